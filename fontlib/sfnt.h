@@ -1,0 +1,95 @@
+// The sfnt table codec: one font in memory as a directory of raw tables,
+// the codec's status codes and the container operations.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+typedef int32_t Fixed;          // 16.16
+typedef int16_t F2Dot14;        // 2.14
+typedef int16_t FWord;
+typedef uint16_t uFWord;
+typedef uint32_t longDateTime;  // seconds since 1904-01-01, low 32 bits
+
+// Status codes: 0 success, 7000-7023 errors, 8000-8002 warnings with a complete result.
+enum {
+    TT_OK = 0,
+    TT_TAB_NOT_FOUND = 7000,
+    TT_TAB_EXIST = 7001,
+    TT_NO_MEM_AVAIL = 7002,
+    TT_OPEN_ERR = 7003,
+    TT_READ_ERR = 7004,
+    TT_WRITE_ERR = 7005,
+    TT_SYNTAX_ERR = 7006,
+    TT_BAD_INDEX_ERR = 7007,
+    TT_NO_CMAP_ERR = 7008,
+    TT_NO_GLYP_ERR = 7009,
+    TT_NO_HEAD_ERR = 7010,
+    TT_NO_HHEA_ERR = 7011,
+    TT_NO_HMTX_ERR = 7012,
+    TT_NO_LOCA_ERR = 7013,
+    TT_NO_MAXP_ERR = 7014,
+    TT_NO_NAME_ERR = 7015,
+    TT_NO_POST_ERR = 7016,
+    TT_NO_OS_2_ERR = 7017,
+    TT_CHECK_SUM = 7018,
+    TT_NO_MORT_ERR = 7019,
+    TT_NO_TSI_ERR = 7020,
+    TT_NO_HFMX_ERR = 7021,
+    TT_UNSUPPORTED_FORMAT_ERR = 7022,
+    TT_OFFSET_OVERFLOW_ERR = 7023,
+    TT_WARNING = 8000,
+    TT_CMAP_MAXGID_WARNING = 8001,
+    TT_LOCA_NUMGLYPHS_WARNING = 8002
+};
+
+// Callers treat 1..7999 as failure, 0 and 8000.. as success.
+inline bool TTFailed(int16_t status) { return status > 0 && status < 8000; }
+
+struct SfntDirEntry {
+    uint8_t *ExtTable;   // raw big-endian bytes, padded with zeros to a multiple of 4
+    uint32_t tag;
+    uint32_t checkSum;
+    uint32_t offset;     // offset in the file read from; not updated on writing
+    uint32_t length;     // unpadded length
+};
+typedef SfntDirEntry *SfntDirEntryPtr;
+
+struct SfntDirHeader {
+    SfntDirEntry *SDEntries;
+    Fixed version;
+    uint16_t numTables;
+    uint16_t searchRange;
+    uint16_t entrySelector;
+    uint16_t rangeShift;
+};
+typedef SfntDirHeader *SfntDirHeaderPtr;
+
+struct SfntGlobVal {
+    longDateTime modified;
+    uint16_t numberOfHMetrics;
+    uint16_t numGlyphs;
+};
+typedef SfntGlobVal *SfntGlobValPtr;
+
+struct SfntData {
+    char *fname;
+    FILE *file;
+    SfntDirHeader *SDHead;
+    SfntGlobVal *globals;
+};
+typedef SfntData *SfntDataPtr;
+
+// Container operations.
+int16_t SfntRead(SfntDataPtr *ppSfnt, const char *fname);
+int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname);
+int16_t SfntGetTabPtr(SfntDataPtr pSfnt, uint32_t tag, SfntDirEntryPtr *ppSDEntry);
+int16_t SfntAddTable(SfntDataPtr pSfnt, SfntDirEntryPtr pSDEntry);
+void SfntRemoveTable(SfntDataPtr pSfnt, uint32_t tag);
+void SfntRemoveTableNoFreeExtTable(SfntDataPtr pSfnt, uint32_t tag);
+uint32_t CalcTableChecksum(const uint8_t *buf, uint32_t bufLen);
+void SfntDispos(SfntDataPtr *ppSfnt);
+void DumpExtAdresses(const char *msg, SfntDataPtr pSfnt);
+uint8_t *HugeAlloc(int32_t buffsize);
+int16_t readbuf(FILE *fp, void *buf, int32_t len);
+int16_t writebuf(FILE *fp, const void *buf, int32_t len);
+void LongAlign(uint32_t *bytes);

@@ -1,0 +1,26 @@
+// Paths of the installed test fonts and of the test data folder.
+#pragma once
+#include <string>
+
+namespace velmotest {
+
+// Full path of an installed font file (DejaVuSans.ttf, FreeSerif.otf,
+// NotoSansCJK-Regular.ttc, ...). Fails the running test loudly and returns
+// an empty string when the font is not installed.
+std::string fontPath(const std::string &fileName);
+
+// Full path of a file below tests/data.
+std::string dataPath(const std::string &fileName);
+
+// A new private temporary folder, removed when the program ends.
+std::string tempDir();
+
+// Whole file as bytes; empty when it cannot be read.
+std::string readFile(const std::string &path);
+bool writeFile(const std::string &path, const std::string &bytes);
+
+// Exit status of a shell command (used for independent checkers such as
+// ots-sanitize and the fontTools scripts); output goes to the test log.
+int runCommand(const std::string &command);
+
+} // namespace velmotest
