@@ -1,0 +1,260 @@
+#include "string2sid.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+const char siStringUndef[] = ".si.not.defined.";
+
+namespace {
+
+const size_t kPoolStep = 128;
+const size_t kListStep = 16;
+const size_t kMaxUnsorted = 256;
+
+// Grows the pool in 128-byte steps until it holds `need` bytes.
+int growPool(SITable *ptab, size_t need)
+{
+    if (need <= ptab->lstrings)
+        return 0;
+    size_t steps = (need - ptab->lstrings + kPoolStep - 1) / kPoolStep;
+    size_t newl = ptab->lstrings + steps * kPoolStep;
+    uintptr_t old = (uintptr_t)ptab->pstrings;
+    char *p = static_cast<char *>(realloc(ptab->pstrings, newl));
+    if (!p)
+        return 1;
+    memset(p + ptab->lstrings, 0, newl - ptab->lstrings);
+    ptab->pstrings = p;
+    ptab->lstrings = newl;
+    update_SIList(ptab, old);
+    return 0;
+}
+
+int compareKeyString(const void *key, const void *entry)
+{
+    return strcmp(static_cast<const char *>(key), static_cast<const SIInfo *>(entry)->pstring);
+}
+
+int compareKeySid(const void *key, const void *entry)
+{
+    SISid a = *static_cast<const SISid *>(key), b = static_cast<const SIInfo *>(entry)->sid;
+    return a < b ? -1 : a > b;
+}
+
+} // namespace
+
+void siInit(SITable *ptab)
+{
+    if (!ptab)
+        return;
+    memset(ptab, 0, sizeof *ptab);
+    ptab->sidnext = 1;
+}
+
+void siExit(SITable *ptab)
+{
+    if (!ptab)
+        return;
+    free(ptab->pstrings);
+    free(ptab->pSIList);
+    free(ptab->pSIListR);
+    siInit(ptab);
+}
+
+SITable *siAlloc()
+{
+    SITable *p = static_cast<SITable *>(calloc(1, sizeof(SITable)));
+    siInit(p);
+    return p;
+}
+
+void siFree(SITable **pptab)
+{
+    if (!pptab || !*pptab)
+        return;
+    siExit(*pptab);
+    free(*pptab);
+    *pptab = nullptr;
+}
+
+int increase_SIList(SITable *ptab)
+{
+    if (!ptab)
+        return 2;
+    size_t n = ptab->linfos + kListStep;
+    SIInfo *p = static_cast<SIInfo *>(realloc(ptab->pSIList, n * sizeof(SIInfo)));
+    if (!p)
+        return 1;
+    memset(p + ptab->linfos, 0, kListStep * sizeof(SIInfo));
+    ptab->pSIList = p;
+    ptab->linfos = n;
+    return 0;
+}
+
+int increase_strings(SITable *ptab)
+{
+    if (!ptab)
+        return 2;
+    return growPool(ptab, ptab->lstrings + kPoolStep);
+}
+
+void update_SIList(SITable *ptab, uintptr_t oldpool)
+{
+    uintptr_t base = (uintptr_t)ptab->pstrings;
+    if (base == oldpool)
+        return;
+    for (size_t i = 0; i < ptab->ninfos; ++i)
+        ptab->pSIList[i].pstring = reinterpret_cast<char *>(base + ((uintptr_t)ptab->pSIList[i].pstring - oldpool));
+    if (ptab->pSIListR)
+        for (size_t i = 0; i < ptab->nsorted; ++i)
+            ptab->pSIListR[i].pstring =
+                reinterpret_cast<char *>(base + ((uintptr_t)ptab->pSIListR[i].pstring - oldpool));
+}
+
+int add_to_string_list(SITable *ptab, const char *pstring, SISid sid)
+{
+    if (!ptab || !pstring)
+        return 2;
+    size_t len = strlen(pstring);
+    if (growPool(ptab, ptab->nstrings + len + 1))
+        return 1;
+    while (ptab->linfos < ptab->ninfos + 1)
+        if (increase_SIList(ptab))
+            return 1;
+    char *dst = ptab->pstrings + ptab->nstrings;
+    memcpy(dst, pstring, len + 1);
+    ptab->pSIList[ptab->ninfos].pstring = dst;
+    ptab->pSIList[ptab->ninfos].sid = sid;
+    ptab->nstrings += len + 1;
+    ptab->ninfos++;
+    return 0;
+}
+
+int compare_by_string(const void *a, const void *b)
+{
+    return strcmp(static_cast<const SIInfo *>(a)->pstring, static_cast<const SIInfo *>(b)->pstring);
+}
+
+int compare_by_sid(const void *a, const void *b)
+{
+    SISid x = static_cast<const SIInfo *>(a)->sid, y = static_cast<const SIInfo *>(b)->sid;
+    return x < y ? -1 : x > y;
+}
+
+void sort_list_by_string(SITable *ptab)
+{
+    if (ptab->ninfos > 1)
+        qsort(ptab->pSIList, ptab->ninfos, sizeof(SIInfo), compare_by_string);
+    ptab->nsorted = ptab->ninfos;
+}
+
+void make_list_by_sid(SITable *ptab)
+{
+    free(ptab->pSIListR);
+    ptab->pSIListR = nullptr;
+    if (!ptab->linfos)
+        return;
+    SIInfo *r = static_cast<SIInfo *>(calloc(ptab->linfos, sizeof(SIInfo)));
+    if (!r)
+        return;
+    memcpy(r, ptab->pSIList, ptab->nsorted * sizeof(SIInfo));
+    if (ptab->nsorted > 1)
+        qsort(r, ptab->nsorted, sizeof(SIInfo), compare_by_sid);
+    ptab->pSIListR = r;
+}
+
+void siSort(SITable *ptab)
+{
+    if (!ptab)
+        return;
+    if (ptab->nsorted != ptab->ninfos)
+        sort_list_by_string(ptab);
+    make_list_by_sid(ptab);
+}
+
+SISid siSid(const SITable *ptab, const char *pstring)
+{
+    if (!ptab || !pstring || !ptab->pSIList)
+        return SI_NO_SID;
+    const SIInfo *e = static_cast<const SIInfo *>(
+        bsearch(pstring, ptab->pSIList, ptab->nsorted, sizeof(SIInfo), compareKeyString));
+    if (e)
+        return e->sid;
+    for (size_t i = ptab->nsorted; i < ptab->ninfos; ++i)
+        if (strcmp(ptab->pSIList[i].pstring, pstring) == 0)
+            return ptab->pSIList[i].sid;
+    return SI_NO_SID;
+}
+
+const char *siString(const SITable *ptab, SISid sid)
+{
+    if (!ptab || !ptab->pSIList)
+        return siStringUndef;
+    size_t from = ptab->nsorted;
+    if (ptab->pSIListR) {
+        const SIInfo *e =
+            static_cast<const SIInfo *>(bsearch(&sid, ptab->pSIListR, ptab->nsorted, sizeof(SIInfo), compareKeySid));
+        if (e)
+            return e->pstring;
+    } else {
+        from = 0; // no sid-ordered copy: look through everything
+    }
+    for (size_t i = from; i < ptab->ninfos; ++i)
+        if (ptab->pSIList[i].sid == sid)
+            return ptab->pSIList[i].pstring;
+    return siStringUndef;
+}
+
+SISid siAssignSid(SITable *ptab, const char *pstring)
+{
+    if (!ptab || !pstring)
+        return SI_NO_SID;
+    SISid sid = siSid(ptab, pstring);
+    if (sid != SI_NO_SID)
+        return sid;
+    if (ptab->sidnext == SI_NO_SID)
+        return SI_NO_SID; // sids exhausted
+    if (add_to_string_list(ptab, pstring, ptab->sidnext))
+        return SI_NO_SID;
+    if (ptab->ninfos - ptab->nsorted > kMaxUnsorted)
+        siSort(ptab);
+    return ptab->sidnext++;
+}
+
+int siCompare(const SITable *ptab, SISid sid1, SISid sid2)
+{
+    return strcmp(siString(ptab, sid1), siString(ptab, sid2));
+}
+
+size_t siCount(const SITable *ptab)
+{
+    return ptab ? ptab->ninfos : 0;
+}
+
+void siDump(const SITable *ptab)
+{
+    printf("Begin string to sid lookup table dump:\n");
+    if (ptab) {
+        printf("pstrings = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pstrings);
+        printf("lstrings = %u\n", (unsigned)ptab->lstrings);
+        printf("nstrings = %u\n", (unsigned)ptab->nstrings);
+        printf("pSIList = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pSIList);
+        printf("pSIListR = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pSIListR);
+        printf("linfos = %u\n", (unsigned)ptab->linfos);
+        printf("ninfos = %u\n", (unsigned)ptab->ninfos);
+        printf("nsorted = %u\n", (unsigned)ptab->nsorted);
+        printf("sidnext = %lu\n", (unsigned long)ptab->sidnext);
+        printf("Begin normal string to sid lookup list:\n");
+        for (size_t i = 0; i < ptab->ninfos; ++i)
+            printf("#%u, sid = %lu, string = \"%s\"\n", (unsigned)i, (unsigned long)ptab->pSIList[i].sid,
+                   ptab->pSIList[i].pstring);
+        printf("End normal string to sid lookup list.\n");
+        printf("Begin reverse string to sid lookup list:\n");
+        if (ptab->pSIListR)
+            for (size_t i = 0; i < ptab->nsorted; ++i)
+                printf("#%u, sid = %lu, string = \"%s\"\n", (unsigned)i, (unsigned long)ptab->pSIListR[i].sid,
+                       ptab->pSIListR[i].pstring);
+        printf("End reverse string to sid lookup list.\n");
+    }
+    printf("End string to sid lookup table dump.\n");
+}

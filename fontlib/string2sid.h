@@ -1,0 +1,50 @@
+// String-to-id tables: every distinct string gets a small number (its sid),
+// handed out from 1 upwards in the order strings are first added.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+typedef uint32_t SISid;
+#define SI_NO_SID ((SISid)0xFFFFFFFFu)
+
+struct SIInfo {
+    char *pstring; // the string inside the table's pool
+    SISid sid;
+};
+
+struct SITable {
+    char *pstrings;   // pool: each string with its terminating zero, in the order added
+    size_t lstrings;  // allocated bytes of the pool
+    size_t nstrings;  // used bytes of the pool
+    SIInfo *pSIList;  // one entry per string; the first nsorted sorted by string
+    SIInfo *pSIListR; // the sorted entries again, sorted by sid; null until the first sort
+    size_t linfos;    // allocated entries of pSIList
+    size_t ninfos;    // used entries (number of strings)
+    size_t nsorted;   // leading entries of pSIList that are sorted
+    SISid sidnext;    // sid of the next new string
+};
+
+// Returned for sids the table does not know.
+extern const char siStringUndef[];
+
+void siInit(SITable *ptab);
+void siExit(SITable *ptab);
+SITable *siAlloc();
+void siFree(SITable **pptab);
+SISid siSid(const SITable *ptab, const char *pstring);
+const char *siString(const SITable *ptab, SISid sid);
+SISid siAssignSid(SITable *ptab, const char *pstring);
+int siCompare(const SITable *ptab, SISid sid1, SISid sid2);
+void siSort(SITable *ptab);
+size_t siCount(const SITable *ptab);
+void siDump(const SITable *ptab);
+
+// Internal steps, exposed for the table's tests.
+int increase_SIList(SITable *ptab);
+int increase_strings(SITable *ptab);
+void update_SIList(SITable *ptab, uintptr_t oldpool);
+int add_to_string_list(SITable *ptab, const char *pstring, SISid sid);
+int compare_by_string(const void *a, const void *b);
+int compare_by_sid(const void *a, const void *b);
+void sort_list_by_string(SITable *ptab);
+void make_list_by_sid(SITable *ptab);

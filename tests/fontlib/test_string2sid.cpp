@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "string2sid.h"
+#include "structedit.h"
+
+TEST(SITable, SidsInOrderOfFirstAddition)
+{
+    SITable t;
+    siInit(&t);
+    EXPECT_EQ(siAssignSid(&t, "beta"), 1u);
+    EXPECT_EQ(siAssignSid(&t, "alpha"), 2u);
+    EXPECT_EQ(siAssignSid(&t, "beta"), 1u);
+    EXPECT_EQ(siCount(&t), 2u);
+    EXPECT_STREQ(siString(&t, 2), "alpha");
+    EXPECT_STREQ(siString(&t, 0), ".si.not.defined.");
+    EXPECT_STREQ(siString(&t, 3), siStringUndef);
+    EXPECT_EQ(siSid(&t, "gamma"), 0xFFFFFFFFu);
+    EXPECT_EQ(siSid(nullptr, "x"), 0xFFFFFFFFu);
+    EXPECT_EQ(siAssignSid(&t, nullptr), 0xFFFFFFFFu);
+    // ordered by the strings, not the numbers
+    EXPECT_GT(siCompare(&t, 1, 2), 0);
+    EXPECT_LT(siCompare(&t, 2, 1), 0);
+    siExit(&t);
+    EXPECT_EQ(t.sidnext, 1u);
+    EXPECT_EQ(t.pSIList, nullptr);
+}
+
+TEST(SITable, SortsItselfAfter257NewStringsAndFindsBothParts)
+{
+    SITable *t = siAlloc();
+    ASSERT_NE(t, nullptr);
+    char name[32];
+    for (int i = 0; i < 257; ++i) {
+        snprintf(name, sizeof name, "glyph%03d", 300 - i);
+        ASSERT_EQ(siAssignSid(t, name), (SISid)(i + 1));
+        if (i < 256) {
+            EXPECT_EQ(t->nsorted, 0u);
+        }
+    }
+    EXPECT_EQ(t->nsorted, t->ninfos);
+    ASSERT_NE(t->pSIListR, nullptr);
+    EXPECT_EQ(siAssignSid(t, "tail"), 258u); // in the unsorted tail
+    EXPECT_EQ(siSid(t, "tail"), 258u);
+    EXPECT_EQ(siSid(t, "glyph100"), 201u);
+    EXPECT_STREQ(siString(t, 258), "tail");
+    EXPECT_STREQ(siString(t, 1), "glyph300");
+    // every string is still reachable after the pool moved many times
+    for (int i = 0; i < 257; ++i) {
+        snprintf(name, sizeof name, "glyph%03d", 300 - i);
+        EXPECT_STREQ(siString(t, (SISid)(i + 1)), name);
+    }
+    siFree(&t);
+    EXPECT_EQ(t, nullptr);
+    siFree(&t);
+}
+
+TEST(SITable, PoolGrowsIn128ByteSteps)
+{
+    SITable t;
+    siInit(&t);
+    std::string s(200, 'a');
+    EXPECT_EQ(siAssignSid(&t, s.c_str()), 1u);
+    EXPECT_EQ(t.lstrings, 256u);
+    EXPECT_EQ(t.nstrings, 201u);
+    EXPECT_EQ(t.linfos, 16u);
+    siExit(&t);
+}
+
+namespace {
+struct Rec {
+    SISid sid;
+};
+int recComp(const void *a, const void *b)
+{
+    const SITable *t = static_cast<const SITable *>(ste_comp_ctx());
+    return siCompare(t, static_cast<const Rec *>(a)->sid, static_cast<const Rec *>(b)->sid);
+}
+} // namespace
+
+TEST(SITable, ContextOfAStructArraySort)
+{
+    SITable t;
+    siInit(&t);
+    Rec r[3] = {{siAssignSid(&t, "c")}, {siAssignSid(&t, "a")}, {siAssignSid(&t, "b")}};
+    ste_info d;
+    ste_set(3, r, sizeof(Rec), nullptr, recComp, nullptr, &d);
+    EXPECT_EQ(ste_sort(&d, &t), 1);
+    EXPECT_STREQ(siString(&t, r[0].sid), "a");
+    EXPECT_STREQ(siString(&t, r[2].sid), "c");
+    siExit(&t);
+}
+
+TEST(SITable, DumpListsBothOrders)
+{
+    SITable t;
+    siInit(&t);
+    siAssignSid(&t, "zz");
+    siAssignSid(&t, "aa");
+    siSort(&t);
+    testing::internal::CaptureStdout();
+    siDump(&t);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Begin string to sid lookup table dump:\n"), std::string::npos);
+    EXPECT_NE(out.find("#0, sid = 2, string = \"aa\"\n"), std::string::npos);
+    EXPECT_NE(out.find("Begin reverse string to sid lookup list:\n#0, sid = 1, string = \"zz\"\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("End string to sid lookup table dump.\n"), std::string::npos);
+    siExit(&t);
+}
