@@ -82,6 +82,7 @@ typedef SfntData *SfntDataPtr;
 // Container operations.
 int16_t SfntRead(SfntDataPtr *ppSfnt, const char *fname);
 int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname);
+// 1 found (entry in *ppSDEntry), 0 not found (*ppSDEntry = insertion place).
 int16_t SfntGetTabPtr(SfntDataPtr pSfnt, uint32_t tag, SfntDirEntryPtr *ppSDEntry);
 int16_t SfntAddTable(SfntDataPtr pSfnt, SfntDirEntryPtr pSDEntry);
 void SfntRemoveTable(SfntDataPtr pSfnt, uint32_t tag);
@@ -93,3 +94,66 @@ uint8_t *HugeAlloc(int32_t buffsize);
 int16_t readbuf(FILE *fp, void *buf, int32_t len);
 int16_t writebuf(FILE *fp, const void *buf, int32_t len);
 void LongAlign(uint32_t *bytes);
+
+// Pieces shared by the font and collection readers and writers.
+// Reads numTables (already in pHead) directory records at the stream's position
+// and checks every entry against the file size: an entry outside the file or
+// whose length rounded up to 4 overflows gives TT_READ_ERR.
+int16_t SfntReadDirEntries(FILE *fp, SfntDirHeaderPtr pHead, uint64_t fileSize);
+// Reads one font whose offset table starts at the stream's position into a new
+// *ppSfnt (set at once, also on failure). A table with the same tag, offset and
+// length as one of the nearlier fonts in earlier shares that font's buffer.
+int16_t SfntReadFontAt(SfntDataPtr *ppSfnt, const char *fname, FILE *fp, SfntDataPtr const *earlier,
+                       int32_t nearlier);
+// Takes modified, numberOfHMetrics and numGlyphs from head, hhea and maxp:
+// 7010/7011/7014 for a missing table, TT_SYNTAX_ERR for one too short.
+int16_t SfntReadGlobals(SfntDataPtr pSfnt);
+// Number of directory entries (0 without font, directory or entry array).
+inline uint32_t SfntNumEntries(const SfntData *s)
+{
+    return s && s->SDHead && s->SDHead->SDEntries ? s->SDHead->numTables : 0;
+}
+// Computes and stores searchRange, entrySelector and rangeShift.
+void SfntSearchFields(SfntDirHeaderPtr pHead);
+// Computes the search fields and puts the 12-byte offset table into buf.
+void SfntPutOffsetTable(SfntDirHeaderPtr pHead, uint8_t *buf);
+// Whole-file writing never destroys the old file: SfntCreateTemp makes a
+// private temporary file in the target's folder (its name in *ptmpname, to be
+// passed on), SfntCommitTemp closes it and renames it over the target when ok
+// and no error occurred, else removes it. Returns TT_WRITE_ERR on failure.
+FILE *SfntCreateTemp(const char *target, char **ptmpname);
+int16_t SfntCommitTemp(FILE *fp, char **ptmpname, const char *target, bool ok);
+
+// TrueType collections: up to MAXTTFS fonts whose directories may point to the
+// same table buffers. A shared buffer belongs to the collection as a whole.
+#define MAXTTFS 10
+#define TTC_TAG 0x74746366u /* 'ttcf' */
+
+struct TTCHeader {
+    uint32_t tag;                  // 'ttcf'
+    Fixed version;                 // 0x00010000 or 0x00020000, kept as read
+    uint32_t DirCount;             // number of fonts
+    uint32_t TabDirOffset[MAXTTFS];
+    SfntDataPtr sfntdata[MAXTTFS]; // the fonts in file order; null after DirCount
+};
+typedef TTCHeader *TTCHeaderPtr;
+
+struct TTCFont {
+    char *fname;
+    FILE *file;              // open only while TTCRead or TTCWrite runs
+    TTCHeader *ttcheader;
+    SfntGlobVal *globals;    // unused, null
+};
+typedef TTCFont *TTCFontPtr;
+
+int16_t TTCRead(TTCFontPtr *ppTTC, const char *fname);
+int16_t ttcttfread(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr *ppSfnt,
+                   const char *fname, FILE *fp);
+int16_t TTCUnShare(TTCFontPtr pTTC);
+int16_t TTCShare(TTCFontPtr pTTC);
+int16_t TTCWrite(TTCFontPtr pTTC, const char *fname);
+int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp);
+int writeit(TTCFontPtr pTTC, int32_t fontnumber, SfntDirEntryPtr pSDEntry, uint32_t *off);
+int16_t ttcwritetables(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr pSfnt, FILE *fp);
+int16_t TTCDisposShared(TTCFontPtr pTTC);
+void TTCDispos(TTCFontPtr *ppTTC);

@@ -1,0 +1,167 @@
+// Reading TrueType collections, unsharing their tables for editing, and releasing them.
+#include <cstdlib>
+#include <cstring>
+
+#include "sfnt.h"
+#include "ttutil.h"
+#include "zynmalloc.h"
+
+int16_t ttcttfread(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr *ppSfnt, const char *fname, FILE *fp)
+{
+    if (!pTTCHeader || !ppSfnt || !fp || fontnumber < 0 || fontnumber >= MAXTTFS)
+        return TT_SYNTAX_ERR;
+    return SfntReadFontAt(ppSfnt, fname, fp, pTTCHeader->sfntdata, fontnumber);
+}
+
+int16_t TTCRead(TTCFontPtr *ppTTC, const char *fname)
+{
+    if (!ppTTC)
+        return TT_SYNTAX_ERR;
+    *ppTTC = static_cast<TTCFont *>(zynmalloc(sizeof(TTCFont)));
+    if (!*ppTTC)
+        return TT_NO_MEM_AVAIL;
+    TTCFontPtr t = *ppTTC;
+    int16_t st = 0;
+    if (fname) {
+        t->fname = static_cast<char *>(zynmalloc(strlen(fname) + 1));
+        if (t->fname)
+            strcpy(t->fname, fname);
+        else
+            st = TT_NO_MEM_AVAIL;
+    }
+    FILE *fp = nullptr;
+    if (!st) {
+        fp = fname ? fopen(fname, "rb") : nullptr;
+        if (!fp)
+            st = TT_OPEN_ERR;
+    }
+    if (!st) {
+        t->file = fp;
+        t->ttcheader = static_cast<TTCHeader *>(zynmalloc(sizeof(TTCHeader)));
+        if (!t->ttcheader)
+            st = TT_NO_MEM_AVAIL;
+    }
+    TTCHeader *h = t->ttcheader;
+    uint8_t buf[4 * MAXTTFS];
+    if (!st) {
+        if (readbuf(fp, buf, 12)) {
+            st = TT_READ_ERR;
+        } else {
+            h->tag = (uint32_t)char4ToInt32(buf);
+            h->version = char4ToInt32(buf + 4);
+            h->DirCount = (uint32_t)char4ToInt32(buf + 8);
+            if (h->tag != TTC_TAG) {
+                puts("bad file - ttcf tag not found ");
+                st = TT_SYNTAX_ERR;
+            } else if (h->DirCount > MAXTTFS) {
+                puts("Too many Directory Tables (>MAXTTFS)");
+                st = TT_SYNTAX_ERR;
+            }
+        }
+    }
+    if (!st) {
+        if (readbuf(fp, buf, (int32_t)(4 * h->DirCount)))
+            st = TT_READ_ERR;
+        for (uint32_t i = 0; !st && i < h->DirCount; ++i)
+            h->TabDirOffset[i] = (uint32_t)char4ToInt32(buf + 4 * i);
+    }
+    for (uint32_t i = 0; !st && h && i < h->DirCount; ++i) {
+        if (fseek(fp, (long)h->TabDirOffset[i], SEEK_SET) != 0) {
+            st = TT_READ_ERR;
+            break;
+        }
+        // Missing head, hhea or maxp make a collection font unusable.
+        st = ttcttfread(h, (int32_t)i, &h->sfntdata[i], fname, fp);
+    }
+    if (fp)
+        fclose(fp);
+    t->file = nullptr;
+    if (st) {
+        TTCDisposShared(t);
+        TTCDispos(ppTTC);
+    }
+    return st;
+}
+
+
+int16_t TTCUnShare(TTCFontPtr pTTC)
+{
+    if (!pTTC || !pTTC->ttcheader)
+        return 0;
+    TTCHeader *h = pTTC->ttcheader;
+    uint32_t n = h->DirCount < MAXTTFS ? h->DirCount : MAXTTFS;
+    if (n < 2)
+        return 0;
+    int16_t st = 0;
+    for (uint32_t f = 0; f < n; ++f) {
+        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i) {
+            const SfntDirEntry &e = h->sfntdata[f]->SDHead->SDEntries[i];
+            if (!e.ExtTable)
+                continue;
+            for (uint32_t g = f + 1; g < n; ++g) {
+                for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[g]); ++k) {
+                    SfntDirEntry &o = h->sfntdata[g]->SDHead->SDEntries[k];
+                    if (o.tag != e.tag || o.length != e.length || o.ExtTable != e.ExtTable)
+                        continue;
+                    uint32_t padded = o.length;
+                    LongAlign(&padded);
+                    uint8_t *copy = static_cast<uint8_t *>(zynmalloc(padded ? padded : 4));
+                    if (!copy) {
+                        st = TT_NO_MEM_AVAIL;
+                        continue;
+                    }
+                    memcpy(copy, e.ExtTable, o.length);
+                    o.ExtTable = copy;
+                }
+            }
+        }
+    }
+    return st;
+}
+
+static void clearEntry(SfntDirEntry &e)
+{
+    e.ExtTable = nullptr;
+    e.checkSum = 0;
+    e.offset = 0;
+    e.length = 0;
+}
+
+int16_t TTCDisposShared(TTCFontPtr pTTC)
+{
+    if (!pTTC || !pTTC->ttcheader)
+        return 0;
+    TTCHeader *h = pTTC->ttcheader;
+    for (uint32_t f = 0; f < MAXTTFS; ++f) {
+        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i) {
+            SfntDirEntry &e = h->sfntdata[f]->SDHead->SDEntries[i];
+            if (!e.ExtTable)
+                continue;
+            uint8_t *buf = e.ExtTable;
+            for (uint32_t g = f; g < MAXTTFS; ++g)
+                for (uint32_t k = (g == f ? i + 1 : 0); k < SfntNumEntries(h->sfntdata[g]); ++k)
+                    if (h->sfntdata[g]->SDHead->SDEntries[k].ExtTable == buf)
+                        clearEntry(h->sfntdata[g]->SDHead->SDEntries[k]);
+            free(buf);
+            clearEntry(e);
+        }
+    }
+    return 0;
+}
+
+void TTCDispos(TTCFontPtr *ppTTC)
+{
+    if (!ppTTC || !*ppTTC)
+        return;
+    TTCFontPtr t = *ppTTC;
+    if (t->ttcheader) {
+        // Buffers still held are released once each; then every font's container.
+        TTCDisposShared(t);
+        for (uint32_t f = 0; f < MAXTTFS; ++f)
+            SfntDispos(&t->ttcheader->sfntdata[f]);
+        fifa(&t->ttcheader);
+    }
+    fifa(&t->globals);
+    fifa(&t->fname);
+    fifa(ppTTC);
+}

@@ -1,0 +1,199 @@
+// Sharing identical tables of a collection again and writing the collection.
+#include <cstdlib>
+#include <cstring>
+
+#include "sfnt.h"
+#include "ttutil.h"
+#include "zynmalloc.h"
+
+
+static uint32_t fontCount(const TTCHeader *h)
+{
+    return h->DirCount < MAXTTFS ? h->DirCount : MAXTTFS;
+}
+
+int16_t TTCShare(TTCFontPtr pTTC)
+{
+    if (!pTTC || !pTTC->ttcheader)
+        return 0;
+    TTCHeader *h = pTTC->ttcheader;
+    uint32_t n = fontCount(h);
+    if (n < 2)
+        return 0;
+    for (uint32_t f = 0; f < n; ++f) {
+        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i) {
+            const SfntDirEntry &e = h->sfntdata[f]->SDHead->SDEntries[i];
+            if (!e.ExtTable)
+                continue;
+            for (uint32_t g = f + 1; g < n; ++g) {
+                for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[g]); ++k) {
+                    SfntDirEntry &o = h->sfntdata[g]->SDHead->SDEntries[k];
+                    if (o.tag != e.tag || o.length != e.length || !o.ExtTable || o.ExtTable == e.ExtTable ||
+                        memcmp(o.ExtTable, e.ExtTable, e.length) != 0)
+                        continue;
+                    // Every holder of the old buffer takes the shared one before
+                    // the old buffer goes, so that none is left dangling.
+                    uint8_t *old = o.ExtTable;
+                    for (uint32_t m = 0; m < n; ++m)
+                        for (uint32_t q = 0; q < SfntNumEntries(h->sfntdata[m]); ++q)
+                            if (h->sfntdata[m]->SDHead->SDEntries[q].ExtTable == old)
+                                h->sfntdata[m]->SDHead->SDEntries[q].ExtTable = e.ExtTable;
+                    free(old);
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+int writeit(TTCFontPtr pTTC, int32_t fontnumber, SfntDirEntryPtr pSDEntry, uint32_t *off)
+{
+    int result = 1;
+    if (!pTTC || !pTTC->ttcheader || !pSDEntry)
+        return 1;
+    TTCHeader *h = pTTC->ttcheader;
+    for (int32_t f = 0; f < fontnumber && f < MAXTTFS; ++f) {
+        for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[f]); ++k) {
+            const SfntDirEntry &o = h->sfntdata[f]->SDHead->SDEntries[k];
+            if (o.tag == pSDEntry->tag && o.ExtTable == pSDEntry->ExtTable) {
+                if (off)
+                    *off = o.offset;
+                result = 0;
+            }
+        }
+    }
+    return result;
+}
+
+// Header size: tag, version, count, the offsets; a version 2 header also has
+// its three signature fields, written as "no signature".
+static uint32_t headerSize(const TTCHeader *h)
+{
+    uint32_t size = 12 + 4 * fontCount(h);
+    if ((uint32_t)h->version >= 0x00020000u)
+        size += 12;
+    return size;
+}
+
+int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
+{
+    if (!pTTC || !pTTC->ttcheader)
+        return TT_WRITE_ERR;
+    TTCHeader *h = pTTC->ttcheader;
+    uint32_t n = fontCount(h);
+    for (uint32_t f = 0; f < n; ++f)
+        if (!SfntNumEntries(h->sfntdata[f]))
+            return TT_WRITE_ERR;
+    uint64_t pos = headerSize(h);
+    for (uint32_t f = 0; f < n; ++f) {
+        h->TabDirOffset[f] = (uint32_t)pos;
+        pos += 12 + 16ull * h->sfntdata[f]->SDHead->numTables;
+    }
+    uint32_t total = (uint32_t)pos;
+    uint8_t *buf = static_cast<uint8_t *>(zynmalloc(total));
+    if (!buf)
+        return TT_NO_MEM_AVAIL;
+    int32ToChar4((int32_t)h->tag, buf);
+    int32ToChar4(h->version, buf + 4);
+    int32ToChar4((int32_t)n, buf + 8);
+    for (uint32_t f = 0; f < n; ++f)
+        int32ToChar4((int32_t)h->TabDirOffset[f], buf + 12 + 4 * f);
+    uint64_t data = pos;
+    int16_t st = 0;
+    for (uint32_t f = 0; f < n && !st; ++f) {
+        SfntDataPtr s = h->sfntdata[f];
+        SfntDirHeader *d = s->SDHead;
+        SfntDirEntryPtr head = nullptr;
+        if (!SfntGetTabPtr(s, strToInt32("head"), &head) || head->length < 36 || !head->ExtTable) {
+            st = TT_SYNTAX_ERR;
+            break;
+        }
+        uint8_t *ot = buf + h->TabDirOffset[f];
+        SfntPutOffsetTable(d, ot);
+        int32ToChar4(0, head->ExtTable + 8);
+        int32ToChar4(0, head->ExtTable + 28);
+        int32ToChar4((int32_t)(s->globals ? s->globals->modified : 0), head->ExtTable + 32);
+        uint32_t sum = 0;
+        for (uint32_t i = 0; i < d->numTables; ++i) {
+            SfntDirEntry &e = d->SDEntries[i];
+            if (!e.ExtTable && e.length) {
+                st = TT_SYNTAX_ERR;
+                break;
+            }
+            e.checkSum = CalcTableChecksum(e.ExtTable, e.length);
+            sum += e.checkSum;
+            uint32_t off = 0;
+            if (writeit(pTTC, (int32_t)f, &e, &off)) {
+                off = (uint32_t)data;
+                data += ((uint64_t)e.length + 3) & ~3ull;
+                if (data > 0xFFFFFFFFull)
+                    st = TT_WRITE_ERR;
+            }
+            e.offset = off;
+            uint8_t *r = ot + 12 + 16 * i;
+            int32ToChar4((int32_t)e.tag, r);
+            int32ToChar4((int32_t)e.checkSum, r + 4);
+            int32ToChar4((int32_t)e.offset, r + 8);
+            int32ToChar4((int32_t)e.length, r + 12);
+        }
+        sum += CalcTableChecksum(ot, 12 + 16 * (uint32_t)d->numTables);
+        int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
+    }
+    if (!st && writebuf(fp, buf, (int32_t)total))
+        st = TT_WRITE_ERR;
+    free(buf);
+    return st;
+}
+
+int16_t ttcwritetables(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr pSfnt, FILE *fp)
+{
+    static const uint8_t zeros[4] = {0, 0, 0, 0};
+    if (!pTTCHeader || !SfntNumEntries(pSfnt))
+        return TT_WRITE_ERR;
+    SfntDirHeader *d = pSfnt->SDHead;
+    for (uint32_t i = 0; i < d->numTables; ++i) {
+        const SfntDirEntry &e = d->SDEntries[i];
+        bool written = false;
+        for (int32_t f = 0; f < fontnumber && f < MAXTTFS && !written; ++f)
+            for (uint32_t k = 0; k < SfntNumEntries(pTTCHeader->sfntdata[f]); ++k) {
+                const SfntDirEntry &o = pTTCHeader->sfntdata[f]->SDHead->SDEntries[k];
+                if (o.tag == e.tag && o.offset == e.offset) {
+                    written = true;
+                    break;
+                }
+            }
+        if (written)
+            continue;
+        uint32_t pad = (4 - (e.length & 3)) & 3;
+        if ((e.length && writebuf(fp, e.ExtTable, (int32_t)e.length)) || (pad && writebuf(fp, zeros, (int32_t)pad)))
+            return TT_WRITE_ERR;
+    }
+    return 0;
+}
+
+int16_t TTCWrite(TTCFontPtr pTTC, const char *fname)
+{
+    if (!pTTC || !pTTC->ttcheader)
+        return TT_WRITE_ERR;
+    TTCHeader *h = pTTC->ttcheader;
+    // Check everything that can be checked before a file is created.
+    uint32_t n = fontCount(h);
+    for (uint32_t f = 0; f < n; ++f) {
+        SfntDirEntryPtr head = nullptr;
+        if (!SfntNumEntries(h->sfntdata[f]))
+            return TT_WRITE_ERR;
+        if (!SfntGetTabPtr(h->sfntdata[f], strToInt32("head"), &head) || head->length < 36)
+            return TT_SYNTAX_ERR;
+    }
+    char *tmpname = nullptr;
+    FILE *fp = SfntCreateTemp(fname, &tmpname);
+    if (!fp)
+        return TT_WRITE_ERR;
+    pTTC->file = fp;
+    int16_t st = ttcwriteheader(pTTC, fp);
+    for (uint32_t f = 0; f < n && !st; ++f)
+        st = ttcwritetables(h, (int32_t)f, h->sfntdata[f], fp);
+    pTTC->file = nullptr;
+    int16_t cst = SfntCommitTemp(fp, &tmpname, fname, st == 0);
+    return st ? st : cst;
+}

@@ -1,0 +1,209 @@
+// Writing an sfnt font file: directory, search fields, checksums and the
+// head checksum adjustment. The file is written to a temporary file beside the
+// target and renamed over it only when everything was written.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sfnt.h"
+#include "ttutil.h"
+#include "zynmalloc.h"
+
+int16_t writebuf(FILE *fp, const void *buf, int32_t len)
+{
+    if (!fp || len < 0 || (len > 0 && !buf))
+        return 1;
+    if (len == 0)
+        return 0;
+    return fwrite(buf, 1, (size_t)len, fp) == (size_t)len ? 0 : 1;
+}
+
+void LongAlign(uint32_t *bytes)
+{
+    *bytes = (*bytes + 3u) & ~3u;
+}
+
+uint32_t CalcTableChecksum(const uint8_t *buf, uint32_t bufLen)
+{
+    // Bytes after bufLen count as the zero padding, whatever the buffer holds.
+    if (!buf)
+        return 0;
+    uint32_t sum = 0, i = 0;
+    for (; i + 4 <= bufLen; i += 4)
+        sum += ((uint32_t)buf[i] << 24) | ((uint32_t)buf[i + 1] << 16) | ((uint32_t)buf[i + 2] << 8) | buf[i + 3];
+    if (i < bufLen) {
+        uint32_t w = 0;
+        for (uint32_t k = 0; k < 4; ++k)
+            w = (w << 8) | (i + k < bufLen ? buf[i + k] : 0u);
+        sum += w;
+    }
+    return sum;
+}
+
+void SfntSearchFields(SfntDirHeaderPtr pHead)
+{
+    uint32_t n = pHead->numTables, p = 1, e = 0;
+    if (n == 0) {
+        pHead->searchRange = pHead->entrySelector = pHead->rangeShift = 0;
+        return;
+    }
+    while (p * 2 <= n) {
+        p *= 2;
+        ++e;
+    }
+    pHead->searchRange = (uint16_t)(16 * p);
+    pHead->entrySelector = (uint16_t)e;
+    pHead->rangeShift = (uint16_t)(16 * n - 16 * p);
+}
+
+void SfntPutOffsetTable(SfntDirHeaderPtr pHead, uint8_t *buf)
+{
+    SfntSearchFields(pHead);
+    int32ToChar4(pHead->version, buf);
+    int16ToChar2((int16_t)pHead->numTables, buf + 4);
+    int16ToChar2((int16_t)pHead->searchRange, buf + 6);
+    int16ToChar2((int16_t)pHead->entrySelector, buf + 8);
+    int16ToChar2((int16_t)pHead->rangeShift, buf + 10);
+}
+
+FILE *SfntCreateTemp(const char *target, char **ptmpname)
+{
+    *ptmpname = nullptr;
+    if (!target || !*target)
+        return nullptr;
+    std::string t(target);
+    size_t slash = t.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? t : t.substr(slash + 1);
+    std::string templ = dir + "." + base + ".XXXXXX";
+    char *name = static_cast<char *>(zynmalloc(templ.size() + 1));
+    if (!name)
+        return nullptr;
+    memcpy(name, templ.c_str(), templ.size() + 1);
+    int fd = mkstemp(name);
+    if (fd < 0) {
+        free(name);
+        return nullptr;
+    }
+    // The new file gets the old file's permissions, or the usual ones for a new file.
+    struct stat st;
+    mode_t mode;
+    if (stat(target, &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t um = umask(0);
+        umask(um);
+        mode = 0666 & ~um;
+    }
+    fchmod(fd, mode);
+    FILE *fp = fdopen(fd, "wb");
+    if (!fp) {
+        close(fd);
+        unlink(name);
+        free(name);
+        return nullptr;
+    }
+    *ptmpname = name;
+    return fp;
+}
+
+int16_t SfntCommitTemp(FILE *fp, char **ptmpname, const char *target, bool ok)
+{
+    if (fp) {
+        if (fflush(fp) != 0 || fsync(fileno(fp)) != 0)
+            ok = false;
+        if (fclose(fp) != 0)
+            ok = false;
+    }
+    if (!ptmpname || !*ptmpname)
+        return TT_WRITE_ERR;
+    if (ok && rename(*ptmpname, target) != 0)
+        ok = false;
+    if (!ok)
+        unlink(*ptmpname);
+    fifa(ptmpname);
+    return ok ? 0 : TT_WRITE_ERR;
+}
+
+static const uint8_t zeros[4] = {0, 0, 0, 0};
+
+// Writes a table's bytes and its zero padding to a multiple of 4.
+static int16_t writePadded(FILE *fp, const uint8_t *buf, uint32_t length)
+{
+    if (length && writebuf(fp, buf, (int32_t)length))
+        return 1;
+    uint32_t pad = (4 - (length & 3)) & 3;
+    return pad ? writebuf(fp, zeros, (int32_t)pad) : 0;
+}
+
+int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
+{
+    if (!pSfnt || !pSfnt->SDHead || !pSfnt->SDHead->SDEntries)
+        return TT_WRITE_ERR;
+    SfntDirHeader *h = pSfnt->SDHead;
+    SfntDirEntryPtr hhea = nullptr, maxp = nullptr, head = nullptr;
+    if (!SfntGetTabPtr(pSfnt, strToInt32("hhea"), &hhea) || !SfntGetTabPtr(pSfnt, strToInt32("maxp"), &maxp) ||
+        !SfntGetTabPtr(pSfnt, strToInt32("head"), &head))
+        return TT_SYNTAX_ERR;
+    // The global values are stored into these tables: they must be long enough.
+    if (hhea->length < 36 || maxp->length < 6 || head->length < 36 || !hhea->ExtTable || !maxp->ExtTable ||
+        !head->ExtTable)
+        return TT_SYNTAX_ERR;
+    for (uint32_t i = 0; i < h->numTables; ++i)
+        if (!h->SDEntries[i].ExtTable && h->SDEntries[i].length)
+            return TT_SYNTAX_ERR;
+    SfntGlobVal g = {};
+    if (pSfnt->globals)
+        g = *pSfnt->globals;
+    int16ToChar2((int16_t)g.numberOfHMetrics, hhea->ExtTable + 34);
+    int16ToChar2((int16_t)g.numGlyphs, maxp->ExtTable + 4);
+
+    char *tmpname = nullptr;
+    FILE *fp = SfntCreateTemp(fname, &tmpname);
+    if (!fp)
+        return TT_WRITE_ERR;
+    uint32_t dirLen = 12 + 16 * (uint32_t)h->numTables;
+    uint8_t *dir = static_cast<uint8_t *>(zynmalloc(dirLen));
+    if (!dir) {
+        SfntCommitTemp(fp, &tmpname, fname, false);
+        return TT_NO_MEM_AVAIL;
+    }
+    pSfnt->file = fp;
+    SfntPutOffsetTable(h, dir);
+
+    int32ToChar4(0, head->ExtTable + 8);
+    int32ToChar4(0, head->ExtTable + 28);
+    int32ToChar4((int32_t)g.modified, head->ExtTable + 32);
+
+    bool ok = true;
+    uint32_t sum = 0;
+    uint64_t off = dirLen;
+    for (uint32_t i = 0; i < h->numTables; ++i) {
+        SfntDirEntry &e = h->SDEntries[i];
+        e.checkSum = CalcTableChecksum(e.ExtTable, e.length);
+        sum += e.checkSum;
+        uint8_t *r = dir + 12 + 16 * i;
+        int32ToChar4((int32_t)e.tag, r);
+        int32ToChar4((int32_t)e.checkSum, r + 4);
+        int32ToChar4((int32_t)(uint32_t)off, r + 8);
+        int32ToChar4((int32_t)e.length, r + 12);
+        off += ((uint64_t)e.length + 3) & ~3ull;
+        if (off > 0xFFFFFFFFull)
+            ok = false; // offsets no longer fit the directory
+    }
+    sum += CalcTableChecksum(dir, dirLen);
+    int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
+
+    if (ok && writebuf(fp, dir, (int32_t)dirLen))
+        ok = false;
+    for (uint32_t i = 0; ok && i < h->numTables; ++i)
+        if (writePadded(fp, h->SDEntries[i].ExtTable, h->SDEntries[i].length))
+            ok = false;
+    free(dir);
+    pSfnt->file = nullptr;
+    return SfntCommitTemp(fp, &tmpname, fname, ok);
+}

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "sfnt.h"
+#include "sfntbytes.h"
+#include "testfonts.h"
+#include "ttutil.h"
+#include "zynmalloc.h"
+
+using namespace velmotest;
+
+namespace {
+
+uint8_t *buffer(const std::string &bytes) { return tableBuffer(bytes); }
+
+void add(SfntDataPtr f, const std::string &tag, const std::string &bytes)
+{
+    SfntDirEntry e = {};
+    e.tag = tagOf(tag);
+    e.length = (uint32_t)bytes.size();
+    e.ExtTable = buffer(bytes);
+    ASSERT_EQ(SfntAddTable(f, &e), 0);
+}
+
+SfntDataPtr newFont()
+{
+    SfntDataPtr f = static_cast<SfntDataPtr>(zynmalloc(sizeof(SfntData)));
+    f->SDHead = static_cast<SfntDirHeaderPtr>(zynmalloc(sizeof(SfntDirHeader)));
+    f->SDHead->version = 0x00010000;
+    f->globals = static_cast<SfntGlobValPtr>(zynmalloc(sizeof(SfntGlobVal)));
+    return f;
+}
+
+// A font with head, hhea, maxp and n - 3 more tables.
+SfntDataPtr fontWith(int n)
+{
+    SfntDataPtr f = newFont();
+    add(f, "head", headTable());
+    add(f, "hhea", hheaTable());
+    add(f, "maxp", maxpTable());
+    for (int i = 3; i < n; ++i)
+        add(f, std::string("t") + (char)('a' + i / 10) + (char)('a' + i % 10) + "x", std::string(3, (char)i));
+    return f;
+}
+
+std::vector<std::string> tagsOf(SfntDataPtr f)
+{
+    std::vector<std::string> v;
+    for (uint32_t i = 0; f->SDHead->SDEntries && i < f->SDHead->numTables; ++i)
+        v.push_back(tagText(f->SDHead->SDEntries[i].tag));
+    return v;
+}
+
+std::string writeTemp(const std::string &name, const std::string &bytes)
+{
+    static std::string dir = tempDir();
+    std::string p = dir + "/" + name;
+    writeFile(p, bytes);
+    return p;
+}
+
+std::string outPath(const std::string &name)
+{
+    static std::string dir = tempDir();
+    return dir + "/" + name;
+}
+
+bool exists(const std::string &p)
+{
+    struct stat st;
+    return stat(p.c_str(), &st) == 0;
+}
+
+} // namespace
+
+TEST(Sfnt, SearchFields)
+{
+    struct {
+        uint16_t n, range, sel, shift;
+    } cases[] = {{1, 16, 0, 0}, {3, 32, 1, 16}, {16, 256, 4, 0}, {17, 256, 4, 16}};
+    for (auto c : cases) {
+        SfntDirHeader h = {};
+        h.numTables = c.n;
+        SfntSearchFields(&h);
+        EXPECT_EQ(h.searchRange, c.range) << c.n;
+        EXPECT_EQ(h.entrySelector, c.sel) << c.n;
+        EXPECT_EQ(h.rangeShift, c.shift) << c.n;
+        if (c.n < 3)
+            continue;
+        // The same fields in a written file.
+        SfntDataPtr f = fontWith(c.n);
+        std::string p = outPath("search.ttf");
+        ASSERT_EQ(SfntWrite(f, p.c_str()), 0);
+        RawFont raw;
+        ASSERT_TRUE(parseFont(readFile(p), 0, &raw));
+        EXPECT_EQ(raw.numTables, c.n);
+        EXPECT_EQ(raw.searchRange, c.range);
+        EXPECT_EQ(raw.entrySelector, c.sel);
+        EXPECT_EQ(raw.rangeShift, c.shift);
+        SfntDispos(&f);
+        EXPECT_EQ(f, nullptr);
+    }
+}
+
+TEST(Sfnt, PaddingChecksumsAndAdjustment)
+{
+    SfntDataPtr f = newFont();
+    add(f, "head", headTable());
+    add(f, "hhea", hheaTable());
+    add(f, "maxp", maxpTable());
+    add(f, "abcd", std::string("\x01\x02\x03\x04\x05", 5));
+    f->globals->modified = 3000000000u;
+    f->globals->numberOfHMetrics = 77;
+    f->globals->numGlyphs = 99;
+    std::string p = outPath("pad.ttf");
+    ASSERT_EQ(SfntWrite(f, p.c_str()), 0);
+    std::string file = readFile(p);
+    RawFont raw;
+    ASSERT_TRUE(parseFont(file, 0, &raw));
+    // Tag order, as added: abcd head hhea maxp.
+    ASSERT_EQ(raw.tables.size(), 4u);
+    const RawTable &a = raw.tables[0];
+    EXPECT_EQ(tagText(a.tag), "abcd");
+    EXPECT_EQ(a.length, 5u);
+    EXPECT_EQ(a.offset, 12u + 16 * 4);
+    EXPECT_EQ(raw.tables[1].offset, a.offset + 8);
+    EXPECT_EQ(file.substr(a.offset + 5, 3), std::string(3, '\0'));
+    EXPECT_EQ(a.checkSum, 0x01020304u + 0x05000000u);
+    EXPECT_EQ(CalcTableChecksum(f->SDHead->SDEntries[0].ExtTable, 5), a.checkSum);
+    EXPECT_EQ(CalcTableChecksum(f->SDHead->SDEntries[0].ExtTable, 0), 0u);
+    // The whole file sums to the magic number.
+    EXPECT_EQ(checksum(file), 0xB1B0AFBAu);
+    // head's directory checksum is the one with a zero adjustment.
+    const RawTable *head = raw.find("head");
+    std::string h0 = head->bytes;
+    put32(h0, 8, 0);
+    EXPECT_EQ(head->checkSum, checksum(h0));
+    // Globals went into their tables; the modified time as 64 bits.
+    EXPECT_EQ(head->bytes.substr(28, 8), std::string("\x00\x00\x00\x00\xB2\xD0\x5E\x00", 8));
+    EXPECT_EQ(be16(raw.find("hhea")->bytes, 34), 77);
+    EXPECT_EQ(be16(raw.find("maxp")->bytes, 4), 99);
+    // Reading gives the globals back.
+    SfntDataPtr g = nullptr;
+    ASSERT_EQ(SfntRead(&g, p.c_str()), 0);
+    EXPECT_EQ(g->globals->modified, 3000000000u);
+    EXPECT_EQ(g->globals->numberOfHMetrics, 77);
+    EXPECT_EQ(g->globals->numGlyphs, 99);
+    EXPECT_EQ(g->file, nullptr);
+    EXPECT_STREQ(g->fname, p.c_str());
+    SfntDispos(&g);
+    SfntDispos(&f);
+}
+
+TEST(Sfnt, WritingNeedsHeadHheaMaxp)
+{
+    for (const char *missing : {"head", "hhea", "maxp"}) {
+        SfntDataPtr f = fontWith(4);
+        SfntRemoveTable(f, tagOf(missing));
+        std::string p = outPath(std::string("no-") + missing + ".ttf");
+        EXPECT_EQ(SfntWrite(f, p.c_str()), TT_SYNTAX_ERR) << missing;
+        EXPECT_FALSE(exists(p));
+        SfntDispos(&f);
+    }
+    // Too short to take the globals.
+    SfntDataPtr f = fontWith(3);
+    SfntRemoveTable(f, tagOf("hhea"));
+    add(f, "hhea", std::string(20, '\0'));
+    EXPECT_EQ(SfntWrite(f, outPath("short.ttf").c_str()), TT_SYNTAX_ERR);
+    SfntDispos(&f);
+    EXPECT_EQ(SfntWrite(nullptr, outPath("x.ttf").c_str()), TT_WRITE_ERR);
+    SfntDataPtr empty = newFont();
+    EXPECT_EQ(SfntWrite(empty, outPath("x.ttf").c_str()), TT_WRITE_ERR);
+    SfntDispos(&empty);
+}
+
+TEST(Sfnt, ReadingWithoutHeadHheaMaxp)
+{
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> tables;
+        int16_t status;
+        uint32_t modified;
+        uint16_t hmetrics, glyphs;
+    } cases[] = {
+        {{{"hhea", hheaTable(5)}, {"maxp", maxpTable(6)}}, TT_NO_HEAD_ERR, 0, 0, 0},
+        {{{"head", headTable(7)}, {"maxp", maxpTable(6)}}, TT_NO_HHEA_ERR, 7, 0, 0},
+        {{{"head", headTable(7)}, {"hhea", hheaTable(5)}}, TT_NO_MAXP_ERR, 7, 5, 0},
+        {{}, TT_NO_HEAD_ERR, 0, 0, 0},
+        {{{"head", headTable(7)}, {"hhea", hheaTable(5)}, {"maxp", maxpTable(6)}}, 0, 7, 5, 6},
+    };
+    int k = 0;
+    for (const Case &c : cases) {
+        std::string p = writeTemp("missing" + std::to_string(k++) + ".ttf", makeFont(c.tables));
+        SfntDataPtr f = nullptr;
+        ASSERT_EQ(SfntRead(&f, p.c_str()), c.status);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->SDHead->numTables, c.tables.size());
+        EXPECT_EQ(f->globals->modified, c.modified);
+        EXPECT_EQ(f->globals->numberOfHMetrics, c.hmetrics);
+        EXPECT_EQ(f->globals->numGlyphs, c.glyphs);
+        if (c.tables.empty()) {
+            EXPECT_EQ(f->SDHead->SDEntries, nullptr);
+        }
+        SfntDispos(&f);
+    }
+}
+
+TEST(Sfnt, DirectoryOrder)
+{
+    // A file not in tag order is read and written in file order.
+    std::string p = writeTemp("unsorted.ttf", makeFont({{"maxp", maxpTable(3)},
+                                                        {"head", headTable()},
+                                                        {"hhea", hheaTable()},
+                                                        {"zzzz", "z"},
+                                                        {"aaaa", "a"}}));
+    SfntDataPtr f = nullptr;
+    // head lies after the greater tag maxp: the lookup does not find it.
+    EXPECT_EQ(SfntRead(&f, p.c_str()), TT_NO_HEAD_ERR);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(tagsOf(f), (std::vector<std::string>{"maxp", "head", "hhea", "zzzz", "aaaa"}));
+    SfntDirEntryPtr e = nullptr;
+    EXPECT_EQ(SfntGetTabPtr(f, tagOf("maxp"), &e), 1);
+    EXPECT_EQ(SfntGetTabPtr(f, tagOf("aaaa"), &e), 0);
+    EXPECT_EQ(e, f->SDHead->SDEntries); // insertion place: before maxp
+    SfntDispos(&f);
+
+    // Tag-order insertion.
+    SfntDataPtr g = newFont();
+    add(g, "name", "n");
+    add(g, "OS/2", "o");
+    add(g, "cmap", "c");
+    EXPECT_EQ(tagsOf(g), (std::vector<std::string>{"OS/2", "cmap", "name"}));
+    EXPECT_EQ(SfntGetTabPtr(g, tagOf("zzzz"), &e), 0);
+    EXPECT_EQ(e, g->SDHead->SDEntries + 3);
+    // A duplicate tag is refused and the buffer stays with the caller.
+    SfntDirEntry dup = {};
+    dup.tag = tagOf("cmap");
+    dup.length = 1;
+    dup.ExtTable = buffer("d");
+    EXPECT_EQ(SfntAddTable(g, &dup), TT_TAB_EXIST);
+    EXPECT_EQ(g->SDHead->numTables, 3);
+    free(dup.ExtTable);
+    // Removing.
+    SfntRemoveTable(g, tagOf("xxxx"));
+    EXPECT_EQ(g->SDHead->numTables, 3);
+    SfntDirEntryPtr c = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(g, tagOf("cmap"), &c));
+    uint8_t *kept = c->ExtTable;
+    SfntRemoveTableNoFreeExtTable(g, tagOf("cmap"));
+    free(kept);
+    SfntRemoveTable(g, tagOf("name"));
+    EXPECT_EQ(tagsOf(g), (std::vector<std::string>{"OS/2"}));
+    SfntRemoveTable(g, tagOf("OS/2"));
+    EXPECT_EQ(g->SDHead->numTables, 0);
+    EXPECT_EQ(g->SDHead->SDEntries, nullptr);
+    add(g, "post", "p");
+    EXPECT_EQ(tagsOf(g), (std::vector<std::string>{"post"}));
+    SfntDispos(&g);
+    SfntDispos(&g); // null is accepted
+}
+
+TEST(Sfnt, SmallTools)
+{
+    uint32_t cases[][2] = {{0, 0}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 8}};
+    for (auto &c : cases) {
+        uint32_t v = c[0];
+        LongAlign(&v);
+        EXPECT_EQ(v, c[1]);
+    }
+    uint8_t *p = HugeAlloc(16);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(memcmp(p, "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16), 0);
+    free(p);
+    EXPECT_EQ(HugeAlloc(-1), nullptr);
+    SfntDataPtr f = newFont();
+    add(f, "abcd", "12345");
+    testing::internal::CaptureStdout();
+    DumpExtAdresses("here", f);
+    DumpExtAdresses("none", nullptr);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("text here Table #0 AdressExt ", 0), 0u) << out;
+    EXPECT_NE(out.find(" len 5\n"), std::string::npos);
+    SfntDispos(&f);
+}
+
+TEST(Sfnt, BadFilesGiveErrors)
+{
+    std::string good = makeFont({{"head", headTable()}, {"hhea", hheaTable()}, {"maxp", maxpTable()}});
+    std::string pastEnd = good;
+    put32(pastEnd, 12 + 16 * 2 + 8, (uint32_t)good.size() + 100); // maxp offset
+    std::string huge = good;
+    put32(huge, 12 + 16 * 1 + 12, 0xFFFFFFFFu); // hhea length
+    std::string overlong = good;
+    put32(overlong, 12 + 16 * 2 + 12, 9); // maxp runs past the end of the file
+    std::string manyTables = good;
+    put16(manyTables, 4, 0xFFFF);
+    std::string shortHead = makeFont({{"head", std::string(20, '\0')}, {"hhea", hheaTable()}, {"maxp", maxpTable()}});
+    struct Case {
+        std::string name, bytes;
+        int16_t status;
+    } cases[] = {
+        {"past-end", pastEnd, TT_READ_ERR},     {"huge", huge, TT_READ_ERR},
+        {"overlong", overlong, TT_READ_ERR},    {"eleven", good.substr(0, 11), TT_READ_ERR},
+        {"many", manyTables, TT_READ_ERR},      {"cut-directory", good.substr(0, 40), TT_READ_ERR},
+        {"short-head", shortHead, TT_SYNTAX_ERR}, {"empty", "", TT_READ_ERR},
+    };
+    for (const Case &c : cases) {
+        std::string p = writeTemp(c.name + ".ttf", c.bytes);
+        SfntDataPtr f = reinterpret_cast<SfntDataPtr>(1);
+        EXPECT_EQ(SfntRead(&f, p.c_str()), c.status) << c.name;
+        EXPECT_EQ(f, nullptr) << c.name;
+    }
+    SfntDataPtr f = nullptr;
+    EXPECT_EQ(SfntRead(&f, outPath("does-not-exist.ttf").c_str()), TT_OPEN_ERR);
+    EXPECT_EQ(f, nullptr);
+}
+
+TEST(Sfnt, FailedWriteKeepsTheOldFile)
+{
+    std::string dir = tempDir();
+    std::string target = dir + "/old.ttf";
+    writeFile(target, "old contents");
+    chmod(target.c_str(), 0640);
+    SfntDataPtr f = fontWith(3);
+    add(f, "blob", std::string(100000, 'x'));
+    // Writes beyond 4096 bytes fail.
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit lim = old;
+    lim.rlim_cur = 4096;
+    void (*prev)(int) = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &lim);
+    int16_t st = SfntWrite(f, target.c_str());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, prev);
+    EXPECT_EQ(st, TT_WRITE_ERR);
+    EXPECT_EQ(readFile(target), "old contents");
+    // No temporary file is left behind.
+    DIR *d = opendir(dir.c_str());
+    int files = 0;
+    while (struct dirent *de = readdir(d))
+        if (de->d_name[0] != '.' || strlen(de->d_name) > 2)
+            ++files;
+    closedir(d);
+    EXPECT_EQ(files, 1);
+    // A successful write replaces the file and keeps its permissions.
+    ASSERT_EQ(SfntWrite(f, target.c_str()), 0);
+    struct stat sb;
+    ASSERT_EQ(stat(target.c_str(), &sb), 0);
+    EXPECT_EQ(sb.st_mode & 0777, 0640u);
+    EXPECT_EQ(checksum(readFile(target)), 0xB1B0AFBAu);
+    // A folder that does not exist.
+    EXPECT_EQ(SfntWrite(f, (dir + "/no/such/dir.ttf").c_str()), TT_WRITE_ERR);
+    SfntDispos(&f);
+}
+
+namespace {
+
+std::vector<std::string> fontsIn(const std::string &dir, const std::string &ext)
+{
+    std::vector<std::string> v;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (struct dirent *de = readdir(d)) {
+            std::string n = de->d_name;
+            if (n.size() > ext.size() && n.compare(n.size() - ext.size(), ext.size(), ext) == 0)
+                v.push_back(dir + "/" + n);
+        }
+        closedir(d);
+    }
+    return v;
+}
+
+} // namespace
+
+// Every installed DejaVu and FreeFont font comes back with identical tables.
+TEST(Sfnt, RealFontsRoundTrip)
+{
+    std::vector<std::string> fonts = fontsIn("/usr/share/fonts/truetype/dejavu", ".ttf");
+    std::vector<std::string> otf = fontsIn("/usr/share/fonts/opentype/freefont", ".otf");
+    fonts.insert(fonts.end(), otf.begin(), otf.end());
+    ASSERT_GE(fonts.size(), 12u);
+    ASSERT_FALSE(fontPath("DejaVuSans.ttf").empty());
+    ASSERT_FALSE(fontPath("FreeSerif.otf").empty());
+    std::string out = outPath("roundtrip.otf");
+    for (const std::string &path : fonts) {
+        SCOPED_TRACE(path);
+        SfntDataPtr f = nullptr;
+        ASSERT_EQ(SfntRead(&f, path.c_str()), 0);
+        ASSERT_EQ(SfntWrite(f, out.c_str()), 0);
+        SfntDispos(&f);
+        std::string a = readFile(path), b = readFile(out);
+        RawFont ra, rb;
+        ASSERT_TRUE(parseFont(a, 0, &ra));
+        ASSERT_TRUE(parseFont(b, 0, &rb));
+        EXPECT_EQ(ra.version, rb.version);
+        ASSERT_EQ(ra.tables.size(), rb.tables.size());
+        for (size_t i = 0; i < ra.tables.size(); ++i) {
+            RawTable ta = ra.tables[i], tb = rb.tables[i];
+            EXPECT_EQ(ta.tag, tb.tag);
+            if (ta.tag == tagOf("head")) {
+                put32(ta.bytes, 8, 0);
+                put32(tb.bytes, 8, 0);
+            } else {
+                EXPECT_EQ(ta.checkSum, tb.checkSum) << tagText(ta.tag);
+            }
+            EXPECT_TRUE(ta.bytes == tb.bytes) << tagText(ta.tag);
+        }
+        EXPECT_EQ(checksum(b), 0xB1B0AFBAu);
+        EXPECT_EQ(runCommand("ots-sanitize '" + out + "' >/dev/null 2>&1"), 0);
+    }
+}
