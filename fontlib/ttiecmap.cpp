@@ -397,7 +397,8 @@ int16_t codeListMakeCmap2(const CodeGID *pcgl, uint32_t numcgl, uint8_t **ppcode
         r.giavalue = gia[r.giastart];
         r.idDelta = 0;
     }
-    qsort(runs.data(), runs.size(), sizeof(Cmap2Run), cmpIndexArrayCode);
+    if (runs.size() > 1)
+        qsort(runs.data(), runs.size(), sizeof(Cmap2Run), cmpIndexArrayCode);
     // Subheader keys: key 0 is the one-byte subheader, or an empty one.
     bool reserve0 = runs.empty() || (runs[0].startcode >> 8) != 0;
     uint32_t nsub = reserve0 ? 1 : 0;
