@@ -108,6 +108,8 @@ void fixed2double(Fixed fix, double *doub)
 
 F2Dot14 DoubleToF2Dot14(double num)
 {
+    if (num != num) // NaN has no fixed-point value; converting it would be undefined
+        return 0;
     if (num < -2.0)
         num = -2.0;
     if (num > 0x7FFF / 16384.0)
@@ -117,6 +119,8 @@ F2Dot14 DoubleToF2Dot14(double num)
 
 Fixed DoubleToFixed(double num)
 {
+    if (num != num)
+        return 0;
     if (num < -32768.0)
         num = -32768.0;
     if (num > 0x7FFFFFFF / 65536.0)

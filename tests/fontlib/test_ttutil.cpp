@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "ttcursor.h"
@@ -36,6 +37,9 @@ TEST(TtUtil, FixedPoint)
     EXPECT_EQ(DoubleToF2Dot14(-0.00001), 0);
     EXPECT_EQ(DoubleToFixed(1.5), 98304);
     EXPECT_EQ(DoubleToFixed(40000.0), 0x7FFFFFFF);
+    EXPECT_EQ(DoubleToFixed(std::nan("")), 0);
+    EXPECT_EQ(DoubleToF2Dot14(std::nan("")), 0);
+    EXPECT_EQ(DoubleToF2Dot14(-1e300), -32768);
     EXPECT_EQ(DoubleToFixed(-40000.0), (Fixed)0x80000000);
     double d = 0;
     fixed2double(-1, &d);
