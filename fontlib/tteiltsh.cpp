@@ -1,0 +1,28 @@
+// Reader of the 'LTSH' table.
+#include "ttdevice.h"
+#include "ttcursor.h"
+#include "zynmalloc.h"
+
+int16_t SfntExtIntLTSH(const uint8_t *pLTSHTable, SfntLTSHTable **ppSfntLTSH, uint32_t length)
+{
+    if (!ppSfntLTSH)
+        return TT_SYNTAX_ERR;
+    *ppSfntLTSH = nullptr;
+    TTCursor c(pLTSHTable, length);
+    uint16_t version = c.u16(), n = c.u16();
+    if (!c.need(n))
+        return TT_SYNTAX_ERR;
+    SfntLTSHTable *t = (SfntLTSHTable *)zynmalloc(sizeof(SfntLTSHTable));
+    if (!t)
+        return TT_NO_MEM_AVAIL;
+    t->version = version;
+    t->numGlyphs = n;
+    *ppSfntLTSH = t;
+    if (n) {
+        t->yPels = (uint8_t *)zynmalloc(n);
+        if (!t->yPels)
+            return TT_NO_MEM_AVAIL;
+        c.bytes(t->yPels, n);
+    }
+    return TT_OK;
+}

@@ -1,0 +1,40 @@
+// Reader of the 'vmtx' table, kept in the file's split form.
+#include "ttmetrics.h"
+#include "ttcursor.h"
+#include "zynmalloc.h"
+
+int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, uint16_t NumGlyphs,
+                       uint16_t NumLVMetrics, uint32_t length)
+{
+    if (!ppSfntVmtx)
+        return TT_SYNTAX_ERR;
+    *ppSfntVmtx = nullptr;
+    if (NumLVMetrics > NumGlyphs)
+        return TT_SYNTAX_ERR;
+    uint32_t nshort = (uint32_t)(NumGlyphs - NumLVMetrics);
+    TTCursor c(pVmtxTable, length);
+    if (!c.need(4u * NumLVMetrics + 2u * nshort))
+        return TT_SYNTAX_ERR;
+    SfntVmtxTable *v = (SfntVmtxTable *)zynmalloc(sizeof(SfntVmtxTable));
+    if (!v)
+        return TT_NO_MEM_AVAIL;
+    *ppSfntVmtx = v;  // handed back partly filled when a later allocation fails
+    if (NumLVMetrics) {
+        v->advanceHeight = (uint16_t *)zynmalloc(2u * NumLVMetrics);
+        v->topSideBearing = (int16_t *)zynmalloc(2u * NumLVMetrics);
+        if (!v->advanceHeight || !v->topSideBearing)
+            return TT_NO_MEM_AVAIL;
+        for (uint32_t i = 0; i < NumLVMetrics; i++) {
+            v->advanceHeight[i] = c.u16();
+            v->topSideBearing[i] = c.s16();
+        }
+    }
+    if (nshort) {
+        v->topsidebearing = (int16_t *)zynmalloc(2u * nshort);
+        if (!v->topsidebearing)
+            return TT_NO_MEM_AVAIL;
+        for (uint32_t i = 0; i < nshort; i++)
+            v->topsidebearing[i] = c.s16();
+    }
+    return TT_OK;
+}

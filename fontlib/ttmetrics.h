@@ -1,0 +1,54 @@
+// Metrics tables: 'hmtx', 'vmtx' and the vertical origins of 'VORG'.
+#pragma once
+#include <cstdint>
+
+#include "sfnt.h"
+
+struct LongHorMetric {
+    uFWord advanceWidth;
+    FWord leftSideBearing;
+};
+
+// vmtx in the file's split form; an array is null when it has no element.
+struct SfntVmtxTable {
+    uint16_t *advanceHeight;    // one per long metric
+    int16_t *topSideBearing;    // one per long metric
+    int16_t *topsidebearing;    // glyphs after the long metrics
+};
+typedef SfntVmtxTable *SfntVmtxTablePtr;
+
+struct vertOriginYMetricsArray {
+    uint16_t glyphIndex;
+    int16_t vertOriginY;
+};
+
+struct SfntVorgTable {
+    uint16_t majorVersion;
+    uint16_t minorVersion;
+    int16_t defaultVertOriginY;
+    uint16_t numVertOriginYMetrics;
+    vertOriginYMetricsArray *pvertOriginYMetricsArray;
+};
+typedef SfntVorgTable *SfntVorgTablePtr;
+
+// hmtx: one LongHorMetric per glyph; 7006 when numHorMetr is 0 or above
+// numGlyph, or when length is shorter than the counts need.
+int16_t SfntExtIntHmtx(const uint8_t *pHmtxBuf, uint16_t numGlyph, uint16_t numHorMetr,
+                       LongHorMetric **ppSfntHmtx, uint32_t length);
+int16_t SfntIntExtHmtx(const LongHorMetric *pSfntHmtx, uint16_t numGlyph, uint16_t numHorMetr,
+                       uint8_t **ppHmtxBuf, uint32_t *pBufLen);
+void SfntFreeIntHmtx(LongHorMetric **ppHmtx);
+
+int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, uint16_t NumGlyphs,
+                       uint16_t NumLVMetrics, uint32_t length);
+int16_t SfntIntExtVmtx(const SfntVmtxTable *pSfntVmtx, uint16_t numGlyph, uint16_t numVerMetr,
+                       uint8_t **ppVmtxBuf, uint32_t *pBufLen);
+void SfntFreeIntVmtx(SfntVmtxTable **ppVmtx);
+
+int16_t SfntExtIntVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint32_t length);
+int16_t SfntIntExtVorg(const SfntVorgTable *pSfntVorg, uint8_t **pext, uint32_t *plen);
+void SfntFreeIntVorg(SfntVorgTable **ppSfntVorg);
+// qsort comparator by glyphIndex.
+int SfntVorgCompare(const void *entry1, const void *entry2);
+// Keeps the first entry of each run of equal glyph indices of a sorted list.
+int16_t SfntVorgRemoveMultipleEntries(SfntVorgTable *pSfntVorg);
