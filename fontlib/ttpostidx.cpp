@@ -1,11 +1,8 @@
 // Glyph-name index of a format 2.0 'post' table: lookups, naming, filling,
 // reorganising, resizing and the ranges as length-prefixed strings.
 #include <cstring>
-#include <new>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "string2sid.h"
 #include "ttpost.h"
 #include "zynmalloc.h"
 
@@ -111,39 +108,31 @@ int16_t ttpostNameIndexFill(SfntPostNameIndex *n, const char *const *pglyphnames
     if (!consistent(n) || (nglyphnames && !pglyphnames))
         return TT_SYNTAX_ERR;
     uint32_t count = nglyphnames < n->numberOfGlyphs ? nglyphnames : n->numberOfGlyphs;
-    try {
-        std::unordered_map<std::string, uint32_t> ids;  // name -> id from 1
-        std::vector<const char *> order;
-        for (uint32_t i = 1; i < count; i++) {
-            const char *name = pglyphnames[i];
-            if (!name || !strcmp(name, ".notdef"))
-                continue;
-            if (i < TTPOST_FIRST_OWN_NAME && !strcmp(name, ttpost_applestd[i])) {
-                n->pGlyphNameIndex[i] = (uint16_t)i;
-                continue;
-            }
-            auto it = ids.find(name);
-            uint32_t id;
-            if (it == ids.end()) {
-                id = (uint32_t)order.size() + 1;
-                ids.emplace(name, id);
-                order.push_back(name);
-            } else {
-                id = it->second;
-            }
-            uint32_t nid = TTPOST_FIRST_OWN_NAME - 1 + id;
-            n->pGlyphNameIndex[i] = nid > 0xFFFF ? 0 : (uint16_t)nid;
+    // Equal names share one id, ids from 1 in order of first appearance.
+    SITable ids;
+    siInit(&ids);
+    int16_t st = TT_OK;
+    for (uint32_t i = 1; i < count; i++) {
+        const char *name = pglyphnames[i];
+        if (!name || !strcmp(name, ".notdef"))
+            continue;
+        if (i < TTPOST_FIRST_OWN_NAME && !strcmp(name, ttpost_applestd[i])) {
+            n->pGlyphNameIndex[i] = (uint16_t)i;
+            continue;
         }
-        for (const char *name : order) {
-            if (n->lNewNames >= TTPOST_MAX_OWN_NAMES)
-                break;  // their glyphs have index 0 already
-            if (int16_t st = ttpostNameIndexAppend(n, name))
-                return st;
+        SISid id = siAssignSid(&ids, name);
+        if (id == SI_NO_SID) {
+            st = TT_NO_MEM_AVAIL;
+            break;
         }
-    } catch (const std::bad_alloc &) {
-        return TT_NO_MEM_AVAIL;
+        uint32_t nid = TTPOST_FIRST_OWN_NAME - 1 + id;
+        n->pGlyphNameIndex[i] = nid > 0xFFFF ? 0 : (uint16_t)nid;
     }
-    return TT_OK;
+    // The own names in id order; names past the last index have no glyph.
+    for (SISid id = 1; !st && id <= siCount(&ids) && n->lNewNames < TTPOST_MAX_OWN_NAMES; id++)
+        st = ttpostNameIndexAppend(n, siString(&ids, id));
+    siExit(&ids);
+    return st;
 }
 
 int16_t ttpostNameIndexReorg(SfntPostNameIndex *n)

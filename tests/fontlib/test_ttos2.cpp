@@ -46,10 +46,12 @@ TEST(TtOS2, LengthsPerVersion)
             EXPECT_EQ(t->usLowerPointSize, 0);
             EXPECT_EQ(t->usUpperPointSize, 0xFFFF);
         }
-        if (c.version == 1)
+        if (c.version == 1) {
             EXPECT_EQ(t->sxHeight, 0);
-        if (c.version == 5)
+        }
+        if (c.version == 5) {
             EXPECT_EQ(t->usUpperPointSize, 50);
+        }
         SfntFreeIntOS2(&t);
         // Shorter than its version needs.
         HeapBytes cut(b.s, c.length - 1);
