@@ -834,3 +834,84 @@ TEST(CmapUvs, TextImport)
     uclFree(&cids);
     uclFree(&names);
 }
+
+// Damaged tables: every reader either refuses them or gives a model that
+// writes and reads back; nothing is read outside the bytes (the sanitizer
+// build checks that).
+TEST(CmapDecode, DamagedTablesAreHandled)
+{
+    std::vector<Sub> subs = {{1, 0, fmt0({{0x41, 3}})},
+                             {3, 1, fmt4({{0x41, 0x43, 5, 0}, {0xFFFF, 0xFFFF, 1, 0}}, {})},
+                             {1, 1, fmt6(0x20, {1, 2, 3})},
+                             {3, 10, fmt12({{0x41, 0x42, 3}, {0x10000, 0x10010, 9}})},
+                             {0, 5, fmt14({{0xFE00, {{0x41, 1}}, {{0x42, 7}}}, {0xFE01, {}, {{0x43, 8}}}})}};
+    {
+        Be f2;
+        f2.u16(2).u16(0).u16(0);
+        for (int hb = 0; hb < 256; ++hb)
+            f2.u16(hb == 0x81 ? 8 : 0);
+        f2.u16(0x20).u16(2).u16(0).u16(10).u16(0x40).u16(2).u16(5).u16(4).u16(11).u16(20).u16(21);
+        while (f2.size() < 526)
+            f2.u16(0);
+        f2.put16(2, (uint32_t)f2.size());
+        subs.push_back({3, 2, f2.b});
+    }
+    const std::vector<uint8_t> base = cmapOf(subs);
+    ASSERT_EQ(readStatus(base), 0);
+    uint32_t seed = 12345;
+    auto rnd = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    int accepted = 0;
+    for (int iter = 0; iter < 3000; ++iter) {
+        std::vector<uint8_t> t = base;
+        int flips = 1 + (int)(rnd() % 4);
+        for (int k = 0; k < flips; ++k) {
+            size_t at = rnd() % t.size();
+            t[at] = (rnd() & 1) ? (uint8_t)rnd() : (uint8_t)(t[at] ^ (1u << (rnd() % 8)));
+        }
+        if (rnd() % 8 == 0)
+            t.resize(rnd() % t.size());
+        SfntFullCmapTable *pc = nullptr;
+        int16_t st = SfntExtIntCmapFull(t.data(), &pc, (uint32_t)t.size());
+        if (pc) {
+            ++accepted;
+            pc->numGlyphs = 100;
+            uint8_t *out = nullptr;
+            uint32_t len = 0;
+            if (SfntIntExtCmapFull(pc, &out, &len) == 0) {
+                SfntFullCmapTable *back = nullptr;
+                int16_t st2 = SfntExtIntCmapFull(out, &back, len);
+                EXPECT_TRUE(st2 == 0 || st2 == TT_CMAP_MAXGID_WARNING) << iter << " " << st2;
+                SfntFreeIntCmapFull(&back);
+                free(out);
+            }
+            SfntFreeIntCmapFull(&pc);
+        } else {
+            EXPECT_TRUE(st > 0 && st < 8000);
+        }
+        SfntCmapTable *po = nullptr;
+        if (SfntExtIntCmap(t.data(), &po, (uint32_t)t.size()) == 0) {
+            uint32_t u[4], vs[4], n = 0;
+            uint16_t g[4];
+            for (uint16_t gid = 0; gid < 40; gid += 3) {
+                Index2QD(po, gid);
+                Index2TwoByte(po, gid);
+                Index2UGL(po, gid);
+                Index2UGLong(po, gid);
+                Index2UGLongMulti(po, gid, 4, u);
+            }
+            for (uint32_t c : {0x20u, 0x41u, 0x42u, 0x8140u, 0x8141u, 0x10005u}) {
+                QD2Index(po, (uint16_t)c);
+                TwoByte2Index(po, (uint16_t)c);
+                UGL2Index(po, (uint16_t)c);
+                UGLong2Index(po, (int32_t)c);
+                UGL2DefaultUVS(po, c, vs, 4, &n);
+                UGL2NonDefaultUVS(po, c, vs, g, 4, &n);
+            }
+        }
+        SfntFreeIntCmap(&po);
+    }
+    EXPECT_GT(accepted, 100);
+}
