@@ -1,10 +1,12 @@
 // Writing 'cmap' tables: the byte-level container and the encoding of the
 // editable model's mapping lists into subtable bodies of every format.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "ttcmap.h"
+#include "ttindexarray.h"
 #include "ttsub.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
@@ -348,6 +350,128 @@ int32_t matchPrecedingSubArray(const void *pruns, int32_t irun)
     return -1;
 }
 
+// The glyph array of the two-byte runs merged into one shared array, so
+// that runs whose steps agree share their entries. Positions: 256 leading
+// entries for the one-byte codes, then the shared array. Gives 1 when the
+// merge does not work out for these runs (the caller then lays them out
+// one after the other).
+static int16_t cmap2LayoutShared(const CodeGID *pcgl, std::vector<Cmap2Run> &runs, std::vector<uint16_t> &gia)
+{
+    gia.assign(256, 0);
+    uint32_t total = 0;
+    for (const Cmap2Run &r : runs)
+        if (r.startcode >> 8)
+            total += r.count;
+    if (total == 0)
+        return TT_OK;
+    if (total > 0xFFFF)
+        return 1;
+    std::vector<Cmap2Run *> order;
+    for (Cmap2Run &r : runs)
+        if (r.startcode >> 8)
+            order.push_back(&r);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Cmap2Run *a, const Cmap2Run *b) { return cmpIndexArrayLength(a, b) < 0; });
+    IndexArrayInfo shared;
+    if (SfntIniIA(&shared, (uint16_t)total))
+        return TT_NO_MEM_AVAIL;
+    int16_t st = TT_OK;
+    for (Cmap2Run *r : order) {
+        IndexArrayInfo ia;
+        if (SfntIniIA(&ia, (uint16_t)r->count)) {
+            st = TT_NO_MEM_AVAIL;
+            break;
+        }
+        for (uint32_t k = r->first; k < r->first + r->count && !st; ++k)
+            if (SfntAddIndex(&ia, (uint16_t)pcgl[k].code, pcgl[k].gid))
+                st = 1;
+        int32_t start = 0;
+        if (!st && SfntAddArray(&ia, &shared, &start))
+            st = 1;
+        r->giastart = start;
+        SfntFreeIA(&ia);
+        if (st)
+            break;
+    }
+    if (!st) {
+        // The shared values at their positions.
+        uint32_t len = (uint32_t)shared.endcode - shared.startcode + 1;
+        std::vector<uint16_t> vals(len, 0);
+        uint32_t pos = 0;
+        uint16_t v = shared.startindex;
+        vals[0] = v;
+        for (uint32_t k = 0; k < shared.numdeltas && !st; ++k) {
+            pos += shared.pdeltacode[k];
+            v = (uint16_t)(v + shared.pdeltaindex[k]);
+            if (pos >= len)
+                st = 1;
+            else
+                vals[pos] = v;
+        }
+        gia.insert(gia.end(), vals.begin(), vals.end());
+    }
+    // Each run's start in the glyph array, its idDelta, and a check that
+    // the array gives exactly its mappings.
+    for (Cmap2Run *r : order) {
+        if (st)
+            break;
+        int64_t idx = 256 + (int64_t)r->giastart - shared.giastart;
+        if (idx < 256 || idx + r->length > (int64_t)gia.size()) {
+            st = 1;
+            break;
+        }
+        r->giastart = idx;
+        r->giavalue = gia[idx];
+        r->idDelta = (uint16_t)(pcgl[r->first].gid - r->giavalue);
+        uint32_t k = r->first;
+        for (uint32_t c = r->startcode; c <= r->endcode && !st; ++c) {
+            uint16_t e = gia[idx + (c - r->startcode)];
+            if (k < r->first + r->count && pcgl[k].code == c) {
+                if (!e || (uint16_t)(e + r->idDelta) != pcgl[k].gid)
+                    st = 1;
+                ++k;
+            } else if (e) {
+                st = 1;
+            }
+        }
+    }
+    SfntFreeIA(&shared);
+    return st;
+}
+
+// Two-byte runs one after the other, each over its code range, storing the
+// glyph ids themselves (idDelta 0).
+static void cmap2LayoutSeparate(const CodeGID *pcgl, std::vector<Cmap2Run> &runs, std::vector<uint16_t> &gia)
+{
+    gia.assign(256, 0);
+    for (Cmap2Run &r : runs) {
+        if (!(r.startcode >> 8))
+            continue;
+        r.giastart = (int64_t)gia.size();
+        gia.resize(gia.size() + r.length, 0);
+        for (uint32_t k = r.first; k < r.first + r.count; ++k)
+            gia[r.giastart + (pcgl[k].code - r.startcode)] = pcgl[k].gid;
+        r.giavalue = gia[r.giastart];
+        r.idDelta = 0;
+    }
+}
+
+// The one-byte codes sit in the leading 256 entries at their own positions.
+static void cmap2PlaceOneByteRun(const CodeGID *pcgl, std::vector<Cmap2Run> &runs, std::vector<uint16_t> &gia,
+                                 const std::vector<uint8_t> &clash)
+{
+    for (Cmap2Run &r : runs) {
+        if (r.startcode >> 8)
+            continue;
+        r.giastart = r.startcode;
+        for (uint32_t k = r.first; k < r.first + r.count; ++k)
+            if (!clash[pcgl[k].code])
+                gia[pcgl[k].code] = pcgl[k].gid;
+        r.giavalue = gia[r.giastart];
+        r.idDelta = 0;
+    }
+}
+
 int16_t codeListMakeCmap2(const CodeGID *pcgl, uint32_t numcgl, uint8_t **ppcode, uint32_t *plcode)
 {
     clearOut(ppcode, plcode);
@@ -369,34 +493,18 @@ int16_t codeListMakeCmap2(const CodeGID *pcgl, uint32_t numcgl, uint8_t **ppcode
         r.length = r.endcode - r.startcode + 1u;
         prev = (int32_t)code;
     }
-    // The glyph array: 256 entries for the one-byte codes, then every
-    // two-byte run over its code range.
-    std::vector<uint16_t> gia(256, 0);
     // A byte that is the high byte of two-byte codes cannot be a one-byte code.
     std::vector<uint8_t> oneByteClash(256, 0);
-    for (size_t j = 0; j < runs.size(); ++j)
-        if (runs[j].startcode >> 8)
-            oneByteClash[runs[j].startcode >> 8] = 1;
-    for (Cmap2Run &r : runs) {
-        bool one = (r.startcode >> 8) == 0;
-        if (one) {
-            r.giastart = r.startcode;
-        } else {
-            r.giastart = (int64_t)gia.size();
-            gia.resize(gia.size() + r.length, 0);
-        }
-        // Stored values are the glyph ids themselves (idDelta 0).
-        for (uint32_t k = r.first; k < r.first + r.count; ++k) {
-            uint32_t c = pcgl[k].code;
-            if (c > 0xFFFF || c < r.startcode || c > r.endcode)
-                continue;
-            if (one && oneByteClash[c])
-                continue;
-            gia[r.giastart + (c - r.startcode)] = pcgl[k].gid;
-        }
-        r.giavalue = gia[r.giastart];
-        r.idDelta = 0;
-    }
+    for (const Cmap2Run &r : runs)
+        if (r.startcode >> 8)
+            oneByteClash[r.startcode >> 8] = 1;
+    std::vector<uint16_t> gia;
+    int16_t st = cmap2LayoutShared(pcgl, runs, gia);
+    if (st == TT_NO_MEM_AVAIL)
+        return st;
+    if (st)
+        cmap2LayoutSeparate(pcgl, runs, gia);
+    cmap2PlaceOneByteRun(pcgl, runs, gia, oneByteClash);
     if (runs.size() > 1)
         qsort(runs.data(), runs.size(), sizeof(Cmap2Run), cmpIndexArrayCode);
     // Subheader keys: key 0 is the one-byte subheader, or an empty one.

@@ -915,3 +915,77 @@ TEST(CmapDecode, DamagedTablesAreHandled)
     }
     EXPECT_GT(accepted, 100);
 }
+
+TEST(CmapEncode, Format2SharesGlyphArrayAndSubheaders)
+{
+    struct {
+        std::vector<CodeGID> list;
+        uint32_t len;
+    } cases[] = {
+        // Equal steps: one glyph array slice, two subheaders (different idDelta).
+        {cg({{0x8140, 100}, {0x8141, 101}, {0x8142, 103}, {0x8240, 200}, {0x8241, 201}, {0x8242, 203}}),
+         2 * (256 + 3 * 4 + 256 + 3)},
+        // Equal glyph ids too: the two high bytes share one subheader.
+        {cg({{0x8140, 100}, {0x8141, 101}, {0x8142, 103}, {0x8240, 100}, {0x8241, 101}, {0x8242, 103}}),
+         2 * (256 + 2 * 4 + 256 + 3)},
+    };
+    for (auto &k : cases) {
+        uint8_t *p = nullptr;
+        uint32_t len = 0;
+        ASSERT_EQ(codeListMakeCmap2(k.list.data(), (uint32_t)k.list.size(), &p, &len), 0);
+        EXPECT_EQ(len, k.len);
+        free(p);
+        SfntFullCmapTable *pc = modelOf({{3, 2, 2, k.list}});
+        uint8_t *out = nullptr;
+        ASSERT_EQ(SfntIntExtCmapFull(pc, &out, &len), 0);
+        SfntFullCmapTable *back = nullptr;
+        ASSERT_EQ(SfntExtIntCmapFull(out, &back, len), 0);
+        std::vector<Mapping> want;
+        for (auto &e : k.list)
+            want.emplace_back(e.code, e.varsel, e.gid);
+        EXPECT_EQ(mappings(back->pSfntFullCmapSubtbl[0].glyphMapping), want);
+        free(out);
+        SfntFreeIntCmapFull(&back);
+        SfntFreeIntCmapFull(&pc);
+    }
+}
+
+TEST(CmapEncode, Format2RandomListsRoundTrip)
+{
+    uint32_t seed = 777;
+    auto rnd = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int iter = 0; iter < 30; ++iter) {
+        std::vector<CodeGID> l;
+        uint16_t gid = (uint16_t)(1 + rnd() % 500);
+        for (uint32_t c = 0x20; c < 0x80; c += 1 + rnd() % 8)
+            l.push_back({c, 0xE0100, gid++});
+        for (uint32_t hb = 0x81; hb < 0xA0; hb += 1 + rnd() % 3) {
+            uint32_t step = 1 + rnd() % 3;
+            bool same = rnd() % 2;
+            uint16_t g = same ? 1000 : (uint16_t)(1 + rnd() % 60000);
+            for (uint32_t lo = 0x40 + rnd() % 16; lo < 0xFD; lo += step)
+                l.push_back({hb << 8 | lo, 0xE0100, (uint16_t)(same ? g++ : 1 + rnd() % 65000)});
+        }
+        SfntFullCmapTable *pc = modelOf({{3, 2, 2, l}});
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        int16_t st = SfntIntExtCmapFull(pc, &out, &len);
+        if (st == TT_SYNTAX_ERR) {   // too large for a 16-bit length
+            SfntFreeIntCmapFull(&pc);
+            continue;
+        }
+        ASSERT_EQ(st, 0);
+        SfntFullCmapTable *back = nullptr;
+        ASSERT_EQ(SfntExtIntCmapFull(out, &back, len), 0);
+        std::vector<Mapping> want;
+        for (auto &e : l)
+            want.emplace_back(e.code, e.varsel, e.gid);
+        EXPECT_EQ(mappings(back->pSfntFullCmapSubtbl[0].glyphMapping), want) << iter;
+        free(out);
+        SfntFreeIntCmapFull(&back);
+        SfntFreeIntCmapFull(&pc);
+    }
+}
