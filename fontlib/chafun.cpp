@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "sfnt.h"
+#include "tablefile.h"
 #include "zynmalloc.h"
 
 const char *const Keys[CHA_NUMKEYS] = {
@@ -56,26 +58,6 @@ int32_t missingLong(int32_t key)
 bool presentLong(int32_t key, int32_t v)
 {
     return isMetricKey(key) ? v != INT32_MIN : v >= 0;
-}
-
-// Reads one whole line without its line end (LF, CR or CR LF); false at the end.
-bool readLine(FILE *f, std::string &line)
-{
-    char buf[256];
-    line.clear();
-    bool any = false;
-    while (zynfgets(buf, sizeof buf, f)) {
-        any = true;
-        size_t n = strlen(buf);
-        if (n && buf[n - 1] == '\n') {
-            line.append(buf, n - 1);
-            return true;
-        }
-        line.append(buf, n);
-        if (n < sizeof buf - 1)
-            return true;
-    }
-    return any;
 }
 
 bool isComment(const std::string &l)
@@ -262,7 +244,7 @@ int16_t chaopen(const char *pchChaName, CHALIST *pChaList)
     long nfields = 0;
     int32_t nrows = 0;
     std::string l;
-    while (readLine(f, l)) {
+    while (zynreadline(f, l)) {
         ++lineNo;
         if (isComment(l))
             continue;
@@ -301,7 +283,7 @@ int16_t chaopen(const char *pchChaName, CHALIST *pChaList)
     if (!pChaList->pChaColomn)
         return 2;
     lineNo = 0;
-    while (lineNo < keyLine && readLine(f, l))
+    while (lineNo < keyLine && zynreadline(f, l))
         ++lineNo;
     if (lineNo != keyLine) {
         fclose(f);
@@ -340,7 +322,7 @@ int16_t chaopen(const char *pchChaName, CHALIST *pChaList)
     if (!ok)
         return 2;
 
-    while (pChaList->lNoOfEntries < nrows && readLine(f, l)) {
+    while (pChaList->lNoOfEntries < nrows && zynreadline(f, l)) {
         ++lineNo;
         if (lineNo >= endLine)
             break;
@@ -535,7 +517,8 @@ void *chapointer(CHALIST table, int32_t lKey)
 
 int chadump(const char *fname, const char *text, CHALIST table)
 {
-    FILE *f = fname ? fopen(fname, "w") : nullptr;
+    char *tmp = nullptr;
+    FILE *f = SfntCreateTemp(fname, &tmp);
     if (!f)
         return 1;
     if (text)
@@ -575,7 +558,8 @@ int chadump(const char *fname, const char *text, CHALIST table)
             fprintf(f, "\n");
         }
     }
-    return fclose(f) == 0 ? 0 : 1;
+    bool ok = !ferror(f);
+    return SfntCommitTemp(f, &tmp, fname, ok) == 0 ? 0 : 1;
 }
 
 int chavaltype(CHALIST, int32_t lkey)
