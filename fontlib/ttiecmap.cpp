@@ -170,7 +170,9 @@ int16_t codeListMakeCmap4(const CodeGID *pcgl, uint32_t numcgl, uint8_t **ppcode
             uint32_t prev = pcgl[used.back()].code;
             if (code <= prev)
                 continue;
-            if (code == prev + 1) {
+            // 0xFFFF always stands alone in the last segment: readers skip
+            // that segment, which would lose the codes before it.
+            if (code == prev + 1 && code != 0xFFFF) {
                 used.push_back(i);
                 segs.back().last = (uint32_t)used.size() - 1;
                 segs.back().end = (uint16_t)code;

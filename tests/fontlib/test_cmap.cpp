@@ -603,10 +603,23 @@ TEST(CmapEncode, Format4Example)
     EXPECT_EQ(w, want);
     free(p);
 
+    // A list that maps 0xFFFF gets no extra segment; 0xFFFF has a segment of
+    // its own so that the codes before it are not skipped with it.
     l = cg({{0xFFFE, 1}, {0xFFFF, 2}});
     ASSERT_EQ(codeListMakeCmap4(l.data(), 2, &p, &len), 0);
-    EXPECT_EQ(words(p, len)[0], 2);
+    w = words(p, len);
+    want = {4, 4, 1, 0, 0xFFFE, 0xFFFF, 0, 0xFFFE, 0xFFFF, 3, 3, 0, 0};
+    EXPECT_EQ(w, want);
     free(p);
+    SfntFullCmapTable *pc = modelOf({{3, 1, 4, l}});
+    uint8_t *out = nullptr;
+    ASSERT_EQ(SfntIntExtCmapFull(pc, &out, &len), 0);
+    SfntFullCmapTable *back = nullptr;
+    ASSERT_EQ(SfntExtIntCmapFull(out, &back, len), 0);
+    EXPECT_EQ(mappings(back->pSfntFullCmapSubtbl[0].glyphMapping), (std::vector<Mapping>{{0xFFFE, 0xE0100, 1}}));
+    free(out);
+    SfntFreeIntCmapFull(&back);
+    SfntFreeIntCmapFull(&pc);
 }
 
 TEST(CmapEncode, Format4And6LimitsGive7006)
@@ -988,4 +1001,21 @@ TEST(CmapEncode, Format2RandomListsRoundTrip)
         SfntFreeIntCmapFull(&back);
         SfntFreeIntCmapFull(&pc);
     }
+}
+
+TEST(CmapDecode, SubtableWalkDispatch)
+{
+    std::vector<uint8_t> t = cmapOf({{3, 1, fmt0({{0x41, 3}})}});
+    SfntCmapTable *pr = nullptr;
+    ASSERT_EQ(SfntExtIntCmapRaw(t.data(), &pr, (uint32_t)t.size()), 0);
+    EXPECT_EQ(CmapSubListLoop(nullptr, nullptr, CodeGidFuncCount), TT_SYNTAX_ERR);
+    EXPECT_EQ(CmapSubListLoop(&pr->pSubTables[0], nullptr, nullptr), 0);
+    CodeGIDList n = {0, 0, nullptr};
+    EXPECT_EQ(CmapSubListLoop(&pr->pSubTables[0], &n, CodeGidFuncCount), 0);
+    EXPECT_EQ(n.numCodes, 256u);
+    pr->pSubTables[0].format = 8;
+    EXPECT_EQ(CmapSubListLoop(&pr->pSubTables[0], &n, CodeGidFuncCount), TT_UNSUPPORTED_FORMAT_ERR);
+    SfntFreeIntCmap(&pr);
+    EXPECT_EQ(Cmap14SetDefaultGIDs(nullptr, &n), TT_SYNTAX_ERR);
+    EXPECT_EQ(Cmap14UnsetDefaultGIDs(&n, nullptr), TT_SYNTAX_ERR);
 }

@@ -226,3 +226,24 @@ TEST(Ucl, ChaFill)
     uclFree(&p);
     chaclose(&cha);
 }
+
+TEST(Ucl, Dump)
+{
+    UCL *p = numList({{0x41, 3}});
+    uclAttrSetFlags(p, 3, 2);
+    UCLEntry *pe = uclIndexEntry(p, 0);
+    ASSERT_NE(pe, nullptr);
+    testing::internal::CaptureStdout();
+    uclDump(p);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("pucl->flags = 0x00000003\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("pucl->ctype = UCLNumType\n"), std::string::npos);
+    EXPECT_NE(out.find("pucl->count = 1\n"), std::string::npos);
+    EXPECT_NE(out.find("     0 |   UCLNumType |     0x00000041 =    65 |   UCLNumType |       3 = 0x00000003\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(std::string(85, '-') + "\n"), std::string::npos);
+    EXPECT_EQ(out.rfind("\nend uclDump(pucl=0x"), out.find("\nend uclDump(pucl=0x"));
+    EXPECT_EQ(out.substr(out.size() - 3), ")\n\n");
+    uclFree(&p);
+}
