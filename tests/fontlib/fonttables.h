@@ -1,12 +1,14 @@
-// Raw tables of one font of a font file, found through the table directory
-// (a collection's font by number), for the table converter tests.
+// Raw tables of one font of a font file, for the table converter tests.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "sfnt.h"
 #include "testfonts.h"
+#include "ttutil.h"
 
 namespace velmotest {
 
@@ -18,24 +20,36 @@ inline uint32_t be32(const std::string &b, size_t o)
     return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
 }
 
-// Tag -> table bytes; empty when the file cannot be read.
+// Tag -> table bytes, read with the font container (a collection's font by
+// number); empty when the file cannot be read.
 inline std::map<std::string, std::string> fontTables(const std::string &path, int fontNumber = 0)
 {
     std::map<std::string, std::string> tables;
-    std::string file = readFile(path);
-    size_t dir = 0;
-    if (file.compare(0, 4, "ttcf") == 0)
-        dir = be32(file, 12 + 4 * (size_t)fontNumber);
-    uint32_t numTables = be32(file, dir + 4) >> 16;
-    for (uint32_t i = 0; i < numTables; i++) {
-        size_t rec = dir + 12 + 16 * (size_t)i;
-        if (rec + 16 > file.size())
-            break;
-        std::string tag = file.substr(rec, 4);
-        uint32_t off = be32(file, rec + 8), len = be32(file, rec + 12);
-        if ((uint64_t)off + len <= file.size())
-            tables[tag] = file.substr(off, len);
+    SfntDataPtr sfnt = nullptr;
+    TTCFontPtr ttc = nullptr;
+    char head[4] = {0};
+    if (FILE *f = fopen(path.c_str(), "rb")) {
+        if (fread(head, 1, 4, f) != 4)
+            head[0] = 0;
+        fclose(f);
     }
+    if (!memcmp(head, "ttcf", 4)) {
+        if (TTCRead(&ttc, path.c_str()) == 0 && (uint32_t)fontNumber < ttc->ttcheader->DirCount)
+            sfnt = ttc->ttcheader->sfntdata[fontNumber];
+    } else if (SfntRead(&sfnt, path.c_str()) != 0) {
+        sfnt = nullptr;
+    }
+    if (sfnt && sfnt->SDHead)
+        for (uint32_t i = 0; i < sfnt->SDHead->numTables; i++) {
+            const SfntDirEntry &e = sfnt->SDHead->SDEntries[i];
+            char tag[5];
+            int32ToStr((int32_t)e.tag, tag);
+            tables[std::string(tag, 4)] = std::string((const char *)e.ExtTable, e.length);
+        }
+    if (ttc)
+        TTCDispos(&ttc);
+    else
+        SfntDispos(&sfnt);
     return tables;
 }
 
