@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Dump the name records of one font as fontTools reads them.
+
+usage: dump_names.py FONTFILE FONTNUMBER > out.txt
+
+One line per record in table order: platform, encoding, language, name id,
+the string's bytes (UTF-16 strings re-encoded big-endian from fontTools'
+decoded text) and the string in the Windows Western code page as the font
+library's decoded form holds it (hexadecimal).
+"""
+import sys
+
+from fontTools.ttLib import TTFont
+
+
+def ansi(units):
+    """UTF-16 units (big-endian bytes) in the Windows Western code page."""
+    out = bytearray()
+    for i in range(0, len(units) - 1, 2):
+        u = int.from_bytes(units[i:i + 2], "big")
+        if u <= 0xFF:
+            out.append(u)
+        elif u == 0x2212:
+            out.append(0x2D)
+        elif u in (0x20AC, 0x017D, 0x017E):
+            out.append(0x2A)
+        else:
+            try:
+                out += chr(u).encode("cp1252")
+            except (UnicodeEncodeError, ValueError):
+                out.append(0x2A)
+    return bytes(out)
+
+
+def main(path, num):
+    f = TTFont(path, fontNumber=num, lazy=True)
+    for r in f["name"].names:
+        wide = r.platformID == 0 or (r.platformID == 3 and r.platEncID in (1, 10))
+        raw = bytes(r.string if isinstance(r.string, bytes) else r.toBytes())
+        if wide and len(raw) % 2 == 0:
+            raw = r.toUnicode().encode("utf-16-be", "surrogatepass")
+        dec = ansi(raw) if r.platformID in (0, 3) else raw
+        print("%d %d %d %d %s %s" % (r.platformID, r.platEncID, r.langID, r.nameID,
+                                     raw.hex(), dec.hex()))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], int(sys.argv[2]))
