@@ -7,7 +7,7 @@
 #include "ttos2.h"
 #include "zynmalloc.h"
 
-static int longcompare(const void *a, const void *b)
+int longcompare(const void *a, const void *b)
 {
     int32_t x = *(const int32_t *)a, y = *(const int32_t *)b;
     if (x == y && x != 0)

@@ -126,5 +126,8 @@ struct CodePageRanges {
 };
 
 CodePageRanges *init_codepageranges();
+// Ascending order of signed 32-bit values (qsort, bsearch); reports equal
+// non-zero values on standard output.
+int longcompare(const void *a, const void *b);
 // Releases the table with every entry's name and list.
 void free_codepageranges(CodePageRanges *cpr);
