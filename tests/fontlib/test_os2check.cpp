@@ -207,9 +207,11 @@ TEST(OS2Check, DejaVuSans)
     std::string out = testing::internal::GetCapturedStdout();
     uint32_t ours = os2->ulCodePageRange[0];
     // Every bit agrees except Arabic and OEM (below).
-    for (int b = 0; b < 32; b++)
-        if (b != 6 && b != 30)
+    for (int b = 0; b < 32; b++) {
+        if (b != 6 && b != 30) {
             EXPECT_EQ((ours >> b) & 1, (original >> b) & 1) << "bit " << b;
+        }
+    }
     // The font claims Arabic, but it lacks U+06C1 and U+06D2 of Windows 1256;
     // this check needs all of the code page's characters and clears the bit.
     EXPECT_EQ((original >> 6) & 1, 1u);
