@@ -47,7 +47,9 @@ if(VELMO_QT_SOURCES)
   add_library(velmoui STATIC ${VELMO_QT_SOURCES})
   velmo_qt_target(velmoui)
   set_target_properties(velmoui PROPERTIES AUTOUIC_SEARCH_PATHS "${VELMO_UI_DIRS}")
-  target_include_directories(velmoui PUBLIC ${VELMO_UI_DIRS} ${CMAKE_CURRENT_BINARY_DIR})
+  # The generated form headers (ui_*.h) are seen by every user of the library.
+  target_include_directories(velmoui PUBLIC ${VELMO_UI_DIRS} ${CMAKE_CURRENT_BINARY_DIR}
+    ${CMAKE_BINARY_DIR}/velmoui_autogen/include)
   target_link_libraries(velmoui PUBLIC fontlib Qt5::Core Qt5::Gui Qt5::Widgets Qt5::PrintSupport Qt5::Xml Qt5::Svg Freetype::Freetype)
   if(TARGET psgeo)
     target_link_libraries(velmoui PUBLIC psgeo)

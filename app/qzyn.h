@@ -1,0 +1,63 @@
+// Small stateless helpers shared by the whole application: value widths,
+// OpenType dates, matrix tests, generated glyph names, name checks, escape
+// sequences in sample text, connections, tool tips; icons and mouse-button
+// codes.
+#pragma once
+#include <QIcon>
+#include <QPointF>
+#include <QPolygon>
+#include <QString>
+#include <QTransform>
+#include <cstdint>
+
+class QObject;
+class QAction;
+class QGraphicsSceneMouseEvent;
+
+namespace QZYN {
+
+enum WritingDirection { NoDirection = 0, LeftToRight = 1, RightToLeft = 2, TopToBottom = 3 };
+// Mode of scanEscapeSequence: 1 = text with escape sequences, others plain.
+enum TextMode { PlainText = 0, EscapedText = 1 };
+
+// Seconds between 1904-01-01 and 1970-01-01.
+const uint32_t OTFDateOffset = 2082844800u;
+
+int typeBytes(int type);
+int NumBytesToType(int bytes, bool isSigned);
+int32_t OTFToLibcTime(int32_t otfTime);
+int32_t LibcToOTFTime(int32_t unixTime);
+
+QPointF &movePointToNearestAxis(QPointF &p);
+bool isMatrixShiftScale(const QTransform &m, double &xscale, double &yscale, double &xshift, double &yshift);
+bool isMatrixShift(const QTransform &m, double &xshift, double &yshift);
+bool isMatrixRotate(const QTransform &m, double &angle, double &cx, double &cy);
+bool normalizeMatrix(QTransform &m);
+bool clockwise(const QPolygon &polygon);
+
+QString &addLine(QString &s, const QString &line);
+
+int name2gid(const QString &name, bool *ok = nullptr);
+int name2unicode(const QString &name, bool *ok = nullptr);
+uint32_t name2cid(const QString &name, bool *ok = nullptr);
+bool checkGlyphName(const QString &name);
+int scanEscapeSequence(const QString &text, int &pos, QString &out, TextMode mode);
+QString checkZynFileName(const QString &path, const char *extensions);
+
+bool updateConnection(QObject *sender, const char *signal, QObject *receiver, const char *member, bool connect);
+void updateActionToolTip(QAction &action);
+
+} // namespace QZYN
+
+// An icon from the resources (":/<name>.png") with an optional image for the
+// switched-on state (":/<name>_on.png").
+class QZYNIcon : public QIcon
+{
+public:
+    explicit QZYNIcon(const char *name);
+};
+
+// Mouse-button codes: 1 left, 2 middle, 3 right, plus 3 with Ctrl alone; 0 other.
+int qzynKnopf(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+int qzynKnopf(const QGraphicsSceneMouseEvent *event);
+Qt::MouseButton qzynMouseButton(int code);

@@ -1,0 +1,123 @@
+#include "qzynmodal.h"
+
+#include <QFileDialog>
+
+namespace QZYNModal {
+
+static Handler &handler()
+{
+    static Handler h;
+    return h;
+}
+
+Handler setHandler(Handler h)
+{
+    Handler old = handler();
+    handler() = std::move(h);
+    return old;
+}
+
+Answer ask(const Request &request)
+{
+    if (handler())
+        return handler()(request);
+    return runDialog(request);
+}
+
+Answer runDialog(const Request &r)
+{
+    Answer a;
+    switch (r.kind) {
+    case Request::About:
+        QMessageBox::about(r.parent, r.title, r.text);
+        a.button = QMessageBox::Ok;
+        break;
+    case Request::Information:
+        a.button = QMessageBox::information(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        break;
+    case Request::Warning:
+        a.button = QMessageBox::warning(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        break;
+    case Request::Critical:
+        a.button = QMessageBox::critical(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        break;
+    case Request::Question:
+        a.button = QMessageBox::question(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        break;
+    case Request::SaveFileName: {
+        const QString f = QFileDialog::getSaveFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter);
+        if (!f.isEmpty())
+            a.files << f;
+        break;
+    }
+    case Request::OpenFileName: {
+        const QString f = QFileDialog::getOpenFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter);
+        if (!f.isEmpty())
+            a.files << f;
+        break;
+    }
+    case Request::OpenFileNames:
+        a.files = QFileDialog::getOpenFileNames(r.parent, r.title, r.directory, r.filter, &a.selectedFilter);
+        break;
+    case Request::ExistingDirectory: {
+        const QString f = QFileDialog::getExistingDirectory(r.parent, r.title, r.directory);
+        if (!f.isEmpty())
+            a.files << f;
+        break;
+    }
+    }
+    return a;
+}
+
+void about(QWidget *parent, const QString &title, const QString &text)
+{
+    Request r;
+    r.kind = Request::About;
+    r.parent = parent;
+    r.title = title;
+    r.text = text;
+    ask(r);
+}
+
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons)
+{
+    Request r;
+    r.kind = Request::Question;
+    r.parent = parent;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    return ask(r).button;
+}
+
+static Answer fileRequest(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,
+                          const QString &filter)
+{
+    Request r;
+    r.kind = kind;
+    r.parent = parent;
+    r.title = caption;
+    r.directory = directory;
+    r.filter = filter;
+    return ask(r);
+}
+
+QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    const Answer a = fileRequest(Request::SaveFileName, parent, caption, directory, filter);
+    return a.files.isEmpty() ? QString() : a.files.first();
+}
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    const Answer a = fileRequest(Request::OpenFileName, parent, caption, directory, filter);
+    return a.files.isEmpty() ? QString() : a.files.first();
+}
+
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    return fileRequest(Request::OpenFileNames, parent, caption, directory, filter).files;
+}
+
+} // namespace QZYNModal

@@ -1,0 +1,49 @@
+// Every modal question of the application (message boxes, file dialogs)
+// goes through QZYNModal::ask, whose handler can be replaced, so that tests
+// and scripted runs can answer without a user.
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace QZYNModal {
+
+struct Request
+{
+    enum Kind { About, Information, Warning, Critical, Question, SaveFileName, OpenFileName, OpenFileNames, ExistingDirectory };
+    Kind kind = Information;
+    QWidget *parent = nullptr;
+    QString title;      // window title or dialog caption
+    QString text;       // message text
+    QString directory;  // starting folder or file of a file dialog
+    QString filter;     // file filter of a file dialog
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+
+struct Answer
+{
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QStringList files; // chosen files or folder; empty when cancelled
+    QString selectedFilter;
+};
+
+using Handler = std::function<Answer(const Request &)>;
+
+// Installs a handler (an empty one restores the real dialogs); returns the previous one.
+Handler setHandler(Handler handler);
+Answer ask(const Request &request);
+// The real modal dialogs.
+Answer runDialog(const Request &request);
+
+// Shorthands.
+void about(QWidget *parent, const QString &title, const QString &text);
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons);
+QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
+QString openFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
+
+} // namespace QZYNModal

@@ -1,0 +1,96 @@
+#include "qzynsettings.h"
+
+#include <QMainWindow>
+#include <QSettings>
+#include <QSplitter>
+#include <QWidget>
+
+QZYNSettings uSet;
+
+QZYNSettings::QZYNSettings() = default;
+
+QZYNSettings::~QZYNSettings()
+{
+    flushSettings();
+}
+
+QSettings *QZYNSettings::settings()
+{
+    // Created on first use so that the organisation and application names
+    // set at start-up are in force.
+    if (!m_settings)
+        m_settings = new QSettings();
+    return m_settings;
+}
+
+QVariant QZYNSettings::value(const QString &key, const QVariant &defaultValue)
+{
+    return settings()->value(key, defaultValue);
+}
+
+void QZYNSettings::setValue(const QString &key, const QVariant &value)
+{
+    settings()->setValue(key, value);
+}
+
+bool QZYNSettings::contains(const QString &key)
+{
+    return settings()->contains(key);
+}
+
+void QZYNSettings::clear()
+{
+    settings()->clear();
+}
+
+void QZYNSettings::flushSettings()
+{
+    if (m_settings) {
+        delete m_settings;
+        m_settings = nullptr;
+    }
+}
+
+void QZYNSettings::windowGeometry(const QString &key, QWidget &widget, IOMode mode)
+{
+    if (!(widget.windowFlags() & Qt::Window))
+        return;
+    if (mode != Read)
+        setValue(key, widget.saveGeometry());
+    else if (contains(key))
+        widget.restoreGeometry(value(key).toByteArray());
+}
+
+void QZYNSettings::mainWindowState(const QString &key, QMainWindow &mainWindow, IOMode mode)
+{
+    if (mode != Read)
+        setValue(key, mainWindow.saveState(1));
+    else if (contains(key))
+        mainWindow.restoreState(value(key).toByteArray(), 1);
+}
+
+void QZYNSettings::splitterSizes(const QString &key, QSplitter &splitter, IOMode mode)
+{
+    const QList<int> sizes = splitter.sizes();
+    if (mode != Read) {
+        for (int i = 0; i < sizes.size(); ++i)
+            setValue(QString("%1%2").arg(key).arg(i), sizes.at(i));
+        return;
+    }
+    QList<int> stored;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString k = QString("%1%2").arg(key).arg(i);
+        if (contains(k))
+            stored.append(value(k, sizes.at(i)).toInt());
+    }
+    if (stored.size() == splitter.count() && stored.size() == sizes.size())
+        splitter.setSizes(stored);
+}
+
+template <> void QZYNSettings::settingsIO<QZYNFileSettings>(const QString &key, QZYNFileSettings &record, IOMode mode)
+{
+    if (mode != Read)
+        setValue(key + "/flags", record.flags);
+    else
+        record.flags = value(key + "/flags", record.flags).toInt();
+}

@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
+        <translation>Ungültiger Dateiname &quot;%1&quot;, bitte nur Zeichen aus &quot;%2&quot; verwenden.</translation>
+    </message>
+    <message>
+        <source>Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.</source>
+        <translation>Ungültiger Dateiname &quot;%1&quot;, bitte nur Endungen aus &quot;%2&quot; verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNApplication</name>
+    <message>
+        <source>[NOTE] Open log for %1 on %2.</source>
+        <translation>[NOTE] Protokoll für %1 geöffnet am %2.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Close log for %1 on %2.</source>
+        <translation>[NOTE] Protokoll für %1 geschlossen am %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4</source>
+        <translation>%1 %2%3 %4</translation>
+    </message>
+    <message>
+        <source>%1 Version %2%3 %4 by %5</source>
+        <translation>%1 Version %2%3 %4 von %5</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unable to load internal translation file &quot;%1&quot;.</source>
+        <translation>[ERROR] Interne Übersetzungsdatei &quot;%1&quot; kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNDisplay</name>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>left to right</source>
+        <translation>von links nach rechts</translation>
+    </message>
+    <message>
+        <source>right to left</source>
+        <translation>von rechts nach links</translation>
+    </message>
+    <message>
+        <source>top to bottom</source>
+        <translation>von oben nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLogView</name>
+    <message>
+        <source>no lines of nothing</source>
+        <translation>keine Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1-%2 of %3</source>
+        <translation>Zeile %1-%2 von %3</translation>
+    </message>
+    <message>
+        <source>mouse button pressed at line %1 of %2</source>
+        <translation>Maustaste in Zeile %1 von %2 gedrückt</translation>
+    </message>
+    <message>
+        <source>expression found at line %1 of %2</source>
+        <translation>Ausdruck in Zeile %1 von %2 gefunden</translation>
+    </message>
+    <message>
+        <source>expression not found starting from line %1</source>
+        <translation>Ausdruck ab Zeile %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNMessenger</name>
+    <message>
+        <source>Messenger</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save As Text File ...</source>
+        <translation>Als Textdatei speichern ...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>Hilfe ...</translation>
+    </message>
+    <message>
+        <source>line info</source>
+        <translation>Zeileninfo</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Save Log Messages</source>
+        <translation>Meldungen speichern</translation>
+    </message>
+</context>
+</TS>

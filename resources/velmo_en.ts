@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
+        <translation>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.</source>
+        <translation>Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNApplication</name>
+    <message>
+        <source>[NOTE] Open log for %1 on %2.</source>
+        <translation>[NOTE] Open log for %1 on %2.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Close log for %1 on %2.</source>
+        <translation>[NOTE] Close log for %1 on %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4</source>
+        <translation>%1 %2%3 %4</translation>
+    </message>
+    <message>
+        <source>%1 Version %2%3 %4 by %5</source>
+        <translation>%1 Version %2%3 %4 by %5</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unable to load internal translation file &quot;%1&quot;.</source>
+        <translation>[ERROR] Unable to load internal translation file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNDisplay</name>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>left to right</source>
+        <translation>left to right</translation>
+    </message>
+    <message>
+        <source>right to left</source>
+        <translation>right to left</translation>
+    </message>
+    <message>
+        <source>top to bottom</source>
+        <translation>top to bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLogView</name>
+    <message>
+        <source>no lines of nothing</source>
+        <translation>no lines of nothing</translation>
+    </message>
+    <message>
+        <source>line %1-%2 of %3</source>
+        <translation>line %1-%2 of %3</translation>
+    </message>
+    <message>
+        <source>mouse button pressed at line %1 of %2</source>
+        <translation>mouse button pressed at line %1 of %2</translation>
+    </message>
+    <message>
+        <source>expression found at line %1 of %2</source>
+        <translation>expression found at line %1 of %2</translation>
+    </message>
+    <message>
+        <source>expression not found starting from line %1</source>
+        <translation>expression not found starting from line %1</translation>
+    </message>
+    <message>
+        <source>text file (*.txt)</source>
+        <translation>text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNMessenger</name>
+    <message>
+        <source>Messenger</source>
+        <translation>Messenger</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Save As Text File ...</source>
+        <translation>Save As Text File ...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>Help ...</translation>
+    </message>
+    <message>
+        <source>line info</source>
+        <translation>line info</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Save Log Messages</source>
+        <translation>Save Log Messages</translation>
+    </message>
+</context>
+</TS>

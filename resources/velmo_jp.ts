@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
+        <translation>無効なファイル名 &quot;%1&quot;。文字セット &quot;%2&quot; を使用してください。</translation>
+    </message>
+    <message>
+        <source>Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.</source>
+        <translation>無効なファイル名 &quot;%1&quot;。拡張子 &quot;%2&quot; を使用してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNApplication</name>
+    <message>
+        <source>[NOTE] Open log for %1 on %2.</source>
+        <translation>[NOTE] %1 のログを開きました (%2)。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Close log for %1 on %2.</source>
+        <translation>[NOTE] %1 のログを閉じました (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4</source>
+        <translation>%1 %2%3 %4</translation>
+    </message>
+    <message>
+        <source>%1 Version %2%3 %4 by %5</source>
+        <translation>%1 バージョン %2%3 %4 (%5)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unable to load internal translation file &quot;%1&quot;.</source>
+        <translation>[ERROR] 内部翻訳ファイル &quot;%1&quot; を読み込めません。</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNDisplay</name>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>left to right</source>
+        <translation>左から右</translation>
+    </message>
+    <message>
+        <source>right to left</source>
+        <translation>右から左</translation>
+    </message>
+    <message>
+        <source>top to bottom</source>
+        <translation>上から下</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLogView</name>
+    <message>
+        <source>no lines of nothing</source>
+        <translation>行がありません</translation>
+    </message>
+    <message>
+        <source>line %1-%2 of %3</source>
+        <translation>%3 行中 %1-%2 行</translation>
+    </message>
+    <message>
+        <source>mouse button pressed at line %1 of %2</source>
+        <translation>%2 行中 %1 行目でクリック</translation>
+    </message>
+    <message>
+        <source>expression found at line %1 of %2</source>
+        <translation>%2 行中 %1 行目で見つかりました</translation>
+    </message>
+    <message>
+        <source>expression not found starting from line %1</source>
+        <translation>%1 行目以降に見つかりません</translation>
+    </message>
+    <message>
+        <source>text file (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNMessenger</name>
+    <message>
+        <source>Messenger</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Save As Text File ...</source>
+        <translation>テキストファイルとして保存 ...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>ヘルプ ...</translation>
+    </message>
+    <message>
+        <source>line info</source>
+        <translation>行情報</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Save Log Messages</source>
+        <translation>ログメッセージを保存</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,63 @@
+// Helpers of the Qt tests: a private settings folder and captured stdio.
+#pragma once
+#include <QCoreApplication>
+#include <QSettings>
+#include <QString>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "qzynsettings.h"
+#include "testfonts.h"
+
+namespace velmotest {
+
+// Points the settings store at a new private folder and empties it.
+inline void isolateSettings()
+{
+    static std::string dir = tempDir();
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName("ZYN++");
+    if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationName().startsWith("app_")
+        || QCoreApplication::applicationName().startsWith("model_"))
+        QCoreApplication::setApplicationName("Velmo");
+    uSet.flushSettings();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dir));
+    uSet.clear();
+}
+
+// Captures what is written to a stdio stream (by file descriptor) while alive.
+class StdCapture
+{
+public:
+    explicit StdCapture(FILE *stream) : m_stream(stream)
+    {
+        std::fflush(m_stream);
+        m_path = tempDir() + "/capture.txt";
+        m_saved = dup(fileno(m_stream));
+        FILE *f = std::fopen(m_path.c_str(), "w");
+        dup2(fileno(f), fileno(m_stream));
+        std::fclose(f);
+    }
+    ~StdCapture() { stop(); }
+    std::string stop()
+    {
+        if (m_saved >= 0) {
+            std::fflush(m_stream);
+            dup2(m_saved, fileno(m_stream));
+            close(m_saved);
+            m_saved = -1;
+            m_text = readFile(m_path);
+        }
+        return m_text;
+    }
+
+private:
+    FILE *m_stream;
+    std::string m_path;
+    std::string m_text;
+    int m_saved = -1;
+};
+
+} // namespace velmotest

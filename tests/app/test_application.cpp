@@ -1,0 +1,358 @@
+// Application object: logging outputs and the level gate, open and close
+// notes, the message callback, identity texts, translation and the
+// clipboard ring.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTest>
+#include <QTranslator>
+#include <functional>
+
+#include "qttesthelpers.h"
+#include "qzynapplication.h"
+#include "qzynmessenger.h"
+#include "qzynmodal.h"
+
+namespace {
+class TestApplication : public QZYNApplication
+{
+public:
+    TestApplication(int &argc, char **argv) : QZYNApplication(argc, argv)
+    {
+        progid = "velmo";
+        setApplicationName("Velmo");
+        setOrganizationName("ZYN++");
+        version = "3.70";
+    }
+    void setSuffixes(const QString &a, const QString &b)
+    {
+        versionsuffix1 = a;
+        versionsuffix2 = b;
+    }
+};
+
+QZYNApplication *app()
+{
+    return QZYNApplication::instance();
+}
+
+std::string capture(FILE *stream, const std::function<void()> &f)
+{
+    velmotest::StdCapture c(stream);
+    f();
+    return c.stop();
+}
+
+int countOf(const std::string &s, const std::string &what)
+{
+    int n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1))
+        ++n;
+    return n;
+}
+} // namespace
+
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    return new TestApplication(argc, argv);
+}
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        velmotest::isolateSettings();
+        ASSERT_NE(app(), nullptr);
+        app()->closeLog();
+        app()->setLogLevel(2);
+    }
+    void TearDown() override { app()->closeLog(); }
+};
+
+TEST_F(ApplicationTest, ConstructionState)
+{
+    EXPECT_EQ(app()->clipRing().size(), 8u);
+    EXPECT_EQ(app()->logLevel(), 2);
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(app()->isValidOpenFile("/x.otf"), false);
+    EXPECT_EQ(app()->openAction(), nullptr);
+}
+
+TEST_F(ApplicationTest, IdentityTexts)
+{
+    EXPECT_EQ(app()->fullName(), "Velmo 3.70");
+    EXPECT_EQ(app()->aboutText(), "Velmo Version 3.70 by ZYN++");
+    static_cast<TestApplication *>(app())->setSuffixes("b", "beta");
+    EXPECT_EQ(app()->fullName(), "Velmo 3.70b beta");
+    static_cast<TestApplication *>(app())->setSuffixes("", "");
+
+    QZYNModal::Request seen;
+    QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        seen = r;
+        return QZYNModal::Answer();
+    });
+    app()->showAboutMessage();
+    QZYNModal::setHandler(nullptr);
+    EXPECT_EQ(seen.kind, QZYNModal::Request::About);
+    EXPECT_EQ(seen.title, "About Velmo");
+    EXPECT_EQ(seen.text, "Velmo Version 3.70 by ZYN++");
+    EXPECT_EQ(app()->logBeginMessage().left(29), "[NOTE] Open log for Velmo 3.7");
+    EXPECT_TRUE(app()->logEndMessage().startsWith("[NOTE] Close log for Velmo 3.70 on "));
+}
+
+TEST_F(ApplicationTest, StreamOutputAndNotes)
+{
+    std::string out = capture(stdout, [] {
+        app()->openLog(stdout);
+        QZYNApplication::uWarning("[NOTE] hello", true);
+        QZYNApplication::uWarning("a", false);
+        QZYNApplication::uWarning("b", true);
+        app()->openLog(stdout); // close note, then a new open note
+        app()->closeLog(stdout);
+        app()->closeLog(stdout); // already closed: nothing
+    });
+    EXPECT_EQ(countOf(out, "[NOTE] Open log for Velmo 3.70 on "), 2);
+    EXPECT_EQ(countOf(out, "[NOTE] Close log for Velmo 3.70 on "), 2);
+    EXPECT_NE(out.find("\n[NOTE] hello\nab\n[NOTE] Close log"), std::string::npos) << out;
+    EXPECT_EQ(app()->logStream(), nullptr);
+}
+
+TEST_F(ApplicationTest, EveryOutputAndTheLevelGate)
+{
+    const std::string dir = velmotest::tempDir();
+    const QString logPath = QString::fromStdString(dir) + "/velmo.log";
+    QStatusBar bar;
+    QTextEdit edit;
+    edit.setPlainText("old text");
+    QZYNMessenger messenger(nullptr, Qt::Window);
+    messenger.addLine("old line");
+
+    const std::string out = capture(stdout, [&] {
+        app()->openLog(logPath);
+        app()->openLog(stdout);
+        app()->openLog(&bar);
+        app()->openLog(&edit);
+        app()->openLog(&messenger);
+        EXPECT_TRUE(edit.toPlainText().startsWith("[NOTE] Open log"));
+        EXPECT_TRUE(messenger.text().startsWith("[NOTE] Open log"));
+        EXPECT_EQ(messenger.m_logview->lines().size(), 2);
+
+        QZYNApplication::uWarning("[WARNING] two", true);
+        EXPECT_EQ(bar.currentMessage(), "[WARNING] two");
+        EXPECT_TRUE(edit.toPlainText().endsWith("[WARNING] two\n"));
+        EXPECT_TRUE(messenger.text().endsWith("[WARNING] two\n"));
+
+        QZYNApplication::uWarnGuiOff();
+        EXPECT_EQ(app()->logLevel(), 1);
+        QZYNApplication::uWarning("[WARNING] one", true);
+        EXPECT_EQ(bar.currentMessage(), "[WARNING] two");
+        EXPECT_FALSE(edit.toPlainText().contains("one"));
+        EXPECT_FALSE(messenger.text().contains("one"));
+        QZYNApplication::uWarnGuiOn();
+        EXPECT_EQ(app()->logLevel(), 2);
+
+        app()->setLogLevel(0);
+        QZYNApplication::uWarning("[WARNING] zero", true);
+        app()->setLogLevel(2);
+
+        QZYNApplication::uWarning("a", false);
+        QZYNApplication::uWarning("b", true);
+        EXPECT_TRUE(edit.toPlainText().endsWith("\nab\n"));
+        EXPECT_EQ(messenger.m_logview->lines().last(), "");
+        EXPECT_EQ(messenger.m_logview->lines().at(messenger.m_logview->lines().size() - 2), "ab");
+        app()->closeLog();
+    });
+    const std::string file = velmotest::readFile(logPath.toStdString());
+    for (const std::string *s : {&out, &file}) {
+        EXPECT_NE(s->find("[WARNING] two\n"), std::string::npos);
+        EXPECT_NE(s->find("[WARNING] one\n"), std::string::npos);
+        EXPECT_EQ(s->find("zero"), std::string::npos);
+        EXPECT_NE(s->find("\nab\n"), std::string::npos);
+        EXPECT_EQ(countOf(*s, "[NOTE] Close log for"), 1);
+    }
+    EXPECT_TRUE(bar.currentMessage().startsWith("[NOTE] Close log"));
+    EXPECT_TRUE(edit.toPlainText().contains("[NOTE] Close log"));
+    EXPECT_TRUE(messenger.text().contains("[NOTE] Close log"));
+    EXPECT_EQ(app()->logFile(), nullptr);
+    EXPECT_EQ(app()->messengerOutput(), nullptr);
+}
+
+TEST_F(ApplicationTest, StatusBarShowsForSixtySeconds)
+{
+    QStatusBar bar;
+    app()->openLog(&bar);
+    QZYNApplication::uWarning("[NOTE] shown", true);
+    EXPECT_EQ(bar.currentMessage(), "[NOTE] shown");
+    // The message is still there well before its 60 s time-out.
+    QTest::qWait(50);
+    EXPECT_EQ(bar.currentMessage(), "[NOTE] shown");
+    // A status bar that is not the output is left alone.
+    QStatusBar other;
+    app()->closeLog(&other);
+    EXPECT_EQ(app()->logStatusBar(), &bar);
+    app()->closeLog(static_cast<QStatusBar *>(nullptr));
+    EXPECT_EQ(app()->logStatusBar(), &bar);
+    app()->closeLog(&bar);
+    EXPECT_EQ(app()->logStatusBar(), nullptr);
+}
+
+TEST_F(ApplicationTest, LogFileCannotOpenAndReset)
+{
+    const std::string dir = velmotest::tempDir();
+    app()->openLog(QString::fromStdString(dir) + "/no/such/dir/x.log");
+    EXPECT_EQ(app()->logFile(), nullptr);
+
+    const QString logPath = QString::fromStdString(dir) + "/reset.log";
+    QTextEdit edit;
+    app()->openLog(logPath);
+    app()->openLog(&edit);
+    QZYNApplication::uWarning("before", true);
+    QZYNApplication::uResetLog();
+    QZYNApplication::uWarning("after", true);
+    const std::string file = velmotest::readFile(logPath.toStdString());
+    EXPECT_EQ(file.find("before"), std::string::npos); // truncated on reopening
+    EXPECT_EQ(file.rfind("[NOTE] Open log", 0), 0u);
+    EXPECT_NE(file.find("after"), std::string::npos);
+    EXPECT_FALSE(edit.toPlainText().contains("before"));
+    EXPECT_TRUE(edit.toPlainText().startsWith("[NOTE] Open log"));
+    app()->closeLog();
+}
+
+TEST_F(ApplicationTest, DestroyedWidgetOutputsClose)
+{
+    {
+        QTextEdit edit;
+        QStatusBar bar;
+        app()->openLog(&edit);
+        app()->openLog(&bar);
+    }
+    EXPECT_EQ(app()->logTextEdit(), nullptr);
+    EXPECT_EQ(app()->logStatusBar(), nullptr);
+    QZYNApplication::uWarning("[NOTE] no crash", true);
+}
+
+TEST_F(ApplicationTest, MessageCallback)
+{
+    const std::string out = capture(stdout, [] {
+        app()->openLog(stdout);
+        fputs("|", stdout);
+        QZYNApplication::cMsgProc("abc\n", 1);
+        fputs("|", stdout);
+        QZYNApplication::cMsgProc("abc\n\n", 1);
+        fputs("|", stdout);
+        QZYNApplication::cMsgProc("", 1);
+        fputs("|", stdout);
+        EXPECT_EQ(QZYNApplication::cMsgProc("abc\n", 0), 0);
+        fputs("|", stdout);
+        QZYNApplication::cMsgProc("\xe9", 0);
+        fputs("|", stdout);
+        app()->closeLog(stdout);
+    });
+    const std::string e = QString::fromLatin1("\xe9").toLocal8Bit().toStdString();
+    EXPECT_NE(out.find("|abc\n|abc\n\n|\n|abc\n|" + e + "|"), std::string::npos) << out;
+}
+
+TEST_F(ApplicationTest, LogWindowAndMessenger)
+{
+    app()->createLogWindow(nullptr);
+    QZYNMessenger *w = app()->logWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(w->windowFlags() & Qt::Window);
+    EXPECT_EQ(app()->messengerOutput(), w);
+    app()->createLogWindow(nullptr);
+    EXPECT_EQ(app()->logWindow(), w);
+    QZYNApplication::uWarning("[NOTE] into window", true);
+    EXPECT_TRUE(w->text().contains("[NOTE] into window"));
+    app()->showMessenger();
+    EXPECT_TRUE(w->isVisible());
+    w->hide();
+}
+
+TEST_F(ApplicationTest, TranslationResources)
+{
+    EXPECT_EQ(QZYNApplication::translationResource("velmo", QLocale::German), ":/velmo_de");
+    EXPECT_EQ(QZYNApplication::translationResource("velmo", QLocale::Japanese), ":/velmo_jp");
+    EXPECT_EQ(QZYNApplication::translationResource("velmo", QLocale::French), ":/velmo_en");
+    for (const char *name : {":/velmo_de", ":/velmo_en", ":/velmo_jp"}) {
+        QTranslator t;
+        EXPECT_TRUE(t.load(name)) << name;
+    }
+    QTranslator de;
+    ASSERT_TRUE(de.load(":/velmo_de"));
+    EXPECT_EQ(de.translate("QZYNLogView", "no lines of nothing"), "keine Zeilen");
+
+    const std::string out = capture(stdout, [] {
+        app()->openLog(stdout);
+        app()->initTranslator();
+        app()->closeLog(stdout);
+    });
+    EXPECT_EQ(out.find("[ERROR]"), std::string::npos) << out;
+    EXPECT_NE(app()->translator(), nullptr);
+}
+
+TEST_F(ApplicationTest, ClipboardRing)
+{
+    QZYNClipRing &ring = app()->clipRing();
+    QSignalSpy changed(app(), SIGNAL(clipboardChanged()));
+    QSignalSpy stack(&ring, SIGNAL(clipboardStackChanged()));
+
+    // dump right after start: one line for slot 0.
+    std::string d = capture(stdout, [&] { ring.dump(); });
+    EXPECT_EQ(d, "#0 : \"null\" + \n");
+
+    app()->setCurrentClipboardIndex(1); // above max
+    EXPECT_EQ(ring.icurrent, 0u);
+    EXPECT_EQ(changed.count(), 0);
+
+    // An empty current clipboard is reused.
+    EXPECT_EQ(app()->beginClipboard(1), &ring.at(0));
+    EXPECT_EQ(ring.imax, 0u);
+
+    for (int i = 0; i < 8; ++i) {
+        QZYNClipboard *c = app()->beginClipboard(1);
+        c->empty();
+        const QByteArray name = QByteArray("copy") + QByteArray::number(i);
+        c->putdata("x", 1, name.constData());
+    }
+    EXPECT_EQ(ring.imax, 7u);
+    EXPECT_EQ(ring.icurrent, 7u);
+    EXPECT_EQ(stack.count(), 7);
+    EXPECT_STREQ(ring.at(0).dataname(), "copy0");
+    EXPECT_STREQ(ring.at(7).dataname(), "copy7");
+
+    // The 9th copy overwrites the oldest.
+    QZYNClipboard *ninth = app()->beginClipboard(1);
+    EXPECT_EQ(ninth, &ring.at(0));
+    ninth->empty();
+    ninth->putdata("y", 1, "copy8");
+    EXPECT_EQ(ring.icurrent, 0u);
+    EXPECT_EQ(ring.ilast, 0u);
+    EXPECT_EQ(app()->beginClipboard(0), &ring.at(0));
+    EXPECT_STREQ(app()->beginClipboard(0)->dataname(), "copy8");
+    EXPECT_EQ(app()->beginClipboard(1), &ring.at(1));
+
+    changed.clear();
+    app()->setCurrentClipboardIndex(5);
+    EXPECT_EQ(ring.icurrent, 5u);
+    EXPECT_EQ(changed.count(), 1);
+    app()->setCurrentClipboardIndex(5);
+    app()->setCurrentClipboardIndex(-1);
+    app()->setCurrentClipboardIndex(8);
+    EXPECT_EQ(changed.count(), 1);
+    emit ring.clipboardDataChanged();
+    EXPECT_EQ(changed.count(), 2);
+
+    d = capture(stdout, [&] { ring.dump(); });
+    EXPECT_NE(d.find("#5 : \"copy5\" + \n"), std::string::npos) << d;
+    EXPECT_NE(d.find("#0 : \"copy8\" - \n"), std::string::npos) << d;
+
+    ring.icurrent = 99;
+    EXPECT_THROW(ring.current(), std::out_of_range);
+    ring.icurrent = 0;
+}

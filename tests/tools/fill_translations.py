@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Fills the translation files resources/velmo_{de,en,jp}.ts after lupdate.
+
+English translations repeat the source text; German and Japanese ones come
+from the table below. Messages without an entry stay unfinished (Qt then
+shows the source text). Run from the repository root after
+`lupdate app model views editor exchange -ts resources/velmo_xx.ts`.
+"""
+import re
+import sys
+from pathlib import Path
+from xml.sax.saxutils import escape, unescape
+
+TABLE = {
+    'Invalid file name "%1", please keep to character set "%2".':
+        ('Ungültiger Dateiname "%1", bitte nur Zeichen aus "%2" verwenden.',
+         '無効なファイル名 "%1"。文字セット "%2" を使用してください。'),
+    'Invalid file name "%1", please keep to extension set "%2".':
+        ('Ungültiger Dateiname "%1", bitte nur Endungen aus "%2" verwenden.',
+         '無効なファイル名 "%1"。拡張子 "%2" を使用してください。'),
+    '[NOTE] Open log for %1 on %2.': ('[NOTE] Protokoll für %1 geöffnet am %2.', '[NOTE] %1 のログを開きました (%2)。'),
+    '[NOTE] Close log for %1 on %2.': ('[NOTE] Protokoll für %1 geschlossen am %2.', '[NOTE] %1 のログを閉じました (%2)。'),
+    '%1 %2%3 %4': ('%1 %2%3 %4', '%1 %2%3 %4'),
+    '%1 Version %2%3 %4 by %5': ('%1 Version %2%3 %4 von %5', '%1 バージョン %2%3 %4 (%5)'),
+    '[ERROR] Unable to load internal translation file "%1".':
+        ('[ERROR] Interne Übersetzungsdatei "%1" kann nicht geladen werden.',
+         '[ERROR] 内部翻訳ファイル "%1" を読み込めません。'),
+    'About %1': ('Über %1', '%1 について'),
+    'Display': ('Anzeige', '表示'),
+    'left to right': ('von links nach rechts', '左から右'),
+    'right to left': ('von rechts nach links', '右から左'),
+    'top to bottom': ('von oben nach unten', '上から下'),
+    'no lines of nothing': ('keine Zeilen', '行がありません'),
+    'line %1-%2 of %3': ('Zeile %1-%2 von %3', '%3 行中 %1-%2 行'),
+    'mouse button pressed at line %1 of %2': ('Maustaste in Zeile %1 von %2 gedrückt', '%2 行中 %1 行目でクリック'),
+    'expression found at line %1 of %2': ('Ausdruck in Zeile %1 von %2 gefunden', '%2 行中 %1 行目で見つかりました'),
+    'expression not found starting from line %1': ('Ausdruck ab Zeile %1 nicht gefunden', '%1 行目以降に見つかりません'),
+    'text file (*.txt)': ('Textdatei (*.txt)', 'テキストファイル (*.txt)'),
+    'Messenger': ('Meldungen', 'メッセージ'),
+    'Clear': ('Löschen', 'クリア'),
+    'Save As Text File ...': ('Als Textdatei speichern ...', 'テキストファイルとして保存 ...'),
+    'Find': ('Suchen', '検索'),
+    'Help ...': ('Hilfe ...', 'ヘルプ ...'),
+    'line info': ('Zeileninfo', '行情報'),
+    'Messages': ('Meldungen', 'メッセージ'),
+    'Save Log Messages': ('Meldungen speichern', 'ログメッセージを保存'),
+}
+
+MSG = re.compile(r'(<message>\s*(?:<location[^>]*/>\s*)*<source>(.*?)</source>\s*)<translation type="unfinished">(.*?)</translation>', re.S)
+
+
+def fill(path, lang):
+    text = path.read_text(encoding='utf-8')
+
+    def repl(m):
+        source = unescape(m.group(2), {'&quot;': '"', '&apos;': "'"})
+        if lang == 'en':
+            tr = source
+        elif source in TABLE:
+            tr = TABLE[source][0 if lang == 'de' else 1]
+        else:
+            return m.group(0)
+        return m.group(1) + '<translation>' + escape(tr, {'"': '&quot;'}) + '</translation>'
+
+    path.write_text(MSG.sub(repl, text), encoding='utf-8')
+
+
+def main():
+    root = Path(sys.argv[1] if len(sys.argv) > 1 else 'resources')
+    for lang in ('de', 'en', 'jp'):
+        fill(root / f'velmo_{lang}.ts', lang)
+
+
+if __name__ == '__main__':
+    main()

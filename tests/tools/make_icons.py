@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Draws the application's simple icons as 32x32 PNG files in resources/.
+
+Run from the repository root: python3 tests/tools/make_icons.py
+Each icon is described by a small drawing function over an RGBA canvas.
+"""
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+SIZE = 32
+
+
+def png_bytes(pixels):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
+    def chunk(kind, data):
+        c = kind + data
+        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+    ihdr = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+class Canvas:
+    def __init__(self):
+        self.px = [[(0, 0, 0, 0) for _ in range(SIZE)] for _ in range(SIZE)]
+
+    def set(self, x, y, c):
+        if 0 <= x < SIZE and 0 <= y < SIZE:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.set(x, y, c)
+
+    def frame(self, x0, y0, x1, y1, c, w=2):
+        self.rect(x0, y0, x1, y0 + w - 1, c)
+        self.rect(x0, y1 - w + 1, x1, y1, c)
+        self.rect(x0, y0, x0 + w - 1, y1, c)
+        self.rect(x1 - w + 1, y0, x1, y1, c)
+
+    def disc(self, cx, cy, r, c, inner=-1.0):
+        for y in range(SIZE):
+            for x in range(SIZE):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                if inner < d <= r:
+                    self.set(x, y, c)
+
+    def line(self, x0, y0, x1, y1, c, w=2):
+        n = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        for i in range(n + 1):
+            t = i / n
+            x = x0 + (x1 - x0) * t
+            y = y0 + (y1 - y0) * t
+            for dy in range(w):
+                for dx in range(w):
+                    self.set(int(x) + dx - w // 2, int(y) + dy - w // 2, c)
+
+
+BLUE = (40, 90, 170, 255)
+DARK = (40, 40, 40, 255)
+RED = (200, 40, 40, 255)
+GREEN = (40, 150, 60, 255)
+WHITE = (255, 255, 255, 255)
+GOLD = (220, 170, 30, 255)
+
+
+def icon_velmo(c):
+    # A blue tile with a white V.
+    c.rect(2, 2, 29, 29, BLUE)
+    c.line(8, 8, 16, 25, WHITE, 3)
+    c.line(16, 25, 24, 8, WHITE, 3)
+
+
+def icon_messenger(c):
+    # A speech balloon with lines of text.
+    c.rect(3, 5, 28, 21, WHITE)
+    c.frame(3, 5, 28, 21, DARK)
+    c.line(9, 21, 7, 27, DARK, 2)
+    for y in (10, 14, 18):
+        c.rect(7, y, 24, y, DARK)
+
+
+def icon_clear(c):
+    # A red cross.
+    c.line(7, 7, 24, 24, RED, 3)
+    c.line(24, 7, 7, 24, RED, 3)
+
+
+def icon_save(c):
+    # A floppy disk.
+    c.rect(4, 4, 27, 27, BLUE)
+    c.rect(9, 4, 22, 12, WHITE)
+    c.rect(8, 17, 23, 27, WHITE)
+    c.rect(18, 6, 20, 10, DARK)
+
+
+def icon_find(c):
+    # A magnifying glass.
+    c.disc(13, 13, 9, DARK, 6.5)
+    c.line(19, 19, 27, 27, DARK, 4)
+
+
+def icon_clipboard(c):
+    c.rect(6, 5, 25, 28, GOLD)
+    c.rect(9, 8, 22, 26, WHITE)
+    c.rect(12, 3, 19, 7, DARK)
+
+
+def icon_lock(c):
+    # An open lock; lock_on is the closed one.
+    c.rect(8, 15, 23, 27, DARK)
+    c.disc(22, 11, 6, DARK, 3.5)
+    c.rect(17, 11, 27, 14, (0, 0, 0, 0))
+
+
+def icon_lock_on(c):
+    c.rect(8, 15, 23, 27, GREEN)
+    c.disc(16, 12, 6, GREEN, 3.5)
+    c.rect(8, 12, 23, 14, GREEN)
+
+
+def icon_undo(c):
+    c.disc(16, 17, 9, DARK, 6.5)
+    c.rect(16, 8, 26, 26, (0, 0, 0, 0))
+    c.line(16, 9, 25, 9, DARK, 3)
+    c.line(5, 17, 9, 13, DARK, 2)
+    c.line(9, 13, 13, 17, DARK, 2)
+
+
+def icon_redo(c):
+    icon_undo(c)
+    c.px = [list(reversed(row)) for row in c.px]
+
+
+ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
+
+
+def main():
+    out = Path(sys.argv[1] if len(sys.argv) > 1 else "resources")
+    out.mkdir(parents=True, exist_ok=True)
+    for name, fn in sorted(ICONS.items()):
+        c = Canvas()
+        fn(c)
+        (out / f"{name}.png").write_bytes(png_bytes(c.px))
+        print(f"{name}.png")
+
+
+if __name__ == "__main__":
+    main()
