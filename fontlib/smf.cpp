@@ -13,15 +13,6 @@ namespace {
 
 const size_t kMaxFirstColumn = 999;
 
-char *copyString(const char *s)
-{
-    size_t n = strlen(s) + 1;
-    char *p = static_cast<char *>(malloc(n));
-    if (p)
-        memcpy(p, s, n);
-    return p;
-}
-
 int32_t num(const ZEILE *z, int32_t col)
 {
     return (int32_t)strtol(z->spalte[col].str, nullptr, 10);
@@ -127,7 +118,7 @@ int openelementsmf(SMF_data *psmf, const char *filename)
         return st;
     }
     free(psmf->elementsmfname);
-    psmf->elementsmfname = copyString(filename);
+    psmf->elementsmfname = strdup(filename);
     freeelementsmf(&psmf->CharElement);
     SMF_CharElement *ce = &psmf->CharElement;
     ce->smfchar = static_cast<SMFChar *>(calloc(t->num_zeilen ? (size_t)t->num_zeilen : 1, sizeof(SMFChar)));
@@ -191,7 +182,7 @@ int openstrokesmf(SMF_data *psmf, const char *filename)
         return st;
     }
     free(psmf->strokesmfname);
-    psmf->strokesmfname = copyString(filename);
+    psmf->strokesmfname = strdup(filename);
     freestrokesmf(&psmf->ElementStroke);
     SMF_ElementStroke *es = &psmf->ElementStroke;
     int32_t line = 0;
@@ -212,7 +203,7 @@ int openstrokesmf(SMF_data *psmf, const char *filename)
         Element *el = &es->element[es->num_elements++];
         memset(el, 0, sizeof *el);
         el->elementnumber = num(h, 0);
-        el->elementname = copyString(h->spalte[1].str);
+        el->elementname = strdup(h->spalte[1].str);
         el->stroke = static_cast<Stroke *>(calloc(s ? (size_t)s : 1, sizeof(Stroke)));
         if (!el->elementname || !el->stroke) {
             st = 1;
@@ -514,7 +505,7 @@ SMFCHAR *getsmfchar(SMF_data *psmf, int32_t charnumber, int32_t *status)
             freesmfchar(&c);
             return nullptr;
         }
-        c->element_name[e] = copyString(el->elementname ? el->elementname : "");
+        c->element_name[e] = strdup(el->elementname ? el->elementname : "");
         if (!c->element_name[e]) {
             printf("Malloc failed");
             *status = 2;

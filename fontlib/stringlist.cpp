@@ -8,13 +8,7 @@ namespace {
 
 char *copyString(const char *s)
 {
-    if (!s)
-        s = "";
-    size_t n = strlen(s) + 1;
-    char *p = static_cast<char *>(malloc(n));
-    if (p)
-        memcpy(p, s, n);
-    return p;
+    return strdup(s ? s : "");
 }
 
 } // namespace

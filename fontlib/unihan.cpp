@@ -22,15 +22,6 @@ struct UnihanIndex {
     std::unordered_map<int32_t, int32_t> pos;
 };
 
-char *copyString(const char *s)
-{
-    size_t n = strlen(s) + 1;
-    char *p = static_cast<char *>(malloc(n));
-    if (p)
-        memcpy(p, s, n);
-    return p;
-}
-
 UnihanIndex *indexOf(UNIHAN_INFO *u)
 {
     UnihanIndex *ix = static_cast<UnihanIndex *>(u->index);
@@ -195,7 +186,7 @@ int unihan_insert(UNIHAN_INFO *unihan, int32_t unicode, const char *fieldtag, co
         ix->pos.emplace(unicode, unihan->num_unicodes);
         unihan->num_unicodes++;
     }
-    char *t = copyString(fieldtag), *v = copyString(value);
+    char *t = strdup(fieldtag), *v = strdup(value);
     FIELD *nf = static_cast<FIELD *>(realloc(r->field, (size_t)(r->num_fields + 1) * sizeof(FIELD)));
     if (!t || !v || !nf) {
         free(t);
@@ -422,7 +413,7 @@ UNIHAN_INFO *unihan_readbinary(const char *filename)
                 break;
             }
             char *v = static_cast<char *>(malloc((size_t)l + 1));
-            char *t = copyString(tag);
+            char *t = strdup(tag);
             if (!v || !t) {
                 free(v);
                 free(t);
