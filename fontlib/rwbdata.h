@@ -1,0 +1,297 @@
+// Outline buffer: one glyph outline in memory.
+//
+// The buffer holds the points (16-bit labels, float x and y), a float
+// character header with the metrics, a 16-bit contour header, the metrics that
+// do not fit the character header, an optional hint instruction blob, an
+// optional selection and a flag word whose low four bits name the outline
+// kind.  Points are 0-based here; the numeric routines that receive the arrays
+// index them from 1.
+//
+// Every operation takes the buffer first.  Operations that can fail store
+// their status in the buffer's ista and return it (0 = success); accessors
+// return a neutral value (0, -1 or null) for a null buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "zzi.h"
+
+struct rwb_data {
+    float *head;       // float character header, 100 entries
+    int16_t *khead;    // contour header
+    int32_t lkhead;    // capacity of khead in 16-bit words
+    int16_t *k;        // point labels, capacity lkxy
+    float *x;          // x coordinates, capacity lkxy
+    float *y;          // y coordinates, capacity lkxy
+    uint8_t *zzi;      // hint instruction blob or null
+    int32_t *sel;      // selection (lkxy entries) or null
+    int32_t lkxy;      // point capacity of k, x, y and sel
+    int16_t *isc;      // scanline run transitions: the storage of x (not owned)
+    int32_t lisc;      // capacity of isc, always 2 * lkxy
+    int32_t *isczei;   // scanline line table: the storage of y (not owned)
+    int32_t lis;       // capacity of isczei, always lkxy
+    int32_t kh;        // body height; 0 or less means unset
+    int32_t zynNum;    // character number; -1 means none
+    int32_t zqtot;     // points in use
+    double twid;       // total width (advance)
+    double lsb;        // left side bearing
+    double thig;       // total height
+    double tsb;        // top side bearing
+    double xorig;      // remembered x of the glyph origin
+    double yorig;      // remembered y of the top of the total-height box
+    int32_t icnt0;     // first point of the contour being drawn
+    int32_t lflags;    // flag word
+    int32_t ista;      // status of the last operation
+};
+
+// Outline kinds (low four bits of lflags).
+constexpr int32_t RWBS_KXY_ZQ = 1;
+constexpr int32_t RWBS_KXY_BE = 2;
+constexpr int32_t RWBS_KXY_CN = 3;
+constexpr int32_t RWBS_KXY_QQ = 4;
+constexpr int32_t RWBS_KXY_SC = 5;
+constexpr int32_t RWBS_KXY_FLAGS = 0x000F;
+// Selection kinds.
+constexpr int32_t RWBS_SEL_PNT = 0x0010;
+constexpr int32_t RWBS_SEL_CNT = 0x0020;
+constexpr int32_t RWBS_SEL_FLAGS = 0x00F0;
+// Drawing state.
+constexpr int32_t RWBS_DRAW_CHARACTER_STARTED = 0x0100;
+constexpr int32_t RWBS_DRAW_CONTOUR_STARTED = 0x0200;
+constexpr int32_t RWBS_DRAW_AUTOCLOSE = 0x0400;
+constexpr int32_t RWBS_DRAW_FLAGS = 0x0F00;
+// The outline is autohinted when it is written into a font.
+constexpr int32_t RWBS_AUTOHINTING = 0x1000;
+
+// Status codes.
+constexpr int32_t RWBS_NO_MEMORY = 100;
+constexpr int32_t RWBS_INVAL_ARG = 101;
+constexpr int32_t RWBS_NO_RWS_DATA = 102;
+constexpr int32_t RWBS_NO_RWB_DATA = 103;
+constexpr int32_t RWBS_LUN_ERR = 104;
+constexpr int32_t RWBS_FMT_ERR = 105;
+constexpr int32_t RWBS_MAXKXY_ERR = 106;
+constexpr int32_t RWBS_MAXKHEAD_ERR = 107;
+constexpr int32_t RWBS_DRAW_ERR = 108;
+constexpr int32_t RWBS_DEFLATE_ERR = 109;
+constexpr int32_t RWBS_INFLATE_ERR = 110;
+constexpr int32_t RWBS_EMPTY_CONTOUR_ERR = 111;
+constexpr int32_t RWBS_IMPLEMENTATION_ERR = 112;
+constexpr int32_t RWBS_MAX_ERR = 1000;
+
+// Default capacities of a buffer's arrays.
+constexpr int32_t RWB_HEAD_SIZE = 100;
+constexpr int32_t RWB_DEFAULT_LKHEAD = 6000;
+constexpr int32_t RWB_DEFAULT_LKXY = 30000;
+
+// ---------------------------------------------------------------------------
+// Life cycle and capacities
+
+rwb_data *rwb_alloc();
+void rwb_free(rwb_data **pprwb);
+int32_t rwb_init(rwb_data *prwb);
+int32_t rwb_exit(rwb_data *prwb);
+// Allocates the default arrays when the buffer has none; clears ista first.
+int32_t rwb_alloc_kxyhead(rwb_data *prwb);
+// ifun bit 1: may grow, bit 2: may shrink to exactly lkxy points.
+int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy);
+// Room for ncont contours (6 * ncont + 2 words); ifun as above.
+int32_t rwb_check_lkhead(rwb_data *prwb, int ifun, int32_t ncont);
+// The point capacity a copy of this outline needs.
+int32_t rwb_sc_min_lkxy(const rwb_data *prwb);
+
+// ---------------------------------------------------------------------------
+// Arrays and counts (the array accessors allocate the default arrays)
+
+int16_t *rwb_k(rwb_data *prwb);
+float *rwb_x(rwb_data *prwb);
+float *rwb_y(rwb_data *prwb);
+float *rwb_head(rwb_data *prwb);
+int16_t *rwb_khead(rwb_data *prwb);
+int32_t *rwb_lkhead(rwb_data *prwb);
+uint8_t *rwb_zzi(rwb_data *prwb);
+int32_t rwb_zqtot(const rwb_data *prwb);
+int32_t rwb_zqmax(rwb_data *prwb);
+int32_t rwb_kh(const rwb_data *prwb, int32_t kh_default);
+int32_t rwb_zynnum(const rwb_data *prwb);
+
+// ---------------------------------------------------------------------------
+// Flags
+
+int32_t rwb_flags(const rwb_data *prwb);
+int32_t rwb_set_flags(rwb_data *prwb, int32_t lflags, int bset);
+int32_t rwb_copy_flags(rwb_data *prwb, int32_t lflags);
+int32_t rwb_set_kxytype(rwb_data *prwb, int32_t kxytype);
+int32_t rwb_kxytype(const rwb_data *prwb);
+int32_t rwb_set_seltype(rwb_data *prwb, int32_t seltype);
+int32_t rwb_seltype(const rwb_data *prwb);
+int32_t rwb_set_autohinting(rwb_data *prwb, int autohinting);
+int32_t rwb_autohinting(const rwb_data *prwb);
+
+// ---------------------------------------------------------------------------
+// Status
+
+int32_t rwb_ista(const rwb_data *prwb);
+bool rwb_notfound(const rwb_data *prwb);
+int32_t rwb_other_error(const rwb_data *prwb);
+void rwb_set_other_error(rwb_data *prwb, int32_t other_error);
+
+// ---------------------------------------------------------------------------
+// Scanline data (kind SC)
+
+int32_t rwb_max_scanlines(rwb_data *prwb);
+int32_t rwb_number_of_scanlines(const rwb_data *prwb);
+int32_t *rwb_scanlines(rwb_data *prwb);
+int32_t rwb_max_scanleaps(rwb_data *prwb);
+int32_t rwb_number_of_scanleaps(const rwb_data *prwb);
+int16_t *rwb_scanleaps(rwb_data *prwb);
+
+// ---------------------------------------------------------------------------
+// Character header and metrics
+
+// Rebuilds head from the points; bxmin0 shifts the outline to minimum x 0,
+// bcntup also rebuilds the contour header.
+int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup);
+// ifun 0 reads, 1 writes (without number and point count), 2 writes all.
+void rwb_char_header(rwb_data *prwb, int ifun, int32_t *zynnum, int32_t *folgnum, int32_t *art,
+                     int32_t *zqtot, double *twid, double *lsb, double *wid, double *rsb,
+                     double *xmin, double *xmax, double *ymin, double *ymax, int32_t *unit);
+
+double rwb_twid(const rwb_data *prwb);
+double rwb_lsb(const rwb_data *prwb);
+double rwb_thig(const rwb_data *prwb);
+double rwb_tsb(const rwb_data *prwb);
+float rwb_wid(const rwb_data *prwb);
+float rwb_rsb(const rwb_data *prwb);
+float rwb_xmin(const rwb_data *prwb);
+float rwb_xmax(const rwb_data *prwb);
+float rwb_ymin(const rwb_data *prwb);
+float rwb_ymax(const rwb_data *prwb);
+float rwb_hig(const rwb_data *prwb);
+float rwb_bsb(const rwb_data *prwb);
+void rwb_bbox(const rwb_data *prwb, double *xmin, double *xmax, double *ymin, double *ymax);
+int32_t rwb_folgnum(const rwb_data *prwb);
+int32_t rwb_art(const rwb_data *prwb);
+int32_t rwb_unit(const rwb_data *prwb);
+// "ZYN<number>" or "ZYNNONAME", in a static buffer the next call overwrites.
+const char *rwb_pname(const rwb_data *prwb);
+
+int32_t rwb_copy_kxy(rwb_data *prwb, int32_t zqtot, const int16_t *pk, const float *px,
+                     const float *py);
+int32_t rwb_copy_zqtot(rwb_data *prwb, int32_t zqtot);
+int32_t rwb_copy_kh(rwb_data *prwb, int32_t kh);
+int32_t rwb_copy_zynnum(rwb_data *prwb, int32_t zynnum);
+int32_t rwb_copy_twid(rwb_data *prwb, double twid);
+int32_t rwb_copy_lsb(rwb_data *prwb, double lsb);
+int32_t rwb_copy_thig(rwb_data *prwb, double thig);
+int32_t rwb_copy_tsb(rwb_data *prwb, double tsb);
+int32_t rwb_copy_header(rwb_data *prwb, int32_t zynnum, double twid, double lsb);
+int32_t rwb_copy_header_hv(rwb_data *prwb, int32_t zynnum, double twid, double lsb, double thig,
+                           double tsb);
+int32_t rwb_copy_zzi(rwb_data *prwb, const uint8_t *pinstr);
+
+// ---------------------------------------------------------------------------
+// Contour header and contours
+
+int32_t rwb_update_contourheader(rwb_data *prwb);
+int32_t rwb_number_of_start_points(const rwb_data *prwb);
+int16_t *rwb_kontur(const rwb_data *prwb, int32_t icont, int32_t *pkoanf, int32_t *pcount);
+int32_t rwb_number_of_contours(const rwb_data *prwb);
+int16_t *rwb_contour_header(rwb_data *prwb, int32_t icont, int ifun, int16_t *idreh,
+                            uint16_t *ilage, uint16_t *ifarbe, uint16_t *zqnum, int32_t *koanf);
+int32_t rwb_contour_range(const rwb_data *prwb, int32_t icont, int32_t *koanf, int32_t *koend,
+                          int32_t *closed);
+int32_t rwb_contour_index(const rwb_data *prwb, int32_t ipnt);
+int32_t rwb_contour_inout(const rwb_data *prwb, int32_t i1, int32_t i2);
+int32_t rwb_contour_bbox(const rwb_data *prwb, int32_t icont, float *pxmin, float *pxmax,
+                         float *pymin, float *pymax);
+
+// ---------------------------------------------------------------------------
+// Points
+
+int32_t rwb_last_and_next_point(rwb_data *prwb, int32_t ipnt, int32_t *piprev, int32_t *pinext);
+int32_t rwb_directions_at_point(rwb_data *prwb, int32_t ipnt, float *pcin, float *psin,
+                                float *pcout, float *psout);
+
+// ---------------------------------------------------------------------------
+// Selection, origin, copy, compare, fix-ups
+
+// ifun 0 get, 1 allocate, 2 release when nothing is set, 3 clear, 4 release,
+// 5 select every entry.
+int32_t *rwb_sel(rwb_data *prwb, int ifun);
+int32_t rwb_copy_sel(rwb_data *prwb, const int32_t *sel, int32_t seltype);
+int32_t rwb_invert_sel(rwb_data *prwb);
+int32_t rwb_sel_size(const rwb_data *prwb);
+int32_t rwb_selection_bbox(const rwb_data *prwb, float *pxmin, float *pxmax, float *pymin,
+                           float *pymax);
+
+int32_t rwb_save_origin(rwb_data *prwb);
+void rwb_copy_origin(rwb_data *prwbTo, const rwb_data *prwbFrom);
+int32_t rwb_restore_origin(rwb_data *prwb);
+
+int32_t rwb_clear(rwb_data *prwb);
+int32_t rwb_copy(rwb_data *prwbTo, const rwb_data *prwbFrom);
+rwb_data *rwb_dup(const rwb_data *prwb);
+int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int bzynnum);
+
+// iformat 0 own font files, 1 'CFF ', 2 'glyf'.
+int32_t rwb_fixup_extern(rwb_data *prwb, int iformat);
+int32_t rwb_fixup_zyn_format(rwb_data *prwb);
+int32_t rwb_fixup_glyf_format(rwb_data *prwb);
+int32_t rwb_fixup_cff_format(rwb_data *prwb);
+
+// ---------------------------------------------------------------------------
+// Glyph blob: 52 header bytes, 10 bytes per point, then the instruction blob.
+
+constexpr uint32_t rwb_serial_head_size = 52;
+constexpr uint32_t rwb_serial_kxy_size = 10;
+
+int32_t rwb_deflate(rwb_data *prwb, int binstr, uint8_t *pto, uint32_t *plto);
+int32_t rwb_inflate(rwb_data *prwb, const uint8_t *pfrom, uint32_t *plfrom);
+int32_t rwb_inflate_header(int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum, int32_t *pkh,
+                           double *ptwid, double *plsb, double *pthig, double *ptsb,
+                           uint32_t *plinstr, const uint8_t *pfrom, uint32_t *plfrom);
+// ifun 0 by index, 1 by character number.
+int32_t rwb_array_find(int ifun, int32_t *pid, const uint8_t **ppfrom, uint32_t *plfrom);
+int32_t rwb_array_inflate(rwb_data *prwb, int ifun, int32_t id, const uint8_t *pfrom,
+                          uint32_t *plfrom);
+int32_t rwb_array_inflate_header(int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
+                                 int32_t *pkh, double *ptwid, double *plsb, double *pthig,
+                                 double *ptsb, int ifun, int32_t id, const uint8_t *pfrom,
+                                 uint32_t *plfrom);
+int32_t rwb_array_count(const uint8_t *pfrom, uint32_t lfrom);
+int32_t rwb_array_zynnum_by_index(int32_t index, const uint8_t *pfrom, uint32_t lfrom);
+int32_t rwb_array_index_by_zynnum(int32_t zynnum, const uint8_t *pfrom, uint32_t lfrom);
+
+// ---------------------------------------------------------------------------
+// Drawing: begin, move, lines, control points, curves, close, end.
+
+int32_t rwb_draw_check(rwb_data *prwb, int32_t nnew, int32_t lflags);
+void rwb_draw_begin(rwb_data *prwb);
+void rwb_draw_resume(rwb_data *prwb, int autoclose);
+void rwb_draw_kto(rwb_data *prwb, float x, float y, int16_t k);
+void rwb_draw_kxyto(rwb_data *prwb, float x, float y, const int16_t *pk, const float *px,
+                    const float *py, int32_t zqtot);
+void rwb_draw_moveto(rwb_data *prwb, float x, float y);
+void rwb_draw_lineto(rwb_data *prwb, float x, float y);
+void rwb_draw_cntlto(rwb_data *prwb, float x, float y);
+void rwb_draw_curveto(rwb_data *prwb, float x1, float y1, float x2, float y2, float x3,
+                      float y3);
+int rwb_draw_beto(rwb_data *prwb, float x, float y, int16_t k);
+void rwb_draw_closepath(rwb_data *prwb);
+void rwb_draw_closetol2(rwb_data *prwb, float tol2);
+void rwb_draw_end(rwb_data *prwb);
+
+// ---------------------------------------------------------------------------
+// Transforms: x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
+
+void rwb_transform_range(rwb_data *prwb, int32_t ifirst, int32_t ilast, int iupdate, float m11,
+                         float m12, float m21, float m22, float dx, float dy);
+void rwb_transform(rwb_data *prwb, int iupdate, float m11, float m12, float m21, float m22,
+                   float dx, float dy);
+void rwb_shift_range(rwb_data *prwb, int32_t ifirst, int32_t ilast, int iupdate, float dx,
+                     float dy);
+void rwb_shift(rwb_data *prwb, int iupdate, float dx, float dy);
+void rwb_scale(rwb_data *prwb, int iupdate, float xfact, float yfact);
+// Snaps every coordinate to the grid of lgrid units per body; returns 0.
+int32_t scale_down_up(rwb_data *prwb, int32_t lgrid);

@@ -1,0 +1,23 @@
+// Instruction blob of an outline: one owned byte block carrying the hint
+// instructions of a character.  Layout (host byte order): a 32-bit total
+// length T (these 4 bytes included), then one block per instruction code
+// (16-bit code, 16-bit block length, 16-bit records).  A null pointer means
+// no instructions; a blob whose length word is below 4 counts as empty.
+#pragma once
+
+#include <cstdint>
+
+// T when the length word is above 3; 0 for a null or empty blob.
+uint32_t zzi_len(const uint8_t *pinstr);
+
+// 0 when both blobs have the same length and, for a non-zero length, the
+// same bytes; 1 otherwise.
+int zzi_compare(const uint8_t *pinstr1, const uint8_t *pinstr2);
+
+// Replaces *ppinstrTo by an owned copy of pinstrFrom (null when pinstrFrom is
+// null or empty).  1 when the copy cannot be allocated (*ppinstrTo is then
+// unchanged), else 0.  Nothing for a null ppinstrTo.
+int zzi_copy(uint8_t **ppinstrTo, const uint8_t *pinstrFrom);
+
+// Releases *ppinstr and clears it.
+void zzi_free(uint8_t **ppinstr);

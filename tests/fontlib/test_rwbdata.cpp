@@ -1,0 +1,204 @@
+// Outline buffer: life cycle, capacities, flags, status and the instruction blob.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "rwbdata.h"
+#include "zzi.h"
+
+namespace {
+
+std::vector<uint8_t> makeZzi(uint32_t total, uint8_t fill)
+{
+    std::vector<uint8_t> b(total < 4 ? 4 : total, fill);
+    memcpy(b.data(), &total, 4);
+    return b;
+}
+
+TEST(RwbData, NewBufferHasNoArraysUntilFirstAccess)
+{
+    rwb_data *p = rwb_alloc();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(rwb_zqtot(p), 0);
+    EXPECT_EQ(rwb_zynnum(p), -1);
+    EXPECT_EQ(rwb_kxytype(p), 0);
+    EXPECT_EQ(p->head, nullptr);
+    EXPECT_EQ(p->k, nullptr);
+    ASSERT_NE(rwb_k(p), nullptr);
+    EXPECT_EQ(rwb_zqmax(p), 30000);
+    EXPECT_EQ(p->lkhead, 6000);
+    EXPECT_EQ(*rwb_lkhead(p), 6000);
+    EXPECT_EQ(p->lisc, 60000);
+    EXPECT_EQ(p->lis, 30000);
+    EXPECT_EQ(static_cast<void *>(p->isc), static_cast<void *>(p->x));
+    EXPECT_EQ(static_cast<void *>(p->isczei), static_cast<void *>(p->y));
+    rwb_free(&p);
+    EXPECT_EQ(p, nullptr);
+    rwb_free(&p);  // null is allowed
+}
+
+TEST(RwbData, NullBufferGivesNeutralValues)
+{
+    EXPECT_EQ(rwb_alloc_kxyhead(nullptr), RWBS_NO_RWB_DATA);
+    EXPECT_EQ(rwb_check_lkxy(nullptr, 1, 10), RWBS_NO_RWB_DATA);
+    EXPECT_EQ(rwb_check_lkhead(nullptr, 1, 10), RWBS_NO_RWB_DATA);
+    EXPECT_EQ(rwb_ista(nullptr), RWBS_NO_RWB_DATA);
+    EXPECT_EQ(rwb_k(nullptr), nullptr);
+    EXPECT_EQ(rwb_lkhead(nullptr), nullptr);
+    EXPECT_EQ(rwb_zqmax(nullptr), 0);
+    EXPECT_EQ(rwb_zynnum(nullptr), -1);
+    EXPECT_EQ(rwb_kh(nullptr, 15000), 15000);
+    EXPECT_EQ(rwb_sc_min_lkxy(nullptr), 0);
+    EXPECT_FALSE(rwb_notfound(nullptr));
+    EXPECT_EQ(rwb_other_error(nullptr), 0);
+    EXPECT_EQ(rwb_copy_flags(nullptr, 1), RWBS_NO_RWB_DATA);
+}
+
+TEST(RwbData, PointCapacityGrowsShrinksOrRefuses)
+{
+    rwb_data *p = rwb_alloc();
+    EXPECT_EQ(rwb_check_lkxy(p, 0, 30001), RWBS_MAXKXY_ERR);
+    EXPECT_EQ(rwb_ista(p), RWBS_MAXKXY_ERR);
+    EXPECT_EQ(rwb_zqmax(p), 30000);
+    p->x[29999] = 42.5f;
+    p->k[29999] = 13;
+    EXPECT_EQ(rwb_check_lkxy(p, 1, 30001), 0);
+    EXPECT_EQ(rwb_zqmax(p), 30001);
+    EXPECT_EQ(p->lisc, 60002);
+    EXPECT_EQ(p->lis, 30001);
+    EXPECT_EQ(p->x[29999], 42.5f);
+    EXPECT_EQ(p->k[29999], 13);
+    p->sel = static_cast<int32_t *>(calloc(30001, 4));
+    p->sel[4] = 1;
+    EXPECT_EQ(rwb_check_lkxy(p, 1, 10), 0);  // no shrink without bit 2
+    EXPECT_EQ(rwb_zqmax(p), 30001);
+    EXPECT_EQ(rwb_check_lkxy(p, 2, 10), 0);
+    EXPECT_EQ(rwb_zqmax(p), 10);
+    EXPECT_EQ(p->sel[4], 1);
+    EXPECT_EQ(static_cast<void *>(p->isc), static_cast<void *>(p->x));
+    EXPECT_EQ(rwb_check_lkxy(p, 2, 0), 0);  // 0 counts as 1
+    EXPECT_EQ(rwb_zqmax(p), 1);
+    rwb_free(&p);
+}
+
+TEST(RwbData, ContourHeaderCapacity)
+{
+    rwb_data *p = rwb_alloc();
+    EXPECT_EQ(rwb_check_lkhead(p, 0, 999), 0);
+    EXPECT_EQ(rwb_check_lkhead(p, 0, 1000), RWBS_MAXKHEAD_ERR);
+    EXPECT_EQ(p->lkhead, 6000);
+    EXPECT_EQ(rwb_check_lkhead(p, 1, 1000), 0);
+    EXPECT_EQ(p->lkhead, 6002);
+    EXPECT_EQ(rwb_check_lkhead(p, 3, 10), 0);
+    EXPECT_EQ(p->lkhead, 62);
+    rwb_free(&p);
+}
+
+TEST(RwbData, FlagsAndStatus)
+{
+    rwb_data *p = rwb_alloc();
+    rwb_set_flags(p, 0x1234, 1);
+    EXPECT_EQ(rwb_flags(p), 0x1234);
+    rwb_set_kxytype(p, 0x15);
+    EXPECT_EQ(rwb_kxytype(p), 5);
+    EXPECT_EQ(rwb_flags(p), 0x1235);
+    rwb_set_seltype(p, 0x125);
+    EXPECT_EQ(rwb_seltype(p), 0x20);
+    EXPECT_EQ(rwb_flags(p), 0x1225);
+    EXPECT_EQ(rwb_autohinting(p), 4096);
+    rwb_set_autohinting(p, 0);
+    EXPECT_EQ(rwb_autohinting(p), 0);
+    rwb_set_flags(p, 0x0200, 0);
+    EXPECT_EQ(rwb_flags(p), 0x0025);
+    p->ista = 5;
+    rwb_copy_flags(p, 0x11);
+    EXPECT_EQ(rwb_flags(p), 0x11);
+    EXPECT_EQ(rwb_ista(p), 0);
+    rwb_set_other_error(p, 17);
+    EXPECT_EQ(rwb_ista(p), 1017);
+    EXPECT_EQ(rwb_other_error(p), 17);
+    p->ista = 18;
+    EXPECT_TRUE(rwb_notfound(p));
+    EXPECT_EQ(rwb_kh(p, 15000), 15000);
+    p->kh = 1000;
+    EXPECT_EQ(rwb_kh(p, 15000), 1000);
+    rwb_free(&p);
+}
+
+TEST(RwbData, ScanlineViews)
+{
+    rwb_data *p = rwb_alloc();
+    EXPECT_EQ(rwb_max_scanlines(p), 0);  // not SC
+    EXPECT_EQ(rwb_scanlines(p), nullptr);
+    rwb_set_kxytype(p, RWBS_KXY_SC);
+    EXPECT_EQ(rwb_max_scanlines(p), 29998);
+    EXPECT_EQ(rwb_max_scanleaps(p), 60000);
+    int32_t head[4] = {5, 2, 3, 2};
+    memcpy(p->y, head, sizeof head);
+    EXPECT_EQ(rwb_number_of_scanleaps(p), 5);
+    EXPECT_EQ(rwb_number_of_scanlines(p), 2);
+    EXPECT_EQ(rwb_scanlines(p), p->isczei + 2);
+    EXPECT_EQ(rwb_scanleaps(p), p->isc);
+    // Two run transitions per point slot; the line table with its two leading
+    // entries and one spare.
+    EXPECT_EQ(rwb_sc_min_lkxy(p), 5);
+    head[0] = 40;
+    memcpy(p->y, head, 4);
+    EXPECT_EQ(rwb_sc_min_lkxy(p), 21);
+    // Counts beyond the storage are cut to it.
+    head[1] = 1 << 30;
+    memcpy(p->y + 1, &head[1], 4);
+    EXPECT_EQ(rwb_sc_min_lkxy(p), 30000);
+    EXPECT_EQ(rwb_number_of_scanlines(p), 29998);
+    rwb_free(&p);
+}
+
+TEST(RwbData, ExitReleasesEverything)
+{
+    rwb_data d;
+    rwb_init(&d);
+    EXPECT_EQ(d.zynNum, -1);
+    ASSERT_NE(rwb_x(&d), nullptr);
+    auto z = makeZzi(8, 1);
+    ASSERT_EQ(zzi_copy(&d.zzi, z.data()), 0);
+    ASSERT_NE(rwb_zzi(&d), nullptr);
+    d.sel = static_cast<int32_t *>(calloc(10, 4));
+    EXPECT_EQ(rwb_exit(&d), 0);
+    EXPECT_EQ(d.head, nullptr);
+    EXPECT_EQ(d.zzi, nullptr);
+    EXPECT_EQ(d.sel, nullptr);
+    EXPECT_EQ(d.lkxy, 0);
+}
+
+TEST(Zzi, LengthCompareCopy)
+{
+    auto b3 = makeZzi(3, 0), b26 = makeZzi(26, 7), b4 = makeZzi(4, 0);
+    EXPECT_EQ(zzi_len(nullptr), 0u);
+    EXPECT_EQ(zzi_len(b3.data()), 0u);
+    EXPECT_EQ(zzi_len(b26.data()), 26u);
+    EXPECT_EQ(zzi_len(b4.data()), 4u);
+    EXPECT_EQ(zzi_compare(nullptr, nullptr), 0);
+    EXPECT_EQ(zzi_compare(nullptr, b3.data()), 0);
+    EXPECT_EQ(zzi_compare(b3.data(), b26.data()), 1);
+    auto c26 = b26;
+    EXPECT_EQ(zzi_compare(b26.data(), c26.data()), 0);
+    c26[20] ^= 1;
+    EXPECT_EQ(zzi_compare(b26.data(), c26.data()), 1);
+
+    uint8_t *to = nullptr;
+    EXPECT_EQ(zzi_copy(&to, b26.data()), 0);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(zzi_compare(to, b26.data()), 0);
+    EXPECT_EQ(zzi_copy(&to, b4.data()), 0);  // an empty-block blob is still a blob
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(zzi_len(to), 4u);
+    EXPECT_EQ(zzi_copy(&to, nullptr), 0);
+    EXPECT_EQ(to, nullptr);
+    EXPECT_EQ(zzi_copy(nullptr, b26.data()), 0);
+    zzi_free(&to);
+    zzi_free(nullptr);
+}
+
+}  // namespace
