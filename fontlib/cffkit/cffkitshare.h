@@ -1,0 +1,41 @@
+// Callback records shared by the CFF kit's reader (cfr) and writer (cfw):
+// memory management and byte streams supplied by the client.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Memory: manage(cb, ptr, size): size 0 frees ptr and returns null; with a
+// pointer it resizes; otherwise it allocates (zero-filled). Null on failure.
+struct ctlMemoryCallbacks {
+    void *ctx;
+    void *(*manage)(ctlMemoryCallbacks *cb, void *ptr, size_t size);
+};
+
+// Stream ids the kit opens.
+enum {
+    CTL_SRC_STREAM_ID = 5, // source font data (reader)
+    CTL_DST_STREAM_ID = 11, // destination table bytes (writer)
+    CTL_TMP_STREAM_ID = 12 // scratch stream (writer)
+};
+
+// Streams: open(cb, id, size) gives an opaque stream or null; seek to an
+// absolute position (0 ok, -1 failure); tell; read hands out the next block
+// of data through ptr and returns its length (0 at the end or on failure);
+// write appends count bytes at the position and returns count (0 on
+// failure); status 0 ok, 1 error, 2 end of data; close returns 0 on success.
+struct ctlStreamCallbacks {
+    void *direct_ctx;
+    void *indirect_ctx;
+    void *(*open)(ctlStreamCallbacks *cb, int id, size_t size);
+    int (*seek)(ctlStreamCallbacks *cb, void *stream, long offset);
+    long (*tell)(ctlStreamCallbacks *cb, void *stream);
+    size_t (*read)(ctlStreamCallbacks *cb, void *stream, char **ptr);
+    size_t (*write)(ctlStreamCallbacks *cb, void *stream, size_t count, const char *ptr);
+    int (*status)(ctlStreamCallbacks *cb, void *stream);
+    int (*close)(ctlStreamCallbacks *cb, void *stream);
+};
+
+// Interface check passed to cfrNew/cfwNew: the kit compares it with the
+// version it was built with.
+#define CFR_CHECK_ARGS 0x0103
+#define CFW_CHECK_ARGS 0x0103

@@ -1,0 +1,64 @@
+// CFF reader facade: reads a CFF (version 1) font from the source stream
+// (id 5) and passes its dictionaries and glyphs to the client.
+#pragma once
+#include <cstdint>
+
+#include "abf.h"
+#include "cffkitshare.h"
+
+typedef struct cfrCtx_ *cfrCtx;
+
+// Status codes of the reader (cfrErrStr gives their texts).
+enum {
+    cfrSuccess = 0,
+    cfrErrNoMemory = 1,
+    cfrErrSrcStream = 2,
+    cfrErrBadHeader = 3,
+    cfrErrBadIndex = 4,
+    cfrErrBadOffSize = 5,
+    cfrErrBadDict = 6,
+    cfrErrBadCharset = 7,
+    cfrErrBadEncoding = 8,
+    cfrErrBadFDSelect = 9,
+    cfrErrBadFDArray = 10,
+    cfrErrBadPrivate = 11,
+    cfrErrBadCharstring = 12,
+    cfrErrStackOverflow = 13,
+    cfrErrStackUnderflow = 14,
+    cfrErrSubrDepth = 15,
+    cfrErrSubrIndex = 16,
+    cfrErrHintCount = 17,
+    cfrErrOpLimit = 18,
+    cfrErrBadSeac = 19,
+    cfrErrNoGlyph = 20,
+    cfrErrGlyphFail = 21,
+    cfrErrNotCFF1 = 22,
+    cfrErrTruncated = 23,
+    cfrErrNoFont = 24, // no font begun
+    cfrErrCheckArgs = 25
+};
+
+// New reader over the client's memory and stream callbacks (both copied);
+// check is CFR_CHECK_ARGS. Null on failure.
+cfrCtx cfrNew(ctlMemoryCallbacks *mem, ctlStreamCallbacks *stm, int32_t check);
+void cfrFree(cfrCtx h);
+
+// Reads the whole font from stream 5. *top stays valid until cfrEndFont.
+int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top);
+int cfrEndFont(cfrCtx h);
+
+// Passes every glyph in glyph order, or one glyph by its index (tag).
+// beg's result: 0 everything, 1 width and end only, 2 nothing more, 3/4
+// failure (status cfrErrGlyphFail). end is called unless beg returned 2 or
+// more.
+int cfrIterateGlyphs(cfrCtx h, abfGlyphCallbacks *glyph_cb);
+int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb);
+// Glyphs may be passed again (the reader keeps no per-glyph state; kept for
+// the clients' sequence).
+int cfrResetGlyphs(cfrCtx h);
+
+// Message text of a status; the last error's detailed text when the status
+// is the last one returned by this reader.
+const char *cfrErrStr(int err_code);
+// Detailed text of the reader's last error ("" when none).
+const char *cfrLastErrStr(cfrCtx h);

@@ -1,0 +1,170 @@
+// CFF reader on malformed data: error statuses with texts, no hang, no read
+// outside the data.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "cfr.h"
+#include "cfftest.h"
+#include "testfonts.h"
+
+using namespace velmotest;
+
+namespace {
+
+std::string index(const std::vector<std::string> &items)
+{
+    std::string out;
+    out += (char)(items.size() >> 8);
+    out += (char)items.size();
+    if (items.empty())
+        return out;
+    out += (char)4;
+    uint32_t off = 1;
+    auto put = [&](uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8)
+            out += (char)(v >> s);
+    };
+    put(off);
+    for (const auto &i : items) {
+        off += (uint32_t)i.size();
+        put(off);
+    }
+    for (const auto &i : items)
+        out += i;
+    return out;
+}
+
+std::string int5(int32_t v)
+{
+    std::string s(1, (char)29);
+    for (int sh = 24; sh >= 0; sh -= 8)
+        s += (char)(v >> sh);
+    return s;
+}
+
+// A name-keyed CFF with the given charstrings and subroutines.
+std::string makeCff(const std::vector<std::string> &glyphs, const std::vector<std::string> &gsubrs,
+                    const std::vector<std::string> &lsubrs = {})
+{
+    std::string header("\x01\x00\x04\x04", 4);
+    std::string names = index({"T"});
+    std::string strings = index({});
+    std::string gs = index(gsubrs);
+    std::string priv;
+    if (!lsubrs.empty())
+        priv = int5(0) + "\x13"; // Subrs offset, fixed below
+    // Top DICT: CharStrings (17) and Private (18), fixed-size operands.
+    auto topOf = [&](uint32_t cs, uint32_t pv) {
+        return int5((int32_t)cs) + "\x11" + int5((int32_t)priv.size()) + int5((int32_t)pv) + "\x12";
+    };
+    std::string top = index({topOf(0, 0)});
+    uint32_t base = (uint32_t)(header.size() + names.size() + top.size() + strings.size() + gs.size());
+    std::string cs = index(glyphs);
+    uint32_t csOff = base, pvOff = base + (uint32_t)cs.size();
+    if (!lsubrs.empty())
+        priv = int5((int32_t)priv.size()) + "\x13";
+    top = index({topOf(csOff, pvOff)});
+    return header + names + top + strings + gs + cs + priv + index(lsubrs);
+}
+
+int readAll(const std::string &bytes, std::string *text)
+{
+    CffMemStreams s(bytes);
+    cfrCtx h = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
+    abfTopDict *top = nullptr;
+    int st = cfrBegFont(h, 0, 0, &top);
+    if (st == 0) {
+        GlyphRecorder rec;
+        rec.wanted[0xFFFFFFFF] = true; // record nothing
+        st = cfrIterateGlyphs(h, &rec.cb);
+    }
+    if (text)
+        *text = cfrLastErrStr(h);
+    cfrEndFont(h);
+    cfrFree(h);
+    return st;
+}
+
+const std::string kEnd("\x0e", 1); // endchar
+
+} // namespace
+
+TEST(CffBad, SmallFontReads)
+{
+    // 100 50 rmoveto 10 0 rlineto endchar; and an empty glyph.
+    std::string g = std::string("\xef\xbd\x15\x95\x8b\x05", 6) + kEnd;
+    std::string t;
+    EXPECT_EQ(readAll(makeCff({kEnd, g}, {}), &t), 0) << t;
+}
+
+TEST(CffBad, Cases)
+{
+    std::string serif = cffTableOf(fontPath("FreeSerif.otf"));
+    ASSERT_FALSE(serif.empty());
+    std::string offSize5 = serif;
+    offSize5[serif[2] + 2] = 5; // the Name INDEX's offset size
+    std::string selfCall = std::string("\x20\x1d", 2); // -107 callgsubr: calls itself
+    std::string deep; // each level calls the next ten times
+    std::vector<std::string> fan;
+    for (int i = 0; i < 9; i++) {
+        std::string s;
+        for (int k = 0; k < 10; k++)
+            s += std::string(1, (char)(139 - 107 + i + 1)) + "\x1d";
+        fan.push_back(s + "\x0b");
+    }
+    fan.push_back("\x0b");
+    std::string many;
+    for (int i = 0; i < 49; i++)
+        many += "\x8c";
+    struct Case {
+        const char *what;
+        std::string bytes;
+        int status;
+    } cases[] = {
+        {"empty", std::string(), cfrErrTruncated},
+        {"header only", serif.substr(0, 4), cfrErrTruncated},
+        {"truncated INDEX", serif.substr(0, 30), cfrErrTruncated},
+        {"truncated CharStrings", serif.substr(0, serif.size() / 2), cfrErrTruncated},
+        {"offset size 5", offSize5, cfrErrBadOffSize},
+        {"version 2", std::string("\x02\x00\x05\x00\x00", 5), cfrErrNotCFF1},
+        {"recursive subroutine", makeCff({selfCall + kEnd}, {selfCall}), cfrErrSubrDepth},
+        {"subroutine fan-out", makeCff({std::string(1, (char)32) + "\x1d" + kEnd}, fan), cfrErrOpLimit},
+        {"stack overflow", makeCff({many + kEnd}, {}), cfrErrStackOverflow},
+        {"stack underflow", makeCff({std::string("\x8b\x05", 2) + kEnd}, {}), cfrErrBadCharstring},
+        {"missing subroutine", makeCff({std::string("\x8b\x0a", 2) + kEnd}, {}), cfrErrSubrIndex},
+        {"hintmask without stems", makeCff({std::string("\x13\xff", 2) + kEnd}, {}), cfrErrBadCharstring},
+        {"reserved operator", makeCff({std::string("\x09", 1) + kEnd}, {}), cfrErrBadCharstring},
+        {"truncated number", makeCff({std::string("\xff\x00", 2)}, {}), cfrErrBadCharstring},
+    };
+    for (const Case &c : cases) {
+        std::string text;
+        EXPECT_EQ(readAll(c.bytes, &text), c.status) << c.what << ": " << text;
+        EXPECT_FALSE(text.empty()) << c.what;
+        EXPECT_STRNE(cfrErrStr(c.status), "unknown CFF reader error");
+    }
+}
+
+TEST(CffBad, MutatedFontsNeverCrash)
+{
+    std::string serif = cffTableOf(fontPath("FreeSerif.otf"));
+    ASSERT_FALSE(serif.empty());
+    // Only the front part (header, INDEXes, dicts, charset and the first
+    // glyphs) to keep the run short.
+    std::mt19937 rng(12345);
+    int failures = 0;
+    for (int i = 0; i < 200; i++) {
+        std::string b = serif;
+        int n = 1 + (int)(rng() % 4);
+        for (int k = 0; k < n; k++) {
+            size_t pos = rng() % (i < 100 ? 2000 : b.size());
+            b[pos] = (char)(rng() & 0xff);
+        }
+        if (i % 7 == 0)
+            b.resize(rng() % b.size());
+        if (readAll(b, nullptr) != 0)
+            failures++;
+    }
+    EXPECT_GT(failures, 0);
+}
