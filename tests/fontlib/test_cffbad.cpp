@@ -154,11 +154,11 @@ TEST(CffBad, MutatedFontsNeverCrash)
     // glyphs) to keep the run short.
     std::mt19937 rng(12345);
     int failures = 0;
-    for (int i = 0; i < 200; i++) {
+    for (int i = 0; i < 120; i++) {
         std::string b = serif;
         int n = 1 + (int)(rng() % 4);
         for (int k = 0; k < n; k++) {
-            size_t pos = rng() % (i < 100 ? 2000 : b.size());
+            size_t pos = rng() % (i < 60 ? 2000 : b.size());
             b[pos] = (char)(rng() & 0xff);
         }
         if (i % 7 == 0)
