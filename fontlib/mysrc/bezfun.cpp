@@ -1,0 +1,249 @@
+// Cubic Bezier segment math: point, direction and turning of a segment, the
+// parameter of a given direction, inflection, the bend at an anchor, cleaning
+// a degenerate segment and drawing a circular arc as one cubic.
+#include "zqkern.h"
+
+#include <cmath>
+
+extern "C" {
+
+int bdiffarg_(real *alpha2, real *alpha1, real *dphi)
+{
+    double b1 = *alpha1, b2 = *alpha2;
+    if (std::fabs(b2 - b1) > 3.1415926) {
+        if (b1 < 0.) b1 += 6.28318;
+        if (b2 < 0.) b2 += 6.28318;
+    }
+    double d = b2 - b1;
+    if (d + 3.1415926 < 0.)
+        d += 6.28318;
+    else if (d - 3.1415926 > 0.)
+        d -= 6.28318;
+    *dphi = (real)d;
+    return 0;
+}
+
+int bezfun_(real *x, real *y, integer *n, real *t, real *xt, real *yt)
+{
+    ZqA1<real> X{x}, Y{y};
+    integer i = *n;
+    real tt = *t, s = 1.f - tt;
+    real b0 = s * s * s, b1 = 3.f * s * s * tt, b2 = 3.f * s * tt * tt, b3 = tt * tt * tt;
+    *xt = b0 * X(i) + b1 * X(i + 1) + b2 * X(i + 2) + b3 * X(i + 3);
+    *yt = b0 * Y(i) + b1 * Y(i + 1) + b2 * Y(i + 2) + b3 * Y(i + 3);
+    return 0;
+}
+
+int bezdir_(real *x, real *y, integer *n, real *t, real *phi)
+{
+    ZqA1<real> X{x}, Y{y};
+    integer i = *n;
+    real tt = *t, dx, dy;
+    if (tt == 0.f) {
+        dx = X(i + 1) - X(i);
+        dy = Y(i + 1) - Y(i);
+        if (dx == 0.f && dy == 0.f) {
+            dx = X(i + 2) - X(i);
+            dy = Y(i + 2) - Y(i);
+        }
+    } else if (tt == 1.f) {
+        dx = X(i + 3) - X(i + 2);
+        dy = Y(i + 3) - Y(i + 2);
+        if (dx == 0.f && dy == 0.f) {
+            dx = X(i + 3) - X(i + 1);
+            dy = Y(i + 3) - Y(i + 1);
+        }
+    } else {
+        real s = 1.f - tt;
+        real a0 = -3.f * s * s, a1 = 3.f * (1.f - 4.f * tt + 3.f * tt * tt),
+             a2 = 3.f * (2.f * tt - 3.f * tt * tt), a3 = 3.f * tt * tt;
+        dx = a0 * X(i) + a1 * X(i + 1) + a2 * X(i + 2) + a3 * X(i + 3);
+        dy = a0 * Y(i) + a1 * Y(i + 1) + a2 * Y(i + 2) + a3 * Y(i + 3);
+    }
+    *phi = std::atan2(dy, dx);
+    return 0;
+}
+
+int bezdif_(real *x, real *y, integer *n, real *dphi)
+{
+    ZqA1<real> X{x}, Y{y};
+    integer i = *n;
+    *dphi = 0.f;
+    real sx = X(i + 1) - X(i), sy = Y(i + 1) - Y(i);
+    if (sx == 0.f && sy == 0.f) {
+        sx = X(i + 2) - X(i);
+        sy = Y(i + 2) - Y(i);
+    }
+    real ex = X(i + 3) - X(i + 2), ey = Y(i + 3) - Y(i + 2);
+    if (ex == 0.f && ey == 0.f) {
+        ex = X(i + 3) - X(i + 1);
+        ey = Y(i + 3) - Y(i + 1);
+    }
+    if ((sx == 0.f && sy == 0.f) || (ex == 0.f && ey == 0.f)) return 0;
+    real t = 0.f, phi0, phi1;
+    bezdir_(x, y, n, &t, &phi0);
+    real sum = 0.f;
+    for (int k = 1; k <= 100; ++k) {
+        t = (real)k / 100.f;
+        bezdir_(x, y, n, &t, &phi1);
+        sum += bdiff_(&phi1, &phi0);
+        phi0 = phi1;
+    }
+    *dphi = sum;
+    return 0;
+}
+
+int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real *dphi,
+            real *phi)
+{
+    const real eps = 0.005f;
+    real sign = *dphi < 0.f ? -1.f : 1.f;
+    real t0 = *tanf, t1 = *tend;
+    for (int step = 1;; ++step) {
+        real tm = (t0 + t1) / 2.f;
+        *t = tm;
+        if (step > 1000) return 0;
+        real pht;
+        bezdir_(x, y, n, &tm, &pht);
+        real diff = bdiff_(&pht, phi);
+        if (std::fabs(diff) < eps) return 0;
+        if (diff * sign < 0.f)
+            t0 = tm;
+        else
+            t1 = tm;
+    }
+}
+
+int sinflex_(real *x, real *y, integer *i, integer *ifl, real *t)
+{
+    ZqA1<real> X{x}, Y{y};
+    integer p = *i;
+    *ifl = 0;
+    *t = 0.f;
+    real a1 = X(p + 1) - X(p), a2 = X(p) - 2.f * X(p + 1) + X(p + 2),
+         a3 = -X(p) + 3.f * X(p + 1) - 3.f * X(p + 2) + X(p + 3);
+    real b1 = Y(p + 1) - Y(p), b2 = Y(p) - 2.f * Y(p + 1) + Y(p + 2),
+         b3 = -Y(p) + 3.f * Y(p + 1) - 3.f * Y(p + 2) + Y(p + 3);
+    real rnen = a2 * b3 - a3 * b2;
+    if (rnen == 0.f) return 0;
+    real a = (a1 * b3 - a3 * b1) * 0.5f / rnen, b = (a1 * b2 - a2 * b1) / rnen;
+    real w = a * a - b;
+    if (!(w >= 0.f) || !std::isfinite(w)) return 0;
+    real sw = std::sqrt(w);
+    real t1 = sw - a, t2 = -a - sw;
+    bool in1 = t1 > 0.f && t1 < 1.f, in2 = t2 > 0.f && t2 < 1.f;
+    real r;
+    if (in1 && in2)
+        r = t1 < t2 ? t1 : t2;
+    else if (in1)
+        r = t1;
+    else if (in2)
+        r = t2;
+    else
+        return 0;
+    if (r < 0.1f || r > 0.9f) return 0;
+    *t = r;
+    *ifl = 1;
+    return 0;
+}
+
+int bewink_(shortint *k, real *x, real *y, integer *i, integer *j, real *dphi)
+{
+    ZqA1<shortint> K{k};
+    ZqA1<real> X{x}, Y{y};
+    integer ii = *i, jj = *j;
+    real d1x = X(ii) - X(ii - 1), d1y = Y(ii) - Y(ii - 1);
+    if (d1x == 0.f && d1y == 0.f && ii - 2 >= 1 && K(ii - 1) == 14 && K(ii - 2) == 14) {
+        d1x = X(ii) - X(ii - 2);
+        d1y = Y(ii) - Y(ii - 2);
+    }
+    real d2x = X(jj + 1) - X(jj), d2y = Y(jj + 1) - Y(jj);
+    if (d2x == 0.f && d2y == 0.f && K(jj + 1) == 14 && K(jj + 2) == 14) {
+        d2x = X(jj + 2) - X(jj);
+        d2y = Y(jj + 2) - Y(jj);
+    }
+    if ((d1x == 0.f && d1y == 0.f) || (d2x == 0.f && d2y == 0.f)) {
+        *dphi = 3.1415925f;
+        return 0;
+    }
+    real dot = d1x * d2x + d1y * d2y, cross = d1x * d2y - d1y * d2x;
+    *dphi = std::fabs(std::atan2(cross, dot));
+    return 0;
+}
+
+int kbe_(integer *n, real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4,
+         real *y4)
+{
+    if (std::fabs(*x2 - *x1) <= 1.f && std::fabs(*y2 - *y1) <= 1.f) {
+        *x2 = *x1;
+        *y2 = *y1;
+    }
+    if (std::fabs(*x4 - *x3) <= 1.f && std::fabs(*y4 - *y3) <= 1.f) {
+        *x3 = *x4;
+        *y3 = *y4;
+    }
+    real cx = *x4 - *x1, cy = *y4 - *y1;
+    if (cx == 0.f && cy == 0.f) return 0;
+    auto cross = [&](real vx, real vy) { return cx * vy - cy * vx; };
+    auto dot = [&](real vx, real vy) { return cx * vx + cy * vy; };
+    if (cross(*x2 - *x1, *y2 - *y1) != 0.f || cross(*x3 - *x1, *y3 - *y1) != 0.f) return 0;
+    if (dot(*x2 - *x1, *y2 - *y1) > 0.f && dot(*x3 - *x1, *y3 - *y1) > 0.f &&
+        dot(*x3 - *x2, *y3 - *y2) > 0.f && dot(*x4 - *x2, *y4 - *y2) > 0.f &&
+        dot(*x4 - *x3, *y4 - *y3) > 0.f)
+        return 0;
+    real ox = *x1, oy = *y1;
+    *x2 = ox + cx * 0.33333334f;
+    *y2 = oy + cy * 0.33333334f;
+    *x3 = ox + cx * 0.6666667f;
+    *y3 = oy + cy * 0.6666667f;
+    return 0;
+}
+
+int bearcc_(real *x0, real *y0, real *x3, real *y3, real *sanf, real *send, real *canf,
+            real *cend, real *xc, real *yc, real *rad, real *px1, real *py1, real *px2,
+            real *py2, integer *pindex, integer *first_or_secondcircle)
+{
+    real c, co, si;
+    vekto_(x0, y0, x3, y3, &c, &co, &si);
+    real mx = (*x0 + *x3) / 2.f, my = (*y0 + *y3) / 2.f;
+    real h2 = c / 2.f;
+    real r = *rad;
+    // Rounding may leave |r| a little below the half chord: clamp to a half circle.
+    real q = r * r - h2 * h2;
+    real root = q > 0.f ? std::sqrt(q) : 0.f;
+    real sag = r > 0.f ? r - root : r + root;
+    real ud, ux, uy;
+    vekto_(xc, yc, &mx, &my, &ud, &ux, &uy);
+    if (ud == 0.f) {
+        // Half circle: the midpoint is the centre; the arc bulges to the right
+        // of the chord for a left-turning arc, to the left otherwise.
+        if (r >= 0.f) {
+            ux = si;
+            uy = -co;
+        } else {
+            ux = -si;
+            uy = co;
+        }
+    }
+    real f = r >= 0.f ? sag * 4.f / 3.f : sag * 4.f / (-3.f);
+    real hx = mx + ux * f, hy = my + uy * f;
+    real phc = std::atan2(si, co), pht = std::atan2(*sanf, *canf), w;
+    bdiffarg_(&phc, &pht, &w);
+    real tw = std::tan(w);
+    if (std::fabs(tw) > 0.0001f && std::isfinite(tw)) {
+        real m = (real)(sag * 1.3333333333333333 / tw);
+        real e = h2 - m;
+        *px1 = hx - e * co;
+        *py1 = hy - e * si;
+        *px2 = hx + e * co;
+        *py2 = hy + e * si;
+    } else {
+        *px1 = *x0;
+        *py1 = *y0;
+        *px2 = *x3;
+        *py2 = *y3;
+    }
+    return 0;
+}
+
+}  // extern "C"

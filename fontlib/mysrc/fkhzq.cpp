@@ -1,0 +1,345 @@
+// Contour header of a ZQ outline: full rebuild from the labels with nesting
+// and rotation sense, address update, contour queries, and the start move of
+// contours that begin with a curve.
+#include "zqkern.h"
+
+#include <cmath>
+
+extern "C" {
+
+static inline void putsplit(ZqA1<shortint> H, integer w, integer v)
+{
+    integer hi = (v - 1) / 2048;
+    H(w) = (shortint)hi;
+    H(w + 1) = (shortint)(v - 2048 * hi);
+}
+
+static inline integer getsplit(ZqA1<shortint> H, integer w) { return 2048 * H(w) + H(w + 1); }
+
+static inline shortint scaled16(real v, real f)
+{
+    real q = std::round(v / f);
+    if (!(q > -32768.f)) q = -32768.f;
+    if (q > 32767.f) q = 32767.f;
+    return (shortint)q;
+}
+
+int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0,
+            integer *ixaus)
+{
+    ZqA1<real> X{x}, Y{y};
+    integer a = *koanf, e = *koend;
+    real px = *x0, py = *y0;
+    *ixaus = 1;
+    if (e <= a) return 0;
+    if (X(a) != X(e) || Y(a) != Y(e)) return 0;
+    integer n = 0;
+    integer first = a;
+    if (Y(a) == py && X(a) < px) {
+        real yn = Y(a + 1), yp = Y(e - 1);
+        if ((yn >= py && yp < py) || (yn < py && yp >= py)) ++n;
+        first = a + 1;
+    }
+    for (integer i = first; i < e; ++i) {
+        real yi = Y(i), yj = Y(i + 1), xi = X(i), xj = X(i + 1);
+        if ((yi < py && yj > py) || (yi > py && yj < py)) {
+            if (xi < px && xj < px) {
+                ++n;
+            } else {
+                real sv = (px - xi) * (yj - yi) - (xj - xi) * (py - yi);
+                if ((yj > yi && sv > 0.f) || (yj < yi && sv < 0.f)) ++n;
+            }
+        } else if (yi == py && xi < px && i > a) {
+            real yprev = Y(i - 1);
+            if ((yj >= py && yprev < py) || (yj < py && yprev >= py)) ++n;
+        }
+    }
+    if (n % 2 == 1) *ixaus = -1;
+    return 0;
+}
+
+int drsinn_(shortint *k, real *x, real *y, integer *koanf, integer *koend, real *dreh,
+            integer *ista)
+{
+    ZqA1<shortint> K{k};
+    ZqA1<real> X{x}, Y{y};
+    integer a = *koanf, e = *koend;
+    if (a >= e) {
+        *ista = 2;
+        return 0;
+    }
+    if (std::fabs(X(a) - X(e)) > 0.01f || std::fabs(Y(a) - Y(e)) > 0.01f) {
+        *ista = 1;
+        return 0;
+    }
+    double s = 0.;
+    for (integer i = a; i < e; ++i) {
+        if (K(i) < 0) continue;
+        integer j = i + 1;
+        if (K(j) < 0 && j + 1 <= e) j = i + 2;
+        s += (double)X(i) * Y(j) - (double)X(j) * Y(i);
+    }
+    *dreh = s < 0. ? -1.f : 1.f;
+    *ista = 0;
+    return 0;
+}
+
+// Nesting with at most lim sample points per contour.
+static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim)
+{
+    ZqA1<shortint> H{khead};
+    integer first = istrt + 1;
+    for (integer i = 1; i <= ianzko; ++i) {
+        integer ni = H(6 * i - 3);
+        integer ai = first;
+        first += ni;
+        if (H(6 * i) == -2) continue;
+        integer ipu = ni - 1;
+        integer ntest = ipu < lim ? ipu : lim;
+        integer need = ntest / 2;
+        integer kcount = 0;
+        integer fj = istrt + 1;
+        for (integer j = 1; j <= ianzko; ++j) {
+            integer nj = H(6 * j - 3);
+            integer aj = fj;
+            fj += nj;
+            if (j == i || H(6 * j) == -2) continue;
+            if (!(H(6 * i - 2) <= H(6 * j - 1) && H(6 * i - 1) >= H(6 * j - 2) &&
+                  H(6 * i + 1) <= H(6 * j + 2) && H(6 * i + 2) >= H(6 * j + 1)))
+                continue;
+            integer inside = 0;
+            integer ej = aj + nj - 1;
+            for (integer sidx = 1; sidx <= ntest; ++sidx) {
+                real off = std::round((real)(sidx - 1) * (real)ipu / (real)ntest);
+                integer p = ai + (integer)off;
+                integer ix;
+                inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
+                if (ix != 1) ++inside;
+            }
+            if (inside > need) ++kcount;
+        }
+        H(6 * i) = (shortint)kcount;
+    }
+    for (integer i = 1; i <= ianzko; ++i)
+        if (H(6 * i) == -2) H(6 * i) = 0;
+}
+
+int kolage_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko)
+{
+    nesting(x, y, *istrt, khead, *ianzko, 5);
+    return 0;
+}
+
+int kolage20_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko)
+{
+    nesting(x, y, *istrt, khead, *ianzko, 20);
+    return 0;
+}
+
+static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
+                  integer *lkhead, integer *ista, integer lim)
+{
+    ZqA1<shortint> K{k}, H{khead};
+    ZqA1<real> X{x}, Y{y};
+    *ista = 0;
+    integer lk = *lkhead;
+    integer komax = lk >= 2 ? (lk - 2) / 6 : 0;
+    integer n = *zqtot;
+    if (lk < 2) {
+        *ista = 17;
+        return;
+    }
+    if (n <= 0) {
+        H(1) = 0;
+        H(2) = 2;
+        return;
+    }
+    if (n == 1) {
+        if (lk < 8) {
+            *ista = 17;
+            return;
+        }
+        const shortint one[8] = {0, 8, 0, 3, 0, 0, 0, 1};
+        for (int i = 0; i < 8; ++i) khead[i] = one[i];
+        return;
+    }
+    real xmin, xmax, ymin, ymax;
+    weite4_(k, x, zqtot, &xmin, &xmax);
+    weite4_(k, y, zqtot, &ymin, &ymax);
+    real m = xmax;
+    if (std::fabs(xmin) > m) m = std::fabs(xmin);
+    if (ymax > m) m = ymax;
+    if (std::fabs(ymin) > m) m = std::fabs(ymin);
+    real f = m / 30000.f;
+    if (!(f > 1.f)) f = 1.f;
+    integer s = 1;
+    while (s <= n && K(s) != 12) ++s;
+    if (s > n) {
+        H(1) = 0;
+        H(2) = 2;
+        return;
+    }
+    integer istrt = s - 1;
+    integer nc = 0;
+    while (s <= n) {
+        integer e = s + 1;
+        while (e <= n && K(e) != 12) ++e;
+        --e;
+        ++nc;
+        if (nc > komax || e - s + 1 > 32767) {
+            *ista = 17;
+            return;
+        }
+        real cx0 = X(s), cx1 = X(s), cy0 = Y(s), cy1 = Y(s);
+        for (integer i = s + 1; i <= e; ++i) {
+            if (X(i) < cx0) cx0 = X(i);
+            if (X(i) > cx1) cx1 = X(i);
+            if (Y(i) < cy0) cy0 = Y(i);
+            if (Y(i) > cy1) cy1 = Y(i);
+        }
+        H(6 * nc - 3) = (shortint)(e - s + 1);
+        H(6 * nc - 2) = scaled16(cx0, f);
+        H(6 * nc - 1) = scaled16(cx1, f);
+        H(6 * nc) = (X(s) == X(e) && Y(s) == Y(e)) ? -1 : -2;
+        H(6 * nc + 1) = scaled16(cy0, f);
+        H(6 * nc + 2) = scaled16(cy1, f);
+        s = e + 1;
+    }
+    putsplit(H, 1, 6 * nc + 2);
+    nesting(x, y, istrt, khead, nc, lim);
+    integer first = istrt + 1;
+    for (integer c = 1; c <= nc; ++c) {
+        integer cnt = H(6 * c - 3);
+        putsplit(H, 6 * c - 3, 2 * first + 1);
+        integer a = first, e = first + cnt - 1, st;
+        real dreh = 0.f;
+        drsinn_(k, x, y, &a, &e, &dreh, &st);
+        H(6 * c - 1) = st ? 0 : (shortint)dreh;
+        H(6 * c + 1) = 0;
+        H(6 * c + 2) = (shortint)cnt;
+        first += cnt;
+    }
+}
+
+int fkhzq_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+           integer *ista)
+{
+    build(k, x, y, zqtot, khead, lkhead, ista, 5);
+    return 0;
+}
+
+int fkhzqnormal_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
+                 integer *lkhead, integer *ista)
+{
+    build(k, x, y, zqtot, khead, lkhead, ista, 5);
+    return 0;
+}
+
+int fkhzq20_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+             integer *ista)
+{
+    build(k, x, y, zqtot, khead, lkhead, ista, 20);
+    return 0;
+}
+
+int khupd4_(shortint *k, integer *zqtot, shortint *khead)
+{
+    ZqA1<shortint> K{k}, H{khead};
+    integer n = *zqtot;
+    integer s = 1;
+    while (s <= n && K(s) != 12) ++s;
+    if (s > n) {
+        H(1) = 0;
+        H(2) = 2;
+        return 0;
+    }
+    integer nc = 0;
+    while (s <= n) {
+        integer e = s + 1;
+        while (e <= n && K(e) != 12) ++e;
+        --e;
+        ++nc;
+        putsplit(H, 6 * nc - 3, 2 * s + 1);
+        H(6 * nc + 2) = (shortint)(e - s + 1);
+        s = e + 1;
+    }
+    putsplit(H, 1, 6 * nc + 2);
+    return 0;
+}
+
+int zq4poi_(shortint *khead, integer *icon, integer *idreh, integer *ilage, integer *koanf,
+            integer *koend, integer *ista)
+{
+    ZqA1<shortint> H{khead};
+    *ista = 0;
+    integer n = (getsplit(H, 1) - 2) / 6;
+    integer ic = *icon;
+    if (ic < 1 || ic > n) {
+        *ista = 1;
+        return 0;
+    }
+    integer sum = 0;
+    for (integer c = 1; c < ic; ++c) sum += H(6 * c + 2);
+    *koanf = sum + 1;
+    *koend = sum + H(6 * ic + 2);
+    *idreh = H(6 * ic - 1);
+    *ilage = H(6 * ic);
+    return 0;
+}
+
+int contsdigs_(shortint *khead, integer *nko, integer *zqtot)
+{
+    ZqA1<shortint> H{khead};
+    integer n = (getsplit(H, 1) - 2) / 6;
+    if (n < 0) n = 0;
+    *nko = n;
+    *zqtot = 0;
+    if (n > 0) {
+        integer a = (getsplit(H, 6 * n - 3) - 1) / 2;
+        *zqtot = a + H(6 * n + 2) - 1;
+    }
+    return 0;
+}
+
+integer getkoanfkoend(integer zqtot, shortint *k, integer searchstart, integer *koanf,
+                      integer *koend)
+{
+    *koanf = -1;
+    *koend = -1;
+    if (zqtot <= 0) return 0;
+    integer i = searchstart < 0 ? 0 : searchstart;
+    while (i < zqtot && k[i] != 12) ++i;
+    if (i >= zqtot) return 0;
+    *koanf = i;
+    integer e = i + 1;
+    while (e < zqtot && k[e] != 12) ++e;
+    *koend = e - 1;
+    return 0;
+}
+
+int mistweg1_(shortint *khead, shortint *k, real *x, real *y)
+{
+    ZqA1<shortint> K{k};
+    ZqA1<real> X{x}, Y{y};
+    for (integer icon = 1;; ++icon) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(khead, &icon, &idreh, &ilage, &a, &e, &st);
+        if (st) break;
+        if (e - a <= 4) continue;
+        if (K(a + 1) != 14) continue;
+        shortint le = K(e), lp = K(e - 1);
+        if (!((le == 13 || le == 15) && (lp == 13 || lp == 15))) continue;
+        K(a) = K(e);
+        integer last = e - 1, nw = e - 1;
+        rotii2_(&a, &last, &nw, k);
+        rotir4_(&a, &last, &nw, x);
+        rotir4_(&a, &last, &nw, y);
+        K(e) = K(a);
+        X(e) = X(a);
+        Y(e) = Y(a);
+        K(a) = 12;
+    }
+    return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,209 @@
+// Numeric outline kernels: vectors, angles, extents, contour headers, splines,
+// intersections, point search, area moments and cubic Bezier segment math.
+//
+// Conventions of the first family (names ending in "_"): every argument by
+// reference, point arrays 1-based (element 1 is the first), contour ranges
+// koanf..koend inclusive, results and statuses through arguments, the return
+// value is always 0.  The second family (0-based, counts by value) is marked
+// where it occurs.  Labels and contour-header words are 16-bit, integers
+// 32-bit, coordinates float.  None of these routines is reentrant: they share
+// the common block kopar_ and run on one thread.
+#pragma once
+
+#include <cstdint>
+
+typedef int32_t integer;
+typedef int16_t shortint;
+typedef float real;
+
+extern "C" {
+
+// ---------------------------------------------------------------------------
+// Common block of the contouring tolerances (240 bytes).  The statically
+// initialised values are the line-intersection tolerances that the callers of
+// gsnit_ expect before any contouring entry has set the block: tgsnit 1e-5
+// (parallel slopes) and tgsni1 0.1 (same line).  Everything else starts at 0.
+struct kopar_block {
+    real p1, p2, p4;
+    integer iekpar, loopex, kekkur;
+    real teta, tareax, tbrsni, tenco1, tenco2, tetx, tgsni1, tgsnit, timpk1, tsnith;
+    real p[44];
+};
+extern kopar_block kopar_;
+
+// Restores kopar_ to its start values (for tests).
+void zqkern_reset(void);
+
+// ---------------------------------------------------------------------------
+// Distances, directions, angles
+int vekto_(real *x1, real *y1, real *x2, real *y2, real *dist, real *c, real *s);
+int pabst_(real *x1, real *y1, real *x2, real *y2, real *abst);
+int winkel_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *phi);
+int eckwin_c_(integer *ipu, integer *koanf, integer *koend, shortint *k, real *x, real *y,
+              real *c, real *s, real *g, real *c0, real *s0, real *ds, real *win);
+int bezlen_(real *x, real *y, integer *n, real *weg);
+
+// Chord and tangent data
+int vekto4_(integer *ianf, integer *iend, integer *i12, integer *zqtot, shortint *ke, real *x,
+            real *y, real *c0, real *s0, real *ds);
+int wank4_(integer *zqtot, shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0,
+           real *s0, real *ds);
+int wankko_(integer *koanf, integer *koend, shortint *k, real *x, real *y, real *c, real *s,
+            real *g, real *c0, real *s0, real *ds);
+
+// Extents
+int weite4_(shortint *k, real *x, integer *zqtot, real *xmin, real *xmax);
+int weite_(real *x, integer *zqtot, real *xmin, real *xmax);
+int stattinterval_(real *x1, real *y1, real *x2, real *y2, real *xs, real *ys, integer *ista);
+
+// Array moves and insertion
+int umspe2_(shortint *irein, integer *ioft, shortint *iraus);
+int umspe4_(integer *irein, integer *ioft, integer *iraus);
+int umspr4_(real *rein, integer *ila, real *raus);
+int umspzq_(shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0,
+            real *ds, integer *iein, integer *ila, integer *iaus);
+int insert_(integer *i, integer *n, integer *zqtot, integer *zqmax, real *x0, real *y0,
+            shortint *ke0, real *x, real *y, shortint *ke, integer *ista);
+// 0-based: copies zqtot_from labels and points and sets *zqtot_to.
+int copykxy(integer zqtot_from, shortint *k_from, real *x_from, real *y_from, integer *zqtot_to,
+            shortint *k_to, real *x_to, real *y_to);
+int umdre_(integer *koanf, integer *koend, shortint *k, real *x, real *y);
+int nextind_(integer *koanf, integer *koend, integer *irich, integer *ind, integer *next);
+
+// ---------------------------------------------------------------------------
+// Contour header
+//   words 1,2   header length L = 6n+2 as (L-1) div 2048, L - 2048*word1
+//   per contour c: 6c-3,6c-2 address A = 2f+1 (split likewise), 6c-1 rotation
+//   sense, 6c nesting, 6c+1 zero, 6c+2 point count.
+int fkhzq_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+           integer *ista);
+int fkhzqnormal_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
+                 integer *lkhead, integer *ista);
+int fkhzq20_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+             integer *ista);
+int kolage_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
+int kolage20_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
+int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0,
+            integer *ixaus);
+int drsinn_(shortint *k, real *x, real *y, integer *koanf, integer *koend, real *dreh,
+            integer *ista);
+int khupd4_(shortint *k, integer *zqtot, shortint *khead);
+int zq4poi_(shortint *khead, integer *icon, integer *idreh, integer *ilage, integer *koanf,
+            integer *koend, integer *ista);
+// 0-based contour number and point indices; returns the status of zq4poi_.
+integer zq4poic(shortint *khead, integer icon, integer *idreh, integer *ilage, integer *koanf,
+                integer *koend);
+// 1-based number of the first contour whose end index is >= p, 0 when none.
+integer kontur(integer p, integer *ikopu, integer koanz);
+// Number of contours from the header length and the last point of the last contour.
+int contsdigs_(shortint *khead, integer *nko, integer *zqtot);
+// 0-based: range of the first contour starting at or after searchstart;
+// both -1 when there is none.
+integer getkoanfkoend(integer zqtot, shortint *k, integer searchstart, integer *koanf,
+                      integer *koend);
+int mistweg1_(shortint *khead, shortint *k, real *x, real *y);
+
+// ---------------------------------------------------------------------------
+// Start points, array rotation, double points, smooth points
+int stpcor_(integer *koanf, integer *koend, shortint *k, real *x, real *y);
+int corstp_(integer *zqtot, shortint *k, real *x, real *y);
+int stpcorbeqq_(integer *koanf, integer *koend, shortint *k, real *x, real *y);
+int rotii2_(integer *ianf, integer *iend, integer *ianew, shortint *iarr);
+int rotir4_(integer *ianf, integer *iend, integer *ianew, real *xarr);
+int dopp_(integer *zqtot, shortint *ke, real *x, real *y, real *tdo);
+void autofindsa_(shortint *ke, real *x, real *y, shortint *khead);
+
+// ---------------------------------------------------------------------------
+// Splines and the two-arc construction
+int splin4_(integer *ianf, integer *iend, integer *koanf, integer *koend, shortint *ke, real *x,
+            real *y, real *c__, real *s, real *g, real *c0, real *s0, real *ds);
+int spcycl_(integer *ianf, integer *iend, real *x, real *y, real *c, real *s, real *g,
+            real *ds);
+int kotta4_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c, real *s, real *g,
+            real *c0, real *s0, real *ds);
+int ausgl4_(integer *idreh, real *sa1, real *sa2, real *sa11, real *sa22, real *ci, real *si,
+            integer *iaus);
+int helpin_(integer *i, integer *koanf, integer *koend, real *proz, shortint *k, real *x,
+            real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *xh, real *yh,
+            real *sh, real *ch);
+int richt_(integer *i, shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0,
+           real *s0, real *ds, real *ph1, real *dph1, real *el, real *r, integer *kr);
+int drazq4_(real *cs, real *ss, real *ci1, real *si1, real *ci, real *si, real *sa1, real *sa2,
+            real *ca1, real *ca2, integer *idreh);
+int hilfp_(real *x1, real *y1, real *c1, real *s1, real *x2, real *y2, real *c2, real *s2,
+           real *xh, real *yh, real *r1, real *xm1, real *ym1, real *r2, real *xm2, real *ym2,
+           integer *ista);
+int absta_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *ab, real *cf,
+           real *sf);
+
+// ---------------------------------------------------------------------------
+// Intersections
+int gsnit_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+           real *xs, real *ys, integer *ista);
+int gsnit_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+             real *tgsnit, real *tgsni1, real *xs, real *ys, integer *ista);
+int snith_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+             real *tgsnit, real *tgsni1, real *tsnith, real *xs, real *ys, integer *ischa);
+int gksnit_(real *xm, real *ym, real *r, real *x1, real *y1, real *x2, real *y2, real *xs1,
+            real *ys1, real *xs2, real *ys2, integer *ischa);
+int kurvs_(real *xm1, real *ym1, real *r1, integer *idreh, real *xm2, real *ym2, real *r2,
+           real *xs1, real *ys1, real *xs2, real *ys2, integer *ischa);
+int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *koanf,
+            integer *koend, real *x1, real *y1, real *x2, real *y2, integer *is, real *xs,
+            real *ys, integer *lixys, integer *ianz, integer *ista);
+int recor_(real *x1, real *y1, real *x2, real *y2, real *xu, real *yu, real *xo, real *yo);
+int pufil_(real *x1, real *y1, real *x2, real *y2, integer *is, real *x, real *y,
+           integer *ianz);
+
+// Point to line
+int abstax_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *ab, real *cf,
+            real *sf, integer *ista);
+int abstax1_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *ab, real *cf,
+             real *sf, real *xproj, real *yproj, integer *ista);
+int distance_(real *x0, real *x1, real *x2, real *x3, real *y0, real *y1, real *y2, real *y3,
+              real *px, real *py, real *t, real *delrad, real *deltan);
+
+// ---------------------------------------------------------------------------
+// Point search and area moments (nearestpoint*, findindex_ are 0-based)
+integer nearestpoint(integer zqtot, shortint *k, real *x, real *y, real *px, real *py,
+                     real *dist);
+integer nearestpointsel(integer *selected, integer zqtot, shortint *k, real *x, real *y,
+                        real *px, real *py, real *dist);
+int findindex_(integer *zqtot, shortint *k, real *x, real *y, real *xp, real *yp,
+               real *tresult, integer *index, integer *status);
+int distpointbezier(real *xp, real *yp, real *x1, real *y1, real *x2, real *y2, real *x3,
+                    real *y3, real *x4, real *y4, real *t, real *delrad, real *deltan);
+int gauss_(integer *ianz, real *x, real *y, real *a, real *xs, real *ys, real *alpha,
+           real *ri1, real *ri2, integer *ist);
+
+// ---------------------------------------------------------------------------
+// Angles, output points, polygon area
+real bdiff_(real *alpha2, real *alpha1);
+real bink_(real *bi);
+int bdiffarg_(real *alpha2, real *alpha1, real *dphi);
+int wegkxy_(integer *lkxy, real *fact, integer *ken, real *xin, real *yin, integer *zqtot,
+            shortint *k, real *x, real *y, integer *ista);
+int area_(real *x, real *y, integer *koanf, integer *koend, real *a, integer *ista);
+
+// Cubic Bezier segments (points n..n+3)
+int bezfun_(real *x, real *y, integer *n, real *t, real *xt, real *yt);
+int bezdir_(real *x, real *y, integer *n, real *t, real *phi);
+int bezdif_(real *x, real *y, integer *n, real *dphi);
+int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real *dphi,
+            real *phi);
+int sinflex_(real *x, real *y, integer *i, integer *ifl, real *t);
+int bewink_(shortint *k, real *x, real *y, integer *i, integer *j, real *dphi);
+int kbe_(integer *n, real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4,
+         real *y4);
+int bearcc_(real *x0, real *y0, real *x3, real *y3, real *sanf, real *send, real *canf,
+            real *cend, real *xc, real *yc, real *rad, real *px1, real *py1, real *px2,
+            real *py2, integer *pindex, integer *first_or_secondcircle);
+
+}  // extern "C"
+
+// 1-based view of a caller array, as the numeric routines index them.
+template <class T>
+struct ZqA1 {
+    T *p;
+    T &operator()(integer i) const { return p[i - 1]; }
+};

@@ -1,0 +1,983 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "foldparaminit.h"
+#include "zqkern.h"
+
+namespace {
+
+struct Outline {
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+    void add(shortint l, real px, real py)
+    {
+        k.push_back(l);
+        x.push_back(px);
+        y.push_back(py);
+    }
+    integer n() const { return (integer)k.size(); }
+};
+
+// A closed square contour (start label 12, closing label 13), counter-clockwise
+// when ccw is true.
+void square(Outline &o, real x0, real y0, real side, bool ccw)
+{
+    real xs[4] = {x0, x0 + side, x0 + side, x0};
+    real ys[4] = {y0, y0, y0 + side, y0 + side};
+    if (!ccw) {
+        std::swap(xs[1], xs[3]);
+        std::swap(ys[1], ys[3]);
+    }
+    for (int i = 0; i < 4; ++i) o.add(i == 0 ? 12 : 13, xs[i], ys[i]);
+    o.add(13, xs[0], ys[0]);
+}
+
+class ZqKern : public ::testing::Test {
+protected:
+    void SetUp() override { zqkern_reset(); }
+};
+
+}  // namespace
+
+TEST_F(ZqKern, VektoThreshold)
+{
+    struct {
+        real x2, y2, dist, c, s;
+    } cases[] = {
+        {0.05f, 0.f, 0.f, 1.f, 0.f},
+        {0.f, -0.09f, 0.f, 1.f, 0.f},
+        {3.f, 4.f, 5.f, 0.6f, 0.8f},
+        {0.f, -0.2f, 0.2f, 0.f, -1.f},
+    };
+    for (auto &cs : cases) {
+        real x1 = 0.f, y1 = 0.f, d, c, s;
+        vekto_(&x1, &y1, &cs.x2, &cs.y2, &d, &c, &s);
+        EXPECT_NEAR(d, cs.dist, 1e-6);
+        EXPECT_NEAR(c, cs.c, 1e-6);
+        EXPECT_NEAR(s, cs.s, 1e-6);
+    }
+}
+
+TEST_F(ZqKern, ContourHeaderWords)
+{
+    std::vector<shortint> kh(6000);
+    integer lk = 6000, st = -1;
+
+    // one point
+    Outline one;
+    one.add(13, 5.f, 5.f);
+    integer n = 1;
+    fkhzq_(one.k.data(), one.x.data(), one.y.data(), &n, kh.data(), &lk, &st);
+    EXPECT_EQ(st, 0);
+    std::vector<shortint> want1 = {0, 8, 0, 3, 0, 0, 0, 1};
+    EXPECT_EQ(std::vector<shortint>(kh.begin(), kh.begin() + 8), want1);
+
+    // no label 12
+    Outline none;
+    none.add(13, 0, 0);
+    none.add(13, 10, 0);
+    none.add(13, 0, 0);
+    n = none.n();
+    fkhzqnormal_(none.k.data(), none.x.data(), none.y.data(), &n, kh.data(), &lk, &st);
+    EXPECT_EQ(kh[0], 0);
+    EXPECT_EQ(kh[1], 2);
+
+    // empty outline
+    n = 0;
+    fkhzq20_(none.k.data(), none.x.data(), none.y.data(), &n, kh.data(), &lk, &st);
+    EXPECT_EQ(kh[1], 2);
+
+    // contour addresses at points 1023 and 1024, and 341 / 342 contours
+    struct {
+        int contours;
+        shortint w1, w2;
+    } lens[] = {{341, 0, 2048}, {342, 1, 6}};
+    for (auto &lc : lens) {
+        Outline o;
+        for (int c = 0; c < lc.contours; ++c) square(o, (real)(c * 20), 0.f, 10.f, true);
+        n = o.n();
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+        ASSERT_EQ(st, 0);
+        EXPECT_EQ(kh[0], lc.w1);
+        EXPECT_EQ(kh[1], lc.w2);
+        // contour c starts at point 5(c-1)+1
+        integer icon = 205, idreh, ilage, a, e;  // starts at point 1021
+        zq4poi_(kh.data(), &icon, &idreh, &ilage, &a, &e, &st);
+        EXPECT_EQ(st, 0);
+        EXPECT_EQ(a, 1021);
+        EXPECT_EQ(e, 1025);
+        EXPECT_EQ(idreh, 1);
+        EXPECT_EQ(ilage, 0);
+    }
+    {
+        // a point before the contours shifts starts: leading points 1..1022 are
+        // not part of any contour, contour 1 starts at 1023, contour 2 at 1028.
+        Outline o;
+        for (int i = 0; i < 1022; ++i) o.add(13, 0, 0);
+        square(o, 0, 0, 10, true);
+        square(o, 50, 0, 10, true);
+        o.k[1027] = 12;
+        n = o.n();
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+        EXPECT_EQ(kh[2], 0);
+        EXPECT_EQ(kh[3], 2047);  // address 2*1023+1
+        EXPECT_EQ(kh[8], 1);
+        EXPECT_EQ(kh[9], 9);  // address 2*1028+1 = 2057 = 2048 + 9
+        Outline p;
+        for (int i = 0; i < 1023; ++i) p.add(13, 0, 0);
+        square(p, 0, 0, 10, true);
+        n = p.n();
+        fkhzq_(p.k.data(), p.x.data(), p.y.data(), &n, kh.data(), &lk, &st);
+        EXPECT_EQ(kh[2], 1);  // start at point 1024: address 2049
+        EXPECT_EQ(kh[3], 1);
+    }
+    // too many contours for the capacity
+    {
+        Outline o;
+        square(o, 0, 0, 10, true);
+        square(o, 50, 0, 10, true);
+        integer small = 8;
+        n = o.n();
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &small, &st);
+        EXPECT_EQ(st, 17);
+        integer exact = 14;
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &exact, &st);
+        EXPECT_EQ(st, 0);
+    }
+}
+
+TEST_F(ZqKern, NestingAndRotation)
+{
+    Outline o;
+    square(o, 0, 0, 100, true);
+    square(o, 20, 20, 60, false);
+    square(o, 40, 40, 20, true);
+    Outline open;
+    open.add(12, 30, 30);
+    open.add(13, 70, 30);
+    open.add(13, 70, 70);
+    for (size_t i = 0; i < open.k.size(); ++i) o.add(open.k[i], open.x[i], open.y[i]);
+    std::vector<shortint> kh(100);
+    integer lk = 100, st, n = o.n();
+    fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+    ASSERT_EQ(st, 0);
+    integer nko, tot;
+    contsdigs_(kh.data(), &nko, &tot);
+    EXPECT_EQ(nko, 4);
+    EXPECT_EQ(tot, n);
+    int wantsense[4] = {1, -1, 1, 0}, wantnest[4] = {0, 1, 2, 0};
+    for (integer c = 0; c < 4; ++c) {
+        integer idreh, ilage, a, e;
+        ASSERT_EQ(zq4poic(kh.data(), c, &idreh, &ilage, &a, &e), 0);
+        EXPECT_EQ(idreh, wantsense[c]) << c;
+        EXPECT_EQ(ilage, wantnest[c]) << c;
+    }
+    integer idreh = 7, ilage = 7, a = 7, e = 7;
+    integer bad = 0;
+    zq4poi_(kh.data(), &bad, &idreh, &ilage, &a, &e, &st);
+    EXPECT_EQ(st, 1);
+    bad = 5;
+    zq4poi_(kh.data(), &bad, &idreh, &ilage, &a, &e, &st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(a, 7);
+    integer ends[3] = {4, 9, 20};
+    EXPECT_EQ(kontur(5, ends, 3), 2);
+    EXPECT_EQ(kontur(21, ends, 3), 0);
+
+    // the address update keeps senses and nesting
+    khupd4_(o.k.data(), &n, kh.data());
+    zq4poic(kh.data(), 2, &idreh, &ilage, &a, &e);
+    EXPECT_EQ(ilage, 2);
+    EXPECT_EQ(a, 10);
+}
+
+TEST_F(ZqKern, EckwinRightAngle)
+{
+    Outline o;
+    square(o, 0, 0, 10, true);
+    std::vector<real> c(8), s(8), g(8), c0(8), s0(8), ds(8);
+    integer a = 1, e = 5;
+    wankko_(&a, &e, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(),
+            s0.data(), ds.data());
+    struct {
+        integer ipu;
+        real win;
+    } cases[] = {{2, 90.0026f}, {1, 90.0026f}, {4, 90.0026f}};
+    for (auto &cs : cases) {
+        real w;
+        eckwin_c_(&cs.ipu, &a, &e, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(),
+                  g.data(), c0.data(), s0.data(), ds.data(), &w);
+        EXPECT_NEAR(w, cs.win, 1e-3) << cs.ipu;
+    }
+    // a straight continuation turns by 0
+    Outline line;
+    line.add(12, 0, 0);
+    line.add(13, 5, 0);
+    line.add(13, 10, 0);
+    line.add(13, 10, 10);
+    line.add(13, 0, 0);
+    e = 5;
+    wankko_(&a, &e, line.k.data(), line.x.data(), line.y.data(), c.data(), s.data(), g.data(),
+            c0.data(), s0.data(), ds.data());
+    integer ipu = 2;
+    real w;
+    eckwin_c_(&ipu, &a, &e, line.k.data(), line.x.data(), line.y.data(), c.data(), s.data(),
+              g.data(), c0.data(), s0.data(), ds.data(), &w);
+    EXPECT_NEAR(w, 0.f, 1e-4);
+}
+
+TEST_F(ZqKern, GsnitStatuses)
+{
+    struct {
+        real v[8];
+        integer ista;
+        real xs, ys;
+    } cases[] = {
+        {{0, 0, 10, 0, 0, 0.05f, 10, 0.05f}, 3, 0, 0},
+        {{0, 0, 10, 0, 0, 0.2f, 10, 0.2f}, 1, 0, 0},
+        {{0, 0, 0, 10, 0.05f, 0, 0.05f, 10}, 2, 0, 0},
+        {{1, 1, 1, 1, 2, 2, 2, 2}, -1, 0, 0},
+        {{0, 0, 10, 0, 3, 3, 3, 3}, -2, 0, 0},
+        {{0, 0, 10, 0, 5, -5, 5, 5}, 0, 5, 0},
+        {{0, 0, 10, 10, 0, 10, 10, 0}, 0, 5, 5},
+        {{0, 0, 10, 1, 2, 0, 3, 10}, 0, 2.0202f, 0.20202f},
+        {{2, 0, 3, 10, 0, 0, 10, 1}, 0, 2.0202f, 0.20202f},
+    };
+    for (auto &cs : cases) {
+        real *v = cs.v, xs = -99, ys = -99;
+        integer st;
+        gsnit_(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &xs, &ys, &st);
+        EXPECT_EQ(st, cs.ista);
+        if (st == 0) {
+            EXPECT_NEAR(xs, cs.xs, 1e-3);
+            EXPECT_NEAR(ys, cs.ys, 1e-3);
+        } else {
+            EXPECT_EQ(xs, -99);
+        }
+        real t1 = 1e-5f, t2 = 0.1f;
+        integer st2;
+        gsnit_c_(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &t1, &t2, &xs, &ys,
+                 &st2);
+        EXPECT_EQ(st2, st);
+    }
+}
+
+TEST_F(ZqKern, SnithCodes)
+{
+    struct {
+        real v[8];
+        integer code;
+    } cases[] = {
+        {{0, 0, 10, 0, 5, -5, 5, 5}, 2},
+        {{0, 0, 10, 0, 10, 0, 10, 10}, 9},  // point 2 = point 3
+        {{0, 0, 10, 0, 20, -5, 20, 5}, 0},
+        {{0, 0, 10, 0, 0, 5, 10, 5}, 0},  // rejected by the boxes
+        {{0, 0, 10, 10, 5, 0, 15, 10}, 1},
+        {{0, 0, 10, 0, 5, 0, 20, 0}, 6},
+    };
+    real t1 = 1e-5f, t2 = 0.1f, t3 = 0.1f;
+    for (auto &cs : cases) {
+        real *v = cs.v, xs, ys;
+        integer code;
+        snith_c_(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &t1, &t2, &t3, &xs, &ys,
+                 &code);
+        EXPECT_EQ(code, cs.code);
+        if (code == 6) {
+            EXPECT_EQ(xs, 10.f);  // end of the overlap walking from 3 to 4
+        }
+    }
+}
+
+TEST_F(ZqKern, CircleIntersections)
+{
+    struct {
+        real xm1, ym1, r1, xm2, ym2, r2;
+        integer code;
+        real x1, y1;
+    } kc[] = {
+        {0, 0, 10, 20.5f, 0, 10, 3, 10.25f, 0},
+        {0, 0, 10, 0.5f, 0.5f, 10.5f, -1, 0, 0},
+        {0, 0, 10, 0, 0, 5, 5, 0, 0},
+        {0, 0, 10, 50, 0, 10, 0, 0, 0},
+        {0, 0, 20, 2, 0, 5, 1, 0, 0},
+        {0, 0, 20, 15, 0, 5, 4, 20, 0},
+    };
+    for (auto &c : kc) {
+        real a, b, cc, d;
+        integer id = 0, code;
+        kurvs_(&c.xm1, &c.ym1, &c.r1, &id, &c.xm2, &c.ym2, &c.r2, &a, &b, &cc, &d, &code);
+        EXPECT_EQ(code, c.code);
+        if (code == 3 || code == 4) {
+            EXPECT_NEAR(a, c.x1, 1e-3);
+            EXPECT_NEAR(b, c.y1, 1e-3);
+        }
+    }
+    {
+        real xm1 = 0, ym1 = 0, r1 = 10, xm2 = 10, ym2 = 0, r2 = 10, a, b, c, d;
+        integer id = 0, code;
+        kurvs_(&xm1, &ym1, &r1, &id, &xm2, &ym2, &r2, &a, &b, &c, &d, &code);
+        EXPECT_EQ(code, 2);
+        EXPECT_NEAR(a, 5, 1e-3);
+        EXPECT_NEAR(c, 5, 1e-3);
+        EXPECT_NEAR(std::fabs(b), 8.660f, 1e-2);
+        EXPECT_NEAR(b, -d, 1e-3);
+    }
+    struct {
+        real r, x1, y1, x2, y2;
+        integer code;
+    } gc[] = {
+        {10, -20, 10.05f, 20, 10.05f, 2},
+        {0.05f, -20, 0, 20, 0, -1},
+        {10, 0, 0, 0.05f, 0.05f, -1},
+        {10, -20, 30, 20, 30, 0},
+        {10, -20, 0, 20, 0, 1},
+        {10, 0, -20, 0, 20, 1},
+    };
+    for (auto &c : gc) {
+        real xm = 0, ym = 0, a = 0, b = 0, cc = 0, d = 0;
+        integer code;
+        gksnit_(&xm, &ym, &c.r, &c.x1, &c.y1, &c.x2, &c.y2, &a, &b, &cc, &d, &code);
+        EXPECT_EQ(code, c.code);
+        if (code == 1) {
+            EXPECT_NEAR(std::hypot(a, b), 10, 1e-3);
+            EXPECT_NEAR(std::hypot(cc, d), 10, 1e-3);
+            EXPECT_GT(a + b, cc + d);  // first result: larger x (flat) or y (steep)
+        }
+        if (code == 2) {
+            EXPECT_NEAR(b, 10.05f, 1e-3);
+            EXPECT_EQ(a, cc);
+        }
+    }
+}
+
+TEST_F(ZqKern, LineAgainstContour)
+{
+    Outline o;
+    square(o, 0, 0, 10, true);
+    std::vector<real> c(8), s(8), g(8), c0(8), s0(8), ds(8);
+    integer a = 1, e = 5;
+    wankko_(&a, &e, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(),
+            s0.data(), ds.data());
+    integer is[8], lix = 8, ianz, st;
+    real xs[8], ys[8];
+    // a diagonal through the corner (10, 10): one hit, on the later segment
+    real x1 = 5, y1 = 15, x2 = 15, y2 = 5;
+    lksnit_(o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), &a, &e, &x1, &y1,
+            &x2, &y2, is, xs, ys, &lix, &ianz, &st);
+    EXPECT_EQ(st, 0);
+    ASSERT_EQ(ianz, 1);
+    EXPECT_EQ(is[0], 3);
+    EXPECT_NEAR(xs[0], 10, 1e-4);
+    EXPECT_EQ(o.k[0], 12);  // start label restored
+    // a horizontal line through the middle: two hits; capacity 1 gives status 2
+    x1 = -5;
+    y1 = 5;
+    x2 = 20;
+    y2 = 5;
+    lksnit_(o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), &a, &e, &x1, &y1,
+            &x2, &y2, is, xs, ys, &lix, &ianz, &st);
+    EXPECT_EQ(ianz, 2);
+    integer one = 1;
+    lksnit_(o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), &a, &e, &x1, &y1,
+            &x2, &y2, is, xs, ys, &one, &ianz, &st);
+    EXPECT_EQ(st, 2);
+    EXPECT_EQ(ianz, 1);
+    // pufil keeps the hits inside the box
+    integer isb[3] = {1, 2, 3};
+    real xb[3] = {0, 5, 20}, yb[3] = {0, 5, 20};
+    integer nb = 3;
+    real bx1 = 1, by1 = 1, bx2 = 10, by2 = 10;
+    pufil_(&bx1, &by1, &bx2, &by2, isb, xb, yb, &nb);
+    EXPECT_EQ(nb, 1);
+    EXPECT_EQ(isb[0], 2);
+}
+
+TEST_F(ZqKern, GaussMoments)
+{
+    real x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 1, 1};
+    integer n = 4, ist = 0;
+    real a, xs, ys, al, r1, r2;
+    gauss_(&n, x, y, &a, &xs, &ys, &al, &r1, &r2, &ist);
+    EXPECT_EQ(ist, 0);
+    EXPECT_NEAR(a, 1, 1e-6);
+    EXPECT_NEAR(xs, 0.5, 1e-6);
+    EXPECT_NEAR(ys, 0.5, 1e-6);
+    EXPECT_NEAR(r1, 1. / 12, 1e-6);
+    EXPECT_NEAR(r2, 1. / 12, 1e-6);
+    real xc[4] = {0, 0, 1, 1}, yc[4] = {0, 1, 1, 0};
+    gauss_(&n, xc, yc, &a, &xs, &ys, &al, &r1, &r2, &ist);
+    EXPECT_NEAR(a, -1, 1e-6);
+    real xl[3] = {0, 1, 2}, yl[3] = {0, 1, 2};
+    integer three = 3;
+    ist = 0;
+    gauss_(&three, xl, yl, &a, &xs, &ys, &al, &r1, &r2, &ist);
+    EXPECT_EQ(ist, 1);
+}
+
+TEST_F(ZqKern, NearestPointAndSegment)
+{
+    real d = 0, px = 3, py = 4;
+    EXPECT_EQ(nearestpoint(0, nullptr, nullptr, nullptr, &px, &py, &d), -1);
+    EXPECT_NEAR(d, 31622.78f, 0.01f);
+    shortint k[3] = {12, 13, 13};
+    real x[3] = {0, 10, 0}, y[3] = {0, 0, 0};
+    px = 5;
+    py = 1;
+    EXPECT_EQ(nearestpoint(3, k, x, y, &px, &py, &d), 0);  // tie: lower index
+    integer sel[3] = {0, 0, 0};
+    EXPECT_EQ(nearestpointsel(sel, 3, k, x, y, &px, &py, &d), -1);
+    sel[1] = 1;
+    EXPECT_EQ(nearestpointsel(sel, 3, k, x, y, &px, &py, &d), 1);
+
+    // BE outline: straight segment then a straight cubic back
+    shortint kb[6] = {12, 13, 14, 14, 13, 12};
+    real xb[5] = {0, 90, 60, 30, 0}, yb[5] = {0, 0, 30, 30, 0};
+    integer n = 5, idx, st;
+    real t;
+    px = 45;
+    py = -3;
+    findindex_(&n, kb, xb, yb, &px, &py, &t, &idx, &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(idx, 0);
+    px = 120;  // beyond the segment's end: foot outside
+    py = 0;
+    shortint kl[2] = {12, 13};
+    real xl[2] = {0, 90}, yl[2] = {0, 0};
+    n = 2;
+    findindex_(&n, kl, xl, yl, &px, &py, &t, &idx, &st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(idx, -1);
+    (void)kb[5];
+
+    // straight cubic: a point beside its middle
+    real x1 = 0, y1 = 0, x2 = 10, y2 = 0, x3 = 20, y3 = 0, x4 = 30, y4 = 0, dr, dt;
+    px = 15;
+    py = 4;
+    distpointbezier(&px, &py, &x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4, &t, &dr, &dt);
+    EXPECT_NEAR(t, 0.5, 0.01);
+    EXPECT_NEAR(dt, 0, 0.1);
+    EXPECT_NEAR(dr, 4, 0.01);
+    px = 40;
+    distpointbezier(&px, &py, &x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4, &t, &dr, &dt);
+    EXPECT_GT(t, 0.99);
+}
+
+TEST_F(ZqKern, DoppLabelTable)
+{
+    // row: first label, column: second label; -1 = not merged
+    const shortint labels[4] = {12, 13, 14, 15};
+    const int result[4][4] = {
+        {12, -1, 12, 12},
+        {-1, 13, 13, 13},
+        {-1, 13, 14, 15},
+        {-1, 13, 15, 14},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            shortint k[2] = {labels[r], labels[c]};
+            real x[2] = {100, 100.5f}, y[2] = {0, 0};
+            integer n = 2;
+            real tdo = 1.f;
+            dopp_(&n, k, x, y, &tdo);
+            if (result[r][c] < 0) {
+                EXPECT_EQ(n, 2) << r << "," << c;
+            } else {
+                EXPECT_EQ(n, 1) << r << "," << c;
+                EXPECT_EQ(k[0], result[r][c]) << r << "," << c;
+                EXPECT_NEAR(x[0], (r == 0 && c == 0) ? 100.5f : 100.25f, 1e-4);
+            }
+        }
+    // exactly tdo apart: 13/13 merge, 12/12 do not
+    struct {
+        shortint a, b;
+        integer n;
+    } exact[] = {{13, 13, 1}, {12, 12, 2}, {14, 14, 1}};
+    for (auto &e : exact) {
+        shortint k[2] = {e.a, e.b};
+        real x[2] = {0, 1}, y[2] = {0, 0};
+        integer n = 2;
+        real tdo = 1.f;
+        dopp_(&n, k, x, y, &tdo);
+        EXPECT_EQ(n, e.n);
+    }
+    // a cluster 14, 14, 13 collapses into one corner; the contour stays closed
+    shortint k[7] = {12, 14, 14, 14, 13, 13, 13};
+    real x[7] = {0, 50, 100, 100.3f, 100.6f, 100, 0}, y[7] = {0, 10, 0, 0, 0, 100, 0};
+    integer n = 7;
+    real tdo = 1.f;
+    dopp_(&n, k, x, y, &tdo);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(k[2], 13);
+}
+
+TEST_F(ZqKern, HilfpTwoArcs)
+{
+    real x1 = 0, y1 = 0, c1 = 0.70710678f, s1 = 0.70710678f;
+    real x2 = 2, y2 = 0, c2 = 0.70710678f, s2 = -0.70710678f;
+    real xh, yh, r1, xm1, ym1, r2, xm2, ym2;
+    integer st;
+    hilfp_(&x1, &y1, &c1, &s1, &x2, &y2, &c2, &s2, &xh, &yh, &r1, &xm1, &ym1, &r2, &xm2, &ym2,
+           &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_NEAR(r1, -1.4142f, 1e-3);
+    EXPECT_NEAR(r2, -1.4142f, 1e-3);
+    EXPECT_NEAR(xm1, 1, 1e-3);
+    EXPECT_NEAR(ym1, -1, 1e-3);
+    EXPECT_NEAR(xm2, 1, 1e-3);
+    EXPECT_NEAR(ym2, -1, 1e-3);
+    EXPECT_NEAR(xh, 1, 1e-3);
+    EXPECT_NEAR(yh, 0.4142f, 1e-3);
+    // half circle: tangents perpendicular to the chord
+    c1 = 0;
+    s1 = 1;
+    c2 = 0;
+    s2 = -1;
+    hilfp_(&x1, &y1, &c1, &s1, &x2, &y2, &c2, &s2, &xh, &yh, &r1, &xm1, &ym1, &r2, &xm2, &ym2,
+           &st);
+    EXPECT_EQ(st, 1);
+    // coincident points: no construction
+    x2 = 0;
+    c1 = c2 = 1;
+    s1 = s2 = 0;
+    hilfp_(&x1, &y1, &c1, &s1, &x2, &y2, &c2, &s2, &xh, &yh, &r1, &xm1, &ym1, &r2, &xm2, &ym2,
+           &st);
+    EXPECT_EQ(st, 1);
+    real ab, cf, sf, px = 0, py = 1, lx = 0, ly = 0, ex = 1, ey = 0;
+    absta_(&px, &py, &lx, &ly, &ex, &ey, &ab, &cf, &sf);
+    EXPECT_FLOAT_EQ(ab, 1);
+    EXPECT_FLOAT_EQ(cf, 1);
+}
+
+TEST_F(ZqKern, AbstaxProjection)
+{
+    real x2 = 0, y2 = 0, x3 = 10, y3 = 0, ab, cf, sf, xp, yp;
+    integer st;
+    struct {
+        real x, y, ab;
+        integer st, st1;
+        real xp;
+    } cases[] = {{5, 5, 5, 0, 0, 5}, {15, -2, -2, 1, 2, 15}, {-3, 1, 1, 1, 1, -3}};
+    for (auto &c : cases) {
+        abstax_(&c.x, &c.y, &x2, &y2, &x3, &y3, &ab, &cf, &sf, &st);
+        EXPECT_FLOAT_EQ(ab, c.ab);
+        EXPECT_EQ(st, c.st);
+        abstax1_(&c.x, &c.y, &x2, &y2, &x3, &y3, &ab, &cf, &sf, &xp, &yp, &st);
+        EXPECT_EQ(st, c.st1);
+        EXPECT_NEAR(xp, c.xp, 1e-4);
+        EXPECT_NEAR(yp, 0, 1e-4);
+    }
+}
+
+TEST_F(ZqKern, AutofindsaBend)
+{
+    struct {
+        double deg;
+        shortint label;
+    } cases[] = {{4.9, 15}, {5.0, 13}, {0.0, 15}, {30.0, 13}};
+    for (auto &cs : cases) {
+        double th = cs.deg * 3.14159265358979 / 180.;
+        Outline o;
+        o.add(12, 0, 0);
+        o.add(14, 50, 0);
+        o.add(14, 100, 0);
+        o.add(15, 200, 0);
+        o.add(14, (real)(200 + 100 * std::cos(th)), (real)(100 * std::sin(th)));
+        o.add(14, 100, 300);
+        o.add(15, 0, 0);
+        std::vector<shortint> kh(20);
+        integer lk = 20, st, n = o.n();
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+        autofindsa_(o.k.data(), o.x.data(), o.y.data(), kh.data());
+        EXPECT_EQ(o.k[3], cs.label) << cs.deg;
+        EXPECT_EQ(o.k[0], 12);
+        EXPECT_EQ(o.k[1], 14);
+        EXPECT_EQ(o.k[6], 13);  // sharp bend at the start
+    }
+    // between two straight lines a smooth point becomes a corner
+    Outline l;
+    l.add(12, 0, 0);
+    l.add(15, 50, 0);
+    l.add(13, 100, 0);
+    l.add(13, 0, 50);
+    l.add(13, 0, 0);
+    std::vector<shortint> kh(20);
+    integer lk = 20, st, n = l.n();
+    fkhzq_(l.k.data(), l.x.data(), l.y.data(), &n, kh.data(), &lk, &st);
+    autofindsa_(l.k.data(), l.x.data(), l.y.data(), kh.data());
+    EXPECT_EQ(l.k[1], 13);
+}
+
+TEST_F(ZqKern, BearccQuarterCircle)
+{
+    struct {
+        real x0, y0, x3, y3, c0, s0, rad, p1x, p1y, p2x, p2y;
+    } cases[] = {
+        {100, 0, 0, 100, 0, 1, 100, 100, 55.23f, 55.23f, 100},
+        {0, 100, 100, 0, 1, 0, -100, 55.23f, 100, 100, 55.23f},
+        {0, 0, 100, 0, 1, 0, 100, 0, 0, 100, 0},  // tangent along the chord
+    };
+    for (auto &c : cases) {
+        real xc = 0, yc = 0, px1, py1, px2, py2, se = 0, ce = 0;
+        integer pi = 0, fs = 1;
+        bearcc_(&c.x0, &c.y0, &c.x3, &c.y3, &c.s0, &se, &c.c0, &ce, &xc, &yc, &c.rad, &px1, &py1,
+                &px2, &py2, &pi, &fs);
+        EXPECT_NEAR(px1, c.p1x, 0.1);
+        EXPECT_NEAR(py1, c.p1y, 0.1);
+        EXPECT_NEAR(px2, c.p2x, 0.1);
+        EXPECT_NEAR(py2, c.p2y, 0.1);
+    }
+    // a radius slightly below the half chord (rounding) stays finite
+    real x0 = -100, y0 = 0, x3 = 100, y3 = 0, s0 = 1, c0 = 0, xc = 0, yc = 0, rad = 99.99f;
+    real px1, py1, px2, py2, se = 0, ce = 0;
+    integer pi = 0, fs = 1;
+    bearcc_(&x0, &y0, &x3, &y3, &s0, &se, &c0, &ce, &xc, &yc, &rad, &px1, &py1, &px2, &py2, &pi,
+            &fs);
+    EXPECT_TRUE(std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2));
+}
+
+TEST_F(ZqKern, AnglesAndBezierSegments)
+{
+    struct {
+        real in, out;
+    } bk[] = {{4, 4 - 6.28318f}, {-4, -4 + 6.28318f}, {3.1f, 3.1f}};
+    for (auto &c : bk) EXPECT_NEAR(bink_(&c.in), c.out, 1e-6);
+    real a2 = -3.0f, a1 = 3.0f;
+    EXPECT_NEAR(bdiff_(&a2, &a1), 0.2832f, 1e-3);
+    real d;
+    a2 = 3.0f;
+    a1 = -3.0f;
+    bdiffarg_(&a2, &a1, &d);
+    EXPECT_NEAR(d, -0.2832f, 1e-3);
+
+    // quarter circle cubic (100,0)..(0,100)
+    real x[4] = {100, 100, 55.23f, 0}, y[4] = {0, 55.23f, 100, 100};
+    integer n = 1;
+    real dphi;
+    bezdif_(x, y, &n, &dphi);
+    EXPECT_NEAR(dphi, 1.5708f, 1e-3);
+    real t = 0.5f, xt, yt;
+    bezfun_(x, y, &n, &t, &xt, &yt);
+    EXPECT_NEAR(std::hypot(xt, yt), 100, 0.1);
+    real phi = 2.35619f, tp, t0 = 0, t1 = 1;
+    bezpar_(x, y, &n, &tp, &t0, &t1, &dphi, &phi);
+    EXPECT_NEAR(tp, 0.5f, 0.01);
+    integer ifl;
+    sinflex_(x, y, &n, &ifl, &t);
+    EXPECT_EQ(ifl, 0);
+    real sx[4] = {0, 100, 0, 100}, sy[4] = {0, 100, 100, 0};
+    sinflex_(sx, sy, &n, &ifl, &t);
+    EXPECT_EQ(ifl, 1);
+    EXPECT_NEAR(t, 0.5f, 1e-3);
+    real len;
+    bezlen_(x, y, &n, &len);
+    EXPECT_NEAR(len, 157.08f, 0.2);
+
+    // kbe_: handles pointing backwards on a straight chord become thirds
+    real p[8] = {0, 0, 0.5f, 0.5f, 100.8f, 0, 100, 0};
+    kbe_(&n, &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6], &p[7]);
+    EXPECT_NEAR(p[2], 33.333f, 1e-3);
+    EXPECT_NEAR(p[4], 66.667f, 1e-3);
+    real q[8] = {0, 0, 20, 0, 70, 0, 100, 0};
+    kbe_(&n, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]);
+    EXPECT_EQ(q[2], 20);
+    EXPECT_EQ(q[4], 70);
+
+    shortint kb[5] = {12, 13, 14, 13, 13};
+    real bx[5] = {0, 0, 10, 10, 20}, by[5] = {0, 0, 10, 10, 10};
+    integer i = 4, j = 4;
+    bewink_(kb, bx, by, &i, &j, &dphi);
+    EXPECT_NEAR(dphi, 3.1415925f, 1e-5);  // incoming handle collapsed, point before is a handle
+}
+
+TEST_F(ZqKern, CircleSpline)
+{
+    // four curve points on a circle of radius 100, closed
+    Outline o;
+    o.add(12, 100, 0);
+    o.add(14, 0, 100);
+    o.add(14, -100, 0);
+    o.add(14, 0, -100);
+    o.add(14, 100, 0);
+    std::vector<real> c(8), s(8), g(8), c0(8), s0(8), ds(8);
+    integer a = 1, e = 5;
+    wankko_(&a, &e, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(),
+            s0.data(), ds.data());
+    for (int i = 0; i < 5; ++i) {
+        // tangent perpendicular to the radius, counter-clockwise
+        EXPECT_NEAR(c[i] * o.x[i] + s[i] * o.y[i], 0, 1e-3) << i;
+        EXPECT_NEAR(c[i] * -o.y[i] + s[i] * o.x[i], 100, 1e-2) << i;
+    }
+    for (integer i = 1; i <= 4; ++i) {
+        real ph1, dph1, el, r;
+        integer kr;
+        richt_(&i, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(),
+               s0.data(), ds.data(), &ph1, &dph1, &el, &r, &kr);
+        EXPECT_EQ(kr, 1);
+        EXPECT_NEAR(std::fabs(r), 100, 0.1);
+        EXPECT_NEAR(el, 157.08f, 0.2);
+        EXPECT_NEAR(dph1, 1.5708f, 1e-3);
+    }
+    integer i = 1;
+    real proz = -0.5f, xh, yh, sh, ch;
+    helpin_(&i, &a, &e, &proz, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(),
+            c0.data(), s0.data(), ds.data(), &xh, &yh, &sh, &ch);
+    EXPECT_EQ(proz, 0.f);
+    EXPECT_NEAR(xh, 100, 1e-3);
+    EXPECT_NEAR(yh, 0, 1e-3);
+    proz = 0.5f;
+    helpin_(&i, &a, &e, &proz, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(),
+            c0.data(), s0.data(), ds.data(), &xh, &yh, &sh, &ch);
+    EXPECT_NEAR(xh, 70.71f, 0.05);
+    EXPECT_NEAR(yh, 70.71f, 0.05);
+    proz = 1.f;
+    helpin_(&i, &a, &e, &proz, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(),
+            c0.data(), s0.data(), ds.data(), &xh, &yh, &sh, &ch);
+    EXPECT_NEAR(xh, 0, 0.01);
+    EXPECT_NEAR(yh, 100, 0.01);
+
+    // the whole-outline driver gives the same tangents
+    std::vector<real> c2(8), s2(8), g2(8), c02(8), s02(8), ds2(8);
+    integer n = 5;
+    wank4_(&n, o.k.data(), o.x.data(), o.y.data(), c2.data(), s2.data(), g2.data(), c02.data(),
+           s02.data(), ds2.data());
+    for (int j = 0; j < 5; ++j) EXPECT_NEAR(c2[j], c[j], 1e-5);
+}
+
+TEST_F(ZqKern, OpenRunWithTangentEnds)
+{
+    // straight, curve run between two tangent points, straight
+    Outline o;
+    o.add(12, 0, 0);
+    o.add(15, 100, 0);
+    o.add(14, 170, 30);
+    o.add(15, 200, 100);
+    o.add(13, 200, 200);
+    o.add(13, 0, 0);
+    std::vector<real> c(8, 0.f), s(8, 0.f), g(8), c0(8), s0(8), ds(8);
+    integer a = 1, e = 6;
+    wankko_(&a, &e, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(),
+            s0.data(), ds.data());
+    EXPECT_NEAR(c[1], 1, 1e-5);  // tangent point keeps the straight direction
+    EXPECT_NEAR(s[3], 1, 1e-5);
+    EXPECT_NEAR(std::hypot(c[2], s[2]), 1, 1e-5);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(std::isfinite(c[i]) && std::isfinite(s[i]));
+    }
+}
+
+TEST_F(ZqKern, DegenerateSplinesStayFinite)
+{
+    // a closed all-curve contour whose points coincide
+    Outline o;
+    for (int i = 0; i < 5; ++i) o.add(i == 0 ? 12 : 14, 7, 7);
+    std::vector<real> c(8), s(8), g(8), c0(8), s0(8), ds(8);
+    integer a = 1, e = 5;
+    wankko_(&a, &e, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(),
+            s0.data(), ds.data());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(std::isfinite(c[i]) && std::isfinite(s[i]));
+        EXPECT_NEAR(std::hypot(c[i], s[i]), 1, 1e-5);
+    }
+    real x1 = 1, y1 = 1, x2 = 1, y2 = 1, x3 = 1, y3 = 1, phi = 5;
+    winkel_(&x1, &y1, &x2, &y2, &x3, &y3, &phi);
+    EXPECT_EQ(phi, 0.f);
+}
+
+TEST_F(ZqKern, StartPointAndRotation)
+{
+    // 6 elements rotated by 4 and by 5 (cycles of 3 and 6)
+    for (integer nw : {5, 6}) {
+        shortint arr[6] = {1, 2, 3, 4, 5, 6};
+        integer a = 1, e = 6;
+        rotii2_(&a, &e, &nw, arr);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(arr[i], (i + nw - 1) % 6 + 1);
+    }
+    shortint same[3] = {1, 2, 3};
+    integer a = 1, e = 3, nw = 1;
+    rotii2_(&a, &e, &nw, same);
+    EXPECT_EQ(same[0], 1);
+
+    // a ZQ contour with a corner after the start moves there
+    Outline o;
+    o.add(12, 0, 0);
+    o.add(14, 50, -10);
+    o.add(13, 100, 0);
+    o.add(13, 100, 100);
+    o.add(14, 0, 0);
+    a = 1;
+    e = 5;
+    stpcor_(&a, &e, o.k.data(), o.x.data(), o.y.data());
+    std::vector<shortint> wk = {12, 13, 14, 14, 13};
+    EXPECT_EQ(o.k, wk);
+    EXPECT_EQ(o.x[0], 100);
+    EXPECT_EQ(o.x[4], 100);
+    EXPECT_EQ(o.y[4], 0);
+    // closing label 13: untouched
+    Outline q;
+    square(q, 0, 0, 10, true);
+    q.k[2] = 13;
+    stpcor_(&a, &e, q.k.data(), q.x.data(), q.y.data());
+    EXPECT_EQ(q.x[0], 0);
+    // a circle already starting at its rightmost point stays
+    Outline c;
+    c.add(12, 100, 0);
+    c.add(14, 0, 100);
+    c.add(14, -100, 0);
+    c.add(14, 0, -100);
+    c.add(14, 100, 0);
+    stpcor_(&a, &e, c.k.data(), c.x.data(), c.y.data());
+    EXPECT_EQ(c.x[0], 100);
+    // a circle starting between extremes moves to the first reversal
+    Outline d;
+    for (int i = 0; i <= 8; ++i) {
+        double an = (30. + 45. * (i % 8)) * 3.14159265358979 / 180.;
+        d.add(i == 0 ? 12 : 14, (real)(100 * std::cos(an)), (real)(100 * std::sin(an)));
+    }
+    real x75 = d.x[1], y75 = d.y[1];
+    integer e9 = 9;
+    stpcor_(&a, &e9, d.k.data(), d.x.data(), d.y.data());
+    EXPECT_EQ(d.k[0], 12);
+    EXPECT_EQ(d.k[8], 14);
+    EXPECT_EQ(d.x[0], x75);
+    EXPECT_EQ(d.y[0], y75);
+    EXPECT_EQ(d.x[8], d.x[0]);
+
+    // umdre_: 12,14,14,13,15 -> 12,13,14,14,15
+    Outline r;
+    r.add(12, 0, 0);
+    r.add(14, 1, 0);
+    r.add(14, 2, 1);
+    r.add(13, 1, 2);
+    r.add(15, 0, 0);
+    umdre_(&a, &e, r.k.data(), r.x.data(), r.y.data());
+    std::vector<shortint> wr = {12, 13, 14, 14, 15};
+    EXPECT_EQ(r.k, wr);
+    EXPECT_EQ(r.x[1], 1);
+    EXPECT_EQ(r.y[1], 2);
+
+    // nextind_
+    struct {
+        integer ind, dir, next;
+    } nx[] = {{2, -1, 5 - 1 + 1 - 1}, {5, 1, 2}, {1, -1, 4}, {3, 1, 4}, {9, 1, 5}};
+    nx[0].next = 5;
+    for (auto &t : nx) {
+        integer nn;
+        nextind_(&a, &e, &t.dir, &t.ind, &nn);
+        EXPECT_EQ(nn, t.next) << t.ind << " " << t.dir;
+    }
+}
+
+TEST_F(ZqKern, ArrayHelpers)
+{
+    shortint k[6] = {-1, 13, 13, 0, 0, 0};
+    real x[6] = {500, 100, 200, 0, 0, 0}, y[6] = {0, 0, 0, 0, 0, 0};
+    integer n = 3;
+    real lo, hi;
+    weite4_(k, x, &n, &lo, &hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 200);
+    weite_(x, &n, &lo, &hi);
+    EXPECT_EQ(hi, 500);
+
+    real x0[2] = {7, 8}, y0[2] = {1, 1};
+    shortint k0[2] = {14, 14};
+    integer at = 1, cnt = 2, max = 6, st;
+    insert_(&at, &cnt, &n, &max, x0, y0, k0, x, y, k, &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(x[1], 7);
+    EXPECT_EQ(x[3], 100);
+    max = 6;  // 5 + 1 reaches it
+    cnt = 1;
+    insert_(&at, &cnt, &n, &max, x0, y0, k0, x, y, k, &st);
+    EXPECT_EQ(st, 1);  // zqtot + n reaches zqmax
+
+    real a;
+    real sx[5] = {0, 0, 10, 10, 0}, sy[5] = {0, 10, 10, 0, 0};
+    integer ka = 1, ke = 5;
+    area_(sx, sy, &ka, &ke, &a, &st);
+    EXPECT_EQ(a, 100);
+    EXPECT_EQ(st, 0);
+    ke = 4;
+    area_(sx, sy, &ka, &ke, &a, &st);
+    EXPECT_EQ(st, 1);
+
+    shortint wk[2];
+    real wx[2], wy[2];
+    integer tot = 0, cap = 2, lab = 13;
+    real f = 2, xi = 3, yi = 4;
+    for (int i = 0; i < 3; ++i) wegkxy_(&cap, &f, &lab, &xi, &yi, &tot, wk, wx, wy, &st);
+    EXPECT_EQ(st, 17);
+    EXPECT_EQ(tot, 2);
+    EXPECT_EQ(wx[1], 6);
+
+    std::vector<real> c(10), s(10), g(10), c0(10), s0(10), ds(10), xx(10), yy(10);
+    std::vector<shortint> kk(10);
+    for (int i = 0; i < 10; ++i) xx[i] = (real)i;
+    integer from = 2, ila = 3, to = 4;
+    umspzq_(kk.data(), xx.data(), yy.data(), c.data(), s.data(), g.data(), c0.data(), s0.data(),
+            ds.data(), &from, &ila, &to);
+    EXPECT_EQ(ila, -3);
+    EXPECT_EQ(xx[3], 1);
+    EXPECT_EQ(xx[5], 3);
+
+    integer ka2, ke2;
+    shortint lk[5] = {13, 12, 13, 12, 13};
+    getkoanfkoend(5, lk, 0, &ka2, &ke2);
+    EXPECT_EQ(ka2, 1);
+    EXPECT_EQ(ke2, 2);
+    getkoanfkoend(5, lk, 4, &ka2, &ke2);
+    EXPECT_EQ(ka2, -1);
+    getkoanfkoend(0, lk, 0, &ka2, &ke2);
+    EXPECT_EQ(ke2, -1);
+}
+
+TEST_F(ZqKern, MistwegMovesCurveStart)
+{
+    Outline o;
+    o.add(12, 0, 0);
+    o.add(14, 50, 30);
+    o.add(14, 100, 50);
+    o.add(15, 150, 50);
+    o.add(13, 150, 0);
+    o.add(13, 0, 0);
+    std::vector<shortint> kh(20);
+    integer lk = 20, st, n = o.n();
+    fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+    mistweg1_(kh.data(), o.k.data(), o.x.data(), o.y.data());
+    std::vector<shortint> wk = {12, 13, 14, 14, 15, 13};
+    EXPECT_EQ(o.k, wk);
+    EXPECT_EQ(o.x[0], 150);
+    EXPECT_EQ(o.y[0], 0);
+    EXPECT_EQ(o.x[5], 150);
+}
+
+TEST_F(ZqKern, KoparStartValuesAndParams)
+{
+    EXPECT_EQ(sizeof(kopar_block), 240u);
+    EXPECT_FLOAT_EQ(kopar_.tgsnit, 1e-5f);
+    EXPECT_FLOAT_EQ(kopar_.tgsni1, 0.1f);
+    kopar_.tgsni1 = 5;
+    zqkern_reset();
+    EXPECT_FLOAT_EQ(kopar_.tgsni1, 0.1f);
+
+    ConstructParam cp{};
+    cp.x_equal_y = 1;
+    ConstructParamInit(&cp);
+    EXPECT_EQ(cp.shape, ConstructShapeRectangle);
+    EXPECT_EQ(cp.npoly, 4);
+    EXPECT_EQ(cp.nstar, 5);
+    EXPECT_EQ(cp.x_equal_y, 1);
+    FoldParam fp{0};
+    FoldParamInit(&fp);
+    EXPECT_EQ(fp.mode, FoldModeMirrorLeftRight);
+    FoldParamInit(nullptr);
+    ConstructParamInit(nullptr);
+
+    real x[3] = {0, 10, 0}, y[3] = {0, 0, 10}, in = 0, ph;
+    (void)in;
+    winkel_(&x[1], &y[1], &x[0], &y[0], &x[2], &y[2], &ph);
+    EXPECT_NEAR(ph, 1.5708f, 1e-4);
+}
