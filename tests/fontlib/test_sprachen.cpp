@@ -39,8 +39,9 @@ TEST(Sprachen, ShapeAndOrder)
         total += sl.number_of_languages;
         for (int32_t l = 0; l < sl.number_of_languages; l++) {
             const LANGUAGE_TABLE &lt = sl.langtab[l];
-            if (l)
+            if (l) {
                 EXPECT_LT(strcmp(sl.langtab[l - 1].language, lt.language), 0);
+            }
             EXPECT_GT(lt.number_of_unicodes, 0) << lt.language;
             EXPECT_EQ(lt.number_of_unicodes_found_in_array, 0);
             for (int32_t i = 1; i < lt.number_of_unicodes; i++)
