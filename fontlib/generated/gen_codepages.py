@@ -57,7 +57,7 @@ PAGES = [
     (6, "Arabic", 100, lambda: charmap("CP1256")),
     (16, "Thai", 100, lambda: {c for c in charmap("TIS-620") if 0x0E01 <= c <= 0x0E5B}),
     (19, "Korean Wansung", 90, lambda: hangul(charmap("EUC-KR"))),
-    (18, "Chinese Simplified", 90, lambda: charmap("GB2312")),
+    (18, "Chinese Simplified", 90, lambda: charmap("GB2312") | {EURO}),  # as Windows 936 has it
     (17, "Japanese JIS", 90, lambda: charmap("WINDOWS-31J")),
     (21, "Korean Johab", 90, lambda: charmap("JOHAB")),
     (20, "Chinese Big5", 90, lambda: charmap("BIG5")),

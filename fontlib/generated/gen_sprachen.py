@@ -43,6 +43,7 @@ LATIN_BASE = R("0041-005A 0061-007A")
 CYR_BASE = R("0410-044F")
 ARAB_BASE = R("05C3-05C4 060C 061B 061F 0621-063A 0640-0655 0660-066D 0670 06A4 06CC 06F0 "
               "FC5E-FC63 FDF2")
+KS_LATER = {0x20AC, 0x00AE, 0x327E}
 GREEK = R("0374-0375 037A 037E 0384-038A 038C 038E-03A1 03A3-03CE")
 
 EXPLICIT = {
@@ -188,7 +189,7 @@ def cldr(locales):
     return sorted(out)
 
 
-def charmap(name, maxbytes=4):
+def charmap(name, maxbytes=4, minbytes=1, skip_prefix=None):
     codes = []
     with gzip.open(os.path.join(CHARMAPS, name + ".gz"), "rt", encoding="latin-1") as f:
         inmap = False
@@ -199,7 +200,9 @@ def charmap(name, maxbytes=4):
             if line.startswith("END CHARMAP"):
                 break
             m = re.match(r"<U([0-9A-Fa-f]{4,8})>\s+(\S+)", line) if inmap else None
-            if m and m.group(2).count("/x") <= maxbytes:
+            nbytes = m.group(2).count("/x") if m else 0
+            if m and minbytes <= nbytes <= maxbytes and not (
+                    skip_prefix and m.group(2).lower().startswith(skip_prefix)):
                 c = int(m.group(1), 16)
                 if not (c < 0x20 or 0x7F <= c < 0xA0 or 0xE000 <= c <= 0xF8FF or c >= 0xF0000):
                     codes.append(c)
@@ -235,14 +238,17 @@ def entries():
         ("Chinese_Big5", big5),
         ("Chinese_GB18030", sorted(set(charmap("GB18030", 2)) | {
             c for c in charmap("GB18030") if 0x3400 <= c <= 0x4DB5})),
-        ("Chinese_GB2312", charmap("GB2312")),
-        ("Chinese_GBK", charmap("GBK")),
+        # GB2312 with the euro sign that Windows code page 936 adds; GBK proper without it.
+        ("Chinese_GB2312", sorted(set(charmap("GB2312")) | {0x20AC})),
+        ("Chinese_GBK", sorted(set(charmap("GBK")) - {0x20AC})),
         ("Chinese_HKSCS_2008", sorted(set(charmap("BIG5-HKSCS")) - set(big5))),
-        ("Hangul_KSC_5601_1987", charmap("EUC-KR")),
-        ("Hangul_KSC_5601_1992", charmap("JOHAB")),
+        # The double-byte sets without the three characters added in 1998 and 2002.
+        ("Hangul_KSC_5601_1987", sorted(set(charmap("EUC-KR", 2, 2)) - KS_LATER)),
+        ("Hangul_KSC_5601_1992", sorted(set(charmap("JOHAB", 2, 2)) - KS_LATER)),
         ("Hangul_Wansung", [c for c in charmap("EUC-KR") if 0xAC00 <= c <= 0xD79D]),
         ("Japanese_JIS_X_0208_1983", charmap("WINDOWS-31J")),
-        ("Japanese_JIS_X_0213_2004", charmap("EUC-JISX0213")),
+        # The double-byte planes, without ASCII and the half-width katakana.
+        ("Japanese_JIS_X_0213_2004", charmap("EUC-JISX0213", 3, 2, "/x8e")),
     ]
     for name, cps in cjk:
         res.append(("CJK", name, cps))

@@ -85,7 +85,9 @@ TEST(Sprachen, EntriesWithFixedContent)
               {"Ethiopic", "Amharic", 356},   {"Ethiopic", "Tigrinya", 356},
               {"Tibetian", "Dzongkha", 201},  {"CustomFontSets", "ZYN++_OTF_Standard", 434},
               {"CustomFontSets", "ZYN++_OTF_Plus", 732}, {"CustomFontSets", "Adobe_Cyrillic_1", 102},
-              {"CJK", "Hangul_Wansung", 2350}, {"CJK", "Chinese_Big5", 13588}};
+              {"CJK", "Hangul_Wansung", 2350}, {"CJK", "Chinese_Big5", 13588},
+              {"CJK", "Hangul_KSC_5601_1987", 8224}, {"CJK", "Hangul_KSC_5601_1992", 17046},
+              {"CJK", "Chinese_GBK", 21886},  {"CJK", "Chinese_GB2312", 7541}};
     for (const auto &e : ex) {
         const LANGUAGE_TABLE *lt = find(t, e.script, e.lang);
         ASSERT_NE(lt, nullptr) << e.lang;

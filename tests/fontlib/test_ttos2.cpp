@@ -184,7 +184,7 @@ TEST(TtOS2, CodePageReferenceTable)
               {3, "Greek", 206, 100},     {4, "Turkish", 215, 100},  {5, "Hebrew", 200, 100},
               {6, "Arabic", 223, 100},    {16, "Thai", 87, 100},     {20, "Chinese Big5", 13588, 90},
               {8, "Vietnam", 213, 99},    {7, "Baltic", 210, 100},   {19, "Korean Wansung", 2350, 90},
-              {18, "Chinese Simplified", 7540, 90}, {17, "Japanese JIS", 7484, 90},
+              {18, "Chinese Simplified", 7541, 90}, {17, "Japanese JIS", 7484, 90},
               {21, "Korean Johab", 17144, 90}};
     for (const Expect &e : ex) {
         EXPECT_STREQ(cpr->codepage[e.bit].CodePageName, e.name);
