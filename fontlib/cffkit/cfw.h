@@ -1,0 +1,46 @@
+// CFF writer facade: glyphs arrive through the glyph callbacks
+// (cfwGlyphCallbacks, direct_ctx = the writer) in the order they are to be
+// written; cfwEndFont builds the CFF (version 1) table with the top
+// dictionary and FDArray given; cfwEndSet puts it into stream 11.
+#pragma once
+#include <cstdint>
+
+#include "abf.h"
+#include "cffkitshare.h"
+
+typedef struct cfwCtx_ *cfwCtx;
+
+// Set flags of cfwBegSet. 0x70 (the three below) is what the clients pass:
+// glyphs in the order sent, no glyph comparison, compact charstrings.
+// CFW_SUBRIZE is accepted; subroutinization is not done yet.
+enum {
+    CFW_SUBRIZE = 1 << 0,
+    CFW_PRESERVE_GLYPH_ORDER = 1 << 4,
+    CFW_NO_GLYPH_COMPARE = 1 << 5,
+    CFW_COMPACT_CHARSTRINGS = 1 << 6
+};
+
+enum {
+    cfwSuccess = 0,
+    cfwErrNoMemory = 1,
+    cfwErrDstStream = 2,
+    cfwErrTmpStream = 3,
+    cfwErrBadCall = 4, // call out of sequence
+    cfwErrTooManyGlyphs = 5,
+    cfwErrNoGlyphs = 6,
+    cfwErrBadDict = 7,
+    cfwErrBadFD = 8,
+    cfwErrCheckArgs = 9,
+    cfwErrCount
+};
+
+cfwCtx cfwNew(ctlMemoryCallbacks *mem, ctlStreamCallbacks *stm, int32_t check);
+void cfwFree(cfwCtx h);
+int cfwBegSet(cfwCtx h, int32_t flags);
+// font may be null (the dictionaries come with cfwEndFont).
+int cfwBegFont(cfwCtx h, abfTopDict *font);
+int cfwEndFont(cfwCtx h, abfTopDict *top);
+int cfwEndSet(cfwCtx h);
+const char *cfwErrStr(int err_code);
+
+extern const abfGlyphCallbacks cfwGlyphCallbacks;
