@@ -4,6 +4,7 @@
 // dictionaries and paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "cfr.h"
@@ -124,4 +125,196 @@ TEST(CffWrite, FreeSansRoundTrip)
 TEST(CffWrite, NotoSansCJKRoundTrip)
 {
     checkFont("NotoSansCJK-Regular.ttc", 0, 23);
+}
+
+namespace {
+
+struct Made {
+    std::string cff;
+    GlyphRecorder rec;
+    abfTopDict top{};
+    uint32_t charsetOffset = 0, encodingOffset = 0;
+};
+
+struct GlyphSpec {
+    const char *name;
+    std::vector<int> codes;
+    float width;
+};
+
+// A small name-keyed font from glyph specs; every glyph gets a square with
+// two hint sets.
+void makeFont(const std::vector<GlyphSpec> &specs, abfTopDict *top, Made *m)
+{
+    CffMemStreams out;
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(cfwBegSet(w, 0x71), 0); // subroutinization asked for: accepted
+    ASSERT_EQ(cfwBegFont(w, nullptr), 0);
+    abfGlyphCallbacks cb = cfwGlyphCallbacks;
+    cb.direct_ctx = w;
+    std::vector<abfEncoding> extra(64);
+    size_t used = 0;
+    for (size_t g = 0; g < specs.size(); g++) {
+        abfGlyphInfo info;
+        abfInitGlyphInfo(&info);
+        info.tag = (uint16_t)g;
+        info.gname.ptr = const_cast<char *>(specs[g].name);
+        abfEncoding *last = nullptr;
+        for (int c : specs[g].codes) {
+            abfEncoding *e = last ? &extra[used++] : &info.encoding;
+            e->code = c;
+            e->next = nullptr;
+            if (last)
+                last->next = e;
+            last = e;
+        }
+        ASSERT_EQ(cb.beg(&cb, &info), ABF_CONT_RET);
+        cb.width(&cb, specs[g].width);
+        if (g > 0) {
+            cb.stem(&cb, 0, 0, 20);
+            cb.stem(&cb, ABF_VERT_STEM, 10, 30.5f);
+            cb.move(&cb, 10, 0);
+            cb.line(&cb, 110, 0);
+            cb.line(&cb, 110, 100);
+            cb.stem(&cb, ABF_NEW_HINTS, 80, 100);
+            cb.curve(&cb, 60, 150, 20.25f, 100, 10, 100);
+        }
+        cb.end(&cb);
+    }
+    ASSERT_EQ(cfwEndFont(w, top), 0);
+    ASSERT_EQ(cfwEndSet(w), 0);
+    cfwFree(w);
+    m->cff = out.dst.data;
+}
+
+void readBack(Made *m)
+{
+    CffMemStreams s(m->cff);
+    cfrCtx r = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
+    abfTopDict *top = nullptr;
+    ASSERT_EQ(cfrBegFont(r, 0, 0, &top), 0) << cfrLastErrStr(r);
+    m->top = *top;
+    m->top.FDArray.cnt = 0;
+    m->top.FDArray.array = nullptr;
+    ASSERT_EQ(cfrIterateGlyphs(r, &m->rec.cb), 0) << cfrLastErrStr(r);
+    // Dictionary values that the tests look at.
+    m->top.UnderlinePosition = top->UnderlinePosition;
+    m->charsetOffset = top->sup.srcOffset;
+    abfFontDict &fd = top->FDArray.array[0];
+    m->top.sup.UnitsPerEm = top->sup.UnitsPerEm;
+    m->top.ItalicAngle = fd.FontMatrix.cnt == 6 ? fd.FontMatrix.array[0] : 0;
+    m->top.StrokeWidth = fd.Private.BlueScale;
+    cfrEndFont(r);
+    cfrFree(r);
+}
+
+} // namespace
+
+TEST(CffWrite, NameKeyedSmallFont)
+{
+    abfFontDict fd;
+    abfTopDict top;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    fd.FontName.ptr = const_cast<char *>("UGLGlyphRepository");
+    fd.FontMatrix.cnt = 6;
+    double m[6] = {1.0 / 2048, 0, 0, 1.0 / 2048, 0, 0};
+    memcpy(fd.FontMatrix.array, m, sizeof m);
+    fd.Private.BlueScale = 0.0396;
+    // Standard codes for space, A and B; a second code for A and a name
+    // outside the standard strings.
+    Made made;
+    makeFont({{".notdef", {}, 1000}, {"space", {32}, 250}, {"A", {65, 200}, 600},
+              {"B", {66}, 600}, {"my.alt", {}, 612.5f}},
+             &top, &made);
+    ASSERT_FALSE(made.cff.empty());
+    readBack(&made);
+    auto &g = made.rec.glyphs;
+    ASSERT_EQ(g.size(), 5u);
+    EXPECT_EQ(g[0].label, ".notdef");
+    EXPECT_EQ(g[4].label, "my.alt");
+    EXPECT_EQ(g[2].codes, (std::vector<int>{65, 200}));
+    EXPECT_EQ(g[1].codes, (std::vector<int>{32}));
+    EXPECT_TRUE(g[4].codes.empty());
+    EXPECT_FLOAT_EQ(g[4].width, 612.5f);
+    EXPECT_FLOAT_EQ(g[0].width, 1000);
+    EXPECT_EQ(made.top.sup.UnitsPerEm, 2048);
+    EXPECT_EQ(made.top.ItalicAngle, 1.0 / 2048); // FontMatrix[0] exactly
+    EXPECT_EQ(made.top.StrokeWidth, 0.0396); // BlueScale exactly
+    // Path and both hint sets, the second flagged as new.
+    const RecGlyph &a = g[2];
+    ASSERT_EQ(a.ops, (std::vector<char>{'M', 'L', 'L', 'C'}));
+    EXPECT_FLOAT_EQ(a.pts[8], 20.25f);
+    ASSERT_EQ(a.stems.size(), 3u);
+    EXPECT_EQ(a.stems[0].first, 0);
+    EXPECT_EQ(a.stems[1].first, ABF_VERT_STEM);
+    EXPECT_FLOAT_EQ(a.stems[1].second.second, 30.5f);
+    EXPECT_EQ(a.stems[2].first, ABF_NEW_HINTS);
+    EXPECT_FLOAT_EQ(a.stems[2].second.first, 80);
+}
+
+TEST(CffWrite, PredefinedCharsetAndStandardEncoding)
+{
+    abfFontDict fd;
+    abfTopDict top;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    // ISOAdobe order: .notdef space exclam quotedbl, encoded as in Standard.
+    Made made;
+    makeFont({{".notdef", {}, 500}, {"space", {32}, 250}, {"exclam", {33}, 300},
+              {"quotedbl", {34}, 400}},
+             &top, &made);
+    // The Top DICT has neither a charset nor an Encoding entry: look for the
+    // operators 15 and 16 after the fixed-size CharStrings offset.
+    CffMemStreams s(made.cff);
+    readBack(&made);
+    EXPECT_EQ(made.rec.glyphs[2].label, "exclam");
+    EXPECT_EQ(made.rec.glyphs[3].codes, (std::vector<int>{34}));
+    // Name INDEX, then the Top DICT INDEX; its one dict ends with the
+    // Private entry; no charset (15) or Encoding (16) operator in it.
+    const std::string &c = made.cff;
+    size_t pos = 4;
+    uint32_t n = (uint8_t)c[pos] << 8 | (uint8_t)c[pos + 1];
+    ASSERT_EQ(n, 1u);
+    uint32_t os = (uint8_t)c[pos + 2];
+    uint32_t end = (uint8_t)c[pos + 3 + os * 2 - 1];
+    pos = pos + 3 + os * 2 + end - 1; // Top DICT INDEX
+    os = (uint8_t)c[pos + 2];
+    uint32_t tlen = (uint8_t)c[pos + 3 + os * 2 - 1] - 1;
+    std::string dict = c.substr(pos + 3 + os * 2, tlen);
+    // Walk the operators.
+    std::vector<int> ops;
+    for (size_t i = 0; i < dict.size();) {
+        uint8_t b = (uint8_t)dict[i];
+        if (b == 28) i += 3;
+        else if (b == 29) i += 5;
+        else if (b == 30) { while ((((uint8_t)dict[i] & 0x0f) != 0x0f) && ((uint8_t)dict[i] >> 4) != 0x0f) i++; i++; }
+        else if (b >= 32 && b <= 246) i++;
+        else if (b >= 247) i += 2;
+        else { ops.push_back(b == 12 ? 1200 + (uint8_t)dict[i + 1] : b); i += b == 12 ? 2 : 1; }
+    }
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), 15), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), 16), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), 17), 1);
+}
+
+TEST(CffWrite, ErrorsAndSequence)
+{
+    CffMemStreams out;
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    abfFontDict fd;
+    abfTopDict top;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    EXPECT_EQ(cfwEndFont(w, &top), cfwErrBadCall);
+    EXPECT_EQ(cfwBegSet(w, 0x70), 0);
+    EXPECT_EQ(cfwBegFont(w, nullptr), 0);
+    EXPECT_EQ(cfwEndFont(w, &top), cfwErrNoGlyphs);
+    EXPECT_STREQ(cfwErrStr(cfwErrNoGlyphs), "no glyphs were written");
+    EXPECT_EQ(cfwNew(&out.mem, &out.cb, 1), nullptr);
+    cfwFree(w);
 }
