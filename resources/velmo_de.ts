@@ -120,4 +120,23 @@
         <translation>Meldungen speichern</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffNode</name>
+    <message>
+        <source>[ERROR] Don&apos;t know how to remove child node &quot;%1&quot;.</source>
+        <translation>[ERROR] Unterknoten &quot;%1&quot; kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node path overflow with &quot;%1&quot;.</source>
+        <translation>[ERROR] Knotenpfad &quot;%1&quot; ist zu lang.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Element index given for none list node &quot;%1&quot;.</source>
+        <translation>[WARNING] Elementindex für Knoten &quot;%1&quot; angegeben, der keine Liste ist.</translation>
+    </message>
+    <message>
+        <source>[WARNING] No index given for unloaded intermediate list node &quot;%1&quot;.</source>
+        <translation>[WARNING] Kein Index für die nicht geladene Zwischenliste &quot;%1&quot; angegeben.</translation>
+    </message>
+</context>
 </TS>

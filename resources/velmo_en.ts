@@ -120,4 +120,142 @@
         <translation>Save Log Messages</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffNode</name>
+    <message>
+        <source>[ERROR] Don&apos;t know how to remove child node &quot;%1&quot;.</source>
+        <translation>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.&lt;/source&gt;
+        &lt;translation&gt;Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.&lt;/source&gt;
+        &lt;translation&gt;Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QZYNApplication&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;[NOTE] Open log for %1 on %2.&lt;/source&gt;
+        &lt;translation&gt;[NOTE] Open log for %1 on %2.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;[NOTE] Close log for %1 on %2.&lt;/source&gt;
+        &lt;translation&gt;[NOTE] Close log for %1 on %2.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;%1 %2%3 %4&lt;/source&gt;
+        &lt;translation&gt;%1 %2%3 %4&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;%1 Version %2%3 %4 by %5&lt;/source&gt;
+        &lt;translation&gt;%1 Version %2%3 %4 by %5&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;[ERROR] Unable to load internal translation file &quot;%1&quot;.&lt;/source&gt;
+        &lt;translation&gt;[ERROR] Unable to load internal translation file &quot;%1&quot;.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;About %1&lt;/source&gt;
+        &lt;translation&gt;About %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QZYNDisplay&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;left to right&lt;/source&gt;
+        &lt;translation&gt;left to right&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;right to left&lt;/source&gt;
+        &lt;translation&gt;right to left&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;top to bottom&lt;/source&gt;
+        &lt;translation&gt;top to bottom&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QZYNLogView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;no lines of nothing&lt;/source&gt;
+        &lt;translation&gt;no lines of nothing&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;line %1-%2 of %3&lt;/source&gt;
+        &lt;translation&gt;line %1-%2 of %3&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;mouse button pressed at line %1 of %2&lt;/source&gt;
+        &lt;translation&gt;mouse button pressed at line %1 of %2&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;expression found at line %1 of %2&lt;/source&gt;
+        &lt;translation&gt;expression found at line %1 of %2&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;expression not found starting from line %1&lt;/source&gt;
+        &lt;translation&gt;expression not found starting from line %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;text file (*.txt)&lt;/source&gt;
+        &lt;translation&gt;text file (*.txt)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QZYNMessenger&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Messenger&lt;/source&gt;
+        &lt;translation&gt;Messenger&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Clear&lt;/source&gt;
+        &lt;translation&gt;Clear&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Save As Text File ...&lt;/source&gt;
+        &lt;translation&gt;Save As Text File ...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Find&lt;/source&gt;
+        &lt;translation&gt;Find&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Help ...&lt;/source&gt;
+        &lt;translation&gt;Help ...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;line info&lt;/source&gt;
+        &lt;translation&gt;line info&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Messages&lt;/source&gt;
+        &lt;translation&gt;Messages&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Save Log Messages&lt;/source&gt;
+        &lt;translation&gt;Save Log Messages&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QZYNffNode&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;[ERROR] Don&apos;t know how to remove child node &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node path overflow with &quot;%1&quot;.</source>
+        <translation>[ERROR] Node path overflow with &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Element index given for none list node &quot;%1&quot;.</source>
+        <translation>[WARNING] Element index given for none list node &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[WARNING] No index given for unloaded intermediate list node &quot;%1&quot;.</source>
+        <translation>[WARNING] No index given for unloaded intermediate list node &quot;%1&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,23 @@
         <translation>ログメッセージを保存</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffNode</name>
+    <message>
+        <source>[ERROR] Don&apos;t know how to remove child node &quot;%1&quot;.</source>
+        <translation>[ERROR] 子ノード &quot;%1&quot; を削除できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node path overflow with &quot;%1&quot;.</source>
+        <translation>[ERROR] ノードパス &quot;%1&quot; が長すぎます。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Element index given for none list node &quot;%1&quot;.</source>
+        <translation>[WARNING] リストでないノード &quot;%1&quot; に要素番号が指定されました。</translation>
+    </message>
+    <message>
+        <source>[WARNING] No index given for unloaded intermediate list node &quot;%1&quot;.</source>
+        <translation>[WARNING] 読み込まれていない中間リスト &quot;%1&quot; に番号が指定されていません。</translation>
+    </message>
+</context>
 </TS>

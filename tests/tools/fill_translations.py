@@ -44,9 +44,18 @@ TABLE = {
     'line info': ('Zeileninfo', '行情報'),
     'Messages': ('Meldungen', 'メッセージ'),
     'Save Log Messages': ('Meldungen speichern', 'ログメッセージを保存'),
+    '[ERROR] Don\'t know how to remove child node "%1".':
+        ('[ERROR] Unterknoten "%1" kann nicht entfernt werden.', '[ERROR] 子ノード "%1" を削除できません。'),
+    '[ERROR] Node path overflow with "%1".': ('[ERROR] Knotenpfad "%1" ist zu lang.', '[ERROR] ノードパス "%1" が長すぎます。'),
+    '[WARNING] Element index given for none list node "%1".':
+        ('[WARNING] Elementindex für Knoten "%1" angegeben, der keine Liste ist.',
+         '[WARNING] リストでないノード "%1" に要素番号が指定されました。'),
+    '[WARNING] No index given for unloaded intermediate list node "%1".':
+        ('[WARNING] Kein Index für die nicht geladene Zwischenliste "%1" angegeben.',
+         '[WARNING] 読み込まれていない中間リスト "%1" に番号が指定されていません。'),
 }
 
-MSG = re.compile(r'(<message>\s*(?:<location[^>]*/>\s*)*<source>(.*?)</source>\s*)<translation type="unfinished">(.*?)</translation>', re.S)
+MSG = re.compile(r'(<message>\s*(?:<location[^>]*/>\s*)*<source>([^<]*)</source>\s*)<translation type="unfinished">(.*?)</translation>', re.S)
 
 
 def fill(path, lang):
@@ -60,7 +69,7 @@ def fill(path, lang):
             tr = TABLE[source][0 if lang == 'de' else 1]
         else:
             return m.group(0)
-        return m.group(1) + '<translation>' + escape(tr, {'"': '&quot;'}) + '</translation>'
+        return m.group(1) + '<translation>' + escape(tr, {'"': '&quot;', "'": '&apos;'}) + '</translation>'
 
     path.write_text(MSG.sub(repl, text), encoding='utf-8')
 

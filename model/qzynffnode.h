@@ -1,0 +1,132 @@
+// Nodes of the tree of an opened font file: the common node class with its
+// child table, lazy building in an update transaction, saving back and
+// releasing, paths and path lookup; struct nodes and list nodes that show
+// one element at a time.
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <vector>
+
+#include "qzynff.h"
+#include "qzynffpath.h"
+#include "zynnode.h"
+
+class QZYNffFile;
+class QZYNffSelection;
+
+class QZYNffNode : public QObject, public QZYNff
+{
+    Q_OBJECT
+public:
+    typedef zynnode<QByteArray, QZYNffNode *> Entry;
+
+    QZYNffNode(QZYNffNode *parent, const char *name, int access);
+    ~QZYNffNode() override;
+
+    virtual QZYNffNode *parentNode() const;
+    virtual QList<QZYNffNode *> childNodes(int flags);
+    virtual QZYNffFile *ownerDocument() const;
+    virtual int format() const;
+    virtual int access() const;
+    virtual bool importFile(const QString &path, const char *what);
+    virtual bool exportFile(const QString &path, const char *what);
+    virtual void updateChildNodes();
+    virtual void saveChildNodes();
+    virtual void releaseChildNodes();
+    virtual void buildChildNodes();
+    virtual void updateFormat(const char *path);
+    virtual QZYNffSelection *changedItems() const;
+    virtual QZYNffSelection *createdItems() const;
+    virtual QZYNffSelection *removedItems() const;
+    virtual void updateNodePath();
+    virtual void removeChildNode(const char *path, int mode, bool notify);
+
+    // Update transaction.
+    void prepareUpdate();
+    void updateChild(QZYNffNode *child);
+    void finishUpdate();
+
+    QZYNffNode *getChildNode(const char *name) const;
+    template <class T> T *getChildNode(const char *name) const { return qobject_cast<T *>(getChildNode(name)); }
+    void invalidateChildNodes();
+    void save();
+    void forceSave();
+    static void deleteCoreValues(Entry *record);
+
+    // Paths.
+    QByteArray *nodepath();
+    const QZYNffPath &listpath();
+    void invalidateNodePath();
+    QZYNffNode *findNode(const char *path, int mode = 3);
+
+    // The node's name (key of its table entry); empty for a root.
+    QByteArray name() const;
+    Entry *tableEntry() const { return m_entry; }
+    bool childrenBuilt() const { return m_built; }
+    bool pathValid() const { return m_pathValid; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool m) { m_modified = m; }
+    int status() const { return m_status; }
+    void setStatus(int s) { m_status = s; }
+    unsigned editFlags() const { return m_editFlags; }
+    int ownAccess() const { return m_access; }
+    int saveState() const { return m_saveState; }
+    void setSaveState(int s) { m_saveState = s; }
+
+signals:
+    void nodePathChanged();
+
+protected:
+    void setChildrenBuilt(bool b) { m_built = b; }
+
+    QZYNffNode *m_parent;
+    QZYNffFile *m_owner;
+    QByteArray m_pathCache;
+    QZYNffPath m_listPath;
+    int m_status = 1;
+    unsigned m_editFlags = 0;
+    int m_access;
+    int m_saveState = 2;
+    bool m_built = false;
+    bool m_pathValid = false;
+    bool m_modified = false;
+    Entry *m_entry = nullptr;
+
+    friend class QZYNffFile;
+};
+
+class QZYNffStruct : public QZYNffNode
+{
+    Q_OBJECT
+public:
+    QZYNffStruct(QZYNffNode *parent, const char *name, int access) : QZYNffNode(parent, name, access) {}
+};
+
+class QZYNffList : public QZYNffNode
+{
+    Q_OBJECT
+public:
+    QZYNffList(QZYNffNode *parent, const char *name, int access);
+
+    virtual bool loaded();
+    virtual const std::vector<QZYNffPath> &childNames() const;
+    virtual void reset(unsigned count);
+    // Copies element index into the field nodes; true on success.
+    virtual bool loadItem(unsigned index);
+    // Copies the field nodes back into the loaded element.
+    virtual void unloadItem();
+
+    bool load(unsigned index);
+    unsigned count() const { return m_count; }
+    unsigned loadedIndex() const { return m_loadedIndex; }
+
+    void updateNodePath() override;
+    void updateChildNodes() override;
+    void saveChildNodes() override;
+
+protected:
+    std::vector<QZYNffPath> m_childNames;
+    unsigned m_count = 0;
+    unsigned m_loadedIndex = NoIndex;
+};
