@@ -102,7 +102,8 @@ struct TTCursor {
     {
         if (!need(n))
             return false;
-        memcpy(dst, base + pos, n);
+        if (n)
+            memcpy(dst, base + pos, n);
         pos += n;
         return true;
     }

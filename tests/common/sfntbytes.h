@@ -46,6 +46,19 @@ bool parseCollection(const std::string &file, uint32_t *version, std::vector<Raw
 std::string makeFont(const std::vector<std::pair<std::string, std::string>> &tables,
                      uint32_t version = 0x00010000);
 
+// Big-endian appends to a byte vector, for building test tables.
+inline void w8(std::vector<uint8_t> &b, int v) { b.push_back((uint8_t)v); }
+inline void w16(std::vector<uint8_t> &b, int v)
+{
+    b.push_back((uint8_t)((uint16_t)v >> 8));
+    b.push_back((uint8_t)v);
+}
+inline void w32(std::vector<uint8_t> &b, uint32_t v)
+{
+    w16(b, (int)(v >> 16));
+    w16(b, (int)(v & 0xFFFF));
+}
+
 // A table buffer as the codec wants it (malloc'ed, zero-padded to 4 bytes).
 uint8_t *tableBuffer(const std::string &bytes);
 

@@ -16,17 +16,6 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-void w8(Bytes &b, int v) { b.push_back((uint8_t)v); }
-void w16(Bytes &b, int v)
-{
-    w8(b, (uint16_t)v >> 8);
-    w8(b, v);
-}
-void w32(Bytes &b, uint32_t v)
-{
-    w16(b, (int)(v >> 16));
-    w16(b, (int)(v & 0xFFFF));
-}
 void put32(Bytes &b, size_t pos, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)

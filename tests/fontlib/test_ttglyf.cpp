@@ -18,11 +18,6 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-void w16(Bytes &b, int v)
-{
-    b.push_back((uint8_t)((uint16_t)v >> 8));
-    b.push_back((uint8_t)v);
-}
 
 Bytes header(int contours, int xmin = 0, int ymin = 0, int xmax = 100, int ymax = 100)
 {
