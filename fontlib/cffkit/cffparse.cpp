@@ -440,7 +440,7 @@ void Font::parseCharset()
             charset[i] = (uint16_t)i;
         return;
     }
-    if (offCharset < 0 || offCharset > (int64_t)len)
+    if (offCharset < 0 || offCharset > 0xFFFFFFF0ll)
         fail(ErrCharset, "offset");
     uint32_t pos = (uint32_t)offCharset;
     need(pos, 1, ErrCharset, "format");
@@ -524,7 +524,7 @@ void Font::parseEncoding()
         return;
     }
     encodingId = 2;
-    if (offEncoding < 0 || offEncoding > (int64_t)len)
+    if (offEncoding < 0 || offEncoding > 0xFFFFFFF0ll)
         fail(ErrEncoding, "offset");
     uint32_t pos = (uint32_t)offEncoding;
     need(pos, 2, ErrEncoding, "format");
@@ -657,7 +657,7 @@ void Font::parse(const uint8_t *bytes, uint32_t length)
     element(names, 0, &na, &nb);
     char *fontName = keep((const char *)data + na, nb - na);
 
-    if (offCharStrings <= 0)
+    if (offCharStrings <= 0 || offCharStrings > 0xFFFFFFF0ll)
         fail(ErrDict, "no CharStrings");
     charstrings = readIndex((uint32_t)offCharStrings, "CharStrings INDEX");
     nGlyphs = charstrings.count;
@@ -667,7 +667,8 @@ void Font::parse(const uint8_t *bytes, uint32_t length)
     if (cid) {
         top.CIDFontName.ptr = fontName;
         top.CIDFontName.impl = -1;
-        if (offFDArray <= 0 || offFDSelect <= 0)
+        if (offFDArray <= 0 || offFDSelect <= 0 || offFDArray > 0xFFFFFFF0ll ||
+            offFDSelect > 0xFFFFFFF0ll)
             fail(ErrFDArray, "CID-keyed font without FDArray or FDSelect");
         fdarray = readIndex((uint32_t)offFDArray, "FDArray INDEX");
         if (fdarray.count < 1 || fdarray.count > 256)

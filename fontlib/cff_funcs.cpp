@@ -1,0 +1,901 @@
+// CFF glyph reader over the CFF kit's older reader: BE outlines with
+// character and contour headers, scaled to a body size; glyph and font
+// strings. A fatal error inside a kit call is carried out of the kit as a
+// C++ exception and turned into a status at the public functions.
+#include "cff_funcs.h"
+
+#include <cmath>
+#include <cctype>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#include "chafun.h"
+#include "zqkern.h"
+
+namespace {
+
+struct CffFatal {
+    int32_t status;
+};
+
+char g_msg[1024]; // message text
+char g_name[1024]; // font strings read from the file
+char g_cidname[10]; // "CID" and up to five digits
+const char kUndefined[] = "(--- UNDEFINED STRING ---)";
+int32_t g_units = 1000; // units per em of the load in progress
+
+enum { kFreshPoints = 20000, kFreshHead = 600, kFreshKhead = 12002, kBufSize = 8192 };
+
+void send_message(cffuncCtx *pc, const char *text)
+{
+    if (pc && pc->cs)
+        pc->cs(0, text);
+}
+
+void sendf(cffuncCtx *pc, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(g_msg, sizeof g_msg, fmt, ap);
+    va_end(ap);
+    send_message(pc, g_msg);
+}
+
+// Fatal end: with a recovery point the context is deleted and control goes
+// back to the public function, which reports the status there. Without one
+// the context is only closed (ending the program on bad font data is not
+// acceptable for a library) and the status stays in ista.
+[[noreturn]] void cff_exit(cffuncCtx *pc, int32_t s)
+{
+    if (pc) {
+        if (pc->pjmpb) {
+            send_message(pc, "[FATAL] longjump return caused by a fatal error\n");
+            pc->ista = s;
+            cffRecovery *r = pc->pjmpb;
+            cff_ctx_delete(pc);
+            r->fired = 1;
+            r->status = s;
+        } else {
+            send_message(pc, "[FATAL] context closed after a fatal error\n");
+            if (s == 1000)
+                pc->h = nullptr; // the kit has released its context itself
+            pc->ista = s;
+            cff_ctx_close(pc);
+            pc->ista = s;
+        }
+    }
+    throw CffFatal{s};
+}
+
+// ---- kit callbacks ---------------------------------------------------------
+
+cffuncCtx *ctxOf(void *ctx)
+{
+    return static_cast<cffuncCtx *>(ctx);
+}
+
+void cb_fatal(void *ctx)
+{
+    cff_exit(ctxOf(ctx), 1000);
+}
+
+void cb_message(void *ctx, int type, char *text)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    if (!pc || !pc->cs)
+        return;
+    const char *pre = type == 1 ? "[WARNING] " : type == 2 ? "[ERROR] " : "[FATAL] ";
+    snprintf(g_msg, sizeof g_msg, "%s%s\n", pre, text ? text : "");
+    pc->cs(0, g_msg);
+}
+
+void *cb_malloc(void *ctx, size_t size)
+{
+    void *p = malloc(size ? size : 1);
+    if (!p) {
+        send_message(ctxOf(ctx), "[FATAL] cb_malloc callback out of memory\n");
+        cff_exit(ctxOf(ctx), 1);
+    }
+    return p;
+}
+
+void cb_free(void *, void *ptr)
+{
+    if (ptr)
+        free(ptr);
+}
+
+char *cb_seek(void *ctx, long offset, long *count)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    *count = 0;
+    long pos = offset + pc->off;
+    if (offset < 0 || pos < pc->off || pos >= (long)pc->off + pc->len) {
+        send_message(pc, "[FATAL] cb_seek callback out of data range\n");
+        cff_exit(pc, 999);
+    }
+    if (fseek(pc->fp, pos, SEEK_SET) != 0) {
+        send_message(pc, "[FATAL] cb_seek callback found unexpected End of File\n");
+        cff_exit(pc, 999);
+    }
+    *count = (long)fread(pc->buf, 1, (size_t)pc->lbuf, pc->fp);
+    return pc->buf;
+}
+
+char *cb_refill(void *ctx, long *count)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    *count = (long)fread(pc->buf, 1, (size_t)pc->lbuf, pc->fp);
+    return pc->buf;
+}
+
+// ---- outline building ------------------------------------------------------
+
+int32_t check_kxy_length(cffuncCtx *pc, int32_t n)
+{
+    if (pc->ista)
+        return pc->ista;
+    if (pc->iendchar == 1)
+        send_message(pc, "[ERROR] unexpected points after end of glyph\n");
+    if ((int64_t)pc->zqmax >= (int64_t)n + pc->zqtot)
+        return 0;
+    if (n > kFreshPoints) {
+        sendf(pc, "[ERROR] refused to increase x/y arrays by more than %ld entries\n",
+              (long)kFreshPoints);
+        return pc->ista = 999;
+    }
+    int64_t cap = (int64_t)pc->zqmax + kFreshPoints;
+    if (cap > 0x7fffffff || cap * (int64_t)sizeof(float) > 0x7fffffff) {
+        send_message(pc, "[ERROR] too many outline points (integer overflow)\n");
+        return pc->ista = 2;
+    }
+    float *nx = (float *)realloc(pc->px, (size_t)cap * sizeof(float));
+    if (nx) pc->px = nx;
+    float *ny = nx ? (float *)realloc(pc->py, (size_t)cap * sizeof(float)) : nullptr;
+    if (ny) pc->py = ny;
+    int16_t *nk = ny ? (int16_t *)realloc(pc->pk, (size_t)cap * sizeof(int16_t)) : nullptr;
+    if (nk) pc->pk = nk;
+    if (!nx || !ny || !nk) {
+        send_message(pc, "[ERROR] no memory for BE/ZQ outline\n");
+        return pc->ista = 1;
+    }
+    size_t add = (size_t)(cap - pc->zqmax);
+    memset(pc->px + pc->zqmax, 0, add * sizeof(float));
+    memset(pc->py + pc->zqmax, 0, add * sizeof(float));
+    memset(pc->pk + pc->zqmax, 0, add * sizeof(int16_t));
+    pc->zqmax = (int32_t)cap;
+    return 0;
+}
+
+void addPoint(cffuncCtx *pc, float x, float y, int16_t label)
+{
+    pc->px[pc->zqtot] = x;
+    pc->py[pc->zqtot] = y;
+    pc->pk[pc->zqtot] = label;
+    pc->zqtot++;
+}
+
+Fixed toFixed(float v)
+{
+    double r = (double)v * 65536.0;
+    r = r < 0 ? -std::floor(-r + 0.5) : std::floor(r + 0.5);
+    return (Fixed)r;
+}
+
+void cb_lineto(void *ctx, Fixed x, Fixed y);
+
+int32_t close_bezq_contour(cffuncCtx *pc)
+{
+    if (pc->lkanf == -1)
+        return pc->ista;
+    if (pc->lkanf >= pc->zqtot - 2) {
+        pc->zqtot = pc->lkanf;
+        send_message(pc, "[WARNING] removed contour with less than 2 points\n");
+    } else {
+        int32_t a = pc->lkanf, e = pc->zqtot - 1;
+        if (pc->px[a] != pc->px[e] || pc->py[a] != pc->py[e])
+            cb_lineto(pc, toFixed(pc->px[a]), toFixed(pc->py[a]));
+    }
+    pc->lkanf = -1;
+    return pc->ista;
+}
+
+int32_t new_bezq_contour(cffuncCtx *pc, float x, float y)
+{
+    if (close_bezq_contour(pc))
+        return pc->ista;
+    if (check_kxy_length(pc, 1))
+        return pc->ista;
+    pc->lkanf = pc->zqtot;
+    addPoint(pc, x, y, 12);
+    return 0;
+}
+
+void cb_newpath(void *) {}
+
+void cb_moveto(void *ctx, Fixed x, Fixed y)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    if (pc)
+        new_bezq_contour(pc, x / 65536.0f, y / 65536.0f);
+}
+
+void cb_lineto(void *ctx, Fixed x, Fixed y)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    if (!pc || check_kxy_length(pc, 1))
+        return;
+    addPoint(pc, x / 65536.0f, y / 65536.0f, 13);
+}
+
+void cb_curveto(void *ctx, int, Fixed x1, Fixed y1, Fixed x2, Fixed y2, Fixed x3, Fixed y3)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    if (!pc || check_kxy_length(pc, 3))
+        return;
+    addPoint(pc, x1 / 65536.0f, y1 / 65536.0f, 14);
+    addPoint(pc, x2 / 65536.0f, y2 / 65536.0f, 14);
+    addPoint(pc, x3 / 65536.0f, y3 / 65536.0f, 15);
+}
+
+void cb_closepath(void *ctx)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    if (pc)
+        close_bezq_contour(pc);
+}
+
+void cb_endchar(void *ctx)
+{
+    cffuncCtx *pc = ctxOf(ctx);
+    if (!pc)
+        return;
+    close_bezq_contour(pc);
+    pc->iendchar = 1;
+}
+
+void cb_hintstem(void *, int, Fixed, Fixed) {}
+void cb_hintmask(void *, int, int, unsigned char *) {}
+
+// ---- arrays and headers ----------------------------------------------------
+
+int32_t reset_bezq_arrays(cffuncCtx *pc)
+{
+    pc->ista = 0;
+    pc->zqtot = 0;
+    pc->iendchar = 0;
+    pc->lkanf = -1;
+    if (pc->zqmax != kFreshPoints || !pc->px || !pc->py || !pc->pk) {
+        free(pc->px);
+        free(pc->py);
+        free(pc->pk);
+        pc->px = (float *)malloc(kFreshPoints * sizeof(float));
+        pc->py = (float *)malloc(kFreshPoints * sizeof(float));
+        pc->pk = (int16_t *)malloc(kFreshPoints * sizeof(int16_t));
+        if (!pc->px || !pc->py || !pc->pk) {
+            free(pc->px);
+            free(pc->py);
+            free(pc->pk);
+            pc->px = pc->py = nullptr;
+            pc->pk = nullptr;
+            pc->zqmax = 0;
+            send_message(pc, "[ERROR] no memory for BE/ZQ outline\n");
+            return pc->ista = 1;
+        }
+        pc->zqmax = kFreshPoints;
+    }
+    if (pc->lhead != kFreshHead || !pc->head) {
+        free(pc->head);
+        pc->head = (float *)malloc(kFreshHead * sizeof(float));
+        if (!pc->head) {
+            pc->lhead = 0;
+            send_message(pc, "[ERROR] no memory for BE/ZQ character header\n");
+            return pc->ista = 1;
+        }
+        pc->lhead = kFreshHead;
+    }
+    if (pc->lkhead != kFreshKhead || !pc->khead) {
+        free(pc->khead);
+        pc->khead = (int16_t *)malloc(kFreshKhead * sizeof(int16_t));
+        if (!pc->khead) {
+            pc->lkhead = 0;
+            send_message(pc, "[ERROR] no memory for BE/ZQ contour header\n");
+            return pc->ista = 1;
+        }
+        pc->lkhead = kFreshKhead;
+    }
+    memset(pc->px, 0, (size_t)pc->zqmax * sizeof(float));
+    memset(pc->py, 0, (size_t)pc->zqmax * sizeof(float));
+    memset(pc->pk, 0, (size_t)pc->zqmax * sizeof(int16_t));
+    memset(pc->head, 0, (size_t)pc->lhead * sizeof(float));
+    memset(pc->khead, 0, (size_t)pc->lkhead * sizeof(int16_t));
+    return 0;
+}
+
+bool complete(const cffuncCtx *pc)
+{
+    return pc->iendchar == 1 && pc->lkanf == -1;
+}
+
+bool beKind(const cffuncCtx *pc)
+{
+    return (pc->ext[0] == 'b' && pc->ext[1] == 'e') || (pc->ext[0] == 'z' && pc->ext[1] == 'b');
+}
+
+int32_t update_contour_header(cffuncCtx *pc)
+{
+    if (!pc->px || !pc->py || !pc->pk || !pc->khead) {
+        send_message(pc, "[ERROR] invalid input in update_contour_header()\n");
+        return pc->ista = 999;
+    }
+    if (!complete(pc)) {
+        send_message(pc, "[ERROR] no valid BE/ZQ outline to update contour header\n");
+        return pc->ista = 10;
+    }
+    for (;;) {
+        integer zqtot = pc->zqtot, lk = pc->lkhead, st = 0;
+        fkhzq_(pc->pk, pc->px, pc->py, &zqtot, pc->khead, &lk, &st);
+        if (st != 17)
+            return pc->ista = st;
+        int64_t cap = (int64_t)pc->lkhead + kFreshKhead;
+        int16_t *nk = cap <= 0x3fffffff ? (int16_t *)realloc(pc->khead, (size_t)cap * sizeof(int16_t))
+                                         : nullptr;
+        if (!nk)
+            return pc->ista = 1;
+        memset(nk + pc->lkhead, 0, kFreshKhead * sizeof(int16_t));
+        pc->khead = nk;
+        pc->lkhead = (int32_t)cap;
+    }
+}
+
+int32_t update_character_header(cffuncCtx *pc, float w, float l)
+{
+    if (!pc->px || !pc->py || !pc->pk || !pc->head || pc->lhead <= 16) {
+        send_message(pc, "[ERROR] invalid input in update_character_header()\n");
+        return pc->ista = 999;
+    }
+    if (!complete(pc)) {
+        send_message(pc, "[ERROR] no valid BE/ZQ outline to update character header\n");
+        return pc->ista = 10;
+    }
+    pc->ista = 0;
+    float *h = pc->head;
+    h[0] = 0;
+    h[1] = 0;
+    h[2] = 3;
+    h[3] = 0;
+    h[4] = 0;
+    h[5] = 12;
+    h[6] = 1;
+    h[7] = (float)pc->zqtot;
+    h[16] = 1;
+    h[8] = w;
+    h[9] = l;
+    integer n = pc->zqtot;
+    real xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    if (n > 0) {
+        weite4_(pc->pk, pc->px, &n, &xmin, &xmax);
+        weite4_(pc->pk, pc->py, &n, &ymin, &ymax);
+    }
+    if (beKind(pc) && n > 0) {
+        float left = pc->pCFFG ? (float)pc->pCFFG->bbox.left : 0;
+        h[9] = h[9] - (left * (float)pc->ibody / (float)g_units - xmin);
+    }
+    h[12] = xmin;
+    h[13] = xmax;
+    h[14] = ymin;
+    h[15] = ymax;
+    h[10] = h[13] - h[12];
+    h[11] = h[8] - h[9] - h[10];
+    if (n == 0) {
+        h[9] = h[8] / 2;
+        h[11] = h[9];
+    }
+    if (h[12] != 0) {
+        for (int32_t i = 0; i < pc->zqtot; i++)
+            pc->px[i] -= h[12];
+        h[13] -= h[12];
+        h[12] = 0;
+    }
+    return 0;
+}
+
+int32_t scale_bezq(cffuncCtx *pc, float f)
+{
+    if (!pc->px || !pc->py || !pc->pk || !pc->head) {
+        send_message(pc, "[ERROR] invalid input in scale_be()\n");
+        return pc->ista = 999;
+    }
+    if (!complete(pc)) {
+        send_message(pc, "[ERROR] no valid BE/ZQ outline to scale\n");
+        return pc->ista = 10;
+    }
+    pc->ista = 0;
+    for (int32_t i = 0; i < pc->zqtot; i++) {
+        pc->px[i] *= f;
+        pc->py[i] *= f;
+    }
+    pc->head[8] *= f;
+    pc->head[9] *= f;
+    printf(" Scale BEZQ  Header 8,9 %f %f \n", pc->head[8], pc->head[9]);
+    update_character_header(pc, pc->head[8], pc->head[9]);
+    printf(" Scale BEZQ  Header 8,9 %f %f \n", pc->head[8], pc->head[9]);
+    return pc->ista;
+}
+
+// The BE to ZQ conversion routine of the outline kernels is not available
+// yet: every outline with points stays BE and the status is 11.
+int32_t convert_be_to_zq(cffuncCtx *pc)
+{
+    if (!pc->px || !pc->py || !pc->pk || !pc->khead) {
+        send_message(pc, "[ERROR] invalid input in convert_be_to_zq()\n");
+        return pc->ista = 999;
+    }
+    if (!complete(pc)) {
+        send_message(pc, "[ERROR] no valid BE outline to convert to ZQ\n");
+        return pc->ista = 10;
+    }
+    if (pc->zqtot == 0)
+        return pc->ista = 0;
+    send_message(pc, "[ERROR] BE to ZQ conversion is not available\n");
+    pc->ista = 11;
+    return pc->ista;
+}
+
+int32_t eval_beorzq_ext(char kind[2], const char *text)
+{
+    static const char *const kinds[4] = {"be", "zq", "zz", "zb"};
+    if (text && text[0] && text[1]) {
+        char a = (char)tolower((unsigned char)text[0]), b = (char)tolower((unsigned char)text[1]);
+        for (const char *k : kinds)
+            if (a == k[0] && b == k[1]) {
+                kind[0] = a;
+                kind[1] = b;
+                return 0;
+            }
+    }
+    kind[0] = 'b';
+    kind[1] = 'e';
+    return 1;
+}
+
+cffGlyphInfo *load_glyph(cffuncCtx *pc, uint32_t g)
+{
+    pc->ista = 0;
+    if (!pc->pCFFF && !cff_get_finf(pc))
+        return nullptr;
+    int32_t units = pc->pCFFF->unitsPerEm;
+    if (units == 0) {
+        sendf(pc, "[WARNING] invalid bodysize of %d changed to 1000\n", units);
+        units = 1000;
+    }
+    g_units = units;
+    pc->pCFFG = nullptr;
+    if (reset_bezq_arrays(pc))
+        return nullptr;
+    cffGlyphInfo *gi = g <= 0xFFFF ? cffGetGlyphInfo(pc->h, (uint16_t)g, pc->cp) : nullptr;
+    if (!gi) {
+        sendf(pc, "[ERROR] glyph info not available for glyph ID %d\n", (int)g);
+        pc->ista = 7;
+        return nullptr;
+    }
+    pc->pCFFG = gi;
+    auto failed = [&]() -> cffGlyphInfo * {
+        pc->pCFFG = nullptr;
+        return nullptr;
+    };
+    if (pc->ista)
+        return failed();
+    if (pc->lkanf != -1) {
+        if (close_bezq_contour(pc) == 0)
+            sendf(pc, "[WARNING] closed last contour of glyph ID %d left open\n", (int)g);
+        if (pc->ista)
+            return failed();
+    }
+    if (pc->iendchar != 1) {
+        cb_endchar(pc);
+        if (pc->ista == 0)
+            send_message(pc, "[WARNING] missing endchar fixed\n");
+        else
+            return failed();
+    }
+    if (update_contour_header(pc))
+        return failed();
+    pc->head[8] = (float)gi->hAdv;
+    pc->head[9] = (float)gi->bbox.left;
+    bool zq = !beKind(pc);
+    if (zq) {
+        if (units != 15000) {
+            if (scale_bezq(pc, 15000.0f / (float)units))
+                return failed();
+        }
+        units = 15000;
+        g_units = units;
+        if (convert_be_to_zq(pc))
+            return failed();
+    }
+    if (pc->ibody != units) {
+        if (scale_bezq(pc, (float)pc->ibody / (float)units))
+            return failed();
+    } else if (!zq) {
+        if (update_character_header(pc, pc->head[8], pc->head[9]))
+            return failed();
+    }
+    pc->gid = g;
+    return pc->pCFFG;
+}
+
+int32_t reload_glyph(cffuncCtx *pc)
+{
+    if (pc->pCFFG)
+        load_glyph(pc, pc->gid);
+    return pc->ista;
+}
+
+const char *off_to_name(cffuncCtx *pc, uint32_t length, long offset)
+{
+    g_name[0] = 0;
+    pc->ista = 0;
+    if (!pc->fp)
+        return g_name;
+    long here = ftell(pc->fp);
+    if (here < 0 || fseek(pc->fp, pc->off + offset, SEEK_SET) != 0) {
+        if (length != 0)
+            pc->ista = 9;
+        return g_name;
+    }
+    size_t n = length > 1023 ? 1023 : length;
+    size_t got = fread(g_name, 1, n, pc->fp);
+    g_name[got] = 0;
+    if (got > 0 && g_name[0] == 0)
+        pc->ista = 9;
+    fseek(pc->fp, here, SEEK_SET);
+    return g_name;
+}
+
+// Runs a public operation; a fatal error inside it gives `failed`, or for
+// status results the status of the fatal error.
+template <typename T, typename F> T guarded(T failed, F body)
+{
+    try {
+        return body();
+    } catch (CffFatal &f) {
+        if constexpr (std::is_same<T, int32_t>::value)
+            return f.status;
+        return failed;
+    }
+}
+
+} // namespace
+
+// ---- public operations -------------------------------------------------------
+
+int32_t cff_status_proc(int32_t code, const char *text)
+{
+    if (code == 0 && text)
+        fputs(text, stdout);
+    return 0;
+}
+
+int32_t cff_eval_range(const char *path, int32_t *offset, int32_t *length)
+{
+    *offset = 0;
+    *length = 0;
+    FILE *f = path ? fopen(path, "rb") : nullptr;
+    if (!f)
+        return 3;
+    unsigned char b[16];
+    int32_t st = 4;
+    if (fseek(f, 4, SEEK_SET) == 0 && fread(b, 1, 2, f) == 2) {
+        uint32_t n = (uint32_t)(b[0] << 8 | b[1]);
+        for (uint32_t i = 0; i < n; i++) {
+            if (fseek(f, 12 + 16 * (long)i, SEEK_SET) != 0 || fread(b, 1, 16, f) != 16)
+                break;
+            if (memcmp(b, "CFF ", 4) == 0) {
+                *offset = (int32_t)((uint32_t)b[8] << 24 | (uint32_t)b[9] << 16 |
+                                    (uint32_t)b[10] << 8 | b[11]);
+                *length = (int32_t)((uint32_t)b[12] << 24 | (uint32_t)b[13] << 16 |
+                                    (uint32_t)b[14] << 8 | b[15]);
+                st = *offset >= 0 && *length > 0 ? 0 : 4;
+                break;
+            }
+        }
+    }
+    fclose(f);
+    return st;
+}
+
+cffuncCtx *cff_ctx_new(const char *path, int32_t *status, cffMessageProc cs, cffRecovery *pjmpb)
+{
+    int32_t dummy;
+    if (!status)
+        status = &dummy;
+    *status = 0;
+    cffuncCtx *pc = (cffuncCtx *)calloc(1, sizeof(cffuncCtx));
+    if (!pc) {
+        if (cs)
+            cs(0, "[ERROR] no memory for BE/ZQ context\n");
+        *status = 1;
+        return nullptr;
+    }
+    pc->pjmpb = pjmpb;
+    if (pjmpb)
+        *pjmpb = {0, 0};
+    pc->cs = cs;
+    pc->ZYNNumKey = pc->PSNameKey = pc->CIDKey = -1;
+    pc->lMaxZYN = pc->lNextZYN = 1;
+    pc->lunzq = -1;
+    pc->ext[0] = 'b';
+    pc->ext[1] = 'e';
+    pc->ibody = 1000;
+    pc->lkanf = -1;
+    pc->cb = (cffStdCallbacks *)calloc(1, sizeof(cffStdCallbacks));
+    if (!pc->cb) {
+        send_message(pc, "[ERROR] no memory for standard callbacks\n");
+        *status = 1;
+    } else {
+        *pc->cb = {pc, cb_fatal, cb_message, cb_malloc, cb_free, cb_seek, cb_refill};
+        pc->cp = (cffPathCallbacks *)calloc(1, sizeof(cffPathCallbacks));
+        if (!pc->cp) {
+            send_message(pc, "[ERROR] no memory for path callbacks\n");
+            *status = 1;
+        } else {
+            *pc->cp = {cb_newpath, cb_moveto,  cb_lineto,   cb_curveto,
+                       cb_closepath, cb_endchar, cb_hintstem, cb_hintmask};
+            pc->buf = (char *)malloc(kBufSize);
+            if (!pc->buf) {
+                send_message(pc, "[ERROR] no memory for CFF buffer\n");
+                *status = 1;
+            } else {
+                pc->lbuf = kBufSize;
+            }
+        }
+    }
+    if (*status == 0 && path) {
+        *status = cff_ctx_open(pc, path);
+        if (pjmpb && pjmpb->fired) { // the context is gone
+            *status = pjmpb->status;
+            return nullptr;
+        }
+    }
+    if (*status) {
+        cff_ctx_delete(pc);
+        return nullptr;
+    }
+    return pc;
+}
+
+int32_t cff_ctx_open(cffuncCtx *pc, const char *path)
+{
+    if (!pc)
+        return 999;
+    return guarded<int32_t>(1000, [&]() -> int32_t {
+        cff_ctx_close(pc);
+        pc->ista = 0;
+        size_t n = path ? strlen(path) : 0;
+        pc->cffpath = (char *)malloc(n + 1);
+        if (!pc->cffpath) {
+            send_message(pc, "[ERROR] no memory for path name\n");
+            return pc->ista = 1;
+        }
+        memcpy(pc->cffpath, path ? path : "", n + 1);
+        int32_t st = cff_eval_range(pc->cffpath, &pc->off, &pc->len);
+        if (st == 0) {
+            pc->fp = fopen(pc->cffpath, "rb");
+            if (!pc->fp)
+                st = 3;
+        }
+        if (st) {
+            if (st == 3)
+                sendf(pc, "[ERROR] can't open OTF/CFF file \"%s\"\n", pc->cffpath);
+            else
+                sendf(pc, "[ERROR] invalid CFF range in file \"%s\"\n", pc->cffpath);
+        } else {
+            pc->h = cffNew(pc->cb, 0);
+            if (!pc->h) {
+                send_message(pc, "[ERROR] unable to create a new CFF context\n");
+                st = 5;
+            } else if (!cff_get_finf(pc)) {
+                st = 6;
+            }
+        }
+        if (st) {
+            cff_ctx_close(pc);
+            pc->ista = st;
+        }
+        return st;
+    });
+}
+
+int32_t cff_ctx_close(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    if (pc->h && pc->ista != 1000)
+        cffFree(pc->h);
+    pc->h = nullptr;
+    pc->ista = 0;
+    if (pc->fp)
+        fclose(pc->fp);
+    pc->fp = nullptr;
+    free(pc->cffpath);
+    pc->cffpath = nullptr;
+    pc->off = pc->len = 0;
+    pc->pCFFF = nullptr;
+    pc->pCFFG = nullptr;
+    pc->gid = 0;
+    return reset_bezq_arrays(pc);
+}
+
+int32_t cff_ctx_delete(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    if (pc->h && pc->ista != 1000)
+        cffFree(pc->h);
+    pc->h = nullptr;
+    if (pc->fp)
+        fclose(pc->fp);
+    free(pc->cffpath);
+    if (pc->pChaList) {
+        chaclose(pc->pChaList);
+        free(pc->pChaList);
+    }
+    free(pc->Unicodes);
+    free(pc->px);
+    free(pc->py);
+    free(pc->pk);
+    free(pc->head);
+    free(pc->khead);
+    free(pc->bezqpath);
+    free(pc->iobuf);
+    free(pc->ibbuf);
+    free(pc->cb);
+    free(pc->cp);
+    free(pc->buf);
+    free(pc);
+    return 0;
+}
+
+int32_t cff_set_jmp(cffuncCtx *pc, cffRecovery *pjmpb)
+{
+    if (!pc)
+        return 999;
+    pc->pjmpb = pjmpb;
+    if (pjmpb)
+        *pjmpb = {0, 0};
+    return 0;
+}
+
+int32_t cff_set_bodysize(cffuncCtx *pc, int32_t bodysize)
+{
+    if (!pc)
+        return 999;
+    if (bodysize <= 0) {
+        sendf(pc, "[WARNING] invalid bodysize %d, using 1000 instead\n", (int)bodysize);
+        bodysize = 1000;
+    }
+    if (bodysize != pc->ibody) {
+        pc->ibody = bodysize;
+        return guarded<int32_t>(1000, [&]() { return reload_glyph(pc); });
+    }
+    return pc->ista;
+}
+
+int32_t cff_set_beorzq(cffuncCtx *pc, const char *kind)
+{
+    if (!pc)
+        return 999;
+    char k[2];
+    if (eval_beorzq_ext(k, kind)) {
+        sendf(pc, "[WARNING] invalid format specifier \"%s\" ignored\n", kind ? kind : "NULL");
+        return pc->ista;
+    }
+    if (k[0] != pc->ext[0] || k[1] != pc->ext[1]) {
+        pc->ext[0] = k[0];
+        pc->ext[1] = k[1];
+        return guarded<int32_t>(1000, [&]() { return reload_glyph(pc); });
+    }
+    return pc->ista;
+}
+
+cffFontInfo *cff_get_finf(cffuncCtx *pc)
+{
+    if (!pc)
+        return nullptr;
+    pc->ista = 0;
+    pc->pCFFF = pc->h ? cffGetFontInfo(pc->h) : nullptr;
+    if (!pc->pCFFF) {
+        send_message(pc, "[ERROR] font info not available\n");
+        pc->ista = 6;
+    }
+    return pc->pCFFF;
+}
+
+cffGlyphInfo *cff_get_ginf(cffuncCtx *pc, uint32_t gid)
+{
+    if (!pc)
+        return nullptr;
+    return guarded<cffGlyphInfo *>(nullptr, [&]() { return load_glyph(pc, gid); });
+}
+
+int32_t save_as_bezq_tl(cffuncCtx *pc, uint32_t gid)
+{
+    if (!pc)
+        return 999;
+    return guarded<int32_t>(1000, [&]() -> int32_t {
+        if (!pc->pCFFF && !cff_get_finf(pc))
+            return pc->ista;
+        if (!load_glyph(pc, gid) && pc->pCFFF)
+            sendf(pc, "[WARNING] glyph info not available for index %ld\n", (long)gid);
+        return pc->ista;
+    });
+}
+
+int32_t cff_save_as_bezq_font_tl(cffuncCtx *pc, uint32_t gid)
+{
+    if (!pc)
+        return 999;
+    int32_t a = cff_set_bodysize(pc, 1000);
+    if (pc->pjmpb && pc->pjmpb->fired)
+        return pc->pjmpb->status;
+    int32_t b = cff_set_beorzq(pc, "be");
+    if (pc->pjmpb && pc->pjmpb->fired)
+        return pc->pjmpb->status;
+    if (a == 0 && b == 0)
+        return save_as_bezq_tl(pc, gid);
+    return pc->ista;
+}
+
+int32_t cff_is_cid(cffuncCtx *pc)
+{
+    return pc && pc->pCFFF && pc->pCFFF->cid.registry != CFF_SID_UNDEF ? 1 : 0;
+}
+
+int32_t cff_is_mm(cffuncCtx *pc)
+{
+    return pc && pc->pCFFF && pc->pCFFF->mm.nMasters > 1 ? 1 : 0;
+}
+
+uint16_t cff_get_sidcid(cffuncCtx *pc, uint32_t gid)
+{
+    if (!pc || !pc->h)
+        return 0xFFFF;
+    uint16_t id = 0xFFFF;
+    int16_t code, nsup;
+    cffGetGlyphOrg(pc->h, (uint16_t)(gid <= 0xFFFF ? gid : 0xFFFF), &id, &code, &nsup);
+    return id;
+}
+
+const char *cff_cid_to_name(cffuncCtx *, uint16_t cid)
+{
+    snprintf(g_cidname, sizeof g_cidname, "CID%d", (int)cid);
+    return g_cidname;
+}
+
+const char *cff_sid_to_name(cffuncCtx *pc, uint16_t sid)
+{
+    if (!pc)
+        return kUndefined;
+    pc->ista = 0;
+    if (sid == 0xFFFF) {
+        pc->ista = 8;
+        return kUndefined;
+    }
+    unsigned short length = 0;
+    char *ptr = nullptr;
+    long offset = 0;
+    if (cffGetString(pc->h, sid, &length, &ptr, &offset) == 1)
+        return ptr;
+    return off_to_name(pc, length, offset);
+}
+
+const char *cff_get_name(cffuncCtx *pc, uint32_t gid)
+{
+    if (!pc)
+        return nullptr;
+    uint16_t id = cff_get_sidcid(pc, gid);
+    return cff_is_cid(pc) ? cff_cid_to_name(pc, id) : cff_sid_to_name(pc, id);
+}

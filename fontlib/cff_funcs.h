@@ -1,0 +1,88 @@
+// CFF glyph reader: reads single glyphs of the 'CFF ' table of an OpenType
+// font file through the CFF kit's older reader into outline arrays (BE: 16-bit
+// labels 12 start, 13 line end, 14 control, 15 curve end; float x and y), with
+// the character and contour headers of the outline store. Fatal errors of the
+// kit delete the context and come back as a status through the caller's
+// recovery record.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "cffread.h"
+
+struct CHALIST;
+
+// Message procedure: code 0 and a complete message text ending in "\n".
+typedef int32_t (*cffMessageProc)(int32_t code, const char *text);
+
+// Recovery point: after a call of the reader, fired is 1 when a fatal error
+// occurred; the context is then deleted and status holds the reason (1000
+// kit fatal error, 999 data outside the table, 1 no memory).
+struct cffRecovery {
+    int32_t fired;
+    int32_t status;
+};
+
+struct cffuncCtx {
+    cffRecovery *pjmpb;
+    char *cffpath;
+    FILE *fp;
+    int32_t off;
+    int32_t len;
+    char *buf;
+    int32_t lbuf;
+    cffStdCallbacks *cb;
+    cffPathCallbacks *cp;
+    cffMessageProc cs;
+    cffCtx h;
+    cffFontInfo *pCFFF;
+    cffGlyphInfo *pCFFG;
+    uint32_t gid;
+    CHALIST *pChaList;
+    int32_t ilayout;
+    int32_t ZYNNumKey, PSNameKey, CIDKey;
+    int32_t lMaxZYN, lNextZYN;
+    int32_t *Unicodes;
+    int32_t HighestUnicode;
+    int32_t ChaNumberConversionSwitch;
+    float *px, *py;
+    int16_t *pk;
+    int32_t zqmax;
+    int32_t zqtot;
+    float *head;
+    int16_t *khead;
+    int32_t lhead;
+    int32_t lkhead;
+    int32_t lunzq;
+    char *bezqpath;
+    char bs;
+    char ext[2];
+    int16_t *iobuf, *ibbuf;
+    int32_t liobuf, libbuf;
+    int32_t ibody;
+    int32_t zz_is_open;
+    void *pZZTyp;
+    int32_t lkanf;
+    int32_t iendchar;
+    int32_t ista;
+};
+
+cffuncCtx *cff_ctx_new(const char *path, int32_t *status, cffMessageProc cs, cffRecovery *pjmpb);
+int32_t cff_ctx_open(cffuncCtx *pc, const char *path);
+int32_t cff_ctx_close(cffuncCtx *pc);
+int32_t cff_ctx_delete(cffuncCtx *pc);
+int32_t cff_set_jmp(cffuncCtx *pc, cffRecovery *pjmpb);
+int32_t cff_set_bodysize(cffuncCtx *pc, int32_t bodysize);
+int32_t cff_set_beorzq(cffuncCtx *pc, const char *kind);
+cffFontInfo *cff_get_finf(cffuncCtx *pc);
+cffGlyphInfo *cff_get_ginf(cffuncCtx *pc, uint32_t gid);
+int32_t save_as_bezq_tl(cffuncCtx *pc, uint32_t gid);
+int32_t cff_save_as_bezq_font_tl(cffuncCtx *pc, uint32_t gid);
+int32_t cff_is_cid(cffuncCtx *pc);
+int32_t cff_is_mm(cffuncCtx *pc);
+uint16_t cff_get_sidcid(cffuncCtx *pc, uint32_t gid);
+const char *cff_get_name(cffuncCtx *pc, uint32_t gid);
+const char *cff_sid_to_name(cffuncCtx *pc, uint16_t sid);
+const char *cff_cid_to_name(cffuncCtx *pc, uint16_t cid);
+int32_t cff_eval_range(const char *path, int32_t *offset, int32_t *length);
+int32_t cff_status_proc(int32_t code, const char *text);
