@@ -416,3 +416,34 @@ TEST(Sfnt, RealFontsRoundTrip)
         EXPECT_EQ(runCommand("ots-sanitize '" + out + "' >/dev/null 2>&1"), 0);
     }
 }
+
+// Damaged copies of a real font (directory bytes overwritten at random) are
+// read with a status and without any read outside the file.
+TEST(Sfnt, DamagedDirectories)
+{
+    std::string orig = readFile(fontPath("DejaVuSansMono.ttf"));
+    ASSERT_GT(orig.size(), 1000u);
+    RawFont raw;
+    ASSERT_TRUE(parseFont(orig, 0, &raw));
+    size_t dirEnd = 12 + 16 * raw.numTables;
+    unsigned seed = 7;
+    std::string p = outPath("damaged.ttf");
+    int failures = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::string b = orig.substr(0, round % 3 ? orig.size() : orig.size() / 2);
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            size_t pos = (seed >> 8) % dirEnd;
+            b[pos] = (char)(seed >> 24);
+        }
+        writeFile(p, b);
+        SfntDataPtr f = nullptr;
+        int16_t st = SfntRead(&f, p.c_str());
+        if (TTFailed(st) && st != TT_NO_HEAD_ERR && st != TT_NO_HHEA_ERR && st != TT_NO_MAXP_ERR) {
+            EXPECT_EQ(f, nullptr);
+            ++failures;
+        }
+        SfntDispos(&f);
+    }
+    EXPECT_GT(failures, 20);
+}

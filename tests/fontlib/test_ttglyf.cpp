@@ -597,3 +597,49 @@ TEST(TtGlyf, RealFontsAgreeWithFontTools)
         SfntDispos(&f);
     }
 }
+
+// Real glyph records with random bytes overwritten parse with a status and
+// no read outside the record.
+TEST(TtGlyf, DamagedRealGlyphs)
+{
+    SfntDataPtr f = nullptr;
+    ASSERT_EQ(SfntRead(&f, fontPath("DejaVuSans.ttf").c_str()), 0);
+    SfntDirEntryPtr glyf = nullptr, loca = nullptr, head = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("glyf"), &glyf));
+    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("loca"), &loca));
+    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("head"), &head));
+    SfntLocaTable lt;
+    ASSERT_EQ(ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)), 0);
+    unsigned seed = 99;
+    int errors = 0;
+    for (uint32_t gid = 0; gid + 1 < lt.numLocations; gid += 7) {
+        uint32_t len = 0;
+        const uint8_t *rec = SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid, &len);
+        if (!rec)
+            continue;
+        uint8_t *copy = static_cast<uint8_t *>(malloc(len));
+        memcpy(copy, rec, len);
+        for (int k = 0; k < 3; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            copy[(seed >> 8) % len] = (uint8_t)(seed >> 24);
+        }
+        SfntGlyph *g = nullptr;
+        if (SfntExtIntSingleGlyph(copy, len, &g))
+            ++errors;
+        if (g && g->glyphHeader.numberOfContours < 0) {
+            SfntCompGlyph *c = static_cast<SfntCompGlyph *>(g->glyphData);
+            SfntMakeInstructionMnemonics(&c->Instructions);
+        } else if (g && g->glyphData) {
+            SfntMakeInstructionMnemonics(&static_cast<SfntSimpleGlyph *>(g->glyphData)->Instructions);
+        }
+        SfntFreeIntSingleGlyph(&g);
+        uint16_t n;
+        SfntGetExtGlyphInstructions(copy, len, &n);
+        uint32_t l2 = len;
+        SfntRemoveExtGlyphInstructions(copy, &l2);
+        free(copy);
+    }
+    EXPECT_GT(errors, 10);
+    ttlocaExit(&lt);
+    SfntDispos(&f);
+}
