@@ -3,6 +3,7 @@
 #include "zqkern.h"
 
 #include <cmath>
+#include <initializer_list>
 
 extern "C" {
 
@@ -51,6 +52,399 @@ int area_(real *x, real *y, integer *koanf, integer *koend, real *a, integer *is
         sum += (double)X(i) * Y(i + 1) - (double)X(i + 1) * Y(i);
     *a = (real)(std::fabs(sum) * 0.5);
     *ista = (X(*koanf) != X(*koend) || Y(*koanf) != Y(*koend)) ? 1 : 0;
+    return 0;
+}
+
+}  // extern "C"
+
+// ---------------------------------------------------------------------------
+// BE to ZQ conversion
+
+namespace {
+
+constexpr real gnr = 0.017453290f;
+constexpr int TTMAX = 20;  // curve-point parameters of one segment
+
+struct BeZqParams {
+    real wmin, phiabs, ttmin0;
+    bool shortcut, stpcor;
+};
+
+// Parameter list of one segment, 1-based, never longer than TTMAX.
+struct TList {
+    real v[TTMAX + 1];
+    integer n = 0;
+    bool insert(integer pos, real t)
+    {
+        if (n >= TTMAX || pos < 1 || pos > n + 1) return false;
+        for (integer i = n; i >= pos; --i) v[i + 1] = v[i];
+        v[pos] = t;
+        ++n;
+        return true;
+    }
+    bool append(real t) { return insert(n + 1, t); }
+};
+
+struct Emitter {
+    integer *lkxyn;
+    real *fact;
+    shortint *kn;
+    real *xn, *yn;
+    integer *zqtot;
+    bool full = false;
+    bool emit(real px, real py, integer lab)
+    {
+        if (full) return false;
+        integer st;
+        wegkxy_(lkxyn, fact, &lab, &px, &py, zqtot, kn, xn, yn, &st);
+        if (st) full = true;
+        return !full;
+    }
+    shortint last() const { return *zqtot > 0 ? kn[*zqtot - 1] : (shortint)0; }
+};
+
+real dirAt(real *x, real *y, integer n, real t)
+{
+    real phi;
+    bezdir_(x, y, &n, &t, &phi);
+    return phi;
+}
+
+real turning(real *x, real *y, integer n)
+{
+    real d;
+    bezdif_(x, y, &n, &d);
+    return d;
+}
+
+// Parameter in lo..hi where the direction is phi; a search that returns an
+// end of the interval gives the interval's midpoint instead.
+real findpar(real *x, real *y, integer n, real lo, real hi, real dphi, real phi, bool *notfound)
+{
+    real t;
+    bezpar_(x, y, &n, &t, &lo, &hi, &dphi, &phi);
+    if (notfound) *notfound = (t == lo || t == hi);
+    return t;
+}
+
+void convert(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
+             real *yn, integer *lkxyn, integer *zqtot, integer *ista, const BeZqParams &P)
+{
+    ZqA1<shortint> K{k};
+    ZqA1<real> X{x}, Y{y};
+    const real dphmin = 0.1f, t0 = 0.f, t1 = 1.f;
+    *zqtot = 0;
+    *ista = 0;
+    Emitter E{lkxyn, fact, kn, xn, yn, zqtot};
+    auto emitp = [&](integer i, integer lab) { return E.emit(X(i), Y(i), lab); };
+    for (integer icon = 1; !E.full; ++icon) {
+        integer idreh, ilage, koanf, koend, st;
+        zq4poi_(khead, &icon, &idreh, &ilage, &koanf, &koend, &st);
+        if (st) break;
+        if (koend < koanf) continue;
+        if (koend - koanf <= 4) {
+            real a;
+            integer ist;
+            area_(x, y, &koanf, &koend, &a, &ist);
+            if (ist == 0 && a == 0.f) continue;
+        }
+        integer n = koanf;
+        bool closed = false;  // reached the closing point through a cubic run
+        while (n < koend && !E.full && !closed) {
+            if (K(n + 1) != 14 || n + 3 > koend) {
+                // straight segment (a cubic cut short at the contour end counts as one)
+                emitp(n, n == koanf ? 12 : 13);
+                ++n;
+                continue;
+            }
+            // a run of cubic segments starting at n
+            integer iflm = 0;
+            bool firstInRun = true;
+            real prevTurn = 0.f;
+            while (!E.full) {
+                integer nn = n;
+                kbe_(&nn, &X(n), &Y(n), &X(n + 1), &Y(n + 1), &X(n + 2), &Y(n + 2), &X(n + 3),
+                     &Y(n + 3));
+                if (X(n + 3) == X(n) && Y(n + 3) == Y(n)) {
+                    // degenerate segment: no output
+                    if (K(n) == 12) {
+                        K(n + 3) = 12;
+                        koanf = n + 3;
+                    }
+                    if (n + 3 >= koend) {
+                        closed = true;
+                        break;
+                    }
+                    n += 3;
+                    if (K(n + 1) == 14 && n + 3 <= koend) continue;
+                    emitp(n, K(n) == 12 ? 12 : 13);
+                    ++n;
+                    break;
+                }
+                integer ifl;
+                real twp, phiwp = 0.f;
+                sinflex_(x, y, &n, &ifl, &twp);
+                if (ifl == 1) phiwp = dirAt(x, y, n, twp);
+                real swanf;
+                if (n == koanf)
+                    bewink_(k, x, y, &koend, &koanf, &swanf);
+                else
+                    bewink_(k, x, y, &n, &n, &swanf);
+                integer keanf;
+                if (n == koanf)
+                    keanf = 12;
+                else if ((ifl == 0 && swanf > P.wmin) || (ifl == 1 && swanf > 0.f))
+                    keanf = 13;
+                else
+                    keanf = (E.last() == 14) ? 14 : 15;
+                if (!emitp(n, keanf)) break;
+                integer n3 = n + 3;
+                real swend;
+                integer ifln = 0;
+                if (n3 < koend) {
+                    bewink_(k, x, y, &n3, &n3, &swend);
+                    if (K(n3 + 1) == 14 && n3 + 3 <= koend) {
+                        real tw;
+                        sinflex_(x, y, &n3, &ifln, &tw);
+                    }
+                } else {
+                    bewink_(k, x, y, &koend, &koanf, &swend);
+                    if (K(koanf + 1) == 14 && koanf + 3 <= koend) {
+                        real tw;
+                        integer ka = koanf;
+                        sinflex_(x, y, &ka, &ifln, &tw);
+                    }
+                }
+                real phi0 = dirAt(x, y, n, 0.f), phi1 = dirAt(x, y, n, 1.f);
+                TList tt;
+                integer nanz = 2;
+                bool shortcut = false;
+                real dphiAll = turning(x, y, n);
+                if (P.shortcut && ifl == 1 && std::fabs(bdiff_(&phi1, &phi0)) < dphmin &&
+                    std::fabs(bdiff_(&phiwp, &phi0)) < dphmin &&
+                    std::fabs(bdiff_(&phiwp, &phi1)) < dphmin && (keanf == 13 || swend > P.wmin)) {
+                    tt.append(twp);
+                    shortcut = true;
+                }
+                if (!shortcut) {
+                    real dphi, tend;
+                    if (ifl == 0) {
+                        dphi = dphiAll;
+                        tend = 1.f;
+                    } else {
+                        dphi = bdiff_(&phiwp, &phi0);
+                        tend = twp;
+                    }
+                    if (ifl == 0 && ifln == 0) {
+                        if (n3 < koend && K(n3 + 1) == 14 && n3 + 3 <= koend) {
+                            if (turning(x, y, n3) * dphi < 0.f) ifln = 1;
+                        } else if (n3 >= koend && K(koanf + 1) == 14 && koanf + 3 <= koend) {
+                            if (turning(x, y, koanf) * dphi < 0.f) ifln = 1;
+                        }
+                    }
+                    nanz = (integer)std::round(std::fabs(dphi) / P.phiabs);
+                    if (nanz > TTMAX - 1) nanz = TTMAX - 1;
+                    if (nanz > 2) {
+                        bool even = false;
+                        for (integer ip = 1; ip <= nanz - 1; ++ip) {
+                            bool nf;
+                            real t = findpar(x, y, n, t0, tend, dphi,
+                                             phi0 + (real)ip * dphi / (real)nanz, &nf);
+                            if (nf) {
+                                even = true;
+                                break;
+                            }
+                            tt.append(t);
+                        }
+                        if (even) {
+                            tt.n = 0;
+                            for (integer ip = 1; ip <= nanz - 1; ++ip)
+                                tt.append(t0 + (tend - t0) * (real)ip / (real)nanz);
+                        }
+                    } else {
+                        nanz = 2;
+                        tt.append(tend / 2.f);
+                    }
+                    // inflection at the start join
+                    if (firstInRun) iflm = 0;
+                    if (iflm == 0 && ifl == 0) {
+                        iflm = (n > koanf && K(n - 1) == 14 && keanf == 14 && !firstInRun &&
+                                prevTurn * dphi < 0.f)
+                                   ? 1
+                                   : 0;
+                    } else {
+                        iflm = 0;
+                    }
+                    if ((keanf == 12 || keanf == 13 || iflm == 1) && tt.n >= 1 && tt.v[1] > 0.12f) {
+                        real old = tt.v[1];
+                        tt.insert(1, old / 2.f < 0.12f ? old / 2.f : 0.12f);
+                    }
+                    if (ifl == 1) {
+                        tt.append(twp);
+                        real d2 = bdiff_(&phi1, &phiwp);
+                        integer nanz1 = (integer)std::round(std::fabs(d2) / P.phiabs);
+                        if (nanz1 < 2) nanz1 = 2;
+                        if (nanz1 > TTMAX - 1) nanz1 = TTMAX - 1;
+                        for (integer ip = 1; ip <= nanz1 - 1; ++ip)
+                            tt.append(findpar(x, y, n, twp, 1.f, d2,
+                                              phiwp + (real)ip * d2 / (real)nanz1, nullptr));
+                    }
+                    if ((swend > P.wmin || ifln == 1) && tt.n >= 1 && tt.v[tt.n] < 0.88f) {
+                        real l = (tt.v[tt.n] + 1.f) / 2.f;
+                        tt.append(l > 0.88f ? l : 0.88f);
+                    }
+                    // gap filling
+                    real ttmin = nanz > 3 ? 1.f / (real)nanz : P.ttmin0;
+                    integer ip = 1;
+                    while (ip <= tt.n + 1 && tt.n < TTMAX) {
+                        real lo = ip == 1 ? t0 : tt.v[ip - 1];
+                        real hi = ip <= tt.n ? tt.v[ip] : t1;
+                        bool ins;
+                        if (ip == 1)
+                            ins = tt.n >= 1 && tt.v[1] > ttmin;
+                        else if (ip <= tt.n)
+                            ins = tt.v[ip] - tt.v[ip - 1] > ttmin;
+                        else
+                            ins = tt.v[tt.n] < 1.f - ttmin;
+                        if (ins && hi > lo) {
+                            real pl = dirAt(x, y, n, lo), pu = dirAt(x, y, n, hi);
+                            real dd = bdiff_(&pu, &pl);
+                            bool nf;
+                            real t = findpar(x, y, n, lo, hi, dd, pl + dd / 2.f, &nf);
+                            if (nf || !(t > lo && t < hi)) t = (lo + hi) / 2.f;
+                            tt.insert(ip, t);
+                        }
+                        ++ip;
+                    }
+                }
+                for (integer ip = 1; ip <= tt.n && !E.full; ++ip) {
+                    real xt, yt, t = tt.v[ip];
+                    bezfun_(x, y, &n, &t, &xt, &yt);
+                    E.emit(xt, yt, 14);
+                }
+                if (E.full) break;
+                iflm = ifl;
+                prevTurn = dphiAll;
+                firstInRun = false;
+                if (n3 >= koend) {
+                    closed = true;
+                    break;
+                }
+                n = n3;
+                if (K(n + 1) == 14 && n + 3 <= koend) continue;
+                emitp(n, swend > P.wmin ? 13 : 15);
+                ++n;
+                break;
+            }
+        }
+        if (E.full) break;
+        // closing point
+        integer lab = 13;
+        bool c1 = koanf + 1 <= koend && K(koanf + 1) == 14;
+        bool c2 = koend - 1 >= koanf && K(koend - 1) == 14;
+        if (c1 || c2) {
+            real kink;
+            bewink_(k, x, y, &koend, &koanf, &kink);
+            if (kink <= P.wmin) lab = (c1 && c2) ? 14 : 15;
+        }
+        emitp(koend, lab);
+    }
+    if (E.full) *ista = 17;
+    if (P.stpcor && *zqtot > 1) corstp_(zqtot, kn, xn, yn);
+}
+
+}  // namespace
+
+extern "C" {
+
+int betozq_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
+            real *yn, integer *lkxyn, integer *zqtot, integer *ista)
+{
+    BeZqParams p{10.f * gnr, 30.f * gnr, 0.3f, true, true};
+    convert(khead, fact, k, x, y, kn, xn, yn, lkxyn, zqtot, ista, p);
+    return 0;
+}
+
+int betozq_no_stpcor_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
+                      real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista)
+{
+    BeZqParams p{-0.1f * gnr, 15.f * gnr, 0.1f, false, false};
+    convert(khead, fact, k, x, y, kn, xn, yn, lkxyn, zqtot, ista, p);
+    return 0;
+}
+
+int bezq121_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
+             real *yn, integer *lkxyn, integer *zqtot, integer *ista)
+{
+    ZqA1<shortint> K{k};
+    ZqA1<real> X{x}, Y{y};
+    const real wmin = 0.1745329f;
+    *zqtot = 0;
+    *ista = 0;
+    Emitter E{lkxyn, fact, kn, xn, yn, zqtot};
+    for (integer icon = 1; !E.full; ++icon) {
+        integer idreh, ilage, koanf, koend, st;
+        zq4poi_(khead, &icon, &idreh, &ilage, &koanf, &koend, &st);
+        if (st) break;
+        if (koend < koanf) continue;
+        integer n = koanf;
+        bool closed = false;
+        while (n < koend && !E.full && !closed) {
+            if (K(n + 1) != 14 || n + 3 > koend) {
+                E.emit(X(n), Y(n), n == koanf ? 12 : 13);
+                ++n;
+                continue;
+            }
+            while (!E.full) {
+                integer nn = n;
+                kbe_(&nn, &X(n), &Y(n), &X(n + 1), &Y(n + 1), &X(n + 2), &Y(n + 2), &X(n + 3),
+                     &Y(n + 3));
+                integer lab;
+                if (n == koanf) {
+                    lab = 12;
+                } else {
+                    real kink;
+                    bewink_(k, x, y, &n, &n, &kink);
+                    if (kink > wmin)
+                        lab = 13;
+                    else
+                        lab = (n - 1 >= 1 && K(n - 1) == 14) ? 14 : 15;
+                }
+                if (!E.emit(X(n), Y(n), lab)) break;
+                integer n3 = n + 3;
+                real swend;
+                if (n3 < koend)
+                    bewink_(k, x, y, &n3, &n3, &swend);
+                else
+                    bewink_(k, x, y, &koend, &koanf, &swend);
+                for (real t : {0.33333334f, 0.6666667f}) {
+                    real xt, yt;
+                    bezfun_(x, y, &n, &t, &xt, &yt);
+                    E.emit(xt, yt, 14);
+                }
+                if (n3 >= koend) {
+                    closed = true;
+                    break;
+                }
+                n = n3;
+                if (K(n + 1) == 14 && n + 3 <= koend) continue;
+                E.emit(X(n), Y(n), swend > wmin ? 13 : 15);
+                ++n;
+                break;
+            }
+        }
+        if (E.full) break;
+        integer lab = 13;
+        bool c1 = koanf + 1 <= koend && K(koanf + 1) == 14;
+        bool c2 = koend - 1 >= koanf && K(koend - 1) == 14;
+        if (c1 || c2) {
+            real kink;
+            bewink_(k, x, y, &koend, &koanf, &kink);
+            if (kink <= wmin) lab = (c1 && c2) ? 14 : 15;
+        }
+        E.emit(X(koend), Y(koend), lab);
+    }
+    if (E.full) *ista = 17;
     return 0;
 }
 

@@ -160,6 +160,18 @@ int abstax_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *ab
             real *sf, integer *ista);
 int abstax1_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *ab, real *cf,
              real *sf, real *xproj, real *yproj, integer *ista);
+// Cubic fitting: a chain written after element 1 of xx, yy, ke2 (labels 14, 14, 15
+// per piece).  zqbezier_ takes the capacity lxx of its output arrays (ista 17).
+int zqbezier_(integer *j2, real *fact, real *eps, real *x, real *y, real *c, real *s, real *ds,
+              integer *i0, shortint *ke2, real *xx, real *yy, integer *ista, integer *lxx);
+int bezier_(integer *np, real *x, real *y, real *ds, real *tx0, real *ty0, real *txn, real *tyn,
+            real *fact, real *eps, real *delta, real *xx, real *yy, shortint *ke2);
+int bezier2_(real *x0, real *y0, real *x3, real *y3, real *ds, real *tx0, real *ty0, real *txn,
+             real *tyn, real *fact, real *xx, real *yy, shortint *ke2);
+int bezier3_(real *x, real *y, real *ds, real *tx, real *ty, real *fact, real *eps, real *delta,
+             real *xx, real *yy, shortint *ke2);
+int midpnt_(real *x1, real *y1, real *x2, real *y2, real *tx1, real *ty1, real *tx2, real *ty2,
+            real *u, real *v, real *d1, real *d2);
 int distance_(real *x0, real *x1, real *x2, real *x3, real *y0, real *y1, real *y2, real *y3,
               real *px, real *py, real *t, real *delrad, real *deltan);
 
@@ -185,6 +197,14 @@ int wegkxy_(integer *lkxy, real *fact, integer *ken, real *xin, real *yin, integ
             shortint *k, real *x, real *y, integer *ista);
 int area_(real *x, real *y, integer *koanf, integer *koend, real *a, integer *ista);
 
+// BE to ZQ conversions (lkxyn = capacity of kn, xn, yn; ista 0 or 17)
+int betozq_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
+            real *yn, integer *lkxyn, integer *zqtot, integer *ista);
+int betozq_no_stpcor_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
+                      real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista);
+int bezq121_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
+             real *yn, integer *lkxyn, integer *zqtot, integer *ista);
+
 // Cubic Bezier segments (points n..n+3)
 int bezfun_(real *x, real *y, integer *n, real *t, real *xt, real *yt);
 int bezdir_(real *x, real *y, integer *n, real *t, real *phi);
@@ -198,6 +218,33 @@ int kbe_(integer *n, real *x1, real *y1, real *x2, real *y2, real *x3, real *y3,
 int bearcc_(real *x0, real *y0, real *x3, real *y3, real *sanf, real *send, real *canf,
             real *cend, real *xc, real *yc, real *rad, real *px1, real *py1, real *px2,
             real *py2, integer *pindex, integer *first_or_secondcircle);
+
+// ZQ to BE back-conversion
+int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
+              shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
+              integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy, integer *ibetot,
+              real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps, integer *ista);
+int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, shortint *ke,
+            real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+            shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
+            integer *ibetotold, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc,
+            real *eps, integer *ista);
+int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *icanf,
+              integer *icend, integer *idrehzq, shortint *kheadoldbe, integer *ibetotold,
+              shortint *koldbe, real *xoldbe, real *yoldbe, integer *ind, integer *indzq,
+              integer *lumdre, integer *breakfit);
+int tryit_(shortint *kheadoldbe, integer *ibetotold, shortint *koldbe, real *xoldbe,
+           real *yoldbe, real *x1, real *y1, real *x2, real *y2, shortint *kn, real *xn, real *yn,
+           integer *i2, integer *ista);
+int fillzp_(real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds, integer *kanf,
+            integer *kend, real *u, real *v, real *tu, real *tv, real *dd);
+int beinflexcorr_(integer *zqtot, shortint *k, real *x, real *y, integer *lkxy, real *tol,
+                  integer *ista);
+int zqkorr_(integer *koanf, integer *koend, shortint *k, real *x, real *y);
+int zombies_(integer *zqtot, shortint *k, real *x, real *y);
+int bhcastelnew_(real *xold, real *yold, real *t, real *xnew, real *ynew);
+int findindexcon_(integer *icon, integer *zqtot, shortint *k, real *x, real *y, real *xp,
+                  real *yp, real *tresult, integer *index, real *abstand, integer *status);
 
 }  // extern "C"
 

@@ -1,0 +1,510 @@
+// ZQ to BE back-conversion with the Bezier outline from before an operation
+// as reference: untouched cubics are copied, cut cubics are split out of the
+// old ones, and only the rest is fitted anew.
+#include "zqkern.h"
+
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+
+int zombies_(integer *zqtot, shortint *k, real *x, real *y)
+{
+    integer m = 0;
+    for (integer i = 0; i < *zqtot; ++i) {
+        if (k[i] == 0) continue;
+        k[m] = k[i];
+        x[m] = x[i];
+        y[m] = y[i];
+        ++m;
+    }
+    *zqtot = m;
+    return 0;
+}
+
+int zqkorr_(integer *koanf, integer *koend, shortint *k, real *x, real *y)
+{
+    ZqA1<shortint> K{k};
+    integer a = *koanf, e = *koend;
+    if (e - a + 1 <= 3) return 0;
+    K(a) = K(e);
+    for (integer i = a + 1; i <= e - 1; ++i) {
+        if (K(i) != 15) continue;
+        bool p = K(i - 1) == 14, n = K(i + 1) == 14;
+        if (p && n)
+            K(i) = 14;
+        else if (!p && !n)
+            K(i) = 13;
+    }
+    if (K(e) == 15) {
+        bool p = K(e - 1) == 14, n = K(a + 1) == 14;
+        if (p && n)
+            K(e) = 14;
+        else if (!p && !n)
+            K(e) = 13;
+    }
+    K(a) = 12;
+    return 0;
+}
+
+int bhcastelnew_(real *xold, real *yold, real *t, real *xnew, real *ynew)
+{
+    real tt = *t, s = 1.f - tt;
+    for (int c = 0; c < 2; ++c) {
+        real *p = c ? yold : xold, *o = c ? ynew : xnew;
+        real m1 = s * p[0] + tt * p[1], m2 = s * p[1] + tt * p[2], m3 = s * p[2] + tt * p[3];
+        real n1 = s * m1 + tt * m2, n2 = s * m2 + tt * m3;
+        o[0] = m1;
+        o[1] = n1;
+        o[2] = s * n1 + tt * n2;
+        o[3] = n2;
+        o[4] = m3;
+    }
+    return 0;
+}
+
+int findindexcon_(integer *icon, integer *zqtot, shortint *k, real *x, real *y, real *xp,
+                  real *yp, real *tresult, integer *index, real *abstand, integer *status)
+{
+    *status = 1;
+    *index = -1;
+    *tresult = 0.f;
+    *abstand = 0.f;
+    integer a = -1, e = -1, search = 0;
+    for (integer c = 0; c <= *icon; ++c) {
+        getkoanfkoend(*zqtot, k, search, &a, &e);
+        if (a < 0) return 0;
+        search = e + 1;
+    }
+    real best = 1e20f, bt = 0.f;
+    integer i = a;
+    while (i < e) {
+        if (k[i + 1] != 14) {
+            real ab, cf, sf;
+            integer st;
+            abstax_(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &ab, &cf, &sf, &st);
+            if (st == 0 && ab * ab < best) {
+                best = ab * ab;
+                *index = i;
+                bt = 0.f;
+            }
+            ++i;
+            continue;
+        }
+        if (i + 3 > e) break;
+        real bx0 = x[i], bx1 = x[i], by0 = y[i], by1 = y[i];
+        for (int q = 1; q <= 3; ++q) {
+            bx0 = std::fmin(bx0, x[i + q]);
+            bx1 = std::fmax(bx1, x[i + q]);
+            by0 = std::fmin(by0, y[i + q]);
+            by1 = std::fmax(by1, y[i + q]);
+        }
+        real dx = *xp < bx0 ? bx0 - *xp : (*xp > bx1 ? *xp - bx1 : 0.f);
+        real dy = *yp < by0 ? by0 - *yp : (*yp > by1 ? *yp - by1 : 0.f);
+        if (dx * dx + dy * dy <= best) {
+            real t, dr, dt;
+            distpointbezier(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &x[i + 2], &y[i + 2],
+                            &x[i + 3], &y[i + 3], &t, &dr, &dt);
+            if (std::fabs(dt) < 0.01f && dr * dr < best) {
+                best = dr * dr;
+                *index = i;
+                bt = t;
+            }
+        }
+        i += 3;
+    }
+    if (*index >= 0) {
+        *status = 0;
+        *tresult = bt;
+        *abstand = std::sqrt(best);
+    }
+    return 0;
+}
+
+int fillzp_(real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds, integer *kanf,
+            integer *kend, real *u, real *v, real *tu, real *tv, real *dd)
+{
+    ZqA1<real> X{x}, Y{y}, C{c}, S{s}, C0{c0}, S0{s0}, DS{ds}, U{u}, V{v}, TU{tu}, TV{tv}, D{dd};
+    for (integer i = *kanf; i < *kend; ++i) {
+        integer j = 2 * (i - *kanf) + 1;
+        U(j) = X(i);
+        V(j) = Y(i);
+        TU(j) = C(i);
+        TV(j) = S(i);
+        TU(j + 1) = C0(i);
+        TV(j + 1) = S0(i);
+        real sa1, sa2, ca1 = 0.f, ca2 = 0.f;
+        integer in;
+        drazq4_(&C0(i), &S0(i), &C(i), &S(i), &C(i + 1), &S(i + 1), &sa1, &sa2, &ca1, &ca2, &in);
+        bool arcs = false;
+        if (in != 0 && ca1 < 1.f) {
+            real dr = (1.f - ca2) / (1.f - ca1);
+            real den = sa2 + sa1 * dr;
+            if (den > 0.f) {
+                real r2 = DS(i) / den, r1 = r2 * dr;
+                if (r1 >= 1.f && r2 >= 1.f && std::isfinite(r1) && std::isfinite(r2)) {
+                    arcs = true;
+                    real a1 = std::atan2(sa1, ca1), a2 = std::atan2(sa2, ca2);
+                    D(j) = bink_(&a1) * r1;
+                    D(j + 1) = bink_(&a2) * r2;
+                    if (in < 0) r1 = -r1;
+                    real mx = X(i) - r1 * S(i), my = Y(i) + r1 * C(i);
+                    U(j + 1) = mx + r1 * S0(i);
+                    V(j + 1) = my - r1 * C0(i);
+                }
+            }
+        }
+        if (!arcs) {
+            U(j + 1) = (X(i) + X(i + 1)) / 2.f;
+            V(j + 1) = (Y(i) + Y(i + 1)) / 2.f;
+            D(j) = D(j + 1) = DS(i) / 2.f;
+        }
+    }
+    integer last = 2 * (*kend - *kanf) + 1;
+    U(last) = X(*kend);
+    V(last) = Y(*kend);
+    TU(last) = C(*kend);
+    TV(last) = S(*kend);
+    return 0;
+}
+
+int beinflexcorr_(integer *zqtot, shortint *k, real *x, real *y, integer *lkxy, real *tol,
+                  integer *ista)
+{
+    ZqA1<shortint> K{k};
+    ZqA1<real> X{x}, Y{y};
+    *ista = 0;
+    auto flat = [&](integer i) {
+        real ab1, ab2, cf, sf;
+        integer st;
+        abstax_(&X(i + 1), &Y(i + 1), &X(i), &Y(i), &X(i + 3), &Y(i + 3), &ab1, &cf, &sf, &st);
+        abstax_(&X(i + 2), &Y(i + 2), &X(i), &Y(i), &X(i + 3), &Y(i + 3), &ab2, &cf, &sf, &st);
+        return std::fabs(ab1) <= *tol && std::fabs(ab2) <= *tol;
+    };
+    for (integer i = 1; i <= *zqtot - 3; ++i) {
+        if (K(i + 1) != 14 || K(i + 2) != 14) continue;
+        integer ifl;
+        real t;
+        sinflex_(x, y, &i, &ifl, &t);
+        if (!ifl) continue;
+        if (flat(i)) {
+            K(i + 1) = K(i + 2) = 0;
+            zombies_(zqtot, k, x, y);
+            continue;
+        }
+        if (*lkxy < *zqtot + 3) {
+            *ista = 1;
+            return 0;
+        }
+        real ox[4] = {X(i), X(i + 1), X(i + 2), X(i + 3)}, oy[4] = {Y(i), Y(i + 1), Y(i + 2), Y(i + 3)};
+        integer tail = *zqtot - (i + 3) + 1;
+        std::memmove(&K(i + 6), &K(i + 3), sizeof(shortint) * tail);
+        std::memmove(&X(i + 6), &X(i + 3), sizeof(real) * tail);
+        std::memmove(&Y(i + 6), &Y(i + 3), sizeof(real) * tail);
+        real nx[5], ny[5];
+        bhcastelnew_(ox, oy, &t, nx, ny);
+        const shortint lab[5] = {14, 14, 13, 14, 14};
+        for (int q = 0; q < 5; ++q) {
+            K(i + 1 + q) = lab[q];
+            X(i + 1 + q) = nx[q];
+            Y(i + 1 + q) = ny[q];
+        }
+        *zqtot += 3;
+        bool f1 = flat(i), f2 = flat(i + 3);
+        if (f1) K(i + 1) = K(i + 2) = 0;
+        if (f2) K(i + 4) = K(i + 5) = 0;
+        if (f1 || f2) zombies_(zqtot, k, x, y);
+    }
+    return 0;
+}
+
+int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *icanf,
+              integer *icend, integer *idrehzq, shortint *kheadoldbe, integer *ibetotold,
+              shortint *koldbe, real *xoldbe, real *yoldbe, integer *ind, integer *indzq,
+              integer *lumdre, integer *breakfit)
+{
+    ZqA1<real> X{x}, Y{y}, C{c}, S{s}, XO{xoldbe}, YO{yoldbe};
+    ZqA1<shortint> KO{koldbe};
+    const real tol = 0.4f, maxangle = 1.6580628f;
+    *ind = *indzq = -1;
+    *lumdre = 0;
+    *breakfit = 0;
+    integer p = *icanf;
+    integer found = -1, fa = 0, fe = 0;
+    for (integer icon = 1; found < 0; ++icon) {
+        integer idr, il, a, e, st;
+        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
+        if (st) break;
+        if (e > *ibetotold) e = *ibetotold;
+        for (integer i = a; i <= e; ++i) {
+            shortint l = KO(i);
+            if ((l == 12 || l == 13 || l == 15) && std::fabs(XO(i) - X(p)) < tol &&
+                std::fabs(YO(i) - Y(p)) < tol) {
+                found = i;
+                fa = a;
+                fe = e;
+                break;
+            }
+        }
+    }
+    if (found < 0) return 0;
+    integer i = found;
+    integer nxt = i + 1, prv = (KO(i) == 12) ? fe - 1 : i - 1;
+    if (nxt <= fe && prv >= fa && KO(nxt) == 14 && KO(prv) == 14 &&
+        (std::fabs(XO(nxt) - XO(prv)) < tol || std::fabs(YO(nxt) - YO(prv)) < tol))
+        *breakfit = 1;
+    real phistart = std::atan2(S(p), C(p));
+    auto search = [&](integer target) -> integer {
+        for (integer q = p + 1; q <= *icend; ++q) {
+            if (std::fabs(X(q) - XO(target)) < tol && std::fabs(Y(q) - YO(target)) < tol) return q;
+            real ph = std::atan2(S(q), C(q));
+            if (std::fabs(bdiff_(&ph, &phistart)) > maxangle) break;
+        }
+        return -1;
+    };
+    if (i < *ibetotold && i + 3 <= fe && KO(i + 1) == 14) {
+        integer q = search(i + 3);
+        if (q >= 0) {
+            *ind = i;
+            *indzq = q;
+            *breakfit = 0;
+            return 0;
+        }
+    }
+    integer ib = (i == fa) ? fe : i;
+    if (ib > 1 && ib - 3 >= fa && KO(ib - 1) == 14) {
+        integer q = search(ib - 3);
+        if (q >= 0) {
+            *ind = ib;
+            *indzq = q;
+            *breakfit = 0;
+            *lumdre = 1;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int tryit_(shortint *kheadoldbe, integer *ibetotold, shortint *koldbe, real *xoldbe,
+           real *yoldbe, real *x1, real *y1, real *x2, real *y2, shortint *kn, real *xn, real *yn,
+           integer *i2, integer *ista)
+{
+    ZqA1<shortint> K{koldbe};
+    ZqA1<real> X{xoldbe}, Y{yoldbe};
+    const real tol = 1.f;
+    *i2 = 0;
+    *ista = 1;
+    auto onc = [&](integer i) { return K(i) == 12 || K(i) == 13 || K(i) == 15; };
+    auto near = [&](integer i, real px, real py) {
+        return std::fabs(X(i) - px) < tol && std::fabs(Y(i) - py) < tol;
+    };
+    auto split = [&](integer s, real t, real *nx, real *ny) {
+        real ox[4] = {X(s), X(s + 1), X(s + 2), X(s + 3)}, oy[4] = {Y(s), Y(s + 1), Y(s + 2), Y(s + 3)};
+        bhcastelnew_(ox, oy, &t, nx, ny);
+    };
+    auto put = [&](real ax, real ay, real bx, real by, real cx, real cy) {
+        kn[1] = 14;
+        xn[1] = ax;
+        yn[1] = ay;
+        kn[2] = 14;
+        xn[2] = bx;
+        yn[2] = by;
+        kn[3] = 13;
+        xn[3] = cx;
+        yn[3] = cy;
+        *i2 = 4;
+        *ista = 0;
+    };
+    auto cubicAt = [&](integer s, integer e) { return s >= 1 && s + 3 <= e && K(s + 1) == 14 && K(s + 2) == 14; };
+    // anchor at the start
+    for (integer icon = 1;; ++icon) {
+        integer idr, il, a, e, st;
+        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
+        if (st) break;
+        if (e > *ibetotold) e = *ibetotold;
+        for (integer i = a; i <= e; ++i) {
+            if (!onc(i) || !near(i, *x1, *y1) || i + 1 >= e || K(i + 1) != 14) continue;
+            integer c0 = icon - 1, idx, fst;
+            real t, ab;
+            findindexcon_(&c0, ibetotold, koldbe, xoldbe, yoldbe, x2, y2, &t, &idx, &ab, &fst);
+            if (fst != 0 || !(ab < 5.f)) continue;
+            integer s = idx + 1;
+            real nx[5], ny[5];
+            if (s == i && cubicAt(s, e)) {
+                split(s, t, nx, ny);
+                put(nx[0], ny[0], nx[1], ny[1], nx[2], ny[2]);
+            } else if (s == i - 3 && cubicAt(s, e)) {
+                split(s, t, nx, ny);
+                put(nx[4], ny[4], nx[3], ny[3], nx[2], ny[2]);
+            }
+            return 0;
+        }
+    }
+    // anchor at the end
+    for (integer icon = 1;; ++icon) {
+        integer idr, il, a, e, st;
+        zq4poi_(kheadoldbe, &icon, &idr, &il, &a, &e, &st);
+        if (st) break;
+        if (e > *ibetotold) e = *ibetotold;
+        for (integer i = a + 1; i <= e; ++i) {
+            if (!onc(i) || !near(i, *x2, *y2) || K(i - 1) != 14) continue;
+            integer c0 = icon - 1, idx, fst;
+            real t, ab;
+            findindexcon_(&c0, ibetotold, koldbe, xoldbe, yoldbe, x1, y1, &t, &idx, &ab, &fst);
+            if (fst != 0 || !(ab < 5.f)) continue;
+            integer s = idx + 1;
+            real nx[5], ny[5];
+            if (s == i && cubicAt(s, e)) {
+                split(s, t, nx, ny);
+                put(nx[1], ny[1], nx[0], ny[0], X(i), Y(i));
+            } else if (s == i - 3 && cubicAt(s, e)) {
+                split(s, t, nx, ny);
+                put(nx[3], ny[3], nx[4], ny[4], *x2, *y2);
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int backbe_(integer *zqtot, integer *koanf, integer *koend, integer *idrehzq, shortint *ke,
+            real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+            shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
+            integer *ibetotold, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc,
+            real *eps, integer *ista)
+{
+    static real u[513], v[513], tu[513], tv[513], dd[513];
+    ZqA1<shortint> K{ke}, KN{kn};
+    ZqA1<real> X{x}, Y{y}, XN{xn}, YN{yn}, XO{xoldbe}, YO{yoldbe};
+    *ista = 0;
+    integer first = -1;
+    auto append = [&](integer lab, real px, real py) -> bool {
+        if (*nkxyc + 1 > *lkxyn) {
+            *ista = 17;
+            return false;
+        }
+        ++*nkxyc;
+        KN(*nkxyc) = (shortint)lab;
+        XN(*nkxyc) = px;
+        YN(*nkxyc) = py;
+        if (lab == 12) first = *nkxyc;
+        return true;
+    };
+    auto flush = [&](integer fa, integer fe) -> bool {
+        integer np = 2 * (fe - fa + 1) - 1;
+        if (np > 512) {
+            *ista = 17;
+            return false;
+        }
+        if (*nkxyc < 1) {
+            *ista = 17;
+            return false;
+        }
+        shortint tk[4];
+        real tx[4], ty[4];
+        integer i2, st;
+        tryit_(kheadoldbe, ibetotold, koldbe, xoldbe, yoldbe, &X(fa), &Y(fa), &X(fe), &Y(fe), tk,
+               tx, ty, &i2, &st);
+        if (st == 0) {
+            for (int q = 1; q <= 3; ++q)
+                if (!append(tk[q], tx[q], ty[q])) return false;
+            return true;
+        }
+        fillzp_(x, y, c, s, c0, s0, ds, &fa, &fe, &u[1], &v[1], &tu[1], &tv[1], &dd[1]);
+        integer room = *lkxyn - *nkxyc + 1, i0 = 0, zst = 0;
+        real one = 1.f;
+        integer at = *nkxyc - 1;  // 0-based index of the last output point
+        zqbezier_(&np, &one, eps, &u[1], &v[1], &tu[1], &tv[1], &dd[1], &i0, &kn[at], &xn[at],
+                  &yn[at], &zst, &room);
+        if (zst) {
+            *ista = 17;
+            return false;
+        }
+        integer run = i0, ist;
+        real tol0 = 0.f;
+        beinflexcorr_(&run, &kn[at], &xn[at], &yn[at], &room, &tol0, &ist);
+        *nkxyc += run - 1;
+        if (ist) {
+            *ista = 1;
+            return false;
+        }
+        return true;
+    };
+    integer i = *koanf;
+    while (i <= *koend) {
+        if (K(i) != 14) {
+            if (!append(K(i) == 12 ? 12 : 13, X(i), Y(i))) return 0;
+            ++i;
+            continue;
+        }
+        integer j = i - 1;
+        while (i < *koend && K(i) == 14) ++i;
+        if (i == j + 1 || j < *koanf) {
+            K(i) = 13;
+            if (!append(13, X(i), Y(i))) return 0;
+            ++i;
+            continue;
+        }
+        splin4_(&j, &i, koanf, koend, ke, x, y, c, s, g, c0, s0, ds);
+        integer icanf = j, fa = -1, fe = -1;
+        while (icanf < i) {
+            integer ind, indzq, lum, brk;
+            grepsect_(ke, x, y, c, s, g, &icanf, &i, idrehzq, kheadoldbe, ibetotold, koldbe, xoldbe,
+                      yoldbe, &ind, &indzq, &lum, &brk);
+            bool bf = brk && fa >= 0;
+            if (ind < 0 && !bf) {
+                if (fa < 0) fa = icanf;
+                fe = icanf + 1;
+                ++icanf;
+                continue;
+            }
+            if (fa >= 0) {
+                if (!flush(fa, fe)) return 0;
+                fa = fe = -1;
+            }
+            if (ind >= 0) {
+                integer d = lum ? -1 : 1;
+                if (!append(14, XO(ind + d), YO(ind + d))) return 0;
+                if (!append(14, XO(ind + 2 * d), YO(ind + 2 * d))) return 0;
+                if (!append(13, XO(ind + 3 * d), YO(ind + 3 * d))) return 0;
+                icanf = indzq;
+            }
+        }
+        if (fa >= 0 && !flush(fa, fe)) return 0;
+        ++i;
+    }
+    if (first > 0 && *nkxyc >= first) {
+        XN(*nkxyc) = XN(first);
+        YN(*nkxyc) = YN(first);
+    }
+    return 0;
+}
+
+int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
+              shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,
+              integer *ibetotold, shortint *k, real *x, real *y, integer *lkxy, integer *ibetot,
+              real *c, real *s, real *g, real *c0, real *s0, real *ds, real *eps, integer *ista)
+{
+    *ibetot = 0;
+    *ista = 0;
+    if (*zqtot <= 1) return 0;
+    for (integer icon = 1;; ++icon) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(kheadzq, &icon, &idreh, &ilage, &a, &e, &st);
+        if (st) break;
+        if (e > *zqtot || a < 1) {
+            *ista = 1;
+            return 0;
+        }
+        if (idreh == 0) {
+            *ista = 1;
+            return 0;
+        }
+        backbe_(zqtot, &a, &e, &idreh, kzq, xzq, yzq, c, s, g, c0, s0, ds, kheadoldbe, koldbe,
+                xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, eps, ista);
+        if (*ista) return 0;
+    }
+    return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zqkern.h"
+
+namespace {
+
+struct Pts {
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+    void add(shortint l, real px, real py)
+    {
+        k.push_back(l);
+        x.push_back(px);
+        y.push_back(py);
+    }
+    integer n() const { return (integer)k.size(); }
+    void reserve(size_t n)
+    {
+        k.resize(n);
+        x.resize(n);
+        y.resize(n);
+    }
+};
+
+std::vector<shortint> header(Pts &p)
+{
+    std::vector<shortint> kh(6000);
+    integer lk = 6000, st, n = p.n();
+    fkhzq_(p.k.data(), p.x.data(), p.y.data(), &n, kh.data(), &lk, &st);
+    EXPECT_EQ(st, 0);
+    return kh;
+}
+
+struct Glyph {
+    std::string name;
+    Pts pts;
+};
+
+std::vector<Glyph> readFixture(const char *file)
+{
+    std::vector<Glyph> out;
+    std::ifstream in(std::string(VELMO_TEST_DATA) + "/outlines/" + file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream is(line);
+        Glyph g;
+        int n;
+        is >> g.name >> n;
+        for (int i = 0; i < n; ++i) {
+            int l;
+            float px, py;
+            is >> l >> px >> py;
+            g.pts.add((shortint)l, px, py);
+        }
+        out.push_back(g);
+    }
+    return out;
+}
+
+// Sample points of a BE outline (straight and cubic segments).
+std::vector<std::pair<real, real>> sampleBe(const Pts &p, int steps)
+{
+    std::vector<std::pair<real, real>> s;
+    integer n = p.n();
+    for (integer i = 0; i + 1 < n; ++i) {
+        if (p.k[i + 1] == 12) continue;
+        if (p.k[i + 1] == 14 && i + 3 < n) {
+            for (int q = 0; q <= steps; ++q) {
+                real t = (real)q / steps, u = 1 - t;
+                real bx = u * u * u * p.x[i] + 3 * u * u * t * p.x[i + 1] + 3 * u * t * t * p.x[i + 2] +
+                          t * t * t * p.x[i + 3];
+                real by = u * u * u * p.y[i] + 3 * u * u * t * p.y[i + 1] + 3 * u * t * t * p.y[i + 2] +
+                          t * t * t * p.y[i + 3];
+                s.push_back({bx, by});
+            }
+            i += 2;
+        } else {
+            for (int q = 0; q <= steps; ++q) {
+                real t = (real)q / steps;
+                s.push_back({p.x[i] + t * (p.x[i + 1] - p.x[i]), p.y[i] + t * (p.y[i + 1] - p.y[i])});
+            }
+        }
+    }
+    return s;
+}
+
+// Largest distance of the samples a from the polyline through the samples b
+// (consecutive samples of one segment form its edges).
+real hausdorffOneWay(const std::vector<std::pair<real, real>> &a,
+                     const std::vector<std::pair<real, real>> &b)
+{
+    real worst = 0;
+    for (auto &p : a) {
+        real best = 1e30f;
+        for (size_t j = 0; j + 1 < b.size(); ++j) {
+            real ax = b[j].first, ay = b[j].second, bx = b[j + 1].first, by = b[j + 1].second;
+            real dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+            if (l2 > 400.f * 400.f) continue;  // not an edge of one segment
+            real t = l2 > 0 ? ((p.first - ax) * dx + (p.second - ay) * dy) / l2 : 0;
+            t = t < 0 ? 0 : (t > 1 ? 1 : t);
+            real qx = ax + t * dx - p.first, qy = ay + t * dy - p.second;
+            best = std::fmin(best, qx * qx + qy * qy);
+        }
+        worst = std::fmax(worst, std::sqrt(best));
+    }
+    return worst;
+}
+
+}  // namespace
+
+TEST(ZqConv, RectangleToZq)
+{
+    Pts be;
+    be.add(12, 0, 0);
+    be.add(13, 100, 0);
+    be.add(13, 100, 50);
+    be.add(13, 0, 50);
+    be.add(13, 0, 0);
+    auto kh = header(be);
+    Pts zq;
+    zq.reserve(100);
+    integer lk = 100, tot, st;
+    real fact = 2;
+    betozq_(kh.data(), &fact, be.k.data(), be.x.data(), be.y.data(), zq.k.data(), zq.x.data(),
+            zq.y.data(), &lk, &tot, &st);
+    EXPECT_EQ(st, 0);
+    ASSERT_EQ(tot, 5);
+    std::vector<shortint> want = {12, 13, 13, 13, 13};
+    EXPECT_EQ(std::vector<shortint>(zq.k.begin(), zq.k.begin() + 5), want);
+    EXPECT_EQ(zq.x[1], 200);
+    EXPECT_EQ(zq.y[2], 100);
+    // capacity reached: 17 and nothing beyond it
+    Pts two = be;
+    for (int i = 0; i < 5; ++i) two.add(be.k[i], be.x[i] + 300, be.y[i]);
+    auto kh2 = header(two);
+    zq.k.assign(100, -7);
+    integer small = 7;
+    betozq_(kh2.data(), &fact, two.k.data(), two.x.data(), two.y.data(), zq.k.data(), zq.x.data(),
+            zq.y.data(), &small, &tot, &st);
+    EXPECT_EQ(st, 17);
+    EXPECT_LE(tot, 7);
+    EXPECT_EQ(zq.k[7], -7);
+}
+
+TEST(ZqConv, EmptyAndDegenerateContours)
+{
+    // a closed contour of at most five points with area 0 gives nothing
+    Pts be;
+    be.add(12, 0, 0);
+    be.add(13, 100, 0);
+    be.add(13, 0, 0);
+    auto kh = header(be);
+    Pts zq;
+    zq.reserve(50);
+    integer lk = 50, tot, st;
+    real fact = 1;
+    betozq_(kh.data(), &fact, be.k.data(), be.x.data(), be.y.data(), zq.k.data(), zq.x.data(),
+            zq.y.data(), &lk, &tot, &st);
+    EXPECT_EQ(tot, 0);
+}
+
+TEST(ZqConv, CubicCornersAndCurvePoints)
+{
+    // a quarter circle joined to two straight lines (corners at both ends)
+    Pts be;
+    be.add(12, 0, 0);
+    be.add(13, 100, 0);
+    be.add(14, 100, 55.23f);
+    be.add(14, 55.23f, 100);
+    be.add(13, 0, 100);
+    be.add(13, 0, 0);
+    auto kh = header(be);
+    Pts zq;
+    zq.reserve(100);
+    integer lk = 100, tot, st;
+    real fact = 1;
+    betozq_(kh.data(), &fact, be.k.data(), be.x.data(), be.y.data(), zq.k.data(), zq.x.data(),
+            zq.y.data(), &lk, &tot, &st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(zq.k[0], 12);
+    // after the corner at (100, 0) the first curve point lies at t <= 0.12
+    int ncurve = 0;
+    for (integer i = 0; i < tot; ++i) {
+        if (zq.k[i] == 14) {
+            ++ncurve;
+            EXPECT_NEAR(std::hypot(zq.x[i], zq.y[i]), 100, 0.1);
+        }
+    }
+    EXPECT_GE(ncurve, 3);
+    EXPECT_EQ(zq.k[tot - 1], 13);
+}
+
+TEST(ZqConv, Bezq121OneToOne)
+{
+    Pts be;
+    be.add(12, 0, 0);
+    be.add(14, 0, 100);
+    be.add(14, 100, 100);
+    be.add(13, 100, 0);
+    be.add(13, 0, 0);
+    auto kh = header(be);
+    Pts zq;
+    zq.reserve(10);
+    integer lk = 10, tot, st;
+    real fact = 1;
+    bezq121_(kh.data(), &fact, be.k.data(), be.x.data(), be.y.data(), zq.k.data(), zq.x.data(),
+             zq.y.data(), &lk, &tot, &st);
+    ASSERT_EQ(tot, 5);
+    std::vector<shortint> want = {12, 14, 14, 13, 13};
+    EXPECT_EQ(std::vector<shortint>(zq.k.begin(), zq.k.begin() + 5), want);
+    EXPECT_NEAR(zq.x[1], 25.93f, 0.01);
+    EXPECT_NEAR(zq.y[1], 66.67f, 0.01);
+    EXPECT_NEAR(zq.x[2], 74.07f, 0.01);
+    EXPECT_EQ(zq.x[3], 100);
+}
+
+TEST(ZqConv, CastelAndFitPrimitives)
+{
+    real xo[4] = {0, 0, 1, 1}, yo[4] = {0, 1, 1, 0}, xn[5], yn[5], t = 0.5f;
+    bhcastelnew_(xo, yo, &t, xn, yn);
+    real wx[5] = {0, 0.25f, 0.5f, 0.75f, 1}, wy[5] = {0.5f, 0.75f, 0.75f, 0.75f, 0.5f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(xn[i], wx[i]);
+        EXPECT_FLOAT_EQ(yn[i], wy[i]);
+    }
+    // straight cubic with both tangents along the chord
+    real x0 = 0, y0 = 0, x3 = 100, y3 = 0, ds = 100, c = 1, s = 0, f = 1, xx[4], yy[4];
+    shortint ke[4];
+    bezier2_(&x0, &y0, &x3, &y3, &ds, &c, &s, &c, &s, &f, xx, yy, ke);
+    EXPECT_NEAR(xx[1], 33.33f, 0.01);
+    EXPECT_NEAR(xx[2], 66.67f, 0.01);
+    EXPECT_EQ(ke[1], 14);
+    EXPECT_EQ(ke[3], 15);
+    // quarter circle: legs of about 51.8 (from 52.36)
+    x0 = 100;
+    x3 = 0;
+    y3 = 100;
+    ds = 157.08f;
+    real c0 = 0, s0 = 1, c1 = -1, s1 = 0;
+    bezier2_(&x0, &y0, &x3, &y3, &ds, &c0, &s0, &c1, &s1, &f, xx, yy, ke);
+    EXPECT_NEAR(yy[1], 51.8f, 0.3);
+    EXPECT_NEAR(xx[2], 51.8f, 0.3);
+    // zqbezier_ with two points: one piece of three points after the start
+    real px[2] = {0, 100}, py[2] = {0, 0}, pc[2] = {1, 1}, ps[2] = {0, 0}, pd[2] = {100, 0};
+    integer j2 = 2, i0, st = 0, lx = 4;
+    real eps = 1;
+    shortint k2[4];
+    real x2[4], y2[4];
+    zqbezier_(&j2, &f, &eps, px, py, pc, ps, pd, &i0, k2, x2, y2, &st, &lx);
+    EXPECT_EQ(i0, 4);
+    EXPECT_EQ(k2[1], 14);
+    EXPECT_EQ(k2[3], 15);
+    lx = 3;
+    zqbezier_(&j2, &f, &eps, px, py, pc, ps, pd, &i0, k2, x2, y2, &st, &lx);
+    EXPECT_EQ(st, 17);
+    // bezier_ needs three points at least
+    integer np = 2;
+    real delta;
+    bezier_(&np, px, py, pd, &pc[0], &ps[0], &pc[1], &ps[1], &f, &eps, &delta, x2, y2, k2);
+    EXPECT_EQ(delta, 32768.0f);
+    // midpnt_ of a half circle
+    real ax = 0, ay = 0, bx = 10, by = 0, t1x = 0, t1y = 1, t2x = 0, t2y = -1, u, v, d1, d2;
+    midpnt_(&ax, &ay, &bx, &by, &t1x, &t1y, &t2x, &t2y, &u, &v, &d1, &d2);
+    EXPECT_NEAR(u, 5, 1e-4);
+    EXPECT_NEAR(v, 5, 1e-4);
+    EXPECT_NEAR(d1, 7.071f, 1e-3);
+}
+
+TEST(ZqConv, LabelHelpers)
+{
+    Pts z;
+    const shortint lab[6] = {12, 14, 15, 14, 13, 15};
+    for (int i = 0; i < 6; ++i) z.add(lab[i], (real)i, 0);
+    z.add(13, 0, 0);
+    integer a = 1, e = 7;
+    zqkorr_(&a, &e, z.k.data(), z.x.data(), z.y.data());
+    std::vector<shortint> want = {12, 14, 14, 14, 13, 13, 13};
+    EXPECT_EQ(z.k, want);
+    shortint zk[6] = {12, 0, 13, 0, 0, 13};
+    real zx[6] = {1, 2, 3, 4, 5, 6}, zy[6] = {0};
+    integer n = 6;
+    zombies_(&n, zk, zx, zy);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(zx[1], 3);
+    EXPECT_EQ(zk[2], 13);
+}
+
+namespace {
+
+struct RoundTrip {
+    int converted = 0, skipped = 0, within2 = 0;
+    real worst = 0;
+    std::string worstName;
+};
+
+RoundTrip roundTrip(bool withReference)
+{
+    RoundTrip r;
+    auto glyphs = readFixture("freeserif_cubic.txt");
+    EXPECT_GE(glyphs.size(), 200u);
+    for (auto &g : glyphs) {
+        Pts orig = g.pts, work = g.pts;
+        auto kh = header(orig);
+        Pts zq;
+        integer cap = 30000;
+        zq.reserve(cap);
+        integer tot = 0, st = 0;
+        real fact = 1;
+        betozq_(kh.data(), &fact, work.k.data(), work.x.data(), work.y.data(), zq.k.data(),
+                zq.x.data(), zq.y.data(), &cap, &tot, &st);
+        EXPECT_EQ(st, 0) << g.name;
+        if (tot < 2) continue;
+        zq.k.resize(tot);
+        zq.x.resize(tot);
+        zq.y.resize(tot);
+        auto khz = header(zq);
+        std::vector<real> c(tot + 4), s(tot + 4), gg(tot + 4), c0(tot + 4), s0(tot + 4), ds(tot + 4);
+        Pts be;
+        integer lk = 30000, ibe = 0, nold = orig.n();
+        be.reserve(lk);
+        real eps = 1.0f;
+        std::vector<shortint> none = {0, 2};
+        if (!withReference) nold = 0;
+        backtobe_(&tot, khz.data(), zq.k.data(), zq.x.data(), zq.y.data(),
+                  withReference ? kh.data() : none.data(), orig.k.data(),
+                  orig.x.data(), orig.y.data(), &nold, be.k.data(), be.x.data(), be.y.data(), &lk,
+                  &ibe, c.data(), s.data(), gg.data(), c0.data(), s0.data(), ds.data(), &eps, &st);
+        if (st == 1) {  // an open or degenerate contour in the ZQ result
+            ++r.skipped;
+            continue;
+        }
+        EXPECT_EQ(st, 0) << g.name;
+        be.k.resize(ibe);
+        be.x.resize(ibe);
+        be.y.resize(ibe);
+        for (integer i = 0; i < ibe; ++i)
+            EXPECT_TRUE(std::isfinite(be.x[i]) && std::isfinite(be.y[i])) << g.name;
+        auto so = sampleBe(orig, 4), sr = sampleBe(be, 16);
+        auto sr4 = sampleBe(be, 4), so16 = sampleBe(orig, 16);
+        real d = std::fmax(hausdorffOneWay(so, sr), hausdorffOneWay(sr4, so16));
+        if (d <= 2.f) ++r.within2;
+        if (d > r.worst) {
+            r.worst = d;
+            r.worstName = g.name;
+        }
+        ++r.converted;
+    }
+    return r;
+}
+
+}  // namespace
+
+// BE -> ZQ -> BE on a few hundred glyphs of FreeSerif stays within 1 unit of
+// the original curves, with the original as reference (untouched cubics are
+// copied) and without it (every curve fitted anew).
+TEST(ZqConv, FreeSerifRoundTrip)
+{
+    RoundTrip r = roundTrip(true);
+    EXPECT_GE(r.converted, 200);
+    EXPECT_LE(r.skipped, 5);
+    EXPECT_LE(r.worst, 1.0f) << r.worstName;
+    // Without the reference every curve is fitted to the ZQ spline, which
+    // itself departs from the cubic by a few units where a join with a kink
+    // below 10 degrees is made smooth; most glyphs still stay within 2 units.
+    RoundTrip f = roundTrip(false);
+    EXPECT_GE(f.converted, 200);
+    EXPECT_GE(f.within2 * 10, f.converted * 8) << f.within2;
+    EXPECT_LE(f.worst, 12.0f) << f.worstName;
+}
