@@ -40,3 +40,21 @@ void zzi_free(uint8_t **ppinstr)
 {
     if (ppinstr) fifa(ppinstr);
 }
+
+bool zzi_valid(const uint8_t *pinstr, uint32_t avail)
+{
+    if (!pinstr || avail < 4) return false;
+    uint32_t t;
+    memcpy(&t, pinstr, 4);
+    if (t != avail) return false;
+    uint32_t pos = 4;
+    while (pos < t) {
+        if (t - pos < 4) return false;
+        uint16_t code, len;
+        memcpy(&code, pinstr + pos, 2);
+        memcpy(&len, pinstr + pos + 2, 2);
+        if (code < 1 || code > 26 || len < 4 || (len & 1) || len > t - pos) return false;
+        pos += len;
+    }
+    return true;
+}

@@ -21,3 +21,8 @@ int zzi_copy(uint8_t **ppinstrTo, const uint8_t *pinstrFrom);
 
 // Releases *ppinstr and clears it.
 void zzi_free(uint8_t **ppinstr);
+
+// True when the avail bytes at pinstr hold a well-formed blob: a length word
+// of at least 4 that equals avail, and blocks (code 1 to 26, even length of at
+// least 4) that fill the rest exactly.
+bool zzi_valid(const uint8_t *pinstr, uint32_t avail);

@@ -1,0 +1,40 @@
+// Small builders of outline buffers for the outline buffer tests.
+#pragma once
+
+#include <vector>
+
+#include "rwbdata.h"
+
+namespace rwbtest {
+
+struct Pt {
+    float x, y;
+    int16_t k;
+};
+
+// Replaces the outline by the given points (headers rebuilt).
+inline int32_t setPoints(rwb_data *p, const std::vector<Pt> &pts)
+{
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    for (const Pt &q : pts) {
+        k.push_back(q.k);
+        x.push_back(q.x);
+        y.push_back(q.y);
+    }
+    return rwb_copy_kxy(p, static_cast<int32_t>(pts.size()), k.data(), x.data(), y.data());
+}
+
+// A closed square contour of side s at (x0, y0), counter-clockwise, five points.
+inline std::vector<Pt> square(float x0, float y0, float s)
+{
+    return {{x0, y0, 12}, {x0 + s, y0, 13}, {x0 + s, y0 + s, 13}, {x0, y0 + s, 13}, {x0, y0, 13}};
+}
+
+inline std::vector<Pt> operator+(std::vector<Pt> a, const std::vector<Pt> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace rwbtest
