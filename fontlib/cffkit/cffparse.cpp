@@ -508,16 +508,15 @@ void Font::parseEncoding()
         return;
     if (offEncoding == 0 || offEncoding == 1) {
         encodingId = (int32_t)offEncoding;
-        if (offEncoding == 1)
-            return; // Expert encoding: no table of it here; glyphs stay unencoded
+        const char *const *names = offEncoding == 0 ? ttpost_stdenc : ttpost_expenc;
         std::unordered_map<std::string, uint32_t> byName;
         for (uint32_t g = 1; g < nGlyphs; g++)
             if (glyphs[g].gname.ptr)
                 byName.emplace(glyphs[g].gname.ptr, g);
         for (int c = 0; c < 256; c++) {
-            if (!ttpost_stdenc[c])
+            if (!names[c])
                 continue;
-            auto it = byName.find(ttpost_stdenc[c]);
+            auto it = byName.find(names[c]);
             if (it != byName.end())
                 addCode(this, it->second, c);
         }

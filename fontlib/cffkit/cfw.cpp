@@ -916,7 +916,7 @@ static int build(cfwCtx h, abfTopDict *top)
 
     // Encoding (name-keyed).
     std::string encoding;
-    bool stdEncoding = false;
+    bool stdEncoding = false, expertEncoding = false;
     if (!cid) {
         std::map<int, uint32_t> given; // code -> glyph
         for (uint32_t i = 1; i < n; i++)
@@ -926,15 +926,19 @@ static int build(cfwCtx h, abfTopDict *top)
         std::unordered_map<std::string, uint32_t> byName;
         for (uint32_t i = 1; i < n; i++)
             byName.emplace(gl[i].name, i);
-        std::map<int, uint32_t> stdMap;
-        for (int c = 0; c < 256; c++)
-            if (ttpost_stdenc[c]) {
-                auto it = byName.find(ttpost_stdenc[c]);
-                if (it != byName.end())
-                    stdMap[c] = it->second;
-            }
-        stdEncoding = given == stdMap;
-        if (!stdEncoding) {
+        auto mapOf = [&](const char *const *names) {
+            std::map<int, uint32_t> m;
+            for (int c = 0; c < 256; c++)
+                if (names[c]) {
+                    auto it = byName.find(names[c]);
+                    if (it != byName.end())
+                        m[c] = it->second;
+                }
+            return m;
+        };
+        stdEncoding = given == mapOf(ttpost_stdenc);
+        expertEncoding = !stdEncoding && given == mapOf(ttpost_expenc);
+        if (!stdEncoding && !expertEncoding) {
             // Glyphs 1..k with codes go into the main table, every other
             // (code, glyph) pair into supplements.
             uint32_t k = 0;
@@ -1096,7 +1100,13 @@ static int build(cfwCtx h, abfTopDict *top)
             dictInt5(d, predefined > 0 ? predefined : (int32_t)oCharset);
             op(d, 15);
         }
-        if (!cid && !stdEncoding) { dictInt5(d, (int32_t)oEnc); op(d, 16); }
+        if (!cid && expertEncoding) {
+            dictInt(d, 1);
+            op(d, 16);
+        } else if (!cid && !stdEncoding) {
+            dictInt5(d, (int32_t)oEnc);
+            op(d, 16);
+        }
         dictInt5(d, (int32_t)oCS);
         op(d, 17);
         if (cid) {

@@ -168,3 +168,83 @@ TEST(CffBad, MutatedFontsNeverCrash)
     }
     EXPECT_GT(failures, 0);
 }
+
+namespace {
+
+std::vector<std::string> seacFont()
+{
+    // ISOAdobe charset: glyph 34 is "A", glyph 125 "acute"; glyph 1 puts
+    // acute (code 194) over A (code 65) at (100, 200).
+    std::vector<std::string> g(130, kEnd);
+    g[34] = std::string("\x95\x9f\x15\xa9\x8b\x05", 6) + kEnd; // 10 20 rmoveto 30 0 rlineto
+    g[125] = std::string("\x90\x90\x15\x8c\x8c\x05", 6) + kEnd; // 5 5 rmoveto 1 1 rlineto
+    g[1] = std::string("\xef\xf7\x5c\xcc\xf7\x56", 6) + kEnd; // 100 200 65 194 endchar
+    return g;
+}
+
+struct BegProbe {
+    abfGlyphCallbacks cb;
+    int result = 0;
+    int begs = 0, widths = 0, moves = 0, ends = 0;
+};
+
+BegProbe *probe(abfGlyphCallbacks *cb)
+{
+    return static_cast<BegProbe *>(cb->direct_ctx);
+}
+
+} // namespace
+
+TEST(CffBad, SeacAccentIsComposed)
+{
+    std::string cff = makeCff(seacFont(), {});
+    CffMemStreams s(cff);
+    cfrCtx h = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
+    abfTopDict *top;
+    ASSERT_EQ(cfrBegFont(h, 0, 0, &top), 0) << cfrLastErrStr(h);
+    GlyphRecorder rec;
+    ASSERT_EQ(cfrGetGlyphByTag(h, 1, &rec.cb), 0) << cfrLastErrStr(h);
+    const RecGlyph &g = rec.glyphs[1];
+    EXPECT_EQ(g.label, "space");
+    EXPECT_EQ(g.ops, (std::vector<char>{'M', 'L', 'M', 'L'}));
+    EXPECT_EQ(g.pts, (std::vector<double>{10, 20, 40, 20, 105, 205, 106, 206}));
+    EXPECT_EQ(cfrGetGlyphByTag(h, 130, &rec.cb), cfrErrNoGlyph);
+    cfrEndFont(h);
+    cfrFree(h);
+}
+
+TEST(CffBad, BeginResults)
+{
+    std::string cff = makeCff(seacFont(), {});
+    CffMemStreams s(cff);
+    cfrCtx h = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
+    abfTopDict *top;
+    ASSERT_EQ(cfrBegFont(h, 0, 0, &top), 0);
+    BegProbe p;
+    p.cb = {&p, nullptr, nullptr,
+            [](abfGlyphCallbacks *cb, abfGlyphInfo *) { probe(cb)->begs++; return probe(cb)->result; },
+            [](abfGlyphCallbacks *cb, float) { probe(cb)->widths++; },
+            [](abfGlyphCallbacks *cb, float, float) { probe(cb)->moves++; },
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            [](abfGlyphCallbacks *cb) { probe(cb)->ends++; }};
+    struct {
+        int result, status, widths, moves, ends;
+    } cases[] = {{ABF_CONT_RET, 0, 1, 1, 1},
+                 {ABF_WIDTH_RET, 0, 1, 0, 1},
+                 {ABF_SKIP_RET, 0, 0, 0, 0},
+                 {ABF_QUIT_RET, cfrErrGlyphFail, 0, 0, 0},
+                 {ABF_FAIL_RET, cfrErrGlyphFail, 0, 0, 0}};
+    for (auto &c : cases) {
+        p.result = c.result;
+        p.begs = p.widths = p.moves = p.ends = 0;
+        EXPECT_EQ(cfrGetGlyphByTag(h, 34, &p.cb), c.status) << c.result;
+        EXPECT_EQ(p.begs, 1);
+        EXPECT_EQ(p.widths, c.widths) << c.result;
+        EXPECT_EQ(p.moves, c.moves) << c.result;
+        EXPECT_EQ(p.ends, c.ends) << c.result;
+    }
+    EXPECT_EQ(cfrResetGlyphs(h), 0);
+    cfrEndFont(h);
+    EXPECT_EQ(cfrIterateGlyphs(h, &p.cb), cfrErrNoFont);
+    cfrFree(h);
+}

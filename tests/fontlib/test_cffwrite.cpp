@@ -209,6 +209,45 @@ void readBack(Made *m)
     cfrFree(r);
 }
 
+
+// Operators of the Top DICT of a CFF written by the writer, each with its
+// last integer operand (0 for none).
+void topDictOps(const std::string &c, std::vector<int> *ops, std::vector<int> *args)
+{
+    size_t pos = 4;
+    uint32_t os = (uint8_t)c[pos + 2];
+    uint32_t end = (uint8_t)c[pos + 3 + os * 2 - 1];
+    pos = pos + 3 + os * 2 + end - 1; // Top DICT INDEX
+    os = (uint8_t)c[pos + 2];
+    uint32_t tlen = 0;
+    for (uint32_t k = 0; k < os; k++)
+        tlen = tlen << 8 | (uint8_t)c[pos + 3 + os + k];
+    tlen -= 1;
+    std::string dict = c.substr(pos + 3 + os * 2, tlen);
+    int last = 0;
+    for (size_t i = 0; i < dict.size();) {
+        uint8_t b = (uint8_t)dict[i];
+        if (b == 28) { last = (int16_t)((uint8_t)dict[i + 1] << 8 | (uint8_t)dict[i + 2]); i += 3; }
+        else if (b == 29) { last = (int32_t)((uint32_t)(uint8_t)dict[i + 1] << 24 | (uint32_t)(uint8_t)dict[i + 2] << 16 | (uint32_t)(uint8_t)dict[i + 3] << 8 | (uint8_t)dict[i + 4]); i += 5; }
+        else if (b == 30) {
+            i++;
+            while (i < dict.size() && ((uint8_t)dict[i] & 0x0f) != 0x0f && ((uint8_t)dict[i] >> 4) != 0x0f)
+                i++;
+            i++;
+            last = 0;
+        }
+        else if (b >= 32 && b <= 246) { last = b - 139; i++; }
+        else if (b >= 247 && b <= 250) { last = (b - 247) * 256 + (uint8_t)dict[i + 1] + 108; i += 2; }
+        else if (b >= 251) { last = -(b - 251) * 256 - (uint8_t)dict[i + 1] - 108; i += 2; }
+        else {
+            ops->push_back(b == 12 ? 1200 + (uint8_t)dict[i + 1] : b);
+            args->push_back(last);
+            last = 0;
+            i += b == 12 ? 2 : 1;
+        }
+    }
+}
+
 } // namespace
 
 TEST(CffWrite, NameKeyedSmallFont)
@@ -267,35 +306,12 @@ TEST(CffWrite, PredefinedCharsetAndStandardEncoding)
     makeFont({{".notdef", {}, 500}, {"space", {32}, 250}, {"exclam", {33}, 300},
               {"quotedbl", {34}, 400}},
              &top, &made);
-    // The Top DICT has neither a charset nor an Encoding entry: look for the
-    // operators 15 and 16 after the fixed-size CharStrings offset.
-    CffMemStreams s(made.cff);
     readBack(&made);
     EXPECT_EQ(made.rec.glyphs[2].label, "exclam");
     EXPECT_EQ(made.rec.glyphs[3].codes, (std::vector<int>{34}));
-    // Name INDEX, then the Top DICT INDEX; its one dict ends with the
-    // Private entry; no charset (15) or Encoding (16) operator in it.
-    const std::string &c = made.cff;
-    size_t pos = 4;
-    uint32_t n = (uint8_t)c[pos] << 8 | (uint8_t)c[pos + 1];
-    ASSERT_EQ(n, 1u);
-    uint32_t os = (uint8_t)c[pos + 2];
-    uint32_t end = (uint8_t)c[pos + 3 + os * 2 - 1];
-    pos = pos + 3 + os * 2 + end - 1; // Top DICT INDEX
-    os = (uint8_t)c[pos + 2];
-    uint32_t tlen = (uint8_t)c[pos + 3 + os * 2 - 1] - 1;
-    std::string dict = c.substr(pos + 3 + os * 2, tlen);
-    // Walk the operators.
-    std::vector<int> ops;
-    for (size_t i = 0; i < dict.size();) {
-        uint8_t b = (uint8_t)dict[i];
-        if (b == 28) i += 3;
-        else if (b == 29) i += 5;
-        else if (b == 30) { while ((((uint8_t)dict[i] & 0x0f) != 0x0f) && ((uint8_t)dict[i] >> 4) != 0x0f) i++; i++; }
-        else if (b >= 32 && b <= 246) i++;
-        else if (b >= 247) i += 2;
-        else { ops.push_back(b == 12 ? 1200 + (uint8_t)dict[i + 1] : b); i += b == 12 ? 2 : 1; }
-    }
+    // The Top DICT has neither a charset (15) nor an Encoding (16) entry.
+    std::vector<int> ops, args;
+    topDictOps(made.cff, &ops, &args);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), 15), 0);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), 16), 0);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), 17), 1);
@@ -317,4 +333,29 @@ TEST(CffWrite, ErrorsAndSequence)
     EXPECT_STREQ(cfwErrStr(cfwErrNoGlyphs), "no glyphs were written");
     EXPECT_EQ(cfwNew(&out.mem, &out.cb, 1), nullptr);
     cfwFree(w);
+}
+
+TEST(CffWrite, ExpertCharsetAndEncoding)
+{
+    abfFontDict fd;
+    abfTopDict top;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    Made made;
+    makeFont({{".notdef", {}, 500}, {"space", {32}, 250}, {"exclamsmall", {33}, 300},
+              {"Hungarumlautsmall", {34}, 400}},
+             &top, &made);
+    readBack(&made);
+    EXPECT_EQ(made.rec.glyphs[2].label, "exclamsmall");
+    EXPECT_EQ(made.rec.glyphs[2].codes, (std::vector<int>{33}));
+    EXPECT_EQ(made.rec.glyphs[3].codes, (std::vector<int>{34}));
+    std::vector<int> ops, args;
+    topDictOps(made.cff, &ops, &args);
+    auto at = [&](int o) {
+        auto it = std::find(ops.begin(), ops.end(), o);
+        return it == ops.end() ? -1 : args[it - ops.begin()];
+    };
+    EXPECT_EQ(at(15), 1); // Expert charset
+    EXPECT_EQ(at(16), 1); // Expert encoding
 }
