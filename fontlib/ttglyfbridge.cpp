@@ -2,6 +2,7 @@
 #include "ttglyfbridge.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "ttcmap.h"
 #include "ttcursor.h"
@@ -103,23 +104,18 @@ int32_t getglyfdata(const uint8_t *pglyph, uint32_t length, uint8_t *flag, int16
     return total - 1;
 }
 
-void get_character_extrema(SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin, int32_t *ixmax, int32_t *iymin,
-                           int32_t *iymax, int32_t *status)
+namespace {
+
+// Steps shared by both box functions: maxp and head (warnings when missing),
+// then the glyph that the format 4 cmap subtable gives for the value.
+// 1: no format 4 subtable (or a codec failure, reported); 0: *pgid set.
+struct FontFacts {
+    int16_t indexToLocFormat = 0;
+    uint32_t numGlyphs = 0x10000;
+};
+
+int mappedGlyph(SfntDataPtr pSfnt, uint16_t unicode, bool needGlyf, uint32_t *pgid, FontFacts *facts)
 {
-    int32_t box[4] = {0, 0, 0, 0};
-    int32_t st = 1;
-    auto done = [&]() {
-        if (ixmin)
-            *ixmin = box[0];
-        if (ixmax)
-            *ixmax = box[1];
-        if (iymin)
-            *iymin = box[2];
-        if (iymax)
-            *iymax = box[3];
-        if (status)
-            *status = st;
-    };
     SfntDirEntryPtr e = nullptr;
     SfntMaxProfile *maxp = nullptr;
     SfntFontHeader *head = nullptr;
@@ -134,47 +130,185 @@ void get_character_extrema(SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin, 
         else
             rc = SfntExtIntHead(e->ExtTable, &head, e->length);
     }
-    if (rc) {
-        printf(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
-        SfntFreeIntMaxp(&maxp);
-        SfntFreeIntHead(&head);
-        done();
-        return;
-    }
-    SfntDirEntryPtr glyf = nullptr, loca = nullptr;
-    if (!SfntGetTabPtr(pSfnt, strToInt32("glyf"), &glyf)) {
-        printf("Warning: cannot get GLYPH_DATA_TABLE  !!!\n");
-    } else if (!SfntGetTabPtr(pSfnt, strToInt32("loca"), &loca)) {
-        printf("Warning: cannot get LOCA Table !!!\n");
-    } else {
-        SfntCmapTable *cmap = nullptr;
-        SfntDirEntryPtr ce = nullptr;
-        rc = SfntGetTabPtr(pSfnt, strToInt32("cmap"), &ce) ? SfntExtIntCmap(ce->ExtTable, &cmap, ce->length)
-                                                          : (int16_t)TT_TAB_NOT_FOUND;
-        if (rc && rc != TT_TAB_NOT_FOUND)
-            printf(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
-        bool format4 = false;
-        for (uint32_t i = 0; cmap && i < cmap->NumTables; ++i)
-            format4 = format4 || cmap->pSubTables[i].format == 4;
-        if (!rc && format4) {
-            uint32_t gid = UGL2Index(cmap, unicode);
-            bool longLoca = head && head->indexToLocFormat == 1;
-            uint32_t size = longLoca ? 4 : 2;
-            TTCursor lc(loca->ExtTable, loca->length);
-            uint32_t start = longLoca ? lc.u32at((uint64_t)gid * size) : 2u * lc.u16at((uint64_t)gid * size);
-            uint32_t end = longLoca ? lc.u32at((uint64_t)(gid + 1) * size)
-                                    : 2u * lc.u16at((uint64_t)(gid + 1) * size);
-            bool inGlyphs = !maxp || gid < maxp->numGlyphs;
-            if (lc.ok() && inGlyphs && start <= end && end <= glyf->length) {
-                if (end - start >= 10) {
-                    SfntGetExtGlyphBBox(glyf->ExtTable + start, end - start, &box[0], &box[2], &box[1], &box[3]);
-                }
-                st = 0;
-            }
-        }
-        SfntFreeIntCmap(&cmap);
-    }
+    if (maxp)
+        facts->numGlyphs = maxp->numGlyphs;
+    if (head)
+        facts->indexToLocFormat = head->indexToLocFormat;
     SfntFreeIntMaxp(&maxp);
     SfntFreeIntHead(&head);
-    done();
+    if (rc) {
+        printf(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
+        return 1;
+    }
+    if (needGlyf) {
+        if (!SfntGetTabPtr(pSfnt, strToInt32("glyf"), &e)) {
+            printf("Warning: cannot get GLYPH_DATA_TABLE  !!!\n");
+            return 1;
+        }
+        if (!SfntGetTabPtr(pSfnt, strToInt32("loca"), &e)) {
+            printf("Warning: cannot get LOCA Table !!!\n");
+            return 1;
+        }
+    }
+    SfntCmapTable *cmap = nullptr;
+    if (!SfntGetTabPtr(pSfnt, strToInt32("cmap"), &e))
+        return 1;
+    rc = SfntExtIntCmap(e->ExtTable, &cmap, e->length);
+    if (rc)
+        printf(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
+    bool format4 = false;
+    for (uint32_t i = 0; cmap && i < cmap->NumTables; ++i)
+        format4 = format4 || cmap->pSubTables[i].format == 4;
+    if (!rc && format4)
+        *pgid = UGL2Index(cmap, unicode);
+    SfntFreeIntCmap(&cmap);
+    return !rc && format4 ? 0 : 1;
+}
+
+void storeBox(const int32_t box[4], int32_t st, int32_t *ixmin, int32_t *ixmax, int32_t *iymin, int32_t *iymax,
+              int32_t *status)
+{
+    if (ixmin)
+        *ixmin = box[0];
+    if (ixmax)
+        *ixmax = box[1];
+    if (iymin)
+        *iymin = box[2];
+    if (iymax)
+        *iymax = box[3];
+    if (status)
+        *status = st;
+}
+
+} // namespace
+
+void get_character_extrema(SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin, int32_t *ixmax, int32_t *iymin,
+                           int32_t *iymax, int32_t *status)
+{
+    int32_t box[4] = {0, 0, 0, 0};
+    int32_t st = 1;
+    uint32_t gid = 0;
+    FontFacts facts;
+    if (mappedGlyph(pSfnt, unicode, true, &gid, &facts) == 0) {
+        SfntDirEntryPtr glyf = nullptr, loca = nullptr;
+        SfntGetTabPtr(pSfnt, strToInt32("glyf"), &glyf);
+        SfntGetTabPtr(pSfnt, strToInt32("loca"), &loca);
+        bool longLoca = facts.indexToLocFormat == 1;
+        uint32_t size = longLoca ? 4 : 2;
+        TTCursor lc(loca->ExtTable, loca->length);
+        uint32_t start = longLoca ? lc.u32at((uint64_t)gid * size) : 2u * lc.u16at((uint64_t)gid * size);
+        uint32_t end = longLoca ? lc.u32at((uint64_t)(gid + 1) * size) : 2u * lc.u16at((uint64_t)(gid + 1) * size);
+        // The glyph must be one of the font's, inside glyf.
+        if (lc.ok() && gid < facts.numGlyphs && start <= end && end <= glyf->length) {
+            if (end - start >= 10)
+                SfntGetExtGlyphBBox(glyf->ExtTable + start, end - start, &box[0], &box[2], &box[1], &box[3]);
+            st = 0;
+        }
+    }
+    storeBox(box, st, ixmin, ixmax, iymin, iymax, status);
+}
+
+int32_t get_one_otf_glyph_fast(cffuncCtx *pc, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                               int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin,
+                               int32_t *xmax, int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname)
+{
+    if (!pc)
+        return 999;
+    // A fatal error of the reader deletes the context: only the caller's
+    // recovery record may be looked at then.
+    cffRecovery *r = pc->pjmpb;
+    pc->ista = 0; // a failed earlier glyph does not fail this one
+    int32_t st = cff_save_as_bezq_font_tl(pc, gid);
+    if (r && r->fired)
+        return r->status ? r->status : 1000;
+    if (st)
+        return st;
+    const cffGlyphInfo *g = pc->pCFFG;
+    if (!g)
+        return 7;
+    int32_t n = pc->zqtot;
+    if (n < 0 || n > capacity || (n && (!k || !x || !y)))
+        return TT_SYNTAX_ERR;
+    int32_t left = g->bbox.left;
+    // The reader moves the outline so that its smallest point x is 0 and keeps
+    // that shift as the header's side bearing (entry 9); it differs from the
+    // exact box's left edge when a control point lies left of the curve.
+    float shift = pc->head && n ? pc->head[9] : (float)left;
+    for (int32_t i = 0; i < n; ++i) {
+        k[i] = pc->pk[i];
+        x[i] = pc->px[i] + shift;
+        y[i] = pc->py[i];
+    }
+    if (zqtot)
+        *zqtot = n;
+    if (slsb)
+        *slsb = left;
+    if (srsb)
+        *srsb = g->hAdv - g->bbox.right;
+    if (stotw)
+        *stotw = g->hAdv;
+    if (xmin)
+        *xmin = left;
+    if (xmax)
+        *xmax = g->bbox.right;
+    if (ymin)
+        *ymin = g->bbox.bottom;
+    if (ymax)
+        *ymax = g->bbox.top;
+    if (PostScriptName && lname) {
+        const char *name = cff_get_name(pc, gid);
+        if (r && r->fired)
+            return r->status ? r->status : 1000;
+        snprintf(PostScriptName, lname, "%s", name && *name ? name : "***");
+    }
+    return 0;
+}
+
+int32_t get_one_otf_glyph(const char *path, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                          int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin, int32_t *xmax,
+                          int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname, cffMessageProc cs)
+{
+    cffRecovery rec = {0, 0};
+    int32_t st = 0;
+    cffuncCtx *pc = cff_ctx_new(path, &st, cs, &rec);
+    if (!pc)
+        return st ? st : (rec.status ? rec.status : 1);
+    st = get_one_otf_glyph_fast(pc, gid, k, x, y, capacity, zqtot, slsb, srsb, stotw, xmin, xmax, ymin, ymax,
+                                PostScriptName, lname);
+    if (!rec.fired)
+        cff_ctx_delete(pc);
+    return st;
+}
+
+int32_t get_one_otf_glyph_test(const char *path, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                               int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin,
+                               int32_t *xmax, int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname,
+                               cffMessageProc cs)
+{
+    return get_one_otf_glyph(path, gid, k, x, y, capacity, zqtot, slsb, srsb, stotw, xmin, xmax, ymin, ymax,
+                             PostScriptName, lname, cs);
+}
+
+void get_character_extrema_otf(const char *path, SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin,
+                               int32_t *ixmax, int32_t *iymin, int32_t *iymax, int32_t *status)
+{
+    int32_t box[4] = {0, 0, 0, 0};
+    int32_t st = 1;
+    uint32_t gid = 0;
+    FontFacts facts;
+    if (mappedGlyph(pSfnt, unicode, false, &gid, &facts) == 0) {
+        enum { WORK = 20000 };
+        std::vector<int16_t> k(WORK);
+        std::vector<float> x(WORK), y(WORK);
+        int32_t n, lsb, rsb, w, b[4];
+        char name[128];
+        // A glyph that cannot be read is a failure, not an empty box.
+        if (get_one_otf_glyph(path, gid, k.data(), x.data(), y.data(), WORK, &n, &lsb, &rsb, &w, &b[0], &b[1],
+                              &b[2], &b[3], name, sizeof name, nullptr) == 0) {
+            for (int i = 0; i < 4; ++i)
+                box[i] = b[i];
+            st = 0;
+        }
+    }
+    storeBox(box, st, ixmin, ixmax, iymin, iymax, status);
 }

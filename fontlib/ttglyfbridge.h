@@ -1,9 +1,11 @@
-// Glyph outline bridges between glyf records and point lists. The parts that
-// draw into the outline buffer, build autohinted records and read CFF glyphs
-// come with the outline store and the CFF glyph reader.
+// Glyph outline bridges: glyf records listed as points, CFF glyphs read as
+// point lists, glyph boxes by Unicode value.
 #pragma once
 #include <cstdint>
 
+#include <cstddef>
+
+#include "cff_funcs.h"
 #include "sfnt.h"
 
 // Outline labels of the point lists: first point of a contour, on-curve point,
@@ -25,3 +27,23 @@ int32_t getglyfdata(const uint8_t *pglyph, uint32_t length, uint8_t *flag, int16
 // cmap subtable), from its glyf header; status 0 on success, 1 otherwise.
 void get_character_extrema(SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin, int32_t *ixmax, int32_t *iymin,
                            int32_t *iymax, int32_t *status);
+
+// One glyph of a font's CFF outlines through the CFF glyph reader (body size
+// 1000, BE kind): labels and points (x in font units), metrics and the glyph's
+// name ("***" without one; lname bytes). The arrays hold capacity points.
+// Returns 0, or the reader's status when the context cannot be opened or the
+// glyph cannot be converted, TT_SYNTAX_ERR when the arrays are too small.
+int32_t get_one_otf_glyph(const char *path, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                          int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin, int32_t *xmax,
+                          int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname, cffMessageProc cs);
+int32_t get_one_otf_glyph_test(const char *path, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                               int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin,
+                               int32_t *xmax, int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname,
+                               cffMessageProc cs);
+// The same on a reader context that the caller keeps open.
+int32_t get_one_otf_glyph_fast(cffuncCtx *pc, uint32_t gid, int16_t *k, float *x, float *y, int32_t capacity,
+                               int32_t *zqtot, int32_t *slsb, int32_t *srsb, int32_t *stotw, int32_t *xmin,
+                               int32_t *xmax, int32_t *ymin, int32_t *ymax, char *PostScriptName, size_t lname);
+// Box of the glyph a Unicode value maps to, from its CFF outline.
+void get_character_extrema_otf(const char *path, SfntDataPtr pSfnt, uint16_t unicode, int32_t *ixmin,
+                               int32_t *ixmax, int32_t *iymin, int32_t *iymax, int32_t *status);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -247,5 +248,161 @@ TEST(TtGlyfBridge, ExtremaWithoutFormat4)
     EXPECT_EQ(status, 1);
     EXPECT_EQ(x0, 0);
     EXPECT_EQ(y1, 0);
+    SfntDispos(&f);
+}
+
+namespace {
+
+struct CffGlyph {
+    std::string name;
+    int adv;
+    double box[4];
+    std::vector<int16_t> k;
+    std::vector<double> x, y;
+};
+
+// The BE point list of a fontTools outline: labels 12, 13, 14/14/15; contours of
+// fewer than 3 points dropped; each contour closed on its first point.
+CffGlyph parseCff(const std::string &line)
+{
+    CffGlyph g;
+    std::istringstream in(line);
+    in >> g.name >> g.adv >> g.box[0] >> g.box[1] >> g.box[2] >> g.box[3];
+    std::string tok;
+    in >> tok; // |
+    size_t start = 0;
+    bool open = false;
+    auto close = [&]() {
+        if (!open)
+            return;
+        if (g.k.size() - start < 3) {
+            g.k.resize(start);
+            g.x.resize(start);
+            g.y.resize(start);
+        } else if (g.x.back() != g.x[start] || g.y.back() != g.y[start]) {
+            g.k.push_back(13);
+            g.x.push_back(g.x[start]);
+            g.y.push_back(g.y[start]);
+        }
+        open = false;
+    };
+    while (in >> tok) {
+        int n = tok == "C" ? 3 : tok == "Z" ? 0 : 1;
+        if (tok == "M") {
+            close();
+            start = g.k.size();
+            open = true;
+        }
+        if (tok == "Z")
+            close();
+        for (int i = 0; i < n; ++i) {
+            double px, py;
+            in >> px >> py;
+            g.k.push_back(tok == "M" ? 12 : tok == "L" ? 13 : i < 2 ? 14 : 15);
+            g.x.push_back(px);
+            g.y.push_back(py);
+        }
+    }
+    close();
+    return g;
+}
+
+} // namespace
+
+// Every glyph of FreeSerif through the CFF bridge: the points, advance, box and
+// name of an independent reader.
+TEST(TtGlyfBridge, FreeSerifCffGlyphsAgreeWithFontTools)
+{
+    std::string path = fontPath("FreeSerif.otf");
+    ASSERT_FALSE(path.empty());
+    std::string here = __FILE__;
+    std::string script = here.substr(0, here.rfind('/')) + "/../tools/cff_glyphs.py";
+    std::string dump = tempDir() + "/cff.txt";
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
+    std::istringstream in(readFile(dump));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_GT(lines.size(), 5000u);
+
+    cffRecovery rec = {0, 0};
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, nullptr, &rec);
+    ASSERT_NE(pc, nullptr);
+    const int32_t cap = 20000;
+    std::vector<int16_t> k(cap);
+    std::vector<float> x(cap), y(cap);
+    int bad = 0;
+    for (uint32_t gid = 0; gid < lines.size() && bad < 5; ++gid) {
+        CffGlyph want = parseCff(lines[gid]);
+        int32_t n = -1, lsb, rsb, w, x0, x1, y0, y1;
+        char name[128];
+        ASSERT_EQ(get_one_otf_glyph_fast(pc, gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &w, &x0, &x1,
+                                         &y0, &y1, name, sizeof name),
+                  0)
+            << gid;
+        std::string d;
+        if (name != want.name)
+            d += " name " + std::string(name);
+        if (w != want.adv || rsb != w - x1 || lsb != x0)
+            d += " metrics";
+        if (n > 0 && (std::abs(x0 - want.box[0]) > 1 || std::abs(y0 - want.box[1]) > 1 ||
+                      std::abs(x1 - want.box[2]) > 1 || std::abs(y1 - want.box[3]) > 1))
+            d += " box " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1) + " " +
+                 std::to_string(y1);
+        if ((size_t)n != want.k.size()) {
+            d += " points " + std::to_string(n) + " vs " + std::to_string(want.k.size());
+        } else {
+            for (int32_t i = 0; i < n && d.empty(); ++i)
+                if (k[i] != want.k[i] || std::abs(x[i] - want.x[i]) > 1e-3 || std::abs(y[i] - want.y[i]) > 1e-3)
+                    d += " point " + std::to_string(i) + ": " + std::to_string(k[i]) + " " + std::to_string(x[i]) +
+                         "," + std::to_string(y[i]) + " vs " + std::to_string(want.k[i]) + " " +
+                         std::to_string(want.x[i]) + "," + std::to_string(want.y[i]);
+        }
+        if (!d.empty()) {
+            ADD_FAILURE() << "glyph " << gid << ":" << d;
+            ++bad;
+        }
+    }
+    // A glyph index past the font is a failure, not an empty glyph.
+    int32_t n = -1;
+    EXPECT_NE(get_one_otf_glyph_fast(pc, 60000, k.data(), x.data(), y.data(), cap, &n, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, 0),
+              0);
+    EXPECT_EQ(n, -1);
+    // Arrays too small.
+    EXPECT_EQ(get_one_otf_glyph_fast(pc, 36, k.data(), x.data(), y.data(), 3, &n, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, 0),
+              TT_SYNTAX_ERR);
+    EXPECT_FALSE(rec.fired);
+    cff_ctx_delete(pc);
+
+    // The whole-file entry and the box by Unicode value.
+    int32_t lsb, rsb, w, x0, x1, y0, y1;
+    char name[64];
+    ASSERT_EQ(get_one_otf_glyph(path.c_str(), 36, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &w, &x0, &x1,
+                                &y0, &y1, name, sizeof name, nullptr),
+              0);
+    CffGlyph g36 = parseCff(lines[36]);
+    EXPECT_EQ(name, g36.name);
+    EXPECT_EQ((size_t)n, g36.k.size());
+    EXPECT_NE(get_one_otf_glyph(fontPath("DejaVuSans.ttf").c_str(), 36, k.data(), x.data(), y.data(), cap, &n, &lsb,
+                                &rsb, &w, &x0, &x1, &y0, &y1, name, sizeof name, nullptr),
+              0);
+    SfntDataPtr f = nullptr;
+    ASSERT_EQ(SfntRead(&f, path.c_str()), 0);
+    int32_t status = -1;
+    get_character_extrema_otf(path.c_str(), f, 'A', &x0, &x1, &y0, &y1, &status);
+    EXPECT_EQ(status, 0);
+    CffGlyph a;
+    for (const std::string &l : lines)
+        if (l.compare(0, 2, "A ") == 0)
+            a = parseCff(l);
+    EXPECT_LE(std::abs(x0 - a.box[0]), 1);
+    EXPECT_LE(std::abs(y1 - a.box[3]), 1);
+    // Read through a file that is not the font: the glyph read fails, so does the box.
+    get_character_extrema_otf(fontPath("DejaVuSans.ttf").c_str(), f, 'A', &x0, &x1, &y0, &y1, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(x1, 0);
     SfntDispos(&f);
 }
