@@ -12,6 +12,8 @@
 class QZYNffNode;
 class QZYNffList;
 class QZYNffNodeDictionary;
+class QZYNffValue;
+class QString;
 
 // Node counters, printed by the program at exit.
 extern unsigned findNode_count;
@@ -30,6 +32,36 @@ public:
     static bool FastDisplayMode;
 
     static bool pointsVisible(int flags) { return (flags & 0xF) != 0; }
+
+    // File format codes.
+    enum Format {
+        NoFileName = 0, FileNotExists = 1, NotRegularFile = 2, Unsupported = 3, FeaFile = 4, BeFile = 5,
+        ZqFile = 6, QqFile = 7, ScFile = 8, ZbFile = 9, ZzFile = 10, OTFFile = 11, TTCFile = 15
+    };
+    static bool isAccess(const QString &path, int flags);
+    static Format format(const QString &path);
+    static bool isFormat(const QString &path, Format format);
+    static bool isValid(const QString &path, Format format, int access);
+    static QString formatErrorString(const QString &path, Format format);
+    static void formatError(const QString &path, Format format);
+
+    // Texts of the node dictionary, with fixed answers when there is none.
+    static QString nodeLabel(QZYNffNode *node);
+    static QString nodeComment(QZYNffNode *node);
+    static QString pathDescription(const QString &path);
+    static QString nodeDescription(QZYNffNode *node);
+    static QString typeName(QZYNffNode *node);
+    static QString chainDescription(QZYNffNode *node);
+
+    static bool isValueINumber(const QZYNffValue *value);
+    static bool isNodeINumber(const QZYNffNode *node);
+    static bool isValueFNumber(const QZYNffValue *value);
+    static bool isNodeFNumber(const QZYNffNode *node);
+    static bool moveValue(void *target, QZYNffValue *value, unsigned size);
+    static bool moveValue(char **target, QZYNffValue *value);
+
+    // Text with the XML special characters replaced by entities.
+    static QString xmlEscape(const QString &text);
 
     static bool isNodeFile(const QZYNffNode *node);
     static bool isNodeList(const QZYNffNode *node);

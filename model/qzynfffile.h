@@ -1,5 +1,7 @@
-// The file node: root of the node tree of one opened file.
+// The file node: root of the node tree of one opened file, with its path,
+// format, access, changed flag and last changed node, Save As and Close.
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include "qzynffnode.h"
@@ -12,8 +14,41 @@ public:
     ~QZYNffFile() override;
 
     int format() const override { return m_format; }
+    int access() const override;
+    void updateFormat(const char *path) override;
+    QZYNffSelection *changedItems() const override { return m_changedItems; }
+    QZYNffSelection *createdItems() const override { return m_createdItems; }
+    QZYNffSelection *removedItems() const override { return m_removedItems; }
+    virtual void setFilePath(const QString &path);
+
+    QString fileName() const;
+    const QString &filePath() const { return m_filePath; }
+    const QByteArray &encodedPath() const { return m_encodedPath; }
+    const QByteArray &prefs() const { return m_prefs; }
+    void setPrefs(const char *word);
+    void setFormat(int format) { m_format = format; }
+    bool changed() const { return m_changed; }
+    void setChangedFlag();
+    void resetChangedFlag();
+    static void resetSelectedItems(QZYNffSelection *&selection, const char *path, unsigned first, unsigned last);
+    int saveAs(const QString &path);
+    bool close();
+
+signals:
+    void formatChanged(const char *path);
+    void formatChanged();
+    void changedFlagChanged();
+    void filePathChanged();
+    void attachmentChanged(const char *name);
+    void attributesChanged();
 
 protected:
     QString m_filePath;
+    QByteArray m_encodedPath;
+    QByteArray m_prefs;
     int m_format = 0;
+    bool m_changed = false;
+    QZYNffSelection *m_changedItems = nullptr;
+    QZYNffSelection *m_createdItems = nullptr;
+    QZYNffSelection *m_removedItems = nullptr;
 };

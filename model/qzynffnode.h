@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <cstddef>
 #include <vector>
 
 #include "qzynff.h"
@@ -14,6 +15,12 @@
 
 class QZYNffFile;
 class QZYNffSelection;
+class QZYNffValue;
+class QZYNClipboard;
+class QTextStream;
+class QString;
+struct StructEditInfo;
+typedef StructEditInfo *(*ste_finf_t)(void *pstruct, size_t index, StructEditInfo *pinfo, int fl);
 
 class QZYNffNode : public QObject, public QZYNff
 {
@@ -29,6 +36,18 @@ public:
     virtual QZYNffFile *ownerDocument() const;
     virtual int format() const;
     virtual int access() const;
+    virtual bool canRemove(const QZYNClipboard *clipboard, const QZYNffSelection &selection);
+    virtual bool canCopy(const QZYNClipboard *clipboard, const QZYNffSelection &selection);
+    virtual bool canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &selection);
+    virtual bool canGrow(const QZYNffSelection &selection);
+    virtual void removeSelection(const QZYNffSelection &selection, int mode, bool notify);
+    virtual void copySelectionToClipboard(QZYNClipboard *clipboard, const QZYNffSelection &selection);
+    virtual void pasteClipboardToSelection(const QZYNClipboard *clipboard, const QZYNffSelection &selection, int mode,
+                                           bool notify);
+    virtual void growSelection(const QZYNffSelection &selection, int mode, bool notify);
+    virtual void fixupSelection(const QZYNffSelection &selection, int mode, bool notify);
+    virtual void dumpXML(QTextStream &out, unsigned int limit, const char *attrName, const char *attrValue);
+    virtual void dumpToFile(const char *fileName);
     virtual bool importFile(const QString &path, const char *what);
     virtual bool exportFile(const QString &path, const char *what);
     virtual void updateChildNodes();
@@ -41,6 +60,27 @@ public:
     virtual QZYNffSelection *removedItems() const;
     virtual void updateNodePath();
     virtual void removeChildNode(const char *path, int mode, bool notify);
+    virtual void copyNodeToClipboard(QZYNClipboard &clipboard);
+    virtual void pasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &selection);
+    virtual void growNode(const QZYNffSelection &selection);
+    virtual void fixupNode(int mode);
+
+    void evalCapabilities(const QZYNClipboard *clipboard, const QZYNffSelection &selection, bool *changed,
+                          bool *removable, bool *copyable, bool *pasteable, bool *growable);
+    void ste_pasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &selection, void *pstruct,
+                                  size_t isub, ste_finf_t finfo);
+
+    // Value children and values by path.
+    QZYNffValue *updateFLValue(const char *name, unsigned len, const char *data, int access);
+    QZYNffValue *updateFNumber(const char *name, int type, double x, int access);
+    QZYNffValue *updateINumber(const char *name, int type, int n, bool hex, int access);
+    QZYNffValue *updateValue(const char *name, const QString &text, int access);
+    void changeValue(const char *path, const QString &text, bool log);
+    void changeINumber(const char *path, int n, bool log);
+    void changeFNumber(const char *path, double x, bool log);
+    QString findValue(const char *path, bool *ok = nullptr, int mode = 3);
+    int findINumber(const char *path, bool *ok = nullptr, int mode = 3);
+    double findFNumber(const char *path, bool *ok = nullptr, int mode = 3);
 
     // Update transaction.
     void prepareUpdate();
@@ -73,13 +113,13 @@ public:
     int ownAccess() const { return m_access; }
     int saveState() const { return m_saveState; }
     void setSaveState(int s) { m_saveState = s; }
+    void setEditFlags(unsigned f) { m_editFlags = f; }
+    void setChildrenBuilt(bool b) { m_built = b; }
 
 signals:
     void nodePathChanged();
 
 protected:
-    void setChildrenBuilt(bool b) { m_built = b; }
-
     QZYNffNode *m_parent;
     QZYNffFile *m_owner;
     QByteArray m_pathCache;
@@ -119,6 +159,27 @@ public:
 
     bool load(unsigned index);
     unsigned count() const { return m_count; }
+    QString value(unsigned index, const char *path);
+
+    bool canRemove(const QZYNClipboard *clipboard, const QZYNffSelection &selection) override;
+    bool canCopy(const QZYNClipboard *clipboard, const QZYNffSelection &selection) override;
+    bool canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &selection) override;
+    bool canGrow(const QZYNffSelection &selection) override;
+    void removeSelection(const QZYNffSelection &selection, int mode, bool notify) override;
+    void copySelectionToClipboard(QZYNClipboard *clipboard, const QZYNffSelection &selection) override;
+    void growNode(const QZYNffSelection &selection) override;
+    void dumpXML(QTextStream &out, unsigned int limit, const char *attrName, const char *attrValue) override;
+
+    virtual void removeRange(unsigned first, unsigned last);
+    virtual void copyRangeToClipboard(QZYNClipboard &clipboard, unsigned first, unsigned last);
+    virtual void createInitialItem();
+
+    // Edit primitives over a struct array of the font library.
+    void ste_removeRange(unsigned first, unsigned last, void *pstruct, size_t isub, ste_finf_t finfo);
+    void ste_copyRangeToClipboard(QZYNClipboard &clipboard, unsigned first, unsigned last, void *pstruct, size_t isub,
+                                  ste_finf_t finfo);
+    void ste_createInitialItem(void *pstruct, size_t isub, ste_finf_t finfo);
+    void ste_fixupList(int mode, void *pstruct, size_t isub, ste_finf_t finfo, const void *ctx);
     unsigned loadedIndex() const { return m_loadedIndex; }
 
     void updateNodePath() override;

@@ -11,6 +11,46 @@
         <source>Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.</source>
         <translation>Ungültiger Dateiname &quot;%1&quot;, bitte nur Endungen aus &quot;%2&quot; verwenden.</translation>
     </message>
+    <message>
+        <source>[ERROR] File &quot;%1&quot; access denied.</source>
+        <translation>[ERROR] Zugriff auf Datei &quot;%1&quot; verweigert.</translation>
+    </message>
+    <message>
+        <source>File not specified.</source>
+        <translation>Keine Datei angegeben.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exist.</source>
+        <translation>Datei &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a regular file.</source>
+        <translation>&quot;%1&quot; ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Format of file &quot;%1&quot; not supported.</source>
+        <translation>Format der Datei &quot;%1&quot; wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERROR] %1</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>node dictionary is empty</source>
+        <translation>Knotenverzeichnis ist leer</translation>
+    </message>
+    <message>
+        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -121,6 +161,48 @@
     </message>
 </context>
 <context>
+    <name>QZYNffFile</name>
+    <message>
+        <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
+        <translation>[NOTE] &quot;%1&quot; wurde bei &quot;%2&quot; geändert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] File &quot;%1&quot; access denied.</source>
+        <translation>[ERROR] Zugriff auf Datei &quot;%1&quot; verweigert.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffList</name>
+    <message>
+        <source>... left out %1 out of %2 &lt;%3&gt; nodes ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to remove range %1 - %2 from node &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to copy range %1 - %2 of node &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to create &quot;%1&quot; list item from scratch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Remove range %1 - %2 from list node &quot;%3&quot; failed with error code %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Copy range %1 - %2 from list node &quot;%3&quot; to clipboard failed with error code %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Create initial item for list node &quot;%1&quot; failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QZYNffNode</name>
     <message>
         <source>[ERROR] Don&apos;t know how to remove child node &quot;%1&quot;.</source>
@@ -137,6 +219,72 @@
     <message>
         <source>[WARNING] No index given for unloaded intermediate list node &quot;%1&quot;.</source>
         <translation>[WARNING] Kein Index für die nicht geladene Zwischenliste &quot;%1&quot; angegeben.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Don&apos;t know how to dump node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to copy node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to paste &quot;%1&quot; to node &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to grow node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Paste clipboard to node &quot;%1&quot; failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNodeDictionary</name>
+    <message>
+        <source>void</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>node is empty</source>
+        <translation>Knoten ist leer</translation>
+    </message>
+    <message>
+        <source>no further information</source>
+        <translation>keine weiteren Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffValue</name>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; value %2%3 out of range (%4 - %5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; value %2 out of range (%3 - %4).</source>
+        <translation>[ERROR] Knoten &quot;%1&quot;: Wert %2 außerhalb des Bereichs (%3 - %4).</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; floating point value %2 out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; string &quot;%2&quot; has more than %3 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; invalid date/time string &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; invalid floating point number format &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
+        <translation>[ERROR] Knoten &quot;%1&quot;: ungültige ganze Zahl &quot;%2&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,46 @@
         <source>Invalid file name &quot;%1&quot;, please keep to extension set &quot;%2&quot;.</source>
         <translation>無効なファイル名 &quot;%1&quot;。拡張子 &quot;%2&quot; を使用してください。</translation>
     </message>
+    <message>
+        <source>[ERROR] File &quot;%1&quot; access denied.</source>
+        <translation>[ERROR] ファイル &quot;%1&quot; へのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>File not specified.</source>
+        <translation>ファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exist.</source>
+        <translation>ファイル &quot;%1&quot; が存在しません。</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a regular file.</source>
+        <translation>&quot;%1&quot; は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Format of file &quot;%1&quot; not supported.</source>
+        <translation>ファイル &quot;%1&quot; の形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERROR] %1</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>node dictionary is empty</source>
+        <translation>ノード辞書が空です</translation>
+    </message>
+    <message>
+        <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -121,6 +161,48 @@
     </message>
 </context>
 <context>
+    <name>QZYNffFile</name>
+    <message>
+        <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
+        <translation>[NOTE] &quot;%1&quot; の &quot;%2&quot; が変更されました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] File &quot;%1&quot; access denied.</source>
+        <translation>[ERROR] ファイル &quot;%1&quot; へのアクセスが拒否されました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffList</name>
+    <message>
+        <source>... left out %1 out of %2 &lt;%3&gt; nodes ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to remove range %1 - %2 from node &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to copy range %1 - %2 of node &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to create &quot;%1&quot; list item from scratch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Remove range %1 - %2 from list node &quot;%3&quot; failed with error code %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Copy range %1 - %2 from list node &quot;%3&quot; to clipboard failed with error code %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Create initial item for list node &quot;%1&quot; failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QZYNffNode</name>
     <message>
         <source>[ERROR] Don&apos;t know how to remove child node &quot;%1&quot;.</source>
@@ -137,6 +219,72 @@
     <message>
         <source>[WARNING] No index given for unloaded intermediate list node &quot;%1&quot;.</source>
         <translation>[WARNING] 読み込まれていない中間リスト &quot;%1&quot; に番号が指定されていません。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Don&apos;t know how to dump node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to copy node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to paste &quot;%1&quot; to node &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to grow node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Paste clipboard to node &quot;%1&quot; failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNodeDictionary</name>
+    <message>
+        <source>void</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>node is empty</source>
+        <translation>ノードが空です</translation>
+    </message>
+    <message>
+        <source>no further information</source>
+        <translation>詳細情報はありません</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffValue</name>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; value %2%3 out of range (%4 - %5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; value %2 out of range (%3 - %4).</source>
+        <translation>[ERROR] ノード &quot;%1&quot; の値 %2 は範囲外です (%3 - %4)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; floating point value %2 out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; string &quot;%2&quot; has more than %3 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; invalid date/time string &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; invalid floating point number format &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; の整数形式 &quot;%2&quot; が不正です。</translation>
     </message>
 </context>
 </TS>

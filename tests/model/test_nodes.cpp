@@ -206,8 +206,8 @@ TEST_F(NodeTest, AccessMasks)
     f.childNodes(3);
     NamedStruct *s = static_cast<NamedStruct *>(f.getChildNode("s"));
     IntField *v1 = new IntField(s, "v1");
-    QZYNffNode *v2 = new QZYNffValue(s, "v2", 1);
-    QZYNffNode *v3 = new QZYNffValue(s, "v3", 3);
+    QZYNffNode *v2 = new QZYNffValue(s, 13, 0, false, "v2", 1);
+    QZYNffNode *v3 = new QZYNffValue(s, 13, 0, false, "v3", 3);
     EXPECT_EQ(v1->access(), 2);
     EXPECT_EQ(v2->access(), 0);
     EXPECT_EQ(v3->access(), 2);
@@ -231,11 +231,14 @@ TEST_F(NodeTest, ChangeMarksSaveAndRemove)
     v->updateFormat("s/v");
     EXPECT_TRUE(v->isModified());
     EXPECT_TRUE(s->isModified());
-    EXPECT_EQ(f.changedItems(), nullptr);
+    ASSERT_NE(f.changedItems(), nullptr);
+    EXPECT_EQ(f.changedItems()->path, "s/v");
+    EXPECT_EQ(v->changedItems(), f.changedItems());
     s->forceSave();
     EXPECT_EQ(s->saveState(), 1);
     EXPECT_FALSE(s->importFile("x", "y"));
 
+    EXPECT_TRUE(f.changed());
     velmotest::StdCapture c(stdout);
     s->removeChildNode("s/v", 0, true);
     std::cout.flush();
@@ -261,12 +264,12 @@ TEST_F(NodeTest, ListLoadingAndUnloading)
     EXPECT_EQ(*l->nodepath(), "/L#1");
     EXPECT_EQ(QByteArray(l->listpath()), "/L");
     EXPECT_EQ(childNames(l, 2), QStringList({"a", "b"}));
-    l->fa->value = 111;
+    l->fa->num = 111;
     l->log.clear();
     EXPECT_TRUE(l->load(2));
     EXPECT_EQ(l->log, (std::vector<std::string>{"unload 1", "load 2"}));
     EXPECT_EQ(l->records[1].first, 111);
-    EXPECT_EQ(l->fa->value, 20);
+    EXPECT_EQ(l->fa->num, 20);
     EXPECT_EQ(*l->fa->nodepath(), "/L#2/a");
 
     // A failing load ends unloaded without writing the partial fields back.

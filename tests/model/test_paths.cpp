@@ -80,9 +80,9 @@ TEST(Paths, FindNodeForms)
     QZYNffNode *b3 = t.f.findNode("L#3/b");
     ASSERT_EQ(b3, t.L->fb);
     EXPECT_EQ(t.L->loadedIndex(), 3u);
-    EXPECT_EQ(t.L->fb->value, 31);
+    EXPECT_EQ(t.L->fb->num, 31);
     EXPECT_EQ(t.f.findNode("L/a"), t.L->fa); // element 3 stays loaded
-    EXPECT_EQ(t.L->fa->value, 30);
+    EXPECT_EQ(t.L->fa->num, 30);
     EXPECT_EQ(b3->findNode("../.."), &t.f);
     EXPECT_TRUE(t.L->loaded());
     EXPECT_EQ(b3->findNode(".."), t.L); // a list as last step: unloaded
@@ -95,7 +95,7 @@ TEST(Paths, FindNodeForms)
     EXPECT_EQ(t.f.findNode("L#-1/a"), nullptr);
     EXPECT_EQ(t.f.findNode("L#x/a"), nullptr);
     EXPECT_EQ(t.f.findNode("T/M#1/a"), t.M->fa);
-    EXPECT_EQ(t.M->fa->value, 10);
+    EXPECT_EQ(t.M->fa->num, 10);
     EXPECT_EQ(t.f.findNode("L#2/.."), &t.f); // ".." of the list is its parent
     EXPECT_TRUE(t.L->loaded());
     EXPECT_EQ(t.f.findNode("L#2/a/.."), t.L);

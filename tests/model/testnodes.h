@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qzynfffile.h"
+#include "qzynffselection.h"
 #include "qzynffnode.h"
 #include "qzynffvalue.h"
 
@@ -37,8 +38,8 @@ public:
 class IntField : public QZYNffValue
 {
 public:
-    IntField(QZYNffNode *parent, const char *name) : QZYNffValue(parent, name, 0) {}
-    int value = 0;
+    IntField(QZYNffNode *parent, const char *name) : QZYNffValue(parent, 13, 0, false, name, 0) {}
+    int num = 0;
 };
 
 // A list of records with the fields "a" and "b".
@@ -60,14 +61,16 @@ public:
         log.push_back("load " + std::to_string(index));
         if (failAt == int(index))
             return false;
-        fa->value = records[index].first;
-        fb->value = records[index].second;
+        fa->num = records[index].first;
+        fb->num = records[index].second;
+        fa->setINumber(fa->num);
+        fb->setINumber(fb->num);
         return true;
     }
     void unloadItem() override
     {
         log.push_back("unload " + std::to_string(loadedIndex()));
-        records[loadedIndex()] = {fa->value, fb->value};
+        records[loadedIndex()] = {fa->num, fb->num};
     }
     std::vector<std::pair<int, int>> records;
     IntField *fa, *fb;

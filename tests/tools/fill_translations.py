@@ -46,6 +46,21 @@ TABLE = {
     'Save Log Messages': ('Meldungen speichern', 'ログメッセージを保存'),
     '[ERROR] Don\'t know how to remove child node "%1".':
         ('[ERROR] Unterknoten "%1" kann nicht entfernt werden.', '[ERROR] 子ノード "%1" を削除できません。'),
+    '[NOTE] "%1" has been changed at "%2".': ('[NOTE] "%1" wurde bei "%2" geändert.', '[NOTE] "%1" の "%2" が変更されました。'),
+    '[ERROR] File "%1" access denied.': ('[ERROR] Zugriff auf Datei "%1" verweigert.', '[ERROR] ファイル "%1" へのアクセスが拒否されました。'),
+    'File not specified.': ('Keine Datei angegeben.', 'ファイルが指定されていません。'),
+    'File "%1" does not exist.': ('Datei "%1" existiert nicht.', 'ファイル "%1" が存在しません。'),
+    'File "%1" is not a regular file.': ('"%1" ist keine reguläre Datei.', '"%1" は通常のファイルではありません。'),
+    'Format of file "%1" not supported.': ('Format der Datei "%1" wird nicht unterstützt.', 'ファイル "%1" の形式はサポートされていません。'),
+    '[ERROR] %1': ('[ERROR] %1', '[ERROR] %1'),
+    'void': ('leer', 'なし'),
+    'node dictionary is empty': ('Knotenverzeichnis ist leer', 'ノード辞書が空です'),
+    'node is empty': ('Knoten ist leer', 'ノードが空です'),
+    'no further information': ('keine weiteren Informationen', '詳細情報はありません'),
+    '[ERROR] Node "%1" value %2 out of range (%3 - %4).':
+        ('[ERROR] Knoten "%1": Wert %2 außerhalb des Bereichs (%3 - %4).', '[ERROR] ノード "%1" の値 %2 は範囲外です (%3 - %4)。'),
+    '[ERROR] Node "%1" invalid integer number format "%2".':
+        ('[ERROR] Knoten "%1": ungültige ganze Zahl "%2".', '[ERROR] ノード "%1" の整数形式 "%2" が不正です。'),
     '[ERROR] Node path overflow with "%1".': ('[ERROR] Knotenpfad "%1" ist zu lang.', '[ERROR] ノードパス "%1" が長すぎます。'),
     '[WARNING] Element index given for none list node "%1".':
         ('[WARNING] Elementindex für Knoten "%1" angegeben, der keine Liste ist.',
