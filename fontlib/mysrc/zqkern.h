@@ -219,6 +219,15 @@ int bearcc_(real *x0, real *y0, real *x3, real *y3, real *sanf, real *send, real
             real *cend, real *xc, real *yc, real *rad, real *px1, real *py1, real *px2,
             real *py2, integer *pindex, integer *first_or_secondcircle);
 
+// Quadratic (QQ) outlines: to BE (zqtot in/out, starting at 0) and the
+// TrueType road at a body size; ttqqbezq_ takes the capacity lkqq of its
+// in/out arrays and returns 17 when the result would not fit.
+int qqtobe_(shortint *khead, shortint *k, real *x, real *y, shortint *kn, real *xn, real *yn,
+            integer *lkxyn, integer *zqtot, integer *ista);
+integer ttqqbezq_(shortint *kqq, real *xqq, real *yqq, integer *zqtot, integer *inumb,
+                  real *dickt, real *headqq, shortint *khdqq, integer *lkhdqq, const char *ext,
+                  integer bodysize, integer ttem, integer *ista, integer lkqq);
+
 // ZQ to BE back-conversion
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -372,4 +373,142 @@ TEST(ZqConv, FreeSerifRoundTrip)
     EXPECT_GE(f.converted, 200);
     EXPECT_GE(f.within2 * 10, f.converted * 8) << f.within2;
     EXPECT_LE(f.worst, 12.0f) << f.worstName;
+}
+
+namespace {
+
+struct Seg {
+    bool curve;
+    real x0, y0, cx, cy, x1, y1;
+};
+
+// Quadratic segments of a QQ contour that starts on the curve.
+std::vector<Seg> qqSegments(const Pts &p, integer a, integer e)
+{
+    std::vector<Seg> out;
+    std::vector<std::array<real, 3>> L;  // on, x, y
+    for (integer i = a; i < e; ++i) L.push_back({(real)(p.k[i] != 14), p.x[i], p.y[i]});
+    size_t n = L.size();
+    real cx = L[0][1], cy = L[0][2];
+    for (size_t i = 1; i <= n;) {
+        auto nx = L[i % n];
+        if (nx[0] != 0) {
+            out.push_back({false, cx, cy, 0, 0, nx[1], nx[2]});
+            cx = nx[1];
+            cy = nx[2];
+            ++i;
+            continue;
+        }
+        auto af = L[(i + 1) % n];
+        real ex = af[0] != 0 ? af[1] : (nx[1] + af[1]) / 2, ey = af[0] != 0 ? af[2] : (nx[2] + af[2]) / 2;
+        out.push_back({true, cx, cy, nx[1], nx[2], ex, ey});
+        cx = ex;
+        cy = ey;
+        i += af[0] != 0 ? 2 : 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+// QQ -> BE traces the quadratic curves exactly (degree elevation), segment by
+// segment at equal parameters.
+TEST(ZqConv, DejaVuQuadraticToBezier)
+{
+    auto glyphs = readFixture("dejavusans_quadratic.txt");
+    ASSERT_GE(glyphs.size(), 150u);
+    real worst = 0;
+    int checked = 0;
+    for (auto &g : glyphs) {
+        auto kh = header(g.pts);
+        Pts be;
+        be.reserve(4 * g.pts.n() + 8);
+        integer cap = (integer)be.k.size(), tot = 0, st;
+        qqtobe_(kh.data(), g.pts.k.data(), g.pts.x.data(), g.pts.y.data(), be.k.data(),
+                be.x.data(), be.y.data(), &cap, &tot, &st);
+        ASSERT_EQ(st, 0) << g.name;
+        // walk the contours of both outlines
+        integer bi = 0;
+        for (integer a = 0; a < g.pts.n();) {
+            integer e = a + 1;
+            while (e < g.pts.n() && g.pts.k[e] != 12) ++e;
+            auto segs = qqSegments(g.pts, a, e - 1);
+            ASSERT_EQ(be.k[bi], 12) << g.name;
+            for (auto &sg : segs) {
+                ASSERT_LT(bi + 1, tot) << g.name;
+                if (!sg.curve) {
+                    EXPECT_EQ(be.k[bi + 1], 13) << g.name;
+                    EXPECT_NEAR(be.x[bi + 1], sg.x1, 1e-3);
+                    bi += 1;
+                    continue;
+                }
+                ASSERT_EQ(be.k[bi + 1], 14) << g.name;
+                for (int q = 1; q < 10; ++q) {
+                    real t = q / 10.f, u = 1 - t;
+                    real qx = u * u * sg.x0 + 2 * u * t * sg.cx + t * t * sg.x1;
+                    real qy = u * u * sg.y0 + 2 * u * t * sg.cy + t * t * sg.y1;
+                    real bx = u * u * u * be.x[bi] + 3 * u * u * t * be.x[bi + 1] +
+                              3 * u * t * t * be.x[bi + 2] + t * t * t * be.x[bi + 3];
+                    real by = u * u * u * be.y[bi] + 3 * u * u * t * be.y[bi + 1] +
+                              3 * u * t * t * be.y[bi + 2] + t * t * t * be.y[bi + 3];
+                    worst = std::fmax(worst, std::hypot(qx - bx, qy - by));
+                }
+                EXPECT_EQ(be.k[bi + 3], 15);
+                bi += 3;
+            }
+            ++bi;
+            a = e;
+        }
+        EXPECT_EQ(bi, tot) << g.name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 150);
+    EXPECT_LE(worst, 0.01f);
+}
+
+TEST(ZqConv, TrueTypeRoad)
+{
+    // a square with one quadratic corner, at em 1000 into body 1000 (no scaling)
+    Pts q;
+    q.add(12, 100, 0);
+    q.add(13, 300, 0);
+    q.add(14, 300, 200);
+    q.add(13, 100, 200);
+    q.add(13, 100, 0);
+    std::vector<real> head(100, 0.f);
+    std::vector<shortint> kh(100);
+    integer lkh = 100, n = q.n(), num = 65, st = 0;
+    real width = 500;
+    q.reserve(64);
+    integer r = ttqqbezq_(q.k.data(), q.x.data(), q.y.data(), &n, &num, &width, head.data(),
+                          kh.data(), &lkh, "be", 1000, 1000, &st, 64);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(head[8], 500);   // total width
+    EXPECT_EQ(head[9], 100);   // left side bearing = former minimum x
+    EXPECT_EQ(head[10], 200);  // width
+    EXPECT_EQ(head[11], 200);
+    EXPECT_EQ(q.x[0], 0);      // shifted to minimum x 0
+    EXPECT_EQ(q.k[2], 14);
+    // an empty outline splits the width into the side bearings
+    integer zero = 0;
+    width = 501;
+    r = ttqqbezq_(q.k.data(), q.x.data(), q.y.data(), &zero, &num, &width, head.data(), kh.data(),
+                  &lkh, "be", 0, 0, &st, 64);
+    real f = 15000.f / 2048.f;
+    EXPECT_FLOAT_EQ(head[8], f * 501);
+    EXPECT_FLOAT_EQ(head[9], f * 501 / 2);
+    // a result that does not fit the caller's arrays
+    Pts big;
+    for (int c = 0; c < 4; ++c) {
+        big.add(12, 0, 0);
+        big.add(14, 100, 0);
+        big.add(14, 100, 100);
+        big.add(14, 0, 100);
+        big.add(13, 0, 0);
+    }
+    n = big.n();
+    r = ttqqbezq_(big.k.data(), big.x.data(), big.y.data(), &n, &num, &width, head.data(),
+                  kh.data(), &lkh, "be", 1000, 1000, &st, n);
+    EXPECT_EQ(r, 17);
 }
