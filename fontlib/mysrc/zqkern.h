@@ -228,6 +228,27 @@ integer ttqqbezq_(shortint *kqq, real *xqq, real *yqq, integer *zqtot, integer *
                   real *dickt, real *headqq, shortint *khdqq, integer *lkhdqq, const char *ext,
                   integer bodysize, integer ttem, integer *ista, integer lkqq);
 
+// ZQ to the conic form CN (records 12 start, 15 segment end, 13 apex,
+// 14 shape factor in x).  zqtocn_ takes the capacity lxx of its output and a
+// status (17 when full).
+int zqcn_(real *head, shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
+          real *xn, real *yn, integer *lkxyn, integer *nkxyc, real *g, real *c, real *s, real *ds,
+          real *c0, real *s0, real *eps, integer *ifli, integer *ista);
+int kontcn_(integer *zqtot, integer *koanf, integer *koend, real *fact, shortint *ke, real *x,
+            real *y, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc, real *g,
+            real *c, real *s, real *ds, real *c0, real *s0, real *eps, integer *ista);
+int getkr_(integer *i, shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0,
+           real *s0, real *ds, real *sh, integer *kr);
+int fil4zp_(real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds, integer *kanf,
+            integer *kend, real *u, real *v, real *tu, real *tv, real *dd);
+int zqtocn_(integer *j2, real *fact, real *x, real *y, real *c, real *s, integer *i0,
+            shortint *ke2, real *xx, real *yy, real *eps, integer *lxx, integer *ista);
+int conic2_(real *bx0, real *bx2, real *by0, real *by2, real *tx0, real *ty0, real *tx1,
+            real *ty1, real *bx1, real *by1, real *sha, integer *kenn);
+int conicv_(integer *np, real *x, real *y, real *tx0, real *ty0, real *tx1, real *ty1, real *bx1,
+            real *by1, real *sha, real *dmax);
+int binkarg_(real *bi, real *result);
+
 // ZQ to BE back-conversion
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,

@@ -512,3 +512,94 @@ TEST(ZqConv, TrueTypeRoad)
                   kh.data(), &lkh, "be", 1000, 1000, &st, n);
     EXPECT_EQ(r, 17);
 }
+
+namespace {
+
+struct CnResult {
+    integer ista = 0, n = 0;
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+};
+
+CnResult toConic(Pts p, integer ifli = 2)
+{
+    CnResult r;
+    auto kh = header(p);
+    std::vector<real> head(100, 0.f);
+    head[2] = 3;
+    head[7] = (real)p.n();
+    integer n = p.n();
+    std::vector<real> g(n + 4), c(n + 4), s(n + 4), ds(n + 4), c0(n + 4), s0(n + 4);
+    integer cap = 4 * n + 16;
+    r.k.resize(cap);
+    r.x.resize(cap);
+    r.y.resize(cap);
+    real fact = 1, eps = 15;
+    zqcn_(head.data(), kh.data(), &fact, p.k.data(), p.x.data(), p.y.data(), r.k.data(), r.x.data(),
+          r.y.data(), &cap, &r.n, g.data(), c.data(), s.data(), ds.data(), c0.data(), s0.data(), &eps,
+          &ifli, &r.ista);
+    return r;
+}
+
+}  // namespace
+
+TEST(ZqConv, ConicFormOfCircleAndCorners)
+{
+    Pts circle;
+    circle.add(12, 1000, 0);
+    circle.add(14, 0, 1000);
+    circle.add(14, -1000, 0);
+    circle.add(14, 0, -1000);
+    circle.add(14, 1000, 0);
+    CnResult r = toConic(circle);
+    ASSERT_EQ(r.ista, 0);
+    ASSERT_EQ(r.n, 13);  // start, then apex, shape, end per quarter
+    EXPECT_EQ(r.k[0], 12);
+    for (int q = 0; q < 4; ++q) {
+        EXPECT_EQ(r.k[1 + 3 * q], 13);
+        EXPECT_NEAR(std::fabs(r.x[1 + 3 * q]), 1000, 1);
+        EXPECT_NEAR(std::fabs(r.y[1 + 3 * q]), 1000, 1);
+        EXPECT_EQ(r.k[2 + 3 * q], 14);
+        EXPECT_NEAR(r.x[2 + 3 * q], 0.41421f, 0.003);
+        EXPECT_EQ(r.k[3 + 3 * q], 15);
+    }
+    Pts sq;
+    sq.add(12, 0, 0);
+    sq.add(13, 100, 0);
+    sq.add(13, 100, 100);
+    sq.add(13, 0, 0);
+    r = toConic(sq);
+    std::vector<shortint> want = {12, 15, 15, 15};
+    EXPECT_EQ(std::vector<shortint>(r.k.begin(), r.k.begin() + r.n), want);
+    Pts one;
+    one.add(12, 5, 5);
+    r = toConic(one);
+    EXPECT_EQ(r.n, 0);
+    // conic2_: quarter circle tangents give the circular shape factor
+    real x0 = 1, x2 = 0, y0 = 0, y2 = 1, tx0 = 0, ty0 = 1, tx1 = -1, ty1 = 0, bx, by, sha;
+    integer kenn;
+    conic2_(&x0, &x2, &y0, &y2, &tx0, &ty0, &tx1, &ty1, &bx, &by, &sha, &kenn);
+    EXPECT_EQ(kenn, 15);
+    EXPECT_NEAR(bx, 1, 1e-5);
+    EXPECT_NEAR(by, 1, 1e-5);
+    EXPECT_NEAR(sha, 0.41421f, 1e-4);
+}
+
+TEST(ZqConv, ConicPieceSampleLimit)
+{
+    // a run of curve points on one quarter arc, no extreme inside: 103 points
+    // fit one piece, 104 need more than 512 samples
+    for (int npts : {103, 104}) {
+        Pts p;
+        p.add(12, 0, 0);
+        for (int i = 0; i < npts; ++i) {
+            double a = (1. + 88. * i / (npts - 1)) * 3.14159265358979 / 180.;
+            p.add(i == 0 || i == npts - 1 ? 13 : 14, (real)(10000 * std::cos(a)),
+                  (real)(10000 * std::sin(a)));
+        }
+        p.add(13, 0, 0);
+        CnResult r = toConic(p);
+        EXPECT_EQ(r.ista, npts == 103 ? 0 : 17) << npts;
+        for (integer i = 0; i < r.n; ++i) EXPECT_TRUE(std::isfinite(r.x[i]));
+    }
+}
