@@ -1,5 +1,5 @@
-// Glyph outline bridges: glyf records listed as points, CFF glyphs read as
-// point lists, glyph boxes by Unicode value.
+// Glyph outline bridges: glyf records drawn into the outline buffer or listed
+// as points, CFF glyphs read as point lists, glyph boxes by Unicode value.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,16 @@
 #define TTGLYF_LABEL_FIRST 12
 #define TTGLYF_LABEL_ON 13
 #define TTGLYF_LABEL_OFF 14
+
+struct rwb_data;
+struct SfntSimpleGlyph;
+
+// Draws a parsed simple glyph into the outline buffer: moveto at each
+// contour's first point, lineto/cntlto by the on-curve flag, a closing call to
+// the first point; positions run on across contours. The caller begins and
+// ends the drawing. Stops at the first contour whose range is not inside the
+// points. Always 0.
+int16_t ttglyfRwbDrawSimpleGlyph(rwb_data *prwb, const SfntSimpleGlyph *pglyph);
 
 // Point list of a raw simple glyph: the stored flag byte per point, labels and
 // absolute coordinates, every contour closed by a copy of its first point.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rwbdata.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -404,5 +405,145 @@ TEST(TtGlyfBridge, FreeSerifCffGlyphsAgreeWithFontTools)
     get_character_extrema_otf(fontPath("DejaVuSans.ttf").c_str(), f, 'A', &x0, &x1, &y0, &y1, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(x1, 0);
+    SfntDispos(&f);
+}
+
+namespace {
+
+struct Drawn {
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+};
+
+Drawn draw(const Bytes &rec)
+{
+    SfntGlyph g;
+    EXPECT_EQ(ttglyfInit(&g, rec.data(), (uint32_t)rec.size()), 0);
+    rwb_data *b = rwb_alloc();
+    rwb_draw_begin(b);
+    EXPECT_EQ(ttglyfRwbDrawSimpleGlyph(b, static_cast<SfntSimpleGlyph *>(g.glyphData)), 0);
+    rwb_draw_end(b);
+    Drawn d;
+    for (int32_t i = 0; i < b->zqtot; ++i) {
+        d.k.push_back(b->k[i]);
+        d.x.push_back(b->x[i]);
+        d.y.push_back(b->y[i]);
+    }
+    rwb_free(&b);
+    ttglyfExit(&g);
+    return d;
+}
+
+} // namespace
+
+TEST(TtGlyfBridge, DrawingIntoTheOutlineBuffer)
+{
+    // Two contours of three points; the second starts at (100, 10) and its first
+    // point is off-curve: it is closed with a control point.
+    Bytes two = header(2);
+    w16(two, 2);
+    w16(two, 5);
+    w16(two, 0);
+    two.insert(two.end(), {0x01, 0x01, 0x01, 0x00, 0x01, 0x01});
+    for (int v : {10, 0, -10, 100, 0, -10})
+        w16(two, v);
+    for (int v : {0, 10, 0, 0, 10, 0})
+        w16(two, v);
+    Drawn d = draw(two);
+    EXPECT_EQ(d.k, (std::vector<int16_t>{12, 13, 13, 13, 12, 13, 13, 14}));
+    EXPECT_FLOAT_EQ(d.x[4], 100);
+    EXPECT_FLOAT_EQ(d.y[4], 10);
+    EXPECT_FLOAT_EQ(d.x[7], 100);
+    EXPECT_FLOAT_EQ(d.y[7], 10);
+    EXPECT_FLOAT_EQ(d.x[3], 10);
+    EXPECT_FLOAT_EQ(d.y[3], 0);
+    // Nothing without points, and a null glyph or buffer is accepted.
+    EXPECT_EQ(ttglyfRwbDrawSimpleGlyph(nullptr, nullptr), 0);
+    SfntSimpleGlyph empty = {};
+    rwb_data *b = rwb_alloc();
+    rwb_draw_begin(b);
+    EXPECT_EQ(ttglyfRwbDrawSimpleGlyph(b, &empty), 0);
+    rwb_draw_end(b);
+    EXPECT_EQ(b->zqtot, 0);
+    // A contour range outside the points stops the drawing.
+    SfntGlyphPoint pts[2] = {{5, 5, 1}, {1, 0, 1}};
+    SfntGlyphContour cnt[2] = {{0, 1}, {2, 4}};
+    SfntSimpleGlyph bad = {};
+    bad.Contours = {2, cnt};
+    bad.Points = {2, pts};
+    rwb_draw_begin(b);
+    ttglyfRwbDrawSimpleGlyph(b, &bad);
+    rwb_draw_end(b);
+    EXPECT_EQ(b->zqtot, 3);
+    rwb_free(&b);
+}
+
+// Every simple glyph of DejaVuSans drawn through the bridge has fontTools' points,
+// each contour closed on its first point.
+TEST(TtGlyfBridge, DejaVuDrawnGlyphsAgreeWithFontTools)
+{
+    std::string path = fontPath("DejaVuSans.ttf");
+    std::string here = __FILE__;
+    std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
+    std::string dump = tempDir() + "/glyf.txt";
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
+    std::istringstream in(readFile(dump));
+    std::vector<std::string> want;
+    for (std::string line; std::getline(in, line);)
+        want.push_back(line);
+    SfntDataPtr f = nullptr;
+    ASSERT_EQ(SfntRead(&f, path.c_str()), 0);
+    SfntDirEntryPtr glyf = nullptr, loca = nullptr, head = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("glyf"), &glyf));
+    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("loca"), &loca));
+    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("head"), &head));
+    SfntLocaTable lt;
+    ASSERT_EQ(ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)), 0);
+    int bad = 0, drawn = 0;
+    for (uint32_t gid = 0; gid < want.size() && bad < 5; ++gid) {
+        if (want[gid].compare(0, 2, "S ") != 0)
+            continue;
+        uint32_t len = 0;
+        const uint8_t *rec = SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid,
+                                                  &len);
+        ASSERT_NE(rec, nullptr);
+        Drawn d = draw(Bytes(rec, rec + len));
+        // Expected from fontTools: per contour its points, then the first again.
+        std::istringstream w(want[gid].substr(2));
+        std::vector<int> ends;
+        std::string tok;
+        while (w >> tok && tok != "|")
+            ends.push_back(std::stoi(tok));
+        std::vector<int> px, py, on;
+        while (w >> tok && tok != "|") {
+            int a, b, c;
+            sscanf(tok.c_str(), "%d,%d,%d", &a, &b, &c);
+            px.push_back(a);
+            py.push_back(b);
+            on.push_back(c);
+        }
+        Drawn e;
+        int start = 0;
+        for (int end : ends) {
+            for (int i = start; i <= end; ++i) {
+                e.k.push_back(i == start ? 12 : on[i] ? 13 : 14);
+                e.x.push_back((float)px[i]);
+                e.y.push_back((float)py[i]);
+            }
+            if (end >= start) {
+                e.k.push_back(on[start] ? 13 : 14);
+                e.x.push_back((float)px[start]);
+                e.y.push_back((float)py[start]);
+            }
+            start = end + 1;
+        }
+        if (d.k != e.k || d.x != e.x || d.y != e.y) {
+            ADD_FAILURE() << "glyph " << gid << ": " << d.k.size() << " points drawn, " << e.k.size() << " expected";
+            ++bad;
+        }
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 3000);
+    ttlocaExit(&lt);
     SfntDispos(&f);
 }
