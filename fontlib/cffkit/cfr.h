@@ -57,8 +57,8 @@ int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb);
 // the clients' sequence).
 int cfrResetGlyphs(cfrCtx h);
 
-// Message text of a status; the last error's detailed text when the status
-// is the last one returned by this reader.
+// Message text of a status.
 const char *cfrErrStr(int err_code);
-// Detailed text of the reader's last error ("" when none).
+// Detailed text of the reader's last error, with the place it was found
+// ("" when none).
 const char *cfrLastErrStr(cfrCtx h);

@@ -136,7 +136,7 @@ struct Made {
     uint32_t charsetOffset = 0, encodingOffset = 0;
 };
 
-struct GlyphSpec {
+struct GlyphDef {
     const char *name;
     std::vector<int> codes;
     float width;
@@ -144,7 +144,7 @@ struct GlyphSpec {
 
 // A small name-keyed font from glyph specs; every glyph gets a square with
 // two hint sets.
-void makeFont(const std::vector<GlyphSpec> &specs, abfTopDict *top, Made *m)
+void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m)
 {
     CffMemStreams out;
     cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
@@ -155,13 +155,13 @@ void makeFont(const std::vector<GlyphSpec> &specs, abfTopDict *top, Made *m)
     cb.direct_ctx = w;
     std::vector<abfEncoding> extra(64);
     size_t used = 0;
-    for (size_t g = 0; g < specs.size(); g++) {
+    for (size_t g = 0; g < defs.size(); g++) {
         abfGlyphInfo info;
         abfInitGlyphInfo(&info);
         info.tag = (uint16_t)g;
-        info.gname.ptr = const_cast<char *>(specs[g].name);
+        info.gname.ptr = const_cast<char *>(defs[g].name);
         abfEncoding *last = nullptr;
-        for (int c : specs[g].codes) {
+        for (int c : defs[g].codes) {
             abfEncoding *e = last ? &extra[used++] : &info.encoding;
             e->code = c;
             e->next = nullptr;
@@ -170,7 +170,7 @@ void makeFont(const std::vector<GlyphSpec> &specs, abfTopDict *top, Made *m)
             last = e;
         }
         ASSERT_EQ(cb.beg(&cb, &info), ABF_CONT_RET);
-        cb.width(&cb, specs[g].width);
+        cb.width(&cb, defs[g].width);
         if (g > 0) {
             cb.stem(&cb, 0, 0, 20);
             cb.stem(&cb, ABF_VERT_STEM, 10, 30.5f);
