@@ -1,0 +1,714 @@
+// 'GPOS' reader: bytes to the layout model with one record per positioning
+// subtable. Subtables in formats the model does not hold become empty slots.
+#include <cstdio>
+#include <cstdlib>
+
+#include "ttgpos.h"
+#include "zynmalloc.h"
+
+int16_t SfntExtIntGpos(const uint8_t *pGposBuf, SfntGposTable **ppSfntGpos, uint32_t length)
+{
+    *ppSfntGpos = nullptr;
+    SfntGposTable *t = static_cast<SfntGposTable *>(zynmalloc(sizeof *t));
+    if (!t)
+        return TT_NO_MEM_AVAIL;
+    LayoutBudgetReset(length);
+    TTCursor c(pGposBuf, length);
+    int16_t st = LayoutReadHeader(c, t);
+    if (st == 0 && t->OffToLookupListTab)
+        st = fillLookupListTableGpos(LayoutAt(c, t->OffToLookupListTab), &t->LookLisTab);
+    if (st) {
+        SfntFreeIntGpos(&t);
+        return st;
+    }
+    *ppSfntGpos = t;
+    return 0;
+}
+
+int16_t fillLookupListTableGpos(TTCursor c, LookupListTable *pLLT)
+{
+    return LayoutReadLookupList(c, pLLT, fillSubTableGpos);
+}
+
+int16_t fillLookupTableGpos(TTCursor c, LookupTable *pLT)
+{
+    return LayoutReadLookup(c, pLT, fillSubTableGpos);
+}
+
+int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
+{
+    switch (LookupType) {
+    case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
+        return fillSingleAdjPosSubTab(c, pSTS);
+    case GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT:
+        return fillPairAdjPosSubTab(c, pSTS);
+    case GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT:
+        return ExtIntGposCursivePosFormat1Subtable(c, pSTS);
+    case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
+    case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
+        return fillMarkToBaseSubTab(c, pSTS);
+    case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT:
+        return fillMarkToLigatureSubTab(c, pSTS);
+    case GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING:
+        return fillContextualPositioningSubtable(c, pSTS);
+    case GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING:
+        return fillChainedContextualPositioningSubtable(c, pSTS);
+    case GPOS_LOOKUP_TYPE_EXTENSION:
+        return fillPosTableExtension(c, pSTS);
+    default:
+        printf("<fillLookupTableGpos> unknown Lookup Type: %d !\n", LookupType);
+        return 0;
+    }
+}
+
+template <typename T> static int16_t newRecord(SubTableStruct *pSTS, T **pp)
+{
+    int16_t st = LayoutNew(pp);
+    if (st == 0)
+        pSTS->pSubTable = *pp;
+    return st;
+}
+
+static int16_t newCoverageAt(const TTCursor &sub, uint16_t off, CoverageTable **ppCT)
+{
+    int16_t st = LayoutNew(ppCT);
+    return st ? st : fillCoverageTable(LayoutAt(sub, off), *ppCT);
+}
+
+static int32_t coverageCount(const CoverageTable *pCT)
+{
+    int32_t n = 0;
+    if (pCT && (pCT->CoverageFormat == 1 || pCT->CoverageFormat == 2))
+        GetNumberOfCoverageValues(pCT, &n);
+    return n;
+}
+
+int32_t NumOfValsInValueRecord(uint16_t ValueFormat)
+{
+    int32_t n = 0;
+    for (int b = 0; b < 8; b++)
+        if (ValueFormat & (1u << b))
+            n++;
+    return n;
+}
+
+int16_t fillValueRecord(TTCursor &c, const TTCursor &sub, uint16_t ValueFormat, ValueRecord *pV)
+{
+    int32_t n = NumOfValsInValueRecord(ValueFormat);
+    if (!c.fits((uint32_t)n, 2))
+        return TT_SYNTAX_ERR;
+    int16_t st = LayoutNew(&pV->Val, (size_t)n);
+    if (st)
+        return st;
+    int k = 0;
+    for (int b = 0; b < 8; b++) {
+        if (!(ValueFormat & (1u << b)))
+            continue;
+        pV->Val[k] = c.s16();
+        if (b >= 4 && pV->Val[k]) {
+            DeviceTable **pd = &pV->pDevice[b - 4];
+            if ((st = LayoutNew(pd)) != 0)
+                return st;
+            if ((st = (int16_t)ExtIntDeviceTable(LayoutAt(sub, (uint16_t)pV->Val[k]), *pd)) != 0)
+                return st;
+        }
+        k++;
+    }
+    return 0;
+}
+
+int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st;
+    if (pSTS->SubstFormat == 1) {
+        SingleAdjustPos1SubTab *p = nullptr;
+        if ((st = newRecord(pSTS, &p)) != 0)
+            return st;
+        p->Coverage = c.u16();
+        p->ValueFormat = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = newCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
+            return st;
+        if ((st = LayoutNew(&p->Value)) != 0)
+            return st;
+        return fillValueRecord(c, sub, p->ValueFormat, p->Value);
+    }
+    if (pSTS->SubstFormat == 2) {
+        SingleAdjustPos2SubTab *p = nullptr;
+        if ((st = newRecord(pSTS, &p)) != 0)
+            return st;
+        p->Coverage = c.u16();
+        p->ValueFormat = c.u16();
+        uint16_t n = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = newCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
+            return st;
+        if ((st = LayoutRecords(c, n, 2u * NumOfValsInValueRecord(p->ValueFormat), &p->Value)) != 0)
+            return st;
+        p->ValueCount = n;
+        for (uint16_t i = 0; i < n; i++)
+            if ((st = fillValueRecord(c, sub, p->ValueFormat, &p->Value[i])) != 0)
+                return st;
+        return 0;
+    }
+    printf("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+    printf("unknown format identifier for single positioning subtable ! %d\n", pSTS->SubstFormat);
+    return 0;
+}
+
+int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    uint16_t covOff = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st;
+    if (pSTS->SubstFormat == 1) {
+        PairPositionFormat1Subtable *p = nullptr;
+        if ((st = newRecord(pSTS, &p)) != 0)
+            return st;
+        p->Coverage = covOff;
+        if ((st = newCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
+            return st;
+        if (coverageCount(p->CoverageTab) == 0)
+            return 0;
+        p->ValueFormat1 = c.u16();
+        p->ValueFormat2 = c.u16();
+        uint16_t n = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = LayoutReadWords(c, n, &p->PairSet)) != 0)
+            return st;
+        if ((st = LayoutNew(&p->PairSetTab, n)) != 0)
+            return st;
+        p->PairSetCount = n;
+        uint32_t recBytes = 2 + 2u * (NumOfValsInValueRecord(p->ValueFormat1) + NumOfValsInValueRecord(p->ValueFormat2));
+        for (uint16_t i = 0; i < n; i++) {
+            PairSetTable *ps = &p->PairSetTab[i];
+            TTCursor sc = LayoutAt(sub, p->PairSet[i]);
+            uint16_t nv = sc.u16();
+            if (!sc.ok())
+                return TT_SYNTAX_ERR;
+            if ((st = LayoutRecords(sc, nv, recBytes, &ps->PairValueRec)) != 0)
+                return st;
+            ps->PairValueCount = nv;
+            for (uint16_t k = 0; k < nv; k++) {
+                PairValueRecord *r = &ps->PairValueRec[k];
+                r->SecondGlyph = sc.u16();
+                if ((st = LayoutNew(&r->Value1)) != 0 || (st = LayoutNew(&r->Value2)) != 0)
+                    return st;
+                if ((st = fillValueRecord(sc, sub, p->ValueFormat1, r->Value1)) != 0 ||
+                    (st = fillValueRecord(sc, sub, p->ValueFormat2, r->Value2)) != 0)
+                    return st;
+            }
+        }
+        return 0;
+    }
+    if (pSTS->SubstFormat == 2) {
+        PairPositionFormat2Subtable *p = nullptr;
+        if ((st = newRecord(pSTS, &p)) != 0)
+            return st;
+        p->PosFormat = 2;
+        p->Coverage = covOff;
+        if ((st = newCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
+            return st;
+        if (coverageCount(p->CoverageTab) == 0)
+            return 0;
+        p->ValueFormat1 = c.u16();
+        p->ValueFormat2 = c.u16();
+        p->ClassDef1 = c.u16();
+        p->ClassDef2 = c.u16();
+        uint16_t n1 = c.u16(), n2 = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        uint32_t recBytes = 2u * (NumOfValsInValueRecord(p->ValueFormat1) + NumOfValsInValueRecord(p->ValueFormat2));
+        if (!c.fits((uint64_t)n1 * n2, recBytes))
+            return TT_SYNTAX_ERR;
+        if ((st = LayoutNew(&p->pClass1Record, n1)) != 0)
+            return st;
+        p->Class1Count = n1;
+        for (uint16_t i = 0; i < n1; i++) {
+            if ((st = LayoutNew(&p->pClass1Record[i].pClass2Record, n2)) != 0)
+                return st;
+        }
+        p->Class2Count = n2;
+        for (uint16_t i = 0; i < n1; i++)
+            for (uint16_t k = 0; k < n2; k++) {
+                Class2Record *r = &p->pClass1Record[i].pClass2Record[k];
+                if (p->ValueFormat1 && (st = fillValueRecord(c, sub, p->ValueFormat1, &r->Value1)) != 0)
+                    return st;
+                if (p->ValueFormat2 && (st = fillValueRecord(c, sub, p->ValueFormat2, &r->Value2)) != 0)
+                    return st;
+            }
+        if ((st = ExtIntClassDefTab(LayoutAt(sub, p->ClassDef1), &p->pClassDefFormat1Tab)) != 0)
+            return st;
+        p->ClassDefFormat1TabFormat = ClassDefFormatOf(p->pClassDefFormat1Tab);
+        if ((st = ExtIntClassDefTab(LayoutAt(sub, p->ClassDef2), &p->pClassDefFormat2Tab)) != 0)
+            return st;
+        p->ClassDefFormat2TabFormat = ClassDefFormatOf(p->pClassDefFormat2Tab);
+        return 0;
+    }
+    printf("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+    printf("unknown format identifier for pair positioning subtable ! %d\n", pSTS->SubstFormat);
+    return 0;
+}
+
+int16_t get_anchor_table_values_new(TTCursor c, AnchorTable *pA)
+{
+    TTCursor a = c;
+    pA->AnchorFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pA->AnchorFormat < 1 || pA->AnchorFormat > 3) {
+        printf("get_anchor_table_values_new: AnchorFormat !=1/2 NOT YET IMPLEMENTED, found %d\n", pA->AnchorFormat);
+        return TT_UNSUPPORTED_FORMAT_ERR;
+    }
+    pA->XCoordinate = c.s16();
+    pA->YCoordinate = c.s16();
+    if (pA->AnchorFormat == 2)
+        pA->AnchorPoint = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pA->AnchorFormat != 3)
+        return 0;
+    pA->XDeviceTable = c.u16();
+    pA->YDeviceTable = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st;
+    if ((st = LayoutNew(&pA->pXDeviceTable)) != 0 || (st = LayoutNew(&pA->pYDeviceTable)) != 0)
+        return st;
+    if (pA->XDeviceTable && (st = (int16_t)ExtIntDeviceTable(LayoutAt(a, pA->XDeviceTable), pA->pXDeviceTable)))
+        return st;
+    if (pA->YDeviceTable && (st = (int16_t)ExtIntDeviceTable(LayoutAt(a, pA->YDeviceTable), pA->pYDeviceTable)))
+        return st;
+    return 0;
+}
+
+// Anchor at off of base; only fatal statuses are passed on.
+static int16_t readAnchor(const TTCursor &base, uint16_t off, AnchorTable *pA)
+{
+    int16_t st = get_anchor_table_values_new(LayoutAt(base, off), pA);
+    return LayoutFatal(st) ? st : 0;
+}
+
+int16_t ExtIntGposCursivePosFormat1Subtable(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pSTS->SubstFormat != 1)
+        return TT_UNSUPPORTED_FORMAT_ERR; // an empty slot; the rest of the table is read
+    CursivePosFormat1SubTable *p = nullptr;
+    int16_t st = newRecord(pSTS, &p);
+    if (st)
+        return st;
+    p->PosFormat = 1;
+    p->CoverageOff = c.u16();
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if ((st = fillCoverageTable(LayoutAt(sub, p->CoverageOff), &p->CoverageTab)) != 0)
+        return st;
+    if ((st = LayoutRecords(c, n, 4, &p->pEntryExitRecord)) != 0)
+        return st;
+    p->EntryExitCount = n;
+    for (uint16_t i = 0; i < n; i++) {
+        EntryExitRecord *r = &p->pEntryExitRecord[i];
+        r->EntryAnchorOff = c.u16();
+        r->ExitAnchorOff = c.u16();
+        if (r->EntryAnchorOff && (st = readAnchor(sub, r->EntryAnchorOff, &r->EntryAnchorTab)) != 0)
+            return st;
+        if (r->ExitAnchorOff && (st = readAnchor(sub, r->ExitAnchorOff, &r->ExitAnchorTab)) != 0)
+            return st;
+    }
+    return 0;
+}
+
+static int16_t readMarkArray(const TTCursor &ma, MarkArrayTable *pM, int32_t covered, const char *msg)
+{
+    TTCursor c = ma;
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (n != covered)
+        printf(msg, n, (int)covered);
+    int16_t st = LayoutRecords(c, n, 4, &pM->pMarkRecord);
+    if (st)
+        return st;
+    pM->MarkCount = n;
+    for (uint16_t i = 0; i < n; i++) {
+        MarkRecord *r = &pM->pMarkRecord[i];
+        r->Class = c.u16();
+        r->MarkAnchor = c.u16();
+        if ((st = readAnchor(ma, r->MarkAnchor, &r->Anchor)) != 0)
+            return st;
+    }
+    return 0;
+}
+
+int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pSTS->SubstFormat != 1) {
+        printf("Error: <fillMarkToBaseSubTab> GPOS pSubTableStruct->SubstFormat == 1 expected !\n");
+        printf("unknown format identifier ! %d\n", pSTS->SubstFormat);
+        return 0;
+    }
+    MarkBasePosFormat1Subtable *p = nullptr;
+    int16_t st = newRecord(pSTS, &p);
+    if (st)
+        return st;
+    p->MarkCoverage = c.u16();
+    p->BaseCoverage = c.u16();
+    p->ClassCount = c.u16();
+    p->MarkArray = c.u16();
+    p->BaseArray = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if ((st = newCoverageAt(sub, p->MarkCoverage, &p->pMarkCoverageTable)) != 0 ||
+        (st = newCoverageAt(sub, p->BaseCoverage, &p->pBaseCoverageTable)) != 0)
+        return st;
+    TTCursor ba = LayoutAt(sub, p->BaseArray);
+    TTCursor b = ba;
+    uint16_t nb = b.u16();
+    if (!b.ok())
+        return TT_SYNTAX_ERR;
+    int32_t covered = coverageCount(p->pBaseCoverageTable);
+    if (nb != covered)
+        printf("Unexpected: pMBPF1S->BAT.BaseCount != num_vals_BaseCoverage %d %d\n", nb, (int)covered);
+    if (!b.fits((uint64_t)nb * p->ClassCount, 2))
+        return TT_SYNTAX_ERR;
+    if ((st = LayoutNew(&p->BAT.pBaseRecord, nb)) != 0)
+        return st;
+    p->BAT.BaseCount = nb;
+    for (uint16_t i = 0; i < nb; i++) {
+        BaseRecord *r = &p->BAT.pBaseRecord[i];
+        if ((st = LayoutNew(&r->pBaseAnchor, p->ClassCount)) != 0)
+            return st;
+        for (uint16_t k = 0; k < p->ClassCount; k++) {
+            BaseAnchorStruct *a = &r->pBaseAnchor[k];
+            a->BaseAnchor = b.u16();
+            if (a->BaseAnchor && (st = readAnchor(ba, a->BaseAnchor, &a->Anchor)) != 0)
+                return st;
+        }
+    }
+    return readMarkArray(LayoutAt(sub, p->MarkArray), &p->MAT, coverageCount(p->pMarkCoverageTable),
+                         "Unexpected: pMBPF1S->MAT.MarkCount != num_vals_MarkCoverage %d %d\n");
+}
+
+int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pSTS->SubstFormat != 1) {
+        printf("Error: <fillMarkToLigatureSubTab> GPOS pSubTableStruct->SubstFormat == 1 expected !\n");
+        printf("unknown format identifier ! %d\n", pSTS->SubstFormat);
+        return 0;
+    }
+    MarkLigPosFormat1Subtable *p = nullptr;
+    int16_t st = newRecord(pSTS, &p);
+    if (st)
+        return st;
+    p->MarkCoverageOff = c.u16();
+    p->LigCoverageOff = c.u16();
+    p->ClassCount = c.u16();
+    p->MarkArrayOff = c.u16();
+    p->LigArrayOff = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if ((st = newCoverageAt(sub, p->MarkCoverageOff, &p->pMarkCoverageTable)) != 0 ||
+        (st = newCoverageAt(sub, p->LigCoverageOff, &p->pLigCoverageTable)) != 0)
+        return st;
+    TTCursor la = LayoutAt(sub, p->LigArrayOff);
+    TTCursor l = la;
+    uint16_t nl = l.u16();
+    if (!l.ok())
+        return TT_SYNTAX_ERR;
+    int32_t covered = coverageCount(p->pLigCoverageTable);
+    if (nl != covered)
+        printf("Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d\n", nl, (int)covered);
+    if ((st = LayoutReadWords(l, nl, &p->LArrT.pLigAttOff)) != 0)
+        return st;
+    if ((st = LayoutNew(&p->LArrT.pLigAttTab, nl)) != 0)
+        return st;
+    p->LArrT.LigCount = nl;
+    for (uint16_t i = 0; i < nl; i++) {
+        LigAttachTable *t = &p->LArrT.pLigAttTab[i];
+        TTCursor at = LayoutAt(la, p->LArrT.pLigAttOff[i]);
+        TTCursor a = at;
+        uint16_t nc = a.u16();
+        if (!a.ok() || !a.fits((uint64_t)nc * p->ClassCount, 2))
+            return TT_SYNTAX_ERR;
+        if ((st = LayoutNew(&t->pComponentRecord, nc)) != 0)
+            return st;
+        t->ComponentCount = nc;
+        for (uint16_t k = 0; k < nc; k++) {
+            ComponentRecord *r = &t->pComponentRecord[k];
+            if ((st = LayoutReadWords(a, p->ClassCount, &r->LigAnchorOff)) != 0)
+                return st;
+            if ((st = LayoutNew(&r->pAnchor, p->ClassCount)) != 0)
+                return st;
+            for (uint16_t m = 0; m < p->ClassCount; m++)
+                if (r->LigAnchorOff[m] && (st = readAnchor(at, r->LigAnchorOff[m], &r->pAnchor[m])) != 0)
+                    return st;
+        }
+    }
+    return readMarkArray(LayoutAt(sub, p->MarkArrayOff), &p->MAT, coverageCount(p->pMarkCoverageTable),
+                         "Unexpected: pMLPF1S->MAT.MarkCount != num_vals_MarkCoverage %d %d\n");
+}
+
+static int16_t readPosLookupRecords(TTCursor &c, uint16_t n, PosLookupRecord **pp)
+{
+    int16_t st = LayoutRecords(c, n, 4, pp);
+    if (st)
+        return st;
+    for (uint16_t i = 0; i < n; i++) {
+        (*pp)[i].SequenceIndex = c.u16();
+        (*pp)[i].LookupListIndex = c.u16();
+    }
+    return 0;
+}
+
+static int16_t ExtIntPosClassRuleTab(TTCursor c, PosClassRuleTab *r)
+{
+    uint16_t g = c.u16(), n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = LayoutReadWords(c, g > 1 ? g - 1u : 0u, &r->Class);
+    if (st)
+        return st;
+    r->GlyphCount = g;
+    if ((st = readPosLookupRecords(c, n, &r->pPosLookupRecord)) != 0)
+        return st;
+    r->PosCount = n;
+    return 0;
+}
+
+static int16_t ExtIntPosClassSetTable(TTCursor c, PosClassSetTable *s)
+{
+    TTCursor set = c;
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = LayoutReadWords(c, n, &s->PosClassRule);
+    if (st)
+        return st;
+    if ((st = LayoutNew(&s->pPosClassRuleTab, n)) != 0)
+        return st;
+    s->PosClassRuleCnt = n;
+    for (uint16_t i = 0; i < n; i++)
+        if ((st = ExtIntPosClassRuleTab(LayoutAt(set, s->PosClassRule[i]), &s->pPosClassRuleTab[i])) != 0)
+            return st;
+    return 0;
+}
+
+static int16_t readClassDef(const TTCursor &sub, uint16_t off, uint16_t *format, void **pp)
+{
+    int16_t st = ExtIntClassDefTab(LayoutAt(sub, off), pp);
+    *format = ClassDefFormatOf(*pp);
+    return st;
+}
+
+int16_t fillContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pSTS->SubstFormat != 2) {
+        printf("<fillContextualPositioningSubtable> Unsupported SubstFormat %d, 2 was expected.\n",
+               pSTS->SubstFormat);
+        return TT_UNSUPPORTED_FORMAT_ERR;
+    }
+    ContextPosFormat2Subtable *p = nullptr;
+    int16_t st = newRecord(pSTS, &p);
+    if (st)
+        return st;
+    p->PosFormat = 2;
+    p->CoverageOff = c.u16();
+    p->ClassDef = c.u16();
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if ((st = LayoutReadWords(c, n, &p->PosClassSet)) != 0)
+        return st;
+    if ((st = LayoutNew(&p->pPosClassSetTab, n)) != 0)
+        return st;
+    p->PosClassSetCnt = n;
+    if ((st = newCoverageAt(sub, p->CoverageOff, &p->pCoverageTable)) != 0)
+        return st;
+    if ((st = readClassDef(sub, p->ClassDef, &p->ClassDefTabFormat, &p->pClassDefTab)) != 0)
+        return st;
+    for (uint16_t i = 0; i < n; i++)
+        if (p->PosClassSet[i] &&
+            (st = ExtIntPosClassSetTable(LayoutAt(sub, p->PosClassSet[i]), &p->pPosClassSetTab[i])) != 0)
+            return st;
+    return 0;
+}
+
+static int16_t ExtIntChainPosClassRuleSubTable(TTCursor c, ChainPosClassRuleSubTable *r)
+{
+    int16_t st;
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (n && (st = LayoutReadWords(c, n, &r->Backtrack)) != 0)
+        return st;
+    r->BacktrackGlyphCount = n;
+    n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (n > 1 && (st = LayoutReadWords(c, n - 1u, &r->Input)) != 0)
+        return st;
+    r->InputGlyphCount = n;
+    n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (n && (st = LayoutReadWords(c, n, &r->Lookahead)) != 0)
+        return st;
+    r->LookaheadGlyphCount = n;
+    n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if ((st = readPosLookupRecords(c, n, &r->pPosLookupRecord)) != 0)
+        return st;
+    r->PosCount = n;
+    return 0;
+}
+
+static int16_t ExtIntChainPosClassSetTable(TTCursor c, ChainPosClassSetTable *s)
+{
+    TTCursor set = c;
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = LayoutReadWords(c, n, &s->ChainPosClassRuleOff);
+    if (st)
+        return st;
+    if ((st = LayoutNew(&s->pChainPosClassRuleSubTable, n)) != 0)
+        return st;
+    s->ChainPosClassRuleCnt = n;
+    for (uint16_t i = 0; i < n; i++)
+        if ((st = ExtIntChainPosClassRuleSubTable(LayoutAt(set, s->ChainPosClassRuleOff[i]),
+                                                  &s->pChainPosClassRuleSubTable[i])) != 0)
+            return st;
+    return 0;
+}
+
+static int16_t readCoverageSequence(TTCursor &c, const TTCursor &sub, uint16_t *count, uint16_t **offs,
+                                    CoverageTable **tabs)
+{
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (n == 0)
+        return 0;
+    int16_t st = LayoutReadWords(c, n, offs);
+    if (st)
+        return st;
+    if ((st = LayoutNew(tabs, n)) != 0)
+        return st;
+    *count = n;
+    for (uint16_t i = 0; i < n; i++)
+        if ((st = fillCoverageTable(LayoutAt(sub, (*offs)[i]), &(*tabs)[i])) != 0)
+            return st;
+    return 0;
+}
+
+int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
+{
+    TTCursor sub = c;
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st;
+    if (pSTS->SubstFormat == 2) {
+        ContextChainedPosFormat2Subtable *p = nullptr;
+        if ((st = newRecord(pSTS, &p)) != 0)
+            return st;
+        p->PosFormat = 2;
+        p->CoverageOff = c.u16();
+        p->BacktrackClassDefOff = c.u16();
+        p->InputClassDefOff = c.u16();
+        p->LookaheadClassDefOff = c.u16();
+        uint16_t n = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = LayoutReadWords(c, n, &p->ChainPosClassSet)) != 0)
+            return st;
+        if ((st = LayoutNew(&p->pChainPosClassSetTable, n)) != 0)
+            return st;
+        p->ChainPosClassSetCnt = n;
+        for (uint16_t i = 0; i < n; i++)
+            if (p->ChainPosClassSet[i] &&
+                (st = ExtIntChainPosClassSetTable(LayoutAt(sub, p->ChainPosClassSet[i]),
+                                                  &p->pChainPosClassSetTable[i])) != 0)
+                return st;
+        if ((st = newCoverageAt(sub, p->CoverageOff, &p->pCoverageTable)) != 0)
+            return st;
+        if (p->BacktrackClassDefOff &&
+            (st = readClassDef(sub, p->BacktrackClassDefOff, &p->FormatOfBacktrackClassDef, &p->BacktrackClassDef)))
+            return st;
+        if (p->InputClassDefOff &&
+            (st = readClassDef(sub, p->InputClassDefOff, &p->FormatOfInputClassDef, &p->InputClassDef)))
+            return st;
+        if (p->LookaheadClassDefOff &&
+            (st = readClassDef(sub, p->LookaheadClassDefOff, &p->FormatOfLookaheadClassDef, &p->LookaheadClassDef)))
+            return st;
+        return 0;
+    }
+    if (pSTS->SubstFormat == 3) {
+        ChainContextPosFormat3SubTab *p = nullptr;
+        if ((st = newRecord(pSTS, &p)) != 0)
+            return st;
+        p->PosFormat = 3;
+        if ((st = readCoverageSequence(c, sub, &p->BacktrackGlyphCount, &p->CoverageBack, &p->CoverageTabBack)))
+            return st;
+        if ((st = readCoverageSequence(c, sub, &p->InputGlyphCount, &p->CoverageInput, &p->CoverageTabInput)))
+            return st;
+        if ((st = readCoverageSequence(c, sub, &p->LookaheadGlyphCount, &p->CoverageLookahead,
+                                       &p->CoverageTabLookahead)))
+            return st;
+        uint16_t n = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = readPosLookupRecords(c, n, &p->pPosLookupRecord)) != 0)
+            return st;
+        p->PosCount = n;
+        return 0;
+    }
+    printf("<fillChainedContextualPositioningSubtable> unexpected SubstFormat %d, 2 expected.\n", pSTS->SubstFormat);
+    return TT_UNSUPPORTED_FORMAT_ERR;
+}
+
+int16_t fillPosTableExtension(TTCursor c, SubTableStruct *pSTS)
+{
+    return LayoutReadExtension(c, pSTS, GPOS_LOOKUP_TYPE_EXTENSION, fillSubTableGpos, "tteigpos: unexpected format %d",
+                               "<fillPosTableExtension> unknown Lookup Type: %d !\n");
+}
+
+void ListValueRecord(const char *prefix, uint16_t ValueFormat, const ValueRecord *pV)
+{
+    static const char *const words[8] = {"Xplacement", "Yplacement", "Xadvance", "Yadvance",
+                                         "Xpladevice", "Ypladevice", "Xadvdev", "Yadvdev"};
+    int k = 0;
+    for (int b = 0; b < 8; b++)
+        if (ValueFormat & (1u << b)) {
+            printf("                %s %s %d\n", prefix, words[b], pV && pV->Val ? pV->Val[k] : 0);
+            k++;
+        }
+}

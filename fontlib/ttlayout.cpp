@@ -1,0 +1,1017 @@
+// OpenType layout common tables: readers, queries, writers, the layout table
+// writer frame and release.
+#include "ttlayout.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "zynmalloc.h"
+
+// ================================================================ reading
+
+bool LayoutReadOk(const TTCursor &c, int16_t *st)
+{
+    if (!c.ok() && *st == 0)
+        *st = TT_SYNTAX_ERR;
+    return *st == 0;
+}
+
+static uint64_t g_budget = UINT64_MAX;
+
+void LayoutBudgetReset(uint32_t tableLength)
+{
+    g_budget = (64ull << 20) + 64ull * tableLength;
+}
+
+int16_t LayoutAllocate(void **out, size_t bytes)
+{
+    *out = nullptr;
+    uint64_t charge = bytes + 16;
+    if (charge > g_budget) {
+        g_budget = 0;
+        return TT_SYNTAX_ERR;
+    }
+    g_budget -= charge;
+    *out = zynmalloc(bytes);
+    return *out ? 0 : TT_NO_MEM_AVAIL;
+}
+
+int16_t LayoutReadWords(TTCursor &c, uint32_t count, uint16_t **out)
+{
+    *out = nullptr;
+    if (!c.fits(count, 2))
+        return TT_SYNTAX_ERR;
+    uint16_t *a = nullptr;
+    if (int16_t st = LayoutNew(&a, count))
+        return st;
+    for (uint32_t i = 0; i < count; i++)
+        a[i] = c.u16();
+    *out = a;
+    return 0;
+}
+
+int16_t fillLangSysTable(TTCursor c, LangSysTable *p)
+{
+    p->LookupOrder = c.u16();
+    p->ReqFeatureIndex = c.u16();
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = LayoutReadWords(c, n, &p->pFeatureIndex);
+    if (st == 0)
+        p->FeatureCount = n;
+    return st;
+}
+
+int16_t fillScriptTable(TTCursor c, ScriptTable *p)
+{
+    p->OffToDefLangSysTab = c.u16();
+    uint16_t n = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if ((st = LayoutRecords(c, n, 6, &p->pLangSysRec)) != 0)
+        return st;
+    p->LangSysCount = n;
+    for (uint16_t i = 0; i < n; i++) {
+        p->pLangSysRec[i].LangSysTag = c.u32();
+        p->pLangSysRec[i].OffToLangSysTable = c.u16();
+    }
+    for (uint16_t i = 0; i < n && st == 0; i++)
+        st = fillLangSysTable(LayoutAt(c, p->pLangSysRec[i].OffToLangSysTable), &p->pLangSysRec[i].LanSysTab);
+    if (st == 0 && p->OffToDefLangSysTab)
+        st = fillLangSysTable(LayoutAt(c, p->OffToDefLangSysTab), &p->DefaultLangSysTable);
+    return st;
+}
+
+int16_t fillScriptListTable(TTCursor c, ScriptListTable *p)
+{
+    uint16_t n = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if ((st = LayoutRecords(c, n, 6, &p->pScriptRec)) != 0)
+        return st;
+    p->ScriptCount = n;
+    for (uint16_t i = 0; i < n; i++) {
+        p->pScriptRec[i].ScriptTag = c.u32();
+        p->pScriptRec[i].OffToScriptTable = c.u16();
+    }
+    for (uint16_t i = 0; i < n && st == 0; i++)
+        st = fillScriptTable(LayoutAt(c, p->pScriptRec[i].OffToScriptTable), &p->pScriptRec[i].ScriTab);
+    return st;
+}
+
+// Number of a 'cvNN' / 'ssNN' style tag (prefix and two digits), else -1.
+static int tagNumber(uint32_t tag, const char *prefix)
+{
+    char s[5];
+    s[0] = (char)(tag >> 24);
+    s[1] = (char)(tag >> 16);
+    s[2] = (char)(tag >> 8);
+    s[3] = (char)tag;
+    s[4] = 0;
+    char fmt[8];
+    snprintf(fmt, sizeof fmt, "%s%%d", prefix);
+    int n = -1;
+    if (sscanf(s, fmt, &n) != 1)
+        return -1;
+    return n;
+}
+
+static bool isCvTag(uint32_t tag)
+{
+    int n = tagNumber(tag, "cv");
+    return n >= 1 && n <= 99;
+}
+static bool isSsTag(uint32_t tag)
+{
+    int n = tagNumber(tag, "ss");
+    return n >= 1 && n <= 20;
+}
+static const uint32_t SIZE_TAG = 0x73697A65u;
+
+int16_t fillFeatureParameters(TTCursor c, bool hasStart, uint32_t tag, FeatureParameters *p)
+{
+    memset(p, 0, sizeof *p);
+    if (!hasStart)
+        return 0;
+    if (isCvTag(tag)) {
+        p->format = c.u16();
+        p->featUiLabelNameId = c.u16();
+        p->featUiTooltipTextNameId = c.u16();
+        p->sampleTextNameId = c.u16();
+        p->numNamedParameters = c.u16();
+        p->firstParamUiLabelNameId = c.u16();
+        uint16_t n = c.u16();
+        if (!c.ok() || !c.fits(n, 3))
+            return TT_SYNTAX_ERR;
+        if (int16_t st = LayoutNew(&p->character, n))
+            return st;
+        p->charCount = n;
+        for (uint16_t i = 0; i < n; i++)
+            p->character[i] = c.u24();
+    } else if (tag == SIZE_TAG) {
+        p->design_size = c.u16();
+        p->subfamily_id = c.u16();
+        p->subfamily_name_id = c.u16();
+        p->min_size = c.u16();
+        p->max_size = c.u16();
+    } else if (isSsTag(tag)) {
+        p->Version = c.u16();
+        p->UINameID = c.u16();
+    }
+    return c.status();
+}
+
+int16_t fillFeatureTable(TTCursor c, FeatureRecord *pFR)
+{
+    FeatureTable *p = &pFR->FeatTable;
+    p->FeatureParams = c.u16();
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = LayoutReadWords(c, n, &p->pLookupListIndex);
+    if (st)
+        return st;
+    p->LookupCount = n;
+    return fillFeatureParameters(LayoutAt(c, p->FeatureParams), p->FeatureParams != 0, pFR->FeatureTag,
+                                 &p->Parameters);
+}
+
+int16_t fillFeatureListTable(TTCursor c, FeatureListTable *p)
+{
+    uint16_t n = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if ((st = LayoutRecords(c, n, 6, &p->pFeatureRecord)) != 0)
+        return st;
+    p->FeatureCount = n;
+    for (uint16_t i = 0; i < n && st == 0; i++) {
+        FeatureRecord *r = &p->pFeatureRecord[i];
+        r->FeatureTag = c.u32();
+        r->OffToFeatureTable = c.u16();
+        st = fillFeatureTable(LayoutAt(c, r->OffToFeatureTable), r);
+    }
+    return st;
+}
+
+int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
+{
+    p->CoverageFormat = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if (p->CoverageFormat == 1) {
+        CoverageFormat1 *f = nullptr;
+        if ((st = LayoutNew(&f)) != 0)
+            return st;
+        p->pCoverageTable = f;
+        uint16_t n = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = LayoutReadWords(c, n, &f->GlyphArray)) == 0)
+            f->GlyphCount = n;
+    } else if (p->CoverageFormat == 2) {
+        CoverageFormat2 *f = nullptr;
+        if ((st = LayoutNew(&f)) != 0)
+            return st;
+        p->pCoverageTable = f;
+        uint16_t n = c.u16();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if ((st = LayoutRecords(c, n, 6, &f->pRanRec)) != 0)
+            return st;
+        f->RangeCount = n;
+        for (uint16_t i = 0; i < n; i++) {
+            f->pRanRec[i].Start = c.u16();
+            f->pRanRec[i].End = c.u16();
+            f->pRanRec[i].StartCoverageIndex = c.u16();
+        }
+    }
+    return st;
+}
+
+uint16_t ClassDefFormatOf(const void *pClassDef)
+{
+    return pClassDef ? *static_cast<const uint16_t *>(pClassDef) : 0;
+}
+
+int16_t ExtIntClassDefTab(TTCursor c, void **ppClassDef)
+{
+    uint16_t format = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if (format == 1) {
+        ClassDefFormat1Table *f = nullptr;
+        if ((st = LayoutNew(&f)) != 0)
+            return st;
+        f->ClassFormat = 1;
+        f->StartGlyph = c.u16();
+        uint16_t n = c.u16();
+        if (c.ok())
+            st = LayoutReadWords(c, n, &f->ClassValueArray);
+        else
+            st = TT_SYNTAX_ERR;
+        if (st) {
+            free(f->ClassValueArray);
+            free(f);
+            return st;
+        }
+        f->GlyphCount = n;
+        *ppClassDef = f;
+    } else if (format == 2) {
+        ClassDefFormat2Table *f = nullptr;
+        if ((st = LayoutNew(&f)) != 0)
+            return st;
+        f->ClassFormat = 2;
+        uint16_t n = c.u16();
+        st = c.ok() ? LayoutRecords(c, n, 6, &f->pClassRangeRecord) : (int16_t)TT_SYNTAX_ERR;
+        if (st) {
+            free(f);
+            return st;
+        }
+        f->ClassRangeCount = n;
+        for (uint16_t i = 0; i < n; i++) {
+            f->pClassRangeRecord[i].Start = c.u16();
+            f->pClassRangeRecord[i].End = c.u16();
+            f->pClassRangeRecord[i].Class = c.u16();
+        }
+        *ppClassDef = f;
+    } else {
+        printf("<ExtIntClassDefTab> Bad Class %d\n", format);
+    }
+    return 0;
+}
+
+uint16_t NumShortsInDeviceTableValues(uint16_t numsizes, uint16_t DeltaFormat, int16_t *sStatus)
+{
+    *sStatus = 0;
+    switch (DeltaFormat) {
+    case 0:
+        return 0;
+    case 1:
+        return (uint16_t)(((uint32_t)numsizes + 7) / 8);
+    case 2:
+        return (uint16_t)(((uint32_t)numsizes + 3) / 4);
+    case 3:
+        return (uint16_t)(((uint32_t)numsizes + 1) / 2);
+    default:
+        printf("<ExtIntDeviceTable> unexpected DeltaFormat: %d\n", DeltaFormat);
+        *sStatus = TT_SYNTAX_ERR;
+        return 0;
+    }
+}
+
+uint16_t ExtIntDeviceTable(TTCursor c, DeviceTable *p)
+{
+    p->StartSize = c.u16();
+    p->EndSize = c.u16();
+    p->DeltaFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = 0;
+    uint16_t n = NumShortsInDeviceTableValues((uint16_t)(p->EndSize - p->StartSize + 1), p->DeltaFormat, &st);
+    if (st)
+        return (uint16_t)st;
+    return (uint16_t)LayoutReadWords(c, n, &p->DeltaValue);
+}
+
+// Length of a FeatureVariations table: the end of the furthest structure it
+// reaches. All its offsets point forward from places inside it.
+static int16_t featureVariationsLength(TTCursor fv, uint32_t *length)
+{
+    uint32_t end = 0;
+    auto reach = [&end](uint64_t e) {
+        if (e > end)
+            end = (uint32_t)e;
+    };
+    fv.skip(4);
+    uint32_t n = fv.u32();
+    if (!fv.ok() || !fv.fits(n, 8))
+        return TT_SYNTAX_ERR;
+    reach(8 + 8ull * n);
+    std::set<uint32_t> seenCond, seenSubst;
+    for (uint32_t i = 0; i < n; i++) {
+        uint32_t cs = fv.u32(), fts = fv.u32();
+        if (cs && seenCond.insert(cs).second) {
+            TTCursor c = fv.sub(cs);
+            uint16_t nc = c.u16();
+            if (!c.ok() || !c.fits(nc, 4))
+                return TT_SYNTAX_ERR;
+            reach((uint64_t)cs + 2 + 4ull * nc);
+            for (uint16_t k = 0; k < nc; k++) {
+                uint32_t co = c.u32();
+                TTCursor d = c.sub(co);
+                if (!d.need(8))
+                    return TT_SYNTAX_ERR;
+                reach((uint64_t)cs + co + 8);
+            }
+        }
+        if (fts && seenSubst.insert(fts).second) {
+            TTCursor c = fv.sub(fts);
+            c.skip(4);
+            uint16_t ns = c.u16();
+            if (!c.ok() || !c.fits(ns, 6))
+                return TT_SYNTAX_ERR;
+            reach((uint64_t)fts + 6 + 6ull * ns);
+            for (uint16_t k = 0; k < ns; k++) {
+                c.u16();
+                uint32_t ao = c.u32();
+                TTCursor f = c.sub(ao);
+                f.skip(2);
+                uint16_t lc = f.u16();
+                if (!f.ok() || !f.fits(lc, 2))
+                    return TT_SYNTAX_ERR;
+                reach((uint64_t)fts + ao + 4 + 2ull * lc);
+            }
+        }
+    }
+    if (!fv.ok() || end > fv.len)
+        return TT_SYNTAX_ERR;
+    *length = end;
+    return 0;
+}
+
+int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
+{
+    p->Version = (Fixed)c.u32();
+    p->OffToScriptListTab = c.u16();
+    p->OffToFeatListTab = c.u16();
+    p->OffToLookupListTab = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st = 0;
+    if ((uint32_t)p->Version == LAYOUT_VERSION_1_1) {
+        uint32_t off = c.u32();
+        if (!c.ok())
+            return TT_SYNTAX_ERR;
+        if (off) {
+            uint32_t len = 0;
+            if ((st = featureVariationsLength(c.sub(off), &len)) != 0)
+                return st;
+            p->pFeatVarTab = static_cast<uint8_t *>(zynmalloc(len));
+            if (!p->pFeatVarTab)
+                return TT_NO_MEM_AVAIL;
+            memcpy(p->pFeatVarTab, c.base + off, len);
+            p->FeatVarLength = len;
+            p->OffToFeatVarTab = off;
+        }
+    }
+    // A list offset of 0 stands for an empty list.
+    if (p->OffToScriptListTab && (st = fillScriptListTable(LayoutAt(c, p->OffToScriptListTab), &p->ScriLisTab)))
+        return st;
+    if (p->OffToFeatListTab && (st = fillFeatureListTable(LayoutAt(c, p->OffToFeatListTab), &p->FeatLisTab)))
+        return st;
+    return 0;
+}
+
+int16_t LayoutReadLookup(TTCursor c, LookupTable *p, LayoutSubReader reader)
+{
+    p->LookupType = c.u16();
+    p->LookupFlag = c.u16();
+    uint16_t n = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if ((st = LayoutRecords(c, n, 2, &p->pSTS)) != 0)
+        return st;
+    p->SubTableCount = n;
+    for (uint16_t i = 0; i < n; i++)
+        p->pSTS[i].OffToSubTable = c.u16();
+    p->MarkFilteringSet = (p->LookupFlag & 0x0010) ? c.u16() : 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    for (uint16_t i = 0; i < n; i++) {
+        st = reader(LayoutAt(c, p->pSTS[i].OffToSubTable), p->LookupType, &p->pSTS[i]);
+        if (LayoutFatal(st))
+            return st;
+    }
+    return 0;
+}
+
+int16_t LayoutReadLookupList(TTCursor c, LookupListTable *p, LayoutSubReader reader)
+{
+    uint16_t n = c.u16();
+    int16_t st = 0;
+    if (!LayoutReadOk(c, &st))
+        return st;
+    if ((st = LayoutReadWords(c, n, &p->OffToLookupTables)) != 0)
+        return st;
+    if ((st = LayoutNew(&p->pLookupTable, n)) != 0) {
+        fifa(&p->OffToLookupTables);
+        return st;
+    }
+    p->LookupCount = n;
+    for (uint16_t i = 0; i < n; i++) {
+        st = LayoutReadLookup(LayoutAt(c, p->OffToLookupTables[i]), &p->pLookupTable[i], reader);
+        if (LayoutFatal(st))
+            return st;
+    }
+    return 0;
+}
+
+int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, LayoutSubReader reader,
+                            const char *badFormat, const char *badType)
+{
+    pSTS->SubstFormat = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (pSTS->SubstFormat != 1) {
+        printf(badFormat, pSTS->SubstFormat);
+        return 0;
+    }
+    ExtensionSubstFormat1SubTab *e = nullptr;
+    if (int16_t st = LayoutNew(&e))
+        return st;
+    pSTS->pSubTable = e;
+    e->ExtensionLookupType = c.u16();
+    e->ExtensionOffset = c.u32();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (e->ExtensionLookupType < 1 || e->ExtensionLookupType >= extType) {
+        printf(badType, e->ExtensionLookupType);
+        return 0;
+    }
+    if (int16_t st = LayoutNew(&e->pSTS))
+        return st;
+    TTCursor inner = c.sub(e->ExtensionOffset);
+    if (!inner.ok())
+        return TT_SYNTAX_ERR;
+    return reader(inner, e->ExtensionLookupType, e->pSTS);
+}
+
+// ================================================================ queries
+
+void GetNumberOfCoverageValues(const CoverageTable *p, int32_t *count)
+{
+    *count = 0;
+    if (p->CoverageFormat == 1 && p->pCoverageTable) {
+        *count = static_cast<const CoverageFormat1 *>(p->pCoverageTable)->GlyphCount;
+    } else if (p->CoverageFormat == 2 && p->pCoverageTable) {
+        const CoverageFormat2 *f = static_cast<const CoverageFormat2 *>(p->pCoverageTable);
+        int32_t n = 0;
+        for (uint16_t i = 0; i < f->RangeCount; i++)
+            if (f->pRanRec[i].End >= f->pRanRec[i].Start)
+                n += f->pRanRec[i].End - f->pRanRec[i].Start + 1;
+        *count = n;
+    } else {
+        printf("GetNumberOfCoverageValues: bad CoverageFormat !\n");
+    }
+}
+
+void GetSingleCoverageValue(const CoverageTable *p, int32_t index, int32_t *glyph)
+{
+    if (p->CoverageFormat == 1 && p->pCoverageTable) {
+        const CoverageFormat1 *f = static_cast<const CoverageFormat1 *>(p->pCoverageTable);
+        if (index >= 0 && index < f->GlyphCount) {
+            *glyph = f->GlyphArray[index];
+        } else {
+            printf("GetSingleCoverageValue: bad coverage index (format 1) %d GlyphCount %d !\n", (int)index,
+                   f->GlyphCount);
+            *glyph = -1;
+        }
+    } else if (p->CoverageFormat == 2 && p->pCoverageTable) {
+        const CoverageFormat2 *f = static_cast<const CoverageFormat2 *>(p->pCoverageTable);
+        int32_t k = 0;
+        for (uint16_t i = 0; i < f->RangeCount && index >= 0; i++) {
+            const RangeRecord &r = f->pRanRec[i];
+            if (r.End < r.Start)
+                continue;
+            int32_t n = r.End - r.Start + 1;
+            if (index < k + n) {
+                *glyph = r.Start + (index - k);
+                return;
+            }
+            k += n;
+        }
+        printf("GetSingleCoverageValue: bad coverage index (format 2)!\n");
+    } else {
+        printf("GetSingleCoverageValue: bad CoverageFormat !\n");
+        *glyph = -1;
+    }
+}
+
+void ListCoverageTable(const CoverageTable *p)
+{
+    printf("        List of the Coverage Table\n");
+    printf("        --------------------------\n");
+    printf("        Format of this Coverage Table: %d\n", p->CoverageFormat);
+    if (p->CoverageFormat == 1 && p->pCoverageTable) {
+        const CoverageFormat1 *f = static_cast<const CoverageFormat1 *>(p->pCoverageTable);
+        printf("        Number of Glyphs in the Glyph array: %d\n", f->GlyphCount);
+        for (uint16_t i = 0; i < f->GlyphCount; i++)
+            printf("        Glyph ID # %d: %d\n", i, f->GlyphArray[i]);
+    } else if (p->CoverageFormat == 2 && p->pCoverageTable) {
+        const CoverageFormat2 *f = static_cast<const CoverageFormat2 *>(p->pCoverageTable);
+        printf("        Number of Range Records: %d\n", f->RangeCount);
+        for (uint16_t i = 0; i < f->RangeCount; i++)
+            printf("        Range Record # %d First GlyphID %d Last GlyphID %d Coverage Index of first GlyphID %d\n",
+                   i, f->pRanRec[i].Start, f->pRanRec[i].End, f->pRanRec[i].StartCoverageIndex);
+    }
+}
+
+// ================================================================ writing
+
+bool LayoutOut::reserve(uint64_t end)
+{
+    if (err)
+        return false;
+    if (end <= cap)
+        return true;
+    uint64_t n = cap ? (uint64_t)cap * 2 : 4096;
+    if (n < end)
+        n = end;
+    n = (n + 3) & ~(uint64_t)3;
+    if (n > 0x7FFFFFFCu) {
+        err = TT_NO_MEM_AVAIL;
+        return false;
+    }
+    uint8_t *p = static_cast<uint8_t *>(realloc(buf, (size_t)n));
+    if (!p) {
+        err = TT_NO_MEM_AVAIL;
+        return false;
+    }
+    memset(p + cap, 0, (size_t)(n - cap));
+    buf = p;
+    cap = (uint32_t)n;
+    return true;
+}
+
+uint32_t LayoutOut::u16(uint32_t pos, uint16_t v)
+{
+    if (reserve((uint64_t)pos + 2)) {
+        buf[pos] = (uint8_t)(v >> 8);
+        buf[pos + 1] = (uint8_t)v;
+    }
+    return pos + 2;
+}
+
+uint32_t LayoutOut::u24(uint32_t pos, uint32_t v)
+{
+    if (reserve((uint64_t)pos + 3)) {
+        buf[pos] = (uint8_t)(v >> 16);
+        buf[pos + 1] = (uint8_t)(v >> 8);
+        buf[pos + 2] = (uint8_t)v;
+    }
+    return pos + 3;
+}
+
+uint32_t LayoutOut::u32(uint32_t pos, uint32_t v)
+{
+    u16(pos, (uint16_t)(v >> 16));
+    return u16(pos + 2, (uint16_t)v);
+}
+
+bool LayoutOffset(uint32_t base, uint32_t pos, uint16_t *off, int16_t *st)
+{
+    if (pos < base || pos - base > 0xFFFF) {
+        *st = TT_OFFSET_OVERFLOW_ERR;
+        return false;
+    }
+    *off = (uint16_t)(pos - base);
+    return true;
+}
+
+uint32_t IntExtCoverageTable(LayoutOut &o, uint32_t pos, const CoverageTable *p, int16_t *sStatus)
+{
+    *sStatus = 0;
+    if (p->CoverageFormat == 1 && p->pCoverageTable) {
+        const CoverageFormat1 *f = static_cast<const CoverageFormat1 *>(p->pCoverageTable);
+        pos = o.u16(pos, 1);
+        pos = o.u16(pos, f->GlyphCount);
+        for (uint16_t i = 0; i < f->GlyphCount; i++)
+            pos = o.u16(pos, f->GlyphArray[i]);
+    } else if (p->CoverageFormat == 2 && p->pCoverageTable) {
+        const CoverageFormat2 *f = static_cast<const CoverageFormat2 *>(p->pCoverageTable);
+        pos = o.u16(pos, 2);
+        pos = o.u16(pos, f->RangeCount);
+        for (uint16_t i = 0; i < f->RangeCount; i++) {
+            pos = o.u16(pos, f->pRanRec[i].Start);
+            pos = o.u16(pos, f->pRanRec[i].End);
+            pos = o.u16(pos, f->pRanRec[i].StartCoverageIndex);
+        }
+    } else {
+        printf("IntExtCoverageTable> ERROR, unsupported CoverageFormat %d\n", p->CoverageFormat);
+        *sStatus = TT_UNSUPPORTED_FORMAT_ERR;
+    }
+    return pos;
+}
+
+uint32_t IntExtClassDefTab(LayoutOut &o, uint32_t pos, uint16_t format, const void *pClassDef, int16_t *sStatus)
+{
+    *sStatus = 0;
+    if (format != 1 && format != 2) {
+        *sStatus = TT_UNSUPPORTED_FORMAT_ERR;
+        return pos;
+    }
+    uint16_t held = ClassDefFormatOf(pClassDef);
+    if (held != format) {
+        printf("<IntExtClassDefTab> Error: format %d != ClassFormat %d !\n", format, held);
+        *sStatus = 1;
+        return pos;
+    }
+    if (format == 1) {
+        const ClassDefFormat1Table *f = static_cast<const ClassDefFormat1Table *>(pClassDef);
+        pos = o.u16(pos, 1);
+        pos = o.u16(pos, f->StartGlyph);
+        pos = o.u16(pos, f->GlyphCount);
+        for (uint16_t i = 0; i < f->GlyphCount; i++)
+            pos = o.u16(pos, f->ClassValueArray[i]);
+    } else {
+        const ClassDefFormat2Table *f = static_cast<const ClassDefFormat2Table *>(pClassDef);
+        pos = o.u16(pos, 2);
+        pos = o.u16(pos, f->ClassRangeCount);
+        for (uint16_t i = 0; i < f->ClassRangeCount; i++) {
+            pos = o.u16(pos, f->pClassRangeRecord[i].Start);
+            pos = o.u16(pos, f->pClassRangeRecord[i].End);
+            pos = o.u16(pos, f->pClassRangeRecord[i].Class);
+        }
+    }
+    return pos;
+}
+
+uint32_t IntExtDeviceTable(LayoutOut &o, uint32_t pos, const DeviceTable *p, int16_t *sStatus)
+{
+    *sStatus = 0;
+    pos = o.u16(pos, p->StartSize);
+    pos = o.u16(pos, p->EndSize);
+    pos = o.u16(pos, p->DeltaFormat);
+    uint16_t n = NumShortsInDeviceTableValues((uint16_t)(p->EndSize - p->StartSize + 1), p->DeltaFormat, sStatus);
+    if (*sStatus)
+        return pos;
+    for (uint16_t i = 0; i < n; i++)
+        pos = o.u16(pos, p->DeltaValue ? p->DeltaValue[i] : 0);
+    return pos;
+}
+
+uint32_t IntExtFeatureParams(LayoutOut &o, uint32_t pos, uint32_t tag, const FeatureParameters *p)
+{
+    if (isCvTag(tag)) {
+        pos = o.u16(pos, p->format);
+        pos = o.u16(pos, p->featUiLabelNameId);
+        pos = o.u16(pos, p->featUiTooltipTextNameId);
+        pos = o.u16(pos, p->sampleTextNameId);
+        pos = o.u16(pos, p->numNamedParameters);
+        pos = o.u16(pos, p->firstParamUiLabelNameId);
+        uint16_t n = p->character ? p->charCount : 0;
+        pos = o.u16(pos, n);
+        for (uint16_t i = 0; i < n; i++)
+            pos = o.u24(pos, p->character[i] & 0xFFFFFF);
+    } else if (tag == SIZE_TAG) {
+        pos = o.u16(pos, p->design_size);
+        pos = o.u16(pos, p->subfamily_id);
+        pos = o.u16(pos, p->subfamily_name_id);
+        pos = o.u16(pos, p->min_size);
+        pos = o.u16(pos, p->max_size);
+    } else if (isSsTag(tag)) {
+        pos = o.u16(pos, p->Version);
+        pos = o.u16(pos, p->UINameID);
+    }
+    return pos;
+}
+
+static uint32_t writeLangSys(LayoutOut &o, uint32_t pos, const LangSysTable *p)
+{
+    pos = o.u16(pos, p->LookupOrder);
+    pos = o.u16(pos, p->ReqFeatureIndex);
+    uint16_t n = p->pFeatureIndex ? p->FeatureCount : 0;
+    pos = o.u16(pos, n);
+    for (uint16_t i = 0; i < n; i++)
+        pos = o.u16(pos, p->pFeatureIndex[i]);
+    return pos;
+}
+
+int16_t LayoutWriteTable(int32_t WriteExtended, SfntLayoutTable *pT, uint8_t **ppTable, uint32_t *pLen,
+                         uint16_t extType, LayoutSubWriter writer, const char *badExtFormat)
+{
+    *ppTable = nullptr;
+    LayoutOut o;
+    if (!o.reserve(((uint64_t)*pLen + 3) & ~(uint64_t)3) || !o.reserve(16)) {
+        *pLen = 0;
+        return TT_NO_MEM_AVAIL;
+    }
+    int16_t st = 0;
+    const bool extended = WriteExtended == 1;
+    // Version 1.1 only with feature variations to carry; otherwise 1.0.
+    const bool v11 = (uint32_t)pT->Version == LAYOUT_VERSION_1_1 && pT->pFeatVarTab && pT->FeatVarLength;
+    const uint32_t headLen = v11 ? 14 : 10;
+    auto done = [&](int16_t status) {
+        *ppTable = o.buf;
+        return status;
+    };
+
+    o.u32(0, v11 || (uint32_t)pT->Version != LAYOUT_VERSION_1_1 ? (uint32_t)pT->Version : LAYOUT_VERSION_1_0);
+    pT->OffToScriptListTab = (uint16_t)headLen;
+    o.u16(4, (uint16_t)headLen);
+
+    // ScriptList
+    const uint32_t sl = headLen;
+    ScriptListTable *pSL = &pT->ScriLisTab;
+    uint16_t nScripts = pSL->pScriptRec ? pSL->ScriptCount : 0;
+    uint32_t pos = o.u16(sl, nScripts);
+    uint32_t next = pos + 6u * nScripts;
+    for (uint16_t i = 0; i < nScripts; i++) {
+        ScriptRecord *r = &pSL->pScriptRec[i];
+        uint32_t s = next;
+        if (!LayoutOffset(sl, s, &r->OffToScriptTable, &st))
+            return done(st);
+        o.u32(pos, r->ScriptTag);
+        o.u16(pos + 4, r->OffToScriptTable);
+        pos += 6;
+        ScriptTable *t = &r->ScriTab;
+        uint16_t nLang = t->pLangSysRec ? t->LangSysCount : 0;
+        o.u16(s + 2, nLang);
+        uint32_t lp = s + 4 + 22u * nLang;
+        o.reserve(lp);
+        for (uint16_t k = 0; k < nLang; k++) {
+            LangSysRecord *lr = &t->pLangSysRec[k];
+            if (!LayoutOffset(s, lp, &lr->OffToLangSysTable, &st))
+                return done(st);
+            o.u32(s + 4 + 6u * k, lr->LangSysTag);
+            o.u16(s + 8 + 6u * k, lr->OffToLangSysTable);
+            lp = writeLangSys(o, lp, &lr->LanSysTab);
+        }
+        if (t->OffToDefLangSysTab) {
+            if (!LayoutOffset(s, lp, &t->OffToDefLangSysTab, &st))
+                return done(st);
+            o.u16(s, t->OffToDefLangSysTab);
+            lp = writeLangSys(o, lp, &t->DefaultLangSysTable);
+        } else {
+            o.u16(s, 0);
+        }
+        next = lp;
+    }
+    o.reserve(next);
+
+    // FeatureList
+    const uint32_t fl = next;
+    if (fl >= 0x10000)
+        return done(TT_OFFSET_OVERFLOW_ERR);
+    pT->OffToFeatListTab = (uint16_t)fl;
+    o.u16(6, (uint16_t)fl);
+    FeatureListTable *pFL = &pT->FeatLisTab;
+    uint16_t nFeat = pFL->pFeatureRecord ? pFL->FeatureCount : 0;
+    pos = o.u16(fl, nFeat);
+    next = pos + 6u * nFeat;
+    for (uint16_t i = 0; i < nFeat; i++) {
+        FeatureRecord *r = &pFL->pFeatureRecord[i];
+        uint32_t f = next;
+        if (!LayoutOffset(fl, f, &r->OffToFeatureTable, &st))
+            return done(st);
+        o.u32(pos, r->FeatureTag);
+        o.u16(pos + 4, r->OffToFeatureTable);
+        pos += 6;
+        FeatureTable *t = &r->FeatTable;
+        uint16_t n = t->pLookupListIndex ? t->LookupCount : 0;
+        uint32_t q = o.u16(f + 2, n);
+        for (uint16_t k = 0; k < n; k++)
+            q = o.u16(q, t->pLookupListIndex[k]);
+        if (t->FeatureParams) {
+            if (!LayoutOffset(f, q, &t->FeatureParams, &st))
+                return done(st);
+            o.u16(f, t->FeatureParams);
+            q = IntExtFeatureParams(o, q, r->FeatureTag, &t->Parameters);
+        } else {
+            o.u16(f, 0);
+        }
+        next = q;
+    }
+    o.reserve(next);
+
+    // LookupList
+    const uint32_t ll = next;
+    if (ll >= 0x10000)
+        return done(TT_OFFSET_OVERFLOW_ERR);
+    pT->OffToLookupListTab = (uint16_t)ll;
+    o.u16(8, (uint16_t)ll);
+    LookupListTable *pLL = &pT->LookLisTab;
+    uint16_t nLook = pLL->pLookupTable && pLL->OffToLookupTables ? pLL->LookupCount : 0;
+    pos = o.u16(ll, nLook);
+    uint32_t lookupStart = pos + 2u * nLook;
+    uint64_t D = lookupStart;
+    for (uint16_t i = 0; i < nLook; i++) {
+        const LookupTable *lt = &pLL->pLookupTable[i];
+        uint16_t ns = lt->pSTS ? lt->SubTableCount : 0;
+        if (!extended && lt->LookupType == extType)
+            return done(TT_OFFSET_OVERFLOW_ERR);
+        D += 6 + 2u * ns + ((lt->LookupFlag & 0x0010) ? 2 : 0) + (extended ? 8u * ns : 0);
+    }
+    if (D > 0x7FFFFFF0u)
+        return done(TT_NO_MEM_AVAIL);
+    uint32_t P = lookupStart;
+    for (uint16_t i = 0; i < nLook; i++) {
+        LookupTable *lt = &pLL->pLookupTable[i];
+        uint16_t ns = lt->pSTS ? lt->SubTableCount : 0;
+        if (!LayoutOffset(ll, P, &pLL->OffToLookupTables[i], &st))
+            return done(st);
+        o.u16(pos + 2u * i, pLL->OffToLookupTables[i]);
+        o.u16(P, extended ? extType : lt->LookupType);
+        o.u16(P + 2, lt->LookupFlag);
+        o.u16(P + 4, ns);
+        uint32_t hdr = 6 + 2u * ns;
+        if (lt->LookupFlag & 0x0010) {
+            o.u16(P + hdr, lt->MarkFilteringSet);
+            hdr += 2;
+        }
+        for (uint16_t l = 0; l < ns; l++) {
+            SubTableStruct *slot = &lt->pSTS[l];
+            uint16_t dataType = lt->LookupType;
+            if (lt->LookupType == extType) {
+                const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(slot->pSubTable);
+                if (slot->SubstFormat != 1 || !e) {
+                    printf(badExtFormat, slot->SubstFormat);
+                    return done(TT_UNSUPPORTED_FORMAT_ERR);
+                }
+                dataType = e->ExtensionLookupType;
+            }
+            if (extended) {
+                uint32_t E = P + hdr + 8u * l;
+                o.u16(P + 6 + 2u * l, (uint16_t)(E - P));
+                o.u16(E, 1);
+                o.u16(E + 2, dataType);
+                o.u32(E + 4, (uint32_t)(D - E));
+            } else {
+                uint16_t off;
+                if (!LayoutOffset(P, (uint32_t)D, &off, &st))
+                    return done(st);
+                o.u16(P + 6 + 2u * l, off);
+            }
+            D = writer(o, (uint32_t)D, lt->LookupType, slot, &st);
+            if (st)
+                return done(st);
+            if (o.err)
+                return done(o.err);
+            if (D > 0x7FFFFFF0u)
+                return done(TT_NO_MEM_AVAIL);
+        }
+        P += hdr + (extended ? 8u * ns : 0);
+    }
+
+    if (v11) {
+        pT->OffToFeatVarTab = (uint32_t)D;
+        o.u32(10, pT->OffToFeatVarTab);
+        if (o.reserve(D + pT->FeatVarLength))
+            memcpy(o.buf + D, pT->pFeatVarTab, pT->FeatVarLength);
+        D += pT->FeatVarLength;
+    }
+    uint64_t len = (D + 3) & ~(uint64_t)3;
+    o.reserve(len);
+    if (o.err)
+        return done(o.err);
+    *pLen = (uint32_t)len;
+    return done(0);
+}
+
+// ================================================================ release
+
+int16_t freeLangSysTable(LangSysTable *p)
+{
+    fifa(&p->pFeatureIndex);
+    p->FeatureCount = 0;
+    return 0;
+}
+
+int16_t freeScriptTable(ScriptTable *p)
+{
+    if (p->pLangSysRec)
+        for (uint16_t i = 0; i < p->LangSysCount; i++)
+            freeLangSysTable(&p->pLangSysRec[i].LanSysTab);
+    freeLangSysTable(&p->DefaultLangSysTable);
+    fifa(&p->pLangSysRec);
+    p->LangSysCount = 0;
+    return 0;
+}
+
+int16_t freeScriptListTable(ScriptListTable *p)
+{
+    if (p->pScriptRec)
+        for (uint16_t i = 0; i < p->ScriptCount; i++)
+            freeScriptTable(&p->pScriptRec[i].ScriTab);
+    fifa(&p->pScriptRec);
+    p->ScriptCount = 0;
+    return 0;
+}
+
+int16_t freeFeatureTable(FeatureTable *p)
+{
+    fifa(&p->pLookupListIndex);
+    p->LookupCount = 0;
+    fifa(&p->Parameters.character);
+    p->Parameters.charCount = 0;
+    return 0;
+}
+
+int16_t freeFeatureListTable(FeatureListTable *p)
+{
+    if (!p->pFeatureRecord)
+        return 0;
+    for (uint16_t i = 0; i < p->FeatureCount; i++)
+        freeFeatureTable(&p->pFeatureRecord[i].FeatTable);
+    fifa(&p->pFeatureRecord);
+    p->FeatureCount = 0;
+    return 0;
+}
+
+int16_t freeCoverageTable(CoverageTable *p)
+{
+    if (!p || !p->pCoverageTable)
+        return 0;
+    if (p->CoverageFormat == 1) {
+        CoverageFormat1 *f = static_cast<CoverageFormat1 *>(p->pCoverageTable);
+        fifa(&f->GlyphArray);
+    } else if (p->CoverageFormat == 2) {
+        CoverageFormat2 *f = static_cast<CoverageFormat2 *>(p->pCoverageTable);
+        fifa(&f->pRanRec);
+    } else {
+        fprintf(stderr, "freeCoverageTable: unknown format %d\n", p->CoverageFormat);
+        return 0;
+    }
+    fifa(&p->pCoverageTable);
+    return 0;
+}
+
+int16_t freeClassDefTable(void *pClassDef, uint16_t format)
+{
+    if (!pClassDef)
+        return 0;
+    if (format == 1) {
+        ClassDefFormat1Table *f = static_cast<ClassDefFormat1Table *>(pClassDef);
+        fifa(&f->ClassValueArray);
+        f->GlyphCount = 0;
+    } else if (format == 2) {
+        ClassDefFormat2Table *f = static_cast<ClassDefFormat2Table *>(pClassDef);
+        fifa(&f->pClassRangeRecord);
+        f->ClassRangeCount = 0;
+    }
+    return 0;
+}
+
+void freeClassDefRecord(void **ppClassDef, uint16_t format)
+{
+    if (!ppClassDef || !*ppClassDef)
+        return;
+    // The record knows its own format; the owner's word may be stale.
+    uint16_t held = ClassDefFormatOf(*ppClassDef);
+    freeClassDefTable(*ppClassDef, held ? held : format);
+    fifa(ppClassDef);
+}
+
+int16_t freeDeviceTable(DeviceTable *p)
+{
+    if (p)
+        fifa(&p->DeltaValue);
+    return 0;
+}
+
+void LayoutFreeLists(SfntLayoutTable *p)
+{
+    freeScriptListTable(&p->ScriLisTab);
+    freeFeatureListTable(&p->FeatLisTab);
+    fifa(&p->pFeatVarTab);
+    p->FeatVarLength = 0;
+}

@@ -1,0 +1,185 @@
+// GSUB and GPOS of installed fonts: read into the model and written back,
+// the new table decodes in fontTools to the same script list, feature list
+// and lookups as the original (tests/tools/layout_compare.py), and the font
+// with the new table passes ots-sanitize.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "fonttables.h"
+#include "sfntbytes.h"
+#include "testfonts.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+
+namespace {
+
+enum { PLAIN, OVERFLOW, EXTENDED };
+
+struct Case {
+    const char *file;
+    int number;
+    const char *tag;
+    int mode;        // PLAIN; OVERFLOW: the plain write gives 7023, the extended one is used; EXTENDED
+    bool unwritable; // some lookups are in formats the writer refuses
+};
+
+std::string python()
+{
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+std::string toolPath(const char *name)
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../tools/" + name;
+}
+
+int16_t readTable(const std::string &tag, const std::string &bytes, SfntLayoutTable **pp)
+{
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(bytes.data());
+    return tag == "GSUB" ? SfntExtIntGsub(p, pp, (uint32_t)bytes.size())
+                         : SfntExtIntGpos(p, pp, (uint32_t)bytes.size());
+}
+
+int16_t writeTable(const std::string &tag, int32_t ext, SfntLayoutTable *t, std::string *out)
+{
+    uint8_t *buf = nullptr;
+    uint32_t len = 100000;
+    int16_t st = tag == "GSUB" ? SfntIntExtGsubExtended(ext, t, &buf, &len) : SfntIntExtGposExtended(ext, t, &buf, &len);
+    if (st == 0)
+        *out = std::string(reinterpret_cast<char *>(buf), len);
+    free(buf);
+    return st;
+}
+
+void freeTable(const std::string &tag, SfntLayoutTable **pp)
+{
+    if (tag == "GSUB")
+        SfntFreeIntGsub(pp);
+    else
+        SfntFreeIntGpos(pp);
+}
+
+// A slot the writer takes: a subtable record of a writable format.
+bool writable(const std::string &tag, uint16_t type, const SubTableStruct &s)
+{
+    uint16_t ext = tag == "GSUB" ? 7 : 9;
+    if (!s.pSubTable)
+        return false;
+    if (type == ext) {
+        const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s.pSubTable);
+        return e->pSTS && writable(tag, e->ExtensionLookupType, *e->pSTS);
+    }
+    if (tag == "GSUB" && type == GSUB_LOOKUP_TYPE_CONTEXT)
+        return s.SubstFormat == 2;
+    return true;
+}
+
+// Empties the lookups that hold subtables the writer refuses (the write gives
+// 7022 before); returns their indices as "i,j,...".
+std::string dropUnwritable(const std::string &tag, SfntLayoutTable *t)
+{
+    std::string list;
+    for (uint16_t i = 0; i < t->LookLisTab.LookupCount; i++) {
+        LookupTable &lt = t->LookLisTab.pLookupTable[i];
+        bool ok = true;
+        for (uint16_t k = 0; k < lt.SubTableCount; k++)
+            ok = ok && writable(tag, lt.LookupType, lt.pSTS[k]);
+        if (ok)
+            continue;
+        if (tag == "GSUB")
+            freeLookupTable(&lt);
+        else
+            freeLookupTableGpos(&lt);
+        list += (list.empty() ? "" : ",") + std::to_string(i);
+    }
+    return list;
+}
+
+class LayoutFonts : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LayoutFonts, WrittenTableDecodesLikeTheOriginal)
+{
+    const Case &c = GetParam();
+    std::string path = velmotest::fontPath(c.file);
+    std::map<std::string, std::string> tables = velmotest::fontTables(path, c.number);
+    ASSERT_TRUE(tables.count(c.tag)) << c.tag;
+    const std::string orig = tables[c.tag];
+
+    SfntLayoutTable *t = nullptr;
+    ASSERT_EQ(readTable(c.tag, orig, &t), 0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->LookLisTab.LookupCount, 0);
+
+    std::string out;
+    int16_t st = writeTable(c.tag, 0, t, &out);
+    std::string skipped;
+    if (c.unwritable) {
+        // Lookups in formats the writer does not take: the write refuses the
+        // table; without them it is written.
+        ASSERT_EQ(st, TT_UNSUPPORTED_FORMAT_ERR);
+        skipped = dropUnwritable(c.tag, t);
+        EXPECT_FALSE(skipped.empty());
+        st = writeTable(c.tag, 0, t, &out);
+    }
+    if (c.mode == OVERFLOW) {
+        ASSERT_EQ(st, TT_OFFSET_OVERFLOW_ERR);
+        ASSERT_EQ(writeTable(c.tag, 1, t, &out), 0);
+    } else {
+        ASSERT_EQ(st, 0);
+        if (c.mode == EXTENDED)
+            ASSERT_EQ(writeTable(c.tag, 1, t, &out), 0);
+    }
+    EXPECT_EQ(out.size() % 4, 0u);
+    // Writing the same model again gives the same bytes.
+    std::string again;
+    ASSERT_EQ(writeTable(c.tag, c.mode == PLAIN ? 0 : 1, t, &again), 0);
+    EXPECT_TRUE(again == out);
+    freeTable(c.tag, &t);
+    EXPECT_EQ(t, nullptr);
+
+    // Our own reader takes the written table, and writes it once more alike.
+    SfntLayoutTable *back = nullptr;
+    ASSERT_EQ(readTable(c.tag, out, &back), 0);
+    std::string third;
+    ASSERT_EQ(writeTable(c.tag, 1, back, &third), 0);
+    freeTable(c.tag, &back);
+
+    tables[c.tag] = out;
+    std::vector<std::pair<std::string, std::string>> list(tables.begin(), tables.end());
+    uint32_t version = tables.count("CFF ") ? 0x4F54544Fu : 0x00010000u;
+    std::string dir = velmotest::tempDir();
+    std::string file = dir + "/font.otf";
+    ASSERT_TRUE(velmotest::writeFile(file, velmotest::makeFont(list, version)));
+    EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + path + "' " +
+                                    std::to_string(c.number) + " '" + file + "' 0 " + c.tag + " '" + skipped + "'"),
+              0);
+    EXPECT_EQ(velmotest::runCommand("ots-sanitize '" + file + "' '" + dir + "/clean.otf' > '" + dir +
+                                    "/ots.log' 2>&1"),
+              0)
+        << velmotest::readFile(dir + "/ots.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LayoutFonts,
+                         ::testing::Values(Case{"DejaVuSans.ttf", 0, "GSUB", PLAIN, false},
+                                           Case{"DejaVuSans.ttf", 0, "GPOS", PLAIN, false},
+                                           Case{"DejaVuSerif.ttf", 0, "GSUB", PLAIN, false},
+                                           Case{"DejaVuSerif.ttf", 0, "GPOS", PLAIN, false},
+                                           Case{"DejaVuSerif.ttf", 0, "GPOS", EXTENDED, false},
+                                           Case{"NotoSansCJK-Regular.ttc", 0, "GSUB", OVERFLOW, false},
+                                           Case{"NotoSansCJK-Regular.ttc", 0, "GPOS", PLAIN, false},
+                                           Case{"FreeSerif.otf", 0, "GSUB", PLAIN, true},
+                                           Case{"FreeSerif.otf", 0, "GSUB", EXTENDED, true},
+                                           Case{"FreeSerif.otf", 0, "GPOS", PLAIN, false}),
+                         [](const ::testing::TestParamInfo<Case> &i) {
+                             std::string n = i.param.file;
+                             return n.substr(0, n.find_first_of("-.")) + "_" + i.param.tag +
+                                    (i.param.mode == EXTENDED ? "_extended" : "");
+                         });
+
+} // namespace
