@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -27,6 +28,11 @@ struct Case {
     int mode;        // PLAIN; OVERFLOW: the plain write gives 7023, the extended one is used; EXTENDED
     bool unwritable; // some lookups are in formats the writer refuses
 };
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.file << " " << c.tag << (c.mode == EXTENDED ? " extended" : "");
+}
 
 std::string python()
 {
