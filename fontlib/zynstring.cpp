@@ -44,7 +44,7 @@ ZynString *appendBytes(ZynString *pstr, const char *src, size_t n, bool srcInsid
     if (!pstr)
         return nullptr;
     if (n == 0)
-        return pstr->ista ? nullptr : pstr;
+        return pstr;
     size_t old = pstr->size;
     if (!zynstrResize(pstr, old + n))
         return nullptr;
@@ -280,7 +280,7 @@ ZynString *zynstrAppend(ZynString *pstr, const ZynCursor *pcrs)
     const char *p;
     size_t n;
     if (!crsBytes(pcrs, &p, &n))
-        return pstr->ista ? nullptr : pstr;
+        return pstr;
     bool inside = pcrs->pstr == pstr;
     return appendBytes(pstr, p, n, inside, inside ? (size_t)(p - pstr->ptr) : 0);
 }
@@ -290,7 +290,7 @@ ZynString *zynstrAppendC(ZynString *pstr, const char *cstr)
     if (!pstr)
         return nullptr;
     if (!cstr)
-        return pstr->ista ? nullptr : pstr;
+        return pstr;
     return appendBytes(pstr, cstr, strlen(cstr), false, 0);
 }
 
@@ -299,7 +299,7 @@ ZynString *zynstrAppendS(ZynString *pstr, const ZynString *ustr)
     if (!pstr)
         return nullptr;
     if (!ustr)
-        return pstr->ista ? nullptr : pstr;
+        return pstr;
     return appendBytes(pstr, ustr->ptr, ustr->size, ustr == pstr, 0);
 }
 

@@ -136,6 +136,28 @@ TEST(Unihan, TextFormInsertAndQueries)
     EXPECT_EQ(d.u.num_unicodes, 4);
 }
 
+TEST(Unihan, TagListingStopsAt200Tags)
+{
+    Db d;
+    char tag[16];
+    for (int i = 0; i < 205; ++i) {
+        snprintf(tag, sizeof tag, "kT%03d", i);
+        ASSERT_EQ(unihan_insert(&d.u, 0x4E00, tag, "v"), 0);
+    }
+    quiet();
+    list_all_tags(&d.u);
+    std::string out = loud();
+    size_t lines = 0;
+    for (char c : out)
+        lines += c == '\n';
+    EXPECT_EQ(lines, 200u);
+    EXPECT_NE(out.find("tag #199:  kT199 num_occurences 1\n"), std::string::npos);
+    EXPECT_EQ(out.find("kT200"), std::string::npos);
+    quiet();
+    list_all_tags(nullptr);
+    EXPECT_EQ(loud(), "<list_all_tags> got null pointer for unihan!\n");
+}
+
 TEST(Unihan, MalformedTextLines)
 {
     const char *bad[] = {"U+4E00\tkDefinition\n", "U+4E00\tkDefinition\tone\textra\n", "4E00\tkDefinition\tone\n"};
