@@ -249,6 +249,88 @@ int conicv_(integer *np, real *x, real *y, real *tx0, real *ty0, real *tx1, real
             real *by1, real *sha, real *dmax);
 int binkarg_(real *bi, real *result);
 
+// Second calling family: 0-based, indices and counts by value, reentrant
+int vektoc(real x1, real y1, real x2, real y2, real *dist, real *c, real *s);
+int distance(integer index0, integer index1, real *x, real *y, real *c0, real *s0, real *ds);
+int vekto4c(integer ianf, integer iend, integer ilast, integer zqtot, shortint *ke, real *x,
+            real *y, real *c0, real *s0, real *ds);
+int spcyclc(integer ianf, integer iend, real *x, real *y, real *c, real *s, real *g, real *ds);
+int kotta4c(integer ianf, integer iend, shortint *ke, real *x, real *y, real *c, real *s,
+            real *g, real *c0, real *s0);
+shortint ausgl4c(integer idreh, real *sa1, real *sa2, real *sa11, real *sa22, real *ci, real *si);
+shortint drazq4c(real *cs, real *ss, real *ci1, real *si1, real *ci, real *si, real *sa1,
+                 real *sa2, real *ca1, real *ca2);
+int unter(real *c1, real *c, real *s1, real *s, real *h2, integer k, integer ka, real *g);
+int splin4c(integer ianf, integer iend, integer koanf, integer koend, shortint *ke, real *x,
+            real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds);
+shortint getkrc(integer i, shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0,
+                real *s0, real *ds, integer *kr);
+int binkc(real *bi, real *bb);
+int filnzpc(real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds, integer kanf,
+            integer kend, real *u, real *v, real *tu, real *tv, real *dd, integer ianz);
+
+// Conic toolkit (second family) and ZQ to BE through conics.  zqtobzc takes
+// the room lxx of its output (from index 0) and returns 17 when it is full.
+int roundc(real *in, real *out);
+shortint chkuvc(real u, real v, real cx, real cy);
+int cntobzc(real x0, real y0, real u, real v, real s, real cx, real cy, real *x1, real *y1,
+            real *x2, real *y2);
+shortint cnonec(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn, real *u,
+                real *v, real *sh);
+int distcnc(integer *np, real *x, real *y, real u, real v, real s, real *dist);
+int cnmatc(integer np, real *x, real *y, double *aa);
+shortint cnbstc(integer np, real *x, real *y, real *x1, real *y1, real *sh, real *dmax);
+int cntanc(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn, real *x1,
+           real *y1, real *sh, real *dmax);
+int bztanc(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn, real *x1,
+           real *y1, real *sh, real *dmax);
+shortint bzoncnc(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn,
+                 real *x1, real *y1, real *x2, real *y2);
+int bztncnc(integer *bztyp, integer np, real *x, real *y, real *tx0, real *ty0, real *txn,
+            real *tyn, real *x1, real *y1, real *x2, real *y2, real *eps, real *fact, real *dmax);
+integer zqtobzc(integer j2, real *fact, real *eps, real *x, real *y, real *c, real *s,
+                integer *indzq1, integer *i0, shortint *kn, real *xx, real *yy, integer *indzq,
+                integer *bztyp, integer exflg, integer lxx);
+int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, shortint *ke,
+                  real *x, real *y, shortint *kn, real *xn, real *yn, integer *lkxyn,
+                  integer *nkxyc, real *g, real *c, real *s, real *ds, real *c0, real *s0,
+                  real *eps, integer *ista, integer *indzq);
+integer zqbef10014_(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, integer *pend,
+                    real *g, real *c, real *s, real *ds, real *c0, real *s0, real *fact, real *eps,
+                    shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc,
+                    integer *lkxyn, integer *bztyp);
+
+// Quadratic spline conversion (second family; records 12, 15 on the outline,
+// 14 control points, with the source index of each record).  zqtoqqc takes the
+// room lxx of its output and returns 17 when it is full.
+shortint qqoncnc(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn,
+                 real *x1, real *y1, integer *qqnum);
+shortint uvposc(real cx, real cy, real tx0, real ty0, real txn, real tyn, real *u, real *v);
+shortint distqqc(integer np, real *x, real *y, real u, real v, real *dist);
+int qqtwoc(integer np, real *x, real *y, real u, real v, real s, real *tx0, real *ty0, real *txn,
+           real *tyn, real *eps, real *bx1, real *by1, real *bx2, real *by2, real *dmax);
+int qqtncnc(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn, real *x1,
+            real *y1, real *x2, real *y2, real *eps, real *dmax, integer *qqnum);
+shortint qqbtcnc(integer np, real *x, real *y, real *tx0, real *ty0, real *txn, real *tyn,
+                 real *x1, real *y1, real *x2, real *y2, real *eps, real *dmax, integer *qqnum);
+integer zqtoqqc(integer j2, real *fact, real *eps, real *x, real *y, real *c, real *s,
+                integer *indzq1, integer *i0, shortint *kn, real *xx, real *yy, integer *indzq,
+                integer *qqtyp, integer exflg, integer lxx);
+int kontqqc_(integer *qqtyp, integer *koanf, integer *koend, real *fact, shortint *ke, real *x,
+             real *y, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc, real *g,
+             real *c, real *s, real *ds, real *c0, real *s0, real *eps, integer *ista,
+             integer *indzq);
+int kontbeqqc(integer *qqtyp, integer *koanf, integer *koend, real *fact, shortint *ke, real *x,
+              real *y, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc,
+              real *eps, integer *ista, integer *indzq);
+integer zqqqf_(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, integer *pend,
+               real *g, real *c, real *s, real *ds, real *c0, real *s0, real *fact, real *eps,
+               shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc, integer *lkxyn,
+               integer *qqtyp);
+integer beqqc(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, integer *pend,
+              real *fact, real *eps, shortint *kn, real *xn, real *yn, integer *indzq,
+              integer *nkxyc, integer *lkxyn, integer *qqtyp);
+
 // ZQ to BE back-conversion
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,

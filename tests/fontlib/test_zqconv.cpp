@@ -603,3 +603,149 @@ TEST(ZqConv, ConicPieceSampleLimit)
         for (integer i = 0; i < r.n; ++i) EXPECT_TRUE(std::isfinite(r.x[i]));
     }
 }
+
+namespace {
+
+struct Rec {
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+    std::vector<integer> idx;
+    integer n = 0;
+    explicit Rec(integer cap) : k(cap), x(cap), y(cap), idx(cap) {}
+};
+
+Pts circle4(real r)
+{
+    Pts c;
+    c.add(12, r, 0);
+    c.add(14, 0, r);
+    c.add(14, -r, 0);
+    c.add(14, 0, -r);
+    c.add(14, r, 0);
+    return c;
+}
+
+}  // namespace
+
+TEST(ZqConv, ZqToBezierThroughConics)
+{
+    Pts c = circle4(1000);
+    integer n = c.n(), nk = 1, pend = n - 1, lk = 100, bz = 2;
+    std::vector<real> g(n), cc(n), s(n), ds(n), c0(n), s0(n);
+    real fact = 1, eps = 25;
+    Rec r(lk);
+    integer st = zqbef10014_(c.k.data(), c.x.data(), c.y.data(), &n, &nk, &pend, g.data(), cc.data(),
+                             s.data(), ds.data(), c0.data(), s0.data(), &fact, &eps, r.k.data(),
+                             r.x.data(), r.y.data(), r.idx.data(), &r.n, &lk, &bz);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(r.n, 13);
+    EXPECT_EQ(r.k[0], 12);
+    EXPECT_EQ(r.idx[0], 0);
+    // first quarter: handles at 0.5523 of the way to the corner (1000, 1000)
+    EXPECT_EQ(r.k[1], 14);
+    EXPECT_NEAR(r.x[1], 1000, 2);
+    EXPECT_NEAR(r.y[1], 552.3f, 3);
+    EXPECT_NEAR(r.x[2], 552.3f, 3);
+    EXPECT_NEAR(r.y[2], 1000, 2);
+    EXPECT_EQ(r.k[3], 15);
+    EXPECT_EQ(r.idx[3], 1);
+    EXPECT_EQ(r.idx[1], -1);
+    // nothing beyond the capacity
+    Rec small(5);
+    integer lk5 = 5;
+    c = circle4(1000);
+    st = zqbef10014_(c.k.data(), c.x.data(), c.y.data(), &n, &nk, &pend, g.data(), cc.data(),
+                     s.data(), ds.data(), c0.data(), s0.data(), &fact, &eps, small.k.data(),
+                     small.x.data(), small.y.data(), small.idx.data(), &small.n, &lk5, &bz);
+    EXPECT_EQ(st, 17);
+    EXPECT_LE(small.n, 5);
+}
+
+TEST(ZqConv, QuadraticConversions)
+{
+    // empty outline: one record (12, 0, 0)
+    integer zero = 0, nk = 0, lk = 50, qt = 2;
+    Rec r(lk);
+    real fact = 1, eps = 2;
+    integer st = zqqqf_(nullptr, nullptr, nullptr, &zero, &nk, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, &fact, &eps, r.k.data(), r.x.data(), r.y.data(),
+                        r.idx.data(), &r.n, &lk, &qt);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(r.n, 1);
+    EXPECT_EQ(r.k[0], 12);
+
+    // a circle: every quadratic segment stays within the tolerance of it
+    Pts c = circle4(1000);
+    integer n = c.n(), pend = n - 1, one = 1;
+    std::vector<real> g(n), cc(n), s(n), ds(n), c0(n), s0(n);
+    Rec q(200);
+    integer lk2 = 200;
+    st = zqqqf_(c.k.data(), c.x.data(), c.y.data(), &n, &one, &pend, g.data(), cc.data(), s.data(),
+                ds.data(), c0.data(), s0.data(), &fact, &eps, q.k.data(), q.x.data(), q.y.data(),
+                q.idx.data(), &q.n, &lk2, &qt);
+    ASSERT_EQ(st, 0);
+    ASSERT_GT(q.n, 4);
+    EXPECT_EQ(q.k[0], 12);
+    // walk the TrueType segments and measure the radius
+    real worst = 0;
+    real px = q.x[0], py = q.y[0];
+    for (integer i = 1; i < q.n;) {
+        if (q.k[i] == 15) {
+            px = q.x[i];
+            py = q.y[i];
+            EXPECT_NEAR(std::hypot(px, py), 1000, eps);
+            ++i;
+            continue;
+        }
+        real cx = q.x[i], cy = q.y[i], ex, ey;
+        integer step;
+        if (q.k[i + 1] == 14) {
+            ex = (cx + q.x[i + 1]) / 2;
+            ey = (cy + q.y[i + 1]) / 2;
+            step = 1;
+        } else {
+            ex = q.x[i + 1];
+            ey = q.y[i + 1];
+            step = 2;
+        }
+        for (int m = 1; m < 10; ++m) {
+            real t = m / 10.f, u = 1 - t;
+            real bx = u * u * px + 2 * u * t * cx + t * t * ex, by = u * u * py + 2 * u * t * cy + t * t * ey;
+            worst = std::fmax(worst, std::fabs(std::hypot(bx, by) - 1000));
+        }
+        px = ex;
+        py = ey;
+        i += step;
+    }
+    EXPECT_LE(worst, 2 * eps);
+
+    // BE to QQ: a straight cubic is one record; a quarter-circle cubic fits
+    Pts be;
+    be.add(12, 0, 0);
+    be.add(14, 100, 0);
+    be.add(14, 200, 0);
+    be.add(13, 300, 0);
+    be.add(13, 300, 300);
+    be.add(14, 300 - 165.69f, 300);
+    be.add(14, 0, 165.69f);
+    be.add(13, 0, 0);
+    n = be.n();
+    pend = n - 1;
+    Rec b(100);
+    integer lk3 = 100;
+    qt = 0;
+    eps = 1;
+    st = beqqc(be.k.data(), be.x.data(), be.y.data(), &n, &one, &pend, &fact, &eps, b.k.data(),
+               b.x.data(), b.y.data(), b.idx.data(), &b.n, &lk3, &qt);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(qt, 2);  // the caller's choice is set to 2 by the cubic
+    EXPECT_EQ(b.k[1], 15);
+    EXPECT_EQ(b.idx[1], 3);
+    EXPECT_EQ(b.k[2], 15);
+    int ctrl = 0;
+    for (integer i = 3; i < b.n; ++i)
+        if (b.k[i] == 14) ++ctrl;
+    EXPECT_GE(ctrl, 1);
+    EXPECT_EQ(b.k[b.n - 1], 15);
+    EXPECT_EQ(b.idx[b.n - 1], 7);
+}
