@@ -331,6 +331,21 @@ integer beqqc(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, in
               real *fact, real *eps, shortint *kn, real *xn, real *yn, integer *indzq,
               integer *nkxyc, integer *lkxyn, integer *qqtyp);
 
+// Curve-loop refinement
+int culoop0_(integer *ianf, integer *iend, integer *koanf, integer *koend, shortint *ke, real *x,
+             real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds, integer *zqtot,
+             integer *zqmax);
+int culoop1_(integer *ianf, integer *iend, integer *koanf, integer *koend, shortint *ke, real *x,
+             real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds, integer *icon,
+             shortint *khead, integer *zqtot, integer *zqmax, real *tol, integer *ischal,
+             integer *inumb);
+int krext_(shortint *ke, real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds,
+           integer *i1, real *xex, real *yex, integer *ians);
+int replex_(shortint *ke, real *x, real *y, real *xext, real *yext, integer *i1, integer *zqmax,
+            integer *zqtot, shortint *khead, integer *ianf, integer *iend, integer *icon,
+            integer *koanf, integer *koend, real *tol, integer *ischal, integer *inumb);
+int fluger_(integer *zqtot, integer *koanf, integer *koend, shortint *k, real *x, real *y);
+
 // ZQ to BE back-conversion
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,

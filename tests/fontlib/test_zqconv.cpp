@@ -749,3 +749,124 @@ TEST(ZqConv, QuadraticConversions)
     EXPECT_EQ(b.k[b.n - 1], 15);
     EXPECT_EQ(b.idx[b.n - 1], 7);
 }
+
+TEST(ZqConv, CurveLoopRefinement)
+{
+    // culoop0_: a segment turning by 0.70 rad stays, one turning by 0.72 is split
+    for (real turn : {0.70f, 0.72f}) {
+        std::vector<shortint> k = {12, 14, 13, 0, 0};
+        std::vector<real> x = {0, 100, 200, 0, 0}, y = {0, 0, 0, 0, 0};
+        std::vector<real> c(6), s(6), g(6), c0(6), s0(6), ds(6);
+        c[0] = std::cos(turn / 2);
+        s[0] = std::sin(turn / 2);
+        c[1] = std::cos(-turn / 2);
+        s[1] = std::sin(-turn / 2);
+        integer a = 1, e = 2, ka = 1, ke = 3, tot = 3, mx = 5;
+        culoop0_(&a, &e, &ka, &ke, k.data(), x.data(), y.data(), c.data(), s.data(), g.data(),
+                 c0.data(), s0.data(), ds.data(), &tot, &mx);
+        EXPECT_EQ(tot, turn < 0.71f ? 3 : 4) << turn;
+        if (tot == 4) {
+            EXPECT_EQ(k[1], 14);
+            EXPECT_NEAR(x[1], 50, 0.5);
+            EXPECT_GT(y[1], 0);
+        }
+    }
+    // krext_: a quarter circle has no extreme inside; a symmetric bulge has one at its top
+    {
+        real x[2] = {100, 0}, y[2] = {0, 100}, c[2] = {0, -1}, s[2] = {1, 0}, c0[2] = {-0.7071f, 0},
+             s0[2] = {0.7071f, 0}, ds[2] = {141.42f, 0};
+        shortint k[2] = {14, 14};
+        integer i = 1, ians;
+        real xe, ye;
+        krext_(k, x, y, c, s, c0, s0, ds, &i, &xe, &ye, &ians);
+        EXPECT_EQ(ians, 0);
+    }
+    {
+        real x[2] = {0, 100}, y[2] = {0, 0}, c[2] = {0.5f, 0.5f}, s[2] = {0.8660254f, -0.8660254f},
+             c0[2] = {1, 0}, s0[2] = {0, 0}, ds[2] = {100, 0};
+        shortint k[2] = {14, 14};
+        integer i = 1, ians;
+        real xe, ye;
+        krext_(k, x, y, c, s, c0, s0, ds, &i, &xe, &ye, &ians);
+        EXPECT_EQ(ians, 2);
+        EXPECT_NEAR(xe, 50, 0.01);
+        EXPECT_GT(ye, 10);
+        // half circle: the two-arc construction fails, no extreme
+        real ch[2] = {0, 0}, sh[2] = {1, -1};
+        krext_(k, x, y, ch, sh, c0, s0, ds, &i, &xe, &ye, &ians);
+        EXPECT_EQ(ians, 0);
+    }
+    // fluger_: a half-degree turn and a double point go, a one-degree turn stays
+    {
+        Pts p;
+        p.add(12, 0, 0);
+        p.add(13, 100, 0);
+        p.add(13, 200, (real)(100 * std::tan(0.5 * 3.14159265 / 180)));
+        p.add(13, 200, 200);
+        p.add(13, 200, 200);
+        p.add(13, 0, 200);
+        p.add(13, 0, 0);
+        integer tot = p.n(), a = 1, e = p.n();
+        fluger_(&tot, &a, &e, p.k.data(), p.x.data(), p.y.data());
+        EXPECT_EQ(tot, 5);
+        EXPECT_EQ(e, 5);
+        Pts q;
+        q.add(12, 0, 0);
+        q.add(13, 100, 0);
+        q.add(13, 200, (real)(100 * std::tan(1.0 * 3.14159265 / 180)));
+        q.add(13, 200, 200);
+        q.add(13, 0, 0);
+        tot = q.n();
+        e = q.n();
+        fluger_(&tot, &a, &e, q.k.data(), q.x.data(), q.y.data());
+        EXPECT_EQ(tot, 5);
+        // next to a curve point nothing is touched
+        Pts r;
+        r.add(12, 0, 0);
+        r.add(13, 100, 0);
+        r.add(14, 200, 0);
+        r.add(13, 200, 200);
+        r.add(13, 0, 0);
+        tot = r.n();
+        e = r.n();
+        fluger_(&tot, &a, &e, r.k.data(), r.x.data(), r.y.data());
+        EXPECT_EQ(tot, 5);
+    }
+}
+
+TEST(ZqConv, ExtremePlacement)
+{
+    for (integer chal : {1, 0}) {
+        Pts p;
+        p.add(12, 0, 0);
+        p.add(14, 20, 40);
+        p.add(13, 100, 0);
+        p.add(13, 0, 0);
+        p.reserve(10);
+        integer tot = 4, mx = 10;
+        std::vector<shortint> kh(20);
+        integer lk = 20, st;
+        fkhzq_(p.k.data(), p.x.data(), p.y.data(), &tot, kh.data(), &lk, &st);
+        std::vector<real> c(12), s(12), g(12), c0(12), s0(12), ds(12);
+        integer a = 1, e = 3, ka = 1, ke = 4, icon = 1, inumb = 0;
+        splin4_(&a, &e, &ka, &ke, p.k.data(), p.x.data(), p.y.data(), c.data(), s.data(), g.data(),
+                c0.data(), s0.data(), ds.data());
+        Pts before = p;
+        real tol = 30;
+        culoop1_(&a, &e, &ka, &ke, p.k.data(), p.x.data(), p.y.data(), c.data(), s.data(), g.data(),
+                 c0.data(), s0.data(), ds.data(), &icon, kh.data(), &tot, &mx, &tol, &chal, &inumb);
+        if (chal == 1) {
+            EXPECT_EQ(tot, 4);
+            EXPECT_EQ(p.k, before.k);
+            EXPECT_EQ(p.x, before.x);
+            EXPECT_EQ(p.y, before.y);
+        } else {
+            // the top of the bulge got a point (moved or inserted) with a horizontal tangent
+            bool top = false;
+            for (integer i = 1; i < tot - 1; ++i)
+                if (p.k[i] == 14 && std::fabs(s[i]) < 0.05f) top = true;
+            EXPECT_TRUE(top);
+            EXPECT_LE(tot, 10);
+        }
+    }
+}
