@@ -81,6 +81,17 @@ TEST(Smf, ReadsBothFiles)
     freeelementstrokesmf_(&p);
     EXPECT_EQ(p, nullptr);
     freeelementstrokesmf_(&p);
+
+    // a box 30 wide and 40 high reaches the limits (30, 40) but not (31, 40)
+    p = opensmfc_(fixture("e3.smf", "x4e01,1,10,5,5,35,45\n").c_str(), fixture("s.smf", kStrokes).c_str(), 0, 0);
+    ASSERT_NE(p, nullptr);
+    ch = 0x4E01, el = 10, dx = 30, dy = 40;
+    iselementinchar_(&p, &ch, &el, &dx, &dy, &ista);
+    EXPECT_EQ(ista, 3);
+    dx = 31;
+    iselementinchar_(&p, &ch, &el, &dx, &dy, &ista);
+    EXPECT_EQ(ista, 0);
+    freeelementstrokesmf_(&p);
 }
 
 TEST(Smf, FormatErrors)

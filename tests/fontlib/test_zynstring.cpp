@@ -148,6 +148,11 @@ TEST(ZynCursor, BracketsAndBlanks)
     zyncrsMoveSpace(&c);
     EXPECT_EQ(text(&c), "   word  \r\n");
 
+    Str lf("  word\nrest");
+    zyncrsMoveSBE(&c, &lf.s, 2, 6);
+    zyncrsMoveSpace(&c);
+    EXPECT_EQ(text(&c), "  word\n");
+
     Str d("one word   two");
     zyncrsMoveSBE(&c, &d.s, 4, 8);
     zyncrsMoveSpace(&c);
