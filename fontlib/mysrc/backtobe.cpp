@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 extern "C" {
 
@@ -503,6 +504,98 @@ int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real 
         backbe_(zqtot, &a, &e, &idreh, kzq, xzq, yzq, c, s, g, c0, s0, ds, kheadoldbe, koldbe,
                 xoldbe, yoldbe, ibetotold, k, x, y, lkxy, ibetot, eps, ista);
         if (*ista) return 0;
+    }
+    return 0;
+}
+
+}  // extern "C"
+
+extern "C" {
+
+integer zqbe121back(shortint *kheadzqnew, shortint *kzqnew, real *xzqnew, real *yzqnew,
+                    shortint *kzqold, real *xzqold, real *yzqold, shortint *kbeold, real *xbeold,
+                    real *ybeold, shortint *kbenew, real *xbenew, real *ybenew, integer lkxybe,
+                    integer qqtyp)
+{
+    integer nko = 0, tot = 0;
+    contsdigs_(kheadzqnew, &nko, &tot);
+    if (tot <= 0) return 0;
+    if (tot > lkxybe) return 17;  // the output has as many points as the ZQ outline
+    if (tot == 1) {
+        kbenew[0] = kzqnew[0];
+        xbenew[0] = xzqnew[0];
+        ybenew[0] = yzqnew[0];
+        return 0;
+    }
+    // Tangents of the new outline (leaving and arriving directions at the
+    // points), contour by contour.
+    std::vector<real> c(tot + 1), s(tot + 1), g(tot + 1), c0(tot + 1), s0(tot + 1), ds(tot + 1);
+    for (integer icon = 0; icon < nko; ++icon) {
+        integer idr, il, a, e;
+        if (zq4poic(kheadzqnew, icon, &idr, &il, &a, &e)) break;
+        if (a < 0 || e >= tot) break;
+        integer a1 = a + 1, e1 = e + 1;
+        wankko_(&a1, &e1, kzqnew, xzqnew, yzqnew, c.data(), s.data(), g.data(), c0.data(),
+                s0.data(), ds.data());
+        kbenew[a] = kzqnew[a];
+        xbenew[a] = xzqnew[a];
+        ybenew[a] = yzqnew[a];
+        if (a == e) continue;
+        integer j = a;
+        while (j < e) {
+            if (j < e - 2 && kzqnew[j + 1] == 14 && kzqnew[j + 2] == 14) {
+                bool same = true;
+                for (int q = 0; q <= 3; ++q)
+                    if (std::fabs(xzqnew[j + q] - xzqold[j + q]) > 1.f ||
+                        std::fabs(yzqnew[j + q] - yzqold[j + q]) > 1.f)
+                        same = false;
+                if (same) {
+                    for (int q = 1; q <= 2; ++q) {
+                        kbenew[j + q] = 14;
+                        xbenew[j + q] = xbeold[j + q];
+                        ybenew[j + q] = ybeold[j + q];
+                    }
+                } else {
+                    // leaving tangent at j, arriving tangent at j+3 (1-based p)
+                    real tx0 = c[j], ty0 = s[j];
+                    integer p = j + 4;
+                    real txn = c[p - 1], tyn = s[p - 1];
+                    if (kzqnew[p - 1] == 13 && p >= 3) {
+                        txn = g[p - 3];
+                        tyn = g[p - 2];
+                    }
+                    real ax = 0, ay = 0, sh = 0, dmax = 0;
+                    bztanc(3, &xzqnew[j], &yzqnew[j], &tx0, &ty0, &txn, &tyn, &ax, &ay, &sh, &dmax);
+                    real x1, y1, x2, y2;
+                    real cx = xzqnew[j + 3] - xzqnew[j], cy = yzqnew[j + 3] - yzqnew[j];
+                    if (sh > 0.f) {
+                        cntobzc(xzqnew[j], yzqnew[j], ax - xzqnew[j], ay - yzqnew[j], sh, cx, cy,
+                                &x1, &y1, &x2, &y2);
+                    } else {
+                        // no conic: a straight cubic with handles at the thirds
+                        x1 = xzqnew[j] + cx / 3.f;
+                        y1 = yzqnew[j] + cy / 3.f;
+                        x2 = xzqnew[j] + 2.f * cx / 3.f;
+                        y2 = yzqnew[j] + 2.f * cy / 3.f;
+                    }
+                    kbenew[j + 1] = 14;
+                    xbenew[j + 1] = x1;
+                    ybenew[j + 1] = y1;
+                    kbenew[j + 2] = 14;
+                    xbenew[j + 2] = x2;
+                    ybenew[j + 2] = y2;
+                }
+                kbenew[j + 3] = 13;
+                xbenew[j + 3] = xzqnew[j + 3];
+                ybenew[j + 3] = yzqnew[j + 3];
+                j += 3;
+            } else {
+                kbenew[j + 1] = 13;
+                xbenew[j + 1] = xzqnew[j + 1];
+                ybenew[j + 1] = yzqnew[j + 1];
+                j += 1;
+            }
+        }
     }
     return 0;
 }

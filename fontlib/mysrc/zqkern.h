@@ -367,6 +367,12 @@ int fillzp_(real *x, real *y, real *c, real *s, real *c0, real *s0, real *ds, in
             integer *kend, real *u, real *v, real *tu, real *tv, real *dd);
 int beinflexcorr_(integer *zqtot, shortint *k, real *x, real *y, integer *lkxy, real *tol,
                   integer *ista);
+// One-to-one back-conversion of bezq121_ outlines (0-based); lkxybe is the
+// capacity of the output (17 when the outline does not fit).
+integer zqbe121back(shortint *kheadzqnew, shortint *kzqnew, real *xzqnew, real *yzqnew,
+                    shortint *kzqold, real *xzqold, real *yzqold, shortint *kbeold, real *xbeold,
+                    real *ybeold, shortint *kbenew, real *xbenew, real *ybenew, integer lkxybe,
+                    integer qqtyp);
 int zqkorr_(integer *koanf, integer *koend, shortint *k, real *x, real *y);
 int zombies_(integer *zqtot, shortint *k, real *x, real *y);
 int bhcastelnew_(real *xold, real *yold, real *t, real *xnew, real *ynew);

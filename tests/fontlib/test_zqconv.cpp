@@ -870,3 +870,55 @@ TEST(ZqConv, ExtremePlacement)
         }
     }
 }
+
+TEST(ZqConv, OneToOneBack)
+{
+    Pts be;
+    be.add(12, 0, 0);
+    be.add(14, 0, 100);
+    be.add(14, 100, 100);
+    be.add(15, 100, 0);
+    be.add(14, 100, -50);
+    be.add(14, 50, -80);
+    be.add(13, 0, 0);
+    Pts keep = be;
+    auto kh = header(be);
+    Pts zq;
+    zq.reserve(20);
+    integer lk = 20, tot, st;
+    real fact = 1;
+    bezq121_(kh.data(), &fact, be.k.data(), be.x.data(), be.y.data(), zq.k.data(), zq.x.data(),
+             zq.y.data(), &lk, &tot, &st);
+    ASSERT_EQ(tot, 7);
+    zq.k.resize(tot);
+    zq.x.resize(tot);
+    zq.y.resize(tot);
+    auto khz = header(zq);
+    Pts out;
+    out.reserve(7);
+    // unchanged: the old control points come back, on-curve labels 13
+    EXPECT_EQ(zqbe121back(khz.data(), zq.k.data(), zq.x.data(), zq.y.data(), zq.k.data(),
+                          zq.x.data(), zq.y.data(), keep.k.data(), keep.x.data(), keep.y.data(),
+                          out.k.data(), out.x.data(), out.y.data(), 7, 0),
+              0);
+    std::vector<shortint> want = {12, 14, 14, 13, 14, 14, 13};
+    EXPECT_EQ(out.k, want);
+    EXPECT_EQ(out.x, keep.x);
+    EXPECT_EQ(out.y, keep.y);
+    // a moved point refits its cubic near the moved ZQ points
+    Pts moved = zq;
+    for (int i = 0; i < 4; ++i) moved.y[i] += 10;
+    moved.y[6] += 10;
+    EXPECT_EQ(zqbe121back(khz.data(), moved.k.data(), moved.x.data(), moved.y.data(), zq.k.data(),
+                          zq.x.data(), zq.y.data(), keep.k.data(), keep.x.data(), keep.y.data(),
+                          out.k.data(), out.x.data(), out.y.data(), 7, 0),
+              0);
+    EXPECT_EQ(out.y[3], 10);
+    EXPECT_GT(out.y[1], 50);
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(std::isfinite(out.x[i]) && std::isfinite(out.y[i]));
+    // too small an output
+    EXPECT_EQ(zqbe121back(khz.data(), zq.k.data(), zq.x.data(), zq.y.data(), zq.k.data(),
+                          zq.x.data(), zq.y.data(), keep.k.data(), keep.x.data(), keep.y.data(),
+                          out.k.data(), out.x.data(), out.y.data(), 6, 0),
+              17);
+}
