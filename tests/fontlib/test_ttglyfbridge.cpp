@@ -43,6 +43,43 @@ Bytes header(int contours)
     return b;
 }
 
+// A TrueType font with its loca model and fontTools' view of every glyph
+// (tests/tools/glyf_dump.py).
+struct GlyfFont {
+    std::vector<std::string> want;
+    SfntDataPtr f = nullptr;
+    SfntDirEntryPtr glyf = nullptr;
+    SfntLocaTable lt = {};
+    bool ok = false;
+    explicit GlyfFont(const std::string &name)
+    {
+        std::string path = fontPath(name);
+        std::string here = __FILE__;
+        std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
+        std::string dump = tempDir() + "/glyf.txt";
+        if (path.empty() || runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'") != 0)
+            return;
+        std::istringstream in(readFile(dump));
+        for (std::string line; std::getline(in, line);)
+            want.push_back(line);
+        SfntDirEntryPtr loca = nullptr, head = nullptr;
+        if (SfntRead(&f, path.c_str()) || !SfntGetTabPtr(f, tagOf("glyf"), &glyf) ||
+            !SfntGetTabPtr(f, tagOf("loca"), &loca) || !SfntGetTabPtr(f, tagOf("head"), &head))
+            return;
+        ok = ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)) == 0 &&
+             lt.numLocations == want.size() + 1;
+    }
+    ~GlyfFont()
+    {
+        ttlocaExit(&lt);
+        SfntDispos(&f);
+    }
+    const uint8_t *glyph(uint32_t gid, uint32_t *len) const
+    {
+        return SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid, len);
+    }
+};
+
 } // namespace
 
 TEST(TtGlyfBridge, TriangleAndContours)
@@ -108,26 +145,10 @@ TEST(TtGlyfBridge, TriangleAndContours)
 
 TEST(TtGlyfBridge, DejaVuPointsAgreeWithFontTools)
 {
+    GlyfFont gf("DejaVuSans.ttf");
+    ASSERT_TRUE(gf.ok);
+    const std::vector<std::string> &want = gf.want;
     std::string path = fontPath("DejaVuSans.ttf");
-    ASSERT_FALSE(path.empty());
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
-    std::string dump = tempDir() + "/glyf.txt";
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
-    std::istringstream in(readFile(dump));
-    std::vector<std::string> want;
-    for (std::string line; std::getline(in, line);)
-        want.push_back(line);
-
-    SfntDataPtr f = nullptr;
-    ASSERT_EQ(SfntRead(&f, path.c_str()), 0);
-    SfntDirEntryPtr glyf = nullptr, loca = nullptr, head = nullptr;
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("glyf"), &glyf));
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("loca"), &loca));
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("head"), &head));
-    SfntLocaTable lt;
-    ASSERT_EQ(ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)), 0);
-    ASSERT_EQ(lt.numLocations, want.size() + 1);
     std::vector<uint8_t> flag(4096);
     std::vector<int16_t> kenn(4096);
     std::vector<float> x(4096), y(4096);
@@ -136,8 +157,7 @@ TEST(TtGlyfBridge, DejaVuPointsAgreeWithFontTools)
         if (want[gid].compare(0, 2, "S ") != 0)
             continue;
         uint32_t len = 0;
-        const uint8_t *rec = SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid,
-                                                  &len);
+        const uint8_t *rec = gf.glyph(gid, &len);
         ASSERT_NE(rec, nullptr);
         int16_t st = 0;
         int32_t last = getglyfdata(rec, len, flag.data(), kenn.data(), x.data(), y.data(), 4096, &st);
@@ -178,7 +198,7 @@ TEST(TtGlyfBridge, DejaVuPointsAgreeWithFontTools)
         ++simple;
     }
     EXPECT_GT(simple, 3000);
-    ttlocaExit(&lt);
+    SfntDataPtr f = gf.f;
 
     // Boxes by Unicode value: 'A' as fontTools reads it, an unmapped value gives glyph 0.
     int32_t x0 = -1, x1 = -1, y0 = -1, y1 = -1, status = -1;
@@ -202,7 +222,6 @@ TEST(TtGlyfBridge, DejaVuPointsAgreeWithFontTools)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(x0, v[4]);
     EXPECT_EQ(y1, v[7]);
-    SfntDispos(&f);
 
     // A CFF font has no glyf: status 1, box 0, the warning printed.
     SfntDataPtr o = nullptr;
@@ -482,30 +501,15 @@ TEST(TtGlyfBridge, DrawingIntoTheOutlineBuffer)
 // each contour closed on its first point.
 TEST(TtGlyfBridge, DejaVuDrawnGlyphsAgreeWithFontTools)
 {
-    std::string path = fontPath("DejaVuSans.ttf");
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
-    std::string dump = tempDir() + "/glyf.txt";
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
-    std::istringstream in(readFile(dump));
-    std::vector<std::string> want;
-    for (std::string line; std::getline(in, line);)
-        want.push_back(line);
-    SfntDataPtr f = nullptr;
-    ASSERT_EQ(SfntRead(&f, path.c_str()), 0);
-    SfntDirEntryPtr glyf = nullptr, loca = nullptr, head = nullptr;
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("glyf"), &glyf));
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("loca"), &loca));
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("head"), &head));
-    SfntLocaTable lt;
-    ASSERT_EQ(ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)), 0);
+    GlyfFont gf("DejaVuSans.ttf");
+    ASSERT_TRUE(gf.ok);
+    const std::vector<std::string> &want = gf.want;
     int bad = 0, drawn = 0;
     for (uint32_t gid = 0; gid < want.size() && bad < 5; ++gid) {
         if (want[gid].compare(0, 2, "S ") != 0)
             continue;
         uint32_t len = 0;
-        const uint8_t *rec = SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid,
-                                                  &len);
+        const uint8_t *rec = gf.glyph(gid, &len);
         ASSERT_NE(rec, nullptr);
         Drawn d = draw(Bytes(rec, rec + len));
         // Expected from fontTools: per contour its points, then the first again.
@@ -544,6 +548,4 @@ TEST(TtGlyfBridge, DejaVuDrawnGlyphsAgreeWithFontTools)
         ++drawn;
     }
     EXPECT_GT(drawn, 3000);
-    ttlocaExit(&lt);
-    SfntDispos(&f);
 }
