@@ -922,3 +922,71 @@ TEST(ZqConv, OneToOneBack)
                           out.k.data(), out.x.data(), out.y.data(), 6, 0),
               17);
 }
+
+TEST(ZqConv, BackConversionFitRangeLimit)
+{
+    // a curve run spanning 256 or 257 ZQ points that matches no old cubic
+    for (int span : {256, 257}) {
+        Pts zq;
+        zq.add(12, 0, 0);
+        for (int i = 0; i < span; ++i) {
+            double a = (5. + 80. * i / (span - 1)) * 3.14159265358979 / 180.;
+            zq.add(i == 0 || i == span - 1 ? 13 : 14, (real)(20000 * std::cos(a)),
+                   (real)(20000 * std::sin(a)));
+        }
+        zq.add(13, 0, 0);
+        auto kh = header(zq);
+        integer tot = zq.n(), nold = 0, lk = 30000, ibe = 0, st = 0;
+        std::vector<shortint> none = {0, 2};
+        Pts be;
+        be.reserve(lk);
+        std::vector<real> c(tot + 2), s(tot + 2), g(tot + 2), c0(tot + 2), s0(tot + 2), ds(tot + 2);
+        real eps = 10;
+        backtobe_(&tot, kh.data(), zq.k.data(), zq.x.data(), zq.y.data(), none.data(), zq.k.data(),
+                  zq.x.data(), zq.y.data(), &nold, be.k.data(), be.x.data(), be.y.data(), &lk, &ibe,
+                  c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data(), &eps, &st);
+        EXPECT_EQ(st, span == 256 ? 0 : 17) << span;
+        if (st == 0) {
+            EXPECT_EQ(be.k[0], 12);
+            EXPECT_EQ(be.x[ibe - 1], 0);
+        }
+    }
+    // one point: nothing
+    Pts one;
+    one.add(12, 1, 1);
+    auto kh = header(one);
+    integer tot = 1, nold = 0, lk = 10, ibe = 5, st = 0;
+    Pts be;
+    be.reserve(10);
+    std::vector<real> w(4);
+    real eps = 10;
+    backtobe_(&tot, kh.data(), one.k.data(), one.x.data(), one.y.data(), kh.data(), one.k.data(),
+              one.x.data(), one.y.data(), &nold, be.k.data(), be.x.data(), be.y.data(), &lk, &ibe,
+              w.data(), w.data(), w.data(), w.data(), w.data(), w.data(), &eps, &st);
+    EXPECT_EQ(ibe, 0);
+}
+
+TEST(ZqConv, TrueTypeRoadToZq)
+{
+    Pts q;
+    q.add(12, 100, 0);
+    q.add(13, 300, 0);
+    q.add(14, 300, 200);
+    q.add(13, 100, 200);
+    q.add(13, 100, 0);
+    q.reserve(200);
+    std::vector<real> head(100, 0.f);
+    std::vector<shortint> kh(100);
+    integer lkh = 100, n = 5, num = 7, st = 0;
+    real width = 400;
+    integer r = ttqqbezq_(q.k.data(), q.x.data(), q.y.data(), &n, &num, &width, head.data(),
+                          kh.data(), &lkh, "zq", 15000, 1000, &st, 200);
+    ASSERT_EQ(r, 0);
+    EXPECT_GT(n, 5);
+    EXPECT_EQ(q.k[0], 12);
+    real xmax = 0;
+    for (integer i = 0; i < n; ++i) xmax = std::fmax(xmax, q.x[i]);
+    EXPECT_NEAR(xmax, 3000, 0.01);  // (300 - 100) * 15, shifted to minimum x 0
+    EXPECT_NEAR(head[9], 1500, 0.01);
+    EXPECT_NEAR(head[8], 6000, 0.01);
+}
