@@ -76,9 +76,25 @@ void checkFont(const char *file, int fontNo, int step)
         std::string d = compareGlyph(x, y, 1e-4, 1e-4);
         if (x.codes != y.codes)
             d += "codes differ; ";
-        if (x.stems.size() != y.stems.size())
-            d += "stem count " + std::to_string(x.stems.size()) + " vs " +
-                 std::to_string(y.stems.size()) + "; ";
+        // The same stems with the same flags, hint set by hint set (the
+        // writer may reorder stems inside a set; an empty first set is not
+        // kept).
+        auto sets = [](const RecGlyph &r) {
+            std::vector<std::vector<std::pair<int, std::pair<float, float>>>> v;
+            for (const auto &st : r.stems) {
+                bool cntr = (st.first & ABF_CNTR_STEM) != 0;
+                if (v.empty() || (st.first & (ABF_NEW_HINTS | ABF_NEW_GROUP)) ||
+                    cntr != ((v.back().back().first & ABF_CNTR_STEM) != 0))
+                    v.emplace_back();
+                v.back().push_back({st.first & ~(ABF_NEW_HINTS | ABF_NEW_GROUP), st.second});
+            }
+            for (auto &set : v)
+                std::sort(set.begin(), set.end());
+            return v;
+        };
+        if (sets(x) != sets(y))
+            d += "stems differ (" + std::to_string(x.stems.size()) + " vs " +
+                 std::to_string(y.stems.size()) + "); ";
         if (!d.empty() && ++bad <= 5)
             ADD_FAILURE() << file << " glyph " << kv.first << ": " << d;
     }
