@@ -51,6 +51,54 @@
         <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
         <translation>[ERROR] QZYNff::moveValue(%1) : out of memory.</translation>
     </message>
+    <message>
+        <source>font-index%1-name-string-id%2-not-available</source>
+        <translation>font-index%1-name-string-id%2-not-available</translation>
+    </message>
+    <message>
+        <source>Font %1</source>
+        <translation>Font %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
+        <translation>[ERROR] newGlyph(fontindex=%1) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
+        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
+        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
+        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
+        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
+        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
+        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
+        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
+        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</translation>
+    </message>
+    <message>
+        <source>Unknown Glyph Encoding</source>
+        <translation>Unknown Glyph Encoding</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -373,6 +421,99 @@
     <message>
         <source>no further information</source>
         <translation>no further information</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffOTF</name>
+    <message>
+        <source>[ERROR] SfntRead() failed with error code %1.</source>
+        <translation>[ERROR] SfntRead() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
+        <translation>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
+        <translation>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
+        <translation>[ERROR] Failed to read TTC font file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] SfntWrite() failed with error code %1.</source>
+        <translation>[ERROR] SfntWrite() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
+        <translation>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
+        <translation>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
+        <translation>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for new file name.</source>
+        <translation>[ERROR] Not enough memory for new file name.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffOTFMainNode</name>
+    <message>
+        <source>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</source>
+        <translation>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
+        <translation>[ERROR] SfntAddTable() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffOTFTabNode</name>
+    <message>
+        <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
+        <translation>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
+        <translation>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Extern to intern conversion of &apos;%1&apos; table failed with error code %2.</source>
+        <translation>[ERROR] Extern to intern conversion of &apos;%1&apos; table failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Extern to intern conversion of &apos;%1&apos; table successfully done.</source>
+        <translation>[NOTE] Extern to intern conversion of &apos;%1&apos; table successfully done.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;%1&apos; table failed with error code %2.</source>
+        <translation>[ERROR] Intern to extern conversion of &apos;%1&apos; table failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;%1&apos; table successfully done.</source>
+        <translation>[NOTE] Intern to extern conversion of &apos;%1&apos; table successfully done.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save empty &apos;%1&apos; table.</source>
+        <translation>[ERROR] Cannot save empty &apos;%1&apos; table.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
+        <translation>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,54 @@
         <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>font-index%1-name-string-id%2-not-available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Glyph Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -257,10 +305,103 @@
     </message>
 </context>
 <context>
+    <name>QZYNffOTF</name>
+    <message>
+        <source>[ERROR] SfntRead() failed with error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] SfntWrite() failed with error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory for new file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffOTFMainNode</name>
+    <message>
+        <source>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] SfntAddTable() failed with error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffOTFTabNode</name>
+    <message>
+        <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Extern to intern conversion of &apos;%1&apos; table failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[NOTE] Extern to intern conversion of &apos;%1&apos; table successfully done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;%1&apos; table failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;%1&apos; table successfully done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save empty &apos;%1&apos; table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QZYNffValue</name>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2%3 out of range (%4 - %5).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">[ERROR] ノード &quot;%1&quot; の値 %2 は範囲外です (%3 - %4)。 {1&quot;?} {2%3 ?} {4 ?} {5)?}</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2 out of range (%3 - %4).</source>

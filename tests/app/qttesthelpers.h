@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 #include <cstdio>
+#include <functional>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -59,5 +61,15 @@ private:
     std::string m_text;
     int m_saved = -1;
 };
+
+
+// Standard output written while f runs (std::cout flushed too).
+inline std::string captureOut(const std::function<void()> &f)
+{
+    StdCapture c(stdout);
+    f();
+    std::cout.flush();
+    return c.stop();
+}
 
 } // namespace velmotest

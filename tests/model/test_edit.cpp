@@ -14,14 +14,7 @@
 using namespace velmotest;
 
 namespace {
-std::string captureOut(const std::function<void()> &f)
-{
-    velmotest::StdCapture c(stdout);
-    f();
-    std::cout.flush();
-    return c.stop();
-}
-
+using velmotest::captureOut;
 struct Holder
 {
     size_t n = 0;

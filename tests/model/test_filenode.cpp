@@ -19,14 +19,7 @@
 using namespace velmotest;
 
 namespace {
-std::string captureOut(const std::function<void()> &f)
-{
-    velmotest::StdCapture c(stdout);
-    f();
-    std::cout.flush();
-    return c.stop();
-}
-
+using velmotest::captureOut;
 // A file node that "writes" by recording the call, or fails on request.
 class WritingFile : public TestFile
 {

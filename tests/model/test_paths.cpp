@@ -33,13 +33,7 @@ struct Tree
     RecordList *M;
 };
 
-std::string captureOut(const std::function<void()> &f)
-{
-    velmotest::StdCapture c(stdout);
-    f();
-    std::cout.flush();
-    return c.stop();
-}
+using velmotest::captureOut;
 } // namespace
 
 TEST(Paths, NodePathsAndCache)

@@ -12,14 +12,7 @@
 using namespace velmotest;
 
 namespace {
-std::string captureOut(const std::function<void()> &f)
-{
-    velmotest::StdCapture c(stdout);
-    f();
-    std::cout.flush();
-    return c.stop();
-}
-
+using velmotest::captureOut;
 struct Tree
 {
     TestFile f;

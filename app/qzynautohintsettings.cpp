@@ -1,0 +1,75 @@
+#include "qzynautohintsettings.h"
+
+#include <cstdio>
+
+QZYNAutohintSettings &QZYNAutohintSettings::setDefaults(double body)
+{
+    static const int32_t defaults[KeyCount] = {0, 0x4F, 0, 0, 0x78, 0x6F, 0x48, 0x4F, 0x35, 0x30, 0x70};
+    flags = StraightStems | CurveStems;
+    if (body != 0)
+        bodysize = body;
+    stemtol = bodysize * 10 / 15000;
+    stemlen = bodysize * 500 / 15000;
+    for (int i = 0; i < KeyCount; ++i) {
+        unicode[i] = defaults[i];
+        gid[i] = -1;
+    }
+    return *this;
+}
+
+void QZYNAutohintSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
+{
+    const QString p = prefix + "/autohint/";
+    if (mode != QZYNSettings::Read) {
+        uSet.setValue(p + "flags", QVariant::fromValue<long>(long(flags)));
+        uSet.setValue(p + "bodysize", bodysize);
+        uSet.setValue(p + "stemtol", stemtol);
+        uSet.setValue(p + "stemlen", stemlen);
+        for (int i = 0; i < KeyCount; ++i) {
+            uSet.setValue(p + QString("unc%1").arg(i), QVariant::fromValue<long>(long(unicode[i])));
+            uSet.setValue(p + QString("gid%1").arg(i), QVariant::fromValue<long>(long(gid[i])));
+        }
+        return;
+    }
+    flags = uSet.value(p + "flags", QVariant::fromValue<long>(long(flags))).toInt();
+    bodysize = uSet.value(p + "bodysize", bodysize).toDouble();
+    stemtol = uSet.value(p + "stemtol", stemtol).toDouble();
+    stemlen = uSet.value(p + "stemlen", stemlen).toDouble();
+    int32_t unc[KeyCount], g[KeyCount];
+    for (int i = 0; i < KeyCount; ++i) {
+        unc[i] = uSet.value(p + QString("unc%1").arg(i), QVariant::fromValue<long>(long(unicode[i]))).toInt();
+        g[i] = uSet.value(p + QString("gid%1").arg(i), QVariant::fromValue<long>(long(gid[i]))).toInt();
+    }
+    for (int i = 0; i < KeyCount; ++i) {
+        if (unicode[i] != unc[i])
+            unicode[i] = unc[i];
+        if (gid[i] != g[i])
+            gid[i] = g[i];
+    }
+}
+
+void QZYNAutohintSettings::dump() const
+{
+    std::printf("flags = 0x%08lx", (long)flags);
+    if (flags & StraightStems)
+        std::printf(" StraightStems");
+    if (flags & CurveStems)
+        std::printf(" CurveStems");
+    if (flags & DiagonalStems)
+        std::printf(" DiagonalStems");
+    if (flags & IgnoreBaselines)
+        std::printf(" IgnoreBaselines");
+    std::printf("\nbodysize = %f, stemtol = %f, stemlen = %f\n", bodysize, stemtol, stemlen);
+    for (int i = 0; i < KeyCount; ++i)
+        std::printf("#%2d : unicode = 0x%08lx, gid = %5ld\n", i, (long)unicode[i], (long)gid[i]);
+}
+
+bool QZYNAutohintSettings::operator==(const QZYNAutohintSettings &o) const
+{
+    if (flags != o.flags || bodysize != o.bodysize || stemtol != o.stemtol || stemlen != o.stemlen)
+        return false;
+    for (int i = 0; i < KeyCount; ++i)
+        if (unicode[i] != o.unicode[i] || gid[i] != o.gid[i])
+            return false;
+    return true;
+}

@@ -1,0 +1,91 @@
+// The per-font interface through which views and tools reach the fonts of
+// an opened file, with default answers for formats that know little.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <string>
+#include <vector>
+
+#include "qzynffxnode.h"
+#include "ucl.h"
+
+struct CHALIST;
+
+typedef UCLGid ZYNGid;
+
+// Glyph ids of glyph indices found around an id: the next smaller id, the
+// id itself and the next greater id.
+struct ZYNGidFindResult
+{
+    std::vector<unsigned> below;
+    std::vector<unsigned> equal;
+    std::vector<unsigned> above;
+};
+
+ZYNGid zynGidNumber(unsigned n);
+ZYNGid zynGidName(const char *name);
+ZYNGid zynGidNone();
+
+class QZYNffFont
+{
+public:
+    // Identifiers of font names and font-wide texts.
+    enum FontNameId { CopyrightName = 0, FamilyName, SubfamilyName, UniqueName, FullName, VersionName, PostScriptName,
+                      TrademarkName };
+
+    virtual int fontCollectionCount();
+    virtual int numGlyphs(unsigned font);
+    virtual int fontFlags(unsigned font);
+    virtual ZYNGid gidMissingSymbol(unsigned font);
+    virtual ZYNGid gidNew(unsigned font);
+    virtual QString fontName(unsigned font, FontNameId id, const QString *fallback = nullptr);
+    virtual double italicAngle(unsigned font, bool *ok = nullptr);
+    virtual double underlinePosition(unsigned font, bool *ok = nullptr);
+    virtual double underlineThickness(unsigned font, bool *ok = nullptr);
+    virtual bool isFixedPitch(unsigned font, bool *ok = nullptr);
+    virtual bool evalAutohintingGuidelines(unsigned font, double body, const long *unicode, const long *gid, float *out);
+    virtual bool loadFontData(unsigned font, double &unitsPerEm, double &xMin, double &yMin, double &xMax,
+                              double &yMax, double &ascender, double &descender, double &typoAscender,
+                              double &typoDescender, double &winAscent, double &winDescent, int &flags);
+    virtual QString fontCollectionName(unsigned font);
+    virtual QZYNffXNode glyphXList(unsigned font);
+    virtual const char *chaGidKey() const;
+    virtual CHALIST *chaList();
+    virtual bool changeFontFlags(unsigned font, int flags);
+    virtual bool newGlyph(unsigned font);
+    virtual bool chaOpen(const QString &path);
+    virtual void chaClose();
+    virtual ZYNGidFindResult gidFind(const ZYNGid &id, unsigned font);
+    virtual unsigned gid2index(ZYNGid id, unsigned font);
+    virtual ZYNGid index2zyngid(unsigned glyph, unsigned font);
+    virtual QString gid2name(ZYNGid id, unsigned font);
+    virtual std::string index2path(unsigned font, unsigned glyph);
+    virtual void path2index(const char *path, unsigned &font, unsigned &glyph);
+    virtual bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
+                             double *xMin, double *yMin, double *xMax, double *yMax);
+    virtual int glyphVersionOriginal(unsigned font, unsigned glyph);
+    virtual int glyphVersionCurrent(unsigned font, unsigned glyph);
+    virtual int glyphChanged(unsigned font, unsigned glyph, int direction);
+    virtual int glyphFlags(unsigned font, unsigned glyph);
+    virtual bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw);
+    virtual bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh);
+    virtual bool setGid(unsigned font, unsigned glyph, const ZYNGid &id);
+    virtual bool revertGlyph(unsigned font, unsigned glyph);
+    virtual bool saveGlyph(unsigned font, unsigned glyph);
+    virtual int numCodeGIDLists(unsigned font);
+    virtual int unicodeCodeGIDListIndex(unsigned font);
+    virtual QString codeGIDListName(unsigned font, unsigned list);
+
+    unsigned index2gid(unsigned glyph, unsigned font);
+    int gidDisplayMode(unsigned font);
+    ZYNGid pattern2gid(const QString &name, unsigned font);
+
+    static QUrl toUrl(const QString &path, unsigned font, const std::vector<ZYNGid> &ids);
+    static void fromUrl(const QUrl &url, QString *path, unsigned *font, std::vector<ZYNGid> *ids);
+
+protected:
+    ~QZYNffFont() = default;
+};
+
+Q_DECLARE_INTERFACE(QZYNffFont, "ZYN.QZYNffFont")

@@ -1,0 +1,88 @@
+// The file node of an opened OpenType or TrueType font or collection:
+// reading through the sfnt codec, the tree of its fonts, writing and saving,
+// and the static operations that find the font of any node.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "chafun.h"
+#include "qzynfffile.h"
+#include "qzynfffont.h"
+#include "sfnt.h"
+
+class QZYNffOTFMainNode;
+
+class QZYNffOTF : public QZYNffFile, public QZYNffFont
+{
+    Q_OBJECT
+    Q_INTERFACES(QZYNffFont)
+public:
+    QZYNffOTF(const QString &path, int access);
+    ~QZYNffOTF() override;
+
+    int otfread();
+    int sfntread();
+    int ttcread();
+    int otfwrite();
+    int sfntwrite();
+    int ttcwrite();
+    void otfdispos();
+    void sfntdispos();
+    void ttcdispos();
+
+    void updateChildNodes() override;
+    void releaseChildNodes() override;
+    void saveChildNodes() override;
+    void updateFormat(const char *path) override;
+    void setFilePath(const QString &path) override;
+    bool importFile(const QString &path, const char *format) override;
+    bool exportFile(const QString &path, const char *format) override;
+    void dumpToFile(const char *fileName) override;
+
+    void updateModificationDateAndTime();
+    void sendSuppressedSignals();
+    void updatePrefs();
+
+    QZYNffOTFMainNode *mainNode(unsigned font);
+    int fontCollectionCount() override;
+    int glyphVersionOriginal(unsigned font, unsigned glyph) override;
+    std::string index2path(unsigned font, unsigned glyph) override;
+    void path2index(const char *path, unsigned &font, unsigned &glyph) override;
+
+    SfntData *singleFont() const { return m_sfnt; }
+    TTCFont *collection() const { return m_ttc; }
+    time_t readTime() const { return m_readTime; }
+    // Status of the last read or write.
+    int lastStatus() const { return m_lastStatus; }
+
+    // Static operations on any node of a font file.
+    static bool isOTF(const QZYNffNode *node);
+    static bool isOTFX(const QZYNffXNode &handle);
+    static QZYNffOTF *OTFNode(const QZYNffNode *node);
+    static QZYNffOTFMainNode *OTFMainNode(QZYNffNode *node, unsigned font);
+    static QZYNffOTFMainNode *OTFMainNode(const QZYNffXNode &handle, unsigned font);
+    static QZYNffXNode OTFMainXNode(const QZYNffXNode &handle, unsigned font);
+    static SfntData *findSfntData(QZYNffNode *node, unsigned font);
+    static QZYNffNode *OTFMainChildNode(const char *relPath, QZYNffNode *node, unsigned font);
+    static QByteArray OTFMainNodePath(QZYNffNode *node, unsigned font);
+    static std::string OTFMainNodePathP(QZYNffNode *node, unsigned font);
+    static QByteArray OTFFullPath(const char *relPath, QZYNffNode *node, unsigned font);
+    static QByteArray otfkeypath(const char *path);
+    static uint32_t tableTag(const char *path);
+    static unsigned fontindex(QZYNffNode *node);
+
+private:
+    SfntData *m_sfnt = nullptr;
+    TTCFont *m_ttc = nullptr;
+    CHALIST m_cha;
+    int32_t m_glyphKey = -1;
+    int32_t m_unicodeKey = -1;
+    int32_t m_psNameKey = -1;
+    std::vector<QByteArray> *m_pending = nullptr;
+    time_t m_readTime = 0;
+    int m_lastStatus = 0;
+    bool m_saving = false;
+};

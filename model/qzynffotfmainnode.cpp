@@ -1,0 +1,285 @@
+#include "qzynffotfmainnode.h"
+
+#include <QRegularExpression>
+#include <cstdlib>
+#include <cstring>
+
+#include "qzynapplication.h"
+#include "qzynclipboard.h"
+#include "qzynffotf.h"
+#include "qzynffotftabnode.h"
+#include "qzynffselection.h"
+#include "qzynffvalue.h"
+#include "ttdump.h"
+#include "ttutil.h"
+#include "zynmalloc.h"
+
+QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const char *name, int access)
+    : QZYNffNode(parent, name, access), m_data(data)
+{
+    invalidateChildNodes();
+}
+
+QZYNffOTFMainNode::~QZYNffOTFMainNode() = default;
+
+int QZYNffOTFMainNode::fontindex() const
+{
+    const QByteArray n = name();
+    if (n.startsWith("OTF") && n.size() > 3) {
+        bool ok = false;
+        const uint v = n.mid(3).toUInt(&ok, 10);
+        if (ok)
+            return v == 0 ? 0 : int(v - 1);
+    }
+    return 0;
+}
+
+void QZYNffOTFMainNode::invalidateInstantAccessData()
+{
+    m_namesBuilt = false;
+    m_unicodeBuilt = false;
+}
+
+QByteArray QZYNffOTFMainNode::tableNodeName(uint32_t tag)
+{
+    if (tag == 0x4F532F32u) // 'OS/2'
+        return "OS2";
+    char buf[5] = {0, 0, 0, 0, 0};
+    int32ToStr(int32_t(tag), buf);
+    // A '/' or NUL in a damaged tag cannot be a path step.
+    for (int i = 0; i < 4; ++i)
+        if (buf[i] == '/' || buf[i] == '#' || buf[i] == '\0')
+            buf[i] = '_';
+    return QByteArray(buf, 4);
+}
+
+void QZYNffOTFMainNode::updateChildNodes()
+{
+    prepareUpdate();
+    if (m_data && m_data->SDHead) {
+        if (QZYNffOTFDirHeader *h = getChildNode<QZYNffOTFDirHeader>("TDHeader")) {
+            h->setHeader(m_data->SDHead);
+            h->invalidateChildNodes();
+            updateChild(h);
+        } else {
+            new QZYNffOTFDirHeader(m_data->SDHead, this, "TDHeader", 0);
+        }
+        if (QZYNffOTFTDList *l = getChildNode<QZYNffOTFTDList>("TDEntry")) {
+            l->setIntern(m_data);
+            updateChild(l);
+        } else {
+            new QZYNffOTFTDList(m_data, this, 0);
+        }
+        const uint32_t n = SfntNumEntries(m_data);
+        for (uint32_t i = 0; i < n; ++i)
+            loadTableNode(&m_data->SDHead->SDEntries[i]);
+    }
+    finishUpdate();
+}
+
+void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
+{
+    if (!entry)
+        return;
+    const QByteArray n = tableNodeName(entry->tag);
+    if (QZYNffNode *c = getChildNode(n.constData())) {
+        if (qobject_cast<QZYNffOTFTabNode *>(c)) {
+            updateChild(c);
+            return;
+        }
+    }
+    // Every tag is shown as its raw bytes until its table node class exists.
+    new QZYNffOTFExtTable(this, n.constData(), 0);
+}
+
+void QZYNffOTFMainNode::calctablechecksums()
+{
+    const uint32_t n = SfntNumEntries(m_data);
+    if (!n)
+        return;
+    uint32_t offset = 12 + 16 * n;
+    for (uint32_t i = 0; i < n; ++i) {
+        SfntDirEntry &e = m_data->SDHead->SDEntries[i];
+        e.checkSum = e.ExtTable ? CalcTableChecksum(e.ExtTable, e.length) : 0;
+        e.offset = offset;
+        offset += (e.length + 3) & ~3u;
+    }
+}
+
+void QZYNffOTFMainNode::fixupNode(int mode)
+{
+    if (mode > 0)
+        calctablechecksums();
+}
+
+void QZYNffOTFMainNode::updateFormat(const char *path)
+{
+    const QByteArray own = *nodepath();
+    if ((path && own == path) || (!path && own.isEmpty())) {
+        invalidateChildNodes();
+        invalidateInstantAccessData();
+    }
+    if (path && std::strstr(path, "cmap/List"))
+        m_unicodeBuilt = false;
+    QZYNffNode::updateFormat(path);
+}
+
+void QZYNffOTFMainNode::removeChildNode(const char *path, int mode, bool notify)
+{
+    const char *n = QZYNff::nodeName(path);
+    QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(getChildNode(n));
+    if (!t) {
+        QZYNffNode::removeChildNode(path, mode, notify);
+        return;
+    }
+    if (m_data)
+        SfntRemoveTable(m_data, t->tag());
+    fixupNode(mode);
+    if (notify && mode > 0)
+        updateFormat(nodepath()->constData());
+}
+
+bool QZYNffOTFMainNode::canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &)
+{
+    if (!clipboard || clipboard->count() == 0 || !(access() & 2))
+        return false;
+    const QByteArray blockParent = QZYNff::parentPathBA(clipboard->dataname(), true);
+    return QZYNffOTF::otfkeypath(blockParent.constData()) == QZYNffOTF::otfkeypath(nodepath()->constData());
+}
+
+void QZYNffOTFMainNode::pasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &)
+{
+    const char *blockName = clipboard.dataname();
+    if (!blockName)
+        return;
+    const QByteArray last = QZYNff::nodeName(blockName);
+    QZYNffOTFTabNode *existing = qobject_cast<QZYNffOTFTabNode *>(getChildNode(last.constData()));
+    const char *data = nullptr;
+    unsigned len = 0;
+    clipboard.getdata(&data, &len);
+    const uint32_t tag = QZYNffOTF::tableTag(blockName);
+    if (tag == 0 || (!data && len > 0))
+        return;
+    const uint32_t padded = (len + 3) & ~3u;
+    uint8_t *bytes = static_cast<uint8_t *>(zynmalloc(padded ? padded : 1));
+    if (!bytes) {
+        QZYNApplication::uWarning(
+            tr("[ERROR] Not enough memory to paste clipboard data \"%1\".").arg(QString::fromLatin1(blockName)), true);
+        return;
+    }
+    if (len)
+        std::memcpy(bytes, data, len);
+    // The new table goes in before the old one is released: a failure keeps it.
+    const int16_t status = m_data ? QZYNffOTFTabNode::putTable(m_data, tag, bytes, len) : int16_t(TT_SYNTAX_ERR);
+    if (status == 0) {
+        if (existing) {
+            existing->releaseIntern();
+            existing->invalidateChildNodes();
+            existing->setModified(false);
+        }
+        return;
+    }
+    QZYNApplication::uWarning(tr("[ERROR] SfntAddTable() failed with error code %1.").arg(int16_t(status)), true);
+    std::free(bytes);
+}
+
+void QZYNffOTFMainNode::dumpToFile(const char *name)
+{
+    int16_t status = TT_SYNTAX_ERR;
+    if (m_data) {
+        status = dumpfileheader(m_data, name);
+        if (status == 0)
+            status = ttdumpdir(m_data, name);
+    }
+    if (status != 0)
+        QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
+                                      .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(name ? name : ""))
+                                      .arg(status),
+                                  true);
+}
+
+bool QZYNffOTFMainNode::exportFile(const QString &, const char *)
+{
+    // Character layout and glyph-name list exports come with the glyph names.
+    return false;
+}
+
+// ---------------------------------------------------------------- directory header
+
+QZYNffOTFDirHeader::QZYNffOTFDirHeader(SfntDirHeader *header, QZYNffNode *parent, const char *name, int access)
+    : QZYNffStruct(parent, name, access), m_header(header)
+{
+}
+
+void QZYNffOTFDirHeader::updateChildNodes()
+{
+    prepareUpdate();
+    if (m_header) {
+        updateINumber("version", 15, int(m_header->version), true, 1);
+        updateINumber("numTables", 10, m_header->numTables, false, 1);
+        updateINumber("searchRange", 10, m_header->searchRange, false, 1);
+        updateINumber("entrySelector", 10, m_header->entrySelector, false, 1);
+        updateINumber("rangeShift", 10, m_header->rangeShift, false, 1);
+    }
+    finishUpdate();
+}
+
+void QZYNffOTFDirHeader::saveChildNodes()
+{
+}
+
+void QZYNffOTFDirHeader::dumpToFile(const char *name)
+{
+    if (m_parent)
+        m_parent->dumpToFile(name);
+}
+
+// ---------------------------------------------------------------- directory entries
+
+QZYNffOTFTDList::QZYNffOTFTDList(SfntData *data, QZYNffNode *parent, int access)
+    : QZYNffList(parent, "TDEntry", access)
+{
+    m_childNames = {QZYNffPath("tag"), QZYNffPath("checkSum"), QZYNffPath("offset"), QZYNffPath("length")};
+    buildChildNodes();
+    setIntern(data);
+}
+
+void QZYNffOTFTDList::buildChildNodes()
+{
+    if (!getChildNode("tag"))
+        new QZYNffValue(this, 14, 0, false, "tag", 1);
+    if (!getChildNode("checkSum"))
+        new QZYNffValue(this, 17, 0, true, "checkSum", 1);
+    if (!getChildNode("offset"))
+        new QZYNffValue(this, 17, 0, false, "offset", 1);
+    if (!getChildNode("length"))
+        new QZYNffValue(this, 17, 0, false, "length", 1);
+}
+
+void QZYNffOTFTDList::setIntern(void *data)
+{
+    m_data = static_cast<SfntData *>(data);
+    reset(SfntNumEntries(m_data));
+}
+
+bool QZYNffOTFTDList::loadItem(unsigned index)
+{
+    if (index >= SfntNumEntries(m_data))
+        return false;
+    const SfntDirEntry &e = m_data->SDHead->SDEntries[index];
+    if (QZYNffValue *v = getChildNode<QZYNffValue>("tag"))
+        v->setINumber(int(e.tag));
+    if (QZYNffValue *v = getChildNode<QZYNffValue>("checkSum"))
+        v->setINumber(int(e.checkSum));
+    if (QZYNffValue *v = getChildNode<QZYNffValue>("offset"))
+        v->setINumber(int(e.offset));
+    if (QZYNffValue *v = getChildNode<QZYNffValue>("length"))
+        v->setINumber(int(e.length));
+    return true;
+}
+
+void QZYNffOTFTDList::dumpToFile(const char *name)
+{
+    if (m_parent)
+        m_parent->dumpToFile(name);
+}
