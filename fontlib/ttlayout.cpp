@@ -645,14 +645,14 @@ uint32_t IntExtCoverageTable(LayoutOut &o, uint32_t pos, const CoverageTable *p,
 uint32_t IntExtClassDefTab(LayoutOut &o, uint32_t pos, uint16_t format, const void *pClassDef, int16_t *sStatus)
 {
     *sStatus = 0;
-    if (format != 1 && format != 2) {
-        *sStatus = TT_UNSUPPORTED_FORMAT_ERR;
-        return pos;
-    }
     uint16_t held = ClassDefFormatOf(pClassDef);
     if (held != format) {
         printf("<IntExtClassDefTab> Error: format %d != ClassFormat %d !\n", format, held);
         *sStatus = 1;
+        return pos;
+    }
+    if (format != 1 && format != 2) {
+        *sStatus = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
     if (format == 1) {

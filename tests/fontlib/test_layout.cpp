@@ -279,6 +279,30 @@ TEST(Layout, CoverageQueriesAndErrors)
     freeCoverageTable(&cs);
 }
 
+TEST(Layout, ClassDefinitionWriterChecksTheFormat)
+{
+    void *cd = nullptr;
+    HeapBytes h(BE().u16(2).u16(1).u16(4).u16(6).u16(1).s);
+    ASSERT_EQ(ExtIntClassDefTab(TTCursor(h.p, h.n), &cd), 0);
+    ASSERT_EQ(ClassDefFormatOf(cd), 2);
+    LayoutOut o;
+    int16_t st = -1;
+    EXPECT_EQ(IntExtClassDefTab(o, 0, 2, cd, &st), 10u);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(velmotest::bytes(o.buf, 10), std::string((const char *)h.p, 10));
+    IntExtClassDefTab(o, 0, 1, cd, &st);
+    EXPECT_EQ(st, 1) << "asked format differs from the record's";
+    EXPECT_EQ(IntExtClassDefTab(o, 0, 0, nullptr, &st), 0u);
+    EXPECT_EQ(st, TT_UNSUPPORTED_FORMAT_ERR) << "no class definition to write";
+    free(o.buf);
+    freeClassDefRecord(&cd, 2);
+    EXPECT_EQ(cd, nullptr);
+    // An unknown format keeps no record.
+    HeapBytes h3(BE().u16(3).u16(0).s);
+    ASSERT_EQ(ExtIntClassDefTab(TTCursor(h3.p, h3.n), &cd), 0);
+    EXPECT_EQ(cd, nullptr);
+}
+
 TEST(Layout, DeviceTables)
 {
     int16_t st = -1;
