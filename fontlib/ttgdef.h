@@ -1,0 +1,123 @@
+// 'GDEF' table, read only: the full model mirrors the file; the simple model
+// holds flat glyph lists (glyph classes, attachment points, ligature carets,
+// mark attachment classes, mark glyph sets).
+#pragma once
+#include <cstdint>
+
+#include "ttlayout.h"
+#include "ttlayoutlist.h"
+
+struct AttachPointTable {
+    uint16_t PointCount;
+    uint16_t *PointIndex;
+};
+
+struct AttachListTable {
+    uint16_t CoverageOff;
+    CoverageTable *pCoverageTable;
+    uint16_t GlyphCount;
+    uint16_t *AttachPoint;
+    AttachPointTable *pAttachPointTable;
+};
+
+struct CaretValueTable {
+    uint16_t CaretValueFormat;
+    int16_t Coordinate;       // formats 1 and 3
+    uint16_t CaretValuePoint; // format 2
+    uint16_t DeviceTableOff;  // format 3
+    DeviceTable devtab;       // format 3
+};
+
+struct LigGlyph {
+    uint16_t CaretCount;
+    uint16_t *CaretValueOff;
+    CaretValueTable *pCarValTab;
+};
+
+struct LigCaretListTable {
+    uint16_t CoverageOff;
+    CoverageTable *pCoverageTable; // null when LigGlyphCount is 0
+    uint16_t LigGlyphCount;
+    uint16_t *LigGlyphOff;
+    LigGlyph *pLigGlyph;
+};
+
+struct MarkGlyphSetsTable {
+    uint16_t MarkSetTableFormat;
+    uint16_t MarkSetCount;
+    uint32_t *pCoverageOff;
+    CoverageTable *pCoverageTab;
+};
+
+struct SfntGdefTable {
+    uint32_t Version;
+    uint16_t GlyphClassDefOff;
+    uint16_t FormatOfGlyphClassDef;
+    void *pGlyphClassDef;
+    uint16_t AttachListOff;
+    AttachListTable AttachListTab;
+    uint16_t LigCaretListOff;
+    LigCaretListTable *pLigCaretListTable;
+    uint16_t MarkAttachClassDefOff;
+    uint16_t FormatOfMarkAttachClassDef;
+    void *pMarkAttachClassDef;
+    uint16_t MarkGlyphSetsDefOff; // version 1.2 and later
+    MarkGlyphSetsTable *pMarkGlyphSetsTable;
+};
+
+struct GlyphAttach {
+    uint16_t gid;
+    LayoutIndexList points;
+};
+
+struct GlyphAttachList {
+    uint16_t numattachments;
+    GlyphAttach *attachments;
+};
+
+struct LigCaretValue {
+    uint16_t CaretValueFormat;
+    int16_t Coordinate;        // 0 unless format 1 or 3
+    LayoutDeviceTable DevTab;  // empty unless format 3
+    uint16_t CaretValuePoint;  // 0xFFFF unless format 2
+};
+
+struct LigCaretValueList {
+    uint16_t numvalues;
+    LigCaretValue *values;
+};
+
+struct LigCaret {
+    uint16_t gid;
+    LigCaretValueList values;
+};
+
+struct LigCaretList {
+    uint16_t numligatures;
+    LigCaret *ligatures;
+};
+
+struct SfntGDEFData {
+    Fixed Version;
+    GlyphClassDefinitionList GlyphClassDef;
+    GlyphAttachList GlyphAttList;
+    LigCaretList LigCarList;
+    GlyphClassDefinitionList MarkAttachClassDef;
+    LayoutIndexListList MarkGlyphSetsDef;
+};
+
+// Reads length bytes of a GDEF table: 0, 7002, or 7006 for offsets and
+// counts outside the table; on failure *ppGdef is null.
+int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t length);
+void SfntFreeIntGdef(SfntGdefTable **ppGdef);
+int16_t SfntExtIntGDEFSimple(const uint8_t *pGdef, uint32_t length, SfntGDEFData **ppData);
+void SfntFreeIntGDEFSimple(SfntGDEFData **ppData);
+void LigCaretListFree(LigCaretList *pList);
+void LigCaretValueListFree(LigCaretValueList *pList);
+
+int16_t ExtIntAttachPointTable(TTCursor c, AttachPointTable *pAPT);
+int16_t fillLigCaretListTable(TTCursor c, LigCaretListTable **ppLCLT);
+int16_t fillLigGlyph(TTCursor c, LigGlyph *pLG);
+int16_t fillCaretValueTable(TTCursor c, CaretValueTable *pCVT);
+int16_t fillMarkGlyphSetsTable(TTCursor c, MarkGlyphSetsTable **ppMGST);
+void freeMarkGlyphSetsTable(MarkGlyphSetsTable **ppMGST);
