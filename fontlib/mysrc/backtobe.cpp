@@ -70,7 +70,7 @@ int findindexcon_(integer *icon, integer *zqtot, shortint *k, real *x, real *y, 
     *status = 1;
     *index = -1;
     *tresult = 0.f;
-    *abstand = 0.f;
+    *abstand = 1e10f;
     integer a = -1, e = -1, search = 0;
     for (integer c = 0; c <= *icon; ++c) {
         getkoanfkoend(*zqtot, k, search, &a, &e);
@@ -100,9 +100,9 @@ int findindexcon_(integer *icon, integer *zqtot, shortint *k, real *x, real *y, 
             by0 = std::fmin(by0, y[i + q]);
             by1 = std::fmax(by1, y[i + q]);
         }
-        real dx = *xp < bx0 ? bx0 - *xp : (*xp > bx1 ? *xp - bx1 : 0.f);
-        real dy = *yp < by0 ? by0 - *yp : (*yp > by1 ? *yp - by1 : 0.f);
-        if (dx * dx + dy * dy <= best) {
+        bool inbox = *xp >= bx0 && *xp <= bx1 && *yp >= by0 && *yp <= by1;
+        auto near = [&](real a1, real b1) { return (a1 - b1) * (a1 - b1) <= best; };
+        if (inbox || near(*xp, bx0) || near(*xp, bx1) || near(*yp, by0) || near(*yp, by1)) {
             real t, dr, dt;
             distpointbezier(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &x[i + 2], &y[i + 2],
                             &x[i + 3], &y[i + 3], &t, &dr, &dt);

@@ -295,8 +295,9 @@ int contsdigs_(shortint *khead, integer *nko, integer *zqtot)
     *nko = n;
     *zqtot = 0;
     if (n > 0) {
-        integer a = (getsplit(H, 6 * n - 3) - 1) / 2;
-        *zqtot = a + H(6 * n + 2) - 1;
+        integer idr, il, a, e, st;
+        zq4poi_(khead, &n, &idr, &il, &a, &e, &st);
+        if (st == 0) *zqtot = e;
     }
     return 0;
 }

@@ -103,6 +103,27 @@ integer getkoanfkoend(integer zqtot, shortint *k, integer searchstart, integer *
                       integer *koend);
 int mistweg1_(shortint *khead, shortint *k, real *x, real *y);
 
+// Joining two contours through a double bridge (bridge points labelled 113).
+// The tables hold, per contour (element 0 = contour 1), the last point index
+// and the rotation sense; the new arrays must already hold the points before
+// the join (a copy of the old outline).
+int zwei_kontur(integer *ibukoalt, integer *ibukoneu, integer *ikopualt, integer *ikopuneu,
+                integer *idrekoalt, integer *idrekoneu, shortint *kalt, shortint *kneu,
+                real *xalt, real *xneu, real *yalt, real *yneu, integer *n, integer *n1,
+                integer *zqtot);
+int aus_kontur(integer *ibukoalt, integer *ibukoneu, integer *ikopualt, integer *ikopuneu,
+               integer *idrekoalt, integer *idrekoneu, shortint *kalt, shortint *kneu, real *xalt,
+               real *xneu, real *yalt, real *yneu, integer p1, integer p2, integer k1, integer k2);
+int inaus_kontur(integer *ibukoalt, integer *ibukoneu, integer *ikopualt, integer *ikopuneu,
+                 integer *idrekoalt, integer *idrekoneu, shortint *kalt, shortint *kneu,
+                 real *xalt, real *xneu, real *yalt, real *yneu, integer p1, integer p2,
+                 integer k1, integer k2);
+int nicht_umkehren(integer *ikopualt, integer *ikopuneu, shortint *kalt, shortint *kneu,
+                   real *xalt, real *xneu, real *yalt, real *yneu, integer p1, integer p2,
+                   integer k1, integer k2);
+int umkehren(integer *ikopualt, integer *ikopuneu, shortint *kalt, shortint *kneu, real *xalt,
+             real *xneu, real *yalt, real *yneu, integer p1, integer p2, integer k1, integer k2);
+
 // ---------------------------------------------------------------------------
 // Start points, array rotation, double points, smooth points
 int stpcor_(integer *koanf, integer *koend, shortint *k, real *x, real *y);

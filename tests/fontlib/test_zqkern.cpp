@@ -981,3 +981,39 @@ TEST_F(ZqKern, KoparStartValuesAndParams)
     winkel_(&x[1], &y[1], &x[0], &y[0], &x[2], &y[2], &ph);
     EXPECT_NEAR(ph, 1.5708f, 1e-4);
 }
+
+TEST_F(ZqKern, JoinTwoContours)
+{
+    Outline o;
+    square(o, 0, 0, 10, true);
+    square(o, 20, 0, 10, true);
+    Outline n = o;
+    n.add(0, 0, 0);  // room for the extra point
+    integer nk = 2, nkn = 2, ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, 1}, rotn[2] = {0, 0};
+    integer p1 = 2, p2 = 9, tot = 10;
+    zwei_kontur(&nk, &nkn, ends, endsn, rot, rotn, o.k.data(), n.k.data(), o.x.data(), n.x.data(),
+                o.y.data(), n.y.data(), &p1, &p2, &tot);
+    EXPECT_EQ(tot, 11);
+    EXPECT_EQ(endsn[0], 11);
+    EXPECT_EQ(nkn, 1);
+    std::vector<shortint> wk = {12, 113, 113, 13, 13, 13, 113, 113, 13, 13, 13};
+    std::vector<real> wx = {0, 10, 20, 20, 30, 30, 20, 10, 10, 0, 0};
+    std::vector<real> wy = {0, 0, 10, 0, 0, 10, 10, 0, 10, 10, 0};
+    EXPECT_EQ(n.k, wk);
+    EXPECT_EQ(n.x, wx);
+    EXPECT_EQ(n.y, wy);
+    // the same points refuse a join with themselves
+    Outline m = o;
+    m.add(0, 0, 0);
+    integer same = 3, t2 = 10;
+    integer endsm[2] = {5, 10};
+    nkn = 2;
+    zwei_kontur(&nk, &nkn, ends, endsm, rot, rotn, o.k.data(), m.k.data(), o.x.data(), m.x.data(),
+                o.y.data(), m.y.data(), &same, &same, &t2);
+    EXPECT_EQ(t2, 10);
+    integer nko, zt;
+    std::vector<shortint> kh = {0, 2};
+    contsdigs_(kh.data(), &nko, &zt);
+    EXPECT_EQ(nko, 0);
+    EXPECT_EQ(zt, 0);
+}
