@@ -16,6 +16,7 @@
 #include "testfonts.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
+#include "ttlayoutlist.h"
 
 namespace {
 
@@ -187,5 +188,33 @@ INSTANTIATE_TEST_SUITE_P(Installed, LayoutFonts,
                              return n.substr(0, n.find_first_of("-.")) + "_" + i.param.tag +
                                     (i.param.mode == EXTENDED ? "_extended" : "");
                          });
+
+// Extension lookups resolved into plain lookups right after reading, as the
+// layout nodes do: the table is then written plain when it fits, else with
+// extension lookups again, and decodes as before.
+TEST(LayoutFontsResolved, NotoGsubAfterResolvingExtensions)
+{
+    std::string path = velmotest::fontPath("NotoSansCJK-Regular.ttc");
+    std::map<std::string, std::string> tables = velmotest::fontTables(path, 0);
+    SfntLayoutTable *t = nullptr;
+    ASSERT_EQ(readTable("GSUB", tables["GSUB"], &t), 0);
+    ResolveExtensionLookups(&t->LookLisTab, GSUB_LOOKUP_TYPE_EXTENSION);
+    for (uint16_t i = 0; i < t->LookLisTab.LookupCount; i++)
+        ASSERT_NE(t->LookLisTab.pLookupTable[i].LookupType, GSUB_LOOKUP_TYPE_EXTENSION) << i;
+    std::string out;
+    int16_t st = writeTable("GSUB", 0, t, &out);
+    if (st == TT_OFFSET_OVERFLOW_ERR)
+        st = writeTable("GSUB", 1, t, &out);
+    ASSERT_EQ(st, 0);
+    freeTable("GSUB", &t);
+    tables["GSUB"] = out;
+    std::vector<std::pair<std::string, std::string>> list(tables.begin(), tables.end());
+    std::string dir = velmotest::tempDir();
+    std::string file = dir + "/resolved.otf";
+    ASSERT_TRUE(velmotest::writeFile(file, velmotest::makeFont(list, 0x4F54544Fu)));
+    EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + path + "' 0 '" + file +
+                                    "' 0 GSUB"),
+              0);
+}
 
 } // namespace
