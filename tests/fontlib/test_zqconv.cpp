@@ -990,3 +990,52 @@ TEST(ZqConv, TrueTypeRoadToZq)
     EXPECT_NEAR(head[9], 1500, 0.01);
     EXPECT_NEAR(head[8], 6000, 0.01);
 }
+
+// BE -> ZQ -> BE through conics (the outline store's road) on FreeSerif
+// glyphs: the cubics stay close to the originals.
+TEST(ZqConv, FreeSerifThroughConics)
+{
+    auto glyphs = readFixture("freeserif_cubic.txt");
+    int converted = 0, within = 0;
+    real worst = 0;
+    std::string worstName;
+    for (auto &g : glyphs) {
+        Pts orig = g.pts, work = g.pts;
+        auto kh = header(orig);
+        Pts zq;
+        integer cap = 30000, tot = 0, st = 0;
+        zq.reserve(cap);
+        real fact = 1;
+        betozq_(kh.data(), &fact, work.k.data(), work.x.data(), work.y.data(), zq.k.data(),
+                zq.x.data(), zq.y.data(), &cap, &tot, &st);
+        if (st || tot < 2) continue;
+        // contour ends for the second family
+        std::vector<integer> pend;
+        for (integer i = 1; i <= tot; ++i)
+            if (i == tot || zq.k[i] == 12) pend.push_back(i - 1);
+        integer nk = (integer)pend.size(), lk = 30000, nrec = 0, bz = 2;
+        std::vector<real> gg(tot + 1), c(tot + 1), s(tot + 1), ds(tot + 1), c0(tot + 1), s0(tot + 1);
+        Rec r(lk);
+        real eps = 1.0f;
+        st = zqbef10014_(zq.k.data(), zq.x.data(), zq.y.data(), &tot, &nk, pend.data(), gg.data(),
+                         c.data(), s.data(), ds.data(), c0.data(), s0.data(), &fact, &eps, r.k.data(),
+                         r.x.data(), r.y.data(), r.idx.data(), &nrec, &lk, &bz);
+        ASSERT_EQ(st, 0) << g.name;
+        Pts be;
+        for (integer i = 0; i < nrec; ++i) be.add(r.k[i] == 15 ? 13 : r.k[i], r.x[i], r.y[i]);
+        for (auto v : be.x) ASSERT_TRUE(std::isfinite(v)) << g.name;
+        real d = std::fmax(hausdorffOneWay(sampleBe(orig, 4), sampleBe(be, 16)),
+                           hausdorffOneWay(sampleBe(be, 4), sampleBe(orig, 16)));
+        if (d <= 2.f) ++within;
+        if (d > worst) {
+            worst = d;
+            worstName = g.name;
+        }
+        ++converted;
+    }
+    printf("through conics: %d glyphs, %d within 2 units, worst %.2f (%s)\n", converted, within, worst,
+           worstName.c_str());
+    EXPECT_GE(converted, 250);
+    EXPECT_GE(within * 10, converted * 8);
+    EXPECT_LE(worst, 12.f) << worstName;
+}
