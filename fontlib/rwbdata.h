@@ -16,6 +16,8 @@
 
 #include "zzi.h"
 
+struct ZQDETAIL;
+
 struct rwb_data {
     float *head;       // float character header, 100 entries
     int16_t *khead;    // contour header
@@ -212,6 +214,15 @@ int32_t rwb_contour_bbox(const rwb_data *prwb, int32_t icont, float *pxmin, floa
 int32_t rwb_last_and_next_point(rwb_data *prwb, int32_t ipnt, int32_t *piprev, int32_t *pinext);
 int32_t rwb_directions_at_point(rwb_data *prwb, int32_t ipnt, float *pcin, float *psin,
                                 float *pcout, float *psout);
+// Detail records (zqdetail.h) of the whole outline, one per point; null for an
+// outline without points or contours, for scanline data and on failure.  The
+// caller releases them with freedetail_.
+ZQDETAIL *rwb_zqdetail(rwb_data *prwb);
+// The same for contour icont alone (records 0..count-1 for points
+// koanf..koend).  *pzqtot = its point count, 0 when there is no such contour
+// (the range is then 0, -1).  Each out pointer may be null.
+ZQDETAIL *rwb_zqdetail_contour(rwb_data *prwb, int32_t icont, int32_t *pzqtot, int32_t *pkoanf,
+                               int32_t *pkoend);
 
 // ---------------------------------------------------------------------------
 // Selection, origin, copy, compare, fix-ups

@@ -7,6 +7,7 @@
 
 #include "rwbdata.h"
 #include "rwbint.h"
+#include "zqdetail.h"
 #include "zqkern.h"
 
 // ---------------------------------------------------------------------------
@@ -525,4 +526,42 @@ int32_t rwb_directions_at_point(rwb_data *prwb, int32_t ipnt, float *pcin, float
     if (pcout) *pcout = cout;
     if (psout) *psout = sout;
     return side;
+}
+
+// ---------------------------------------------------------------------------
+// Detail records
+
+ZQDETAIL *rwb_zqdetail(rwb_data *prwb)
+{
+    if (!prwb || prwb->zqtot <= 0 || !prwb->k || !prwb->x || !prwb->y || !prwb->khead ||
+        rwb_is_sc(prwb))
+        return nullptr;
+    // The record builder walks the header as its length word says: that
+    // length must lie inside the header storage.
+    int32_t len = 2048 * static_cast<uint16_t>(prwb->khead[0]) +
+                  static_cast<uint16_t>(prwb->khead[1]);
+    if (len < 2 || len > prwb->lkhead) return nullptr;
+    integer n = prwb->zqtot;
+    return zqdetail_(&n, prwb->khead, prwb->k, prwb->x, prwb->y);
+}
+
+ZQDETAIL *rwb_zqdetail_contour(rwb_data *prwb, int32_t icont, int32_t *pzqtot, int32_t *pkoanf,
+                               int32_t *pkoend)
+{
+    if (pzqtot) *pzqtot = 0;
+    if (pkoanf) *pkoanf = 0;
+    if (pkoend) *pkoend = -1;
+    if (!prwb || !prwb->k || !prwb->x || !prwb->y || rwb_is_sc(prwb)) return nullptr;
+    int32_t a, e;
+    if (rwb_contour_range(prwb, icont, &a, &e, nullptr)) return nullptr;
+    const int16_t *entry = rwb_kontur(prwb, icont, nullptr, nullptr);
+    int32_t cnt = e - a + 1;
+    if (pzqtot) *pzqtot = cnt;
+    if (pkoanf) *pkoanf = a;
+    if (pkoend) *pkoend = e;
+    if (cnt <= 0) return nullptr;
+    // A one-contour header with the contour's own entry.
+    int16_t kh[8] = {0, 8, entry[0], entry[1], entry[2], entry[3], entry[4], entry[5]};
+    integer n = cnt;
+    return zqdetail_(&n, kh, prwb->k + a, prwb->x + a, prwb->y + a);
 }
