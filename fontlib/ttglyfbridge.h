@@ -24,6 +24,16 @@ struct SfntSimpleGlyph;
 // points. Always 0.
 int16_t ttglyfRwbDrawSimpleGlyph(rwb_data *prwb, const SfntSimpleGlyph *pglyph);
 
+struct ZZ_TABLES;
+struct ZZ_FORMAT;
+
+// A glyf record with autohinted instructions from a container character (the
+// outputs may be null): 0 and a new record the caller frees, or the
+// autohinter's status with no record.
+int16_t ttglyfZZStructsExtGlyf(ZZ_TABLES *pTabs, ZZ_FORMAT *pChar, uint8_t **ppglyph, uint32_t *plength);
+// The same from an outline buffer; 100 when the container structures cannot be made.
+int16_t ttglyfRwbExtGlyf(rwb_data *prwb, uint8_t **ppglyph, uint32_t *plength);
+
 // Point list of a raw simple glyph: the stored flag byte per point, labels and
 // absolute coordinates, every contour closed by a copy of its first point.
 // The arrays hold capacity entries (the glyph's points plus one per contour).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sfnt.h"
+#include "glyftables.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
 #include "ttglyf.h"
@@ -602,19 +603,13 @@ TEST(TtGlyf, RealFontsAgreeWithFontTools)
 // no read outside the record.
 TEST(TtGlyf, DamagedRealGlyphs)
 {
-    SfntDataPtr f = nullptr;
-    ASSERT_EQ(SfntRead(&f, fontPath("DejaVuSans.ttf").c_str()), 0);
-    SfntDirEntryPtr glyf = nullptr, loca = nullptr, head = nullptr;
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("glyf"), &glyf));
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("loca"), &loca));
-    ASSERT_TRUE(SfntGetTabPtr(f, tagOf("head"), &head));
-    SfntLocaTable lt;
-    ASSERT_EQ(ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)), 0);
+    GlyfTables tabs(fontPath("DejaVuSans.ttf"));
+    ASSERT_TRUE(tabs.ok);
     unsigned seed = 99;
     int errors = 0;
-    for (uint32_t gid = 0; gid + 1 < lt.numLocations; gid += 7) {
+    for (uint32_t gid = 0; gid < tabs.numGlyphs(); gid += 7) {
         uint32_t len = 0;
-        const uint8_t *rec = SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid, &len);
+        const uint8_t *rec = tabs.glyph(gid, &len);
         if (!rec)
             continue;
         uint8_t *copy = static_cast<uint8_t *>(malloc(len));
@@ -640,6 +635,4 @@ TEST(TtGlyf, DamagedRealGlyphs)
         free(copy);
     }
     EXPECT_GT(errors, 10);
-    ttlocaExit(&lt);
-    SfntDispos(&f);
 }

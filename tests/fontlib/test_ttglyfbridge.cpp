@@ -9,6 +9,7 @@
 
 #include "rwbdata.h"
 #include "sfnt.h"
+#include "glyftables.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
 #include "ttglyf.h"
@@ -45,38 +46,21 @@ Bytes header(int contours)
 
 // A TrueType font with its loca model and fontTools' view of every glyph
 // (tests/tools/glyf_dump.py).
-struct GlyfFont {
+struct GlyfFont : GlyfTables {
     std::vector<std::string> want;
-    SfntDataPtr f = nullptr;
-    SfntDirEntryPtr glyf = nullptr;
-    SfntLocaTable lt = {};
-    bool ok = false;
-    explicit GlyfFont(const std::string &name)
+    explicit GlyfFont(const std::string &name) : GlyfTables(fontPath(name))
     {
-        std::string path = fontPath(name);
         std::string here = __FILE__;
         std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
         std::string dump = tempDir() + "/glyf.txt";
-        if (path.empty() || runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'") != 0)
+        if (!ok || runCommand("/usr/bin/python3 '" + script + "' '" + fontPath(name) + "' '" + dump + "'") != 0) {
+            ok = false;
             return;
+        }
         std::istringstream in(readFile(dump));
         for (std::string line; std::getline(in, line);)
             want.push_back(line);
-        SfntDirEntryPtr loca = nullptr, head = nullptr;
-        if (SfntRead(&f, path.c_str()) || !SfntGetTabPtr(f, tagOf("glyf"), &glyf) ||
-            !SfntGetTabPtr(f, tagOf("loca"), &loca) || !SfntGetTabPtr(f, tagOf("head"), &head))
-            return;
-        ok = ttlocaInit(&lt, loca->ExtTable, loca->length, char2ToInt16(head->ExtTable + 50)) == 0 &&
-             lt.numLocations == want.size() + 1;
-    }
-    ~GlyfFont()
-    {
-        ttlocaExit(&lt);
-        SfntDispos(&f);
-    }
-    const uint8_t *glyph(uint32_t gid, uint32_t *len) const
-    {
-        return SfntGetExtGlyphByGid(glyf->ExtTable, glyf->length, lt.locations, lt.numLocations, gid, len);
+        ok = numGlyphs() == want.size();
     }
 };
 
@@ -198,7 +182,7 @@ TEST(TtGlyfBridge, DejaVuPointsAgreeWithFontTools)
         ++simple;
     }
     EXPECT_GT(simple, 3000);
-    SfntDataPtr f = gf.f;
+    SfntDataPtr f = gf.font;
 
     // Boxes by Unicode value: 'A' as fontTools reads it, an unmapped value gives glyph 0.
     int32_t x0 = -1, x1 = -1, y0 = -1, y1 = -1, status = -1;
