@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "ttgeticode.h"
 #include "ttutil.h"
 
 FILE *ttdumpOpen(const char *FullName)
@@ -149,4 +150,32 @@ int16_t ttdumpdir(SfntDataPtr pSfnt, const char *FullName)
     ttdumpLine(fp, nullptr);
     ttdumpLine(fp, nullptr);
     return ttdumpClose(fp);
+}
+
+// fpgm and prep: the program's instruction listing.
+static int16_t dumpProgram(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing,
+                           const char *title)
+{
+    SfntDirEntryPtr e = nullptr;
+    if (!SfntGetTabPtr(pSfnt, (uint32_t)strToInt32(tag), &e))
+        return missing;
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    ttdumpBanner(fp, title);
+    ttdumpPosition(fp, e);
+    const uint8_t *p = e->ExtTable;
+    ttdumpInstructions(fp, p, p ? p + e->length : p);
+    std::fputs("\n\n\n", fp);
+    return ttdumpClose(fp);
+}
+
+int16_t ttdumpfpgm(SfntDataPtr pSfnt, const char *FullName)
+{
+    return dumpProgram(pSfnt, FullName, "fpgm", 14, "   ********* 'fpgm' - font program ********");
+}
+
+int16_t ttdumpprep(SfntDataPtr pSfnt, const char *FullName)
+{
+    return dumpProgram(pSfnt, FullName, "prep", 18, "   ********** 'prep' - CVT program ********");
 }

@@ -19,6 +19,11 @@ int16_t dumpfileheader(SfntDataPtr pSfnt, const char *FullName);
 // Appends the listing of the table directory.
 int16_t ttdumpdir(SfntDataPtr pSfnt, const char *FullName);
 
+// Instruction listings of the font program and the CVT program: 14 ('fpgm')
+// or 18 ('prep') when the table is missing (the file is then not touched).
+int16_t ttdumpfpgm(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpprep(SfntDataPtr pSfnt, const char *FullName);
+
 // Pieces of the frame for the table dumps.
 // Opens the dump file for appending; null when it cannot be opened.
 FILE *ttdumpOpen(const char *FullName);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "sfnt.h"
+#include "sfntbytes.h"
+#include "testfonts.h"
+#include "ttdump.h"
 #include "ttgeticode.h"
 
 namespace {
@@ -133,4 +138,63 @@ TEST(TtGetICode, Listing)
     std::string six = listing({0x20, 0x21, 0x22, 0x23, 0x24, 0x20});
     EXPECT_EQ(six, five + "         DUP[]");
     EXPECT_EQ(listing({}), "   ");
+}
+
+namespace {
+
+SfntDataPtr fontWithPrograms(const std::vector<std::pair<std::string, std::string>> &tables)
+{
+    SfntDataPtr f = static_cast<SfntDataPtr>(calloc(1, sizeof(SfntData)));
+    f->SDHead = static_cast<SfntDirHeaderPtr>(calloc(1, sizeof(SfntDirHeader)));
+    for (const auto &t : tables) {
+        SfntDirEntry e = {};
+        e.tag = velmotest::tagOf(t.first);
+        e.length = (uint32_t)t.second.size();
+        e.offset = 1234;
+        e.ExtTable = velmotest::tableBuffer(t.second);
+        SfntAddTable(f, &e);
+    }
+    return f;
+}
+
+} // namespace
+
+TEST(TtGetICode, ProgramDumps)
+{
+    std::string dir = velmotest::tempDir();
+    std::string out = dir + "/dump.txt";
+    SfntDataPtr f = fontWithPrograms({{"fpgm", std::string("\xB0\x07\x20\x21\x22\x23", 6)}, {"prep", ""}});
+    ASSERT_EQ(ttdumpfpgm(f, out.c_str()), 0);
+    std::string text = velmotest::readFile(out);
+    EXPECT_EQ(text.rfind("   ****************************************\n"
+                         "   ********* 'fpgm' - font program ********\n"
+                         "   ****************************************\n\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("   Length:        6\n\n"), std::string::npos);
+    // PUSHB[000], its value, then four instructions: the fifth field ends the line.
+    EXPECT_NE(text.find("\n       PUSHB[000]             7         DUP[]         POP[]       CLEAR[]\n"
+                        "           SWAP[]\n\n\n"),
+              std::string::npos)
+        << text;
+    // An empty prep: a line of three blanks and two empty lines after the position lines.
+    ASSERT_EQ(ttdumpprep(f, out.c_str()), 0);
+    text = velmotest::readFile(out);
+    EXPECT_NE(text.find("   ********** 'prep' - CVT program ********\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 27), "   Length:        0\n\n   \n\n\n");
+    SfntDispos(&f);
+    // Missing tables leave the file as it was.
+    SfntDataPtr g = fontWithPrograms({{"cvt ", "ab"}});
+    std::string before = velmotest::readFile(out);
+    EXPECT_EQ(ttdumpprep(g, out.c_str()), 18);
+    EXPECT_EQ(ttdumpfpgm(g, out.c_str()), 14);
+    EXPECT_EQ(velmotest::readFile(out), before);
+    SfntDataPtr none = fontWithPrograms({});
+    EXPECT_EQ(ttdumpfpgm(none, (dir + "/no/such/dir").c_str()), 14);
+    SfntDispos(&none);
+    SfntDataPtr h = fontWithPrograms({{"fpgm", "\x20"}});
+    EXPECT_EQ(ttdumpfpgm(h, (dir + "/no/such/dir").c_str()), 10);
+    SfntDispos(&g);
+    SfntDispos(&h);
 }
