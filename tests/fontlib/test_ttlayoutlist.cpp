@@ -577,6 +577,19 @@ TEST(LayoutListFonts, DejaVuSansAgreesWithFontTools)
     expectSame(ours, theirs);
 }
 
+TEST(LayoutListFonts, FreeSansBoldLigatureCaretsAgreeWithFontTools)
+{
+    std::string path = velmotest::fontPath("FreeSansBold.otf");
+    ASSERT_FALSE(path.empty());
+    SfntDataPtr f = nullptr;
+    ASSERT_EQ(SfntRead(&f, path.c_str()), 0);
+    std::vector<std::string> ours = ourLines(f);
+    SfntDispos(&f);
+    std::vector<std::string> theirs = fontToolsLines(path, 0);
+    EXPECT_EQ(std::count_if(theirs.begin(), theirs.end(), [](auto &l) { return l.rfind("caret ", 0) == 0; }), 8);
+    expectSame(ours, theirs);
+}
+
 TEST(LayoutListFonts, NotoSansCJKAgreesWithFontTools)
 {
     std::string path = velmotest::fontPath("NotoSansCJK-Regular.ttc");
