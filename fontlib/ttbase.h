@@ -22,7 +22,8 @@ struct BaseCoordFormat2 {
 
 struct BaseCoordFormat3 {
     int16_t Coordinate;
-    uint16_t DeviceTableOff; // as read; the device table is not read
+    uint16_t DeviceTableOff;   // as read
+    LayoutDeviceTable device;  // its adjustments (delta formats 1 to 3; empty otherwise)
 };
 
 struct BaselineFormat {

@@ -207,11 +207,23 @@ void SfntFreeIntBaseFlat(TTBaseTable **ppTTBaseTable)
 
 namespace {
 
-void flatValue(const BaselineFormat &b, TTBaseValue *v)
+int16_t flatDevice(const LayoutDeviceTable &from, LayoutDeviceTable *to)
+{
+    if (!from.numentries || !from.entries)
+        return TT_OK;
+    to->entries = static_cast<LayoutDeviceEntry *>(zynmalloc(from.numentries * sizeof(LayoutDeviceEntry)));
+    if (!to->entries)
+        return TT_NO_MEM_AVAIL;
+    memcpy(to->entries, from.entries, from.numentries * sizeof(LayoutDeviceEntry));
+    to->numentries = from.numentries;
+    return TT_OK;
+}
+
+int16_t flatValue(const BaselineFormat &b, TTBaseValue *v)
 {
     v->format = b.Offset ? b.BaseCoordFormat : 0;
     if (!b.pFormatStruct)
-        return;
+        return TT_OK;
     switch (b.BaseCoordFormat) {
     case 1:
         v->value = static_cast<const BaseCoordFormat1 *>(b.pFormatStruct)->Coordinate;
@@ -225,8 +237,9 @@ void flatValue(const BaselineFormat &b, TTBaseValue *v)
     }
     case 3:
         v->value = static_cast<const BaseCoordFormat3 *>(b.pFormatStruct)->Coordinate;
-        break;
+        return flatDevice(static_cast<const BaseCoordFormat3 *>(b.pFormatStruct)->device, &v->device);
     }
+    return TT_OK;
 }
 
 bool hasCoord(const MinMaxTable &m) { return m.MinCoord.Offset || m.MaxCoord.Offset; }
@@ -245,24 +258,30 @@ uint32_t extentsCount(const MinMaxTable &m, bool present, bool isLanguage)
     return n;
 }
 
-void extentsFill(const MinMaxTable &m, bool present, bool isLanguage, uint32_t lang, TTBaseExtentsList *l)
+int16_t extentsFill(const MinMaxTable &m, bool present, bool isLanguage, uint32_t lang, TTBaseExtentsList *l)
 {
+    int16_t st = TT_OK;
+    auto keep = [&st](int16_t s) {
+        if (s && !st)
+            st = s;
+    };
     uint32_t nf = present && m.pFeatMMR ? m.FeatMinMaxCount : 0;
     if ((present && hasCoord(m)) || (isLanguage && nf == 0)) {
         TTBaseExtentsEntry &e = l->entries[l->count++];
         e.langTag = lang;
         if (present) {
-            flatValue(m.MinCoord, &e.min);
-            flatValue(m.MaxCoord, &e.max);
+            keep(flatValue(m.MinCoord, &e.min));
+            keep(flatValue(m.MaxCoord, &e.max));
         }
     }
     for (uint32_t k = 0; k < nf; ++k) {
         TTBaseExtentsEntry &e = l->entries[l->count++];
         e.langTag = lang;
         e.featTag = m.pFeatMMR[k].FeatureTableTag;
-        flatValue(m.pFeatMMR[k].MinCoord, &e.min);
-        flatValue(m.pFeatMMR[k].MaxCoord, &e.max);
+        keep(flatValue(m.pFeatMMR[k].MinCoord, &e.min));
+        keep(flatValue(m.pFeatMMR[k].MaxCoord, &e.max));
     }
+    return st;
 }
 
 int16_t flatAxis(const AxisTable &a, TTBaseAxisList *l)
@@ -297,17 +316,20 @@ int16_t flatAxis(const AxisTable &a, TTBaseAxisList *l)
             e.baseValues.count = nv;
             for (uint16_t k = 0; k < nv; ++k) {
                 e.baseValues.entries[k].tag = tagAt(k);
-                flatValue(s.BVT.pBLF[k], &e.baseValues.entries[k].val);
+                if (int16_t st = flatValue(s.BVT.pBLF[k], &e.baseValues.entries[k].val))
+                    return st;
             }
         }
         if (ne) {
             e.baseExtents.entries = static_cast<TTBaseExtentsEntry *>(zynmalloc(ne * sizeof(TTBaseExtentsEntry)));
             if (!e.baseExtents.entries)
                 return TT_NO_MEM_AVAIL;
-            extentsFill(s.MMT, s.DefaultMinMax != 0, false, 0, &e.baseExtents);
-            for (uint16_t j = 0; j < nl; ++j)
-                extentsFill(s.BasLanSysRec[j].MMT, s.BasLanSysRec[j].MinMax != 0, true, s.BasLanSysRec[j].tag,
-                            &e.baseExtents);
+            int16_t st = extentsFill(s.MMT, s.DefaultMinMax != 0, false, 0, &e.baseExtents);
+            for (uint16_t j = 0; !st && j < nl; ++j)
+                st = extentsFill(s.BasLanSysRec[j].MMT, s.BasLanSysRec[j].MinMax != 0, true, s.BasLanSysRec[j].tag,
+                                 &e.baseExtents);
+            if (st)
+                return st;
         }
     }
     return TT_OK;

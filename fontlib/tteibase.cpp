@@ -7,6 +7,7 @@
 
 #include "ttbase.h"
 #include "ttcursor.h"
+#include "ttlayout.h"
 #include "zynmalloc.h"
 
 namespace {
@@ -88,6 +89,29 @@ int16_t fillBaseCoordFormatx(BaseReader &r, uint64_t at, BaselineFormat *pBF)
             f->Coordinate = coord;
             f->DeviceTableOff = d;
             pBF->pFormatStruct = f;
+        }
+        // The device table is kept as flat adjustments so that writing the
+        // table back does not lose it. Variation indices (delta format
+        // 0x8000) have no place in the model and are left out.
+        if (f && d) {
+            uint64_t dev = at + d;
+            uint16_t fmt = r.u16(dev + 4);
+            if (!r.st && fmt >= 1 && fmt <= 3) {
+                DeviceTable dt = {};
+                int16_t s = (int16_t)ExtIntDeviceTable(r.c.sub(dev), &dt);
+                if (!s)
+                    s = LayoutDeviceTableAlloc(&dt, &f->device);
+                freeDeviceTable(&dt);
+                // Only zero deltas (the writer's placeholder among them):
+                // no adjustments.
+                bool any = false;
+                for (uint16_t i = 0; i < f->device.numentries; ++i)
+                    any = any || f->device.entries[i].delta != 0;
+                if (!any)
+                    LayoutDeviceTableFree(&f->device);
+                if (s && !r.st)
+                    r.st = s;
+            }
         }
         break;
     }
@@ -207,6 +231,7 @@ int16_t SfntExtIntBase(const uint8_t *base, SfntBaseTable **ppSfntBase, uint32_t
     if (!base || length < 8)
         return TT_SYNTAX_ERR;
     BaseReader r{TTCursor(base, length), 64ull * length + 65536};
+    LayoutBudgetReset(length); // device tables are read by the layout reader
     SfntBaseTable *t = r.alloc<SfntBaseTable>(1);
     if (!t)
         return r.st;

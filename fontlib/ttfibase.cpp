@@ -7,6 +7,8 @@ namespace {
 
 void freeCoord(BaselineFormat *pBF)
 {
+    if (pBF->BaseCoordFormat == 3 && pBF->pFormatStruct)
+        LayoutDeviceTableFree(&static_cast<BaseCoordFormat3 *>(pBF->pFormatStruct)->device);
     free(pBF->pFormatStruct);
     pBF->pFormatStruct = nullptr;
 }

@@ -42,6 +42,48 @@ int tagCmp(uint32_t a, uint32_t b)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
+// Device table of the flat adjustments: sizes from the smallest to the
+// largest entry (0 for sizes without one), in the narrowest delta format
+// that holds every delta. Without adjustments a placeholder is written:
+// sizes 0 to 0, 8-bit deltas, delta 0.
+void writeDevice(BaseWriter &w, uint32_t rec, const LayoutDeviceTable &d)
+{
+    if (!d.numentries || !d.entries) {
+        ttsub_usin(w.d, rec, 0);
+        ttsub_usin(w.d, rec, 0);
+        ttsub_usin(w.d, rec, 3);
+        ttsub_usin(w.d, rec, 0);
+        return;
+    }
+    uint16_t lo = 0xFFFF, hi = 0;
+    int minDelta = 0, maxDelta = 0;
+    for (uint16_t i = 0; i < d.numentries; ++i) {
+        lo = d.entries[i].size < lo ? d.entries[i].size : lo;
+        hi = d.entries[i].size > hi ? d.entries[i].size : hi;
+        minDelta = d.entries[i].delta < minDelta ? d.entries[i].delta : minDelta;
+        maxDelta = d.entries[i].delta > maxDelta ? d.entries[i].delta : maxDelta;
+    }
+    uint16_t fmt = minDelta >= -2 && maxDelta <= 1 ? 1 : minDelta >= -8 && maxDelta <= 7 ? 2 : 3;
+    uint32_t bits = 1u << fmt, perWord = 16 / bits, n = (uint32_t)hi - lo + 1;
+    uint32_t words = (n + perWord - 1) / perWord;
+    uint16_t *packed = static_cast<uint16_t *>(calloc(words, sizeof(uint16_t)));
+    if (!packed) {
+        w.fail(TT_NO_MEM_AVAIL);
+        return;
+    }
+    for (uint16_t i = 0; i < d.numentries; ++i) {
+        uint32_t k = (uint32_t)d.entries[i].size - lo;
+        uint32_t shift = 16 - bits * (k % perWord + 1);
+        uint32_t v = (uint32_t)(int32_t)d.entries[i].delta & ((1u << bits) - 1);
+        packed[k / perWord] = (uint16_t)((packed[k / perWord] & ~(((1u << bits) - 1) << shift)) | (v << shift));
+    }
+    ttsub_usin(w.d, rec, lo);
+    ttsub_usin(w.d, rec, hi);
+    ttsub_usin(w.d, rec, fmt);
+    ttsub_ausin(w.d, rec, packed, words);
+    free(packed);
+}
+
 // BaseCoord table of a value of format 1 to 3 in a new record.
 uint32_t writeBaseCoord(BaseWriter &w, const TTBaseValue &v)
 {
@@ -61,12 +103,8 @@ uint32_t writeBaseCoord(BaseWriter &w, const TTBaseValue &v)
         ttsub_usin(w.d, rec, 3);
         ttsub_sin(w.d, rec, v.value);
         ttsub_reserve(w.d, rec, 2);
-        // Placeholder device table: sizes 0 to 0, 8-bit deltas, delta 0.
         uint32_t dev = w.newRec();
-        ttsub_usin(w.d, dev, 0);
-        ttsub_usin(w.d, dev, 0);
-        ttsub_usin(w.d, dev, 3);
-        ttsub_usin(w.d, dev, 0);
+        writeDevice(w, dev, v.device);
         w.refer(rec, dev, 4);
         break;
     }

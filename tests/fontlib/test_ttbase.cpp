@@ -546,3 +546,33 @@ TEST(BaseFonts, WrittenExtentsDecodeAlikeInFontTools)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BaseFlat, DeviceAdjustmentsOfFormatThreeSurviveTheRoundTrip)
+{
+    Flat f;
+    TTBaseValueEntry &v = f.addValue("romn", -3);
+    v.val.format = 3;
+    LayoutDeviceEntry e[3] = {{11, -1}, {12, 1}, {13, -1}};
+    v.val.device.entries = (LayoutDeviceEntry *)malloc(sizeof e);
+    memcpy(v.val.device.entries, e, sizeof e);
+    v.val.device.numentries = 3;
+    std::string b = writeFlat(&f.t);
+    // Device table: 11 to 13, 2-bit deltas, -1 1 -1 packed as 0xD0 0x00... (format 1).
+    BE dev;
+    dev.u16(11).u16(13).u16(1).u16(0xDC00);
+    EXPECT_EQ(b.substr(44, 8), dev.s);
+    TTBaseTable *back = nullptr;
+    ASSERT_EQ(SfntExtIntBaseFlat((const uint8_t *)b.data(), &back, (uint32_t)b.size()), 0);
+    const TTBaseValue &r = back->HorizAxis.entries[0].baseValues.entries[0].val;
+    ASSERT_EQ(r.device.numentries, 3);
+    EXPECT_EQ(r.device.entries[2].size, 13);
+    EXPECT_EQ(r.device.entries[2].delta, -1);
+    EXPECT_EQ(writeFlat(back), b);
+    SfntFreeIntBaseFlat(&back);
+    std::string font = fontWithBase(velmotest::fontPath("DejaVuSans.ttf"), b, "dejavu_dev.ttf");
+    EXPECT_EQ(velmotest::runCommand("ots-sanitize '" + font + "' '" + velmotest::tempDir() + "/ots3.ttf'"), 0);
+}
+
+} // namespace
