@@ -70,12 +70,22 @@ void SfntPutOffsetTable(SfntDirHeaderPtr pHead, uint8_t *buf)
     int16ToChar2((int16_t)pHead->rangeShift, buf + 10);
 }
 
+// The file a save replaces: a symbolic link is followed, so that the link
+// stays and the file it names gets the new contents.
+static std::string saveTarget(const char *target)
+{
+    char *real = realpath(target, nullptr);
+    std::string t = real ? std::string(real) : std::string(target);
+    free(real);
+    return t;
+}
+
 FILE *SfntCreateTemp(const char *target, char **ptmpname)
 {
     *ptmpname = nullptr;
     if (!target || !*target)
         return nullptr;
-    std::string t(target);
+    std::string t = saveTarget(target);
     size_t slash = t.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? t : t.substr(slash + 1);
@@ -121,7 +131,7 @@ int16_t SfntCommitTemp(FILE *fp, char **ptmpname, const char *target, bool ok)
     }
     if (!ptmpname || !*ptmpname)
         return TT_WRITE_ERR;
-    if (ok && rename(*ptmpname, target) != 0)
+    if (ok && rename(*ptmpname, saveTarget(target).c_str()) != 0)
         ok = false;
     if (!ok)
         unlink(*ptmpname);

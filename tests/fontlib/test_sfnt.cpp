@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "sfnt.h"
@@ -358,6 +359,15 @@ TEST(Sfnt, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(checksum(readFile(target)), 0xB1B0AFBAu);
     // A folder that does not exist.
     EXPECT_EQ(SfntWrite(f, (dir + "/no/such/dir.ttf").c_str()), TT_WRITE_ERR);
+    // Saving through a symbolic link keeps the link and replaces the file it names.
+    std::string link = dir + "/link.ttf";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    writeFile(target, "old again");
+    ASSERT_EQ(SfntWrite(f, link.c_str()), 0);
+    struct stat lb;
+    ASSERT_EQ(lstat(link.c_str(), &lb), 0);
+    EXPECT_TRUE(S_ISLNK(lb.st_mode));
+    EXPECT_EQ(checksum(readFile(target)), 0xB1B0AFBAu);
     SfntDispos(&f);
 }
 
