@@ -1,0 +1,143 @@
+// Damaged copies of real GDEF and BASE tables and of built COLR and CPAL
+// tables: every reader either refuses them or gives a model that the flat
+// builds, writers and releases handle.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "bebytes.h"
+#include "testfonts.h"
+#include "ttbase.h"
+#include "ttcolr.h"
+#include "ttcpal.h"
+#include "ttgdef.h"
+#include "ttutil.h"
+
+using velmotest::HeapBytes;
+
+namespace {
+
+std::string tableOf(const std::string &font, const char *tag)
+{
+    SfntDataPtr f = nullptr;
+    std::string out;
+    if (SfntRead(&f, font.c_str()) == 0) {
+        SfntDirEntryPtr e = nullptr;
+        if (SfntGetTabPtr(f, (uint32_t)strToInt32(tag), &e) == 1)
+            out = velmotest::bytes(e->ExtTable, e->length);
+    }
+    SfntDispos(&f);
+    return out;
+}
+
+// Mutations: a few random bytes changed, sometimes the table cut short.
+template <typename F> void mutate(const std::string &orig, int rounds, F check)
+{
+    std::mt19937 rng(12345);
+    for (int r = 0; r < rounds; ++r) {
+        std::string b = orig;
+        int n = 1 + (int)(rng() % 4);
+        for (int k = 0; k < n; ++k) {
+            // Most structure lies near the start of these tables.
+            size_t at = rng() % 2 ? rng() % std::min<size_t>(b.size(), 256) : rng() % b.size();
+            b[at] = (char)(rng() % 256);
+        }
+        if (rng() % 5 == 0)
+            b.resize(rng() % b.size());
+        HeapBytes h(b);
+        check(h.p, h.n);
+    }
+}
+
+TEST(LayoutDamaged, Gdef)
+{
+    std::string t = tableOf(velmotest::fontPath("FreeSansBold.otf"), "GDEF");
+    ASSERT_FALSE(t.empty());
+    testing::internal::CaptureStdout();
+    int read = 0, refused = 0;
+    mutate(t, 300, [&](const uint8_t *p, uint32_t n) {
+        SfntGDEFData *d = nullptr;
+        int16_t st = SfntExtIntGDEFSimple(p, n, &d);
+        ++(st ? refused : read);
+        EXPECT_TRUE(st == 0 || st == TT_SYNTAX_ERR || st == TT_NO_MEM_AVAIL) << st;
+        EXPECT_EQ(st != 0, d == nullptr);
+        SfntFreeIntGDEFSimple(&d);
+    });
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(read, 20);
+    EXPECT_GT(refused, 20);
+}
+
+TEST(LayoutDamaged, Base)
+{
+    std::string ttc = velmotest::fontPath("NotoSansCJK-Regular.ttc");
+    ASSERT_FALSE(ttc.empty());
+    TTCFontPtr f = nullptr;
+    ASSERT_EQ(TTCRead(&f, ttc.c_str()), 0);
+    SfntDirEntryPtr e = nullptr;
+    ASSERT_EQ(SfntGetTabPtr(f->ttcheader->sfntdata[0], (uint32_t)strToInt32("BASE"), &e), 1);
+    std::string t = velmotest::bytes(e->ExtTable, e->length);
+    TTCDispos(&f);
+    testing::internal::CaptureStdout();
+    int read = 0, refused = 0;
+    mutate(t, 300, [&](const uint8_t *p, uint32_t n) {
+        TTBaseTable *b = nullptr;
+        int16_t st = SfntExtIntBaseFlat(p, &b, n);
+        ++(st ? refused : read);
+        EXPECT_TRUE(st == 0 || st == TT_SYNTAX_ERR) << st;
+        if (b) {
+            uint8_t *out = nullptr;
+            uint32_t len = 0;
+            int16_t w = SfntIntExtBaseFlat(b, &out, &len);
+            if (!w) {
+                // What is written reads back.
+                TTBaseTable *again = nullptr;
+                EXPECT_EQ(SfntExtIntBaseFlat(out, &again, len), 0);
+                SfntFreeIntBaseFlat(&again);
+            }
+            free(out);
+        }
+        SfntFreeIntBaseFlat(&b);
+    });
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(read, 20);
+    EXPECT_GT(refused, 20);
+}
+
+TEST(LayoutDamaged, ColrAndCpal)
+{
+    velmotest::BE c;
+    c.u16(0).u16(3).u32(14).u32(32).u16(5);
+    c.u16(1).u16(0).u16(2).u16(2).u16(2).u16(1).u16(3).u16(3).u16(2);
+    for (int i = 0; i < 5; ++i)
+        c.u16(10 + i).u16(i % 2);
+    mutate(c.s, 300, [](const uint8_t *p, uint32_t n) {
+        SfntColrTable2 *t = nullptr;
+        if (SfntExtIntColr2(p, &t, n) == 0) {
+            uint8_t *out = nullptr;
+            uint32_t len = 0;
+            EXPECT_EQ(SfntIntExtColr2(t, &out, &len), 0);
+            free(out);
+        }
+        SfntFreeIntColr2(&t);
+    });
+    velmotest::BE p;
+    p.u16(0).u16(2).u16(2).u16(4).u32(16).u16(0).u16(2);
+    for (int i = 0; i < 4; ++i)
+        p.u32(0x10203040u + i);
+    mutate(p.s, 300, [](const uint8_t *q, uint32_t n) {
+        SfntCpalTable2 *t = nullptr;
+        if (SfntExtIntCpal2(q, &t, n) == 0) {
+            uint8_t *out = nullptr;
+            uint32_t len = 0;
+            int16_t st = SfntIntExtCpal2(t, &out, &len);
+            EXPECT_TRUE(st == 0 || st == TT_SYNTAX_ERR);
+            free(out);
+        }
+        SfntFreeIntCpal2(&t);
+    });
+}
+
+} // namespace
