@@ -1,6 +1,9 @@
 #include "qzynfffont.h"
 
+#include <QFileInfo>
 #include <QStringList>
+
+#include "chafun.h"
 
 #include "qzyn.h"
 #include "qzynapplication.h"
@@ -171,6 +174,47 @@ QString QZYNffFont::gid2name(ZYNGid id, unsigned font)
     return QString("F%1C%2").arg(font).arg(gid2index(id, font));
 }
 
+ZYNGid QZYNffFont::name2gid(const QString &name, unsigned font)
+{
+    ZYNGid id = zynGidNone();
+    const CHALIST *table = chaList();
+    const char *gidKey = chaGidKey();
+    if (!table || !gidKey)
+        return id;
+    const int32_t to = chakeyid(*table, gidKey);
+    const int32_t from = chakeyid(*table, "PSName");
+    if (to == -1 || from == -1)
+        return id;
+    const QByteArray text = name.toLatin1();
+    union {
+        int16_t s;
+        int32_t l;
+        char *t;
+    } out;
+    out.t = nullptr;
+    int16_t n = 0;
+    chaconvert(*table, from, to, text.constData(), &n, &out, 1);
+    if (n > 0) {
+        switch (chavaltype(*table, to)) {
+        case 1:
+            id = zynGidNumber(uint16_t(out.s));
+            break;
+        case 2:
+            id = zynGidNumber(uint32_t(out.l));
+            break;
+        case 0:
+            if (out.t)
+                id = zynGidName(out.t);
+            break;
+        default:
+            break;
+        }
+    }
+    if (id.type != UCLNoType && gid2index(id, font) == QZYNff::NoIndex)
+        id = zynGidNone();
+    return id;
+}
+
 std::string QZYNffFont::index2path(unsigned, unsigned) { return std::string(); }
 
 void QZYNffFont::path2index(const char *, unsigned &font, unsigned &glyph)
@@ -187,6 +231,11 @@ bool QZYNffFont::loadMetrics(unsigned, unsigned, double *lsb, double *rsb, doubl
             *p = 0;
     return true;
 }
+
+QZYNOutline *QZYNffFont::loadOutline(unsigned, unsigned, int, int, double, double, int) { return nullptr; }
+QZYNImage *QZYNffFont::loadImage(unsigned, unsigned, int, int, int) { return nullptr; }
+abfStemInfo *QZYNffFont::loadStemInfo(unsigned, unsigned) { return nullptr; }
+QZYNffNode *QZYNffFont::pointList(unsigned, unsigned) { return nullptr; }
 
 int QZYNffFont::glyphVersionOriginal(unsigned font, unsigned glyph)
 {
@@ -213,6 +262,18 @@ int QZYNffFont::glyphFlags(unsigned font, unsigned glyph)
 {
     warn(QObject::tr("[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.").arg(font).arg(glyph));
     return 0;
+}
+
+bool QZYNffFont::setOutline(unsigned font, unsigned glyph, const QZYNOutline &)
+{
+    warn(QObject::tr("[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.").arg(font).arg(glyph));
+    return false;
+}
+
+bool QZYNffFont::setImage(unsigned font, unsigned glyph, const QZYNImage &)
+{
+    warn(QObject::tr("[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.").arg(font).arg(glyph));
+    return false;
 }
 
 bool QZYNffFont::setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw)
@@ -261,6 +322,89 @@ QString QZYNffFont::codeGIDListName(unsigned, unsigned)
     return QObject::tr("Unknown Glyph Encoding");
 }
 
+bool QZYNffFont::loadCodeGIDList(unsigned, unsigned, unsigned &count, CodeGID *&codes, int &codeBytes,
+                                 int &varselBytes, int &gidBytes, bool &characterCodes)
+{
+    count = 0;
+    codes = nullptr;
+    codeBytes = 4;
+    varselBytes = 0;
+    gidBytes = 2;
+    characterCodes = true;
+    return false;
+}
+
+// Key id of the layout encoding at an index, -1 beyond their count.
+static int32_t layoutKey(const std::vector<int32_t> &keys, unsigned index)
+{
+    return index < keys.size() ? keys[index] : -1;
+}
+
+int QZYNffFont::encodingCount(unsigned)
+{
+    return int(chaKeyIds(chaGidKey()).size());
+}
+
+int QZYNffFont::encodingUnicodeIndex(unsigned) { return chaCodeIndex("UNINum"); }
+int QZYNffFont::encodingCidIndex(unsigned) { return chaCodeIndex("CID"); }
+int QZYNffFont::encodingUvsIndex(unsigned) { return -1; }
+
+QString QZYNffFont::encodingName(unsigned, unsigned encoding)
+{
+    if (encoding == QZYNff::NoIndex)
+        return QObject::tr("Glyph Index (GID)");
+    const CHALIST *table = chaList();
+    const int32_t key = layoutKey(chaKeyIds(chaGidKey()), encoding);
+    const char *file = table ? table->pchName : nullptr;
+    if (table && file) {
+        const QString fileName = QFileInfo(QString::fromLocal8Bit(file)).fileName();
+        if (const char *word = chakeyword(*table, key))
+            return QObject::tr("%1; %2").arg(fileName, QString::fromLatin1(word));
+        return QObject::tr("%1; invalid key at index %2").arg(fileName).arg(encoding);
+    }
+    return QObject::tr("invalid encoding at index %1").arg(encoding);
+}
+
+bool QZYNffFont::loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list)
+{
+    uclExit(&list);
+    const CHALIST *table = chaList();
+    const char *gidKey = chaGidKey();
+    const int32_t key = encoding == QZYNff::NoIndex ? -1 : layoutKey(chaKeyIds(gidKey), encoding);
+    const int32_t gidKeyId = table && gidKey ? chakeyid(*table, gidKey) : -1;
+    UCL *temp = nullptr;
+    if (key > 0 && table && gidKey && gidKeyId > 0) {
+        int status = 0;
+        temp = uclChaAlloc(table, key, gidKeyId, &status);
+        if (temp && uclFillBeginS(&list, uclNumEntries(temp)) == UCL_OK) {
+            for (UCLSize i = 0; i < uclNumEntries(temp); ++i) {
+                UCLEntry *e = uclIndexEntry(temp, i);
+                if (e->gid.type != UCLNumType || gid2index(e->gid, font) == QZYNff::NoIndex)
+                    continue;
+                UCLEntry *to = uclFillNext(&list);
+                if (!to)
+                    break;
+                uclEntrySetCode(to, &e->code);
+                uclEntrySetGid(to, &e->gid);
+            }
+            uclFillEnd(&list);
+            list.ctype = temp->ctype;
+            list.csize = temp->csize;
+            list.vsize = temp->vsize;
+            list.gtype = temp->gtype;
+            list.gsize = temp->gsize;
+            uclAttrSetFlags(&list, temp->flags, 2);
+            uclSort(&list, 1);
+            uclFree(&temp);
+            return true;
+        }
+    }
+    warn(QObject::tr("[ERROR] Failed to fill code to gid list by CHA file code index %1.").arg(encoding));
+    uclFree(&temp);
+    uclExit(&list);
+    return false;
+}
+
 unsigned QZYNffFont::index2gid(unsigned glyph, unsigned font)
 {
     const ZYNGid g = index2zyngid(glyph, font);
@@ -273,12 +417,156 @@ int QZYNffFont::gidDisplayMode(unsigned font)
     return b == 2 ? 4 : b == 1 ? 2 : 1;
 }
 
-ZYNGid QZYNffFont::pattern2gid(const QString &name, unsigned)
+bool QZYNffFont::fillGidIdentEncoding(unsigned font, ZYNCodeGidList &list)
 {
-    // Encodings of the font are not consulted here yet: only GID names.
+    const int n = numGlyphs(font);
+    if (n <= 0 || uclFillBeginS(&list, UCLSize(n)) != UCL_OK) {
+        uclExit(&list);
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const ZYNGid id = index2zyngid(unsigned(i), font);
+        if (id.type == UCLNoType)
+            continue;
+        UCLEntry *e = uclFillNext(&list);
+        if (!e)
+            break;
+        UCLCode code;
+        if (id.type == UCLNumType)
+            uclCodeSetNumber(uclCodeInit(&code, UCLNumType), id.value.number);
+        else if (id.type == UCLNamType)
+            uclCodeSetName(uclCodeInit(&code, UCLNamType), id.value.name);
+        else
+            uclCodeInit(&code, UCLNoType);
+        uclEntrySetCode(e, &code);
+        uclEntrySetGid(e, &id);
+    }
+    uclFillEnd(&list);
+    uclAttrSetCode(&list, UCLNumType, 4);
+    uclAttrSetGid(&list, UCLNumType, 4);
+    uclAttrSetFlags(&list, 1, 2);
+    uclSort(&list, 1);
+    return uclAttrFlags(&list, 1) != 0;
+}
+
+void QZYNffFont::reduceEncoding(unsigned font, ZYNCodeGidList &list)
+{
+    const UCLSize n = uclNumEntries(&list);
+    UCLSize kept = 0;
+    for (UCLSize i = 0; i < n; ++i) {
+        UCLEntry *e = uclIndexEntry(&list, i);
+        if (!e || gid2index(e->gid, font) == QZYNff::NoIndex)
+            continue;
+        if (kept != i)
+            *uclIndexEntry(&list, kept) = *e;
+        ++kept;
+    }
+    if (kept < n)
+        uclResize(&list, kept);
+}
+
+// Glyph id of the first entry with a number code in a layout encoding.
+static ZYNGid gidOfCode(QZYNffFont *f, unsigned font, int encoding, UCLNumber number)
+{
+    ZYNGid id = zynGidNone();
+    if (encoding == -1)
+        return id;
+    UCL temp;
+    uclInit(&temp);
+    if (f->loadEncoding(font, unsigned(encoding), temp)) {
+        UCLCode code;
+        uclCodeSetNumber(uclCodeInit(&code, UCLNumType), number);
+        const UCLSize i = uclFindCode(&temp, &code);
+        if (i != UCL_NOT_FOUND)
+            id = *uclIndexGid(&temp, i);
+    }
+    uclExit(&temp);
+    return id;
+}
+
+ZYNGid QZYNffFont::pattern2gid(const QString &name, unsigned font)
+{
     bool ok = false;
+    const int u = QZYN::name2unicode(name, &ok);
+    if (ok)
+        return gidOfCode(this, font, encodingUnicodeIndex(font), UCLNumber(u));
+    const uint32_t cid = QZYN::name2cid(name, &ok);
+    if (ok)
+        return gidOfCode(this, font, encodingCidIndex(font), cid);
     const int g = QZYN::name2gid(name, &ok);
     return ok ? zynGidNumber(unsigned(g)) : zynGidNone();
+}
+
+QString QZYNffFont::gid2psname(ZYNGid id, unsigned)
+{
+    const CHALIST *table = chaList();
+    if (!table)
+        return QString();
+    const char *gidKey = chaGidKey();
+    const int32_t from = gidKey ? chakeyid(*table, gidKey) : -1;
+    const int32_t to = chakeyid(*table, "PSName");
+    if (from == -1 || to == -1)
+        return QString();
+    int16_t s = 0;
+    int32_t l = 0;
+    const void *value = nullptr;
+    switch (chavaltype(*table, from)) {
+    case 1:
+        if (id.type == UCLNumType && id.value.number <= 0x7FFF) {
+            s = int16_t(id.value.number);
+            value = &s;
+        }
+        break;
+    case 2:
+        if (id.type == UCLNumType && int32_t(id.value.number) >= 0) {
+            l = int32_t(id.value.number);
+            value = &l;
+        }
+        break;
+    case 0:
+        if (id.type == UCLNamType && id.value.name)
+            value = id.value.name;
+        break;
+    default:
+        break;
+    }
+    if (!value)
+        return QString();
+    char *out = nullptr;
+    int16_t n = 0;
+    chaconvert(*table, from, to, value, &n, &out, 1);
+    return n > 0 && out ? QString::fromLatin1(out) : QString();
+}
+
+std::vector<int32_t> QZYNffFont::chaKeyIds(const char *gidKeyWord)
+{
+    std::vector<int32_t> keys;
+    const CHALIST *table = chaList();
+    if (!table)
+        return keys;
+    const int32_t gidKey = gidKeyWord ? chakeyid(*table, gidKeyWord) : -1;
+    const int16_t n = chakeys(*table);
+    for (int16_t i = 0; i < n; ++i) {
+        const int32_t k = chakeyidat(*table, i);
+        if (k >= 0 && k != gidKey)
+            keys.push_back(k);
+    }
+    return keys;
+}
+
+int QZYNffFont::chaCodeIndex(const char *keyWord)
+{
+    const CHALIST *table = chaList();
+    if (!table || !keyWord)
+        return -1;
+    const int32_t key = chakeyid(*table, keyWord);
+    if (key < 0)
+        return -1;
+    const std::vector<int32_t> keys = chaKeyIds(chaGidKey());
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key)
+            return int(i);
+    return -1;
 }
 
 QUrl QZYNffFont::toUrl(const QString &path, unsigned font, const std::vector<ZYNGid> &ids)

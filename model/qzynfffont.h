@@ -11,8 +11,16 @@
 #include "ucl.h"
 
 struct CHALIST;
+struct CodeGID;
+class QZYNffNode;
+// Glyph outlines and images of the glyph view model, and the stem record of
+// the CFF kit, handed out by the font interface.
+class QZYNOutline;
+class QZYNImage;
+struct abfStemInfo;
 
 typedef UCLGid ZYNGid;
+typedef UCL ZYNCodeGidList;
 
 // Glyph ids of glyph indices found around an id: the next smaller id, the
 // id itself and the next greater id.
@@ -60,14 +68,22 @@ public:
     virtual unsigned gid2index(ZYNGid id, unsigned font);
     virtual ZYNGid index2zyngid(unsigned glyph, unsigned font);
     virtual QString gid2name(ZYNGid id, unsigned font);
+    virtual ZYNGid name2gid(const QString &name, unsigned font);
     virtual std::string index2path(unsigned font, unsigned glyph);
     virtual void path2index(const char *path, unsigned &font, unsigned &glyph);
     virtual bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
                              double *xMin, double *yMin, double *xMax, double *yMax);
+    virtual QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
+                                     double yScale, int loadFlags);
+    virtual QZYNImage *loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags);
+    virtual abfStemInfo *loadStemInfo(unsigned font, unsigned glyph);
+    virtual QZYNffNode *pointList(unsigned font, unsigned glyph);
     virtual int glyphVersionOriginal(unsigned font, unsigned glyph);
     virtual int glyphVersionCurrent(unsigned font, unsigned glyph);
     virtual int glyphChanged(unsigned font, unsigned glyph, int direction);
     virtual int glyphFlags(unsigned font, unsigned glyph);
+    virtual bool setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline);
+    virtual bool setImage(unsigned font, unsigned glyph, const QZYNImage &image);
     virtual bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw);
     virtual bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh);
     virtual bool setGid(unsigned font, unsigned glyph, const ZYNGid &id);
@@ -76,10 +92,25 @@ public:
     virtual int numCodeGIDLists(unsigned font);
     virtual int unicodeCodeGIDListIndex(unsigned font);
     virtual QString codeGIDListName(unsigned font, unsigned list);
+    virtual bool loadCodeGIDList(unsigned font, unsigned list, unsigned &count, CodeGID *&codes, int &codeBytes,
+                                 int &varselBytes, int &gidBytes, bool &characterCodes);
+    virtual int encodingCount(unsigned font);
+    virtual int encodingUnicodeIndex(unsigned font);
+    virtual int encodingCidIndex(unsigned font);
+    virtual int encodingUvsIndex(unsigned font);
+    virtual QString encodingName(unsigned font, unsigned encoding);
+    virtual bool loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list);
 
     unsigned index2gid(unsigned glyph, unsigned font);
     int gidDisplayMode(unsigned font);
+    bool fillGidIdentEncoding(unsigned font, ZYNCodeGidList &list);
+    void reduceEncoding(unsigned font, ZYNCodeGidList &list);
     ZYNGid pattern2gid(const QString &name, unsigned font);
+    QString gid2psname(ZYNGid id, unsigned font);
+    // Key ids of the layout file's columns but the glyph key column: the
+    // layout encodings, in column order.
+    std::vector<int32_t> chaKeyIds(const char *gidKeyWord);
+    int chaCodeIndex(const char *keyWord);
 
     static QUrl toUrl(const QString &path, unsigned font, const std::vector<ZYNGid> &ids);
     static void fromUrl(const QUrl &url, QString *path, unsigned *font, std::vector<ZYNGid> *ids);

@@ -103,9 +103,7 @@ void QZYNffOTF::updateChildNodes()
     prepareUpdate();
     if (m_sfnt) {
         if (QZYNffOTFMainNode *m = getChildNode<QZYNffOTFMainNode>("OTF")) {
-            m->setFontData(m_sfnt);
-            m->invalidateChildNodes();
-            m->setOutlineTypeFlags(0);
+            m->reuse(m_sfnt);
             updateChild(m);
         } else {
             new QZYNffOTFMainNode(m_sfnt, this, "OTF", 0);

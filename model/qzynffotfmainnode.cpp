@@ -17,10 +17,89 @@
 QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const char *name, int access)
     : QZYNffNode(parent, name, access), m_data(data)
 {
+    m_uni2Index = int(QZYNff::NoIndex);
+    m_uni4Index = int(QZYNff::NoIndex);
+    m_labels = static_cast<int16_t *>(zynmalloc(PointBufferSize * sizeof(int16_t)));
+    m_x = static_cast<float *>(zynmalloc(PointBufferSize * sizeof(float)));
+    m_y = static_cast<float *>(zynmalloc(PointBufferSize * sizeof(float)));
+    if (!m_labels || !m_x || !m_y) {
+        // Without all three buffers no outline can be loaded: keep none.
+        fifa(&m_labels);
+        fifa(&m_x);
+        fifa(&m_y);
+    }
     invalidateChildNodes();
+    m_modifiedMark = false;
 }
 
-QZYNffOTFMainNode::~QZYNffOTFMainNode() = default;
+QZYNffOTFMainNode::~QZYNffOTFMainNode()
+{
+    fifa(&m_labels);
+    fifa(&m_x);
+    fifa(&m_y);
+    m_pointCount = 0;
+    closeFace();
+    clearGlyphNameTable();
+    clearUnicodeTable();
+}
+
+void QZYNffOTFMainNode::reuse(SfntData *data)
+{
+    m_data = data;
+    invalidateChildNodes();
+    m_outlineFlags = 0;
+    closeFace();
+}
+
+void QZYNffOTFMainNode::setFace(FT_Face face)
+{
+    if (face != m_face)
+        closeFace();
+    m_face = face;
+}
+
+void QZYNffOTFMainNode::closeFace()
+{
+    if (m_face)
+        FT_Done_Face(m_face);
+    m_face = nullptr;
+}
+
+void QZYNffOTFMainNode::setGlyphNameTable(char **names, int count)
+{
+    if (names != m_glyphNames)
+        clearGlyphNameTable();
+    m_glyphNames = names;
+    m_glyphNameCount = names ? count : 0;
+}
+
+void QZYNffOTFMainNode::clearGlyphNameTable()
+{
+    if (m_glyphNames) {
+        for (int i = 0; i < m_glyphNameCount; ++i)
+            free(m_glyphNames[i]);
+        free(m_glyphNames);
+    }
+    m_glyphNames = nullptr;
+    m_glyphNameCount = 0;
+}
+
+void QZYNffOTFMainNode::setUnicodeTable(uint32_t *codes, int count)
+{
+    if (codes != m_unicodes)
+        clearUnicodeTable();
+    m_unicodes = codes;
+    m_unicodeCount = codes ? count : 0;
+}
+
+void QZYNffOTFMainNode::clearUnicodeTable()
+{
+    free(m_unicodes);
+    m_unicodes = nullptr;
+    m_unicodeCount = 0;
+    m_uni2Index = int(QZYNff::NoIndex);
+    m_uni4Index = int(QZYNff::NoIndex);
+}
 
 int QZYNffOTFMainNode::fontindex() const
 {

@@ -2,6 +2,10 @@
 // header and entries and one table node per directory entry, created by tag.
 #pragma once
 #include <QByteArray>
+#include <cstdint>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "qzynffnode.h"
 #include "sfnt.h"
@@ -31,6 +35,10 @@ public:
 
     SfntData *fontData() const { return m_data; }
     void setFontData(SfntData *data) { m_data = data; }
+    // Takes (new) font data when the file node rebuilds its fonts: the
+    // children are rebuilt, the outline kind is determined anew and the
+    // FreeType face, opened on the old file, is closed.
+    void reuse(SfntData *data);
     bool modificationTimeMark() const { return m_modifiedMark; }
     void setModificationTimeMark(bool b) { m_modifiedMark = b; }
     int outlineTypeFlags() const { return m_outlineFlags; }
@@ -38,13 +46,60 @@ public:
     bool glyphNamesBuilt() const { return m_namesBuilt; }
     bool unicodeBuilt() const { return m_unicodeBuilt; }
 
+    // Outline load buffers: every load overwrites them.
+    static constexpr int PointBufferSize = 30000;
+    int16_t pointCount() const { return m_pointCount; }
+    void setPointCount(int16_t n) { m_pointCount = n; }
+    int16_t *pointLabels() const { return m_labels; }
+    float *pointX() const { return m_x; }
+    float *pointY() const { return m_y; }
+
+    // The FreeType face of the font as stored on disk, none until opened.
+    FT_Face face() const { return m_face; }
+    void setFace(FT_Face face);
+    void closeFace();
+
+    // Glyph-name table (one owned string or null per glyph index) and
+    // glyph-to-Unicode table, with their counts and the cmap subtables the
+    // Unicode table came from.
+    char **glyphNameTable() const { return m_glyphNames; }
+    int glyphNameCount() const { return m_glyphNameCount; }
+    void setGlyphNameTable(char **names, int count);
+    void clearGlyphNameTable();
+    uint32_t *unicodeTable() const { return m_unicodes; }
+    int unicodeCount() const { return m_unicodeCount; }
+    void setUnicodeTable(uint32_t *codes, int count);
+    void clearUnicodeTable();
+    int unicode2ByteIndex() const { return m_uni2Index; }
+    int unicode4ByteIndex() const { return m_uni4Index; }
+    void setUnicodeSubtableIndices(int twoByte, int fourByte)
+    {
+        m_uni2Index = twoByte;
+        m_uni4Index = fourByte;
+    }
+    char *generatedName() { return m_generatedName; }
+    void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
+    void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
+
     // The child name of a table tag ("OS2" for 'OS/2').
     static QByteArray tableNodeName(uint32_t tag);
 
 private:
-    int m_outlineFlags = 0;
+    int32_t m_outlineFlags = 0;
+    char m_generatedName[32] = {0};
     bool m_unicodeBuilt = false;
     bool m_namesBuilt = false;
+    char **m_glyphNames = nullptr;
+    uint32_t *m_unicodes = nullptr;
+    int m_glyphNameCount = 0;
+    int m_unicodeCount = 0;
+    int m_uni2Index = int(0xFFFFFFFFu);
+    int m_uni4Index = int(0xFFFFFFFFu);
+    int16_t m_pointCount = 0;
+    int16_t *m_labels = nullptr;
+    float *m_x = nullptr;
+    float *m_y = nullptr;
+    FT_Face m_face = nullptr;
     SfntData *m_data;
     bool m_modifiedMark = false;
 };

@@ -360,9 +360,7 @@ void QZYNffTTCMainNode::updateChildNodes()
         for (uint32_t i = 0; i < n; ++i) {
             const QByteArray name = "OTF" + QByteArray::number(i + 1);
             if (QZYNffOTFMainNode *m = getChildNode<QZYNffOTFMainNode>(name.constData())) {
-                m->setFontData(h->sfntdata[i]);
-                m->invalidateChildNodes();
-                m->setOutlineTypeFlags(0);
+                m->reuse(h->sfntdata[i]);
                 updateChild(m);
             } else {
                 new QZYNffOTFMainNode(h->sfntdata[i], this, name.constData(), 0);
