@@ -425,8 +425,10 @@ int32_t scale_bezq(cffuncCtx *pc, float f)
     return pc->ista;
 }
 
-// The BE to ZQ conversion routine of the outline kernels is not available
-// yet: every outline with points stays BE and the status is 11.
+// Replaces the BE outline by its ZQ form (betozq_, then merging of points
+// closer than 1 unit). The conversion works on a copy of the BE points, since
+// betozq_ normalises control points and relabels degenerate contour starts in
+// its input: a failed conversion keeps the BE outline exactly as it was.
 int32_t convert_be_to_zq(cffuncCtx *pc)
 {
     if (!pc->px || !pc->py || !pc->pk || !pc->khead) {
@@ -439,9 +441,78 @@ int32_t convert_be_to_zq(cffuncCtx *pc)
     }
     if (pc->zqtot == 0)
         return pc->ista = 0;
-    send_message(pc, "[ERROR] BE to ZQ conversion is not available\n");
-    pc->ista = 11;
-    return pc->ista;
+    const int32_t nbe = pc->zqtot;
+    int64_t want = 3 * (int64_t)nbe;
+    if (want < kFreshPoints)
+        want = kFreshPoints;
+    float *nx = nullptr, *ny = nullptr, *cx = nullptr, *cy = nullptr;
+    int16_t *nk = nullptr, *ck = nullptr;
+    if (want * (int64_t)sizeof(float) <= 0x7fffffff) {
+        nx = (float *)calloc((size_t)want, sizeof(float));
+        ny = (float *)calloc((size_t)want, sizeof(float));
+        nk = (int16_t *)calloc((size_t)want, sizeof(int16_t));
+        cx = (float *)malloc((size_t)nbe * sizeof(float));
+        cy = (float *)malloc((size_t)nbe * sizeof(float));
+        ck = (int16_t *)malloc((size_t)nbe * sizeof(int16_t));
+    }
+    auto release = [&]() {
+        free(nx);
+        free(ny);
+        free(nk);
+        free(cx);
+        free(cy);
+        free(ck);
+    };
+    if (!nx || !ny || !nk || !cx || !cy || !ck) {
+        release();
+        send_message(pc, "[ERROR] no memory for BE to ZQ conversion\n");
+        return pc->ista = 1;
+    }
+    memcpy(cx, pc->px, (size_t)nbe * sizeof(float));
+    memcpy(cy, pc->py, (size_t)nbe * sizeof(float));
+    memcpy(ck, pc->pk, (size_t)nbe * sizeof(int16_t));
+    integer cap = (integer)want, nzq = 0, st = 0;
+    real fact = 1.0f;
+    betozq_(pc->khead, &fact, ck, cx, cy, nk, nx, ny, &cap, &nzq, &st);
+    free(cx);
+    free(cy);
+    free(ck);
+    cx = cy = nullptr;
+    ck = nullptr;
+    if (st != 0 || nzq < 0 || nzq > cap) {
+        release();
+        return pc->ista = 11;
+    }
+    real tdo = 1.0f;
+    dopp_(&nzq, nk, nx, ny, &tdo);
+
+    float *ox = pc->px, *oy = pc->py;
+    int16_t *ok = pc->pk;
+    const int32_t omax = pc->zqmax;
+    pc->px = nx;
+    pc->py = ny;
+    pc->pk = nk;
+    pc->zqmax = cap;
+    pc->zqtot = nzq;
+    int32_t failure = update_character_header(pc, pc->head[8], pc->head[9]);
+    if (failure == 0)
+        failure = update_contour_header(pc);
+    if (failure == 0) {
+        free(ox);
+        free(oy);
+        free(ok);
+        return pc->ista = 0;
+    }
+    // Keep the BE outline: put the old arrays back and rebuild its headers.
+    pc->px = ox;
+    pc->py = oy;
+    pc->pk = ok;
+    pc->zqmax = omax;
+    pc->zqtot = nbe;
+    release();
+    update_character_header(pc, pc->head[8], pc->head[9]);
+    update_contour_header(pc);
+    return pc->ista = failure;
 }
 
 int32_t eval_beorzq_ext(char kind[2], const char *text)

@@ -30,6 +30,63 @@ std::string cffTableOf(const std::string &path, int fontNo)
     return t ? t->bytes : std::string();
 }
 
+// ---- small CFF tables --------------------------------------------------------
+
+std::string cffIndex(const std::vector<std::string> &items)
+{
+    std::string out;
+    out += (char)(items.size() >> 8);
+    out += (char)items.size();
+    if (items.empty())
+        return out;
+    out += (char)4;
+    uint32_t off = 1;
+    auto put = [&](uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8)
+            out += (char)(v >> s);
+    };
+    put(off);
+    for (const auto &i : items) {
+        off += (uint32_t)i.size();
+        put(off);
+    }
+    for (const auto &i : items)
+        out += i;
+    return out;
+}
+
+std::string int5(int32_t v)
+{
+    std::string s(1, (char)29);
+    for (int sh = 24; sh >= 0; sh -= 8)
+        s += (char)(v >> sh);
+    return s;
+}
+
+std::string makeCff(const std::vector<std::string> &glyphs, const std::vector<std::string> &gsubrs,
+                    const std::vector<std::string> &lsubrs)
+{
+    std::string header("\x01\x00\x04\x04", 4);
+    std::string names = cffIndex({"T"});
+    std::string strings = cffIndex({});
+    std::string gs = cffIndex(gsubrs);
+    std::string priv;
+    if (!lsubrs.empty())
+        priv = int5(0) + "\x13"; // Subrs offset, fixed below
+    // Top DICT: CharStrings (17) and Private (18), fixed-size operands.
+    auto topOf = [&](uint32_t cs, uint32_t pv) {
+        return int5((int32_t)cs) + "\x11" + int5((int32_t)priv.size()) + int5((int32_t)pv) + "\x12";
+    };
+    std::string top = cffIndex({topOf(0, 0)});
+    uint32_t base = (uint32_t)(header.size() + names.size() + top.size() + strings.size() + gs.size());
+    std::string cs = cffIndex(glyphs);
+    uint32_t csOff = base, pvOff = base + (uint32_t)cs.size();
+    if (!lsubrs.empty())
+        priv = int5((int32_t)priv.size()) + "\x13";
+    top = cffIndex({topOf(csOff, pvOff)});
+    return header + names + top + strings + gs + cs + priv + cffIndex(lsubrs);
+}
+
 // ---- memory streams --------------------------------------------------------
 
 static CffMemStreams *ms(ctlStreamCallbacks *cb)

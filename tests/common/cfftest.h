@@ -16,6 +16,14 @@ namespace velmotest {
 // empty when there is none.
 std::string cffTableOf(const std::string &path, int fontNo = 0);
 
+// A CFF INDEX of the items (offset size 4), a DICT integer in its 5-byte
+// form, and a name-keyed CFF (version 1, font "T", default charset and
+// widths) with the given charstrings, global and local subroutines.
+std::string cffIndex(const std::vector<std::string> &items);
+std::string int5(int32_t v);
+std::string makeCff(const std::vector<std::string> &glyphs, const std::vector<std::string> &gsubrs,
+                    const std::vector<std::string> &lsubrs = {});
+
 // Three memory streams (source 5, destination 11, temporary 12) behind a
 // ctlStreamCallbacks record.
 struct CffMemStreams {

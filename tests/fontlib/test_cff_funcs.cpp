@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "cfftest.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
+#include "zqkern.h"
 
 using namespace velmotest;
 
@@ -142,16 +144,20 @@ TEST(CffFuncs, FreeSerifBeOutlinesMatchTheKit)
     EXPECT_EQ(bad, 0);
     EXPECT_FALSE(jmp.fired);
 
-    // Kinds: the BE to ZQ conversion is not available yet.
+    // Kinds: a changed kind reloads the loaded glyph in the new form.
     g_messages.clear();
     EXPECT_EQ(cff_set_beorzq(pc, "ps"), 0);
     EXPECT_TRUE(said("[WARNING] invalid format specifier \"ps\" ignored"));
-    EXPECT_EQ(cff_set_beorzq(pc, "Zq"), 11);
+    ASSERT_EQ(cff_save_as_bezq_font_tl(pc, 36), 0);
+    int32_t beCount = pc->zqtot;
+    EXPECT_EQ(cff_set_beorzq(pc, "Zq"), 0);
     EXPECT_EQ(pc->ext[0], 'z');
-    // The failed load leaves no glyph: the kind changes back without a
-    // reload and the status stays until the next load.
-    EXPECT_EQ(cff_set_beorzq(pc, "BE"), 11);
+    ASSERT_NE(pc->pCFFG, nullptr);
+    EXPECT_EQ(pc->gid, 36u);
+    EXPECT_NE(pc->zqtot, beCount);
+    EXPECT_EQ(cff_set_beorzq(pc, "BE"), 0);
     EXPECT_EQ(pc->ext[1], 'e');
+    EXPECT_EQ(pc->zqtot, beCount);
     EXPECT_NE(cff_get_ginf(pc, 36), nullptr);
     EXPECT_EQ(cff_save_as_bezq_font_tl(pc, 36), 0);
     // Body size 2000 scales the outline and the width.
@@ -214,4 +220,359 @@ TEST(CffFuncs, NoCffTableAndFatalErrors)
     // Without a recovery point the same failure is a status as well.
     EXPECT_EQ(cff_ctx_new((dir + "/cut.otf").c_str(), &st, nullptr, nullptr), nullptr);
     EXPECT_EQ(st, 999);
+}
+
+namespace {
+
+typedef std::vector<std::pair<float, float>> Samples;
+
+// Sample points of a BE outline (straight and cubic segments), `steps` per
+// segment, contour by contour.
+Samples sampleBe(const Be &p, int steps)
+{
+    Samples s;
+    size_t n = p.k.size();
+    for (size_t i = 0; i + 1 < n; i++) {
+        if (p.k[i + 1] == 12)
+            continue;
+        bool cubic = p.k[i + 1] == 14 && i + 3 < n;
+        for (int q = 0; q <= steps; q++) {
+            float t = (float)q / steps, u = 1 - t;
+            if (cubic)
+                s.push_back({u * u * u * p.x[i] + 3 * u * u * t * p.x[i + 1] +
+                                 3 * u * t * t * p.x[i + 2] + t * t * t * p.x[i + 3],
+                             u * u * u * p.y[i] + 3 * u * u * t * p.y[i + 1] +
+                                 3 * u * t * t * p.y[i + 2] + t * t * t * p.y[i + 3]});
+            else
+                s.push_back({p.x[i] + t * (p.x[i + 1] - p.x[i]),
+                             p.y[i] + t * (p.y[i + 1] - p.y[i])});
+        }
+        if (cubic)
+            i += 2;
+    }
+    return s;
+}
+
+// Sample points of a ZQ outline: the spline of each contour (tangents from
+// wankko_, points between two outline points from helpin_).
+Samples sampleZq(const Be &p, std::vector<int16_t> khead, int steps)
+{
+    Samples s;
+    integer n = (integer)p.k.size();
+    std::vector<int16_t> k = p.k;
+    std::vector<float> x = p.x, y = p.y;
+    std::vector<float> c(n + 2), sn(n + 2), g(n + 2), c0(n + 2), s0(n + 2), ds(n + 2);
+    for (integer icon = 1;; icon++) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(khead.data(), &icon, &idreh, &ilage, &a, &e, &st);
+        if (st)
+            break;
+        wankko_(&a, &e, k.data(), x.data(), y.data(), c.data(), sn.data(), g.data(), c0.data(),
+                s0.data(), ds.data());
+        for (integer i = a; i < e; i++)
+            for (int q = 0; q <= steps; q++) {
+                real proz = (real)q / steps, xh, yh, sh, ch;
+                helpin_(&i, &a, &e, &proz, k.data(), x.data(), y.data(), c.data(), sn.data(),
+                        g.data(), c0.data(), s0.data(), ds.data(), &xh, &yh, &sh, &ch);
+                s.push_back({xh, yh});
+            }
+    }
+    return s;
+}
+
+void shiftBy(Samples &s, float dx)
+{
+    for (auto &p : s)
+        p.first += dx;
+}
+
+// Largest distance of the points a from the polylines b (groups of steps+1
+// samples), searched within `cap` units through a grid of the edges.
+float farthest(const Samples &a, const Samples &b, int steps, float cap)
+{
+    const float cell = cap;
+    std::map<std::pair<int, int>, std::vector<size_t>> grid;
+    auto key = [&](float x, float y) {
+        return std::make_pair((int)std::floor(x / cell), (int)std::floor(y / cell));
+    };
+    for (size_t j = 0; j + 1 < b.size(); j++) {
+        if ((j + 1) % (size_t)(steps + 1) == 0)
+            continue; // between two segments
+        const auto &p0 = b[j], &p1 = b[j + 1];
+        auto k0 = key(std::fmin(p0.first, p1.first), std::fmin(p0.second, p1.second));
+        auto k1 = key(std::fmax(p0.first, p1.first), std::fmax(p0.second, p1.second));
+        for (int gx = k0.first; gx <= k1.first; gx++)
+            for (int gy = k0.second; gy <= k1.second; gy++)
+                grid[{gx, gy}].push_back(j);
+    }
+    float worst = 0;
+    for (auto &p : a) {
+        float best = cap;
+        auto kp = key(p.first, p.second);
+        for (int gx = kp.first - 1; gx <= kp.first + 1; gx++)
+            for (int gy = kp.second - 1; gy <= kp.second + 1; gy++) {
+                auto it = grid.find({gx, gy});
+                if (it == grid.end())
+                    continue;
+                for (size_t j : it->second) {
+                    float ax = b[j].first, ay = b[j].second;
+                    float dx = b[j + 1].first - ax, dy = b[j + 1].second - ay;
+                    float l2 = dx * dx + dy * dy;
+                    float t = l2 > 0 ? ((p.first - ax) * dx + (p.second - ay) * dy) / l2 : 0;
+                    t = t < 0 ? 0 : t > 1 ? 1 : t;
+                    float ex = ax + t * dx - p.first, ey = ay + t * dy - p.second;
+                    best = std::fmin(best, std::hypot(ex, ey));
+                }
+            }
+        worst = std::fmax(worst, best);
+    }
+    return worst;
+}
+
+Be outlineOf(const cffuncCtx *pc)
+{
+    Be o;
+    o.k.assign(pc->pk, pc->pk + pc->zqtot);
+    o.x.assign(pc->px, pc->px + pc->zqtot);
+    o.y.assign(pc->py, pc->py + pc->zqtot);
+    return o;
+}
+
+// Checks the contour header against the labels: one contour per label 12,
+// consecutive and covering every point, each closed on its first point, and
+// equal to a contour header built afresh. Empty when valid.
+std::string headerProblem(cffuncCtx *pc)
+{
+    Be o = outlineOf(pc);
+    int starts = 0;
+    for (int16_t l : o.k)
+        starts += l == 12;
+    integer next = 1, icon = 1;
+    for (;; icon++) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(pc->khead, &icon, &idreh, &ilage, &a, &e, &st);
+        if (st)
+            break;
+        if (a != next || e <= a || e > pc->zqtot)
+            return "contour " + std::to_string(icon) + " range";
+        if (o.k[a - 1] != 12)
+            return "contour " + std::to_string(icon) + " start label";
+        for (integer i = a + 1; i <= e; i++)
+            if (o.k[i - 1] == 12)
+                return "contour " + std::to_string(icon) + " inner start";
+        if (o.x[a - 1] != o.x[e - 1] || o.y[a - 1] != o.y[e - 1])
+            return "contour " + std::to_string(icon) + " open";
+        if (idreh != 1 && idreh != -1)
+            return "contour " + std::to_string(icon) + " rotation sense";
+        next = e + 1;
+    }
+    if (icon - 1 != starts || next != pc->zqtot + 1)
+        return "contour count";
+    std::vector<int16_t> fresh(12002);
+    integer n = pc->zqtot, lk = 12002, st = 0;
+    fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, fresh.data(), &lk, &st);
+    if (st)
+        return "fresh header status";
+    size_t words = 6 * (size_t)starts + 2;
+    for (size_t i = 0; i < words; i++)
+        if (fresh[i] != pc->khead[i])
+            return "header word " + std::to_string(i + 1);
+    return "";
+}
+
+} // namespace
+
+// ZQ kinds: a few hundred FreeSerif glyphs converted through the kernels'
+// BE to ZQ conversion: valid contour headers, ZQ labels, finite coordinates,
+// the character header of the ZQ points, and a spline that follows the BE
+// outline.
+TEST(CffFuncs, FreeSerifZqOutlinesFollowTheBe)
+{
+    std::string path = fontPath("FreeSerif.otf");
+    int32_t st = -1;
+    g_messages.clear();
+    cffuncCtx *be = cff_ctx_new(path.c_str(), &st, collect, nullptr);
+    ASSERT_TRUE(be);
+    cffuncCtx *zq = cff_ctx_new(path.c_str(), &st, collect, nullptr);
+    ASSERT_TRUE(zq);
+    EXPECT_EQ(cff_set_beorzq(zq, "Zq"), 0);
+    EXPECT_EQ(zq->ext[0], 'z');
+    EXPECT_EQ(zq->ext[1], 'q');
+    int bad = 0, converted = 0, within1 = 0, empty = 0;
+    float worst = 0;
+    uint32_t worstGid = 0;
+    uint32_t n = be->pCFFF->nGlyphs;
+    for (uint32_t g = 0; g < n && converted < 300; g += g < 200 ? 1 : 37) {
+        ASSERT_EQ(cff_save_as_bezq_font_tl(be, g), 0) << g;
+        Be b = outlineOf(be);
+        float lsbBe = be->head[9];
+        ASSERT_EQ(save_as_bezq_tl(zq, g), 0) << g;
+        ASSERT_TRUE(zq->pCFFG);
+        Be z = outlineOf(zq);
+        std::string d = headerProblem(zq);
+        float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
+        for (int32_t i = 0; i < zq->zqtot; i++) {
+            if (z.k[i] < 12 || z.k[i] > 15)
+                d += " label " + std::to_string(z.k[i]);
+            if (!std::isfinite(z.x[i]) || !std::isfinite(z.y[i]))
+                d += " coordinate";
+            xmin = std::fmin(xmin, z.x[i]);
+            xmax = std::fmax(xmax, z.x[i]);
+            ymin = std::fmin(ymin, z.y[i]);
+            ymax = std::fmax(ymax, z.y[i]);
+        }
+        const float *h = zq->head;
+        if (h[7] != (float)zq->zqtot || std::fabs(h[8] - be->head[8]) > 1e-3f || h[2] != 3 ||
+            h[5] != 12 || h[16] != 1)
+            d += " header";
+        if (zq->zqtot > 0) {
+            if (xmin != 0 || h[12] != 0 || h[13] != xmax || h[14] != ymin || h[15] != ymax ||
+                h[10] != h[13] - h[12] || std::fabs(h[11] - (h[8] - h[9] - h[10])) > 1e-3f)
+                d += " extents";
+            // the left side bearing is the glyph box's left edge
+            if (std::fabs(h[9] - (float)zq->pCFFG->bbox.left) > 1e-3f)
+                d += " lsb";
+            // Both outlines back at their places in the font: the BE one by its
+            // left side bearing (its smallest x), the ZQ one by the glyph box's
+            // left edge, as the codec does.
+            std::vector<int16_t> kh(zq->khead, zq->khead + zq->lkhead);
+            Samples sb = sampleBe(b, 32), sz = sampleZq(z, kh, 32);
+            Samples qb = sampleBe(b, 8), qz = sampleZq(z, kh, 8);
+            for (Samples *s : {&sb, &qb})
+                shiftBy(*s, lsbBe);
+            for (Samples *s : {&sz, &qz})
+                shiftBy(*s, h[9]);
+            float dist = std::fmax(farthest(qz, sb, 32, 20), farthest(qb, sz, 32, 20));
+            within1 += dist <= 1.0f;
+            if (dist > worst) {
+                worst = dist;
+                worstGid = g;
+            }
+            converted++;
+        } else {
+            empty++;
+            if (std::fabs(h[9] - h[8] / 2) > 1e-3f || h[11] != h[9] || !b.k.empty())
+                d += " empty";
+        }
+        if (!d.empty() && ++bad <= 5)
+            ADD_FAILURE() << "glyph " << g << ": " << d;
+    }
+    EXPECT_EQ(bad, 0);
+    EXPECT_EQ(converted, 300);
+    EXPECT_GE(empty, 1); // the space
+    // The spline stays within a unit of the cubics for nine glyphs in ten.
+    // Where a long, nearly straight cubic has its direction change bunched at
+    // one end, the gap filling of the conversion leaves one wide gap between
+    // two curve points, and the spline's two arcs there depart from the cubic
+    // by up to about 4 units (Arabic uni0757 and uni077c).
+    EXPECT_GE(within1 * 100, converted * 85) << within1;
+    EXPECT_LE(worst, 5.0f) << "glyph " << worstGid;
+    cff_ctx_delete(be);
+    cff_ctx_delete(zq);
+}
+
+namespace {
+
+// Type 2 charstring number.
+std::string t2num(int v)
+{
+    if (v >= -107 && v <= 107)
+        return std::string(1, (char)(v + 139));
+    if (v < -1131 || v > 1131)
+        return std::string(1, (char)28) + (char)(v >> 8) + (char)v;
+    int w = (v > 0 ? v : -v) - 108;
+    return std::string(1, (char)(w / 256 + (v > 0 ? 247 : 251))) + (char)(w % 256);
+}
+
+// A glyph of `loops` cubics that each turn by about 315 degrees, joined at
+// corners: every cubic needs more than a dozen ZQ points.
+std::string loopGlyph(int loops)
+{
+    std::string cs = t2num(100) + t2num(100) + "\x15"; // rmoveto
+    static const int d[6] = {1000, 0, -2000, 1000, 1001, -1000};
+    for (int i = 0; i < loops; i++) {
+        for (int v : d)
+            cs += t2num(v);
+        if (i % 8 == 7 || i + 1 == loops)
+            cs += "\x08"; // rrcurveto
+    }
+    return cs + "\x0e";
+}
+
+} // namespace
+
+// The ZQ conversion failing (more ZQ points than three times the BE points
+// and more than 20000) gives status 11 and keeps the BE outline; an empty
+// glyph and a small one still convert afterwards.
+TEST(CffFuncs, ZqConversionFailureKeepsTheBeOutline)
+{
+    // .notdef empty; glyph 1 the loops; glyph 2 a square 0 0 .. 200 200
+    std::string square = t2num(0) + t2num(0) + "\x15" + t2num(200) + t2num(200) + t2num(-200) +
+                         "\x06" /* hlineto: 200 right, 200 up, 200 left */ + "\x0e";
+    std::string cff = makeCff({"\x0e", loopGlyph(2000), square, loopGlyph(300)}, {});
+    std::string dir = tempDir();
+    std::string path = dir + "/loops.otf";
+    ASSERT_TRUE(writeFile(path, makeFont({{"CFF ", cff}})));
+
+    g_messages.clear();
+    int32_t st = -1;
+    cffRecovery jmp;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, &jmp);
+    ASSERT_TRUE(pc) << st;
+    ASSERT_EQ(pc->pCFFF->nGlyphs, 4);
+    EXPECT_EQ(pc->pCFFF->unitsPerEm, 1000);
+
+    // The BE outline of the loops, at the 15000 units the conversion works in.
+    ASSERT_EQ(cff_set_bodysize(pc, 15000), 0);
+    ASSERT_EQ(save_as_bezq_tl(pc, 1), 0);
+    ASSERT_EQ(pc->zqtot, 2 + 3 * 2000); // start, the cubics, the closing point
+    Be be = outlineOf(pc);
+    std::vector<int16_t> beHead(pc->khead, pc->khead + 8);
+    float beWidth = pc->head[8];
+
+    ASSERT_EQ(cff_set_bodysize(pc, 1000), 0);
+    g_messages.clear();
+    EXPECT_EQ(cff_set_beorzq(pc, "zq"), 11); // reloads glyph 1 as ZQ
+    EXPECT_EQ(pc->pCFFG, nullptr);
+    EXPECT_TRUE(said("[WARNING] removed contour") == false);
+    // The BE outline stays, scaled to 15000 units, with its headers.
+    ASSERT_EQ(pc->zqtot, (int32_t)be.k.size());
+    EXPECT_EQ(pc->zqmax, 20000);
+    int differ = 0;
+    for (int32_t i = 0; i < pc->zqtot; i++)
+        differ += pc->pk[i] != be.k[i] || std::fabs(pc->px[i] - be.x[i]) > 0.01f ||
+                  std::fabs(pc->py[i] - be.y[i]) > 0.01f;
+    EXPECT_EQ(differ, 0);
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(pc->khead[i], beHead[i]) << i;
+    EXPECT_EQ(pc->head[7], (float)pc->zqtot);
+    EXPECT_FLOAT_EQ(pc->head[8], beWidth);
+    EXPECT_EQ(save_as_bezq_tl(pc, 1), 11);
+    EXPECT_TRUE(said("[WARNING] glyph info not available for index 1"));
+    EXPECT_FALSE(jmp.fired);
+
+    // An empty glyph: nothing to convert, status 0, half the width each side.
+    ASSERT_EQ(save_as_bezq_tl(pc, 0), 0);
+    EXPECT_EQ(pc->zqtot, 0);
+    EXPECT_EQ(pc->head[7], 0);
+    EXPECT_FLOAT_EQ(pc->head[9], pc->head[8] / 2);
+    EXPECT_FLOAT_EQ(pc->head[11], pc->head[9]);
+    EXPECT_EQ(pc->khead[1], 2); // header length 2: no contour
+
+    // The square: a corner contour of five ZQ points, 12 13 13 13 13.
+    ASSERT_EQ(save_as_bezq_tl(pc, 2), 0);
+    ASSERT_EQ(pc->zqtot, 5);
+    const int16_t labels[5] = {12, 13, 13, 13, 13};
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(pc->pk[i], labels[i]) << i;
+    EXPECT_EQ(headerProblem(pc), "");
+    EXPECT_NEAR(pc->head[13], 200, 1e-3);
+    EXPECT_NEAR(pc->head[15], 200, 1e-3);
+
+    // 300 of the loops fit: more ZQ points than three per BE point.
+    ASSERT_EQ(save_as_bezq_tl(pc, 3), 0);
+    EXPECT_GT(pc->zqtot, 3 * (2 + 3 * 300));
+    EXPECT_LT(pc->zqtot, 20000);
+    EXPECT_EQ(headerProblem(pc), "");
+    EXPECT_EQ(cff_ctx_delete(pc), 0);
 }
