@@ -61,20 +61,6 @@ int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     }
 }
 
-template <typename T> static int16_t newRecord(SubTableStruct *pSTS, T **pp)
-{
-    int16_t st = LayoutNew(pp);
-    if (st == 0)
-        pSTS->pSubTable = *pp;
-    return st;
-}
-
-static int16_t newCoverageAt(const TTCursor &sub, uint16_t off, CoverageTable **ppCT)
-{
-    int16_t st = LayoutNew(ppCT);
-    return st ? st : fillCoverageTable(LayoutAt(sub, off), *ppCT);
-}
-
 static int32_t coverageCount(const CoverageTable *pCT)
 {
     int32_t n = 0;
@@ -126,13 +112,13 @@ int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     int16_t st;
     if (pSTS->SubstFormat == 1) {
         SingleAdjustPos1SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         p->ValueFormat = c.u16();
         if (!c.ok())
             return TT_SYNTAX_ERR;
-        if ((st = newCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
+        if ((st = LayoutNewCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
             return st;
         if ((st = LayoutNew(&p->Value)) != 0)
             return st;
@@ -140,14 +126,14 @@ int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 2) {
         SingleAdjustPos2SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         p->ValueFormat = c.u16();
         uint16_t n = c.u16();
         if (!c.ok())
             return TT_SYNTAX_ERR;
-        if ((st = newCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
+        if ((st = LayoutNewCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
             return st;
         if ((st = LayoutRecords(c, n, 2u * NumOfValsInValueRecord(p->ValueFormat), &p->Value)) != 0)
             return st;
@@ -172,10 +158,10 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     int16_t st;
     if (pSTS->SubstFormat == 1) {
         PairPositionFormat1Subtable *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->Coverage = covOff;
-        if ((st = newCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
+        if ((st = LayoutNewCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
             return st;
         if (coverageCount(p->CoverageTab) == 0)
             return 0;
@@ -213,11 +199,11 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 2) {
         PairPositionFormat2Subtable *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->PosFormat = 2;
         p->Coverage = covOff;
-        if ((st = newCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
+        if ((st = LayoutNewCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
             return st;
         if (coverageCount(p->CoverageTab) == 0)
             return 0;
@@ -308,7 +294,7 @@ int16_t ExtIntGposCursivePosFormat1Subtable(TTCursor c, SubTableStruct *pSTS)
     if (pSTS->SubstFormat != 1)
         return TT_UNSUPPORTED_FORMAT_ERR; // an empty slot; the rest of the table is read
     CursivePosFormat1SubTable *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->PosFormat = 1;
@@ -367,7 +353,7 @@ int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
         return 0;
     }
     MarkBasePosFormat1Subtable *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->MarkCoverage = c.u16();
@@ -377,8 +363,8 @@ int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
     p->BaseArray = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
-    if ((st = newCoverageAt(sub, p->MarkCoverage, &p->pMarkCoverageTable)) != 0 ||
-        (st = newCoverageAt(sub, p->BaseCoverage, &p->pBaseCoverageTable)) != 0)
+    if ((st = LayoutNewCoverageAt(sub, p->MarkCoverage, &p->pMarkCoverageTable)) != 0 ||
+        (st = LayoutNewCoverageAt(sub, p->BaseCoverage, &p->pBaseCoverageTable)) != 0)
         return st;
     TTCursor ba = LayoutAt(sub, p->BaseArray);
     TTCursor b = ba;
@@ -420,7 +406,7 @@ int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
         return 0;
     }
     MarkLigPosFormat1Subtable *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->MarkCoverageOff = c.u16();
@@ -430,8 +416,8 @@ int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
     p->LigArrayOff = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
-    if ((st = newCoverageAt(sub, p->MarkCoverageOff, &p->pMarkCoverageTable)) != 0 ||
-        (st = newCoverageAt(sub, p->LigCoverageOff, &p->pLigCoverageTable)) != 0)
+    if ((st = LayoutNewCoverageAt(sub, p->MarkCoverageOff, &p->pMarkCoverageTable)) != 0 ||
+        (st = LayoutNewCoverageAt(sub, p->LigCoverageOff, &p->pLigCoverageTable)) != 0)
         return st;
     TTCursor la = LayoutAt(sub, p->LigArrayOff);
     TTCursor l = la;
@@ -471,56 +457,14 @@ int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
                          "Unexpected: pMLPF1S->MAT.MarkCount != num_vals_MarkCoverage %d %d\n");
 }
 
-static int16_t readPosLookupRecords(TTCursor &c, uint16_t n, PosLookupRecord **pp)
-{
-    int16_t st = LayoutRecords(c, n, 4, pp);
-    if (st)
-        return st;
-    for (uint16_t i = 0; i < n; i++) {
-        (*pp)[i].SequenceIndex = c.u16();
-        (*pp)[i].LookupListIndex = c.u16();
-    }
-    return 0;
-}
-
 static int16_t ExtIntPosClassRuleTab(TTCursor c, PosClassRuleTab *r)
 {
-    uint16_t g = c.u16(), n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    int16_t st = LayoutReadWords(c, g > 1 ? g - 1u : 0u, &r->Class);
-    if (st)
-        return st;
-    r->GlyphCount = g;
-    if ((st = readPosLookupRecords(c, n, &r->pPosLookupRecord)) != 0)
-        return st;
-    r->PosCount = n;
-    return 0;
+    return LayoutReadClassRule(c, &r->GlyphCount, &r->Class, &r->PosCount, &r->pPosLookupRecord);
 }
 
 static int16_t ExtIntPosClassSetTable(TTCursor c, PosClassSetTable *s)
 {
-    TTCursor set = c;
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    int16_t st = LayoutReadWords(c, n, &s->PosClassRule);
-    if (st)
-        return st;
-    if ((st = LayoutNew(&s->pPosClassRuleTab, n)) != 0)
-        return st;
-    s->PosClassRuleCnt = n;
-    for (uint16_t i = 0; i < n; i++)
-        if ((st = ExtIntPosClassRuleTab(LayoutAt(set, s->PosClassRule[i]), &s->pPosClassRuleTab[i])) != 0)
-            return st;
-    return 0;
-}
-
-static int16_t readClassDef(const TTCursor &sub, uint16_t off, uint16_t *format, void **pp)
-{
-    int16_t st = ExtIntClassDefTab(LayoutAt(sub, off), pp);
-    *format = ClassDefFormatOf(*pp);
-    return st;
+    return LayoutReadRuleSet(c, &s->PosClassRuleCnt, &s->PosClassRule, &s->pPosClassRuleTab, ExtIntPosClassRuleTab);
 }
 
 int16_t fillContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
@@ -535,98 +479,23 @@ int16_t fillContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
     ContextPosFormat2Subtable *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->PosFormat = 2;
-    p->CoverageOff = c.u16();
-    p->ClassDef = c.u16();
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if ((st = LayoutReadWords(c, n, &p->PosClassSet)) != 0)
-        return st;
-    if ((st = LayoutNew(&p->pPosClassSetTab, n)) != 0)
-        return st;
-    p->PosClassSetCnt = n;
-    if ((st = newCoverageAt(sub, p->CoverageOff, &p->pCoverageTable)) != 0)
-        return st;
-    if ((st = readClassDef(sub, p->ClassDef, &p->ClassDefTabFormat, &p->pClassDefTab)) != 0)
-        return st;
-    for (uint16_t i = 0; i < n; i++)
-        if (p->PosClassSet[i] &&
-            (st = ExtIntPosClassSetTable(LayoutAt(sub, p->PosClassSet[i]), &p->pPosClassSetTab[i])) != 0)
-            return st;
-    return 0;
+    return LayoutReadContextClass(c, sub, GposContextFields(p), ExtIntPosClassSetTable);
 }
 
 static int16_t ExtIntChainPosClassRuleSubTable(TTCursor c, ChainPosClassRuleSubTable *r)
 {
-    int16_t st;
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n && (st = LayoutReadWords(c, n, &r->Backtrack)) != 0)
-        return st;
-    r->BacktrackGlyphCount = n;
-    n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n > 1 && (st = LayoutReadWords(c, n - 1u, &r->Input)) != 0)
-        return st;
-    r->InputGlyphCount = n;
-    n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n && (st = LayoutReadWords(c, n, &r->Lookahead)) != 0)
-        return st;
-    r->LookaheadGlyphCount = n;
-    n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if ((st = readPosLookupRecords(c, n, &r->pPosLookupRecord)) != 0)
-        return st;
-    r->PosCount = n;
-    return 0;
+    return LayoutReadChainClassRule(c, &r->BacktrackGlyphCount, &r->Backtrack, &r->InputGlyphCount, &r->Input,
+                                    &r->LookaheadGlyphCount, &r->Lookahead, &r->PosCount, &r->pPosLookupRecord);
 }
 
 static int16_t ExtIntChainPosClassSetTable(TTCursor c, ChainPosClassSetTable *s)
 {
-    TTCursor set = c;
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    int16_t st = LayoutReadWords(c, n, &s->ChainPosClassRuleOff);
-    if (st)
-        return st;
-    if ((st = LayoutNew(&s->pChainPosClassRuleSubTable, n)) != 0)
-        return st;
-    s->ChainPosClassRuleCnt = n;
-    for (uint16_t i = 0; i < n; i++)
-        if ((st = ExtIntChainPosClassRuleSubTable(LayoutAt(set, s->ChainPosClassRuleOff[i]),
-                                                  &s->pChainPosClassRuleSubTable[i])) != 0)
-            return st;
-    return 0;
-}
-
-static int16_t readCoverageSequence(TTCursor &c, const TTCursor &sub, uint16_t *count, uint16_t **offs,
-                                    CoverageTable **tabs)
-{
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n == 0)
-        return 0;
-    int16_t st = LayoutReadWords(c, n, offs);
-    if (st)
-        return st;
-    if ((st = LayoutNew(tabs, n)) != 0)
-        return st;
-    *count = n;
-    for (uint16_t i = 0; i < n; i++)
-        if ((st = fillCoverageTable(LayoutAt(sub, (*offs)[i]), &(*tabs)[i])) != 0)
-            return st;
-    return 0;
+    return LayoutReadRuleSet(c, &s->ChainPosClassRuleCnt, &s->ChainPosClassRuleOff, &s->pChainPosClassRuleSubTable,
+                             ExtIntChainPosClassRuleSubTable);
 }
 
 int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
@@ -638,58 +507,17 @@ int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pST
     int16_t st;
     if (pSTS->SubstFormat == 2) {
         ContextChainedPosFormat2Subtable *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->PosFormat = 2;
-        p->CoverageOff = c.u16();
-        p->BacktrackClassDefOff = c.u16();
-        p->InputClassDefOff = c.u16();
-        p->LookaheadClassDefOff = c.u16();
-        uint16_t n = c.u16();
-        if (!c.ok())
-            return TT_SYNTAX_ERR;
-        if ((st = LayoutReadWords(c, n, &p->ChainPosClassSet)) != 0)
-            return st;
-        if ((st = LayoutNew(&p->pChainPosClassSetTable, n)) != 0)
-            return st;
-        p->ChainPosClassSetCnt = n;
-        for (uint16_t i = 0; i < n; i++)
-            if (p->ChainPosClassSet[i] &&
-                (st = ExtIntChainPosClassSetTable(LayoutAt(sub, p->ChainPosClassSet[i]),
-                                                  &p->pChainPosClassSetTable[i])) != 0)
-                return st;
-        if ((st = newCoverageAt(sub, p->CoverageOff, &p->pCoverageTable)) != 0)
-            return st;
-        if (p->BacktrackClassDefOff &&
-            (st = readClassDef(sub, p->BacktrackClassDefOff, &p->FormatOfBacktrackClassDef, &p->BacktrackClassDef)))
-            return st;
-        if (p->InputClassDefOff &&
-            (st = readClassDef(sub, p->InputClassDefOff, &p->FormatOfInputClassDef, &p->InputClassDef)))
-            return st;
-        if (p->LookaheadClassDefOff &&
-            (st = readClassDef(sub, p->LookaheadClassDefOff, &p->FormatOfLookaheadClassDef, &p->LookaheadClassDef)))
-            return st;
-        return 0;
+        return LayoutReadChainClass(c, sub, GposChainClassFields(p), ExtIntChainPosClassSetTable);
     }
     if (pSTS->SubstFormat == 3) {
         ChainContextPosFormat3SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->PosFormat = 3;
-        if ((st = readCoverageSequence(c, sub, &p->BacktrackGlyphCount, &p->CoverageBack, &p->CoverageTabBack)))
-            return st;
-        if ((st = readCoverageSequence(c, sub, &p->InputGlyphCount, &p->CoverageInput, &p->CoverageTabInput)))
-            return st;
-        if ((st = readCoverageSequence(c, sub, &p->LookaheadGlyphCount, &p->CoverageLookahead,
-                                       &p->CoverageTabLookahead)))
-            return st;
-        uint16_t n = c.u16();
-        if (!c.ok())
-            return TT_SYNTAX_ERR;
-        if ((st = readPosLookupRecords(c, n, &p->pPosLookupRecord)) != 0)
-            return st;
-        p->PosCount = n;
-        return 0;
+        return LayoutReadChainCoverage(c, sub, GposChainCoverageFields(p));
     }
     printf("<fillChainedContextualPositioningSubtable> unexpected SubstFormat %d, 2 expected.\n", pSTS->SubstFormat);
     return TT_UNSUPPORTED_FORMAT_ERR;

@@ -58,38 +58,6 @@ int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     }
 }
 
-// New record of type T stored in the slot at once (so release finds it).
-template <typename T> static int16_t newRecord(SubTableStruct *pSTS, T **pp)
-{
-    int16_t st = LayoutNew(pp);
-    if (st == 0)
-        pSTS->pSubTable = *pp;
-    return st;
-}
-
-static int16_t readCoverageAt(TTCursor &sub, uint16_t off, CoverageTable *pCT)
-{
-    return fillCoverageTable(LayoutAt(sub, off), pCT);
-}
-
-static int16_t newCoverageAt(TTCursor &sub, uint16_t off, CoverageTable **ppCT)
-{
-    int16_t st = LayoutNew(ppCT);
-    return st ? st : readCoverageAt(sub, off, *ppCT);
-}
-
-static int16_t readLookupRecords(TTCursor &c, uint16_t n, SubstLookupRecord **pp)
-{
-    int16_t st = LayoutRecords(c, n, 4, pp);
-    if (st)
-        return st;
-    for (uint16_t i = 0; i < n; i++) {
-        (*pp)[i].SequenceIndex = c.u16();
-        (*pp)[i].LookupListIndex = c.u16();
-    }
-    return 0;
-}
-
 int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
 {
     TTCursor sub = c;
@@ -99,17 +67,17 @@ int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
     int16_t st;
     if (pSTS->SubstFormat == 1) {
         SingleSubstFormat1SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         p->DeltaGlyphID = c.s16();
         if (!c.ok())
             return TT_SYNTAX_ERR;
-        return readCoverageAt(sub, p->Coverage, &p->CoverTab);
+        return fillCoverageTable(LayoutAt(sub, p->Coverage), &p->CoverTab);
     }
     if (pSTS->SubstFormat == 2) {
         SingleSubstFormat2SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         uint16_t n = c.u16();
@@ -118,7 +86,7 @@ int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
         if ((st = LayoutReadWords(c, n, &p->Substitute)) != 0)
             return st;
         p->GlyphCount = n;
-        return readCoverageAt(sub, p->Coverage, &p->CoverTab);
+        return fillCoverageTable(LayoutAt(sub, p->Coverage), &p->CoverTab);
     }
     printf("unknown format identifier for single subst subtable !\n");
     return 0;
@@ -148,7 +116,7 @@ int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
         return 0;
     }
     MultipleSubstFormat1SubTable *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->SubstFormat = 1;
@@ -164,7 +132,7 @@ int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
     for (uint16_t i = 0; i < n; i++)
         if ((st = ExtIntSequenceTable(LayoutAt(sub, p->Sequence[i]), &p->pSequenceTable[i])) != 0)
             return st;
-    return readCoverageAt(sub, p->Coverage, &p->CoverTab);
+    return fillCoverageTable(LayoutAt(sub, p->Coverage), &p->CoverTab);
 }
 
 int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
@@ -179,13 +147,13 @@ int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
         return 0;
     }
     AlternateSubstFormat1SubTab *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->Coverage = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
-    if ((st = newCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
+    if ((st = LayoutNewCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
         return st;
     uint16_t n = c.u16();
     if (!c.ok())
@@ -225,14 +193,14 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
         return 1;
     }
     LigatureSubstFormat1SubTab *p = nullptr;
-    int16_t st = newRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(pSTS, &p);
     if (st)
         return st;
     p->Coverage = c.u16();
     uint16_t n = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
-    if ((st = newCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
+    if ((st = LayoutNewCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
         return st;
     if ((st = LayoutReadWords(c, n, &p->LigatureSetOffs)) != 0)
         return st;
@@ -273,43 +241,12 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
 
 int16_t ExtIntSubClassRuleTab(TTCursor c, SubClassRuleTab *r)
 {
-    uint16_t g = c.u16(), s = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    int16_t st = LayoutReadWords(c, g > 1 ? g - 1u : 0u, &r->Class);
-    if (st)
-        return st;
-    r->GlyphCount = g;
-    if ((st = readLookupRecords(c, s, &r->pSubstLookupRecord)) != 0)
-        return st;
-    r->SubstCount = s;
-    return 0;
+    return LayoutReadClassRule(c, &r->GlyphCount, &r->Class, &r->SubstCount, &r->pSubstLookupRecord);
 }
 
 int16_t ExtIntSubClassSetTable(TTCursor c, SubClassSetTab *s)
 {
-    TTCursor set = c;
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    int16_t st = LayoutReadWords(c, n, &s->SubClassRule);
-    if (st)
-        return st;
-    if ((st = LayoutNew(&s->pSubClassRuleTab, n)) != 0)
-        return st;
-    s->SubClassRuleCnt = n;
-    for (uint16_t i = 0; i < n; i++)
-        if ((st = ExtIntSubClassRuleTab(LayoutAt(set, s->SubClassRule[i]), &s->pSubClassRuleTab[i])) != 0)
-            return st;
-    return 0;
-}
-
-// Class definition at off of the subtable into (format word, record).
-static int16_t readClassDef(TTCursor &sub, uint16_t off, uint16_t *format, void **pp)
-{
-    int16_t st = ExtIntClassDefTab(LayoutAt(sub, off), pp);
-    *format = ClassDefFormatOf(*pp);
-    return st;
+    return LayoutReadRuleSet(c, &s->SubClassRuleCnt, &s->SubClassRule, &s->pSubClassRuleTab, ExtIntSubClassRuleTab);
 }
 
 int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
@@ -325,105 +262,29 @@ int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 3) {
         ContextSubstFormat3SubTab *p = nullptr;
-        return newRecord(pSTS, &p);
+        return LayoutNewSlotRecord(pSTS, &p);
     }
     if (pSTS->SubstFormat != 2) {
         printf("Error: unknown CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
         return 1;
     }
     ContextSubstFormat2Subtable *p = nullptr;
-    if ((st = newRecord(pSTS, &p)) != 0)
+    if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
         return st;
     p->SubstFormat = 2;
-    p->CoverageOff = c.u16();
-    p->ClassDef = c.u16();
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if ((st = LayoutReadWords(c, n, &p->SubClassSet)) != 0)
-        return st;
-    if ((st = LayoutNew(&p->pSubClassSetTab, n)) != 0)
-        return st;
-    p->SubClassSetCnt = n;
-    if ((st = newCoverageAt(sub, p->CoverageOff, &p->pCoverageTable)) != 0)
-        return st;
-    if ((st = readClassDef(sub, p->ClassDef, &p->ClassDefTabFormat, &p->pClassDefTab)) != 0)
-        return st;
-    for (uint16_t i = 0; i < n; i++)
-        if (p->SubClassSet[i] &&
-            (st = ExtIntSubClassSetTable(LayoutAt(sub, p->SubClassSet[i]), &p->pSubClassSetTab[i])) != 0)
-            return st;
-    return 0;
+    return LayoutReadContextClass(c, sub, GsubContextFields(p), ExtIntSubClassSetTable);
 }
 
 int16_t ExtIntChainSubClassRuleSubTable(TTCursor c, ChainSubClassRuleTable *r)
 {
-    int16_t st;
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n && (st = LayoutReadWords(c, n, &r->BackTrack)) != 0)
-        return st;
-    r->BacktrackGlyphCount = n;
-    n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n > 1 && (st = LayoutReadWords(c, n - 1u, &r->Input)) != 0)
-        return st;
-    r->InputGlyphCount = n;
-    n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n && (st = LayoutReadWords(c, n, &r->LookAhead)) != 0)
-        return st;
-    r->LookaheadGlyphCount = n;
-    n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if ((st = readLookupRecords(c, n, &r->pSubstLookupRecord)) != 0)
-        return st;
-    r->SubstCount = n;
-    return 0;
+    return LayoutReadChainClassRule(c, &r->BacktrackGlyphCount, &r->BackTrack, &r->InputGlyphCount, &r->Input,
+                                    &r->LookaheadGlyphCount, &r->LookAhead, &r->SubstCount, &r->pSubstLookupRecord);
 }
 
 int16_t ExtIntChainSubClassSetTable(TTCursor c, ChainSubClassSetSubTable *s)
 {
-    TTCursor set = c;
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    int16_t st = LayoutReadWords(c, n, &s->pChainSubClassRuleOff);
-    if (st)
-        return st;
-    if ((st = LayoutNew(&s->pChainSubClassRuleSubTable, n)) != 0)
-        return st;
-    s->ChainSubClassRuleCnt = n;
-    for (uint16_t i = 0; i < n; i++)
-        if ((st = ExtIntChainSubClassRuleSubTable(LayoutAt(set, s->pChainSubClassRuleOff[i]),
-                                                  &s->pChainSubClassRuleSubTable[i])) != 0)
-            return st;
-    return 0;
-}
-
-// Count, coverage offsets and the coverages they point to (arrays null for 0).
-static int16_t readCoverageSequence(TTCursor &c, TTCursor &sub, uint16_t *count, uint16_t **offs,
-                                    CoverageTable **tabs)
-{
-    uint16_t n = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (n == 0)
-        return 0;
-    int16_t st = LayoutReadWords(c, n, offs);
-    if (st)
-        return st;
-    if ((st = LayoutNew(tabs, n)) != 0)
-        return st;
-    *count = n;
-    for (uint16_t i = 0; i < n; i++)
-        if ((st = readCoverageAt(sub, (*offs)[i], &(*tabs)[i])) != 0)
-            return st;
-    return 0;
+    return LayoutReadRuleSet(c, &s->ChainSubClassRuleCnt, &s->pChainSubClassRuleOff, &s->pChainSubClassRuleSubTable,
+                             ExtIntChainSubClassRuleSubTable);
 }
 
 int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
@@ -439,57 +300,16 @@ int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 2) {
         ChainContextSubstFormat2SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
         p->SubstFormat = 2;
-        p->CoverageOff = c.u16();
-        p->BacktrackClassDefOff = c.u16();
-        p->InputClassDefOff = c.u16();
-        p->LookaheadClassDefOff = c.u16();
-        uint16_t n = c.u16();
-        if (!c.ok())
-            return TT_SYNTAX_ERR;
-        if ((st = LayoutReadWords(c, n, &p->ChainSubClassSet)) != 0)
-            return st;
-        if ((st = LayoutNew(&p->pChainSubClassSetTable, n)) != 0)
-            return st;
-        p->ChainSubClassSetCnt = n;
-        for (uint16_t i = 0; i < n; i++)
-            if (p->ChainSubClassSet[i] &&
-                (st = ExtIntChainSubClassSetTable(LayoutAt(sub, p->ChainSubClassSet[i]),
-                                                  &p->pChainSubClassSetTable[i])) != 0)
-                return st;
-        if ((st = newCoverageAt(sub, p->CoverageOff, &p->pCoverageTable)) != 0)
-            return st;
-        if (p->BacktrackClassDefOff &&
-            (st = readClassDef(sub, p->BacktrackClassDefOff, &p->FormatOfBacktrackClassDef, &p->BacktrackClassDef)))
-            return st;
-        if (p->InputClassDefOff &&
-            (st = readClassDef(sub, p->InputClassDefOff, &p->FormatOfInputClassDef, &p->InputClassDef)))
-            return st;
-        if (p->LookaheadClassDefOff &&
-            (st = readClassDef(sub, p->LookaheadClassDefOff, &p->FormatOfLookaheadClassDef, &p->LookaheadClassDef)))
-            return st;
-        return 0;
+        return LayoutReadChainClass(c, sub, GsubChainClassFields(p), ExtIntChainSubClassSetTable);
     }
     if (pSTS->SubstFormat == 3) {
         ChainContextSubstFormat3SubTab *p = nullptr;
-        if ((st = newRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
             return st;
-        if ((st = readCoverageSequence(c, sub, &p->BacktrackGlyphCount, &p->CoverageBack, &p->CoverageTabBack)))
-            return st;
-        if ((st = readCoverageSequence(c, sub, &p->InputGlyphCount, &p->CoverageInput, &p->CoverageTabInput)))
-            return st;
-        if ((st = readCoverageSequence(c, sub, &p->LookaheadGlyphCount, &p->CoverageLookahead,
-                                       &p->CoverageTabLookahead)))
-            return st;
-        uint16_t n = c.u16();
-        if (!c.ok())
-            return TT_SYNTAX_ERR;
-        if ((st = readLookupRecords(c, n, &p->pSubstLookupRecord)) != 0)
-            return st;
-        p->SubstCount = n;
-        return 0;
+        return LayoutReadChainCoverage(c, sub, GsubChainCoverageFields(p));
     }
     printf("Error: unknown CHAINING_CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
     return 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ttlayout.h"
+#include "ttlayoutctx.h"
 
 enum {
     GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT = 1,
@@ -260,6 +261,34 @@ struct ChainContextPosFormat3SubTab {
     uint16_t PosCount;
     PosLookupRecord *pPosLookupRecord;
 };
+
+// The context subtables' fields for the code shared with GSUB.
+inline LayoutContextClassFields<PosClassSetTable> GposContextFields(ContextPosFormat2Subtable *p)
+{
+    return {&p->CoverageOff,    &p->pCoverageTable, &p->ClassDef,    &p->ClassDefTabFormat,
+            &p->pClassDefTab,   &p->PosClassSetCnt, &p->PosClassSet, &p->pPosClassSetTab};
+}
+
+inline LayoutChainClassFields<ChainPosClassSetTable> GposChainClassFields(ContextChainedPosFormat2Subtable *p)
+{
+    return {&p->CoverageOff,
+            &p->pCoverageTable,
+            {&p->BacktrackClassDefOff, &p->InputClassDefOff, &p->LookaheadClassDefOff},
+            {&p->FormatOfBacktrackClassDef, &p->FormatOfInputClassDef, &p->FormatOfLookaheadClassDef},
+            {&p->BacktrackClassDef, &p->InputClassDef, &p->LookaheadClassDef},
+            &p->ChainPosClassSetCnt,
+            &p->ChainPosClassSet,
+            &p->pChainPosClassSetTable};
+}
+
+inline LayoutChainCoverageFields<PosLookupRecord> GposChainCoverageFields(ChainContextPosFormat3SubTab *p)
+{
+    return {{&p->BacktrackGlyphCount, &p->InputGlyphCount, &p->LookaheadGlyphCount},
+            {&p->CoverageBack, &p->CoverageInput, &p->CoverageLookahead},
+            {&p->CoverageTabBack, &p->CoverageTabInput, &p->CoverageTabLookahead},
+            &p->PosCount,
+            &p->pPosLookupRecord};
+}
 
 // Reads a GPOS table of length bytes: 0, 7002, or 7006 when an offset or
 // count leads outside the table (the model pointer is then null).

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ttlayout.h"
+#include "ttlayoutctx.h"
 
 enum {
     GSUB_LOOKUP_TYPE_SINGLE = 1,
@@ -174,6 +175,34 @@ struct ChainContextSubstFormat3SubTab {
     uint16_t SubstCount;
     SubstLookupRecord *pSubstLookupRecord;
 };
+
+// The context subtables' fields for the code shared with GPOS.
+inline LayoutContextClassFields<SubClassSetTab> GsubContextFields(ContextSubstFormat2Subtable *p)
+{
+    return {&p->CoverageOff,    &p->pCoverageTable, &p->ClassDef,       &p->ClassDefTabFormat,
+            &p->pClassDefTab,   &p->SubClassSetCnt, &p->SubClassSet,    &p->pSubClassSetTab};
+}
+
+inline LayoutChainClassFields<ChainSubClassSetSubTable> GsubChainClassFields(ChainContextSubstFormat2SubTab *p)
+{
+    return {&p->CoverageOff,
+            &p->pCoverageTable,
+            {&p->BacktrackClassDefOff, &p->InputClassDefOff, &p->LookaheadClassDefOff},
+            {&p->FormatOfBacktrackClassDef, &p->FormatOfInputClassDef, &p->FormatOfLookaheadClassDef},
+            {&p->BacktrackClassDef, &p->InputClassDef, &p->LookaheadClassDef},
+            &p->ChainSubClassSetCnt,
+            &p->ChainSubClassSet,
+            &p->pChainSubClassSetTable};
+}
+
+inline LayoutChainCoverageFields<SubstLookupRecord> GsubChainCoverageFields(ChainContextSubstFormat3SubTab *p)
+{
+    return {{&p->BacktrackGlyphCount, &p->InputGlyphCount, &p->LookaheadGlyphCount},
+            {&p->CoverageBack, &p->CoverageInput, &p->CoverageLookahead},
+            {&p->CoverageTabBack, &p->CoverageTabInput, &p->CoverageTabLookahead},
+            &p->SubstCount,
+            &p->pSubstLookupRecord};
+}
 
 // Reads a GSUB table of length bytes. 0, 7002, or 7006 when an offset or
 // count leads outside the table (the model pointer is then null).

@@ -16,44 +16,6 @@ struct DeviceFix {
 };
 typedef std::vector<DeviceFix> DeviceFixes;
 
-bool putOffset(LayoutOut &o, uint32_t fieldPos, uint32_t base, uint32_t target, uint16_t *store, int16_t *st)
-{
-    uint16_t off;
-    if (!LayoutOffset(base, target, &off, st))
-        return false;
-    o.u16(fieldPos, off);
-    if (store)
-        *store = off;
-    return true;
-}
-
-uint32_t putWords(LayoutOut &o, uint32_t pos, const uint16_t *a, uint32_t n)
-{
-    for (uint32_t i = 0; a && i < n; i++)
-        pos = o.u16(pos, a[i]);
-    return pos;
-}
-
-uint32_t putCoverage(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, const CoverageTable *pCT,
-                     uint16_t *store, int16_t *st)
-{
-    if (!pCT) {
-        *st = TT_UNSUPPORTED_FORMAT_ERR;
-        return pos;
-    }
-    if (!putOffset(o, fieldPos, base, pos, store, st))
-        return pos;
-    return IntExtCoverageTable(o, pos, pCT, st);
-}
-
-uint32_t putClassDef(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, uint16_t format, const void *rec,
-                     uint16_t *store, int16_t *st)
-{
-    if (!putOffset(o, fieldPos, base, pos, store, st))
-        return pos;
-    return IntExtClassDefTab(o, pos, format, rec, st);
-}
-
 // Value record words; device elements become offsets to device tables
 // written later by flushDevices (0 when the record has none).
 uint32_t putValueRecord(LayoutOut &o, uint32_t pos, uint16_t format, ValueRecord *pV, DeviceFixes &fixes)
@@ -94,13 +56,6 @@ uint32_t flushDevices(LayoutOut &o, uint32_t pos, uint32_t s, DeviceFixes &fixes
     return pos;
 }
 
-uint32_t putPosLookupRecords(LayoutOut &o, uint32_t pos, const PosLookupRecord *a, uint16_t n)
-{
-    for (uint16_t i = 0; a && i < n; i++)
-        pos = IntExtPosLookupRecord(o, pos, &a[i]);
-    return pos;
-}
-
 } // namespace
 
 uint32_t IntExtPosLookupRecord(LayoutOut &o, uint32_t pos, const PosLookupRecord *p)
@@ -119,7 +74,7 @@ uint32_t IntExtGposLookupTypeSingleAdjustment(LayoutOut &o, uint32_t pos, SubTab
         o.u16(s, 1);
         o.u16(s + 4, p->ValueFormat);
         pos = putValueRecord(o, s + 6, p->ValueFormat, p->Value, fixes);
-        pos = putCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
+        pos = LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
     } else if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
         SingleAdjustPos2SubTab *p = static_cast<SingleAdjustPos2SubTab *>(pSTS->pSubTable);
         uint16_t n = p->Value ? p->ValueCount : 0;
@@ -129,7 +84,7 @@ uint32_t IntExtGposLookupTypeSingleAdjustment(LayoutOut &o, uint32_t pos, SubTab
         pos = s + 8;
         for (uint16_t i = 0; i < n; i++)
             pos = putValueRecord(o, pos, p->ValueFormat, &p->Value[i], fixes);
-        pos = putCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
+        pos = LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
     } else {
         printf("<IntExtGposLookupTypeSingleAdjustment> unsupported format: %d\n", pSTS->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
@@ -162,7 +117,7 @@ uint32_t IntExtGposLookupTypePairAdjustment(LayoutOut &o, uint32_t pos, SubTable
         o.u16(s + 8, n);
         pos = s + 10 + 2u * n;
         for (uint16_t i = 0; i < n; i++) {
-            if (!putOffset(o, s + 10 + 2u * i, s, pos, &p->PairSet[i], st))
+            if (!LayoutPutOffset(o, s + 10 + 2u * i, s, pos, &p->PairSet[i], st))
                 return pos;
             PairSetTable *ps = &p->PairSetTab[i];
             uint16_t nv = ps->PairValueRec ? ps->PairValueCount : 0;
@@ -170,7 +125,7 @@ uint32_t IntExtGposLookupTypePairAdjustment(LayoutOut &o, uint32_t pos, SubTable
             for (uint16_t k = 0; k < nv; k++)
                 pos = IntExtPairValueRecord(o, pos, p->ValueFormat1, p->ValueFormat2, &ps->PairValueRec[k], fixes);
         }
-        pos = putCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
+        pos = LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
     } else if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
         PairPositionFormat2Subtable *p = static_cast<PairPositionFormat2Subtable *>(pSTS->pSubTable);
         uint16_t n1 = p->pClass1Record ? p->Class1Count : 0;
@@ -189,12 +144,12 @@ uint32_t IntExtGposLookupTypePairAdjustment(LayoutOut &o, uint32_t pos, SubTable
                     pos = putValueRecord(o, pos, p->ValueFormat2, row ? &row[k].Value2 : nullptr, fixes);
             }
         }
-        pos = putCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
+        pos = LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
         if (*st == 0)
-            pos = putClassDef(o, pos, s + 8, s, p->ClassDefFormat1TabFormat, p->pClassDefFormat1Tab, &p->ClassDef1,
+            pos = LayoutPutClassDef(o, pos, s + 8, s, p->ClassDefFormat1TabFormat, p->pClassDefFormat1Tab, &p->ClassDef1,
                               st);
         if (*st == 0)
-            pos = putClassDef(o, pos, s + 10, s, p->ClassDefFormat2TabFormat, p->pClassDefFormat2Tab, &p->ClassDef2,
+            pos = LayoutPutClassDef(o, pos, s + 10, s, p->ClassDefFormat2TabFormat, p->pClassDefFormat2Tab, &p->ClassDef2,
                               st);
     } else {
         *st = TT_UNSUPPORTED_FORMAT_ERR;
@@ -254,7 +209,7 @@ uint32_t IntExtAnchorTable(LayoutOut &o, uint32_t pos, AnchorTable *pA, int16_t 
 static uint32_t putAnchor(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, AnchorTable *pA,
                           uint16_t *store, int16_t *st)
 {
-    if (!putOffset(o, fieldPos, base, pos, store, st))
+    if (!LayoutPutOffset(o, fieldPos, base, pos, store, st))
         return pos;
     return IntExtAnchorTable(o, pos, pA, st);
 }
@@ -287,7 +242,7 @@ uint32_t IntExtGposCursivePosFormat1Subtable(LayoutOut &o, uint32_t pos, SubTabl
     }
     if (*st)
         return pos;
-    return putCoverage(o, pos, s + 2, s, &p->CoverageTab, &p->CoverageOff, st);
+    return LayoutPutCoverage(o, pos, s + 2, s, &p->CoverageTab, &p->CoverageOff, st);
 }
 
 uint32_t IntExtMarkArrayTable(LayoutOut &o, uint32_t pos, MarkArrayTable *pM, int16_t *st)
@@ -337,12 +292,12 @@ uint32_t IntExtGposLookupTypeMarkToBase(LayoutOut &o, uint32_t pos, SubTableStru
     MarkBasePosFormat1Subtable *p = static_cast<MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
     o.u16(s, pSTS->SubstFormat);
     o.u16(s + 6, p->ClassCount);
-    pos = putCoverage(o, s + 12, s + 2, s, p->pMarkCoverageTable, &p->MarkCoverage, st);
+    pos = LayoutPutCoverage(o, s + 12, s + 2, s, p->pMarkCoverageTable, &p->MarkCoverage, st);
     if (*st == 0)
-        pos = putCoverage(o, pos, s + 4, s, p->pBaseCoverageTable, &p->BaseCoverage, st);
-    if (*st == 0 && putOffset(o, s + 8, s, pos, &p->MarkArray, st))
+        pos = LayoutPutCoverage(o, pos, s + 4, s, p->pBaseCoverageTable, &p->BaseCoverage, st);
+    if (*st == 0 && LayoutPutOffset(o, s + 8, s, pos, &p->MarkArray, st))
         pos = IntExtMarkArrayTable(o, pos, &p->MAT, st);
-    if (*st == 0 && putOffset(o, s + 10, s, pos, &p->BaseArray, st))
+    if (*st == 0 && LayoutPutOffset(o, s + 10, s, pos, &p->BaseArray, st))
         pos = IntExtBaseArrayTable(o, pos, &p->BAT, p->ClassCount, st);
     return pos;
 }
@@ -357,7 +312,7 @@ uint32_t IntExtLigArrayTable(LayoutOut &o, uint32_t pos, LigArrayTable *pL, uint
     // The LigatureAttach tables back to back, then all anchors.
     std::vector<uint32_t> attach(n);
     for (uint16_t i = 0; i < n; i++) {
-        if (!putOffset(o, l + 2 + 2u * i, l, pos, &pL->pLigAttOff[i], st))
+        if (!LayoutPutOffset(o, l + 2 + 2u * i, l, pos, &pL->pLigAttOff[i], st))
             return pos;
         attach[i] = pos;
         LigAttachTable *t = &pL->pLigAttTab[i];
@@ -396,12 +351,12 @@ uint32_t IntExtGposLookupTypeMarkToLigature(LayoutOut &o, uint32_t pos, SubTable
     MarkLigPosFormat1Subtable *p = static_cast<MarkLigPosFormat1Subtable *>(pSTS->pSubTable);
     o.u16(s, pSTS->SubstFormat);
     o.u16(s + 6, p->ClassCount);
-    pos = putCoverage(o, s + 12, s + 2, s, p->pMarkCoverageTable, &p->MarkCoverageOff, st);
+    pos = LayoutPutCoverage(o, s + 12, s + 2, s, p->pMarkCoverageTable, &p->MarkCoverageOff, st);
     if (*st == 0)
-        pos = putCoverage(o, pos, s + 4, s, p->pLigCoverageTable, &p->LigCoverageOff, st);
-    if (*st == 0 && putOffset(o, s + 8, s, pos, &p->MarkArrayOff, st))
+        pos = LayoutPutCoverage(o, pos, s + 4, s, p->pLigCoverageTable, &p->LigCoverageOff, st);
+    if (*st == 0 && LayoutPutOffset(o, s + 8, s, pos, &p->MarkArrayOff, st))
         pos = IntExtMarkArrayTable(o, pos, &p->MAT, st);
-    if (*st == 0 && putOffset(o, s + 10, s, pos, &p->LigArrayOff, st))
+    if (*st == 0 && LayoutPutOffset(o, s + 10, s, pos, &p->LigArrayOff, st))
         pos = IntExtLigArrayTable(o, pos, &p->LArrT, p->ClassCount, st);
     return pos;
 }
@@ -409,147 +364,48 @@ uint32_t IntExtGposLookupTypeMarkToLigature(LayoutOut &o, uint32_t pos, SubTable
 uint32_t IntExtPosClassRuleTable(LayoutOut &o, uint32_t pos, PosClassRuleTab *r, int16_t *st)
 {
     *st = 0;
-    uint16_t n = r->pPosLookupRecord ? r->PosCount : 0;
-    pos = o.u16(pos, r->GlyphCount);
-    pos = o.u16(pos, n);
-    if (r->GlyphCount > 1)
-        pos = putWords(o, pos, r->Class, r->GlyphCount - 1u);
-    return putPosLookupRecords(o, pos, r->pPosLookupRecord, n);
+    return LayoutPutClassRule(o, pos, r->GlyphCount, r->Class, r->PosCount, r->pPosLookupRecord);
 }
 
 uint32_t IntExtPosClassSetTable(LayoutOut &o, uint32_t pos, PosClassSetTable *p, int16_t *st)
 {
     *st = 0;
-    const uint32_t s = pos;
-    uint16_t n = p->PosClassRule && p->pPosClassRuleTab ? p->PosClassRuleCnt : 0;
-    o.u16(s, n);
-    pos = s + 2 + 2u * n;
-    for (uint16_t k = 0; k < n && *st == 0; k++) {
-        if (!putOffset(o, s + 2 + 2u * k, s, pos, &p->PosClassRule[k], st))
-            return pos;
-        pos = IntExtPosClassRuleTable(o, pos, &p->pPosClassRuleTab[k], st);
-    }
-    return pos;
+    return LayoutPutRuleSet(o, pos, p->PosClassRuleCnt, p->PosClassRule, p->pPosClassRuleTab, IntExtPosClassRuleTable,
+                            st);
 }
 
 uint32_t IntExtContextPosFormat2Subtable(LayoutOut &o, uint32_t pos, ContextPosFormat2Subtable *p, int16_t *st)
 {
     *st = 0;
-    const uint32_t s = pos;
-    uint16_t n = p->PosClassSet && p->pPosClassSetTab ? p->PosClassSetCnt : 0;
-    o.u16(s, 2);
-    o.u16(s + 6, n);
-    pos = s + 8 + 2u * n;
-    pos = putCoverage(o, pos, s + 2, s, p->pCoverageTable, &p->CoverageOff, st);
-    if (*st == 0)
-        pos = putClassDef(o, pos, s + 4, s, p->ClassDefTabFormat, p->pClassDefTab, &p->ClassDef, st);
-    for (uint16_t i = 0; i < n && *st == 0; i++) {
-        if (!p->PosClassSet[i]) {
-            o.u16(s + 8 + 2u * i, 0);
-            continue;
-        }
-        if (!putOffset(o, s + 8 + 2u * i, s, pos, &p->PosClassSet[i], st))
-            return pos;
-        pos = IntExtPosClassSetTable(o, pos, &p->pPosClassSetTab[i], st);
-    }
-    return pos;
+    return LayoutPutContextClass(o, pos, GposContextFields(p), IntExtPosClassSetTable, st);
 }
 
 uint32_t IntExtChainPosClassRuleSubTable(LayoutOut &o, uint32_t pos, ChainPosClassRuleSubTable *r, int16_t *st)
 {
     *st = 0;
-    uint16_t n = r->Backtrack ? r->BacktrackGlyphCount : 0;
-    pos = o.u16(pos, n);
-    pos = putWords(o, pos, r->Backtrack, n);
-    pos = o.u16(pos, r->InputGlyphCount);
-    if (r->InputGlyphCount > 1)
-        pos = putWords(o, pos, r->Input, r->InputGlyphCount - 1u);
-    n = r->Lookahead ? r->LookaheadGlyphCount : 0;
-    pos = o.u16(pos, n);
-    pos = putWords(o, pos, r->Lookahead, n);
-    n = r->pPosLookupRecord ? r->PosCount : 0;
-    pos = o.u16(pos, n);
-    return putPosLookupRecords(o, pos, r->pPosLookupRecord, n);
+    return LayoutPutChainClassRule(o, pos, r->BacktrackGlyphCount, r->Backtrack, r->InputGlyphCount, r->Input,
+                                   r->LookaheadGlyphCount, r->Lookahead, r->PosCount, r->pPosLookupRecord);
 }
 
 uint32_t IntExtChainPosClassSetTable(LayoutOut &o, uint32_t pos, ChainPosClassSetTable *p, int16_t *st)
 {
     *st = 0;
-    const uint32_t s = pos;
-    uint16_t n = p->ChainPosClassRuleOff && p->pChainPosClassRuleSubTable ? p->ChainPosClassRuleCnt : 0;
-    o.u16(s, n);
-    pos = s + 2 + 2u * n;
-    for (uint16_t k = 0; k < n && *st == 0; k++) {
-        if (!putOffset(o, s + 2 + 2u * k, s, pos, &p->ChainPosClassRuleOff[k], st))
-            return pos;
-        pos = IntExtChainPosClassRuleSubTable(o, pos, &p->pChainPosClassRuleSubTable[k], st);
-    }
-    return pos;
+    return LayoutPutRuleSet(o, pos, p->ChainPosClassRuleCnt, p->ChainPosClassRuleOff, p->pChainPosClassRuleSubTable,
+                            IntExtChainPosClassRuleSubTable, st);
 }
 
 uint32_t IntExtContextChainedPosFormat2Subtable(LayoutOut &o, uint32_t pos, ContextChainedPosFormat2Subtable *p,
                                                 int16_t *st)
 {
     *st = 0;
-    const uint32_t s = pos;
-    uint16_t n = p->ChainPosClassSet && p->pChainPosClassSetTable ? p->ChainPosClassSetCnt : 0;
-    o.u16(s, 2);
-    o.u16(s + 10, n);
-    pos = s + 12 + 2u * n;
-    pos = putCoverage(o, pos, s + 2, s, p->pCoverageTable, &p->CoverageOff, st);
-    struct {
-        uint16_t format;
-        void *rec;
-        uint16_t *off;
-    } defs[3] = {{p->FormatOfBacktrackClassDef, p->BacktrackClassDef, &p->BacktrackClassDefOff},
-                 {p->FormatOfInputClassDef, p->InputClassDef, &p->InputClassDefOff},
-                 {p->FormatOfLookaheadClassDef, p->LookaheadClassDef, &p->LookaheadClassDefOff}};
-    for (int k = 0; k < 3 && *st == 0; k++) {
-        if (defs[k].format == 0) {
-            o.u16(s + 4 + 2u * k, 0);
-            *defs[k].off = 0;
-            continue;
-        }
-        pos = putClassDef(o, pos, s + 4 + 2u * k, s, defs[k].format, defs[k].rec, defs[k].off, st);
-    }
-    for (uint16_t i = 0; i < n && *st == 0; i++) {
-        if (!p->ChainPosClassSet[i]) {
-            o.u16(s + 12 + 2u * i, 0);
-            continue;
-        }
-        if (!putOffset(o, s + 12 + 2u * i, s, pos, &p->ChainPosClassSet[i], st))
-            return pos;
-        pos = IntExtChainPosClassSetTable(o, pos, &p->pChainPosClassSetTable[i], st);
-    }
-    return pos;
-}
-
-static uint32_t putCoverages(LayoutOut &o, uint32_t pos, uint32_t s, uint32_t fieldPos, uint16_t n, uint16_t *offs,
-                             const CoverageTable *tabs, int16_t *st)
-{
-    for (uint16_t i = 0; i < n && *st == 0; i++)
-        pos = putCoverage(o, pos, fieldPos + 2u * i, s, &tabs[i], &offs[i], st);
-    return pos;
+    return LayoutPutChainClass(o, pos, GposChainClassFields(p), IntExtChainPosClassSetTable, st);
 }
 
 uint32_t IntExtChainContextPosFormat3SubTab(LayoutOut &o, uint32_t pos, ChainContextPosFormat3SubTab *p,
                                             int16_t *st)
 {
     *st = 0;
-    const uint32_t s = pos;
-    uint16_t nb = p->CoverageBack && p->CoverageTabBack ? p->BacktrackGlyphCount : 0;
-    uint16_t ni = p->CoverageInput && p->CoverageTabInput ? p->InputGlyphCount : 0;
-    uint16_t na = p->CoverageLookahead && p->CoverageTabLookahead ? p->LookaheadGlyphCount : 0;
-    uint16_t nr = p->pPosLookupRecord ? p->PosCount : 0;
-    pos = o.u16(s, 3);
-    const uint32_t fb = o.u16(pos, nb);
-    const uint32_t fi = o.u16(fb + 2u * nb, ni);
-    const uint32_t fa = o.u16(fi + 2u * ni, na);
-    pos = o.u16(fa + 2u * na, nr);
-    pos = putPosLookupRecords(o, pos, p->pPosLookupRecord, nr);
-    pos = putCoverages(o, pos, s, fb, nb, p->CoverageBack, p->CoverageTabBack, st);
-    pos = putCoverages(o, pos, s, fi, ni, p->CoverageInput, p->CoverageTabInput, st);
-    return putCoverages(o, pos, s, fa, na, p->CoverageLookahead, p->CoverageTabLookahead, st);
+    return LayoutPutChainCoverage(o, pos, GposChainCoverageFields(p), st);
 }
 
 // Subtable of a data type (1-8) at pos; inExt: inside a model extension lookup.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "ttlayoutctx.h"
 #include "zynmalloc.h"
 
 // ================================================================ reading
@@ -377,6 +378,39 @@ static int16_t featureVariationsLength(TTCursor fv, uint32_t *length)
     return 0;
 }
 
+int16_t LayoutNewCoverageAt(const TTCursor &sub, uint16_t off, CoverageTable **ppCT)
+{
+    int16_t st = LayoutNew(ppCT);
+    return st ? st : fillCoverageTable(LayoutAt(sub, off), *ppCT);
+}
+
+int16_t LayoutReadClassDefAt(const TTCursor &sub, uint16_t off, uint16_t *format, void **pp)
+{
+    int16_t st = ExtIntClassDefTab(LayoutAt(sub, off), pp);
+    *format = ClassDefFormatOf(*pp);
+    return st;
+}
+
+int16_t LayoutReadCoverageSequence(TTCursor &c, const TTCursor &sub, uint16_t *count, uint16_t **offs,
+                                   CoverageTable **tabs)
+{
+    uint16_t n = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    if (n == 0)
+        return 0;
+    int16_t st = LayoutReadWords(c, n, offs);
+    if (st)
+        return st;
+    if ((st = LayoutNew(tabs, n)) != 0)
+        return st;
+    *count = n;
+    for (uint16_t i = 0; i < n; i++)
+        if ((st = fillCoverageTable(LayoutAt(sub, (*offs)[i]), &(*tabs)[i])) != 0)
+            return st;
+    return 0;
+}
+
 int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
 {
     p->Version = (Fixed)c.u32();
@@ -615,6 +649,53 @@ bool LayoutOffset(uint32_t base, uint32_t pos, uint16_t *off, int16_t *st)
     }
     *off = (uint16_t)(pos - base);
     return true;
+}
+
+bool LayoutPutOffset(LayoutOut &o, uint32_t fieldPos, uint32_t base, uint32_t target, uint16_t *store,
+                     int16_t *st)
+{
+    uint16_t off;
+    if (!LayoutOffset(base, target, &off, st))
+        return false;
+    o.u16(fieldPos, off);
+    if (store)
+        *store = off;
+    return true;
+}
+
+uint32_t LayoutPutWords(LayoutOut &o, uint32_t pos, const uint16_t *a, uint32_t n)
+{
+    for (uint32_t i = 0; a && i < n; i++)
+        pos = o.u16(pos, a[i]);
+    return pos;
+}
+
+uint32_t LayoutPutCoverage(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, const CoverageTable *pCT,
+                           uint16_t *store, int16_t *st)
+{
+    if (!pCT) {
+        *st = TT_UNSUPPORTED_FORMAT_ERR;
+        return pos;
+    }
+    if (!LayoutPutOffset(o, fieldPos, base, pos, store, st))
+        return pos;
+    return IntExtCoverageTable(o, pos, pCT, st);
+}
+
+uint32_t LayoutPutClassDef(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, uint16_t format,
+                           const void *rec, uint16_t *store, int16_t *st)
+{
+    if (!LayoutPutOffset(o, fieldPos, base, pos, store, st))
+        return pos;
+    return IntExtClassDefTab(o, pos, format, rec, st);
+}
+
+uint32_t LayoutPutCoverages(LayoutOut &o, uint32_t pos, uint32_t s, uint32_t fieldPos, uint16_t n, uint16_t *offs,
+                            const CoverageTable *tabs, int16_t *st)
+{
+    for (uint16_t i = 0; i < n && *st == 0; i++)
+        pos = LayoutPutCoverage(o, pos, fieldPos + 2u * i, s, &tabs[i], &offs[i], st);
+    return pos;
 }
 
 uint32_t IntExtCoverageTable(LayoutOut &o, uint32_t pos, const CoverageTable *p, int16_t *sStatus)
