@@ -8,21 +8,7 @@
 
 int16_t SfntExtIntGpos(const uint8_t *pGposBuf, SfntGposTable **ppSfntGpos, uint32_t length)
 {
-    *ppSfntGpos = nullptr;
-    SfntGposTable *t = static_cast<SfntGposTable *>(zynmalloc(sizeof *t));
-    if (!t)
-        return TT_NO_MEM_AVAIL;
-    LayoutBudgetReset(length);
-    TTCursor c(pGposBuf, length);
-    int16_t st = LayoutReadHeader(c, t);
-    if (st == 0 && t->OffToLookupListTab)
-        st = fillLookupListTableGpos(LayoutAt(c, t->OffToLookupListTab), &t->LookLisTab);
-    if (st) {
-        SfntFreeIntGpos(&t);
-        return st;
-    }
-    *ppSfntGpos = t;
-    return 0;
+    return LayoutReadTable(pGposBuf, length, ppSfntGpos, fillSubTableGpos, freeSubTableStructGpos);
 }
 
 int16_t fillLookupListTableGpos(TTCursor c, LookupListTable *pLLT)

@@ -8,21 +8,7 @@
 
 int16_t SfntExtIntGsub(const uint8_t *pGsubBuf, SfntGsubTable **ppSfntGsub, uint32_t length)
 {
-    *ppSfntGsub = nullptr;
-    SfntGsubTable *t = static_cast<SfntGsubTable *>(zynmalloc(sizeof *t));
-    if (!t)
-        return TT_NO_MEM_AVAIL;
-    LayoutBudgetReset(length);
-    TTCursor c(pGsubBuf, length);
-    int16_t st = LayoutReadHeader(c, t);
-    if (st == 0 && t->OffToLookupListTab)
-        st = fillLookupListTable(LayoutAt(c, t->OffToLookupListTab), &t->LookLisTab);
-    if (st) {
-        SfntFreeIntGsub(&t);
-        return st;
-    }
-    *ppSfntGsub = t;
-    return 0;
+    return LayoutReadTable(pGsubBuf, length, ppSfntGsub, fillSubTableGsub, freeSubTableStruct);
 }
 
 int16_t fillLookupListTable(TTCursor c, LookupListTable *pLLT)

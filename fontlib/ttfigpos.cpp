@@ -7,33 +7,18 @@
 
 void SfntFreeIntGpos(SfntGposTable **ppSfntGpos)
 {
-    if (!ppSfntGpos || !*ppSfntGpos)
-        return;
-    SfntGposTable *t = *ppSfntGpos;
-    LayoutFreeLists(t);
-    freeLookupListTableGpos(&t->LookLisTab);
-    fifa(ppSfntGpos);
+    LayoutFreeTable(ppSfntGpos, freeSubTableStructGpos);
 }
 
 int16_t freeLookupListTableGpos(LookupListTable *p)
 {
-    fifa(&p->OffToLookupTables);
-    if (p->pLookupTable)
-        for (uint16_t i = 0; i < p->LookupCount; i++)
-            freeLookupTableGpos(&p->pLookupTable[i]);
-    fifa(&p->pLookupTable);
-    p->LookupCount = 0;
+    LayoutFreeLookupList(p, freeSubTableStructGpos);
     return 0;
 }
 
 int16_t freeLookupTableGpos(LookupTable *p)
 {
-    if (!p->pSTS)
-        return 0;
-    for (uint16_t i = 0; i < p->SubTableCount; i++)
-        freeSubTableStructGpos(&p->pSTS[i], p->LookupType);
-    fifa(&p->pSTS);
-    p->SubTableCount = 0;
+    LayoutFreeLookup(p, freeSubTableStructGpos);
     return 0;
 }
 
@@ -69,14 +54,6 @@ int16_t freeSubTableStructGpos(SubTableStruct *pSTS, uint16_t LookupType)
         break;
     }
     return 0;
-}
-
-static void freeCoveragePtr(CoverageTable **pp)
-{
-    if (*pp) {
-        freeCoverageTable(*pp);
-        fifa(pp);
-    }
 }
 
 static void freeDevicePtr(DeviceTable **pp)
@@ -120,11 +97,11 @@ int16_t freeSubTableSingleAdjustment(SubTableStruct *pSTS)
         return 0;
     if (pSTS->SubstFormat == 1) {
         SingleAdjustPos1SubTab *p = static_cast<SingleAdjustPos1SubTab *>(pSTS->pSubTable);
-        freeCoveragePtr(&p->CoverageTab);
+        LayoutFreeCoveragePtr(&p->CoverageTab);
         freeValuePtr(&p->Value);
     } else if (pSTS->SubstFormat == 2) {
         SingleAdjustPos2SubTab *p = static_cast<SingleAdjustPos2SubTab *>(pSTS->pSubTable);
-        freeCoveragePtr(&p->CoverageTab);
+        LayoutFreeCoveragePtr(&p->CoverageTab);
         if (p->Value)
             for (uint16_t i = 0; i < p->ValueCount; i++)
                 freeValueRecord(&p->Value[i]);
@@ -143,7 +120,7 @@ int16_t freeSubTablePairAdjustment(SubTableStruct *pSTS)
         return 0;
     if (pSTS->SubstFormat == 1) {
         PairPositionFormat1Subtable *p = static_cast<PairPositionFormat1Subtable *>(pSTS->pSubTable);
-        freeCoveragePtr(&p->CoverageTab);
+        LayoutFreeCoveragePtr(&p->CoverageTab);
         if (p->PairSetTab)
             for (uint16_t i = 0; i < p->PairSetCount; i++) {
                 PairSetTable *s = &p->PairSetTab[i];
@@ -158,7 +135,7 @@ int16_t freeSubTablePairAdjustment(SubTableStruct *pSTS)
         fifa(&p->PairSet);
     } else if (pSTS->SubstFormat == 2) {
         PairPositionFormat2Subtable *p = static_cast<PairPositionFormat2Subtable *>(pSTS->pSubTable);
-        freeCoveragePtr(&p->CoverageTab);
+        LayoutFreeCoveragePtr(&p->CoverageTab);
         if (p->pClass1Record)
             for (uint16_t i = 0; i < p->Class1Count; i++) {
                 Class1Record *r = &p->pClass1Record[i];
@@ -215,8 +192,8 @@ int16_t freeSubTableMarkToBase(SubTableStruct *pSTS)
     if (!pSTS->pSubTable)
         return 0;
     MarkBasePosFormat1Subtable *p = static_cast<MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
-    freeCoveragePtr(&p->pMarkCoverageTable);
-    freeCoveragePtr(&p->pBaseCoverageTable);
+    LayoutFreeCoveragePtr(&p->pMarkCoverageTable);
+    LayoutFreeCoveragePtr(&p->pBaseCoverageTable);
     freeMarkArray(&p->MAT);
     if (p->BAT.pBaseRecord)
         for (uint16_t i = 0; i < p->BAT.BaseCount; i++) {
@@ -236,8 +213,8 @@ int16_t freeSubTableMarkToLigature(SubTableStruct *pSTS)
     if (!pSTS->pSubTable)
         return 0;
     MarkLigPosFormat1Subtable *p = static_cast<MarkLigPosFormat1Subtable *>(pSTS->pSubTable);
-    freeCoveragePtr(&p->pMarkCoverageTable);
-    freeCoveragePtr(&p->pLigCoverageTable);
+    LayoutFreeCoveragePtr(&p->pMarkCoverageTable);
+    LayoutFreeCoveragePtr(&p->pLigCoverageTable);
     freeMarkArray(&p->MAT);
     if (p->LArrT.pLigAttTab)
         for (uint16_t i = 0; i < p->LArrT.LigCount; i++) {
@@ -261,33 +238,19 @@ int16_t freeSubTableMarkToLigature(SubTableStruct *pSTS)
 
 int16_t freePosClassRuleTab(PosClassRuleTab *r)
 {
-    fifa(&r->Class);
-    fifa(&r->pPosLookupRecord);
-    r->GlyphCount = r->PosCount = 0;
+    LayoutFreeClassRule(&r->GlyphCount, &r->Class, &r->PosCount, &r->pPosLookupRecord);
     return 0;
 }
 
 int16_t freePosClassSetTab(PosClassSetTable *s)
 {
-    if (s->pPosClassRuleTab)
-        for (uint16_t k = 0; k < s->PosClassRuleCnt; k++)
-            freePosClassRuleTab(&s->pPosClassRuleTab[k]);
-    fifa(&s->pPosClassRuleTab);
-    fifa(&s->PosClassRule);
-    s->PosClassRuleCnt = 0;
+    LayoutFreeRules(&s->PosClassRuleCnt, &s->PosClassRule, &s->pPosClassRuleTab, freePosClassRuleTab);
     return 0;
 }
 
 int16_t freeContextPosFormat2SubTab(ContextPosFormat2Subtable *p)
 {
-    freeCoveragePtr(&p->pCoverageTable);
-    freeClassDefRecord(&p->pClassDefTab, p->ClassDefTabFormat);
-    if (p->pPosClassSetTab)
-        for (uint16_t i = 0; i < p->PosClassSetCnt; i++)
-            freePosClassSetTab(&p->pPosClassSetTab[i]);
-    fifa(&p->pPosClassSetTab);
-    fifa(&p->PosClassSet);
-    p->PosClassSetCnt = 0;
+    LayoutFreeContextClass(GposContextFields(p), freePosClassSetTab);
     return 0;
 }
 
@@ -303,59 +266,27 @@ int16_t freeSubTableContextPositioning(SubTableStruct *pSTS)
 
 int16_t freeChainPosClassRuleSubTable(ChainPosClassRuleSubTable *r)
 {
-    fifa(&r->Backtrack);
-    fifa(&r->Input);
-    fifa(&r->Lookahead);
-    fifa(&r->pPosLookupRecord);
-    r->BacktrackGlyphCount = r->InputGlyphCount = r->LookaheadGlyphCount = r->PosCount = 0;
+    LayoutFreeChainClassRule(&r->BacktrackGlyphCount, &r->Backtrack, &r->InputGlyphCount, &r->Input,
+                             &r->LookaheadGlyphCount, &r->Lookahead, &r->PosCount, &r->pPosLookupRecord);
     return 0;
 }
 
 int16_t freeChainPosClassSetTable(ChainPosClassSetTable *s)
 {
-    if (s->pChainPosClassRuleSubTable)
-        for (uint16_t k = 0; k < s->ChainPosClassRuleCnt; k++)
-            freeChainPosClassRuleSubTable(&s->pChainPosClassRuleSubTable[k]);
-    fifa(&s->pChainPosClassRuleSubTable);
-    fifa(&s->ChainPosClassRuleOff);
-    s->ChainPosClassRuleCnt = 0;
+    LayoutFreeRules(&s->ChainPosClassRuleCnt, &s->ChainPosClassRuleOff, &s->pChainPosClassRuleSubTable,
+                    freeChainPosClassRuleSubTable);
     return 0;
 }
 
 int16_t freeContextChainedPosFormat2Subtable(ContextChainedPosFormat2Subtable *p)
 {
-    freeCoveragePtr(&p->pCoverageTable);
-    freeClassDefRecord(&p->BacktrackClassDef, p->FormatOfBacktrackClassDef);
-    freeClassDefRecord(&p->InputClassDef, p->FormatOfInputClassDef);
-    freeClassDefRecord(&p->LookaheadClassDef, p->FormatOfLookaheadClassDef);
-    if (p->pChainPosClassSetTable)
-        for (uint16_t i = 0; i < p->ChainPosClassSetCnt; i++)
-            freeChainPosClassSetTable(&p->pChainPosClassSetTable[i]);
-    fifa(&p->pChainPosClassSetTable);
-    fifa(&p->ChainPosClassSet);
-    p->ChainPosClassSetCnt = 0;
+    LayoutFreeChainClass(GposChainClassFields(p), freeChainPosClassSetTable);
     return 0;
-}
-
-static void freeCoverageArray(CoverageTable **tabs, uint16_t *n)
-{
-    if (*tabs)
-        for (uint16_t i = 0; i < *n; i++)
-            freeCoverageTable(&(*tabs)[i]);
-    fifa(tabs);
-    *n = 0;
 }
 
 int16_t freeChainContextPosFormat3SubTab(ChainContextPosFormat3SubTab *p)
 {
-    freeCoverageArray(&p->CoverageTabBack, &p->BacktrackGlyphCount);
-    freeCoverageArray(&p->CoverageTabInput, &p->InputGlyphCount);
-    freeCoverageArray(&p->CoverageTabLookahead, &p->LookaheadGlyphCount);
-    fifa(&p->CoverageBack);
-    fifa(&p->CoverageInput);
-    fifa(&p->CoverageLookahead);
-    fifa(&p->pPosLookupRecord);
-    p->PosCount = 0;
+    LayoutFreeChainCoverage(GposChainCoverageFields(p));
     return 0;
 }
 
@@ -373,14 +304,6 @@ int16_t freeSubTableChainContextPositioning(SubTableStruct *pSTS)
 
 int16_t freeSubTableExtensionGpos(SubTableStruct *pSTS)
 {
-    if (!pSTS->pSubTable)
-        return 0;
-    ExtensionSubstFormat1SubTab *e = static_cast<ExtensionSubstFormat1SubTab *>(pSTS->pSubTable);
-    if (e->pSTS) {
-        if (e->ExtensionLookupType != GPOS_LOOKUP_TYPE_EXTENSION)
-            freeSubTableStructGpos(e->pSTS, e->ExtensionLookupType);
-        fifa(&e->pSTS);
-    }
-    fifa(&pSTS->pSubTable);
+    LayoutFreeExtension(pSTS, GPOS_LOOKUP_TYPE_EXTENSION, freeSubTableStructGpos);
     return 0;
 }

@@ -6,33 +6,18 @@
 
 void SfntFreeIntGsub(SfntGsubTable **ppSfntGsub)
 {
-    if (!ppSfntGsub || !*ppSfntGsub)
-        return;
-    SfntGsubTable *t = *ppSfntGsub;
-    LayoutFreeLists(t);
-    freeLookupListTable(&t->LookLisTab);
-    fifa(ppSfntGsub);
+    LayoutFreeTable(ppSfntGsub, freeSubTableStruct);
 }
 
 int16_t freeLookupListTable(LookupListTable *p)
 {
-    fifa(&p->OffToLookupTables);
-    if (p->pLookupTable)
-        for (uint16_t i = 0; i < p->LookupCount; i++)
-            freeLookupTable(&p->pLookupTable[i]);
-    fifa(&p->pLookupTable);
-    p->LookupCount = 0;
+    LayoutFreeLookupList(p, freeSubTableStruct);
     return 0;
 }
 
 int16_t freeLookupTable(LookupTable *p)
 {
-    if (!p->pSTS)
-        return 0;
-    for (uint16_t i = 0; i < p->SubTableCount; i++)
-        freeSubTableStruct(&p->pSTS[i], p->LookupType);
-    fifa(&p->pSTS);
-    p->SubTableCount = 0;
+    LayoutFreeLookup(p, freeSubTableStruct);
     return 0;
 }
 
@@ -89,20 +74,12 @@ int16_t freeSubTableMultiple(SubTableStruct *pSTS)
     return 0;
 }
 
-static void freeCoveragePtr(CoverageTable **pp)
-{
-    if (*pp) {
-        freeCoverageTable(*pp);
-        fifa(pp);
-    }
-}
-
 int16_t freeSubTableAlternate(SubTableStruct *pSTS)
 {
     if (!pSTS->pSubTable)
         return 0;
     AlternateSubstFormat1SubTab *p = static_cast<AlternateSubstFormat1SubTab *>(pSTS->pSubTable);
-    freeCoveragePtr(&p->CoverageTab);
+    LayoutFreeCoveragePtr(&p->CoverageTab);
     if (p->AlternateSet)
         for (uint16_t i = 0; i < p->AlternateSetCount; i++)
             fifa(&p->AlternateSet[i].Alternate);
@@ -117,7 +94,7 @@ int16_t freeSubTableLigature(SubTableStruct *pSTS)
     if (!pSTS->pSubTable)
         return 0;
     LigatureSubstFormat1SubTab *p = static_cast<LigatureSubstFormat1SubTab *>(pSTS->pSubTable);
-    freeCoveragePtr(&p->CoverageTab);
+    LayoutFreeCoveragePtr(&p->CoverageTab);
     if (p->LigatureSet)
         for (uint16_t i = 0; i < p->LigSetCount; i++) {
             LigatureSetTable *s = &p->LigatureSet[i];
@@ -133,6 +110,23 @@ int16_t freeSubTableLigature(SubTableStruct *pSTS)
     return 0;
 }
 
+static void freeSubClassSet(SubClassSetTab *s)
+{
+    LayoutFreeRules(&s->SubClassRuleCnt, &s->SubClassRule, &s->pSubClassRuleTab, [](SubClassRuleTab *r) {
+        LayoutFreeClassRule(&r->GlyphCount, &r->Class, &r->SubstCount, &r->pSubstLookupRecord);
+    });
+}
+
+static void freeChainSubClassSet(ChainSubClassSetSubTable *s)
+{
+    LayoutFreeRules(&s->ChainSubClassRuleCnt, &s->pChainSubClassRuleOff, &s->pChainSubClassRuleSubTable,
+                    [](ChainSubClassRuleTable *r) {
+                        LayoutFreeChainClassRule(&r->BacktrackGlyphCount, &r->BackTrack, &r->InputGlyphCount,
+                                                 &r->Input, &r->LookaheadGlyphCount, &r->LookAhead, &r->SubstCount,
+                                                 &r->pSubstLookupRecord);
+                    });
+}
+
 int16_t freeSubTableContext(SubTableStruct *pSTS)
 {
     if (!pSTS->pSubTable)
@@ -141,22 +135,8 @@ int16_t freeSubTableContext(SubTableStruct *pSTS)
         ContextSubstFormat1SubTab *p = static_cast<ContextSubstFormat1SubTab *>(pSTS->pSubTable);
         fifa(&p->SubRuleSet);
     } else if (pSTS->SubstFormat == 2) {
-        ContextSubstFormat2Subtable *p = static_cast<ContextSubstFormat2Subtable *>(pSTS->pSubTable);
-        freeCoveragePtr(&p->pCoverageTable);
-        freeClassDefRecord(&p->pClassDefTab, p->ClassDefTabFormat);
-        if (p->pSubClassSetTab)
-            for (uint16_t i = 0; i < p->SubClassSetCnt; i++) {
-                SubClassSetTab *s = &p->pSubClassSetTab[i];
-                if (s->pSubClassRuleTab)
-                    for (uint16_t k = 0; k < s->SubClassRuleCnt; k++) {
-                        fifa(&s->pSubClassRuleTab[k].Class);
-                        fifa(&s->pSubClassRuleTab[k].pSubstLookupRecord);
-                    }
-                fifa(&s->pSubClassRuleTab);
-                fifa(&s->SubClassRule);
-            }
-        fifa(&p->pSubClassSetTab);
-        fifa(&p->SubClassSet);
+        LayoutFreeContextClass(GsubContextFields(static_cast<ContextSubstFormat2Subtable *>(pSTS->pSubTable)),
+                               freeSubClassSet);
     } else if (pSTS->SubstFormat == 3) {
         ContextSubstFormat3SubTab *p = static_cast<ContextSubstFormat3SubTab *>(pSTS->pSubTable);
         fifa(&p->Coverage);
@@ -164,14 +144,6 @@ int16_t freeSubTableContext(SubTableStruct *pSTS)
     }
     fifa(&pSTS->pSubTable);
     return 0;
-}
-
-static void freeCoverageArray(CoverageTable **tabs, uint16_t n)
-{
-    if (*tabs)
-        for (uint16_t i = 0; i < n; i++)
-            freeCoverageTable(&(*tabs)[i]);
-    fifa(tabs);
 }
 
 int16_t freeSubTableChainContext(SubTableStruct *pSTS)
@@ -183,36 +155,10 @@ int16_t freeSubTableChainContext(SubTableStruct *pSTS)
         fifa(&p->Coverage);
         fifa(&p->ChainSubRuleSet);
     } else if (pSTS->SubstFormat == 2) {
-        ChainContextSubstFormat2SubTab *p = static_cast<ChainContextSubstFormat2SubTab *>(pSTS->pSubTable);
-        freeCoveragePtr(&p->pCoverageTable);
-        freeClassDefRecord(&p->BacktrackClassDef, p->FormatOfBacktrackClassDef);
-        freeClassDefRecord(&p->InputClassDef, p->FormatOfInputClassDef);
-        freeClassDefRecord(&p->LookaheadClassDef, p->FormatOfLookaheadClassDef);
-        if (p->pChainSubClassSetTable)
-            for (uint16_t i = 0; i < p->ChainSubClassSetCnt; i++) {
-                ChainSubClassSetSubTable *s = &p->pChainSubClassSetTable[i];
-                if (s->pChainSubClassRuleSubTable)
-                    for (uint16_t k = 0; k < s->ChainSubClassRuleCnt; k++) {
-                        ChainSubClassRuleTable *r = &s->pChainSubClassRuleSubTable[k];
-                        fifa(&r->BackTrack);
-                        fifa(&r->Input);
-                        fifa(&r->LookAhead);
-                        fifa(&r->pSubstLookupRecord);
-                    }
-                fifa(&s->pChainSubClassRuleSubTable);
-                fifa(&s->pChainSubClassRuleOff);
-            }
-        fifa(&p->pChainSubClassSetTable);
-        fifa(&p->ChainSubClassSet);
+        LayoutFreeChainClass(GsubChainClassFields(static_cast<ChainContextSubstFormat2SubTab *>(pSTS->pSubTable)),
+                             freeChainSubClassSet);
     } else if (pSTS->SubstFormat == 3) {
-        ChainContextSubstFormat3SubTab *p = static_cast<ChainContextSubstFormat3SubTab *>(pSTS->pSubTable);
-        freeCoverageArray(&p->CoverageTabBack, p->BacktrackGlyphCount);
-        freeCoverageArray(&p->CoverageTabInput, p->InputGlyphCount);
-        freeCoverageArray(&p->CoverageTabLookahead, p->LookaheadGlyphCount);
-        fifa(&p->CoverageBack);
-        fifa(&p->CoverageInput);
-        fifa(&p->CoverageLookahead);
-        fifa(&p->pSubstLookupRecord);
+        LayoutFreeChainCoverage(GsubChainCoverageFields(static_cast<ChainContextSubstFormat3SubTab *>(pSTS->pSubTable)));
     }
     fifa(&pSTS->pSubTable);
     return 0;
@@ -220,14 +166,6 @@ int16_t freeSubTableChainContext(SubTableStruct *pSTS)
 
 int16_t freeSubTableExtension(SubTableStruct *pSTS)
 {
-    if (!pSTS->pSubTable)
-        return 0;
-    ExtensionSubstFormat1SubTab *e = static_cast<ExtensionSubstFormat1SubTab *>(pSTS->pSubTable);
-    if (e->pSTS) {
-        if (e->ExtensionLookupType != GSUB_LOOKUP_TYPE_EXTENSION)
-            freeSubTableStruct(e->pSTS, e->ExtensionLookupType);
-        fifa(&e->pSTS);
-    }
-    fifa(&pSTS->pSubTable);
+    LayoutFreeExtension(pSTS, GSUB_LOOKUP_TYPE_EXTENSION, freeSubTableStruct);
     return 0;
 }

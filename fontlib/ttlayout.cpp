@@ -1096,3 +1096,83 @@ void LayoutFreeLists(SfntLayoutTable *p)
     fifa(&p->pFeatVarTab);
     p->FeatVarLength = 0;
 }
+
+void LayoutFreeCoveragePtr(CoverageTable **pp)
+{
+    if (*pp) {
+        freeCoverageTable(*pp);
+        fifa(pp);
+    }
+}
+
+void LayoutFreeCoverageArray(CoverageTable **tabs, uint16_t *n)
+{
+    if (*tabs)
+        for (uint16_t i = 0; i < *n; i++)
+            freeCoverageTable(&(*tabs)[i]);
+    fifa(tabs);
+    *n = 0;
+}
+
+void LayoutFreeLookup(LookupTable *pLT, LayoutSubFree release)
+{
+    if (!pLT->pSTS)
+        return;
+    for (uint16_t i = 0; i < pLT->SubTableCount; i++)
+        release(&pLT->pSTS[i], pLT->LookupType);
+    fifa(&pLT->pSTS);
+    pLT->SubTableCount = 0;
+}
+
+void LayoutFreeLookupList(LookupListTable *pLLT, LayoutSubFree release)
+{
+    fifa(&pLLT->OffToLookupTables);
+    if (pLLT->pLookupTable)
+        for (uint16_t i = 0; i < pLLT->LookupCount; i++)
+            LayoutFreeLookup(&pLLT->pLookupTable[i], release);
+    fifa(&pLLT->pLookupTable);
+    pLLT->LookupCount = 0;
+}
+
+void LayoutFreeExtension(SubTableStruct *pSTS, uint16_t extType, LayoutSubFree release)
+{
+    if (!pSTS->pSubTable)
+        return;
+    ExtensionSubstFormat1SubTab *e = static_cast<ExtensionSubstFormat1SubTab *>(pSTS->pSubTable);
+    if (e->pSTS) {
+        if (e->ExtensionLookupType != extType)
+            release(e->pSTS, e->ExtensionLookupType);
+        fifa(&e->pSTS);
+    }
+    fifa(&pSTS->pSubTable);
+}
+
+void LayoutFreeTable(SfntLayoutTable **ppT, LayoutSubFree release)
+{
+    if (!ppT || !*ppT)
+        return;
+    SfntLayoutTable *t = *ppT;
+    LayoutFreeLists(t);
+    LayoutFreeLookupList(&t->LookLisTab, release);
+    fifa(ppT);
+}
+
+int16_t LayoutReadTable(const uint8_t *buf, uint32_t length, SfntLayoutTable **ppT, LayoutSubReader reader,
+                        LayoutSubFree release)
+{
+    *ppT = nullptr;
+    SfntLayoutTable *t = static_cast<SfntLayoutTable *>(zynmalloc(sizeof *t));
+    if (!t)
+        return TT_NO_MEM_AVAIL;
+    LayoutBudgetReset(length);
+    TTCursor c(buf, length);
+    int16_t st = LayoutReadHeader(c, t);
+    if (st == 0 && t->OffToLookupListTab)
+        st = LayoutReadLookupList(LayoutAt(c, t->OffToLookupListTab), &t->LookLisTab, reader);
+    if (st) {
+        LayoutFreeTable(&t, release);
+        return st;
+    }
+    *ppT = t;
+    return 0;
+}

@@ -244,6 +244,11 @@ int16_t LayoutReadLookup(TTCursor c, LookupTable *pLT, LayoutSubReader reader);
 int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, LayoutSubReader reader,
                             const char *badFormat, const char *badType);
 
+// A whole GSUB or GPOS table of length bytes read with the table's subtable
+// reader into a new model (*ppT null on failure, released with release).
+int16_t LayoutReadTable(const uint8_t *buf, uint32_t length, SfntLayoutTable **ppT, LayoutSubReader reader,
+                        int16_t (*release)(SubTableStruct *pSTS, uint16_t LookupType));
+
 // Statuses of a subtable reader that end the whole table read.
 inline bool LayoutFatal(int16_t st) { return st == TT_SYNTAX_ERR || st == TT_NO_MEM_AVAIL; }
 
@@ -303,3 +308,12 @@ int16_t freeDeviceTable(DeviceTable *pDT);
 void freeClassDefRecord(void **ppClassDef, uint16_t format);
 // Releases the lists and the feature variations of a table (not the lookups).
 void LayoutFreeLists(SfntLayoutTable *pT);
+
+// Release of lookups with the table's subtable release (a slot and its type).
+typedef int16_t (*LayoutSubFree)(SubTableStruct *pSTS, uint16_t LookupType);
+void LayoutFreeLookupList(LookupListTable *pLLT, LayoutSubFree release);
+void LayoutFreeLookup(LookupTable *pLT, LayoutSubFree release);
+// Extension slot: the wrapped subtable (not of type extType) and the record.
+void LayoutFreeExtension(SubTableStruct *pSTS, uint16_t extType, LayoutSubFree release);
+// Lists, lookups and the table record; *ppT becomes null.
+void LayoutFreeTable(SfntLayoutTable **ppT, LayoutSubFree release);

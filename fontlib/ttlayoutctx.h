@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ttlayout.h"
+#include "zynmalloc.h"
 
 // ---------------------------------------------------------------- reading
 
@@ -385,4 +386,66 @@ uint32_t LayoutPutChainCoverage(LayoutOut &o, uint32_t pos, const LayoutChainCov
     for (int k = 0; k < 3; k++)
         pos = LayoutPutCoverages(o, pos, s, field[k], cnt[k], *f.offs[k], *f.tabs[k], st);
     return pos;
+}
+
+// ---------------------------------------------------------------- release
+
+// Frees a coverage record with its arrays and clears the pointer.
+void LayoutFreeCoveragePtr(CoverageTable **pp);
+// Frees an array of n coverages and clears it and its count.
+void LayoutFreeCoverageArray(CoverageTable **tabs, uint16_t *n);
+
+template <typename R>
+void LayoutFreeClassRule(uint16_t *glyphCount, uint16_t **classes, uint16_t *recCount, R **recs)
+{
+    fifa(classes);
+    fifa(recs);
+    *glyphCount = *recCount = 0;
+}
+
+template <typename R>
+void LayoutFreeChainClassRule(uint16_t *backCount, uint16_t **back, uint16_t *inCount, uint16_t **in,
+                              uint16_t *aheadCount, uint16_t **ahead, uint16_t *recCount, R **recs)
+{
+    fifa(back);
+    fifa(in);
+    fifa(ahead);
+    fifa(recs);
+    *backCount = *inCount = *aheadCount = *recCount = 0;
+}
+
+// Frees count rules (or sets) with freeOne, the array and the offsets.
+template <typename Rule, typename F> void LayoutFreeRules(uint16_t *count, uint16_t **offs, Rule **rules, F freeOne)
+{
+    if (*rules)
+        for (uint16_t k = 0; k < *count; k++)
+            freeOne(&(*rules)[k]);
+    fifa(rules);
+    fifa(offs);
+    *count = 0;
+}
+
+template <typename Set, typename F> void LayoutFreeContextClass(const LayoutContextClassFields<Set> &f, F freeSet)
+{
+    LayoutFreeCoveragePtr(f.coverage);
+    freeClassDefRecord(f.classDef, *f.classDefFormat);
+    LayoutFreeRules(f.setCount, f.setOffs, f.sets, freeSet);
+}
+
+template <typename Set, typename F> void LayoutFreeChainClass(const LayoutChainClassFields<Set> &f, F freeSet)
+{
+    LayoutFreeCoveragePtr(f.coverage);
+    for (int k = 0; k < 3; k++)
+        freeClassDefRecord(f.classDef[k], *f.classDefFormat[k]);
+    LayoutFreeRules(f.setCount, f.setOffs, f.sets, freeSet);
+}
+
+template <typename R> void LayoutFreeChainCoverage(const LayoutChainCoverageFields<R> &f)
+{
+    for (int k = 0; k < 3; k++)
+        LayoutFreeCoverageArray(f.tabs[k], f.count[k]);
+    for (int k = 0; k < 3; k++)
+        fifa(f.offs[k]);
+    fifa(f.recs);
+    *f.recCount = 0;
 }
