@@ -327,30 +327,56 @@ static int16_t readMarkArray(const TTCursor &ma, MarkArrayTable *pM, int32_t cov
     return 0;
 }
 
+// Format word of a mark attachment subtable: false (with the status to
+// return) unless it is format 1; other formats become empty slots.
+static bool markFormat1(TTCursor &c, SubTableStruct *pSTS, const char *fn, int16_t *st)
+{
+    pSTS->SubstFormat = c.u16();
+    *st = 0;
+    if (!c.ok()) {
+        *st = TT_SYNTAX_ERR;
+        return false;
+    }
+    if (pSTS->SubstFormat != 1) {
+        printf("Error: <%s> GPOS pSubTableStruct->SubstFormat == 1 expected !\n", fn);
+        printf("unknown format identifier ! %d\n", pSTS->SubstFormat);
+        return false;
+    }
+    return true;
+}
+
+// Mark attachment header after the format word: mark and base (ligature)
+// coverage offsets, class count, mark and base (ligature) array offsets,
+// with both coverages read.
+static int16_t readMarkAttachHeader(TTCursor &c, const TTCursor &sub, uint16_t *markCovOff, CoverageTable **markCov,
+                                    uint16_t *baseCovOff, CoverageTable **baseCov, uint16_t *classCount,
+                                    uint16_t *markArrayOff, uint16_t *baseArrayOff)
+{
+    *markCovOff = c.u16();
+    *baseCovOff = c.u16();
+    *classCount = c.u16();
+    *markArrayOff = c.u16();
+    *baseArrayOff = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    int16_t st;
+    if ((st = LayoutNewCoverageAt(sub, *markCovOff, markCov)) != 0 ||
+        (st = LayoutNewCoverageAt(sub, *baseCovOff, baseCov)) != 0)
+        return st;
+    return 0;
+}
+
 int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
 {
     TTCursor sub = c;
-    pSTS->SubstFormat = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (pSTS->SubstFormat != 1) {
-        printf("Error: <fillMarkToBaseSubTab> GPOS pSubTableStruct->SubstFormat == 1 expected !\n");
-        printf("unknown format identifier ! %d\n", pSTS->SubstFormat);
-        return 0;
-    }
-    MarkBasePosFormat1Subtable *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
-    if (st)
+    int16_t st;
+    if (!markFormat1(c, pSTS, "fillMarkToBaseSubTab", &st))
         return st;
-    p->MarkCoverage = c.u16();
-    p->BaseCoverage = c.u16();
-    p->ClassCount = c.u16();
-    p->MarkArray = c.u16();
-    p->BaseArray = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if ((st = LayoutNewCoverageAt(sub, p->MarkCoverage, &p->pMarkCoverageTable)) != 0 ||
-        (st = LayoutNewCoverageAt(sub, p->BaseCoverage, &p->pBaseCoverageTable)) != 0)
+    MarkBasePosFormat1Subtable *p = nullptr;
+    if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        return st;
+    if ((st = readMarkAttachHeader(c, sub, &p->MarkCoverage, &p->pMarkCoverageTable, &p->BaseCoverage,
+                                   &p->pBaseCoverageTable, &p->ClassCount, &p->MarkArray, &p->BaseArray)) != 0)
         return st;
     TTCursor ba = LayoutAt(sub, p->BaseArray);
     TTCursor b = ba;
@@ -383,27 +409,14 @@ int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
 int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
 {
     TTCursor sub = c;
-    pSTS->SubstFormat = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if (pSTS->SubstFormat != 1) {
-        printf("Error: <fillMarkToLigatureSubTab> GPOS pSubTableStruct->SubstFormat == 1 expected !\n");
-        printf("unknown format identifier ! %d\n", pSTS->SubstFormat);
-        return 0;
-    }
-    MarkLigPosFormat1Subtable *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
-    if (st)
+    int16_t st;
+    if (!markFormat1(c, pSTS, "fillMarkToLigatureSubTab", &st))
         return st;
-    p->MarkCoverageOff = c.u16();
-    p->LigCoverageOff = c.u16();
-    p->ClassCount = c.u16();
-    p->MarkArrayOff = c.u16();
-    p->LigArrayOff = c.u16();
-    if (!c.ok())
-        return TT_SYNTAX_ERR;
-    if ((st = LayoutNewCoverageAt(sub, p->MarkCoverageOff, &p->pMarkCoverageTable)) != 0 ||
-        (st = LayoutNewCoverageAt(sub, p->LigCoverageOff, &p->pLigCoverageTable)) != 0)
+    MarkLigPosFormat1Subtable *p = nullptr;
+    if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        return st;
+    if ((st = readMarkAttachHeader(c, sub, &p->MarkCoverageOff, &p->pMarkCoverageTable, &p->LigCoverageOff,
+                                   &p->pLigCoverageTable, &p->ClassCount, &p->MarkArrayOff, &p->LigArrayOff)) != 0)
         return st;
     TTCursor la = LayoutAt(sub, p->LigArrayOff);
     TTCursor l = la;
