@@ -297,25 +297,31 @@ integer zqtobzc(integer j2, real *fact, real *eps, real *x, real *y, real *c, re
     return 0;
 }
 
-int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, shortint *ke,
-                  real *x, real *y, shortint *kn, real *xn, real *yn, integer *lkxyn,
-                  integer *nkxyc, real *g, real *c, real *s, real *ds, real *c0, real *s0,
-                  real *eps, integer *ista, integer *indzq)
+int kontzqwalk(ZqPieceFit fit, bool bezier, integer *typ, integer *koanf, integer *koend, real *fact,
+               shortint *ke, real *x, real *y, shortint *kn, real *xn, real *yn, integer *lkxyn,
+               integer *nkxyc, real *g, real *c, real *s, real *ds, real *c0, real *s0, real *eps,
+               integer *ista, integer *indzq)
 {
     real u[512], v[512], tu[512], tv[512], dd[512];
     integer idx[512];
     *ista = 0;
     integer a = *koanf, e = *koend;
-    shortint *kc = static_cast<shortint *>(zynmalloc(sizeof(shortint) * (e + 1)));
-    shortint *stop = kc;
-    if (kc) {
-        std::memcpy(kc, ke, sizeof(shortint) * (e + 1));
-    } else {
-        printf("malloc failed , not enough memory\n");
-        stop = ke;
+    // Bezier conversion: points labelled 10014 end a fitted piece; the walk
+    // reads them from a copy and treats them as 14 otherwise.
+    shortint *kc = nullptr;
+    shortint *stop = ke;
+    if (bezier) {
+        kc = static_cast<shortint *>(zynmalloc(sizeof(shortint) * (e + 1)));
+        stop = kc;
+        if (kc) {
+            std::memcpy(kc, ke, sizeof(shortint) * (e + 1));
+        } else {
+            printf("malloc failed , not enough memory\n");
+            stop = ke;
+        }
+        for (integer i = a; i < e; ++i)
+            if (ke[i] == 10014) ke[i] = 14;
     }
-    for (integer i = a; i < e; ++i)
-        if (ke[i] == 10014) ke[i] = 14;
     auto append = [&](shortint lab, real px, real py, integer id) -> bool {
         if (*nkxyc + 1 >= *lkxyn) {
             *ista = 17;
@@ -354,18 +360,18 @@ int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, sh
         integer kend = kanf + 1;
         for (;;) {
             while (kend != iend && !inflex && !lendex) {
-                if (stop[kend] == 10014) break;
+                if (bezier && stop[kend] == 10014) break;
                 getkrc(kend, ke, x, y, c, s, g, c0, s0, ds, &kr);
                 if (kr2 == 0) kr2 = kr;
                 if (kr == 0) {
                     c[kend] = c0[kend];
                     s[kend] = s0[kend];
                 }
-                if (kr * kr2 < 0 && kend + 1 != iend) {
+                if ((kr * kr2 < 0 && kend + 1 != iend) || (!bezier && krp == 0 && kr == 0)) {
                     inflex = 1;
                 } else if (s0[kend - 1] * s0[kend] < 0.f || c0[kend - 1] * c0[kend] < 0.f) {
                     lendex = 1;
-                } else if (s0[kend - 1] == 0.f || c0[kend - 1] == 0.f) {
+                } else if (bezier && (s0[kend - 1] == 0.f || c0[kend - 1] == 0.f)) {
                     if (kend - 2 >= kanf &&
                         (s0[kend] * s0[kend - 2] < 0.f || c0[kend] * c0[kend - 2] < 0.f))
                         lendex = 1;
@@ -387,6 +393,10 @@ int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, sh
                     *ista = 17;
                     break;
                 }
+                if (!bezier && kend == e && ke[kend] == 13 && kend >= 2) {
+                    c[kend] = g[kend - 2];
+                    s[kend] = g[kend - 1];
+                }
                 filnzpc(x, y, c, s, c0, s0, ds, kanf, kend, u, v, tu, tv, dd, 4);
                 for (integer m = 0; m <= np; ++m) idx[m] = (m % 5 == 0) ? kanf + m / 5 : -1;
                 auto snap = [](real &p, real &q) {
@@ -403,10 +413,10 @@ int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, sh
                 if (tu[np] == tu[0] && tv[np] == tv[0]) {
                     if (!append(15, x[kend], y[kend], kend)) break;
                 } else {
-                    integer exflg = (*bztyp == 2 && (lanfex || lendex)) ? 1 : 0, i0 = 0;
+                    integer exflg = (*typ == 2 && (lanfex || lendex)) ? 1 : 0, i0 = 0;
                     integer room = *lkxyn - *nkxyc;
-                    if (zqtobzc(np, fact, eps, u, v, tu, tv, idx, &i0, &kn[*nkxyc], &xn[*nkxyc],
-                                &yn[*nkxyc], &indzq[*nkxyc], bztyp, exflg, room)) {
+                    if (fit(np, fact, eps, u, v, tu, tv, idx, &i0, &kn[*nkxyc], &xn[*nkxyc],
+                            &yn[*nkxyc], &indzq[*nkxyc], typ, exflg, room)) {
                         *ista = 17;
                         break;
                     }
@@ -428,6 +438,15 @@ int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, sh
     }
     fifa(&kc);
     return 0;
+}
+
+int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, shortint *ke,
+                  real *x, real *y, shortint *kn, real *xn, real *yn, integer *lkxyn,
+                  integer *nkxyc, real *g, real *c, real *s, real *ds, real *c0, real *s0,
+                  real *eps, integer *ista, integer *indzq)
+{
+    return kontzqwalk(zqtobzc, true, bztyp, koanf, koend, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, g, c, s,
+                      ds, c0, s0, eps, ista, indzq);
 }
 
 integer zqbef10014_(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, integer *pend,

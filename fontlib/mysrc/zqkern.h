@@ -312,6 +312,17 @@ int bztncnc(integer *bztyp, integer np, real *x, real *y, real *tx0, real *ty0, 
 integer zqtobzc(integer j2, real *fact, real *eps, real *x, real *y, real *c, real *s,
                 integer *indzq1, integer *i0, shortint *kn, real *xx, real *yy, integer *indzq,
                 integer *bztyp, integer exflg, integer lxx);
+// Contour walk of the ZQ to BE (bezier: with fit stops at label 10014) and
+// ZQ to quadratic (not bezier) conversions: the contour koanf..koend is cut
+// at inflexions and extremes and each piece is handed to fit (zqtobzc or
+// zqtoqqc) with the type typ.
+typedef integer (*ZqPieceFit)(integer j2, real *fact, real *eps, real *x, real *y, real *c, real *s,
+                              integer *indzq1, integer *i0, shortint *kn, real *xx, real *yy, integer *indzq,
+                              integer *typ, integer exflg, integer lxx);
+int kontzqwalk(ZqPieceFit fit, bool bezier, integer *typ, integer *koanf, integer *koend, real *fact,
+               shortint *ke, real *x, real *y, shortint *kn, real *xn, real *yn, integer *lkxyn,
+               integer *nkxyc, real *g, real *c, real *s, real *ds, real *c0, real *s0, real *eps,
+               integer *ista, integer *indzq);
 int kontbzc10014_(integer *bztyp, integer *koanf, integer *koend, real *fact, shortint *ke,
                   real *x, real *y, shortint *kn, real *xn, real *yn, integer *lkxyn,
                   integer *nkxyc, real *g, real *c, real *s, real *ds, real *c0, real *s0,
