@@ -277,11 +277,5 @@ int16_t SfntIntExtBaseFlat(const TTBaseTable *pTTBaseTable, uint8_t **pext, uint
     w.refer(head, writeAxis(w, pTTBaseTable->HorizAxis), 4);
     if (!w.st)
         w.refer(head, writeAxis(w, pTTBaseTable->VertAxis), 6);
-    int16_t st = w.st ? w.st : ttsub_status(w.d);
-    if (!st)
-        st = ttsub_finalize(w.d);
-    if (!st)
-        ttsub_detach(w.d, TTSUB_TABLE, pext, plext);
-    ttsub_free(&w.d);
-    return st;
+    return ttsub_finish(&w.d, w.st, pext, plext);
 }

@@ -17,16 +17,6 @@ void colrHeader(TTSubDirectory *d, uint32_t nBase, uint32_t nLayer)
     ttsub_usin(d, 0, (uint16_t)nLayer);
 }
 
-int16_t colrFinish(TTSubDirectory **pd, uint8_t **ppTable, uint32_t *pLen)
-{
-    int16_t st = ttsub_status(*pd);
-    if (!st)
-        st = ttsub_finalize(*pd);
-    if (!st)
-        ttsub_detach(*pd, TTSUB_TABLE, ppTable, pLen);
-    ttsub_free(pd);
-    return st;
-}
 
 } // namespace
 
@@ -57,7 +47,7 @@ int16_t SfntIntExtColr1(const SfntColrTable1 *pColr, uint8_t **ppTable, uint32_t
         ttsub_usin(d, 2, r.gid);
         ttsub_usin(d, 2, r.paletteIndex);
     }
-    return colrFinish(&d, ppTable, pLen);
+    return ttsub_finish(&d, 0, ppTable, pLen);
 }
 
 int16_t SfntIntExtColr2(const SfntColrTable2 *pColr, uint8_t **ppTable, uint32_t *pLen)
@@ -91,5 +81,5 @@ int16_t SfntIntExtColr2(const SfntColrTable2 *pColr, uint8_t **ppTable, uint32_t
         }
         first += (uint32_t)n;
     }
-    return colrFinish(&d, ppTable, pLen);
+    return ttsub_finish(&d, 0, ppTable, pLen);
 }

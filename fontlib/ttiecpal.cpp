@@ -6,17 +6,6 @@
 
 namespace {
 
-int16_t cpalFinish(TTSubDirectory **pd, uint8_t **ppTable, uint32_t *pLen)
-{
-    int16_t st = ttsub_status(*pd);
-    if (!st)
-        st = ttsub_finalize(*pd);
-    if (!st)
-        ttsub_detach(*pd, TTSUB_TABLE, ppTable, pLen);
-    ttsub_free(pd);
-    return st;
-}
-
 void putColor(TTSubDirectory *d, const SfntCpalColorRecord &r)
 {
     ttsub_ucin(d, 1, r.blue);
@@ -50,7 +39,7 @@ int16_t SfntIntExtCpal1(const SfntCpalTable1 *pCpal, uint8_t **ppTable, uint32_t
     ttsub_ausin(d, 0, pCpal->colorRecordIndices.entries, (uint32_t)nPal);
     for (size_t i = 0; i < nColor; ++i)
         putColor(d, pCpal->colorRecords.entries[i]);
-    return cpalFinish(&d, ppTable, pLen);
+    return ttsub_finish(&d, 0, ppTable, pLen);
 }
 
 int16_t SfntIntExtCpal2(const SfntCpalTable2 *pCpal, uint8_t **ppTable, uint32_t *pLen)
@@ -84,5 +73,5 @@ int16_t SfntIntExtCpal2(const SfntCpalTable2 *pCpal, uint8_t **ppTable, uint32_t
         for (size_t k = 0; k < s; ++k)
             putColor(d, k < have ? p.entries[k] : grey);
     }
-    return cpalFinish(&d, ppTable, pLen);
+    return ttsub_finish(&d, 0, ppTable, pLen);
 }

@@ -493,6 +493,18 @@ int16_t ttsub_finalize(TTSubDirectory *pdir)
     return st;
 }
 
+int16_t ttsub_finish(TTSubDirectory **ppdir, int16_t st, uint8_t **ppdata, uint32_t *pldata)
+{
+    if (!st)
+        st = ttsub_status(*ppdir);
+    if (!st)
+        st = ttsub_finalize(*ppdir);
+    if (!st)
+        ttsub_detach(*ppdir, TTSUB_TABLE, ppdata, pldata);
+    ttsub_free(ppdir);
+    return st;
+}
+
 void ttsub_detach(TTSubDirectory *pdir, uint32_t index, uint8_t **ppdata, uint32_t *pldata)
 {
     if (!pdir || index != TTSUB_TABLE) {

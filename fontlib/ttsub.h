@@ -114,3 +114,7 @@ uint8_t *ttsub_data(TTSubDirectory *pdir, uint32_t index);
 int16_t ttsub_alloc(TTSubDirectory *pdir, uint32_t index);
 int16_t ttsub_finalize(TTSubDirectory *pdir);
 void ttsub_detach(TTSubDirectory *pdir, uint32_t index, uint8_t **ppdata, uint32_t *pldata);
+// End of a stream-style table: with st 0 checks the status, finalizes and
+// detaches the table into *ppdata / *pldata; frees the directory always.
+// Returns the first failure (st when it was not 0).
+int16_t ttsub_finish(TTSubDirectory **ppdir, int16_t st, uint8_t **ppdata, uint32_t *pldata);
