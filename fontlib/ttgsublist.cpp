@@ -522,6 +522,17 @@ int16_t GPOSLut8Fmt3ChainContextAlloc(const ChainContextPosFormat3SubTab *p, Lay
 
 // ---------------------------------------------------------------- releases
 
+// A rule list: every rule with freeRule, then the array.
+template <typename List, typename Rule> static void freeRuleList(List *p, void (*freeRule)(Rule *))
+{
+    if (!p)
+        return;
+    for (uint32_t i = 0; p->rules && i < p->numrules; i++)
+        freeRule(&p->rules[i]);
+    fifa(&p->rules);
+    p->numrules = 0;
+}
+
 void LayoutContextLookupListFree(LayoutContextLookupList *p)
 {
     if (!p)
@@ -540,12 +551,7 @@ void LayoutContextRuleFree(LayoutContextRule *p)
 
 void LayoutContextRuleListFree(LayoutContextRuleList *p)
 {
-    if (!p)
-        return;
-    for (uint32_t i = 0; p->rules && i < p->numrules; i++)
-        LayoutContextRuleFree(&p->rules[i]);
-    fifa(&p->rules);
-    p->numrules = 0;
+    freeRuleList(p, LayoutContextRuleFree);
 }
 
 void LayoutChainContextRuleFree(LayoutChainContextRule *p)
@@ -560,12 +566,7 @@ void LayoutChainContextRuleFree(LayoutChainContextRule *p)
 
 void LayoutChainContextRuleListFree(LayoutChainContextRuleList *p)
 {
-    if (!p)
-        return;
-    for (uint32_t i = 0; p->rules && i < p->numrules; i++)
-        LayoutChainContextRuleFree(&p->rules[i]);
-    fifa(&p->rules);
-    p->numrules = 0;
+    freeRuleList(p, LayoutChainContextRuleFree);
 }
 
 void LayoutCoverageChainContextRuleFree(LayoutCoverageChainContextRule *p)
@@ -580,10 +581,5 @@ void LayoutCoverageChainContextRuleFree(LayoutCoverageChainContextRule *p)
 
 void LayoutCoverageChainContextRuleListFree(LayoutCoverageChainContextRuleList *p)
 {
-    if (!p)
-        return;
-    for (uint32_t i = 0; p->rules && i < p->numrules; i++)
-        LayoutCoverageChainContextRuleFree(&p->rules[i]);
-    fifa(&p->rules);
-    p->numrules = 0;
+    freeRuleList(p, LayoutCoverageChainContextRuleFree);
 }
