@@ -131,7 +131,9 @@ int cfwBegFont(cfwCtx h, abfTopDict *)
 
 // ---- number encoding -----------------------------------------------------
 
-static void csInt(std::string &s, int32_t v)
+// The one- and two-byte integer forms charstrings and DICTs share
+// (-1131..1131); false, with nothing written, for other values.
+static bool smallInt(std::string &s, int32_t v)
 {
     if (v >= -107 && v <= 107) {
         s += (char)(v + 139);
@@ -144,10 +146,23 @@ static void csInt(std::string &s, int32_t v)
         s += (char)((v >> 8) + 251);
         s += (char)(v & 0xff);
     } else {
-        s += (char)28;
-        s += (char)((v >> 8) & 0xff);
-        s += (char)(v & 0xff);
+        return false;
     }
+    return true;
+}
+
+// Operator 28 with a 16-bit value.
+static void shortInt(std::string &s, int32_t v)
+{
+    s += (char)28;
+    s += (char)((v >> 8) & 0xff);
+    s += (char)(v & 0xff);
+}
+
+static void csInt(std::string &s, int32_t v)
+{
+    if (!smallInt(s, v))
+        shortInt(s, v);
 }
 
 // Charstring number; returns the value the decoder will see.
@@ -174,34 +189,21 @@ static double csNum(std::string &s, double v)
     return f / 65536.0;
 }
 
-static void dictInt(std::string &s, int32_t v)
-{
-    if (v >= -107 && v <= 107) {
-        s += (char)(v + 139);
-    } else if (v >= 108 && v <= 1131) {
-        v -= 108;
-        s += (char)((v >> 8) + 247);
-        s += (char)(v & 0xff);
-    } else if (v >= -1131 && v <= -108) {
-        v = -v - 108;
-        s += (char)((v >> 8) + 251);
-        s += (char)(v & 0xff);
-    } else if (v >= -32768 && v <= 32767) {
-        s += (char)28;
-        s += (char)((v >> 8) & 0xff);
-        s += (char)(v & 0xff);
-    } else {
-        s += (char)29;
-        for (int sh = 24; sh >= 0; sh -= 8)
-            s += (char)((uint32_t)v >> sh);
-    }
-}
-
 static void dictInt5(std::string &s, int32_t v)
 {
     s += (char)29;
     for (int sh = 24; sh >= 0; sh -= 8)
         s += (char)((uint32_t)v >> sh);
+}
+
+static void dictInt(std::string &s, int32_t v)
+{
+    if (smallInt(s, v))
+        return;
+    if (v >= -32768 && v <= 32767)
+        shortInt(s, v);
+    else
+        dictInt5(s, v);
 }
 
 static void dictReal(std::string &s, double v)
