@@ -454,38 +454,8 @@ integer zqbef10014_(shortint *ke, real *x, real *y, integer *zqtot, integer *nko
                     shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc,
                     integer *lkxyn, integer *bztyp)
 {
-    *nkxyc = -1;
-    integer st = 0;
-    if (*lkxyn < 1) return 17;
-    if (*zqtot < 1) {
-        *nkxyc = 0;
-        kn[0] = 12;
-        xn[0] = yn[0] = 0.f;
-        indzq[0] = 0;
-        *nkxyc = 1;
-        return 0;
-    }
-    if (*zqtot == 1) {
-        kn[0] = ke[0];
-        xn[0] = *fact * x[0];
-        yn[0] = *fact * y[0];
-        indzq[0] = 0;
-        *nkxyc = 1;
-        return 0;
-    }
-    integer prev = -1;
-    for (integer i = 0; i < *nkont && st == 0; ++i) {
-        integer a = prev + 1, e = pend[i];
-        prev = e;
-        if (a < 0 || e >= *zqtot) {
-            st = 17;
-            break;
-        }
-        if (e - a > 2) kontbzc10014_(bztyp, &a, &e, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, g, c, s,
-                                     ds, c0, s0, eps, &st, indzq);
-    }
-    *nkxyc += 1;
-    return st;
+    return zqoutlinec(ZQ_ROAD_BZ, ke, x, y, zqtot, nkont, pend, g, c, s, ds, c0, s0, fact, eps, kn, xn, yn,
+                      indzq, nkxyc, lkxyn, bztyp);
 }
 
 }  // extern "C"

@@ -355,6 +355,15 @@ int kontqqc_(integer *qqtyp, integer *koanf, integer *koend, real *fact, shortin
 int kontbeqqc(integer *qqtyp, integer *koanf, integer *koend, real *fact, shortint *ke, real *x,
               real *y, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc,
               real *eps, integer *ista, integer *indzq);
+// Whole outline of nkont contours (pend: last index of each) through one of
+// the roads: ZQ to cubic Beziers through conics (zqbef10014_), ZQ to
+// quadratics (zqqqf_) or cubic Beziers to quadratics (beqqc); typ is the
+// road's bztyp / qqtyp.
+enum { ZQ_ROAD_BZ = 0, ZQ_ROAD_QQ = 1, ZQ_ROAD_BEQQ = 2 };
+integer zqoutlinec(integer road, shortint *ke, real *x, real *y, integer *zqtot, integer *nkont,
+                   integer *pend, real *g, real *c, real *s, real *ds, real *c0, real *s0, real *fact,
+                   real *eps, shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc,
+                   integer *lkxyn, integer *typ);
 integer zqqqf_(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, integer *pend,
                real *g, real *c, real *s, real *ds, real *c0, real *s0, real *fact, real *eps,
                shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc, integer *lkxyn,

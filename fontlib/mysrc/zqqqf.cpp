@@ -278,11 +278,10 @@ int kontbeqqc(integer *qqtyp, integer *koanf, integer *koend, real *fact, shorti
     return 0;
 }
 
-static integer wholeOutline(bool be, shortint *ke, real *x, real *y, integer *zqtot,
-                            integer *nkont, integer *pend, real *g, real *c, real *s, real *ds,
-                            real *c0, real *s0, real *fact, real *eps, shortint *kn, real *xn,
-                            real *yn, integer *indzq, integer *nkxyc, integer *lkxyn,
-                            integer *qqtyp)
+integer zqoutlinec(integer road, shortint *ke, real *x, real *y, integer *zqtot, integer *nkont,
+                   integer *pend, real *g, real *c, real *s, real *ds, real *c0, real *s0, real *fact,
+                   real *eps, shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc,
+                   integer *lkxyn, integer *typ)
 {
     *nkxyc = -1;
     if (*lkxyn < 1) return 17;
@@ -309,10 +308,14 @@ static integer wholeOutline(bool be, shortint *ke, real *x, real *y, integer *zq
             st = 17;
             break;
         }
-        if (be) {
-            if (e - a > 2) kontbeqqc(qqtyp, &a, &e, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, eps, &st, indzq);
+        if (road == ZQ_ROAD_BEQQ) {
+            if (e - a > 2) kontbeqqc(typ, &a, &e, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, eps, &st, indzq);
+        } else if (road == ZQ_ROAD_BZ) {
+            if (e - a > 2)
+                kontbzc10014_(typ, &a, &e, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, g, c, s, ds, c0, s0, eps,
+                              &st, indzq);
         } else if (e > a) {
-            kontqqc_(qqtyp, &a, &e, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, g, c, s, ds, c0, s0,
+            kontqqc_(typ, &a, &e, fact, ke, x, y, kn, xn, yn, lkxyn, nkxyc, g, c, s, ds, c0, s0,
                      eps, &st, indzq);
         }
     }
@@ -325,7 +328,7 @@ integer zqqqf_(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, i
                shortint *kn, real *xn, real *yn, integer *indzq, integer *nkxyc, integer *lkxyn,
                integer *qqtyp)
 {
-    return wholeOutline(false, ke, x, y, zqtot, nkont, pend, g, c, s, ds, c0, s0, fact, eps, kn, xn,
+    return zqoutlinec(ZQ_ROAD_QQ, ke, x, y, zqtot, nkont, pend, g, c, s, ds, c0, s0, fact, eps, kn, xn,
                         yn, indzq, nkxyc, lkxyn, qqtyp);
 }
 
@@ -333,7 +336,7 @@ integer beqqc(shortint *ke, real *x, real *y, integer *zqtot, integer *nkont, in
               real *fact, real *eps, shortint *kn, real *xn, real *yn, integer *indzq,
               integer *nkxyc, integer *lkxyn, integer *qqtyp)
 {
-    return wholeOutline(true, ke, x, y, zqtot, nkont, pend, nullptr, nullptr, nullptr, nullptr,
+    return zqoutlinec(ZQ_ROAD_BEQQ, ke, x, y, zqtot, nkont, pend, nullptr, nullptr, nullptr, nullptr,
                         nullptr, nullptr, fact, eps, kn, xn, yn, indzq, nkxyc, lkxyn, qqtyp);
 }
 
