@@ -246,36 +246,45 @@ uint32_t Index2UGLongMulti(const SfntCmapTable *pcmap, uint16_t index, uint32_t 
     return found;
 }
 
-int UGL2DefaultUVS(const SfntCmapTable *pcmap, uint32_t unicode, uint32_t *vsarr, uint32_t maxextries,
-                   uint32_t *numextriesfound)
+// Calls visit for every variation selector record of the format 14
+// subtables; a non-zero result of visit ends the walk and is returned.
+template <typename F> static int forEachVarSelector(const SfntCmapTable *pcmap, F visit)
 {
-    uint32_t found = 0;
-    if (numextriesfound)
-        *numextriesfound = 0;
     if (!pcmap || !pcmap->pSubTables)
         return 0;
     for (uint32_t t = 0; t < pcmap->NumTables; ++t) {
         const SfntCmapSubtbl &s = pcmap->pSubTables[t];
         if (s.format != 14 || !s.pVarSelRec)
             continue;
-        for (uint32_t r = 0; r < s.numVarSelectorRecords; ++r) {
-            const VariationSelectorRecord &rec = s.pVarSelRec[r];
-            const Default_UVS_Table &d = rec.defUVStab;
-            bool hit = false;
-            for (int32_t k = 0; d.pUniValRange && k < d.numUnicodeValueRanges && !hit; ++k) {
-                uint32_t st = d.pUniValRange[k].startUnicodeValue;
-                hit = unicode >= st && unicode <= st + d.pUniValRange[k].additionalCount;
-            }
-            if (!hit)
-                continue;
-            if (found >= maxextries || !vsarr)
-                return 1;
-            vsarr[found++] = rec.varSelector;
-            if (numextriesfound)
-                *numextriesfound = found;
-        }
+        for (uint32_t r = 0; r < s.numVarSelectorRecords; ++r)
+            if (int rc = visit(s.pVarSelRec[r]))
+                return rc;
     }
     return 0;
+}
+
+int UGL2DefaultUVS(const SfntCmapTable *pcmap, uint32_t unicode, uint32_t *vsarr, uint32_t maxextries,
+                   uint32_t *numextriesfound)
+{
+    uint32_t found = 0;
+    if (numextriesfound)
+        *numextriesfound = 0;
+    return forEachVarSelector(pcmap, [&](const VariationSelectorRecord &rec) {
+        const Default_UVS_Table &d = rec.defUVStab;
+        bool hit = false;
+        for (int32_t k = 0; d.pUniValRange && k < d.numUnicodeValueRanges && !hit; ++k) {
+            uint32_t st = d.pUniValRange[k].startUnicodeValue;
+            hit = unicode >= st && unicode <= st + d.pUniValRange[k].additionalCount;
+        }
+        if (!hit)
+            return 0;
+        if (found >= maxextries || !vsarr)
+            return 1;
+        vsarr[found++] = rec.varSelector;
+        if (numextriesfound)
+            *numextriesfound = found;
+        return 0;
+    });
 }
 
 int UGL2NonDefaultUVS(const SfntCmapTable *pcmap, uint32_t unicode, uint32_t *vsarr, uint16_t *gidarr,
@@ -284,27 +293,19 @@ int UGL2NonDefaultUVS(const SfntCmapTable *pcmap, uint32_t unicode, uint32_t *vs
     uint32_t found = 0;
     if (numextriesfound)
         *numextriesfound = 0;
-    if (!pcmap || !pcmap->pSubTables)
-        return 0;
-    for (uint32_t t = 0; t < pcmap->NumTables; ++t) {
-        const SfntCmapSubtbl &s = pcmap->pSubTables[t];
-        if (s.format != 14 || !s.pVarSelRec)
-            continue;
-        for (uint32_t r = 0; r < s.numVarSelectorRecords; ++r) {
-            const VariationSelectorRecord &rec = s.pVarSelRec[r];
-            const NonDefault_UVS_Table &nd = rec.nondefUVStab;
-            for (int32_t k = 0; nd.pUVSMapping && k < nd.numUVSMappings; ++k) {
-                if (nd.pUVSMapping[k].unicodeValue != unicode)
-                    continue;
-                if (found >= maxextries || !vsarr || !gidarr)
-                    return 1;
-                vsarr[found] = rec.varSelector;
-                gidarr[found] = nd.pUVSMapping[k].glyphID;
-                ++found;
-                if (numextriesfound)
-                    *numextriesfound = found;
-            }
+    return forEachVarSelector(pcmap, [&](const VariationSelectorRecord &rec) {
+        const NonDefault_UVS_Table &nd = rec.nondefUVStab;
+        for (int32_t k = 0; nd.pUVSMapping && k < nd.numUVSMappings; ++k) {
+            if (nd.pUVSMapping[k].unicodeValue != unicode)
+                continue;
+            if (found >= maxextries || !vsarr || !gidarr)
+                return 1;
+            vsarr[found] = rec.varSelector;
+            gidarr[found] = nd.pUVSMapping[k].glyphID;
+            ++found;
+            if (numextriesfound)
+                *numextriesfound = found;
         }
-    }
-    return 0;
+        return 0;
+    });
 }
