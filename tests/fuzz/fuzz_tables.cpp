@@ -1,0 +1,538 @@
+// libFuzzer harness for the font library's readers of outside input. Not part
+// of the CTest suite; built by hand:
+//
+//   mkdir -p /tmp/fz && for f in fontlib/*.cpp fontlib/*/*.cpp; do \
+//     clang++ -std=c++17 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -ffp-contract=off -w \
+//       -Ifontlib -Ifontlib/mysrc -Ifontlib/cffkit -Ifontlib/generated -c $f -o /tmp/fz/$(echo $f|tr / _).o; done
+//   clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -Ifontlib -Ifontlib/mysrc \
+//     -Ifontlib/cffkit -Ifontlib/generated tests/fuzz/fuzz_tables.cpp /tmp/fz/*.o -o /tmp/fz/fuzz_tables
+//   (add -DFUZZ_WHOLE_FILE for the whole-file target, output /tmp/fz/fuzz_sfnt; -DFUZZ_TEXT_FILES
+//   for the readers of CHA, Unihan, SMF, text-table and CFF font files: /tmp/fz/fuzz_files)
+//   tests/fuzz/seeds.py /tmp/fz/corpus      # table and whole-font seeds from installed fonts
+//   /tmp/fz/fuzz_tables -max_total_time=300 -rss_limit_mb=4096 -timeout=10 /tmp/fz/corpus/tables
+//   /tmp/fz/fuzz_sfnt   -max_total_time=300 -rss_limit_mb=4096 -timeout=10 -max_len=60000 /tmp/fz/corpus/sfnt
+//   (smaller whole-font seeds: /usr/bin/python3 -m fontTools.subset FONT --gids=0-40 --layout-features='*')
+//
+// Table input: byte 0 selects the reader (see kReaders), bytes 1-2 are a
+// big-endian parameter (glyph count, loca format, metrics count), the rest is
+// the table. Whole-file input: an sfnt or collection file; every table of
+// every font goes through every reader that fits its tag. Text-file input:
+// byte 0 selects the reader (CHA, Unihan, SMF elements, SMF strokes, text
+// table, CFF font through the glyph functions), the rest is the file.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "abf.h"
+#include "cffkitshare.h"
+#include "cfr.h"
+#include "sfnt.h"
+#include "ttaat.h"
+#include "ttbase.h"
+#include "ttcmap.h"
+#include "ttcolr.h"
+#include "ttcpal.h"
+#include "ttdevice.h"
+#include "tteblc.h"
+#include "ttgdef.h"
+#include "ttgeticode.h"
+#include "ttglyf.h"
+#include "ttglyfbridge.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "tthead.h"
+#include "tthhea.h"
+#include "ttkern.h"
+#include "ttmaxp.h"
+#include "ttmetrics.h"
+#include "ttname.h"
+#include "ttos2.h"
+#include "ttpost.h"
+#include "zynmalloc.h"
+#include "chafun.h"
+#include "unihan.h"
+#include "smf.h"
+#include "tablefile.h"
+#include "cff_funcs.h"
+
+namespace {
+
+typedef void (*ReaderFn)(const uint8_t *p, uint32_t n, uint16_t param);
+
+template <typename T>
+void done(int16_t st, T **t, int16_t (*write)(const T *, uint8_t **, uint32_t *), void (*release)(T **))
+{
+    if (st == 0 && *t && write) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        write(*t, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    release(t);
+}
+
+#define SIMPLE(NAME, T, READ, WRITE, FREE)                                     \
+    void NAME(const uint8_t *p, uint32_t n, uint16_t)                          \
+    {                                                                          \
+        T *t = nullptr;                                                        \
+        int16_t st = READ(p, &t, n);                                           \
+        done<T>(st, &t, WRITE, FREE);                                          \
+    }
+
+SIMPLE(rHead, SfntFontHeader, SfntExtIntHead, SfntIntExtHead, SfntFreeIntHead)
+SIMPLE(rHhea, SfntHorHeader, SfntExtIntHhea, SfntIntExtHhea, SfntFreeIntHhea)
+SIMPLE(rVhea, SfntVheaTable, SfntExtIntVhea, SfntIntExtVhea, SfntFreeIntVhea)
+SIMPLE(rVorg, SfntVorgTable, SfntExtIntVorg, SfntIntExtVorg, SfntFreeIntVorg)
+SIMPLE(rOS2, SfntOS2Table, SfntExtIntOS2, SfntIntExtOs2T, SfntFreeIntOS2)
+SIMPLE(rPclt, SfntPcltTable, SfntExtIntPclt, SfntIntExtPclt, SfntFreeIntPclt)
+SIMPLE(rGasp, SfntGaspTable, SfntExtIntGasp, SfntIntExtGasp, SfntFreeIntGasp)
+SIMPLE(rCvt, SfntCvtTable, SfntExtIntCvt, SfntIntExtCvt, SfntFreeIntCvt)
+SIMPLE(rLTSH, SfntLTSHTable, SfntExtIntLTSH, nullptr, SfntFreeIntLTSH)
+SIMPLE(rVDMX, SfntVDMXTable, SfntExtIntVDMX, nullptr, SfntFreeIntVDMX)
+SIMPLE(rKern, SfntKernTable, SfntExtIntKern, SfntIntExtKern, SfntFreeIntKern)
+SIMPLE(rNameRaw, SfntNamingTab, SfntExtIntNameRaw, SfntIntExtNameRaw, SfntFreeIntName)
+SIMPLE(rName, SfntNamingTab, SfntExtIntName, nullptr, SfntFreeIntName)
+SIMPLE(rPost, SfntPostHeader, SfntExtIntPost, nullptr, SfntFreeIntPost)
+SIMPLE(rCmapRaw, SfntCmapTable, SfntExtIntCmapRaw, SfntIntExtCmapRaw, SfntFreeIntCmap)
+SIMPLE(rCmap, SfntCmapTable, SfntExtIntCmap, nullptr, SfntFreeIntCmap)
+SIMPLE(rCmapFull, SfntFullCmapTable, SfntExtIntCmapFull, SfntIntExtCmapFull, SfntFreeIntCmapFull)
+SIMPLE(rGdef, SfntGdefTable, SfntExtIntGdef, nullptr, SfntFreeIntGdef)
+SIMPLE(rBase, SfntBaseTable, SfntExtIntBase, nullptr, SfntFreeIntBase)
+SIMPLE(rBaseFlat, TTBaseTable, SfntExtIntBaseFlat, SfntIntExtBaseFlat, SfntFreeIntBaseFlat)
+SIMPLE(rColr1, SfntColrTable1, SfntExtIntColr1, SfntIntExtColr1, SfntFreeIntColr1)
+SIMPLE(rColr2, SfntColrTable2, SfntExtIntColr2, SfntIntExtColr2, SfntFreeIntColr2)
+SIMPLE(rCpal1, SfntCpalTable1, SfntExtIntCpal1, SfntIntExtCpal1, SfntFreeIntCpal1)
+SIMPLE(rCpal2, SfntCpalTable2, SfntExtIntCpal2, SfntIntExtCpal2, SfntFreeIntCpal2)
+SIMPLE(rEblc, SfntEblcTable, SfntExtIntEblc, nullptr, SfntFreeIntEblc)
+SIMPLE(rEbdt, SfntEbdtTable, SfntExtIntEbdt, nullptr, SfntFreeIntEbdt)
+SIMPLE(rBsln, SfntBslnTable, SfntExtIntBsln, nullptr, SfntFreeIntBsln)
+SIMPLE(rCvar, SfntCvarTable, SfntExtIntCvar, nullptr, SfntFreeIntCvar)
+SIMPLE(rFdsc, SfntFdscTable, SfntExtIntFdsc, nullptr, SfntFreeIntFdsc)
+SIMPLE(rFeat, SfntFeatTable, SfntExtIntFeat, nullptr, SfntFreeIntFeat)
+SIMPLE(rFvar, SfntFvarTable, SfntExtIntFvar, nullptr, SfntFreeIntFvar)
+SIMPLE(rGvar, SfntGvarTable, SfntExtIntGvar, nullptr, SfntFreeIntGvar)
+SIMPLE(rJust, SfntJustTable, SfntExtIntJust, nullptr, SfntFreeIntJust)
+SIMPLE(rLcar, SfntLcarTable, SfntExtIntLcar, nullptr, SfntFreeIntLcar)
+SIMPLE(rMort, SfntMortTable, SfntExtIntMort, nullptr, SfntFreeIntMort)
+SIMPLE(rOpbd, SfntOpbdTable, SfntExtIntOpbd, nullptr, SfntFreeIntOpbd)
+SIMPLE(rProp, SfntPropTable, SfntExtIntProp, nullptr, SfntFreeIntProp)
+SIMPLE(rTrak, SfntTrakTable, SfntExtIntTrak, nullptr, SfntFreeIntTrak)
+
+void rMaxp(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntMaxProfile *t = nullptr;
+    if (SfntExtIntMaxpNew(p, &t, n) == 0 && t) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtMaxpNew(t, param, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntMaxp(&t);
+}
+
+void rPostSym(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntPostTable *t = nullptr;
+    if (SfntExtIntPostSym(p, n, &t) == 0 && t) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtPostSym(t, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntPostSym(&t);
+}
+
+void rHmtx(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    uint16_t glyphs = param, metrics = (uint16_t)(param / 3 + 1);
+    LongHorMetric *m = nullptr;
+    if (SfntExtIntHmtx(p, glyphs, metrics, &m, n) == 0) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtHmtx(m, glyphs, metrics, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntHmtx(&m);
+}
+
+void rVmtx(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    uint16_t glyphs = param, metrics = (uint16_t)(param / 3 + 1);
+    SfntVmtxTable *t = nullptr;
+    if (SfntExtIntVmtx(p, &t, glyphs, metrics, n) == 0 && t) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtVmtx(t, glyphs, metrics, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntVmtx(&t);
+}
+
+void rHdmx(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntHdmxTable *t = nullptr;
+    SfntExtIntHdmx(p, &t, param, n);
+    SfntFreeIntHdmx(&t);
+}
+
+void rLoca(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntLocaTable *t = nullptr;
+    if (SfntExtIntLoca(p, n, (int16_t)(param & 1), &t) == 0 && t) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtLoca(t, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntLoca(&t);
+}
+
+void rGlyph(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntGlyph *g = nullptr;
+    SfntExtIntSingleGlyph(p, n, &g);
+    SfntFreeIntSingleGlyph(&g);
+    // The outline bridge into point arrays.
+    const int32_t cap = 1024;
+    static uint8_t flag[cap];
+    static int16_t kenn[cap];
+    static float x[cap], y[cap];
+    int16_t st = 0;
+    getglyfdata(p, n, flag, kenn, x, y, cap, &st);
+}
+
+void rGsub(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntGsubTable *t = nullptr;
+    if (SfntExtIntGsub(p, &t, n) == 0 && t) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtGsubExtended(0, t, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntGsub(&t);
+}
+
+void rGpos(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntGposTable *t = nullptr;
+    if (SfntExtIntGpos(p, &t, n) == 0 && t) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        SfntIntExtGposExtended(0, t, &out, &len);  // some writers leave a buffer on failure too
+        fifa(&out);
+    }
+    SfntFreeIntGpos(&t);
+}
+
+void rGdefSimple(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntGDEFData *d = nullptr;
+    SfntExtIntGDEFSimple(p, n, &d);
+    SfntFreeIntGDEFSimple(&d);
+}
+
+void rEblcFull(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntFullEblcTable *t = nullptr;
+    if (SfntExtIntEblcFull(p, &t, n) == 0 && t) {
+        uint8_t *e = nullptr, *d = nullptr;
+        uint32_t le = 0, ld = 0;
+        SfntIntExtEblcdtFull(t, 0x00020000, &e, &le, &d, &ld);
+        fifa(&e);
+        fifa(&d);
+    }
+    SfntFreeIntEblcFull(&t);
+}
+
+void rInstructions(const uint8_t *p, uint32_t n, uint16_t)
+{
+    const uint8_t *q = p, *end = p + n;
+    int32_t stack[64];
+    while (q < end) {
+        const uint8_t *before = q;
+        int32_t count = 0;
+        ttgeticode(&q, stack, &count, 64, end);
+        if (q <= before || q > end)
+            abort(); // no progress or past the end: a hang or an overread
+    }
+    FILE *fp = fopen("/dev/null", "w");
+    if (fp) {
+        ttdumpInstructions(fp, p, end);
+        fclose(fp);
+    }
+}
+
+// CFF through the memory stream callbacks.
+struct MemStream {
+    const char *data = nullptr;
+    size_t size = 0, pos = 0;
+    bool error = false;
+    std::string out;
+};
+struct MemStreams {
+    MemStream src, dst, tmp;
+};
+void *msOpen(ctlStreamCallbacks *cb, int id, size_t)
+{
+    auto *m = static_cast<MemStreams *>(cb->direct_ctx);
+    MemStream *s = id == CTL_SRC_STREAM_ID ? &m->src : id == CTL_DST_STREAM_ID ? &m->dst
+                   : id == CTL_TMP_STREAM_ID ? &m->tmp : nullptr;
+    if (!s)
+        return nullptr;
+    s->pos = 0;
+    s->error = false;
+    return s;
+}
+int msSeek(ctlStreamCallbacks *, void *stream, long off)
+{
+    auto *s = static_cast<MemStream *>(stream);
+    if (off < 0 || (size_t)off > s->size) {
+        s->pos = s->size;
+        s->error = true;
+        return -1;
+    }
+    s->pos = (size_t)off;
+    return 0;
+}
+long msTell(ctlStreamCallbacks *, void *stream) { return (long)static_cast<MemStream *>(stream)->pos; }
+size_t msRead(ctlStreamCallbacks *, void *stream, char **ptr)
+{
+    auto *s = static_cast<MemStream *>(stream);
+    if (s->pos >= s->size)
+        return 0;
+    *ptr = const_cast<char *>(s->data + s->pos);
+    size_t n = s->size - s->pos;
+    s->pos = s->size;
+    return n;
+}
+size_t msWrite(ctlStreamCallbacks *, void *, size_t count, const char *) { return count; }
+int msStatus(ctlStreamCallbacks *, void *stream)
+{
+    auto *s = static_cast<MemStream *>(stream);
+    return s->error ? 1 : s->pos < s->size ? 0 : 2;
+}
+int msClose(ctlStreamCallbacks *, void *) { return 0; }
+void *memManage(ctlMemoryCallbacks *, void *ptr, size_t size)
+{
+    if (size == 0) {
+        free(ptr);
+        return nullptr;
+    }
+    return ptr ? realloc(ptr, size) : calloc(1, size);
+}
+int gBeg(abfGlyphCallbacks *, abfGlyphInfo *) { return ABF_CONT_RET; }
+void gWidth(abfGlyphCallbacks *, float) {}
+void gMove(abfGlyphCallbacks *, float, float) {}
+void gLine(abfGlyphCallbacks *, float, float) {}
+void gCurve(abfGlyphCallbacks *, float, float, float, float, float, float) {}
+void gStem(abfGlyphCallbacks *, int, float, float) {}
+void gEnd(abfGlyphCallbacks *) {}
+
+void rCff(const uint8_t *p, uint32_t n, uint16_t)
+{
+    MemStreams ms;
+    ms.src.data = (const char *)p;
+    ms.src.size = n;
+    ctlStreamCallbacks cb = {&ms, nullptr, msOpen, msSeek, msTell, msRead, msWrite, msStatus, msClose};
+    ctlMemoryCallbacks mem = {&ms, memManage};
+    cfrCtx h = cfrNew(&mem, &cb, CFR_CHECK_ARGS);
+    if (!h)
+        return;
+    abfTopDict *top = nullptr;
+    if (cfrBegFont(h, 0, 0, &top) == 0) {
+        abfGlyphCallbacks g = {nullptr, nullptr, nullptr, gBeg, gWidth, gMove, gLine, gCurve, gStem,
+                               nullptr, nullptr, nullptr, gEnd};
+        cfrIterateGlyphs(h, &g);
+    }
+    cfrEndFont(h);
+    cfrFree(h);
+}
+
+struct Reader {
+    const char *tag; // the table tag it reads
+    ReaderFn fn;
+};
+
+const Reader kReaders[] = {
+    {"head", rHead},   {"hhea", rHhea},       {"vhea", rVhea},     {"VORG", rVorg},     {"OS/2", rOS2},
+    {"PCLT", rPclt},   {"gasp", rGasp},       {"cvt ", rCvt},      {"LTSH", rLTSH},     {"VDMX", rVDMX},
+    {"kern", rKern},   {"name", rNameRaw},    {"name", rName},     {"post", rPost},     {"post", rPostSym},
+    {"cmap", rCmapRaw}, {"cmap", rCmap},      {"cmap", rCmapFull}, {"GDEF", rGdef},     {"GDEF", rGdefSimple},
+    {"BASE", rBase},   {"BASE", rBaseFlat},   {"COLR", rColr1},    {"COLR", rColr2},    {"CPAL", rCpal1},
+    {"CPAL", rCpal2},  {"EBLC", rEblc},       {"EBDT", rEbdt},     {"EBLC", rEblcFull}, {"bsln", rBsln},
+    {"cvar", rCvar},   {"fdsc", rFdsc},       {"feat", rFeat},     {"fvar", rFvar},     {"gvar", rGvar},
+    {"just", rJust},   {"lcar", rLcar},       {"mort", rMort},     {"opbd", rOpbd},     {"prop", rProp},
+    {"trak", rTrak},   {"maxp", rMaxp},       {"hmtx", rHmtx},     {"vmtx", rVmtx},     {"hdmx", rHdmx},
+    {"loca", rLoca},   {"glyf", rGlyph},      {"GSUB", rGsub},     {"GPOS", rGpos},     {"fpgm", rInstructions},
+    {"CFF ", rCff},
+};
+const size_t kNumReaders = sizeof(kReaders) / sizeof(kReaders[0]);
+
+// A heap copy of exactly n bytes, so that any read past the end is caught.
+void runOn(ReaderFn fn, const uint8_t *data, size_t n, uint16_t param)
+{
+    uint8_t *copy = (uint8_t *)malloc(n ? n : 1);
+    if (n)
+        memcpy(copy, data, n);
+    fn(copy, (uint32_t)n, param);
+    free(copy);
+}
+
+} // namespace
+
+#if defined(FUZZ_TEXT_FILES)
+
+// Readers of files by name: byte 0 selects the reader, the rest is the file.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static char path[64];
+    if (!path[0]) {
+        snprintf(path, sizeof path, "/tmp/fuzz_file_XXXXXX");
+        int fd = mkstemp(path);
+        if (fd < 0)
+            abort();
+        close(fd);
+    }
+    if (size < 1)
+        return 0;
+    FILE *fp = fopen(path, "wb");
+    if (!fp)
+        return 0;
+    fwrite(data + 1, 1, size - 1, fp);
+    fclose(fp);
+    switch (data[0] % 6) {
+    case 0: {
+        CHALIST t;
+        chainit(&t);
+        if (chaopen(path, &t) == 0) {
+            chakeys(t);
+            chalines(t);
+        }
+        chaclose(&t);
+        break;
+    }
+    case 1: {
+        UNIHAN_INFO u{};
+        unihan_read_ascii(path, &u);
+        unihan_free(&u);
+        break;
+    }
+    case 2:
+    case 3: {
+        SMF_data *p = getsmfdataptr_(nullptr);
+        if (p) {
+            if (data[0] % 6 == 2)
+                openelementsmf(p, path);
+            else
+                openstrokesmf(p, path);
+            freeelementstrokesmf_(&p);
+        }
+        break;
+    }
+    case 4: {
+        TABELLE *t = nullptr;
+        readtable(&t, path, ";,");
+        freetable(&t);
+        break;
+    }
+    case 5: {
+        cffRecovery jmp{};
+        int32_t st = 0;
+        cffuncCtx *pc = cff_ctx_new(path, &st, nullptr, &jmp);
+        if (pc) {
+            uint32_t n = pc->pCFFF ? pc->pCFFF->nGlyphs : 0;
+            for (uint32_t g = 0; g < n && g < 64; g++) {
+                cff_save_as_bezq_font_tl(pc, g);
+                cff_get_name(pc, g);
+            }
+            cff_ctx_delete(pc);
+        }
+        break;
+    }
+    }
+    return 0;
+}
+
+#elif !defined(FUZZ_WHOLE_FILE)
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 3)
+        return 0;
+    const Reader &r = kReaders[data[0] % kNumReaders];
+    runOn(r.fn, data + 3, size - 3, (uint16_t)((data[1] << 8) | data[2]));
+    return 0;
+}
+
+// Helper for making seeds: prints the selector byte(s) of a tag.
+extern "C" int fuzzSelectorsOf(const char *tag, uint8_t *out, int max)
+{
+    int k = 0;
+    for (size_t i = 0; i < kNumReaders && k < max; i++)
+        if (memcmp(kReaders[i].tag, tag, 4) == 0)
+            out[k++] = (uint8_t)i;
+    return k;
+}
+
+#else
+
+namespace {
+uint16_t be16(const uint8_t *p) { return (uint16_t)((p[0] << 8) | p[1]); }
+
+void allTables(SfntDataPtr s)
+{
+    if (!s || !s->SDHead)
+        return;
+    uint16_t glyphs = 0;
+    for (uint32_t i = 0; i < SfntNumEntries(s); i++) {
+        const SfntDirEntry &e = s->SDHead->SDEntries[i];
+        if (e.tag == 0x6D617870u && e.length >= 6 && e.ExtTable)
+            glyphs = be16(e.ExtTable + 4);
+    }
+    for (uint32_t i = 0; i < SfntNumEntries(s); i++) {
+        const SfntDirEntry &e = s->SDHead->SDEntries[i];
+        if (!e.ExtTable)
+            continue;
+        char tag[4] = {(char)(e.tag >> 24), (char)(e.tag >> 16), (char)(e.tag >> 8), (char)e.tag};
+        for (size_t k = 0; k < kNumReaders; k++)
+            if (memcmp(kReaders[k].tag, tag, 4) == 0 || (memcmp(tag, "prep", 4) == 0 && kReaders[k].fn == rInstructions))
+                runOn(kReaders[k].fn, e.ExtTable, e.length, glyphs);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static char path[64];
+    if (!path[0]) {
+        snprintf(path, sizeof path, "/tmp/fuzz_sfnt_XXXXXX");
+        int fd = mkstemp(path);
+        if (fd < 0)
+            abort();
+        close(fd);
+    }
+    FILE *fp = fopen(path, "wb");
+    if (!fp)
+        return 0;
+    fwrite(data, 1, size, fp);
+    fclose(fp);
+    if (size >= 4 && memcmp(data, "ttcf", 4) == 0) {
+        TTCFontPtr t = nullptr;
+        if (TTCRead(&t, path) == 0 && t && t->ttcheader)
+            for (uint32_t i = 0; i < t->ttcheader->DirCount && i < MAXTTFS; i++)
+                allTables(t->ttcheader->sfntdata[i]);
+        TTCDispos(&t);
+    } else {
+        SfntDataPtr s = nullptr;
+        if (SfntRead(&s, path) == 0)
+            allTables(s);
+        SfntDispos(&s);
+    }
+    return 0;
+}
+
+#endif
