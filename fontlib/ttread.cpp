@@ -52,10 +52,15 @@ int16_t SfntReadDirEntries(FILE *fp, SfntDirHeaderPtr pHead, uint64_t fileSize)
         return TT_READ_ERR;
     }
     TTCursor c(raw, 16u * n);
+    // Tables of one font do not overlap, so their lengths add up to less than
+    // the file; a directory whose entries repeat one large range many times
+    // would otherwise make us allocate and read it again for each entry.
+    uint64_t total = 0;
     for (uint32_t i = 0; i < n; ++i) {
         c.skip(8);
         uint64_t off = c.u32(), len = c.u32();
-        if (off > fileSize || len > fileSize - off || len > 0xFFFFFFFCull) {
+        total += len;
+        if (off > fileSize || len > fileSize - off || len > 0xFFFFFFFCull || total > 2 * fileSize + 4096) {
             free(raw);
             return TT_READ_ERR;
         }

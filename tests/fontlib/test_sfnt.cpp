@@ -303,6 +303,16 @@ TEST(Sfnt, BadFilesGiveErrors)
     std::string manyTables = good;
     put16(manyTables, 4, 0xFFFF);
     std::string shortHead = makeFont({{"head", std::string(20, '\0')}, {"hhea", hheaTable()}, {"maxp", maxpTable()}});
+    // 200 directory entries all naming the same 64 KB range: 12.8 MB to read
+    // from a file of 67 KB.
+    std::string repeated(12 + 16 * 200 + 65536, '\0');
+    put32(repeated, 0, 0x00010000u);
+    put16(repeated, 4, 200);
+    for (int i = 0; i < 200; i++) {
+        put32(repeated, 12 + 16 * i, 0x74303030u + (uint32_t)i); // tags differ
+        put32(repeated, 12 + 16 * i + 8, 12 + 16 * 200);
+        put32(repeated, 12 + 16 * i + 12, 65536);
+    }
     struct Case {
         std::string name, bytes;
         int16_t status;
@@ -311,6 +321,7 @@ TEST(Sfnt, BadFilesGiveErrors)
         {"overlong", overlong, TT_READ_ERR},    {"eleven", good.substr(0, 11), TT_READ_ERR},
         {"many", manyTables, TT_READ_ERR},      {"cut-directory", good.substr(0, 40), TT_READ_ERR},
         {"short-head", shortHead, TT_SYNTAX_ERR}, {"empty", "", TT_READ_ERR},
+        {"repeated-range", repeated, TT_READ_ERR},
     };
     for (const Case &c : cases) {
         std::string p = writeTemp(c.name + ".ttf", c.bytes);
