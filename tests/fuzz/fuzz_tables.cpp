@@ -202,6 +202,20 @@ void rGlyph(const uint8_t *p, uint32_t n, uint16_t)
     static float x[cap], y[cap];
     int16_t st = 0;
     getglyfdata(p, n, flag, kenn, x, y, cap, &st);
+    // The raw-record accessors.
+    SfntGetExtGlyphNumberOfContours(p, n);
+    SfntGetExtGlyphNumberOfPoints(p, n);
+    int32_t b[4];
+    SfntGetExtGlyphBBox(p, n, &b[0], &b[1], &b[2], &b[3]);
+    uint16_t count = 0;
+    const uint8_t *ins = SfntGetExtGlyphInstructions(p, n, &count);
+    if (ins && (ins < p || ins + count > p + n))
+        abort();
+    int parts = 0;
+    for (const uint8_t *q = SfntGetExtGlyphPartPtr(p, n, 0); q && parts < 70000;
+         q = SfntGetExtGlyphNextPart(p, n, q), parts++)
+        SfntGetExtGlyphPartGID(q);
+    SfntGetExtGlyphPartByGid(p, n, 3);
 }
 
 void rGsub(const uint8_t *p, uint32_t n, uint16_t)
@@ -501,6 +515,38 @@ void allTables(SfntDataPtr s)
         for (size_t k = 0; k < kNumReaders; k++)
             if (memcmp(kReaders[k].tag, tag, 4) == 0 || (memcmp(tag, "prep", 4) == 0 && kReaders[k].fn == rInstructions))
                 runOn(kReaders[k].fn, e.ExtTable, e.length, glyphs);
+    }
+    // Glyph boxes by Unicode value, names by ID, composite trees through loca.
+    const SfntDirEntry *head = nullptr, *loca = nullptr, *glyf = nullptr;
+    for (uint32_t i = 0; i < SfntNumEntries(s); i++) {
+        const SfntDirEntry *e = &s->SDHead->SDEntries[i];
+        if (e->tag == 0x68656164u)
+            head = e;
+        else if (e->tag == 0x6C6F6361u)
+            loca = e;
+        else if (e->tag == 0x676C7966u)
+            glyf = e;
+    }
+    int32_t b[4], st = 0;
+    for (uint16_t u : {0x41, 0x61, 0x4E00})
+        get_character_extrema(s, u, &b[0], &b[1], &b[2], &b[3], &st);
+    char name[256];
+    for (int32_t id = 0; id < 8; id++)
+        ttgetnamebyid(s, id, name, sizeof name);
+    if (head && loca && glyf && head->ExtTable && loca->ExtTable && glyf->ExtTable && head->length >= 54) {
+        SfntLocaTable *l = nullptr;
+        if (SfntExtIntLoca(loca->ExtTable, loca->length, (int16_t)be16(head->ExtTable + 50), &l) == 0 && l &&
+            l->numLocations > 1) {
+            uint32_t n = l->numLocations - 1;
+            int32_t *ref = (int32_t *)calloc(n, sizeof(int32_t));
+            for (uint32_t g = 0; g < n && g < 400; g++) {
+                SfntGlyphStat stat{};
+                SfntGetExtGlyphStatInfo(glyf->ExtTable, glyf->length, l->locations, l->numLocations, g, ref, &stat);
+                memset(ref, 0, n * sizeof(int32_t));
+            }
+            free(ref);
+        }
+        SfntFreeIntLoca(&l);
     }
 }
 } // namespace
