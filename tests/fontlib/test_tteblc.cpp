@@ -637,3 +637,52 @@ TEST(TtEblc, FontToolsReadsTheWrittenPair)
     ASSERT_EQ(runCommand("/usr/bin/python3 '" + sp + "' '" + path + "' > '" + outp + "'"), 0);
     EXPECT_EQ(readFile(outp), "11,10:3 10,11:20,25 12,12:5,6,7,10,12\n");
 }
+
+// Strikes and index entries that all name the same data: each copy counts, so
+// a small table cannot make the reader copy one array over and over.
+TEST(TtEblc, SharedDataIsNotCopiedWithoutEnd)
+{
+    // numStrikes strikes naming one array of numEntries entries, all naming
+    // one subtable of the given format for glyphs 0..last.
+    auto make = [](uint32_t numStrikes, uint32_t numEntries, uint16_t format, uint16_t last) {
+        uint32_t arr = 8 + 48 * numStrikes, sub = arr + 8 * numEntries;
+        Bytes b(sub + 8 + (format == 1 ? 4u * (last + 2u) : 12u), 0);
+        put32(b, 0, 0x00020000u);
+        put32(b, 4, numStrikes);
+        for (uint32_t i = 0; i < numStrikes; i++) {
+            size_t s = 8 + 48 * i;
+            put32(b, s, arr);
+            put32(b, s + 4, (uint32_t)b.size() - arr);
+            put32(b, s + 8, numEntries);
+            b[s + 40] = 0, b[s + 41] = 0;
+            b[s + 42] = (uint8_t)(last >> 8), b[s + 43] = (uint8_t)last;
+            b[s + 44] = b[s + 45] = 12, b[s + 46] = 1, b[s + 47] = 1;
+        }
+        for (uint32_t k = 0; k < numEntries; k++) {
+            size_t e = arr + 8 * k;
+            b[e + 2] = (uint8_t)(last >> 8), b[e + 3] = (uint8_t)last;
+            put32(b, e + 4, sub - arr);
+        }
+        b[sub + 1] = (uint8_t)format;
+        b[sub + 3] = 1;
+        return b;
+    };
+    struct Case {
+        const char *what;
+        Bytes b;
+        int16_t status;
+    } cases[] = {
+        {"one strike, one entry", make(1, 1, 1, 9999), 0},
+        {"two strikes share one array", make(2, 1, 1, 9999), 0},
+        {"fifty strikes share one array", make(50, 1, 1, 9999), TT_SYNTAX_ERR},
+        {"entries of one strike overlap", make(1, 10, 2, 9999), TT_SYNTAX_ERR},
+    };
+    for (const Case &c : cases) {
+        SfntEblcTable *d = nullptr;
+        EXPECT_EQ(SfntExtIntEblc(c.b.data(), &d, (uint32_t)c.b.size()), c.status) << c.what;
+        SfntFreeIntEblc(&d);
+        SfntFullEblcTable *f = nullptr;
+        EXPECT_EQ(SfntExtIntEblcFull(c.b.data(), &f, (uint32_t)c.b.size()), c.status) << c.what;
+        SfntFreeIntEblcFull(&f);
+    }
+}
