@@ -65,13 +65,22 @@ static uint32_t be32(const uint8_t *p)
 
 // Body block of n bytes from the cursor, converted to host order in words of
 // `word` bytes (1: unchanged). A trailing part shorter than a word is copied.
-static int16_t readBody(TTCursor &c, uint32_t n, int word, uint8_t **ppcode, uint32_t *plcode)
+// Bytes the subtable copies of one cmap may take: records may share a
+// subtable, but thousands of records naming one large subtable would copy it
+// thousands of times.
+static uint64_t copyBudget(uint32_t lCmapTable)
+{
+    return 16ull * lCmapTable + 65536;
+}
+
+static int16_t readBody(TTCursor &c, uint32_t n, int word, uint8_t **ppcode, uint32_t *plcode, uint64_t *budget)
 {
     *ppcode = nullptr;
     *plcode = 0;
     const uint8_t *src = c.take(n);
-    if (!src)
+    if (!src || n > *budget)
         return TT_SYNTAX_ERR;
+    *budget -= n;
     if (n == 0)
         return TT_OK;
     uint8_t *body = static_cast<uint8_t *>(zynmalloc(n));
@@ -146,6 +155,7 @@ int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap,
     SfntCmapTable *pcmap = nullptr;
     uint32_t *offs = nullptr;
     int16_t st = readCmapHeader(c, &pcmap, &offs);
+    uint64_t budget = copyBudget(lCmapTable);
     for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i) {
         SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
         uint32_t avail = MaxSubtblLength(i, offs, pcmap->NumTables, lCmapTable);
@@ -192,7 +202,7 @@ int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap,
         }
         uint32_t hb = SfntCmapSubtabHeadBytes(psub->format);
         sc.seek(hb);
-        st = readBody(sc, psub->long_length - hb, bodyWordSize(psub->format), &psub->pcode, &psub->lcode);
+        st = readBody(sc, psub->long_length - hb, bodyWordSize(psub->format), &psub->pcode, &psub->lcode, &budget);
     }
     free(offs);
     if (st != TT_OK) {
@@ -271,6 +281,7 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
     SfntCmapTable *pcmap = nullptr;
     uint32_t *offs = nullptr;
     int16_t st = readCmapHeader(c, &pcmap, &offs);
+    uint64_t budget = copyBudget(lCmapTable);
     for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i) {
         SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
         TTCursor rest = c.sub(offs[i]);
@@ -282,10 +293,12 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
         switch (psub->format) {
         case 14: {
             psub->long_length = rest.u32at(2);
-            if (!rest.ok() || psub->long_length < 10 || psub->long_length > rest.len) {
+            if (!rest.ok() || psub->long_length < 10 || psub->long_length > rest.len ||
+                psub->long_length > budget) {
                 st = TT_SYNTAX_ERR;
                 break;
             }
+            budget -= psub->long_length;
             st = readOldCmap14(rest.sub(0, psub->long_length), psub);
             break;
         }
@@ -306,7 +319,7 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
                 break;
             }
             rest.seek(16);
-            st = readBody(rest, psub->long_length - 16, 4, &psub->pcode, &psub->lcode);
+            st = readBody(rest, psub->long_length - 16, 4, &psub->pcode, &psub->lcode, &budget);
             break;
         }
         default: {
@@ -323,8 +336,11 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
             }
             uint32_t n = psub->length - 6u;
             if (psub->format == 0 || psub->format == 2 || psub->format == 4 || psub->format == 6) {
-                st = readBody(rest, n, psub->format == 0 ? 1 : 2, &psub->pcode, &psub->lcode);
+                st = readBody(rest, n, psub->format == 0 ? 1 : 2, &psub->pcode, &psub->lcode, &budget);
+            } else if (n > budget) {
+                st = TT_SYNTAX_ERR;
             } else if (n) {
+                budget -= n;
                 // Bodies of other formats are not interpreted: a zeroed block.
                 psub->pcode = static_cast<uint8_t *>(zynmalloc(n));
                 if (!psub->pcode)
@@ -733,6 +749,9 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
             pcmap->NumTables = praw->NumTables;
     }
     bool warned = false;
+    // Each subtable's list is bounded; so is their sum, which records sharing
+    // one subtable would otherwise multiply.
+    uint64_t mappings = 0;
     for (uint32_t i = 0; st == TT_OK && i < pcmap->NumTables; ++i) {
         SfntCmapSubtbl *pr = &praw->pSubTables[i];
         SfntFullCmapSubtbl *ps = &pcmap->pSfntFullCmapSubtbl[i];
@@ -742,6 +761,11 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
         ps->length = pr->long_length;
         ps->langID = pr->long_language;
         int16_t sst = CmapAllocCodeGIDList(pr, &ps->glyphMapping);
+        mappings += ps->glyphMapping.numCodes;
+        if (mappings > 4ull * TTCMAP_MAX_MAPPINGS) {
+            st = TT_SYNTAX_ERR;
+            break;
+        }
         if (sst == TT_UNSUPPORTED_FORMAT_ERR) {
             ps->pcode = pr->pcode;
             pr->pcode = nullptr;

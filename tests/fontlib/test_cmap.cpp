@@ -435,6 +435,35 @@ TEST(CmapDecode, ExpandingSubtablesAreRefused)
     EXPECT_EQ(readStatus(cmapOf({{0, 5, s.b}})), TT_SYNTAX_ERR);
 }
 
+// Encoding records naming one subtable: a few are normal, thousands would
+// copy and expand it thousands of times.
+TEST(CmapDecode, ManyRecordsSharingOneSubtableAreRefused)
+{
+    auto shared = [](uint32_t nrec, const std::vector<uint8_t> &sub) {
+        Be t;
+        t.u16(0).u16(nrec);
+        for (uint32_t i = 0; i < nrec; ++i)
+            t.u16(3).u16(i ? 100 + i : 10).u32(4 + 8 * nrec);
+        t.bytes(sub);
+        return t.b;
+    };
+    Be all; // format 12, one group: 65534 codes to glyphs 1..65534
+    all.u16(12).u16(0).u32(28).u32(0).u32(1).u32(0).u32(65533).u32(1);
+    Be big; // format 12, 5000 groups of ten codes
+    big.u16(12).u16(0).u32(16 + 12 * 5000).u32(0).u32(5000);
+    for (uint32_t i = 0; i < 5000; ++i)
+        big.u32(i * 10).u32(i * 10 + 9).u32(i);
+    EXPECT_EQ(readStatus(shared(3, all.b)), 0);
+    EXPECT_EQ(readStatus(shared(2000, all.b)), TT_SYNTAX_ERR);
+    EXPECT_EQ(readStatus(shared(4, big.b)), 0);
+    std::vector<uint8_t> copies = shared(2000, big.b);
+    for (auto read : {SfntExtIntCmapRaw, SfntExtIntCmap}) {
+        SfntCmapTable *pr = nullptr;
+        EXPECT_EQ(read(copies.data(), &pr, (uint32_t)copies.size()), TT_SYNTAX_ERR);
+        EXPECT_EQ(pr, nullptr);
+    }
+}
+
 TEST(CmapContainer, SharedSubtablesAreWrittenSeparately)
 {
     std::vector<uint8_t> s0 = fmt0({{0x41, 3}});
