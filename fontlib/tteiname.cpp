@@ -63,9 +63,14 @@ static int16_t readName(const uint8_t *p, uint32_t length, SfntNamingTab **pp, b
         return TT_SYNTAX_ERR;
     }
     // Every string must lie inside the table before anything is built.
+    // Records may share strings, but thousands naming one long string would
+    // copy it thousands of times: the copies together stay within a bound.
+    uint64_t copies = 0;
     for (uint32_t i = 0; i < count; i++) {
         uint32_t rec = 6 + 12 * i;
-        if (!c.inside((uint64_t)stringOffset + c.u16at(rec + 10), c.u16at(rec + 8))) {
+        copies += c.u16at(rec + 8);
+        if (!c.inside((uint64_t)stringOffset + c.u16at(rec + 10), c.u16at(rec + 8)) ||
+            copies > 16ull * length + 65536) {
             SfntFreeIntName(pp);
             return TT_SYNTAX_ERR;
         }

@@ -99,6 +99,31 @@ TEST(TtName, FormatAndBounds)
     }
 }
 
+// Records sharing one string are read; thousands of records naming one long
+// string are refused instead of copying it thousands of times.
+TEST(TtName, SharedStringsWithinBounds)
+{
+    auto shared = [](unsigned count, unsigned len) {
+        BE b;
+        b.u16(0).u16(count).u16(6 + 12 * count);
+        for (unsigned i = 0; i < count; i++)
+            b.u16(3).u16(1).u16(0x409).u16(i % 30).u16(len).u16(0);
+        for (unsigned i = 0; i < len / 2; i++)
+            b.u16('A');
+        return b;
+    };
+    BE few = shared(20, 5000), many = shared(5000, 65000);
+    for (auto read : {SfntExtIntNameRaw, SfntExtIntName}) {
+        SfntNamingTab *t = nullptr;
+        EXPECT_EQ(read((const uint8_t *)few.s.data(), &t, (uint32_t)few.s.size()), TT_OK);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->numberOfRecords, 20);
+        SfntFreeIntName(&t);
+        EXPECT_EQ(read((const uint8_t *)many.s.data(), &t, (uint32_t)many.s.size()), TT_SYNTAX_ERR);
+        EXPECT_EQ(t, nullptr);
+    }
+}
+
 TEST(TtName, WriteSortsRecords)
 {
     BE b = nameTable({{3, 1, 0x409, 2, std::string("\0B", 2)}, {1, 0, 0, 1, "mac"},
