@@ -68,12 +68,16 @@ int16_t SfntExtIntColr2(const uint8_t *pColr, SfntColrTable2 **ppColr, uint32_t 
     t2->version = t1->version;
     size_t nBase = t1->BaseGlyphRecords.count;
     st = ttSteStatus(ste_resize_sub(t2, 0, SfntColrTable2_info, nBase));
+    // Glyphs may share layers, but thousands of glyphs naming one long range
+    // would copy it thousands of times: the copies together stay bounded.
+    uint64_t copies = 0, maxCopies = 4ull * t1->LayerRecords.count + (1u << 22);
     for (size_t i = 0; !st && i < nBase; ++i) {
         const SfntColrBaseGlyphRecord1 &r1 = t1->BaseGlyphRecords.entries[i];
         SfntColrBaseGlyphRecord2 &r2 = t2->BaseGlyphRecords.entries[i];
         r2.gid = r1.gid;
         // The glyph's layer range must lie inside the shared layer list.
-        if ((size_t)r1.firstLayerIndex + r1.numLayers > t1->LayerRecords.count) {
+        copies += r1.numLayers;
+        if ((size_t)r1.firstLayerIndex + r1.numLayers > t1->LayerRecords.count || copies > maxCopies) {
             st = TT_SYNTAX_ERR;
             break;
         }

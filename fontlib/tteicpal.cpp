@@ -66,6 +66,10 @@ int16_t SfntExtIntCpal2(const uint8_t *pCpal, SfntCpalTable2 **ppCpal, uint32_t 
     size_t nPal = t1->colorRecordIndices.count;
     uint16_t nEntries = t1->numPaletteEntries;
     st = ttSteStatus(ste_resize_sub(t2, 0, SfntCpalTable2_info, nPal));
+    // Palettes may share colour records, but thousands of palettes of
+    // thousands of entries would expand a small table into gigabytes.
+    if (!st && (uint64_t)nPal * nEntries > 4ull * t1->colorRecords.count + (1u << 22))
+        st = TT_SYNTAX_ERR;
     for (size_t i = 0; !st && i < nPal; ++i) {
         uint16_t first = t1->colorRecordIndices.entries[i];
         // The palette's colours must lie inside the colour records.

@@ -117,6 +117,29 @@ TEST(Colr, ShortAndDamagedTablesAreRefused)
     EXPECT_EQ(t2, nullptr);
 }
 
+// Glyphs sharing one layer range read; thousands of glyphs each naming the
+// whole layer list are refused instead of copying it thousands of times.
+TEST(Colr, SharedLayerRangesWithinBounds)
+{
+    auto shared = [](unsigned glyphs, unsigned layers) {
+        BE b;
+        b.u16(0).u16(glyphs).u32(14).u32(14 + 6 * glyphs).u16(layers);
+        for (unsigned i = 0; i < glyphs; i++)
+            b.u16(i).u16(0).u16(layers);
+        for (unsigned i = 0; i < layers; i++)
+            b.u16(1).u16(0);
+        return b;
+    };
+    BE few = shared(3, 1000), many = shared(2000, 65535);
+    SfntColrTable2 *t2 = nullptr;
+    HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());
+    ASSERT_EQ(SfntExtIntColr2(f.p, &t2, f.n), TT_OK);
+    EXPECT_EQ(t2->BaseGlyphRecords.entries[2].LayerRecords.count, 1000u);
+    SfntFreeIntColr2(&t2);
+    EXPECT_EQ(SfntExtIntColr2(m.p, &t2, m.n), TT_SYNTAX_ERR);
+    EXPECT_EQ(t2, nullptr);
+}
+
 TEST(Colr, EmptyTableWritesSixteenBytes)
 {
     BE b;
@@ -250,6 +273,29 @@ TEST(Cpal, ShortAndDamagedTablesAreRefused)
     SfntFreeIntCpal1(&t1);
     SfntCpalTable2 *t2 = nullptr;
     EXPECT_EQ(SfntExtIntCpal2(h.p, &t2, h.n), TT_SYNTAX_ERR);
+    EXPECT_EQ(t2, nullptr);
+}
+
+// Palettes sharing colour records read; thousands of palettes of 65535
+// shared entries are refused instead of expanding into gigabytes.
+TEST(Cpal, SharedColourRecordsWithinBounds)
+{
+    auto shared = [](unsigned palettes, unsigned entries) {
+        BE b;
+        b.u16(0).u16(entries).u16(palettes).u16(entries).u32(12 + 2 * palettes);
+        for (unsigned i = 0; i < palettes; i++)
+            b.u16(0);
+        for (unsigned i = 0; i < entries; i++)
+            b.u32(0x102030FFu);
+        return b;
+    };
+    BE few = shared(4, 1000), many = shared(2000, 65535);
+    SfntCpalTable2 *t2 = nullptr;
+    HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());
+    ASSERT_EQ(SfntExtIntCpal2(f.p, &t2, f.n), TT_OK);
+    EXPECT_EQ(t2->palettes.count, 4u);
+    SfntFreeIntCpal2(&t2);
+    EXPECT_EQ(SfntExtIntCpal2(m.p, &t2, m.n), TT_SYNTAX_ERR);
     EXPECT_EQ(t2, nullptr);
 }
 
