@@ -90,9 +90,15 @@ int16_t fillLigCaretListTable(TTCursor c, LigCaretListTable **ppLCLT)
         return st;
     if (int16_t st = LayoutNew(&t->pLigGlyph, t->LigGlyphCount))
         return st;
+    // Ligatures may share caret lists, but thousands naming one long list
+    // would read it thousands of times: the carets together stay bounded.
+    uint64_t carets = 0, maxCarets = 8ull * c.len + 65536;
     for (uint16_t i = 0; i < t->LigGlyphCount; ++i) {
         TTCursor g = c.sub(t->LigGlyphOff[i]);
         if (!g.ok())
+            return TT_SYNTAX_ERR;
+        carets += g.u16at(0);
+        if (!g.ok() || carets > maxCarets)
             return TT_SYNTAX_ERR;
         if (int16_t st = fillLigGlyph(g, &t->pLigGlyph[i]))
             return st;

@@ -70,6 +70,35 @@ TEST(LayoutDamaged, Gdef)
     EXPECT_GT(refused, 20);
 }
 
+// Ligatures sharing one caret list read; thousands of ligatures naming one
+// list of thousands of carets are refused instead of read again for each.
+TEST(LayoutDamaged, GdefSharedCaretLists)
+{
+    auto shared = [](unsigned ligs, unsigned carets) {
+        velmotest::BE b;
+        b.u32(0x00010000).u16(0).u16(0).u16(12).u16(0);
+        unsigned lg = 4 + 2 * ligs, cov = lg + 2 + 2 * carets + 4;
+        b.u16(cov).u16(ligs);
+        for (unsigned i = 0; i < ligs; i++)
+            b.u16(lg);
+        b.u16(carets);
+        for (unsigned i = 0; i < carets; i++)
+            b.u16(2 + 2 * carets); // all carets: the one value after the list
+        b.u16(1).u16(100);
+        b.u16(2).u16(1).u16(0).u16(ligs - 1).u16(0);
+        return b;
+    };
+    velmotest::BE few = shared(3, 500), many = shared(16000, 8000);
+    testing::internal::CaptureStdout();
+    SfntGdefTable *g = nullptr;
+    HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());
+    EXPECT_EQ(SfntExtIntGdef(f.p, &g, f.n), 0);
+    SfntFreeIntGdef(&g);
+    EXPECT_EQ(SfntExtIntGdef(m.p, &g, m.n), TT_SYNTAX_ERR);
+    SfntFreeIntGdef(&g);
+    testing::internal::GetCapturedStdout();
+}
+
 TEST(LayoutDamaged, Base)
 {
     std::string ttc = velmotest::fontPath("NotoSansCJK-Regular.ttc");
