@@ -60,3 +60,16 @@ for path, fontno in fonts:
 # Whole fonts: the two small ones as they are.
 for path, _ in fonts[:2]:
     open('%s/sfnt/%s' % (out, os.path.basename(path)), 'wb').write(open(path, 'rb').read())
+# Text files for the file-reader target: selector byte, then the file.
+os.makedirs(out + '/files', exist_ok=True)
+texts = [
+    b'\x00Version 002.000\nStarttable\nGlyInd;UNINum;PSName;ANNum\n3;x0041;A;65\n4;x0042;B;66\nEndtable\n',
+    b'\x01U+4E00\tkRSUnicode\t1.0\nU+4E00\tkIRG_GSource\tG0-523B\nU+4E01\tkTotalStrokes\t2\n',
+    b'\x02x4e00,2,10,0,0,100,50,11,0,50,100,100\n20,1,12,0,0,100,50\n',
+    b'\x0310,ten,1\n3,2,5,5,20,20\n11,eleven,2\n1,2,12,0,0,13,10,0\n2,1,7,3\n',
+    b'\x04a;b;c\n1;2;3\n# x\n4,5\n',
+]
+for i, t in enumerate(texts):
+    open('%s/files/text%d' % (out, i), 'wb').write(t)
+# CFF fonts through the glyph functions: a subset of FreeSerif keeps it small
+# (python3 -m fontTools.subset FreeSerif.otf --gids=0-40 --output-file=...).
