@@ -285,8 +285,15 @@ int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
         f.featureFlags = c.u16();
         f.nameIndex = c.s16();
     }
+    // Features may share setting arrays, but thousands naming one long array
+    // would copy it thousands of times: the copies together stay bounded.
+    uint64_t copies = 0;
+    const uint64_t maxCopies = 16ull * length + 65536;
     for (uint32_t i = 0; i < nNames && !st; ++i) {
         SfntFeatureNameArray &f = t->pSfntFeatureNameArrays[i];
+        copies += 4ull * f.nSettings;
+        if (copies > maxCopies)
+            return TT_SYNTAX_ERR;
         TTCursor s = c.sub(f.settingTable);
         f.pSfntSettingNameArrays = records<SfntSettingNameArray>(s, f.nSettings, 4, st);
         for (uint32_t k = 0; !st && k < f.nSettings; ++k) {
@@ -311,6 +318,9 @@ int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
             v = r.s32();
         s.pairOffset = v;
         if (!r.ok())
+            return TT_SYNTAX_ERR;
+        copies += 4ull * s.pairCount;
+        if (copies > maxCopies)
             return TT_SYNTAX_ERR;
         TTCursor q = c.sub((uint32_t)v);
         s.pSfntSetPairs = records<SfntSettingPair>(q, s.pairCount, 4, st);

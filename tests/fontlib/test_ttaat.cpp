@@ -195,6 +195,38 @@ TEST(TtAat, Feat)
     everyCut<SfntFeatTable>(b, SfntExtIntFeat, SfntFreeIntFeat);
 }
 
+// Features sharing one setting array read; thousands of features naming one
+// array of thousands of settings are refused instead of copying it each time.
+TEST(TtAat, FeatSharedSettingsWithinBounds)
+{
+    auto shared = [](unsigned names, unsigned settings) {
+        Bytes b;
+        w32(b, 0x00010000);
+        w16(b, names);
+        w16(b, 0);
+        w32(b, 0);
+        for (unsigned i = 0; i < names; i++) {
+            w16(b, i);
+            w16(b, settings);
+            w32(b, 12 + 12 * names);
+            w16(b, 0);
+            w16(b, 256 + i);
+        }
+        for (unsigned k = 0; k < settings; k++) {
+            w16(b, k);
+            w16(b, 300);
+        }
+        return b;
+    };
+    Bytes few = shared(4, 1000), many = shared(10000, 20000);
+    SfntFeatTable *t = nullptr;
+    ASSERT_EQ(SfntExtIntFeat(few.data(), &t, (uint32_t)few.size()), 0);
+    EXPECT_EQ(t->pSfntFeatureNameArrays[3].pSfntSettingNameArrays[999].setting, 999);
+    SfntFreeIntFeat(&t);
+    EXPECT_EQ(SfntExtIntFeat(many.data(), &t, (uint32_t)many.size()), TT_SYNTAX_ERR);
+    SfntFreeIntFeat(&t);
+}
+
 TEST(TtAat, Fvar)
 {
     // Three pairs: two axes, one tuple of 2-byte coordinates, one instance.
