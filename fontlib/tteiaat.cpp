@@ -614,9 +614,16 @@ int16_t SfntExtIntLcar(const uint8_t *p, SfntLcarTable **pp, uint32_t length)
     st = readLookup(c, &t->lookup);
     if (st)
         return st;
-    return entriesAtValues(c, t->lookup, &t->entries, &t->numEntries, [](TTCursor &e, SfntLigCClassEntry &x) {
+    // Glyphs may share caret lists, but thousands naming one long list would
+    // copy it thousands of times: the copies together stay bounded.
+    uint64_t copies = 0;
+    const uint64_t maxCopies = 16ull * length + 65536;
+    return entriesAtValues(c, t->lookup, &t->entries, &t->numEntries, [&](TTCursor &e, SfntLigCClassEntry &x) {
         int16_t s = 0;
         uint16_t n = e.u16();
+        copies += 2ull * n;
+        if (copies > maxCopies)
+            return (int16_t)TT_SYNTAX_ERR;
         x.partials = records<int16_t>(e, n, 2, s);
         if (s)
             return s;
@@ -749,6 +756,10 @@ int16_t readTrackData(const TTCursor &table, uint16_t offset, SfntTrackData *d)
         return st;
     d->nTracks = nt;
     d->nSizes = ns;
+    // Tracks may share value arrays, but not so many that the copies exceed
+    // the table many times over.
+    if (2ull * nt * ns > 16ull * table.len + 65536)
+        return TT_SYNTAX_ERR;
     for (uint32_t i = 0; i < nt; ++i) {
         d->trackTable[i].track = c.s32();
         d->trackTable[i].nameIndex = c.u16();

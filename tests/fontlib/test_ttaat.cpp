@@ -227,6 +227,64 @@ TEST(TtAat, FeatSharedSettingsWithinBounds)
     SfntFreeIntFeat(&t);
 }
 
+// Glyphs sharing one caret list and tracks sharing one value array read;
+// thousands of them naming one long array are refused instead of copying it
+// thousands of times.
+TEST(TtAat, LcarTrakSharedArraysWithinBounds)
+{
+    auto lcar = [](int glyphs, int partials) {
+        Bytes b;
+        w32(b, 0x00010000);
+        w16(b, 0);
+        int entry = 6 + 12 + 4 * glyphs;
+        std::vector<std::pair<int, int>> units;
+        for (int g = 0; g < glyphs; g++)
+            units.push_back({g, entry});
+        lookup6(b, units);
+        w16(b, partials);
+        for (int k = 0; k < partials; k++)
+            w16(b, k);
+        return b;
+    };
+    auto trak = [](int tracks, int sizes) {
+        Bytes b;
+        w32(b, 0x00010000);
+        w16(b, 0);
+        w16(b, 12);
+        w16(b, 0);
+        w16(b, 0);
+        int values = 12 + 8 + 8 * tracks;
+        w16(b, tracks);
+        w16(b, sizes);
+        w32(b, values + 2 * sizes);
+        for (int i = 0; i < tracks; i++) {
+            w32(b, (uint32_t)i << 16);
+            w16(b, 256);
+            w16(b, values);
+        }
+        for (int k = 0; k < sizes; k++)
+            w16(b, -k);
+        for (int k = 0; k < sizes; k++)
+            w32(b, (uint32_t)(k + 1) << 16);
+        return b;
+    };
+    Bytes fewL = lcar(3, 2), manyL = lcar(10000, 30000);
+    SfntLcarTable *lc = nullptr;
+    ASSERT_EQ(SfntExtIntLcar(fewL.data(), &lc, (uint32_t)fewL.size()), 0);
+    ASSERT_EQ(lc->numEntries, 3u);
+    EXPECT_EQ(lc->entries[2].partials[1], 1);
+    SfntFreeIntLcar(&lc);
+    EXPECT_EQ(SfntExtIntLcar(manyL.data(), &lc, (uint32_t)manyL.size()), TT_SYNTAX_ERR);
+    SfntFreeIntLcar(&lc);
+    Bytes fewT = trak(2, 1000), manyT = trak(6000, 8000);
+    SfntTrakTable *tr = nullptr;
+    ASSERT_EQ(SfntExtIntTrak(fewT.data(), &tr, (uint32_t)fewT.size()), 0);
+    EXPECT_EQ(tr->horizData.trackTable[1].trakValues[999], -999);
+    SfntFreeIntTrak(&tr);
+    EXPECT_EQ(SfntExtIntTrak(manyT.data(), &tr, (uint32_t)manyT.size()), TT_SYNTAX_ERR);
+    SfntFreeIntTrak(&tr);
+}
+
 TEST(TtAat, Fvar)
 {
     // Three pairs: two axes, one tuple of 2-byte coordinates, one instance.
