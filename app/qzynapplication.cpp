@@ -12,6 +12,7 @@
 #include <clocale>
 #include <iostream>
 
+#include "qzynclipboard.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
@@ -23,6 +24,8 @@ QZYNClipRing::QZYNClipRing(QObject *parent)
 {
     on_current_changed();
 }
+
+QZYNClipRing::~QZYNClipRing() = default;
 
 void QZYNClipRing::on_current_changed() const
 {

@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "qzynclipboard.h"
 #include "qzynmessenger.h"
 
 class QAction;
+class QZYNClipboard;
 class QFile;
 class QTranslator;
 
@@ -58,6 +58,8 @@ class QZYNClipRing : public QObject, public zynring<QZYNClipboard>
     Q_OBJECT
 public:
     explicit QZYNClipRing(QObject *parent = nullptr);
+    // Defined where the clipboard type is complete.
+    ~QZYNClipRing() override;
     void on_current_changed() const override;
     void on_max_changed() const override;
 

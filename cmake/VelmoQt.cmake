@@ -1,5 +1,13 @@
-# The Qt side: app/, model/, views/, editor/ and exchange/ form one static
-# library (they call each other freely), app/main.cpp the executable.
+# The Qt side: four static libraries stacked in layers, each linking only the
+# layers below it, and the executable on top (see README.md, Layout):
+#   velmocore   application object, log, settings, utilities, display, modal
+#   velmomodel  node tree, file and table nodes, node dictionary
+#   velmoviews  node views and viewers, editor framework and tools, exchange
+#   velmoapp    the application proper (browser, main windows, preferences)
+#   velmo       app/main.cpp
+# A file belongs to the layer of its folder unless a rule of
+# VELMO_LAYER_RULES names it; new files need no entry here. A layer that
+# calls upward fails its link check (velmo_layercheck_<layer>).
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Xml Svg Test)
 find_package(Freetype REQUIRED)
 # moc, uic and rcc run only for the Qt targets (see velmo_qt_target).
@@ -7,16 +15,53 @@ macro(velmo_qt_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
 endmacro()
 
+set(VELMO_LAYERS core model views app)
+set(VELMO_LAYER_DIRS_core app)
+set(VELMO_LAYER_DIRS_model model)
+set(VELMO_LAYER_DIRS_views views editor exchange)
+set(VELMO_LAYER_DIRS_app)
+# Files placed below or above their folder's layer: a regular expression on
+# the path without extension (relative to the source folder), then the layer.
+# Value classes go to the lowest layer that uses them; the application proper
+# of app/ (main, Velmo* classes, QZYNff* browser, editors and windows, the
+# autohinting page) goes to the top.
+set(VELMO_LAYER_RULES
+  "^app/(main|velmo[^/]*|qzynff[^/]*|qzynautohinting[^/]*)$" app
+  # The application's clipboard ring holds clipboards.
+  "^model/(qzynclipboard|zynselection)$" core
+  # The SMF character of app/ draws a Bezier outline through the glyph transform.
+  "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
+  # The font interface of the model hands out glyph images.
+  "^editor/qzynimage[^/]*$" model
+)
+
 set(VELMO_QT_DIRS app model views editor exchange)
-set(VELMO_QT_SOURCES)
 set(VELMO_UI_DIRS)
-foreach(d ${VELMO_QT_DIRS})
-  file(GLOB_RECURSE s CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.ui)
-  list(APPEND VELMO_QT_SOURCES ${s})
-  list(APPEND VELMO_UI_DIRS ${CMAKE_SOURCE_DIR}/${d})
+foreach(l ${VELMO_LAYERS})
+  set(VELMO_LAYER_SOURCES_${l})
 endforeach()
-list(FILTER VELMO_QT_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+foreach(l ${VELMO_LAYERS})
+  foreach(d ${VELMO_LAYER_DIRS_${l}})
+    list(APPEND VELMO_UI_DIRS ${CMAKE_SOURCE_DIR}/${d})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.ui)
+    foreach(f ${files})
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+      string(REGEX REPLACE "\\.[^./]*$" "" stem ${rel})
+      set(layer ${l})
+      set(rules ${VELMO_LAYER_RULES})
+      while(rules)
+        list(POP_FRONT rules re to)
+        if(stem MATCHES "${re}")
+          set(layer ${to})
+          break()
+        endif()
+      endwhile()
+      list(APPEND VELMO_LAYER_SOURCES_${layer} ${f})
+    endforeach()
+  endforeach()
+endforeach()
+list(FILTER VELMO_LAYER_SOURCES_app EXCLUDE REGEX "/app/main\\.cpp$")
 
 # Translations: every resources/*.ts becomes a .qm file, embedded as ":/<name>".
 find_program(LRELEASE_EXECUTABLE NAMES lrelease-qt5 lrelease HINTS /usr/lib/qt5/bin)
@@ -43,18 +88,45 @@ configure_file(${VELMO_TR_QRC}.in ${VELMO_TR_QRC} COPYONLY)
 
 file(GLOB VELMO_QRC_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
 
-if(VELMO_QT_SOURCES)
-  add_library(velmoui STATIC ${VELMO_QT_SOURCES})
-  velmo_qt_target(velmoui)
-  set_target_properties(velmoui PROPERTIES AUTOUIC_SEARCH_PATHS "${VELMO_UI_DIRS}")
-  # The generated form headers (ui_*.h) are seen by every user of the library.
-  target_include_directories(velmoui PUBLIC ${VELMO_UI_DIRS} ${CMAKE_CURRENT_BINARY_DIR}
-    ${CMAKE_BINARY_DIR}/velmoui_autogen/include)
-  target_link_libraries(velmoui PUBLIC fontlib Qt5::Core Qt5::Gui Qt5::Widgets Qt5::PrintSupport Qt5::Xml Qt5::Svg Freetype::Freetype)
-  if(TARGET psgeo)
-    target_link_libraries(velmoui PUBLIC psgeo)
+# The layers. Every layer sees every Qt folder's headers and the generated
+# form headers (ui_*.h) of all layers; what it may call is what it links.
+set(VELMO_LAYER_BELOW)
+set(VELMO_LAYER_TARGETS)
+foreach(l ${VELMO_LAYERS})
+  set(t velmo${l})
+  if(VELMO_LAYER_SOURCES_${l})
+    add_library(${t} STATIC ${VELMO_LAYER_SOURCES_${l}})
+    velmo_qt_target(${t})
+    set_target_properties(${t} PROPERTIES AUTOUIC_SEARCH_PATHS "${VELMO_UI_DIRS}")
+    target_include_directories(${t} PUBLIC ${VELMO_UI_DIRS} ${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/include)
+    set(scope PUBLIC)
+  else()
+    # No files yet: the layer only passes on the layers below.
+    add_library(${t} INTERFACE)
+    set(scope INTERFACE)
   endif()
-endif()
+  target_link_libraries(${t} ${scope} ${VELMO_LAYER_BELOW} fontlib Qt5::Core Qt5::Gui Qt5::Widgets
+    Qt5::PrintSupport Qt5::Xml Qt5::Svg Freetype::Freetype)
+  if(TARGET psgeo)
+    target_link_libraries(${t} ${scope} psgeo)
+  endif()
+  set(VELMO_LAYER_BELOW ${t})
+  list(APPEND VELMO_LAYER_TARGETS ${t})
+endforeach()
+
+# Link checks: each layer linked whole with only the layers below it. A call
+# into a higher layer leaves an undefined symbol and fails the build.
+set(VELMO_LAYERCHECK_MAIN ${CMAKE_CURRENT_BINARY_DIR}/layercheck/main.cpp)
+file(WRITE ${VELMO_LAYERCHECK_MAIN}.in "int main() { return 0; }\n")
+configure_file(${VELMO_LAYERCHECK_MAIN}.in ${VELMO_LAYERCHECK_MAIN} COPYONLY)
+foreach(l ${VELMO_LAYERS})
+  if(VELMO_LAYER_SOURCES_${l})
+    add_executable(velmo_layercheck_${l} ${VELMO_LAYERCHECK_MAIN})
+    target_link_libraries(velmo_layercheck_${l} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,velmo${l}>")
+    set_target_properties(velmo_layercheck_${l} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/layercheck)
+  endif()
+endforeach()
 
 # Resources (icons, translations) are an object library: a static library
 # would drop their unreferenced initialisers.
@@ -62,14 +134,12 @@ add_library(velmores OBJECT ${VELMO_QRC_FILES} ${VELMO_TR_QRC} ${VELMO_QM_FILES}
 velmo_qt_target(velmores)
 target_link_libraries(velmores PRIVATE Qt5::Core)
 
-# Links a program (the application or a Qt test) with the Qt side and its resources.
+# Links a program (the application or a Qt test) with the whole Qt side and its resources.
 function(velmo_link_qt target)
   velmo_qt_target(${target})
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:velmores>)
-  if(TARGET velmoui)
-    target_link_libraries(${target} PRIVATE velmoui)
-  endif()
-  target_link_libraries(${target} PRIVATE fontlib Qt5::Core Qt5::Gui Qt5::Widgets Qt5::PrintSupport Qt5::Xml Qt5::Svg Qt5::Test Freetype::Freetype)
+  target_link_libraries(${target} PRIVATE velmoapp fontlib Qt5::Core Qt5::Gui Qt5::Widgets
+    Qt5::PrintSupport Qt5::Xml Qt5::Svg Qt5::Test Freetype::Freetype)
 endfunction()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)

@@ -13,6 +13,7 @@
 
 #include "qttesthelpers.h"
 #include "qzynapplication.h"
+#include "qzynclipboard.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 
