@@ -1,5 +1,6 @@
 // Starts Velmo: the application object with its identity, the log on
-// standard output and in the message window, the built-in translation;
+// standard output and in the message window, the built-in translation and
+// the node dictionary;
 // every argument is opened as a font file and its tables are listed in the
 // log. (The browser main window is not there yet; the message window is
 // shown instead.)
@@ -11,6 +12,7 @@
 #include "chafun.h"
 #include "qzynapplication.h"
 #include "qzynffotf.h"
+#include "qzynffotfnodedict.h"
 #include "qzynffotfmainnode.h"
 
 namespace {
@@ -26,6 +28,8 @@ public:
         openLog(stdout);
         createLogWindow(nullptr);
         initTranslator();
+        // Node texts are fixed when the dictionary is built: after the translation.
+        QZYNff::NodeDict = new QZYNffOTFNodeDict(this);
     }
 };
 } // namespace

@@ -359,6 +359,37 @@
     </message>
 </context>
 <context>
+    <name>QZYNffOTFNodeDict</name>
+    <message>
+        <source>hang</source>
+        <translation>hanging baseline</translation>
+    </message>
+    <message>
+        <source>icfb</source>
+        <translation>ideographic character face bottom edge</translation>
+    </message>
+    <message>
+        <source>icft</source>
+        <translation>ideographic character face top edge</translation>
+    </message>
+    <message>
+        <source>ideo</source>
+        <translation>ideographic em-box bottom edge</translation>
+    </message>
+    <message>
+        <source>idtp</source>
+        <translation>ideographic em-box top edge</translation>
+    </message>
+    <message>
+        <source>math</source>
+        <translation>mathematical character center line</translation>
+    </message>
+    <message>
+        <source>romn</source>
+        <translation>simple alphabetic script baseline</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffOTFTabNode</name>
     <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>

@@ -359,6 +359,37 @@
     </message>
 </context>
 <context>
+    <name>QZYNffOTFNodeDict</name>
+    <message>
+        <source>hang</source>
+        <translation>ハンギングベースライン</translation>
+    </message>
+    <message>
+        <source>icfb</source>
+        <translation>字面枠の下端</translation>
+    </message>
+    <message>
+        <source>icft</source>
+        <translation>字面枠の上端</translation>
+    </message>
+    <message>
+        <source>ideo</source>
+        <translation>仮想ボディの下端</translation>
+    </message>
+    <message>
+        <source>idtp</source>
+        <translation>仮想ボディの上端</translation>
+    </message>
+    <message>
+        <source>math</source>
+        <translation>数式文字の中心線</translation>
+    </message>
+    <message>
+        <source>romn</source>
+        <translation>欧文ベースライン</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffOTFTabNode</name>
     <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>

@@ -3,7 +3,9 @@
 
 English translations repeat the source text; German and Japanese ones come
 from the table below. Messages without an entry stay unfinished (Qt then
-shows the source text). Run from the repository root after
+shows the source text). The context QZYNffOTFNodeDict is left alone: its
+messages are written by model/generated/gen_nodedict.py. Run from the
+repository root after
 `lupdate app model views editor exchange -ts resources/velmo_xx.ts`.
 """
 import re
@@ -70,6 +72,9 @@ TABLE = {
          '[WARNING] 読み込まれていない中間リスト "%1" に番号が指定されていません。'),
 }
 
+# Contexts whose messages another tool owns.
+KEEP_CONTEXTS = {'QZYNffOTFNodeDict'}
+CONTEXT = re.compile(r'<context>\s*<name>([^<]*)</name>.*?</context>', re.S)
 MSG = re.compile(r'(<message>\s*(?:<location[^>]*/>\s*)*<source>([^<]*)</source>\s*)<translation type="unfinished">(.*?)</translation>', re.S)
 
 
@@ -86,7 +91,10 @@ def fill(path, lang):
             return m.group(0)
         return m.group(1) + '<translation>' + escape(tr, {'"': '&quot;', "'": '&apos;'}) + '</translation>'
 
-    path.write_text(MSG.sub(repl, text), encoding='utf-8')
+    def context(m):
+        return m.group(0) if m.group(1) in KEEP_CONTEXTS else MSG.sub(repl, m.group(0))
+
+    path.write_text(CONTEXT.sub(context, text), encoding='utf-8')
 
 
 def main():
