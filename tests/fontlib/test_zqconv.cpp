@@ -8,19 +8,11 @@
 #include <vector>
 
 #include "zqkern.h"
+#include "zqoutline.h"
 
 namespace {
 
-struct Pts {
-    std::vector<shortint> k;
-    std::vector<real> x, y;
-    void add(shortint l, real px, real py)
-    {
-        k.push_back(l);
-        x.push_back(px);
-        y.push_back(py);
-    }
-    integer n() const { return (integer)k.size(); }
+struct Pts : Outline {
     void reserve(size_t n)
     {
         k.resize(n);

@@ -1,0 +1,213 @@
+// Point in a contour of lines and arcs: crossings of the contour with the
+// vertical ray above the point, with a tolerance strip of 0.05 around it.
+#include "kont.h"
+
+#include <cmath>
+
+using namespace kont;
+
+namespace {
+
+const real EPS = 0.05f;
+
+struct Probe {
+    real px, py, xl, xr, yu, yo;
+};
+
+bool between(real v, real a, real b)
+{
+    return (a <= v && v <= b) || (b <= v && v <= a);
+}
+
+// Signed distance of P from the line through A and B below 0.05.
+bool nearline(const Probe &p, real ax, real ay, real bx, real by)
+{
+    real dx = bx - ax, dy = by - ay;
+    real l = std::sqrt(dx * dx + dy * dy);
+    if (l <= 0.f) return std::fabs(p.px - ax) < EPS && std::fabs(p.py - ay) < EPS;
+    real d = (dx * (p.py - ay) - dy * (p.px - ax)) / l;
+    return std::fabs(d) < EPS;
+}
+
+// On-circle rules of the entry (entry true) and leaving tests: the arc end
+// outside the strip is Q (A for an entry, B for a leaving arc).
+bool oncircle(const Probe &p, bool entry, real mx, real my, bool ccw, real ay, real by,
+              real qx)
+{
+    bool right = mx >= p.xr, left = mx <= p.xl;
+    if (!right && !left) return false;
+    real py = p.py;
+    if (entry) {
+        if (right && ccw) return by <= py && (qx >= p.px || py <= my);
+        if (right && !ccw) return py <= by && (qx >= p.px || py >= my);
+        if (left && ccw) return py <= by && (qx <= p.px || py >= my);
+        return by <= py && (qx <= p.px || py <= my);
+    }
+    if (right && ccw) return py <= ay && (qx >= p.px || py >= my);
+    if (right && !ccw) return ay <= py && (qx >= p.px || py <= my);
+    if (left && ccw) return ay <= py && (qx <= p.px || py <= my);
+    return py <= ay && (qx <= p.px || py >= my);
+}
+
+}  // namespace
+
+extern "C" {
+
+int iniavk_(real *x, real *y, integer *k, integer *in)
+{
+    Probe p{*x, *y, *x - EPS, *x + EPS, *y - EPS, *y + EPS};
+    integer c = *k;
+    integer f = firstseg(c), l = LPCOI(c);
+    auto outside = [&](integer j) { return XDI(j) < p.xl || XDI(j) > p.xr; };
+    integer js = l;
+    if (!outside(js)) {
+        js = 0;
+        for (integer j = f; j <= l; ++j)
+            if (outside(j)) {
+                js = j;
+                break;
+            }
+        if (js == 0) {
+            *in = 0;
+            return 0;
+        }
+    }
+    integer st = XDI(js) < p.xl ? 1 : 2;
+    integer count = 0;
+    integer n = l - f + 1;
+    integer j = js;
+    for (integer step = 0; step < n; ++step, j = nextseg(j, c)) {
+        integer jn = nextseg(j, c);
+        real ax = XDI(j), ay = YDI(j), bx = XDI(jn), by = YDI(jn);
+        bool arc = isarc(j);
+        real mx = XMDI(j), my = YMDI(j), r = RDI(j), ra = std::fabs(r);
+        bool ccw = r > 0.f;
+        real d2 = (p.px - mx) * (p.px - mx) + (p.py - my) * (p.py - my);
+        real d = std::sqrt(d2);
+        bool up = by > ay;
+        // Where B lies: 1 left, 2 right, 0 in the strip.
+        bool xlout = st == 1 || st == 3 || st == 4;
+        bool xrout = st == 2 || st == 3 || (st == 4 && arc);
+        integer side = 0;
+        if (bx < p.xl || (bx == p.xl && xlout)) side = 1;
+        else if (bx > p.xr || (bx == p.xr && xrout)) side = 2;
+        bool boundary = false;
+        if (st == 1 || st == 2) {
+            integer from = st;  // A's side
+            if (side == from) {
+                // Arc bulge test.
+                if (arc && between(my, ay, by)) {
+                    bool reach, turn;
+                    if (from == 2) {
+                        reach = mx - ra <= p.xr;
+                        turn = (!ccw && up) || (ccw && !up);
+                    } else {
+                        reach = mx + ra >= p.xl;
+                        turn = (ccw && up) || (!ccw && !up);
+                    }
+                    real ylo = ay < by ? ay : by, yhi = ay < by ? by : ay;
+                    if (reach && turn && ylo <= p.yo && yhi >= p.yu) {
+                        if (d >= ra - EPS && d < ra + EPS) boundary = true;
+                        else if (d < ra - EPS) ++count;
+                    }
+                }
+            } else if (side != 0) {
+                // Crossing test.
+                if (!arc) {
+                    if (ay < p.yu && by < p.yu) {
+                    } else if (ay >= p.yo && by >= p.yo) {
+                        ++count;
+                    } else {
+                        real ys = ay + (by - ay) * (p.px - ax) / (bx - ax);
+                        if (ys > p.py) ++count;
+                        if (nearline(p, ax, ay, bx, by)) boundary = true;
+                    }
+                } else if (my + ra < p.yu) {
+                } else if (my - ra >= p.yo) {
+                    ++count;
+                } else {
+                    bool aleft = ax < p.px;
+                    bool top = (aleft && !ccw) || (!aleft && ccw);
+                    if (d2 < 1.f || d < ra - EPS) {
+                        if (top) ++count;
+                    } else if (d < ra + EPS) {
+                        if (p.py > my) {
+                            if (top) boundary = true;
+                        } else {
+                            if (!top) boundary = true;
+                            else ++count;
+                        }
+                    } else {
+                        real ys = ay + (by - ay) * (p.px - ax) / (bx - ax);
+                        if (ys > p.py) ++count;
+                    }
+                }
+                st = side;
+            } else {
+                // Entry test.
+                integer ns = from == 1 ? 3 : 4;
+                if (by > p.yu && by < p.yo) {
+                    boundary = true;
+                } else if (!arc) {
+                    if (between(p.py, ay, by) && nearline(p, ax, ay, bx, by)) boundary = true;
+                } else if (d >= 1.f) {
+                    bool away = up ? (from == 1 ? ccw : !ccw) : (from == 1 ? !ccw : ccw);
+                    if (d < ra - EPS) {
+                        if (between(p.py, ay, by) && away) {
+                            ns = ns == 3 ? 4 : 3;
+                            if (!up) ++count;
+                        }
+                    } else if (d < ra + EPS) {
+                        if (oncircle(p, true, mx, my, ccw, ay, by, ax)) boundary = true;
+                    }
+                }
+                st = ns;
+            }
+        } else {
+            integer came = st == 3 ? 1 : 2;
+            if (side != 0) {
+                bool opposite = side != came;
+                bool done = false;
+                if (arc && d >= 1.f) {
+                    bool away = up ? (side == 2 ? !ccw : ccw) : (side == 2 ? ccw : !ccw);
+                    if (d < ra - EPS) {
+                        if (between(p.py, ay, by) && away) {
+                            if (!(opposite && p.py < ay)) ++count;
+                            done = true;
+                        }
+                    } else if (d < ra + EPS) {
+                        if (oncircle(p, false, mx, my, ccw, ay, by, bx)) boundary = true;
+                    }
+                }
+                if (!boundary && !done) {
+                    if (opposite && p.py < ay) ++count;
+                    if (!arc && between(p.py, ay, by) && nearline(p, ax, ay, bx, by))
+                        boundary = true;
+                }
+                st = side;
+            } else if (!arc) {
+                if ((ay < p.yu && by >= p.yu) || (ay > p.yo && by <= p.yo)) boundary = true;
+            } else if (by > p.yu && by < p.yo) {
+                boundary = true;
+            } else if (between(p.py, ay, by)) {
+                bool away = up ? (came == 1 ? ccw : !ccw) : (came == 1 ? !ccw : ccw);
+                if (d < ra - EPS) {
+                    if (away) {
+                        st = st == 3 ? 4 : 3;
+                        if (p.py < ay) ++count;
+                    }
+                } else {
+                    boundary = true;
+                }
+            }
+        }
+        if (boundary) {
+            *in = 0;
+            return 0;
+        }
+    }
+    *in = (count % 2) ? -1 : 1;
+    return 0;
+}
+
+}  // extern "C"

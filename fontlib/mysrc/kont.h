@@ -1,0 +1,208 @@
+// Work area of the boolean operations on ZQ outlines (union, intersection,
+// differences, overlap removal) and the routines that work on it.
+//
+// Every routine keeps the numeric-routine conventions of zqkern.h: arguments
+// by reference, 1-based indices, status through an argument.  The whole engine
+// passes its data through the one static block kont_; it is not reentrant.
+// Fortran-style 2-D members (n, 2) are stored column after column: member[b-1][n-1]
+// is row n of column b; the accessors below hide the order.
+#pragma once
+
+#include "zqkern.h"
+
+enum {
+    KONT_MAXPT = 10000,   // ZQ points per operand buffer
+    KONT_MAXSEG = 15000,  // segments of both operands together
+    KONT_MAXCO = 500,     // contours, result contours, groups and passes
+    KONT_MAXPC = 2000,    // intersection points
+    KONT_MAXIV = 1500,    // intersection events
+    KONT_MAXLIST = 1000,  // entries of an operand's event list
+    KONT_MAXENC = 30      // contours enclosing one contour
+};
+
+extern "C" {
+
+typedef integer logical;
+
+struct kont_block {
+    integer itcnam[9];
+    // operation and modes
+    integer ifunct;
+    integer ibvis[2];
+    // segments of both operands
+    real xdi[KONT_MAXSEG], ydi[KONT_MAXSEG], xmdi[KONT_MAXSEG], ymdi[KONT_MAXSEG], rdi[KONT_MAXSEG];
+    integer kdi[KONT_MAXSEG], kzq[KONT_MAXSEG];
+    integer lpcoi[KONT_MAXCO];
+    integer lcob[2];
+    integer iblank;
+    real hlsb[2], hrsb[2], xrfp[2], yrfp[2];
+    // contour boxes and nesting
+    real xmxco[KONT_MAXCO], xmnco[KONT_MAXCO], ymxco[KONT_MAXCO], ymnco[KONT_MAXCO];
+    real xmxbu[2], xmnbu[2], ymxbu[2], ymnbu[2];
+    integer ioutl;
+    integer idpcoi[KONT_MAXCO], jdpcoi[KONT_MAXCO], iencoi[KONT_MAXCO];
+    integer iaenc[KONT_MAXCO][KONT_MAXENC];
+    real dracoi[KONT_MAXCO];
+    // intersection points
+    real xpc[2][KONT_MAXPC], ypc[2][KONT_MAXPC], dbc[2][KONT_MAXPC];
+    integer kpck[2][KONT_MAXPC], kpci[2][KONT_MAXPC], kpcu[2][KONT_MAXPC], kpca[2][KONT_MAXPC],
+        kpcc[2][KONT_MAXPC];
+    integer npu, nivm;
+    // classification and relinking
+    integer indseq[2][KONT_MAXPC];
+    integer ivind[2][2][KONT_MAXIV];
+    integer isco[KONT_MAXCO], ilco[KONT_MAXCO];
+    integer jivc[2][KONT_MAXLIST];
+    integer ivco[KONT_MAXLIST], ivket[KONT_MAXLIST];
+    logical pcdiv[2][KONT_MAXLIST], scciv[2][KONT_MAXLIST];
+    integer miv;
+    integer nolp[2];
+    integer nwco[KONT_MAXCO], iencob[KONT_MAXCO];
+    integer indcc[KONT_MAXPC];
+    // result contours
+    integer lpcoc[KONT_MAXCO];
+    integer nrc, noc;
+    real xmxcr[KONT_MAXCO], xmncr[KONT_MAXCO], ymxcr[KONT_MAXCO], ymncr[KONT_MAXCO];
+    integer ndpcor[KONT_MAXCO], nrgw[KONT_MAXCO], iencor[KONT_MAXCO];
+    // operand point buffers
+    integer zqtota;
+    real hha[6];
+    shortint kekea[KONT_MAXPT];
+    real xxa[KONT_MAXPT], yya[KONT_MAXPT], cca[KONT_MAXPT], ssa[KONT_MAXPT], gga[KONT_MAXPT];
+    integer zqtotb;
+    real hhb[6];
+    shortint kekeb[KONT_MAXPT];
+    real xxb[KONT_MAXPT], yyb[KONT_MAXPT];
+    integer kpa[KONT_MAXCO], kpe[KONT_MAXCO];
+    integer nkb;
+    integer ksseg[KONT_MAXCO], kwseg[KONT_MAXCO];
+    logical lpcmp[KONT_MAXCO];
+    integer koseg[KONT_MAXCO], iseg[KONT_MAXCO];
+    integer nseg;
+};
+extern kont_block kont_;
+
+// Clears the whole work area (for tests; the engine itself never relies on it).
+void kont_reset(void);
+
+// libf2c's sign transfer and nearest integer, our own.
+real r_sign(real a, real b);
+double d_sign(double a, double b);
+integer i_nint(real x);
+
+// Segmentation of ZQ outlines into lines and arcs
+int hlwand_(integer *zqtot, shortint *ke, real *x, real *y, real *c__, real *s, real *g,
+            real *c0, real *s0, real *ds, logical *lec, integer *ngp, integer *ngc, integer *ista);
+int hlgkvk_(integer *zqtot, shortint *ke, real *x, real *y, real *c__, real *s, real *g,
+            logical *lec, integer *ngp, integer *ngc, integer *ista);
+int hlsrvk_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, real *s,
+            integer *ngp, integer *ista);
+int splinh_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, real *s, real *g,
+            integer *k12, integer *k14, integer *k15, integer *i12);
+int cubik_(integer *m, integer *n, real *x, real *y, real *x2, real *y2, real *g);
+int tangt_(integer *m, integer *n, real *x, real *y, real *x2, real *y2);
+
+// Boxes and the point-in-contour test
+int inexvk_(void);
+int iniavk_(real *x, real *y, integer *k, integer *in);
+
+// Arc point and angle routines
+int pdhalb_(real *x1, real *y1, real *x2, real *y2, real *r__, integer *ksk, real *x3, real *y3);
+int peps_(real *x1, real *y1, real *rd, real *xmd, real *ymd, real *epsv, real *x3, real *y3);
+int wgk_(real *xa, real *ya, real *xb, real *yb, real *rd, real *xmd, real *ymd, integer *kd,
+         real *xp, real *yp, real *dw);
+
+// Areas and nesting of the operand contours
+int rocovk_(void);
+int inccvk_(integer *ista);
+
+// Segment intersections (result arrays: np, xp(6,2), yp(6,2), db(6,2), kpk(6), kpu(6,2), kpi(6))
+int kgg_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+         integer *np, real *xp, real *yp, real *db, integer *kpk, integer *kpu, integer *kpi);
+int kgk_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+         real *xm, real *ym, real *r__, integer *np, real *xp, real *yp, real *db, integer *kpk,
+         integer *kpu, integer *kpi);
+int kkk_(real *x1, real *y1, real *x2, real *y2, real *xm1, real *ym1, real *r1, real *x3,
+         real *y3, real *x4, real *y4, real *xm2, real *ym2, real *r2, integer *np, real *xp,
+         real *yp, real *db, integer *kpk, integer *kpu, integer *kpi);
+
+// Intersection collection
+int psecvk_(integer *ista);
+
+// One-outline mode: buffer B, groups and passes
+int ucabvk_(integer *ista);
+int csegvk_(integer *ista);
+int uschvk_(integer *kseg);
+int tescvk_(integer *ico1, integer *ico2, integer *it);
+
+// Operand header
+int hhhead_(real *head, integer *zqtot, real *headv3);
+int hlcdvk_(integer *ib, integer *zqtot, real *h__, shortint *ke, real *x, real *y, real *c__,
+            real *s, real *g, real *c0, real *s0, real *ds, integer *ista);
+
+}  // extern "C"
+
+// Accessors of the work area in the Fortran index order (1-based).
+namespace kont {
+inline real &XDI(integer j) { return kont_.xdi[j - 1]; }
+inline real &YDI(integer j) { return kont_.ydi[j - 1]; }
+inline real &XMDI(integer j) { return kont_.xmdi[j - 1]; }
+inline real &YMDI(integer j) { return kont_.ymdi[j - 1]; }
+inline real &RDI(integer j) { return kont_.rdi[j - 1]; }
+inline integer &KDI(integer j) { return kont_.kdi[j - 1]; }
+inline integer &KZQ(integer j) { return kont_.kzq[j - 1]; }
+inline integer &LPCOI(integer c) { return kont_.lpcoi[c - 1]; }
+inline integer &LCOB(integer b) { return kont_.lcob[b - 1]; }
+inline real &XMXCO(integer c) { return kont_.xmxco[c - 1]; }
+inline real &XMNCO(integer c) { return kont_.xmnco[c - 1]; }
+inline real &YMXCO(integer c) { return kont_.ymxco[c - 1]; }
+inline real &YMNCO(integer c) { return kont_.ymnco[c - 1]; }
+inline integer &IDPCOI(integer c) { return kont_.idpcoi[c - 1]; }
+inline integer &JDPCOI(integer c) { return kont_.jdpcoi[c - 1]; }
+inline integer &IENCOI(integer c) { return kont_.iencoi[c - 1]; }
+inline integer &IENCOB(integer c) { return kont_.iencob[c - 1]; }
+inline integer &IAENC(integer i, integer c) { return kont_.iaenc[c - 1][i - 1]; }
+inline real &DRACOI(integer c) { return kont_.dracoi[c - 1]; }
+inline real &XPC(integer n, integer b) { return kont_.xpc[b - 1][n - 1]; }
+inline real &YPC(integer n, integer b) { return kont_.ypc[b - 1][n - 1]; }
+inline real &DBC(integer n, integer b) { return kont_.dbc[b - 1][n - 1]; }
+inline integer &KPCK(integer n, integer b) { return kont_.kpck[b - 1][n - 1]; }
+inline integer &KPCI(integer n, integer b) { return kont_.kpci[b - 1][n - 1]; }
+inline integer &KPCU(integer n, integer b) { return kont_.kpcu[b - 1][n - 1]; }
+inline integer &KPCA(integer n, integer b) { return kont_.kpca[b - 1][n - 1]; }
+inline integer &KPCC(integer n, integer b) { return kont_.kpcc[b - 1][n - 1]; }
+inline integer &NRGW(integer i) { return kont_.nrgw[i - 1]; }
+
+// First segment of contour c and the segment that follows j in its contour.
+inline integer firstseg(integer c) { return c > 1 ? kont_.lpcoi[c - 2] + 1 : 1; }
+inline integer nextseg(integer j, integer c) { return j >= kont_.lpcoi[c - 1] ? firstseg(c) : j + 1; }
+// Whether segment j is an arc (kinds 1 and 11).
+inline bool isarc(integer j) { return kont_.kdi[j - 1] % 10 == 1; }
+
+// The contour walk of hlwand_ (own false) and hlgkvk_ (own true).
+int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, real *s, real *g,
+         real *c0, real *s0, real *ds, integer *ngp, integer *ngc, integer *ista);
+
+// Shared pieces of the segment intersections (kgg.cpp): one result row,
+// the kinds of a group with its consistency test, the finiteness check and
+// the point-like cases.
+void isres(real *xp, real *yp, real *db, integer *kpu, integer k, integer j, real x, real y,
+           real d, integer u);
+void iskinds(integer k1, integer k2, bool flag, real *db, integer *kpk, integer *kpu);
+bool isfinite_res(integer np, real *xp, real *yp, real *db);
+bool pointline(real kx, real ky, real k2x, real k2y, real qx, real qy, real ex, real ey,
+               real el, integer jp, integer *np, real *xp, real *yp, real *db, integer *kpk,
+               integer *kpu, integer *kpi);
+bool twopoints(real x1, real y1, real x2, real y2, real x3, real y3, real x4, real y4,
+               integer *np, real *xp, real *yp, real *db, integer *kpk, integer *kpu,
+               integer *kpi);
+
+// Box of segment j (running to the start of segment je), arcs with the
+// axis extremes they pass.
+void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx);
+inline bool boxmeet(real amn, real amx, real bmn, real bmx, real cmn, real cmx, real dmn, real dmx)
+{
+    // x range [amn,amx] against [bmn,bmx], y range [cmn,cmx] against [dmn,dmx]
+    return !(amn > bmx || bmn > amx || cmn > dmx || dmn > cmx);
+}
+}  // namespace kont

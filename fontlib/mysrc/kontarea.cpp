@@ -1,0 +1,60 @@
+// The work area of the boolean engine, its reset, the small libf2c helpers
+// and the segment box shared by the box, grouping and intersection passes.
+#include "kont.h"
+
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+
+kont_block kont_;
+
+void kont_reset(void)
+{
+    std::memset(&kont_, 0, sizeof kont_);
+}
+
+real r_sign(real a, real b)
+{
+    real x = a >= 0.f ? a : -a;
+    return b >= 0.f ? x : -x;
+}
+
+double d_sign(double a, double b)
+{
+    double x = a >= 0. ? a : -a;
+    return b >= 0. ? x : -x;
+}
+
+integer i_nint(real x)
+{
+    return (integer)(x >= 0.f ? std::floor(x + .5f) : -std::floor(.5f - x));
+}
+
+}  // extern "C"
+
+namespace kont {
+
+void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
+{
+    real xa = XDI(j), ya = YDI(j), xb = XDI(je), yb = YDI(je);
+    xmn = xa < xb ? xa : xb;
+    xmx = xa < xb ? xb : xa;
+    ymn = ya < yb ? ya : yb;
+    ymx = ya < yb ? yb : ya;
+    if (!isarc(j)) return;
+    real cx = XMDI(j), cy = YMDI(j), r = RDI(j), ra = std::fabs(r);
+    bool ccw = r > 0.f;
+    if (xa >= cx && xb < cx) {
+        if (ccw) ymx = cy + ra; else ymn = cy - ra;
+    } else if (xa < cx && xb >= cx) {
+        if (ccw) ymn = cy - ra; else ymx = cy + ra;
+    }
+    if (ya >= cy && yb < cy) {
+        if (ccw) xmn = cx - ra; else xmx = cx + ra;
+    } else if (ya < cy && yb >= cy) {
+        if (ccw) xmx = cx + ra; else xmn = cx - ra;
+    }
+}
+
+}  // namespace kont

@@ -1,0 +1,33 @@
+// A ZQ outline in three parallel arrays for the kernel and boolean tests.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "zqkern.h"
+
+struct Outline {
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+    void add(shortint l, real px, real py)
+    {
+        k.push_back(l);
+        x.push_back(px);
+        y.push_back(py);
+    }
+    integer n() const { return (integer)k.size(); }
+};
+
+// A closed square contour (start label 12, closing label 13), counter-clockwise
+// when ccw is true.
+inline void square(Outline &o, real x0, real y0, real side, bool ccw = true)
+{
+    real xs[4] = {x0, x0 + side, x0 + side, x0};
+    real ys[4] = {y0, y0, y0 + side, y0 + side};
+    if (!ccw) {
+        std::swap(xs[1], xs[3]);
+        std::swap(ys[1], ys[3]);
+    }
+    for (int i = 0; i < 4; ++i) o.add(i == 0 ? 12 : 13, xs[i], ys[i]);
+    o.add(13, xs[0], ys[0]);
+}
