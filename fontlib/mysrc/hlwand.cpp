@@ -41,7 +41,10 @@ int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, re
     integer n0 = *zqtot;
     integer i12 = 1;
     integer ngp1 = *ngc > 0 ? LPCOI(*ngc) + 1 : 1;
-    // Closes the open contour whose last point is ilast; false on a contour overflow.
+    integer istart = 1;
+    // Closes the open contour whose last point is ilast; false on a contour
+    // overflow.  The walk of the grouping (own) lists the point range of every
+    // contour it keeps as buffer B's contour list, so that both number alike.
     auto close = [&](integer ilast, bool &dropped) -> bool {
         dropped = false;
         if (*ngp - ngp1 > 1) {
@@ -49,6 +52,11 @@ int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, re
             if (*ngc >= KONT_MAXCO) return false;
             ++*ngc;
             LPCOI(*ngc) = *ngp;
+            if (own) {
+                kont_.kpa[*ngc - 1] = istart;
+                kont_.kpe[*ngc - 1] = ilast;
+                kont_.nkb = *ngc;
+            }
         } else {
             *ngp = ngp1 - 1;
             dropped = true;
@@ -66,6 +74,7 @@ int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, re
         integer lab = K(i);
         if (lab == 12 || i == 1) {
             i12 = i;
+            if (i == 1) istart = 1;
             if (lab != 12) continue;
             if (*ngp >= KONT_MAXSEG) {
                 *ista = 1;
@@ -83,6 +92,7 @@ int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, re
                     YDI(*ngp + 1) = Y(i);
                 }
             }
+            istart = i;
             ngp1 = *ngp + 1;
         } else if (lab == 14) {
             integer m = i - 1;

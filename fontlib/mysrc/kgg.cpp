@@ -59,6 +59,23 @@ bool isfinite_res(integer np, real *xp, real *yp, real *db)
     return true;
 }
 
+// The two rows of a contact run with a point-like side: column jp holds the
+// places A and B, the other column the point K and its second row K2.
+void pointrun(integer jp, real ax, real ay, real da, integer ua, real bx, real by, real dbb,
+              integer ub, real kx, real ky, real k2x, real k2y, integer *np, real *xp, real *yp,
+              real *db, integer *kpk, integer *kpu, integer *kpi)
+{
+    integer jk = 3 - jp;
+    isres(xp, yp, db, kpu, 1, jp, ax, ay, da, ua);
+    isres(xp, yp, db, kpu, 2, jp, bx, by, dbb, ub);
+    isres(xp, yp, db, kpu, 1, jk, kx, ky, 0.f, 11);
+    isres(xp, yp, db, kpu, 2, jk, k2x, k2y, 0.f, 22);
+    *np = 2;
+    kpk[0] = 15;
+    kpk[1] = 16;
+    kpi[0] = kpi[1] = 1;
+}
+
 // A point K against a proper segment from (qx, qy) along (ex, ey) of length
 // el: the degenerate case shared by the line and the arc routines.  Column
 // jp receives the segment, the other column K.  Returns false for no result.
@@ -82,15 +99,8 @@ bool pointline(real kx, real ky, real k2x, real k2y, real qx, real qy, real ex, 
         b = el;
         ub = 23;
     }
-    integer jk = 3 - jp;
-    isres(xp, yp, db, kpu, 1, jp, qx + a * ex, qy + a * ey, a, ua);
-    isres(xp, yp, db, kpu, 2, jp, qx + b * ex, qy + b * ey, b, ub);
-    isres(xp, yp, db, kpu, 1, jk, kx, ky, 0.f, 11);
-    isres(xp, yp, db, kpu, 2, jk, k2x, k2y, 0.f, 22);
-    *np = 2;
-    kpk[0] = 15;
-    kpk[1] = 16;
-    kpi[0] = kpi[1] = 1;
+    pointrun(jp, qx + a * ex, qy + a * ey, a, ua, qx + b * ex, qy + b * ey, b, ub, kx, ky, k2x,
+             k2y, np, xp, yp, db, kpk, kpu, kpi);
     return true;
 }
 
@@ -101,14 +111,7 @@ bool twopoints(real x1, real y1, real x2, real y2, real x3, real y3, real x4, re
 {
     real dx = x3 - x1, dy = y3 - y1;
     if (dx * dx + dy * dy >= .01f) return false;
-    isres(xp, yp, db, kpu, 1, 1, x1, y1, 0.f, 11);
-    isres(xp, yp, db, kpu, 1, 2, x3, y3, 0.f, 11);
-    isres(xp, yp, db, kpu, 2, 1, x2, y2, 0.f, 22);
-    isres(xp, yp, db, kpu, 2, 2, x4, y4, 0.f, 22);
-    *np = 2;
-    kpk[0] = 15;
-    kpk[1] = 16;
-    kpi[0] = kpi[1] = 1;
+    pointrun(1, x1, y1, 0.f, 11, x2, y2, 0.f, 22, x3, y3, x4, y4, np, xp, yp, db, kpk, kpu, kpi);
     return true;
 }
 

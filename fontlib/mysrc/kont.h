@@ -190,12 +190,39 @@ void isres(real *xp, real *yp, real *db, integer *kpu, integer k, integer j, rea
            real d, integer u);
 void iskinds(integer k1, integer k2, bool flag, real *db, integer *kpk, integer *kpu);
 bool isfinite_res(integer np, real *xp, real *yp, real *db);
+void pointrun(integer jp, real ax, real ay, real da, integer ua, real bx, real by, real dbb,
+              integer ub, real kx, real ky, real k2x, real k2y, integer *np, real *xp, real *yp,
+              real *db, integer *kpk, integer *kpu, integer *kpi);
 bool pointline(real kx, real ky, real k2x, real k2y, real qx, real qy, real ex, real ey,
                real el, integer jp, integer *np, real *xp, real *yp, real *db, integer *kpk,
                integer *kpu, integer *kpi);
 bool twopoints(real x1, real y1, real x2, real y2, real x3, real y3, real x4, real y4,
                integer *np, real *xp, real *yp, real *db, integer *kpk, integer *kpu,
                integer *kpi);
+
+// An arc segment as the arc intersections see it: ends, centre, radius,
+// sense, chord, the radial directions u1, u2 of its ends in counter-clockwise
+// order and the extended end directions w1, w2.
+struct arcseg {
+    real sx, sy, ex, ey, mx, my, ra, s;
+    bool ccw, deg;
+    real u1x, u1y, u2x, u2y, w1x, w1y, w2x, w2y;
+    void set(real sx, real sy, real ex, real ey, real mx, real my, real r);
+    // Signed chord position of a place along the arc.
+    real chordpos(real qx, real qy) const;
+    // Side code of the arc end at u1 (true) or u2.
+    integer endcode(bool atu1) const;
+    // code, or the code of the arc end beyond which the place lies.
+    integer spancode(real qx, real qy, integer code) const;
+};
+// A point K (second row K2) against an arc; column jp receives the arc.
+bool pointarc(real kx, real ky, real k2x, real k2y, const arcseg &a, integer jp, integer *np,
+              real *xp, real *yp, real *db, integer *kpk, integer *kpu, integer *kpi);
+
+// Intersects segments j1 (contour c1) and j2 (contour c2) by their kinds;
+// *igr is the result column of the routine's first segment argument.
+void intersect(integer j1, integer c1, integer j2, integer c2, integer *np, real *xp, real *yp,
+               real *db, integer *kpk, integer *kpu, integer *kpi, integer *igr);
 
 // Box of segment j (running to the start of segment je), arcs with the
 // axis extremes they pass.

@@ -418,3 +418,341 @@ TEST_F(ZqBool, TooDeepNestingFails)
     ASSERT_EQ(load(e, 2), 0);
     EXPECT_EQ(prepare(), 1);
 }
+
+namespace {
+
+struct IsResult {
+    integer np = 0, kpk[6], kpu[12], kpi[6];
+    real xp[12], yp[12], db[12];
+    integer u(int k, int j) const { return kpu[(j - 1) * 6 + k - 1]; }
+    real d(int k, int j) const { return db[(j - 1) * 6 + k - 1]; }
+    real x(int k, int j) const { return xp[(j - 1) * 6 + k - 1]; }
+    real y(int k, int j) const { return yp[(j - 1) * 6 + k - 1]; }
+};
+
+// Line (x1, y1)-(x2, y2) against the arc of radius |r| about (mx, my) from
+// angle a1 to a2 (degrees; counter-clockwise for r > 0).
+IsResult linearc(real x1, real y1, real x2, real y2, real mx, real my, real r, double a1,
+                 double a2)
+{
+    IsResult o;
+    real ra = std::fabs(r);
+    real x3 = mx + ra * (real)std::cos(a1 * M_PI / 180), y3 = my + ra * (real)std::sin(a1 * M_PI / 180);
+    real x4 = mx + ra * (real)std::cos(a2 * M_PI / 180), y4 = my + ra * (real)std::sin(a2 * M_PI / 180);
+    kgk_(&x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4, &mx, &my, &r, &o.np, o.xp, o.yp, o.db, o.kpk,
+         o.kpu, o.kpi);
+    return o;
+}
+
+}  // namespace
+
+TEST_F(ZqBool, KgkCases)
+{
+    struct {
+        const char *name;
+        real x1, y1, x2, y2, r;
+        double a1, a2;
+        integer np, k1, k2;
+    } cases[] = {
+        // Quarter arc of radius 100 about the origin from 0 to 90 degrees.
+        {"through centre", -200, -200, 200, 200, 100, 0, 90, 3, 10, 11},
+        {"clockwise arc", -200, -200, 200, 200, -100, 90, 0, 3, 10, 11},
+        {"tangent", 0, 100, 100, 100, 100, 30, 150, 2, 15, 16},
+        {"outer band", 0, 100.05f, 100, 100.05f, 100, 30, 150, 2, 15, 16},
+        {"beyond band", -100, 100.1f, 100, 100.1f, 100, 30, 150, 0, 0, 0},
+        {"grazing inside", -100, 99.96f, 100, 99.96f, 100, 30, 150, 4, 15, 16},
+        {"far side only", 0, -50, 0, 150, 100, 30, 150, 3, 10, 11},
+    };
+    for (auto &cs : cases) {
+        IsResult o = linearc(cs.x1, cs.y1, cs.x2, cs.y2, 0, 0, cs.r, cs.a1, cs.a2);
+        ASSERT_EQ(o.np, cs.np) << cs.name;
+        if (!o.np) continue;
+        EXPECT_EQ(o.kpk[0], cs.k1) << cs.name;
+        EXPECT_EQ(o.kpk[o.np - 1], cs.k2) << cs.name;
+        if (cs.np == 3) {
+            EXPECT_EQ(o.kpk[1], 1);
+            EXPECT_EQ(o.kpi[1], 2);
+            // The crossing lies on the circle.
+            EXPECT_NEAR(std::hypot(o.x(2, 1), o.y(2, 1)), 100.f, 1e-3) << cs.name;
+            EXPECT_EQ(o.x(2, 1), o.x(2, 2));
+            // Entry and exit 0.1 / sin(angle) around it along the line.
+            EXPECT_LT(o.d(1, 1), o.d(2, 1));
+            EXPECT_GT(o.d(3, 1), o.d(2, 1));
+            EXPECT_LT(o.d(1, 2), o.d(3, 2));
+        }
+    }
+    // A line ending on the circle inside the span: its exit moved to its end.
+    IsResult e = linearc(0, 0, 0, 100, 0, 0, 100, 30, 150);
+    ASSERT_GE(e.np, 2);
+    EXPECT_GE(e.u(e.np, 1), 21);
+    EXPECT_LE(e.u(e.np, 1), 24);
+    EXPECT_NEAR(e.d(e.np, 1), 100.f, 1e-4);
+    // A point-like line 0.05 from the circle inside the span, and outside it.
+    IsResult p = linearc(0, 100.05f, 0.001f, 100.05f, 0, 0, 100, 30, 150);
+    ASSERT_EQ(p.np, 2);
+    EXPECT_EQ(p.u(1, 1), 11);
+    EXPECT_EQ(p.u(2, 1), 22);
+    EXPECT_EQ(p.u(1, 2), 3);
+    EXPECT_LT(p.d(1, 2), p.d(2, 2));
+    IsResult q = linearc(100.05f, 0, 100.05f, 0.001f, 0, 0, 100, 30, 150);
+    EXPECT_EQ(q.np, 0);
+    // A point-like arc gives what a point-like second line gives, its second
+    // row in the arc column being the arc's end.
+    real x1 = 0, y1 = 0, x2 = 10, y2 = 0, x3 = 5, y3 = 0.05f, x4 = 5.001f, y4 = 0.05f, mx = 5,
+         my = -100, r = 100;
+    IsResult a, b;
+    kgk_(&x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4, &mx, &my, &r, &a.np, a.xp, a.yp, a.db, a.kpk,
+         a.kpu, a.kpi);
+    kgg_(&x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4, &b.np, b.xp, b.yp, b.db, b.kpk, b.kpu, b.kpi);
+    ASSERT_EQ(a.np, 2);
+    ASSERT_EQ(b.np, 2);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(a.u(k, 1), b.u(k, 1));
+        EXPECT_NEAR(a.d(k, 1), b.d(k, 1), 1e-5);
+    }
+    EXPECT_EQ(a.x(2, 2), x4);
+}
+
+namespace {
+
+// Arc 1 about (m1x, m1y) of radius |r1| from angle a1 to a2, arc 2 likewise.
+IsResult arcarc(real m1x, real m1y, real r1, double a1, double a2, real m2x, real m2y, real r2,
+                double b1, double b2)
+{
+    IsResult o;
+    auto pt = [](real mx, real my, real r, double a, real &x, real &y) {
+        x = mx + std::fabs(r) * (real)std::cos(a * M_PI / 180);
+        y = my + std::fabs(r) * (real)std::sin(a * M_PI / 180);
+    };
+    real x1, y1, x2, y2, x3, y3, x4, y4;
+    pt(m1x, m1y, r1, a1, x1, y1);
+    pt(m1x, m1y, r1, a2, x2, y2);
+    pt(m2x, m2y, r2, b1, x3, y3);
+    pt(m2x, m2y, r2, b2, x4, y4);
+    kkk_(&x1, &y1, &x2, &y2, &m1x, &m1y, &r1, &x3, &y3, &x4, &y4, &m2x, &m2y, &r2, &o.np, o.xp,
+         o.yp, o.db, o.kpk, o.kpu, o.kpi);
+    return o;
+}
+
+}  // namespace
+
+TEST_F(ZqBool, KkkCases)
+{
+    real d = 100 * std::sqrt(2.f);
+    // Right-angle crossing well inside both arcs: two clean groups.
+    IsResult a = arcarc(0, 0, 100, -60, 60, d, 0, 100, 120, 240);
+    ASSERT_EQ(a.np, 6);
+    integer kinds[6] = {10, 1, 11, 10, 1, 11}, evs[6] = {1, 2, 1, 3, 4, 3};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(a.kpk[k], kinds[k]) << k;
+        EXPECT_EQ(a.kpi[k], evs[k]) << k;
+    }
+    EXPECT_NEAR(a.x(2, 1), 70.71f, 0.01f);
+    EXPECT_NEAR(std::fabs(a.y(2, 1)), 70.71f, 0.01f);
+    // The same with the second crossing outside arc 2: one group.
+    IsResult b = arcarc(0, 0, 100, -60, 60, d, 0, 100, 120, 180);
+    EXPECT_EQ(b.np, 3);
+    // Clockwise arcs give the same crossings.
+    IsResult c = arcarc(0, 0, -100, 60, -60, d, 0, -100, 240, 120);
+    EXPECT_EQ(c.np, 6);
+    struct {
+        const char *name;
+        real m1x, r1;
+        double a1, a2;
+        real m2x, r2;
+        double b1, b2;
+        integer np;
+    } cases[] = {
+        {"same circle", 0, 100, 0, 90, 0, 100, 45, 135, 2},
+        {"centres 0.05 apart", 0, 100, 0, 90, 0.05f, 100, 45, 135, 3},  // with the crossing near (0, 100)
+        {"concentric 10.05", 0, 10, 0, 90, 0, 10.05f, 0, 90, 2},
+        {"concentric 10.2", 0, 10, 0, 90, 0, 10.2f, 0, 90, 0},
+        {"apart r1+r2+0.1", 0, 100, -60, 60, 200.1f, 100, 120, 240, 0},
+        {"apart r1+r2+0.05", 0, 100, -60, 60, 200.05f, 100, 120, 240, 2},
+        {"inside touching", 0, 100, -60, 60, 50, 50, -60, 60, 2},
+    };
+    for (auto &cs : cases) {
+        IsResult o = arcarc(0, 0, cs.r1, cs.a1, cs.a2, cs.m2x, 0, cs.r2, cs.b1, cs.b2);
+        ASSERT_EQ(o.np, cs.np) << cs.name;
+        if (!o.np) continue;
+        EXPECT_EQ(o.kpk[0], 15) << cs.name;
+        EXPECT_EQ(o.kpk[o.np - 1], 16) << cs.name;
+    }
+    // Same circle: the run on arc 1 ends at its end, on arc 2 starts at its start.
+    IsResult s = arcarc(0, 0, 100, 0, 90, 0, 0, 100, 45, 135);
+    EXPECT_EQ(s.u(2, 1) / 10, 2);
+    EXPECT_EQ(s.u(1, 2) / 10, 1);
+    EXPECT_NEAR(s.x(1, 1), 100 * std::cos(M_PI / 4), 0.2f);
+    // A point-like arc 0.05 from the other arc inside its span.
+    real x1 = 100.05f, y1 = 0, x2 = 100.05f, y2 = 0.001f, m1x = 50, m1y = 0, r1 = 50.05f;
+    real x3 = 0, y3 = -100, x4 = 0, y4 = 100, m2x = 0, m2y = 0, r2 = 100;
+    x3 = 100 * std::cos(-M_PI / 4), y3 = 100 * std::sin(-M_PI / 4);
+    x4 = 100 * std::cos(M_PI / 4), y4 = 100 * std::sin(M_PI / 4);
+    IsResult p;
+    kkk_(&x1, &y1, &x2, &y2, &m1x, &m1y, &r1, &x3, &y3, &x4, &y4, &m2x, &m2y, &r2, &p.np, p.xp,
+         p.yp, p.db, p.kpk, p.kpu, p.kpi);
+    ASSERT_EQ(p.np, 2);
+    EXPECT_EQ(p.u(1, 1), 11);
+    EXPECT_EQ(p.u(2, 1), 22);
+}
+
+TEST_F(ZqBool, CollectionOfTwoSquares)
+{
+    Outline a, b;
+    square(a, 0, 0, 100);
+    square(b, 50, 50, 100);
+    ASSERT_EQ(load(a, 1), 0);
+    ASSERT_EQ(load(b, 2), 0);
+    ASSERT_EQ(prepare(), 0);
+    integer ista;
+    psecvk_(&ista);
+    ASSERT_EQ(ista, 0);
+    ASSERT_EQ(kont_.npu, 6);
+    integer kinds[6] = {10, 1, 11, 10, 1, 11}, evs[6] = {1, 2, 1, 3, 4, 3};
+    for (integer n = 1; n <= 6; ++n) {
+        EXPECT_EQ(KPCK(n, 1), kinds[n - 1]);
+        EXPECT_EQ(KPCK(n, 2), kinds[n - 1]);
+        EXPECT_EQ(KPCI(n, 1), evs[n - 1]);
+        EXPECT_EQ(KPCC(n, 1), 1);
+        EXPECT_EQ(KPCC(n, 2), 2);
+    }
+    EXPECT_EQ(kont_.nivm, 4);
+    // The crossings at (100, 50) and (50, 100).
+    EXPECT_NEAR(XPC(2, 1), 100, 1e-4);
+    EXPECT_NEAR(YPC(2, 1), 50, 1e-4);
+    EXPECT_NEAR(XPC(5, 2), 50, 1e-4);
+    EXPECT_NEAR(YPC(5, 2), 100, 1e-4);
+    EXPECT_EQ(KPCA(2, 1), 2);
+    EXPECT_EQ(KPCA(2, 2), 5);
+}
+
+TEST_F(ZqBool, CollectionSkipsFarAndTestsTouching)
+{
+    Outline a, b;
+    square(a, 0, 0, 100);
+    square(b, 500, 0, 100);
+    ASSERT_EQ(load(a, 1), 0);
+    ASSERT_EQ(load(b, 2), 0);
+    ASSERT_EQ(prepare(), 0);
+    for (integer j = 5; j <= 8; ++j) EXPECT_EQ(KDI(j), 0);
+    integer ista;
+    psecvk_(&ista);
+    EXPECT_EQ(kont_.npu, 0);
+    // Squares sharing an edge: the touching edge gives a contact run.
+    kont_reset();
+    kont_.ioutl = 1;
+    Outline c, d;
+    square(c, 0, 0, 100);
+    square(d, 100, 0, 100);
+    ASSERT_EQ(load(c, 1), 0);
+    ASSERT_EQ(load(d, 2), 0);
+    ASSERT_EQ(prepare(), 0);
+    psecvk_(&ista);
+    ASSERT_EQ(ista, 0);
+    ASSERT_GT(kont_.npu, 0);
+    bool run = false;
+    for (integer n = 1; n <= kont_.npu; ++n) run |= KPCK(n, 1) == 15;
+    EXPECT_TRUE(run);
+}
+
+TEST_F(ZqBool, CollectionOverflowFails)
+{
+    // Two combs of 600 teeth crossing each other: far more than 2,000 points.
+    Outline a, b;
+    a.add(12, 0, 0);
+    for (int i = 0; i < 600; ++i) {
+        a.add(13, (real)(10 * i + 5), 100);
+        a.add(13, (real)(10 * i + 10), 0);
+    }
+    a.add(13, 6000, -10);
+    a.add(13, 0, -10);
+    a.add(13, 0, 0);
+    b.add(12, 0, 50);
+    for (int i = 0; i < 600; ++i) {
+        b.add(13, (real)(10 * i + 5), -50);
+        b.add(13, (real)(10 * i + 10), 50);
+    }
+    b.add(13, 6000, 200);
+    b.add(13, 0, 200);
+    b.add(13, 0, 50);
+    ASSERT_EQ(load(a, 1), 0);
+    ASSERT_EQ(load(b, 2), 0);
+    ASSERT_EQ(prepare(), 0);
+    integer ista;
+    psecvk_(&ista);
+    EXPECT_EQ(ista, 1);
+    EXPECT_EQ(kont_.npu, 2001);
+}
+
+namespace {
+
+// Puts o into buffer A, copies it to B and forms the groups and passes.
+integer group(Outline &o)
+{
+    kont_.zqtota = o.n();
+    for (integer i = 0; i < o.n(); ++i) {
+        kont_.kekea[i] = o.k[i];
+        kont_.xxa[i] = o.x[i];
+        kont_.yya[i] = o.y[i];
+    }
+    integer ista;
+    ucabvk_(&ista);
+    if (ista) return ista;
+    csegvk_(&ista);
+    return ista;
+}
+
+}  // namespace
+
+TEST_F(ZqBool, GroupsAndPasses)
+{
+    // Outer with two holes, and a second part beside it: one pass, two groups.
+    Outline o;
+    square(o, 0, 0, 300);
+    square(o, 20, 20, 100, false);
+    square(o, 150, 150, 100, false);
+    square(o, 400, 0, 100);
+    ASSERT_EQ(group(o), 0);
+    EXPECT_EQ(kont_.nseg, 1);
+    EXPECT_EQ(kont_.kwseg[0], 3);
+    EXPECT_EQ(kont_.ksseg[1], 4);
+    EXPECT_EQ(kont_.iseg[0], 4);
+    EXPECT_EQ(kont_.nkb, 4);
+    EXPECT_EQ(kont_.kpa[3], 16);
+    // Two crossing squares: two passes.
+    kont_reset();
+    Outline c;
+    square(c, 0, 0, 100);
+    square(c, 50, 50, 100);
+    ASSERT_EQ(group(c), 0);
+    EXPECT_EQ(kont_.nseg, 2);
+    EXPECT_EQ(kont_.koseg[0], 1);
+    EXPECT_EQ(kont_.koseg[1], 2);
+    uschvk_(&(kont_.nseg));
+    EXPECT_EQ(kont_.zqtota, 5);
+    EXPECT_EQ(kont_.xxa[0], 50.f);
+    // A dot inside the box of an L-shaped contour but outside it: same pass.
+    kont_reset();
+    Outline l;
+    l.add(12, 0, 0);
+    l.add(13, 300, 0);
+    l.add(13, 300, 50);
+    l.add(13, 50, 50);
+    l.add(13, 50, 300);
+    l.add(13, 0, 300);
+    l.add(13, 0, 0);
+    square(l, 200, 200, 50);
+    ASSERT_EQ(group(l), 0);
+    EXPECT_EQ(kont_.nseg, 1);
+    EXPECT_TRUE(kont_.lpcmp[1]);
+    // An island inside a hole starts a group sharing the pass.
+    kont_reset();
+    Outline h;
+    square(h, 0, 0, 300);
+    square(h, 50, 50, 200, false);
+    square(h, 100, 100, 100);
+    ASSERT_EQ(group(h), 0);
+    EXPECT_EQ(kont_.nseg, 1);
+    EXPECT_EQ(kont_.ksseg[1], 3);
+    EXPECT_TRUE(kont_.lpcmp[1]);
+}

@@ -1,0 +1,210 @@
+// One-outline mode: buffer B with its contour list, contour groups (an outer
+// contour with its holes, or contours that may stay together) and passes of
+// groups whose boxes do not meet, and the move of one pass into buffer A.
+#include "kont.h"
+
+#include <cstring>
+
+using namespace kont;
+
+namespace {
+
+// Box of contour a inside the box of contour b widened by 1.0.
+bool boxinside(integer a, integer b)
+{
+    return XMNCO(a) >= XMNCO(b) - 1.f && XMXCO(a) <= XMXCO(b) + 1.f &&
+           YMNCO(a) >= YMNCO(b) - 1.f && YMXCO(a) <= YMXCO(b) + 1.f;
+}
+
+// Box of contour a meets the box of contour b widened by w.
+bool boxesmeet(integer a, integer b, real w)
+{
+    return boxmeet(XMNCO(a), XMXCO(a), XMNCO(b) - w, XMXCO(b) + w, YMNCO(a), YMXCO(a),
+                   YMNCO(b) - w, YMXCO(b) + w);
+}
+
+bool meet(integer a, integer b)
+{
+    integer it;
+    tescvk_(&a, &b, &it);
+    return it != 0;
+}
+
+// The probe point of contour c (start of its last segment) lies inside contour h.
+bool probeinside(integer c, integer h)
+{
+    integer in;
+    iniavk_(&XDI(LPCOI(c)), &YDI(LPCOI(c)), &h, &in);
+    return in == -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+int ucabvk_(integer *ista)
+{
+    *ista = 0;
+    std::memcpy(kont_.kekeb, kont_.kekea, sizeof kont_.kekeb);
+    std::memcpy(kont_.xxb, kont_.xxa, sizeof kont_.xxb);
+    std::memcpy(kont_.yyb, kont_.yya, sizeof kont_.yyb);
+    std::memcpy(kont_.hhb, kont_.hha, sizeof kont_.hhb);
+    kont_.zqtotb = kont_.zqtota;
+    kont_.nkb = 0;
+    integer n = kont_.zqtota;
+    if (n <= 1) return 0;
+    ZqA1<shortint> K{kont_.kekeb};
+    integer start = 1, cnt = 1;
+    auto list = [&](integer last) -> bool {
+        if (cnt <= 3) return true;
+        if (kont_.nkb >= KONT_MAXCO) return false;
+        ++kont_.nkb;
+        kont_.kpa[kont_.nkb - 1] = start;
+        kont_.kpe[kont_.nkb - 1] = last;
+        return true;
+    };
+    for (integer i = 2; i <= n; ++i) {
+        if (K(i) == 12) {
+            if (!list(i - 1)) {
+                *ista = 1;
+                return 0;
+            }
+            start = i;
+            cnt = 0;
+        }
+        if (K(i) >= 12 && K(i) <= 15) ++cnt;
+    }
+    if (!list(n)) *ista = 1;
+    return 0;
+}
+
+int tescvk_(integer *ico1, integer *ico2, integer *it)
+{
+    *it = 0;
+    integer c1 = *ico1, c2 = *ico2;
+    integer n1 = LPCOI(c1) - firstseg(c1), n2 = LPCOI(c2) - firstseg(c2);
+    integer a = n1 > n2 ? c1 : c2, b = a == c1 ? c2 : c1;
+    real bxn = XMNCO(b) - 1.f, bxx = XMXCO(b) + 1.f, byn = YMNCO(b) - 1.f, byx = YMXCO(b) + 1.f;
+    integer np, kpk[6], kpu[12], kpi[6], igr;
+    real xp[12], yp[12], db[12];
+    for (integer ja = firstseg(a); ja <= LPCOI(a); ++ja) {
+        real xn, xx, yn, yx;
+        segbox(ja, nextseg(ja, a), xn, xx, yn, yx);
+        if (!boxmeet(xn, xx, bxn, bxx, yn, yx, byn, byx)) continue;
+        xn -= 1.f;
+        xx += 1.f;
+        yn -= 1.f;
+        yx += 1.f;
+        for (integer jb = firstseg(b); jb <= LPCOI(b); ++jb) {
+            real tn, tx, un, ux;
+            segbox(jb, nextseg(jb, b), tn, tx, un, ux);
+            if (!boxmeet(tn, tx, xn, xx, un, ux, yn, yx)) continue;
+            intersect(ja, a, jb, b, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+            if (np > 0) {
+                *it = 1;
+                return 0;
+            }
+        }
+    }
+    return 0;
+}
+
+int csegvk_(integer *ista)
+{
+    *ista = 0;
+    kont_.nseg = 0;
+    kont_.nkb = 0;
+    integer ngp = 0, ngc = 0;
+    logical lec = 1;
+    hlgkvk_(&kont_.zqtota, kont_.kekea, kont_.xxa, kont_.yya, kont_.cca, kont_.ssa, kont_.gga,
+            &lec, &ngp, &ngc, ista);
+    if (*ista != 0) {
+        *ista = 1;
+        return 0;
+    }
+    LCOB(1) = LCOB(2) = ngc;
+    if (ngc <= 1) return 0;
+    kont_.iblank = 2;
+    inexvk_();
+    // Groups.
+    integer ng = 1;
+    kont_.ksseg[0] = kont_.kwseg[0] = 1;
+    kont_.lpcmp[0] = 0;
+    integer h = 1;
+    for (integer c = 2; c <= ngc; ++c) {
+        integer decide = 0;  // 0 join, 1 new group, 2 new group sharing with the one before
+        if (!boxinside(c, h) || meet(c, h)) {
+            decide = 1;
+        } else if (!probeinside(c, h)) {
+            decide = (boxinside(h, c) && probeinside(h, c)) ? 1 : 2;
+        } else {
+            for (integer j = h + 1; j <= c - 1 && decide == 0; ++j) {
+                if (!boxesmeet(j, c, 1.f)) continue;
+                if (meet(c, j)) decide = 1;
+                else if (boxinside(c, j) && probeinside(c, j)) decide = 2;
+                else if (boxinside(j, c) && probeinside(j, c)) decide = 1;
+            }
+        }
+        if (decide == 0) {
+            kont_.kwseg[ng - 1] = c;
+        } else {
+            ++ng;
+            kont_.ksseg[ng - 1] = kont_.kwseg[ng - 1] = c;
+            kont_.lpcmp[ng - 1] = decide == 2;
+            h = c;
+        }
+    }
+    // Passes: groups whose head boxes do not meet share one.
+    integer rem[KONT_MAXCO], nrem = ng;
+    for (integer g = 0; g < ng; ++g) rem[g] = g + 1;
+    integer nk = 0;
+    while (nrem > 0) {
+        bool deferred[KONT_MAXCO] = {};
+        for (integer a = 0; a < nrem; ++a) {
+            if (deferred[a]) continue;
+            integer gk = rem[a], hk = kont_.ksseg[gk - 1];
+            for (integer b = a + 1; b < nrem; ++b) {
+                if (deferred[b]) continue;
+                integer gl = rem[b], hl = kont_.ksseg[gl - 1];
+                if (!boxesmeet(hl, hk, 1.f)) continue;
+                if (hl == kont_.kwseg[gk - 1] + 1 && kont_.lpcmp[gl - 1]) continue;
+                deferred[b] = true;
+            }
+        }
+        integer nn = 0;
+        for (integer a = 0; a < nrem; ++a) {
+            if (deferred[a]) {
+                rem[nn++] = rem[a];
+                continue;
+            }
+            integer g = rem[a];
+            for (integer c = kont_.ksseg[g - 1]; c <= kont_.kwseg[g - 1]; ++c)
+                kont_.koseg[nk++] = c;
+        }
+        ++kont_.nseg;
+        kont_.iseg[kont_.nseg - 1] = nk;
+        nrem = nn;
+    }
+    return 0;
+}
+
+int uschvk_(integer *kseg)
+{
+    integer s = *kseg;
+    integer from = s > 1 ? kont_.iseg[s - 2] + 1 : 1, to = kont_.iseg[s - 1];
+    integer n = 0;
+    for (integer p = from; p <= to; ++p) {
+        integer c = kont_.koseg[p - 1];
+        for (integer i = kont_.kpa[c - 1]; i <= kont_.kpe[c - 1] && n < KONT_MAXPT; ++i) {
+            kont_.kekea[n] = kont_.kekeb[i - 1];
+            kont_.xxa[n] = kont_.xxb[i - 1];
+            kont_.yya[n] = kont_.yyb[i - 1];
+            ++n;
+        }
+    }
+    kont_.zqtota = n;
+    std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
+    return 0;
+}
+
+}  // extern "C"
