@@ -45,6 +45,19 @@ enum {
 // Callers treat 1..7999 as failure, 0 and 8000.. as success.
 inline bool TTFailed(int16_t status) { return status > 0 && status < 8000; }
 
+// The failure rule of every table reader (SfntExtInt...): after a failure
+// status the model pointer is null and nothing is held; what was built so far
+// is released. A warning (8000 and above) keeps the model.
+template <typename T> int16_t TTReadResult(int16_t status, T **pp, void (*release)(T **))
+{
+    if (TTFailed(status) && pp) {
+        if (*pp)
+            release(pp);
+        *pp = nullptr;
+    }
+    return status;
+}
+
 struct SfntDirEntry {
     uint8_t *ExtTable;   // raw big-endian bytes, padded with zeros to a multiple of 4
     uint32_t tag;

@@ -2,6 +2,18 @@
 // through a TTCursor: a read past the end of the data yields 0, marks the
 // cursor bad (sticky) and the reader then returns TT_SYNTAX_ERR. Bounds are
 // checked here once, not by hand in every reader.
+//
+// Expansion budget. Offsets may lead many times to the same data, so what a
+// reader builds or copies is not bounded by the table length. A read makes
+// its top cursor as a TTTableCursor, which holds the budget of the whole read:
+// factor x table length + floor bytes, by the table family's TTBudgetRule.
+// Every cursor taken from it (sub(), copies) shares that budget; readers
+// spend() the bytes they allocate or copy, and a read that overspends fails
+// with TT_SYNTAX_ERR. A public helper called on a cursor without a budget
+// (outside a whole-table read) gives it one of its own length (TTBudgetScope).
+//
+// The read state shared by the top cursor and its subs also keeps the offset
+// (from the start of the table) of the first read that failed, for messages.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -9,21 +21,88 @@
 #include "sfnt.h"
 #include "ttutil.h"
 
+// Budget of one read: factor x table length + floor bytes.
+struct TTBudgetRule {
+    uint32_t factor;
+    uint64_t floor;
+};
+// Bytes copied out of shared data (cmap subtables, name strings, AAT setting,
+// caret and track arrays, COLR layers, CPAL colours): the default.
+constexpr TTBudgetRule kTTBudgetCopies = {16, 65536};
+// Model blocks of the layout tables (GSUB, GPOS, GDEF), 16 bytes added per block.
+constexpr TTBudgetRule kTTBudgetLayout = {64, 64ull << 20};
+// Model blocks of GDEF: a smaller floor, as its caret lists are also listed
+// while read (thousands of ligatures naming one long list).
+constexpr TTBudgetRule kTTBudgetGdef = {64, 1ull << 20};
+// Model blocks of BASE (its device tables included).
+constexpr TTBudgetRule kTTBudgetBase = {64, 65536};
+// Glyph index arrays of the EBLC index subtables.
+constexpr TTBudgetRule kTTBudgetBitmap = {2, 4096};
+
+// State shared by all cursors of one read.
+struct TTReadState {
+    uint64_t left = 0;       // budget bytes not yet spent
+    uint32_t failAt = 0;     // table offset of the first failed read
+    bool failed = false;
+    bool overspent = false;
+
+    void init(TTBudgetRule rule, uint32_t length)
+    {
+        left = (uint64_t)rule.factor * length + rule.floor;
+        failAt = 0;
+        failed = overspent = false;
+    }
+};
+
 struct TTCursor {
     const uint8_t *base = nullptr;
     uint32_t len = 0;
     uint32_t pos = 0;
     bool bad = false;
+    uint32_t origin = 0;  // offset of base from the start of the table
+    uint32_t badAt = 0;   // table offset of this cursor's first failed read
+    TTReadState *state = nullptr; // budget and first failure of the read; null: none
 
     TTCursor() = default;
     TTCursor(const void *data, uint32_t length, uint32_t start = 0)
         : base(static_cast<const uint8_t *>(data)), len(data ? length : 0), pos(start)
     {
         if (start > len)
-            bad = true;
+            fail(start);
     }
 
     bool ok() const { return !bad; }
+    // Marks the cursor bad, keeping the table offset of the first failure
+    // (here and in the read state).
+    void fail(uint64_t at)
+    {
+        uint64_t abs = origin + at;
+        uint32_t a = abs > UINT32_MAX ? UINT32_MAX : (uint32_t)abs;
+        if (!bad)
+            badAt = a;
+        bad = true;
+        if (state && !state->failed) {
+            state->failed = true;
+            state->failAt = a;
+        }
+    }
+    // Takes bytes from the budget of the read; false (and nothing taken) when
+    // they exceed what is left or the cursor has no budget.
+    bool spend(uint64_t bytes) const
+    {
+        if (!state || state->overspent || bytes > state->left) {
+            if (state) {
+                state->overspent = true;
+                if (!state->failed) {
+                    state->failed = true;
+                    state->failAt = origin + (pos <= len ? pos : len);
+                }
+            }
+            return false;
+        }
+        state->left -= bytes;
+        return true;
+    }
     int16_t status() const { return bad ? (int16_t)TT_SYNTAX_ERR : (int16_t)0; }
     uint32_t remaining() const { return pos <= len ? len - pos : 0; }
 
@@ -31,7 +110,7 @@ struct TTCursor {
     bool need(uint64_t n)
     {
         if (bad || n > remaining()) {
-            bad = true;
+            fail(pos);
             return false;
         }
         return true;
@@ -42,7 +121,7 @@ struct TTCursor {
     bool inside(uint64_t offset, uint64_t n)
     {
         if (bad || offset > len || n > len - offset) {
-            bad = true;
+            fail(offset);
             return false;
         }
         return true;
@@ -51,7 +130,7 @@ struct TTCursor {
     bool seek(uint64_t p)
     {
         if (bad || p > len) {
-            bad = true;
+            fail(p);
             return false;
         }
         pos = (uint32_t)p;
@@ -119,22 +198,31 @@ struct TTCursor {
 
     // Cursor over [offset, offset + n) of this data (n = the rest when omitted),
     // positions relative to offset. Bad when the range is not inside the data.
+    // The sub cursor shares the read state (budget) of this one.
     TTCursor sub(uint64_t offset, uint64_t n = UINT64_MAX) const
     {
         TTCursor c;
-        if (bad || offset > len) {
+        c.state = state;
+        c.origin = origin;
+        if (bad) {
             c.bad = true;
+            c.badAt = badAt;
+            return c;
+        }
+        if (offset > len) {
+            c.fail(offset);
             return c;
         }
         uint64_t rest = len - offset;
         if (n == UINT64_MAX)
             n = rest;
         if (n > rest) {
-            c.bad = true;
+            c.fail(offset + rest);
             return c;
         }
         c.base = base + offset;
         c.len = (uint32_t)n;
+        c.origin = origin + (uint32_t)offset;
         return c;
     }
 
@@ -151,4 +239,47 @@ struct TTCursor {
             return 0;
         return (uint32_t)char4ToInt32(base + offset);
     }
+};
+
+// The top cursor of a read: holds the read state (budget and first failure)
+// that it and every cursor taken from it share. Not copyable: a copy as a
+// TTCursor (by value, sub()) shares the state, which lives as long as this.
+struct TTTableCursor : TTCursor {
+    TTReadState own;
+
+    TTTableCursor(const void *data, uint32_t length, TTBudgetRule rule = kTTBudgetCopies, uint32_t start = 0)
+        : TTCursor(data, length, start)
+    {
+        own.init(rule, len);
+        own.failed = bad;
+        own.failAt = badAt;
+        state = &own;
+    }
+    TTTableCursor(const TTTableCursor &) = delete;
+    TTTableCursor &operator=(const TTTableCursor &) = delete;
+};
+
+// Gives a cursor without a read state (a public helper called on its own,
+// outside a whole-table read) a budget of its own length for the scope's
+// life; a cursor that has one keeps it.
+struct TTBudgetScope {
+    TTCursor &c;
+    TTReadState own;
+    bool attached = false;
+
+    TTBudgetScope(TTCursor &cursor, TTBudgetRule rule) : c(cursor)
+    {
+        if (!c.state) {
+            own.init(rule, c.len);
+            c.state = &own;
+            attached = true;
+        }
+    }
+    ~TTBudgetScope()
+    {
+        if (attached)
+            c.state = nullptr;
+    }
+    TTBudgetScope(const TTBudgetScope &) = delete;
+    TTBudgetScope &operator=(const TTBudgetScope &) = delete;
 };

@@ -202,13 +202,13 @@ int16_t SfntExtIntStateTable(TTCursor *pc, SfntStateTable **ppState, uint32_t /*
     return c.status();
 }
 
-int16_t SfntExtIntBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length)
+static int16_t readBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length)
 {
     int16_t st;
     SfntBslnTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->format = c.u16();
     t->defaultBaseline = c.u16();
@@ -218,13 +218,13 @@ int16_t SfntExtIntBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length)
     return c.status();
 }
 
-int16_t SfntExtIntCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
+static int16_t readCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
 {
     int16_t st;
     SfntCvarTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->cvtCount = c.u16();
     uint16_t n = c.u16();
@@ -243,13 +243,13 @@ int16_t SfntExtIntCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
     return st ? st : c.status();
 }
 
-int16_t SfntExtIntFdsc(const uint8_t *p, SfntFdscTable **pp, uint32_t length)
+static int16_t readFdsc(const uint8_t *p, SfntFdscTable **pp, uint32_t length)
 {
     int16_t st;
     SfntFdscTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     uint32_t n = c.u32();
     t->array = records<fontDescriptor>(c, n, 8, st);
@@ -263,13 +263,13 @@ int16_t SfntExtIntFdsc(const uint8_t *p, SfntFdscTable **pp, uint32_t length)
     return c.status();
 }
 
-int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
+static int16_t readFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
 {
     int16_t st;
     SfntFeatTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     uint16_t nNames = c.u16(), nSets = c.u16();
     t->featureSetOffset = c.u32();
@@ -286,13 +286,10 @@ int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
         f.nameIndex = c.s16();
     }
     // Features may share setting arrays, but thousands naming one long array
-    // would copy it thousands of times: the copies together stay bounded.
-    uint64_t copies = 0;
-    const uint64_t maxCopies = 16ull * length + 65536;
+    // would copy it thousands of times: the copies are spent from the budget.
     for (uint32_t i = 0; i < nNames && !st; ++i) {
         SfntFeatureNameArray &f = t->pSfntFeatureNameArrays[i];
-        copies += 4ull * f.nSettings;
-        if (copies > maxCopies)
+        if (!c.spend(4ull * f.nSettings))
             return TT_SYNTAX_ERR;
         TTCursor s = c.sub(f.settingTable);
         f.pSfntSettingNameArrays = records<SfntSettingNameArray>(s, f.nSettings, 4, st);
@@ -319,8 +316,7 @@ int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
         s.pairOffset = v;
         if (!r.ok())
             return TT_SYNTAX_ERR;
-        copies += 4ull * s.pairCount;
-        if (copies > maxCopies)
+        if (!c.spend(4ull * s.pairCount))
             return TT_SYNTAX_ERR;
         TTCursor q = c.sub((uint32_t)v);
         s.pSfntSetPairs = records<SfntSettingPair>(q, s.pairCount, 4, st);
@@ -349,13 +345,13 @@ bool validSize(uint32_t s) { return s == 1 || s == 2 || s == 4; }
 
 } // namespace
 
-int16_t SfntExtIntFvar(const uint8_t *p, SfntFvarTable **pp, uint32_t length)
+static int16_t readFvar(const uint8_t *p, SfntFvarTable **pp, uint32_t length)
 {
     int16_t st;
     SfntFvarTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->offsetToData = c.u16();
     t->countSizePairs = c.u16();
@@ -430,13 +426,13 @@ int16_t SfntExtIntFvar(const uint8_t *p, SfntFvarTable **pp, uint32_t length)
     return st;
 }
 
-int16_t SfntExtIntGvar(const uint8_t *p, SfntGvarTable **pp, uint32_t length)
+static int16_t readGvar(const uint8_t *p, SfntGvarTable **pp, uint32_t length)
 {
     int16_t st;
     SfntGvarTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->flags = c.u16();
     t->glyphCount = c.u16();
@@ -582,13 +578,13 @@ int16_t entriesAtValues(const TTCursor &table, const SfntAatLookup &l, T **pentr
 
 } // namespace
 
-int16_t SfntExtIntJust(const uint8_t *p, SfntJustTable **pp, uint32_t length)
+static int16_t readJust(const uint8_t *p, SfntJustTable **pp, uint32_t length)
 {
     int16_t st;
     SfntJustTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->format = c.u16();
     t->horizOffset = c.u16();
@@ -602,27 +598,24 @@ int16_t SfntExtIntJust(const uint8_t *p, SfntJustTable **pp, uint32_t length)
     return st;
 }
 
-int16_t SfntExtIntLcar(const uint8_t *p, SfntLcarTable **pp, uint32_t length)
+static int16_t readLcar(const uint8_t *p, SfntLcarTable **pp, uint32_t length)
 {
     int16_t st;
     SfntLcarTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->format = c.u16();
     st = readLookup(c, &t->lookup);
     if (st)
         return st;
     // Glyphs may share caret lists, but thousands naming one long list would
-    // copy it thousands of times: the copies together stay bounded.
-    uint64_t copies = 0;
-    const uint64_t maxCopies = 16ull * length + 65536;
+    // copy it thousands of times: the copies are spent from the budget.
     return entriesAtValues(c, t->lookup, &t->entries, &t->numEntries, [&](TTCursor &e, SfntLigCClassEntry &x) {
         int16_t s = 0;
         uint16_t n = e.u16();
-        copies += 2ull * n;
-        if (copies > maxCopies)
+        if (!e.spend(2ull * n))
             return (int16_t)TT_SYNTAX_ERR;
         x.partials = records<int16_t>(e, n, 2, s);
         if (s)
@@ -634,13 +627,13 @@ int16_t SfntExtIntLcar(const uint8_t *p, SfntLcarTable **pp, uint32_t length)
     });
 }
 
-int16_t SfntExtIntOpbd(const uint8_t *p, SfntOpbdTable **pp, uint32_t length)
+static int16_t readOpbd(const uint8_t *p, SfntOpbdTable **pp, uint32_t length)
 {
     int16_t st;
     SfntOpbdTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->format = c.u16();
     st = readLookup(c, &t->lookup);
@@ -655,13 +648,13 @@ int16_t SfntExtIntOpbd(const uint8_t *p, SfntOpbdTable **pp, uint32_t length)
     });
 }
 
-int16_t SfntExtIntProp(const uint8_t *p, SfntPropTable **pp, uint32_t length)
+static int16_t readProp(const uint8_t *p, SfntPropTable **pp, uint32_t length)
 {
     int16_t st;
     SfntPropTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->format = c.u16();
     t->defaultprops = c.u16();
@@ -670,13 +663,13 @@ int16_t SfntExtIntProp(const uint8_t *p, SfntPropTable **pp, uint32_t length)
     return t->format ? readLookup(c, &t->lookup) : (int16_t)0;
 }
 
-int16_t SfntExtIntMort(const uint8_t *p, SfntMortTable **pp, uint32_t length)
+static int16_t readMort(const uint8_t *p, SfntMortTable **pp, uint32_t length)
 {
     int16_t st;
     SfntMortTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     uint32_t n = c.u32();
     // A chain takes at least 12 bytes.
@@ -757,8 +750,8 @@ int16_t readTrackData(const TTCursor &table, uint16_t offset, SfntTrackData *d)
     d->nTracks = nt;
     d->nSizes = ns;
     // Tracks may share value arrays, but not so many that the copies exceed
-    // the table many times over.
-    if (2ull * nt * ns > 16ull * table.len + 65536)
+    // the read's budget.
+    if (!table.spend(2ull * nt * ns))
         return TT_SYNTAX_ERR;
     for (uint32_t i = 0; i < nt; ++i) {
         d->trackTable[i].track = c.s32();
@@ -782,13 +775,13 @@ int16_t readTrackData(const TTCursor &table, uint16_t offset, SfntTrackData *d)
 
 } // namespace
 
-int16_t SfntExtIntTrak(const uint8_t *p, SfntTrakTable **pp, uint32_t length)
+static int16_t readTrak(const uint8_t *p, SfntTrakTable **pp, uint32_t length)
 {
     int16_t st;
     SfntTrakTable *t = newModel(pp, st);
     if (!t)
         return st;
-    TTCursor c(p, length);
+    TTTableCursor c(p, length);
     t->version = c.s32();
     t->format = c.u16();
     t->horizOffset = c.u16();
@@ -801,4 +794,54 @@ int16_t SfntExtIntTrak(const uint8_t *p, SfntTrakTable **pp, uint32_t length)
     if (!st && t->vertOffset)
         st = readTrackData(c, t->vertOffset, &t->vertData);
     return st;
+}
+
+// Public readers: on a failure nothing is handed out (the model read so far is released).
+int16_t SfntExtIntBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length)
+{
+    return TTReadResult(readBsln(p, pp, length), pp, SfntFreeIntBsln);
+}
+int16_t SfntExtIntCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
+{
+    return TTReadResult(readCvar(p, pp, length), pp, SfntFreeIntCvar);
+}
+int16_t SfntExtIntFdsc(const uint8_t *p, SfntFdscTable **pp, uint32_t length)
+{
+    return TTReadResult(readFdsc(p, pp, length), pp, SfntFreeIntFdsc);
+}
+int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
+{
+    return TTReadResult(readFeat(p, pp, length), pp, SfntFreeIntFeat);
+}
+int16_t SfntExtIntFvar(const uint8_t *p, SfntFvarTable **pp, uint32_t length)
+{
+    return TTReadResult(readFvar(p, pp, length), pp, SfntFreeIntFvar);
+}
+int16_t SfntExtIntGvar(const uint8_t *p, SfntGvarTable **pp, uint32_t length)
+{
+    return TTReadResult(readGvar(p, pp, length), pp, SfntFreeIntGvar);
+}
+int16_t SfntExtIntJust(const uint8_t *p, SfntJustTable **pp, uint32_t length)
+{
+    return TTReadResult(readJust(p, pp, length), pp, SfntFreeIntJust);
+}
+int16_t SfntExtIntLcar(const uint8_t *p, SfntLcarTable **pp, uint32_t length)
+{
+    return TTReadResult(readLcar(p, pp, length), pp, SfntFreeIntLcar);
+}
+int16_t SfntExtIntOpbd(const uint8_t *p, SfntOpbdTable **pp, uint32_t length)
+{
+    return TTReadResult(readOpbd(p, pp, length), pp, SfntFreeIntOpbd);
+}
+int16_t SfntExtIntProp(const uint8_t *p, SfntPropTable **pp, uint32_t length)
+{
+    return TTReadResult(readProp(p, pp, length), pp, SfntFreeIntProp);
+}
+int16_t SfntExtIntMort(const uint8_t *p, SfntMortTable **pp, uint32_t length)
+{
+    return TTReadResult(readMort(p, pp, length), pp, SfntFreeIntMort);
+}
+int16_t SfntExtIntTrak(const uint8_t *p, SfntTrakTable **pp, uint32_t length)
+{
+    return TTReadResult(readTrak(p, pp, length), pp, SfntFreeIntTrak);
 }

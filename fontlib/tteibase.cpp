@@ -1,7 +1,8 @@
 // BASE reader into the file-shaped model. Every offset and count is checked
 // against the table length (7006). Offsets may lead many times to the same
-// data, so the model's allocations are charged to a budget derived from the
-// table length: a small table cannot make the model grow without bound.
+// data, so the model's allocations (device tables included) are spent from
+// the read's budget (kTTBudgetBase): a small table cannot make the model grow
+// without bound.
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,8 +14,7 @@
 namespace {
 
 struct BaseReader {
-    TTCursor c;
-    uint64_t budget;
+    TTCursor c; // shares the read state of the top cursor
     int16_t st = 0;
 
     // Zeroed block of n elements, or null with the status set.
@@ -23,11 +23,10 @@ struct BaseReader {
         if (st)
             return nullptr;
         uint64_t bytes = (uint64_t)n * sizeof(T);
-        if (bytes > budget) {
+        if (!c.spend(bytes)) {
             st = TT_SYNTAX_ERR;
             return nullptr;
         }
-        budget -= bytes;
         T *p = static_cast<T *>(zynmalloc(bytes ? (size_t)bytes : 1));
         if (!p)
             st = TT_NO_MEM_AVAIL;
@@ -230,8 +229,8 @@ int16_t SfntExtIntBase(const uint8_t *base, SfntBaseTable **ppSfntBase, uint32_t
     *ppSfntBase = nullptr;
     if (!base || length < 8)
         return TT_SYNTAX_ERR;
-    BaseReader r{TTCursor(base, length), 64ull * length + 65536};
-    LayoutBudgetReset(length); // device tables are read by the layout reader
+    TTTableCursor top(base, length, kTTBudgetBase);
+    BaseReader r{top};
     SfntBaseTable *t = r.alloc<SfntBaseTable>(1);
     if (!t)
         return r.st;

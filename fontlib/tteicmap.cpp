@@ -65,22 +65,16 @@ static uint32_t be32(const uint8_t *p)
 
 // Body block of n bytes from the cursor, converted to host order in words of
 // `word` bytes (1: unchanged). A trailing part shorter than a word is copied.
-// Bytes the subtable copies of one cmap may take: records may share a
-// subtable, but thousands of records naming one large subtable would copy it
-// thousands of times.
-static uint64_t copyBudget(uint32_t lCmapTable)
-{
-    return 16ull * lCmapTable + 65536;
-}
-
-static int16_t readBody(TTCursor &c, uint32_t n, int word, uint8_t **ppcode, uint32_t *plcode, uint64_t *budget)
+// Records may share a subtable, but thousands of records naming one large
+// subtable would copy it thousands of times: the copies are spent from the
+// read's budget (kTTBudgetCopies).
+static int16_t readBody(TTCursor &c, uint32_t n, int word, uint8_t **ppcode, uint32_t *plcode)
 {
     *ppcode = nullptr;
     *plcode = 0;
     const uint8_t *src = c.take(n);
-    if (!src || n > *budget)
+    if (!src || !c.spend(n))
         return TT_SYNTAX_ERR;
-    *budget -= n;
     if (n == 0)
         return TT_OK;
     uint8_t *body = static_cast<uint8_t *>(zynmalloc(n));
@@ -151,11 +145,10 @@ int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap,
     *ppSfntCmap = nullptr;
     if (!pCmapTable)
         return TT_SYNTAX_ERR;
-    TTCursor c(pCmapTable, lCmapTable);
+    TTTableCursor c(pCmapTable, lCmapTable, kTTBudgetCopies);
     SfntCmapTable *pcmap = nullptr;
     uint32_t *offs = nullptr;
     int16_t st = readCmapHeader(c, &pcmap, &offs);
-    uint64_t budget = copyBudget(lCmapTable);
     for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i) {
         SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
         uint32_t avail = MaxSubtblLength(i, offs, pcmap->NumTables, lCmapTable);
@@ -202,7 +195,7 @@ int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap,
         }
         uint32_t hb = SfntCmapSubtabHeadBytes(psub->format);
         sc.seek(hb);
-        st = readBody(sc, psub->long_length - hb, bodyWordSize(psub->format), &psub->pcode, &psub->lcode, &budget);
+        st = readBody(sc, psub->long_length - hb, bodyWordSize(psub->format), &psub->pcode, &psub->lcode);
     }
     free(offs);
     if (st != TT_OK) {
@@ -277,11 +270,10 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
     *ppSfntCmap = nullptr;
     if (!pCmapTable)
         return TT_SYNTAX_ERR;
-    TTCursor c(pCmapTable, lCmapTable);
+    TTTableCursor c(pCmapTable, lCmapTable, kTTBudgetCopies);
     SfntCmapTable *pcmap = nullptr;
     uint32_t *offs = nullptr;
     int16_t st = readCmapHeader(c, &pcmap, &offs);
-    uint64_t budget = copyBudget(lCmapTable);
     for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i) {
         SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
         TTCursor rest = c.sub(offs[i]);
@@ -294,11 +286,10 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
         case 14: {
             psub->long_length = rest.u32at(2);
             if (!rest.ok() || psub->long_length < 10 || psub->long_length > rest.len ||
-                psub->long_length > budget) {
+                !rest.spend(psub->long_length)) {
                 st = TT_SYNTAX_ERR;
                 break;
             }
-            budget -= psub->long_length;
             st = readOldCmap14(rest.sub(0, psub->long_length), psub);
             break;
         }
@@ -319,7 +310,7 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
                 break;
             }
             rest.seek(16);
-            st = readBody(rest, psub->long_length - 16, 4, &psub->pcode, &psub->lcode, &budget);
+            st = readBody(rest, psub->long_length - 16, 4, &psub->pcode, &psub->lcode);
             break;
         }
         default: {
@@ -336,11 +327,10 @@ int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, ui
             }
             uint32_t n = psub->length - 6u;
             if (psub->format == 0 || psub->format == 2 || psub->format == 4 || psub->format == 6) {
-                st = readBody(rest, n, psub->format == 0 ? 1 : 2, &psub->pcode, &psub->lcode, &budget);
-            } else if (n > budget) {
+                st = readBody(rest, n, psub->format == 0 ? 1 : 2, &psub->pcode, &psub->lcode);
+            } else if (!rest.spend(n)) {
                 st = TT_SYNTAX_ERR;
             } else if (n) {
-                budget -= n;
                 // Bodies of other formats are not interpreted: a zeroed block.
                 psub->pcode = static_cast<uint8_t *>(zynmalloc(n));
                 if (!psub->pcode)

@@ -69,15 +69,15 @@ int16_t SfntExtIntColr2(const uint8_t *pColr, SfntColrTable2 **ppColr, uint32_t 
     size_t nBase = t1->BaseGlyphRecords.count;
     st = ttSteStatus(ste_resize_sub(t2, 0, SfntColrTable2_info, nBase));
     // Glyphs may share layers, but thousands of glyphs naming one long range
-    // would copy it thousands of times: the copies together stay bounded.
-    uint64_t copies = 0, maxCopies = 4ull * t1->LayerRecords.count + (1u << 22);
+    // would copy it thousands of times: the copies (4 bytes a layer, as
+    // stored) are spent from the read's budget.
+    TTTableCursor c(pColr, length, kTTBudgetCopies);
     for (size_t i = 0; !st && i < nBase; ++i) {
         const SfntColrBaseGlyphRecord1 &r1 = t1->BaseGlyphRecords.entries[i];
         SfntColrBaseGlyphRecord2 &r2 = t2->BaseGlyphRecords.entries[i];
         r2.gid = r1.gid;
         // The glyph's layer range must lie inside the shared layer list.
-        copies += r1.numLayers;
-        if ((size_t)r1.firstLayerIndex + r1.numLayers > t1->LayerRecords.count || copies > maxCopies) {
+        if ((size_t)r1.firstLayerIndex + r1.numLayers > t1->LayerRecords.count || !c.spend(4ull * r1.numLayers)) {
             st = TT_SYNTAX_ERR;
             break;
         }

@@ -67,8 +67,10 @@ int16_t SfntExtIntCpal2(const uint8_t *pCpal, SfntCpalTable2 **ppCpal, uint32_t 
     uint16_t nEntries = t1->numPaletteEntries;
     st = ttSteStatus(ste_resize_sub(t2, 0, SfntCpalTable2_info, nPal));
     // Palettes may share colour records, but thousands of palettes of
-    // thousands of entries would expand a small table into gigabytes.
-    if (!st && (uint64_t)nPal * nEntries > 4ull * t1->colorRecords.count + (1u << 22))
+    // thousands of entries would expand a small table into gigabytes: the
+    // copies (4 bytes a colour, as stored) are spent from the read's budget.
+    TTTableCursor c(pCpal, length, kTTBudgetCopies);
+    if (!st && !c.spend(4ull * nPal * nEntries))
         st = TT_SYNTAX_ERR;
     for (size_t i = 0; !st && i < nPal; ++i) {
         uint16_t first = t1->colorRecordIndices.entries[i];

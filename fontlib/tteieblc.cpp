@@ -37,19 +37,10 @@ void readLineMetrics(TTCursor &c, sbitLineMetrics *m)
     m->pad2 = c.s8();
 }
 
-// Takes bytes of copied arrays from the budget; false when it is spent.
-bool spend(uint64_t *budget, uint64_t bytes)
-{
-    if (bytes > *budget)
-        return false;
-    *budget -= bytes;
-    return true;
-}
-
 // Reads one index subtable (header and body) at c's position. The arrays it
-// copies are taken from *budget: subtables named by many entries would
-// otherwise be copied again for each.
-int16_t readSubtable(TTCursor c, const indexSubTableArray &a, indexSubHeader *h, uint64_t *budget)
+// copies are spent from the read's budget: subtables named by many entries
+// would otherwise be copied again for each.
+int16_t readSubtable(TTCursor c, const indexSubTableArray &a, indexSubHeader *h)
 {
     h->indexFormat = c.u16();
     h->imageFormat = c.u16();
@@ -59,7 +50,7 @@ int16_t readSubtable(TTCursor c, const indexSubTableArray &a, indexSubHeader *h,
     uint32_t n = (uint32_t)a.lastGlyphIndex - a.firstGlyphIndex + 2;
     switch (h->indexFormat) {
     case 1:
-        if (!c.fits(n, 4) || !spend(budget, 4ull * n))
+        if (!c.fits(n, 4) || !c.spend(4ull * n))
             return TT_SYNTAX_ERR;
         h->indST1 = static_cast<indexSubTable1 *>(zynmalloc(sizeof(indexSubTable1)));
         if (!h->indST1 || !(h->indST1->offsetArray = static_cast<uint32_t *>(zynmalloc(4 * n))))
@@ -68,7 +59,7 @@ int16_t readSubtable(TTCursor c, const indexSubTableArray &a, indexSubHeader *h,
             h->indST1->offsetArray[i] = c.u32();
         break;
     case 3:
-        if (!c.fits(n, 2) || !spend(budget, 2ull * n))
+        if (!c.fits(n, 2) || !c.spend(2ull * n))
             return TT_SYNTAX_ERR;
         h->indST3 = static_cast<indexSubTable3 *>(zynmalloc(sizeof(indexSubTable3)));
         if (!h->indST3 || !(h->indST3->offsetArray = static_cast<uint16_t *>(zynmalloc(2 * n))))
@@ -91,7 +82,7 @@ int16_t readSubtable(TTCursor c, const indexSubTableArray &a, indexSubHeader *h,
         b->imageSize = c.u32();
         readBigMetrics(c, &b->bigMetrics);
         uint32_t g = c.u32();
-        if (!c.fits(g, 2) || !spend(budget, 2ull * g))
+        if (!c.fits(g, 2) || !c.spend(2ull * g))
             return TT_SYNTAX_ERR;
         b->glyphCodeArray = static_cast<uint16_t *>(zynmalloc(2 * (size_t)g));
         if (!b->glyphCodeArray)
@@ -200,7 +191,7 @@ int16_t SfntExtIntEblc(const uint8_t *pEblc, SfntEblcTable **ppEblc, uint32_t le
     if (!*ppEblc)
         return TT_NO_MEM_AVAIL;
     SfntEblcTable *t = *ppEblc;
-    TTCursor c(pEblc, pEblc ? length : 0);
+    TTTableCursor c(pEblc, pEblc ? length : 0, kTTBudgetBitmap);
     t->version = c.s32();
     uint32_t numSizes = c.u32();
     int16_t st = c.status();
@@ -216,7 +207,7 @@ int16_t SfntExtIntEblc(const uint8_t *pEblc, SfntEblcTable **ppEblc, uint32_t le
     // Sound tables copy each array once, and the glyph ranges of a strike do
     // not overlap; strikes and entries that all name the same data would make
     // a small table fill gigabytes.
-    uint64_t budget = 2ull * length + 4096, glyphsAll = 0;
+    uint64_t glyphsAll = 0;
     for (uint32_t i = 0; !st && i < numSizes; ++i) {
         bitmapSizeTable &s = t->subTables[i];
         TTCursor r = c.sub(8 + 48ull * i, 48);
@@ -262,7 +253,7 @@ int16_t SfntExtIntEblc(const uint8_t *pEblc, SfntEblcTable **ppEblc, uint32_t le
         }
         for (uint32_t k = 0; !st && k < n; ++k) {
             TTCursor sub = c.sub((uint64_t)s.indexSubTableArrayOffset + s.indSTA[k].additionalOffsetToIndexSubtable);
-            st = sub.ok() ? readSubtable(sub, s.indSTA[k], &s.indSHD[k], &budget) : (int16_t)TT_SYNTAX_ERR;
+            st = sub.ok() ? readSubtable(sub, s.indSTA[k], &s.indSHD[k]) : (int16_t)TT_SYNTAX_ERR;
         }
     }
     if (st)

@@ -8,6 +8,7 @@
 
 int16_t ExtIntAttachPointTable(TTCursor c, AttachPointTable *pAPT)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     pAPT->PointCount = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
@@ -16,6 +17,7 @@ int16_t ExtIntAttachPointTable(TTCursor c, AttachPointTable *pAPT)
 
 int16_t fillCaretValueTable(TTCursor c, CaretValueTable *pCVT)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     pCVT->CaretValueFormat = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
@@ -48,6 +50,7 @@ int16_t fillCaretValueTable(TTCursor c, CaretValueTable *pCVT)
 
 int16_t fillLigGlyph(TTCursor c, LigGlyph *pLG)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     pLG->CaretCount = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
@@ -56,7 +59,7 @@ int16_t fillLigGlyph(TTCursor c, LigGlyph *pLG)
         return st;
     for (uint16_t i = 0; i < pLG->CaretCount; ++i)
         printf("Offset CaretValueOff # %d is %d\n", i, pLG->CaretValueOff[i]);
-    if (int16_t st = LayoutNew(&pLG->pCarValTab, pLG->CaretCount))
+    if (int16_t st = LayoutNew(c, &pLG->pCarValTab, pLG->CaretCount))
         return st;
     for (uint16_t i = 0; i < pLG->CaretCount; ++i) {
         TTCursor v = c.sub(pLG->CaretValueOff[i]);
@@ -70,7 +73,8 @@ int16_t fillLigGlyph(TTCursor c, LigGlyph *pLG)
 
 int16_t fillLigCaretListTable(TTCursor c, LigCaretListTable **ppLCLT)
 {
-    if (int16_t st = LayoutNew(ppLCLT))
+    TTBudgetScope budget(c, kTTBudgetLayout);
+    if (int16_t st = LayoutNew(c, ppLCLT))
         return st;
     LigCaretListTable *t = *ppLCLT;
     t->CoverageOff = c.u16();
@@ -79,7 +83,7 @@ int16_t fillLigCaretListTable(TTCursor c, LigCaretListTable **ppLCLT)
         return TT_SYNTAX_ERR;
     if (!t->LigGlyphCount)
         return 0;
-    if (int16_t st = LayoutNew(&t->pCoverageTable))
+    if (int16_t st = LayoutNew(c, &t->pCoverageTable))
         return st;
     TTCursor cov = c.sub(t->CoverageOff);
     if (!cov.ok())
@@ -88,17 +92,14 @@ int16_t fillLigCaretListTable(TTCursor c, LigCaretListTable **ppLCLT)
         return st;
     if (int16_t st = LayoutReadWords(c, t->LigGlyphCount, &t->LigGlyphOff))
         return st;
-    if (int16_t st = LayoutNew(&t->pLigGlyph, t->LigGlyphCount))
+    if (int16_t st = LayoutNew(c, &t->pLigGlyph, t->LigGlyphCount))
         return st;
     // Ligatures may share caret lists, but thousands naming one long list
-    // would read it thousands of times: the carets together stay bounded.
-    uint64_t carets = 0, maxCarets = 8ull * c.len + 65536;
+    // would read it thousands of times: the caret records are model blocks
+    // charged to the read's budget.
     for (uint16_t i = 0; i < t->LigGlyphCount; ++i) {
         TTCursor g = c.sub(t->LigGlyphOff[i]);
         if (!g.ok())
-            return TT_SYNTAX_ERR;
-        carets += g.u16at(0);
-        if (!g.ok() || carets > maxCarets)
             return TT_SYNTAX_ERR;
         if (int16_t st = fillLigGlyph(g, &t->pLigGlyph[i]))
             return st;
@@ -108,16 +109,17 @@ int16_t fillLigCaretListTable(TTCursor c, LigCaretListTable **ppLCLT)
 
 int16_t fillMarkGlyphSetsTable(TTCursor c, MarkGlyphSetsTable **ppMGST)
 {
-    if (int16_t st = LayoutNew(ppMGST))
+    TTBudgetScope budget(c, kTTBudgetLayout);
+    if (int16_t st = LayoutNew(c, ppMGST))
         return st;
     MarkGlyphSetsTable *t = *ppMGST;
     t->MarkSetTableFormat = c.u16();
     t->MarkSetCount = c.u16();
     if (!c.ok() || !c.fits(t->MarkSetCount, 4))
         return TT_SYNTAX_ERR;
-    if (int16_t st = LayoutNew(&t->pCoverageOff, t->MarkSetCount))
+    if (int16_t st = LayoutNew(c, &t->pCoverageOff, t->MarkSetCount))
         return st;
-    if (int16_t st = LayoutNew(&t->pCoverageTab, t->MarkSetCount))
+    if (int16_t st = LayoutNew(c, &t->pCoverageTab, t->MarkSetCount))
         return st;
     for (uint16_t i = 0; i < t->MarkSetCount; ++i)
         t->pCoverageOff[i] = c.u32();
@@ -152,7 +154,7 @@ int16_t readAttachList(const TTCursor &c, uint16_t off, AttachListTable *a)
         return TT_SYNTAX_ERR;
     if (int16_t st = LayoutReadWords(l, a->GlyphCount, &a->AttachPoint))
         return st;
-    if (int16_t st = LayoutNew(&a->pAttachPointTable, a->GlyphCount))
+    if (int16_t st = LayoutNew(c, &a->pAttachPointTable, a->GlyphCount))
         return st;
     for (uint16_t i = 0; i < a->GlyphCount; ++i) {
         TTCursor p = l.sub(a->AttachPoint[i]);
@@ -161,7 +163,7 @@ int16_t readAttachList(const TTCursor &c, uint16_t off, AttachListTable *a)
         if (int16_t st = ExtIntAttachPointTable(p, &a->pAttachPointTable[i]))
             return st;
     }
-    if (int16_t st = LayoutNew(&a->pCoverageTable))
+    if (int16_t st = LayoutNew(c, &a->pCoverageTable))
         return st;
     TTCursor cov = l.sub(a->CoverageOff);
     if (!cov.ok())
@@ -178,11 +180,10 @@ int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t le
     *ppGdef = nullptr;
     if (!pGdef)
         return TT_SYNTAX_ERR;
-    LayoutBudgetReset(length);
+    TTTableCursor c(pGdef, length, kTTBudgetGdef);
     SfntGdefTable *t = nullptr;
-    if (int16_t st = LayoutNew(&t))
+    if (int16_t st = LayoutNew(c, &t))
         return st;
-    TTCursor c(pGdef, length);
     t->Version = c.u32();
     t->GlyphClassDefOff = c.u16();
     t->AttachListOff = c.u16();

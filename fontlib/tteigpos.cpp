@@ -13,16 +13,19 @@ int16_t SfntExtIntGpos(const uint8_t *pGposBuf, SfntGposTable **ppSfntGpos, uint
 
 int16_t fillLookupListTableGpos(TTCursor c, LookupListTable *pLLT)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadLookupList(c, pLLT, fillSubTableGpos);
 }
 
 int16_t fillLookupTableGpos(TTCursor c, LookupTable *pLT)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadLookup(c, pLT, fillSubTableGpos);
 }
 
 int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     switch (LookupType) {
     case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
         return fillSingleAdjPosSubTab(c, pSTS);
@@ -66,10 +69,11 @@ int32_t NumOfValsInValueRecord(uint16_t ValueFormat)
 
 int16_t fillValueRecord(TTCursor &c, const TTCursor &sub, uint16_t ValueFormat, ValueRecord *pV)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     int32_t n = NumOfValsInValueRecord(ValueFormat);
     if (!c.fits((uint32_t)n, 2))
         return TT_SYNTAX_ERR;
-    int16_t st = LayoutNew(&pV->Val, (size_t)n);
+    int16_t st = LayoutNew(c, &pV->Val, (size_t)n);
     if (st)
         return st;
     int k = 0;
@@ -79,7 +83,7 @@ int16_t fillValueRecord(TTCursor &c, const TTCursor &sub, uint16_t ValueFormat, 
         pV->Val[k] = c.s16();
         if (b >= 4 && pV->Val[k]) {
             DeviceTable **pd = &pV->pDevice[b - 4];
-            if ((st = LayoutNew(pd)) != 0)
+            if ((st = LayoutNew(c, pd)) != 0)
                 return st;
             if ((st = (int16_t)ExtIntDeviceTable(LayoutAt(sub, (uint16_t)pV->Val[k]), *pd)) != 0)
                 return st;
@@ -91,6 +95,7 @@ int16_t fillValueRecord(TTCursor &c, const TTCursor &sub, uint16_t ValueFormat, 
 
 int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -98,7 +103,7 @@ int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     int16_t st;
     if (pSTS->SubstFormat == 1) {
         SingleAdjustPos1SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         p->ValueFormat = c.u16();
@@ -106,13 +111,13 @@ int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
             return TT_SYNTAX_ERR;
         if ((st = LayoutNewCoverageAt(sub, p->Coverage, &p->CoverageTab)) != 0)
             return st;
-        if ((st = LayoutNew(&p->Value)) != 0)
+        if ((st = LayoutNew(c, &p->Value)) != 0)
             return st;
         return fillValueRecord(c, sub, p->ValueFormat, p->Value);
     }
     if (pSTS->SubstFormat == 2) {
         SingleAdjustPos2SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         p->ValueFormat = c.u16();
@@ -136,6 +141,7 @@ int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
 
 int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     uint16_t covOff = c.u16();
@@ -144,7 +150,7 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     int16_t st;
     if (pSTS->SubstFormat == 1) {
         PairPositionFormat1Subtable *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->Coverage = covOff;
         if ((st = LayoutNewCoverageAt(sub, covOff, &p->CoverageTab)) != 0)
@@ -158,7 +164,7 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
             return TT_SYNTAX_ERR;
         if ((st = LayoutReadWords(c, n, &p->PairSet)) != 0)
             return st;
-        if ((st = LayoutNew(&p->PairSetTab, n)) != 0)
+        if ((st = LayoutNew(c, &p->PairSetTab, n)) != 0)
             return st;
         p->PairSetCount = n;
         uint32_t recBytes = 2 + 2u * (NumOfValsInValueRecord(p->ValueFormat1) + NumOfValsInValueRecord(p->ValueFormat2));
@@ -174,7 +180,7 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
             for (uint16_t k = 0; k < nv; k++) {
                 PairValueRecord *r = &ps->PairValueRec[k];
                 r->SecondGlyph = sc.u16();
-                if ((st = LayoutNew(&r->Value1)) != 0 || (st = LayoutNew(&r->Value2)) != 0)
+                if ((st = LayoutNew(c, &r->Value1)) != 0 || (st = LayoutNew(c, &r->Value2)) != 0)
                     return st;
                 if ((st = fillValueRecord(sc, sub, p->ValueFormat1, r->Value1)) != 0 ||
                     (st = fillValueRecord(sc, sub, p->ValueFormat2, r->Value2)) != 0)
@@ -185,7 +191,7 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 2) {
         PairPositionFormat2Subtable *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->PosFormat = 2;
         p->Coverage = covOff;
@@ -203,11 +209,11 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
         uint32_t recBytes = 2u * (NumOfValsInValueRecord(p->ValueFormat1) + NumOfValsInValueRecord(p->ValueFormat2));
         if (!c.fits((uint64_t)n1 * n2, recBytes))
             return TT_SYNTAX_ERR;
-        if ((st = LayoutNew(&p->pClass1Record, n1)) != 0)
+        if ((st = LayoutNew(c, &p->pClass1Record, n1)) != 0)
             return st;
         p->Class1Count = n1;
         for (uint16_t i = 0; i < n1; i++) {
-            if ((st = LayoutNew(&p->pClass1Record[i].pClass2Record, n2)) != 0)
+            if ((st = LayoutNew(c, &p->pClass1Record[i].pClass2Record, n2)) != 0)
                 return st;
         }
         p->Class2Count = n2;
@@ -234,6 +240,7 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
 
 int16_t get_anchor_table_values_new(TTCursor c, AnchorTable *pA)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor a = c;
     pA->AnchorFormat = c.u16();
     if (!c.ok())
@@ -255,7 +262,7 @@ int16_t get_anchor_table_values_new(TTCursor c, AnchorTable *pA)
     if (!c.ok())
         return TT_SYNTAX_ERR;
     int16_t st;
-    if ((st = LayoutNew(&pA->pXDeviceTable)) != 0 || (st = LayoutNew(&pA->pYDeviceTable)) != 0)
+    if ((st = LayoutNew(c, &pA->pXDeviceTable)) != 0 || (st = LayoutNew(c, &pA->pYDeviceTable)) != 0)
         return st;
     if (pA->XDeviceTable && (st = (int16_t)ExtIntDeviceTable(LayoutAt(a, pA->XDeviceTable), pA->pXDeviceTable)))
         return st;
@@ -273,6 +280,7 @@ static int16_t readAnchor(const TTCursor &base, uint16_t off, AnchorTable *pA)
 
 int16_t ExtIntGposCursivePosFormat1Subtable(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -280,7 +288,7 @@ int16_t ExtIntGposCursivePosFormat1Subtable(TTCursor c, SubTableStruct *pSTS)
     if (pSTS->SubstFormat != 1)
         return TT_UNSUPPORTED_FORMAT_ERR; // an empty slot; the rest of the table is read
     CursivePosFormat1SubTable *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(c, pSTS, &p);
     if (st)
         return st;
     p->PosFormat = 1;
@@ -368,12 +376,13 @@ static int16_t readMarkAttachHeader(TTCursor &c, const TTCursor &sub, uint16_t *
 
 int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     int16_t st;
     if (!markFormat1(c, pSTS, "fillMarkToBaseSubTab", &st))
         return st;
     MarkBasePosFormat1Subtable *p = nullptr;
-    if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+    if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
         return st;
     if ((st = readMarkAttachHeader(c, sub, &p->MarkCoverage, &p->pMarkCoverageTable, &p->BaseCoverage,
                                    &p->pBaseCoverageTable, &p->ClassCount, &p->MarkArray, &p->BaseArray)) != 0)
@@ -388,12 +397,12 @@ int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
         printf("Unexpected: pMBPF1S->BAT.BaseCount != num_vals_BaseCoverage %d %d\n", nb, (int)covered);
     if (!b.fits((uint64_t)nb * p->ClassCount, 2))
         return TT_SYNTAX_ERR;
-    if ((st = LayoutNew(&p->BAT.pBaseRecord, nb)) != 0)
+    if ((st = LayoutNew(c, &p->BAT.pBaseRecord, nb)) != 0)
         return st;
     p->BAT.BaseCount = nb;
     for (uint16_t i = 0; i < nb; i++) {
         BaseRecord *r = &p->BAT.pBaseRecord[i];
-        if ((st = LayoutNew(&r->pBaseAnchor, p->ClassCount)) != 0)
+        if ((st = LayoutNew(c, &r->pBaseAnchor, p->ClassCount)) != 0)
             return st;
         for (uint16_t k = 0; k < p->ClassCount; k++) {
             BaseAnchorStruct *a = &r->pBaseAnchor[k];
@@ -408,12 +417,13 @@ int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
 
 int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     int16_t st;
     if (!markFormat1(c, pSTS, "fillMarkToLigatureSubTab", &st))
         return st;
     MarkLigPosFormat1Subtable *p = nullptr;
-    if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+    if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
         return st;
     if ((st = readMarkAttachHeader(c, sub, &p->MarkCoverageOff, &p->pMarkCoverageTable, &p->LigCoverageOff,
                                    &p->pLigCoverageTable, &p->ClassCount, &p->MarkArrayOff, &p->LigArrayOff)) != 0)
@@ -428,7 +438,7 @@ int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
         printf("Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d\n", nl, (int)covered);
     if ((st = LayoutReadWords(l, nl, &p->LArrT.pLigAttOff)) != 0)
         return st;
-    if ((st = LayoutNew(&p->LArrT.pLigAttTab, nl)) != 0)
+    if ((st = LayoutNew(c, &p->LArrT.pLigAttTab, nl)) != 0)
         return st;
     p->LArrT.LigCount = nl;
     for (uint16_t i = 0; i < nl; i++) {
@@ -438,14 +448,14 @@ int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
         uint16_t nc = a.u16();
         if (!a.ok() || !a.fits((uint64_t)nc * p->ClassCount, 2))
             return TT_SYNTAX_ERR;
-        if ((st = LayoutNew(&t->pComponentRecord, nc)) != 0)
+        if ((st = LayoutNew(c, &t->pComponentRecord, nc)) != 0)
             return st;
         t->ComponentCount = nc;
         for (uint16_t k = 0; k < nc; k++) {
             ComponentRecord *r = &t->pComponentRecord[k];
             if ((st = LayoutReadWords(a, p->ClassCount, &r->LigAnchorOff)) != 0)
                 return st;
-            if ((st = LayoutNew(&r->pAnchor, p->ClassCount)) != 0)
+            if ((st = LayoutNew(c, &r->pAnchor, p->ClassCount)) != 0)
                 return st;
             for (uint16_t m = 0; m < p->ClassCount; m++)
                 if (r->LigAnchorOff[m] && (st = readAnchor(at, r->LigAnchorOff[m], &r->pAnchor[m])) != 0)
@@ -468,6 +478,7 @@ static int16_t ExtIntPosClassSetTable(TTCursor c, PosClassSetTable *s)
 
 int16_t fillContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -478,7 +489,7 @@ int16_t fillContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
     ContextPosFormat2Subtable *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(c, pSTS, &p);
     if (st)
         return st;
     p->PosFormat = 2;
@@ -499,6 +510,7 @@ static int16_t ExtIntChainPosClassSetTable(TTCursor c, ChainPosClassSetTable *s)
 
 int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -506,14 +518,14 @@ int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pST
     int16_t st;
     if (pSTS->SubstFormat == 2) {
         ContextChainedPosFormat2Subtable *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->PosFormat = 2;
         return LayoutReadChainClass(c, sub, GposChainClassFields(p), ExtIntChainPosClassSetTable);
     }
     if (pSTS->SubstFormat == 3) {
         ChainContextPosFormat3SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->PosFormat = 3;
         return LayoutReadChainCoverage(c, sub, GposChainCoverageFields(p));
@@ -524,6 +536,7 @@ int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pST
 
 int16_t fillPosTableExtension(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadExtension(c, pSTS, GPOS_LOOKUP_TYPE_EXTENSION, fillSubTableGpos, "tteigpos: unexpected format %d",
                                "<fillPosTableExtension> unknown Lookup Type: %d !\n");
 }

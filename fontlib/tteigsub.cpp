@@ -13,16 +13,19 @@ int16_t SfntExtIntGsub(const uint8_t *pGsubBuf, SfntGsubTable **ppSfntGsub, uint
 
 int16_t fillLookupListTable(TTCursor c, LookupListTable *pLLT)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadLookupList(c, pLLT, fillSubTableGsub);
 }
 
 int16_t fillLookupTable(TTCursor c, LookupTable *pLT)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadLookup(c, pLT, fillSubTableGsub);
 }
 
 int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     switch (LookupType) {
     case GSUB_LOOKUP_TYPE_SINGLE:
         return fillSubTableSingle(c, pSTS);
@@ -46,6 +49,7 @@ int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
 
 int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -53,7 +57,7 @@ int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
     int16_t st;
     if (pSTS->SubstFormat == 1) {
         SingleSubstFormat1SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         p->DeltaGlyphID = c.s16();
@@ -63,7 +67,7 @@ int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 2) {
         SingleSubstFormat2SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->Coverage = c.u16();
         uint16_t n = c.u16();
@@ -80,6 +84,7 @@ int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
 
 int16_t ExtIntSequenceTable(TTCursor c, SequenceTable *pST)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     uint16_t n = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
@@ -93,6 +98,7 @@ int16_t ExtIntSequenceTable(TTCursor c, SequenceTable *pST)
 
 int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -102,7 +108,7 @@ int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
         return 0;
     }
     MultipleSubstFormat1SubTable *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(c, pSTS, &p);
     if (st)
         return st;
     p->SubstFormat = 1;
@@ -112,7 +118,7 @@ int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
         return TT_SYNTAX_ERR;
     if ((st = LayoutReadWords(c, n, &p->Sequence)) != 0)
         return st;
-    if ((st = LayoutNew(&p->pSequenceTable, n)) != 0)
+    if ((st = LayoutNew(c, &p->pSequenceTable, n)) != 0)
         return st;
     p->SequenceCount = n;
     for (uint16_t i = 0; i < n; i++)
@@ -123,6 +129,7 @@ int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
 
 int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -133,7 +140,7 @@ int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
         return 0;
     }
     AlternateSubstFormat1SubTab *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(c, pSTS, &p);
     if (st)
         return st;
     p->Coverage = c.u16();
@@ -152,7 +159,7 @@ int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
                (int)covered, n);
     if ((st = LayoutReadWords(c, n, &p->AlternateSetOffs)) != 0)
         return st;
-    if ((st = LayoutNew(&p->AlternateSet, n)) != 0)
+    if ((st = LayoutNew(c, &p->AlternateSet, n)) != 0)
         return st;
     p->AlternateSetCount = n;
     for (uint16_t i = 0; i < n; i++) {
@@ -169,6 +176,7 @@ int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
 
 int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -179,7 +187,7 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
         return 1;
     }
     LigatureSubstFormat1SubTab *p = nullptr;
-    int16_t st = LayoutNewSlotRecord(pSTS, &p);
+    int16_t st = LayoutNewSlotRecord(c, pSTS, &p);
     if (st)
         return st;
     p->Coverage = c.u16();
@@ -190,7 +198,7 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
         return st;
     if ((st = LayoutReadWords(c, n, &p->LigatureSetOffs)) != 0)
         return st;
-    if ((st = LayoutNew(&p->LigatureSet, n)) != 0)
+    if ((st = LayoutNew(c, &p->LigatureSet, n)) != 0)
         return st;
     p->LigSetCount = n;
     for (uint16_t i = 0; i < n; i++) {
@@ -202,7 +210,7 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
             return TT_SYNTAX_ERR;
         if ((st = LayoutReadWords(sc, nl, &s->LigatureTableOffs)) != 0)
             return st;
-        if ((st = LayoutNew(&s->Ligature, nl)) != 0)
+        if ((st = LayoutNew(c, &s->Ligature, nl)) != 0)
             return st;
         s->LigatureCount = nl;
         for (uint16_t k = 0; k < nl; k++) {
@@ -215,7 +223,7 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
             uint16_t ncomp = cc > 1 ? (uint16_t)(cc - 1) : 0;
             if (!lc.fits(ncomp, 2))
                 return TT_SYNTAX_ERR;
-            if ((st = LayoutNew(&l->Component, cc)) != 0)
+            if ((st = LayoutNew(c, &l->Component, cc)) != 0)
                 return st;
             l->CompCount = cc;
             for (uint16_t m = 0; m < ncomp; m++)
@@ -227,16 +235,19 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
 
 int16_t ExtIntSubClassRuleTab(TTCursor c, SubClassRuleTab *r)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadClassRule(c, &r->GlyphCount, &r->Class, &r->SubstCount, &r->pSubstLookupRecord);
 }
 
 int16_t ExtIntSubClassSetTable(TTCursor c, SubClassSetTab *s)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadRuleSet(c, &s->SubClassRuleCnt, &s->SubClassRule, &s->pSubClassRuleTab, ExtIntSubClassRuleTab);
 }
 
 int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -248,14 +259,14 @@ int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 3) {
         ContextSubstFormat3SubTab *p = nullptr;
-        return LayoutNewSlotRecord(pSTS, &p);
+        return LayoutNewSlotRecord(c, pSTS, &p);
     }
     if (pSTS->SubstFormat != 2) {
         printf("Error: unknown CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
         return 1;
     }
     ContextSubstFormat2Subtable *p = nullptr;
-    if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+    if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
         return st;
     p->SubstFormat = 2;
     return LayoutReadContextClass(c, sub, GsubContextFields(p), ExtIntSubClassSetTable);
@@ -263,18 +274,21 @@ int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
 
 int16_t ExtIntChainSubClassRuleSubTable(TTCursor c, ChainSubClassRuleTable *r)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadChainClassRule(c, &r->BacktrackGlyphCount, &r->BackTrack, &r->InputGlyphCount, &r->Input,
                                     &r->LookaheadGlyphCount, &r->LookAhead, &r->SubstCount, &r->pSubstLookupRecord);
 }
 
 int16_t ExtIntChainSubClassSetTable(TTCursor c, ChainSubClassSetSubTable *s)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadRuleSet(c, &s->ChainSubClassRuleCnt, &s->pChainSubClassRuleOff, &s->pChainSubClassRuleSubTable,
                              ExtIntChainSubClassRuleSubTable);
 }
 
 int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     TTCursor sub = c;
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
@@ -286,14 +300,14 @@ int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
     }
     if (pSTS->SubstFormat == 2) {
         ChainContextSubstFormat2SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         p->SubstFormat = 2;
         return LayoutReadChainClass(c, sub, GsubChainClassFields(p), ExtIntChainSubClassSetTable);
     }
     if (pSTS->SubstFormat == 3) {
         ChainContextSubstFormat3SubTab *p = nullptr;
-        if ((st = LayoutNewSlotRecord(pSTS, &p)) != 0)
+        if ((st = LayoutNewSlotRecord(c, pSTS, &p)) != 0)
             return st;
         return LayoutReadChainCoverage(c, sub, GsubChainCoverageFields(p));
     }
@@ -303,6 +317,7 @@ int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
 
 int16_t fillSubTableExtension(TTCursor c, SubTableStruct *pSTS)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     return LayoutReadExtension(c, pSTS, GSUB_LOOKUP_TYPE_EXTENSION, fillSubTableGsub,
                                "tteigsub <fillSubTableExtension>: unexpected format %d\n",
                                "<fillSubTableExtension> GSUB unknown Extension Lookup Type: %d !\n");

@@ -50,7 +50,7 @@ static int16_t readName(const uint8_t *p, uint32_t length, SfntNamingTab **pp, b
     if (!t)
         return TT_NO_MEM_AVAIL;
     *pp = t;  // handed out at once; the empty table stays with the caller on 7015
-    TTCursor c(p, length);
+    TTTableCursor c(p, length, kTTBudgetCopies);
     if (!p || length < 2)
         return TT_NO_NAME_ERR;
     t->format = c.u16();
@@ -64,13 +64,11 @@ static int16_t readName(const uint8_t *p, uint32_t length, SfntNamingTab **pp, b
     }
     // Every string must lie inside the table before anything is built.
     // Records may share strings, but thousands naming one long string would
-    // copy it thousands of times: the copies together stay within a bound.
-    uint64_t copies = 0;
+    // copy it thousands of times: the copies are spent from the read's budget.
     for (uint32_t i = 0; i < count; i++) {
         uint32_t rec = 6 + 12 * i;
-        copies += c.u16at(rec + 8);
         if (!c.inside((uint64_t)stringOffset + c.u16at(rec + 10), c.u16at(rec + 8)) ||
-            copies > 16ull * length + 65536) {
+            !c.spend(c.u16at(rec + 8))) {
             SfntFreeIntName(pp);
             return TT_SYNTAX_ERR;
         }

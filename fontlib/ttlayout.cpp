@@ -19,33 +19,23 @@ bool LayoutReadOk(const TTCursor &c, int16_t *st)
     return *st == 0;
 }
 
-static uint64_t g_budget = UINT64_MAX;
-
-void LayoutBudgetReset(uint32_t tableLength)
-{
-    g_budget = (64ull << 20) + 64ull * tableLength;
-}
-
-int16_t LayoutAllocate(void **out, size_t bytes)
+int16_t LayoutAllocate(const TTCursor &c, void **out, size_t bytes)
 {
     *out = nullptr;
-    uint64_t charge = bytes + 16;
-    if (charge > g_budget) {
-        g_budget = 0;
+    if (!c.spend((uint64_t)bytes + 16))
         return TT_SYNTAX_ERR;
-    }
-    g_budget -= charge;
     *out = zynmalloc(bytes);
     return *out ? 0 : TT_NO_MEM_AVAIL;
 }
 
 int16_t LayoutReadWords(TTCursor &c, uint32_t count, uint16_t **out)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     *out = nullptr;
     if (!c.fits(count, 2))
         return TT_SYNTAX_ERR;
     uint16_t *a = nullptr;
-    if (int16_t st = LayoutNew(&a, count))
+    if (int16_t st = LayoutNew(c, &a, count))
         return st;
     for (uint32_t i = 0; i < count; i++)
         a[i] = c.u16();
@@ -55,6 +45,7 @@ int16_t LayoutReadWords(TTCursor &c, uint32_t count, uint16_t **out)
 
 int16_t fillLangSysTable(TTCursor c, LangSysTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     p->LookupOrder = c.u16();
     p->ReqFeatureIndex = c.u16();
     uint16_t n = c.u16();
@@ -68,6 +59,7 @@ int16_t fillLangSysTable(TTCursor c, LangSysTable *p)
 
 int16_t fillScriptTable(TTCursor c, ScriptTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     p->OffToDefLangSysTab = c.u16();
     uint16_t n = c.u16();
     int16_t st = 0;
@@ -89,6 +81,7 @@ int16_t fillScriptTable(TTCursor c, ScriptTable *p)
 
 int16_t fillScriptListTable(TTCursor c, ScriptListTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     uint16_t n = c.u16();
     int16_t st = 0;
     if (!LayoutReadOk(c, &st))
@@ -136,6 +129,7 @@ static const uint32_t SIZE_TAG = 0x73697A65u;
 
 int16_t fillFeatureParameters(TTCursor c, bool hasStart, uint32_t tag, FeatureParameters *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     memset(p, 0, sizeof *p);
     if (!hasStart)
         return 0;
@@ -149,7 +143,7 @@ int16_t fillFeatureParameters(TTCursor c, bool hasStart, uint32_t tag, FeaturePa
         uint16_t n = c.u16();
         if (!c.ok() || !c.fits(n, 3))
             return TT_SYNTAX_ERR;
-        if (int16_t st = LayoutNew(&p->character, n))
+        if (int16_t st = LayoutNew(c, &p->character, n))
             return st;
         p->charCount = n;
         for (uint16_t i = 0; i < n; i++)
@@ -169,6 +163,7 @@ int16_t fillFeatureParameters(TTCursor c, bool hasStart, uint32_t tag, FeaturePa
 
 int16_t fillFeatureTable(TTCursor c, FeatureRecord *pFR)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     FeatureTable *p = &pFR->FeatTable;
     p->FeatureParams = c.u16();
     uint16_t n = c.u16();
@@ -184,6 +179,7 @@ int16_t fillFeatureTable(TTCursor c, FeatureRecord *pFR)
 
 int16_t fillFeatureListTable(TTCursor c, FeatureListTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     uint16_t n = c.u16();
     int16_t st = 0;
     if (!LayoutReadOk(c, &st))
@@ -202,13 +198,14 @@ int16_t fillFeatureListTable(TTCursor c, FeatureListTable *p)
 
 int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     p->CoverageFormat = c.u16();
     int16_t st = 0;
     if (!LayoutReadOk(c, &st))
         return st;
     if (p->CoverageFormat == 1) {
         CoverageFormat1 *f = nullptr;
-        if ((st = LayoutNew(&f)) != 0)
+        if ((st = LayoutNew(c, &f)) != 0)
             return st;
         p->pCoverageTable = f;
         uint16_t n = c.u16();
@@ -218,7 +215,7 @@ int16_t fillCoverageTable(TTCursor c, CoverageTable *p)
             f->GlyphCount = n;
     } else if (p->CoverageFormat == 2) {
         CoverageFormat2 *f = nullptr;
-        if ((st = LayoutNew(&f)) != 0)
+        if ((st = LayoutNew(c, &f)) != 0)
             return st;
         p->pCoverageTable = f;
         uint16_t n = c.u16();
@@ -243,13 +240,14 @@ uint16_t ClassDefFormatOf(const void *pClassDef)
 
 int16_t ExtIntClassDefTab(TTCursor c, void **ppClassDef)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     uint16_t format = c.u16();
     int16_t st = 0;
     if (!LayoutReadOk(c, &st))
         return st;
     if (format == 1) {
         ClassDefFormat1Table *f = nullptr;
-        if ((st = LayoutNew(&f)) != 0)
+        if ((st = LayoutNew(c, &f)) != 0)
             return st;
         f->ClassFormat = 1;
         f->StartGlyph = c.u16();
@@ -267,7 +265,7 @@ int16_t ExtIntClassDefTab(TTCursor c, void **ppClassDef)
         *ppClassDef = f;
     } else if (format == 2) {
         ClassDefFormat2Table *f = nullptr;
-        if ((st = LayoutNew(&f)) != 0)
+        if ((st = LayoutNew(c, &f)) != 0)
             return st;
         f->ClassFormat = 2;
         uint16_t n = c.u16();
@@ -310,6 +308,7 @@ uint16_t NumShortsInDeviceTableValues(uint16_t numsizes, uint16_t DeltaFormat, i
 
 uint16_t ExtIntDeviceTable(TTCursor c, DeviceTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     p->StartSize = c.u16();
     p->EndSize = c.u16();
     p->DeltaFormat = c.u16();
@@ -380,7 +379,7 @@ static int16_t featureVariationsLength(TTCursor fv, uint32_t *length)
 
 int16_t LayoutNewCoverageAt(const TTCursor &sub, uint16_t off, CoverageTable **ppCT)
 {
-    int16_t st = LayoutNew(ppCT);
+    int16_t st = LayoutNew(sub, ppCT);
     return st ? st : fillCoverageTable(LayoutAt(sub, off), *ppCT);
 }
 
@@ -402,7 +401,7 @@ int16_t LayoutReadCoverageSequence(TTCursor &c, const TTCursor &sub, uint16_t *c
     int16_t st = LayoutReadWords(c, n, offs);
     if (st)
         return st;
-    if ((st = LayoutNew(tabs, n)) != 0)
+    if ((st = LayoutNew(c, tabs, n)) != 0)
         return st;
     *count = n;
     for (uint16_t i = 0; i < n; i++)
@@ -413,6 +412,7 @@ int16_t LayoutReadCoverageSequence(TTCursor &c, const TTCursor &sub, uint16_t *c
 
 int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     p->Version = (Fixed)c.u32();
     p->OffToScriptListTab = c.u16();
     p->OffToFeatListTab = c.u16();
@@ -446,6 +446,7 @@ int16_t LayoutReadHeader(TTCursor &c, SfntLayoutTable *p)
 
 int16_t LayoutReadLookup(TTCursor c, LookupTable *p, LayoutSubReader reader)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     p->LookupType = c.u16();
     p->LookupFlag = c.u16();
     uint16_t n = c.u16();
@@ -470,13 +471,14 @@ int16_t LayoutReadLookup(TTCursor c, LookupTable *p, LayoutSubReader reader)
 
 int16_t LayoutReadLookupList(TTCursor c, LookupListTable *p, LayoutSubReader reader)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     uint16_t n = c.u16();
     int16_t st = 0;
     if (!LayoutReadOk(c, &st))
         return st;
     if ((st = LayoutReadWords(c, n, &p->OffToLookupTables)) != 0)
         return st;
-    if ((st = LayoutNew(&p->pLookupTable, n)) != 0) {
+    if ((st = LayoutNew(c, &p->pLookupTable, n)) != 0) {
         fifa(&p->OffToLookupTables);
         return st;
     }
@@ -492,6 +494,7 @@ int16_t LayoutReadLookupList(TTCursor c, LookupListTable *p, LayoutSubReader rea
 int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, LayoutSubReader reader,
                             const char *badFormat, const char *badType)
 {
+    TTBudgetScope budget(c, kTTBudgetLayout);
     pSTS->SubstFormat = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
@@ -500,7 +503,7 @@ int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, 
         return 0;
     }
     ExtensionSubstFormat1SubTab *e = nullptr;
-    if (int16_t st = LayoutNew(&e))
+    if (int16_t st = LayoutNew(c, &e))
         return st;
     pSTS->pSubTable = e;
     e->ExtensionLookupType = c.u16();
@@ -511,7 +514,7 @@ int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, 
         printf(badType, e->ExtensionLookupType);
         return 0;
     }
-    if (int16_t st = LayoutNew(&e->pSTS))
+    if (int16_t st = LayoutNew(c, &e->pSTS))
         return st;
     TTCursor inner = c.sub(e->ExtensionOffset);
     if (!inner.ok())
@@ -1164,8 +1167,7 @@ int16_t LayoutReadTable(const uint8_t *buf, uint32_t length, SfntLayoutTable **p
     SfntLayoutTable *t = static_cast<SfntLayoutTable *>(zynmalloc(sizeof *t));
     if (!t)
         return TT_NO_MEM_AVAIL;
-    LayoutBudgetReset(length);
-    TTCursor c(buf, length);
+    TTTableCursor c(buf, length, kTTBudgetLayout);
     int16_t st = LayoutReadHeader(c, t);
     if (st == 0 && t->OffToLookupListTab)
         st = LayoutReadLookupList(LayoutAt(c, t->OffToLookupListTab), &t->LookLisTab, reader);

@@ -189,14 +189,15 @@ bool LayoutReadOk(const TTCursor &c, int16_t *st);
 // Reads count uint16 words at the cursor into a new array (count 0: a
 // one-byte block); 7006 when they do not fit, 7002 without memory.
 int16_t LayoutReadWords(TTCursor &c, uint32_t count, uint16_t **out);
-// Model allocations of a read are charged to a budget set from the table
-// length, so offsets that point many times at the same data cannot make a
-// small table expand without bound. Over budget gives TT_SYNTAX_ERR.
-void LayoutBudgetReset(uint32_t tableLength);
-int16_t LayoutAllocate(void **out, size_t bytes);
-template <typename T> int16_t LayoutNew(T **out, size_t count = 1)
+// Model blocks of a read are charged to the budget of the cursor's read
+// (16 bytes added per block), so offsets that point many times at the same
+// data cannot make a small table expand without bound. Over budget gives
+// TT_SYNTAX_ERR. The public readers below give a cursor without a budget one
+// of its own (kTTBudgetLayout over its length).
+int16_t LayoutAllocate(const TTCursor &c, void **out, size_t bytes);
+template <typename T> int16_t LayoutNew(const TTCursor &c, T **out, size_t count = 1)
 {
-    return LayoutAllocate(reinterpret_cast<void **>(out), count * sizeof(T));
+    return LayoutAllocate(c, reinterpret_cast<void **>(out), count * sizeof(T));
 }
 // New zeroed array of count records whose file form (recBytes each) must fit
 // behind the cursor.
@@ -205,7 +206,7 @@ template <typename T> int16_t LayoutRecords(TTCursor &c, uint32_t count, uint32_
     *out = nullptr;
     if (!c.fits(count, recBytes))
         return TT_SYNTAX_ERR;
-    return LayoutNew(out, count);
+    return LayoutNew(c, out, count);
 }
 // Cursor at offset off of the structure c begins (bad when off is past the end).
 inline TTCursor LayoutAt(const TTCursor &c, uint32_t off) { return c.sub(off); }

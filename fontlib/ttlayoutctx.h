@@ -12,9 +12,9 @@
 // ---------------------------------------------------------------- reading
 
 // New record of type T stored in the slot at once (so release finds it).
-template <typename T> int16_t LayoutNewSlotRecord(SubTableStruct *pSTS, T **pp)
+template <typename T> int16_t LayoutNewSlotRecord(const TTCursor &c, SubTableStruct *pSTS, T **pp)
 {
-    int16_t st = LayoutNew(pp);
+    int16_t st = LayoutNew(c, pp);
     if (st == 0)
         pSTS->pSubTable = *pp;
     return st;
@@ -105,7 +105,7 @@ int16_t LayoutReadRuleSet(TTCursor c, uint16_t *count, uint16_t **offs, Rule **r
     int16_t st = LayoutReadWords(c, n, offs);
     if (st)
         return st;
-    if ((st = LayoutNew(rules, n)) != 0)
+    if ((st = LayoutNew(c, rules, n)) != 0)
         return st;
     *count = n;
     for (uint16_t i = 0; i < n; i++)
@@ -123,7 +123,7 @@ template <typename Set> int16_t LayoutReadSetOffsets(TTCursor &c, uint16_t *setC
     int16_t st;
     if ((st = LayoutReadWords(c, n, setOffs)) != 0)
         return st;
-    if ((st = LayoutNew(sets, n)) != 0)
+    if ((st = LayoutNew(c, sets, n)) != 0)
         return st;
     *setCount = n;
     return 0;

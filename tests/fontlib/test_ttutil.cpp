@@ -108,3 +108,49 @@ TEST(TtCursor, BoundsAreSticky)
     EXPECT_EQ(e.u32at(4), 0u);
     EXPECT_FALSE(e.ok());
 }
+
+// One budget per read: set by the top cursor from the table length, shared by
+// every sub cursor and copy; a cursor without one gets its own in a scope.
+TEST(TtCursor, BudgetIsSharedBySubCursors)
+{
+    uint8_t data[100] = {};
+    TTTableCursor top(data, sizeof data, TTBudgetRule{2, 50}); // 250 bytes
+    TTCursor a = top.sub(10), b = a.sub(20);
+    EXPECT_TRUE(a.spend(100));
+    EXPECT_TRUE(b.spend(100));
+    TTCursor copy = top;
+    EXPECT_TRUE(copy.spend(50));
+    EXPECT_EQ(top.state->left, 0u);
+    EXPECT_FALSE(top.spend(1));
+    EXPECT_FALSE(a.spend(0)); // overspent stays overspent
+
+    TTCursor plain(data, sizeof data);
+    EXPECT_FALSE(plain.spend(1)); // no budget: nothing may be spent
+    {
+        TTBudgetScope scope(plain, TTBudgetRule{1, 0});
+        EXPECT_TRUE(plain.sub(50).spend(60));
+        EXPECT_FALSE(plain.spend(41));
+    }
+    EXPECT_EQ(plain.state, nullptr);
+}
+
+// The read state keeps the table offset of the first read that failed, also
+// when it failed in a sub cursor.
+TEST(TtCursor, FirstFailedReadOffset)
+{
+    uint8_t data[40] = {};
+    TTTableCursor top(data, sizeof data);
+    TTCursor s = top.sub(30);
+    EXPECT_EQ(s.origin, 30u);
+    s.skip(8);
+    s.u32(); // needs 4 bytes at 38
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(s.badAt, 38u);
+    EXPECT_TRUE(top.ok());
+    EXPECT_TRUE(top.own.failed);
+    EXPECT_EQ(top.own.failAt, 38u);
+    top.u16at(39); // a later failure does not replace the first
+    EXPECT_EQ(top.badAt, 39u);
+    EXPECT_EQ(top.own.failAt, 38u);
+    EXPECT_FALSE(top.sub(41).ok());
+}
