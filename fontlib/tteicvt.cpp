@@ -3,7 +3,7 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntCvt(const uint8_t *pCvtTable, SfntCvtTable **ppSfntCvt, uint32_t length)
+static int16_t readCvt(const uint8_t *pCvtTable, SfntCvtTable **ppSfntCvt, uint32_t length)
 {
     if (!ppSfntCvt)
         return TT_SYNTAX_ERR;
@@ -24,4 +24,10 @@ int16_t SfntExtIntCvt(const uint8_t *pCvtTable, SfntCvtTable **ppSfntCvt, uint32
             t->value[i] = c.s16();
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntCvt(const uint8_t *pCvtTable, SfntCvtTable **ppSfntCvt, uint32_t length)
+{
+    return TTReadResult(readCvt(pCvtTable, ppSfntCvt, length), ppSfntCvt, SfntFreeIntCvt);
 }

@@ -261,7 +261,7 @@ int16_t SfntExtIntEblc(const uint8_t *pEblc, SfntEblcTable **ppEblc, uint32_t le
     return st;
 }
 
-int16_t SfntExtIntEbdt(const uint8_t *pEbdt, SfntEbdtTable **ppEbdt, uint32_t length)
+static int16_t readEbdt(const uint8_t *pEbdt, SfntEbdtTable **ppEbdt, uint32_t length)
 {
     if (!ppEbdt)
         return TT_SYNTAX_ERR;
@@ -282,6 +282,12 @@ int16_t SfntExtIntEbdt(const uint8_t *pEbdt, SfntEbdtTable **ppEbdt, uint32_t le
     memcpy(t->bitmaps, pEbdt + 4, n);
     t->filled_len = t->alloc_len = n;
     return 0;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntEbdt(const uint8_t *pEbdt, SfntEbdtTable **ppEbdt, uint32_t length)
+{
+    return TTReadResult(readEbdt(pEbdt, ppEbdt, length), ppEbdt, SfntFreeIntEbdt);
 }
 
 int16_t SfntEblcSizeTableLoop(const bitmapSizeTable *pST, void *cntx, SfntEblcGlyphVisitor visit)

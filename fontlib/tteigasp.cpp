@@ -3,7 +3,7 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntGasp(const uint8_t *pGaspTable, SfntGaspTable **ppGasp, uint32_t length)
+static int16_t readGasp(const uint8_t *pGaspTable, SfntGaspTable **ppGasp, uint32_t length)
 {
     if (!ppGasp)
         return TT_SYNTAX_ERR;
@@ -28,6 +28,12 @@ int16_t SfntExtIntGasp(const uint8_t *pGaspTable, SfntGaspTable **ppGasp, uint32
         }
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntGasp(const uint8_t *pGaspTable, SfntGaspTable **ppGasp, uint32_t length)
+{
+    return TTReadResult(readGasp(pGaspTable, ppGasp, length), ppGasp, SfntFreeIntGasp);
 }
 
 int GaspCompare(const void *elem1, const void *elem2)

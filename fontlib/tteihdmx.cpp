@@ -3,8 +3,8 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntHdmx(const uint8_t *pHdmxTable, SfntHdmxTable **ppSfntHdmx, uint16_t NumGlyphs,
-                       uint32_t length)
+static int16_t readHdmx(const uint8_t *pHdmxTable, SfntHdmxTable **ppSfntHdmx, uint16_t NumGlyphs,
+                    uint32_t length)
 {
     if (!ppSfntHdmx)
         return TT_SYNTAX_ERR;
@@ -42,4 +42,11 @@ int16_t SfntExtIntHdmx(const uint8_t *pHdmxTable, SfntHdmxTable **ppSfntHdmx, ui
         c.bytes(r.width, NumGlyphs);
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntHdmx(const uint8_t *pHdmxTable, SfntHdmxTable **ppSfntHdmx, uint16_t NumGlyphs,
+                       uint32_t length)
+{
+    return TTReadResult(readHdmx(pHdmxTable, ppSfntHdmx, NumGlyphs, length), ppSfntHdmx, SfntFreeIntHdmx);
 }

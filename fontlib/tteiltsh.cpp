@@ -3,7 +3,7 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntLTSH(const uint8_t *pLTSHTable, SfntLTSHTable **ppSfntLTSH, uint32_t length)
+static int16_t readLTSH(const uint8_t *pLTSHTable, SfntLTSHTable **ppSfntLTSH, uint32_t length)
 {
     if (!ppSfntLTSH)
         return TT_SYNTAX_ERR;
@@ -25,4 +25,10 @@ int16_t SfntExtIntLTSH(const uint8_t *pLTSHTable, SfntLTSHTable **ppSfntLTSH, ui
         c.bytes(t->yPels, n);
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntLTSH(const uint8_t *pLTSHTable, SfntLTSHTable **ppSfntLTSH, uint32_t length)
+{
+    return TTReadResult(readLTSH(pLTSHTable, ppSfntLTSH, length), ppSfntLTSH, SfntFreeIntLTSH);
 }

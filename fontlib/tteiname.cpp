@@ -105,12 +105,19 @@ static int16_t readName(const uint8_t *p, uint32_t length, SfntNamingTab **pp, b
     return TT_OK;
 }
 
+// After a failure nothing is handed out, except on 7015 (no bytes, or a
+// format other than 0), where the empty table stays with the caller.
+static int16_t nameResult(int16_t st, SfntNamingTab **pp)
+{
+    return st == TT_NO_NAME_ERR ? st : TTReadResult(st, pp, SfntFreeIntName);
+}
+
 int16_t SfntExtIntNameRaw(const uint8_t *pNameTable, SfntNamingTab **ppSfntName, uint32_t length)
 {
-    return readName(pNameTable, length, ppSfntName, true);
+    return nameResult(readName(pNameTable, length, ppSfntName, true), ppSfntName);
 }
 
 int16_t SfntExtIntName(const uint8_t *pNameTable, SfntNamingTab **ppSfntName, uint32_t length)
 {
-    return readName(pNameTable, length, ppSfntName, false);
+    return nameResult(readName(pNameTable, length, ppSfntName, false), ppSfntName);
 }

@@ -3,7 +3,7 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntVDMX(const uint8_t *pVDMXTable, SfntVDMXTable **ppSfntVDMX, uint32_t length)
+static int16_t readVDMX(const uint8_t *pVDMXTable, SfntVDMXTable **ppSfntVDMX, uint32_t length)
 {
     if (!ppSfntVDMX)
         return TT_SYNTAX_ERR;
@@ -59,4 +59,10 @@ int16_t SfntExtIntVDMX(const uint8_t *pVDMXTable, SfntVDMXTable **ppSfntVDMX, ui
         }
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntVDMX(const uint8_t *pVDMXTable, SfntVDMXTable **ppSfntVDMX, uint32_t length)
+{
+    return TTReadResult(readVDMX(pVDMXTable, ppSfntVDMX, length), ppSfntVDMX, SfntFreeIntVDMX);
 }

@@ -3,8 +3,8 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, uint16_t NumGlyphs,
-                       uint16_t NumLVMetrics, uint32_t length)
+static int16_t readVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, uint16_t NumGlyphs,
+                    uint16_t NumLVMetrics, uint32_t length)
 {
     if (!ppSfntVmtx)
         return TT_SYNTAX_ERR;
@@ -37,4 +37,11 @@ int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, ui
             v->topsidebearing[i] = c.s16();
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, uint16_t NumGlyphs,
+                       uint16_t NumLVMetrics, uint32_t length)
+{
+    return TTReadResult(readVmtx(pVmtxTable, ppSfntVmtx, NumGlyphs, NumLVMetrics, length), ppSfntVmtx, SfntFreeIntVmtx);
 }

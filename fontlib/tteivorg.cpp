@@ -3,7 +3,7 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
-int16_t SfntExtIntVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint32_t length)
+static int16_t readVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint32_t length)
 {
     if (!ppSfntVorg)
         return TT_SYNTAX_ERR;
@@ -35,6 +35,12 @@ int16_t SfntExtIntVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint
         }
     }
     return TT_OK;
+}
+
+// On a failure nothing is handed out (what was read so far is released).
+int16_t SfntExtIntVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint32_t length)
+{
+    return TTReadResult(readVorg(pVorgBuf, ppSfntVorg, length), ppSfntVorg, SfntFreeIntVorg);
 }
 
 int SfntVorgCompare(const void *entry1, const void *entry2)

@@ -57,6 +57,8 @@ void everyCut(const Bytes &b, int16_t (*reader)(const uint8_t *, T **, uint32_t)
         } else {
             EXPECT_TRUE(st == 0 || st == TT_SYNTAX_ERR) << n;
         }
+        if (st)
+            EXPECT_EQ(t, nullptr) << "a failed read leaves no model, cut at " << n;
         release(&t);
         EXPECT_EQ(t, nullptr);
         free(heap);
