@@ -18,7 +18,7 @@ static double now()
 int main()
 {
     const char *path = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    std::string cff = cffTableOf(path, 0);
+    std::string cff = fontTable(path, "CFF ", 0);
     if (cff.empty()) {
         fprintf(stderr, "no 'CFF ' table in %s\n", path);
         return 1;

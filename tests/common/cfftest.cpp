@@ -13,23 +13,6 @@
 
 namespace velmotest {
 
-std::string cffTableOf(const std::string &path, int fontNo)
-{
-    std::string file = readFile(path);
-    RawFont font;
-    if (file.size() >= 4 && file.compare(0, 4, "ttcf") == 0) {
-        uint32_t version;
-        std::vector<RawFont> fonts;
-        if (!parseCollection(file, &version, &fonts) || fontNo >= (int)fonts.size())
-            return std::string();
-        font = fonts[fontNo];
-    } else if (!parseFont(file, 0, &font)) {
-        return std::string();
-    }
-    const RawTable *t = font.find("CFF ");
-    return t ? t->bytes : std::string();
-}
-
 // ---- small CFF tables --------------------------------------------------------
 
 std::string cffIndex(const std::vector<std::string> &items)
@@ -283,7 +266,7 @@ static void recEnd(abfGlyphCallbacks *cb)
 GlyphRecorder::GlyphRecorder()
 {
     cb = {this, nullptr, nullptr, recBeg, recWidth, recMove, recLine, recCurve, recStem,
-          nullptr, nullptr, nullptr, recEnd};
+          recFlex, nullptr, nullptr, recEnd};
     abfMetricsInit(&met);
 }
 

@@ -9,12 +9,9 @@
 
 #include "abf.h"
 #include "cffkitshare.h"
+#include "fonttables.h"
 
 namespace velmotest {
-
-// The 'CFF ' table of font number fontNo of a font file or collection;
-// empty when there is none.
-std::string cffTableOf(const std::string &path, int fontNo = 0);
 
 // A CFF INDEX of the items (offset size 4), a DICT integer in its 5-byte
 // form, and a name-keyed CFF (version 1, font "T", default charset and

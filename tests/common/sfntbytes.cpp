@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace velmotest {
 
@@ -29,12 +30,16 @@ std::string tagText(uint32_t tag)
 
 uint32_t be32(const std::string &s, size_t pos)
 {
+    if (pos + 4 > s.size() || pos + 4 < pos)
+        return 0;
     return (uint32_t)(uint8_t)s[pos] << 24 | (uint32_t)(uint8_t)s[pos + 1] << 16 |
            (uint32_t)(uint8_t)s[pos + 2] << 8 | (uint8_t)s[pos + 3];
 }
 
 uint16_t be16(const std::string &s, size_t pos)
 {
+    if (pos + 2 > s.size() || pos + 2 < pos)
+        return 0;
     return (uint16_t)((uint8_t)s[pos] << 8 | (uint8_t)s[pos + 1]);
 }
 
@@ -97,8 +102,8 @@ bool parseFont(const std::string &file, size_t pos, RawFont *font)
         t.length = be32(file, r + 12);
         if ((uint64_t)t.offset + t.length > file.size())
             return false;
-        t.bytes = file.substr(t.offset, t.length);
-        font->tables.push_back(t);
+        t.bytes.assign(file, t.offset, t.length);
+        font->tables.push_back(std::move(t));
     }
     return true;
 }
@@ -113,10 +118,9 @@ bool parseCollection(const std::string &file, uint32_t *version, std::vector<Raw
         return false;
     fonts->clear();
     for (uint32_t i = 0; i < n; ++i) {
-        RawFont f;
-        if (!parseFont(file, be32(file, 12 + 4 * i), &f))
+        fonts->emplace_back();
+        if (!parseFont(file, be32(file, 12 + 4 * i), &fonts->back()))
             return false;
-        fonts->push_back(f);
     }
     return true;
 }

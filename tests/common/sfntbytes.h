@@ -26,6 +26,7 @@ struct RawFont {
 
 uint32_t tagOf(const std::string &tag);
 std::string tagText(uint32_t tag);
+// Big-endian reads; 0 past the end.
 uint32_t be32(const std::string &s, size_t pos);
 uint16_t be16(const std::string &s, size_t pos);
 void put32(std::string &s, size_t pos, uint32_t v);

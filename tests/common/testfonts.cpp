@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,6 +81,45 @@ int runCommand(const std::string &command)
     if (rc == -1)
         return -1;
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128;
+}
+
+bool cachedCommandOutput(const std::string &key, const std::string &command,
+                         const std::vector<std::string> &inputs, std::string *output)
+{
+    const std::string dir = VELMO_TEST_CACHE;
+    const std::string kept = dir + "/" + key;
+    struct stat ks;
+    bool fresh = stat(kept.c_str(), &ks) == 0;
+    for (const std::string &in : inputs) {
+        struct stat is;
+        if (fresh && (stat(in.c_str(), &is) != 0 || is.st_mtime >= ks.st_mtime))
+            fresh = false;
+    }
+    if (fresh) {
+        *output = readFile(kept);
+        return true;
+    }
+    // Test programs run in parallel: each writes its own file and renames it
+    // into place, so a reader sees a whole output or none.
+    mkdir(dir.c_str(), 0755);
+    std::string templ = kept + ".XXXXXX";
+    std::vector<char> name(templ.begin(), templ.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
+        ADD_FAILURE() << "cannot write into the test cache " << dir;
+        return false;
+    }
+    close(fd);
+    const std::string tmp = name.data();
+    bool ok = runCommand(command + " > '" + tmp + "'") == 0;
+    if (ok) {
+        *output = readFile(tmp);
+        ok = rename(tmp.c_str(), kept.c_str()) == 0;
+    }
+    if (!ok)
+        unlink(tmp.c_str());
+    return ok;
 }
 
 } // namespace velmotest

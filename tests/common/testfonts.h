@@ -1,6 +1,7 @@
 // Paths of the installed test fonts and of the test data folder.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace velmotest {
 
@@ -22,5 +23,11 @@ bool writeFile(const std::string &path, const std::string &bytes);
 // Exit status of a shell command (used for independent checkers such as
 // ots-sanitize and the fontTools scripts); output goes to the test log.
 int runCommand(const std::string &command);
+
+// Standard output of a shell command, kept in the build folder between test
+// programs and runs under the name key; the command runs again when a file
+// of inputs is newer than the kept output. False when the command fails.
+bool cachedCommandOutput(const std::string &key, const std::string &command,
+                         const std::vector<std::string> &inputs, std::string *output);
 
 } // namespace velmotest

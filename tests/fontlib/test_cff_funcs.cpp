@@ -95,7 +95,7 @@ TEST(CffFuncs, FreeSerifBeOutlinesMatchTheKit)
     std::string path = fontPath("FreeSerif.otf");
     GlyphRecorder rec;
     {
-        CffMemStreams s(cffTableOf(path));
+        CffMemStreams s(fontTable(path, "CFF "));
         cfrCtx r = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
         abfTopDict *top;
         ASSERT_EQ(cfrBegFont(r, 0, 0, &top), 0);

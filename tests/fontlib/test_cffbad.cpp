@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 
 #include "cfr.h"
 #include "cfftest.h"
+#include "mutate.h"
 #include "testfonts.h"
 
 using namespace velmotest;
@@ -45,7 +45,7 @@ TEST(CffBad, SmallFontReads)
 
 TEST(CffBad, Cases)
 {
-    std::string serif = cffTableOf(fontPath("FreeSerif.otf"));
+    std::string serif = fontTable(fontPath("FreeSerif.otf"), "CFF ");
     ASSERT_FALSE(serif.empty());
     std::string offSize5 = serif;
     offSize5[serif[2] + 2] = 5; // the Name INDEX's offset size
@@ -92,24 +92,21 @@ TEST(CffBad, Cases)
 
 TEST(CffBad, MutatedFontsNeverCrash)
 {
-    std::string serif = cffTableOf(fontPath("FreeSerif.otf"));
+    std::string serif = fontTable(fontPath("FreeSerif.otf"), "CFF ");
     ASSERT_FALSE(serif.empty());
     // Only the front part (header, INDEXes, dicts, charset and the first
     // glyphs) to keep the run short.
-    std::mt19937 rng(12345);
+    Mutation how;
+    how.seed = 12345;
+    how.rounds = 120;
+    how.maxChanges = 4;
+    how.front = 2000;
+    how.cutEvery = 7;
     int failures = 0;
-    for (int i = 0; i < 120; i++) {
-        std::string b = serif;
-        int n = 1 + (int)(rng() % 4);
-        for (int k = 0; k < n; k++) {
-            size_t pos = rng() % (i < 60 ? 2000 : b.size());
-            b[pos] = (char)(rng() & 0xff);
-        }
-        if (i % 7 == 0)
-            b.resize(rng() % b.size());
-        if (readAll(b, nullptr) != 0)
+    mutate(serif, how, [&](const uint8_t *p, uint32_t n, int) {
+        if (readAll(std::string((const char *)p, n), nullptr) != 0)
             failures++;
-    }
+    });
     EXPECT_GT(failures, 0);
 }
 

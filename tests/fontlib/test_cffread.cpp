@@ -36,7 +36,7 @@ void compareFont(const char *file, int fontNo, int step, size_t minGlyphs)
 {
     std::string path = fontPath(file);
     ASSERT_FALSE(path.empty());
-    std::string cff = cffTableOf(path, fontNo);
+    std::string cff = fontTable(path, "CFF ", fontNo);
     ASSERT_FALSE(cff.empty());
     auto ref = cffReference(path, fontNo, step);
     ASSERT_GE(ref.size(), minGlyphs);
@@ -80,7 +80,7 @@ TEST(CffRead, NotoSansCJKSampledAcrossFDs)
 
 TEST(CffRead, NotoSansCJKTopDict)
 {
-    std::string cff = cffTableOf(fontPath("NotoSansCJK-Regular.ttc"), 0);
+    std::string cff = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
     Reader r(cff);
     ASSERT_EQ(r.status, 0);
     EXPECT_TRUE(r.top->sup.flags & ABF_CID_FONT);

@@ -54,7 +54,7 @@ void recordAll(const std::string &cff, GlyphRecorder *rec, abfTopDict *topCopy)
 void checkFont(const char *file, int fontNo, int step)
 {
     std::string path = fontPath(file);
-    std::string cff = cffTableOf(path, fontNo);
+    std::string cff = fontTable(path, "CFF ", fontNo);
     ASSERT_FALSE(cff.empty());
     std::string neu = roundTrip(cff);
     ASSERT_FALSE(neu.empty());

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <random>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "bebytes.h"
 #include "fonttables.h"
+#include "mutate.h"
 #include "testfonts.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
@@ -709,7 +709,6 @@ struct QuietStdout {
 // was read writes without trouble (any status).
 TEST(Layout, DamagedRealTables)
 {
-    std::mt19937 rng(8);
     std::string problem; // reported after standard output is back
     int read = 0;
     {
@@ -722,22 +721,23 @@ TEST(Layout, DamagedRealTables)
                     problem = std::string("no ") + tag + " in " + font;
                     break;
                 }
-                for (int k = 0; k < 120 && problem.empty(); k++) {
-                    std::string b = orig;
-                    if (k % 3 == 0)
-                        b.resize(rng() % b.size());
-                    int flips = 1 + (int)(rng() % 6);
-                    for (int f = 0; f < flips && !b.empty(); f++) {
-                        size_t at = rng() % std::min<size_t>(b.size(), k % 2 ? b.size() : 2048);
-                        b[at] = (char)rng();
-                    }
+                velmotest::Mutation how;
+                how.seed = 8;
+                how.rounds = 120;
+                how.maxChanges = 6;
+                how.front = 2048;
+                how.cutEvery = 3;
+                velmotest::mutate(orig, how, [&](const uint8_t *p, uint32_t n, int k) {
+                    if (!problem.empty())
+                        return;
+                    std::string b((const char *)p, n);
                     SfntLayoutTable *t = nullptr;
                     int16_t st = tag[1] == 'S' ? readGsub(b, &t) : readGpos(b, &t);
                     if ((st != 0 && st != TT_SYNTAX_ERR) || (t != nullptr) != (st == 0))
                         problem = std::string(font) + " " + tag + " case " + std::to_string(k) + ": status " +
                                   std::to_string(st);
                     if (!t)
-                        continue;
+                        return;
                     read++;
                     std::string out;
                     if (tag[1] == 'S') {
@@ -749,7 +749,7 @@ TEST(Layout, DamagedRealTables)
                         writeGpos(1, t, &out);
                         SfntFreeIntGpos(&t);
                     }
-                }
+                });
             }
         }
     }

@@ -139,8 +139,9 @@ TEST_P(LayoutFonts, WrittenTableDecodesLikeTheOriginal)
         ASSERT_EQ(writeTable(c.tag, 1, t, &out), 0);
     } else {
         ASSERT_EQ(st, 0);
-        if (c.mode == EXTENDED)
+        if (c.mode == EXTENDED) {
             ASSERT_EQ(writeTable(c.tag, 1, t, &out), 0);
+        }
     }
     EXPECT_EQ(out.size() % 4, 0u);
     // Writing the same model again gives the same bytes.

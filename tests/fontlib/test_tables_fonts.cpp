@@ -33,17 +33,23 @@ std::string python()
     return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
 }
 
-// fontTools' view of the font, section by section.
+// fontTools' view of the font, section by section. The dump of a font is made
+// once and kept (the tests of the suite run as separate programs).
 Sections fontToolsDump(const std::string &path, int number)
 {
-    std::string out = velmotest::tempDir() + "/dump.txt";
+    static std::map<std::string, Sections> dumps;
+    const std::string id = path + "#" + std::to_string(number);
+    auto it = dumps.find(id);
+    if (it != dumps.end())
+        return it->second;
     std::string here = __FILE__;
     std::string script = here.substr(0, here.rfind('/')) + "/../tools/dump_tables.py";
-    std::string cmd = python() + " '" + script + "' '" + path +
-                      "' " + std::to_string(number) + " > '" + out + "'";
-    EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;
+    std::string cmd = python() + " '" + script + "' '" + path + "' " + std::to_string(number);
+    std::string key = "dump_tables-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + ".txt";
+    std::string text;
+    EXPECT_TRUE(velmotest::cachedCommandOutput(key, cmd, {path, script}, &text)) << cmd;
     Sections s;
-    std::istringstream in(velmotest::readFile(out));
+    std::istringstream in(text);
     std::string line, cur;
     while (std::getline(in, line)) {
         if (line.size() > 2 && line[0] == '[' && line.back() == ']')
@@ -51,6 +57,7 @@ Sections fontToolsDump(const std::string &path, int number)
         else
             s[cur].push_back(line);
     }
+    dumps[id] = s;
     return s;
 }
 

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 #include <functional>
-#include <random>
 
 #include "bebytes.h"
 #include "fonttables.h"
+#include "mutate.h"
 #include "ttdevice.h"
 #include "tthead.h"
 #include "tthhea.h"
@@ -41,18 +41,9 @@ Reader roundTrip(R read, W write, F release)
 
 void mutate(const std::string &table, const Reader &reader, uint32_t seed)
 {
-    std::mt19937 rng(seed);
-    for (int round = 0; round < 200; round++) {
-        std::string b = table;
-        int changes = 1 + (int)(rng() % 8);
-        for (int k = 0; k < changes && !b.empty(); k++)
-            b[rng() % b.size()] = (char)(rng() & 0xFF);
-        size_t len = b.size();
-        if (round % 4 == 3 && len)
-            len = rng() % len;  // cut as well
-        velmotest::HeapBytes in(b, len);
-        reader(in.p, in.n);
-    }
+    velmotest::Mutation how;
+    how.seed = seed;
+    velmotest::mutate(table, how, [&](const uint8_t *p, uint32_t n, int) { reader(p, n); });
 }
 
 } // namespace

@@ -103,8 +103,9 @@ std::string writeFlat(const TTBaseTable *t, int16_t want = 0)
     uint32_t len = 0;
     EXPECT_EQ(SfntIntExtBaseFlat(t, &out, &len), want);
     std::string s = out ? velmotest::bytes(out, len) : "";
-    if (want)
+    if (want) {
         EXPECT_EQ(out, nullptr);
+    }
     free(out);
     return s;
 }

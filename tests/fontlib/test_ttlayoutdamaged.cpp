@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 #include <string>
 
 #include "bebytes.h"
-#include "testfonts.h"
+#include "fonttables.h"
+#include "mutate.h"
 #include "ttbase.h"
 #include "ttcolr.h"
 #include "ttcpal.h"
@@ -19,41 +19,22 @@ using velmotest::HeapBytes;
 
 namespace {
 
-std::string tableOf(const std::string &font, const char *tag)
-{
-    SfntDataPtr f = nullptr;
-    std::string out;
-    if (SfntRead(&f, font.c_str()) == 0) {
-        SfntDirEntryPtr e = nullptr;
-        if (SfntGetTabPtr(f, (uint32_t)strToInt32(tag), &e) == 1)
-            out = velmotest::bytes(e->ExtTable, e->length);
-    }
-    SfntDispos(&f);
-    return out;
-}
-
-// Mutations: a few random bytes changed, sometimes the table cut short.
+// A few random bytes changed, half the time near the start, sometimes the
+// table cut short.
 template <typename F> void mutate(const std::string &orig, int rounds, F check)
 {
-    std::mt19937 rng(12345);
-    for (int r = 0; r < rounds; ++r) {
-        std::string b = orig;
-        int n = 1 + (int)(rng() % 4);
-        for (int k = 0; k < n; ++k) {
-            // Most structure lies near the start of these tables.
-            size_t at = rng() % 2 ? rng() % std::min<size_t>(b.size(), 256) : rng() % b.size();
-            b[at] = (char)(rng() % 256);
-        }
-        if (rng() % 5 == 0)
-            b.resize(rng() % b.size());
-        HeapBytes h(b);
-        check(h.p, h.n);
-    }
+    velmotest::Mutation how;
+    how.seed = 12345;
+    how.rounds = rounds;
+    how.maxChanges = 4;
+    how.front = 256;
+    how.cutEvery = 5;
+    velmotest::mutate(orig, how, [&](const uint8_t *p, uint32_t n, int) { check(p, n); });
 }
 
 TEST(LayoutDamaged, Gdef)
 {
-    std::string t = tableOf(velmotest::fontPath("FreeSansBold.otf"), "GDEF");
+    std::string t = velmotest::fontTable(velmotest::fontPath("FreeSansBold.otf"), "GDEF");
     ASSERT_FALSE(t.empty());
     testing::internal::CaptureStdout();
     int read = 0, refused = 0;
@@ -103,12 +84,8 @@ TEST(LayoutDamaged, Base)
 {
     std::string ttc = velmotest::fontPath("NotoSansCJK-Regular.ttc");
     ASSERT_FALSE(ttc.empty());
-    TTCFontPtr f = nullptr;
-    ASSERT_EQ(TTCRead(&f, ttc.c_str()), 0);
-    SfntDirEntryPtr e = nullptr;
-    ASSERT_EQ(SfntGetTabPtr(f->ttcheader->sfntdata[0], (uint32_t)strToInt32("BASE"), &e), 1);
-    std::string t = velmotest::bytes(e->ExtTable, e->length);
-    TTCDispos(&f);
+    std::string t = velmotest::fontTable(ttc, "BASE");
+    ASSERT_FALSE(t.empty());
     testing::internal::CaptureStdout();
     int read = 0, refused = 0;
     mutate(t, 300, [&](const uint8_t *p, uint32_t n) {

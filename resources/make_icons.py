@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the application's simple icons as 32x32 PNG files in resources/.
+"""Draws the application's simple icons as 32x32 PNG files beside this script.
 
-Run from the repository root: python3 tests/tools/make_icons.py
+Run: python3 resources/make_icons.py [OUTPUT-FOLDER]
 Each icon is described by a small drawing function over an RGBA canvas.
 """
 import math
@@ -139,7 +139,7 @@ ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon
 
 
 def main():
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "resources")
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent
     out.mkdir(parents=True, exist_ok=True)
     for name, fn in sorted(ICONS.items()):
         c = Canvas()

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Fills the translation files resources/velmo_{de,en,jp}.ts after lupdate.
+"""Fills the translation files velmo_{de,en,jp}.ts beside this script after lupdate.
 
 English translations repeat the source text; German and Japanese ones come
 from the table below. Messages without an entry stay unfinished (Qt then
 shows the source text). The context QZYNffOTFNodeDict is left alone: its
-messages are written by model/generated/gen_nodedict.py. Run from the
+messages are written by model/generated/gen_nodedict.py. Run
+`python3 resources/fill_translations.py` from the
 repository root after
 `lupdate app model views editor exchange -ts resources/velmo_xx.ts`.
 """
@@ -98,7 +99,7 @@ def fill(path, lang):
 
 
 def main():
-    root = Path(sys.argv[1] if len(sys.argv) > 1 else 'resources')
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent
     for lang in ('de', 'en', 'jp'):
         fill(root / f'velmo_{lang}.ts', lang)
 

@@ -1,0 +1,20 @@
+// The tables of one font of an installed font file, read straight from the
+// file's directory (not through the library's container reader): the one
+// table loader of the tests.
+#pragma once
+#include <map>
+#include <string>
+
+#include "sfntbytes.h"
+#include "testfonts.h"
+
+namespace velmotest {
+
+// Tag -> table bytes of a font (a collection's font by number); empty when
+// the file cannot be read or has no such font.
+std::map<std::string, std::string> fontTables(const std::string &path, int fontNumber = 0);
+
+// One table of a font; empty when the file, the font or the table is missing.
+std::string fontTable(const std::string &path, const std::string &tag, int fontNumber = 0);
+
+} // namespace velmotest

@@ -1,0 +1,29 @@
+#include "mutate.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace velmotest {
+
+void mutate(const std::string &bytes, const Mutation &how,
+            const std::function<void(const uint8_t *p, uint32_t n, int round)> &check)
+{
+    std::mt19937 rng(how.seed);
+    for (int round = 0; round < how.rounds; ++round) {
+        std::string b = bytes;
+        const int changes = 1 + (int)(rng() % (uint32_t)std::max(how.maxChanges, 1));
+        const size_t span = how.front && round % 2 == 0 ? std::min(b.size(), how.front) : b.size();
+        for (int k = 0; k < changes && span; ++k)
+            b[rng() % span] = (char)(rng() & 0xFF);
+        if (how.cutEvery > 0 && round % how.cutEvery == how.cutEvery - 1 && !b.empty())
+            b.resize(rng() % b.size());
+        uint8_t *p = static_cast<uint8_t *>(malloc(b.empty() ? 1 : b.size()));
+        memcpy(p, b.data(), b.size());
+        check(p, (uint32_t)b.size(), round);
+        free(p);
+    }
+}
+
+} // namespace velmotest
