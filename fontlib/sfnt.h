@@ -169,4 +169,8 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp);
 int writeit(TTCFontPtr pTTC, int32_t fontnumber, SfntDirEntryPtr pSDEntry, uint32_t *off);
 int16_t ttcwritetables(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr pSfnt, FILE *fp);
 int16_t TTCDisposShared(TTCFontPtr pTTC);
+// Number of directory entries of the collection's fonts that hold buf: a
+// buffer held more than once is shared and is replaced, never changed or
+// freed, for one font.
+uint32_t TTCBufferHolders(const TTCFont *pTTC, const uint8_t *buf);
 void TTCDispos(TTCFontPtr *ppTTC);

@@ -149,6 +149,19 @@ int16_t TTCDisposShared(TTCFontPtr pTTC)
     return 0;
 }
 
+uint32_t TTCBufferHolders(const TTCFont *pTTC, const uint8_t *buf)
+{
+    if (!pTTC || !pTTC->ttcheader || !buf)
+        return 0;
+    const TTCHeader *h = pTTC->ttcheader;
+    uint32_t holders = 0;
+    for (uint32_t f = 0; f < MAXTTFS; ++f)
+        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i)
+            if (h->sfntdata[f]->SDHead->SDEntries[i].ExtTable == buf)
+                ++holders;
+    return holders;
+}
+
 void TTCDispos(TTCFontPtr *ppTTC)
 {
     if (!ppTTC || !*ppTTC)

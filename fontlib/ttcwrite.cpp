@@ -46,23 +46,28 @@ int16_t TTCShare(TTCFontPtr pTTC)
     return 0;
 }
 
-int writeit(TTCFontPtr pTTC, int32_t fontnumber, SfntDirEntryPtr pSDEntry, uint32_t *off)
+// The entry of an earlier font that holds the same buffer as e, or null.
+static const SfntDirEntry *sharedEntry(const TTCHeader *h, uint32_t font, const SfntDirEntry &e)
 {
-    int result = 1;
-    if (!pTTC || !pTTC->ttcheader || !pSDEntry)
-        return 1;
-    TTCHeader *h = pTTC->ttcheader;
-    for (int32_t f = 0; f < fontnumber && f < MAXTTFS; ++f) {
+    for (uint32_t f = 0; f < font && f < MAXTTFS; ++f)
         for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[f]); ++k) {
             const SfntDirEntry &o = h->sfntdata[f]->SDHead->SDEntries[k];
-            if (o.tag == pSDEntry->tag && o.ExtTable == pSDEntry->ExtTable) {
-                if (off)
-                    *off = o.offset;
-                result = 0;
-            }
+            if (o.tag == e.tag && o.ExtTable == e.ExtTable)
+                return &o;
         }
-    }
-    return result;
+    return nullptr;
+}
+
+int writeit(TTCFontPtr pTTC, int32_t fontnumber, SfntDirEntryPtr pSDEntry, uint32_t *off)
+{
+    if (!pTTC || !pTTC->ttcheader || !pSDEntry || fontnumber < 0)
+        return 1;
+    const SfntDirEntry *o = sharedEntry(pTTC->ttcheader, (uint32_t)fontnumber, *pSDEntry);
+    if (!o)
+        return 1;
+    if (off)
+        *off = o->offset;
+    return 0;
 }
 
 // Header size: tag, version, count, the offsets; a version 2 header also has
@@ -120,15 +125,21 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
                 st = TT_SYNTAX_ERR;
                 break;
             }
-            e.checkSum = CalcTableChecksum(e.ExtTable, e.length);
-            sum += e.checkSum;
             uint32_t off = 0;
-            if (writeit(pTTC, (int32_t)f, &e, &off)) {
+            const SfntDirEntry *same = sharedEntry(h, f, e);
+            if (same) {
+                off = same->offset;
+                // A shared table is summed once; head is not, as every font
+                // puts its own date and adjustment into it.
+                e.checkSum = e.tag == head->tag ? CalcTableChecksum(e.ExtTable, e.length) : same->checkSum;
+            } else {
+                e.checkSum = CalcTableChecksum(e.ExtTable, e.length);
                 off = (uint32_t)data;
                 data += ((uint64_t)e.length + 3) & ~3ull;
                 if (data > 0xFFFFFFFFull)
                     st = TT_WRITE_ERR;
             }
+            sum += e.checkSum;
             e.offset = off;
             uint8_t *r = ot + 12 + 16 * i;
             int32ToChar4((int32_t)e.tag, r);

@@ -67,16 +67,16 @@ int QZYNffOTF::sfntread()
 
 int QZYNffOTF::ttcread()
 {
-    int16_t status = TTCRead(&m_ttc, m_encodedPath.constData());
-    if (!TTFailed(status) && m_ttc)
-        status = TTCUnShare(m_ttc);
+    // Tables the fonts share in the file stay shared in memory: a font's table
+    // is replaced, never changed in place, and a shared buffer is freed only
+    // with the collection (see QZYNffOTFTabNode::putTable).
+    const int16_t status = TTCRead(&m_ttc, m_encodedPath.constData());
     if (TTFailed(status)) {
         QZYNApplication::uWarning(
             tr("[ERROR] TTCRead() or TTCUnShare() failed with error code %1.").arg(statusText(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read TTC font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
-        // A collection whose fonts still share table buffers cannot be
-        // edited font by font: it is not kept.
+        // A collection that failed to read is not kept.
         ttcdispos();
     }
     invalidateChildNodes();
@@ -197,21 +197,17 @@ int QZYNffOTF::ttcwrite()
         if (m && m->findNode("hhea/Struct/numberLongMetrics", 3))
             copyGlobals(m, m_ttc->ttcheader->sfntdata[i]);
     }
+    // Identical tables of the fonts are shared again and written once; they
+    // stay shared in memory afterwards (a font's table is only ever replaced).
     int16_t status = TTCShare(m_ttc);
     if (!TTFailed(status))
         status = TTCWrite(m_ttc, m_ttc->fname);
-    const int16_t unshare = TTCUnShare(m_ttc);
     if (TTFailed(status)) {
         QZYNApplication::uWarning(
             tr("[ERROR] TTCShare() or TTCWrite() failed with error code %1.").arg(statusText(status)), true);
         QZYNApplication::uWarning(tr("[ERROR] Failed to write TrueType font collection file \"%1\".")
                                       .arg(QString::fromLocal8Bit(m_ttc->fname)),
                                   true);
-    } else if (TTFailed(unshare)) {
-        // The file is written, but the fonts could not get their own tables again.
-        QZYNApplication::uWarning(
-            tr("[ERROR] TTCShare() or TTCWrite() failed with error code %1.").arg(statusText(unshare)), true);
-        status = unshare;
     }
     return status;
 }
@@ -396,6 +392,12 @@ bool QZYNffOTF::isOTFX(const QZYNffXNode &handle)
 QZYNffOTF *QZYNffOTF::OTFNode(const QZYNffNode *node)
 {
     return node ? qobject_cast<QZYNffOTF *>(node->ownerDocument()) : nullptr;
+}
+
+const TTCFont *QZYNffOTF::collectionOf(const QZYNffNode *node)
+{
+    QZYNffOTF *f = OTFNode(node);
+    return f ? f->collection() : nullptr;
 }
 
 QZYNffOTFMainNode *QZYNffOTF::OTFMainNode(QZYNffNode *node, unsigned font)

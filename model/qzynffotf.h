@@ -62,6 +62,8 @@ public:
     static bool isOTF(const QZYNffNode *node);
     static bool isOTFX(const QZYNffXNode &handle);
     static QZYNffOTF *OTFNode(const QZYNffNode *node);
+    // The collection of the file a node belongs to; null for a single font.
+    static const TTCFont *collectionOf(const QZYNffNode *node);
     static QZYNffOTFMainNode *OTFMainNode(QZYNffNode *node, unsigned font);
     static QZYNffOTFMainNode *OTFMainNode(const QZYNffXNode &handle, unsigned font);
     static QZYNffXNode OTFMainXNode(const QZYNffXNode &handle, unsigned font);

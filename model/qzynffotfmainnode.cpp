@@ -211,8 +211,13 @@ void QZYNffOTFMainNode::removeChildNode(const char *path, int mode, bool notify)
         QZYNffNode::removeChildNode(path, mode, notify);
         return;
     }
-    if (m_data)
-        SfntRemoveTable(m_data, t->tag());
+    if (m_data) {
+        SfntDirEntryPtr e = nullptr;
+        if (SfntGetTabPtr(m_data, t->tag(), &e) && TTCBufferHolders(QZYNffOTF::collectionOf(this), e->ExtTable) > 1)
+            SfntRemoveTableNoFreeExtTable(m_data, t->tag());
+        else
+            SfntRemoveTable(m_data, t->tag());
+    }
     fixupNode(mode);
     if (notify && mode > 0)
         updateFormat(nodepath()->constData());
@@ -249,7 +254,7 @@ void QZYNffOTFMainNode::pasteClipboardToNode(const QZYNClipboard &clipboard, con
     if (len)
         std::memcpy(bytes, data, len);
     // The new table goes in before the old one is released: a failure keeps it.
-    const int16_t status = m_data ? QZYNffOTFTabNode::putTable(m_data, tag, bytes, len) : int16_t(TT_SYNTAX_ERR);
+    const int16_t status = m_data ? QZYNffOTFTabNode::putTable(m_data, tag, bytes, len, QZYNffOTF::collectionOf(this)) : int16_t(TT_SYNTAX_ERR);
     if (status == 0) {
         if (existing) {
             existing->releaseIntern();

@@ -82,17 +82,19 @@ void QZYNffOTFTabNode::FreeIntExt(uint8_t **bytes)
     *bytes = nullptr;
 }
 
-int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length)
+int16_t QZYNffOTFTabNode::putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length,
+                                   const TTCFont *collection)
 {
     if (!sfnt || !bytes || length == 0)
         return TT_SYNTAX_ERR;
     SfntDirEntryPtr e = nullptr;
     if (SfntGetTabPtr(sfnt, tag, &e) && e) {
         uint8_t *old = e->ExtTable;
+        const bool shared = TTCBufferHolders(collection, old) > 1;
         e->ExtTable = bytes;
         e->length = length;
         e->checkSum = 0;
-        if (old != bytes)
+        if (old != bytes && !shared)
             std::free(old);
         return 0;
     }
@@ -109,7 +111,7 @@ int16_t QZYNffOTFTabNode::replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t l
     SfntData *s = sfntData();
     int16_t status = TT_SYNTAX_ERR;
     if (s && bytes && length)
-        status = putTable(s, tag, bytes, length);
+        status = putTable(s, tag, bytes, length, QZYNffOTF::collectionOf(this));
     if (status != 0) {
         QZYNApplication::uWarning(tr("[ERROR] Adding or replacing external '%1' table failed with error code %2.")
                                       .arg(tagText(tag))

@@ -41,9 +41,11 @@ public:
     SfntData *sfntData() const;
 
     // Puts new bytes under a tag into a font's directory: an existing entry
-    // gets the new bytes in place (the old ones are freed only then), a new
-    // tag is inserted in tag order. On failure the bytes stay the caller's.
-    static int16_t putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length);
+    // gets the new bytes in place (the old ones are freed only then, and not
+    // at all while another font of the collection shares them), a new tag is
+    // inserted in tag order. On failure the bytes stay the caller's.
+    static int16_t putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length,
+                            const TTCFont *collection = nullptr);
 
 protected:
     uint32_t m_tag = 0;

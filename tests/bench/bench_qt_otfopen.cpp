@@ -1,9 +1,12 @@
 // Opens NotoSansCJK-Regular.ttc into its node tree (every font node and its
-// table nodes, no table converted) and saves it under a new name.
+// table nodes, no table converted) and saves it under a new name; then the
+// peak memory of the process. Goals: open into the tree under 250 ms, open
+// and save under 500 ms, memory near the file size (19.5 MB).
 #include <QApplication>
 #include <QFile>
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -31,5 +34,9 @@ int main(int argc, char **argv)
                     std::chrono::duration<double, std::milli>(t2 - t1).count(), status,
                     (long long)QFile(out).size());
     }
+    struct rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("peak memory %.1f MB, file %.1f MB\n", ru.ru_maxrss / 1024.0,
+                QFile(QString::fromStdString(font)).size() / 1048576.0);
     return 0;
 }

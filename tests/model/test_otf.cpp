@@ -221,12 +221,73 @@ TEST(OTF, SaveCollection)
         expectSameTablesButHead(tables(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc")), i),
                                 tables(other, i));
     EXPECT_EQ(QFileInfo(other).size(), QFileInfo(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc"))).size());
-    // Every font owns its tables again after writing.
+    // The fonts keep sharing the tables they share in the file.
     TTCHeader *h = f.collection()->ttcheader;
     SfntDirEntryPtr a = nullptr, b = nullptr;
     ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[0], 0x43464620u, &a));
     ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[1], 0x43464620u, &b));
-    EXPECT_NE(a->ExtTable, b->ExtTable);
+    EXPECT_EQ(a->ExtTable, b->ExtTable);
+}
+
+// A table the fonts of a collection share is one buffer in memory; changing
+// or removing it for one font leaves the others' table as it was, and saving
+// writes each font's own tables.
+TEST(OTF, SharedCollectionTablesChangeForOneFontOnly)
+{
+    const QString path = copyFont("NotoSansCJK-Regular.ttc", "cjk.ttc");
+    const auto before0 = tables(path, 0), before1 = tables(path, 1);
+    QZYNffOTF f(path, 0);
+    f.childNodes(3);
+    TTCHeader *h = f.collection()->ttcheader;
+    // Two shared tables of fonts 0 and 1 other than head.
+    std::vector<uint32_t> shared;
+    for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[0]) && shared.size() < 2; ++i) {
+        const SfntDirEntry &e = h->sfntdata[0]->SDHead->SDEntries[i];
+        SfntDirEntryPtr o = nullptr;
+        if (e.tag != 0x68656164u && SfntGetTabPtr(h->sfntdata[1], e.tag, &o) && o->ExtTable == e.ExtTable)
+            shared.push_back(e.tag);
+    }
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(TTCBufferHolders(f.collection(), nullptr), 0u);
+
+    // Font 0 gets a new first table; font 1 keeps the shared one.
+    const uint32_t changed = shared[0], removed = shared[1];
+    std::string replacement = before0.at(changed);
+    replacement[replacement.size() - 1] ^= 0x55;
+    uint8_t *bytes = static_cast<uint8_t *>(malloc((replacement.size() + 3) & ~size_t(3)));
+    memset(bytes, 0, (replacement.size() + 3) & ~size_t(3));
+    memcpy(bytes, replacement.data(), replacement.size());
+    ASSERT_EQ(QZYNffOTFTabNode::putTable(h->sfntdata[0], changed, bytes, uint32_t(replacement.size()),
+                                         f.collection()),
+              0);
+    SfntDirEntryPtr e0 = nullptr, e1 = nullptr;
+    ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[1], changed, &e1));
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(e1->ExtTable), e1->length), before1.at(changed));
+
+    // Font 0 loses the second table; font 1 keeps it.
+    QZYNffOTFMainNode *m0 = f.mainNode(0);
+    ASSERT_NE(m0, nullptr);
+    char tag[5];
+    int32ToStr(int32_t(removed), tag);
+    QByteArray tablePath = *m0->nodepath();
+    tablePath += '/';
+    tablePath += tag;
+    captureOut([&] {
+        m0->childNodes(3);
+        m0->removeChildNode(tablePath.constData(), 1, false);
+    });
+    EXPECT_FALSE(SfntGetTabPtr(h->sfntdata[0], removed, &e0));
+    ASSERT_TRUE(SfntGetTabPtr(h->sfntdata[1], removed, &e1));
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(e1->ExtTable), e1->length), before1.at(removed));
+
+    const QString other = QString::fromStdString(tempDir()) + "/cjk3.ttc";
+    captureOut([&] { EXPECT_EQ(f.saveAs(other), 1); });
+    auto after0 = tables(other, 0), after1 = tables(other, 1);
+    EXPECT_EQ(after0.at(changed), replacement);
+    EXPECT_EQ(after0.count(removed), 0u);
+    EXPECT_EQ(after1.at(changed), before1.at(changed));
+    EXPECT_EQ(after1.at(removed), before1.at(removed));
+    EXPECT_EQ(runCommand("ots-sanitize '" + other.toStdString() + "' /dev/null 1 >/dev/null 2>&1"), 0);
 }
 
 TEST(OTF, FailedWriteKeepsChanges)
