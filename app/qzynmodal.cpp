@@ -45,22 +45,27 @@ Answer runDialog(const Request &r)
         a.button = QMessageBox::question(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
         break;
     case Request::SaveFileName: {
-        const QString f = QFileDialog::getSaveFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter);
+        a.selectedFilter = r.selectedFilter;
+        const QString f =
+            QFileDialog::getSaveFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter, r.options);
         if (!f.isEmpty())
             a.files << f;
         break;
     }
     case Request::OpenFileName: {
-        const QString f = QFileDialog::getOpenFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter);
+        a.selectedFilter = r.selectedFilter;
+        const QString f =
+            QFileDialog::getOpenFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter, r.options);
         if (!f.isEmpty())
             a.files << f;
         break;
     }
     case Request::OpenFileNames:
-        a.files = QFileDialog::getOpenFileNames(r.parent, r.title, r.directory, r.filter, &a.selectedFilter);
+        a.selectedFilter = r.selectedFilter;
+        a.files = QFileDialog::getOpenFileNames(r.parent, r.title, r.directory, r.filter, &a.selectedFilter, r.options);
         break;
     case Request::ExistingDirectory: {
-        const QString f = QFileDialog::getExistingDirectory(r.parent, r.title, r.directory);
+        const QString f = QFileDialog::getExistingDirectory(r.parent, r.title, r.directory, r.options);
         if (!f.isEmpty())
             a.files << f;
         break;
@@ -94,13 +99,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 static Answer fileRequest(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,
                           const QString &filter)
 {
-    Request r;
-    r.kind = kind;
-    r.parent = parent;
-    r.title = caption;
-    r.directory = directory;
-    r.filter = filter;
-    return ask(r);
+    return fileDialog(kind, parent, caption, directory, filter, QString(), {});
 }
 
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
@@ -118,6 +117,20 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &dir
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
 {
     return fileRequest(Request::OpenFileNames, parent, caption, directory, filter).files;
+}
+
+Answer fileDialog(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,
+                  const QString &filter, const QString &selectedFilter, QFileDialog::Options options)
+{
+    Request r;
+    r.kind = kind;
+    r.parent = parent;
+    r.title = caption;
+    r.directory = directory;
+    r.filter = filter;
+    r.selectedFilter = selectedFilter;
+    r.options = options;
+    return ask(r);
 }
 
 } // namespace QZYNModal

@@ -2,6 +2,7 @@
 // goes through QZYNModal::ask, whose handler can be replaced, so that tests
 // and scripted runs can answer without a user.
 #pragma once
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct Request
     QString text;       // message text
     QString directory;  // starting folder or file of a file dialog
     QString filter;     // file filter of a file dialog
+    QString selectedFilter;           // filter a file dialog preselects
+    QFileDialog::Options options = {}; // folders only, no overwrite confirmation
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 
@@ -45,5 +48,9 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
 QString openFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
+// A file dialog with a preselected filter and dialog options; the answer
+// carries the chosen paths and the filter the user picked.
+Answer fileDialog(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,
+                  const QString &filter, const QString &selectedFilter, QFileDialog::Options options);
 
 } // namespace QZYNModal

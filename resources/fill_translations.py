@@ -71,6 +71,49 @@ TABLE = {
     '[WARNING] No index given for unloaded intermediate list node "%1".':
         ('[WARNING] Kein Index für die nicht geladene Zwischenliste "%1" angegeben.',
          '[WARNING] 読み込まれていない中間リスト "%1" に番号が指定されていません。'),
+    # Dialog items, file filters, path selectors, layout selector
+    '[WARNING] Failed to read %1 settings with key %2 into %3 object.':
+        ('[WARNING] %1-Einstellungen unter dem Schlüssel %2 können nicht in ein %3-Objekt gelesen werden.',
+         '[WARNING] キー %2 の %1 設定を %3 オブジェクトに読み込めません。'),
+    'yes or no or cancel question': ('Frage: Ja, Nein oder Abbrechen', 'はい・いいえ・キャンセルの質問'),
+    'ok or cancel question': ('Frage: OK oder Abbrechen', 'OK・キャンセルの質問'),
+    'yes or no question': ('Frage: Ja oder Nein', 'はい・いいえの質問'),
+    'alert': ('Warnung', '警告'),
+    'confirmation': ('Bestätigung', '確認'),
+    'Replace existing file "%1"?': ('Vorhandene Datei "%1" ersetzen?', '既存のファイル "%1" を置き換えますか?'),
+    'Replace existing files "%1"?': ('Vorhandene Dateien "%1" ersetzen?', '既存のファイル "%1" を置き換えますか?'),
+    'File "%1" does not exist.': ('Die Datei "%1" existiert nicht.', 'ファイル "%1" は存在しません。'),
+    'Directory "%1" does not exist.': ('Das Verzeichnis "%1" existiert nicht.', 'フォルダ "%1" は存在しません。'),
+    '"%1" is a directory but should be a file.':
+        ('"%1" ist ein Verzeichnis, sollte aber eine Datei sein.', '"%1" はフォルダですが、ファイルである必要があります。'),
+    '"%1" is a file but should be a directory.':
+        ('"%1" ist eine Datei, sollte aber ein Verzeichnis sein.', '"%1" はファイルですが、フォルダである必要があります。'),
+    'Please enter a valid file name.': ('Bitte einen gültigen Dateinamen eingeben.', '有効なファイル名を入力してください。'),
+    'Unknown': ('Unbekannt', '不明'),
+    'ZYN++ character layout files': ('ZYN++-Zeichenlayoutdateien', 'ZYN++ 文字レイアウトファイル'),
+    'All files': ('Alle Dateien', 'すべてのファイル'),
+    # SMF and Unihan reference data
+    'SMF file': ('SMF-Datei', 'SMF ファイル'),
+    'Form': ('Formular', 'フォーム'),
+    ' Activate SMF Tool': (' SMF-Werkzeug aktivieren', ' SMF ツールを有効にする'),
+    'Element file path:': ('Pfad der Elementdatei:', '要素ファイルのパス:'),
+    'Stroke file path:': ('Pfad der Strichdatei:', 'ストロークファイルのパス:'),
+    'Browse ...': ('Durchsuchen ...', '参照 ...'),
+    'SMF element file not specified': ('SMF-Elementdatei nicht angegeben', 'SMF 要素ファイルが指定されていません'),
+    'SMF stroke file not specified': ('SMF-Strichdatei nicht angegeben', 'SMF ストロークファイルが指定されていません'),
+    'Failed to open SMF files "%1" and "%2"':
+        ('SMF-Dateien "%1" und "%2" können nicht geöffnet werden', 'SMF ファイル "%1" と "%2" を開けません'),
+    '; sorted by glyph': ('; nach Glyphe sortiert', '; グリフ順'),
+    '; sorted by element': ('; nach Element sortiert', '; 要素順'),
+    'Failed to open Unihan DB file "%1"':
+        ('Unihan-Datenbankdatei "%1" kann nicht geöffnet werden', 'Unihan データベースファイル "%1" を開けません'),
+    # Outline drawing
+    '[ERROR] QZYNOutline constructor failed.':
+        ('[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.', '[ERROR] QZYNOutline の作成に失敗しました。'),
+    '[WARNING] Invalid sequence of bezier points in glyph %1.':
+        ('[WARNING] Ungültige Folge von Bezierpunkten in Glyphe %1.', '[WARNING] グリフ %1 のベジェ点の並びが不正です。'),
+    '[WARNING] Invalid point type %1 in glyph %2.':
+        ('[WARNING] Ungültiger Punkttyp %1 in Glyphe %2.', '[WARNING] グリフ %2 の点の種類 %1 が不正です。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -99,6 +99,34 @@
         <source>Unknown Glyph Encoding</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; invalid key at index %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid encoding at index %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -128,6 +156,61 @@
     </message>
 </context>
 <context>
+    <name>QZYNDialogItem</name>
+    <message>
+        <source>[WARNING] Failed to read %1 settings with key %2 into %3 object.</source>
+        <translation>[WARNING] %1-Einstellungen unter dem Schlüssel %2 können nicht in ein %3-Objekt gelesen werden.</translation>
+    </message>
+    <message>
+        <source>yes or no or cancel question</source>
+        <translation>Frage: Ja, Nein oder Abbrechen</translation>
+    </message>
+    <message>
+        <source>ok or cancel question</source>
+        <translation>Frage: OK oder Abbrechen</translation>
+    </message>
+    <message>
+        <source>yes or no question</source>
+        <translation>Frage: Ja oder Nein</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Replace existing file &quot;%1&quot;?</source>
+        <translation>Vorhandene Datei &quot;%1&quot; ersetzen?</translation>
+    </message>
+    <message>
+        <source>confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Replace existing files &quot;%1&quot;?</source>
+        <translation>Vorhandene Dateien &quot;%1&quot; ersetzen?</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Directory &quot;%1&quot; does not exist.</source>
+        <translation>Das Verzeichnis &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a directory but should be a file.</source>
+        <translation>&quot;%1&quot; ist ein Verzeichnis, sollte aber eine Datei sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file but should be a directory.</source>
+        <translation>&quot;%1&quot; ist eine Datei, sollte aber ein Verzeichnis sein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name.</source>
+        <translation>Bitte einen gültigen Dateinamen eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNDisplay</name>
     <message>
         <source>Display</source>
@@ -144,6 +227,24 @@
     <message>
         <source>top to bottom</source>
         <translation>von oben nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFileFilter</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLayoutSelector</name>
+    <message>
+        <source>ZYN++ character layout files</source>
+        <translation>ZYN++-Zeichenlayoutdateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,34 @@
         <source>Unknown Glyph Encoding</source>
         <translation>Unknown Glyph Encoding</translation>
     </message>
+    <message>
+        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
+        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
+        <translation>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID)</source>
+        <translation>Glyph Index (GID)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1; invalid key at index %2</source>
+        <translation>%1; invalid key at index %2</translation>
+    </message>
+    <message>
+        <source>invalid encoding at index %1</source>
+        <translation>invalid encoding at index %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
+        <translation>[ERROR] Failed to fill code to gid list by CHA file code index %1.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -128,6 +156,61 @@
     </message>
 </context>
 <context>
+    <name>QZYNDialogItem</name>
+    <message>
+        <source>[WARNING] Failed to read %1 settings with key %2 into %3 object.</source>
+        <translation>[WARNING] Failed to read %1 settings with key %2 into %3 object.</translation>
+    </message>
+    <message>
+        <source>yes or no or cancel question</source>
+        <translation>yes or no or cancel question</translation>
+    </message>
+    <message>
+        <source>ok or cancel question</source>
+        <translation>ok or cancel question</translation>
+    </message>
+    <message>
+        <source>yes or no question</source>
+        <translation>yes or no question</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>alert</translation>
+    </message>
+    <message>
+        <source>Replace existing file &quot;%1&quot;?</source>
+        <translation>Replace existing file &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>confirmation</source>
+        <translation>confirmation</translation>
+    </message>
+    <message>
+        <source>Replace existing files &quot;%1&quot;?</source>
+        <translation>Replace existing files &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exist.</source>
+        <translation>File &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Directory &quot;%1&quot; does not exist.</source>
+        <translation>Directory &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a directory but should be a file.</source>
+        <translation>&quot;%1&quot; is a directory but should be a file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file but should be a directory.</source>
+        <translation>&quot;%1&quot; is a file but should be a directory.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name.</source>
+        <translation>Please enter a valid file name.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNDisplay</name>
     <message>
         <source>Display</source>
@@ -144,6 +227,24 @@
     <message>
         <source>top to bottom</source>
         <translation>top to bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFileFilter</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLayoutSelector</name>
+    <message>
+        <source>ZYN++ character layout files</source>
+        <translation>ZYN++ character layout files</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,34 @@
         <source>Unknown Glyph Encoding</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; invalid key at index %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid encoding at index %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -128,6 +156,61 @@
     </message>
 </context>
 <context>
+    <name>QZYNDialogItem</name>
+    <message>
+        <source>[WARNING] Failed to read %1 settings with key %2 into %3 object.</source>
+        <translation>[WARNING] キー %2 の %1 設定を %3 オブジェクトに読み込めません。</translation>
+    </message>
+    <message>
+        <source>yes or no or cancel question</source>
+        <translation>はい・いいえ・キャンセルの質問</translation>
+    </message>
+    <message>
+        <source>ok or cancel question</source>
+        <translation>OK・キャンセルの質問</translation>
+    </message>
+    <message>
+        <source>yes or no question</source>
+        <translation>はい・いいえの質問</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Replace existing file &quot;%1&quot;?</source>
+        <translation>既存のファイル &quot;%1&quot; を置き換えますか?</translation>
+    </message>
+    <message>
+        <source>confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Replace existing files &quot;%1&quot;?</source>
+        <translation>既存のファイル &quot;%1&quot; を置き換えますか?</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; does not exist.</source>
+        <translation>ファイル &quot;%1&quot; は存在しません。</translation>
+    </message>
+    <message>
+        <source>Directory &quot;%1&quot; does not exist.</source>
+        <translation>フォルダ &quot;%1&quot; は存在しません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a directory but should be a file.</source>
+        <translation>&quot;%1&quot; はフォルダですが、ファイルである必要があります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file but should be a directory.</source>
+        <translation>&quot;%1&quot; はファイルですが、フォルダである必要があります。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name.</source>
+        <translation>有効なファイル名を入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>QZYNDisplay</name>
     <message>
         <source>Display</source>
@@ -144,6 +227,24 @@
     <message>
         <source>top to bottom</source>
         <translation>上から下</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFileFilter</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLayoutSelector</name>
+    <message>
+        <source>ZYN++ character layout files</source>
+        <translation>ZYN++ 文字レイアウトファイル</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 <context>
