@@ -147,3 +147,37 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
   velmo_link_qt(velmo)
   set_target_properties(velmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
+
+# unihan.db beside velmo: the installed Unihan text files (package
+# unicode-data) read into one database and written in binary form. The text
+# files stay in unihan/ of the build folder, where the tests compare with them.
+find_program(BZCAT_EXECUTABLE bzcat)
+set(VELMO_UNIHAN_DIR /usr/share/unicode CACHE PATH "Folder of the compressed Unihan text files")
+set(VELMO_UNIHAN_PARTS DictionaryIndices DictionaryLikeData IRGSources NumericValues OtherMappings
+  RadicalStrokeCounts Readings Variants)
+set(VELMO_UNIHAN_TEXTS)
+foreach(part ${VELMO_UNIHAN_PARTS})
+  if(NOT EXISTS ${VELMO_UNIHAN_DIR}/Unihan_${part}.txt.bz2)
+    set(VELMO_UNIHAN_TEXTS)
+    break()
+  endif()
+  list(APPEND VELMO_UNIHAN_TEXTS ${CMAKE_BINARY_DIR}/unihan/Unihan_${part}.txt)
+endforeach()
+if(TARGET velmo AND BZCAT_EXECUTABLE AND VELMO_UNIHAN_TEXTS)
+  add_executable(make_unihandb ${CMAKE_SOURCE_DIR}/resources/make_unihandb.cpp)
+  target_link_libraries(make_unihandb PRIVATE fontlib)
+  foreach(part ${VELMO_UNIHAN_PARTS})
+    set(txt ${CMAKE_BINARY_DIR}/unihan/Unihan_${part}.txt)
+    add_custom_command(OUTPUT ${txt}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/unihan
+      COMMAND sh -c "'${BZCAT_EXECUTABLE}' -c '${VELMO_UNIHAN_DIR}/Unihan_${part}.txt.bz2' > '${txt}.part' && mv '${txt}.part' '${txt}'"
+      DEPENDS ${VELMO_UNIHAN_DIR}/Unihan_${part}.txt.bz2 VERBATIM)
+  endforeach()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/unihan.db
+    COMMAND make_unihandb ${CMAKE_BINARY_DIR}/unihan.db ${VELMO_UNIHAN_TEXTS}
+    DEPENDS make_unihandb ${VELMO_UNIHAN_TEXTS} VERBATIM)
+  add_custom_target(velmo_unihandb DEPENDS ${CMAKE_BINARY_DIR}/unihan.db)
+  add_dependencies(velmo velmo_unihandb)
+else()
+  message(STATUS "No Unihan text files in ${VELMO_UNIHAN_DIR} (package unicode-data) or no bzcat: velmo ships without unihan.db")
+endif()

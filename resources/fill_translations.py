@@ -7,7 +7,10 @@ shows the source text). The context QZYNffOTFNodeDict is left alone: its
 messages are written by model/generated/gen_nodedict.py. Run
 `python3 resources/fill_translations.py` from the
 repository root after
-`lupdate app model views editor exchange -ts resources/velmo_xx.ts`.
+`lupdate app model views editor exchange -ts resources/velmo_xx.ts` (name
+only the folders that exist). lupdate cannot see the generated source texts
+of QZYNffOTFNodeDict and marks them vanished: run gen_nodedict.py on its
+document afterwards, which writes that context back.
 """
 import re
 import sys

@@ -127,6 +127,22 @@
         <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>SMF element file not specified</source>
+        <translation>SMF-Elementdatei nicht angegeben</translation>
+    </message>
+    <message>
+        <source>SMF stroke file not specified</source>
+        <translation>SMF-Strichdatei nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Failed to open SMF files &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>SMF-Dateien &quot;%1&quot; und &quot;%2&quot; können nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Failed to open Unihan DB file &quot;%1&quot;</source>
+        <translation>Unihan-Datenbankdatei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -307,6 +323,63 @@
     <message>
         <source>Save Log Messages</source>
         <translation>Meldungen speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] QZYNOutline constructor failed.</source>
+        <translation>[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
+        <translation>[WARNING] Ungültige Folge von Bezierpunkten in Glyphe %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid point type %1 in glyph %2.</source>
+        <translation>[WARNING] Ungültiger Punkttyp %1 in Glyphe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfData</name>
+    <message>
+        <source>; sorted by glyph</source>
+        <translation>; nach Glyphe sortiert</translation>
+    </message>
+    <message>
+        <source>; sorted by element</source>
+        <translation>; nach Element sortiert</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfPreferencesSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source> Activate SMF Tool</source>
+        <translation> SMF-Werkzeug aktivieren</translation>
+    </message>
+    <message>
+        <source>Element file path:</source>
+        <translation>Pfad der Elementdatei:</translation>
+    </message>
+    <message>
+        <source>Browse ...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>Stroke file path:</source>
+        <translation>Pfad der Strichdatei:</translation>
+    </message>
+    <message>
+        <source>SMF file</source>
+        <translation>SMF-Datei</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

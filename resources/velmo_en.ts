@@ -127,6 +127,22 @@
         <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
         <translation>[ERROR] Failed to fill code to gid list by CHA file code index %1.</translation>
     </message>
+    <message>
+        <source>SMF element file not specified</source>
+        <translation>SMF element file not specified</translation>
+    </message>
+    <message>
+        <source>SMF stroke file not specified</source>
+        <translation>SMF stroke file not specified</translation>
+    </message>
+    <message>
+        <source>Failed to open SMF files &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>Failed to open SMF files &quot;%1&quot; and &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Failed to open Unihan DB file &quot;%1&quot;</source>
+        <translation>Failed to open Unihan DB file &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -307,6 +323,63 @@
     <message>
         <source>Save Log Messages</source>
         <translation>Save Log Messages</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] QZYNOutline constructor failed.</source>
+        <translation>[ERROR] QZYNOutline constructor failed.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
+        <translation>[WARNING] Invalid sequence of bezier points in glyph %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid point type %1 in glyph %2.</source>
+        <translation>[WARNING] Invalid point type %1 in glyph %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfData</name>
+    <message>
+        <source>; sorted by glyph</source>
+        <translation>; sorted by glyph</translation>
+    </message>
+    <message>
+        <source>; sorted by element</source>
+        <translation>; sorted by element</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfPreferencesSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> Activate SMF Tool</source>
+        <translation> Activate SMF Tool</translation>
+    </message>
+    <message>
+        <source>Element file path:</source>
+        <translation>Element file path:</translation>
+    </message>
+    <message>
+        <source>Browse ...</source>
+        <translation>Browse ...</translation>
+    </message>
+    <message>
+        <source>Stroke file path:</source>
+        <translation>Stroke file path:</translation>
+    </message>
+    <message>
+        <source>SMF file</source>
+        <translation>SMF file</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
     </message>
 </context>
 <context>

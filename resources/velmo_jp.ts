@@ -127,6 +127,22 @@
         <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>SMF element file not specified</source>
+        <translation>SMF 要素ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>SMF stroke file not specified</source>
+        <translation>SMF ストロークファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>Failed to open SMF files &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>SMF ファイル &quot;%1&quot; と &quot;%2&quot; を開けません</translation>
+    </message>
+    <message>
+        <source>Failed to open Unihan DB file &quot;%1&quot;</source>
+        <translation>Unihan データベースファイル &quot;%1&quot; を開けません</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -307,6 +323,63 @@
     <message>
         <source>Save Log Messages</source>
         <translation>ログメッセージを保存</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] QZYNOutline constructor failed.</source>
+        <translation>[ERROR] QZYNOutline の作成に失敗しました。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid sequence of bezier points in glyph %1.</source>
+        <translation>[WARNING] グリフ %1 のベジェ点の並びが不正です。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid point type %1 in glyph %2.</source>
+        <translation>[WARNING] グリフ %2 の点の種類 %1 が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfData</name>
+    <message>
+        <source>; sorted by glyph</source>
+        <translation>; グリフ順</translation>
+    </message>
+    <message>
+        <source>; sorted by element</source>
+        <translation>; 要素順</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfPreferencesSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source> Activate SMF Tool</source>
+        <translation> SMF ツールを有効にする</translation>
+    </message>
+    <message>
+        <source>Element file path:</source>
+        <translation>要素ファイルのパス:</translation>
+    </message>
+    <message>
+        <source>Browse ...</source>
+        <translation>参照 ...</translation>
+    </message>
+    <message>
+        <source>Stroke file path:</source>
+        <translation>ストロークファイルのパス:</translation>
+    </message>
+    <message>
+        <source>SMF file</source>
+        <translation>SMF ファイル</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 <context>

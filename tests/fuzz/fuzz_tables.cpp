@@ -17,8 +17,9 @@
 // big-endian parameter (glyph count, loca format, metrics count), the rest is
 // the table. Whole-file input: an sfnt or collection file; every table of
 // every font goes through every reader that fits its tag. Text-file input:
-// byte 0 selects the reader (CHA, Unihan, SMF elements, SMF strokes, text
-// table, CFF font through the glyph functions), the rest is the file.
+// byte 0 selects the reader (CHA, Unihan text, SMF elements, SMF strokes, text
+// table, CFF font through the glyph functions, Unihan binary; % 7), the rest
+// is the file.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -418,7 +419,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     fwrite(data + 1, 1, size - 1, fp);
     fclose(fp);
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
     case 0: {
         CHALIST t;
         chainit(&t);
@@ -439,7 +440,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 3: {
         SMF_data *p = getsmfdataptr_(nullptr);
         if (p) {
-            if (data[0] % 6 == 2)
+            if (data[0] % 7 == 2)
                 openelementsmf(p, path);
             else
                 openstrokesmf(p, path);
@@ -464,6 +465,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 cff_get_name(pc, g);
             }
             cff_ctx_delete(pc);
+        }
+        break;
+    }
+    case 6: {
+        // The binary Unihan database that ships beside the program.
+        if (UNIHAN_INFO *u = unihan_readbinary(path)) {
+            for (int32_t code : {0x4E00, 0x3400, 0x20000, u->num_unicodes > 0 ? u->ui[0].unicode : 0}) {
+                STRING_PAIR_LIST *l = unihan_list(u, code);
+                if (l) {
+                    free_string_pair_list(l);
+                    free(l);
+                }
+            }
+            unihan_free(u);
+            free(u);
         }
         break;
     }
