@@ -118,9 +118,8 @@ void QZYNFileFilter::settingsIO(QZYNSettings::IOMode mode)
         uSet.setValue(key + "/paths", m_paths);
         return;
     }
+    // An index beyond the filters selects none: every reader checks its range.
     m_index = uSet.value(key + "/index", m_index).toInt();
-    if (m_index < -1 || m_index >= m_patterns.size())
-        m_index = m_patterns.size() - 1;
     m_paths = uSet.value(key + "/paths", m_paths).toStringList();
     fitPathListSize();
 }

@@ -280,6 +280,12 @@ TEST_F(DialogItemTest, ChaFilesAndEncodingCombo)
     const QString damaged = writeFile("damaged.cha", "Version 002.000\nStarttable\nGlyInd;PSNum\n1;2;3;4\n7\n");
     const int code = QZYNDialogItem::CheckChaFile(damaged, "PSNum");
     EXPECT_TRUE(code == 0 || code == 2) << code;
+    key = "PSNum";
+    QZYNDialogItem::InitCHAData(combo, damaged, key);
+    EXPECT_TRUE(code == 2 ? combo.count() == 0 && key.isEmpty() : key == "PSNum") << code;
+    // No table lines at all.
+    const QString cut = writeFile("cut.cha", "Version 002.000\nStart");
+    EXPECT_EQ(QZYNDialogItem::CheckChaFile(cut, "PSNum"), 2);
 }
 
 TEST_F(DialogItemTest, SettingsCheckKey)
@@ -375,7 +381,45 @@ TEST_F(DialogItemTest, FilterPathListFittedAfterReading)
     EXPECT_EQ(g.paths().size(), 2);
     uSet.setValue("/filter/fit/index", 99);
     g.readSettings();
+    EXPECT_EQ(g.getFileDialogSelectedFilter(), "");
+    EXPECT_TRUE(g.PassFilter("x.zzz"));
+    g.MatchFilterIndex(-1);
     EXPECT_EQ(g.currentIndex(), 1);
+}
+
+TEST_F(DialogItemTest, BrowsingDeletingAndFolderMemory)
+{
+    Dialogs d;
+    QLineEdit edit;
+    QZYNPathColEdit col(nullptr, &edit, {"*.cha"}, {"CHA"}, 0, QString(), "");
+    QSignalSpy spy(&col, SIGNAL(triggered()));
+    col.OnBrowse(); // cancelled: nothing added, nothing emitted
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(d.seen.last().kind, QZYNModal::Request::OpenFileName);
+    const QString doomed = writeFile("doomed.cha", "x");
+    d.answerFiles({doomed});
+    col.OnBrowse();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(edit.text(), doomed);
+
+    col.DeleteSelectedFiles(true);
+    EXPECT_FALSE(QFile::exists(doomed));
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(col.startPath(), "");
+
+    // Mode 0x80 remembers the dialog's folder for the current filter.
+    QZYNPathSelStandard sel(nullptr, {"*.a", "*.b"}, {"A", "B"}, QZYNPathSelector::FilterPaths, QString(), "");
+    d.answerFiles({tempFolder() + "/new.b"}, "B (*.b)");
+    QSignalSpy saved(&sel, SIGNAL(triggered()));
+    sel.OnSave();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(d.seen.last().kind, QZYNModal::Request::SaveFileName);
+    EXPECT_EQ(sel.filter()->currentIndex(), 1);
+    EXPECT_EQ(sel.startPath(), tempFolder() + "/new.b");
+    EXPECT_EQ(sel.filter()->GetFltPath(1), tempFolder() + "/new.b");
+    sel.filter()->SetFltPath("/elsewhere", 1);
+    sel.UpdateFilterPath(true);
+    EXPECT_EQ(sel.startPath(), "/elsewhere");
 }
 
 // ---------------------------------------------------------------- selectors and collectors
