@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fuzzseed.h"
 #include "testfonts.h"
 #include "ttcmap.h"
 #include "ucl.h"
@@ -433,6 +434,8 @@ TEST(CmapDecode, ExpandingSubtablesAreRefused)
     for (uint32_t i = 0; i < nr; ++i)
         s.u24(i * 256).u8(255);
     EXPECT_EQ(readStatus(cmapOf({{0, 5, s.b}})), TT_SYNTAX_ERR);
+    std::vector<uint8_t> seed = cmapOf({{0, 5, s.b}});
+    velmotest::fuzzTableSeed("cmap_expanding14", "rCmap", 0, std::string(seed.begin(), seed.end()));
 }
 
 // Encoding records naming one subtable: a few are normal, thousands would
@@ -456,7 +459,11 @@ TEST(CmapDecode, ManyRecordsSharingOneSubtableAreRefused)
     EXPECT_EQ(readStatus(shared(3, all.b)), 0);
     EXPECT_EQ(readStatus(shared(2000, all.b)), TT_SYNTAX_ERR);
     EXPECT_EQ(readStatus(shared(4, big.b)), 0);
-    std::vector<uint8_t> copies = shared(2000, big.b);
+    std::vector<uint8_t> copies = shared(2000, big.b), seed = shared(3, all.b);
+    velmotest::fuzzTableSeed("cmap_shared_raw", "rCmapRaw", 0, std::string(seed.begin(), seed.end()));
+    velmotest::fuzzTableSeed("cmap_shared", "rCmap", 0, std::string(seed.begin(), seed.end()));
+    seed = shared(300, all.b);
+    velmotest::fuzzTableSeed("cmap_shared_many", "rCmapFull", 0, std::string(seed.begin(), seed.end()));
     for (auto read : {SfntExtIntCmapRaw, SfntExtIntCmap}) {
         SfntCmapTable *pr = nullptr;
         EXPECT_EQ(read(copies.data(), &pr, (uint32_t)copies.size()), TT_SYNTAX_ERR);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzseed.h"
 #include "bebytes.h"
 #include "fonttables.h"
 #include "mutate.h"
@@ -680,6 +681,7 @@ TEST(Layout, SharedDataCannotExpandWithoutBound)
     for (unsigned i = 0; i < nSub; i++)
         b.u16(6 + 2 * nSub);
     b.str(sub);
+    velmotest::fuzzTableSeed("gsub_shared_lookups", "rGsub", 0, b.s);
     SfntGsubTable *t = nullptr;
     EXPECT_EQ(readGsub(b.s, &t), TT_SYNTAX_ERR);
     EXPECT_EQ(t, nullptr);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fuzzseed.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -324,6 +325,7 @@ TEST(Sfnt, BadFilesGiveErrors)
         {"repeated-range", repeated, TT_READ_ERR},
     };
     for (const Case &c : cases) {
+        velmotest::fuzzSeed("sfnt", "bad_" + c.name, c.bytes);
         std::string p = writeTemp(c.name + ".ttf", c.bytes);
         SfntDataPtr f = reinterpret_cast<SfntDataPtr>(1);
         EXPECT_EQ(SfntRead(&f, p.c_str()), c.status) << c.name;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzseed.h"
 #include "ttaat.h"
 #include "sfntbytes.h"
 #include "ttcursor.h"
@@ -57,8 +58,9 @@ void everyCut(const Bytes &b, int16_t (*reader)(const uint8_t *, T **, uint32_t)
         } else {
             EXPECT_TRUE(st == 0 || st == TT_SYNTAX_ERR) << n;
         }
-        if (st)
+        if (st) {
             EXPECT_EQ(t, nullptr) << "a failed read leaves no model, cut at " << n;
+        }
         release(&t);
         EXPECT_EQ(t, nullptr);
         free(heap);
@@ -221,6 +223,9 @@ TEST(TtAat, FeatSharedSettingsWithinBounds)
         return b;
     };
     Bytes few = shared(4, 1000), many = shared(10000, 20000);
+    velmotest::fuzzTableSeed("feat_shared", "rFeat", 0, std::string(few.begin(), few.end()));
+    Bytes cut = shared(200, 1000);
+    velmotest::fuzzTableSeed("feat_shared_many", "rFeat", 0, std::string(cut.begin(), cut.end()));
     SfntFeatTable *t = nullptr;
     ASSERT_EQ(SfntExtIntFeat(few.data(), &t, (uint32_t)few.size()), 0);
     EXPECT_EQ(t->pSfntFeatureNameArrays[3].pSfntSettingNameArrays[999].setting, 999);
@@ -271,6 +276,11 @@ TEST(TtAat, LcarTrakSharedArraysWithinBounds)
         return b;
     };
     Bytes fewL = lcar(3, 2), manyL = lcar(10000, 30000);
+    velmotest::fuzzTableSeed("lcar_shared", "rLcar", 0, std::string(fewL.begin(), fewL.end()));
+    Bytes cutL = lcar(2000, 3000), seedT = trak(3, 4), cutT = trak(2000, 500);
+    velmotest::fuzzTableSeed("lcar_shared_many", "rLcar", 0, std::string(cutL.begin(), cutL.end()));
+    velmotest::fuzzTableSeed("trak_shared", "rTrak", 0, std::string(seedT.begin(), seedT.end()));
+    velmotest::fuzzTableSeed("trak_shared_many", "rTrak", 0, std::string(cutT.begin(), cutT.end()));
     SfntLcarTable *lc = nullptr;
     ASSERT_EQ(SfntExtIntLcar(fewL.data(), &lc, (uint32_t)fewL.size()), 0);
     ASSERT_EQ(lc->numEntries, 3u);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzseed.h"
 #include "bebytes.h"
 #include "testfonts.h"
 #include "ttbase.h"
@@ -446,6 +447,8 @@ TEST(BaseRead, ManyScriptsSharingOneBigScriptStayWithinTheBudget)
     for (int i = 0; i < 3000; ++i)
         b.u16(4 + 6000);
     b.u16(1).u16(0);
+    velmotest::fuzzTableSeed("base_shared_script", "rBase", 0, b.s);
+    velmotest::fuzzTableSeed("base_shared_script_flat", "rBaseFlat", 0, b.s);
     HeapBytes h(b.s);
     SfntBaseTable *t = nullptr;
     EXPECT_EQ(SfntExtIntBase(h.p, &t, h.n), TT_SYNTAX_ERR);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzseed.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -372,7 +373,9 @@ TEST(Ttc, BadCollections)
         {"cut-offsets", good.substr(0, 14), TT_READ_ERR, ""},
         {"cut-tables", good.substr(0, good.size() - 10), TT_READ_ERR, ""},
     };
+    velmotest::fuzzSeed("sfnt", "ttc_good", good);
     for (const Case &c : cases) {
+        velmotest::fuzzSeed("sfnt", "ttc_bad_" + c.name, c.bytes);
         std::string p = tempFile(c.name + ".ttc", c.bytes);
         TTCFontPtr t = reinterpret_cast<TTCFontPtr>(1);
         testing::internal::CaptureStdout();

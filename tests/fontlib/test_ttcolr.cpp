@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzzseed.h"
 #include "bebytes.h"
 #include "testfonts.h"
 #include "ttcolr.h"
@@ -131,6 +132,8 @@ TEST(Colr, SharedLayerRangesWithinBounds)
         return b;
     };
     BE few = shared(3, 1000), many = shared(2000, 65535);
+    velmotest::fuzzTableSeed("colr_shared", "rColr2", 0, few.s);
+    velmotest::fuzzTableSeed("colr_shared_many", "rColr1", 0, shared(2000, 1000).s);
     SfntColrTable2 *t2 = nullptr;
     HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());
     ASSERT_EQ(SfntExtIntColr2(f.p, &t2, f.n), TT_OK);
@@ -290,6 +293,8 @@ TEST(Cpal, SharedColourRecordsWithinBounds)
         return b;
     };
     BE few = shared(4, 1000), many = shared(2000, 65535);
+    velmotest::fuzzTableSeed("cpal_shared", "rCpal2", 0, few.s);
+    velmotest::fuzzTableSeed("cpal_shared_many", "rCpal1", 0, shared(2000, 1000).s);
     SfntCpalTable2 *t2 = nullptr;
     HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());
     ASSERT_EQ(SfntExtIntCpal2(f.p, &t2, f.n), TT_OK);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzseed.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
 #include "tteblc.h"
@@ -677,7 +678,11 @@ TEST(TtEblc, SharedDataIsNotCopiedWithoutEnd)
         {"fifty strikes share one array", make(50, 1, 1, 9999), TT_SYNTAX_ERR},
         {"entries of one strike overlap", make(1, 10, 2, 9999), TT_SYNTAX_ERR},
     };
+    int k = 0;
     for (const Case &c : cases) {
+        std::string seed(c.b.begin(), c.b.end());
+        velmotest::fuzzTableSeed("eblc_shared" + std::to_string(k), "rEblc", 0, seed);
+        velmotest::fuzzTableSeed("eblc_shared_full" + std::to_string(k++), "rEblcFull", 0, seed);
         SfntEblcTable *d = nullptr;
         EXPECT_EQ(SfntExtIntEblc(c.b.data(), &d, (uint32_t)c.b.size()), c.status) << c.what;
         SfntFreeIntEblc(&d);

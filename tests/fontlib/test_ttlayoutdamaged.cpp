@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzseed.h"
 #include "bebytes.h"
 #include "fonttables.h"
 #include "mutate.h"
@@ -70,6 +71,8 @@ TEST(LayoutDamaged, GdefSharedCaretLists)
         return b;
     };
     velmotest::BE few = shared(3, 500), many = shared(16000, 8000);
+    velmotest::fuzzTableSeed("gdef_shared_carets", "rGdef", 0, few.s);
+    velmotest::fuzzTableSeed("gdef_shared_carets_many", "rGdef", 0, shared(2000, 500).s);
     testing::internal::CaptureStdout();
     SfntGdefTable *g = nullptr;
     HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());

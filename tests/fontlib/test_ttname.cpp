@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "fuzzseed.h"
 #include "bebytes.h"
 #include "fonttables.h"
 #include "sprachen.h"
@@ -113,6 +114,8 @@ TEST(TtName, SharedStringsWithinBounds)
         return b;
     };
     BE few = shared(20, 5000), many = shared(5000, 65000);
+    velmotest::fuzzTableSeed("name_shared", "rNameRaw", 0, few.s);
+    velmotest::fuzzTableSeed("name_shared_decoded", "rName", 0, shared(3000, 6000).s);
     for (auto read : {SfntExtIntNameRaw, SfntExtIntName}) {
         SfntNamingTab *t = nullptr;
         EXPECT_EQ(read((const uint8_t *)few.s.data(), &t, (uint32_t)few.s.size()), TT_OK);

@@ -1,17 +1,10 @@
-// libFuzzer harness for the font library's readers of outside input. Not part
-// of the CTest suite; built by hand:
-//
-//   mkdir -p /tmp/fz && for f in fontlib/*.cpp fontlib/*/*.cpp; do \
-//     clang++ -std=c++17 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -ffp-contract=off -w \
-//       -Ifontlib -Ifontlib/mysrc -Ifontlib/cffkit -Ifontlib/generated -c $f -o /tmp/fz/$(echo $f|tr / _).o; done
-//   clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -Ifontlib -Ifontlib/mysrc \
-//     -Ifontlib/cffkit -Ifontlib/generated tests/fuzz/fuzz_tables.cpp /tmp/fz/*.o -o /tmp/fz/fuzz_tables
-//   (add -DFUZZ_WHOLE_FILE for the whole-file target, output /tmp/fz/fuzz_sfnt; -DFUZZ_TEXT_FILES
-//   for the readers of CHA, Unihan, SMF, text-table and CFF font files: /tmp/fz/fuzz_files)
-//   tests/fuzz/seeds.py /tmp/fz/corpus      # table and whole-font seeds from installed fonts
-//   /tmp/fz/fuzz_tables -max_total_time=300 -rss_limit_mb=4096 -timeout=10 /tmp/fz/corpus/tables
-//   /tmp/fz/fuzz_sfnt   -max_total_time=300 -rss_limit_mb=4096 -timeout=10 -max_len=60000 /tmp/fz/corpus/sfnt
-//   (smaller whole-font seeds: /usr/bin/python3 -m fontTools.subset FONT --gids=0-40 --layout-features='*')
+// libFuzzer harness for the font library's readers of outside input, built
+// three ways: fuzz_tables (one table through its readers), fuzz_sfnt
+// (-DFUZZ_WHOLE_FILE: whole sfnt and collection files) and fuzz_files
+// (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan, SMF, text-table and CFF font
+// files). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
+// build fuzz_replay_<target> runs the committed seeds of seeds/<target>/
+// through the same entry point as a CTest test. See README.md here.
 //
 // Table input: byte 0 selects the reader (see kReaders), bytes 1-2 are a
 // big-endian parameter (glyph count, loca format, metrics count), the rest is
@@ -63,14 +56,27 @@ namespace {
 
 typedef void (*ReaderFn)(const uint8_t *p, uint32_t n, uint16_t param);
 
+// What reads and writes back must read again and write the same bytes; a
+// writer may refuse a model (some limits hold only on writing).
 template <typename T>
-void done(int16_t st, T **t, int16_t (*write)(const T *, uint8_t **, uint32_t *), void (*release)(T **))
+void done(int16_t st, T **t, int16_t (*read)(const uint8_t *, T **, uint32_t),
+          int16_t (*write)(const T *, uint8_t **, uint32_t *), void (*release)(T **))
 {
     if (st == 0 && *t && write) {
         uint8_t *out = nullptr;
         uint32_t len = 0;
-        write(*t, &out, &len);  // some writers leave a buffer on failure too
-        fifa(&out);
+        if (write(*t, &out, &len) == 0) {
+            T *u = nullptr;
+            if (read(out, &u, len) != 0 || !u)
+                abort(); // the written table does not read
+            uint8_t *again = nullptr;
+            uint32_t len2 = 0;
+            if (write(u, &again, &len2) != 0 || len2 != len || (len && memcmp(out, again, len) != 0))
+                abort(); // the re-read table writes other bytes
+            fifa(&again);
+            release(&u);
+        }
+        fifa(&out); // some writers leave a buffer on failure too
     }
     release(t);
 }
@@ -80,7 +86,7 @@ void done(int16_t st, T **t, int16_t (*write)(const T *, uint8_t **, uint32_t *)
     {                                                                          \
         T *t = nullptr;                                                        \
         int16_t st = READ(p, &t, n);                                           \
-        done<T>(st, &t, WRITE, FREE);                                          \
+        done<T>(st, &t, READ, WRITE, FREE);                                    \
     }
 
 SIMPLE(rHead, SfntFontHeader, SfntExtIntHead, SfntIntExtHead, SfntFreeIntHead)
@@ -373,22 +379,14 @@ struct Reader {
 };
 
 const Reader kReaders[] = {
-    {"head", rHead},   {"hhea", rHhea},       {"vhea", rVhea},     {"VORG", rVorg},     {"OS/2", rOS2},
-    {"PCLT", rPclt},   {"gasp", rGasp},       {"cvt ", rCvt},      {"LTSH", rLTSH},     {"VDMX", rVDMX},
-    {"kern", rKern},   {"name", rNameRaw},    {"name", rName},     {"post", rPost},     {"post", rPostSym},
-    {"cmap", rCmapRaw}, {"cmap", rCmap},      {"cmap", rCmapFull}, {"GDEF", rGdef},     {"GDEF", rGdefSimple},
-    {"BASE", rBase},   {"BASE", rBaseFlat},   {"COLR", rColr1},    {"COLR", rColr2},    {"CPAL", rCpal1},
-    {"CPAL", rCpal2},  {"EBLC", rEblc},       {"EBDT", rEbdt},     {"EBLC", rEblcFull}, {"bsln", rBsln},
-    {"cvar", rCvar},   {"fdsc", rFdsc},       {"feat", rFeat},     {"fvar", rFvar},     {"gvar", rGvar},
-    {"just", rJust},   {"lcar", rLcar},       {"mort", rMort},     {"opbd", rOpbd},     {"prop", rProp},
-    {"trak", rTrak},   {"maxp", rMaxp},       {"hmtx", rHmtx},     {"vmtx", rVmtx},     {"hdmx", rHdmx},
-    {"loca", rLoca},   {"glyf", rGlyph},      {"GSUB", rGsub},     {"GPOS", rGpos},     {"fpgm", rInstructions},
-    {"CFF ", rCff},
+#define FUZZ_READER(tag, fn) {tag, fn},
+#include "fuzz_readers.h"
+#undef FUZZ_READER
 };
 const size_t kNumReaders = sizeof(kReaders) / sizeof(kReaders[0]);
 
 // A heap copy of exactly n bytes, so that any read past the end is caught.
-void runOn(ReaderFn fn, const uint8_t *data, size_t n, uint16_t param)
+[[maybe_unused]] void runOn(ReaderFn fn, const uint8_t *data, size_t n, uint16_t param)
 {
     uint8_t *copy = (uint8_t *)malloc(n ? n : 1);
     if (n)
@@ -399,19 +397,34 @@ void runOn(ReaderFn fn, const uint8_t *data, size_t n, uint16_t param)
 
 } // namespace
 
+#if defined(FUZZ_TEXT_FILES) || defined(FUZZ_WHOLE_FILE)
+namespace {
+// The one temporary file the file readers read from, removed at exit.
+char g_tempPath[64];
+void removeTemp() { unlink(g_tempPath); }
+const char *fuzzTempPath()
+{
+    if (!g_tempPath[0]) {
+        const char *dir = getenv("TMPDIR");
+        snprintf(g_tempPath, sizeof g_tempPath, "%s/velmo_fuzz_XXXXXX", dir && *dir && strlen(dir) < 40 ? dir : "/tmp");
+        int fd = mkstemp(g_tempPath);
+        if (fd < 0)
+            abort();
+        close(fd);
+        atexit(removeTemp);
+    }
+    return g_tempPath;
+}
+
+} // namespace
+#endif
+
 #if defined(FUZZ_TEXT_FILES)
 
 // Readers of files by name: byte 0 selects the reader, the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static char path[64];
-    if (!path[0]) {
-        snprintf(path, sizeof path, "/tmp/fuzz_file_XXXXXX");
-        int fd = mkstemp(path);
-        if (fd < 0)
-            abort();
-        close(fd);
-    }
+    const char *path = fuzzTempPath();
     if (size < 1)
         return 0;
     FILE *fp = fopen(path, "wb");
@@ -569,14 +582,7 @@ void allTables(SfntDataPtr s)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static char path[64];
-    if (!path[0]) {
-        snprintf(path, sizeof path, "/tmp/fuzz_sfnt_XXXXXX");
-        int fd = mkstemp(path);
-        if (fd < 0)
-            abort();
-        close(fd);
-    }
+    const char *path = fuzzTempPath();
     FILE *fp = fopen(path, "wb");
     if (!fp)
         return 0;

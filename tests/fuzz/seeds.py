@@ -1,67 +1,100 @@
 #!/usr/bin/python3
-# Seeds for tests/fuzz/fuzz_tables.cpp: every table of a few installed fonts,
-# prefixed with the selector byte of each reader of its tag and a parameter
-# (the font's glyph count), plus small whole fonts for the whole-file target.
-# Usage: tests/fuzz/seeds.py OUTDIR
-import os, re, struct, sys
+# Makes the seeds of the fuzz targets (tests/fuzz/fuzz_tables.cpp) from the
+# installed fonts, cut small with the fontTools subsetter so that the set can
+# be committed:
+#   seeds/tables/  every table of each small font, once per reader of its tag:
+#                  selector byte, big-endian parameter (glyph count, loca
+#                  format), the table; single glyph records for glyf
+#   seeds/sfnt/    the small fonts and a small collection as whole files
+#   seeds/files/   text files and a CFF font for the file readers
+# The damaged and built cases of the regression tests add themselves to the
+# same folders when the tests run with VELMO_FUZZ_SEEDS set (tests/common/
+# fuzzseed.h). Usage: tests/fuzz/seeds.py [OUTDIR]   (default tests/fuzz/seeds)
+import io, os, re, struct, sys
+from fontTools import subset
+from fontTools.ttLib import TTFont, TTCollection
 
 here = os.path.dirname(os.path.abspath(__file__))
-src = open(os.path.join(here, 'fuzz_tables.cpp')).read()
-body = src[src.index('kReaders[] = {'):]
-body = body[:body.index('};')]
-readers = re.findall(r'\{"(.{4})", (\w+)\}', body)
+readers = re.findall(r'FUZZ_READER\("(.{4})", (\w+)\)', open(os.path.join(here, 'fuzz_readers.h')).read())
+out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'seeds')
+for d in ('tables', 'sfnt', 'files'):
+    os.makedirs(os.path.join(out, d), exist_ok=True)
 
-out = sys.argv[1]
-os.makedirs(out + '/tables', exist_ok=True)
-os.makedirs(out + '/sfnt', exist_ok=True)
-fonts = [('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 0),
-         ('/usr/share/fonts/opentype/freefont/FreeSerif.otf', 0),
-         ('/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc', 0)]
-LIMIT = 2 * 1024 * 1024
+def small(path, text, number=0):
+    opts = subset.Options()
+    opts.layout_features = ['*']
+    opts.name_IDs = ['*']
+    opts.name_languages = ['*']
+    opts.glyph_names = True
+    opts.notdef_outline = True
+    opts.hinting = True
+    opts.legacy_kern = True
+    opts.drop_tables = []
+    opts.passthrough_tables = True
+    f = TTFont(path, fontNumber=number, recalcTimestamp=False)
+    s = subset.Subsetter(opts)
+    s.populate(text=text)
+    s.subset(f)
+    return f
 
-def tables(data, base):
-    n = struct.unpack('>H', data[base + 4:base + 6])[0]
+def save(f):
+    b = io.BytesIO()
+    f.save(b)
+    return b.getvalue()
+
+def tables(data):
+    n = struct.unpack('>H', data[4:6])[0]
     res = {}
     for i in range(n):
-        tag, _, off, ln = struct.unpack('>4sIII', data[base + 12 + 16 * i:base + 28 + 16 * i])
+        tag, _, off, ln = struct.unpack('>4sIII', data[12 + 16 * i:28 + 16 * i])
         res[tag.decode('latin1')] = data[off:off + ln]
     return res
 
-for path, fontno in fonts:
-    data = open(path, 'rb').read()
-    base = 0
-    if data[:4] == b'ttcf':
-        base = struct.unpack('>I', data[12 + 4 * fontno:16 + 4 * fontno])[0]
-    t = tables(data, base)
+def put(folder, name, data):
+    open(os.path.join(out, folder, name), 'wb').write(data)
+
+fonts = [
+    ('dejavu', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 'AÁÅaáäfiﬁ.,1-', 0),
+    ('freeserif', '/usr/share/fonts/opentype/freefont/FreeSerif.otf', 'AÁaáfiﬁ.,1', 0),
+    ('notocjk', '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc', '一丁七永あアA,', 0),
+]
+made = {}
+for name, path, text, number in fonts:
+    data = save(small(path, text, number))
+    made[name] = data
+    put('sfnt', name + '.' + ('ttf' if name == 'dejavu' else 'otf'), data)
+    t = tables(data)
     glyphs = struct.unpack('>H', t['maxp'][4:6])[0]
-    name = os.path.basename(path).split('.')[0]
-    for tag, b in t.items():
-        if tag == 'glyf':  # a few single glyphs instead of the whole table
+    for tag, b in sorted(t.items()):
+        safe = tag.replace('/', '_').replace(' ', '_')
+        if tag == 'glyf':  # single glyph records instead of the whole table
             loca = t['loca']
             long_ = struct.unpack('>h', t['head'][50:52])[0]
-            for g in (1, 36, 100, 200, 300):
+            for g in range(1, glyphs):
                 if long_:
                     a, z = struct.unpack('>II', loca[4 * g:4 * g + 8])
                 else:
                     a, z = (2 * x for x in struct.unpack('>HH', loca[2 * g:2 * g + 4]))
-                for i, (rt, fn) in enumerate(readers):
-                    if rt == 'glyf':
-                        open('%s/tables/%s_glyf%d' % (out, name, g), 'wb').write(bytes([i]) + struct.pack('>H', glyphs) + b[a:z])
-            continue
-        if len(b) > LIMIT:
+                if z > a:
+                    for i, (rt, fn) in enumerate(readers):
+                        if rt == 'glyf':
+                            put('tables', '%s_glyf%d' % (name, g), bytes([i]) + struct.pack('>H', glyphs) + b[a:z])
             continue
         param = glyphs
         if tag == 'loca':
             param = struct.unpack('>h', t['head'][50:52])[0]
         for i, (rt, fn) in enumerate(readers):
             if rt == tag or (tag == 'prep' and fn == 'rInstructions'):
-                safe = tag.replace('/', '_').replace(' ', '_')
-                open('%s/tables/%s_%s_%s' % (out, name, safe, fn), 'wb').write(bytes([i]) + struct.pack('>H', param) + b)
-# Whole fonts: the two small ones as they are.
-for path, _ in fonts[:2]:
-    open('%s/sfnt/%s' % (out, os.path.basename(path)), 'wb').write(open(path, 'rb').read())
+                put('tables', '%s_%s_%s' % (name, safe, fn), bytes([i]) + struct.pack('>H', param) + b)
+
+# A small collection: two fonts of the CJK collection, equal tables shared.
+ttc = TTCollection()
+ttc.fonts = [small('/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc', '一丁永', k) for k in (0, 1)]
+b = io.BytesIO()
+ttc.save(b, shareTables=True)
+put('sfnt', 'notocjk2.ttc', b.getvalue())
+
 # Text files for the file-reader target: selector byte, then the file.
-os.makedirs(out + '/files', exist_ok=True)
 texts = [
     b'\x00Version 002.000\nStarttable\nGlyInd;UNINum;PSName;ANNum\n3;x0041;A;65\n4;x0042;B;66\nEndtable\n',
     b'\x01U+4E00\tkRSUnicode\t1.0\nU+4E00\tkIRG_GSource\tG0-523B\nU+4E01\tkTotalStrokes\t2\n',
@@ -70,6 +103,6 @@ texts = [
     b'\x04a;b;c\n1;2;3\n# x\n4,5\n',
 ]
 for i, t in enumerate(texts):
-    open('%s/files/text%d' % (out, i), 'wb').write(t)
-# CFF fonts through the glyph functions: a subset of FreeSerif keeps it small
-# (python3 -m fontTools.subset FreeSerif.otf --gids=0-40 --output-file=...).
+    put('files', 'text%d' % i, t)
+put('files', 'freeserif_cff', b'\x05' + made['freeserif'])
+put('files', 'notocjk_cff', b'\x05' + made['notocjk'])
