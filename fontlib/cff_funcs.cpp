@@ -20,11 +20,10 @@ struct CffFatal {
     int32_t status;
 };
 
-char g_msg[1024]; // message text
-char g_name[1024]; // font strings read from the file
-char g_cidname[10]; // "CID" and up to five digits
 const char kUndefined[] = "(--- UNDEFINED STRING ---)";
-int32_t g_units = 1000; // units per em of the load in progress
+// The CID name buffer of calls without a context (cff_cid_to_name does not
+// need one); with a context the name goes into the context's own buffer.
+char g_cidname[10];
 
 enum { kFreshPoints = 20000, kFreshHead = 600, kFreshKhead = 12002, kBufSize = 8192 };
 
@@ -36,11 +35,12 @@ void send_message(cffuncCtx *pc, const char *text)
 
 void sendf(cffuncCtx *pc, const char *fmt, ...)
 {
+    char msg[1024];
     va_list ap;
     va_start(ap, fmt);
-    vsnprintf(g_msg, sizeof g_msg, fmt, ap);
+    vsnprintf(msg, sizeof msg, fmt, ap);
     va_end(ap);
-    send_message(pc, g_msg);
+    send_message(pc, msg);
 }
 
 // Fatal end: with a recovery point the context is deleted and control goes
@@ -87,8 +87,9 @@ void cb_message(void *ctx, int type, char *text)
     if (!pc || !pc->cs)
         return;
     const char *pre = type == 1 ? "[WARNING] " : type == 2 ? "[ERROR] " : "[FATAL] ";
-    snprintf(g_msg, sizeof g_msg, "%s%s\n", pre, text ? text : "");
-    pc->cs(0, g_msg);
+    char msg[1024];
+    snprintf(msg, sizeof msg, "%s%s\n", pre, text ? text : "");
+    pc->cs(0, msg);
 }
 
 void *cb_malloc(void *ctx, size_t size)
@@ -381,7 +382,7 @@ int32_t update_character_header(cffuncCtx *pc, float w, float l)
     }
     if (beKind(pc) && n > 0) {
         float left = pc->pCFFG ? (float)pc->pCFFG->bbox.left : 0;
-        h[9] = h[9] - (left * (float)pc->ibody / (float)g_units - xmin);
+        h[9] = h[9] - (left * (float)pc->ibody / (float)pc->units - xmin);
     }
     h[12] = xmin;
     h[13] = xmax;
@@ -542,7 +543,7 @@ cffGlyphInfo *load_glyph(cffuncCtx *pc, uint32_t g)
         sendf(pc, "[WARNING] invalid bodysize of %d changed to 1000\n", units);
         units = 1000;
     }
-    g_units = units;
+    pc->units = units;
     pc->pCFFG = nullptr;
     if (reset_bezq_arrays(pc))
         return nullptr;
@@ -583,7 +584,7 @@ cffGlyphInfo *load_glyph(cffuncCtx *pc, uint32_t g)
                 return failed();
         }
         units = 15000;
-        g_units = units;
+        pc->units = units;
         if (convert_be_to_zq(pc))
             return failed();
     }
@@ -607,23 +608,23 @@ int32_t reload_glyph(cffuncCtx *pc)
 
 const char *off_to_name(cffuncCtx *pc, uint32_t length, long offset)
 {
-    g_name[0] = 0;
+    pc->name[0] = 0;
     pc->ista = 0;
     if (!pc->fp)
-        return g_name;
+        return pc->name;
     long here = ftell(pc->fp);
     if (here < 0 || fseek(pc->fp, pc->off + offset, SEEK_SET) != 0) {
         if (length != 0)
             pc->ista = 9;
-        return g_name;
+        return pc->name;
     }
     size_t n = length > 1023 ? 1023 : length;
-    size_t got = fread(g_name, 1, n, pc->fp);
-    g_name[got] = 0;
-    if (got > 0 && g_name[0] == 0)
+    size_t got = fread(pc->name, 1, n, pc->fp);
+    pc->name[got] = 0;
+    if (got > 0 && pc->name[0] == 0)
         pc->ista = 9;
     fseek(pc->fp, here, SEEK_SET);
-    return g_name;
+    return pc->name;
 }
 
 // Runs a public operation; a fatal error inside it gives `failed`, or for
@@ -701,6 +702,7 @@ cffuncCtx *cff_ctx_new(const char *path, int32_t *status, cffMessageProc cs, cff
     pc->ext[0] = 'b';
     pc->ext[1] = 'e';
     pc->ibody = 1000;
+    pc->units = 1000;
     pc->lkanf = -1;
     pc->cb = (cffStdCallbacks *)calloc(1, sizeof(cffStdCallbacks));
     if (!pc->cb) {
@@ -940,10 +942,11 @@ uint16_t cff_get_sidcid(cffuncCtx *pc, uint32_t gid)
     return id;
 }
 
-const char *cff_cid_to_name(cffuncCtx *, uint16_t cid)
+const char *cff_cid_to_name(cffuncCtx *pc, uint16_t cid)
 {
-    snprintf(g_cidname, sizeof g_cidname, "CID%d", (int)cid);
-    return g_cidname;
+    char *buf = pc ? pc->cidname : g_cidname;
+    snprintf(buf, sizeof g_cidname, "CID%d", (int)cid);
+    return buf;
 }
 
 const char *cff_sid_to_name(cffuncCtx *pc, uint16_t sid)

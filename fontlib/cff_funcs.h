@@ -65,6 +65,9 @@ struct cffuncCtx {
     int32_t lkanf;
     int32_t iendchar;
     int32_t ista;
+    int32_t units;     // units per em of the glyph load in progress
+    char name[1024];   // the last font string read from the file
+    char cidname[10];  // the last "CID%d" name ("CID" and up to five digits)
 };
 
 cffuncCtx *cff_ctx_new(const char *path, int32_t *status, cffMessageProc cs, cffRecovery *pjmpb);

@@ -312,19 +312,22 @@ int unicompare(const void *a, const void *b)
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-// The rows are expanded once from the generated runs (one run per range
-// that shares one label, such as the CJK ideographs).
+// The rows are expanded from the generated runs (one run per range that
+// shares one label, such as the CJK ideographs) by the initialiser of a
+// constant local: filled once and completely before the first use, never
+// seen half filled.
 const UNICODE_NAMES *UnicodeNamesTable(int32_t *count)
 {
-    static std::vector<UNICODE_NAMES> rows;
-    if (rows.empty()) {
-        rows.reserve(UNICODE_NAME_ROWS);
+    static const std::vector<UNICODE_NAMES> rows = [] {
+        std::vector<UNICODE_NAMES> all;
+        all.reserve(UNICODE_NAME_ROWS);
         for (int32_t i = 0; i < UNICODE_NAME_RUNS; i++) {
             const UnicodeNameRun &r = unicode_name_runs[i];
             for (int32_t c = r.first; c <= r.last; c++)
-                rows.push_back({c, r.name});
+                all.push_back({c, r.name});
         }
-    }
+        return all;
+    }();
     if (count)
         *count = (int32_t)rows.size();
     return rows.data();

@@ -1,5 +1,6 @@
 #include "tablefile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -153,11 +154,28 @@ long long readNumber(const char *s)
     return strtoll(s, nullptr, 10);
 }
 
-const char *sortField(const ZEILE *z)
+// What sort_table sorts by: field number, 0 numeric or text, +1 or -1.
+struct SortSettings {
+    int32_t column, method, order;
+};
+
+const char *sortField(const ZEILE *z, int32_t column)
 {
-    if (ispalt_sort < 0 || !z->spalte || ispalt_sort >= z->num_spalten || !z->spalte[ispalt_sort].str)
+    if (column < 0 || !z->spalte || column >= z->num_spalten || !z->spalte[column].str)
         return "";
-    return z->spalte[ispalt_sort].str;
+    return z->spalte[column].str;
+}
+
+int compareLines(const ZEILE *p1, const ZEILE *p2, const SortSettings &how)
+{
+    const char *a = sortField(p1, how.column);
+    const char *b = sortField(p2, how.column);
+    if (how.method) {
+        int c = strcmp(a, b);
+        return c < 0 ? -how.order : c > 0 ? how.order : 0;
+    }
+    long long x = readNumber(a), y = readNumber(b);
+    return x > y ? how.order : x < y ? -how.order : 0;
 }
 
 } // namespace
@@ -379,14 +397,8 @@ int insert_column(TABELLE *ptab, int32_t line, int32_t column, const char *conte
 
 int zeilencompare(const void *p1, const void *p2)
 {
-    const char *a = sortField(static_cast<const ZEILE *>(p1));
-    const char *b = sortField(static_cast<const ZEILE *>(p2));
-    if (sort_method) {
-        int c = strcmp(a, b);
-        return c < 0 ? -order_sort : c > 0 ? order_sort : 0;
-    }
-    long long x = readNumber(a), y = readNumber(b);
-    return x > y ? order_sort : x < y ? -order_sort : 0;
+    return compareLines(static_cast<const ZEILE *>(p1), static_cast<const ZEILE *>(p2),
+                        {ispalt_sort, sort_method, order_sort});
 }
 
 int sort_table(TABELLE *ptab, int32_t column, int32_t imethod, int32_t order)
@@ -396,8 +408,13 @@ int sort_table(TABELLE *ptab, int32_t column, int32_t imethod, int32_t order)
     order_sort = order;
     if (!ptab || !ptab->zeile)
         return 1;
+    // The settings travel with the comparison, so a sort never depends on
+    // what another caller set in the meantime. A stable sort keeps equal
+    // lines in their order.
+    const SortSettings how = {column, imethod, order};
     if (ptab->num_zeilen > 1)
-        qsort(ptab->zeile, (size_t)ptab->num_zeilen, sizeof(ZEILE), zeilencompare);
+        std::stable_sort(ptab->zeile, ptab->zeile + ptab->num_zeilen,
+                         [&how](const ZEILE &a, const ZEILE &b) { return compareLines(&a, &b, how) < 0; });
     return 0;
 }
 

@@ -24,7 +24,8 @@ struct TABELLE {
     ZEILE *zeile;
 };
 
-// Sort settings of sort_table, read by zeilencompare.
+// Sort settings last given to sort_table, read by zeilencompare for callers
+// that sort with it themselves; sort_table passes its settings along itself.
 extern int32_t ispalt_sort;
 extern int32_t sort_method; // 0 numeric, otherwise text
 extern int32_t order_sort;  // +1 ascending, -1 descending

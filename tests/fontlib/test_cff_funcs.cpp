@@ -576,3 +576,28 @@ TEST(CffFuncs, ZqConversionFailureKeepsTheBeOutline)
     EXPECT_EQ(headerProblem(pc), "");
     EXPECT_EQ(cff_ctx_delete(pc), 0);
 }
+
+// Names and units belong to their context: a name one context returned stays
+// while another context reads its own.
+TEST(CffFuncs, ContextsKeepTheirOwnNames)
+{
+    int32_t st = 0;
+    std::string serif = fontPath("FreeSerif.otf"), sans = fontPath("FreeSans.otf");
+    cffuncCtx *a = cff_ctx_new(serif.c_str(), &st, nullptr, nullptr);
+    ASSERT_NE(a, nullptr);
+    cffuncCtx *b = cff_ctx_new(sans.c_str(), &st, nullptr, nullptr);
+    ASSERT_NE(b, nullptr);
+    const char *na = cff_sid_to_name(a, a->pCFFF->FamilyName);
+    std::string keep = na;
+    EXPECT_EQ(keep, "FreeSerif");
+    EXPECT_STREQ(cff_sid_to_name(b, b->pCFFF->FamilyName), "FreeSans");
+    EXPECT_EQ(std::string(na), keep);
+    const char *ca = cff_cid_to_name(a, 7);
+    EXPECT_STREQ(cff_cid_to_name(b, 8), "CID8");
+    EXPECT_STREQ(ca, "CID7");
+    EXPECT_STREQ(cff_cid_to_name(nullptr, 9), "CID9");
+    EXPECT_EQ(cff_save_as_bezq_font_tl(a, 36), 0);
+    EXPECT_EQ(a->units, 1000);
+    EXPECT_EQ(cff_ctx_delete(b), 0);
+    EXPECT_EQ(cff_ctx_delete(a), 0);
+}

@@ -102,6 +102,19 @@ TEST(TableFile, SortNumericallyAndAsText)
     EXPECT_STREQ(t->zeile[0].ganze_zeile, "9");
     freetable(&t);
     EXPECT_EQ(sort_table(nullptr, 0, 0, 1), 1);
+
+    // Equal lines keep their order; the settings stay readable by
+    // zeilencompare after the sort.
+    p = fixture("s3.txt", "b;1\na;1\nc;0\nd;1\n");
+    ASSERT_EQ(readtable(&t, p.c_str(), ";"), 0);
+    ASSERT_EQ(sort_table(t, 1, 0, 1), 0);
+    const char *order[] = {"c;0", "b;1", "a;1", "d;1"};
+    for (int i = 0; i < 4; i++)
+        EXPECT_STREQ(t->zeile[i].ganze_zeile, order[i]);
+    EXPECT_EQ(ispalt_sort, 1);
+    EXPECT_GT(zeilencompare(&t->zeile[1], &t->zeile[0]), 0);
+    EXPECT_EQ(zeilencompare(&t->zeile[1], &t->zeile[2]), 0);
+    freetable(&t);
 }
 
 TEST(TableFile, EditingLinesAndColumns)
