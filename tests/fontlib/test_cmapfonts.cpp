@@ -128,8 +128,7 @@ struct RefSub {
 // The helper scripts lie in tests/tools beside this test's folder.
 std::string toolPath(const std::string &name)
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/../tools/" + name;
+    return std::string(VELMO_TEST_TOOLS) + "/" + name;
 }
 
 std::string python()

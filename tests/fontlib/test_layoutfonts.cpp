@@ -42,8 +42,7 @@ std::string python()
 
 std::string toolPath(const char *name)
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tools/" + name;
+    return std::string(VELMO_TEST_TOOLS) + "/" + name;
 }
 
 int16_t readTable(const std::string &tag, const std::string &bytes, SfntLayoutTable **pp)

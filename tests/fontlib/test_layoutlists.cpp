@@ -202,8 +202,7 @@ TEST_P(LayoutListFonts, AgreeWithFontTools)
         }
         SfntFreeIntGsub(&t);
     }
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/dump_layout_lists.py";
+    std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_layout_lists.py";
     std::string outFile = velmotest::tempDir() + "/dump.txt";
     ASSERT_EQ(velmotest::runCommand(python() + " '" + script + "' '" + path + "' 0 > '" + outFile + "'"), 0);
     std::vector<std::string> theirs;

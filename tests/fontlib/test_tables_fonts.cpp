@@ -42,8 +42,7 @@ Sections fontToolsDump(const std::string &path, int number)
     auto it = dumps.find(id);
     if (it != dumps.end())
         return it->second;
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/dump_tables.py";
+    std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_tables.py";
     std::string cmd = python() + " '" + script + "' '" + path + "' " + std::to_string(number);
     std::string key = "dump_tables-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + ".txt";
     std::string text;

@@ -463,8 +463,7 @@ std::string python()
 
 std::string fontToolsDump(const std::string &font)
 {
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/base_dump.py";
+    std::string script = std::string(VELMO_TEST_TOOLS) + "/base_dump.py";
     std::string out = velmotest::tempDir() + "/base_dump.txt";
     std::string cmd = python() + " '" + script + "' '" + font + "' 0 > '" + out + "'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;

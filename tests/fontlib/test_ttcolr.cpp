@@ -366,8 +366,7 @@ std::string python()
 
 std::string script()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tools/colr_font.py";
+    return std::string(VELMO_TEST_TOOLS) + "/colr_font.py";
 }
 
 std::string fontToolsDump(const std::string &font)

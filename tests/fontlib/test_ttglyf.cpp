@@ -555,8 +555,7 @@ TEST(TtGlyf, RealFontsAgreeWithFontTools)
         std::string path = fontPath(name);
         ASSERT_FALSE(path.empty());
         std::string dump = dir + "/" + name + ".txt";
-        std::string here = __FILE__;
-        std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
+        std::string script = std::string(VELMO_TEST_TOOLS) + "/glyf_dump.py";
         ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
         std::vector<std::string> want;
         std::istringstream in(readFile(dump));

@@ -50,8 +50,7 @@ struct GlyfFont : GlyfTables {
     std::vector<std::string> want;
     explicit GlyfFont(const std::string &name) : GlyfTables(fontPath(name))
     {
-        std::string here = __FILE__;
-        std::string script = here.substr(0, here.rfind('/')) + "/../tools/glyf_dump.py";
+        std::string script = std::string(VELMO_TEST_TOOLS) + "/glyf_dump.py";
         std::string dump = tempDir() + "/glyf.txt";
         if (!ok || runCommand("/usr/bin/python3 '" + script + "' '" + fontPath(name) + "' '" + dump + "'") != 0) {
             ok = false;
@@ -319,8 +318,7 @@ TEST(TtGlyfBridge, FreeSerifCffGlyphsAgreeWithFontTools)
 {
     std::string path = fontPath("FreeSerif.otf");
     ASSERT_FALSE(path.empty());
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/cff_glyphs.py";
+    std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_glyphs.py";
     std::string dump = tempDir() + "/cff.txt";
     ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
     std::istringstream in(readFile(dump));

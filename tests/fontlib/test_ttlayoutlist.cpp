@@ -454,8 +454,7 @@ std::string python()
 
 std::vector<std::string> fontToolsLines(const std::string &font, int number)
 {
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/layout_lists.py";
+    std::string script = std::string(VELMO_TEST_TOOLS) + "/layout_lists.py";
     std::string out = velmotest::tempDir() + "/layout_lists.txt";
     std::string cmd = python() + " '" + script + "' '" + font + "' " + std::to_string(number) + " > '" + out + "'";
     EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;

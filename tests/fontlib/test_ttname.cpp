@@ -265,8 +265,7 @@ TEST_P(NameFonts, RoundTripAndFontTools)
     fifa(&out2);
     SfntFreeIntName(&again);
 
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.rfind('/')) + "/../tools/dump_names.py";
+    std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_names.py";
     std::string dump = velmotest::tempDir() + "/names.txt";
     std::string py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
     ASSERT_EQ(velmotest::runCommand(py + " '" + script + "' '" + path + "' " +
