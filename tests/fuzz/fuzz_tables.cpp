@@ -1,7 +1,7 @@
 // libFuzzer harness for the font library's readers of outside input, built
 // three ways: fuzz_tables (one table through its readers), fuzz_sfnt
 // (-DFUZZ_WHOLE_FILE: whole sfnt and collection files) and fuzz_files
-// (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan, SMF, text-table and CFF font
+// (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan text and binary, SMF, text-table and CFF font
 // files). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
 // build fuzz_replay_<target> runs the committed seeds of seeds/<target>/
 // through the same entry point as a CTest test. See README.md here.
