@@ -3,6 +3,9 @@
 // and encoding (predefined ones when they match) or CID-keyed with FDSelect
 // and FDArray. Stems become hstem/vstem, or hstemhm/vstemhm with hintmask
 // when the glyph has several hint sets. No subroutines are made.
+// Each glyph's charstring is encoded once into a store; cfwEndFont lays the
+// table out around them and cfwEndSet writes the whole table straight to the
+// destination stream, so the charstrings are copied once more, not per phase.
 #include "cfw.h"
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -39,21 +43,114 @@ struct Event {
     double v[13];
 };
 
-struct WGlyph {
+// Name and codes of a name-keyed glyph.
+struct WName {
     std::string name;
-    bool cid = false;
-    uint16_t cidv = 0;
-    uint8_t fd = 0;
     std::vector<int> codes;
-    double width = 0;
-    std::string cs; // charstring without width
 };
 
+// A collected glyph, small so that 65,535 of them stay cheap.
+struct WGlyph {
+    double width = 0;
+    // Charstring without width, kept in the writer's charstring store.
+    const char *cs = nullptr;
+    uint32_t csLen = 0;
+    uint32_t named = UINT32_MAX; // index of its WName (name-keyed glyphs)
+    uint16_t cidv = 0;
+    uint8_t fd = 0;
+    bool cid = false;
+};
+
+// Growable byte buffer whose append of one byte is inline: a charstring is
+// written number by number, byte by byte.
+class Bytes {
+public:
+    inline __attribute__((always_inline)) Bytes &operator+=(char c)
+    {
+        if (n_ == buf_.size())
+            buf_.resize(std::max<size_t>(256, 2 * buf_.size()));
+        buf_[n_++] = c;
+        return *this;
+    }
+    void append(const char *d, size_t k)
+    {
+        if (buf_.size() - n_ < k)
+            buf_.resize(std::max(n_ + k, 2 * buf_.size()));
+        memcpy(buf_.data() + n_, d, k);
+        n_ += k;
+    }
+    const char *data() const { return buf_.data(); }
+    size_t size() const { return n_; }
+    void clear() { n_ = 0; }
+
+private:
+    std::vector<char> buf_;
+    size_t n_ = 0;
+};
+
+// The glyphs' charstrings, in blocks that never move: a font's charstrings
+// (tens of megabytes for a large CJK font) are copied in once and never
+// again as the store grows.
+class CharstringStore {
+public:
+    const char *add(const Bytes &cs)
+    {
+        if (blocks_.empty() || blockSize_ - used_ < cs.size()) {
+            blockSize_ = std::max<size_t>(kBlock, cs.size());
+            blocks_.emplace_back(new char[blockSize_]);
+            used_ = 0;
+        }
+        char *p = blocks_.back().get() + used_;
+        memcpy(p, cs.data(), cs.size());
+        used_ += cs.size();
+        return p;
+    }
+    void clear()
+    {
+        blocks_.clear();
+        blockSize_ = used_ = 0;
+    }
+
+private:
+    static constexpr size_t kBlock = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t blockSize_ = 0, used_ = 0;
+};
+
+// Stems in groups (hint sets or counter groups), stored flat: group k holds
+// stems[start[k]] up to the next group's start. Stems only ever join the
+// last group.
+struct StemGroups {
+    std::vector<WStem> stems;
+    std::vector<uint32_t> start;
+    size_t size() const { return start.size(); }
+    bool empty() const { return start.empty(); }
+    const WStem *begin(size_t k) const { return stems.data() + start[k]; }
+    const WStem *end(size_t k) const
+    {
+        return stems.data() + (k + 1 < start.size() ? start[k + 1] : stems.size());
+    }
+    void clear()
+    {
+        stems.clear();
+        start.clear();
+    }
+};
+
+// The glyph being collected, and the scratch lists of its encoding. One
+// per writer, cleared per glyph so that its storage is reused.
 struct Builder {
     std::vector<Event> ev;
-    std::vector<std::vector<WStem>> sets; // hint sets
-    std::vector<std::vector<WStem>> cntr; // counter groups
-    bool pathStarted = false;
+    StemGroups sets; // hint sets
+    StemGroups cntr; // counter groups
+    std::vector<WStem> hs, vs; // distinct stems while encoding
+    Bytes cs; // the charstring being encoded
+    void clear()
+    {
+        ev.clear();
+        sets.clear();
+        cntr.clear();
+    }
 };
 
 } // namespace
@@ -64,10 +161,20 @@ struct cfwCtx_ {
     int32_t flags = 0;
     int state = 0; // 0 idle, 1 set begun, 2 font begun, 3 font ended
     std::vector<WGlyph> glyphs;
+    std::vector<WName> named; // of the name-keyed glyphs
     bool inGlyph = false;
     WGlyph cur;
+    WName curName;
     Builder b;
-    std::string out; // the finished table
+    CharstringStore cs; // every glyph's charstring, without width
+    // The finished table: head, then every glyph's width number and
+    // charstring (from the store), then tail. cfwEndSet writes it out.
+    struct {
+        std::string head, tail;
+        std::string widths; // the width numbers, glyph by glyph
+        std::vector<uint8_t> widthLen; // their lengths (0: default width)
+        uint64_t size = 0;
+    } table;
     int glyphError = 0;
 };
 
@@ -114,7 +221,9 @@ int cfwBegSet(cfwCtx h, int32_t flags)
         return cfwErrBadCall;
     h->flags = flags;
     h->state = 1;
-    h->out.clear();
+    h->table.head.clear();
+    h->table.tail.clear();
+    h->table.size = 0;
     return cfwSuccess;
 }
 
@@ -123,6 +232,9 @@ int cfwBegFont(cfwCtx h, abfTopDict *)
     if (!h || h->state != 1)
         return cfwErrBadCall;
     h->glyphs.clear();
+    h->glyphs.reserve(65535); // address space only until glyphs arrive
+    h->named.clear();
+    h->cs.clear();
     h->inGlyph = false;
     h->glyphError = 0;
     h->state = 2;
@@ -131,9 +243,15 @@ int cfwBegFont(cfwCtx h, abfTopDict *)
 
 // ---- number encoding -----------------------------------------------------
 
+// The number writers serve charstrings (Bytes) and DICTs (std::string).
+// They run some ten million times for a large CJK font, so they are kept
+// inline.
+#define CFW_INLINE inline __attribute__((always_inline))
+
 // The one- and two-byte integer forms charstrings and DICTs share
 // (-1131..1131); false, with nothing written, for other values.
-static bool smallInt(std::string &s, int32_t v)
+template <class Out>
+static CFW_INLINE bool smallInt(Out &s, int32_t v)
 {
     if (v >= -107 && v <= 107) {
         s += (char)(v + 139);
@@ -152,26 +270,28 @@ static bool smallInt(std::string &s, int32_t v)
 }
 
 // Operator 28 with a 16-bit value.
-static void shortInt(std::string &s, int32_t v)
+template <class Out>
+static inline void shortInt(Out &s, int32_t v)
 {
     s += (char)28;
     s += (char)((v >> 8) & 0xff);
     s += (char)(v & 0xff);
 }
 
-static void csInt(std::string &s, int32_t v)
+template <class Out>
+static CFW_INLINE void csInt(Out &s, int32_t v)
 {
     if (!smallInt(s, v))
         shortInt(s, v);
 }
 
 // Charstring number; returns the value the decoder will see.
-static double csNum(std::string &s, double v)
+template <class Out>
+static CFW_INLINE double csNum(Out &s, double v)
 {
-    double r = std::nearbyint(v);
-    if (r == v && r >= -32768 && r <= 32767) {
-        csInt(s, (int32_t)r);
-        return r;
+    if (v >= -32768 && v <= 32767 && (double)(int32_t)v == v) {
+        csInt(s, (int32_t)v);
+        return v;
     }
     double fx = std::nearbyint(v * 65536.0);
     if (fx > 2147483647.0) fx = 2147483647.0;
@@ -248,7 +368,8 @@ static void dictReal(std::string &s, double v)
         s += (char)(nib[i] << 4 | nib[i + 1]);
 }
 
-static void op(std::string &s, int o)
+template <class Out>
+static CFW_INLINE void op(Out &s, int o)
 {
     if (o >= 1200) {
         s += (char)12;
@@ -281,14 +402,17 @@ static int gBeg(abfGlyphCallbacks *cb, abfGlyphInfo *info)
     h->cur.cid = (info->flags & ABF_GLYPH_CID) != 0;
     h->cur.cidv = info->cid;
     h->cur.fd = info->iFD;
+    WName &nm = h->curName;
+    nm.name.clear();
+    nm.codes.clear();
     if (!h->cur.cid && info->gname.ptr)
-        h->cur.name = info->gname.ptr;
+        nm.name = info->gname.ptr;
     if (!h->cur.cid)
         for (const abfEncoding *e = &info->encoding; e; e = e->next)
             if (e->code >= 0 && e->code <= 255 &&
-                std::find(h->cur.codes.begin(), h->cur.codes.end(), e->code) == h->cur.codes.end())
-                h->cur.codes.push_back(e->code);
-    h->b = Builder();
+                std::find(nm.codes.begin(), nm.codes.end(), e->code) == nm.codes.end())
+                nm.codes.push_back(e->code);
+    h->b.clear();
     h->inGlyph = true;
     return ABF_CONT_RET;
 }
@@ -309,7 +433,6 @@ static void addEvent(cfwCtx h, EvType t, std::initializer_list<double> v)
     for (double d : v)
         e.v[i++] = d;
     h->b.ev.push_back(e);
-    h->b.pathStarted = true;
 }
 
 static void gMove(abfGlyphCallbacks *cb, float x, float y)
@@ -349,50 +472,41 @@ static void gStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
         return;
     Builder &b = h->b;
     WStem s{(flags & ABF_VERT_STEM) != 0, e0, e1};
-    if (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM)) {
-        if (b.cntr.empty() || (flags & ABF_NEW_GROUP)) {
-            b.cntr.emplace_back();
-            Event e{};
-            e.type = EvCntr;
-            e.set = (int)b.cntr.size() - 1;
-            b.ev.push_back(e);
-        }
-        b.cntr.back().push_back(s);
-        return;
-    }
-    if (b.sets.empty() || (flags & ABF_NEW_HINTS)) {
-        b.sets.emplace_back();
+    bool counter = (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM)) != 0;
+    StemGroups &g = counter ? b.cntr : b.sets;
+    if (g.empty() || (flags & (counter ? ABF_NEW_GROUP : ABF_NEW_HINTS))) {
+        g.start.push_back((uint32_t)g.stems.size());
         Event e{};
-        e.type = EvHints;
-        e.set = (int)b.sets.size() - 1;
+        e.type = counter ? EvCntr : EvHints;
+        e.set = (int)g.size() - 1;
         b.ev.push_back(e);
     }
-    b.sets.back().push_back(s);
+    g.stems.push_back(s);
 }
 
 // Lines and curves of a glyph as compact charstring operators.
 struct PathWriter {
-    std::string &s;
+    Bytes &s;
     double cx = 0, cy = 0;
-    explicit PathWriter(std::string &out) : s(out) {}
+    explicit PathWriter(Bytes &out) : s(out) {}
 
     double num(double v) { return csNum(s, v); }
 };
 
 static const int kMaxArgs = 46; // leaves room for a width in front
 
-static void writeLines(PathWriter &w, const std::vector<const Event *> &run)
+static void writeLines(PathWriter &w, const Event *run, size_t count)
 {
     size_t i = 0;
-    while (i < run.size()) {
-        double dx = run[i]->v[0] - w.cx, dy = run[i]->v[1] - w.cy;
+    while (i < count) {
+        double dx = run[i].v[0] - w.cx, dy = run[i].v[1] - w.cy;
         if (dx == 0 || dy == 0) {
             // Alternating horizontal and vertical lines.
             bool horiz = dy == 0;
             int o = horiz ? 6 : 7;
             int n = 0;
-            while (i < run.size() && n < kMaxArgs) {
-                double ex = run[i]->v[0] - w.cx, ey = run[i]->v[1] - w.cy;
+            while (i < count && n < kMaxArgs) {
+                double ex = run[i].v[0] - w.cx, ey = run[i].v[1] - w.cy;
                 if (horiz ? ey != 0 : ex != 0)
                     break;
                 if (horiz)
@@ -406,8 +520,8 @@ static void writeLines(PathWriter &w, const std::vector<const Event *> &run)
             op(w.s, o);
         } else {
             int n = 0;
-            while (i < run.size() && n + 2 <= kMaxArgs) {
-                double ex = run[i]->v[0] - w.cx, ey = run[i]->v[1] - w.cy;
+            while (i < count && n + 2 <= kMaxArgs) {
+                double ex = run[i].v[0] - w.cx, ey = run[i].v[1] - w.cy;
                 if (n > 0 && (ex == 0 || ey == 0))
                     break;
                 w.cx += w.num(ex);
@@ -424,13 +538,13 @@ struct Deltas {
     double d[6];
 };
 
-static void writeCurves(PathWriter &w, const std::vector<const Event *> &run)
+static void writeCurves(PathWriter &w, const Event *run, size_t count)
 {
     // Deltas computed against the exact points; the decoder's position is
     // tracked as numbers are written.
     size_t i = 0;
     auto deltas = [&](size_t k, double px, double py) {
-        const double *v = run[k]->v;
+        const double *v = run[k].v;
         Deltas r;
         r.d[0] = v[0] - px;
         r.d[1] = v[1] - py;
@@ -440,35 +554,36 @@ static void writeCurves(PathWriter &w, const std::vector<const Event *> &run)
         r.d[5] = v[5] - v[3];
         return r;
     };
-    while (i < run.size()) {
+    while (i < count) {
         Deltas d = deltas(i, w.cx, w.cy);
         // Alternating hv / vh chain: each curve starts along one axis and ends
         // along the other; the last may end freely.
         bool hStart = d.d[1] == 0, vStart = d.d[0] == 0;
         bool hEnd = d.d[5] == 0, vEnd = d.d[4] == 0;
-        if ((hStart && vEnd) || (vStart && hEnd) || ((hStart || vStart) && i + 1 == run.size())) {
+        if ((hStart && vEnd) || (vStart && hEnd) || ((hStart || vStart) && i + 1 == count)) {
             bool horiz = hStart && (vEnd || !vStart);
             int o = horiz ? 31 : 30;
             int n = 0;
             double px = w.cx, py = w.cy;
-            std::vector<double> args;
-            while (i < run.size() && n + 5 <= kMaxArgs) {
+            // At most kMaxArgs numbers (n stops before), plus a last one.
+            double args[kMaxArgs + 2];
+            size_t nargs = 0;
+            while (i < count && n + 5 <= kMaxArgs) {
                 Deltas e = deltas(i, px, py);
                 bool okStart = horiz ? e.d[1] == 0 : e.d[0] == 0;
                 if (!okStart)
                     break;
                 bool okEnd = horiz ? e.d[4] == 0 : e.d[5] == 0;
-                if (horiz) {
-                    args.insert(args.end(), {e.d[0], e.d[2], e.d[3], e.d[5]});
-                } else {
-                    args.insert(args.end(), {e.d[1], e.d[2], e.d[3], e.d[4]});
-                }
+                args[nargs++] = horiz ? e.d[0] : e.d[1];
+                args[nargs++] = e.d[2];
+                args[nargs++] = e.d[3];
+                args[nargs++] = horiz ? e.d[5] : e.d[4];
                 n += 4;
-                px = run[i]->v[4];
-                py = run[i]->v[5];
+                px = run[i].v[4];
+                py = run[i].v[5];
                 i++;
                 if (!okEnd) {
-                    args.push_back(horiz ? e.d[4] : e.d[5]);
+                    args[nargs++] = horiz ? e.d[4] : e.d[5];
                     break;
                 }
                 horiz = !horiz;
@@ -476,8 +591,8 @@ static void writeCurves(PathWriter &w, const std::vector<const Event *> &run)
             // Write with exact tracking of the decoder's position.
             bool hz = o == 31;
             size_t k = 0;
-            while (k + 4 <= args.size()) {
-                bool last = args.size() - k == 5;
+            while (k + 4 <= nargs) {
+                bool last = nargs - k == 5;
                 double a0 = w.num(args[k]);
                 double a1 = w.num(args[k + 1]);
                 double a2 = w.num(args[k + 2]);
@@ -502,7 +617,7 @@ static void writeCurves(PathWriter &w, const std::vector<const Event *> &run)
             if (hh || vv) {
                 int n = 0;
                 bool first = true;
-                while (i < run.size() && n + 5 <= kMaxArgs) {
+                while (i < count && n + 5 <= kMaxArgs) {
                     Deltas e = deltas(i, w.cx, w.cy);
                     if (hh ? (e.d[5] != 0 || (!first && e.d[1] != 0))
                            : (e.d[4] != 0 || (!first && e.d[0] != 0)))
@@ -540,7 +655,7 @@ static void writeCurves(PathWriter &w, const std::vector<const Event *> &run)
         }
         // General curves.
         int n = 0;
-        while (i < run.size() && n + 6 <= kMaxArgs) {
+        while (i < count && n + 6 <= kMaxArgs) {
             Deltas e = deltas(i, w.cx, w.cy);
             double a0 = w.num(e.d[0]), a1 = w.num(e.d[1]);
             double a2 = w.num(e.d[2]), a3 = w.num(e.d[3]);
@@ -554,43 +669,47 @@ static void writeCurves(PathWriter &w, const std::vector<const Event *> &run)
     }
 }
 
-static void putMask(std::string &s, const std::vector<WStem> &all, const std::vector<WStem> &set)
+// Hint mask of the stems [beg, end) over the glyph's stems: the sorted
+// horizontal ones, then the sorted vertical ones (at most 96 in all, so at
+// most 12 bytes).
+static void putMask(Bytes &s, const Builder &b, const WStem *beg, const WStem *end)
 {
-    size_t nb = (all.size() + 7) / 8;
-    std::vector<uint8_t> m(nb, 0);
-    for (const WStem &t : set) {
-        auto it = std::find(all.begin(), all.end(), t);
-        if (it != all.end()) {
-            size_t k = (size_t)(it - all.begin());
+    size_t nb = (b.hs.size() + b.vs.size() + 7) / 8;
+    uint8_t m[12] = {0};
+    for (const WStem *t = beg; t != end; ++t) {
+        const std::vector<WStem> &side = t->vert ? b.vs : b.hs;
+        auto it = std::lower_bound(side.begin(), side.end(), *t);
+        if (it != side.end() && *it == *t) {
+            size_t k = (size_t)(it - side.begin()) + (t->vert ? b.hs.size() : 0);
             m[k >> 3] |= (uint8_t)(0x80 >> (k & 7));
         }
     }
-    for (uint8_t c : m)
-        s += (char)c;
+    s.append((const char *)m, nb);
 }
 
+// Encodes the collected glyph as a charstring without width, appended to
+// the writer's charstring buffer.
 static void finishGlyph(cfwCtx h)
 {
     Builder &b = h->b;
-    std::string &s = h->cur.cs;
+    Bytes &s = b.cs;
     s.clear();
     // Every distinct stem, horizontal ones first, each side sorted.
-    std::vector<WStem> hs, vs;
-    for (auto *groups : {&b.sets, &b.cntr})
-        for (auto &set : *groups)
-            for (const WStem &t : set) {
-                auto &side = t.vert ? vs : hs;
-                if (std::find(side.begin(), side.end(), t) == side.end())
-                    side.push_back(t);
-            }
-    std::sort(hs.begin(), hs.end());
-    std::sort(vs.begin(), vs.end());
+    std::vector<WStem> &hs = b.hs, &vs = b.vs;
+    hs.clear();
+    vs.clear();
+    for (const StemGroups *groups : {&b.sets, &b.cntr})
+        for (const WStem &t : groups->stems)
+            (t.vert ? vs : hs).push_back(t);
+    for (std::vector<WStem> *side : {&hs, &vs}) {
+        std::sort(side->begin(), side->end());
+        side->erase(std::unique(side->begin(), side->end()), side->end());
+    }
     if (hs.size() > 96)
         hs.resize(96);
     if (vs.size() + hs.size() > 96)
         vs.resize(96 - hs.size());
-    std::vector<WStem> all = hs;
-    all.insert(all.end(), vs.begin(), vs.end());
+    bool anyStem = !hs.empty() || !vs.empty();
     bool masks = b.sets.size() > 1 || !b.cntr.empty();
     for (int side = 0; side < 2; side++) {
         const auto &list = side ? vs : hs;
@@ -613,26 +732,26 @@ static void finishGlyph(cfwCtx h)
     bool hintSeen = false;
     while (i < ev.size()) {
         const Event &e = ev[i];
-        if (masks && !hintSeen && e.type != EvHints && e.type != EvCntr && !all.empty()) {
+        if (masks && !hintSeen && e.type != EvHints && e.type != EvCntr && anyStem) {
             // Counters only: an empty mask keeps the stems from all being
             // active by default.
             op(s, 19);
-            putMask(s, all, {});
+            putMask(s, b, nullptr, nullptr);
             hintSeen = true;
         }
         switch (e.type) {
         case EvHints:
             hintSeen = true;
-            if (masks && !all.empty()) {
+            if (masks && anyStem) {
                 op(s, 19);
-                putMask(s, all, b.sets[e.set]);
+                putMask(s, b, b.sets.begin(e.set), b.sets.end(e.set));
             }
             i++;
             break;
         case EvCntr:
-            if (!all.empty()) {
+            if (anyStem) {
                 op(s, 20);
-                putMask(s, all, b.cntr[e.set]);
+                putMask(s, b, b.cntr.begin(e.set), b.cntr.end(e.set));
             }
             i++;
             break;
@@ -668,19 +787,21 @@ static void finishGlyph(cfwCtx h)
         }
         case EvLine:
         case EvCurve: {
-            std::vector<const Event *> run;
-            EvType t = e.type;
-            while (i < ev.size() && ev[i].type == t)
-                run.push_back(&ev[i++]);
-            if (t == EvLine)
-                writeLines(w, run);
+            size_t j = i;
+            while (j < ev.size() && ev[j].type == e.type)
+                j++;
+            if (e.type == EvLine)
+                writeLines(w, &ev[i], j - i);
             else
-                writeCurves(w, run);
+                writeCurves(w, &ev[i], j - i);
+            i = j;
             break;
         }
         }
     }
     op(s, 14);
+    h->cur.cs = h->cs.add(s);
+    h->cur.csLen = (uint32_t)s.size();
 }
 
 static void gEnd(abfGlyphCallbacks *cb)
@@ -690,7 +811,11 @@ static void gEnd(abfGlyphCallbacks *cb)
         return;
     try {
         finishGlyph(h);
-        h->glyphs.push_back(std::move(h->cur));
+        if (!h->cur.cid) {
+            h->cur.named = (uint32_t)h->named.size();
+            h->named.push_back(h->curName);
+        }
+        h->glyphs.push_back(h->cur);
     } catch (std::bad_alloc &) {
         h->glyphError = cfwErrNoMemory;
     }
@@ -731,28 +856,51 @@ struct Strings {
     }
 };
 
-std::string indexOf(const std::vector<std::string> &items)
+// Offset size of an INDEX whose data (plus the leading 1) is total bytes.
+int indexOffSize(uint64_t total)
 {
-    std::string out;
-    out += (char)(items.size() >> 8);
-    out += (char)items.size();
-    if (items.empty())
-        return out;
-    uint64_t total = 1;
-    for (const auto &i : items)
-        total += i.size();
-    int os = total <= 0xff ? 1 : total <= 0xffff ? 2 : total <= 0xffffff ? 3 : 4;
+    return total <= 0xff ? 1 : total <= 0xffff ? 2 : total <= 0xffffff ? 3 : 4;
+}
+
+// Bytes of an INDEX of count items holding data bytes in all.
+uint64_t indexSize(size_t count, uint64_t data)
+{
+    if (count == 0)
+        return 2;
+    return 3 + (uint64_t)(count + 1) * indexOffSize(data + 1) + data;
+}
+
+// Appends the count, offset size and offsets of an INDEX of count items of
+// lengths len(0) .. len(count - 1), data bytes in all; the items follow.
+template <class Len>
+void putIndexHead(std::string &out, size_t count, uint64_t data, Len len)
+{
+    out += (char)(count >> 8);
+    out += (char)count;
+    if (count == 0)
+        return;
+    int os = indexOffSize(data + 1);
     out += (char)os;
-    uint32_t off = 1;
     auto put = [&](uint32_t v) {
         for (int sh = (os - 1) * 8; sh >= 0; sh -= 8)
             out += (char)(v >> sh);
     };
+    uint32_t off = 1;
     put(off);
-    for (const auto &i : items) {
-        off += (uint32_t)i.size();
+    for (size_t i = 0; i < count; i++) {
+        off += (uint32_t)len(i);
         put(off);
     }
+}
+
+std::string indexOf(const std::vector<std::string> &items)
+{
+    uint64_t data = 0;
+    for (const auto &i : items)
+        data += i.size();
+    std::string out;
+    out.reserve((size_t)indexSize(items.size(), data));
+    putIndexHead(out, items.size(), data, [&](size_t i) { return items[i].size(); });
     for (const auto &i : items)
         out += i;
     return out;
@@ -853,346 +1001,500 @@ std::string charsetOf(const std::vector<uint16_t> &ids)
 
 } // namespace
 
-static int build(cfwCtx h, abfTopDict *top)
-{
-    std::vector<WGlyph> &gl = h->glyphs;
-    if (gl.empty())
-        return cfwErrNoGlyphs;
-    if (gl.size() > 65535)
-        return cfwErrTooManyGlyphs;
-    bool cid = (top->sup.flags & ABF_CID_FONT) != 0;
-    int nfd = cid ? top->FDArray.cnt : 1;
-    if (nfd < 1 || nfd > 256 || !top->FDArray.array)
-        return cfwErrBadDict;
-    for (const WGlyph &g : gl)
-        if (cid && g.fd >= nfd)
-            return cfwErrBadFD;
-    Strings st;
-    uint32_t n = (uint32_t)gl.size();
+// ---- build: the phases of cfwEndFont -----------------------------------------
 
-    // Width defaults per FD: the most frequent width; the nominal width the
-    // most frequent of the others.
-    std::vector<double> dfl(nfd, 0), nom(nfd, 0);
-    for (int fd = 0; fd < nfd; fd++) {
-        std::map<double, int> count;
-        for (const WGlyph &g : gl)
-            if (!cid || g.fd == fd)
-                count[g.width]++;
+namespace {
+
+// What the phases share: the glyphs and dictionaries given, and each
+// phase's result.
+struct FontBuild {
+    const std::vector<WGlyph> &gl;
+    const std::vector<WName> &named;
+    const abfTopDict *top;
+    uint32_t n;
+    bool cid;
+    int nfd;
+    Strings st;
+    std::vector<double> dfl, nom; // default and nominal width per FD
+    std::vector<uint16_t> ids; // SID (name-keyed) or CID per glyph
+    int predefined = -1; // predefined charset, or -1
+    std::string charset, encoding, fdselect;
+    bool stdEncoding = false, expertEncoding = false;
+    std::string &widths; // width numbers of the glyphs without the default width
+    std::vector<uint8_t> &widthLen; // bytes of each glyph's width number
+    uint64_t csData = 0; // bytes of every charstring with its width
+    std::vector<std::string> privs;
+    std::string fontName;
+    uint32_t maxCid = 0;
+
+    FontBuild(const std::vector<WGlyph> &g, const std::vector<WName> &nm, const abfTopDict *t,
+              std::string &w, std::vector<uint8_t> &wl)
+        : gl(g), named(nm), top(t), n((uint32_t)g.size()), cid((t->sup.flags & ABF_CID_FONT) != 0),
+          nfd(cid ? t->FDArray.cnt : 1), widths(w), widthLen(wl)
+    {
+    }
+    int fdOf(const WGlyph &g) const { return cid ? g.fd : 0; }
+    const std::string &nameOf(const WGlyph &g) const
+    {
+        static const std::string none;
+        return g.named < named.size() ? named[g.named].name : none;
+    }
+    const std::vector<int> &codesOf(const WGlyph &g) const
+    {
+        static const std::vector<int> none;
+        return g.named < named.size() ? named[g.named].codes : none;
+    }
+};
+
+// Offsets of the parts the Top DICT points to.
+struct TopOffsets {
+    uint32_t charset = 0, encoding = 0, charStrings = 0, priv = 0, fdSelect = 0, fdArray = 0;
+};
+
+int checkFont(const FontBuild &b)
+{
+    if (b.gl.empty())
+        return cfwErrNoGlyphs;
+    if (b.gl.size() > 65535)
+        return cfwErrTooManyGlyphs;
+    if (b.nfd < 1 || b.nfd > 256 || !b.top->FDArray.array)
+        return cfwErrBadDict;
+    for (const WGlyph &g : b.gl)
+        if (b.cid && g.fd >= b.nfd)
+            return cfwErrBadFD;
+    return cfwSuccess;
+}
+
+// Width defaults per FD: the most frequent width; the nominal width the
+// most frequent of the others.
+void widthDefaults(FontBuild &b)
+{
+    b.dfl.assign(b.nfd, 0);
+    b.nom.assign(b.nfd, 0);
+    std::vector<std::map<double, int>> counts(b.nfd);
+    for (const WGlyph &g : b.gl)
+        counts[b.fdOf(g)][g.width]++;
+    for (int fd = 0; fd < b.nfd; fd++) {
+        double &dfl = b.dfl[fd], &nom = b.nom[fd];
         int best = -1, second = -1;
-        for (auto &kv : count) {
+        for (auto &kv : counts[fd]) {
             if (kv.second > best) {
                 second = best;
-                nom[fd] = dfl[fd];
+                nom = dfl;
                 best = kv.second;
-                dfl[fd] = kv.first;
+                dfl = kv.first;
             } else if (kv.second > second) {
                 second = kv.second;
-                nom[fd] = kv.first;
+                nom = kv.first;
             }
         }
         if (second < 0)
-            nom[fd] = dfl[fd];
+            nom = dfl;
         // Keep the nominal width an integer so deltas stay short.
-        nom[fd] = std::nearbyint(nom[fd]);
+        nom = std::nearbyint(nom);
     }
+}
 
-    // Charset.
-    std::vector<uint16_t> ids(n, 0);
-    for (uint32_t i = 0; i < n; i++)
-        ids[i] = cid ? gl[i].cidv : (uint16_t)(i == 0 ? 0 : st.sid(gl[i].name.empty() ? ".notdef" : gl[i].name));
-    int predefined = -1;
-    if (!cid) {
+// Charset: a predefined one when the glyph names match it. Glyph names get
+// the first string ids.
+void makeCharset(FontBuild &b)
+{
+    b.ids.assign(b.n, 0);
+    for (uint32_t i = 0; i < b.n; i++) {
+        const WGlyph &g = b.gl[i];
+        b.ids[i] = b.cid ? g.cidv : (uint16_t)(i == 0 ? 0 : b.st.sid(b.nameOf(g).empty() ? ".notdef" : b.nameOf(g)));
+        b.maxCid = std::max<uint32_t>(b.maxCid, g.cidv);
+    }
+    if (!b.cid) {
         const uint16_t *tabs[3] = {ttpost_isocs, ttpost_excs, ttpost_exsubcs};
         uint32_t sizes[3] = {TTPOST_NUM_ISOADOBE, TTPOST_NUM_EXPERT, TTPOST_NUM_EXPERTSUBSET};
-        for (int t = 0; t < 3 && predefined < 0; t++) {
-            if (n > sizes[t])
+        for (int t = 0; t < 3 && b.predefined < 0; t++) {
+            if (b.n > sizes[t])
                 continue;
             bool same = true;
-            for (uint32_t i = 1; i < n && same; i++)
-                same = ids[i] == tabs[t][i];
+            for (uint32_t i = 1; i < b.n && same; i++)
+                same = b.ids[i] == tabs[t][i];
             if (same)
-                predefined = t;
+                b.predefined = t;
         }
     }
-    std::string charset = predefined >= 0 ? std::string() : charsetOf(ids);
+    if (b.predefined < 0)
+        b.charset = charsetOf(b.ids);
+}
 
-    // Encoding (name-keyed).
-    std::string encoding;
-    bool stdEncoding = false, expertEncoding = false;
-    if (!cid) {
-        std::map<int, uint32_t> given; // code -> glyph
-        for (uint32_t i = 1; i < n; i++)
-            for (int c : gl[i].codes)
-                if (!given.count(c))
-                    given[c] = i;
-        std::unordered_map<std::string, uint32_t> byName;
-        for (uint32_t i = 1; i < n; i++)
-            byName.emplace(gl[i].name, i);
-        auto mapOf = [&](const char *const *names) {
-            std::map<int, uint32_t> m;
-            for (int c = 0; c < 256; c++)
-                if (names[c]) {
-                    auto it = byName.find(names[c]);
-                    if (it != byName.end())
-                        m[c] = it->second;
-                }
-            return m;
-        };
-        stdEncoding = given == mapOf(ttpost_stdenc);
-        expertEncoding = !stdEncoding && given == mapOf(ttpost_expenc);
-        if (!stdEncoding && !expertEncoding) {
-            // Glyphs 1..k with codes go into the main table, every other
-            // (code, glyph) pair into supplements.
-            uint32_t k = 0;
-            while (k + 1 < n && k < 255 && !gl[k + 1].codes.empty())
-                k++;
-            std::vector<std::pair<int, uint16_t>> sup;
-            for (const auto &kv : given) {
-                uint32_t g = kv.second;
-                if (g <= k && gl[g].codes[0] == kv.first)
-                    continue;
-                // Only codes that reach the glyph through this map.
-                sup.push_back({kv.first, ids[g]});
+// Encoding (name-keyed): Standard or Expert when the codes match one,
+// otherwise a format 0 or 1 table with supplements.
+void makeEncoding(FontBuild &b)
+{
+    if (b.cid)
+        return;
+    const std::vector<WGlyph> &gl = b.gl;
+    uint32_t n = b.n;
+    std::map<int, uint32_t> given; // code -> glyph
+    for (uint32_t i = 1; i < n; i++)
+        for (int c : b.codesOf(gl[i]))
+            if (!given.count(c))
+                given[c] = i;
+    std::unordered_map<std::string, uint32_t> byName;
+    for (uint32_t i = 1; i < n; i++)
+        byName.emplace(b.nameOf(gl[i]), i);
+    auto mapOf = [&](const char *const *names) {
+        std::map<int, uint32_t> m;
+        for (int c = 0; c < 256; c++)
+            if (names[c]) {
+                auto it = byName.find(names[c]);
+                if (it != byName.end())
+                    m[c] = it->second;
             }
-            if (sup.size() > 255)
-                sup.resize(255);
-            std::string f0, f1;
-            f0 += (char)k;
-            for (uint32_t g = 1; g <= k; g++)
-                f0 += (char)gl[g].codes[0];
-            int nr = 0;
-            std::string r1;
-            for (uint32_t g = 1; g <= k;) {
-                uint32_t j = g;
-                while (j + 1 <= k && gl[j + 1].codes[0] == gl[j].codes[0] + 1 && j - g < 255)
-                    j++;
-                r1 += (char)gl[g].codes[0];
-                r1 += (char)(j - g);
-                nr++;
-                g = j + 1;
-            }
-            f1 += (char)nr;
-            f1 += r1;
-            bool use1 = f1.size() < f0.size() && nr <= 255;
-            encoding += (char)((use1 ? 1 : 0) | (sup.empty() ? 0 : 0x80));
-            encoding += use1 ? f1 : f0;
-            if (!sup.empty()) {
-                encoding += (char)sup.size();
-                for (auto &s2 : sup) {
-                    encoding += (char)s2.first;
-                    encoding += (char)(s2.second >> 8);
-                    encoding += (char)s2.second;
-                }
-            }
+        return m;
+    };
+    b.stdEncoding = given == mapOf(ttpost_stdenc);
+    b.expertEncoding = !b.stdEncoding && given == mapOf(ttpost_expenc);
+    if (b.stdEncoding || b.expertEncoding)
+        return;
+    // Glyphs 1..k with codes go into the main table, every other (code,
+    // glyph) pair into supplements.
+    uint32_t k = 0;
+    while (k + 1 < n && k < 255 && !b.codesOf(gl[k + 1]).empty())
+        k++;
+    std::vector<std::pair<int, uint16_t>> sup;
+    for (const auto &kv : given) {
+        uint32_t g = kv.second;
+        if (g <= k && b.codesOf(gl[g])[0] == kv.first)
+            continue;
+        // Only codes that reach the glyph through this map.
+        sup.push_back({kv.first, b.ids[g]});
+    }
+    if (sup.size() > 255)
+        sup.resize(255);
+    std::string f0, f1;
+    f0 += (char)k;
+    for (uint32_t g = 1; g <= k; g++)
+        f0 += (char)b.codesOf(gl[g])[0];
+    int nr = 0;
+    std::string r1;
+    for (uint32_t g = 1; g <= k;) {
+        uint32_t j = g;
+        while (j + 1 <= k && b.codesOf(gl[j + 1])[0] == b.codesOf(gl[j])[0] + 1 && j - g < 255)
+            j++;
+        r1 += (char)b.codesOf(gl[g])[0];
+        r1 += (char)(j - g);
+        nr++;
+        g = j + 1;
+    }
+    f1 += (char)nr;
+    f1 += r1;
+    bool use1 = f1.size() < f0.size() && nr <= 255;
+    std::string &encoding = b.encoding;
+    encoding += (char)((use1 ? 1 : 0) | (sup.empty() ? 0 : 0x80));
+    encoding += use1 ? f1 : f0;
+    if (!sup.empty()) {
+        encoding += (char)sup.size();
+        for (auto &s2 : sup) {
+            encoding += (char)s2.first;
+            encoding += (char)(s2.second >> 8);
+            encoding += (char)s2.second;
         }
     }
+}
 
-    // FDSelect (CID-keyed).
-    std::string fdselect;
-    if (cid) {
-        std::string f0(1, (char)0);
-        for (const WGlyph &g : gl)
-            f0 += (char)g.fd;
-        std::string f3(1, (char)3), ranges;
-        int nr = 0;
-        for (uint32_t i = 0; i < n; i++)
-            if (i == 0 || gl[i].fd != gl[i - 1].fd) {
-                ranges += (char)(i >> 8);
-                ranges += (char)i;
-                ranges += (char)gl[i].fd;
-                nr++;
-            }
-        f3 += (char)(nr >> 8);
-        f3 += (char)nr;
-        f3 += ranges;
-        f3 += (char)(n >> 8);
-        f3 += (char)n;
-        fdselect = f3.size() < f0.size() ? f3 : f0;
+// FDSelect (CID-keyed): format 0 or 3, whichever is smaller.
+void makeFDSelect(FontBuild &b)
+{
+    if (!b.cid)
+        return;
+    const std::vector<WGlyph> &gl = b.gl;
+    uint32_t n = b.n;
+    std::string f0(1, (char)0);
+    for (const WGlyph &g : gl)
+        f0 += (char)g.fd;
+    std::string f3(1, (char)3), ranges;
+    int nr = 0;
+    for (uint32_t i = 0; i < n; i++)
+        if (i == 0 || gl[i].fd != gl[i - 1].fd) {
+            ranges += (char)(i >> 8);
+            ranges += (char)i;
+            ranges += (char)gl[i].fd;
+            nr++;
+        }
+    f3 += (char)(nr >> 8);
+    f3 += (char)nr;
+    f3 += ranges;
+    f3 += (char)(n >> 8);
+    f3 += (char)n;
+    b.fdselect = f3.size() < f0.size() ? f3 : f0;
+}
+
+// Width numbers in front of the charstrings: none for the FD's default
+// width, else the difference from its nominal width.
+void makeWidths(FontBuild &b)
+{
+    b.widths.clear();
+    b.widthLen.assign(b.n, 0);
+    b.csData = 0;
+    for (uint32_t i = 0; i < b.n; i++) {
+        const WGlyph &g = b.gl[i];
+        int fd = b.fdOf(g);
+        size_t before = b.widths.size();
+        if (g.width != b.dfl[fd])
+            csNum(b.widths, g.width - b.nom[fd]);
+        b.widthLen[i] = (uint8_t)(b.widths.size() - before);
+        b.csData += b.widthLen[i] + g.csLen;
     }
+}
 
-    // CharStrings with widths in front.
-    std::vector<std::string> cs(n);
-    for (uint32_t i = 0; i < n; i++) {
-        int fd = cid ? gl[i].fd : 0;
-        std::string &c = cs[i];
-        if (gl[i].width != dfl[fd])
-            csNum(c, gl[i].width - nom[fd]);
-        c += gl[i].cs;
-    }
-    std::string charstrings = indexOf(cs);
-
-    // Private DICTs.
-    std::vector<std::string> privs(nfd);
-    for (int fd = 0; fd < nfd; fd++)
-        privs[fd] = privateDict(top->FDArray.array[fd].Private, dfl[fd], nom[fd]);
-
-    // Top DICT with fixed-size offsets, laid out twice.
+std::string topDict(FontBuild &b, const TopOffsets &o)
+{
+    const abfTopDict *top = b.top;
     const abfFontDict &fd0 = top->FDArray.array[0];
-    std::string fontName;
-    if (cid)
-        fontName = top->CIDFontName.ptr ? top->CIDFontName.ptr
-                   : fd0.FontName.ptr   ? fd0.FontName.ptr
-                                        : "Untitled";
-    else
-        fontName = fd0.FontName.ptr ? fd0.FontName.ptr : "Untitled";
+    Strings &st = b.st;
+    bool cid = b.cid;
+    std::string d;
+    if (cid) {
+        dictInt(d, st.sid(top->Registry.ptr ? top->Registry.ptr : "Adobe"));
+        dictInt(d, st.sid(top->Ordering.ptr ? top->Ordering.ptr : "Identity"));
+        dictInt(d, top->Supplement == ABF_UNSET_INT ? 0 : top->Supplement);
+        op(d, 1230);
+    }
+    putString(d, st, top->version, 0);
+    putString(d, st, top->Notice, 1);
+    putString(d, st, top->Copyright, 1200);
+    putString(d, st, top->FullName, 2);
+    putString(d, st, top->FamilyName, 3);
+    putString(d, st, top->Weight, 4);
+    if (top->isFixedPitch != 0 && top->isFixedPitch != ABF_UNSET_INT) { dictInt(d, top->isFixedPitch); op(d, 1201); }
+    if (top->ItalicAngle != 0) { dictReal(d, top->ItalicAngle); op(d, 1202); }
+    if (top->UnderlinePosition != -100) { dictReal(d, top->UnderlinePosition); op(d, 1203); }
+    if (top->UnderlineThickness != 50) { dictReal(d, top->UnderlineThickness); op(d, 1204); }
+    if (!cid && fd0.PaintType != 0) { dictInt(d, fd0.PaintType); op(d, 1205); }
+    if (!cid && !isDefaultMatrix(fd0.FontMatrix)) {
+        for (int i = 0; i < 6; i++)
+            dictReal(d, fd0.FontMatrix.array[i]);
+        op(d, 1207);
+    }
+    if (top->UniqueID != ABF_UNSET_INT) { dictInt(d, top->UniqueID); op(d, 13); }
+    dictReal(d, top->FontBBox.left);
+    dictReal(d, top->FontBBox.bottom);
+    dictReal(d, top->FontBBox.right);
+    dictReal(d, top->FontBBox.top);
+    op(d, 5);
+    if (top->StrokeWidth != 0) { dictReal(d, top->StrokeWidth); op(d, 1208); }
+    if (top->XUID.cnt > 0) {
+        for (int i = 0; i < top->XUID.cnt && i < ABF_MAX_LONG_ARRAY; i++)
+            dictInt(d, top->XUID.array[i]);
+        op(d, 14);
+    }
+    std::string ps = top->PostScript.ptr ? top->PostScript.ptr : "";
+    if (top->FSType != ABF_UNSET_INT) {
+        if (!ps.empty())
+            ps += " ";
+        ps += "/FSType " + std::to_string(top->FSType) + " def";
+    }
+    if (!ps.empty()) {
+        dictInt(d, st.sid(ps));
+        op(d, 1221);
+    }
+    putString(d, st, top->BaseFontName, 1222);
+    putArray(d, top->BaseFontBlend, 1223, true);
+    if (cid) {
+        if (top->CIDFontVersion != 0) { dictReal(d, top->CIDFontVersion); op(d, 1231); }
+        if (top->CIDFontRevision != 0) { dictInt(d, top->CIDFontRevision); op(d, 1232); }
+        if (top->CIDFontType != 0) { dictInt(d, top->CIDFontType); op(d, 1233); }
+        int32_t cc = top->CIDCount;
+        if (cc == ABF_UNSET_INT || (uint32_t)cc <= b.maxCid)
+            cc = (int32_t)b.maxCid + 1;
+        if (cc != 8720) { dictInt(d, cc); op(d, 1234); }
+        if (top->UIDBase != ABF_UNSET_INT) { dictInt(d, top->UIDBase); op(d, 1235); }
+    }
+    if (b.predefined != 0) {
+        dictInt5(d, b.predefined > 0 ? b.predefined : (int32_t)o.charset);
+        op(d, 15);
+    }
+    if (!cid && b.expertEncoding) {
+        dictInt(d, 1);
+        op(d, 16);
+    } else if (!cid && !b.stdEncoding) {
+        dictInt5(d, (int32_t)o.encoding);
+        op(d, 16);
+    }
+    dictInt5(d, (int32_t)o.charStrings);
+    op(d, 17);
+    if (cid) {
+        dictInt5(d, (int32_t)o.fdArray);
+        op(d, 1236);
+        dictInt5(d, (int32_t)o.fdSelect);
+        op(d, 1237);
+    } else {
+        dictInt5(d, (int32_t)b.privs[0].size());
+        dictInt5(d, (int32_t)o.priv);
+        op(d, 18);
+    }
+    return d;
+}
 
-    auto topDict = [&](uint32_t oCharset, uint32_t oEnc, uint32_t oCS, uint32_t oPriv,
-                       uint32_t oFDSel, uint32_t oFDArr) {
+// The FDArray INDEX (CID-keyed) with the private DICTs at privOff.
+std::string fdArray(FontBuild &b, const std::vector<uint32_t> &privOff)
+{
+    std::vector<std::string> v;
+    for (int fd = 0; fd < b.nfd; fd++) {
+        const abfFontDict &f = b.top->FDArray.array[fd];
         std::string d;
-        if (cid) {
-            dictInt(d, st.sid(top->Registry.ptr ? top->Registry.ptr : "Adobe"));
-            dictInt(d, st.sid(top->Ordering.ptr ? top->Ordering.ptr : "Identity"));
-            dictInt(d, top->Supplement == ABF_UNSET_INT ? 0 : top->Supplement);
-            op(d, 1230);
+        if (f.FontName.ptr) {
+            dictInt(d, b.st.sid(f.FontName.ptr));
+            op(d, 1238);
         }
-        putString(d, st, top->version, 0);
-        putString(d, st, top->Notice, 1);
-        putString(d, st, top->Copyright, 1200);
-        putString(d, st, top->FullName, 2);
-        putString(d, st, top->FamilyName, 3);
-        putString(d, st, top->Weight, 4);
-        if (top->isFixedPitch != 0 && top->isFixedPitch != ABF_UNSET_INT) { dictInt(d, top->isFixedPitch); op(d, 1201); }
-        if (top->ItalicAngle != 0) { dictReal(d, top->ItalicAngle); op(d, 1202); }
-        if (top->UnderlinePosition != -100) { dictReal(d, top->UnderlinePosition); op(d, 1203); }
-        if (top->UnderlineThickness != 50) { dictReal(d, top->UnderlineThickness); op(d, 1204); }
-        if (!cid && fd0.PaintType != 0) { dictInt(d, fd0.PaintType); op(d, 1205); }
-        if (!cid && !isDefaultMatrix(fd0.FontMatrix)) {
+        if (f.PaintType != 0) { dictInt(d, f.PaintType); op(d, 1205); }
+        if (!isDefaultMatrix(f.FontMatrix)) {
             for (int i = 0; i < 6; i++)
-                dictReal(d, fd0.FontMatrix.array[i]);
+                dictReal(d, f.FontMatrix.array[i]);
             op(d, 1207);
         }
-        if (top->UniqueID != ABF_UNSET_INT) { dictInt(d, top->UniqueID); op(d, 13); }
-        dictReal(d, top->FontBBox.left);
-        dictReal(d, top->FontBBox.bottom);
-        dictReal(d, top->FontBBox.right);
-        dictReal(d, top->FontBBox.top);
-        op(d, 5);
-        if (top->StrokeWidth != 0) { dictReal(d, top->StrokeWidth); op(d, 1208); }
-        if (top->XUID.cnt > 0) {
-            for (int i = 0; i < top->XUID.cnt && i < ABF_MAX_LONG_ARRAY; i++)
-                dictInt(d, top->XUID.array[i]);
-            op(d, 14);
-        }
-        std::string ps = top->PostScript.ptr ? top->PostScript.ptr : "";
-        if (top->FSType != ABF_UNSET_INT) {
-            if (!ps.empty())
-                ps += " ";
-            ps += "/FSType " + std::to_string(top->FSType) + " def";
-        }
-        if (!ps.empty()) {
-            dictInt(d, st.sid(ps));
-            op(d, 1221);
-        }
-        putString(d, st, top->BaseFontName, 1222);
-        putArray(d, top->BaseFontBlend, 1223, true);
-        if (cid) {
-            if (top->CIDFontVersion != 0) { dictReal(d, top->CIDFontVersion); op(d, 1231); }
-            if (top->CIDFontRevision != 0) { dictInt(d, top->CIDFontRevision); op(d, 1232); }
-            if (top->CIDFontType != 0) { dictInt(d, top->CIDFontType); op(d, 1233); }
-            int32_t cc = top->CIDCount;
-            uint32_t maxCid = 0;
-            for (const WGlyph &g : gl)
-                maxCid = std::max<uint32_t>(maxCid, g.cidv);
-            if (cc == ABF_UNSET_INT || (uint32_t)cc <= maxCid)
-                cc = (int32_t)maxCid + 1;
-            if (cc != 8720) { dictInt(d, cc); op(d, 1234); }
-            if (top->UIDBase != ABF_UNSET_INT) { dictInt(d, top->UIDBase); op(d, 1235); }
-        }
-        if (predefined != 0) {
-            dictInt5(d, predefined > 0 ? predefined : (int32_t)oCharset);
-            op(d, 15);
-        }
-        if (!cid && expertEncoding) {
-            dictInt(d, 1);
-            op(d, 16);
-        } else if (!cid && !stdEncoding) {
-            dictInt5(d, (int32_t)oEnc);
-            op(d, 16);
-        }
-        dictInt5(d, (int32_t)oCS);
-        op(d, 17);
-        if (cid) {
-            dictInt5(d, (int32_t)oFDArr);
-            op(d, 1236);
-            dictInt5(d, (int32_t)oFDSel);
-            op(d, 1237);
-        } else {
-            dictInt5(d, (int32_t)privs[0].size());
-            dictInt5(d, (int32_t)oPriv);
-            op(d, 18);
-        }
-        return d;
-    };
-    auto fdDicts = [&](const std::vector<uint32_t> &privOff) {
-        std::vector<std::string> v;
-        for (int fd = 0; fd < nfd; fd++) {
-            const abfFontDict &f = top->FDArray.array[fd];
-            std::string d;
-            if (f.FontName.ptr) {
-                dictInt(d, st.sid(f.FontName.ptr));
-                op(d, 1238);
-            }
-            if (f.PaintType != 0) { dictInt(d, f.PaintType); op(d, 1205); }
-            if (!isDefaultMatrix(f.FontMatrix)) {
-                for (int i = 0; i < 6; i++)
-                    dictReal(d, f.FontMatrix.array[i]);
-                op(d, 1207);
-            }
-            dictInt5(d, (int32_t)privs[fd].size());
-            dictInt5(d, (int32_t)privOff[fd]);
-            op(d, 18);
-            v.push_back(d);
-        }
-        return v;
-    };
-    // First pass fixes every string (sizes do not depend on offsets).
-    std::string t0 = topDict(0, 0, 0, 0, 0, 0);
+        dictInt5(d, (int32_t)b.privs[fd].size());
+        dictInt5(d, (int32_t)privOff[fd]);
+        op(d, 18);
+        v.push_back(d);
+    }
+    return indexOf(v);
+}
+
+// Lays the table out into head (up to the charstring data) and tail (after
+// it): the Top DICT and FDArray use fixed-size offsets, so a first pass with
+// zero offsets fixes every size and every string; the second pass writes the
+// offsets. Returns the table's size, 0 when it does not fit.
+uint64_t assemble(FontBuild &b, std::string &o, std::string &tail)
+{
+    const int nfd = b.nfd;
+    std::string t0 = topDict(b, TopOffsets());
     std::vector<uint32_t> zeros(nfd, 0);
-    std::string fdarr0 = cid ? indexOf(fdDicts(zeros)) : std::string();
-    std::string header("\x01\x00\x04\x04", 4);
-    std::string names = indexOf({fontName});
+    std::string fdarr0 = b.cid ? fdArray(b, zeros) : std::string();
+    const std::string header("\x01\x00\x04\x04", 4);
+    std::string names = indexOf({b.fontName});
     std::string topIndex = indexOf({t0});
-    std::string strings = indexOf(st.list);
+    std::string strings = indexOf(b.st.list);
+    size_t nStrings = b.st.list.size();
     std::string gsubrs = indexOf({});
     uint64_t pos = header.size() + names.size() + topIndex.size() + strings.size() + gsubrs.size();
+    TopOffsets off;
     uint64_t oCharset = pos;
-    pos += charset.size();
+    pos += b.charset.size();
     uint64_t oEnc = pos;
-    pos += encoding.size();
+    pos += b.encoding.size();
     uint64_t oFDSel = pos;
-    pos += fdselect.size();
+    pos += b.fdselect.size();
     uint64_t oCS = pos;
-    pos += charstrings.size();
+    pos += indexSize(b.n, b.csData);
     uint64_t oFDArr = pos;
     pos += fdarr0.size();
     std::vector<uint32_t> privOff(nfd);
     for (int fd = 0; fd < nfd; fd++) {
         privOff[fd] = (uint32_t)pos;
-        pos += privs[fd].size();
+        pos += b.privs[fd].size();
     }
     if (pos > 0x7fffffff)
-        return cfwErrBadDict;
-    std::string t1 = topDict((uint32_t)oCharset, (uint32_t)oEnc, (uint32_t)oCS, privOff[0],
-                             (uint32_t)oFDSel, (uint32_t)oFDArr);
-    std::string fdarr = cid ? indexOf(fdDicts(privOff)) : std::string();
-    if (t1.size() != t0.size() || fdarr.size() != fdarr0.size() || indexOf(st.list) != strings)
-        return cfwErrBadDict;
-    std::string &o = h->out;
+        return 0;
+    off.charset = (uint32_t)oCharset;
+    off.encoding = (uint32_t)oEnc;
+    off.charStrings = (uint32_t)oCS;
+    off.priv = privOff[0];
+    off.fdSelect = (uint32_t)oFDSel;
+    off.fdArray = (uint32_t)oFDArr;
+    std::string t1 = topDict(b, off);
+    std::string fdarr = b.cid ? fdArray(b, privOff) : std::string();
+    if (t1.size() != t0.size() || fdarr.size() != fdarr0.size() || b.st.list.size() != nStrings)
+        return 0;
     o.clear();
-    o.reserve((size_t)pos);
     o += header;
     o += names;
     o += indexOf({t1});
     o += strings;
     o += gsubrs;
-    o += charset;
-    o += encoding;
-    o += fdselect;
-    o += charstrings;
-    o += fdarr;
-    for (auto &p : privs)
-        o += p;
-    return cfwSuccess;
+    o += b.charset;
+    o += b.encoding;
+    o += b.fdselect;
+    // CharStrings: each glyph's width number, then its charstring; the
+    // data follows head.
+    putIndexHead(o, b.n, b.csData,
+                 [&](size_t i) { return b.widthLen[i] + b.gl[i].csLen; });
+    tail.clear();
+    tail += fdarr;
+    for (auto &p : b.privs)
+        tail += p;
+    return pos;
+}
+
+} // namespace
+
+static int build(cfwCtx h, abfTopDict *top)
+{
+    FontBuild b(h->glyphs, h->named, top, h->table.widths, h->table.widthLen);
+    if (int e = checkFont(b))
+        return e;
+    widthDefaults(b);
+    makeCharset(b);
+    makeEncoding(b);
+    makeFDSelect(b);
+    makeWidths(b);
+    for (int fd = 0; fd < b.nfd; fd++)
+        b.privs.push_back(privateDict(top->FDArray.array[fd].Private, b.dfl[fd], b.nom[fd]));
+    const abfFontDict &fd0 = top->FDArray.array[0];
+    if (b.cid)
+        b.fontName = top->CIDFontName.ptr ? top->CIDFontName.ptr
+                     : fd0.FontName.ptr   ? fd0.FontName.ptr
+                                          : "Untitled";
+    else
+        b.fontName = fd0.FontName.ptr ? fd0.FontName.ptr : "Untitled";
+    h->table.size = assemble(b, h->table.head, h->table.tail);
+    return h->table.size ? cfwSuccess : cfwErrBadDict;
+}
+
+// Frees the finished table and the glyphs it is made from.
+static void releaseTable(cfwCtx h)
+{
+    std::vector<WGlyph>().swap(h->glyphs);
+    h->cs.clear();
+    std::string().swap(h->table.head);
+    std::string().swap(h->table.tail);
+    std::string().swap(h->table.widths);
+    std::vector<uint8_t>().swap(h->table.widthLen);
+    h->table.size = 0;
+}
+
+// Writes the finished table to the destination stream in blocks of 1 MB.
+static int writeTable(cfwCtx h)
+{
+    const size_t kBlock = 1 << 20;
+    void *dst = h->stm.open ? h->stm.open(&h->stm, CTL_DST_STREAM_ID, (size_t)h->table.size) : nullptr;
+    if (!dst)
+        return cfwErrDstStream;
+    std::string buf;
+    buf.reserve(kBlock);
+    bool ok = true;
+    auto flush = [&]() {
+        if (ok && !buf.empty() && h->stm.write(&h->stm, dst, buf.size(), buf.data()) != buf.size())
+            ok = false;
+        buf.clear();
+    };
+    auto put = [&](const char *p, size_t n) {
+        while (n) {
+            size_t k = std::min(n, kBlock - buf.size());
+            buf.append(p, k);
+            p += k;
+            n -= k;
+            if (buf.size() == kBlock)
+                flush();
+        }
+    };
+    put(h->table.head.data(), h->table.head.size());
+    const char *w = h->table.widths.data();
+    for (size_t i = 0; i < h->glyphs.size() && ok; i++) {
+        const WGlyph &g = h->glyphs[i];
+        put(w, h->table.widthLen[i]);
+        w += h->table.widthLen[i];
+        put(g.cs, g.csLen);
+    }
+    put(h->table.tail.data(), h->table.tail.size());
+    flush();
+    return ok ? cfwSuccess : cfwErrDstStream;
 }
 
 int cfwEndFont(cfwCtx h, abfTopDict *top)
@@ -1210,7 +1512,10 @@ int cfwEndFont(cfwCtx h, abfTopDict *top)
     } catch (std::bad_alloc &) {
         r = cfwErrNoMemory;
     }
-    h->glyphs.clear();
+    // The glyphs' charstrings stay for cfwEndSet; their names are done with.
+    std::vector<WName>().swap(h->named);
+    if (r)
+        releaseTable(h);
     h->state = r == 0 ? 3 : 1;
     return r;
 }
@@ -1220,16 +1525,12 @@ int cfwEndSet(cfwCtx h)
     if (!h || h->state != 3)
         return cfwErrBadCall;
     h->state = 0;
-    void *dst = h->stm.open ? h->stm.open(&h->stm, CTL_DST_STREAM_ID, h->out.size()) : nullptr;
-    if (!dst)
-        return cfwErrDstStream;
-    size_t done = 0;
-    while (done < h->out.size()) {
-        size_t chunk = std::min<size_t>(h->out.size() - done, 1 << 20);
-        if (h->stm.write(&h->stm, dst, chunk, h->out.data() + done) != chunk)
-            return cfwErrDstStream;
-        done += chunk;
+    int r;
+    try {
+        r = writeTable(h);
+    } catch (std::bad_alloc &) {
+        r = cfwErrNoMemory;
     }
-    std::string().swap(h->out);
-    return cfwSuccess;
+    releaseTable(h);
+    return r;
 }

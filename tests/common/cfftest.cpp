@@ -77,7 +77,7 @@ static CffMemStreams *ms(ctlStreamCallbacks *cb)
     return static_cast<CffMemStreams *>(cb->direct_ctx);
 }
 
-static void *msOpen(ctlStreamCallbacks *cb, int id, size_t)
+static void *msOpen(ctlStreamCallbacks *cb, int id, size_t size)
 {
     CffMemStreams *m = ms(cb);
     CffMemStreams::Stream *s = id == CTL_SRC_STREAM_ID   ? &m->src
@@ -86,8 +86,10 @@ static void *msOpen(ctlStreamCallbacks *cb, int id, size_t)
                                                          : nullptr;
     if (!s)
         return nullptr;
-    if (s != &m->src)
+    if (s != &m->src) {
         s->data.clear();
+        s->data.reserve(size); // the size the writer announces
+    }
     s->pos = 0;
     s->error = false;
     return s;
@@ -124,9 +126,13 @@ static size_t msRead(ctlStreamCallbacks *, void *stream, char **ptr)
 static size_t msWrite(ctlStreamCallbacks *, void *stream, size_t count, const char *ptr)
 {
     auto *s = static_cast<CffMemStreams::Stream *>(stream);
-    if (s->data.size() < s->pos + count)
-        s->data.resize(s->pos + count);
-    memcpy(&s->data[s->pos], ptr, count);
+    if (s->pos == s->data.size()) {
+        s->data.append(ptr, count);
+    } else {
+        if (s->data.size() < s->pos + count)
+            s->data.resize(s->pos + count);
+        memcpy(&s->data[s->pos], ptr, count);
+    }
     s->pos += count;
     return count;
 }

@@ -351,6 +351,33 @@ TEST(CffWrite, ErrorsAndSequence)
     cfwFree(w);
 }
 
+// A destination that refuses bytes: cfwEndSet says so, and the writer can be
+// used again.
+TEST(CffWrite, DestinationWriteFails)
+{
+    std::string cff = fontTable(fontPath("FreeSans.otf"), "CFF ", 0);
+    ASSERT_FALSE(cff.empty());
+    CffMemStreams in(cff), out;
+    out.cb.write = [](ctlStreamCallbacks *, void *, size_t, const char *) -> size_t { return 0; };
+    cfrCtx r = cfrNew(&in.mem, &in.cb, CFR_CHECK_ARGS);
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    abfTopDict *top = nullptr;
+    ASSERT_EQ(cfrBegFont(r, 0, 0, &top), 0);
+    for (int round = 0; round < 2; round++) {
+        ASSERT_EQ(cfwBegSet(w, 0x70), 0);
+        ASSERT_EQ(cfwBegFont(w, nullptr), 0);
+        abfGlyphCallbacks cb = cfwGlyphCallbacks;
+        cb.direct_ctx = w;
+        ASSERT_EQ(cfrIterateGlyphs(r, &cb), 0);
+        ASSERT_EQ(cfwEndFont(w, top), 0);
+        EXPECT_EQ(cfwEndSet(w), cfwErrDstStream);
+        EXPECT_EQ(cfwEndSet(w), cfwErrBadCall);
+    }
+    cfrEndFont(r);
+    cfrFree(r);
+    cfwFree(w);
+}
+
 TEST(CffWrite, ExpertCharsetAndEncoding)
 {
     abfFontDict fd;
@@ -374,4 +401,197 @@ TEST(CffWrite, ExpertCharsetAndEncoding)
     };
     EXPECT_EQ(at(15), 1); // Expert charset
     EXPECT_EQ(at(16), 1); // Expert encoding
+}
+
+// ---- written bytes pinned --------------------------------------------------
+
+namespace {
+
+uint64_t fnv1a(const std::string &s)
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+// Deterministic glyph soup that reaches every writer path: moves along and
+// off the axes, long runs of lines and curves of every slant (past the
+// argument limit), flex, fractional and out-of-range coordinates, hint
+// replacement, counter groups, more than 96 stems, several widths, codes and
+// names, and for CID-keyed fonts three FDs.
+struct Soup {
+    uint32_t state;
+    explicit Soup(uint32_t seed) : state(seed) {}
+    uint32_t next()
+    {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    }
+    int pick(int n) { return (int)(next() % (uint32_t)n); }
+    float coord(float base)
+    {
+        switch (pick(8)) {
+        case 0: return base; // same as before: axis-aligned
+        case 1: return base + (float)(pick(200) - 100) / 4.0f;
+        case 2: return base + (float)(pick(2000) - 1000) / 3.0f;
+        case 3: return pick(40) == 0 ? 40000.5f : base + 1200;
+        default: return base + (float)(pick(300) - 150);
+        }
+    }
+};
+
+std::string soupFont(bool cid, uint32_t seed, int nGlyphs)
+{
+    Soup r(seed);
+    CffMemStreams out;
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    EXPECT_EQ(cfwBegSet(w, 0x70), 0);
+    EXPECT_EQ(cfwBegFont(w, nullptr), 0);
+    abfGlyphCallbacks cb = cfwGlyphCallbacks;
+    cb.direct_ctx = w;
+    static const char *const names[] = {"space", "A", "B", "exclam", "alpha", "uni4E00", "a.alt"};
+    std::vector<std::string> gnames;
+    abfEncoding extra;
+    for (int g = 0; g < nGlyphs; g++) {
+        abfGlyphInfo info;
+        abfInitGlyphInfo(&info);
+        info.tag = (uint16_t)g;
+        if (cid) {
+            info.flags |= ABF_GLYPH_CID;
+            info.cid = (uint16_t)(g == 0 ? 0 : g * 3 + r.pick(3));
+            info.iFD = (uint8_t)(g < nGlyphs / 2 ? 0 : r.pick(3));
+        } else {
+            gnames.push_back(g == 0 ? ".notdef"
+                             : g < 8 ? names[g - 1]
+                                     : "glyph" + std::to_string(g));
+            info.gname.ptr = const_cast<char *>(gnames.back().c_str());
+            if (g > 0 && g < 40) {
+                info.encoding.code = 30 + g;
+                if (g % 7 == 0) {
+                    extra.code = 200 + g;
+                    extra.next = nullptr;
+                    info.encoding.next = &extra;
+                }
+            }
+        }
+        EXPECT_EQ(cb.beg(&cb, &info), ABF_CONT_RET);
+        static const float widths[] = {500, 1000, 612.5f, 250, 1000};
+        cb.width(&cb, widths[r.pick(5)]);
+        int nstems = g % 11 == 5 ? 120 : r.pick(7);
+        for (int s = 0; s < nstems; s++) {
+            int flags = r.pick(2) ? ABF_VERT_STEM : 0;
+            if (g % 13 == 3)
+                flags |= r.pick(2) ? ABF_CNTR_STEM : ABF_STEM3_STEM;
+            if (s > 0 && r.pick(4) == 0)
+                flags |= (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM)) ? ABF_NEW_GROUP : ABF_NEW_HINTS;
+            float e0 = (float)r.pick(800) + (r.pick(3) == 0 ? 0.5f : 0.0f);
+            cb.stem(&cb, flags, e0, e0 + (float)(r.pick(3) == 0 ? -21 : 20 + r.pick(80)));
+        }
+        float x = 0, y = 0;
+        int nops = g == 0 ? 0 : 1 + r.pick(g % 17 == 1 ? 120 : 30);
+        for (int k = 0; k < nops; k++) {
+            int kind = k == 0 ? 0 : r.pick(12);
+            if (kind == 0) {
+                x = r.coord(x);
+                y = r.coord(y);
+                cb.move(&cb, x, y);
+            } else if (kind <= 4) {
+                if (r.pick(2))
+                    x = r.coord(x);
+                else
+                    y = r.coord(y);
+                if (kind == 4)
+                    x = r.coord(x);
+                cb.line(&cb, x, y);
+            } else if (kind <= 9) {
+                float x1 = r.coord(x), y1 = kind <= 6 ? y : r.coord(y);
+                float x2 = r.coord(x1), y2 = r.coord(y1);
+                float x3 = kind == 5 || kind == 8 ? x2 : r.coord(x2);
+                float y3 = kind == 6 ? y2 : r.coord(y2);
+                cb.curve(&cb, x1, y1, x2, y2, x3, y3);
+                x = x3;
+                y = y3;
+            } else if (kind == 10) {
+                float p[12];
+                for (int i = 0; i < 12; i += 2) {
+                    p[i] = x = r.coord(x);
+                    p[i + 1] = y = r.coord(y);
+                }
+                cb.flex(&cb, 50, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9],
+                        p[10], p[11]);
+            } else {
+                int flags = r.pick(2) ? ABF_VERT_STEM : 0;
+                float e0 = (float)r.pick(800);
+                cb.stem(&cb, flags | ABF_NEW_HINTS, e0, e0 + 30);
+            }
+        }
+        cb.end(&cb);
+    }
+    abfFontDict fds[3];
+    abfTopDict top;
+    top.FDArray.cnt = cid ? 3 : 1;
+    top.FDArray.array = fds;
+    abfInitAllDicts(&top);
+    top.FontBBox = {-100.5, -250, 1200, 950};
+    top.version.ptr = const_cast<char *>("1.002");
+    top.Notice.ptr = const_cast<char *>("Soup");
+    top.ItalicAngle = -12.5;
+    top.FSType = 8;
+    if (cid) {
+        top.sup.flags |= ABF_CID_FONT;
+        top.CIDFontName.ptr = const_cast<char *>("Soup-CID");
+        top.Registry.ptr = const_cast<char *>("Adobe");
+        top.Ordering.ptr = const_cast<char *>("Identity");
+        top.CIDFontVersion = 1.5;
+    }
+    for (int i = 0; i < top.FDArray.cnt; i++) {
+        static const char *const fdn[] = {"Soup-A", "Soup-B", "Soup-C"};
+        fds[i].FontName.ptr = const_cast<char *>(fdn[i]);
+        fds[i].Private.BlueValues.cnt = 4;
+        double bv[4] = {-12, 0, 500.0 + i, 512.25};
+        memcpy(fds[i].Private.BlueValues.array, bv, sizeof bv);
+        fds[i].Private.BlueScale = 0.0375 + i * 0.001;
+        fds[i].Private.StdHW = 40 + i;
+        fds[i].Private.LanguageGroup = i;
+    }
+    int e = cfwEndFont(w, &top);
+    EXPECT_EQ(e, 0) << cfwErrStr(e);
+    EXPECT_EQ(cfwEndSet(w), 0);
+    cfwFree(w);
+    return out.dst.data;
+}
+
+} // namespace
+
+// The writer's output, byte for byte, for the installed CFF fonts and for
+// glyph soups reaching its every path. A change in how the writer encodes
+// shows here first; a deliberate one updates the figures.
+TEST(CffWrite, WrittenBytesPinned)
+{
+    struct Case {
+        const char *file;
+        size_t size;
+        uint64_t hash;
+    };
+    static const Case cases[] = {
+#include "cffwrite_pinned.inc"
+    };
+    for (const Case &c : cases) {
+        std::string neu;
+        size_t soup = !strcmp(c.file, "soup-name") ? 300 : !strcmp(c.file, "soup-cid") ? 400 : 0;
+        if (soup) {
+            neu = soupFont(soup == 400, soup == 400 ? 11 : 7, (int)soup);
+            GlyphRecorder rec;
+            recordAll(neu, &rec, nullptr);
+            EXPECT_EQ(rec.order.size(), soup) << c.file;
+        } else {
+            neu = roundTrip(fontTable(fontPath(c.file), "CFF ", 0));
+        }
+        printf("    {\"%s\", %zu, 0x%016llxull},\n", c.file, neu.size(), (unsigned long long)fnv1a(neu));
+        EXPECT_EQ(neu.size(), c.size) << c.file;
+        EXPECT_EQ(fnv1a(neu), c.hash) << c.file;
+    }
 }
