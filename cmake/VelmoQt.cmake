@@ -29,6 +29,8 @@ set(VELMO_LAYER_RULES
   "^app/(main|velmo[^/]*|qzynff[^/]*|qzynautohinting[^/]*)$" app
   # The application's clipboard ring holds clipboards.
   "^model/(qzynclipboard|zynselection)$" core
+  # The settings pages show and parse their numbers with the value validator.
+  "^model/qzynvalidator$" core
   # The SMF character of app/ draws a Bezier outline through the glyph transform.
   "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
   # The font interface of the model hands out glyph images.

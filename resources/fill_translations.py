@@ -117,6 +117,9 @@ TABLE = {
         ('[WARNING] Ungültige Folge von Bezierpunkten in Glyphe %1.', '[WARNING] グリフ %1 のベジェ点の並びが不正です。'),
     '[WARNING] Invalid point type %1 in glyph %2.':
         ('[WARNING] Ungültiger Punkttyp %1 in Glyphe %2.', '[WARNING] グリフ %2 の点の種類 %1 が不正です。'),
+    'Mouse Options': ('Mausoptionen', 'マウスオプション'),
+    'Point Snap Distance [pixel]:': ('Fangabstand für Punkte [Pixel]:', '点のスナップ距離 [ピクセル]:'),
+    'Zoom Rate Up/Down [%]:': ('Zoomstufe vergrößern/verkleinern [%]:', 'ズーム率 拡大/縮小 [%]:'),
 }
 
 # Contexts whose messages another tool owns.

@@ -383,6 +383,25 @@
     </message>
 </context>
 <context>
+    <name>QZYNUiSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Mouse Options</source>
+        <translation>Mausoptionen</translation>
+    </message>
+    <message>
+        <source>Point Snap Distance [pixel]:</source>
+        <translation>Fangabstand für Punkte [Pixel]:</translation>
+    </message>
+    <message>
+        <source>Zoom Rate Up/Down [%]:</source>
+        <translation>Zoomstufe vergrößern/verkleinern [%]:</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>

@@ -383,6 +383,25 @@
     </message>
 </context>
 <context>
+    <name>QZYNUiSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mouse Options</source>
+        <translation>Mouse Options</translation>
+    </message>
+    <message>
+        <source>Point Snap Distance [pixel]:</source>
+        <translation>Point Snap Distance [pixel]:</translation>
+    </message>
+    <message>
+        <source>Zoom Rate Up/Down [%]:</source>
+        <translation>Zoom Rate Up/Down [%]:</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>

@@ -383,6 +383,25 @@
     </message>
 </context>
 <context>
+    <name>QZYNUiSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Mouse Options</source>
+        <translation>マウスオプション</translation>
+    </message>
+    <message>
+        <source>Point Snap Distance [pixel]:</source>
+        <translation>点のスナップ距離 [ピクセル]:</translation>
+    </message>
+    <message>
+        <source>Zoom Rate Up/Down [%]:</source>
+        <translation>ズーム率 拡大/縮小 [%]:</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>

@@ -1,6 +1,10 @@
-// Helpers of the Qt tests: a private settings folder and captured stdio.
+// Helpers of the Qt tests: a private settings folder, captured stdio and
+// pictures of widgets for a person to look at.
 #pragma once
 #include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
 #include <QSettings>
 #include <QString>
 #include <cstdio>
@@ -70,6 +74,16 @@ inline std::string captureOut(const std::function<void()> &f)
     f();
     std::cout.flush();
     return c.stop();
+}
+
+// Saves a picture of the widget as <build>/tests/shots/<name>.png and
+// answers the path (empty when the picture could not be written).
+inline QString saveShot(QWidget &widget, const QString &name)
+{
+    const QString dir = QString::fromUtf8(VELMO_TEST_SHOTS);
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name + ".png";
+    return widget.grab().save(path, "PNG") ? path : QString();
 }
 
 } // namespace velmotest
