@@ -1,5 +1,6 @@
 #include "qzynmodal.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace QZYNModal {
@@ -70,6 +71,9 @@ Answer runDialog(const Request &r)
             a.files << f;
         break;
     }
+    case Request::Color:
+        a.color = QColorDialog::getColor(r.color, r.parent, r.title, QColorDialog::ShowAlphaChannel);
+        break;
     }
     return a;
 }

@@ -1,7 +1,8 @@
-// Every modal question of the application (message boxes, file dialogs)
-// goes through QZYNModal::ask, whose handler can be replaced, so that tests
-// and scripted runs can answer without a user.
+// Every modal question of the application (message boxes, file and colour
+// dialogs) goes through QZYNModal::ask, whose handler can be replaced, so
+// that tests and scripted runs can answer without a user.
 #pragma once
+#include <QColor>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
@@ -14,7 +15,7 @@ namespace QZYNModal {
 
 struct Request
 {
-    enum Kind { About, Information, Warning, Critical, Question, SaveFileName, OpenFileName, OpenFileNames, ExistingDirectory };
+    enum Kind { About, Information, Warning, Critical, Question, SaveFileName, OpenFileName, OpenFileNames, ExistingDirectory, Color };
     Kind kind = Information;
     QWidget *parent = nullptr;
     QString title;      // window title or dialog caption
@@ -24,6 +25,7 @@ struct Request
     QString selectedFilter;           // filter a file dialog preselects
     QFileDialog::Options options = {}; // folders only, no overwrite confirmation
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QColor color;       // starting colour of a colour dialog (alpha shown)
 };
 
 struct Answer
@@ -31,6 +33,7 @@ struct Answer
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     QStringList files; // chosen files or folder; empty when cancelled
     QString selectedFilter;
+    QColor color; // chosen colour; invalid when cancelled
 };
 
 using Handler = std::function<Answer(const Request &)>;

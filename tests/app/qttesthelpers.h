@@ -1,9 +1,13 @@
 // Helpers of the Qt tests: a private settings folder, captured stdio and
 // pictures of widgets for a person to look at.
 #pragma once
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QWidget>
 #include <QSettings>
 #include <QString>
@@ -74,6 +78,16 @@ inline std::string captureOut(const std::function<void()> &f)
     f();
     std::cout.flush();
     return c.stop();
+}
+
+// Clicks a check box on its indicator, where a user clicks (the middle of a
+// wide box may lie beyond its text).
+inline void clickCheckBox(QCheckBox *box, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+    QTest::mouseClick(box, Qt::LeftButton, modifiers, r.center());
 }
 
 // Saves a picture of the widget as <build>/tests/shots/<name>.png and
