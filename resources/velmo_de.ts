@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FN</name>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Gespeicherte Fassung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Paste &amp;&amp; Shift</source>
+        <translation>Einfügen &amp;&amp; Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriges</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächstes</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Scroll by Hand</source>
+        <translation>&amp;Verschieben von Hand</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>&amp;Scale</source>
+        <translation>&amp;Skalieren</translation>
+    </message>
+    <message>
+        <source>Scale Intelligent</source>
+        <translation>Intelligent skalieren</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Affine Transformation</source>
+        <translation>&amp;Affine Transformation</translation>
+    </message>
+    <message>
+        <source>Italization</source>
+        <translation>Kursivierung</translation>
+    </message>
+    <message>
+        <source>Mirror and Fold</source>
+        <translation>Spiegeln und Falten</translation>
+    </message>
+    <message>
+        <source>Hidden Lines</source>
+        <translation>Verdeckte Linien</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Konturieren</translation>
+    </message>
+    <message>
+        <source>T-Disconnector</source>
+        <translation>T-Trenner</translation>
+    </message>
+    <message>
+        <source>X-Disconnector</source>
+        <translation>X-Trenner</translation>
+    </message>
+    <message>
+        <source>I-Disconnector</source>
+        <translation>I-Trenner</translation>
+    </message>
+    <message>
+        <source>Improve ...</source>
+        <translation>Verbessern ...</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Abrunden</translation>
+    </message>
+    <message>
+        <source>Stem Adjustment</source>
+        <translation>Stammanpassung</translation>
+    </message>
+    <message>
+        <source>Sense of &amp;Rotation</source>
+        <translation>&amp;Drehsinn</translation>
+    </message>
+    <message>
+        <source>Sequence of Points / Contours</source>
+        <translation>Reihenfolge von Punkten / Konturen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Verschmelzen</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Autohint</source>
+        <translation>Automatisch hinten</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Änderungen prüfen</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <source>Quick Mode</source>
+        <translation>Schnellmodus</translation>
+    </message>
+    <message>
+        <source>Digitize</source>
+        <translation>Digitalisieren</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Shift Smooth</source>
+        <translation>Glatt verschieben</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Guidelines</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Adjust to Guidelines</source>
+        <translation>An Hilfslinien ausrichten</translation>
+    </message>
+    <message>
+        <source>Background Glyph</source>
+        <translation>Hintergrundglyphe</translation>
+    </message>
+    <message>
+        <source>Channelize</source>
+        <translation>Kanalisieren</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beschneiden</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Punktnummern</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>Konturnummern</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Grundlinie</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>Wendepunkte</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>Flache Kurven</translation>
+    </message>
+    <message>
+        <source>H-Stems</source>
+        <translation>H-Stämme</translation>
+    </message>
+    <message>
+        <source>V-Stems</source>
+        <translation>V-Stämme</translation>
+    </message>
+    <message>
+        <source>D-Stems</source>
+        <translation>D-Stämme</translation>
+    </message>
+    <message>
+        <source>C-Stems</source>
+        <translation>C-Stämme</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>H-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>V-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>G-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>Zielbild</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>Zielkontur</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>Winding-Füllung</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>2. Optionen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
@@ -172,6 +459,348 @@
     </message>
 </context>
 <context>
+    <name>QZYNAutohintingSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Recognition of Stems</source>
+        <translation>Erkennung von Stämmen</translation>
+    </message>
+    <message>
+        <source>Straight Stems</source>
+        <translation>Gerade Stämme</translation>
+    </message>
+    <message>
+        <source>Curve Stems</source>
+        <translation>Kurvenstämme</translation>
+    </message>
+    <message>
+        <source>Diagonal Stems</source>
+        <translation>Diagonale Stämme</translation>
+    </message>
+    <message>
+        <source>Tolerance for Recognition of Straight Stems [units]:</source>
+        <translation>Toleranz für die Erkennung gerader Stämme [Einheiten]:</translation>
+    </message>
+    <message>
+        <source>Minimum Length of Straight Stems [units]</source>
+        <translation>Mindestlänge gerader Stämme [Einheiten]</translation>
+    </message>
+    <message>
+        <source>Base Size [unitsPerEm]:</source>
+        <translation>Basisgröße [unitsPerEm]:</translation>
+    </message>
+    <message>
+        <source>Key Characters</source>
+        <translation>Schlüsselzeichen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>GID</source>
+        <translation>GID</translation>
+    </message>
+    <message>
+        <source>baseline:</source>
+        <translation>Grundlinie:</translation>
+    </message>
+    <message>
+        <source>0x00000000</source>
+        <translation>0x00000000</translation>
+    </message>
+    <message>
+        <source>baseline overshoot:</source>
+        <translation>Grundlinie Überhang:</translation>
+    </message>
+    <message>
+        <source>ascender:</source>
+        <translation>Oberlänge:</translation>
+    </message>
+    <message>
+        <source>ascender overshoot:</source>
+        <translation>Oberlänge Überhang:</translation>
+    </message>
+    <message>
+        <source>xheight:</source>
+        <translation>x-Höhe:</translation>
+    </message>
+    <message>
+        <source>xheight overshoot:</source>
+        <translation>x-Höhe Überhang:</translation>
+    </message>
+    <message>
+        <source>capheight:</source>
+        <translation>Versalhöhe:</translation>
+    </message>
+    <message>
+        <source>capheight overshoot:</source>
+        <translation>Versalhöhe Überhang:</translation>
+    </message>
+    <message>
+        <source>figureheight:</source>
+        <translation>Ziffernhöhe:</translation>
+    </message>
+    <message>
+        <source>figureheight overshoot:</source>
+        <translation>Ziffernhöhe Überhang:</translation>
+    </message>
+    <message>
+        <source>descender:</source>
+        <translation>Unterlänge:</translation>
+    </message>
+    <message>
+        <source>Ignore Baselines</source>
+        <translation>Grundlinien ignorieren</translation>
+    </message>
+    <message>
+        <source>Autohint all unhinted glyphs when saving font.</source>
+        <translation>Beim Speichern alle Glyphen ohne Hints automatisch hinten.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNCharSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Anzeigeoptionen</translation>
+    </message>
+    <message>
+        <source>Show glyph image.</source>
+        <translation>Glyphenbild zeigen.</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Show glyph outline.</source>
+        <translation>Glyphenkontur zeigen.</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Show outline point marks.</source>
+        <translation>Marken der Konturpunkte zeigen.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Show outline point index numbers.</source>
+        <translation>Nummern der Konturpunkte zeigen.</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Punktnummern</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>Konturnummern</translation>
+    </message>
+    <message>
+        <source>Show glyph box.</source>
+        <translation>Glyphenrahmen zeigen.</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Grundlinie</translation>
+    </message>
+    <message>
+        <source>Show ascender and descender line.</source>
+        <translation>Ober- und Unterlängenlinie zeigen.</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show typographic ascender and descender line.</source>
+        <translation>Typografische Ober- und Unterlängenlinie zeigen.</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show windows ascender and descender lines.</source>
+        <translation>Windows-Ober- und Unterlängenlinien zeigen.</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show hinting information.</source>
+        <translation>Hinting-Informationen zeigen.</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Fill using non zero winding rule.</source>
+        <translation>Mit der Nonzero-Winding-Regel füllen.</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>Winding-Füllung</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>2. Optionen</translation>
+    </message>
+    <message>
+        <source>Large lsb/rsb</source>
+        <translation>Große lsb/rsb</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Choose color for glyph image.</source>
+        <translation>Farbe des Glyphenbilds wählen.</translation>
+    </message>
+    <message>
+        <source>Choose color for glyph outline.</source>
+        <translation>Farbe der Glyphenkontur wählen.</translation>
+    </message>
+    <message>
+        <source>Start Points</source>
+        <translation>Startpunkte</translation>
+    </message>
+    <message>
+        <source>Choose color for start point marks.</source>
+        <translation>Farbe der Startpunktmarken wählen.</translation>
+    </message>
+    <message>
+        <source>Anchor Points</source>
+        <translation>Ankerpunkte</translation>
+    </message>
+    <message>
+        <source>Choose color for regular anchor point marks.</source>
+        <translation>Farbe der normalen Ankerpunktmarken wählen.</translation>
+    </message>
+    <message>
+        <source>Smooth Anchors</source>
+        <translation>Glatte Anker</translation>
+    </message>
+    <message>
+        <source>Choose color for smooth anchor point marks.</source>
+        <translation>Farbe der glatten Ankerpunktmarken wählen.</translation>
+    </message>
+    <message>
+        <source>Control Points</source>
+        <translation>Kontrollpunkte</translation>
+    </message>
+    <message>
+        <source>Choose color for control point marks.</source>
+        <translation>Farbe der Kontrollpunktmarken wählen.</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Nummern</translation>
+    </message>
+    <message>
+        <source>Choose color for point index numbers.</source>
+        <translation>Farbe der Punktnummern wählen.</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>Wendepunkte</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>Flache Kurven</translation>
+    </message>
+    <message>
+        <source>Straight Stems</source>
+        <translation>Gerade Stämme</translation>
+    </message>
+    <message>
+        <source>Diagonal Stems</source>
+        <translation>Diagonale Stämme</translation>
+    </message>
+    <message>
+        <source>Curve Stems</source>
+        <translation>Kurvenstämme</translation>
+    </message>
+    <message>
+        <source>Side Bearings</source>
+        <translation>Vor- und Nachbreite</translation>
+    </message>
+    <message>
+        <source>Choose color for sidebearing marks.</source>
+        <translation>Farbe der Vor- und Nachbreitenmarken wählen.</translation>
+    </message>
+    <message>
+        <source>Base Line</source>
+        <translation>Grundlinie</translation>
+    </message>
+    <message>
+        <source>Choose color for base line.</source>
+        <translation>Farbe der Grundlinie wählen.</translation>
+    </message>
+    <message>
+        <source>Choose color for ascender and descender line.</source>
+        <translation>Farbe der Ober- und Unterlängenlinie wählen.</translation>
+    </message>
+    <message>
+        <source>Choose color for typographic ascender and descender line.</source>
+        <translation>Farbe der typografischen Ober- und Unterlängenlinie wählen.</translation>
+    </message>
+    <message>
+        <source>Choose color for windows ascender and descender line.</source>
+        <translation>Farbe der Windows-Ober- und Unterlängenlinie wählen.</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>H-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>V-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>Zielbild</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>Zielkontur</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Choose color for selection display.</source>
+        <translation>Farbe der Auswahlanzeige wählen.</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>G-Hilfslinien</translation>
+    </message>
+</context>
+<context>
     <name>QZYNDialogItem</name>
     <message>
         <source>[WARNING] Failed to read %1 settings with key %2 into %3 object.</source>
@@ -250,6 +879,21 @@
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFileSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>OTF Options</source>
+        <translation>OTF-Optionen</translation>
+    </message>
+    <message>
+        <source>Subroutinize charstrings when writing &apos;CFF &apos; table.</source>
+        <translation>Charstrings beim Schreiben der &apos;CFF &apos;-Tabelle in Unterprogramme zerlegen.</translation>
     </message>
 </context>
 <context>
@@ -338,6 +982,207 @@
     <message>
         <source>[WARNING] Invalid point type %1 in glyph %2.</source>
         <translation>[WARNING] Ungültiger Punkttyp %1 in Glyphe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>File Options</source>
+        <translation>Dateioptionen</translation>
+    </message>
+    <message>
+        <source>Glyph Editor Options</source>
+        <translation>Optionen des Glypheneditors</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <source>Foreground Character</source>
+        <translation>Vordergrundzeichen</translation>
+    </message>
+    <message>
+        <source>Background Character</source>
+        <translation>Hintergrundzeichen</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>no options page selected</source>
+        <translation>keine Optionsseite gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNShortcutModel</name>
+    <message>
+        <source>Grow</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Next File Above</source>
+        <translation>Nächste Datei darüber</translation>
+    </message>
+    <message>
+        <source>Next File Below</source>
+        <translation>Nächste Datei darunter</translation>
+    </message>
+    <message>
+        <source>Reset Display</source>
+        <translation>Anzeige zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Application Preferences</source>
+        <translation>Einstellungen der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Messages</source>
+        <translation>Meldungen der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Clipboard</source>
+        <translation>Zwischenablage der Anwendung</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Neue Datei</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Datei schließen</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Alle Dateien schließen</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Alle Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Decimal</source>
+        <translation>Zahlen dezimal zeigen</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Hexadecimal</source>
+        <translation>Zahlen hexadezimal zeigen</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Composite</source>
+        <translation>Zahlen zusammengesetzt zeigen</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Appropriate</source>
+        <translation>Zahlen passend zeigen</translation>
+    </message>
+    <message>
+        <source>Show Data as Text</source>
+        <translation>Daten als Text zeigen</translation>
+    </message>
+    <message>
+        <source>Selection Level Points</source>
+        <translation>Auswahlebene Punkte</translation>
+    </message>
+    <message>
+        <source>Selection Level Contours</source>
+        <translation>Auswahlebene Konturen</translation>
+    </message>
+    <message>
+        <source>Selection Level Groups</source>
+        <translation>Auswahlebene Gruppen</translation>
+    </message>
+    <message>
+        <source>Selection Level Character</source>
+        <translation>Auswahlebene Zeichen</translation>
+    </message>
+    <message>
+        <source>New Character</source>
+        <translation>Neues Zeichen</translation>
+    </message>
+    <message>
+        <source>Duplicate Character</source>
+        <translation>Zeichen duplizieren</translation>
+    </message>
+    <message>
+        <source>Swap Background Character</source>
+        <translation>Hintergrundzeichen tauschen</translation>
+    </message>
+    <message>
+        <source>Close Window (on Mac OS X only)</source>
+        <translation>Fenster schließen (nur unter Mac OS X)</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Portable</source>
+        <translation>Portabel</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Nativ</translation>
+    </message>
+    <message>
+        <source>Undefined Action (should never happen)</source>
+        <translation>Undefinierte Aktion (sollte nie vorkommen)</translation>
+    </message>
+    <message>
+        <source>Tool %1</source>
+        <translation>Werkzeug %1</translation>
+    </message>
+    <message>
+        <source>Display Option %1</source>
+        <translation>Anzeigeoption %1</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNShortcutSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -650,6 +1495,13 @@
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
         <translation>[ERROR] Knoten &quot;%1&quot;: ungültige ganze Zahl &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoPreferencesDialog</name>
+    <message>
+        <source>Autohinting</source>
+        <translation>Automatisches Hinting</translation>
     </message>
 </context>
 </TS>

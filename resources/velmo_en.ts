@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FN</name>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Revert to Saved</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>P&amp;aste</translation>
+    </message>
+    <message>
+        <source>Paste &amp;&amp; Shift</source>
+        <translation>Paste &amp;&amp; Shift</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Scroll by Hand</source>
+        <translation>&amp;Scroll by Hand</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Scale</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>Scale Intelligent</source>
+        <translation>Scale Intelligent</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Rotate</translation>
+    </message>
+    <message>
+        <source>&amp;Affine Transformation</source>
+        <translation>&amp;Affine Transformation</translation>
+    </message>
+    <message>
+        <source>Italization</source>
+        <translation>Italization</translation>
+    </message>
+    <message>
+        <source>Mirror and Fold</source>
+        <translation>Mirror and Fold</translation>
+    </message>
+    <message>
+        <source>Hidden Lines</source>
+        <translation>Hidden Lines</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Contouring</translation>
+    </message>
+    <message>
+        <source>T-Disconnector</source>
+        <translation>T-Disconnector</translation>
+    </message>
+    <message>
+        <source>X-Disconnector</source>
+        <translation>X-Disconnector</translation>
+    </message>
+    <message>
+        <source>I-Disconnector</source>
+        <translation>I-Disconnector</translation>
+    </message>
+    <message>
+        <source>Improve ...</source>
+        <translation>Improve ...</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Stem Adjustment</source>
+        <translation>Stem Adjustment</translation>
+    </message>
+    <message>
+        <source>Sense of &amp;Rotation</source>
+        <translation>Sense of &amp;Rotation</translation>
+    </message>
+    <message>
+        <source>Sequence of Points / Contours</source>
+        <translation>Sequence of Points / Contours</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Autohint</source>
+        <translation>Autohint</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Review Changes</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>Construction</translation>
+    </message>
+    <message>
+        <source>Quick Mode</source>
+        <translation>Quick Mode</translation>
+    </message>
+    <message>
+        <source>Digitize</source>
+        <translation>Digitize</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Shift Smooth</source>
+        <translation>Shift Smooth</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Guidelines</source>
+        <translation>Guidelines</translation>
+    </message>
+    <message>
+        <source>Adjust to Guidelines</source>
+        <translation>Adjust to Guidelines</translation>
+    </message>
+    <message>
+        <source>Background Glyph</source>
+        <translation>Background Glyph</translation>
+    </message>
+    <message>
+        <source>Channelize</source>
+        <translation>Channelize</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Point Indices</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>Contour Indices</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Baseline</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>Inflections</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>Flat Curves</translation>
+    </message>
+    <message>
+        <source>H-Stems</source>
+        <translation>H-Stems</translation>
+    </message>
+    <message>
+        <source>V-Stems</source>
+        <translation>V-Stems</translation>
+    </message>
+    <message>
+        <source>D-Stems</source>
+        <translation>D-Stems</translation>
+    </message>
+    <message>
+        <source>C-Stems</source>
+        <translation>C-Stems</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>H-Guidelines</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>V-Guidelines</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>G-Guidelines</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>Target Image</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>Target Outline</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>Winding Fill</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>2nd Options</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
@@ -172,6 +459,348 @@
     </message>
 </context>
 <context>
+    <name>QZYNAutohintingSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Recognition of Stems</source>
+        <translation>Recognition of Stems</translation>
+    </message>
+    <message>
+        <source>Straight Stems</source>
+        <translation>Straight Stems</translation>
+    </message>
+    <message>
+        <source>Curve Stems</source>
+        <translation>Curve Stems</translation>
+    </message>
+    <message>
+        <source>Diagonal Stems</source>
+        <translation>Diagonal Stems</translation>
+    </message>
+    <message>
+        <source>Tolerance for Recognition of Straight Stems [units]:</source>
+        <translation>Tolerance for Recognition of Straight Stems [units]:</translation>
+    </message>
+    <message>
+        <source>Minimum Length of Straight Stems [units]</source>
+        <translation>Minimum Length of Straight Stems [units]</translation>
+    </message>
+    <message>
+        <source>Base Size [unitsPerEm]:</source>
+        <translation>Base Size [unitsPerEm]:</translation>
+    </message>
+    <message>
+        <source>Key Characters</source>
+        <translation>Key Characters</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>GID</source>
+        <translation>GID</translation>
+    </message>
+    <message>
+        <source>baseline:</source>
+        <translation>baseline:</translation>
+    </message>
+    <message>
+        <source>0x00000000</source>
+        <translation>0x00000000</translation>
+    </message>
+    <message>
+        <source>baseline overshoot:</source>
+        <translation>baseline overshoot:</translation>
+    </message>
+    <message>
+        <source>ascender:</source>
+        <translation>ascender:</translation>
+    </message>
+    <message>
+        <source>ascender overshoot:</source>
+        <translation>ascender overshoot:</translation>
+    </message>
+    <message>
+        <source>xheight:</source>
+        <translation>xheight:</translation>
+    </message>
+    <message>
+        <source>xheight overshoot:</source>
+        <translation>xheight overshoot:</translation>
+    </message>
+    <message>
+        <source>capheight:</source>
+        <translation>capheight:</translation>
+    </message>
+    <message>
+        <source>capheight overshoot:</source>
+        <translation>capheight overshoot:</translation>
+    </message>
+    <message>
+        <source>figureheight:</source>
+        <translation>figureheight:</translation>
+    </message>
+    <message>
+        <source>figureheight overshoot:</source>
+        <translation>figureheight overshoot:</translation>
+    </message>
+    <message>
+        <source>descender:</source>
+        <translation>descender:</translation>
+    </message>
+    <message>
+        <source>Ignore Baselines</source>
+        <translation>Ignore Baselines</translation>
+    </message>
+    <message>
+        <source>Autohint all unhinted glyphs when saving font.</source>
+        <translation>Autohint all unhinted glyphs when saving font.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNCharSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Display Options</translation>
+    </message>
+    <message>
+        <source>Show glyph image.</source>
+        <translation>Show glyph image.</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Show glyph outline.</source>
+        <translation>Show glyph outline.</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Show outline point marks.</source>
+        <translation>Show outline point marks.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Show outline point index numbers.</source>
+        <translation>Show outline point index numbers.</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Point Indices</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>Contour Indices</translation>
+    </message>
+    <message>
+        <source>Show glyph box.</source>
+        <translation>Show glyph box.</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Baseline</translation>
+    </message>
+    <message>
+        <source>Show ascender and descender line.</source>
+        <translation>Show ascender and descender line.</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show typographic ascender and descender line.</source>
+        <translation>Show typographic ascender and descender line.</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show windows ascender and descender lines.</source>
+        <translation>Show windows ascender and descender lines.</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show hinting information.</source>
+        <translation>Show hinting information.</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Fill using non zero winding rule.</source>
+        <translation>Fill using non zero winding rule.</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>Winding Fill</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>2nd Options</translation>
+    </message>
+    <message>
+        <source>Large lsb/rsb</source>
+        <translation>Large lsb/rsb</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Choose color for glyph image.</source>
+        <translation>Choose color for glyph image.</translation>
+    </message>
+    <message>
+        <source>Choose color for glyph outline.</source>
+        <translation>Choose color for glyph outline.</translation>
+    </message>
+    <message>
+        <source>Start Points</source>
+        <translation>Start Points</translation>
+    </message>
+    <message>
+        <source>Choose color for start point marks.</source>
+        <translation>Choose color for start point marks.</translation>
+    </message>
+    <message>
+        <source>Anchor Points</source>
+        <translation>Anchor Points</translation>
+    </message>
+    <message>
+        <source>Choose color for regular anchor point marks.</source>
+        <translation>Choose color for regular anchor point marks.</translation>
+    </message>
+    <message>
+        <source>Smooth Anchors</source>
+        <translation>Smooth Anchors</translation>
+    </message>
+    <message>
+        <source>Choose color for smooth anchor point marks.</source>
+        <translation>Choose color for smooth anchor point marks.</translation>
+    </message>
+    <message>
+        <source>Control Points</source>
+        <translation>Control Points</translation>
+    </message>
+    <message>
+        <source>Choose color for control point marks.</source>
+        <translation>Choose color for control point marks.</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Choose color for point index numbers.</source>
+        <translation>Choose color for point index numbers.</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>Inflections</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>Flat Curves</translation>
+    </message>
+    <message>
+        <source>Straight Stems</source>
+        <translation>Straight Stems</translation>
+    </message>
+    <message>
+        <source>Diagonal Stems</source>
+        <translation>Diagonal Stems</translation>
+    </message>
+    <message>
+        <source>Curve Stems</source>
+        <translation>Curve Stems</translation>
+    </message>
+    <message>
+        <source>Side Bearings</source>
+        <translation>Side Bearings</translation>
+    </message>
+    <message>
+        <source>Choose color for sidebearing marks.</source>
+        <translation>Choose color for sidebearing marks.</translation>
+    </message>
+    <message>
+        <source>Base Line</source>
+        <translation>Base Line</translation>
+    </message>
+    <message>
+        <source>Choose color for base line.</source>
+        <translation>Choose color for base line.</translation>
+    </message>
+    <message>
+        <source>Choose color for ascender and descender line.</source>
+        <translation>Choose color for ascender and descender line.</translation>
+    </message>
+    <message>
+        <source>Choose color for typographic ascender and descender line.</source>
+        <translation>Choose color for typographic ascender and descender line.</translation>
+    </message>
+    <message>
+        <source>Choose color for windows ascender and descender line.</source>
+        <translation>Choose color for windows ascender and descender line.</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>H-Guidelines</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>V-Guidelines</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>Target Image</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>Target Outline</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Choose color for selection display.</source>
+        <translation>Choose color for selection display.</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>G-Guidelines</translation>
+    </message>
+</context>
+<context>
     <name>QZYNDialogItem</name>
     <message>
         <source>[WARNING] Failed to read %1 settings with key %2 into %3 object.</source>
@@ -250,6 +879,21 @@
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFileSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>OTF Options</source>
+        <translation>OTF Options</translation>
+    </message>
+    <message>
+        <source>Subroutinize charstrings when writing &apos;CFF &apos; table.</source>
+        <translation>Subroutinize charstrings when writing &apos;CFF &apos; table.</translation>
     </message>
 </context>
 <context>
@@ -338,6 +982,207 @@
     <message>
         <source>[WARNING] Invalid point type %1 in glyph %2.</source>
         <translation>[WARNING] Invalid point type %1 in glyph %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>File Options</source>
+        <translation>File Options</translation>
+    </message>
+    <message>
+        <source>Glyph Editor Options</source>
+        <translation>Glyph Editor Options</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>User Interface</translation>
+    </message>
+    <message>
+        <source>Foreground Character</source>
+        <translation>Foreground Character</translation>
+    </message>
+    <message>
+        <source>Background Character</source>
+        <translation>Background Character</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>no options page selected</source>
+        <translation>no options page selected</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNShortcutModel</name>
+    <message>
+        <source>Grow</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>Next File Above</source>
+        <translation>Next File Above</translation>
+    </message>
+    <message>
+        <source>Next File Below</source>
+        <translation>Next File Below</translation>
+    </message>
+    <message>
+        <source>Reset Display</source>
+        <translation>Reset Display</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Application Preferences</source>
+        <translation>Application Preferences</translation>
+    </message>
+    <message>
+        <source>Application Messages</source>
+        <translation>Application Messages</translation>
+    </message>
+    <message>
+        <source>Application Clipboard</source>
+        <translation>Application Clipboard</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Quit Application</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>New File</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>Close File</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Close All Files</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>Save File As</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Save All Files</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Decimal</source>
+        <translation>Show Numbers as Decimal</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Hexadecimal</source>
+        <translation>Show Numbers as Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Composite</source>
+        <translation>Show Numbers as Composite</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Appropriate</source>
+        <translation>Show Numbers as Appropriate</translation>
+    </message>
+    <message>
+        <source>Show Data as Text</source>
+        <translation>Show Data as Text</translation>
+    </message>
+    <message>
+        <source>Selection Level Points</source>
+        <translation>Selection Level Points</translation>
+    </message>
+    <message>
+        <source>Selection Level Contours</source>
+        <translation>Selection Level Contours</translation>
+    </message>
+    <message>
+        <source>Selection Level Groups</source>
+        <translation>Selection Level Groups</translation>
+    </message>
+    <message>
+        <source>Selection Level Character</source>
+        <translation>Selection Level Character</translation>
+    </message>
+    <message>
+        <source>New Character</source>
+        <translation>New Character</translation>
+    </message>
+    <message>
+        <source>Duplicate Character</source>
+        <translation>Duplicate Character</translation>
+    </message>
+    <message>
+        <source>Swap Background Character</source>
+        <translation>Swap Background Character</translation>
+    </message>
+    <message>
+        <source>Close Window (on Mac OS X only)</source>
+        <translation>Close Window (on Mac OS X only)</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Portable</source>
+        <translation>Portable</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Native</translation>
+    </message>
+    <message>
+        <source>Undefined Action (should never happen)</source>
+        <translation>Undefined Action (should never happen)</translation>
+    </message>
+    <message>
+        <source>Tool %1</source>
+        <translation>Tool %1</translation>
+    </message>
+    <message>
+        <source>Display Option %1</source>
+        <translation>Display Option %1</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNShortcutSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1614,13 @@
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
         <translation>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoPreferencesDialog</name>
+    <message>
+        <source>Autohinting</source>
+        <translation>Autohinting</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>FN</name>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>保存時の状態に戻す</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>貼り付け(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Paste &amp;&amp; Shift</source>
+        <translation>貼り付け &amp;&amp; 移動</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>ズーム(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Scroll by Hand</source>
+        <translation>手のひらスクロール(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>計測</translation>
+    </message>
+    <message>
+        <source>&amp;Scale</source>
+        <translation>拡大縮小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Scale Intelligent</source>
+        <translation>インテリジェント拡大縮小</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>回転(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Affine Transformation</source>
+        <translation>アフィン変換(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Italization</source>
+        <translation>イタリック化</translation>
+    </message>
+    <message>
+        <source>Mirror and Fold</source>
+        <translation>鏡映と折り返し</translation>
+    </message>
+    <message>
+        <source>Hidden Lines</source>
+        <translation>隠れ線</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>輪郭化</translation>
+    </message>
+    <message>
+        <source>T-Disconnector</source>
+        <translation>T分離</translation>
+    </message>
+    <message>
+        <source>X-Disconnector</source>
+        <translation>X分離</translation>
+    </message>
+    <message>
+        <source>I-Disconnector</source>
+        <translation>I分離</translation>
+    </message>
+    <message>
+        <source>Improve ...</source>
+        <translation>改善 ...</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>角丸め</translation>
+    </message>
+    <message>
+        <source>Stem Adjustment</source>
+        <translation>ステム調整</translation>
+    </message>
+    <message>
+        <source>Sense of &amp;Rotation</source>
+        <translation>回転方向(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sequence of Points / Contours</source>
+        <translation>点 / 輪郭の順序</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>補間</translation>
+    </message>
+    <message>
+        <source>Autohint</source>
+        <translation>自動ヒント</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>変更を確認</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>作図</translation>
+    </message>
+    <message>
+        <source>Quick Mode</source>
+        <translation>クイックモード</translation>
+    </message>
+    <message>
+        <source>Digitize</source>
+        <translation>デジタイズ</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Shift Smooth</source>
+        <translation>スムーズ移動</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Guidelines</source>
+        <translation>ガイドライン</translation>
+    </message>
+    <message>
+        <source>Adjust to Guidelines</source>
+        <translation>ガイドラインに合わせる</translation>
+    </message>
+    <message>
+        <source>Background Glyph</source>
+        <translation>背景グリフ</translation>
+    </message>
+    <message>
+        <source>Channelize</source>
+        <translation>チャネル化</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>点番号</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>輪郭番号</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>変曲点</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>平坦な曲線</translation>
+    </message>
+    <message>
+        <source>H-Stems</source>
+        <translation>Hステム</translation>
+    </message>
+    <message>
+        <source>V-Stems</source>
+        <translation>Vステム</translation>
+    </message>
+    <message>
+        <source>D-Stems</source>
+        <translation>Dステム</translation>
+    </message>
+    <message>
+        <source>C-Stems</source>
+        <translation>Cステム</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>Hガイドライン</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>Vガイドライン</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>Gガイドライン</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>ターゲット画像</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>ターゲット輪郭</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>ワインディング塗り</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>第2オプション</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
@@ -172,6 +459,348 @@
     </message>
 </context>
 <context>
+    <name>QZYNAutohintingSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Recognition of Stems</source>
+        <translation>ステムの認識</translation>
+    </message>
+    <message>
+        <source>Straight Stems</source>
+        <translation>直線ステム</translation>
+    </message>
+    <message>
+        <source>Curve Stems</source>
+        <translation>曲線ステム</translation>
+    </message>
+    <message>
+        <source>Diagonal Stems</source>
+        <translation>斜めステム</translation>
+    </message>
+    <message>
+        <source>Tolerance for Recognition of Straight Stems [units]:</source>
+        <translation>直線ステム認識の許容誤差 [ユニット]:</translation>
+    </message>
+    <message>
+        <source>Minimum Length of Straight Stems [units]</source>
+        <translation>直線ステムの最小長 [ユニット]</translation>
+    </message>
+    <message>
+        <source>Base Size [unitsPerEm]:</source>
+        <translation>基準サイズ [unitsPerEm]:</translation>
+    </message>
+    <message>
+        <source>Key Characters</source>
+        <translation>キー文字</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>GID</source>
+        <translation>GID</translation>
+    </message>
+    <message>
+        <source>baseline:</source>
+        <translation>ベースライン:</translation>
+    </message>
+    <message>
+        <source>0x00000000</source>
+        <translation>0x00000000</translation>
+    </message>
+    <message>
+        <source>baseline overshoot:</source>
+        <translation>ベースラインのオーバーシュート:</translation>
+    </message>
+    <message>
+        <source>ascender:</source>
+        <translation>アセンダ:</translation>
+    </message>
+    <message>
+        <source>ascender overshoot:</source>
+        <translation>アセンダのオーバーシュート:</translation>
+    </message>
+    <message>
+        <source>xheight:</source>
+        <translation>xハイト:</translation>
+    </message>
+    <message>
+        <source>xheight overshoot:</source>
+        <translation>xハイトのオーバーシュート:</translation>
+    </message>
+    <message>
+        <source>capheight:</source>
+        <translation>キャップハイト:</translation>
+    </message>
+    <message>
+        <source>capheight overshoot:</source>
+        <translation>キャップハイトのオーバーシュート:</translation>
+    </message>
+    <message>
+        <source>figureheight:</source>
+        <translation>数字の高さ:</translation>
+    </message>
+    <message>
+        <source>figureheight overshoot:</source>
+        <translation>数字の高さのオーバーシュート:</translation>
+    </message>
+    <message>
+        <source>descender:</source>
+        <translation>ディセンダ:</translation>
+    </message>
+    <message>
+        <source>Ignore Baselines</source>
+        <translation>ベースラインを無視</translation>
+    </message>
+    <message>
+        <source>Autohint all unhinted glyphs when saving font.</source>
+        <translation>フォント保存時にヒントのないグリフをすべて自動ヒントする。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNCharSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>表示オプション</translation>
+    </message>
+    <message>
+        <source>Show glyph image.</source>
+        <translation>グリフ画像を表示します。</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Show glyph outline.</source>
+        <translation>グリフ輪郭を表示します。</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Show outline point marks.</source>
+        <translation>輪郭点のマークを表示します。</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Show outline point index numbers.</source>
+        <translation>輪郭点の番号を表示します。</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>点番号</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>輪郭番号</translation>
+    </message>
+    <message>
+        <source>Show glyph box.</source>
+        <translation>グリフボックスを表示します。</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>Show ascender and descender line.</source>
+        <translation>アセンダ・ディセンダ線を表示します。</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show typographic ascender and descender line.</source>
+        <translation>タイポグラフィックアセンダ・ディセンダ線を表示します。</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show windows ascender and descender lines.</source>
+        <translation>Windowsアセンダ・ディセンダ線を表示します。</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Show hinting information.</source>
+        <translation>ヒント情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Fill using non zero winding rule.</source>
+        <translation>非ゼロ巻き数規則で塗りつぶします。</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>ワインディング塗り</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>第2オプション</translation>
+    </message>
+    <message>
+        <source>Large lsb/rsb</source>
+        <translation>大きい lsb/rsb</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Choose color for glyph image.</source>
+        <translation>グリフ画像の色を選択します。</translation>
+    </message>
+    <message>
+        <source>Choose color for glyph outline.</source>
+        <translation>グリフ輪郭の色を選択します。</translation>
+    </message>
+    <message>
+        <source>Start Points</source>
+        <translation>始点</translation>
+    </message>
+    <message>
+        <source>Choose color for start point marks.</source>
+        <translation>始点マークの色を選択します。</translation>
+    </message>
+    <message>
+        <source>Anchor Points</source>
+        <translation>アンカーポイント</translation>
+    </message>
+    <message>
+        <source>Choose color for regular anchor point marks.</source>
+        <translation>通常のアンカーポイントマークの色を選択します。</translation>
+    </message>
+    <message>
+        <source>Smooth Anchors</source>
+        <translation>スムーズアンカー</translation>
+    </message>
+    <message>
+        <source>Choose color for smooth anchor point marks.</source>
+        <translation>スムーズアンカーマークの色を選択します。</translation>
+    </message>
+    <message>
+        <source>Control Points</source>
+        <translation>制御点</translation>
+    </message>
+    <message>
+        <source>Choose color for control point marks.</source>
+        <translation>制御点マークの色を選択します。</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Choose color for point index numbers.</source>
+        <translation>点番号の色を選択します。</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>変曲点</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>平坦な曲線</translation>
+    </message>
+    <message>
+        <source>Straight Stems</source>
+        <translation>直線ステム</translation>
+    </message>
+    <message>
+        <source>Diagonal Stems</source>
+        <translation>斜めステム</translation>
+    </message>
+    <message>
+        <source>Curve Stems</source>
+        <translation>曲線ステム</translation>
+    </message>
+    <message>
+        <source>Side Bearings</source>
+        <translation>サイドベアリング</translation>
+    </message>
+    <message>
+        <source>Choose color for sidebearing marks.</source>
+        <translation>サイドベアリングマークの色を選択します。</translation>
+    </message>
+    <message>
+        <source>Base Line</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>Choose color for base line.</source>
+        <translation>ベースラインの色を選択します。</translation>
+    </message>
+    <message>
+        <source>Choose color for ascender and descender line.</source>
+        <translation>アセンダ・ディセンダ線の色を選択します。</translation>
+    </message>
+    <message>
+        <source>Choose color for typographic ascender and descender line.</source>
+        <translation>タイポグラフィックアセンダ・ディセンダ線の色を選択します。</translation>
+    </message>
+    <message>
+        <source>Choose color for windows ascender and descender line.</source>
+        <translation>Windowsアセンダ・ディセンダ線の色を選択します。</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>Hガイドライン</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>Vガイドライン</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>ターゲット画像</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>ターゲット輪郭</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Choose color for selection display.</source>
+        <translation>選択表示の色を選択します。</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>Gガイドライン</translation>
+    </message>
+</context>
+<context>
     <name>QZYNDialogItem</name>
     <message>
         <source>[WARNING] Failed to read %1 settings with key %2 into %3 object.</source>
@@ -250,6 +879,21 @@
     <message>
         <source>Unknown</source>
         <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFileSettingsSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>OTF Options</source>
+        <translation>OTF オプション</translation>
+    </message>
+    <message>
+        <source>Subroutinize charstrings when writing &apos;CFF &apos; table.</source>
+        <translation>&apos;CFF &apos; テーブルの書き込み時に charstring をサブルーチン化する。</translation>
     </message>
 </context>
 <context>
@@ -338,6 +982,207 @@
     <message>
         <source>[WARNING] Invalid point type %1 in glyph %2.</source>
         <translation>[WARNING] グリフ %2 の点の種類 %1 が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>File Options</source>
+        <translation>ファイルオプション</translation>
+    </message>
+    <message>
+        <source>Glyph Editor Options</source>
+        <translation>グリフエディタのオプション</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>ユーザーインターフェース</translation>
+    </message>
+    <message>
+        <source>Foreground Character</source>
+        <translation>前景文字</translation>
+    </message>
+    <message>
+        <source>Background Character</source>
+        <translation>背景文字</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>no options page selected</source>
+        <translation>オプションページが選択されていません</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNShortcutModel</name>
+    <message>
+        <source>Grow</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>Next File Above</source>
+        <translation>上の次のファイル</translation>
+    </message>
+    <message>
+        <source>Next File Below</source>
+        <translation>下の次のファイル</translation>
+    </message>
+    <message>
+        <source>Reset Display</source>
+        <translation>表示をリセット</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Application Preferences</source>
+        <translation>アプリケーションの設定</translation>
+    </message>
+    <message>
+        <source>Application Messages</source>
+        <translation>アプリケーションのメッセージ</translation>
+    </message>
+    <message>
+        <source>Application Clipboard</source>
+        <translation>アプリケーションのクリップボード</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>アプリケーションを終了</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新しいファイル</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Close File</source>
+        <translation>ファイルを閉じる</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>すべてのファイルを閉じる</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>名前を付けてファイルを保存</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>すべてのファイルを保存</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Decimal</source>
+        <translation>数値を10進数で表示</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Hexadecimal</source>
+        <translation>数値を16進数で表示</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Composite</source>
+        <translation>数値を複合形式で表示</translation>
+    </message>
+    <message>
+        <source>Show Numbers as Appropriate</source>
+        <translation>数値を適切な形式で表示</translation>
+    </message>
+    <message>
+        <source>Show Data as Text</source>
+        <translation>データをテキストで表示</translation>
+    </message>
+    <message>
+        <source>Selection Level Points</source>
+        <translation>選択レベル 点</translation>
+    </message>
+    <message>
+        <source>Selection Level Contours</source>
+        <translation>選択レベル 輪郭</translation>
+    </message>
+    <message>
+        <source>Selection Level Groups</source>
+        <translation>選択レベル グループ</translation>
+    </message>
+    <message>
+        <source>Selection Level Character</source>
+        <translation>選択レベル 文字</translation>
+    </message>
+    <message>
+        <source>New Character</source>
+        <translation>新しい文字</translation>
+    </message>
+    <message>
+        <source>Duplicate Character</source>
+        <translation>文字を複製</translation>
+    </message>
+    <message>
+        <source>Swap Background Character</source>
+        <translation>背景文字を入れ替え</translation>
+    </message>
+    <message>
+        <source>Close Window (on Mac OS X only)</source>
+        <translation>ウィンドウを閉じる (Mac OS X のみ)</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Portable</source>
+        <translation>ポータブル</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>ネイティブ</translation>
+    </message>
+    <message>
+        <source>Undefined Action (should never happen)</source>
+        <translation>未定義の動作 (発生しないはず)</translation>
+    </message>
+    <message>
+        <source>Tool %1</source>
+        <translation>ツール %1</translation>
+    </message>
+    <message>
+        <source>Display Option %1</source>
+        <translation>表示オプション %1</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNShortcutSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
@@ -650,6 +1495,13 @@
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
         <translation>[ERROR] ノード &quot;%1&quot; の整数形式 &quot;%2&quot; が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoPreferencesDialog</name>
+    <message>
+        <source>Autohinting</source>
+        <translation>自動ヒント</translation>
     </message>
 </context>
 </TS>
