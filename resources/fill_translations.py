@@ -300,6 +300,10 @@ TABLE = {
     'win asc/dsc': ('win asc/dsc', 'win asc/dsc'),
     'xheight overshoot:': ('x-Höhe Überhang:', 'xハイトのオーバーシュート:'),
     'xheight:': ('x-Höhe:', 'xハイト:'),
+    'Tool Box': ('Werkzeugkasten', 'ツールボックス'),
+    'Tool Name': ('Werkzeugname', 'ツール名'),
+    'no parameters or options required': ('keine Parameter oder Optionen nötig', 'パラメータやオプションは不要です'),
+    '- no tool selected -': ('- kein Werkzeug gewählt -', '- ツールが選択されていません -'),
 }
 
 # Contexts whose messages another tool owns.

@@ -1228,6 +1228,28 @@
     </message>
 </context>
 <context>
+    <name>QZYNToolBox</name>
+    <message>
+        <source>no parameters or options required</source>
+        <translation>keine Parameter oder Optionen nötig</translation>
+    </message>
+    <message>
+        <source>- no tool selected -</source>
+        <translation>- kein Werkzeug gewählt -</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNToolBoxWidget</name>
+    <message>
+        <source>Tool Box</source>
+        <translation>Werkzeugkasten</translation>
+    </message>
+    <message>
+        <source>Tool Name</source>
+        <translation>Werkzeugname</translation>
+    </message>
+</context>
+<context>
     <name>QZYNUiSettingsSetup</name>
     <message>
         <source>Form</source>

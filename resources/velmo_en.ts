@@ -1228,6 +1228,28 @@
     </message>
 </context>
 <context>
+    <name>QZYNToolBox</name>
+    <message>
+        <source>no parameters or options required</source>
+        <translation>no parameters or options required</translation>
+    </message>
+    <message>
+        <source>- no tool selected -</source>
+        <translation>- no tool selected -</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNToolBoxWidget</name>
+    <message>
+        <source>Tool Box</source>
+        <translation>Tool Box</translation>
+    </message>
+    <message>
+        <source>Tool Name</source>
+        <translation>Tool Name</translation>
+    </message>
+</context>
+<context>
     <name>QZYNUiSettingsSetup</name>
     <message>
         <source>Form</source>

@@ -1228,6 +1228,28 @@
     </message>
 </context>
 <context>
+    <name>QZYNToolBox</name>
+    <message>
+        <source>no parameters or options required</source>
+        <translation>パラメータやオプションは不要です</translation>
+    </message>
+    <message>
+        <source>- no tool selected -</source>
+        <translation>- ツールが選択されていません -</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNToolBoxWidget</name>
+    <message>
+        <source>Tool Box</source>
+        <translation>ツールボックス</translation>
+    </message>
+    <message>
+        <source>Tool Name</source>
+        <translation>ツール名</translation>
+    </message>
+</context>
+<context>
     <name>QZYNUiSettingsSetup</name>
     <message>
         <source>Form</source>

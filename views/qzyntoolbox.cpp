@@ -1,0 +1,124 @@
+#include "qzyntoolbox.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QLabel>
+#include <QToolButton>
+
+#include "qzyndisplay.h"
+
+QZYNToolBox::QZYNToolBox(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setupUi(this);
+    auto *page = new QLabel(tr("no parameters or options required"));
+    page->setWordWrap(true);
+    page->setAlignment(Qt::AlignCenter);
+    addActionWidget(nullptr, page);
+}
+
+QZYNToolBox::~QZYNToolBox() = default;
+
+void QZYNToolBox::dropPage(QAction *action)
+{
+    auto it = m_pages.find(action);
+    if (it == m_pages.end())
+        return;
+    if (QWidget *old = it.value()) {
+        m_widget_stack->removeWidget(old);
+        delete old;
+    }
+    m_pages.erase(it);
+}
+
+void QZYNToolBox::addActionWidget(QAction *action, QWidget *page)
+{
+    auto it = m_pages.find(action);
+    const bool had = it != m_pages.end() && it.value();
+    if (had && it.value() != page)
+        dropPage(action);
+    if (page && !(had && m_pages.value(action) == page)) {
+        m_pages.insert(action, page);
+        if (m_widget_stack->indexOf(page) < 0)
+            m_widget_stack->addWidget(page);
+    }
+    if (action && !actions().contains(action))
+        addAction(action);
+    else
+        updateWidget();
+}
+
+QWidget *QZYNToolBox::actionWidget(QAction *action) const
+{
+    return m_pages.value(action, nullptr);
+}
+
+bool QZYNToolBox::isEmpty() const
+{
+    return actions().isEmpty();
+}
+
+void QZYNToolBox::actionEvent(QActionEvent *e)
+{
+    QAction *a = e->action();
+    switch (e->type()) {
+    case QEvent::ActionAdded:
+        connect(a, SIGNAL(toggled(bool)), this, SLOT(updateWidget()));
+        connect(a, SIGNAL(triggered(bool)), this, SLOT(makeToolboxVisible(bool)));
+        break;
+    case QEvent::ActionRemoved:
+        dropPage(a);
+        disconnect(a, SIGNAL(toggled(bool)), this, SLOT(updateWidget()));
+        disconnect(a, SIGNAL(triggered(bool)), this, SLOT(makeToolboxVisible(bool)));
+        break;
+    default:
+        return;
+    }
+    updateSelectButtons();
+    updateWidget();
+}
+
+void QZYNToolBox::updateSelectButtons()
+{
+    const QList<QAction *> list = actions();
+    for (int i = 0;; ++i) {
+        const int row = i / Columns, column = i % Columns;
+        QLayoutItem *item = m_select_layout->itemAtPosition(row, column);
+        auto *button = item ? qobject_cast<QToolButton *>(item->widget()) : nullptr;
+        if (i < list.size()) {
+            if (!button) {
+                button = new QToolButton(this);
+                button->setIconSize(QSize(32, 32));
+                m_select_layout->addWidget(button, row, column);
+            }
+            button->setDefaultAction(list.at(i));
+        } else if (button) {
+            m_select_layout->removeWidget(button);
+            delete button;
+        } else {
+            break;
+        }
+    }
+}
+
+void QZYNToolBox::updateWidget()
+{
+    QAction *current = nullptr;
+    for (QAction *a : actions())
+        if (a->isChecked()) {
+            current = a;
+            break;
+        }
+    QWidget *page = current ? m_pages.value(current, nullptr) : nullptr;
+    if (!page)
+        page = m_pages.value(nullptr, nullptr);
+    if (page)
+        m_widget_stack->setCurrentWidget(page);
+    m_function_label->setText(current ? current->iconText() : tr("- no tool selected -"));
+}
+
+void QZYNToolBox::makeToolboxVisible(bool bshow)
+{
+    if (bshow)
+        QZYNDisplay::ensureDockWidgetVisible(this);
+}
