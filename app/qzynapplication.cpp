@@ -10,12 +10,13 @@
 #include <QTextStream>
 #include <QTranslator>
 #include <clocale>
-#include <iostream>
+#include <cstring>
 
 #include "qzynclipboard.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
+#include "ttmessage.h"
 
 // ---------------------------------------------------------------- ring
 
@@ -47,9 +48,21 @@ void QZYNClipRing::dump()
 
 // ---------------------------------------------------------------- application
 
+namespace {
+// The font library's messages go into the log while the application lives.
+void libraryMessage(void *, int16_t, uint32_t, const char *text)
+{
+    if (text && *text) {
+        size_t n = strlen(text);
+        QZYNApplication::cMsgProc(text, text[n - 1] == '\n');
+    }
+}
+} // namespace
+
 QZYNApplication::QZYNApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    ttSetMessageSink({libraryMessage, nullptr});
     m_clipRing.resize(8);
     // Numbers formatted and parsed by the font library use a decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -59,6 +72,7 @@ QZYNApplication::QZYNApplication(int &argc, char **argv)
 
 QZYNApplication::~QZYNApplication()
 {
+    ttSetMessageSink({nullptr, nullptr});
     uSet.flushSettings();
     closeLog();
     delete m_translator;
@@ -98,9 +112,11 @@ void QZYNApplication::uWarning(const QString &message, bool newline)
         app->writeLog(message, newline);
         return;
     }
-    std::cout << message.toLocal8Bit().constData();
+    // Without an application the text goes where the library sends its own.
+    QByteArray text = message.toLocal8Bit();
     if (newline)
-        std::cout << "\n";
+        text += '\n';
+    ttMessageAt(0, kTTNoOffset, text.constData());
 }
 
 int QZYNApplication::cMsgProc(const char *text, int newline)

@@ -113,62 +113,24 @@ static void setBit(uint32_t &word, int bit, bool on, int16_t *modified)
         *modified = 1;
 }
 
-int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmapSubtbl *sub,
-                     int32_t correct, int16_t *modified, int32_t *numCodesExpected,
-                     int32_t *numCodesFound, NEW_UNICODE_RANGES *pnur)
+// The mapped code points of the subtable, sorted; null when there is no
+// memory.
+static int32_t *sortedCodes(const CodeGIDList &map)
 {
-    int16_t dummy = 0;
-    if (!modified)
-        modified = &dummy;
-    *modified = 0;
-    if (numCodesExpected)
-        for (int i = 0; i < 64; i++)
-            numCodesExpected[i] = 0;
-    if (numCodesFound)
-        for (int i = 0; i < 64; i++)
-            numCodesFound[i] = 0;
-    if (!os2 || !pnur)
-        return 1;
-    if (!filename)
-        filename = "";
-
-    // 2. Version.
-    if (os2->version < 1 || os2->version > 5) {
-        fprintf(stderr, "Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
-        printf("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
-        if (correct) {
-            os2->version = 1;
-            os2->ulCodePageRange[0] = 1;
-            os2->ulCodePageRange[1] = 0;
-            *modified = 1;
-        }
-    }
-
-    // 3. The mapped code points, sorted.
-    const CodeGIDList empty = {0, 0, nullptr};
-    const CodeGIDList &map = sub && sub->glyphMapping.pCode ? sub->glyphMapping : empty;
-    int32_t ncodes = (int32_t)map.numCodes;
-    int32_t *codes = (int32_t *)zynmalloc(sizeof(int32_t) * (size_t)(ncodes ? ncodes : 1));
+    int32_t n = (int32_t)map.numCodes;
+    int32_t *codes = (int32_t *)zynmalloc(sizeof(int32_t) * (size_t)(n ? n : 1));
     if (!codes)
-        return 1;
-    for (int32_t i = 0; i < ncodes; i++)
+        return nullptr;
+    for (int32_t i = 0; i < n; i++)
         codes[i] = (int32_t)map.pCode[i].code;
-    std::sort(codes, codes + ncodes);
+    std::sort(codes, codes + n);
+    return codes;
+}
 
-    // 4. The bit-57 row (surrogates: code points beyond the BMP).
-    int i57 = 0;
-    for (int i = 0; i < NUM_NEW_UNICODE_RANGES; i++)
-        if (pnur[i].bitnumber == 57) {
-            i57 = i;
-            break;
-        }
-    printf("Index bit 57 = %d \n", i57);
-    if (!i57) {
-        fifa(&codes);
-        return 1;
-    }
-
-    // 5. Block counts.
+// Mapped code points per Unicode block; the bit-57 row counts those beyond
+// the BMP.
+static void countBlocks(NEW_UNICODE_RANGES *pnur, int i57, const CodeGIDList &map)
+{
     num_nonempty_unicodes_without_control(pnur);
     pnur[i57].numAssignedUnicodes = 0;
     pnur[i57].NumUnicodesMapped = 0;
@@ -186,18 +148,12 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
             }
         }
     }
-    printf("\n\nUnicodeRange %08x %08x %08x %08x\n\n", (unsigned)os2->ulUnicodeRange[3],
-           (unsigned)os2->ulUnicodeRange[2], (unsigned)os2->ulUnicodeRange[1],
-           (unsigned)os2->ulUnicodeRange[0]);
-    dumpnur(pnur);
+}
 
-    // 6. Code page counts.
-    CodePageRanges *cpr = init_codepageranges();
-    if (!cpr) {
-        fifa(&codes);
-        return 1;
-    }
-    int32_t found[64] = {0};
+// Characters of each code page that the font maps (found) and the page sizes.
+static void countCodePages(CodePageRanges *cpr, const int32_t *codes, int32_t ncodes, int32_t found[64],
+                           int32_t *numCodesExpected, int32_t *numCodesFound)
+{
     for (int b = 0; b < 64 && b < cpr->NumOfCodePages; b++) {
         CodePage &cp = cpr->codepage[b];
         for (int32_t k = 0; cp.Unicodes && k < cp.NumOfUnicodes; k++)
@@ -210,22 +166,27 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
         if (numCodesFound)
             numCodesFound[b] = found[b];
     }
+}
 
-    uint32_t *cpw = os2->ulCodePageRange;
-    // 7. Report.
-    if (correct == 0)
-        for (int b = 0; b < 64; b++) {
-            int w = b / 32, bw = b % 32;
-            const CodePage &cp = cpr->codepage[b];
-            if (cpw[w] & (1u << bw))
-                printf("CodePageRangeBits word %d bit %2d set for \"%s\" - found %d of %d chars.\n", w, bw,
-                       CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
-            else if (found[b] > 0)
-                printf("CodePageRangeBits word %d bit %2d NOT set for \"%s\" - found %d of %d chars.\n", w,
-                       bw, CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
-        }
+// The report of every set bit and of every clear bit with characters.
+static void reportCodePages(const CodePageRanges *cpr, const uint32_t *cpw, const int32_t found[64])
+{
+    for (int b = 0; b < 64; b++) {
+        int w = b / 32, bw = b % 32;
+        const CodePage &cp = cpr->codepage[b];
+        if (cpw[w] & (1u << bw))
+            printf("CodePageRangeBits word %d bit %2d set for \"%s\" - found %d of %d chars.\n", w, bw,
+                   CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
+        else if (found[b] > 0)
+            printf("CodePageRangeBits word %d bit %2d NOT set for \"%s\" - found %d of %d chars.\n", w, bw,
+                   CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
+    }
+}
 
-    // 8. Bits 0 to 31 against their thresholds.
+// Bits 0 to 31 against their thresholds.
+static void checkThresholds(const CodePageRanges *cpr, uint32_t *cpw, const int32_t found[64], const char *filename,
+                            int32_t correct, int16_t *modified)
+{
     for (int b = 0; b < 32; b++) {
         const CodePage &cp = cpr->codepage[b];
         bool set = (cpw[0] >> b) & 1;
@@ -249,8 +210,12 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
                 setBit(cpw[0], b, true, modified);
         }
     }
+}
 
-    // 9. The second word as a whole.
+// The rules that need no counts: the second word, the reserved bits, Latin 1
+// with Macintosh, and never no bit at all.
+static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int16_t *modified)
+{
     if (cpw[1] != 0) {
         printf("CodePageRange[1] should be zero, but is unclear (0x%x)in %s\n", (unsigned)cpw[1], filename);
         if (correct == 1) {
@@ -258,8 +223,6 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
             *modified = 1;
         }
     }
-
-    // 10. Reserved bits of the first word.
     static const int reserved[] = {9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 30};
     for (int b : reserved)
         if ((cpw[0] >> b) & 1) {
@@ -267,16 +230,12 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
             if (correct)
                 setBit(cpw[0], b, false, modified);
         }
-
-    // 11. Latin 1 and Macintosh go together.
     if (correct == 1) {
         if (((cpw[0] >> 29) & 1) && !(cpw[0] & 1))
             setBit(cpw[0], 0, true, modified);
         if ((cpw[0] & 1) && !((cpw[0] >> 29) & 1))
             setBit(cpw[0], 29, true, modified);
     }
-
-    // 12. Never no bit at all.
     if (cpw[0] == 0) {
         printf("CodePageRangeBits 00 should be 1 because there is no bit set at all in %s.\n", filename);
         if (correct == 1) {
@@ -284,6 +243,74 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
             *modified = 1;
         }
     }
+}
+
+int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmapSubtbl *sub,
+                     int32_t correct, int16_t *modified, int32_t *numCodesExpected,
+                     int32_t *numCodesFound, NEW_UNICODE_RANGES *pnur)
+{
+    int16_t dummy = 0;
+    if (!modified)
+        modified = &dummy;
+    *modified = 0;
+    if (numCodesExpected)
+        for (int i = 0; i < 64; i++)
+            numCodesExpected[i] = 0;
+    if (numCodesFound)
+        for (int i = 0; i < 64; i++)
+            numCodesFound[i] = 0;
+    if (!os2 || !pnur)
+        return 1;
+    if (!filename)
+        filename = "";
+
+    if (os2->version < 1 || os2->version > 5) {
+        fprintf(stderr, "Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
+        printf("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
+        if (correct) {
+            os2->version = 1;
+            os2->ulCodePageRange[0] = 1;
+            os2->ulCodePageRange[1] = 0;
+            *modified = 1;
+        }
+    }
+
+    const CodeGIDList empty = {0, 0, nullptr};
+    const CodeGIDList &map = sub && sub->glyphMapping.pCode ? sub->glyphMapping : empty;
+    int32_t ncodes = (int32_t)map.numCodes;
+    int32_t *codes = sortedCodes(map);
+    if (!codes)
+        return 1;
+
+    int i57 = 0;
+    for (int i = 0; i < NUM_NEW_UNICODE_RANGES; i++)
+        if (pnur[i].bitnumber == 57) {
+            i57 = i;
+            break;
+        }
+    printf("Index bit 57 = %d \n", i57);
+    if (!i57) {
+        fifa(&codes);
+        return 1;
+    }
+    countBlocks(pnur, i57, map);
+    printf("\n\nUnicodeRange %08x %08x %08x %08x\n\n", (unsigned)os2->ulUnicodeRange[3],
+           (unsigned)os2->ulUnicodeRange[2], (unsigned)os2->ulUnicodeRange[1],
+           (unsigned)os2->ulUnicodeRange[0]);
+    dumpnur(pnur);
+
+    CodePageRanges *cpr = init_codepageranges();
+    if (!cpr) {
+        fifa(&codes);
+        return 1;
+    }
+    int32_t found[64] = {0};
+    countCodePages(cpr, codes, ncodes, found, numCodesExpected, numCodesFound);
+    uint32_t *cpw = os2->ulCodePageRange;
+    if (correct == 0)
+        reportCodePages(cpr, cpw, found);
+    checkThresholds(cpr, cpw, found, filename, correct, modified);
+    checkRules(cpw, filename, correct, modified);
 
     fifa(&codes);
     free_codepageranges(cpr);

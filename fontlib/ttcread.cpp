@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "sfnt.h"
+#include "ttcwalk.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 int16_t ttcttfread(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr *ppSfnt, const char *fname, FILE *fp)
 {
@@ -51,10 +53,10 @@ int16_t TTCRead(TTCFontPtr *ppTTC, const char *fname)
             h->version = char4ToInt32(buf + 4);
             h->DirCount = (uint32_t)char4ToInt32(buf + 8);
             if (h->tag != TTC_TAG) {
-                puts("bad file - ttcf tag not found ");
+                ttMessage("bad file - ttcf tag not found \n");
                 st = TT_SYNTAX_ERR;
             } else if (h->DirCount > MAXTTFS) {
-                puts("Too many Directory Tables (>MAXTTFS)");
+                ttMessage("Too many Directory Tables (>MAXTTFS)\n");
                 st = TT_SYNTAX_ERR;
             }
         }
@@ -93,29 +95,25 @@ int16_t TTCUnShare(TTCFontPtr pTTC)
     if (n < 2)
         return 0;
     int16_t st = 0;
-    for (uint32_t f = 0; f < n; ++f) {
-        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i) {
-            const SfntDirEntry &e = h->sfntdata[f]->SDHead->SDEntries[i];
-            if (!e.ExtTable)
-                continue;
-            for (uint32_t g = f + 1; g < n; ++g) {
-                for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[g]); ++k) {
-                    SfntDirEntry &o = h->sfntdata[g]->SDHead->SDEntries[k];
-                    if (o.tag != e.tag || o.length != e.length || o.ExtTable != e.ExtTable)
-                        continue;
-                    uint32_t padded = o.length;
-                    LongAlign(&padded);
-                    uint8_t *copy = static_cast<uint8_t *>(zynmalloc(padded ? padded : 4));
-                    if (!copy) {
-                        st = TT_NO_MEM_AVAIL;
-                        continue;
-                    }
-                    memcpy(copy, e.ExtTable, o.length);
-                    o.ExtTable = copy;
-                }
+    ttcEachEntry(h, 0, n, [&](uint32_t f, uint32_t, const SfntDirEntry &e) {
+        if (!e.ExtTable)
+            return false;
+        ttcEachEntry(h, f + 1, n, [&](uint32_t, uint32_t, SfntDirEntry &o) {
+            if (o.tag != e.tag || o.length != e.length || o.ExtTable != e.ExtTable)
+                return false;
+            uint32_t padded = o.length;
+            LongAlign(&padded);
+            uint8_t *copy = static_cast<uint8_t *>(zynmalloc(padded ? padded : 4));
+            if (!copy) {
+                st = TT_NO_MEM_AVAIL;
+                return false;
             }
-        }
-    }
+            memcpy(copy, e.ExtTable, o.length);
+            o.ExtTable = copy;
+            return false;
+        });
+        return false;
+    });
     return st;
 }
 
@@ -132,20 +130,20 @@ int16_t TTCDisposShared(TTCFontPtr pTTC)
     if (!pTTC || !pTTC->ttcheader)
         return 0;
     TTCHeader *h = pTTC->ttcheader;
-    for (uint32_t f = 0; f < MAXTTFS; ++f) {
-        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i) {
-            SfntDirEntry &e = h->sfntdata[f]->SDHead->SDEntries[i];
-            if (!e.ExtTable)
-                continue;
-            uint8_t *buf = e.ExtTable;
-            for (uint32_t g = f; g < MAXTTFS; ++g)
-                for (uint32_t k = (g == f ? i + 1 : 0); k < SfntNumEntries(h->sfntdata[g]); ++k)
-                    if (h->sfntdata[g]->SDHead->SDEntries[k].ExtTable == buf)
-                        clearEntry(h->sfntdata[g]->SDHead->SDEntries[k]);
-            free(buf);
-            clearEntry(e);
-        }
-    }
+    ttcEachEntry(h, 0, MAXTTFS, [&](uint32_t f, uint32_t i, SfntDirEntry &e) {
+        if (!e.ExtTable)
+            return false;
+        uint8_t *buf = e.ExtTable;
+        // Later holders of the buffer forget it; it is freed once.
+        ttcEachEntry(h, f, MAXTTFS, [&](uint32_t g, uint32_t k, SfntDirEntry &o) {
+            if ((g > f || k > i) && o.ExtTable == buf)
+                clearEntry(o);
+            return false;
+        });
+        free(buf);
+        clearEntry(e);
+        return false;
+    });
     return 0;
 }
 
@@ -153,12 +151,11 @@ uint32_t TTCBufferHolders(const TTCFont *pTTC, const uint8_t *buf)
 {
     if (!pTTC || !pTTC->ttcheader || !buf)
         return 0;
-    const TTCHeader *h = pTTC->ttcheader;
     uint32_t holders = 0;
-    for (uint32_t f = 0; f < MAXTTFS; ++f)
-        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i)
-            if (h->sfntdata[f]->SDHead->SDEntries[i].ExtTable == buf)
-                ++holders;
+    ttcEachEntry(pTTC->ttcheader, 0, MAXTTFS, [&](uint32_t, uint32_t, const SfntDirEntry &e) {
+        holders += e.ExtTable == buf;
+        return false;
+    });
     return holders;
 }
 

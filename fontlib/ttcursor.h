@@ -13,12 +13,14 @@
 // (outside a whole-table read) gives it one of its own length (TTBudgetScope).
 //
 // The read state shared by the top cursor and its subs also keeps the offset
-// (from the start of the table) of the first read that failed, for messages.
+// (from the start of the table) of the first read that failed; the top cursor
+// reports it through the library's message procedure (ttmessage.h) at its end.
 #pragma once
 #include <cstdint>
 #include <cstring>
 
 #include "sfnt.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 
 // Budget of one read: factor x table length + floor bytes.
@@ -254,6 +256,12 @@ struct TTTableCursor : TTCursor {
         own.failed = bad;
         own.failAt = badAt;
         state = &own;
+    }
+    // A read that failed reports where (ttMessageAt, empty text).
+    ~TTTableCursor()
+    {
+        if (own.failed)
+            ttMessageAt(TT_SYNTAX_ERR, own.failAt, "");
     }
     TTTableCursor(const TTTableCursor &) = delete;
     TTTableCursor &operator=(const TTTableCursor &) = delete;

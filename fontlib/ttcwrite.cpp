@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sfnt.h"
+#include "ttcwalk.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -20,42 +21,39 @@ int16_t TTCShare(TTCFontPtr pTTC)
     uint32_t n = fontCount(h);
     if (n < 2)
         return 0;
-    for (uint32_t f = 0; f < n; ++f) {
-        for (uint32_t i = 0; i < SfntNumEntries(h->sfntdata[f]); ++i) {
-            const SfntDirEntry &e = h->sfntdata[f]->SDHead->SDEntries[i];
-            if (!e.ExtTable)
-                continue;
-            for (uint32_t g = f + 1; g < n; ++g) {
-                for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[g]); ++k) {
-                    SfntDirEntry &o = h->sfntdata[g]->SDHead->SDEntries[k];
-                    if (o.tag != e.tag || o.length != e.length || !o.ExtTable || o.ExtTable == e.ExtTable ||
-                        memcmp(o.ExtTable, e.ExtTable, e.length) != 0)
-                        continue;
-                    // Every holder of the old buffer takes the shared one before
-                    // the old buffer goes, so that none is left dangling.
-                    uint8_t *old = o.ExtTable;
-                    for (uint32_t m = 0; m < n; ++m)
-                        for (uint32_t q = 0; q < SfntNumEntries(h->sfntdata[m]); ++q)
-                            if (h->sfntdata[m]->SDHead->SDEntries[q].ExtTable == old)
-                                h->sfntdata[m]->SDHead->SDEntries[q].ExtTable = e.ExtTable;
-                    free(old);
-                }
-            }
-        }
-    }
+    ttcEachEntry(h, 0, n, [&](uint32_t f, uint32_t, const SfntDirEntry &e) {
+        if (!e.ExtTable)
+            return false;
+        ttcEachEntry(h, f + 1, n, [&](uint32_t, uint32_t, SfntDirEntry &o) {
+            if (o.tag != e.tag || o.length != e.length || !o.ExtTable || o.ExtTable == e.ExtTable ||
+                memcmp(o.ExtTable, e.ExtTable, e.length) != 0)
+                return false;
+            // Every holder of the old buffer takes the shared one before
+            // the old buffer goes, so that none is left dangling.
+            uint8_t *old = o.ExtTable;
+            ttcEachEntry(h, 0, n, [&](uint32_t, uint32_t, SfntDirEntry &q) {
+                if (q.ExtTable == old)
+                    q.ExtTable = e.ExtTable;
+                return false;
+            });
+            free(old);
+            return false;
+        });
+        return false;
+    });
     return 0;
 }
 
 // The entry of an earlier font that holds the same buffer as e, or null.
 static const SfntDirEntry *sharedEntry(const TTCHeader *h, uint32_t font, const SfntDirEntry &e)
 {
-    for (uint32_t f = 0; f < font && f < MAXTTFS; ++f)
-        for (uint32_t k = 0; k < SfntNumEntries(h->sfntdata[f]); ++k) {
-            const SfntDirEntry &o = h->sfntdata[f]->SDHead->SDEntries[k];
-            if (o.tag == e.tag && o.ExtTable == e.ExtTable)
-                return &o;
-        }
-    return nullptr;
+    const SfntDirEntry *same = nullptr;
+    ttcEachEntry(h, 0, font, [&](uint32_t, uint32_t, const SfntDirEntry &o) {
+        if (o.tag == e.tag && o.ExtTable == e.ExtTable)
+            same = &o;
+        return same != nullptr;
+    });
+    return same;
 }
 
 int writeit(TTCFontPtr pTTC, int32_t fontnumber, SfntDirEntryPtr pSDEntry, uint32_t *off)
@@ -164,15 +162,11 @@ int16_t ttcwritetables(TTCHeaderPtr pTTCHeader, int32_t fontnumber, SfntDataPtr 
     SfntDirHeader *d = pSfnt->SDHead;
     for (uint32_t i = 0; i < d->numTables; ++i) {
         const SfntDirEntry &e = d->SDEntries[i];
-        bool written = false;
-        for (int32_t f = 0; f < fontnumber && f < MAXTTFS && !written; ++f)
-            for (uint32_t k = 0; k < SfntNumEntries(pTTCHeader->sfntdata[f]); ++k) {
-                const SfntDirEntry &o = pTTCHeader->sfntdata[f]->SDHead->SDEntries[k];
-                if (o.tag == e.tag && o.offset == e.offset) {
-                    written = true;
-                    break;
-                }
-            }
+        // A table at the place of one of an earlier font is written already.
+        bool written = ttcEachEntry(pTTCHeader, 0, fontnumber > 0 ? (uint32_t)fontnumber : 0u,
+                                    [&](uint32_t, uint32_t, const SfntDirEntry &o) {
+                                        return o.tag == e.tag && o.offset == e.offset;
+                                    });
         if (written)
             continue;
         uint32_t pad = (4 - (e.length & 3)) & 3;

@@ -6,6 +6,7 @@
 #include "ttaat.h"
 #include "ttcursor.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ int16_t SfntExtIntStateTable(TTCursor *pc, SfntStateTable **ppState, uint32_t /*
         if (!s->stateSize || s->entryTable < s->stateArray)
             return TT_SYNTAX_ERR;
         uint32_t numStates = (uint32_t)(s->entryTable - s->stateArray) / s->stateSize;
-        printf("numStates: %d\n", (int)numStates);
+        ttMessage("numStates: %d\n", (int)numStates);
         TTCursor a = c.sub(s->stateArray);
         s->pStateArray = static_cast<SfntStateArray *>(zynmalloc(sizeof(SfntStateArray)));
         if (!s->pStateArray)
@@ -187,7 +188,7 @@ int16_t SfntExtIntStateTable(TTCursor *pc, SfntStateTable **ppState, uint32_t /*
         if (length < s->entryTable)
             return TT_SYNTAX_ERR;
         uint32_t tableLength = (length - s->entryTable) & ~1u;
-        printf("TableLength: %d\n", (int)tableLength);
+        ttMessage("TableLength: %d\n", (int)tableLength);
         TTCursor e = c.sub(s->entryTable);
         uint32_t n = tableLength / 4;
         s->pEntrySub = records<SfntEntrySubtable>(e, n, 4, st);
@@ -466,7 +467,7 @@ int16_t readPCTable(TTCursor &c, SfntPCTable *pc, bool horizontal)
         return st;
     uint32_t n = c.u32();
     if (horizontal)
-        printf("pPCARecords->actionCount: %d\n", (int)n);
+        ttMessage("pPCARecords->actionCount: %d\n", (int)n);
     // Every subrecord takes at least 8 bytes.
     pc->pcaRecords.pcaSRecord = records<SfntPCASubRecord>(c, n, 8, st);
     if (st)

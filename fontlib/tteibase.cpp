@@ -10,6 +10,7 @@
 #include "ttcursor.h"
 #include "ttlayout.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ int16_t fillBaseCoordFormatx(BaseReader &r, uint64_t at, BaselineFormat *pBF)
         break;
     }
     default:
-        printf("fillBaseCoordFormatx: UNKNOWN FORMAT for BaseCoordFormat %d\n", pBF->BaseCoordFormat);
+        ttMessage("fillBaseCoordFormatx: UNKNOWN FORMAT for BaseCoordFormat %d\n", pBF->BaseCoordFormat);
         break;
     }
     return r.st;
@@ -176,7 +177,7 @@ int16_t fillBaseScriptTable(BaseReader &r, uint64_t at, BaseScriptTable *pBST)
         for (uint16_t i = 0; !r.st && i < v.BaseCoordCount; ++i) {
             uint16_t off = r.u16(bv + 4 + 2ull * i);
             if (!off)
-                printf("fillBaseScriptTable: missing baseline value at index %u (i.e. offset is 0)\n", (unsigned)i);
+                ttMessage("fillBaseScriptTable: missing baseline value at index %u (i.e. offset is 0)\n", (unsigned)i);
             readCoord(r, bv, off, &v.pBLF[i]);
         }
     }

@@ -138,7 +138,55 @@ static int16_t readCmapHeader(TTCursor &c, SfntCmapTable **ppcmap, uint32_t **po
     return c.status();
 }
 
-int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, uint32_t lCmapTable)
+// One subtable for the raw reader: header fields by format, the body copied.
+static int16_t readRawSubtable(const TTCursor &c, const uint32_t *offs, uint32_t i, SfntCmapTable *pcmap,
+                               uint32_t lCmapTable)
+{
+    SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
+    uint32_t avail = MaxSubtblLength(i, offs, pcmap->NumTables, lCmapTable);
+    if (avail < 2)
+        return TT_SYNTAX_ERR;
+    TTCursor sc = c.sub(offs[i], avail);
+    psub->format = sc.u16();
+    if (avail < SfntCmapSubtabMinBytes(psub->format))
+        return TT_SYNTAX_ERR;
+    switch (psub->format) {
+    case 0: case 2: case 4: case 6:
+        psub->length = sc.u16();
+        psub->version = sc.u16();
+        psub->long_length = psub->length;
+        psub->long_language = psub->version;
+        break;
+    case 8: case 10: case 12:
+        sc.u16();
+        psub->long_length = sc.u32();
+        psub->long_language = sc.u32();
+        break;
+    case 14:
+        psub->long_length = sc.u32();
+        break;
+    default:
+        if (lCmapTable == UINT32_MAX)
+            return TT_UNSUPPORTED_FORMAT_ERR;
+        psub->long_length = avail;
+        break;
+    }
+    // The declared length must lie inside what is available and cover the
+    // fixed part of the format.
+    if (!sc.ok() || psub->long_length > avail || psub->long_length < SfntCmapSubtabMinBytes(psub->format))
+        return TT_SYNTAX_ERR;
+    uint32_t hb = SfntCmapSubtabHeadBytes(psub->format);
+    sc.seek(hb);
+    return readBody(sc, psub->long_length - hb, bodyWordSize(psub->format), &psub->pcode, &psub->lcode);
+}
+
+typedef int16_t (*CmapSubtableReader)(const TTCursor &c, const uint32_t *offs, uint32_t i, SfntCmapTable *pcmap,
+                                      uint32_t lCmapTable);
+
+// The walk both readers share: header and encoding records, each subtable
+// through the reader's own, and the failure rule (nothing handed out).
+static int16_t readCmapWith(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, uint32_t lCmapTable,
+                            CmapSubtableReader readSubtable)
 {
     if (!ppSfntCmap)
         return TT_SYNTAX_ERR;
@@ -149,54 +197,8 @@ int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap,
     SfntCmapTable *pcmap = nullptr;
     uint32_t *offs = nullptr;
     int16_t st = readCmapHeader(c, &pcmap, &offs);
-    for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i) {
-        SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
-        uint32_t avail = MaxSubtblLength(i, offs, pcmap->NumTables, lCmapTable);
-        if (avail < 2) {
-            st = TT_SYNTAX_ERR;
-            break;
-        }
-        TTCursor sc = c.sub(offs[i], avail);
-        psub->format = sc.u16();
-        if (avail < SfntCmapSubtabMinBytes(psub->format)) {
-            st = TT_SYNTAX_ERR;
-            break;
-        }
-        switch (psub->format) {
-        case 0: case 2: case 4: case 6:
-            psub->length = sc.u16();
-            psub->version = sc.u16();
-            psub->long_length = psub->length;
-            psub->long_language = psub->version;
-            break;
-        case 8: case 10: case 12:
-            sc.u16();
-            psub->long_length = sc.u32();
-            psub->long_language = sc.u32();
-            break;
-        case 14:
-            psub->long_length = sc.u32();
-            break;
-        default:
-            if (lCmapTable == UINT32_MAX) {
-                st = TT_UNSUPPORTED_FORMAT_ERR;
-                break;
-            }
-            psub->long_length = avail;
-            break;
-        }
-        if (st != TT_OK)
-            break;
-        // The declared length must lie inside what is available and cover
-        // the fixed part of the format.
-        if (!sc.ok() || psub->long_length > avail || psub->long_length < SfntCmapSubtabMinBytes(psub->format)) {
-            st = TT_SYNTAX_ERR;
-            break;
-        }
-        uint32_t hb = SfntCmapSubtabHeadBytes(psub->format);
-        sc.seek(hb);
-        st = readBody(sc, psub->long_length - hb, bodyWordSize(psub->format), &psub->pcode, &psub->lcode);
-    }
+    for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i)
+        st = readSubtable(c, offs, i, pcmap, lCmapTable);
     free(offs);
     if (st != TT_OK) {
         SfntFreeIntCmap(&pcmap);
@@ -204,6 +206,11 @@ int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap,
     }
     *ppSfntCmap = pcmap;
     return TT_OK;
+}
+
+int16_t SfntExtIntCmapRaw(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, uint32_t lCmapTable)
+{
+    return readCmapWith(pCmapTable, ppSfntCmap, lCmapTable, readRawSubtable);
 }
 
 // Format 14 for the older reader: selector records with their tables.
@@ -263,92 +270,81 @@ static int16_t readOldCmap14(TTCursor sc, SfntCmapSubtbl *psub)
     return rc.status();
 }
 
-int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, uint32_t lCmapTable)
+// One subtable for the older reader: format 12 keeps its groups, format 14
+// its selector records, formats 0 to 6 their bodies.
+static int16_t readOldSubtable(const TTCursor &c, const uint32_t *offs, uint32_t i, SfntCmapTable *pcmap, uint32_t)
 {
-    if (!ppSfntCmap)
+    SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
+    TTCursor rest = c.sub(offs[i]);
+    psub->format = rest.u16();
+    if (!rest.ok())
         return TT_SYNTAX_ERR;
-    *ppSfntCmap = nullptr;
-    if (!pCmapTable)
-        return TT_SYNTAX_ERR;
-    TTTableCursor c(pCmapTable, lCmapTable, kTTBudgetCopies);
-    SfntCmapTable *pcmap = nullptr;
-    uint32_t *offs = nullptr;
-    int16_t st = readCmapHeader(c, &pcmap, &offs);
-    for (uint32_t i = 0; st == TT_OK && i < (pcmap ? pcmap->NumTables : 0u); ++i) {
-        SfntCmapSubtbl *psub = &pcmap->pSubTables[i];
-        TTCursor rest = c.sub(offs[i]);
-        psub->format = rest.u16();
-        if (!rest.ok()) {
+    int16_t st = TT_OK;
+    switch (psub->format) {
+    case 14: {
+        psub->long_length = rest.u32at(2);
+        if (!rest.ok() || psub->long_length < 10 || psub->long_length > rest.len ||
+            !rest.spend(psub->long_length)) {
             st = TT_SYNTAX_ERR;
             break;
         }
-        switch (psub->format) {
-        case 14: {
-            psub->long_length = rest.u32at(2);
-            if (!rest.ok() || psub->long_length < 10 || psub->long_length > rest.len ||
-                !rest.spend(psub->long_length)) {
-                st = TT_SYNTAX_ERR;
-                break;
-            }
-            st = readOldCmap14(rest.sub(0, psub->long_length), psub);
-            break;
-        }
-        case 8: case 10: case 12: case 13: {
-            // 32-bit length and language; only format 12 keeps its groups.
-            psub->long_length = rest.u32at(4);
-            psub->long_language = rest.u32at(8);
-            uint32_t minlen = psub->format == 12 ? 16 : 12;
-            if (!rest.ok() || psub->long_length < minlen || psub->long_length > rest.len) {
-                st = TT_SYNTAX_ERR;
-                break;
-            }
-            if (psub->format != 12)
-                break;
-            psub->long_nGroups = rest.u32at(12);
-            if ((uint64_t)psub->long_nGroups * 12 > psub->long_length - 16) {
-                st = TT_SYNTAX_ERR;
-                break;
-            }
-            rest.seek(16);
-            st = readBody(rest, psub->long_length - 16, 4, &psub->pcode, &psub->lcode);
-            break;
-        }
-        default: {
-            psub->length = rest.u16();
-            psub->version = rest.u16();
-            psub->long_length = psub->length;
-            psub->long_language = psub->version;
-            uint32_t need = psub->format == 0 ? 262 : 6;
-            if (psub->format == 2 || psub->format == 4 || psub->format == 6)
-                need = SfntCmapSubtabMinBytes(psub->format);
-            if (!rest.ok() || psub->length < need || psub->length > rest.len) {
-                st = TT_SYNTAX_ERR;
-                break;
-            }
-            uint32_t n = psub->length - 6u;
-            if (psub->format == 0 || psub->format == 2 || psub->format == 4 || psub->format == 6) {
-                st = readBody(rest, n, psub->format == 0 ? 1 : 2, &psub->pcode, &psub->lcode);
-            } else if (!rest.spend(n)) {
-                st = TT_SYNTAX_ERR;
-            } else if (n) {
-                // Bodies of other formats are not interpreted: a zeroed block.
-                psub->pcode = static_cast<uint8_t *>(zynmalloc(n));
-                if (!psub->pcode)
-                    st = TT_NO_MEM_AVAIL;
-                else
-                    psub->lcode = n;
-            }
-            break;
-        }
-        }
+        st = readOldCmap14(rest.sub(0, psub->long_length), psub);
+        break;
     }
-    free(offs);
-    if (st != TT_OK) {
-        SfntFreeIntCmap(&pcmap);
-        return st;
+    case 8: case 10: case 12: case 13: {
+        // 32-bit length and language; only format 12 keeps its groups.
+        psub->long_length = rest.u32at(4);
+        psub->long_language = rest.u32at(8);
+        uint32_t minlen = psub->format == 12 ? 16 : 12;
+        if (!rest.ok() || psub->long_length < minlen || psub->long_length > rest.len) {
+            st = TT_SYNTAX_ERR;
+            break;
+        }
+        if (psub->format != 12)
+            break;
+        psub->long_nGroups = rest.u32at(12);
+        if ((uint64_t)psub->long_nGroups * 12 > psub->long_length - 16) {
+            st = TT_SYNTAX_ERR;
+            break;
+        }
+        rest.seek(16);
+        st = readBody(rest, psub->long_length - 16, 4, &psub->pcode, &psub->lcode);
+        break;
     }
-    *ppSfntCmap = pcmap;
-    return TT_OK;
+    default: {
+        psub->length = rest.u16();
+        psub->version = rest.u16();
+        psub->long_length = psub->length;
+        psub->long_language = psub->version;
+        uint32_t need = psub->format == 0 ? 262 : 6;
+        if (psub->format == 2 || psub->format == 4 || psub->format == 6)
+            need = SfntCmapSubtabMinBytes(psub->format);
+        if (!rest.ok() || psub->length < need || psub->length > rest.len) {
+            st = TT_SYNTAX_ERR;
+            break;
+        }
+        uint32_t n = psub->length - 6u;
+        if (psub->format == 0 || psub->format == 2 || psub->format == 4 || psub->format == 6) {
+            st = readBody(rest, n, psub->format == 0 ? 1 : 2, &psub->pcode, &psub->lcode);
+        } else if (!rest.spend(n)) {
+            st = TT_SYNTAX_ERR;
+        } else if (n) {
+            // Bodies of other formats are not interpreted: a zeroed block.
+            psub->pcode = static_cast<uint8_t *>(zynmalloc(n));
+            if (!psub->pcode)
+                st = TT_NO_MEM_AVAIL;
+            else
+                psub->lcode = n;
+        }
+        break;
+    }
+    }
+    return st;
+}
+
+int16_t SfntExtIntCmap(const uint8_t *pCmapTable, SfntCmapTable **ppSfntCmap, uint32_t lCmapTable)
+{
+    return readCmapWith(pCmapTable, ppSfntCmap, lCmapTable, readOldSubtable);
 }
 
 // ---------------------------------------------------------------------------

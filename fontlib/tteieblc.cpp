@@ -6,6 +6,7 @@
 #include "tteblc.h"
 #include "ttcursor.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -465,7 +466,7 @@ int16_t SfntEblcStrikeUpdateData(SfntEblcStrikeGlyph *pGlyph, const SfntEbdtTabl
     if (!pGlyph)
         return TT_SYNTAX_ERR;
     if (pGlyph->imageSize == 0 && (pGlyph->indexFormat == 1 || pGlyph->indexFormat == 3)) {
-        printf("**** missing glyph %d in index format %d ****\n", pGlyph->gid, pGlyph->indexFormat);
+        ttMessage("**** missing glyph %d in index format %d ****\n", pGlyph->gid, pGlyph->indexFormat);
         return 0;
     }
     int kind = pGlyph->flags & EBLC_GLYPH_METRICS_MASK;

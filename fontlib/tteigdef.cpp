@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "ttgdef.h"
+#include "ttutil.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 int16_t ExtIntAttachPointTable(TTCursor c, AttachPointTable *pAPT)
 {
@@ -21,7 +23,7 @@ int16_t fillCaretValueTable(TTCursor c, CaretValueTable *pCVT)
     pCVT->CaretValueFormat = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
-    printf("    <fillCaretValueTable> format is %d\n", pCVT->CaretValueFormat);
+    ttMessage("    <fillCaretValueTable> format is %d\n", pCVT->CaretValueFormat);
     switch (pCVT->CaretValueFormat) {
     case 1:
         pCVT->Coordinate = c.s16();
@@ -42,7 +44,7 @@ int16_t fillCaretValueTable(TTCursor c, CaretValueTable *pCVT)
         break;
     }
     default:
-        printf("unknown caret value format: %d\n", pCVT->CaretValueFormat);
+        ttMessage("unknown caret value format: %d\n", pCVT->CaretValueFormat);
         break;
     }
     return c.ok() ? 0 : TT_SYNTAX_ERR;
@@ -54,11 +56,11 @@ int16_t fillLigGlyph(TTCursor c, LigGlyph *pLG)
     pLG->CaretCount = c.u16();
     if (!c.ok())
         return TT_SYNTAX_ERR;
-    printf("<fillLigGlyph>CaretCount %d\n", pLG->CaretCount);
+    ttMessage("<fillLigGlyph>CaretCount %d\n", pLG->CaretCount);
     if (int16_t st = LayoutReadWords(c, pLG->CaretCount, &pLG->CaretValueOff))
         return st;
     for (uint16_t i = 0; i < pLG->CaretCount; ++i)
-        printf("Offset CaretValueOff # %d is %d\n", i, pLG->CaretValueOff[i]);
+        ttMessage("Offset CaretValueOff # %d is %d\n", i, pLG->CaretValueOff[i]);
     if (int16_t st = LayoutNew(c, &pLG->pCarValTab, pLG->CaretCount))
         return st;
     for (uint16_t i = 0; i < pLG->CaretCount; ++i) {

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "ttgpos.h"
+#include "ttutil.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 int16_t SfntExtIntGpos(const uint8_t *pGposBuf, SfntGposTable **ppSfntGpos, uint32_t length)
 {
@@ -45,7 +47,7 @@ int16_t fillSubTableGpos(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     case GPOS_LOOKUP_TYPE_EXTENSION:
         return fillPosTableExtension(c, pSTS);
     default:
-        printf("<fillLookupTableGpos> unknown Lookup Type: %d !\n", LookupType);
+        ttMessage("<fillLookupTableGpos> unknown Lookup Type: %d !\n", LookupType);
         return 0;
     }
 }
@@ -134,8 +136,8 @@ int16_t fillSingleAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
                 return st;
         return 0;
     }
-    printf("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
-    printf("unknown format identifier for single positioning subtable ! %d\n", pSTS->SubstFormat);
+    ttMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+    ttMessage("unknown format identifier for single positioning subtable ! %d\n", pSTS->SubstFormat);
     return 0;
 }
 
@@ -233,8 +235,8 @@ int16_t fillPairAdjPosSubTab(TTCursor c, SubTableStruct *pSTS)
         p->ClassDefFormat2TabFormat = ClassDefFormatOf(p->pClassDefFormat2Tab);
         return 0;
     }
-    printf("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
-    printf("unknown format identifier for pair positioning subtable ! %d\n", pSTS->SubstFormat);
+    ttMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+    ttMessage("unknown format identifier for pair positioning subtable ! %d\n", pSTS->SubstFormat);
     return 0;
 }
 
@@ -246,7 +248,7 @@ int16_t get_anchor_table_values_new(TTCursor c, AnchorTable *pA)
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (pA->AnchorFormat < 1 || pA->AnchorFormat > 3) {
-        printf("get_anchor_table_values_new: AnchorFormat !=1/2 NOT YET IMPLEMENTED, found %d\n", pA->AnchorFormat);
+        ttMessage("get_anchor_table_values_new: AnchorFormat !=1/2 NOT YET IMPLEMENTED, found %d\n", pA->AnchorFormat);
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
     pA->XCoordinate = c.s16();
@@ -320,7 +322,7 @@ static int16_t readMarkArray(const TTCursor &ma, MarkArrayTable *pM, int32_t cov
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (n != covered)
-        printf(msg, n, (int)covered);
+        ttMessage(msg, n, (int)covered);
     int16_t st = LayoutRecords(c, n, 4, &pM->pMarkRecord);
     if (st)
         return st;
@@ -346,8 +348,8 @@ static bool markFormat1(TTCursor &c, SubTableStruct *pSTS, const char *fn, int16
         return false;
     }
     if (pSTS->SubstFormat != 1) {
-        printf("Error: <%s> GPOS pSubTableStruct->SubstFormat == 1 expected !\n", fn);
-        printf("unknown format identifier ! %d\n", pSTS->SubstFormat);
+        ttMessage("Error: <%s> GPOS pSubTableStruct->SubstFormat == 1 expected !\n", fn);
+        ttMessage("unknown format identifier ! %d\n", pSTS->SubstFormat);
         return false;
     }
     return true;
@@ -394,7 +396,7 @@ int16_t fillMarkToBaseSubTab(TTCursor c, SubTableStruct *pSTS)
         return TT_SYNTAX_ERR;
     int32_t covered = coverageCount(p->pBaseCoverageTable);
     if (nb != covered)
-        printf("Unexpected: pMBPF1S->BAT.BaseCount != num_vals_BaseCoverage %d %d\n", nb, (int)covered);
+        ttMessage("Unexpected: pMBPF1S->BAT.BaseCount != num_vals_BaseCoverage %d %d\n", nb, (int)covered);
     if (!b.fits((uint64_t)nb * p->ClassCount, 2))
         return TT_SYNTAX_ERR;
     if ((st = LayoutNew(c, &p->BAT.pBaseRecord, nb)) != 0)
@@ -435,7 +437,7 @@ int16_t fillMarkToLigatureSubTab(TTCursor c, SubTableStruct *pSTS)
         return TT_SYNTAX_ERR;
     int32_t covered = coverageCount(p->pLigCoverageTable);
     if (nl != covered)
-        printf("Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d\n", nl, (int)covered);
+        ttMessage("Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d\n", nl, (int)covered);
     if ((st = LayoutReadWords(l, nl, &p->LArrT.pLigAttOff)) != 0)
         return st;
     if ((st = LayoutNew(c, &p->LArrT.pLigAttTab, nl)) != 0)
@@ -484,7 +486,7 @@ int16_t fillContextualPositioningSubtable(TTCursor c, SubTableStruct *pSTS)
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (pSTS->SubstFormat != 2) {
-        printf("<fillContextualPositioningSubtable> Unsupported SubstFormat %d, 2 was expected.\n",
+        ttMessage("<fillContextualPositioningSubtable> Unsupported SubstFormat %d, 2 was expected.\n",
                pSTS->SubstFormat);
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
@@ -530,7 +532,7 @@ int16_t fillChainedContextualPositioningSubtable(TTCursor c, SubTableStruct *pST
         p->PosFormat = 3;
         return LayoutReadChainCoverage(c, sub, GposChainCoverageFields(p));
     }
-    printf("<fillChainedContextualPositioningSubtable> unexpected SubstFormat %d, 2 expected.\n", pSTS->SubstFormat);
+    ttMessage("<fillChainedContextualPositioningSubtable> unexpected SubstFormat %d, 2 expected.\n", pSTS->SubstFormat);
     return TT_UNSUPPORTED_FORMAT_ERR;
 }
 

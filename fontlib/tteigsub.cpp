@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "ttgsub.h"
+#include "ttutil.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 int16_t SfntExtIntGsub(const uint8_t *pGsubBuf, SfntGsubTable **ppSfntGsub, uint32_t length)
 {
@@ -42,7 +44,7 @@ int16_t fillSubTableGsub(TTCursor c, uint16_t LookupType, SubTableStruct *pSTS)
     case GSUB_LOOKUP_TYPE_EXTENSION:
         return fillSubTableExtension(c, pSTS);
     default:
-        printf("<fillLookupTable> GSUB unknown Lookup Type: %d !\n", LookupType);
+        ttMessage("<fillLookupTable> GSUB unknown Lookup Type: %d !\n", LookupType);
         return 0;
     }
 }
@@ -78,7 +80,7 @@ int16_t fillSubTableSingle(TTCursor c, SubTableStruct *pSTS)
         p->GlyphCount = n;
         return fillCoverageTable(LayoutAt(sub, p->Coverage), &p->CoverTab);
     }
-    printf("unknown format identifier for single subst subtable !\n");
+    ttMessage("unknown format identifier for single subst subtable !\n");
     return 0;
 }
 
@@ -104,7 +106,7 @@ int16_t fillSubTableMultiple(TTCursor c, SubTableStruct *pSTS)
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (pSTS->SubstFormat != 1) {
-        printf("unknown format identifier for multiple subst subtable ! %d\n", pSTS->SubstFormat);
+        ttMessage("unknown format identifier for multiple subst subtable ! %d\n", pSTS->SubstFormat);
         return 0;
     }
     MultipleSubstFormat1SubTable *p = nullptr;
@@ -135,7 +137,7 @@ int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (pSTS->SubstFormat != 1) {
-        printf("<fillSubTableAlternate> Error: pSubTableStruct->SubstFormat == 1 expected, found: %d !\n",
+        ttMessage("<fillSubTableAlternate> Error: pSubTableStruct->SubstFormat == 1 expected, found: %d !\n",
                pSTS->SubstFormat);
         return 0;
     }
@@ -154,7 +156,7 @@ int16_t fillSubTableAlternate(TTCursor c, SubTableStruct *pSTS)
     int32_t covered = 0;
     GetNumberOfCoverageValues(p->CoverageTab, &covered);
     if (covered != n)
-        printf("Number of coverage values %d does not                             match number of AlternateSets "
+        ttMessage("Number of coverage values %d does not                             match number of AlternateSets "
                "%d ! \n",
                (int)covered, n);
     if ((st = LayoutReadWords(c, n, &p->AlternateSetOffs)) != 0)
@@ -182,8 +184,8 @@ int16_t fillSubTableLigature(TTCursor c, SubTableStruct *pSTS)
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (pSTS->SubstFormat != 1) {
-        printf("Error: pSubTableStruct->SubstFormat == 1 expected !\n");
-        printf("unknown format identifier for ligature subst subtable ! %d\n", pSTS->SubstFormat);
+        ttMessage("Error: pSubTableStruct->SubstFormat == 1 expected !\n");
+        ttMessage("unknown format identifier for ligature subst subtable ! %d\n", pSTS->SubstFormat);
         return 1;
     }
     LigatureSubstFormat1SubTab *p = nullptr;
@@ -254,7 +256,7 @@ int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
         return TT_SYNTAX_ERR;
     int16_t st;
     if (pSTS->SubstFormat == 1) {
-        printf("Error: CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !\n");
+        ttMessage("Error: CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !\n");
         return 1;
     }
     if (pSTS->SubstFormat == 3) {
@@ -262,7 +264,7 @@ int16_t fillSubTableContext(TTCursor c, SubTableStruct *pSTS)
         return LayoutNewSlotRecord(c, pSTS, &p);
     }
     if (pSTS->SubstFormat != 2) {
-        printf("Error: unknown CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
+        ttMessage("Error: unknown CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
         return 1;
     }
     ContextSubstFormat2Subtable *p = nullptr;
@@ -295,7 +297,7 @@ int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
         return TT_SYNTAX_ERR;
     int16_t st;
     if (pSTS->SubstFormat == 1) {
-        printf("Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !\n");
+        ttMessage("Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !\n");
         return 1;
     }
     if (pSTS->SubstFormat == 2) {
@@ -311,7 +313,7 @@ int16_t fillSubTableChainingContext(TTCursor c, SubTableStruct *pSTS)
             return st;
         return LayoutReadChainCoverage(c, sub, GsubChainCoverageFields(p));
     }
-    printf("Error: unknown CHAINING_CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
+    ttMessage("Error: unknown CHAINING_CONTEXT_SUBSTITUTION Format %d\n", pSTS->SubstFormat);
     return 1;
 }
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "ttgpos.h"
+#include "ttutil.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 void SfntFreeIntGpos(SfntGposTable **ppSfntGpos)
 {
@@ -107,7 +109,7 @@ int16_t freeSubTableSingleAdjustment(SubTableStruct *pSTS)
                 freeValueRecord(&p->Value[i]);
         fifa(&p->Value);
     } else {
-        printf("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+        ttMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
     fifa(&pSTS->pSubTable);
@@ -150,7 +152,7 @@ int16_t freeSubTablePairAdjustment(SubTableStruct *pSTS)
         freeClassDefRecord(&p->pClassDefFormat1Tab, p->ClassDefFormat1TabFormat);
         freeClassDefRecord(&p->pClassDefFormat2Tab, p->ClassDefFormat2TabFormat);
     } else {
-        printf("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+        ttMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
         return TT_UNSUPPORTED_FORMAT_ERR;
     }
     fifa(&pSTS->pSubTable);

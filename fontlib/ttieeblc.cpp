@@ -8,6 +8,7 @@
 #include "ttsub.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -215,17 +216,17 @@ int16_t tteblcdtGlyphRangeLoop(indexSubTableContext &cx)
     SfntEblcStrike &s = cx.pST->strike;
     const SfntEblcStrikeGlyph *g = s.pGlyph;
     if (s.flags & EBLC_STRIKE_EDITED) {
-        printf("tteblcdtGlyphRangeLoop() : new range for ppemX=%d, ppemY=%d\n", cx.pST->ppemX, cx.pST->ppemY);
-        printf("iBegin = %d, iEnd = %d, indexFormat = %d, imageFormat = %d\n", 0, (int)s.numGlyphs - 1, 1, 7);
+        ttMessage("tteblcdtGlyphRangeLoop() : new range for ppemX=%d, ppemY=%d\n", cx.pST->ppemX, cx.pST->ppemY);
+        ttMessage("iBegin = %d, iEnd = %d, indexFormat = %d, imageFormat = %d\n", 0, (int)s.numGlyphs - 1, 1, 7);
         return tteblcdtGlyphRangeIn(cx, g, s.numGlyphs, 1, 7);
     }
     for (uint32_t b = 0; b < s.numGlyphs;) {
         uint32_t e = b + 1;
         while (e < s.numGlyphs && !(g[e].flags & EBLC_GLYPH_RANGE_START))
             ++e;
-        printf("tteblcdtGlyphRangeLoop() : original range for ppemX=%d, ppemY=%d\n", cx.pST->ppemX,
+        ttMessage("tteblcdtGlyphRangeLoop() : original range for ppemX=%d, ppemY=%d\n", cx.pST->ppemX,
                cx.pST->ppemY);
-        printf("iBegin = %d, iEnd = %d, indexFormat = %d, imageFormat = %d\n", (int)b, (int)e - 1,
+        ttMessage("iBegin = %d, iEnd = %d, indexFormat = %d, imageFormat = %d\n", (int)b, (int)e - 1,
                g[b].indexFormat, g[b].imageFormat);
         if (int16_t st = tteblcdtGlyphRangeIn(cx, g + b, e - b, g[b].indexFormat, g[b].imageFormat))
             return st;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ttgpos.h"
+#include "ttutil.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ uint32_t IntExtGposLookupTypeSingleAdjustment(LayoutOut &o, uint32_t pos, SubTab
             pos = putValueRecord(o, pos, p->ValueFormat, &p->Value[i], fixes);
         pos = LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
     } else {
-        printf("<IntExtGposLookupTypeSingleAdjustment> unsupported format: %d\n", pSTS->SubstFormat);
+        ttMessage("<IntExtGposLookupTypeSingleAdjustment> unsupported format: %d\n", pSTS->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
@@ -417,12 +419,12 @@ static uint32_t writeGposData(LayoutOut &o, uint32_t pos, uint16_t type, SubTabl
     case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
         pos = IntExtGposLookupTypeSingleAdjustment(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGposLookupTypeSingleAdjustment %d\n", *st);
+            ttMessage("Bad status from IntExtGposLookupTypeSingleAdjustment %d\n", *st);
         return pos;
     case GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT:
         pos = IntExtGposLookupTypePairAdjustment(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGposLookupTypePairAdjustment %d\n", *st);
+            ttMessage("Bad status from IntExtGposLookupTypePairAdjustment %d\n", *st);
         return pos;
     case GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT:
         return IntExtGposCursivePosFormat1Subtable(o, pos, slot, st);
@@ -430,16 +432,16 @@ static uint32_t writeGposData(LayoutOut &o, uint32_t pos, uint16_t type, SubTabl
     case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
         pos = IntExtGposLookupTypeMarkToBase(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGposLookupTypeMarkToBase %d\n", *st);
+            ttMessage("Bad status from IntExtGposLookupTypeMarkToBase %d\n", *st);
         return pos;
     case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT:
         pos = IntExtGposLookupTypeMarkToLigature(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGposLookupTypeMarkToLigature %d\n", *st);
+            ttMessage("Bad status from IntExtGposLookupTypeMarkToLigature %d\n", *st);
         return pos;
     case GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING:
         if (slot->SubstFormat != 2 || !slot->pSubTable) {
-            printf("<SfntIntExtGpos> ERROR: cannot convert GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING other than format 2: "
+            ttMessage("<SfntIntExtGpos> ERROR: cannot convert GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING other than format 2: "
                    "%d\n",
                    slot->SubstFormat);
             *st = TT_UNSUPPORTED_FORMAT_ERR;
@@ -453,13 +455,13 @@ static uint32_t writeGposData(LayoutOut &o, uint32_t pos, uint16_t type, SubTabl
         if (slot->pSubTable && slot->SubstFormat == 3)
             return IntExtChainContextPosFormat3SubTab(o, pos, static_cast<ChainContextPosFormat3SubTab *>(slot->pSubTable),
                                                       st);
-        printf("%s ERROR: cannot convert GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING other than format 2 or 3, found "
+        ttMessage("%s ERROR: cannot convert GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING other than format 2 or 3, found "
                "%d\n",
                inExt ? "<SfntIntExtGposExtended>" : "<SfntIntExtGpos>", slot->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     default:
-        printf("<SfntIntExtGpos> ERROR: cannot convert LookupType %d\n", type);
+        ttMessage("<SfntIntExtGpos> ERROR: cannot convert LookupType %d\n", type);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
@@ -470,7 +472,7 @@ static uint32_t writeGposSubtable(LayoutOut &o, uint32_t pos, uint16_t LookupTyp
     if (LookupType == GPOS_LOOKUP_TYPE_EXTENSION) {
         const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(pSTS->pSubTable);
         if (!e->pSTS || e->ExtensionLookupType < 1 || e->ExtensionLookupType > 8) {
-            printf("<SfntIntExtGposExtended> ERROR: cannot convert extended LookupType %d\n", e->ExtensionLookupType);
+            ttMessage("<SfntIntExtGposExtended> ERROR: cannot convert extended LookupType %d\n", e->ExtensionLookupType);
             *st = TT_UNSUPPORTED_FORMAT_ERR;
             return pos;
         }

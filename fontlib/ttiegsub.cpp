@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "ttgsub.h"
+#include "ttutil.h"
+#include "ttmessage.h"
 
 uint32_t IntExtSubstLookupRecord(LayoutOut &o, uint32_t pos, const SubstLookupRecord *p)
 {
@@ -55,7 +57,7 @@ uint32_t IntExtGsubLookupTypeMultiple(LayoutOut &o, uint32_t pos, SubTableStruct
     *st = 0;
     const uint32_t s = pos;
     if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
-        printf("<IntExtGsubLookupTypeMultiple> Error: SubstFormat 1 expected, found %d !\n", pSTS->SubstFormat);
+        ttMessage("<IntExtGsubLookupTypeMultiple> Error: SubstFormat 1 expected, found %d !\n", pSTS->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
@@ -77,7 +79,7 @@ uint32_t IntExtGsubLookupTypeAlternate(LayoutOut &o, uint32_t pos, SubTableStruc
     *st = 0;
     const uint32_t s = pos;
     if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
-        printf("<IntExtGsubLookupTypeAlternate> Error: pSubTableStruct->SubstFormat == 1 expected, found %d !\n",
+        ttMessage("<IntExtGsubLookupTypeAlternate> Error: pSubTableStruct->SubstFormat == 1 expected, found %d !\n",
                pSTS->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
@@ -123,7 +125,7 @@ uint32_t IntExtGsubLookupTypeLigature(LayoutOut &o, uint32_t pos, SubTableStruct
     *st = 0;
     const uint32_t s = pos;
     if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
-        printf("<IntExtGsubLookupTypeLigature> ERROR: cannot convert SubstFormat %d\n", pSTS->SubstFormat);
+        ttMessage("<IntExtGsubLookupTypeLigature> ERROR: cannot convert SubstFormat %d\n", pSTS->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
@@ -160,7 +162,7 @@ uint32_t IntExtGsubLookupTypeContext(LayoutOut &o, uint32_t pos, SubTableStruct 
 {
     *st = 0;
     if (pSTS->SubstFormat != 2 || !pSTS->pSubTable) {
-        printf("Error: Unsupported SubstFormat %d in GsubLookupTypeContext\n", pSTS->SubstFormat);
+        ttMessage("Error: Unsupported SubstFormat %d in GsubLookupTypeContext\n", pSTS->SubstFormat);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
@@ -194,9 +196,9 @@ uint32_t IntExtGsubLookupTypeChainingContext(LayoutOut &o, uint32_t pos, SubTabl
         return LayoutPutChainCoverage(o, pos, GsubChainCoverageFields(p), st);
     }
     if (pSTS->SubstFormat == 1)
-        printf("Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !\n");
+        ttMessage("Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !\n");
     else
-        printf("<IntExtGsubLookupTypeChainingContext>Error: unknown CHAINING_CONTEXT_SUBST_FORMAT: %d !\n",
+        ttMessage("<IntExtGsubLookupTypeChainingContext>Error: unknown CHAINING_CONTEXT_SUBST_FORMAT: %d !\n",
                pSTS->SubstFormat);
     *st = TT_UNSUPPORTED_FORMAT_ERR;
     return pos;
@@ -216,7 +218,7 @@ static uint32_t writeGsubSubtable(LayoutOut &o, uint32_t pos, uint16_t LookupTyp
         slot = e->pSTS;
         inExt = true;
         if (type < 1 || type > 6 || !slot) {
-            printf("<SfntIntExtGsubExtended> ERROR: cannot convert extended LookupType %d\n", type);
+            ttMessage("<SfntIntExtGsubExtended> ERROR: cannot convert extended LookupType %d\n", type);
             *st = TT_UNSUPPORTED_FORMAT_ERR;
             return pos;
         }
@@ -225,37 +227,37 @@ static uint32_t writeGsubSubtable(LayoutOut &o, uint32_t pos, uint16_t LookupTyp
     case GSUB_LOOKUP_TYPE_SINGLE:
         pos = IntExtGsubLookupTypeSingle(o, pos, slot, st);
         if (*st)
-            printf(inExt ? "Bad status from IntExtGsubLookupTypeSingle as extended looup.%d\n"
+            ttMessage(inExt ? "Bad status from IntExtGsubLookupTypeSingle as extended looup.%d\n"
                          : "Bad status from IntExtGsubLookupTypeSingle %d\n",
                    *st);
         break;
     case GSUB_LOOKUP_TYPE_MULTIPLE:
         pos = IntExtGsubLookupTypeMultiple(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGsubLookupTypeMultiple %d\n", *st);
+            ttMessage("Bad status from IntExtGsubLookupTypeMultiple %d\n", *st);
         break;
     case GSUB_LOOKUP_TYPE_ALTERNATE:
         pos = IntExtGsubLookupTypeAlternate(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGsubLookupTypeAlternate %d\n", *st);
+            ttMessage("Bad status from IntExtGsubLookupTypeAlternate %d\n", *st);
         break;
     case GSUB_LOOKUP_TYPE_LIGATURE:
         pos = IntExtGsubLookupTypeLigature(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGsubLookupTypeLigature %d\n", *st);
+            ttMessage("Bad status from IntExtGsubLookupTypeLigature %d\n", *st);
         break;
     case GSUB_LOOKUP_TYPE_CONTEXT:
         pos = IntExtGsubLookupTypeContext(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGsubLookupTypeContext %d\n", *st);
+            ttMessage("Bad status from IntExtGsubLookupTypeContext %d\n", *st);
         break;
     case GSUB_LOOKUP_TYPE_CHAINING_CONTEXT:
         pos = IntExtGsubLookupTypeChainingContext(o, pos, slot, st);
         if (*st)
-            printf("Bad status from IntExtGsubLookupTypeChainingContext %d\n", *st);
+            ttMessage("Bad status from IntExtGsubLookupTypeChainingContext %d\n", *st);
         break;
     default:
-        printf("<SfntIntExtGsubExtended> ERROR: cannot convert LookupType %d\n", type);
+        ttMessage("<SfntIntExtGsubExtended> ERROR: cannot convert LookupType %d\n", type);
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         break;
     }
@@ -269,6 +271,6 @@ int16_t SfntIntExtGsubExtended(int32_t WriteExtended, SfntGsubTable *pSfntGsub, 
                                   writeGsubSubtable,
                                   "<SfntIntExtGsubExtended> unexpected: pSubTabStr->SubstFormat != 1 (got %d)\n");
     if (st == 0)
-        printf("Laenge der erzeugten GSUB: %d\n", (int)*pLen);
+        ttMessage("Laenge der erzeugten GSUB: %d\n", (int)*pLen);
     return st;
 }

@@ -1,6 +1,7 @@
 // OpenType layout common tables: readers, queries, writers, the layout table
 // writer frame and release.
 #include "ttlayout.h"
+#include "ttutil.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "ttlayoutctx.h"
 #include "zynmalloc.h"
+#include "ttmessage.h"
 
 // ================================================================ reading
 
@@ -282,7 +284,7 @@ int16_t ExtIntClassDefTab(TTCursor c, void **ppClassDef)
         }
         *ppClassDef = f;
     } else {
-        printf("<ExtIntClassDefTab> Bad Class %d\n", format);
+        ttMessage("<ExtIntClassDefTab> Bad Class %d\n", format);
     }
     return 0;
 }
@@ -300,7 +302,7 @@ uint16_t NumShortsInDeviceTableValues(uint16_t numsizes, uint16_t DeltaFormat, i
     case 3:
         return (uint16_t)(((uint32_t)numsizes + 1) / 2);
     default:
-        printf("<ExtIntDeviceTable> unexpected DeltaFormat: %d\n", DeltaFormat);
+        ttMessage("<ExtIntDeviceTable> unexpected DeltaFormat: %d\n", DeltaFormat);
         *sStatus = TT_SYNTAX_ERR;
         return 0;
     }
@@ -499,7 +501,7 @@ int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, 
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (pSTS->SubstFormat != 1) {
-        printf(badFormat, pSTS->SubstFormat);
+        ttMessage(badFormat, pSTS->SubstFormat);
         return 0;
     }
     ExtensionSubstFormat1SubTab *e = nullptr;
@@ -511,7 +513,7 @@ int16_t LayoutReadExtension(TTCursor c, SubTableStruct *pSTS, uint16_t extType, 
     if (!c.ok())
         return TT_SYNTAX_ERR;
     if (e->ExtensionLookupType < 1 || e->ExtensionLookupType >= extType) {
-        printf(badType, e->ExtensionLookupType);
+        ttMessage(badType, e->ExtensionLookupType);
         return 0;
     }
     if (int16_t st = LayoutNew(c, &e->pSTS))
@@ -537,7 +539,7 @@ void GetNumberOfCoverageValues(const CoverageTable *p, int32_t *count)
                 n += f->pRanRec[i].End - f->pRanRec[i].Start + 1;
         *count = n;
     } else {
-        printf("GetNumberOfCoverageValues: bad CoverageFormat !\n");
+        ttMessage("GetNumberOfCoverageValues: bad CoverageFormat !\n");
     }
 }
 
@@ -548,7 +550,7 @@ void GetSingleCoverageValue(const CoverageTable *p, int32_t index, int32_t *glyp
         if (index >= 0 && index < f->GlyphCount) {
             *glyph = f->GlyphArray[index];
         } else {
-            printf("GetSingleCoverageValue: bad coverage index (format 1) %d GlyphCount %d !\n", (int)index,
+            ttMessage("GetSingleCoverageValue: bad coverage index (format 1) %d GlyphCount %d !\n", (int)index,
                    f->GlyphCount);
             *glyph = -1;
         }
@@ -566,9 +568,9 @@ void GetSingleCoverageValue(const CoverageTable *p, int32_t index, int32_t *glyp
             }
             k += n;
         }
-        printf("GetSingleCoverageValue: bad coverage index (format 2)!\n");
+        ttMessage("GetSingleCoverageValue: bad coverage index (format 2)!\n");
     } else {
-        printf("GetSingleCoverageValue: bad CoverageFormat !\n");
+        ttMessage("GetSingleCoverageValue: bad CoverageFormat !\n");
         *glyph = -1;
     }
 }
@@ -720,7 +722,7 @@ uint32_t IntExtCoverageTable(LayoutOut &o, uint32_t pos, const CoverageTable *p,
             pos = o.u16(pos, f->pRanRec[i].StartCoverageIndex);
         }
     } else {
-        printf("IntExtCoverageTable> ERROR, unsupported CoverageFormat %d\n", p->CoverageFormat);
+        ttMessage("IntExtCoverageTable> ERROR, unsupported CoverageFormat %d\n", p->CoverageFormat);
         *sStatus = TT_UNSUPPORTED_FORMAT_ERR;
     }
     return pos;
@@ -731,7 +733,7 @@ uint32_t IntExtClassDefTab(LayoutOut &o, uint32_t pos, uint16_t format, const vo
     *sStatus = 0;
     uint16_t held = ClassDefFormatOf(pClassDef);
     if (held != format) {
-        printf("<IntExtClassDefTab> Error: format %d != ClassFormat %d !\n", format, held);
+        ttMessage("<IntExtClassDefTab> Error: format %d != ClassFormat %d !\n", format, held);
         *sStatus = 1;
         return pos;
     }
@@ -948,7 +950,7 @@ int16_t LayoutWriteTable(int32_t WriteExtended, SfntLayoutTable *pT, uint8_t **p
             if (lt->LookupType == extType) {
                 const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(slot->pSubTable);
                 if (slot->SubstFormat != 1 || !e) {
-                    printf(badExtFormat, slot->SubstFormat);
+                    ttMessage(badExtFormat, slot->SubstFormat);
                     return done(TT_UNSUPPORTED_FORMAT_ERR);
                 }
                 dataType = e->ExtensionLookupType;

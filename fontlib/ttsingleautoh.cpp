@@ -49,10 +49,15 @@ int16_t SfntSingleAutoh(ZZ_TABLES *ptables, ZZ_FORMAT *pchar, int16_t vtttalk, U
     int16_t xmin = round16(h.Xmin), xmax = round16(h.Xmax), ymin = round16(h.Ymin), ymax = round16(h.Ymax);
     uint8_t *instr = nullptr;
     if (contours) {
-        // The talk program writer is not built yet: it would leave the glyph
-        // without instructions as well.
-        int16_t st = vtttalk ? (pUC->SizeOfInstructions = 0, pUC->StackElements = 0, (int16_t)0)
-                             : SfntInstructionsAutoh(ptables, pchar, &instr, pUC);
+        int16_t st = 0;
+        if (vtttalk) {
+            // The talk program writer is not built yet: it would leave the
+            // glyph without instructions as well.
+            pUC->SizeOfInstructions = 0;
+            pUC->StackElements = 0;
+        } else {
+            st = SfntInstructionsAutoh(ptables, pchar, &instr, pUC);
+        }
         if (st) {
             free(instr);
             return st;

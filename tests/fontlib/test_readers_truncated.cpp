@@ -275,8 +275,9 @@ TEST(ReadersTruncated, FailureLeavesNothing)
         for (const std::string &f : faults)
             ADD_FAILURE() << "model left after a failure: " << f;
         EXPECT_FALSE(TTFailed(whole.st)) << whole.st;
-        if (k.name != "cvt") // every length of cvt is a table
+        if (k.name != "cvt") { // every length of cvt is a table
             EXPECT_GT(failures, 0);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libmessages.h"
 #include "fuzzseed.h"
 #include "ttaat.h"
 #include "sfntbytes.h"
@@ -50,9 +51,8 @@ void everyCut(const Bytes &b, int16_t (*reader)(const uint8_t *, T **, uint32_t)
         if (n)
             memcpy(heap, b.data(), n);
         T *t = nullptr;
-        testing::internal::CaptureStdout();
+        velmotest::LibMessages quiet;
         int16_t st = reader(heap, &t, (uint32_t)n);
-        testing::internal::GetCapturedStdout();
         if (n == b.size()) {
             EXPECT_EQ(st, 0);
         } else {
@@ -537,9 +537,9 @@ TEST(TtAat, Just)
     // Type 2 needs three words: the last subrecord type is 9 (no data).
     set16(b, first + 22 + 2, 9);
     SfntJustTable *t = nullptr;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages said;
     ASSERT_EQ(SfntExtIntJust(b.data(), &t, (uint32_t)b.size()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "pPCARecords->actionCount: 3\n");
+    EXPECT_EQ(said.take(), "pPCARecords->actionCount: 3\n");
     ASSERT_NE(t->horizTable.wdClusters, nullptr);
     EXPECT_EQ(t->horizTable.wdClusters->wdPairs[0].justClass, 7u);
     EXPECT_EQ(t->horizTable.wdClusters->wdPairs[0].wdRecord.afterShrinkLimit, 0x40000);
@@ -556,9 +556,7 @@ TEST(TtAat, Just)
     // A subrecord length of 0 would never move on.
     Bytes z = b;
     set16(z, first + 6, 0);
-    testing::internal::CaptureStdout();
     EXPECT_EQ(SfntExtIntJust(z.data(), &t, (uint32_t)z.size()), TT_SYNTAX_ERR);
-    testing::internal::GetCapturedStdout();
     SfntFreeIntJust(&t);
 }
 
@@ -620,9 +618,9 @@ TEST(TtAat, MortAndStateTables)
     b[chain + 6] = (uint8_t)(clen >> 8);
     b[chain + 7] = (uint8_t)clen;
     SfntMortTable *t = nullptr;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages said;
     ASSERT_EQ(SfntExtIntMort(b.data(), &t, (uint32_t)b.size()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "numStates: 2\nTableLength: 8\n");
+    EXPECT_EQ(said.take(), "numStates: 2\nTableLength: 8\n");
     ASSERT_EQ(t->nChains, 1u);
     const SfntMortChain &c = t->chain[0];
     EXPECT_EQ(c.mortFeat[0].featureType, 1);
@@ -647,12 +645,10 @@ TEST(TtAat, MortAndStateTables)
     // A state size of 0 and a subtable length of 0.
     Bytes z = b;
     set16(z, stt, 0);
-    testing::internal::CaptureStdout();
     EXPECT_EQ(SfntExtIntMort(z.data(), &t, (uint32_t)z.size()), TT_SYNTAX_ERR);
     SfntFreeIntMort(&t);
     z = b;
     set16(z, s2, 0);
     EXPECT_EQ(SfntExtIntMort(z.data(), &t, (uint32_t)z.size()), TT_SYNTAX_ERR);
-    testing::internal::GetCapturedStdout();
     SfntFreeIntMort(&t);
 }

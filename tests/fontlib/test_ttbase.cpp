@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "libmessages.h"
 #include "fuzzseed.h"
 #include "bebytes.h"
 #include "testfonts.h"
@@ -372,9 +373,9 @@ TEST(BaseRead, FileShapedModel)
     BE b = sampleBase();
     HeapBytes h(b.s);
     SfntBaseTable *t = nullptr;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut1;
     ASSERT_EQ(SfntExtIntBase(h.p, &t, h.n), 0);
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string printed = libOut1.take();
     EXPECT_NE(printed.find("missing baseline value at index 1"), std::string::npos) << printed;
     EXPECT_NE(printed.find("UNKNOWN FORMAT for BaseCoordFormat 4"), std::string::npos) << printed;
     EXPECT_EQ(t->VertAxis, 0);
@@ -395,9 +396,9 @@ TEST(BaseRead, FileShapedModel)
     // The flat model: the missing coordinate has format 0, so the table
     // cannot be written back as it is; the language keeps its minimum.
     TTBaseTable *f = nullptr;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut2;
     ASSERT_EQ(SfntExtIntBaseFlat(h.p, &f, h.n), 0);
-    testing::internal::GetCapturedStdout();
+    libOut2.take();
     const TTBaseAxisEntry &e = f->HorizAxis.entries[0];
     EXPECT_EQ(e.defaultTag, tag("romn"));
     ASSERT_EQ(e.baseValues.count, 4);
@@ -415,7 +416,7 @@ TEST(BaseRead, FileShapedModel)
 TEST(BaseRead, EveryTruncationIsRefusedCleanly)
 {
     BE b = sampleBase();
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut3;
     for (size_t n = 0; n < b.size(); ++n) {
         HeapBytes h(b.s, n);
         SfntBaseTable *t = (SfntBaseTable *)1;
@@ -431,7 +432,7 @@ TEST(BaseRead, EveryTruncationIsRefusedCleanly)
     HeapBytes h(c.s);
     SfntBaseTable *t = nullptr;
     EXPECT_EQ(SfntExtIntBase(h.p, &t, h.n), TT_SYNTAX_ERR);
-    testing::internal::GetCapturedStdout();
+    libOut3.take();
 }
 
 TEST(BaseRead, ManyScriptsSharingOneBigScriptStayWithinTheBudget)

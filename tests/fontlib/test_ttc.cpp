@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "libmessages.h"
 #include "fuzzseed.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
@@ -378,9 +379,9 @@ TEST(Ttc, BadCollections)
         velmotest::fuzzSeed("sfnt", "ttc_bad_" + c.name, c.bytes);
         std::string p = tempFile(c.name + ".ttc", c.bytes);
         TTCFontPtr t = reinterpret_cast<TTCFontPtr>(1);
-        testing::internal::CaptureStdout();
+        velmotest::LibMessages libOut1;
         int16_t st = TTCRead(&t, p.c_str());
-        std::string out = testing::internal::GetCapturedStdout();
+        std::string out = libOut1.take();
         EXPECT_EQ(st, c.status) << c.name;
         EXPECT_EQ(t, nullptr) << c.name;
         EXPECT_EQ(out, c.message) << c.name;

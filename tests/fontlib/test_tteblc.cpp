@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "libmessages.h"
 #include "fuzzseed.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
@@ -358,9 +359,9 @@ TEST(TtEblc, UnchangedStrikesWriteBackTheSame)
     ASSERT_EQ(m.status, 0);
     uint8_t *loc = nullptr, *dat = nullptr;
     uint32_t lloc = 0, ldat = 0;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut1;
     ASSERT_EQ(SfntIntExtEblcdtFull(m.full, 0x00020000, &loc, &lloc, &dat, &ldat), 0);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = libOut1.take();
     EXPECT_NE(out.find("tteblcdtGlyphRangeLoop() : original range for ppemX=12, ppemY=12\n"
                        "iBegin = 0, iEnd = 2, indexFormat = 2, imageFormat = 5\n"),
               std::string::npos)
@@ -406,9 +407,9 @@ TEST(TtEblc, EditedStrikeIsOneRange)
     g->BGM.horiAdvance = 10;
     uint8_t *loc = nullptr, *dat = nullptr;
     uint32_t lloc = 0, ldat = 0;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut2;
     ASSERT_EQ(SfntIntExtEblcdtFull(m.full, 0x00020000, &loc, &lloc, &dat, &ldat), 0);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = libOut2.take();
     EXPECT_NE(out.find("tteblcdtGlyphRangeLoop() : new range for ppemX=12, ppemY=12\n"
                        "iBegin = 0, iEnd = 4, indexFormat = 1, imageFormat = 7\n"),
               std::string::npos)
@@ -475,9 +476,9 @@ int16_t writeStrike(std::vector<SfntEblcStrikeGlyph> glyphs, int strikeFlags = 0
     SfntFullEblcTable f = {0x00020000, 1, &t};
     uint8_t *loc = nullptr, *dat = nullptr;
     uint32_t lloc = 0, ldat = 0;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut3;
     int16_t st = SfntIntExtEblcdtFull(&f, 0x00020000, &loc, &lloc, &dat, &ldat);
-    testing::internal::GetCapturedStdout();
+    libOut3.take();
     if (st) {
         EXPECT_EQ(loc, nullptr);
         EXPECT_EQ(lloc, 0u);
@@ -607,9 +608,9 @@ TEST(TtEblc, FontToolsReadsTheWrittenPair)
     m.full->pSizeTable[0].strike.flags |= EBLC_STRIKE_EDITED;
     uint8_t *loc, *dat;
     uint32_t lloc, ldat;
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut4;
     ASSERT_EQ(SfntIntExtEblcdtFull(m.full, 0x00020000, &loc, &lloc, &dat, &ldat), 0);
-    testing::internal::GetCapturedStdout();
+    libOut4.take();
     std::string font = makeFont({{"EBDT", std::string((char *)dat, ldat)},
                                  {"EBLC", std::string((char *)loc, lloc)},
                                  {"head", headTable()},

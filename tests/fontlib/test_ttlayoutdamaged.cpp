@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "libmessages.h"
 #include "fuzzseed.h"
 #include "bebytes.h"
 #include "fonttables.h"
@@ -37,7 +38,7 @@ TEST(LayoutDamaged, Gdef)
 {
     std::string t = velmotest::fontTable(velmotest::fontPath("FreeSansBold.otf"), "GDEF");
     ASSERT_FALSE(t.empty());
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut1;
     int read = 0, refused = 0;
     mutate(t, 300, [&](const uint8_t *p, uint32_t n) {
         SfntGDEFData *d = nullptr;
@@ -47,7 +48,7 @@ TEST(LayoutDamaged, Gdef)
         EXPECT_EQ(st != 0, d == nullptr);
         SfntFreeIntGDEFSimple(&d);
     });
-    testing::internal::GetCapturedStdout();
+    libOut1.take();
     EXPECT_GT(read, 20);
     EXPECT_GT(refused, 20);
 }
@@ -73,14 +74,14 @@ TEST(LayoutDamaged, GdefSharedCaretLists)
     velmotest::BE few = shared(3, 500), many = shared(16000, 8000);
     velmotest::fuzzTableSeed("gdef_shared_carets", "rGdef", 0, few.s);
     velmotest::fuzzTableSeed("gdef_shared_carets_many", "rGdef", 0, shared(2000, 500).s);
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut2;
     SfntGdefTable *g = nullptr;
     HeapBytes f(few.s, few.s.size()), m(many.s, many.s.size());
     EXPECT_EQ(SfntExtIntGdef(f.p, &g, f.n), 0);
     SfntFreeIntGdef(&g);
     EXPECT_EQ(SfntExtIntGdef(m.p, &g, m.n), TT_SYNTAX_ERR);
     SfntFreeIntGdef(&g);
-    testing::internal::GetCapturedStdout();
+    libOut2.take();
 }
 
 TEST(LayoutDamaged, Base)
@@ -89,7 +90,7 @@ TEST(LayoutDamaged, Base)
     ASSERT_FALSE(ttc.empty());
     std::string t = velmotest::fontTable(ttc, "BASE");
     ASSERT_FALSE(t.empty());
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages libOut3;
     int read = 0, refused = 0;
     mutate(t, 300, [&](const uint8_t *p, uint32_t n) {
         TTBaseTable *b = nullptr;
@@ -110,7 +111,7 @@ TEST(LayoutDamaged, Base)
         }
         SfntFreeIntBaseFlat(&b);
     });
-    testing::internal::GetCapturedStdout();
+    libOut3.take();
     EXPECT_GT(read, 20);
     EXPECT_GT(refused, 20);
 }

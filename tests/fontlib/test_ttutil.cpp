@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "libmessages.h"
+#include "ttcmap.h"
 #include "ttcursor.h"
 #include "ttutil.h"
 
@@ -153,4 +155,34 @@ TEST(TtCursor, FirstFailedReadOffset)
     EXPECT_EQ(top.badAt, 39u);
     EXPECT_EQ(top.own.failAt, 38u);
     EXPECT_FALSE(top.sub(41).ok());
+}
+
+// Every message goes to one procedure: routine notes with no offset, a failed
+// read with the table offset of its first failed read and an empty text.
+TEST(TtMessages, OneProcedureWithTheOffsetOfTheFirstFailedRead)
+{
+    velmotest::LibMessages m;
+    ttMessage("note %d\n", 7);
+    std::string longer(2000, 'x');
+    ttMessage("%s\n", longer.c_str());
+    EXPECT_EQ(m.take(), "note 7\n" + longer + "\n");
+    EXPECT_TRUE(m.failedAt.empty());
+    {
+        const uint8_t data[6] = {0, 1, 2, 3, 4, 5};
+        TTTableCursor c(data, sizeof data);
+        TTCursor s = c.sub(2);
+        s.u16();
+        s.u32(); // 4 bytes at 4: past the end
+        c.u16();
+    }
+    ASSERT_EQ(m.failedAt.size(), 1u);
+    EXPECT_EQ(m.failedAt[0], 4u);
+    EXPECT_EQ(m.take(), "");
+    // A real reader: a cmap whose second encoding record is cut off.
+    const uint8_t cmap[] = {0, 0, 0, 2, 0, 3, 0, 1, 0, 0, 0, 20, 0, 3};
+    SfntCmapTable *t = nullptr;
+    EXPECT_EQ(SfntExtIntCmapRaw(cmap, &t, sizeof cmap), TT_SYNTAX_ERR);
+    EXPECT_EQ(t, nullptr);
+    ASSERT_EQ(m.failedAt.size(), 2u);
+    EXPECT_EQ(m.failedAt[1], 4u); // the records do not fit behind the header
 }

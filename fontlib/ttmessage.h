@@ -1,0 +1,25 @@
+// Messages of the table readers and writers. Every text the codec reports
+// while it reads or writes a table (complete texts, "\n" at the end) goes to
+// one procedure, with the status and table offset it concerns: kTTNoOffset
+// for routine notes. A read that failed on bad data also reports the table
+// offset of its first failed read, with status TT_SYNTAX_ERR and an empty
+// text. The default procedure writes the text to standard output (so it
+// prints nothing for the empty ones); dumps, the application and tests set
+// their own.
+#pragma once
+#include <cstdint>
+
+#include "sfnt.h"
+
+constexpr uint32_t kTTNoOffset = 0xFFFFFFFFu;
+typedef void (*TTMessageProc)(void *ctx, int16_t status, uint32_t offset, const char *text);
+struct TTMessageSink {
+    TTMessageProc proc; // null: the default
+    void *ctx;
+};
+// Sets where messages go; returns the sink it replaces.
+TTMessageSink ttSetMessageSink(TTMessageSink sink);
+// A routine note, formatted as by printf.
+void ttMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// A message about the table data at offset.
+void ttMessageAt(int16_t status, uint32_t offset, const char *text);
