@@ -16,6 +16,7 @@
 #include "qzynclipboard.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
+#include "ttmessage.h"
 
 namespace {
 class TestApplication : public QZYNApplication
@@ -120,6 +121,18 @@ TEST_F(ApplicationTest, StreamOutputAndNotes)
     EXPECT_EQ(countOf(out, "[NOTE] Close log for Velmo 3.70 on "), 2);
     EXPECT_NE(out.find("\n[NOTE] hello\nab\n[NOTE] Close log"), std::string::npos) << out;
     EXPECT_EQ(app()->logStream(), nullptr);
+}
+
+// The font library's messages reach the log while the application lives.
+TEST_F(ApplicationTest, LibraryMessagesGoToTheLog)
+{
+    std::string out = capture(stdout, [] {
+        app()->openLog(stdout);
+        ttMessage("Laenge der erzeugten GSUB: %d\n", 42);
+        ttMessageAt(TT_SYNTAX_ERR, 12, ""); // a failed read: nothing to show
+        app()->closeLog(stdout);
+    });
+    EXPECT_NE(out.find("\nLaenge der erzeugten GSUB: 42\n[NOTE] Close log"), std::string::npos) << out;
 }
 
 TEST_F(ApplicationTest, EveryOutputAndTheLevelGate)
