@@ -41,3 +41,73 @@ void ttdumpTitleLine(uint32_t tag, const char *title, char *out, size_t outSize)
 void ttdumpPosition(FILE *fp, const SfntDirEntry *entry);
 // Splits a path at its last "/" into directory and file-name parts.
 void ttdumpSplitPath(const char *path, char *dir, size_t dirSize, char *name, size_t nameSize);
+
+// The note line a listing writes where the table's data ends before the item
+// it lists; the listing then goes on with the next item.
+extern const char *const ttdumpNoteOutside;
+// Writes the note line; midline first ends the line being written.
+void ttdumpNote(FILE *fp, bool midline = false);
+// The directory entry of a table (tag as four characters), null when absent.
+SfntDirEntry *ttdumpFind(SfntDataPtr pSfnt, const char *tag);
+// Shows a Fixed value as a double.
+double ttdumpFixed(Fixed f);
+// The four characters of a tag, most significant byte first.
+void ttdumpTagText(uint32_t tag, char out[5]);
+// The local-time text of a 'head' date (seconds since 1904, unsigned 32 bits),
+// as ctime gives it (ending in a line end).
+void ttdumpDateText(uint32_t stored, char *out, size_t outSize);
+
+// Header and metrics tables.
+int16_t ttdumphead(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumphhea(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumphmtx(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpmaxp(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumploca(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpvhea(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpvmtx(SfntDataPtr pSfnt, const char *FullName);
+// Naming table: the records as stored (raw) and as decoded 8-bit text.
+int16_t ttdumpnameraw(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpname(SfntDataPtr pSfnt, const char *FullName);
+// OS/2 and post.
+int16_t ttdumpos2(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumppost(SfntDataPtr pSfnt, const char *FullName);
+// Device metrics and hinting data.
+int16_t ttdumphdmx(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpltsh(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpvdmx(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpgasp(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpcvt(SfntDataPtr pSfnt, const char *FullName);
+// Character map and kerning.
+int16_t ttdumpcmap(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpkern(SfntDataPtr pSfnt, const char *FullName);
+
+// The frame of a dump that converts one table before opening the file: the
+// table's code when it is missing, the converter's status when it fails, 10
+// or 40 for the file; body(fp, entry, structure) writes what follows the
+// opening lines (all of the listing when titleLine is null), closing lines
+// included. The structure is released on every path.
+template <typename T, typename Body>
+int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing,
+                    int16_t (*convert)(const uint8_t *, T **, uint32_t), void (*release)(T **),
+                    const char *titleLine, Body body)
+{
+    SfntDirEntry *e = ttdumpFind(pSfnt, tag);
+    if (!e)
+        return missing;
+    T *t = nullptr;
+    int16_t st = convert(e->ExtTable, &t, e->length);
+    if (TTFailed(st))
+        return st;
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp) {
+        release(&t);
+        return TTDUMP_OPEN_ERR;
+    }
+    if (titleLine) {
+        ttdumpBanner(fp, titleLine);
+        ttdumpPosition(fp, e);
+    }
+    body(fp, e, t);
+    release(&t);
+    return ttdumpClose(fp);
+}

@@ -1,0 +1,121 @@
+#include "dumptest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "sfntbytes.h"
+#include "testfonts.h"
+
+namespace velmotest {
+
+MemFont::MemFont(const std::vector<std::pair<std::string, std::string>> &tables, const std::string &path)
+    : tables_(tables), path_(path)
+{
+    build();
+}
+
+MemFont MemFont::fromFile(const std::string &path, int fontNumber)
+{
+    // The last file read is kept: the collection tests take its fonts one by one.
+    static std::string lastPath, file;
+    if (path != lastPath)
+        file = readFile(path), lastPath = path;
+    RawFont one;
+    if (file.compare(0, 4, "ttcf") == 0) {
+        if (fontNumber >= 0 && (uint32_t)fontNumber < be32(file, 8))
+            parseFont(file, be32(file, 12 + 4 * (size_t)fontNumber), &one);
+    } else {
+        parseFont(file, 0, &one);
+    }
+    std::vector<std::pair<std::string, std::string>> t;
+    for (const RawTable &r : one.tables)
+        t.push_back({tagText(r.tag), r.bytes});
+    return MemFont(t, path);
+}
+
+MemFont::MemFont(MemFont &&o) noexcept : tables_(std::move(o.tables_)), path_(std::move(o.path_))
+{
+    o.release();
+    build();
+}
+
+MemFont::~MemFont() { release(); }
+
+void MemFont::set(const std::string &tag, const std::string &bytes)
+{
+    release();
+    bool found = false;
+    for (auto &t : tables_)
+        if (t.first == tag)
+            t.second = bytes, found = true;
+    if (!found)
+        tables_.push_back({tag, bytes});
+    build();
+}
+
+void MemFont::build()
+{
+    std::vector<std::pair<std::string, std::string>> sorted = tables_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return tagOf(a.first) < tagOf(b.first); });
+    entries_.assign(sorted.size(), SfntDirEntry{});
+    uint32_t offset = 12 + 16 * (uint32_t)sorted.size();
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        SfntDirEntry &e = entries_[i];
+        const std::string &b = sorted[i].second;
+        e.tag = tagOf(sorted[i].first);
+        e.length = (uint32_t)b.size();
+        e.offset = offset;
+        offset += (e.length + 3) & ~3u;
+        e.ExtTable = static_cast<uint8_t *>(std::malloc(b.empty() ? 1 : b.size()));
+        if (!b.empty())
+            std::memcpy(e.ExtTable, b.data(), b.size());
+        e.checkSum = checksum(b);
+    }
+    head_ = SfntDirHeader{};
+    head_.SDEntries = entries_.empty() ? nullptr : entries_.data();
+    head_.version = 0x00010000;
+    head_.numTables = (uint16_t)entries_.size();
+    SfntSearchFields(&head_);
+    data_ = SfntData{};
+    data_.fname = const_cast<char *>(path_.c_str());
+    data_.SDHead = &head_;
+}
+
+void MemFont::release()
+{
+    for (SfntDirEntry &e : entries_)
+        std::free(e.ExtTable);
+    entries_.clear();
+    head_ = SfntDirHeader{};
+    data_ = SfntData{};
+}
+
+std::string dumpText(DumpFn fn, SfntData *font, int16_t *status)
+{
+    static int counter = 0;
+    const std::string file = tempDir() + "/dump" + std::to_string(++counter) + ".txt";
+    const int16_t st = fn(font, file.c_str());
+    if (status)
+        *status = st;
+    return readFile(file);
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        out.push_back(l);
+    return out;
+}
+
+bool hasLine(const std::string &text, const std::string &line)
+{
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+} // namespace velmotest
