@@ -4,14 +4,19 @@
 #include <cstring>
 #include <ctime>
 
+#include <string>
 #include <vector>
 
 #include "ttcmap.h"
 #include "ttdevice.h"
+#include "ttgdef.h"
 #include "ttgeticode.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
 #include "tthead.h"
 #include "tthhea.h"
 #include "ttkern.h"
+#include "ttlayout.h"
 #include "ttmaxp.h"
 #include "ttmetrics.h"
 #include "ttname.h"
@@ -1549,4 +1554,1677 @@ int16_t ttdumpkern(SfntDataPtr pSfnt, const char *FullName)
                 ttdumpLinef(fp, "   Kerning Table Format %d not implemented yet", (int)s.format);
         }
     });
+}
+
+// ---------------------------------------------------------------------------
+// Layout common listings
+// ---------------------------------------------------------------------------
+
+AdobeNames *adobenames = nullptr;
+
+const char *ttdumpGlyphName(int32_t glyph)
+{
+    if (!adobenames || glyph < 0 || glyph >= TTDUMP_NUM_GLYPHNAMES)
+        return "?";
+    const char *n = adobenames[glyph].PostScriptName;
+    return std::memchr(n, 0, sizeof adobenames[glyph].PostScriptName) ? n : "?";
+}
+
+void ttdumpIndentf(FILE *fp, int32_t b, const char *format, ...)
+{
+    for (int32_t i = 0; i < b; ++i)
+        std::fputc(' ', fp);
+    va_list ap;
+    va_start(ap, format);
+    std::vfprintf(fp, format, ap);
+    va_end(ap);
+    std::fputc('\n', fp);
+}
+
+int16_t dumpScriptListTable(const ScriptListTable *p, FILE *fp)
+{
+    ttdumpLine(fp, "    List of the ScriptListTable");
+    ttdumpLine(fp, "    ---------------------------");
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Number of Script Records: %d", (int)p->ScriptCount);
+    ttdumpLine(fp, nullptr);
+    char tag[5];
+    for (uint32_t i = 0; i < p->ScriptCount && p->pScriptRec; ++i) {
+        const ScriptRecord &r = p->pScriptRec[i];
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "        List of ScriptRecord # %d", (int)i);
+        ttdumpLine(fp, "        ------------------------------");
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        ttdumpTagText(r.ScriptTag, tag);
+        ttdumpLinef(fp, "        ScriptTag: %s", tag);
+        ttdumpLine(fp, nullptr);
+        dumpScriptTable(&r.ScriTab, fp);
+    }
+    return 0;
+}
+
+int16_t dumpScriptTable(const ScriptTable *p, FILE *fp)
+{
+    ttdumpLine(fp, "            List of Script Table");
+    ttdumpLine(fp, "            --------------------");
+    ttdumpLinef(fp, "            Offset to DefaultLangSysTable: %d", (int)p->OffToDefLangSysTab);
+    if (p->OffToDefLangSysTab != 0) {
+        ttdumpLine(fp, nullptr);
+        dumpDefaultLangSysTable(&p->DefaultLangSysTable, fp);
+    }
+    ttdumpLinef(fp, "            Number of LangSysRecords for this script: %d", (int)p->LangSysCount);
+    char tag[5];
+    for (uint32_t j = 0; j < p->LangSysCount && p->pLangSysRec; ++j) {
+        const LangSysRecord &r = p->pLangSysRec[j];
+        ttdumpTagText(r.LangSysTag, tag);
+        ttdumpLinef(fp, "            LangSysRec %d LangSysTag %s Offset to LangSysTable %d", (int)j, tag,
+                    (int)r.OffToLangSysTable);
+        ttdumpLine(fp, nullptr);
+        dumpLangSysTable(&r.LanSysTab, fp);
+    }
+    return 0;
+}
+
+static void langSys(const LangSysTable *p, FILE *fp, const char *title, const char *rule, const char *closing)
+{
+    ttdumpIndentf(fp, 16, "%s", title);
+    ttdumpIndentf(fp, 16, "%s", rule);
+    ttdumpIndentf(fp, 16, "LookupOrder: %d", (int)p->LookupOrder);
+    if (p->ReqFeatureIndex == 0xFFFF)
+        ttdumpIndentf(fp, 16, "Index of a feature required for this language system: (none)");
+    else
+        ttdumpIndentf(fp, 16, "Index of a feature required for this language system: %d", (int)p->ReqFeatureIndex);
+    ttdumpIndentf(fp, 16, "Number of FeatureIndex values for this language system: %d", (int)p->FeatureCount);
+    for (uint32_t k = 0; k < p->FeatureCount && p->pFeatureIndex; ++k) {
+        ttdumpIndentf(fp, 20, "Feature index # %d: %d", (int)k, (int)p->pFeatureIndex[k]);
+        ttdumpIndentf(fp, 20, "---> see \"List of FeatureRecord # %d\" below", (int)p->pFeatureIndex[k]);
+    }
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, 16, "%s", closing);
+}
+
+int16_t dumpDefaultLangSysTable(const LangSysTable *p, FILE *fp)
+{
+    langSys(p, fp, "List of DefaultLangSys table", "----------------------------",
+            "(End dump of DefaultLangSys table)");
+    return 0;
+}
+
+int16_t dumpLangSysTable(const LangSysTable *p, FILE *fp)
+{
+    langSys(p, fp, "Dump of LangSys table", "---------------------", "(End dump of LangSys table");
+    return 0;
+}
+
+int16_t dumpFeatureListTable(const FeatureListTable *p, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, 4, "List of the FeatureListTable");
+    ttdumpIndentf(fp, 4, "----------------------------");
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, 4, "Number of FeatureRecords in this table: %d", (int)p->FeatureCount);
+    ttdumpLine(fp, nullptr);
+    char tag[5];
+    for (uint32_t i = 0; i < p->FeatureCount && p->pFeatureRecord; ++i) {
+        const FeatureRecord &r = p->pFeatureRecord[i];
+        ttdumpIndentf(fp, 8, "List of FeatureRecord # %d", (int)i);
+        ttdumpIndentf(fp, 8, "------------------------------");
+        ttdumpLine(fp, nullptr);
+        ttdumpTagText(r.FeatureTag, tag);
+        ttdumpIndentf(fp, 8, "FeatureTag: %s", tag);
+        ttdumpIndentf(fp, 8, "Offset to Feature table: %d", (int)r.OffToFeatureTable);
+        ttdumpLine(fp, nullptr);
+        dumpFeatureTable(&r.FeatTable, fp);
+    }
+    return 0;
+}
+
+int16_t dumpFeatureTable(const FeatureTable *p, FILE *fp)
+{
+    ttdumpLine(fp, "            List of Feature Table");
+    ttdumpLine(fp, "            ---------------------");
+    ttdumpLinef(fp, "            Offset to FeatureParams (MUST BE 0): %d", (int)p->FeatureParams);
+    ttdumpLinef(fp, "            Number of LookupList indices for this feature: %d", (int)p->LookupCount);
+    for (uint32_t j = 0; j < p->LookupCount && p->pLookupListIndex; ++j)
+        ttdumpLinef(fp, "            LookupList index # %d: %d", (int)j, (int)p->pLookupListIndex[j]);
+    return 0;
+}
+
+int16_t dumpFeatureParams(uint32_t tag, const FeatureParameters *params, int32_t NumBlanks, FILE *fp)
+{
+    if (!params)
+        return 0;
+    char t[5];
+    ttdumpTagText(tag, t);
+    char header[32];
+    std::snprintf(header, sizeof header, "FeatureParams: %s ", t);
+    for (int32_t i = 0; i < NumBlanks; ++i)
+        std::fputc(' ', fp);
+    std::fputs(header, fp);
+    const int32_t c = NumBlanks + (int32_t)std::strlen(header);
+    int num = 0;
+    // Every field after the first starts its own line at c blanks.
+    bool first = true;
+    auto field = [&](bool endLine, const char *f, int v) {
+        if (!first)
+            for (int32_t i = 0; i < c; ++i)
+                std::fputc(' ', fp);
+        first = false;
+        std::fprintf(fp, f, v);
+        if (endLine)
+            std::fputc('\n', fp);
+    };
+    if (std::sscanf(t, "cv%d", &num) == 1 && num >= 1 && num <= 99) {
+        field(true, "format = %d", params->format);
+        field(true, "featUiLabelNameId = %d", params->featUiLabelNameId);
+        field(true, "featUiTooltipTextNameId = %d", params->featUiTooltipTextNameId);
+        field(true, "sampleTextNameId = %d", params->sampleTextNameId);
+        field(true, "numNamedParameters = %d", params->numNamedParameters);
+        field(true, "firstParamUiLabelNameId = %d", params->firstParamUiLabelNameId);
+        field(true, "charCount = %d", params->charCount);
+        if (!params->character)
+            return 0;
+        for (int32_t i = 0; i < c; ++i)
+            std::fputc(' ', fp);
+        std::fputs("list of characters with glyph variants (unicodes):", fp);
+        for (uint32_t k = 0; k < params->charCount; ++k) {
+            if (k % 8 == 0) {
+                std::fputc('\n', fp);
+                for (int32_t i = 0; i < c; ++i)
+                    std::fputc(' ', fp);
+            }
+            std::fprintf(fp, " %03x", (unsigned)params->character[k]);
+        }
+    } else if (std::strcmp(t, "size") == 0) {
+        field(true, "design_size = %d", params->design_size);
+        field(true, "subfamily_id = %d", params->subfamily_id);
+        field(true, "subfamily_name_id = %d", params->subfamily_name_id);
+        field(true, "min_size = %d", params->min_size);
+        field(false, "max_size = %d", params->max_size);
+    } else if (std::sscanf(t, "ss%d", &num) == 1 && num >= 1 && num <= 20) {
+        field(true, "Version = %d", params->Version);
+        field(false, "UINameID = %d", params->UINameID);
+    } else {
+        for (int32_t i = 0; i < c; ++i)
+            std::fputc(' ', fp);
+        std::fputs("dump not supported for this feature)", fp);
+    }
+    std::fputs("\n\n", fp);
+    return 0;
+}
+
+void dumpCoverageTableIndent(const CoverageTable *p, FILE *fp, int32_t b)
+{
+    ttdumpIndentf(fp, b, "dumpCoverageTable: List of the Coverage Table");
+    ttdumpIndentf(fp, b, "--------------------------------------------");
+    if (!p) {
+        ttdumpIndentf(fp, b, "Pointer to Coverage Table is NULL, returning. ");
+        return;
+    }
+    ttdumpIndentf(fp, b, "Format of this Coverage Table: %d", (int)p->CoverageFormat);
+    if (p->CoverageFormat == 1 && p->pCoverageTable) {
+        const CoverageFormat1 *c = static_cast<const CoverageFormat1 *>(p->pCoverageTable);
+        ttdumpIndentf(fp, b + 4, "Number of Glyphs in the Glyph array: %d", (int)c->GlyphCount);
+        for (uint32_t i = 0; i < c->GlyphCount && c->GlyphArray; ++i)
+            ttdumpIndentf(fp, b + 8, "Glyph ID # %d: %d <%s>", (int)i, (int)c->GlyphArray[i],
+                          ttdumpGlyphName(c->GlyphArray[i]));
+    } else if (p->CoverageFormat == 2 && p->pCoverageTable) {
+        const CoverageFormat2 *c = static_cast<const CoverageFormat2 *>(p->pCoverageTable);
+        ttdumpIndentf(fp, b + 4, "Number of Range Records: %d", (int)c->RangeCount);
+        for (uint32_t i = 0; i < c->RangeCount && c->pRanRec; ++i) {
+            const RangeRecord &r = c->pRanRec[i];
+            ttdumpIndentf(fp, b + 8,
+                          "Range Record # %d First GlyphID %d <%s> Last GlyphID %d <%s> Coverage Index of first "
+                          "GlyphID %d",
+                          (int)i, (int)r.Start, ttdumpGlyphName(r.Start), (int)r.End, ttdumpGlyphName(r.End),
+                          (int)r.StartCoverageIndex);
+        }
+    }
+    ttdumpIndentf(fp, b, "(End of dump of the Coverage Table)");
+    ttdumpLine(fp, nullptr);
+}
+
+void dumpCoverageTable(const CoverageTable *p, FILE *fp)
+{
+    dumpCoverageTableIndent(p, fp, 8);
+}
+
+int16_t dumpClassDefinitionTable(uint16_t ClassFormat, const void *pClassDef, FILE *fp)
+{
+    ttdumpLine(fp, "    *********** Dump of the ClassDefinition Table  ********************");
+    ttdumpLine(fp, nullptr);
+    if (ClassFormat == 1 && pClassDef) {
+        const ClassDefFormat1Table *c = static_cast<const ClassDefFormat1Table *>(pClassDef);
+        ttdumpLinef(fp, "        ClassFormat %d ", (int)c->ClassFormat);
+        ttdumpLinef(fp, "        StartGlyph  %d ", (int)c->StartGlyph);
+        ttdumpLinef(fp, "        GlyphCount  %d ", (int)c->GlyphCount);
+        for (uint32_t i = 0; i < c->GlyphCount && c->ClassValueArray; ++i) {
+            ttdumpLinef(fp, "            ClassValueArray[%d] = %d", (int)i, (int)c->ClassValueArray[i]);
+            ttdumpLine(fp, nullptr);
+        }
+    } else if (ClassFormat == 2 && pClassDef) {
+        const ClassDefFormat2Table *c = static_cast<const ClassDefFormat2Table *>(pClassDef);
+        ttdumpLinef(fp, "    ClassRangeCount %d ", (int)c->ClassRangeCount);
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; i < c->ClassRangeCount && c->pClassRangeRecord; ++i) {
+            const ClassRangeRecord &r = c->pClassRangeRecord[i];
+            ttdumpLinef(fp, "        ClassRange %d Start %d End %d Class %d ", (int)i, (int)r.Start, (int)r.End,
+                        (int)r.Class);
+        }
+    } else {
+        ttdumpLine(fp, "    ******* ClassDefinition Table  other than format 1/2 not supported ************");
+        ttdumpLine(fp, nullptr);
+    }
+    return 0;
+}
+
+int16_t dumpClassDefinitionTableIndent(uint16_t ClassFormat, const void *pClassDef, FILE *fp, int32_t b)
+{
+    ttdumpIndentf(fp, b, "Dump of the ClassDefinition Table");
+    ttdumpIndentf(fp, b, "---------------------------------");
+    if (ClassFormat == 1 && pClassDef) {
+        const ClassDefFormat1Table *c = static_cast<const ClassDefFormat1Table *>(pClassDef);
+        ttdumpIndentf(fp, b + 4, "ClassFormat %d ", (int)c->ClassFormat);
+        ttdumpIndentf(fp, b + 4, "StartGlyph  %d ", (int)c->StartGlyph);
+        ttdumpIndentf(fp, b + 4, "GlyphCount  %d ", (int)c->GlyphCount);
+        for (uint32_t i = 0; i < c->GlyphCount && c->ClassValueArray; ++i)
+            ttdumpIndentf(fp, b + 8, "ClassValueArray[%d] = %d", (int)i, (int)c->ClassValueArray[i]);
+    } else if (ClassFormat == 2 && pClassDef) {
+        const ClassDefFormat2Table *c = static_cast<const ClassDefFormat2Table *>(pClassDef);
+        ttdumpIndentf(fp, b + 4, "ClassRangeCount %d ", (int)c->ClassRangeCount);
+        for (uint32_t i = 0; i < c->ClassRangeCount && c->pClassRangeRecord; ++i) {
+            const ClassRangeRecord &r = c->pClassRangeRecord[i];
+            ttdumpIndentf(fp, b + 8, "ClassRange %d Start %d End %d Class %d ", (int)i, (int)r.Start, (int)r.End,
+                          (int)r.Class);
+        }
+    } else {
+        ttdumpIndentf(fp, b, "******* ClassDefinition Table  other than format 1/2 not supported ************");
+        return 0;
+    }
+    ttdumpIndentf(fp, b, "(End Dump of the ClassDefinition Table)");
+    ttdumpLine(fp, nullptr);
+    return 0;
+}
+
+int16_t dumpClassDefTabIndent(const void *pCDT, FILE *fp, int32_t b)
+{
+    const uint16_t format = pCDT ? *static_cast<const uint16_t *>(pCDT) : 0;
+    if (format == 1) {
+        const ClassDefFormat1Table *c = static_cast<const ClassDefFormat1Table *>(pCDT);
+        ttdumpIndentf(fp, b, "Dump of the ChainContextSubstFormat1SubTab");
+        ttdumpIndentf(fp, b, "------------------------------------------");
+        ttdumpIndentf(fp, b, "Format of this table: %d ", (int)c->ClassFormat);
+        ttdumpIndentf(fp, b, "Start Glyph: %d ", (int)c->StartGlyph);
+        ttdumpIndentf(fp, b, "Glyph Count: %d ", (int)c->GlyphCount);
+        for (uint32_t i = 0; i < c->GlyphCount && c->ClassValueArray; ++i)
+            ttdumpIndentf(fp, b + 4, "ClassValueArray[%d]: %d", (int)i, (int)c->ClassValueArray[i]);
+        ttdumpIndentf(fp, b, "(End dump of the ChainContextSubstFormat1SubTab)");
+    } else if (format == 2) {
+        const ClassDefFormat2Table *c = static_cast<const ClassDefFormat2Table *>(pCDT);
+        ttdumpIndentf(fp, b, "Dump of the ChainContextSubstFormat2SubTab");
+        ttdumpIndentf(fp, b, "------------------------------------------");
+        ttdumpIndentf(fp, b, "Format of this table: %d ", (int)c->ClassFormat);
+        ttdumpIndentf(fp, b, "ClassRangeCount: %d ", (int)c->ClassRangeCount);
+        for (uint32_t i = 0; i < c->ClassRangeCount && c->pClassRangeRecord; ++i) {
+            const ClassRangeRecord &r = c->pClassRangeRecord[i];
+            ttdumpIndentf(fp, b, "ClassRangeRecord[%d]: Start %d End %d Class %d", (int)i, (int)r.Start, (int)r.End,
+                          (int)r.Class);
+        }
+        ttdumpIndentf(fp, b, "(End dump of the ChainContextSubstFormat2SubTab)");
+    } else {
+        ttdumpIndentf(fp, b, "Error: Bad ClassDefTab %d: ", (int)format);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// GSUB
+// ---------------------------------------------------------------------------
+
+static int32_t coverageGlyph(const CoverageTable *c, int32_t index)
+{
+    int32_t g = -1;
+    if (c)
+        GetSingleCoverageValue(c, index, &g);
+    return g;
+}
+
+int16_t dumpSubTableSingle(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, "                List of the SingleSubstitutionTable");
+    ttdumpLine(fp, "                -----------------------------------");
+    if (pSTS->SubstFormat == 1 && pSTS->pSubTable) {
+        const SingleSubstFormat1SubTab *s = static_cast<const SingleSubstFormat1SubTab *>(pSTS->pSubTable);
+        ttdumpLinef(fp, "                Add to original GlyphID to get substitute GlyphID %d", (int)s->DeltaGlyphID);
+    } else if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
+        const SingleSubstFormat2SubTab *s = static_cast<const SingleSubstFormat2SubTab *>(pSTS->pSubTable);
+        ttdumpLinef(fp, "                Number of GlyphIDs in the Substitute array: %d", (int)s->GlyphCount);
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; i < s->GlyphCount && s->Substitute; ++i) {
+            const int32_t g = coverageGlyph(&s->CoverTab, (int32_t)i);
+            ttdumpLinef(fp, "                # %d: sub GID %d <%s> by GID %d <%s>", (int)i, (int)g, ttdumpGlyphName(g),
+                        (int)s->Substitute[i], ttdumpGlyphName(s->Substitute[i]));
+        }
+        ttdumpLine(fp, nullptr);
+    } else {
+        ttdumpLine(fp, "unknown format identifier for single subst subtable !\n");
+    }
+    return 0;
+}
+
+int16_t dumpSequenceTable(const SequenceTable *pst, FILE *fp)
+{
+    ttdumpLine(fp, "                List of the Sequence Table ");
+    ttdumpLine(fp, "                ---------------------------");
+    ttdumpLinef(fp, "                GlyphCount %d", (int)pst->GlyphCount);
+    for (uint32_t k = 0; k < pst->GlyphCount && pst->Substitute; ++k)
+        ttdumpLinef(fp, "    Substitute %d\n", (int)pst->Substitute[k]);
+    return 0;
+}
+
+int16_t dumpSubTableMultiple(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, "                List of the MultipleSubstitutionTable");
+    ttdumpLine(fp, "                --------------------__---------------");
+    ttdumpLinef(fp, "                Format of this SingleSubstitutionTable: %d", (int)pSTS->SubstFormat);
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpLine(fp, "unknown format identifier for multiple substitution subtable !\n");
+        return 0;
+    }
+    const MultipleSubstFormat1SubTable *m = static_cast<const MultipleSubstFormat1SubTable *>(pSTS->pSubTable);
+    ttdumpLinef(fp, "                Offset to Coverage table: %d", (int)m->Coverage);
+    ttdumpLinef(fp, "                SequenceCount %d", (int)m->SequenceCount);
+    dumpCoverageTable(&m->CoverTab, fp);
+    ttdumpLine(fp, " Dump of the Sequence Tables follows.");
+    for (uint32_t i = 0; i < m->SequenceCount && m->Sequence && m->pSequenceTable; ++i) {
+        ttdumpLinef(fp, "    Sequence[%d] = %d\n", (int)i, (int)m->Sequence[i]);
+        dumpSequenceTable(&m->pSequenceTable[i], fp);
+    }
+    return 0;
+}
+
+int16_t dumpSubTableAlternate(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, "        List of the AlternateSubstitutionTable");
+    ttdumpLine(fp, "        --------------------------------------");
+    ttdumpLine(fp, " ");
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpLine(fp, "Error: pSubTableStruct->SubstFormat == 1 expected !");
+        return 1;
+    }
+    const AlternateSubstFormat1SubTab *a = static_cast<const AlternateSubstFormat1SubTab *>(pSTS->pSubTable);
+    int32_t count = 0;
+    if (a->CoverageTab)
+        GetNumberOfCoverageValues(a->CoverageTab, &count);
+    if (count != (int32_t)a->AlternateSetCount)
+        ttdumpLinef(fp, "Number of coverage values %d does not match number of AlternateSets %d ! ", (int)count,
+                    (int)a->AlternateSetCount);
+    for (uint32_t i = 0; i < a->AlternateSetCount && a->AlternateSet; ++i) {
+        const AlternateSetTable &set = a->AlternateSet[i];
+        const int32_t g = coverageGlyph(a->CoverageTab, (int32_t)i);
+        ttdumpLinef(fp, "            Substitute GlyphID %d <%s> by one of these %d IDs:", (int)g, ttdumpGlyphName(g),
+                    (int)set.GlyphCount);
+        for (uint32_t k = 0; k < set.GlyphCount && set.Alternate; ++k)
+            ttdumpLinef(fp, "                %8d <%s>", (int)set.Alternate[k], ttdumpGlyphName(set.Alternate[k]));
+    }
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, " ");
+    return 0;
+}
+
+int16_t dumpSubTableLigature(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, "                List of the LigatureSubstitutionTable");
+    ttdumpLine(fp, "                -------------------------------------");
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpLine(fp, "Error: pSubTableStruct->SubstFormat == 1 expected !");
+        return 1;
+    }
+    const LigatureSubstFormat1SubTab *l = static_cast<const LigatureSubstFormat1SubTab *>(pSTS->pSubTable);
+    for (uint32_t i = 0; i < l->LigSetCount && l->LigatureSet; ++i) {
+        const int32_t g = coverageGlyph(l->CoverageTab, (int32_t)i);
+        const LigatureSetTable &set = l->LigatureSet[i];
+        for (uint32_t j = 0; j < set.LigatureCount && set.Ligature; ++j) {
+            const LigatureTable &lig = set.Ligature[j];
+            ttdumpLinef(fp,
+                        "                Substitute ligature with GlyphID %d <%s> by these %d IDs:", (int)lig.LigGlyph,
+                        ttdumpGlyphName(lig.LigGlyph), (int)lig.CompCount);
+            ttdumpLinef(fp, "                   %d <%s>", (int)g, ttdumpGlyphName(g));
+            for (uint32_t k = 0; k + 1 < lig.CompCount && lig.Component; ++k)
+                ttdumpLinef(fp, "                   %d <%s> ", (int)lig.Component[k],
+                            ttdumpGlyphName(lig.Component[k]));
+        }
+    }
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, " ");
+    return 0;
+}
+
+// Contextual class subtables of GSUB and GPOS: the same listing with the
+// table's own words.
+namespace
+{
+
+struct ContextTexts {
+    const char *kind; // "Substitution" or "Positioning"
+    const char *formatLabel, *setCountLabel, *setLabel, *setTable, *noRules, *ruleTitle, *ruleDashes, *countLabel,
+        *setTitle, *setDashes, *ruleCountLabel, *ruleLabel, *closing;
+};
+
+const ContextTexts kSubstTexts = {"Substitution",
+                                  "SubstFormat:          %d",
+                                  "SubClassSetCnt:       %d",
+                                  "SubClassSet[%d] (offset) : %d",
+                                  "Dump of SubstClassSetTable[%d] follows:",
+                                  "No SubstClassRules for SubClassSetTable[%d].",
+                                  "Dump of the SubClassRuleTab",
+                                  "---------------------------",
+                                  "SubstCount %d ",
+                                  "Dump of the SubClassSetTab",
+                                  "--------------------------",
+                                  "SubClassRuleCnt %d ",
+                                  "SubClassRule[%d] (offset) : %d",
+                                  "(End of the SubClassSetTable)"};
+const ContextTexts kPosTexts = {"Positioning",
+                                "PosFormat:            %d",
+                                "PosClassSetCnt:       %d",
+                                "PosClassSet[%d] (offset) : %d",
+                                "Dump of PosClassSetTable[%d] follows:",
+                                "No PosClassRules for PosClassSetTable[%d].",
+                                "Dump of the PosClassRuleTab",
+                                "---------------------------",
+                                "PosCount %d ",
+                                "Dump of the PosClassSetTable",
+                                "----------------------------",
+                                "PosClassRuleCnt %d ",
+                                "PosClassRule[%d] (offset) : %d",
+                                "(End of the PosClassSetTable)"};
+
+template <typename Record>
+void classRule(FILE *fp, int32_t b, const ContextTexts &t, uint16_t glyphCount, uint16_t count, const uint16_t *cls,
+               const Record *recs)
+{
+    ttdumpIndentf(fp, b, "%s", t.ruleTitle);
+    ttdumpIndentf(fp, b, "%s", t.ruleDashes);
+    ttdumpIndentf(fp, b, "GlyphCount (Class has 1 member less!) %d ", (int)glyphCount);
+    ttdumpIndentf(fp, b, t.countLabel, (int)count);
+    for (uint32_t k = 0; k + 1 < glyphCount && cls; ++k)
+        ttdumpIndentf(fp, b + 4, "Glyph[%d]: %d", (int)k, (int)cls[k]);
+    for (uint32_t r = 0; r < count && recs; ++r)
+        ttdumpIndentf(fp, b + 4, "SequenceIndex %d  LookupListIndex %d ", (int)recs[r].SequenceIndex,
+                      (int)recs[r].LookupListIndex);
+    ttdumpIndentf(fp, b, "%s", t.closing);
+}
+
+template <typename Rule, typename DumpRule>
+void classSet(FILE *fp, int32_t b, const ContextTexts &t, uint16_t count, const uint16_t *offs, const Rule *rules,
+              DumpRule dumpRule)
+{
+    ttdumpIndentf(fp, b, "%s", t.setTitle);
+    ttdumpIndentf(fp, b, "%s", t.setDashes);
+    ttdumpIndentf(fp, b, t.ruleCountLabel, (int)count);
+    for (uint32_t r = 0; r < count && offs && rules; ++r) {
+        ttdumpIndentf(fp, b + 4, t.ruleLabel, (int)r, (int)offs[r]);
+        dumpRule(&rules[r], fp, b + 8);
+    }
+    ttdumpIndentf(fp, b, "%s", t.closing);
+}
+
+template <typename Set, typename DumpSet>
+int16_t contextualSubtable(const SubTableStruct *pSTS, FILE *fp, const ContextTexts &t,
+                           const LayoutContextClassFields<Set> *f, DumpSet dumpSet)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, 8, "Contextual %s Subtable", t.kind);
+    ttdumpIndentf(fp, 8, "%s", std::string(std::strlen(t.kind) + 20, '-').c_str());
+    if (pSTS->SubstFormat == 1) {
+        ttdumpIndentf(fp, 12, "Sorry, Contextual %s Subtable Format 1 not implemented yet.", t.kind);
+        return 0;
+    }
+    if (pSTS->SubstFormat != 2 || !f)
+        return 0;
+    ttdumpIndentf(fp, 12, "Contextual %s Subtable Format 2", t.kind);
+    ttdumpIndentf(fp, 12, t.formatLabel, (int)pSTS->SubstFormat);
+    ttdumpIndentf(fp, 12, "CoverageOff (offset): %d", (int)*f->coverageOff);
+    ttdumpIndentf(fp, 12, "ClassDef (offset):    %d", (int)*f->classDefOff);
+    ttdumpIndentf(fp, 12, "ClassDefTabFormat:    %d", (int)*f->classDefFormat);
+    ttdumpIndentf(fp, 12, t.setCountLabel, (int)*f->setCount);
+    ttdumpLine(fp, nullptr);
+    dumpCoverageTableIndent(*f->coverage, fp, 16);
+    ttdumpLine(fp, nullptr);
+    dumpClassDefinitionTableIndent(*f->classDefFormat, *f->classDef, fp, 16);
+    const uint16_t n = *f->setCount;
+    const uint16_t *offs = *f->setOffs;
+    const Set *sets = *f->sets;
+    for (uint32_t i = 0; i < n && offs; ++i)
+        ttdumpIndentf(fp, 16, t.setLabel, (int)i, (int)offs[i]);
+    for (uint32_t i = 0; i < n && offs; ++i) {
+        if (offs[i] != 0 && sets) {
+            ttdumpIndentf(fp, 16, t.setTable, (int)i);
+            dumpSet(&sets[i], fp, 20);
+        } else {
+            ttdumpIndentf(fp, 16, t.noRules, (int)i);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int16_t dumpSubstClassRuleTab(const SubClassRuleTab *p, FILE *fp, int32_t b)
+{
+    classRule(fp, b, kSubstTexts, p->GlyphCount, p->SubstCount, p->Class, p->pSubstLookupRecord);
+    return 0;
+}
+
+int16_t dumpSubstClassSetTable(const SubClassSetTab *p, FILE *fp, int32_t b)
+{
+    classSet(fp, b, kSubstTexts, p->SubClassRuleCnt, p->SubClassRule, p->pSubClassRuleTab, dumpSubstClassRuleTab);
+    return 0;
+}
+
+int16_t dumpContextualSubstitutionSubtable(const SubTableStruct *pSTS, FILE *fp)
+{
+    auto *c = static_cast<ContextSubstFormat2Subtable *>(pSTS->pSubTable);
+    const auto f = c ? GsubContextFields(c) : LayoutContextClassFields<SubClassSetTab>{};
+    return contextualSubtable(pSTS, fp, kSubstTexts, c ? &f : nullptr, dumpSubstClassSetTable);
+}
+
+int16_t dumpPosClassRuleTab(const PosClassRuleTab *p, FILE *fp, int32_t n)
+{
+    classRule(fp, n, kPosTexts, p->GlyphCount, p->PosCount, p->Class, p->pPosLookupRecord);
+    return 0;
+}
+
+int16_t dumpPosClassSetTable(const PosClassSetTable *p, FILE *fp, int32_t n)
+{
+    classSet(fp, n, kPosTexts, p->PosClassRuleCnt, p->PosClassRule, p->pPosClassRuleTab, dumpPosClassRuleTab);
+    return 0;
+}
+
+int16_t dumpContextualPositioningSubtable(const SubTableStruct *pSTS, FILE *fp)
+{
+    auto *c = static_cast<ContextPosFormat2Subtable *>(pSTS->pSubTable);
+    const auto f = c ? GposContextFields(c) : LayoutContextClassFields<PosClassSetTable>{};
+    return contextualSubtable(pSTS, fp, kPosTexts, c ? &f : nullptr, dumpPosClassSetTable);
+}
+
+int16_t dumpChainSubClassRuleSubTable(const ChainSubClassRuleTable *p, int32_t n, FILE *fp, int32_t b)
+{
+    ttdumpIndentf(fp, b, "Dump of the ChainSubClassRuleSubTable # %d", (int)n);
+    ttdumpIndentf(fp, b, "-----------------------------------------------");
+    ttdumpIndentf(fp, b, "BacktrackGlyphCount %d", (int)p->BacktrackGlyphCount);
+    for (uint32_t k = 0; k < p->BacktrackGlyphCount && p->BackTrack; ++k)
+        ttdumpIndentf(fp, b + 4, "Backtrack[%d] (GID) = %d", (int)k, (int)p->BackTrack[k]);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, b, "InputGlyphCount %d", (int)p->InputGlyphCount);
+    for (uint32_t k = 0; k + 1 < p->InputGlyphCount && p->Input; ++k)
+        ttdumpIndentf(fp, b + 4, "Input[%d] (GID) = %d", (int)k, (int)p->Input[k]);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, b, "LookaheadGlyphCount %d", (int)p->LookaheadGlyphCount);
+    for (uint32_t k = 0; k < p->LookaheadGlyphCount && p->LookAhead; ++k)
+        ttdumpIndentf(fp, b + 4, "LookAhead[%d] (GID) = %d", (int)k, (int)p->LookAhead[k]);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, b, "SubstCount %d", (int)p->SubstCount);
+    for (uint32_t r = 0; r < p->SubstCount && p->pSubstLookupRecord; ++r)
+        ttdumpIndentf(fp, b + 4, "SubstLookupRecord[%d] SequenceIndex %d LookupListIndex %d", (int)r,
+                      (int)p->pSubstLookupRecord[r].SequenceIndex, (int)p->pSubstLookupRecord[r].LookupListIndex);
+    ttdumpIndentf(fp, b, "(End dump of the ChainSubClassRuleSubTable # %d)", (int)n);
+    return 0;
+}
+
+int16_t dumpChainSubClassSetSubTable(const ChainSubClassSetSubTable *p, int32_t n, FILE *fp, int32_t b)
+{
+    ttdumpIndentf(fp, b, "Dump of the ChainSubClassSetSubTable # %d", (int)n);
+    ttdumpIndentf(fp, b, "--------------------------------------------");
+    ttdumpIndentf(fp, b, "ChainSubClassRuleCnt: %d", (int)p->ChainSubClassRuleCnt);
+    for (uint32_t r = 0; r < p->ChainSubClassRuleCnt && p->pChainSubClassRuleOff; ++r)
+        ttdumpIndentf(fp, b + 4, "Offset to ChainSubClassRuleTab # %d:%d", (int)r, (int)p->pChainSubClassRuleOff[r]);
+    for (uint32_t r = 0; r < p->ChainSubClassRuleCnt && p->pChainSubClassRuleSubTable; ++r)
+        dumpChainSubClassRuleSubTable(&p->pChainSubClassRuleSubTable[r], (int32_t)r, fp, b + 8);
+    ttdumpIndentf(fp, b + 4, "(End dump of the ChainSubClassSetSubTable # %d)", (int)n);
+    return 0;
+}
+
+int16_t dumpChainContextSubstFormat2SubTab(const ChainContextSubstFormat2SubTab *p, FILE *fp, int32_t b)
+{
+    ttdumpIndentf(fp, b, "Dump of the ChainContextSubstFormat2SubTab");
+    ttdumpIndentf(fp, b, "------------------------------------------");
+    ttdumpIndentf(fp, b, "Format of this table: %d ", (int)p->SubstFormat);
+    ttdumpIndentf(fp, b, "CoverageOff:          %d ", (int)p->CoverageOff);
+    ttdumpIndentf(fp, b, "BacktrackClassDefOff: %d ", (int)p->BacktrackClassDefOff);
+    ttdumpIndentf(fp, b, "InputClassDefOff:     %d ", (int)p->InputClassDefOff);
+    ttdumpIndentf(fp, b, "LookaheadClassDefOff: %d ", (int)p->LookaheadClassDefOff);
+    ttdumpIndentf(fp, b, "ChainSubClassSetCnt:  %d ", (int)p->ChainSubClassSetCnt);
+    ttdumpLine(fp, nullptr);
+    dumpCoverageTableIndent(p->pCoverageTable, fp, b + 4);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, b, "Offsets to  ChainSubClassSet follow:");
+    for (uint32_t i = 0; i < p->ChainSubClassSetCnt && p->ChainSubClassSet; ++i)
+        ttdumpIndentf(fp, b + 4, "Offset:  [%d] %d ", (int)i, (int)p->ChainSubClassSet[i]);
+    const struct {
+        const char *name;
+        uint16_t format;
+        const void *table;
+    } defs[] = {{"Backtrack", p->FormatOfBacktrackClassDef, p->BacktrackClassDef},
+                {"Input", p->FormatOfInputClassDef, p->InputClassDef},
+                {"Lookahead", p->FormatOfLookaheadClassDef, p->LookaheadClassDef}};
+    for (const auto &d : defs) {
+        ttdumpIndentf(fp, b, "dump of %sClassDef follows:", d.name);
+        if (d.format != 0)
+            dumpClassDefTabIndent(d.table, fp, b);
+        else
+            ttdumpIndentf(fp, b, "No %sClassDef Table found.", d.name);
+    }
+    for (uint32_t i = 0; i < p->ChainSubClassSetCnt && p->pChainSubClassSetTable; ++i)
+        dumpChainSubClassSetSubTable(&p->pChainSubClassSetTable[i], (int32_t)i, fp, b + 4);
+    ttdumpIndentf(fp, b, "(End dump of the ChainContextSubstFormat2SubTab)");
+    return 0;
+}
+
+static void chainCoverages(FILE *fp, uint16_t nb, const CoverageTable *back, uint16_t ni, const CoverageTable *in,
+                           uint16_t nl, const CoverageTable *ahead);
+
+int16_t dumpSubTableChainingContext(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, "        List of the ChainingContextSubstitutionTable");
+    ttdumpLine(fp, "        --------------------------------------------");
+    if (pSTS->SubstFormat == 1) {
+        ttdumpLine(fp, "Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !");
+        return 1;
+    }
+    if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
+        dumpChainContextSubstFormat2SubTab(static_cast<const ChainContextSubstFormat2SubTab *>(pSTS->pSubTable), fp,
+                                           12);
+        return 0;
+    }
+    if (pSTS->SubstFormat == 3 && pSTS->pSubTable) {
+        const ChainContextSubstFormat3SubTab *c = static_cast<const ChainContextSubstFormat3SubTab *>(pSTS->pSubTable);
+        chainCoverages(fp, c->BacktrackGlyphCount, c->CoverageTabBack, c->InputGlyphCount, c->CoverageTabInput,
+                       c->LookaheadGlyphCount, c->CoverageTabLookahead);
+        ttdumpLinef(fp, "        SubstCount %d", (int)c->SubstCount);
+        for (uint32_t r = 0; r < c->SubstCount && c->pSubstLookupRecord; ++r) {
+            ttdumpLine(fp, nullptr);
+            ttdumpLinef(fp, "        SubstLookupRecord # %d SequenceIndex %d LookupListIndex %d", (int)r,
+                        (int)c->pSubstLookupRecord[r].SequenceIndex, (int)c->pSubstLookupRecord[r].LookupListIndex);
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        return 0;
+    }
+    ttdumpLinef(fp, "Error: unknown CHAINING_CONTEXT_SUBSTITUTION Format %d", (int)pSTS->SubstFormat);
+    return 1;
+}
+
+static int16_t dumpGsubSubtable(uint16_t type, const SubTableStruct *pSTS, FILE *fp);
+
+// The extension subtable of both layout tables: title lines, the wrapped
+// type's pointer line (lines[type], types 1 to maxType) and its listing.
+template <typename Dispatch>
+static void extensionListing(const SubTableStruct *pSTS, FILE *fp, const char *title, const char *dashes,
+                             const char *badFormat, const char *const *lines, uint16_t maxType, Dispatch dispatch)
+{
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, title);
+    ttdumpLine(fp, dashes);
+    ttdumpLinef(fp, "        Format of this Extension subtable %d", (int)pSTS->SubstFormat);
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpLine(fp, badFormat);
+        return;
+    }
+    const ExtensionSubstFormat1SubTab *x = static_cast<const ExtensionSubstFormat1SubTab *>(pSTS->pSubTable);
+    ttdumpLinef(fp, "        ExtensionLookupType %d\n", (int)x->ExtensionLookupType);
+    ttdumpLinef(fp, "        ExtensionOffset %d\n", (int)x->ExtensionOffset);
+    const uint16_t t = x->ExtensionLookupType;
+    if (t >= 1 && t <= maxType) {
+        ttdumpLine(fp, lines[t]);
+        if (x->pSTS)
+            dispatch(t, x->pSTS);
+    } else {
+        ttdumpLine(fp, "        (UNKNOWN ExtensionLookupType, not yet implemented)");
+    }
+}
+
+int16_t dumpSubTableExtension(const SubTableStruct *pSTS, FILE *fp)
+{
+    static const char *const kLines[] = {
+        nullptr,
+        "        (This extension points to a Single Substitution Subtable)\n",
+        "        (This extension points to a GSUB_LOOKUP_TYPE_MULTIPLE Subtable)\n",
+        "        (This extension points to an Alternate Substitution Subtable)\n",
+        "        (This extension points to a Ligature Substitution Subtable)\n",
+        "        (This extension points to a GSUB_LOOKUP_TYPE_CONTEXT Subtable)\n",
+        "        (This extension points to a GSUB_LOOKUP_TYPE_CHAINING_CONTEXT Subtable)\n"};
+    extensionListing(pSTS, fp, "        List of the Extension Substitution",
+                     "        ----------------------------------", "        UNKNOWN FORMAT", kLines, 6,
+                     [&](uint16_t t, const SubTableStruct *sub) { dumpGsubSubtable(t, sub, fp); });
+    return 0;
+}
+
+static int16_t dumpGsubSubtable(uint16_t type, const SubTableStruct *pSTS, FILE *fp)
+{
+    switch (type) {
+    case 1: return dumpSubTableSingle(pSTS, fp);
+    case 2: return dumpSubTableMultiple(pSTS, fp);
+    case 3: return dumpSubTableAlternate(pSTS, fp);
+    case 4: return dumpSubTableLigature(pSTS, fp);
+    case 5: return dumpContextualSubstitutionSubtable(pSTS, fp);
+    case 6: return dumpSubTableChainingContext(pSTS, fp);
+    case 7: return dumpSubTableExtension(pSTS, fp);
+    default: ttdumpLine(fp, "unknown Lookup Type !"); return 0;
+    }
+}
+
+int16_t dumpLookupTableGSUB(const LookupTable *p, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "            List of the LookupTable");
+    ttdumpLine(fp, "            ----------------------------");
+    ttdumpLinef(fp, "            LookupType: %d", (int)p->LookupType);
+    ttdumpLinef(fp, "            LookupFlag: %x", (unsigned)p->LookupFlag);
+    if (p->LookupFlag & 0x0010)
+        ttdumpLinef(fp, "            MarkFilteringSet: %d", (int)p->MarkFilteringSet);
+    ttdumpLinef(fp, "            Number of subtables for this lookup: %d", (int)p->SubTableCount);
+    for (uint32_t j = 0; j < p->SubTableCount && p->pSTS; ++j) {
+        ttdumpLinef(fp, "            Offset to SubTable # %d: %d", (int)j, (int)p->pSTS[j].OffToSubTable);
+        dumpGsubSubtable(p->LookupType, &p->pSTS[j], fp);
+    }
+    return 0;
+}
+
+int16_t dumpLookupListTableGSUB(const LookupListTable *p, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "    List of the LookupListTable");
+    ttdumpLine(fp, "    ----------------------------");
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Number of Lookups in this table: %d", (int)p->LookupCount);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t i = 0; i < p->LookupCount && p->pLookupTable; ++i) {
+        ttdumpLinef(fp, "        Offset to Lookup Table # %d: %d", (int)i,
+                    p->OffToLookupTables ? (int)p->OffToLookupTables[i] : 0);
+        dumpLookupTableGSUB(&p->pLookupTable[i], fp);
+    }
+    return 0;
+}
+
+// The feature-and-lookup listing of both layout tables; lookup(feature table)
+// lists the lookups of one feature.
+template <typename PerFeature>
+static void featureAndLookupListing(const FeatureListTable *pFLT, FILE *fp, const char *title, PerFeature lookups)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, title);
+    ttdumpLine(fp, "    -------------------------------------");
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Number of FeatureRecords in this table: %d", (int)pFLT->FeatureCount);
+    ttdumpLine(fp, nullptr);
+    char tag[5];
+    for (uint32_t i = 0; i < pFLT->FeatureCount && pFLT->pFeatureRecord; ++i) {
+        const FeatureRecord &r = pFLT->pFeatureRecord[i];
+        ttdumpLinef(fp, "        List of FeatureRecord # %d", (int)i);
+        ttdumpLine(fp, "        ------------------------------");
+        ttdumpTagText(r.FeatureTag, tag);
+        ttdumpLinef(fp, "        FeatureTag: %s", tag);
+        if (r.FeatTable.FeatureParams != 0)
+            dumpFeatureParams(r.FeatureTag, &r.FeatTable.Parameters, 8, fp);
+        else
+            ttdumpLine(fp, nullptr);
+        lookups(&r.FeatTable);
+    }
+}
+
+// The lookups of one feature; an index beyond the lookup list gets the note line.
+template <typename DumpLookup>
+static void featureLookups(const FeatureTable *pFT, const LookupListTable *pLLT, FILE *fp, DumpLookup dumpLookup)
+{
+    ttdumpLinef(fp, "            Number of LookupList indices for this feature: %d", (int)pFT->LookupCount);
+    for (uint32_t j = 0; j < pFT->LookupCount && pFT->pLookupListIndex; ++j) {
+        const uint16_t idx = pFT->pLookupListIndex[j];
+        ttdumpLinef(fp, "            LookupList index # %d: %d", (int)j, (int)idx);
+        if (pLLT && idx < pLLT->LookupCount && pLLT->pLookupTable)
+            dumpLookup(&pLLT->pLookupTable[idx], fp);
+        else
+            ttdumpNote(fp);
+    }
+}
+
+int16_t dumpFeature_and_Lookup_Table_GSUB(const FeatureTable *pFT, const LookupListTable *pLLT, FILE *fp)
+{
+    featureLookups(pFT, pLLT, fp, dumpLookupTableGSUB);
+    return 0;
+}
+
+int16_t dumpFeature_and_Lookup_ListTables_GSUB(const FeatureListTable *pFLT, const LookupListTable *pLLT, FILE *fp)
+{
+    featureAndLookupListing(pFLT, fp, "    List of the GSUB Features and Lookups",
+                            [&](const FeatureTable *ft) { dumpFeature_and_Lookup_Table_GSUB(ft, pLLT, fp); });
+    return 0;
+}
+
+int16_t getFeatureTag_GSUB(const FeatureListTable *pFLT, int32_t n, char *tag)
+{
+    tag[0] = '\0';
+    if (pFLT && n >= 0 && n < (int32_t)pFLT->FeatureCount && pFLT->pFeatureRecord)
+        ttdumpTagText(pFLT->pFeatureRecord[n].FeatureTag, tag);
+    return 0;
+}
+
+// Banner, position and header lines of GSUB and GPOS (four leading blanks).
+static void layoutHeader(FILE *fp, const SfntDirEntry *e, const SfntLayoutTable *t, const char *title,
+                         const char *stars = "    ***************************************", bool gsub = true)
+{
+    ttdumpLine(fp, stars);
+    ttdumpLine(fp, title);
+    ttdumpLine(fp, stars);
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Offset: %8d", (int)e->offset);
+    ttdumpLinef(fp, "    Length: %8d", (int)e->length);
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    version:       %6.2f", ttdumpFixed(t->Version));
+    ttdumpLinef(fp, "    Offset to ScriptList table: %d", (int)t->OffToScriptListTab);
+    ttdumpLinef(fp, "    Offset to FeatureList table: %d", (int)t->OffToFeatListTab);
+    ttdumpLinef(fp, "    Offset to LookupList table: %d", (int)t->OffToLookupListTab);
+    ttdumpLine(fp, nullptr);
+    if (gsub) {
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+    }
+}
+
+static const char *const kEquals = "========================================================";
+
+int16_t ttdumpGSUB(SfntDataPtr pSfnt, const char *FullName)
+{
+    return ttdumpTable<SfntGsubTable>(pSfnt, FullName, "GSUB", 49, SfntExtIntGsub, SfntFreeIntGsub, nullptr,
+                                      [&](FILE *fp, SfntDirEntry *e, SfntGsubTable *t) {
+        layoutHeader(fp, e, t, "    *  'GSUB' - Glyph Substitution Table  *");
+        ttdumpLine(fp, kEquals);
+        ttdumpLine(fp, nullptr);
+        dumpScriptListTable(&t->ScriLisTab, fp);
+        // The feature records that the language systems refer to.
+        dumpFeatureListTable(&t->FeatLisTab, fp);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, kEquals);
+        ttdumpLine(fp, nullptr);
+        dumpLookupListTableGSUB(&t->LookLisTab, fp);
+        ttdumpLine(fp, nullptr);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// GPOS: value records, anchors, device tables
+// ---------------------------------------------------------------------------
+
+void DumpValueRecord(FILE *fp, const char *prefix, uint16_t format, const ValueRecord *v)
+{
+    static const char *const kLabels[] = {"Xplacement", "Yplacement", "Xadvance", "Yadvance",
+                                          "Xpladevice", "Ypladevice", "Xadvdev",  "Yadvdev"};
+    int pos = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (format & (1u << bit)) {
+            ttdumpLinef(fp, "%s %s %d", prefix, kLabels[bit], v && v->Val ? (int)v->Val[pos] : 0);
+            ++pos;
+        }
+}
+
+// The value block of a single adjustment: labels at b blanks.
+static void valueBlock(FILE *fp, int32_t b, uint16_t format, const ValueRecord *v)
+{
+    static const char *const kLabels[] = {"XPLACEMENT: ", "YPLACEMENT: ", "XADVANCE:   ", "YADVANCE:   ",
+                                          "XPLADEVICE: ", "YPLADEVICE: ", "XADVDEV:    ", "YADVDEV:    "};
+    int pos = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (format & (1u << bit)) {
+            ttdumpIndentf(fp, b, "%s%d", kLabels[bit], v && v->Val ? (int)v->Val[pos] : 0);
+            ++pos;
+        }
+}
+
+int16_t dumpDeviceTable(const DeviceTable *d, FILE *fp, int32_t n)
+{
+    static const DeviceTable zero = {0, 0, 0, nullptr};
+    if (!d)
+        d = &zero;
+    ttdumpIndentf(fp, n, "Dump of DeviceTable");
+    ttdumpIndentf(fp, n, "-------------------");
+    ttdumpIndentf(fp, n + 4, "StartSize  : %d", (int)d->StartSize);
+    ttdumpIndentf(fp, n + 4, "EndSize    : %d", (int)d->EndSize);
+    ttdumpIndentf(fp, n + 4, "DeltaFormat: %d", (int)d->DeltaFormat);
+    const uint16_t sizes = uint16_t(d->EndSize - d->StartSize + 1);
+    int16_t st = 0;
+    const uint16_t words = d->DeltaFormat == 0 ? 0 : NumShortsInDeviceTableValues(sizes, d->DeltaFormat, &st);
+    uint32_t size = d->StartSize;
+    for (uint32_t w = 0; w < words && d->DeltaValue; ++w) {
+        const uint16_t word = d->DeltaValue[w];
+        ttdumpIndentf(fp, n + 8, "val [%d]: 0x%x", (int)w, (unsigned)word);
+        int bits = d->DeltaFormat == 1 ? 2 : d->DeltaFormat == 2 ? 4 : d->DeltaFormat == 3 ? 8 : 0;
+        if (!bits)
+            continue;
+        for (int j = 0; j < 16 / bits; ++j) {
+            int raw = (word >> (16 - bits * (j + 1))) & ((1 << bits) - 1);
+            if (raw >= (1 << (bits - 1)))
+                raw -= 1 << bits;
+            if (size <= d->EndSize)
+                ttdumpIndentf(fp, n + 8, "    at %d ppem:  0x%x  =   %d", (int)size, (unsigned)j, raw);
+            ++size;
+        }
+    }
+    ttdumpIndentf(fp, n, "(End dump of DeviceTable)");
+    return 0;
+}
+
+void dumpAnchorTable(const AnchorTable *a, FILE *fp, int32_t n)
+{
+    ttdumpIndentf(fp, n, "Format of this Anchor Table: %d", (int)a->AnchorFormat);
+    ttdumpIndentf(fp, n, "X/Yanc %5d/%5d ", (int)a->XCoordinate, (int)a->YCoordinate);
+    if (a->AnchorFormat == 2) {
+        ttdumpIndentf(fp, n, " AnchorTableFmt2: Index to glyph contour point %d ", (int)a->AnchorPoint);
+    } else if (a->AnchorFormat == 3) {
+        ttdumpLinef(fp, " AnchorTableFmt3: Offset to XDeviceTable %d ", (int)a->XDeviceTable);
+        dumpDeviceTable(a->pXDeviceTable, fp, n + 4);
+        ttdumpLinef(fp, " AnchorTableFmt3: Offset to YDeviceTable %d ", (int)a->YDeviceTable);
+        dumpDeviceTable(a->pYDeviceTable, fp, n + 4);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// GPOS: single, pair, extension, lookups
+// ---------------------------------------------------------------------------
+
+int16_t dumpSingleAdjPosSubTab(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLinef(fp, "    Dump of the SingleAdjPosSubTab Format %d", (int)pSTS->SubstFormat);
+    ttdumpLine(fp, "    ----------------------------------------");
+    if (pSTS->SubstFormat == 1 && pSTS->pSubTable) {
+        const SingleAdjustPos1SubTab *s = static_cast<const SingleAdjustPos1SubTab *>(pSTS->pSubTable);
+        int32_t count = 0;
+        if (s->CoverageTab)
+            GetNumberOfCoverageValues(s->CoverageTab, &count);
+        ttdumpLine(fp, " ");
+        ttdumpLinef(fp, "        For the following %d GlyphID(s):", (int)count);
+        std::fputs("     ", fp);
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t g = coverageGlyph(s->CoverageTab, i);
+            std::fprintf(fp, " %5d <%s>\n     ", (int)g, ttdumpGlyphName(g));
+        }
+        ttdumpLine(fp, " ");
+        ttdumpLine(fp, " ");
+        ttdumpLine(fp, "        the following Positioning must be done:");
+        ttdumpLine(fp, " ");
+        valueBlock(fp, 8, s->ValueFormat, s->Value);
+        ttdumpLine(fp, " ");
+    } else if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
+        const SingleAdjustPos2SubTab *s = static_cast<const SingleAdjustPos2SubTab *>(pSTS->pSubTable);
+        int32_t count = 0;
+        if (s->CoverageTab)
+            GetNumberOfCoverageValues(s->CoverageTab, &count);
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t g = coverageGlyph(s->CoverageTab, i);
+            ttdumpLinef(fp, "            Positioning for GlyphID %d <%s>", (int)g, ttdumpGlyphName(g));
+            // Glyphs beyond the value records: the note line.
+            if (i < (int32_t)s->ValueCount && s->Value)
+                valueBlock(fp, 12, s->ValueFormat, &s->Value[i]);
+            else
+                ttdumpNote(fp);
+            ttdumpLine(fp, " ");
+        }
+    } else {
+        ttdumpLine(fp, "Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !");
+        ttdumpLinef(fp, "unknown format identifier for single positioning subtable ! %d", (int)pSTS->SubstFormat);
+    }
+    return 0;
+}
+
+int16_t dumpPairAdjustmentPosSubTab(const SubTableStruct *pSTS, FILE *fp)
+{
+    if (pSTS->SubstFormat == 1 && pSTS->pSubTable) {
+        const PairPositionFormat1Subtable *p = static_cast<const PairPositionFormat1Subtable *>(pSTS->pSubTable);
+        ttdumpLine(fp, "        Dump of the PairPositionFormat1Subtable");
+        ttdumpLine(fp, "        ---------------------------------------");
+        ttdumpLinef(fp, "        pPPF1ST->ValueFormat1 %d", (int)p->ValueFormat1);
+        ttdumpLinef(fp, "        pPPF1ST->ValueFormat2 %d", (int)p->ValueFormat2);
+        ttdumpLinef(fp, "        pPPF1ST->PairSetCount %d", (int)p->PairSetCount);
+        int counter = 0;
+        for (uint32_t s = 0; s < p->PairSetCount && p->PairSetTab; ++s) {
+            const int32_t first = coverageGlyph(p->CoverageTab, (int32_t)s);
+            const PairSetTable &set = p->PairSetTab[s];
+            for (uint32_t k = 0; k < set.PairValueCount && set.PairValueRec; ++k) {
+                const PairValueRecord &r = set.PairValueRec[k];
+                ++counter;
+                ttdumpLinef(fp, "            Pair # %d: Left char. %d <%s> / Right char. %d <%s>", counter, (int)first,
+                            ttdumpGlyphName(first), (int)r.SecondGlyph, ttdumpGlyphName(r.SecondGlyph));
+                DumpValueRecord(fp, "                Position left char: ", p->ValueFormat1, r.Value1);
+                DumpValueRecord(fp, "                Position right char: ", p->ValueFormat2, r.Value2);
+            }
+        }
+    } else if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
+        const PairPositionFormat2Subtable *p = static_cast<const PairPositionFormat2Subtable *>(pSTS->pSubTable);
+        ttdumpLine(fp, "        Short Listing of the PAIR_POS_FORMAT_2_SUBTABLE");
+        ttdumpLine(fp, "        (Coverage table lists all possible LEFT glyphs)");
+        ttdumpLine(fp, "        -----------------------------------------------");
+        dumpCoverageTable(p->CoverageTab, fp);
+        ttdumpLinef(fp, "         ValueFormat1: %d", (int)p->ValueFormat1);
+        ttdumpLinef(fp, "         ValueFormat2: %d", (int)p->ValueFormat2);
+        ttdumpLinef(fp, "         ClassDef1:    %d", (int)p->ClassDef1);
+        ttdumpLinef(fp, "         ClassDef2:    %d", (int)p->ClassDef2);
+        ttdumpLinef(fp, "         Class1Count:    %d", (int)p->Class1Count);
+        ttdumpLinef(fp, "         Class2Count:    %d", (int)p->Class2Count);
+        ttdumpLine(fp, "        NOTE: The above listing of the PAIR_POS_FORMAT_2_SUBTABLE in not yet complete !");
+        dumpClassDefinitionTable(p->ClassDefFormat1TabFormat, p->pClassDefFormat1Tab, fp);
+        dumpClassDefinitionTable(p->ClassDefFormat2TabFormat, p->pClassDefFormat2Tab, fp);
+    } else {
+        ttdumpLine(fp, "Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !");
+    }
+    return 0;
+}
+
+static int16_t dumpGposSubtable(uint16_t type, const SubTableStruct *pSTS, FILE *fp, bool inExtension)
+{
+    switch (type) {
+    case 1: return dumpSingleAdjPosSubTab(pSTS, fp);
+    case 2: return dumpPairAdjustmentPosSubTab(pSTS, fp);
+    case 3: return dumpGposCursivePosFormat1Subtable(pSTS, fp);
+    case 4: return dumpMarkToBase(pSTS, fp);
+    case 5: return dumpMarkToLigature(pSTS, fp);
+    case 6:
+        if (inExtension)
+            return dumpMarkToBase(pSTS, fp);
+        ttdumpLinef(fp, "Sorry, GPOS Lookup Type %d cannot be listed yet !", 6);
+        return 0;
+    case 7: return dumpContextualPositioningSubtable(pSTS, fp);
+    case 8: return dumpChainingContextualPositioningSubtable(pSTS, fp);
+    case 9:
+        if (!inExtension)
+            return dumpGposSubTableExtension(pSTS, fp);
+        break;
+    default: break;
+    }
+    ttdumpLine(fp, "unknown Lookup Type !");
+    return 0;
+}
+
+int16_t dumpGposSubTableExtension(const SubTableStruct *pSTS, FILE *fp)
+{
+    static const char *const kLines[] = {
+        nullptr,
+        "        (This extension points to a GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING)\n",
+        "        (This extension points to a GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING)\n"};
+    extensionListing(pSTS, fp, "        List of the GPOS Extension SubTable",
+                     "        -----------------------------------",
+                     "        UNKNOWN FORMAT, pSubTableStruct->SubstFormat == 1 expected.", kLines, 8,
+                     [&](uint16_t t, const SubTableStruct *sub) { dumpGposSubtable(t, sub, fp, true); });
+    return 0;
+}
+
+int16_t dumpLookupTableGPOS(const LookupTable *p, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        List of the LookupTable");
+    ttdumpLine(fp, "        ----------------------------");
+    ttdumpLinef(fp, "        LookupType: %d", (int)p->LookupType);
+    ttdumpLinef(fp, "        LookupFlag: %x", (unsigned)p->LookupFlag);
+    if (p->LookupFlag & 0x0010)
+        ttdumpLinef(fp, "        MarkFilteringSet: %d", (int)p->MarkFilteringSet);
+    ttdumpLinef(fp, "        Number of subtables for this lookup: %d", (int)p->SubTableCount);
+    for (uint32_t i = 0; i < p->SubTableCount && p->pSTS; ++i) {
+        ttdumpLinef(fp, "        Offset to SubTable # %d: %d", (int)i, (int)p->pSTS[i].OffToSubTable);
+        dumpGposSubtable(p->LookupType, &p->pSTS[i], fp, false);
+    }
+    return 0;
+}
+
+int16_t dumpFeature_and_Lookup_Table_GPOS(const FeatureTable *pFT, const LookupListTable *pLLT, FILE *fp)
+{
+    featureLookups(pFT, pLLT, fp, dumpLookupTableGPOS);
+    return 0;
+}
+
+int16_t dumpFeature_and_Lookup_ListTables_GPOS(const FeatureListTable *pFLT, const LookupListTable *pLLT, FILE *fp)
+{
+    featureAndLookupListing(pFLT, fp, "    List of the GPOS Features and Lookups",
+                            [&](const FeatureTable *ft) { dumpFeature_and_Lookup_Table_GPOS(ft, pLLT, fp); });
+    return 0;
+}
+
+static void lookupListHead(const LookupListTable *p, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "    List of the LookupListTable");
+    ttdumpLine(fp, "    ----------------------------");
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Number of Lookups in this table: %d", (int)p->LookupCount);
+    ttdumpLine(fp, nullptr);
+}
+
+int16_t dumpLookupListTableGPOS(const LookupListTable *p, FILE *fp)
+{
+    lookupListHead(p, fp);
+    for (uint32_t i = 0; i < p->LookupCount && p->pLookupTable; ++i) {
+        ttdumpLinef(fp, "        Offset to Lookup Table # %d: %d", (int)i,
+                    p->OffToLookupTables ? (int)p->OffToLookupTables[i] : 0);
+        dumpLookupTableGPOS(&p->pLookupTable[i], fp);
+    }
+    return 0;
+}
+
+int16_t dumpOffsetsLookupTableGPOS(const LookupTable *p, int32_t num, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "                List of the LookupTable # %d", (int)num);
+    for (uint32_t j = 0; j < p->SubTableCount && p->pSTS; ++j)
+        ttdumpLinef(fp, "                Offset to SubTable # %d: %d", (int)j, (int)p->pSTS[j].OffToSubTable);
+    return 0;
+}
+
+int16_t dumpOffsetsLookupListTableGPOS(const LookupListTable *p, FILE *fp)
+{
+    lookupListHead(p, fp);
+    for (uint32_t i = 0; i < p->LookupCount && p->pLookupTable; ++i) {
+        ttdumpLinef(fp, "        Offset to Lookup Table # %d: %d", (int)i,
+                    p->OffToLookupTables ? (int)p->OffToLookupTables[i] : 0);
+        dumpOffsetsLookupTableGPOS(&p->pLookupTable[i], (int32_t)i, fp);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// GPOS: attachment subtables
+// ---------------------------------------------------------------------------
+
+int16_t dumpGposCursivePosFormat1Subtable(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, 8, "CursivePosFormat1 Subtable");
+    ttdumpIndentf(fp, 8, "--------------------------");
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpIndentf(fp, 8, "CursivePosFormat1 Subtable: unknown format");
+        return 0;
+    }
+    const CursivePosFormat1SubTable *c = static_cast<const CursivePosFormat1SubTable *>(pSTS->pSubTable);
+    ttdumpIndentf(fp, 8, "PosFormat:                        %d", (int)c->PosFormat);
+    ttdumpIndentf(fp, 8, "CoverageOff (offset):             %d", (int)c->CoverageOff);
+    dumpCoverageTableIndent(&c->CoverageTab, fp, 12);
+    ttdumpIndentf(fp, 8, "EntryExitCount :    %d", (int)c->EntryExitCount);
+    for (uint32_t i = 0; i < c->EntryExitCount && c->pEntryExitRecord; ++i) {
+        const EntryExitRecord &r = c->pEntryExitRecord[i];
+        ttdumpIndentf(fp, 12, "EntryExitRecord[%d]:  ", (int)i);
+        ttdumpIndentf(fp, 16, "EntryAnchor Off  %d ", (int)r.EntryAnchorOff);
+        if (r.EntryAnchorOff != 0) {
+            dumpAnchorTable(&r.EntryAnchorTab, fp, 20);
+            ttdumpIndentf(fp, 16, "EntryAnchor Off  %d ", (int)r.EntryAnchorOff);
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpIndentf(fp, 16, "ExitAnchor Off   %d ", (int)r.ExitAnchorOff);
+        if (r.ExitAnchorOff != 0) {
+            dumpAnchorTable(&r.ExitAnchorTab, fp, 20);
+            ttdumpIndentf(fp, 16, "ExitAnchor Off   %d ", (int)r.ExitAnchorOff);
+        }
+        ttdumpLine(fp, nullptr);
+    }
+    return 0;
+}
+
+int16_t dumpMarkToBase(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        MarkToBase Attachment Positioning Subtable");
+    ttdumpLine(fp, "        ------------------------------------------");
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpLine(fp, "        Error: GPOS pSubTableStruct->SubstFormat == 1 expected ! ");
+        return 0;
+    }
+    const MarkBasePosFormat1Subtable *m = static_cast<const MarkBasePosFormat1Subtable *>(pSTS->pSubTable);
+    ttdumpLinef(fp, "        Offset to MarkCoverage table %d", (int)m->MarkCoverage);
+    ttdumpLinef(fp, "        Offset to BaseCoverage table %d", (int)m->BaseCoverage);
+    ttdumpLinef(fp, "        ClassCount %d", (int)m->ClassCount);
+    ttdumpLinef(fp, "        Offset to MarkArray table %d", (int)m->MarkArray);
+    ttdumpLinef(fp, "        Offset to BaseArray table %d", (int)m->BaseArray);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        CoverageTable for Base Characters follows:");
+    dumpCoverageTable(m->pBaseCoverageTable, fp);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        CoverageTable for Mark Characters follows:");
+    dumpCoverageTable(m->pMarkCoverageTable, fp);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        BaseArray table");
+    ttdumpLine(fp, "        ---------------");
+    ttdumpLinef(fp, "        BaseCount %d", (int)m->BAT.BaseCount);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t i = 0; i < m->BAT.BaseCount && m->BAT.pBaseRecord; ++i) {
+        const int32_t g = coverageGlyph(m->pBaseCoverageTable, (int32_t)i);
+        std::fprintf(fp, "        #%5d GID%5d", (int)i, (int)g);
+        const BaseAnchorStruct *anchors = m->BAT.pBaseRecord[i].pBaseAnchor;
+        for (uint32_t c = 0; c < m->ClassCount && anchors; ++c) {
+            const AnchorTable &a = anchors[c].Anchor;
+            std::fprintf(fp, " Class %d X/Yanc %5d/%5d ", (int)c, (int)a.XCoordinate, (int)a.YCoordinate);
+            if (a.AnchorFormat == 2) {
+                std::fprintf(fp, " AnchorTableFmt2: Index to glyph contour point %d \n", (int)a.AnchorPoint);
+            } else if (a.AnchorFormat == 3) {
+                std::fprintf(fp, " AnchorTableFmt3: Offset to XDeviceTable %d \n", (int)a.XDeviceTable);
+                dumpDeviceTable(a.pXDeviceTable, fp, 12);
+                ttdumpLinef(fp, " AnchorTableFmt3: Offset to YDeviceTable %d ", (int)a.YDeviceTable);
+                dumpDeviceTable(a.pYDeviceTable, fp, 12);
+            }
+        }
+        ttdumpLinef(fp, "<%s>", ttdumpGlyphName(g));
+    }
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        MarkArray table");
+    ttdumpLine(fp, "        ---------------");
+    ttdumpLinef(fp, "        MarkCount %d", (int)m->MAT.MarkCount);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t i = 0; i < m->MAT.MarkCount && m->MAT.pMarkRecord; ++i) {
+        const MarkRecord &r = m->MAT.pMarkRecord[i];
+        const int32_t g = coverageGlyph(m->pMarkCoverageTable, (int32_t)i);
+        std::fprintf(fp, "        #%5d GID%5d Class: %d X/Yanc %5d/%5d ", (int)i, (int)g, (int)r.Class,
+                     (int)r.Anchor.XCoordinate, (int)r.Anchor.YCoordinate);
+        if (r.Anchor.AnchorFormat == 2)
+            std::fprintf(fp, " AnchorTableFmt2: Index to glyph contour point %d ", (int)r.Anchor.AnchorPoint);
+        else if (r.Anchor.AnchorFormat == 3)
+            std::fprintf(fp, " AnchorTableFmt3: Offset to XDeviceTable %d  AnchorTableFmt3: Offset to YDeviceTable %d ",
+                         (int)r.Anchor.XDeviceTable, (int)r.Anchor.YDeviceTable);
+        ttdumpLinef(fp, "<%s>", ttdumpGlyphName(g));
+    }
+    return 0;
+}
+
+int16_t dumpMarkToLigature(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        MarkToLigature Attachment Positioning Subtable");
+    ttdumpLine(fp, "        ------------------------------------------");
+    if (pSTS->SubstFormat != 1 || !pSTS->pSubTable) {
+        ttdumpLine(fp, "Error: <fillMarkToLigatureSubTab> GPOS pSubTableStruct->SubstFormat == 1 expected !");
+        return 1;
+    }
+    const MarkLigPosFormat1Subtable *m = static_cast<const MarkLigPosFormat1Subtable *>(pSTS->pSubTable);
+    ttdumpLinef(fp, "        Offset to MarkCoverage table %d", (int)m->MarkCoverageOff);
+    ttdumpLinef(fp, "        Offset to LigCoverage table %d", (int)m->LigCoverageOff);
+    ttdumpLinef(fp, "        ClassCount %d", (int)m->ClassCount);
+    ttdumpLinef(fp, "        Offset to MarkArray table %d", (int)m->MarkArrayOff);
+    ttdumpLinef(fp, "        Offset to LigArray table %d", (int)m->LigArrayOff);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        MarkCoverageTable:");
+    dumpCoverageTable(m->pMarkCoverageTable, fp);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        LigatureCoverageTable:");
+    dumpCoverageTable(m->pLigCoverageTable, fp);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "         -------------- LigArray table --------------");
+    int32_t count = 0;
+    if (m->pLigCoverageTable)
+        GetNumberOfCoverageValues(m->pLigCoverageTable, &count);
+    if (count != (int32_t)m->LArrT.LigCount)
+        ttdumpLinef(fp, "ERROR: Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d",
+                    (int)m->LArrT.LigCount, (int)count);
+    for (uint32_t i = 0; i < m->LArrT.LigCount && m->LArrT.pLigAttTab; ++i) {
+        const LigAttachTable &l = m->LArrT.pLigAttTab[i];
+        const int32_t g = coverageGlyph(m->pLigCoverageTable, (int32_t)i);
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "        Ligature Nr. %d ", (int)i);
+        ttdumpLine(fp, "        ---------------------");
+        ttdumpLinef(fp, "        GlyphID is %d <%s>", (int)g, ttdumpGlyphName(g));
+        ttdumpLinef(fp, "        Number of Components %d", (int)l.ComponentCount);
+        for (uint32_t j = 0; j < l.ComponentCount && l.pComponentRecord; ++j) {
+            const ComponentRecord &c = l.pComponentRecord[j];
+            ttdumpLinef(fp, "            Component %d", (int)j);
+            ttdumpLine(fp, "            ---------------");
+            for (uint32_t k = 0; k < m->ClassCount; ++k) {
+                ttdumpLinef(fp, "            for Class %d:", (int)k);
+                if (c.LigAnchorOff && c.LigAnchorOff[k] != 0 && c.pAnchor)
+                    ttdumpLinef(fp, "            x/y : %d/%d  ", (int)c.pAnchor[k].XCoordinate,
+                                (int)c.pAnchor[k].YCoordinate);
+                else
+                    ttdumpLine(fp, "            No attachments.");
+            }
+        }
+    }
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "        MarkArray table");
+    ttdumpLine(fp, "        ---------------");
+    ttdumpLinef(fp, "        MarkCount %d", (int)m->MAT.MarkCount);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t i = 0; i < m->MAT.MarkCount && m->MAT.pMarkRecord; ++i) {
+        const MarkRecord &r = m->MAT.pMarkRecord[i];
+        const int32_t g = coverageGlyph(m->pMarkCoverageTable, (int32_t)i);
+        std::fprintf(fp, "        #%5d GID%5d Class: %d X/Yanc %5d/%5d ", (int)i, (int)g, (int)r.Class,
+                     (int)r.Anchor.XCoordinate, (int)r.Anchor.YCoordinate);
+        if (r.Anchor.AnchorFormat == 2) {
+            std::fprintf(fp, " AnchorTableFmt2: Index to glyph contour point %d \n", (int)r.Anchor.AnchorPoint);
+        } else if (r.Anchor.AnchorFormat == 3) {
+            std::fprintf(fp, " AnchorTableFmt3: Offset to XDeviceTable %d \n", (int)r.Anchor.XDeviceTable);
+            ttdumpLinef(fp, " AnchorTableFmt3: Offset to YDeviceTable %d ", (int)r.Anchor.YDeviceTable);
+        }
+        ttdumpLinef(fp, "<%s>", ttdumpGlyphName(g));
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// GPOS: contextual subtables
+// ---------------------------------------------------------------------------
+
+int16_t dumpChainPosClassRuleSubTable(const ChainPosClassRuleSubTable *p, FILE *fp, int32_t n)
+{
+    ttdumpIndentf(fp, n, "Dump of the ChainPosClassRuleSubTable");
+    ttdumpIndentf(fp, n, "-------------------------------------");
+    ttdumpIndentf(fp, n, "BacktrackGlyphCount:  %d ", (int)p->BacktrackGlyphCount);
+    ttdumpIndentf(fp, n, "InputGlyphCount:      %d ", (int)p->InputGlyphCount);
+    ttdumpIndentf(fp, n, "LookaheadGlyphCount:  %d ", (int)p->LookaheadGlyphCount);
+    ttdumpIndentf(fp, n, "PosCount:             %d ", (int)p->PosCount);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, n + 4, "Array of backtracking classes follows");
+    for (uint32_t i = 0; i < p->BacktrackGlyphCount && p->Backtrack; ++i)
+        ttdumpIndentf(fp, n + 4, "Backtrack[%d]: %d ", (int)i, (int)p->Backtrack[i]);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, n + 4, "Array of input classes follows (one less than InputGlyphCount !");
+    for (uint32_t i = 0; i + 1 < p->InputGlyphCount && p->Input; ++i)
+        ttdumpIndentf(fp, n + 4, "Input[%d]:     %d ", (int)i, (int)p->Input[i]);
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, n + 4, "Array of lookahead classes follows");
+    for (uint32_t i = 0; i < p->LookaheadGlyphCount && p->Lookahead; ++i)
+        ttdumpIndentf(fp, n + 4, "Lookahead[%d]: %d ", (int)i, (int)p->Lookahead[i]);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t r = 0; r < p->PosCount && p->pPosLookupRecord; ++r)
+        ttdumpIndentf(fp, n + 4, "PosLookupRecord[%d]: SequenceIndex %d LookupListIndex %d", (int)r,
+                      (int)p->pPosLookupRecord[r].SequenceIndex, (int)p->pPosLookupRecord[r].LookupListIndex);
+    return 0;
+}
+
+int16_t dumpChainPosClassSetTable(const ChainPosClassSetTable *p, FILE *fp, int32_t n)
+{
+    ttdumpIndentf(fp, n, "Dump of the ChainPosClassSetTable");
+    ttdumpIndentf(fp, n, "---------------------------------");
+    ttdumpIndentf(fp, n, "ChainPosClassRuleCnt %d ", (int)p->ChainPosClassRuleCnt);
+    for (uint32_t r = 0; r < p->ChainPosClassRuleCnt && p->ChainPosClassRuleOff && p->pChainPosClassRuleSubTable; ++r) {
+        ttdumpIndentf(fp, n + 4, "ChainPosClassRuleOff[%d] (offset) : %d", (int)r, (int)p->ChainPosClassRuleOff[r]);
+        dumpChainPosClassRuleSubTable(&p->pChainPosClassRuleSubTable[r], fp, n + 8);
+    }
+    ttdumpIndentf(fp, n, "(End of the PosClassSetTable)");
+    return 0;
+}
+
+// Coverage lists of a chained format 3 subtable (GSUB and GPOS share the layout).
+static void chainCoverages(FILE *fp, uint16_t nb, const CoverageTable *back, uint16_t ni, const CoverageTable *in,
+                           uint16_t nl, const CoverageTable *ahead)
+{
+    ttdumpLinef(fp, "        BacktrackGlyphCount: %d", (int)nb);
+    ttdumpLinef(fp, "        so now %d Backtrack CoverageTable(s) follow:", (int)nb);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t k = 0; k < nb && back; ++k) {
+        dumpCoverageTable(&back[k], fp);
+        ttdumpLine(fp, nullptr);
+    }
+    ttdumpLinef(fp, "        InputGlyphCount: %d", (int)ni);
+    ttdumpLinef(fp, "        so now %d Input CoverageTable(s) follow:", (int)ni);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t k = 0; k < ni && in; ++k) {
+        dumpCoverageTable(&in[k], fp);
+        ttdumpLine(fp, nullptr);
+    }
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "        LookaheadGlyphCount %d", (int)nl);
+    ttdumpLinef(fp, "        so now %d Lookahead CoverageTable(s) follow: ", (int)nl);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t k = 0; k < nl && ahead; ++k) {
+        dumpCoverageTable(&ahead[k], fp);
+        ttdumpLine(fp, nullptr);
+    }
+}
+
+int16_t dumpChainingContextualPositioningSubtable(const SubTableStruct *pSTS, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpIndentf(fp, 8, "Chaining Contextual Positioning Subtable");
+    ttdumpIndentf(fp, 8, "----------------------------------------");
+    if (pSTS->SubstFormat == 1) {
+        ttdumpIndentf(fp, 12, "Sorry, Chaining Contextual Positioning Subtable Format 1 not implemented yet.");
+        return 0;
+    }
+    if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
+        const ContextChainedPosFormat2Subtable *c =
+            static_cast<const ContextChainedPosFormat2Subtable *>(pSTS->pSubTable);
+        ttdumpIndentf(fp, 12, "Chaining Contextual Positioning Subtable Format 2");
+        ttdumpIndentf(fp, 12, "PosFormat:                        %d", (int)c->PosFormat);
+        ttdumpIndentf(fp, 12, "CoverageOff (offset):             %d", (int)c->CoverageOff);
+        ttdumpIndentf(fp, 12, "BacktrackClassDefOff (offset):    %d", (int)c->BacktrackClassDefOff);
+        ttdumpIndentf(fp, 12, "FormatOfBacktrackClassDef:        %d", (int)c->FormatOfBacktrackClassDef);
+        ttdumpIndentf(fp, 12, "InputClassDefOff:                 %d", (int)c->InputClassDefOff);
+        ttdumpIndentf(fp, 12, "FormatOfInputClassDef:            %d", (int)c->FormatOfInputClassDef);
+        ttdumpIndentf(fp, 12, "LookaheadClassDefOff:             %d", (int)c->LookaheadClassDefOff);
+        ttdumpIndentf(fp, 12, "FormatOfLookaheadClassDef:        %d", (int)c->FormatOfLookaheadClassDef);
+        ttdumpIndentf(fp, 12, "ChainPosClassSetCnt:              %d", (int)c->ChainPosClassSetCnt);
+        ttdumpLine(fp, nullptr);
+        dumpCoverageTableIndent(c->pCoverageTable, fp, 12);
+        ttdumpLine(fp, nullptr);
+        ttdumpIndentf(fp, 12, "Dump of BacktrackClassDef follows:");
+        dumpClassDefinitionTableIndent(c->FormatOfBacktrackClassDef, c->BacktrackClassDef, fp, 12);
+        ttdumpLine(fp, nullptr);
+        ttdumpIndentf(fp, 12, "Dump of InputClassDef follows:");
+        dumpClassDefinitionTableIndent(c->FormatOfInputClassDef, c->InputClassDef, fp, 12);
+        ttdumpLine(fp, nullptr);
+        ttdumpIndentf(fp, 12, "Dump of LookaheadClassDef follows:");
+        dumpClassDefinitionTableIndent(c->FormatOfLookaheadClassDef, c->LookaheadClassDef, fp, 12);
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; i < c->ChainPosClassSetCnt && c->ChainPosClassSet; ++i)
+            ttdumpIndentf(fp, 16, "ChainPosClassSet[%d] (offset) : %d", (int)i, (int)c->ChainPosClassSet[i]);
+        for (uint32_t i = 0; i < c->ChainPosClassSetCnt && c->pChainPosClassSetTable; ++i) {
+            if (c->pChainPosClassSetTable[i].ChainPosClassRuleCnt != 0) {
+                ttdumpIndentf(fp, 16, "Dump of ChainPosClassSetTable[%d] follows:", (int)i);
+                dumpChainPosClassSetTable(&c->pChainPosClassSetTable[i], fp, 20);
+            } else {
+                ttdumpIndentf(fp, 16, "No ChainPosClassSetTable for ChainPosClassSetTable[%d].", (int)i);
+            }
+        }
+        return 0;
+    }
+    if (pSTS->SubstFormat == 3 && pSTS->pSubTable) {
+        const ChainContextPosFormat3SubTab *c = static_cast<const ChainContextPosFormat3SubTab *>(pSTS->pSubTable);
+        chainCoverages(fp, c->BacktrackGlyphCount, c->CoverageTabBack, c->InputGlyphCount, c->CoverageTabInput,
+                       c->LookaheadGlyphCount, c->CoverageTabLookahead);
+        ttdumpLinef(fp, "        PosCount %d", (int)c->PosCount);
+        for (uint32_t r = 0; r < c->PosCount && c->pPosLookupRecord; ++r) {
+            ttdumpLine(fp, nullptr);
+            ttdumpLinef(fp, "        PosLookupRecord # %d SequenceIndex %d LookupListIndex %d", (int)r,
+                        (int)c->pPosLookupRecord[r].SequenceIndex, (int)c->pPosLookupRecord[r].LookupListIndex);
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// GPOS drivers, VORG
+// ---------------------------------------------------------------------------
+
+int16_t ttdumpGPOSOnly(SfntDataPtr pSfnt, const char *FullName)
+{
+    return ttdumpTable<SfntGposTable>(pSfnt, FullName, "GPOS", 48, SfntExtIntGpos, SfntFreeIntGpos, nullptr,
+                                      [&](FILE *fp, SfntDirEntry *e, SfntGposTable *t) {
+        layoutHeader(fp, e, t, "    *  'GPOS' - Glyph Positioning Table  *",
+                     "    **************************************", false);
+        dumpScriptListTable(&t->ScriLisTab, fp);
+        dumpFeature_and_Lookup_ListTables_GPOS(&t->FeatLisTab, &t->LookLisTab, fp);
+        ttdumpLine(fp, nullptr);
+    });
+}
+
+static void vorgLines(FILE *fp, const SfntVorgTable *v)
+{
+    ttdumpLine(fp, "    VORG Header");
+    ttdumpLine(fp, "    -----------");
+    ttdumpLinef(fp, "    majorVersion %d", (int)v->majorVersion);
+    ttdumpLinef(fp, "    minorVersion %d", (int)v->minorVersion);
+    ttdumpLinef(fp, "    defaultVertOriginY %d", (int)v->defaultVertOriginY);
+    ttdumpLinef(fp, "    numVertOriginYMetrics %d", (int)v->numVertOriginYMetrics);
+    for (uint32_t i = 0; i < v->numVertOriginYMetrics && v->pvertOriginYMetricsArray; ++i)
+        ttdumpLinef(fp, "        #%d GlyphIndex %05d VertOriginY %05d", (int)i,
+                    (int)v->pvertOriginYMetricsArray[i].glyphIndex, (int)v->pvertOriginYMetricsArray[i].vertOriginY);
+}
+
+int16_t ttdumpVORG(SfntDataPtr pSfnt, const char *FullName)
+{
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    SfntDirEntry *e = ttdumpFind(pSfnt, "VORG");
+    if (!e) {
+        ttdumpLine(fp, "    No VORG Table present");
+        return ttdumpClose(fp);
+    }
+    SfntVorgTable *v = nullptr;
+    int16_t st = SfntExtIntVorg(e->ExtTable, &v, e->length);
+    if (TTFailed(st)) {
+        std::fclose(fp);
+        return st;
+    }
+    vorgLines(fp, v);
+    SfntFreeIntVorg(&v);
+    return ttdumpClose(fp);
+}
+
+static const char *gdefClassName(uint16_t c)
+{
+    switch (c) {
+    case 1: return " (Simple glyph)";
+    case 2: return " (Ligature glyph)";
+    case 3: return " (Mark glyph)";
+    case 4: return " (Component glyph)";
+    default: return " (Unknown class)";
+    }
+}
+
+int16_t ttdumpGPOS(SfntDataPtr pSfnt, const char *FullName)
+{
+    SfntDirEntry *e = ttdumpFind(pSfnt, "GPOS");
+    if (!e)
+        return 48;
+    SfntGposTable *t = nullptr;
+    int16_t st = SfntExtIntGpos(e->ExtTable, &t, e->length);
+    if (TTFailed(st))
+        return st;
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp) {
+        SfntFreeIntGpos(&t);
+        return TTDUMP_OPEN_ERR;
+    }
+    layoutHeader(fp, e, t, "    *  'GPOS' - Glyph Positioning Table  *", "    **************************************",
+                 false);
+    dumpScriptListTable(&t->ScriLisTab, fp);
+    dumpFeatureListTable(&t->FeatLisTab, fp);
+    dumpLookupListTableGPOS(&t->LookLisTab, fp);
+    SfntFreeIntGpos(&t);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "    Trying to dump the GDEF Table...");
+    SfntDirEntry *ge = ttdumpFind(pSfnt, "GDEF");
+    if (!ge) {
+        ttdumpLine(fp, "    NO GDEF TABLE PRESENT");
+    } else {
+        SfntGdefTable *g = nullptr;
+        st = SfntExtIntGdef(ge->ExtTable, &g, ge->length);
+        if (TTFailed(st)) {
+            std::fclose(fp);
+            return st;
+        }
+        ttdumpLine(fp, "    **************************************");
+        ttdumpLine(fp, "    *  'GDEF' - Glyph Definition Table   *");
+        ttdumpLine(fp, "    **************************************");
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "    Offset: %8d", (int)ge->offset);
+        ttdumpLinef(fp, "    Length: %8d", (int)ge->length);
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "    Version %x ", (unsigned)g->Version);
+        ttdumpLinef(fp, "    Offset to class definition table %d ", (int)g->GlyphClassDefOff);
+        ttdumpLinef(fp, "    Offset to list of glyphs with attachment %d ", (int)g->AttachListOff);
+        ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets %d ", (int)g->LigCaretListOff);
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "    Offset to class definition table for mark attachments %d ", (int)g->MarkAttachClassDefOff);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "    *********** ClassDefinition Table ********************");
+        ttdumpLine(fp, nullptr);
+        if (g->GlyphClassDefOff == 0) {
+            ttdumpLine(fp, "    Offset is 0, No GlyphClassDefinition Table present");
+        } else {
+            ttdumpLinef(fp, "    Format of the class definition table %d ", (int)g->FormatOfGlyphClassDef);
+            if (g->FormatOfGlyphClassDef == 2 && g->pGlyphClassDef) {
+                const ClassDefFormat2Table *c = static_cast<const ClassDefFormat2Table *>(g->pGlyphClassDef);
+                ttdumpLinef(fp, "    ClassRangeCount %d ", (int)c->ClassRangeCount);
+                ttdumpLine(fp, nullptr);
+                for (uint32_t i = 0; i < c->ClassRangeCount && c->pClassRangeRecord; ++i) {
+                    const ClassRangeRecord &r = c->pClassRangeRecord[i];
+                    ttdumpLinef(fp, "        ClassRange %d Start %d End %d Class %d %s", (int)i, (int)r.Start,
+                                (int)r.End, (int)r.Class, gdefClassName(r.Class));
+                }
+            } else {
+                ttdumpLinef(fp, "Not Yet Implemeted, format  %d ", (int)g->FormatOfGlyphClassDef);
+            }
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "    *********** AttachList ********************");
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, g->AttachListOff == 0 ? "    Offset is 0, No AttachList present"
+                                             : "    Not Yet implemented: AttachList ");
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "    *********** LigatureCaretList ********************");
+        if (g->LigCaretListOff == 0 || !g->pLigCaretListTable) {
+            ttdumpLine(fp, "Offset is 0, No LigCaretList present");
+        } else {
+            ttdumpLinef(fp, "    LigGlyphCount is %d", (int)g->pLigCaretListTable->LigGlyphCount);
+            if (g->pLigCaretListTable->LigGlyphCount != 0)
+                dumpCoverageTable(g->pLigCaretListTable->pCoverageTable, fp);
+        }
+        SfntFreeIntGdef(&g);
+    }
+    ttdumpLine(fp, "    Trying to dump the VORG Table...");
+    SfntDirEntry *ve = ttdumpFind(pSfnt, "VORG");
+    if (!ve) {
+        ttdumpLine(fp, "    No VORG Table present");
+    } else {
+        SfntVorgTable *v = nullptr;
+        st = SfntExtIntVorg(ve->ExtTable, &v, ve->length);
+        if (TTFailed(st)) {
+            std::fclose(fp);
+            return st;
+        }
+        vorgLines(fp, v);
+        SfntFreeIntVorg(&v);
+    }
+    return ttdumpClose(fp);
 }

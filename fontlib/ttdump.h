@@ -111,3 +111,102 @@ int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, in
     release(&t);
     return ttdumpClose(fp);
 }
+
+// The glyph-name list of the layout dumps: 65,536 names of 32 bytes indexed
+// by glyph id, null when not filled. The font's table node fills it before a
+// GDEF, GPOS or GSUB dump and frees it afterwards.
+struct AdobeNames {
+    char PostScriptName[32];
+};
+extern AdobeNames *adobenames;
+enum { TTDUMP_NUM_GLYPHNAMES = 65536 };
+// The name of a glyph in the list; "?" for an id outside it or without a list.
+const char *ttdumpGlyphName(int32_t glyph);
+// b blanks, then the formatted text, then a line end.
+void ttdumpIndentf(FILE *fp, int32_t b, const char *format, ...) __attribute__((format(printf, 3, 4)));
+
+struct ScriptListTable;
+struct ScriptTable;
+struct LangSysTable;
+struct FeatureListTable;
+struct FeatureTable;
+struct FeatureParameters;
+struct CoverageTable;
+struct LookupListTable;
+struct LookupTable;
+struct SubTableStruct;
+struct SequenceTable;
+struct SubClassSetTab;
+struct SubClassRuleTab;
+struct ChainContextSubstFormat2SubTab;
+struct ChainSubClassSetSubTable;
+struct ChainSubClassRuleTable;
+
+// Listings of the layout common tables, into an open dump file (status 0).
+int16_t dumpScriptListTable(const ScriptListTable *pScriLisTab, FILE *fp);
+int16_t dumpScriptTable(const ScriptTable *pScriptTable, FILE *fp);
+int16_t dumpDefaultLangSysTable(const LangSysTable *pLangSysTable, FILE *fp);
+int16_t dumpLangSysTable(const LangSysTable *pLangSysTable, FILE *fp);
+int16_t dumpFeatureListTable(const FeatureListTable *pFeatureListTable, FILE *fp);
+int16_t dumpFeatureTable(const FeatureTable *pFeatureTable, FILE *fp);
+int16_t dumpFeatureParams(uint32_t tag, const FeatureParameters *params, int32_t NumBlanks, FILE *fp);
+void dumpCoverageTable(const CoverageTable *pCoverage, FILE *fp);
+void dumpCoverageTableIndent(const CoverageTable *pCoverage, FILE *fp, int32_t NumBlanks);
+int16_t dumpClassDefinitionTable(uint16_t ClassFormat, const void *pClassDef, FILE *fp);
+int16_t dumpClassDefinitionTableIndent(uint16_t ClassFormat, const void *pClassDef, FILE *fp, int32_t NumBlanks);
+int16_t dumpClassDefTabIndent(const void *pCDT, FILE *fp, int32_t NumBlanks);
+
+// GSUB.
+int16_t ttdumpGSUB(SfntDataPtr pSfnt, const char *FullName);
+int16_t dumpLookupListTableGSUB(const LookupListTable *pLLT, FILE *fp);
+int16_t dumpLookupTableGSUB(const LookupTable *pLT, FILE *fp);
+int16_t dumpSubTableSingle(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpSubTableMultiple(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpSubTableAlternate(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpSubTableLigature(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpContextualSubstitutionSubtable(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpSubTableChainingContext(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpSubTableExtension(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpSequenceTable(const SequenceTable *pst, FILE *fp);
+int16_t dumpSubstClassSetTable(const SubClassSetTab *pSCS, FILE *fp, int32_t NumBlanks);
+int16_t dumpSubstClassRuleTab(const SubClassRuleTab *pSCR, FILE *fp, int32_t NumBlanks);
+int16_t dumpChainContextSubstFormat2SubTab(const ChainContextSubstFormat2SubTab *pCCS, FILE *fp, int32_t NumBlanks);
+int16_t dumpChainSubClassSetSubTable(const ChainSubClassSetSubTable *p, int32_t inum, FILE *fp, int32_t NumBlanks);
+int16_t dumpChainSubClassRuleSubTable(const ChainSubClassRuleTable *p, int32_t inum, FILE *fp, int32_t NumBlanks);
+int16_t dumpFeature_and_Lookup_ListTables_GSUB(const FeatureListTable *pFLT, const LookupListTable *pLLT, FILE *fp);
+int16_t dumpFeature_and_Lookup_Table_GSUB(const FeatureTable *pFT, const LookupListTable *pLLT, FILE *fp);
+int16_t getFeatureTag_GSUB(const FeatureListTable *pFLT, int32_t FeatureRecordNumber, char *tag);
+
+// GPOS.
+struct ValueRecord;
+struct AnchorTable;
+struct DeviceTable;
+struct PosClassSetTable;
+struct PosClassRuleTab;
+struct ChainPosClassSetTable;
+struct ChainPosClassRuleSubTable;
+int16_t ttdumpGPOSOnly(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpGPOS(SfntDataPtr pSfnt, const char *FullName);
+int16_t dumpFeature_and_Lookup_ListTables_GPOS(const FeatureListTable *pFLT, const LookupListTable *pLLT, FILE *fp);
+int16_t dumpFeature_and_Lookup_Table_GPOS(const FeatureTable *pFT, const LookupListTable *pLLT, FILE *fp);
+int16_t dumpLookupListTableGPOS(const LookupListTable *pLLT, FILE *fp);
+int16_t dumpLookupTableGPOS(const LookupTable *pLT, FILE *fp);
+int16_t dumpSingleAdjPosSubTab(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpPairAdjustmentPosSubTab(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpGposSubTableExtension(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpOffsetsLookupListTableGPOS(const LookupListTable *pLLT, FILE *fp);
+int16_t dumpOffsetsLookupTableGPOS(const LookupTable *pLT, int32_t num, FILE *fp);
+void DumpValueRecord(FILE *fp, const char *prefix, uint16_t ValueFormat, const ValueRecord *Value);
+void dumpAnchorTable(const AnchorTable *pA, FILE *fp, int32_t NumBlanks);
+int16_t dumpDeviceTable(const DeviceTable *pDev, FILE *fp, int32_t NumBlanks);
+int16_t dumpGposCursivePosFormat1Subtable(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpMarkToBase(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpMarkToLigature(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpContextualPositioningSubtable(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpPosClassSetTable(const PosClassSetTable *p, FILE *fp, int32_t NumBlanks);
+int16_t dumpPosClassRuleTab(const PosClassRuleTab *p, FILE *fp, int32_t NumBlanks);
+int16_t dumpChainingContextualPositioningSubtable(const SubTableStruct *pSTS, FILE *fp);
+int16_t dumpChainPosClassSetTable(const ChainPosClassSetTable *p, FILE *fp, int32_t NumBlanks);
+int16_t dumpChainPosClassRuleSubTable(const ChainPosClassRuleSubTable *p, FILE *fp, int32_t NumBlanks);
+// VORG: its lines, or "No VORG Table present" (status 0) without the table.
+int16_t ttdumpVORG(SfntDataPtr pSfnt, const char *FullName);

@@ -119,3 +119,49 @@ bool hasLine(const std::string &text, const std::string &line)
 }
 
 } // namespace velmotest
+
+#include "ttdump.h"
+#include "ttpost.h"
+
+namespace velmotest {
+
+void fillGlyphNames(SfntData *font)
+{
+    freeGlyphNames();
+    adobenames = static_cast<AdobeNames *>(std::calloc(TTDUMP_NUM_GLYPHNAMES, sizeof(AdobeNames)));
+    SfntDirEntryPtr e = nullptr;
+    SfntPostTable *post = nullptr;
+    if (font && SfntGetTabPtr(font, tagOf("post"), &e) && SfntExtIntPostSym(e->ExtTable, e->length, &post) == 0 &&
+        post->header.formatType == 0x20000) {
+        const SfntPostNameIndex &n = post->names;
+        for (uint32_t g = 0; g < n.numberOfGlyphs && g < TTDUMP_NUM_GLYPHNAMES; ++g) {
+            const char *name = ttpostNameIndexName(&n, (int32_t)g);
+            if (name && std::strlen(name) < 32)
+                std::snprintf(adobenames[g].PostScriptName, 32, "%s", name);
+        }
+    }
+    SfntFreeIntPostSym(&post);
+    for (int g = 0; g < TTDUMP_NUM_GLYPHNAMES; ++g)
+        if (!adobenames[g].PostScriptName[0])
+            std::snprintf(adobenames[g].PostScriptName, 32, "GID%d", g);
+}
+
+void freeGlyphNames()
+{
+    std::free(adobenames);
+    adobenames = nullptr;
+}
+
+std::string listingText(const std::function<void(FILE *)> &write)
+{
+    static int counter = 0;
+    const std::string file = tempDir() + "/listing" + std::to_string(++counter) + ".txt";
+    FILE *fp = std::fopen(file.c_str(), "w");
+    if (!fp)
+        return "";
+    write(fp);
+    std::fclose(fp);
+    return readFile(file);
+}
+
+} // namespace velmotest

@@ -3,6 +3,8 @@
 // shows under the sanitizers), dump files and lookups in their text.
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,4 +62,13 @@ struct Bytes {
     Bytes &zeros(size_t n) { s.append(n, '\0'); return *this; }
     operator std::string() const { return s; }
 };
+} // namespace velmotest
+
+namespace velmotest {
+// Fills the layout dumps' glyph-name list from the font's 'post' names (names
+// of 32 characters or more, and glyphs without one, as "GID%d"); frees it.
+void fillGlyphNames(SfntData *font);
+void freeGlyphNames();
+// The text a listing writes into a file of its own.
+std::string listingText(const std::function<void(FILE *)> &write);
 } // namespace velmotest
