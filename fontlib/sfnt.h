@@ -111,7 +111,8 @@ void LongAlign(uint32_t *bytes);
 // Pieces shared by the font and collection readers and writers.
 // Reads numTables (already in pHead) directory records at the stream's position
 // and checks every entry against the file size: an entry outside the file or
-// whose length rounded up to 4 overflows gives TT_READ_ERR.
+// whose length rounded up to 4 overflows gives TT_READ_ERR. The entries are
+// then put in tag order (stable), whatever order the file lists them in.
 int16_t SfntReadDirEntries(FILE *fp, SfntDirHeaderPtr pHead, uint64_t fileSize);
 // Reads one font whose offset table starts at the stream's position into a new
 // *ppSfnt (set at once, also on failure). A table with the same tag, offset and

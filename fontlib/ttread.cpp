@@ -1,4 +1,5 @@
 // Reading an sfnt font file into memory, and releasing it.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -80,6 +81,10 @@ int16_t SfntReadDirEntries(FILE *fp, SfntDirHeaderPtr pHead, uint64_t fileSize)
         e.length = c.u32();
     }
     free(raw);
+    // The lookup, the insertion of new tables and the writer work in tag
+    // order; a file may list its tables in any order.
+    std::stable_sort(pHead->SDEntries, pHead->SDEntries + n,
+                     [](const SfntDirEntry &a, const SfntDirEntry &b) { return a.tag < b.tag; });
     return 0;
 }
 

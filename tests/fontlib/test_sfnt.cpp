@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -216,22 +217,33 @@ TEST(Sfnt, ReadingWithoutHeadHheaMaxp)
 
 TEST(Sfnt, DirectoryOrder)
 {
-    // A file not in tag order is read and written in file order.
+    // A file not in tag order is read into tag order and written so.
     std::string p = writeTemp("unsorted.ttf", makeFont({{"maxp", maxpTable(3)},
                                                         {"head", headTable()},
                                                         {"hhea", hheaTable()},
                                                         {"zzzz", "z"},
                                                         {"aaaa", "a"}}));
     SfntDataPtr f = nullptr;
-    // head lies after the greater tag maxp: the lookup does not find it.
-    EXPECT_EQ(SfntRead(&f, p.c_str()), TT_NO_HEAD_ERR);
+    EXPECT_EQ(SfntRead(&f, p.c_str()), 0);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(tagsOf(f), (std::vector<std::string>{"maxp", "head", "hhea", "zzzz", "aaaa"}));
+    EXPECT_EQ(tagsOf(f), (std::vector<std::string>{"aaaa", "head", "hhea", "maxp", "zzzz"}));
+    EXPECT_EQ(f->globals->numGlyphs, 3);
     SfntDirEntryPtr e = nullptr;
     EXPECT_EQ(SfntGetTabPtr(f, tagOf("maxp"), &e), 1);
-    EXPECT_EQ(SfntGetTabPtr(f, tagOf("aaaa"), &e), 0);
-    EXPECT_EQ(e, f->SDHead->SDEntries); // insertion place: before maxp
+    ASSERT_EQ(SfntGetTabPtr(f, tagOf("aaaa"), &e), 1);
+    EXPECT_EQ(e->length, 1u);
+    EXPECT_EQ(e->ExtTable[0], 'a');
+    EXPECT_EQ(SfntGetTabPtr(f, tagOf("abcd"), &e), 0);
+    EXPECT_EQ(e, f->SDHead->SDEntries + 1); // insertion place: after aaaa
+    std::string w = outPath("sorted.ttf");
+    ASSERT_EQ(SfntWrite(f, w.c_str()), 0);
     SfntDispos(&f);
+    RawFont rw;
+    ASSERT_TRUE(parseFont(readFile(w), 0, &rw));
+    std::vector<std::string> written;
+    for (const RawTable &t : rw.tables)
+        written.push_back(tagText(t.tag));
+    EXPECT_EQ(written, (std::vector<std::string>{"aaaa", "head", "hhea", "maxp", "zzzz"}));
 
     // Tag-order insertion.
     SfntDataPtr g = newFont();
@@ -438,6 +450,67 @@ TEST(Sfnt, RealFontsRoundTrip)
         EXPECT_EQ(checksum(b), 0xB1B0AFBAu);
         EXPECT_EQ(runCommand("ots-sanitize '" + out + "' >/dev/null 2>&1"), 0);
     }
+}
+
+// Real fonts and a collection whose directory records are in reverse tag
+// order (as fontTools, FreeType and ots-sanitize accept) read as the
+// originals: every table found, written back in tag order. Before the reader
+// sorted the entries, the lookup stopped at the first greater tag and these
+// gave 7010 (no head).
+TEST(Sfnt, UnsortedDirectoriesOfRealFonts)
+{
+    const std::string tool = std::string(VELMO_TEST_TOOLS) + "/reverse_directory.py";
+    for (const char *name : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
+        SCOPED_TRACE(name);
+        std::string orig = fontPath(name), rev = outPath(std::string("reversed-") + name);
+        ASSERT_EQ(runCommand("python3 '" + tool + "' '" + orig + "' '" + rev + "'"), 0);
+        RawFont rr;
+        ASSERT_TRUE(parseFont(readFile(rev), 0, &rr));
+        ASSERT_GT(rr.tables.size(), 2u);
+        ASSERT_GT(rr.tables[0].tag, rr.tables[1].tag);
+        SfntDataPtr a = nullptr, b = nullptr;
+        ASSERT_EQ(SfntRead(&a, orig.c_str()), 0);
+        ASSERT_EQ(SfntRead(&b, rev.c_str()), 0);
+        EXPECT_EQ(tagsOf(a), tagsOf(b));
+        for (uint32_t i = 0; i < a->SDHead->numTables; ++i) {
+            const SfntDirEntry &ea = a->SDHead->SDEntries[i], &eb = b->SDHead->SDEntries[i];
+            ASSERT_EQ(ea.length, eb.length);
+            EXPECT_EQ(memcmp(ea.ExtTable, eb.ExtTable, ea.length), 0) << tagText(ea.tag);
+        }
+        EXPECT_EQ(a->globals->numGlyphs, b->globals->numGlyphs);
+        std::string wa = outPath("from-sorted.otf"), wb = outPath("from-reversed.otf");
+        ASSERT_EQ(SfntWrite(a, wa.c_str()), 0);
+        ASSERT_EQ(SfntWrite(b, wb.c_str()), 0);
+        SfntDispos(&a);
+        SfntDispos(&b);
+        std::string ba = readFile(wa), bb = readFile(wb);
+        RawFont ra, rb;
+        ASSERT_TRUE(parseFont(ba, 0, &ra));
+        ASSERT_TRUE(parseFont(bb, 0, &rb));
+        ASSERT_EQ(ra.tables.size(), rb.tables.size());
+        for (size_t i = 0; i < ra.tables.size(); ++i) {
+            EXPECT_EQ(ra.tables[i].tag, rb.tables[i].tag);
+            EXPECT_EQ(ra.tables[i].offset, rb.tables[i].offset);
+            if (i > 0)
+                EXPECT_LT(ra.tables[i - 1].tag, ra.tables[i].tag);
+        }
+        EXPECT_EQ(runCommand("ots-sanitize '" + wb + "' >/dev/null 2>&1"), 0);
+    }
+    // A collection with every font's directory reversed.
+    std::string ttc = fontPath("NotoSansCJK-Regular.ttc"), rev = outPath("reversed.ttc");
+    ASSERT_EQ(runCommand("python3 '" + tool + "' '" + ttc + "' '" + rev + "'"), 0);
+    TTCFontPtr t = nullptr;
+    ASSERT_EQ(TTCRead(&t, rev.c_str()), 0);
+    ASSERT_GE(t->ttcheader->DirCount, 2u);
+    for (uint32_t f = 0; f < t->ttcheader->DirCount; ++f) {
+        std::vector<std::string> tags = tagsOf(t->ttcheader->sfntdata[f]);
+        EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end(), [](const std::string &x, const std::string &y) {
+            return tagOf(x) < tagOf(y);
+        }));
+        EXPECT_GT(t->ttcheader->sfntdata[f]->globals->numGlyphs, 1000);
+    }
+    TTCDisposShared(t);
+    TTCDispos(&t);
 }
 
 // Damaged copies of a real font (directory bytes overwritten at random) are

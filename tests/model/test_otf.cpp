@@ -209,6 +209,29 @@ TEST(OTF, SaveUneditedAndUnderNewName)
     }
 }
 
+// A font whose directory is not in tag order opens into its tree (it gave
+// 7010, no head, before the reader sorted the directory) and saves in tag
+// order with the same tables.
+TEST(OTF, UnsortedDirectoryOpensAndSaves)
+{
+    const QString dir = QString::fromStdString(tempDir());
+    const QString path = dir + "/reversed.ttf";
+    ASSERT_EQ(runCommand("python3 '" + std::string(VELMO_TEST_TOOLS) + "/reverse_directory.py' '" +
+                         fontPath("DejaVuSans.ttf") + "' '" + path.toStdString() + "'"),
+              0);
+    const auto original = tables(QString::fromStdString(fontPath("DejaVuSans.ttf")));
+    QZYNffOTF f(path, 0);
+    EXPECT_EQ(f.lastStatus(), 0);
+    ASSERT_NE(f.singleFont(), nullptr);
+    EXPECT_NE(f.findNode("/OTF/head"), nullptr);
+    EXPECT_NE(f.findNode("/OTF/GSUB"), nullptr);
+    EXPECT_EQ(f.findValue("/OTF/TDEntry#0/tag"), "'FFTM'");
+    const QString saved = dir + "/saved.ttf";
+    captureOut([&] { EXPECT_EQ(f.saveAs(saved), 1); });
+    expectSameTablesButHead(original, tables(saved));
+    EXPECT_EQ(runCommand("ots-sanitize '" + saved.toStdString() + "' /dev/null >/dev/null 2>&1"), 0);
+}
+
 TEST(OTF, SaveCollection)
 {
     const QString path = copyFont("NotoSansCJK-Regular.ttc", "cjk.ttc");
