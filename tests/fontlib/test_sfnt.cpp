@@ -491,8 +491,9 @@ TEST(Sfnt, UnsortedDirectoriesOfRealFonts)
         for (size_t i = 0; i < ra.tables.size(); ++i) {
             EXPECT_EQ(ra.tables[i].tag, rb.tables[i].tag);
             EXPECT_EQ(ra.tables[i].offset, rb.tables[i].offset);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(ra.tables[i - 1].tag, ra.tables[i].tag);
+            }
         }
         EXPECT_EQ(runCommand("ots-sanitize '" + wb + "' >/dev/null 2>&1"), 0);
     }
