@@ -13,8 +13,11 @@ namespace {
 
 const size_t kMaxFirstColumn = 999;
 
-int32_t num(const ZEILE *z, int32_t col)
+// Number in column col of a line; 0 for a column the line does not have.
+int32_t num(const ZEILE *z, int64_t col)
 {
+    if (col < 0 || col >= z->num_spalten || !z->spalte[col].str)
+        return 0;
     return (int32_t)strtol(z->spalte[col].str, nullptr, 10);
 }
 
@@ -75,7 +78,10 @@ bool readStroke(Stroke *st, const ZEILE *z)
     if (nc <= 1)
         return false;
     int32_t m = num(z, 1);
-    if (m < 0 || (nc != 2 + 3 * m && nc != 2 + 2 * m))
+    // The expected column counts in 64 bits: a huge count must not wrap to
+    // a small one that the line happens to have.
+    const int64_t withKinds = 2 + 3 * (int64_t)m, pointsOnly = 2 + 2 * (int64_t)m;
+    if (m < 0 || (nc != withKinds && nc != pointsOnly))
         return false;
     st->strokenumber = num(z, 0);
     st->number_digs = m;
@@ -85,7 +91,7 @@ bool readStroke(Stroke *st, const ZEILE *z)
     st->y = static_cast<int16_t *>(calloc(cnt, sizeof(int16_t)));
     if (!st->k || !st->x || !st->y)
         return false;
-    bool three = nc == 2 + 3 * m;
+    bool three = nc == withKinds;
     for (int32_t d = 0; d < m; ++d) {
         if (three) {
             st->k[d] = (int16_t)num(z, 2 + 3 * d);

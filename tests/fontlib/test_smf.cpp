@@ -110,6 +110,11 @@ TEST(Smf, FormatErrors)
     EXPECT_EQ(openstrokesmf(p, fixture("sb2", "10,ten,2\n3,2,5,5,20,20\n").c_str()), 1);   // missing line
     EXPECT_EQ(openstrokesmf(p, fixture("sb3", "10,ten,1\n3,2,5,5,20\n").c_str()), 1);      // column count
     EXPECT_EQ(openstrokesmf(p, fixture("sb4", "10,ten,99999999\n3,1,5,5\n").c_str()), 1); // count
+    // A point count whose 3 * m wraps to 2 in 32 bits on a four-column line:
+    // it crashed the reader (three arrays of m entries read far past the line).
+    EXPECT_EQ(openstrokesmf(p, fixture("sb5", "10,ten,1\n7,1431655766,1,2\n").c_str()), 1);
+    EXPECT_EQ(openstrokesmf(p, fixture("sb6", "10,ten,1\n7,2147483647,1,2\n").c_str()), 1);
+    EXPECT_EQ(openstrokesmf(p, fixture("sb7", "10,ten,1\n7,-2147483648,1,2\n").c_str()), 1);
     freeelementstrokesmf_(&p);
 
     testing::internal::CaptureStderr();
