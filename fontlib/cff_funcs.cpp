@@ -108,11 +108,17 @@ void cb_free(void *, void *ptr)
         free(ptr);
 }
 
+char *cb_refill(void *ctx, long *count);
+
 char *cb_seek(void *ctx, long offset, long *count)
 {
     cffuncCtx *pc = ctxOf(ctx);
     *count = 0;
     long pos = offset + pc->off;
+    // The end of the table is the end of the data (count 0), not an error:
+    // the reader asks block after block until it has what it needs.
+    if (offset == (long)pc->len)
+        return pc->buf;
     if (offset < 0 || pos < pc->off || pos >= (long)pc->off + pc->len) {
         send_message(pc, "[FATAL] cb_seek callback out of data range\n");
         cff_exit(pc, 999);
@@ -121,14 +127,20 @@ char *cb_seek(void *ctx, long offset, long *count)
         send_message(pc, "[FATAL] cb_seek callback found unexpected End of File\n");
         cff_exit(pc, 999);
     }
-    *count = (long)fread(pc->buf, 1, (size_t)pc->lbuf, pc->fp);
-    return pc->buf;
+    return cb_refill(ctx, count);
 }
 
+// The next block at the stream's position, never past the table's end.
 char *cb_refill(void *ctx, long *count)
 {
     cffuncCtx *pc = ctxOf(ctx);
-    *count = (long)fread(pc->buf, 1, (size_t)pc->lbuf, pc->fp);
+    *count = 0;
+    long here = ftell(pc->fp);
+    long end = (long)pc->off + pc->len;
+    if (here < 0 || here >= end)
+        return pc->buf;
+    long n = end - here < (long)pc->lbuf ? end - here : (long)pc->lbuf;
+    *count = (long)fread(pc->buf, 1, (size_t)n, pc->fp);
     return pc->buf;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "cff_funcs.h"
@@ -88,35 +89,29 @@ Be expected(const RecGlyph &g, float *xminOut)
     return be;
 }
 
-} // namespace
-
-TEST(CffFuncs, FreeSerifBeOutlinesMatchTheKit)
+// The kit's own paths of every glyph of a font's 'CFF ' table.
+GlyphRecorder kitGlyphs(const std::string &path)
 {
-    std::string path = fontPath("FreeSerif.otf");
     GlyphRecorder rec;
-    {
-        CffMemStreams s(fontTable(path, "CFF "));
-        cfrCtx r = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
-        abfTopDict *top;
-        ASSERT_EQ(cfrBegFont(r, 0, 0, &top), 0);
-        ASSERT_EQ(cfrIterateGlyphs(r, &rec.cb), 0);
-        cfrEndFont(r);
-        cfrFree(r);
-    }
-    g_messages.clear();
-    cffRecovery jmp;
-    int32_t st = -1;
-    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, &jmp);
-    ASSERT_TRUE(pc);
-    ASSERT_EQ(st, 0);
-    EXPECT_EQ(cff_is_cid(pc), 0);
-    EXPECT_EQ(cff_is_mm(pc), 0);
-    ASSERT_EQ(pc->pCFFF->nGlyphs, rec.glyphs.size());
-    EXPECT_EQ(pc->pCFFF->unitsPerEm, 1000);
+    CffMemStreams s(fontTable(path, "CFF "));
+    cfrCtx r = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
+    abfTopDict *top;
+    EXPECT_EQ(cfrBegFont(r, 0, 0, &top), 0);
+    EXPECT_EQ(cfrIterateGlyphs(r, &rec.cb), 0);
+    cfrEndFont(r);
+    cfrFree(r);
+    return rec;
+}
+
+// Loads every glyph through the glyph functions and compares it with the
+// kit's path (points, width, side bearing, header, name); the number of
+// glyphs that differ, the first few reported.
+int glyphsDifferingFromTheKit(cffuncCtx *pc, const GlyphRecorder &rec)
+{
     int bad = 0;
     for (auto &kv : rec.glyphs) {
         uint32_t g = kv.first;
-        ASSERT_EQ(cff_save_as_bezq_font_tl(pc, g), 0) << g;
+        EXPECT_EQ(cff_save_as_bezq_font_tl(pc, g), 0) << g;
         float xmin;
         Be be = expected(kv.second, &xmin);
         std::string d;
@@ -141,7 +136,42 @@ TEST(CffFuncs, FreeSerifBeOutlinesMatchTheKit)
         if (!d.empty() && ++bad <= 5)
             ADD_FAILURE() << "glyph " << g << ": " << d;
     }
-    EXPECT_EQ(bad, 0);
+    return bad;
+}
+
+std::string python()
+{
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+// A font made by tests/tools/cff_edge_fonts.py (kind and arguments).
+std::string edgeFont(const std::string &name, const std::string &args)
+{
+    static std::string dir = tempDir();
+    std::string out = dir + "/" + name;
+    EXPECT_EQ(runCommand(python() + " '" + std::string(VELMO_TEST_TOOLS) + "/cff_edge_fonts.py' " + args + " '" +
+                         out + "'"),
+              0);
+    return out;
+}
+
+} // namespace
+
+TEST(CffFuncs, FreeSerifBeOutlinesMatchTheKit)
+{
+    std::string path = fontPath("FreeSerif.otf");
+    GlyphRecorder rec = kitGlyphs(path);
+    g_messages.clear();
+    cffRecovery jmp;
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, &jmp);
+    ASSERT_TRUE(pc);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(cff_is_cid(pc), 0);
+    EXPECT_EQ(cff_is_mm(pc), 0);
+    ASSERT_EQ(pc->pCFFF->nGlyphs, rec.glyphs.size());
+    EXPECT_EQ(pc->pCFFF->unitsPerEm, 1000);
+    EXPECT_EQ(glyphsDifferingFromTheKit(pc, rec), 0);
     EXPECT_FALSE(jmp.fired);
 
     // Kinds: a changed kind reloads the loaded glyph in the new form.
@@ -205,8 +235,8 @@ TEST(CffFuncs, NoCffTableAndFatalErrors)
     EXPECT_TRUE(said("[FATAL] bad INDEX offset size"));
     EXPECT_TRUE(said("[FATAL] longjump return caused by a fatal error"));
 
-    // A table directory length that cuts the CFF in half: the kit asks for
-    // data outside the table (999).
+    // A table directory length that cuts the CFF in half: the blocks stop at
+    // the table's end and the kit finds the table truncated (1000).
     std::string cut = file;
     for (uint32_t i = 0; i < font.numTables; i++)
         if (cut.compare(12 + 16 * i, 4, "CFF ") == 0)
@@ -214,12 +244,43 @@ TEST(CffFuncs, NoCffTableAndFatalErrors)
     ASSERT_TRUE(writeFile(dir + "/cut.otf", cut));
     g_messages.clear();
     EXPECT_EQ(cff_ctx_new((dir + "/cut.otf").c_str(), &st, collect, &jmp), nullptr);
-    EXPECT_EQ(st, 999);
-    EXPECT_EQ(jmp.status, 999);
-    EXPECT_TRUE(said("[FATAL] cb_seek callback out of data range"));
+    EXPECT_EQ(st, 1000);
+    EXPECT_EQ(jmp.status, 1000);
+    EXPECT_TRUE(said("[FATAL] data truncated: CharStrings INDEX"));
+    EXPECT_FALSE(said("[FATAL] cb_seek callback"));
     // Without a recovery point the same failure is a status as well.
     EXPECT_EQ(cff_ctx_new((dir + "/cut.otf").c_str(), &st, nullptr, nullptr), nullptr);
-    EXPECT_EQ(st, 999);
+    EXPECT_EQ(st, 1000);
+}
+
+// A subset of FreeSerif whose 'CFF ' table is shorter than the first block
+// the reader asks for and lies near the end of the file: before the blocks
+// stopped at the table's end, the next block's offset lay past the table and
+// every glyph function failed with 999 ("[FATAL] cb_seek callback out of data
+// range").
+TEST(CffFuncs, SmallCffTableNearTheEndOfTheFile)
+{
+    std::string path = edgeFont("subset.otf", "subset '" + fontPath("FreeSerif.otf") + "'");
+    std::string file = readFile(path);
+    RawFont font;
+    ASSERT_TRUE(parseFont(file, 0, &font));
+    const RawTable *cff = font.find("CFF ");
+    ASSERT_TRUE(cff);
+    ASSERT_LT(cff->length, 8192u);
+    ASSERT_LT(file.size() - cff->offset, 8192u);
+    GlyphRecorder rec = kitGlyphs(path);
+    ASSERT_GE(rec.glyphs.size(), 10u);
+    g_messages.clear();
+    cffRecovery jmp;
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, &jmp);
+    ASSERT_TRUE(pc);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(pc->pCFFF->nGlyphs, rec.glyphs.size());
+    EXPECT_EQ(glyphsDifferingFromTheKit(pc, rec), 0);
+    EXPECT_FALSE(jmp.fired);
+    EXPECT_FALSE(said("[FATAL]"));
+    EXPECT_EQ(cff_ctx_delete(pc), 0);
 }
 
 namespace {
