@@ -190,10 +190,16 @@ void addPoint(cffuncCtx *pc, float x, float y, int16_t label)
     pc->zqtot++;
 }
 
+// Nearest 16.16 value, clamped to the Fixed range: a coordinate of 32767.99998
+// is 32768.0 as a float, one past the largest Fixed.
 Fixed toFixed(float v)
 {
     double r = (double)v * 65536.0;
     r = r < 0 ? -std::floor(-r + 0.5) : std::floor(r + 0.5);
+    if (r > 2147483647.0)
+        r = 2147483647.0;
+    if (r < -2147483648.0)
+        r = -2147483648.0;
     return (Fixed)r;
 }
 

@@ -283,6 +283,33 @@ TEST(CffFuncs, SmallCffTableNearTheEndOfTheFile)
     EXPECT_EQ(cff_ctx_delete(pc), 0);
 }
 
+// A contour that starts at x = 32767.99998, the largest 16.16 value, which is
+// 32768.0 as a float. Closing it converted the first point back to 16.16,
+// which overflowed: the closing point came out at -32768, the glyph's left
+// edge too, and every point moved by 32768.
+TEST(CffFuncs, ContourAtTheLargestCoordinateClosesOnItsFirstPoint)
+{
+    std::string path = edgeFont("big.otf", "big");
+    g_messages.clear();
+    cffRecovery jmp;
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, &jmp);
+    ASSERT_TRUE(pc);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(cff_save_as_bezq_font_tl(pc, 1), 0);
+    ASSERT_EQ(pc->zqtot, 4);
+    EXPECT_NEAR(pc->head[9], 32668.0f, 0.01f); // left edge
+    EXPECT_EQ(pc->head[8], 500.0f);
+    const float xs[] = {100, 0, 0, 100}, ys[] = {0, 0, 100, 0};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_NEAR(pc->px[i], xs[i], 0.01f) << i;
+        EXPECT_NEAR(pc->py[i], ys[i], 0.01f) << i;
+    }
+    EXPECT_EQ(pc->pk[3], 13);
+    EXPECT_EQ(glyphsDifferingFromTheKit(pc, kitGlyphs(path)), 0);
+    EXPECT_EQ(cff_ctx_delete(pc), 0);
+}
+
 namespace {
 
 typedef std::vector<std::pair<float, float>> Samples;
