@@ -229,11 +229,23 @@ struct TTCursor {
     }
 
     // Absolute reads that do not move the cursor.
+    uint8_t u8at(uint64_t offset)
+    {
+        if (!inside(offset, 1))
+            return 0;
+        return base[offset];
+    }
     uint16_t u16at(uint64_t offset)
     {
         if (!inside(offset, 2))
             return 0;
         return (uint16_t)char2ToInt16(base + offset);
+    }
+    uint32_t u24at(uint64_t offset)
+    {
+        if (!inside(offset, 3))
+            return 0;
+        return ((uint32_t)base[offset] << 16) | ((uint32_t)base[offset + 1] << 8) | base[offset + 2];
     }
     uint32_t u32at(uint64_t offset)
     {

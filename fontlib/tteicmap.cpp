@@ -53,16 +53,6 @@ uint32_t MaxSubtblLength(uint32_t index, const uint32_t *offsets, uint32_t noffs
     return end - start;
 }
 
-static uint32_t be24(const uint8_t *p)
-{
-    return ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2];
-}
-
-static uint32_t be32(const uint8_t *p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-}
-
 // Body block of n bytes from the cursor, converted to host order in words of
 // `word` bytes (1: unchanged). A trailing part shorter than a word is copied.
 // Records may share a subtable, but thousands of records naming one large
@@ -81,14 +71,15 @@ static int16_t readBody(TTCursor &c, uint32_t n, int word, uint8_t **ppcode, uin
     if (!body)
         return TT_NO_MEM_AVAIL;
     uint32_t i = 0;
+    TTCursor words(src, n);
     if (word == 2) {
         uint16_t *w = reinterpret_cast<uint16_t *>(body);
         for (; i + 2 <= n; i += 2)
-            w[i / 2] = (uint16_t)((src[i] << 8) | src[i + 1]);
+            w[i / 2] = words.u16at(i);
     } else if (word == 4) {
         uint32_t *w = reinterpret_cast<uint32_t *>(body);
         for (; i + 4 <= n; i += 4)
-            w[i / 4] = be32(src + i);
+            w[i / 4] = words.u32at(i);
     }
     memcpy(body + i, src + i, n - i);
     *ppcode = body;
@@ -547,15 +538,15 @@ int16_t CmapSubList12Loop(const SfntCmapSubtbl *psub, void *cntx, CmapCodeGidFun
 
 // Format 14 bodies are the file bytes after the 6-byte header; offsets in the
 // records count from the subtable start.
-static bool uvsTableInside(uint32_t offset, uint32_t itemSize, uint32_t lcode, const uint8_t *body, uint32_t *pcount)
+static bool uvsTableInside(uint32_t offset, uint32_t itemSize, TTCursor &body, uint32_t *pcount)
 {
     if (offset < 6)
         return false;
     uint64_t bo = (uint64_t)offset - 6;
-    if (bo + 4 > lcode)
+    if (bo + 4 > body.len)
         return false;
-    uint32_t cnt = be32(body + bo);
-    if (bo + 4 + (uint64_t)cnt * itemSize > lcode)
+    uint32_t cnt = body.u32at(bo);
+    if (bo + 4 + (uint64_t)cnt * itemSize > body.len)
         return false;
     *pcount = cnt;
     return true;
@@ -569,28 +560,29 @@ int16_t CmapSubList14Loop(const SfntCmapSubtbl *psub, void *cntx, CmapCodeGidFun
     uint32_t lb = psub->lcode;
     if (psub->long_length < 10 || !b || lb < 4)
         return TT_SYNTAX_ERR;
-    uint32_t nrec = be32(b);
+    TTCursor c(b, lb);
+    uint32_t nrec = c.u32at(0);
     if (4 + 11 * (uint64_t)nrec > lb)
         return TT_SYNTAX_ERR;
     // Check every table before handing out anything.
     for (uint32_t r = 0; r < nrec; ++r) {
-        const uint8_t *rec = b + 4 + 11 * r;
-        uint32_t dof = be32(rec + 3), nof = be32(rec + 7), cnt;
-        if (dof && !uvsTableInside(dof, 4, lb, b, &cnt))
+        uint32_t rec = 4 + 11 * r;
+        uint32_t dof = c.u32at(rec + 3), nof = c.u32at(rec + 7), cnt;
+        if (dof && !uvsTableInside(dof, 4, c, &cnt))
             return TT_SYNTAX_ERR;
-        if (nof && !uvsTableInside(nof, 5, lb, b, &cnt))
+        if (nof && !uvsTableInside(nof, 5, c, &cnt))
             return TT_SYNTAX_ERR;
     }
     if (!func)
         return TT_OK;
     WalkLimit lim;
     for (uint32_t r = 0; r < nrec; ++r) {
-        const uint8_t *rec = b + 4 + 11 * r;
-        uint32_t vs = be24(rec), dof = be32(rec + 3), nof = be32(rec + 7), cnt = 0;
-        if (dof && uvsTableInside(dof, 4, lb, b, &cnt)) {
-            const uint8_t *t = b + (dof - 6) + 4;
+        uint32_t rec = 4 + 11 * r;
+        uint32_t vs = c.u24at(rec), dof = c.u32at(rec + 3), nof = c.u32at(rec + 7), cnt = 0;
+        if (dof && uvsTableInside(dof, 4, c, &cnt)) {
+            uint64_t t = (uint64_t)(dof - 6) + 4;
             for (uint32_t k = 0; k < cnt; ++k, t += 4) {
-                uint32_t start = be24(t), add = t[3];
+                uint32_t start = c.u24at(t), add = c.u8at(t + 3);
                 for (uint32_t code = start; code <= start + add; ++code) {
                     if (!lim.more())
                         return TT_SYNTAX_ERR;
@@ -600,12 +592,12 @@ int16_t CmapSubList14Loop(const SfntCmapSubtbl *psub, void *cntx, CmapCodeGidFun
                 }
             }
         }
-        if (nof && uvsTableInside(nof, 5, lb, b, &cnt)) {
-            const uint8_t *t = b + (nof - 6) + 4;
+        if (nof && uvsTableInside(nof, 5, c, &cnt)) {
+            uint64_t t = (uint64_t)(nof - 6) + 4;
             for (uint32_t k = 0; k < cnt; ++k, t += 5) {
                 if (!lim.more())
                     return TT_SYNTAX_ERR;
-                int16_t st = func(cntx, be24(t), vs, (uint32_t)((t[3] << 8) | t[4]));
+                int16_t st = func(cntx, c.u24at(t), vs, c.u16at(t + 3));
                 if (st)
                     return st;
             }
