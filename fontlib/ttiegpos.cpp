@@ -44,15 +44,13 @@ uint32_t putValueRecord(LayoutOut &o, uint32_t pos, uint16_t format, ValueRecord
 uint32_t flushDevices(LayoutOut &o, uint32_t pos, uint32_t s, DeviceFixes &fixes, int16_t *st)
 {
     for (const DeviceFix &f : fixes) {
-        uint16_t off;
-        if (!LayoutOffset(s, pos, &off, st))
-            return pos;
-        o.u16(f.field, off);
-        if (f.store)
-            *f.store = (int16_t)off;
-        pos = IntExtDeviceTable(o, pos, f.dev, st);
+        uint16_t off = 0;
+        pos = LayoutPutChild(o, pos, f.field, s, &off, st,
+                             [&](uint32_t at) { return IntExtDeviceTable(o, at, f.dev, st); });
         if (*st)
             return pos;
+        if (f.store)
+            *f.store = (int16_t)off;
     }
     fixes.clear();
     return pos;
@@ -118,15 +116,26 @@ uint32_t IntExtGposLookupTypePairAdjustment(LayoutOut &o, uint32_t pos, SubTable
         o.u16(s + 6, p->ValueFormat2);
         o.u16(s + 8, n);
         pos = s + 10 + 2u * n;
-        for (uint16_t i = 0; i < n; i++) {
-            if (!LayoutPutOffset(o, s + 10 + 2u * i, s, pos, &p->PairSet[i], st))
-                return pos;
+        for (uint16_t i = 0; i < n && *st == 0; i++) {
             PairSetTable *ps = &p->PairSetTab[i];
             uint16_t nv = ps->PairValueRec ? ps->PairValueCount : 0;
-            pos = o.u16(pos, nv);
-            for (uint16_t k = 0; k < nv; k++)
-                pos = IntExtPairValueRecord(o, pos, p->ValueFormat1, p->ValueFormat2, &ps->PairValueRec[k], fixes);
+            auto pairSet = [&](uint32_t at) {
+                at = o.u16(at, nv);
+                for (uint16_t k = 0; k < nv; k++)
+                    at = IntExtPairValueRecord(o, at, p->ValueFormat1, p->ValueFormat2, &ps->PairValueRec[k], fixes);
+                return at;
+            };
+            // With device tables the value records are complete only when the
+            // devices are written at the end: such PairSets are not shared.
+            if ((p->ValueFormat1 | p->ValueFormat2) & 0x00F0) {
+                LayoutPutOffset(o, s + 10 + 2u * i, s, pos, &p->PairSet[i], st);
+                pos = pairSet(pos);
+            } else {
+                pos = LayoutPutChild(o, pos, s + 10 + 2u * i, s, &p->PairSet[i], st, pairSet);
+            }
         }
+        if (*st)
+            return pos;
         pos = LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
     } else if (pSTS->SubstFormat == 2 && pSTS->pSubTable) {
         PairPositionFormat2Subtable *p = static_cast<PairPositionFormat2Subtable *>(pSTS->pSubTable);
@@ -211,9 +220,8 @@ uint32_t IntExtAnchorTable(LayoutOut &o, uint32_t pos, AnchorTable *pA, int16_t 
 static uint32_t putAnchor(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, AnchorTable *pA,
                           uint16_t *store, int16_t *st)
 {
-    if (!LayoutPutOffset(o, fieldPos, base, pos, store, st))
-        return pos;
-    return IntExtAnchorTable(o, pos, pA, st);
+    return LayoutPutChild(o, pos, fieldPos, base, store, st,
+                          [&](uint32_t at) { return IntExtAnchorTable(o, at, pA, st); });
 }
 
 uint32_t IntExtGposCursivePosFormat1Subtable(LayoutOut &o, uint32_t pos, SubTableStruct *pSTS, int16_t *st)

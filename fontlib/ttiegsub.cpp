@@ -67,9 +67,10 @@ uint32_t IntExtGsubLookupTypeMultiple(LayoutOut &o, uint32_t pos, SubTableStruct
     o.u16(s + 4, n);
     pos = s + 6 + 2u * n;
     for (uint16_t i = 0; i < n; i++) {
-        if (!LayoutPutOffset(o, s + 6 + 2u * i, s, pos, &p->Sequence[i], st))
+        pos = LayoutPutChild(o, pos, s + 6 + 2u * i, s, &p->Sequence[i], st,
+                             [&](uint32_t at) { return IntExtSequenceTable(o, at, &p->pSequenceTable[i]); });
+        if (*st)
             return pos;
-        pos = IntExtSequenceTable(o, pos, &p->pSequenceTable[i]);
     }
     return LayoutPutCoverage(o, pos, s + 2, s, &p->CoverTab, &p->Coverage, st);
 }
@@ -90,9 +91,10 @@ uint32_t IntExtGsubLookupTypeAlternate(LayoutOut &o, uint32_t pos, SubTableStruc
     o.u16(s + 4, n);
     pos = s + 6 + 2u * n;
     for (uint16_t i = 0; i < n; i++) {
-        if (!LayoutPutOffset(o, s + 6 + 2u * i, s, pos, &p->AlternateSetOffs[i], st))
+        pos = LayoutPutChild(o, pos, s + 6 + 2u * i, s, &p->AlternateSetOffs[i], st,
+                             [&](uint32_t at) { return IntExtAlternateSetTable(o, at, &p->AlternateSet[i]); });
+        if (*st)
             return pos;
-        pos = IntExtAlternateSetTable(o, pos, &p->AlternateSet[i]);
     }
     return LayoutPutCoverage(o, pos, s + 2, s, p->CoverageTab, &p->Coverage, st);
 }
@@ -113,9 +115,10 @@ uint32_t IntExtLigatureSet(LayoutOut &o, uint32_t pos, LigatureSetTable *p, int1
     o.u16(s, n);
     pos = s + 2 + 2u * n;
     for (uint16_t k = 0; k < n; k++) {
-        if (!LayoutPutOffset(o, s + 2 + 2u * k, s, pos, &p->LigatureTableOffs[k], st))
+        pos = LayoutPutChild(o, pos, s + 2 + 2u * k, s, &p->LigatureTableOffs[k], st,
+                             [&](uint32_t at) { return IntExtLigatureTable(o, at, &p->Ligature[k]); });
+        if (*st)
             return pos;
-        pos = IntExtLigatureTable(o, pos, &p->Ligature[k]);
     }
     return pos;
 }
@@ -136,9 +139,8 @@ uint32_t IntExtGsubLookupTypeLigature(LayoutOut &o, uint32_t pos, SubTableStruct
     pos = s + 6 + 2u * n;
     for (uint16_t i = 0; i < n; i++) {
         // The model's set offsets keep their values.
-        if (!LayoutPutOffset(o, s + 6 + 2u * i, s, pos, nullptr, st))
-            return pos;
-        pos = IntExtLigatureSet(o, pos, &p->LigatureSet[i], st);
+        pos = LayoutPutChild(o, pos, s + 6 + 2u * i, s, nullptr, st,
+                             [&](uint32_t at) { return IntExtLigatureSet(o, at, &p->LigatureSet[i], st); });
         if (*st)
             return pos;
     }

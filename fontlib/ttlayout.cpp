@@ -3,6 +3,7 @@
 #include "ttlayout.h"
 #include "ttutil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -596,54 +597,26 @@ void ListCoverageTable(const CoverageTable *p)
 
 // ================================================================ writing
 
-bool LayoutOut::reserve(uint64_t end)
+uint32_t LayoutOut::share(uint32_t start, uint32_t end, uint32_t from, uint32_t reach)
 {
-    if (err)
-        return false;
-    if (end <= cap)
-        return true;
-    uint64_t n = cap ? (uint64_t)cap * 2 : 4096;
-    if (n < end)
-        n = end;
-    n = (n + 3) & ~(uint64_t)3;
-    if (n > 0x7FFFFFFCu) {
-        err = TT_NO_MEM_AVAIL;
-        return false;
+    if (bad || end <= start || end > len)
+        return start;
+    std::vector<uint32_t> &at = m_pieces[std::string(reinterpret_cast<const char *>(base) + start, end - start)];
+    // Every remembered piece lies before start: the writes go forward, and a
+    // dropped copy takes what was remembered inside it along.
+    auto it = std::lower_bound(at.begin(), at.end(), from);
+    if (it != at.end() && *it < start && (uint64_t)*it - from <= reach) {
+        uint32_t found = *it;
+        memset(base + start, 0, end - start);
+        while (!m_order.empty() && m_order.back().second >= start) {
+            m_order.back().first->pop_back();
+            m_order.pop_back();
+        }
+        return found;
     }
-    uint8_t *p = static_cast<uint8_t *>(realloc(buf, (size_t)n));
-    if (!p) {
-        err = TT_NO_MEM_AVAIL;
-        return false;
-    }
-    memset(p + cap, 0, (size_t)(n - cap));
-    buf = p;
-    cap = (uint32_t)n;
-    return true;
-}
-
-uint32_t LayoutOut::u16(uint32_t pos, uint16_t v)
-{
-    if (reserve((uint64_t)pos + 2)) {
-        buf[pos] = (uint8_t)(v >> 8);
-        buf[pos + 1] = (uint8_t)v;
-    }
-    return pos + 2;
-}
-
-uint32_t LayoutOut::u24(uint32_t pos, uint32_t v)
-{
-    if (reserve((uint64_t)pos + 3)) {
-        buf[pos] = (uint8_t)(v >> 16);
-        buf[pos + 1] = (uint8_t)(v >> 8);
-        buf[pos + 2] = (uint8_t)v;
-    }
-    return pos + 3;
-}
-
-uint32_t LayoutOut::u32(uint32_t pos, uint32_t v)
-{
-    u16(pos, (uint16_t)(v >> 16));
-    return u16(pos + 2, (uint16_t)v);
+    at.push_back(start);
+    m_order.push_back({&at, start});
+    return start;
 }
 
 bool LayoutOffset(uint32_t base, uint32_t pos, uint16_t *off, int16_t *st)
@@ -682,17 +655,15 @@ uint32_t LayoutPutCoverage(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32
         *st = TT_UNSUPPORTED_FORMAT_ERR;
         return pos;
     }
-    if (!LayoutPutOffset(o, fieldPos, base, pos, store, st))
-        return pos;
-    return IntExtCoverageTable(o, pos, pCT, st);
+    return LayoutPutChild(o, pos, fieldPos, base, store, st,
+                          [&](uint32_t at) { return IntExtCoverageTable(o, at, pCT, st); });
 }
 
 uint32_t LayoutPutClassDef(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, uint16_t format,
                            const void *rec, uint16_t *store, int16_t *st)
 {
-    if (!LayoutPutOffset(o, fieldPos, base, pos, store, st))
-        return pos;
-    return IntExtClassDefTab(o, pos, format, rec, st);
+    return LayoutPutChild(o, pos, fieldPos, base, store, st,
+                          [&](uint32_t at) { return IntExtClassDefTab(o, at, format, rec, st); });
 }
 
 uint32_t LayoutPutCoverages(LayoutOut &o, uint32_t pos, uint32_t s, uint32_t fieldPos, uint16_t n, uint16_t *offs,
@@ -812,6 +783,181 @@ static uint32_t writeLangSys(LayoutOut &o, uint32_t pos, const LangSysTable *p)
     return pos;
 }
 
+// Script table at s: default LangSys offset, records, 16 zero bytes per
+// record, the LangSys tables (identical ones once) and the default one.
+static uint32_t writeScript(LayoutOut &o, uint32_t s, ScriptTable *t, int16_t *st)
+{
+    uint16_t nLang = t->pLangSysRec ? t->LangSysCount : 0;
+    o.u16(s + 2, nLang);
+    uint32_t lp = s + 4 + 22u * nLang;
+    o.reserve(lp);
+    for (uint16_t k = 0; k < nLang && *st == 0; k++) {
+        LangSysRecord *lr = &t->pLangSysRec[k];
+        o.u32(s + 4 + 6u * k, lr->LangSysTag);
+        lp = LayoutPutChild(o, lp, s + 8 + 6u * k, s, &lr->OffToLangSysTable, st,
+                            [&](uint32_t at) { return writeLangSys(o, at, &lr->LanSysTab); });
+    }
+    if (*st)
+        return lp;
+    if (t->OffToDefLangSysTab)
+        return LayoutPutChild(o, lp, s, s, &t->OffToDefLangSysTab, st,
+                              [&](uint32_t at) { return writeLangSys(o, at, &t->DefaultLangSysTable); });
+    o.u16(s, 0);
+    return lp;
+}
+
+// A list of tagged records at at (ScriptList, FeatureList): count, records
+// of tag and offset, then the tables they point to (identical ones once).
+template <typename R, typename W>
+static uint32_t writeTaggedList(LayoutOut &o, uint32_t at, R *recs, uint16_t n, uint32_t R::*tag, uint16_t R::*off,
+                                int16_t *st, W write)
+{
+    n = recs ? n : 0;
+    uint32_t first = o.u16(at, n);
+    uint32_t next = first + 6u * n;
+    o.reserve(next);
+    for (uint16_t i = 0; i < n && *st == 0; i++) {
+        R *r = &recs[i];
+        o.u32(first + 6u * i, r->*tag);
+        next = LayoutPutChild(o, next, first + 6u * i + 4, at, &(r->*off), st,
+                              [&](uint32_t pos) { return write(pos, r); });
+    }
+    return next;
+}
+
+static uint32_t writeScriptList(LayoutOut &o, uint32_t sl, ScriptListTable *pSL, int16_t *st)
+{
+    return writeTaggedList(o, sl, pSL->pScriptRec, pSL->ScriptCount, &ScriptRecord::ScriptTag,
+                           &ScriptRecord::OffToScriptTable, st,
+                           [&](uint32_t pos, ScriptRecord *r) { return writeScript(o, pos, &r->ScriTab, st); });
+}
+
+// Feature table at f: parameters offset, lookup indices, the parameters.
+static uint32_t writeFeature(LayoutOut &o, uint32_t f, const FeatureRecord *r, FeatureTable *t, int16_t *st)
+{
+    uint16_t n = t->pLookupListIndex ? t->LookupCount : 0;
+    uint32_t q = o.u16(f + 2, n);
+    for (uint16_t k = 0; k < n; k++)
+        q = o.u16(q, t->pLookupListIndex[k]);
+    if (!t->FeatureParams) {
+        o.u16(f, 0);
+        return q;
+    }
+    if (!LayoutOffset(f, q, &t->FeatureParams, st))
+        return q;
+    o.u16(f, t->FeatureParams);
+    return IntExtFeatureParams(o, q, r->FeatureTag, &t->Parameters);
+}
+
+static uint32_t writeFeatureList(LayoutOut &o, uint32_t fl, FeatureListTable *pFL, int16_t *st)
+{
+    return writeTaggedList(o, fl, pFL->pFeatureRecord, pFL->FeatureCount, &FeatureRecord::FeatureTag,
+                           &FeatureRecord::OffToFeatureTable, st,
+                           [&](uint32_t pos, FeatureRecord *r) { return writeFeature(o, pos, r, &r->FeatTable, st); });
+}
+
+// The lookup list of a table being written and how.
+struct LookupListWrite {
+    LookupListTable *list;
+    bool extended;
+    uint16_t extType;
+    LayoutSubWriter writer;
+    const char *badExtFormat;
+};
+
+// One subtable of the lookup at P, its offset field at field: in extended
+// mode an extension subtable at E pointing to the data at D, else the data at
+// D itself (at most 0xFFFF after P). A subtable identical to one written
+// before is not written again. Returns the end of the subtable data.
+static uint64_t writeSubtable(LayoutOut &o, const LookupListWrite &w, const LookupTable *lt, SubTableStruct *slot,
+                              uint32_t P, uint32_t field, uint32_t E, uint64_t D, int16_t *st)
+{
+    uint16_t dataType = lt->LookupType;
+    if (lt->LookupType == w.extType) {
+        const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(slot->pSubTable);
+        if (slot->SubstFormat != 1 || !e) {
+            ttMessage(w.badExtFormat, slot->SubstFormat);
+            *st = TT_UNSUPPORTED_FORMAT_ERR;
+            return D;
+        }
+        dataType = e->ExtensionLookupType;
+    }
+    uint32_t start = (uint32_t)D;
+    uint64_t end = w.writer(o, start, lt->LookupType, slot, st);
+    if (*st)
+        return end;
+    if (o.status()) {
+        *st = o.status();
+        return end;
+    }
+    if (end > 0x7FFFFFF0u) {
+        *st = TT_NO_MEM_AVAIL;
+        return end;
+    }
+    uint32_t at = o.share(start, (uint32_t)end, w.extended ? E : P, w.extended ? 0xFFFFFFFFu : 0xFFFFu);
+    if (at != start)
+        end = start;
+    if (w.extended) {
+        o.u16(field, (uint16_t)(E - P));
+        o.u16(E, 1);
+        o.u16(E + 2, dataType);
+        o.u32(E + 4, at - E);
+    } else {
+        uint16_t off;
+        if (LayoutOffset(P, at, &off, st))
+            o.u16(field, off);
+    }
+    return end;
+}
+
+// LookupList at ll: count, lookup offsets, the Lookup tables (each followed
+// by its extension subtables in extended mode), then the subtable data of
+// all lookups from the precomputed start D on. Returns the end of the data.
+static uint64_t writeLookupList(LayoutOut &o, uint32_t ll, const LookupListWrite &w, int16_t *st)
+{
+    LookupListTable *pLL = w.list;
+    uint16_t nLook = pLL->pLookupTable && pLL->OffToLookupTables ? pLL->LookupCount : 0;
+    uint32_t offs = o.u16(ll, nLook);
+    uint32_t lookupStart = offs + 2u * nLook;
+    uint64_t D = lookupStart;
+    for (uint16_t i = 0; i < nLook; i++) {
+        const LookupTable *lt = &pLL->pLookupTable[i];
+        uint16_t ns = lt->pSTS ? lt->SubTableCount : 0;
+        if (!w.extended && lt->LookupType == w.extType) {
+            *st = TT_OFFSET_OVERFLOW_ERR;
+            return D;
+        }
+        D += 6 + 2u * ns + ((lt->LookupFlag & 0x0010) ? 2 : 0) + (w.extended ? 8u * ns : 0);
+    }
+    if (D > 0x7FFFFFF0u) {
+        *st = TT_NO_MEM_AVAIL;
+        return D;
+    }
+    uint32_t P = lookupStart;
+    for (uint16_t i = 0; i < nLook; i++) {
+        LookupTable *lt = &pLL->pLookupTable[i];
+        uint16_t ns = lt->pSTS ? lt->SubTableCount : 0;
+        if (!LayoutOffset(ll, P, &pLL->OffToLookupTables[i], st))
+            return D;
+        o.u16(offs + 2u * i, pLL->OffToLookupTables[i]);
+        o.u16(P, w.extended ? w.extType : lt->LookupType);
+        o.u16(P + 2, lt->LookupFlag);
+        o.u16(P + 4, ns);
+        uint32_t hdr = 6 + 2u * ns;
+        if (lt->LookupFlag & 0x0010) {
+            o.u16(P + hdr, lt->MarkFilteringSet);
+            hdr += 2;
+        }
+        for (uint16_t l = 0; l < ns; l++) {
+            D = writeSubtable(o, w, lt, &lt->pSTS[l], P, P + 6 + 2u * l, P + hdr + 8u * l, D, st);
+            if (*st)
+                return D;
+        }
+        P += hdr + (w.extended ? 8u * ns : 0);
+    }
+    return D;
+}
+
 int16_t LayoutWriteTable(int32_t WriteExtended, SfntLayoutTable *pT, uint8_t **ppTable, uint32_t *pLen,
                          uint16_t extType, LayoutSubWriter writer, const char *badExtFormat)
 {
@@ -822,57 +968,23 @@ int16_t LayoutWriteTable(int32_t WriteExtended, SfntLayoutTable *pT, uint8_t **p
         return TT_NO_MEM_AVAIL;
     }
     int16_t st = 0;
-    const bool extended = WriteExtended == 1;
     // Version 1.1 only with feature variations to carry; otherwise 1.0.
     const bool v11 = (uint32_t)pT->Version == LAYOUT_VERSION_1_1 && pT->pFeatVarTab && pT->FeatVarLength;
     const uint32_t headLen = v11 ? 14 : 10;
     auto done = [&](int16_t status) {
-        *ppTable = o.buf;
+        *ppTable = o.release();
         return status;
     };
 
+    // Header
     o.u32(0, v11 || (uint32_t)pT->Version != LAYOUT_VERSION_1_1 ? (uint32_t)pT->Version : LAYOUT_VERSION_1_0);
     pT->OffToScriptListTab = (uint16_t)headLen;
     o.u16(4, (uint16_t)headLen);
 
     // ScriptList
-    const uint32_t sl = headLen;
-    ScriptListTable *pSL = &pT->ScriLisTab;
-    uint16_t nScripts = pSL->pScriptRec ? pSL->ScriptCount : 0;
-    uint32_t pos = o.u16(sl, nScripts);
-    uint32_t next = pos + 6u * nScripts;
-    for (uint16_t i = 0; i < nScripts; i++) {
-        ScriptRecord *r = &pSL->pScriptRec[i];
-        uint32_t s = next;
-        if (!LayoutOffset(sl, s, &r->OffToScriptTable, &st))
-            return done(st);
-        o.u32(pos, r->ScriptTag);
-        o.u16(pos + 4, r->OffToScriptTable);
-        pos += 6;
-        ScriptTable *t = &r->ScriTab;
-        uint16_t nLang = t->pLangSysRec ? t->LangSysCount : 0;
-        o.u16(s + 2, nLang);
-        uint32_t lp = s + 4 + 22u * nLang;
-        o.reserve(lp);
-        for (uint16_t k = 0; k < nLang; k++) {
-            LangSysRecord *lr = &t->pLangSysRec[k];
-            if (!LayoutOffset(s, lp, &lr->OffToLangSysTable, &st))
-                return done(st);
-            o.u32(s + 4 + 6u * k, lr->LangSysTag);
-            o.u16(s + 8 + 6u * k, lr->OffToLangSysTable);
-            lp = writeLangSys(o, lp, &lr->LanSysTab);
-        }
-        if (t->OffToDefLangSysTab) {
-            if (!LayoutOffset(s, lp, &t->OffToDefLangSysTab, &st))
-                return done(st);
-            o.u16(s, t->OffToDefLangSysTab);
-            lp = writeLangSys(o, lp, &t->DefaultLangSysTable);
-        } else {
-            o.u16(s, 0);
-        }
-        next = lp;
-    }
-    o.reserve(next);
+    uint32_t next = writeScriptList(o, headLen, &pT->ScriLisTab, &st);
+    if (st)
+        return done(st);
 
     // FeatureList
     const uint32_t fl = next;
@@ -880,115 +992,32 @@ int16_t LayoutWriteTable(int32_t WriteExtended, SfntLayoutTable *pT, uint8_t **p
         return done(TT_OFFSET_OVERFLOW_ERR);
     pT->OffToFeatListTab = (uint16_t)fl;
     o.u16(6, (uint16_t)fl);
-    FeatureListTable *pFL = &pT->FeatLisTab;
-    uint16_t nFeat = pFL->pFeatureRecord ? pFL->FeatureCount : 0;
-    pos = o.u16(fl, nFeat);
-    next = pos + 6u * nFeat;
-    for (uint16_t i = 0; i < nFeat; i++) {
-        FeatureRecord *r = &pFL->pFeatureRecord[i];
-        uint32_t f = next;
-        if (!LayoutOffset(fl, f, &r->OffToFeatureTable, &st))
-            return done(st);
-        o.u32(pos, r->FeatureTag);
-        o.u16(pos + 4, r->OffToFeatureTable);
-        pos += 6;
-        FeatureTable *t = &r->FeatTable;
-        uint16_t n = t->pLookupListIndex ? t->LookupCount : 0;
-        uint32_t q = o.u16(f + 2, n);
-        for (uint16_t k = 0; k < n; k++)
-            q = o.u16(q, t->pLookupListIndex[k]);
-        if (t->FeatureParams) {
-            if (!LayoutOffset(f, q, &t->FeatureParams, &st))
-                return done(st);
-            o.u16(f, t->FeatureParams);
-            q = IntExtFeatureParams(o, q, r->FeatureTag, &t->Parameters);
-        } else {
-            o.u16(f, 0);
-        }
-        next = q;
-    }
-    o.reserve(next);
+    next = writeFeatureList(o, fl, &pT->FeatLisTab, &st);
+    if (st)
+        return done(st);
 
-    // LookupList
+    // LookupList and subtables
     const uint32_t ll = next;
     if (ll >= 0x10000)
         return done(TT_OFFSET_OVERFLOW_ERR);
     pT->OffToLookupListTab = (uint16_t)ll;
     o.u16(8, (uint16_t)ll);
-    LookupListTable *pLL = &pT->LookLisTab;
-    uint16_t nLook = pLL->pLookupTable && pLL->OffToLookupTables ? pLL->LookupCount : 0;
-    pos = o.u16(ll, nLook);
-    uint32_t lookupStart = pos + 2u * nLook;
-    uint64_t D = lookupStart;
-    for (uint16_t i = 0; i < nLook; i++) {
-        const LookupTable *lt = &pLL->pLookupTable[i];
-        uint16_t ns = lt->pSTS ? lt->SubTableCount : 0;
-        if (!extended && lt->LookupType == extType)
-            return done(TT_OFFSET_OVERFLOW_ERR);
-        D += 6 + 2u * ns + ((lt->LookupFlag & 0x0010) ? 2 : 0) + (extended ? 8u * ns : 0);
-    }
-    if (D > 0x7FFFFFF0u)
-        return done(TT_NO_MEM_AVAIL);
-    uint32_t P = lookupStart;
-    for (uint16_t i = 0; i < nLook; i++) {
-        LookupTable *lt = &pLL->pLookupTable[i];
-        uint16_t ns = lt->pSTS ? lt->SubTableCount : 0;
-        if (!LayoutOffset(ll, P, &pLL->OffToLookupTables[i], &st))
-            return done(st);
-        o.u16(pos + 2u * i, pLL->OffToLookupTables[i]);
-        o.u16(P, extended ? extType : lt->LookupType);
-        o.u16(P + 2, lt->LookupFlag);
-        o.u16(P + 4, ns);
-        uint32_t hdr = 6 + 2u * ns;
-        if (lt->LookupFlag & 0x0010) {
-            o.u16(P + hdr, lt->MarkFilteringSet);
-            hdr += 2;
-        }
-        for (uint16_t l = 0; l < ns; l++) {
-            SubTableStruct *slot = &lt->pSTS[l];
-            uint16_t dataType = lt->LookupType;
-            if (lt->LookupType == extType) {
-                const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(slot->pSubTable);
-                if (slot->SubstFormat != 1 || !e) {
-                    ttMessage(badExtFormat, slot->SubstFormat);
-                    return done(TT_UNSUPPORTED_FORMAT_ERR);
-                }
-                dataType = e->ExtensionLookupType;
-            }
-            if (extended) {
-                uint32_t E = P + hdr + 8u * l;
-                o.u16(P + 6 + 2u * l, (uint16_t)(E - P));
-                o.u16(E, 1);
-                o.u16(E + 2, dataType);
-                o.u32(E + 4, (uint32_t)(D - E));
-            } else {
-                uint16_t off;
-                if (!LayoutOffset(P, (uint32_t)D, &off, &st))
-                    return done(st);
-                o.u16(P + 6 + 2u * l, off);
-            }
-            D = writer(o, (uint32_t)D, lt->LookupType, slot, &st);
-            if (st)
-                return done(st);
-            if (o.err)
-                return done(o.err);
-            if (D > 0x7FFFFFF0u)
-                return done(TT_NO_MEM_AVAIL);
-        }
-        P += hdr + (extended ? 8u * ns : 0);
-    }
+    const LookupListWrite w = {&pT->LookLisTab, WriteExtended == 1, extType, writer, badExtFormat};
+    uint64_t D = writeLookupList(o, ll, w, &st);
+    if (st)
+        return done(st);
 
+    // FeatureVariations, kept as read
     if (v11) {
         pT->OffToFeatVarTab = (uint32_t)D;
         o.u32(10, pT->OffToFeatVarTab);
-        if (o.reserve(D + pT->FeatVarLength))
-            memcpy(o.buf + D, pT->pFeatVarTab, pT->FeatVarLength);
+        o.bytes((uint32_t)D, pT->pFeatVarTab, pT->FeatVarLength);
         D += pT->FeatVarLength;
     }
     uint64_t len = (D + 3) & ~(uint64_t)3;
     o.reserve(len);
-    if (o.err)
-        return done(o.err);
+    if (o.status())
+        return done(o.status());
     *pLen = (uint32_t)len;
     return done(0);
 }

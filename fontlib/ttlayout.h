@@ -6,13 +6,19 @@
 // Reading: every reader works on a TTCursor whose data begins at the start of
 // the structure read and ends at the end of the table, so no offset can lead
 // outside the table; data that does not fit gives TT_SYNTAX_ERR (7006).
-// Writing: the writers put big-endian words into a LayoutOut buffer that grows
-// as needed; positions are byte offsets from the start of the table.
+// Writing: the writers put big-endian words into a LayoutOut (a growing
+// TTWriter that writes identical pieces once); positions are byte offsets
+// from the start of the table.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "sfnt.h"
 #include "ttcursor.h"
+#include "ttwriter.h"
 
 // ---------------------------------------------------------------- model
 
@@ -261,18 +267,27 @@ void ListCoverageTable(const CoverageTable *pCT);
 
 // ---------------------------------------------------------------- writing
 
-// Output buffer of the layout writers. Writes past the allocated size grow
-// the buffer (zero-filled); when memory runs out the writes are dropped and
-// err is set, which the frame returns.
-struct LayoutOut {
-    uint8_t *buf = nullptr;
-    uint32_t cap = 0;
-    int16_t err = 0;
-    bool reserve(uint64_t end);
-    uint32_t u16(uint32_t pos, uint16_t v);
-    uint32_t u24(uint32_t pos, uint32_t v);
-    uint32_t u32(uint32_t pos, uint32_t v);
-    void set16(uint32_t pos, uint16_t v) { u16(pos, v); }
+// Output of the layout writers: a growing TTWriter (positions are byte
+// offsets from the start of the table; when memory runs out the writes are
+// dropped and status() gives 7002, which the frame returns) that also writes
+// identical pieces once. After a piece (a subtable, coverage, class
+// definition, set, anchor, device table ...) is written at [start, end),
+// share() looks for an identical piece written before within reach of the
+// offset that will point to it; when there is one, the new copy is dropped
+// (zeroed, and what was remembered inside it forgotten) and the earlier
+// position is returned, so the caller continues writing at start. A piece is
+// compared by its bytes, so only pieces whose offsets are relative to
+// themselves (or that are shared only within the table their offsets are
+// relative to) may be shared.
+struct LayoutOut : TTWriter {
+    LayoutOut() { grows = true; }
+    // Position of an identical earlier piece p with from <= p <= from + reach,
+    // else start (then remembered for later pieces).
+    uint32_t share(uint32_t start, uint32_t end, uint32_t from, uint32_t reach = 0xFFFF);
+
+  private:
+    std::unordered_map<std::string, std::vector<uint32_t>> m_pieces; // bytes -> positions, ascending
+    std::vector<std::pair<std::vector<uint32_t> *, uint32_t>> m_order; // pieces in the order remembered
 };
 
 // 16-bit offset from base to pos; sets 7023 when it does not fit.

@@ -237,6 +237,25 @@ int16_t LayoutReadChainCoverage(TTCursor &c, const TTCursor &sub, const LayoutCh
 bool LayoutPutOffset(LayoutOut &o, uint32_t fieldPos, uint32_t base, uint32_t target, uint16_t *store,
                      int16_t *st);
 uint32_t LayoutPutWords(LayoutOut &o, uint32_t pos, const uint16_t *a, uint32_t n);
+
+// A piece linked by a 16-bit offset: write(pos) writes it at pos and returns
+// the position after it; an identical piece written before within reach of
+// base takes its place (LayoutOut::share). The offset field at fieldPos
+// (relative to base) then points to it, the offset also stored in *store
+// when given (7023 when it does not fit). Returns where writing goes on.
+template <typename W>
+uint32_t LayoutPutChild(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, uint16_t *store, int16_t *st,
+                        W write)
+{
+    uint32_t end = write(pos);
+    if (*st)
+        return end;
+    uint32_t at = o.share(pos, end, base);
+    if (at != pos)
+        end = pos;
+    LayoutPutOffset(o, fieldPos, base, at, store, st);
+    return end;
+}
 // Coverage at pos for the offset field at fieldPos of the subtable at base
 // (7022 for a missing coverage).
 uint32_t LayoutPutCoverage(LayoutOut &o, uint32_t pos, uint32_t fieldPos, uint32_t base, const CoverageTable *pCT,
@@ -299,13 +318,9 @@ uint32_t LayoutPutRuleSet(LayoutOut &o, uint32_t pos, uint16_t count, uint16_t *
     uint16_t n = offs && rules ? count : 0;
     o.u16(s, n);
     pos = s + 2 + 2u * n;
-    for (uint16_t k = 0; k < n; k++) {
-        if (!LayoutPutOffset(o, s + 2 + 2u * k, s, pos, &offs[k], st))
-            return pos;
-        pos = writeRule(o, pos, &rules[k], st);
-        if (*st)
-            return pos;
-    }
+    for (uint16_t k = 0; k < n && *st == 0; k++)
+        pos = LayoutPutChild(o, pos, s + 2 + 2u * k, s, &offs[k], st,
+                             [&](uint32_t at) { return writeRule(o, at, &rules[k], st); });
     return pos;
 }
 
@@ -320,9 +335,8 @@ uint32_t LayoutPutSets(LayoutOut &o, uint32_t pos, uint32_t s, uint32_t fieldPos
             o.u16(fieldPos + 2u * i, 0);
             continue;
         }
-        if (!LayoutPutOffset(o, fieldPos + 2u * i, s, pos, &offs[i], st))
-            return pos;
-        pos = writeSet(o, pos, &sets[i], st);
+        pos = LayoutPutChild(o, pos, fieldPos + 2u * i, s, &offs[i], st,
+                             [&](uint32_t at) { return writeSet(o, at, &sets[i], st); });
     }
     return pos;
 }

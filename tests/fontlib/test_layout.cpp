@@ -156,17 +156,29 @@ TEST(Layout, ScriptListLayout)
     std::string out;
     ASSERT_EQ(writeGsub(0, t, &out), 0);
     // Script 1 at 2 + 12 = 14 from the list: 4 + 18 record bytes, 48 zero bytes,
-    // three LangSys tables and the default after them.
+    // then the LangSys tables; the four are alike, so one table serves the
+    // three records and the default.
     EXPECT_EQ(w16(out, 10 + 6), 14);
     uint32_t s = 10 + 14;
     EXPECT_EQ(w16(out, s + 2), 3);
-    EXPECT_EQ(w16(out, s + 4 + 4), 4 + 66);
     EXPECT_EQ(out.substr(s + 22, 48), std::string(48, '\0'));
-    EXPECT_EQ(w16(out, s), 4 + 66 + 30);
+    for (int k = 0; k < 3; k++)
+        EXPECT_EQ(w16(out, s + 8 + 6 * k), 4 + 66);
+    EXPECT_EQ(w16(out, s), 4 + 66);
+    EXPECT_EQ(out.substr(s + 70, 10), lang);
     // Script 2 right after: 4 bytes, then the FeatureList.
     uint32_t s2w = w16(out, 10 + 12);
-    EXPECT_EQ(s2w, 14u + 4 + 66 + 40);
+    EXPECT_EQ(s2w, 14u + 4 + 66 + 10);
     EXPECT_EQ(w16(out, 6), 10 + s2w + 4);
+    // LangSys tables that differ follow one another.
+    t->ScriLisTab.pScriptRec[0].ScriTab.pLangSysRec[1].LanSysTab.ReqFeatureIndex = 3;
+    t->ScriLisTab.pScriptRec[0].ScriTab.DefaultLangSysTable.ReqFeatureIndex = 4;
+    ASSERT_EQ(writeGsub(0, t, &out), 0);
+    EXPECT_EQ(w16(out, s + 8), 4 + 66);
+    EXPECT_EQ(w16(out, s + 14), 4 + 76);
+    EXPECT_EQ(w16(out, s + 20), 4 + 66);
+    EXPECT_EQ(w16(out, s), 4 + 86);
+    EXPECT_EQ(w16(out, 10 + 12), 14u + 4 + 66 + 30);
     SfntFreeIntGsub(&t);
 
     // A zero default offset writes no default table even with values held;
@@ -270,7 +282,7 @@ TEST(Layout, CoverageQueriesAndErrors)
     int16_t st = 0;
     EXPECT_EQ(IntExtCoverageTable(o, 0, &c3, &st), 0u);
     EXPECT_EQ(st, TT_UNSUPPORTED_FORMAT_ERR);
-    free(o.buf);
+    free(o.base);
     EXPECT_EQ(freeCoverageTable(&c3), 0);
 
     // A coverage whose glyph count runs past its bytes.
@@ -290,12 +302,12 @@ TEST(Layout, ClassDefinitionWriterChecksTheFormat)
     int16_t st = -1;
     EXPECT_EQ(IntExtClassDefTab(o, 0, 2, cd, &st), 10u);
     EXPECT_EQ(st, 0);
-    EXPECT_EQ(velmotest::bytes(o.buf, 10), std::string((const char *)h.p, 10));
+    EXPECT_EQ(velmotest::bytes(o.base, 10), std::string((const char *)h.p, 10));
     IntExtClassDefTab(o, 0, 1, cd, &st);
     EXPECT_EQ(st, 1) << "asked format differs from the record's";
     EXPECT_EQ(IntExtClassDefTab(o, 0, 0, nullptr, &st), 0u);
     EXPECT_EQ(st, TT_UNSUPPORTED_FORMAT_ERR) << "no class definition to write";
-    free(o.buf);
+    free(o.base);
     freeClassDefRecord(&cd, 2);
     EXPECT_EQ(cd, nullptr);
     // An unknown format keeps no record.
@@ -323,7 +335,7 @@ TEST(Layout, DeviceTables)
     LayoutOut o;
     EXPECT_EQ(IntExtDeviceTable(o, 0, &d, &st), 10u);
     EXPECT_EQ(st, 0);
-    EXPECT_EQ(velmotest::bytes(o.buf, 10), h.p ? std::string((const char *)h.p, 10) : "");
+    EXPECT_EQ(velmotest::bytes(o.base, 10), h.p ? std::string((const char *)h.p, 10) : "");
     freeDeviceTable(&d);
 
     DeviceTable v = {};
@@ -332,7 +344,7 @@ TEST(Layout, DeviceTables)
     EXPECT_EQ(v.DeltaValue, nullptr);
     EXPECT_EQ(IntExtDeviceTable(o, 0, &v, &st), 6u);
     EXPECT_EQ(st, TT_SYNTAX_ERR);
-    free(o.buf);
+    free(o.base);
 }
 
 TEST(Layout, ExtensionLookupsNeedExtendedMode)
@@ -490,12 +502,12 @@ TEST(Layout, AnchorsOfFormatThree)
     int16_t st = -1;
     EXPECT_EQ(IntExtAnchorTable(o, 0, &e, &st), 10u);
     EXPECT_EQ(st, 0);
-    EXPECT_EQ(velmotest::bytes(o.buf, 10), BE().u16(3).u16(0xFFFB).u16(0).u16(0).u16(0).s);
+    EXPECT_EQ(velmotest::bytes(o.base, 10), BE().u16(3).u16(0xFFFB).u16(0).u16(0).u16(0).s);
     // An unknown anchor format: six bytes of format 1 and 7022.
     e.AnchorFormat = 4;
     EXPECT_EQ(IntExtAnchorTable(o, 0, &e, &st), 6u);
     EXPECT_EQ(st, TT_UNSUPPORTED_FORMAT_ERR);
-    free(o.buf);
+    free(o.base);
 }
 
 TEST(Layout, ValueRecordDeviceTablesAreWrittenNotCopied)

@@ -4,7 +4,9 @@
 // with the new table passes ots-sanitize.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -215,6 +217,146 @@ TEST(LayoutFontsResolved, NotoGsubAfterResolvingExtensions)
     EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + path + "' 0 '" + file +
                                     "' 0 GSUB"),
               0);
+}
+
+// A GPOS whose pair adjustment subtable of format 1 shares one PairSet among
+// its 300 (made with fontTools' feaLib by tests/tools/pairpos_font.py; about
+// 1 KB stored) is written plain with the PairSet once, decodes in fontTools
+// to the same pairs and passes ots-sanitize. Before identical pieces were
+// written once, every PairSet was written out, the subtable passed 64 KB of
+// 16-bit offsets and the write gave 7023 in both modes.
+TEST(LayoutFontsShared, PairSetsWrittenOnce)
+{
+    std::string dir = velmotest::tempDir();
+    std::string fixture = dir + "/pairpos.ttf";
+    ASSERT_EQ(velmotest::runCommand(python() + " '" + toolPath("pairpos_font.py") + "' '" +
+                                    velmotest::fontPath("DejaVuSans.ttf") + "' '" + fixture + "'"),
+              0);
+    std::map<std::string, std::string> tables = velmotest::fontTables(fixture, 0);
+    const std::string orig = tables["GPOS"];
+    ASSERT_GT(orig.size(), 500u);
+    ASSERT_LT(orig.size(), 2000u);
+    SfntLayoutTable *t = nullptr;
+    ASSERT_EQ(readTable("GPOS", orig, &t), 0);
+    ASSERT_EQ(t->LookLisTab.LookupCount, 1);
+    const SubTableStruct &slot = t->LookLisTab.pLookupTable[0].pSTS[0];
+    ASSERT_EQ(slot.SubstFormat, 1);
+    const PairPositionFormat1Subtable *pp = static_cast<const PairPositionFormat1Subtable *>(slot.pSubTable);
+    ASSERT_EQ(pp->PairSetCount, 300);
+    EXPECT_EQ(pp->PairSetTab[299].PairValueCount, 120);
+    std::string out, ext;
+    ASSERT_EQ(writeTable("GPOS", 0, t, &out), 0);
+    EXPECT_LE(out.size(), orig.size() + 64);
+    ASSERT_EQ(writeTable("GPOS", 1, t, &ext), 0);
+    EXPECT_LE(ext.size(), orig.size() + 64);
+    // Every PairSet offset names the one PairSet.
+    for (uint16_t i = 1; i < 300; i++)
+        EXPECT_EQ(pp->PairSet[i], pp->PairSet[0]);
+    freeTable("GPOS", &t);
+    for (const std::string *bytes : {&out, &ext}) {
+        tables["GPOS"] = *bytes;
+        std::vector<std::pair<std::string, std::string>> list(tables.begin(), tables.end());
+        std::string file = dir + "/written.ttf";
+        ASSERT_TRUE(velmotest::writeFile(file, velmotest::makeFont(list, 0x00010000u)));
+        EXPECT_EQ(velmotest::runCommand(python() + " '" + toolPath("layout_compare.py") + "' '" + fixture + "' 0 '" +
+                                        file + "' 0 GPOS"),
+                  0);
+        EXPECT_EQ(velmotest::runCommand("ots-sanitize '" + file + "' '" + dir + "/clean.ttf' > '" + dir +
+                                        "/ots.log' 2>&1"),
+                  0)
+            << velmotest::readFile(dir + "/ots.log");
+    }
+}
+
+// Whether a lookup list holds extension lookups (the stored table then does
+// not fit 16-bit offsets, or its maker chose not to rely on them).
+bool hasExtensions(const std::string &tag, const SfntLayoutTable *t)
+{
+    uint16_t ext = tag == "GSUB" ? (uint16_t)GSUB_LOOKUP_TYPE_EXTENSION : (uint16_t)GPOS_LOOKUP_TYPE_EXTENSION;
+    for (uint16_t i = 0; i < t->LookLisTab.LookupCount; i++)
+        if (t->LookLisTab.pLookupTable[i].LookupType == ext)
+            return true;
+    return false;
+}
+
+std::vector<std::string> filesIn(const std::string &dir)
+{
+    std::vector<std::string> v;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                v.push_back(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Every GSUB and GPOS of every installed font is written back plain when the
+// stored table has no extension lookups (else with them), and is not larger
+// than the stored table by more than a few percent (besides the zero bytes
+// after the language system records): identical subtables,
+// PairSets, coverages, class definitions, anchors and device tables are
+// written once.
+TEST(LayoutFontsAll, WrittenBackNotLargerThanStored)
+{
+    std::vector<std::string> files;
+    for (const char *dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/freefont",
+                            "/usr/share/fonts/opentype/noto"}) {
+        std::vector<std::string> f = filesIn(dir);
+        files.insert(files.end(), f.begin(), f.end());
+    }
+    ASSERT_GE(files.size(), 30u);
+    int tablesDone = 0;
+    for (const std::string &path : files) {
+        std::string bytes = velmotest::readFile(path);
+        std::vector<velmotest::RawFont> fonts;
+        uint32_t version = 0;
+        if (bytes.compare(0, 4, "ttcf") == 0) {
+            ASSERT_TRUE(velmotest::parseCollection(bytes, &version, &fonts)) << path;
+        } else {
+            fonts.resize(1);
+            ASSERT_TRUE(velmotest::parseFont(bytes, 0, &fonts[0])) << path;
+        }
+        for (size_t n = 0; n < fonts.size(); n++) {
+            for (const char *tag : {"GSUB", "GPOS"}) {
+                const velmotest::RawTable *rt = fonts[n].find(tag);
+                if (!rt)
+                    continue;
+                SCOPED_TRACE(path + " #" + std::to_string(n) + " " + tag);
+                SfntLayoutTable *t = nullptr;
+                ASSERT_EQ(readTable(tag, rt->bytes, &t), 0);
+                std::string out;
+                int16_t st = writeTable(tag, 0, t, &out);
+                if (st == TT_UNSUPPORTED_FORMAT_ERR) {
+                    dropUnwritable(tag, t);
+                    st = writeTable(tag, 0, t, &out);
+                }
+                bool ext = hasExtensions(tag, t);
+                // The writer leaves 16 zero bytes after the records of each
+                // language system of a script.
+                size_t gap = 0;
+                for (uint16_t i = 0; i < t->ScriLisTab.ScriptCount; i++)
+                    gap += 16u * t->ScriLisTab.pScriptRec[i].ScriTab.LangSysCount;
+                if (ext)
+                    EXPECT_EQ(st, TT_OFFSET_OVERFLOW_ERR);
+                else
+                    EXPECT_EQ(st, 0);
+                if (ext || st)
+                    st = writeTable(tag, 1, t, &out);
+                EXPECT_EQ(st, 0);
+                freeTable(tag, &t);
+                if (st)
+                    continue;
+                tablesDone++;
+                EXPECT_LE(out.size(), rt->bytes.size() + rt->bytes.size() / 25 + gap + 16)
+                    << "stored " << rt->bytes.size() << " written " << out.size();
+                printf("%s #%zu %s stored %zu written %zu%s\n", path.c_str(), n, tag, rt->bytes.size(), out.size(),
+                       ext ? " extended" : "");
+            }
+        }
+    }
+    EXPECT_GT(tablesDone, 60);
 }
 
 } // namespace
