@@ -9,6 +9,7 @@
 #include "ttindexarray.h"
 #include "ttsub.h"
 #include "ttutil.h"
+#include "ttwriter.h"
 #include "zynmalloc.h"
 
 // ---------------------------------------------------------------------------
@@ -35,27 +36,6 @@ void CmapSetSubtblLengthAndLanguage(SfntCmapSubtbl *psub, uint32_t len, uint32_t
     }
 }
 
-static void put16(uint8_t *p, uint32_t v)
-{
-    p[0] = (uint8_t)(v >> 8);
-    p[1] = (uint8_t)v;
-}
-
-static void put24(uint8_t *p, uint32_t v)
-{
-    p[0] = (uint8_t)(v >> 16);
-    p[1] = (uint8_t)(v >> 8);
-    p[2] = (uint8_t)v;
-}
-
-static void put32(uint8_t *p, uint32_t v)
-{
-    p[0] = (uint8_t)(v >> 24);
-    p[1] = (uint8_t)(v >> 16);
-    p[2] = (uint8_t)(v >> 8);
-    p[3] = (uint8_t)v;
-}
-
 int16_t SfntIntExtCmapRaw(const SfntCmapTable *pcmaps, uint8_t **ppcmap, uint32_t *plen)
 {
     if (!pcmaps || !ppcmap || !plen)
@@ -77,45 +57,45 @@ int16_t SfntIntExtCmapRaw(const SfntCmapTable *pcmaps, uint8_t **ppcmap, uint32_
     if (total > 0xFFFFFFF0u)
         return TT_SYNTAX_ERR;
     uint32_t len = (uint32_t)total;
-    uint8_t *out = static_cast<uint8_t *>(zynmalloc((len + 3) & ~3u));
-    if (!out)
+    uint8_t *out = nullptr;
+    if (ttNewTable(len, &out))
         return TT_NO_MEM_AVAIL;
-    put16(out, 0);
-    put16(out + 2, n);
+    TTWriter w(out, len);
+    w.u16(0, 0);
+    w.u16(2, (uint16_t)n);
     uint32_t off = 4 + 8 * n;
     for (uint32_t i = 0; i < n; ++i) {
         const SfntCmapSubtbl &s = pcmaps->pSubTables[i];
-        uint8_t *rec = out + 4 + 8 * i;
-        put16(rec, s.platID);
-        put16(rec + 2, s.encoID);
-        put32(rec + 4, off);
-        uint8_t *p = out + off;
-        put16(p, s.format);
+        uint32_t rec = 4 + 8 * i;
+        w.u16(rec, s.platID);
+        w.u16(rec + 2, s.encoID);
+        w.u32(rec + 4, off);
+        w.u16(off, s.format);
         if (hasShortLength(s.format)) {
-            put16(p + 2, s.long_length);
-            put16(p + 4, s.long_language);
+            w.u16(off + 2, (uint16_t)s.long_length);
+            w.u16(off + 4, (uint16_t)s.long_language);
         } else if (s.format == 8 || s.format == 10 || s.format == 12) {
-            put16(p + 2, 0);
-            put32(p + 4, s.long_length);
-            put32(p + 8, s.long_language);
+            w.u16(off + 2, 0);
+            w.u32(off + 4, s.long_length);
+            w.u32(off + 8, s.long_language);
         } else if (s.format == 14) {
-            put32(p + 2, s.long_length);
+            w.u32(off + 2, s.long_length);
         }
         uint32_t hb = SfntCmapSubtabHeadBytes(s.format);
         uint32_t nb = s.long_length - hb;
-        uint8_t *dst = p + hb;
+        uint32_t dst = off + hb;
         uint32_t k = 0;
         if (s.format == 2 || s.format == 4 || s.format == 6) {
-            const uint16_t *w = reinterpret_cast<const uint16_t *>(s.pcode);
+            const uint16_t *words = reinterpret_cast<const uint16_t *>(s.pcode);
             for (; k + 2 <= nb; k += 2)
-                put16(dst + k, w[k / 2]);
+                w.u16(dst + k, words[k / 2]);
         } else if (s.format == 12) {
-            const uint32_t *w = reinterpret_cast<const uint32_t *>(s.pcode);
+            const uint32_t *words = reinterpret_cast<const uint32_t *>(s.pcode);
             for (; k + 4 <= nb; k += 4)
-                put32(dst + k, w[k / 4]);
+                w.u32(dst + k, words[k / 4]);
         }
         if (nb > k)
-            memcpy(dst + k, s.pcode + k, nb - k);
+            w.bytes(dst + k, s.pcode + k, nb - k);
         off += s.long_length;
     }
     *ppcmap = out;
@@ -640,11 +620,18 @@ struct Cmap14Build {
 };
 } // namespace
 
-static uint8_t *cmap14Slot(Cmap14Build *b, uint32_t rec, uint32_t itemSize, uint32_t headSize)
+// The table being measured out, for writing at record offsets.
+static TTWriter cmap14Out(Cmap14Build *b)
+{
+    return TTWriter(ttsub_data(b->pdir, UINT32_MAX), ttsub_total(b->pdir));
+}
+
+// Position of the next item of record rec.
+static uint32_t cmap14Slot(Cmap14Build *b, uint32_t rec, uint32_t itemSize, uint32_t headSize)
 {
     ttsub_next(b->pdir, rec);
     uint32_t k = ttsub_index(b->pdir, rec);
-    return ttsub_data(b->pdir, UINT32_MAX) + ttsub_offset(b->pdir, rec) + headSize + itemSize * k;
+    return ttsub_offset(b->pdir, rec) + headSize + itemSize * k;
 }
 
 int16_t cmap14VSRSubFunc(void *cntx, uint32_t varsel)
@@ -655,19 +642,19 @@ int16_t cmap14VSRSubFunc(void *cntx, uint32_t varsel)
         ttsub_next(b->pdir, 1);
         return ttsub_status(b->pdir);
     }
-    uint8_t *p = cmap14Slot(b, 1, 11, 0);
+    uint32_t p = cmap14Slot(b, 1, 11, 0);
     uint32_t i = ttsub_index(b->pdir, 1);
     uint32_t drec = 2 + 2 * i, nrec = 3 + 2 * i;
     uint32_t dlen = ttsub_length(b->pdir, drec), nlen = ttsub_length(b->pdir, nrec);
-    uint8_t *data = ttsub_data(b->pdir, UINT32_MAX);
-    put24(p, varsel);
-    put32(p + 3, dlen ? ttsub_offset(b->pdir, drec) + 6 : 0);
-    put32(p + 7, nlen ? ttsub_offset(b->pdir, nrec) + 6 : 0);
+    TTWriter w = cmap14Out(b);
+    w.u24(p, varsel);
+    w.u32(p + 3, dlen ? ttsub_offset(b->pdir, drec) + 6 : 0);
+    w.u32(p + 7, nlen ? ttsub_offset(b->pdir, nrec) + 6 : 0);
     if (dlen)
-        put32(data + ttsub_offset(b->pdir, drec), (dlen - 4) / 4);
+        w.u32(ttsub_offset(b->pdir, drec), (dlen - 4) / 4);
     if (nlen)
-        put32(data + ttsub_offset(b->pdir, nrec), (nlen - 4) / 5);
-    return ttsub_status(b->pdir);
+        w.u32(ttsub_offset(b->pdir, nrec), (nlen - 4) / 5);
+    return w.ok() ? ttsub_status(b->pdir) : (int16_t)TT_SYNTAX_ERR;
 }
 
 int16_t cmap14DVSSubFunc(void *cntx, uint32_t firstcode, uint32_t addcount)
@@ -681,10 +668,11 @@ int16_t cmap14DVSSubFunc(void *cntx, uint32_t firstcode, uint32_t addcount)
         ttsub_next(b->pdir, rec);
         return ttsub_status(b->pdir);
     }
-    uint8_t *p = cmap14Slot(b, rec, 4, 4);
-    put24(p, firstcode);
-    p[3] = (uint8_t)addcount;
-    return ttsub_status(b->pdir);
+    uint32_t p = cmap14Slot(b, rec, 4, 4);
+    TTWriter w = cmap14Out(b);
+    w.u24(p, firstcode);
+    w.u8(p + 3, (uint8_t)addcount);
+    return w.ok() ? ttsub_status(b->pdir) : (int16_t)TT_SYNTAX_ERR;
 }
 
 int16_t cmap14NVSSubFunc(void *cntx, uint32_t code, uint32_t gid)
@@ -698,10 +686,11 @@ int16_t cmap14NVSSubFunc(void *cntx, uint32_t code, uint32_t gid)
         ttsub_next(b->pdir, rec);
         return ttsub_status(b->pdir);
     }
-    uint8_t *p = cmap14Slot(b, rec, 5, 4);
-    put24(p, code);
-    put16(p + 3, gid);
-    return ttsub_status(b->pdir);
+    uint32_t p = cmap14Slot(b, rec, 5, 4);
+    TTWriter w = cmap14Out(b);
+    w.u24(p, code);
+    w.u16(p + 3, (uint16_t)gid);
+    return w.ok() ? ttsub_status(b->pdir) : (int16_t)TT_SYNTAX_ERR;
 }
 
 int16_t codeListMakeCmap14(const CodeGID *pcgl, uint32_t numcgl, uint8_t **ppcode, uint32_t *plcode)
@@ -724,7 +713,7 @@ int16_t codeListMakeCmap14(const CodeGID *pcgl, uint32_t numcgl, uint8_t **ppcod
         uint8_t *data = ttsub_data(b.pdir, UINT32_MAX);
         memset(data, 0, ttsub_total(b.pdir));
         ttsub_reset(b.pdir);
-        put32(data + ttsub_offset(b.pdir, 0), ttsub_length(b.pdir, 1) / 11);
+        cmap14Out(&b).u32(ttsub_offset(b.pdir, 0), ttsub_length(b.pdir, 1) / 11);
         b.write = true;
         st = codeListVarSelRecLoop(pcgl, numcgl, &b, cmap14VSRSubFunc, cmap14DVSSubFunc, cmap14NVSSubFunc);
     }

@@ -97,8 +97,10 @@ struct TTWriter {
 
     bool need(uint64_t n)
     {
-        if (bad || pos > len)
-            return bad = true, false;
+        if (bad || pos > len) {
+            bad = true;
+            return false;
+        }
         return reserve((uint64_t)pos + n);
     }
     bool seek(uint64_t p)
@@ -123,6 +125,12 @@ struct TTWriter {
 
     // Writes at a position (the cursor stays); each returns the position
     // after the field, also when the write failed.
+    uint32_t u8(uint32_t at, uint8_t v)
+    {
+        if (reserve((uint64_t)at + 1))
+            base[at] = v;
+        return at + 1;
+    }
     uint32_t u16(uint32_t at, uint16_t v)
     {
         if (reserve((uint64_t)at + 2)) {
