@@ -2,7 +2,7 @@
 // three ways: fuzz_tables (one table through its readers), fuzz_sfnt
 // (-DFUZZ_WHOLE_FILE: whole sfnt and collection files) and fuzz_files
 // (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan text and binary, SMF, text-table and CFF font
-// files). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
+// files); fuzz_outline (-DFUZZ_OUTLINE_FILES: Sorven record files and containers, outlinefiles.h). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
 // build fuzz_replay_<target> runs the committed seeds of seeds/<target>/
 // through the same entry point as a CTest test. See README.md here.
 //
@@ -397,7 +397,7 @@ const size_t kNumReaders = sizeof(kReaders) / sizeof(kReaders[0]);
 
 } // namespace
 
-#if defined(FUZZ_TEXT_FILES) || defined(FUZZ_WHOLE_FILE)
+#if defined(FUZZ_TEXT_FILES) || defined(FUZZ_WHOLE_FILE) || defined(FUZZ_OUTLINE_FILES)
 namespace {
 // The one temporary file the file readers read from, removed at exit.
 char g_tempPath[64];
@@ -419,7 +419,26 @@ const char *fuzzTempPath()
 } // namespace
 #endif
 
-#if defined(FUZZ_TEXT_FILES)
+#if defined(FUZZ_OUTLINE_FILES)
+
+#include "outlinefiles.h"
+
+// Sorven outline font files: byte 0 selects the reader (outlinefiles.h), the rest is the file.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const char *path = fuzzTempPath();
+    if (size < 1)
+        return 0;
+    FILE *fp = fopen(path, "wb");
+    if (!fp)
+        return 0;
+    fwrite(data + 1, 1, size - 1, fp);
+    fclose(fp);
+    velmofuzz::outlineFile(path, data[0]);
+    return 0;
+}
+
+#elif defined(FUZZ_TEXT_FILES)
 
 // Readers of files by name: byte 0 selects the reader, the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,0 +1,674 @@
+// Sorven record files: engine, address book, codecs and scanline records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "mutate.h"
+#include "rwsfile.h"
+#include "testfonts.h"
+#include "cff_funcs.h"
+#include "ttglyfbridge.h"
+
+using velmotest::readFile;
+using velmotest::tempDir;
+using velmotest::writeFile;
+
+namespace {
+
+class RecFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rws_reset();
+        zqkern_reset();
+    }
+    void TearDown() override { rws_reset(); }
+};
+
+// One open record file on a unit with its buffers.
+struct Rec {
+    integer lun = 7, lbuf, lkh = 6002, lbody = 70000, lkxy = 40000;
+    std::vector<shortint> buf, kh, body;
+    char bs[1] = {'s'};
+    std::string name;
+    explicit Rec(integer lbuf_ = 200000) : lbuf(lbuf_), buf((size_t)lbuf_), kh((size_t)lkh), body((size_t)lbody) {}
+    integer rws(integer f)
+    {
+        integer st = -1;
+        rws_(&f, &lun, name.c_str(), buf.data(), &lbuf, bs, &st, (ftnlen)name.size(), 1);
+        return st;
+    }
+    integer create(const std::string &path, const char *ext)
+    {
+        name = path;
+        integer st = rws(2);
+        if (st)
+            return st;
+        initth_(buf.data(), "font", ext, 4, 2);
+        return 0;
+    }
+    integer open(const std::string &path, integer f = 1, char mode = 's')
+    {
+        name = path;
+        bs[0] = mode;
+        return rws(f);
+    }
+    integer endlin() const
+    {
+        integer ldpos = 55 + buf[56] + buf[55 + buf[56] + 1] + 2;
+        return (buf[ldpos] - 1) * 2048 + buf[ldpos + 1];
+    }
+};
+
+struct Glyph {
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+    real head[100] = {};
+    void init(integer number)
+    {
+        memset(head, 0, sizeof head);
+        head[2] = 3;
+        head[3] = (real)number;
+        head[5] = 12;
+        head[6] = 1;
+        head[16] = 1;
+        head[7] = (real)k.size();
+        real xmin = 1e9f, xmax = -1e9f, ymin = 1e9f, ymax = -1e9f;
+        for (size_t i = 0; i < k.size(); ++i) {
+            xmin = std::min(xmin, x[i]);
+            xmax = std::max(xmax, x[i]);
+            ymin = std::min(ymin, y[i]);
+            ymax = std::max(ymax, y[i]);
+        }
+        if (k.empty())
+            xmin = xmax = ymin = ymax = 0;
+        head[9] = 50;
+        head[10] = xmax - xmin;
+        head[11] = 30;
+        head[8] = head[9] + head[10] + head[11];
+        head[12] = xmin;
+        head[13] = xmax;
+        head[14] = ymin;
+        head[15] = ymax;
+    }
+    void square(real x0, real y0, real s, shortint corner = 13)
+    {
+        const real px[] = {x0, x0 + s, x0 + s, x0, x0}, py[] = {y0, y0, y0 + s, y0 + s, y0};
+        for (int i = 0; i < 5; ++i) {
+            k.push_back(i == 0 ? 12 : corner);
+            x.push_back(px[i]);
+            y.push_back(py[i]);
+        }
+    }
+};
+
+integer zq(Rec &r, const char *op, integer *number, Glyph &g, const char *ext = "zq")
+{
+    integer st = -1, lk = r.lkxy;
+    if (g.k.size() < (size_t)lk) {
+        g.k.resize((size_t)lk);
+        g.x.resize((size_t)lk);
+        g.y.resize((size_t)lk);
+    }
+    rwbzq_(op, &r.lun, number, r.bs, ext, r.buf.data(), &r.lbuf, g.head, r.kh.data(), &r.lkh, r.body.data(),
+           &r.lbody, g.k.data(), g.x.data(), g.y.data(), &lk, &st, (ftnlen)strlen(op), 1, 2);
+    return st;
+}
+
+integer be(Rec &r, const char *op, integer *number, Glyph &g)
+{
+    integer st = -1, lk = r.lkxy, nrlx = 0;
+    if (g.k.size() < (size_t)lk) {
+        g.k.resize((size_t)lk);
+        g.x.resize((size_t)lk);
+        g.y.resize((size_t)lk);
+    }
+    rwbbe_(op, &r.lun, number, r.bs, "be ", &nrlx, r.buf.data(), &r.lbuf, g.head, r.kh.data(), &r.lkh,
+           r.body.data(), &r.lbody, g.k.data(), g.x.data(), g.y.data(), &lk, &st, (ftnlen)strlen(op), 1, 3);
+    return st;
+}
+
+// Byte-swapped copy of a record file (words 4-50 kept as bytes), as a machine
+// of the other byte order would have written it.
+std::string swapped(const std::string &bytes)
+{
+    std::string s = bytes;
+    for (size_t w = 0; w + 1 < s.size(); w += 2) {
+        size_t lin = w / 2 + 1;
+        if (lin >= 4 && lin <= 50)
+            continue;
+        std::swap(s[w], s[w + 1]);
+    }
+    return s;
+}
+
+} // namespace
+
+TEST_F(RecFile, UnitAndBufferChecks)
+{
+    Rec r;
+    r.name = tempDir() + "/x.zq";
+    for (integer f : {1, 2, 3, 4, 5, 9}) {
+        for (integer u : {0, 100}) {
+            r.lun = u;
+            EXPECT_EQ(r.rws(f), 5);
+        }
+        r.lun = 7;
+        integer small = 2047, st = 0;
+        rws_(&f, &r.lun, r.name.c_str(), r.buf.data(), &small, r.bs, &st, (ftnlen)r.name.size(), 1);
+        EXPECT_EQ(st, 17);
+    }
+    EXPECT_EQ(r.open(tempDir() + "/missing.zq"), 2);
+    std::string longname(300, 'a');
+    EXPECT_EQ(r.open(tempDir() + "/" + longname), 2); // refused, not shortened
+}
+
+TEST_F(RecFile, CreateSaveOneRecord)
+{
+    Rec r;
+    std::string path = tempDir() + "/new.zq";
+    ASSERT_EQ(r.open(path), 2);
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    EXPECT_EQ(r.bs[0], 's');
+    EXPECT_EQ(r.buf[0], 72);
+    EXPECT_EQ(r.buf[1], 55);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(&r.buf[3]), 14), "font.ZQ       ");
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(&r.buf[49]), 2), "ZQ");
+    EXPECT_EQ(r.buf[56], 12);
+    EXPECT_EQ(r.buf[68], 1);
+    EXPECT_EQ(r.buf[69], 3);
+    EXPECT_EQ(r.buf[70], 1);
+    EXPECT_EQ(r.buf[71], 1024);
+    ASSERT_EQ(r.rws(3), 0);
+    ASSERT_EQ(r.rws(5), 0);
+    std::string bytes = readFile(path);
+    ASSERT_EQ(bytes.size(), 4096u);
+    for (size_t i = 144; i < bytes.size(); ++i)
+        ASSERT_EQ(bytes[i], 0) << i;
+    // SC files have lb 19 and 79 header words.
+    Rec s;
+    ASSERT_EQ(s.create(tempDir() + "/new.sc", "sc"), 0);
+    EXPECT_EQ(s.buf[0], 79);
+    EXPECT_EQ(s.buf[56], 19);
+}
+
+TEST_F(RecFile, ZqRoundTripAndScale)
+{
+    std::string path = tempDir() + "/rt.zq";
+    Rec r;
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    Glyph a;
+    a.square(100, -200, 500);
+    a.square(200, -100, 100);
+    a.init(65);
+    integer n = 65;
+    ASSERT_EQ(zq(r, "write", &n, a), 0);
+    Glyph w; // 40000 units wide: stored with factor 2, read back on even coordinates
+    w.square(0, 0, 40000);
+    w.x[1] = w.x[2] = 40001;
+    w.init(66);
+    n = 66;
+    ASSERT_EQ(zq(r, "WRITE", &n, w), 0);
+    EXPECT_EQ(w.head[16], 2.f);
+    ASSERT_EQ(r.rws(3), 0);
+    ASSERT_EQ(r.rws(5), 0);
+    ASSERT_EQ(r.open(path, 4), 0);
+    Glyph b;
+    n = 65;
+    ASSERT_EQ(zq(r, "read ", &n, b), 0);
+    ASSERT_EQ(b.head[7], 10.f);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(b.k[i], i % 5 == 0 ? 12 : 13);
+        EXPECT_EQ(b.x[i], a.x[i]) << i; // a.x was shifted to minimum x 0 on writing
+        EXPECT_EQ(b.y[i], a.y[i]) << i;
+    }
+    EXPECT_EQ(a.x[0], 0.f);
+    EXPECT_EQ(b.head[12], 0.f);
+    EXPECT_EQ(b.head[16], 1.f);
+    n = 66;
+    ASSERT_EQ(zq(r, "read ", &n, b), 0);
+    EXPECT_EQ(b.x[1], 40002.f);
+    EXPECT_EQ(b.x[0], 0.f);
+    EXPECT_EQ(b.y[2], 40000.f);
+}
+
+TEST_F(RecFile, ZqManyPointsStoresContourCount)
+{
+    std::string path = tempDir() + "/big.zq";
+    Rec r(400000);
+    r.lkh = 6 * 8000 + 2;
+    r.kh.resize((size_t)r.lkh);
+    r.lbody = 80002;
+    r.body.resize((size_t)r.lbody);
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    Glyph g;
+    for (int c = 0; c < 8000; ++c) // 40000 points
+        g.square((real)(c % 100) * 30, (real)(c / 100) * 30, 20);
+    g.init(3);
+    integer n = 3;
+    ASSERT_EQ(zq(r, "write", &n, g), 0);
+    EXPECT_EQ(g.head[7], -8000.f);
+    Glyph b;
+    ASSERT_EQ(zq(r, "read", &n, b), 0);
+    EXPECT_EQ(b.head[7], 40000.f);
+    EXPECT_EQ(b.x[39999], g.x[39999]);
+}
+
+TEST_F(RecFile, BeSignPairsRoSb)
+{
+    std::string path = tempDir() + "/s.be";
+    Rec r;
+    ASSERT_EQ(r.create(path, "BE"), 0);
+    Glyph g;
+    const shortint ks[] = {12, 13, 14, 14, 15, 13, 15, 13};
+    for (int i = 0; i < 8; ++i) {
+        g.k.push_back(ks[i]);
+        g.x.push_back((real)(10 * i + 5));
+        g.y.push_back((real)(i % 3 * 7 - 3));
+    }
+    g.init(1);
+    integer n = 1;
+    ASSERT_EQ(be(r, "write", &n, g), 0);
+    Glyph b;
+    ASSERT_EQ(be(r, "read ", &n, b), 0);
+    const shortint want[] = {12, 13, 14, 14, 15, 13, 13, 13}; // 15 after 13 reads as 13
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(b.k[i], want[i]) << i;
+        EXPECT_EQ(b.x[i], g.x[i] - 5) << i;
+        EXPECT_EQ(b.y[i], g.y[i]) << i;
+    }
+    // RO: a negative label keeps only its y.
+    Glyph ro;
+    ro.square(0, 0, 100);
+    ro.k.push_back(-5);
+    ro.x.push_back(33);
+    ro.y.push_back(77);
+    ro.init(2);
+    n = 2;
+    ASSERT_EQ(zq(r, "write", &n, ro, "RO"), 0);
+    ASSERT_EQ(zq(r, "read", &n, b, "RO"), 0);
+    EXPECT_EQ(b.k[5], -1);
+    EXPECT_EQ(b.x[5], 0.f);
+    EXPECT_EQ(b.y[5], 77.f);
+    // SB: no contour header.
+    Glyph sb;
+    sb.square(0, 0, 10);
+    sb.init(4);
+    n = 4;
+    ASSERT_EQ(zq(r, "write", &n, sb, "SB"), 0);
+    EXPECT_EQ(r.kh[0], 0);
+    EXPECT_EQ(r.kh[1], 2);
+    ASSERT_EQ(zq(r, "read", &n, b, "sb"), 0);
+    EXPECT_EQ(b.head[7], 5.f);
+    EXPECT_EQ(b.y[2], 10.f);
+}
+
+TEST_F(RecFile, AddressBook)
+{
+    std::string path = tempDir() + "/book.zq";
+    Rec r;
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    Glyph g;
+    g.square(0, 0, 100);
+    g.init(0);
+    integer n = 0;
+    ASSERT_EQ(zq(r, "APP", &n, g), 0);
+    EXPECT_EQ(n, 1);
+    integer e1 = r.endlin();
+    n = -1;
+    Glyph b;
+    EXPECT_EQ(zq(r, "prev", &n, b), 18);
+    for (integer num : {40000, 65534, 32768, 7}) {
+        Glyph h;
+        h.square(0, 0, (real)num / 100);
+        h.init(num);
+        n = num;
+        ASSERT_EQ(zq(r, "new", &n, h), 0);
+        EXPECT_EQ(n, num);
+    }
+    n = 7;
+    EXPECT_EQ(zq(r, "new", &n, g), 19);
+    // Reading through NEXT gives every number in order.
+    std::vector<integer> seen;
+    for (n = -1; zq(r, "next", &n, b) == 0;)
+        seen.push_back(n);
+    EXPECT_EQ(seen, (std::vector<integer>{1, 7, 32768, 40000, 65534}));
+    n = 65534;
+    ASSERT_EQ(zq(r, "read", &n, b), 0);
+    EXPECT_EQ(b.y[2], 655.f);
+    // An unchanged write writes nothing; a changed one goes behind the data.
+    integer e = r.endlin();
+    Glyph same;
+    same.square(0, 0, 100);
+    same.init(1);
+    n = 1;
+    ASSERT_EQ(zq(r, "write", &n, same), 0);
+    EXPECT_EQ(r.endlin(), e);
+    Glyph changed;
+    changed.square(0, 0, 101);
+    changed.init(1);
+    ASSERT_EQ(zq(r, "write", &n, changed), 0);
+    EXPECT_GT(r.endlin(), e);
+    // Deleting the last in file order moves the end pointer back, another does not.
+    e = r.endlin();
+    n = 7;
+    ASSERT_EQ(zq(r, "del", &n, b), 0);
+    EXPECT_EQ(r.endlin(), e);
+    n = 1;
+    ASSERT_EQ(zq(r, "del", &n, b), 0);
+    EXPECT_LT(r.endlin(), e);
+    EXPECT_EQ(zq(r, "read", &n, b), 18);
+    EXPECT_GT(e1, 1024);
+    // Numbers are exhausted at 65534.
+    n = 65534;
+    integer eleven = 11, a = 0, c = 0, pla = 0, st = 0;
+    getrec_(&eleven, &n, &a, &c, r.buf.data(), &pla, &st);
+    EXPECT_EQ(st, 17);
+}
+
+TEST_F(RecFile, HeaderGrowthMovesData)
+{
+    for (char mode : {'s', 'b'}) {
+        rws_reset();
+        std::string path = tempDir() + "/grow" + mode + ".zq";
+        Rec r;
+        ASSERT_EQ(r.create(path, "ZQ"), 0);
+        ASSERT_EQ(r.rws(3), 0);
+        ASSERT_EQ(r.rws(5), 0);
+        ASSERT_EQ(r.open(path, 1, mode), 0);
+        EXPECT_EQ(r.bs[0], mode);
+        // 320 characters bring the header block (72 + 3 per character) past word 1024.
+        for (integer num = 1; num <= 320; ++num) {
+            Glyph g;
+            g.square((real)num, 0, 50);
+            g.init(num);
+            integer n = num;
+            ASSERT_EQ(zq(r, "write", &n, g), 0) << num;
+        }
+        EXPECT_EQ(r.buf[0], 72 + 3 * 320);
+        ASSERT_EQ(r.rws(3), 0);
+        ASSERT_EQ(r.rws(5), 0);
+        ASSERT_EQ(r.open(path, 4), 0);
+        for (integer num = 1; num <= 320; ++num) {
+            Glyph b;
+            integer n = num;
+            ASSERT_EQ(zq(r, "read", &n, b), 0) << num;
+            EXPECT_EQ(b.y[2], 50.f);
+            EXPECT_EQ(b.head[3], (real)num);
+        }
+        integer one = 1, rec = 0, wor = 0, pla = 0, st = 0, n = 1;
+        getrec_(&one, &n, &rec, &wor, r.buf.data(), &pla, &st);
+        EXPECT_EQ(rec, 2); // the first character moved one record further
+        EXPECT_EQ(wor, 1025);
+    }
+}
+
+TEST_F(RecFile, SwappedFileKeepsItsOrder)
+{
+    std::string path = tempDir() + "/host.zq", other = tempDir() + "/other.zq";
+    {
+        Rec r;
+        ASSERT_EQ(r.create(path, "ZQ"), 0);
+        Glyph g;
+        g.square(10, 20, 300);
+        g.init(5);
+        integer n = 5;
+        ASSERT_EQ(zq(r, "write", &n, g), 0);
+        ASSERT_EQ(r.rws(3), 0);
+        ASSERT_EQ(r.rws(5), 0);
+    }
+    ASSERT_TRUE(writeFile(other, swapped(readFile(path))));
+    for (char mode : {'s', 'b'}) {
+        Rec r;
+        ASSERT_EQ(r.open(other, 1, mode), 0);
+        EXPECT_EQ(r.bs[0], mode == 's' ? 'S' : 'B');
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(&r.buf[3]), 7), "font.ZQ");
+        Glyph b;
+        integer n = 5;
+        ASSERT_EQ(zq(r, "read", &n, b), 0);
+        EXPECT_EQ(b.y[2], 320.f);
+        Glyph g;
+        g.square(0, 0, 77);
+        g.init(6);
+        n = 6;
+        ASSERT_EQ(zq(r, "write", &n, g), 0);
+        ASSERT_EQ(r.rws(3), 0);
+        ASSERT_EQ(r.rws(5), 0);
+        std::string bytes = readFile(other);
+        EXPECT_EQ(bytes[2], 0); // word 2 still 55 in the other order
+        EXPECT_EQ(bytes[3], 55);
+        ASSERT_EQ(r.open(other, 4), 0);
+        n = 6;
+        ASSERT_EQ(zq(r, "read", &n, b), 0);
+        EXPECT_EQ(b.y[2], 77.f);
+        r.rws(5);
+    }
+}
+
+TEST_F(RecFile, LengthsDisagreeRead3)
+{
+    std::string path = tempDir() + "/bad.zq";
+    Rec r;
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    Glyph g;
+    g.square(0, 0, 10);
+    g.init(1);
+    integer n = 1;
+    ASSERT_EQ(zq(r, "write", &n, g), 0);
+    r.buf[1025] += 1; // the record's length word
+    Glyph b;
+    EXPECT_EQ(zq(r, "read", &n, b), 3);
+}
+
+TEST_F(RecFile, ScanlineCodec)
+{
+    real head[100] = {};
+    head[2] = 3;
+    head[5] = 12;
+    head[16] = 1;
+    std::vector<shortint> body(1000), kh(10), isc(2000);
+    std::vector<integer> zei(300);
+    integer lbody = 1000, lkh = 10, lisc = 2000, lzei = 300, st = 0;
+    auto build = [&](const std::vector<std::vector<shortint>> &lines) {
+        integer used = 0;
+        zei[1] = (integer)lines.size();
+        for (size_t s = 0; s < lines.size(); ++s) {
+            zei[2 + s] = used + 1;
+            for (shortint p : lines[s])
+                isc[(size_t)used++] = p;
+            isc[(size_t)used++] = 32000;
+        }
+        zei[0] = used;
+    };
+    auto lines = [&]() {
+        std::vector<std::vector<shortint>> out;
+        for (integer s = 0; s < zei[1]; ++s) {
+            std::vector<shortint> l;
+            for (integer i = zei[2 + s]; isc[(size_t)i - 1] != 32000; ++i)
+                l.push_back(isc[(size_t)i - 1]);
+            out.push_back(l);
+        }
+        return out;
+    };
+    auto roundtrip = [&](const char *op, const std::vector<std::vector<shortint>> &in) {
+        build(in);
+        sccon_(op, body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &lzei, &st,
+               (ftnlen)strlen(op));
+        EXPECT_EQ(st, 0);
+        std::vector<shortint> enc(body.begin(), body.begin() + rwsint::getlen(body.data()));
+        std::fill(isc.begin(), isc.end(), 0);
+        sccon_("read", body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &lzei, &st, 4);
+        EXPECT_EQ(st, 0);
+        EXPECT_EQ(lines(), in);
+        return enc;
+    };
+    EXPECT_EQ(roundtrip("write", {}), (std::vector<shortint>{0, 2}));
+    std::vector<std::vector<shortint>> ten(10, std::vector<shortint>{5, 9});
+    // One run (4, 4) repeated 9 times: values 4 4 9 0 in two words.
+    EXPECT_EQ(roundtrip("write", ten), (std::vector<shortint>{0, 4, 0x0404, 0x0900}));
+    EXPECT_EQ(roundtrip("WWRF", ten).size(), 2u + 10 * 3 / 2);
+    EXPECT_EQ(roundtrip("write", {{}}), (std::vector<shortint>{0, 3, 0x0000}));
+    EXPECT_EQ(roundtrip("write", std::vector<std::vector<shortint>>(5)), (std::vector<shortint>{0, 3, 0x0400}));
+    // A delta of 200 takes the two bytes 129, 72.
+    auto e = roundtrip("write", {{1, 201}});
+    EXPECT_EQ((uint16_t)e[2], 0x0081);
+    EXPECT_EQ((uint16_t)e[3], 0x4800);
+    roundtrip("write", {{1, 16384}, {}, {3, 4, 10, 16000}, {3, 4, 10, 16000}, {}});
+    head[8] = 40000;
+    build({{1, 2}});
+    sccon_("write", body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &lzei, &st, 5);
+    EXPECT_EQ(st, 21);
+    head[8] = 0;
+    head[16] = 2;
+    sccon_("read", body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &lzei, &st, 4);
+    EXPECT_EQ(st, 21);
+    head[16] = 1;
+    // The decoder stops at the scanline capacity.
+    build(std::vector<std::vector<shortint>>(200, std::vector<shortint>{1, 3}));
+    sccon_("WWRF", body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &lzei, &st, 4);
+    ASSERT_EQ(st, 0);
+    integer small = 50;
+    sccon_("read", body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &small, &st, 4);
+    EXPECT_EQ(st, 17);
+    small = 100;
+    sccon_("read", body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &small, zei.data(), &lzei, &st, 4);
+    EXPECT_EQ(st, 17);
+}
+
+TEST_F(RecFile, DamagedFilesGiveStatuses)
+{
+    std::string path = tempDir() + "/seed.zq";
+    {
+        Rec r;
+        ASSERT_EQ(r.create(path, "ZQ"), 0);
+        for (integer num = 1; num <= 5; ++num) {
+            Glyph g;
+            g.square((real)num, 0, 50);
+            g.square((real)num + 10, 10, 20);
+            g.init(num);
+            integer n = num;
+            ASSERT_EQ(zq(r, "write", &n, g), 0);
+        }
+        ASSERT_EQ(r.rws(3), 0);
+        ASSERT_EQ(r.rws(5), 0);
+    }
+    std::string bytes = readFile(path);
+    std::string damaged = tempDir() + "/damaged.zq";
+    velmotest::Mutation how;
+    how.rounds = 300;
+    how.front = 2048 + 400;
+    velmotest::mutate(bytes, how, [&](const uint8_t *p, uint32_t len, int round) {
+        ASSERT_TRUE(writeFile(damaged, std::string(reinterpret_cast<const char *>(p), len)));
+        for (char mode : {'s', 'b'}) {
+            rws_reset();
+            Rec r(round % 2 ? 3000 : 200000);
+            if (r.open(damaged, 1, mode) != 0)
+                continue;
+            Glyph b;
+            integer n = -1, guard = 0;
+            while (zq(r, "next", &n, b) != 18 && ++guard < 20) {
+            }
+            Glyph g;
+            g.square(0, 0, 10);
+            g.init(9);
+            n = 9;
+            zq(r, "write", &n, g);
+            r.rws(3);
+            r.rws(5);
+        }
+    });
+}
+
+TEST_F(RecFile, FreeSerifThroughBe)
+{
+    std::string font = velmotest::fontPath("FreeSerif.otf");
+    ASSERT_FALSE(font.empty());
+    std::string path = tempDir() + "/FreeSerif.be";
+    Rec r(4000000);
+    ASSERT_EQ(r.create(path, "BE"), 0);
+    const integer cap = 20000;
+    int32_t cst = 0;
+    cffRecovery jmp;
+    cffuncCtx *ctx = cff_ctx_new(font.c_str(), &cst, nullptr, &jmp);
+    ASSERT_TRUE(ctx);
+    std::vector<Glyph> written;
+    int glyphs = 0;
+    for (uint32_t gid = 0;; ++gid) {
+        Glyph g;
+        g.k.resize(cap);
+        g.x.resize(cap);
+        g.y.resize(cap);
+        int32_t n = 0, lsb, rsb, tw, xmin, xmax, ymin, ymax;
+        char nm[64];
+        if (gid >= ctx->pCFFF->nGlyphs ||
+            get_one_otf_glyph_fast(ctx, gid, g.k.data(), g.x.data(), g.y.data(), cap, &n, &lsb, &rsb, &tw, &xmin,
+                                   &xmax, &ymin, &ymax, nm, sizeof nm))
+            break;
+        g.k.resize((size_t)n);
+        g.x.resize((size_t)n);
+        g.y.resize((size_t)n);
+        g.init((integer)gid + 1);
+        g.head[8] = (real)tw;
+        g.head[9] = (real)lsb;
+        written.push_back(g);
+        Glyph w = g;
+        integer num = (integer)gid + 1;
+        ASSERT_EQ(be(r, "write", &num, w), 0) << gid;
+        ++glyphs;
+    }
+    cff_ctx_delete(ctx);
+    ASSERT_GT(glyphs, 4000);
+    ASSERT_EQ(r.rws(3), 0);
+    ASSERT_EQ(r.rws(5), 0);
+    Rec q(4000000);
+    ASSERT_EQ(q.open(path, 4), 0);
+    EXPECT_EQ(q.bs[0], 's');
+    for (const Glyph &g : written) {
+        Glyph b;
+        integer num = (integer)g.head[3];
+        ASSERT_EQ(be(q, "read", &num, b), 0);
+        ASSERT_EQ(b.head[7], (real)g.k.size());
+        EXPECT_EQ(b.head[8], g.head[8]);
+        EXPECT_EQ(b.head[9], g.head[9]);
+        real xmin = g.k.empty() ? 0 : *std::min_element(g.x.begin(), g.x.end());
+        for (size_t i = 0; i < g.k.size(); ++i) {
+            shortint want = g.k[i] == 15 && (i == 0 || g.k[i - 1] != 14) ? 13 : g.k[i];
+            ASSERT_EQ(b.k[i], want) << num << " " << i;
+            ASSERT_NEAR(b.x[i], g.x[i] - xmin, 0.5f) << num << " " << i;
+            ASSERT_NEAR(b.y[i], g.y[i], 0.5f) << num << " " << i;
+        }
+    }
+}
+
+TEST_F(RecFile, CjkStopsAtAddressBookLimit)
+{
+    std::string font = velmotest::fontPath("NotoSansCJK-Regular.ttc");
+    ASSERT_FALSE(font.empty());
+    std::string path = tempDir() + "/cjk.zq";
+    Rec r(1000000);
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    // Small characters are enough: the limit is the header block of 65535 words.
+    integer st = 0, num;
+    for (num = 1; num < 30000; ++num) {
+        Glyph g;
+        g.square(0, 0, (real)(num % 500 + 1));
+        g.init(num);
+        integer n = num;
+        st = zq(r, "write", &n, g);
+        if (st)
+            break;
+    }
+    EXPECT_EQ(st, 17);
+    EXPECT_EQ(num, (65535 - 72) / 3 + 1);
+    ASSERT_EQ(r.rws(3), 0);
+    ASSERT_EQ(r.rws(5), 0);
+    Rec q(1000000);
+    ASSERT_EQ(q.open(path, 4), 0);
+    Glyph b;
+    integer n = num - 1;
+    ASSERT_EQ(zq(q, "read", &n, b), 0);
+    EXPECT_EQ(b.y[2], (real)((num - 1) % 500 + 1));
+}
