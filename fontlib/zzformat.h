@@ -58,7 +58,7 @@ struct ZZ_FORMAT {
     ZZ_TABLES *pTABL;    // the tables the instruction records refer to, or null
 };
 
-// Record size in bytes of an instruction code (0 for a code without records).
+// Record size in bytes of an instruction code (1 for code 0 and codes above 26).
 uint16_t ByteSize(uint16_t usCode);
 
 // A new character: head zero, room for ulConts contours and ulPoints points
@@ -66,11 +66,66 @@ uint16_t ByteSize(uint16_t usCode);
 ZZ_FORMAT *AllocFORMAT(uint32_t ulConts, uint32_t ulPoints);
 // Releases the arrays and the instruction table, not the tables nor the structure.
 void FreeFORMAT(ZZ_FORMAT *pZZForm);
+// Room for ulConts contours / ulPoints points (counts unchanged); 0 or 17.
+// A failed fresh allocation leaves the structure empty; a failed growth keeps
+// the old capacity.
+int32_t AllocContDir(ZZ_CONTDIR *pCont, uint32_t ulConts);
+int32_t AllocImage(ZZ_OUTLINE *pZQC, uint32_t ulPoints);
+void InitFORMAT(ZZ_FORMAT *pZZForm);
+void InitCHARHEAD(ZZ_CHARHEAD *pChar);
+void InitCONTDIR(ZZ_CONTDIR *pCont);
+void InitOUTLINE(ZZ_OUTLINE *pZQC);
+void FreeCONTDIR(ZZ_CONTDIR *pCont);
+void FreeOUTLINE(ZZ_OUTLINE *pZQC);
+// Smallest whole factor that keeps the head values and the image in 16 bits.
+uint16_t ZZUnit(const ZZ_CHARHEAD *pCharH);
+// 1 when the character has at least one instruction record.
+int IsHinted(const ZZ_FORMAT *pZZForm);
 
 // An instruction table of 26 empty slots (codes 1-26), or null.
 ZZ_INSTRUCT *AllocINSTRUCT();
 // Releases every slot's records and the table; clears the pointer.
 void FreeINSTRUCT(ZZ_INSTRUCT **ppInstr);
+
+// Word types of instruction records (a blob walker reports each word's type).
+enum ZZInstrType {
+    ZZInstrTypeNone = 0,
+    ZZInstrTypeCode,
+    ZZInstrTypeBlen,
+    ZZInstrTypePointI,
+    ZZInstrTypePointR,
+    ZZInstrTypePointE,
+    ZZInstrTypePointP,
+    ZZInstrTypePointSx,
+    ZZInstrTypePointSy,
+    ZZInstrTypePointSs,
+    ZZInstrTypePointSe,
+    ZZInstrTypePointFs,
+    ZZInstrTypePointFe,
+    ZZInstrTypePointDsa,
+    ZZInstrTypePointDea,
+    ZZInstrTypePointDsr,
+    ZZInstrTypePointDer,
+    ZZInstrTypeFoglG,
+    ZZInstrTypeFoglSy,
+    ZZInstrTypeFortW,
+    ZZInstrTypeFortL,
+    ZZInstrTypeFortG,
+    ZZInstrTypeValue
+};
+ZZInstrType InstrType(uint16_t code, uint32_t position);
+
+typedef int (*ZZInstrFunc)(void *ctx, ZZInstrType type, uint16_t value);
+struct InstrLoopInfo {
+    uint16_t code, lcode, lblock, usVersion;
+    uint32_t icode, i, l;
+    ZZInstrType type;
+    void *ctx;
+    ZZInstrFunc func;
+    int result;
+};
+void InstrLoopInit(InstrLoopInfo *p, uint32_t linstr, uint16_t usVersion, void *ctx, ZZInstrFunc func);
+int InstrLoopNext(InstrLoopInfo *p, const uint16_t *value);
 
 void InitREFTAB(ZZ_REFTAB *pRefTab);
 void InitTABLES(ZZ_TABLES *pTables);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "zzformat.h"
+
 // T when the length word is above 3; 0 for a null or empty blob.
 uint32_t zzi_len(const uint8_t *pinstr);
 
@@ -26,3 +28,17 @@ void zzi_free(uint8_t **ppinstr);
 // of at least 4 that equals avail, and blocks (code 1 to 26, even length of at
 // least 4) that fill the rest exactly.
 bool zzi_valid(const uint8_t *pinstr, uint32_t avail);
+
+// Conversions between a container character's instruction part (file byte
+// order, block lengths by the file's format version) and a blob.
+struct ZZ_FONT;
+// In place; pchInstr holds its length word first. Null gives null.
+uint8_t *zzi_extint(ZZ_FONT *pZZFont, uint8_t *pchInstr);
+uint8_t *zzi_intext(ZZ_FONT *pZZFont, uint8_t *pinstr);
+// *ppinstr replaced by a converted copy (null for a null or short part); 0 or 1.
+int zzi_copy_extint(ZZ_FONT *pZZFont, const uint8_t *pchInstr, uint8_t **ppinstr);
+// *ppchInstr replaced by a file-form copy once it exists; 0 or 1.
+int zzi_copy_intext(ZZ_FONT *pZZFont, const uint8_t *pinstr, uint8_t **ppchInstr);
+// Walk the words of a blob or of a file-form part; the callback's last result.
+int zzi_loop_intern(const uint8_t *pinstr, void *ctx, ZZInstrFunc func);
+int zzi_loop_extern(ZZ_FONT *pZZFont, const uint8_t *pchInstr, void *ctx, ZZInstrFunc func);

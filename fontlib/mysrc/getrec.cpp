@@ -515,9 +515,10 @@ int rwb_(const char *rw, integer *lun, integer *number, char *bs, shortint *iobu
         *ista = 3;
         return 0;
     }
+    integer wst = -1;
     if (wr) {
-        wrch_(number, bs, iobuf, liobuf, head, khead, ibbuf, &st, bs_len);
-        if (st == 0)
+        wrch_(number, bs, iobuf, liobuf, head, khead, ibbuf, &wst, bs_len);
+        if (wst == 0)
             return 0;
     }
     integer num = *number;
@@ -536,9 +537,12 @@ int rwb_(const char *rw, integer *lun, integer *number, char *bs, shortint *iobu
         return 0;
     }
     head[3] = (real)num;
-    integer one = 1, probe = num;
-    getrec_(&one, &probe, &irec, &iwor, iobuf, &ipla, &st);
-    const bool found = st == 0;
+    bool found = false;
+    if (wst != 18) { // the unchanged test has looked already
+        integer one = 1, probe = num;
+        getrec_(&one, &probe, &irec, &iwor, iobuf, &ipla, &st);
+        found = st == 0;
+    }
     if (found && nw) {
         *ista = 19;
         return 0;
@@ -616,7 +620,17 @@ int rwb_(const char *rw, integer *lun, integer *number, char *bs, shortint *iobu
     posof(s + L - 1, &er, &ew);
     posof(s, &sr, &sw);
     getrec_(&four, &num, &er, &ew, iobuf, &ipla, &st);
-    getrec_(&three, &num, &sr, &sw, iobuf, &ipla, &st);
+    if (found)
+        getrec_(&three, &num, &sr, &sw, iobuf, &ipla, &st);
+    else { // a new entry at the end of the book (room checked above)
+        bookof(iobuf, *liobuf, &b);
+        iobuf[b.hl] = (shortint)storedno(num);
+        iobuf[b.hl + 1] = (shortint)sr;
+        iobuf[b.hl + 2] = (shortint)sw;
+        iobuf[b.la + 3] = (shortint)(b.n + 1);
+        iobuf[b.ldpos - 1] = (shortint)(uint16_t)(b.ld + 3);
+        iobuf[0] = (shortint)(uint16_t)(b.hl + 3);
+    }
     *number = num;
     return 0;
 }

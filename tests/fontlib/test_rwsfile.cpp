@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "rwsfile.h"
 #include "testfonts.h"
 #include "cff_funcs.h"
+#include "fonttables.h"
 #include "ttglyfbridge.h"
 
 using velmotest::readFile;
@@ -105,10 +107,17 @@ struct Glyph {
     }
 };
 
+bool writes(const char *op)
+{
+    return strchr("wWnNaAoO", op[0]) != nullptr;
+}
+
 integer zq(Rec &r, const char *op, integer *number, Glyph &g, const char *ext = "zq")
 {
     integer st = -1, lk = r.lkxy;
-    if (g.k.size() < (size_t)lk) {
+    if (writes(op))
+        lk = std::max<integer>((integer)g.k.size(), 1);
+    else if (g.k.size() < (size_t)lk) {
         g.k.resize((size_t)lk);
         g.x.resize((size_t)lk);
         g.y.resize((size_t)lk);
@@ -121,7 +130,9 @@ integer zq(Rec &r, const char *op, integer *number, Glyph &g, const char *ext = 
 integer be(Rec &r, const char *op, integer *number, Glyph &g)
 {
     integer st = -1, lk = r.lkxy, nrlx = 0;
-    if (g.k.size() < (size_t)lk) {
+    if (writes(op))
+        lk = std::max<integer>((integer)g.k.size(), 1);
+    else if (g.k.size() < (size_t)lk) {
         g.k.resize((size_t)lk);
         g.x.resize((size_t)lk);
         g.y.resize((size_t)lk);
@@ -645,30 +656,63 @@ TEST_F(RecFile, FreeSerifThroughBe)
 
 TEST_F(RecFile, CjkStopsAtAddressBookLimit)
 {
-    std::string font = velmotest::fontPath("NotoSansCJK-Regular.ttc");
-    ASSERT_FALSE(font.empty());
-    std::string path = tempDir() + "/cjk.zq";
+    // Font 0 of the collection as a one-table font for the CFF reader.
+    std::string cff = velmotest::fontTable(velmotest::fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
+    ASSERT_FALSE(cff.empty());
+    std::string otf(28, '\0');
+    memcpy(&otf[0], "OTTO\0\1", 6);
+    memcpy(&otf[12], "CFF ", 4);
+    otf[23] = 28;
+    for (int i = 0; i < 4; ++i)
+        otf[24 + i] = (char)(cff.size() >> (24 - 8 * i));
+    std::string font = tempDir() + "/cjk0.otf";
+    ASSERT_TRUE(writeFile(font, otf + cff));
+    cffRecovery jmp;
+    int32_t cst = 0;
+    cffuncCtx *ctx = cff_ctx_new(font.c_str(), &cst, nullptr, &jmp);
+    ASSERT_TRUE(ctx);
+    std::string path = tempDir() + "/cjk.be";
     Rec r(1000000);
-    ASSERT_EQ(r.create(path, "ZQ"), 0);
-    // Small characters are enough: the limit is the header block of 65535 words.
+    ASSERT_EQ(r.create(path, "BE"), 0);
     integer st = 0, num;
+    const integer cap = 20000;
+    Glyph last;
     for (num = 1; num < 30000; ++num) {
         Glyph g;
-        g.square(0, 0, (real)(num % 500 + 1));
+        g.k.resize(cap);
+        g.x.resize(cap);
+        g.y.resize(cap);
+        int32_t n = 0, lsb, rsb, tw, a, b, c, d;
+        char nm[64];
+        ASSERT_EQ(get_one_otf_glyph_fast(ctx, (uint32_t)num, g.k.data(), g.x.data(), g.y.data(), cap, &n, &lsb, &rsb,
+                                         &tw, &a, &b, &c, &d, nm, sizeof nm),
+                  0);
+        g.k.resize((size_t)n);
+        g.x.resize((size_t)n);
+        g.y.resize((size_t)n);
         g.init(num);
-        integer n = num;
-        st = zq(r, "write", &n, g);
+        Glyph w = g;
+        integer m = num;
+        st = be(r, "write", &m, w);
         if (st)
             break;
+        last = g;
     }
+    cff_ctx_delete(ctx);
     EXPECT_EQ(st, 17);
-    EXPECT_EQ(num, (65535 - 72) / 3 + 1);
+    EXPECT_EQ(num, (65535 - 72) / 3 + 1); // the header block is full
+    EXPECT_EQ(r.bs[0], 'b');             // the data outgrew the buffer on the way
     ASSERT_EQ(r.rws(3), 0);
     ASSERT_EQ(r.rws(5), 0);
     Rec q(1000000);
     ASSERT_EQ(q.open(path, 4), 0);
     Glyph b;
     integer n = num - 1;
-    ASSERT_EQ(zq(q, "read", &n, b), 0);
-    EXPECT_EQ(b.y[2], (real)((num - 1) % 500 + 1));
+    ASSERT_EQ(be(q, "read", &n, b), 0);
+    ASSERT_EQ(b.head[7], (real)last.k.size());
+    real xmin = *std::min_element(last.x.begin(), last.x.end());
+    for (size_t i = 0; i < last.k.size(); ++i) {
+        ASSERT_NEAR(b.x[i], last.x[i] - xmin, 0.5f);
+        ASSERT_NEAR(b.y[i], last.y[i], 0.5f);
+    }
 }

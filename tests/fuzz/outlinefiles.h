@@ -2,11 +2,16 @@
 // replay: byte 0 of an input selects the reader, the rest is the file.
 //   0  record file (.be, .zq, .qq, .sc, ...): opened read-only and for
 //      update in both modes, every character read, one written, saved
+//   1  container (.zz, .zb): opened read-only and for update, in file and
+//      memory mode, every character read through the bridge and as a
+//      container character, saved
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "rwbzzc.h"
 #include "rwsfile.h"
 
 namespace velmofuzz {
@@ -75,6 +80,42 @@ inline void recordFile(const char *path)
     rws_reset();
 }
 
+inline void containerFile(const char *path)
+{
+    for (int32_t fun : {4, 1})
+        for (int32_t mem : {0, 300000}) {
+            ZZ_TYPE *t = nullptr;
+            int32_t st = 0, m = mem;
+            rwszzc_(&fun, &t, path, &m, &st);
+            if (st || !t)
+                continue;
+            std::vector<float> head(100);
+            std::vector<int16_t> kh(6002), k(30000);
+            std::vector<float> x(30000), y(30000);
+            int32_t lkh = 6002, cap = 30000, two = 2;
+            uint32_t name = 0;
+            for (int guard = 0; guard < 3000; ++guard) {
+                rwbzzc_(&two, &t, &name, head.data(), kh.data(), &lkh, k.data(), x.data(), y.data(), &cap, &st);
+                if (st == 18 || st == 50)
+                    break;
+            }
+            ZZ_FORMAT *f = AllocFORMAT(0, 0);
+            if (f) {
+                name = 0;
+                for (int guard = 0; guard < 3000 && rwczz(2, t, f, &name) == 0; ++guard) {
+                }
+                FreeFORMAT(f);
+                free(f);
+            }
+            if (fun == 1) {
+                int32_t three = 3;
+                rwszzc_(&three, &t, path, &m, &st);
+            }
+            int32_t six = 6;
+            rwszzc_(&six, &t, path, &m, &st);
+        }
+}
+
 inline void outlineFile(const char *path, uint8_t selector)
 {
     switch (selector % 2) {
@@ -82,6 +123,7 @@ inline void outlineFile(const char *path, uint8_t selector)
         recordFile(path);
         break;
     default:
+        containerFile(path);
         break;
     }
 }

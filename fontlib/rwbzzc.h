@@ -1,0 +1,19 @@
+// Container character bridge: reads and writes characters of an open .zz or
+// .zb container as record-file arrays (float character header, contour
+// header, labels, x, y), and copies the font-wide header values between a
+// record-file header block and a container.
+#pragma once
+#include <cstdint>
+
+#include "zzfile.h"
+
+// plRW 1 read, 2 next, 7 previous, 3 write unless unchanged, 4 write new,
+// 5 append under the next free number, 6 delete, 8 compare (0 or 9999);
+// 0 and 9 and above leave the status alone. 30: arrays too small to read.
+int32_t rwbzzc_(int32_t *plRW, ZZ_TYPE **ppZZTyp, uint32_t *pulCharName, float *pfCharHead, int16_t *psContHead,
+                int32_t *plContL, int16_t *psKenn, float *pfX, float *pfY, int32_t *plArrayL, int32_t *plStatus);
+// 0 when the arrays just converted into the write buffers equal the stored character, else 1.
+int32_t WrchZZ(ZZ_TYPE *pZZTyp, uint32_t ulCharName);
+// Record-file header block (words) -> container, and the reverse.
+int32_t cpythzqzz_(int16_t *iobuf, ZZ_TYPE **ppZZTyp);
+int32_t cpythzzzq_(ZZ_TYPE **ppZZTyp, int16_t *iobuf);
