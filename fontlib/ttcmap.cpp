@@ -62,6 +62,21 @@ static uint32_t formatCodeLimit(uint16_t format)
     }
 }
 
+// True when the list is in the order of cmp already (decoded subtables are).
+static bool codeListOrdered(const CodeGID *list, uint32_t n, int (*cmp)(const void *, const void *))
+{
+    for (uint32_t i = 1; i < n; ++i)
+        if (cmp(&list[i - 1], &list[i]) > 0)
+            return false;
+    return true;
+}
+
+void codeListSort(CodeGID *list, uint32_t n, int (*cmp)(const void *, const void *))
+{
+    if (list && n > 1 && !codeListOrdered(list, n, cmp))
+        qsort(list, n, sizeof(CodeGID), cmp);
+}
+
 int16_t codeListValidate(CodeGID *pCodeList, uint32_t *pNumCodes, uint32_t numGlyphs, uint16_t format)
 {
     if (!pCodeList || !pNumCodes) {
@@ -83,8 +98,7 @@ int16_t codeListValidate(CodeGID *pCodeList, uint32_t *pNumCodes, uint32_t numGl
         pCodeList[k++] = e;
     }
     n = k;
-    if (n > 1)
-        qsort(pCodeList, n, sizeof(CodeGID), CodeGidCompare);
+    codeListSort(pCodeList, n, CodeGidCompare);
     k = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const CodeGID e = pCodeList[i];

@@ -120,6 +120,8 @@ const uint32_t TTCMAP_MAX_MAPPINGS = 0x400000;
 int16_t CodeGIDListCopy(CodeGIDList *pclTo, const CodeGIDList *pclFrom);
 void CodeGIDListFree(CodeGIDList *pcl);
 int16_t codeListValidate(CodeGID *pCodeList, uint32_t *pNumCodes, uint32_t numGlyphs, uint16_t format);
+// Sorts a mapping list by cmp unless it is in that order already (one pass).
+void codeListSort(CodeGID *list, uint32_t n, int (*cmp)(const void *, const void *));
 int CodeGidCompare(const void *p1, const void *p2);
 uint32_t codeListFindGID(uint16_t gid, uint32_t numCodes, const CodeGID *list, uint32_t istart);
 uint32_t codeListFindCode(uint32_t code, uint32_t numCodes, const CodeGID *list);

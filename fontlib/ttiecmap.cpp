@@ -790,8 +790,7 @@ int16_t SfntFullCmapMakeSubtblRawData(const SfntFullCmapTable *pcmap, uint16_t i
         if (!st) {
             codeListValidate(ulist.pCode, &ulist.numCodes, pcmap->numGlyphs, pformat);
             Cmap14UnsetDefaultGIDs(&list, &ulist);
-            if (list.numCodes > 1)
-                qsort(list.pCode, list.numCodes, sizeof(CodeGID), CodeGidCompareCmap14);
+            codeListSort(list.pCode, list.numCodes, CodeGidCompareCmap14);
         }
     }
     uint8_t *body = nullptr;

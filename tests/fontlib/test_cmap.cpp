@@ -2,6 +2,8 @@
 // hand-built tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -537,6 +539,48 @@ TEST(CmapContainer, MaxSubtblLength)
 // ---------------------------------------------------------------------------
 // Model
 // ---------------------------------------------------------------------------
+
+// An ordered list is left as it is; a disordered one is sorted the same way:
+// the validated result does not depend on the order given.
+TEST(CmapModel, ValidateGivesOneResultForAnyOrder)
+{
+    std::vector<CodeGID> ordered;
+    for (uint32_t c = 0x20; c < 0x3000; c += 3)
+        ordered.push_back({c, 0, (uint16_t)(c % 97 + (c % 5 == 0 ? 0 : 1))});
+    ordered.push_back({0x2FFF, 0, 4}); // a second glyph for a code: the first is kept
+    std::sort(ordered.begin(), ordered.end(), [](const CodeGID &a, const CodeGID &b) {
+        return CodeGidCompare(&a, &b) < 0;
+    });
+    struct Case {
+        const char *what;
+        std::vector<CodeGID> list;
+    };
+    std::vector<Case> cases = {{"ordered", ordered},
+                               {"reversed", {ordered.rbegin(), ordered.rend()}},
+                               {"rotated", ordered}};
+    std::rotate(cases[2].list.begin(), cases[2].list.begin() + 1000, cases[2].list.end());
+    std::vector<CodeGID> want;
+    for (Case &c : cases) {
+        uint32_t n = (uint32_t)c.list.size();
+        codeListValidate(c.list.data(), &n, 90, 4);
+        c.list.resize(n);
+        if (want.empty())
+            want = c.list;
+        ASSERT_EQ(c.list.size(), want.size()) << c.what;
+        for (uint32_t i = 0; i < n; i++)
+            ASSERT_EQ(CodeGidCompare(&c.list[i], &want[i]), 0) << c.what << " at " << i;
+    }
+    for (uint32_t i = 1; i < want.size(); i++)
+        EXPECT_LT(want[i - 1].code, want[i].code);
+    EXPECT_LT(want.size(), ordered.size()); // glyph 0 and ids past 90 left out
+
+    // Variation sequences sort by selector first.
+    std::vector<CodeGID> vs = {{0x4E00, 0xFE01, 1}, {0x4E01, 0xFE00, 2}, {0x4E00, 0xFE00, 3}};
+    codeListSort(vs.data(), (uint32_t)vs.size(), CodeGidCompareCmap14);
+    EXPECT_EQ(vs[0].gid, 3);
+    EXPECT_EQ(vs[1].gid, 2);
+    EXPECT_EQ(vs[2].gid, 1);
+}
 
 TEST(CmapModel, ValidateLeavesOutCodesTheFormatCannotHold)
 {
