@@ -1,22 +1,49 @@
 #include "fonttables.h"
 
+#include <vector>
+
 namespace velmotest {
 
 namespace {
 
-// Offset of the table directory of font fontNumber in file; false when the
-// file has no such font.
-bool fontOffset(const std::string &file, int fontNumber, size_t *pos)
+struct DirEntry {
+    uint32_t tag, offset, length;
+};
+
+// The table directory of font fontNumber of a font file, read from the
+// file's headers alone; false when the file has no such font.
+bool fontDirectory(const std::string &path, int fontNumber, std::vector<DirEntry> *dir)
 {
-    if (file.size() >= 12 && be32(file, 0) == tagOf("ttcf")) {
-        uint32_t n = be32(file, 8);
-        if (fontNumber < 0 || (uint32_t)fontNumber >= n || 12 + 4ull * (fontNumber + 1) > file.size())
+    std::string head = readFileRange(path, 0, 12);
+    uint64_t pos = 0;
+    if (be32(head, 0) == tagOf("ttcf")) {
+        if (fontNumber < 0 || (uint32_t)fontNumber >= be32(head, 8))
             return false;
-        *pos = be32(file, 12 + 4 * (size_t)fontNumber);
-        return true;
+        std::string off = readFileRange(path, 12 + 4 * (uint64_t)fontNumber, 4);
+        if (off.size() != 4)
+            return false;
+        pos = be32(off, 0);
+    } else if (fontNumber != 0) {
+        return false;
     }
-    *pos = 0;
-    return fontNumber == 0;
+    std::string offsetTable = readFileRange(path, pos, 12);
+    if (offsetTable.size() != 12)
+        return false;
+    size_t n = be16(offsetTable, 4);
+    std::string entries = readFileRange(path, pos + 12, 16 * n);
+    if (entries.size() != 16 * n)
+        return false;
+    dir->clear();
+    for (size_t i = 0; i < n; ++i)
+        dir->push_back({be32(entries, 16 * i), be32(entries, 16 * i + 8), be32(entries, 16 * i + 12)});
+    return true;
+}
+
+// The bytes of a directory entry; false when the file is shorter.
+bool tableBytes(const std::string &path, const DirEntry &e, std::string *bytes)
+{
+    *bytes = readFileRange(path, e.offset, e.length);
+    return bytes->size() == e.length;
 }
 
 } // namespace
@@ -24,30 +51,26 @@ bool fontOffset(const std::string &file, int fontNumber, size_t *pos)
 std::map<std::string, std::string> fontTables(const std::string &path, int fontNumber)
 {
     std::map<std::string, std::string> tables;
-    std::string file = readFile(path);
-    size_t pos = 0;
-    RawFont font;
-    if (!fontOffset(file, fontNumber, &pos) || !parseFont(file, pos, &font))
+    std::vector<DirEntry> dir;
+    if (!fontDirectory(path, fontNumber, &dir))
         return tables;
-    for (RawTable &t : font.tables)
-        tables.emplace(tagText(t.tag), std::move(t.bytes));
+    for (const DirEntry &e : dir) {
+        std::string bytes;
+        if (!tableBytes(path, e, &bytes))
+            return {};
+        tables.emplace(tagText(e.tag), std::move(bytes));
+    }
     return tables;
 }
 
 std::string fontTable(const std::string &path, const std::string &tag, int fontNumber)
 {
-    std::string file = readFile(path);
-    size_t pos = 0;
-    if (!fontOffset(file, fontNumber, &pos) || pos + 12 > file.size())
-        return std::string();
-    const uint32_t want = tagOf(tag);
-    const size_t n = be16(file, pos + 4);
-    for (size_t i = 0; i < n && pos + 12 + 16 * (i + 1) <= file.size(); ++i) {
-        size_t r = pos + 12 + 16 * i;
-        uint32_t offset = be32(file, r + 8), length = be32(file, r + 12);
-        if (be32(file, r) == want && (uint64_t)offset + length <= file.size())
-            return file.substr(offset, length);
-    }
+    std::vector<DirEntry> dir;
+    std::string bytes;
+    if (fontDirectory(path, fontNumber, &dir))
+        for (const DirEntry &e : dir)
+            if (e.tag == tagOf(tag) && tableBytes(path, e, &bytes))
+                return bytes;
     return std::string();
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -62,10 +64,23 @@ std::string tempDir()
 
 std::string readFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readFileRange(path, 0, SIZE_MAX);
+}
+
+std::string readFileRange(const std::string &path, uint64_t offset, size_t length)
+{
+    // Straight into the string: no stream buffer copies.
+    std::string bytes;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f)
+        return bytes;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && offset < (uint64_t)st.st_size && fseeko(f, (off_t)offset, SEEK_SET) == 0) {
+        bytes.resize((size_t)std::min<uint64_t>(length, (uint64_t)st.st_size - offset));
+        bytes.resize(fread(&bytes[0], 1, bytes.size(), f));
+    }
+    fclose(f);
+    return bytes;
 }
 
 bool writeFile(const std::string &path, const std::string &bytes)

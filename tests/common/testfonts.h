@@ -1,5 +1,7 @@
 // Paths of the installed test fonts and of the test data folder.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ std::string tempDir();
 
 // Whole file as bytes; empty when it cannot be read.
 std::string readFile(const std::string &path);
+// At most length bytes of a file from offset (fewer at its end; empty when
+// it cannot be read).
+std::string readFileRange(const std::string &path, uint64_t offset, size_t length);
 bool writeFile(const std::string &path, const std::string &bytes);
 
 // Exit status of a shell command (used for independent checkers such as
