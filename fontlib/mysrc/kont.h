@@ -140,6 +140,61 @@ int hhhead_(real *head, integer *zqtot, real *headv3);
 int hlcdvk_(integer *ib, integer *zqtot, real *h__, shortint *ke, real *x, real *y, real *c__,
             real *s, real *g, real *c0, real *s0, real *ds, integer *ista);
 
+
+// Classification and relinking
+int necovk_(integer *ista);
+int seqpvk_(integer *ib);
+int jokovk_(integer *i1, integer *i2, integer *ista);
+int olivvk_(integer *inda, integer *indb, integer *ind1, integer *ind2, integer *ipco, real *dba,
+            real *dbe, logical *uba, logical *ube, integer *ibu, integer *lfpa, integer *lfpe,
+            logical *lov, logical *lpc, logical *lsc);
+int dicovk_(integer *ind1, integer *ind2, integer *ib, real *dist);
+int clivvk_(integer *ista);
+int vislvk_(void);
+int tadivk_(integer *ico, integer *jpk, real *xta, real *yta, integer *ista);
+int visgvk_(integer *ista);
+int cliavk_(integer *ib, integer *icl, integer *ia);
+int vihlvk_(void);
+int hikovk_(void);
+int sekovk_(void);
+int kcanvk_(integer *niv, integer *kcn, logical *lsp);
+int iacovk_(integer *ico1, integer *ico2, integer *ia);
+int dolpvk_(integer *niv1, integer *niv2, integer *ib, integer *iv, integer *ia);
+int uspivk_(integer *ib, integer *icl, integer *iv);
+int wpivvk_(void);
+int wpcovk_(integer *ista);
+int icobvk_(integer *ista);
+
+// Result walk, ordering, writer and clean-up
+int utexvk_(void);
+int tespvk_(integer *i__, real *xt, real *yt);
+int utiavk_(real *x, real *y, integer *k, integer *in);
+int gecovk_(integer *ind1, integer *ind2, integer *ib, integer *isp, integer *idr);
+int ivolvk_(integer *niv1, integer *niv2, integer *ib, integer *iov);
+int utccvk_(integer *ista);
+int hlzqvk_(integer *ilim, integer *zqtot, shortint *ke, real *x, real *y, integer *ista);
+int entko_(integer *ilim, integer *zqtot, shortint *ke, real *x, real *y, integer *ki, real *xi,
+           real *yi, integer *ix, integer *iy, integer *ista);
+int elmeck_(integer *zqtot, shortint *ke, real *x, real *y);
+
+// Driver and entry points
+int hldovk_(integer *istvv, integer *istpr, real *ovlap, integer *zqmax, integer *zqtot, real *h__,
+            shortint *ke, real *x, real *y, integer *ivfak, real *vtrh, integer *ista);
+int hlorg_(integer *istpr, integer *zqmax, integer *zqtot, real *h__, shortint *ke, real *x,
+           real *y, integer *ista);
+int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, real *y, real *c0,
+          real *s0, real *ds, real *head, integer *ista);
+int hlzwei_(integer *ifhl, integer *mtpcc, integer *zqmax, integer *zqtot, real *h__, shortint *ke,
+            real *x, real *y, real *c__, real *s, real *g, real *c0, real *s0, real *ds,
+            integer *ind2b, integer *ista);
+int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe, integer *npu,
+                 integer *nko, shortint *kk, real *xx, real *yy, integer *lkxybe,
+                 shortint *kheadzq, integer *lkheadzq, shortint *kzq, real *xzq, real *yzq,
+                 integer *lkxyzq, real *c__, real *s, real *g, real *c0, real *s0, real *ds,
+                 real *eps, integer *ifhl, integer *ista);
+int hlspieg_(integer *ispieg, shortint *k, real *x, real *y, real *c0, real *s0, real *ds,
+             real *head, integer *ista);
+
 }  // extern "C"
 
 // Accessors of the work area in the Fortran index order (1-based).
@@ -172,12 +227,59 @@ inline integer &KPCU(integer n, integer b) { return kont_.kpcu[b - 1][n - 1]; }
 inline integer &KPCA(integer n, integer b) { return kont_.kpca[b - 1][n - 1]; }
 inline integer &KPCC(integer n, integer b) { return kont_.kpcc[b - 1][n - 1]; }
 inline integer &NRGW(integer i) { return kont_.nrgw[i - 1]; }
+inline integer &INDSEQ(integer k, integer b) { return kont_.indseq[b - 1][k - 1]; }
+inline integer &IVIND(integer v, integer e, integer b) { return kont_.ivind[b - 1][e - 1][v - 1]; }
+inline integer &ISCO(integer c) { return kont_.isco[c - 1]; }
+inline integer &ILCO(integer c) { return kont_.ilco[c - 1]; }
+inline integer &JIVC(integer k, integer b) { return kont_.jivc[b - 1][k - 1]; }
+inline integer &IVCO(integer k) { return kont_.ivco[k - 1]; }
+inline integer &IVKET(integer k) { return kont_.ivket[k - 1]; }
+inline logical &PCDIV(integer k, integer b) { return kont_.pcdiv[b - 1][k - 1]; }
+inline logical &SCCIV(integer k, integer b) { return kont_.scciv[b - 1][k - 1]; }
+inline integer &NOLP(integer b) { return kont_.nolp[b - 1]; }
+inline integer &NWCO(integer c) { return kont_.nwco[c - 1]; }
+inline integer &INDCC(integer i) { return kont_.indcc[i - 1]; }
+inline integer &LPCOC(integer r) { return kont_.lpcoc[r - 1]; }
+inline real &XMXCR(integer r) { return kont_.xmxcr[r - 1]; }
+inline real &XMNCR(integer r) { return kont_.xmncr[r - 1]; }
+inline real &YMXCR(integer r) { return kont_.ymxcr[r - 1]; }
+inline real &YMNCR(integer r) { return kont_.ymncr[r - 1]; }
+inline integer &NDPCOR(integer r) { return kont_.ndpcor[r - 1]; }
+inline integer &IENCOR(integer r) { return kont_.iencor[r - 1]; }
+
 
 // First segment of contour c and the segment that follows j in its contour.
 inline integer firstseg(integer c) { return c > 1 ? kont_.lpcoi[c - 2] + 1 : 1; }
 inline integer nextseg(integer j, integer c) { return j >= kont_.lpcoi[c - 1] ? firstseg(c) : j + 1; }
 // Whether segment j is an arc (kinds 1 and 11).
 inline bool isarc(integer j) { return kont_.kdi[j - 1] % 10 == 1; }
+// Contours of operand b, the contour of segment-owning index c, neighbours.
+inline integer cofirst(integer b) { return b == 1 ? 1 : kont_.lcob[0] + 1; }
+inline integer colast(integer b) { return b == 1 ? kont_.lcob[0] : kont_.lcob[1]; }
+inline integer nsegs(integer c) { return kont_.lpcoi[c - 1] - firstseg(c) + 1; }
+inline integer prevseg(integer j, integer c) { return j <= firstseg(c) ? kont_.lpcoi[c - 1] : j - 1; }
+// Point at position pos along operand b; its kind there.
+inline integer ptat(integer pos, integer b) { return kont_.indseq[b - 1][pos - 1]; }
+inline integer iabs(integer a) { return a < 0 ? -a : a; }
+inline bool isentry(integer kind) { kind = iabs(kind); return kind == 10 || kind == 15; }
+inline bool isexit(integer kind) { kind = iabs(kind); return kind == 11 || kind == 16; }
+
+// The steps of an assembled result contour's walk: after the switch point
+// row l (left on operand bprev) the piece on operand b from row m to row n.
+enum { PIECE_DIRECT, PIECE_CHORD, PIECE_WALK, PIECE_AROUND };
+struct piece {
+    integer l, bprev, b, c, m, n, p1, p2, istep, shape;
+    bool twice;    // a walk that ends at the second arrival at p2
+    integer npass; // operand points passed by a walk
+    integer code;  // code of the switch point l (30 to 34)
+};
+// Fills the step q (q1 <= q <= q2) of result contour r; b carries the
+// operand in and out.  False on inconsistent tables.
+bool pieceof(integer q, integer q1, integer q2, integer &b, piece &pc, bool forwrite);
+// Segment of operand point i (0-based) of a walk, and the segment a part
+// starting there lies on.
+integer passseg(const piece &pc, integer i);
+integer partseg(const piece &pc, integer i);
 
 // The contour walk of hlwand_ (own false) and hlgkvk_ (own true).
 int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, real *s, real *g,
@@ -227,6 +329,10 @@ void intersect(integer j1, integer c1, integer j2, integer c2, integer *np, real
 // Box of segment j (running to the start of segment je), arcs with the
 // axis extremes they pass.
 void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx);
+// Box of the part from A to B of a line, or of an arc with centre C and
+// signed radius r (at most a half circle).
+void partbox(real xa, real ya, real xb, real yb, bool arc, real cx, real cy, real r, real &xmn,
+             real &xmx, real &ymn, real &ymx);
 inline bool boxmeet(real amn, real amx, real bmn, real bmx, real cmn, real cmx, real dmn, real dmx)
 {
     // x range [amn,amx] against [bmn,bmx], y range [cmn,cmx] against [dmn,dmx]

@@ -35,15 +35,15 @@ integer i_nint(real x)
 
 namespace kont {
 
-void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
+void partbox(real xa, real ya, real xb, real yb, bool arc, real cx, real cy, real r, real &xmn,
+             real &xmx, real &ymn, real &ymx)
 {
-    real xa = XDI(j), ya = YDI(j), xb = XDI(je), yb = YDI(je);
     xmn = xa < xb ? xa : xb;
     xmx = xa < xb ? xb : xa;
     ymn = ya < yb ? ya : yb;
     ymx = ya < yb ? yb : ya;
-    if (!isarc(j)) return;
-    real cx = XMDI(j), cy = YMDI(j), r = RDI(j), ra = std::fabs(r);
+    if (!arc) return;
+    real ra = std::fabs(r);
     bool ccw = r > 0.f;
     if (xa >= cx && xb < cx) {
         if (ccw) ymx = cy + ra; else ymn = cy - ra;
@@ -55,6 +55,12 @@ void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
     } else if (ya < cy && yb >= cy) {
         if (ccw) xmx = cx + ra; else xmn = cx - ra;
     }
+}
+
+void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
+{
+    partbox(XDI(j), YDI(j), XDI(je), YDI(je), isarc(j), XMDI(j), YMDI(j), RDI(j), xmn, xmx, ymn,
+            ymx);
 }
 
 }  // namespace kont

@@ -1,0 +1,65 @@
+// Overlap removal (or another one-outline combination) of a cubic Bezier
+// outline: converted to ZQ, combined with itself and converted back with the
+// old outline as reference.
+#include "kont.h"
+
+using namespace kont;
+
+extern "C" {
+
+int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe, integer *npu,
+                 integer *nko, shortint *kk, real *xx, real *yy, integer *lkxybe,
+                 shortint *kheadzq, integer *lkheadzq, shortint *kzq, real *xzq, real *yzq,
+                 integer *lkxyzq, real *c__, real *s, real *g, real *c0, real *s0, real *ds,
+                 real *eps, integer *ifhl, integer *ista)
+{
+    *ista = 0;
+    integer ncont = 0, nbe = 0;
+    contsdigs_(kheadoldbe, &ncont, &nbe);
+    // a smooth point reached by a straight piece is a corner
+    for (integer i = 2; i <= nbe; ++i)
+        if (koldbe[i - 1] == 15 && koldbe[i - 2] != 14) koldbe[i - 1] = 13;
+    real one = 1.f;
+    integer zqtot = 0;
+    betozq_no_stpcor_(kheadoldbe, &one, koldbe, xoldbe, yoldbe, kzq, xzq, yzq, lkxyzq, &zqtot,
+                      ista);
+    if (*ista != 0) return 0;
+    fkhzq_(kzq, xzq, yzq, &zqtot, kheadzq, lkheadzq, ista);
+    if (*ista != 0) return 0;
+    integer nz = 0, last = 0;
+    contsdigs_(kheadzq, &nz, &last);
+    for (integer c = 1; c <= nz; ++c) {
+        integer idr, il, a, e, st;
+        zq4poi_(kheadzq, &c, &idr, &il, &a, &e, &st);
+        if (st == 0 && e > a) zqkorr_(&a, &e, kzq, xzq, yzq);
+    }
+    real tdo = 1.f;
+    dopp_(&zqtot, kzq, xzq, yzq, &tdo);
+    real head[17] = {};
+    head[7] = (real)zqtot;
+    real xmn = 0.f, xmx = 0.f, ymn = 0.f, ymx = 0.f;
+    for (integer i = 1; i <= zqtot; ++i) {
+        if (i == 1 || xzq[i - 1] < xmn) xmn = xzq[i - 1];
+        if (i == 1 || xzq[i - 1] > xmx) xmx = xzq[i - 1];
+        if (i == 1 || yzq[i - 1] < ymn) ymn = yzq[i - 1];
+        if (i == 1 || yzq[i - 1] > ymx) ymx = yzq[i - 1];
+    }
+    head[12] = xmn;
+    head[13] = xmx;
+    head[14] = ymn;
+    head[15] = ymx;
+    integer mode = 1, fun = 0;
+    lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
+    if (*ista != 0) return 0;
+    zqtot = i_nint(head[7]);
+    fkhzq_(kzq, xzq, yzq, &zqtot, kheadzq, lkheadzq, ista);
+    if (*ista != 0) return 0;
+    integer nnew = 0;
+    backtobe_(&zqtot, kheadzq, kzq, xzq, yzq, kheadoldbe, koldbe, xoldbe, yoldbe, npu, kk, xx,
+              yy, lkxybe, &nnew, c__, s, g, c0, s0, ds, eps, ista);
+    if (*ista != 0) return 0;
+    *npu = nnew;
+    return 0;
+}
+
+}  // extern "C"
