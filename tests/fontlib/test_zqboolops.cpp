@@ -7,8 +7,15 @@
 #include <cstdio>
 #include <vector>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+
 #include "kont.h"
 #include "testfonts.h"
+#include "zqbooltest.h"
 #include "zqdetail.h"
 #include "zqoutline.h"
 
@@ -28,9 +35,9 @@ struct Res {
 Res combine(const Outline &a, const Outline &b, integer op)
 {
     Res r;
-    std::vector<shortint> k(KONT_MAXPT + 1);
-    std::vector<real> x(KONT_MAXPT + 1), y(KONT_MAXPT + 1), c0(KONT_MAXPT + 1),
-        s0(KONT_MAXPT + 1), ds(KONT_MAXPT + 1);
+    size_t cap = std::max<size_t>(KONT_MAXPT, std::max(a.k.size(), b.k.size())) + 1;
+    std::vector<shortint> k(cap);
+    std::vector<real> x(cap), y(cap), c0(cap), s0(cap), ds(cap);
     real head[17] = {};
     integer m = 2, f;
     auto load = [&](const Outline &o, integer fn) {
@@ -354,4 +361,619 @@ TEST_F(ZqBoolOps, FreeSerifPairsAgainstShapely)
     };
     auto v = oracle("bool_freeserif.txt", velmotest::fontPath("FreeSerif.otf"), 0, pairs);
     checkpairs(v, pairs.size());
+}
+
+TEST_F(ZqBoolOps, CollinearPointRemoval)
+{
+    struct {
+        real my;
+        int n;
+    } cases[] = {{0.f, 5}, {0.3f, 6}};
+    for (auto &c : cases) {
+        Outline o;
+        o.add(12, 0, 0);
+        o.add(13, 50, c.my);
+        o.add(13, 100, 0);
+        o.add(13, 100, 100);
+        o.add(13, 0, 100);
+        o.add(13, 0, 0);
+        integer n = o.n();
+        elmeck_(&n, o.k.data(), o.x.data(), o.y.data());
+        EXPECT_EQ(n, c.n) << c.my;
+    }
+    // a spike back onto the line stays; a corner after a curve point stays
+    Outline s;
+    s.add(12, 0, 0);
+    s.add(13, 100, 0);
+    s.add(13, 50, 0);
+    s.add(14, 50, 80);
+    s.add(13, 30, 60);
+    s.add(13, 0, 30);
+    s.add(13, 0, 0);
+    integer n = s.n();
+    elmeck_(&n, s.k.data(), s.x.data(), s.y.data());
+    EXPECT_EQ(n, 7);
+    // start in the middle of an edge, corner second: the start moves there
+    Outline m;
+    m.add(12, 50, 0);
+    m.add(13, 100, 0);
+    m.add(13, 100, 100);
+    m.add(13, 0, 100);
+    m.add(13, 0, 0);
+    m.add(13, 50, 0);
+    n = m.n();
+    elmeck_(&n, m.k.data(), m.x.data(), m.y.data());
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(m.k[0], 12);
+    EXPECT_EQ(m.x[0], 100);
+    EXPECT_EQ(m.x[4], 100);
+    EXPECT_EQ(m.y[4], 0);
+    // tangent point second: the start moves onto the last point, the closing point goes
+    Outline t;
+    t.add(12, 50, 0);
+    t.add(15, 100, 0);
+    t.add(14, 120, 50);
+    t.add(15, 100, 100);
+    t.add(13, 0, 100);
+    t.add(13, 0, 0);
+    t.add(13, 50, 0);
+    n = t.n();
+    elmeck_(&n, t.k.data(), t.x.data(), t.y.data());
+    ASSERT_EQ(n, 6);
+    EXPECT_EQ(t.k[0], 12);
+    EXPECT_EQ(t.x[0], 0);
+    EXPECT_EQ(t.y[0], 0);
+    EXPECT_EQ(t.k[5], 13);
+    // a contour whose closing point is not a corner keeps its start
+    Outline w = m;
+    w.k = {12, 13, 13, 13, 13, 15};
+    w.x = {50, 100, 100, 0, 0, 50};
+    w.y = {0, 0, 100, 100, 0, 0};
+    n = 6;
+    elmeck_(&n, w.k.data(), w.x.data(), w.y.data());
+    EXPECT_EQ(n, 6);
+}
+
+TEST_F(ZqBoolOps, WriterRoundsHalvesAway)
+{
+    shortint k[2];
+    real x[2], y[2];
+    integer lim = 1, n = 0, ix, iy, st, lab = 13;
+    real a = 10.5f, b = -10.5f;
+    entko_(&lim, &n, k, x, y, &lab, &a, &b, &ix, &iy, &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(x[0], 11);
+    EXPECT_EQ(y[0], -11);
+    entko_(&lim, &n, k, x, y, &lab, &a, &b, &ix, &iy, &st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(ZqBoolOps, UnionLabelsAndOrder)
+{
+    Outline a, b;
+    square(a, 0, 0, 100);
+    square(b, 50, 50, 100);
+    Res r = combine(a, b, 3);
+    ASSERT_EQ(r.ista, 0);
+    ASSERT_EQ(r.o.n(), 9);
+    EXPECT_EQ(r.o.k[0], 12);
+    for (int i = 1; i < 9; ++i) EXPECT_EQ(r.o.k[i], 13);
+    EXPECT_EQ(r.o.x[8], r.o.x[0]);
+    EXPECT_EQ(r.o.y[8], r.o.y[0]);
+    EXPECT_GT(polyarea(r.o), 0);  // counter-clockwise like the operands
+    // outer contour, hole, island: island first, then the outer contour and its hole
+    kont_reset();
+    Outline outer, hole, island, big;
+    square(outer, 0, 0, 1000);
+    square(hole, 100, 100, 800, false);
+    square(island, 300, 300, 200);
+    square(big, 2000, 0, 100);
+    Res n = combine(cat(outer, hole), cat(island, big), 3);
+    ASSERT_EQ(n.ista, 0);
+    auto cs = contours(n.o);
+    ASSERT_EQ(cs.size(), 4u);
+    EXPECT_EQ(n.o.x[cs[0].first], 300);
+    EXPECT_EQ(n.o.x[cs[1].first], 0);
+    EXPECT_EQ(n.o.x[cs[2].first], 100);
+    EXPECT_NEAR(polyarea(n.o), 1000000 - 640000 + 40000 + 10000, 1);
+}
+
+TEST_F(ZqBoolOps, OverCapacity)
+{
+    Outline big;
+    for (int i = 0; i < 2500; ++i) square(big, (real)(i % 50) * 300, (real)(i / 50) * 300, 100);
+    EXPECT_EQ(big.n(), 12500);
+    Res r = combine(big, Outline{}, 3);
+    EXPECT_EQ(r.ista, 1);  // more than 10,000 points
+    Outline many;
+    for (int i = 0; i < 501; ++i) square(many, (real)(i % 30) * 300, (real)(i / 30) * 300, 100);
+    kont_reset();
+    r = combine(many, Outline{}, 3);
+    EXPECT_EQ(r.ista, 1);  // 501 contours
+    // exactly 10,000 points are taken
+    Outline exact;
+    for (int i = 0; i < 2000; ++i) square(exact, (real)(i % 50) * 300, (real)(i / 50) * 300, 100);
+    kont_reset();
+    std::vector<real> c0(10001), s0(10001), ds(10001);
+    real head[17] = {};
+    head[7] = 10000;
+    integer m = 2, f = 1, op = 3, st;
+    lghl_(&m, &f, &op, exact.k.data(), exact.x.data(), exact.y.data(), c0.data(), s0.data(),
+          ds.data(), head, &st);
+    EXPECT_EQ(st, 1);  // 2000 contours, over 500
+    head[7] = 10001;
+    Outline e1 = exact;
+    e1.add(12, 0, 0);
+    lghl_(&m, &f, &op, e1.k.data(), e1.x.data(), e1.y.data(), c0.data(), s0.data(), ds.data(),
+          head, &st);
+    EXPECT_EQ(st, 1);
+    // a comb crossing a comb: more than 2,000 intersection points
+    Outline ca, cb;
+    ca.add(12, 0, 0);
+    for (int i = 0; i < 400; ++i) {
+        ca.add(13, (real)i * 20 + 10, 1000);
+        ca.add(13, (real)i * 20 + 20, 0);
+    }
+    ca.add(13, 0, 0);
+    cb.add(12, -10, 400);
+    cb.add(13, 9000, 400);
+    cb.add(13, 9000, 600);
+    cb.add(13, -10, 600);
+    cb.add(13, -10, 400);
+    kont_reset();
+    r = combine(ca, cb, 3);
+    EXPECT_EQ(r.ista, 1);
+    // 31 contours around one contour
+    Outline nest;
+    for (int i = 0; i < 32; ++i) square(nest, (real)i * 10, (real)i * 10, 1000 - (real)i * 20, i % 2 == 0);
+    kont_reset();
+    r = combine(nest, Outline{}, 3);
+    EXPECT_EQ(r.ista, 1);
+}
+
+namespace {
+
+using Poly = std::vector<std::pair<double, double>>;
+
+// Contours of a ZQ outline as polylines along the arcs of its detail records.
+std::vector<Poly> flatzq(Outline o)
+{
+    std::vector<Poly> out;
+    if (o.n() < 2) return out;
+    std::vector<shortint> kh(6000);
+    integer lk = 6000, st, n = o.n();
+    fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+    ZQDETAIL *d = st == 0 ? zqdetail_(&n, kh.data(), o.k.data(), o.x.data(), o.y.data()) : nullptr;
+    if (!d) return out;
+    auto arc = [](Poly &p, double px, double py, double qx, double qy, double mx, double my,
+                  double r) {
+        if (std::fabs(r) < 1e6) {
+            double a0 = std::atan2(py - my, px - mx), a1 = std::atan2(qy - my, qx - mx);
+            double sw = a1 - a0;
+            if (r > 0 && sw < 0) sw += 2 * M_PI;
+            if (r < 0 && sw > 0) sw -= 2 * M_PI;
+            for (int s = 1; s < 16; ++s) {
+                double t = a0 + sw * s / 16;
+                p.push_back({mx + std::fabs(r) * std::cos(t), my + std::fabs(r) * std::sin(t)});
+            }
+        }
+        p.push_back({qx, qy});
+    };
+    for (auto [f, l] : contours(o)) {
+        Poly p{{o.x[f], o.y[f]}};
+        for (int i = f; i < l; ++i) {
+            const ZQCIRCLES &c = d[i].cir;
+            if (c.is_valid) {
+                arc(p, o.x[i], o.y[i], c.xh, c.yh, c.xm1, c.ym1, c.r1);
+                arc(p, c.xh, c.yh, o.x[i + 1], o.y[i + 1], c.xm2, c.ym2, c.r2);
+            } else {
+                p.push_back({o.x[i + 1], o.y[i + 1]});
+            }
+        }
+        out.push_back(p);
+    }
+    freedetail_(&d);
+    return out;
+}
+
+// Contours of a BE outline (12 start, 13 on-curve, 14 control) as polylines.
+std::vector<Poly> flatbe(const Outline &o)
+{
+    std::vector<Poly> out;
+    for (auto [f, l] : contours(o)) {
+        Poly p{{o.x[f], o.y[f]}};
+        for (int i = f + 1; i <= l; ++i) {
+            if (o.k[i] == 14 && i + 2 <= l) {
+                double ax = p.back().first, ay = p.back().second;
+                for (int s = 1; s <= 16; ++s) {
+                    double t = s / 16.0, u = 1 - t;
+                    p.push_back({u * u * u * ax + 3 * u * u * t * o.x[i] + 3 * u * t * t * o.x[i + 1] +
+                                     t * t * t * o.x[i + 2],
+                                 u * u * u * ay + 3 * u * u * t * o.y[i] + 3 * u * t * t * o.y[i + 1] +
+                                     t * t * t * o.y[i + 2]});
+                }
+                i += 2;
+            } else {
+                p.push_back({o.x[i], o.y[i]});
+            }
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+struct Raster {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    int ink() const
+    {
+        int n = 0;
+        for (unsigned char c : px) n += c >= 128;
+        return n;
+    }
+};
+
+FT_Library ftlib()
+{
+    static FT_Library lib = nullptr;
+    if (!lib) FT_Init_FreeType(&lib);
+    return lib;
+}
+
+// FreeType rendering of the polylines in the box (x0, y0)-(x0+span, y0+span)
+// on 256 x 256 pixels.
+Raster render(const std::vector<Poly> &cs, bool evenodd, double x0, double y0, double span)
+{
+    std::vector<FT_Vector> pts;
+    std::vector<char> tags;
+    std::vector<short> ends;
+    double f = 256.0 * 64.0 / span;
+    for (auto &p : cs) {
+        if (p.size() < 3) continue;
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            pts.push_back({(FT_Pos)std::lround((p[i].first - x0) * f),
+                           (FT_Pos)std::lround((p[i].second - y0) * f)});
+            tags.push_back(FT_CURVE_TAG_ON);
+        }
+        ends.push_back((short)(pts.size() - 1));
+    }
+    Raster r;
+    r.w = r.h = 256;
+    r.px.assign(256 * 256, 0);
+    if (pts.empty()) return r;
+    FT_Outline ol{};
+    ol.n_points = (short)pts.size();
+    ol.n_contours = (short)ends.size();
+    ol.points = pts.data();
+    ol.tags = tags.data();
+    ol.contours = ends.data();
+    ol.flags = evenodd ? FT_OUTLINE_EVEN_ODD_FILL : FT_OUTLINE_NONE;
+    FT_Bitmap bm{};
+    bm.rows = 256;
+    bm.width = 256;
+    bm.pitch = 256;
+    bm.buffer = r.px.data();
+    bm.num_grays = 256;
+    bm.pixel_mode = FT_PIXEL_MODE_GRAY;
+    FT_Outline_Get_Bitmap(ftlib(), &ol, &bm);
+    return r;
+}
+
+int differ(const Raster &a, const Raster &b)
+{
+    int n = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) n += (a.px[i] >= 128) != (b.px[i] >= 128);
+    return n;
+}
+
+void bounds(const std::vector<Poly> &cs, double &x0, double &y0, double &span)
+{
+    double xn = 1e30, yn = 1e30, xx = -1e30, yx = -1e30;
+    for (auto &p : cs)
+        for (auto [x, y] : p) {
+            xn = std::min(xn, x);
+            yn = std::min(yn, y);
+            xx = std::max(xx, x);
+            yx = std::max(yx, y);
+        }
+    span = std::max(xx - xn, yx - yn) * 1.1 + 1;
+    x0 = xn - span * 0.05;
+    y0 = yn - span * 0.05;
+}
+
+struct Glyph {
+    std::string name;
+    bool overlap;
+    double area;
+    Outline be;
+};
+
+std::vector<Glyph> overlapglyphs(const std::string &key, const std::string &args,
+                                 const std::string &font)
+{
+    std::vector<Glyph> v;
+    for (auto &b : velmotest::overlapGlyphs(key, args, font)) {
+        Glyph g{b.name, b.overlap, b.area, {}};
+        g.be.k = b.k;
+        g.be.x = b.x;
+        g.be.y = b.y;
+        v.push_back(g);
+    }
+    if (v.empty()) ADD_FAILURE() << "no fixture: " << args;
+    return v;
+}
+
+// Overlap removal of a BE outline through hlbeziersub_.
+Res removeoverlap(const Outline &be, integer &st)
+{
+    Res r;
+    st = velmotest::removeOverlapBe(be.k, be.x, be.y, r.o.k, r.o.x, r.o.y);
+    r.ista = st;
+    return r;
+}
+
+void checkoverlaps(const std::vector<Glyph> &gl, int &overlapping, int &same)
+{
+    for (auto &g : gl) {
+        kont_reset();
+        integer st = 0;
+        Res r = removeoverlap(g.be, st);
+        ASSERT_EQ(st, 0) << g.name;
+        auto orig = flatbe(g.be), res = flatbe(r.o);
+        double x0, y0, span;
+        bounds(orig, x0, y0, span);
+        Raster ro = render(orig, false, x0, y0, span), rn = render(res, false, x0, y0, span),
+               re = render(res, true, x0, y0, span);
+        EXPECT_LE(differ(ro, rn), std::max(3, ro.ink() / 100)) << g.name;
+        EXPECT_EQ(differ(rn, re), 0) << g.name << " overlaps itself";
+        if (g.overlap) {
+            ++overlapping;
+            EXPECT_LT(r.o.n(), g.be.n() + 20) << g.name;
+        } else {
+            ++same;
+            // the same contours, perhaps in another order (the outline is
+            // rewritten when parts' boxes meet)
+            auto ca = contours(g.be), cb = contours(r.o);
+            if (ca.size() != cb.size()) continue;  // parts that only touch are joined
+            EXPECT_EQ(r.o.n(), g.be.n()) << g.name;
+            for (auto [f, l] : cb) {
+                bool found = false;
+                for (auto [f0, l0] : ca) {
+                    if (l0 - f0 != l - f) continue;
+                    bool eq = true;
+                    for (int i = 0; i <= l - f && eq; ++i)
+                        eq = std::fabs(r.o.x[f + i] - g.be.x[f0 + i]) <= 1 &&
+                             std::fabs(r.o.y[f + i] - g.be.y[f0 + i]) <= 1;
+                    found = found || eq;
+                }
+                EXPECT_TRUE(found) << g.name << " contour at " << f;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(ZqBoolOps, OverlapRemovalDejaVuComposites)
+{
+    std::string font = velmotest::fontPath("DejaVuSans.ttf");
+    auto gl = overlapglyphs("overlap_dejavu.txt", "composites '" + font + "' 15000", font);
+    EXPECT_GE(gl.size(), 10u);
+    int ov = 0, same = 0;
+    checkoverlaps(gl, ov, same);
+    EXPECT_EQ(ov, (int)gl.size());
+}
+
+TEST_F(ZqBoolOps, OverlapRemovalFreeSerifMarks)
+{
+    std::string font = velmotest::fontPath("FreeSerif.otf");
+    std::string args = "marks '" + font + "' 15000";
+    const char *bases[] = {"61", "63", "65", "67", "69", "6E", "6F", "73", "75", "79", "41", "43",
+                           "45", "47", "4F", "53", "55", "5A"};
+    const char *marks[] = {"300", "301", "308", "327", "328", "30C"};
+    int n = 0;
+    for (auto b : bases)
+        for (auto m : marks) {
+            args += std::string(" ") + b + "," + m;
+            ++n;
+        }
+    auto gl = overlapglyphs("overlap_freeserif_marks.txt", args, font);
+    EXPECT_EQ((int)gl.size(), n);
+    int ov = 0, same = 0;
+    checkoverlaps(gl, ov, same);
+    EXPECT_GE(ov, 5);
+    EXPECT_GT(same, 50);
+}
+
+TEST_F(ZqBoolOps, NotoCjkPairsAgainstShapely)
+{
+    // 永 国 語 鬱 書 龍 愛 of the first font of the collection
+    std::vector<std::string> pairs = {
+        "cid23015,cid13185,120,60", "cid37860,cid45456,80,-40", "cid20660,cid47443,200,100",
+        "cid18049,cid23015,60,30",  "cid45456,cid45456,37,21",  "cid47443,cid13185,-150,90",
+    };
+    auto v = oracle("bool_notocjk.txt", velmotest::fontPath("NotoSansCJK-Regular.ttc"), 0, pairs);
+    checkpairs(v, pairs.size());
+}
+
+TEST_F(ZqBoolOps, ResultsRenderAlikeEvenOddAndNonzero)
+{
+    std::vector<std::string> pairs = {"o,o,100,50", "B,O,200,100", "e,o,0,0", "g,g,30,200",
+                                      "eight,zero,150,50", "percent,o,100,100"};
+    auto v = oracle("bool_freeserif_render.txt", velmotest::fontPath("FreeSerif.otf"), 0, pairs);
+    ASSERT_EQ(v.size(), pairs.size());
+    for (auto &p : v) {
+        Outline za = tozq(p.oa), zb = tozq(p.ob);
+        for (integer op = 0; op <= 3; ++op) {
+            kont_reset();
+            Res r = combine(za, zb, op);
+            ASSERT_EQ(r.ista, 0);
+            auto cs = flatzq(r.o);
+            if (cs.empty()) continue;
+            double x0, y0, span;
+            bounds(cs, x0, y0, span);
+            EXPECT_EQ(differ(render(cs, false, x0, y0, span), render(cs, true, x0, y0, span)), 0)
+                << p.a << " " << p.b << " op " << op;
+        }
+    }
+}
+
+TEST_F(ZqBoolOps, DuplicatedContourUnitesToTheGlyph)
+{
+    std::string font = velmotest::fontPath("FreeSerif.otf");
+    auto gl = overlapglyphs("overlap_freeserif_plain.txt", "marks '" + font + "' 15000 6F,300 62,300",
+                            font);
+    ASSERT_EQ(gl.size(), 2u);
+    for (auto &g : gl) {
+        // the glyph with its last contour written twice
+        auto cs = contours(g.be);
+        Outline dup = g.be;
+        for (int i = cs.back().first; i <= cs.back().second; ++i)
+            dup.add(g.be.k[i], g.be.x[i], g.be.y[i]);
+        Outline base = g.be;
+        kont_reset();
+        integer st = 0;
+        Res r = removeoverlap(dup, st);
+        ASSERT_EQ(st, 0) << g.name;
+        EXPECT_LE(contours(r.o).size(), contours(base).size()) << g.name;
+        auto fo = flatbe(base), fr = flatbe(r.o);
+        double x0, y0, span;
+        bounds(fo, x0, y0, span);
+        Raster a = render(fo, false, x0, y0, span);
+        EXPECT_LE(differ(a, render(fr, false, x0, y0, span)), a.ink() / 100) << g.name;
+        EXPECT_EQ(differ(render(fr, true, x0, y0, span), render(fr, false, x0, y0, span)), 0);
+    }
+}
+
+TEST_F(ZqBoolOps, FoldCutsAtTheCentreAndMirrors)
+{
+    // a square across the centre line folds onto its lower half
+    Outline sq;
+    square(sq, 0, 0, 100);
+    sq.k.resize(100);
+    sq.x.resize(100);
+    sq.y.resize(100);
+    std::vector<real> c0(100), s0(100), ds(100);
+    real head[17] = {};
+    head[7] = 5;
+    integer isp = 1, st;
+    hlspieg_(&isp, sq.k.data(), sq.x.data(), sq.y.data(), c0.data(), s0.data(), ds.data(), head,
+             &st);
+    ASSERT_EQ(st, 0);
+    Outline r;
+    for (int i = 0; i < (int)head[7]; ++i) r.add(sq.k[i], sq.x[i], sq.y[i]);
+    EXPECT_EQ(contours(r).size(), 1u);
+    EXPECT_NEAR(std::fabs(polyarea(r)), 10000, 1);
+    // two parts: one above the centre line, one below; the upper is cut away
+    // and the lower one is mirrored across its own top
+    kont_reset();
+    Outline two;
+    square(two, 0, 0, 100);
+    square(two, 0, 300, 100);
+    two.k.resize(100);
+    two.x.resize(100);
+    two.y.resize(100);
+    head[7] = 10;
+    hlspieg_(&isp, two.k.data(), two.x.data(), two.y.data(), c0.data(), s0.data(), ds.data(), head,
+             &st);
+    ASSERT_EQ(st, 0);
+    Outline t;
+    for (int i = 0; i < (int)head[7]; ++i) t.add(two.k[i], two.x[i], two.y[i]);
+    ASSERT_EQ(contours(t).size(), 1u);
+    EXPECT_NEAR(std::fabs(polyarea(t)), 20000, 1);
+    real ymax = -1e9;
+    for (real y : t.y) ymax = std::max(ymax, y);
+    EXPECT_EQ(ymax, 200);
+}
+
+TEST_F(ZqBoolOps, TwoOutlinesInOneArray)
+{
+    Outline a, b;
+    square(a, 0, 0, 100);
+    square(b, 50, 50, 100);
+    Outline both = cat(a, b);
+    integer n = both.n(), zqmax = 100, ind2b = a.n() + 1, op = 3, mt = 1, st;
+    both.k.resize(zqmax);
+    both.x.resize(zqmax);
+    both.y.resize(zqmax);
+    std::vector<real> c(zqmax), s(zqmax), g(zqmax), c0(zqmax), s0(zqmax), ds(zqmax);
+    real h[6] = {};
+    hlzwei_(&op, &mt, &zqmax, &n, h, both.k.data(), both.x.data(), both.y.data(), c.data(), s.data(),
+            g.data(), c0.data(), s0.data(), ds.data(), &ind2b, &st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(n, 9);
+    EXPECT_EQ(h[0], 0);
+    EXPECT_EQ(h[1], 150);
+    // a failing combination leaves the arrays as they were
+    Outline ca, cb;
+    ca.add(12, 0, 0);
+    for (int i = 0; i < 400; ++i) {
+        ca.add(13, (real)i * 20 + 10, 1000);
+        ca.add(13, (real)i * 20 + 20, 0);
+    }
+    ca.add(13, 0, 0);
+    square(cb, -10, 400, 9000);
+    Outline in = cat(ca, cb), work = in;
+    kont_reset();
+    n = work.n();
+    zqmax = 20000;
+    ind2b = ca.n() + 1;
+    std::vector<real> c2(zqmax), s2(zqmax), g2(zqmax), c02(zqmax), s02(zqmax), ds2(zqmax);
+    work.k.resize(zqmax);
+    work.x.resize(zqmax);
+    work.y.resize(zqmax);
+    hlzwei_(&op, &mt, &zqmax, &n, h, work.k.data(), work.x.data(), work.y.data(), c2.data(),
+            s2.data(), g2.data(), c02.data(), s02.data(), ds2.data(), &ind2b, &st);
+    EXPECT_EQ(st, 22);
+    EXPECT_EQ(n, in.n());
+    for (int i = 0; i < in.n(); ++i) {
+        EXPECT_EQ(work.k[i], in.k[i]);
+        EXPECT_EQ(work.x[i], in.x[i]);
+        EXPECT_EQ(work.y[i], in.y[i]);
+    }
+}
+
+TEST_F(ZqBoolOps, OperationCodesBeyondTheRange)
+{
+    Outline a, b;
+    square(a, 0, 0, 100);
+    square(b, 50, 50, 100);
+    Res u = combine(a, b, 5);
+    kont_reset();
+    Res i = combine(a, b, -1);
+    ASSERT_EQ(u.ista, 0);
+    ASSERT_EQ(i.ista, 0);
+    EXPECT_NEAR(polyarea(u.o), 17500, 1);  // as union
+    EXPECT_NEAR(polyarea(i.o), 2500, 1);   // as intersection
+}
+
+TEST_F(ZqBoolOps, ArcPieceCurvePoints)
+{
+    // the top of a circle cut by a rectangle: the arc between the two
+    // crossings lies on one arc segment
+    struct {
+        real w;
+        int curves;
+    } cases[] = {{33, 0}, {80, 1}, {250, 2}};
+    for (auto &c : cases) {
+        Outline circ, rect;
+        for (int i = 0; i <= 8; ++i) {
+            double t = 2 * M_PI * (i % 8) / 8;
+            circ.add(i == 0 ? 12 : 14, (real)(1000 * std::cos(t)), (real)(1000 * std::sin(t)));
+        }
+        rect.add(12, 559 - c.w / 2, 700);
+        rect.add(13, 559 + c.w / 2, 700);
+        rect.add(13, 559 + c.w / 2, 1100);
+        rect.add(13, 559 - c.w / 2, 1100);
+        rect.add(13, 559 - c.w / 2, 700);
+        kont_reset();
+        Res r = combine(circ, rect, 0);
+        ASSERT_EQ(r.ista, 0);
+        ASSERT_EQ(contours(r.o).size(), 1u);
+        int n14 = 0;
+        for (shortint k : r.o.k) n14 += k == 14;
+        EXPECT_EQ(n14, c.curves) << c.w;
+        EXPECT_EQ(r.o.n(), 5 + c.curves) << c.w;
+    }
 }
