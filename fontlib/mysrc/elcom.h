@@ -1,0 +1,62 @@
+// Element lists of contour pairs for the interpolation preparation: one
+// shared table of 1000 elements (corners, straight pieces, curve pieces,
+// inflections, rounded corners) holding the list of a contour of the first
+// master and, after it, the list of its partner in the second master.
+#pragma once
+
+#include "zqkern.h"
+
+enum { LELCOM = 1000 };
+
+extern "C" {
+
+// The nine parallel fields of the table, 1-based slots (field[slot - 1]).
+struct elcom1_block { integer ka[LELCOM]; };    // first point
+struct elcom2_block { integer ke[LELCOM]; };    // last point
+struct elcom3_block { integer kart[LELCOM]; };  // kind: 1 corner .. 5 rounded corner, -1 deleted
+struct elcom4_block { integer kr[LELCOM]; };    // turn sign
+struct elcom5_block { integer lgv[LELCOM]; };   // location code row * 10 + column
+struct elcom6_block { real ph[LELCOM]; };       // direction
+struct elcom7_block { real dph[LELCOM]; };      // turn
+struct elcom8_block { real ell[LELCOM]; };      // length
+struct elcom9_block { integer iass[LELCOM]; };  // list 1: partner slot + 1000 * stage mark
+struct lelcom_block { integer lelcom; };        // capacity, 1000
+extern elcom1_block elcom1_;
+extern elcom2_block elcom2_;
+extern elcom3_block elcom3_;
+extern elcom4_block elcom4_;
+extern elcom5_block elcom5_;
+extern elcom6_block elcom6_;
+extern elcom7_block elcom7_;
+extern elcom8_block elcom8_;
+extern elcom9_block elcom9_;
+extern lelcom_block lelcom_;
+
+// The library's test switch: 2 prints the debug listings.
+extern integer iqq_testprintout_flag;
+
+// Clears the table and restores the capacity (for tests).
+void elcom_reset(void);
+
+int clrelc_(void);
+int elemer_(integer *koanf, integer *koend, shortint *k, real *x, real *y, real *c, real *s,
+            real *g, real *c0, real *s0, real *ds, integer *ipa, integer *ipe, integer *ista);
+int curvel_(integer *iel, integer *kanf, integer *kend, shortint *k, real *x, real *y, real *c,
+            real *s, real *g, real *c0, real *s0, real *ds, integer *ista);
+int eckel_(integer *iel, integer *i, integer *koanf, integer *koend, shortint *k, real *x,
+           real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds);
+int gerel_(integer *iel, integer *kanf, integer *kend, shortint *k, real *x, real *y, real *c0,
+           real *s0, real *ds);
+int elemerbe_(shortint *k, real *x, real *y, integer *koanf, integer *koend, integer *ipa,
+              integer *ipe, integer *ista);
+int bewinkneu_(shortint *k, real *x, real *y, integer *i, integer *j, integer *koanf,
+               integer *koend, real *dphi);
+int lage_(integer *koanf, integer *koend, real *x, real *y, integer *ipa, integer *ipe,
+          integer *izx, integer *izy, real *elr);
+int zombel_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2);
+int updmerk_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *iel);
+int lisine_(integer *icon, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2);
+void listbeels_c(integer nrel, integer ka, integer ke, integer kart, integer kr, integer lgv,
+                 real ph, real dph, real ell);
+
+}  // extern "C"
