@@ -96,8 +96,10 @@ int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, in
         return missing;
     T *t = nullptr;
     int16_t st = convert(e->ExtTable, &t, e->length);
-    if (TTFailed(st))
+    if (TTFailed(st)) {
+        release(&t);  // the name reader hands out its empty table on 7015
         return st;
+    }
     FILE *fp = ttdumpOpen(FullName);
     if (!fp) {
         release(&t);
