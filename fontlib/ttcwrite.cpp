@@ -114,7 +114,7 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
         uint8_t *ot = buf + h->TabDirOffset[f];
         SfntPutOffsetTable(d, ot);
         int32ToChar4(0, head->ExtTable + 8);
-        int32ToChar4(0, head->ExtTable + 28);
+        // The high half of the date stays as the 'head' table has it.
         int32ToChar4((int32_t)(s->globals ? s->globals->modified : 0), head->ExtTable + 32);
         uint32_t sum = 0;
         for (uint32_t i = 0; i < d->numTables; ++i) {

@@ -20,10 +20,10 @@ int16_t SfntExtIntHead(const uint8_t *pHeadTable, SfntFontHeader **ppSfntHead, u
     h->magicNumber = c.u32();
     h->flags = c.u16();
     h->unitsPerEm = c.u16();
-    c.skip(4);  // high half of created
-    h->created = c.u32();
-    c.skip(4);  // high half of modified
-    h->modified = c.u32();
+    h->created = (int64_t)((uint64_t)c.u32() << 32);
+    h->created |= c.u32();
+    h->modified = (int64_t)((uint64_t)c.u32() << 32);
+    h->modified |= c.u32();
     h->xMin = c.s16();
     h->yMin = c.s16();
     h->xMax = c.s16();

@@ -3,6 +3,8 @@
 #include "ttcursor.h"
 #include "zynmalloc.h"
 
+#include <cstdlib>
+
 static int16_t readVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, uint16_t NumGlyphs,
                     uint16_t NumLVMetrics, uint32_t length)
 {
@@ -44,4 +46,44 @@ int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, ui
                        uint16_t NumLVMetrics, uint32_t length)
 {
     return TTReadResult(readVmtx(pVmtxTable, ppSfntVmtx, NumGlyphs, NumLVMetrics, length), ppSfntVmtx, SfntFreeIntVmtx);
+}
+
+int16_t SfntExtIntVmtxLVM(const uint8_t *pVmtxTable, uint16_t numGlyphs, uint16_t numLongVerMetrics,
+                          LongVerMetric **ppArray, uint32_t length)
+{
+    if (!ppArray)
+        return TT_SYNTAX_ERR;
+    *ppArray = nullptr;
+    if (numLongVerMetrics == 0 || numLongVerMetrics > numGlyphs)
+        return TT_SYNTAX_ERR;
+    SfntVmtxTable *split = nullptr;
+    int16_t st = SfntExtIntVmtx(pVmtxTable, &split, numGlyphs, numLongVerMetrics, length);
+    LongVerMetric *a = nullptr;
+    if (st == TT_OK) {
+        a = (LongVerMetric *)zynmalloc(sizeof(LongVerMetric) * numGlyphs);
+        if (!a) {
+            st = TT_NO_MEM_AVAIL;
+        } else {
+            for (uint32_t i = 0; i < numLongVerMetrics; i++) {
+                a[i].advanceHeight = split->advanceHeight[i];
+                a[i].topSideBearing = split->topSideBearing[i];
+            }
+            const uint16_t last = split->advanceHeight[numLongVerMetrics - 1];
+            for (uint32_t i = numLongVerMetrics; i < numGlyphs; i++) {
+                a[i].advanceHeight = last;
+                a[i].topSideBearing = split->topsidebearing[i - numLongVerMetrics];
+            }
+        }
+    }
+    SfntFreeIntVmtx(&split);
+    *ppArray = a;
+    return st;
+}
+
+void SfntFreeIntVmtxLVM(LongVerMetric **ppArray)
+{
+    if (!ppArray)
+        return;
+    free(*ppArray);
+    *ppArray = nullptr;
 }

@@ -11,8 +11,8 @@ struct SfntFontHeader {
     uint32_t magicNumber;
     uint16_t flags;
     uint16_t unitsPerEm;
-    longDateTime created;   // low 32 bits of the 64-bit file field
-    longDateTime modified;  // low 32 bits of the 64-bit file field
+    int64_t created;   // seconds since 1904-01-01, all 64 bits of the file field
+    int64_t modified;
     FWord xMin, yMin, xMax, yMax;
     uint16_t macStyle;
     uint16_t lowestRecPPEM;
@@ -26,6 +26,6 @@ enum { SFNT_HEAD_LENGTH = 54 };
 
 // Reads a table of length bytes (7006 when shorter than 54).
 int16_t SfntExtIntHead(const uint8_t *pHeadTable, SfntFontHeader **ppSfntHead, uint32_t length);
-// Writes 54 bytes (buffer 56); the high halves of both dates are written as 0.
+// Writes 54 bytes (buffer 56).
 int16_t SfntIntExtHead(const SfntFontHeader *pSfntHead, uint8_t **ppHeadTable, uint32_t *pLen);
 void SfntFreeIntHead(SfntFontHeader **ppHead);

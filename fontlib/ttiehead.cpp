@@ -18,10 +18,10 @@ int16_t SfntIntExtHead(const SfntFontHeader *h, uint8_t **ppHeadTable, uint32_t 
     w.u32(h->magicNumber);
     w.u16(h->flags);
     w.u16(h->unitsPerEm);
-    w.u32(0);
-    w.u32(h->created);
-    w.u32(0);
-    w.u32(h->modified);
+    w.u32((uint32_t)((uint64_t)h->created >> 32));
+    w.u32((uint32_t)h->created);
+    w.u32((uint32_t)((uint64_t)h->modified >> 32));
+    w.u32((uint32_t)h->modified);
     w.s16(h->xMin);
     w.s16(h->yMin);
     w.s16(h->xMax);

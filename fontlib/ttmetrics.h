@@ -17,6 +17,12 @@ struct SfntVmtxTable {
 };
 typedef SfntVmtxTable *SfntVmtxTablePtr;
 
+// vmtx expanded to one record per glyph.
+struct LongVerMetric {
+    uint16_t advanceHeight;
+    int16_t topSideBearing;
+};
+
 struct vertOriginYMetricsArray {
     uint16_t glyphIndex;
     int16_t vertOriginY;
@@ -44,6 +50,13 @@ int16_t SfntExtIntVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, ui
 int16_t SfntIntExtVmtx(const SfntVmtxTable *pSfntVmtx, uint16_t numGlyph, uint16_t numVerMetr,
                        uint8_t **ppVmtxBuf, uint32_t *pBufLen);
 void SfntFreeIntVmtx(SfntVmtxTable **ppVmtx);
+// vmtx expanded to numGlyphs records: the long metrics, then each further
+// glyph with the last long advance and its own top side bearing. 7006 when
+// numLongVerMetrics is 0 or above numGlyphs or the table is short; on a
+// failure the array is null.
+int16_t SfntExtIntVmtxLVM(const uint8_t *pVmtxTable, uint16_t numGlyphs, uint16_t numLongVerMetrics,
+                          LongVerMetric **ppArray, uint32_t length);
+void SfntFreeIntVmtxLVM(LongVerMetric **ppArray);
 
 int16_t SfntExtIntVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uint32_t length);
 int16_t SfntIntExtVorg(const SfntVorgTable *pSfntVorg, uint8_t **pext, uint32_t *plen);

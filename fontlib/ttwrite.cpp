@@ -186,7 +186,8 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
     SfntPutOffsetTable(h, dir);
 
     int32ToChar4(0, head->ExtTable + 8);
-    int32ToChar4(0, head->ExtTable + 28);
+    // The globals hold the low half of the date; the high half stays as the
+    // 'head' table has it.
     int32ToChar4((int32_t)g.modified, head->ExtTable + 32);
 
     bool ok = true;

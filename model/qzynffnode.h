@@ -74,12 +74,16 @@ public:
     QZYNffValue *updateFLValue(const char *name, unsigned len, const char *data, int access);
     QZYNffValue *updateFNumber(const char *name, int type, double x, int access);
     QZYNffValue *updateINumber(const char *name, int type, int n, bool hex, int access);
+    // The same for a 64-bit date (type 16).
+    QZYNffValue *updateLNumber(const char *name, int type, qint64 n, bool hex, int access);
     QZYNffValue *updateValue(const char *name, const QString &text, int access);
     void changeValue(const char *path, const QString &text, bool log);
     void changeINumber(const char *path, int n, bool log);
+    void changeLNumber(const char *path, qint64 n, bool log);
     void changeFNumber(const char *path, double x, bool log);
     QString findValue(const char *path, bool *ok = nullptr, int mode = 3);
     int findINumber(const char *path, bool *ok = nullptr, int mode = 3);
+    qint64 findLNumber(const char *path, bool *ok = nullptr, int mode = 3);
     double findFNumber(const char *path, bool *ok = nullptr, int mode = 3);
 
     // Update transaction.

@@ -91,6 +91,13 @@ int QZYNffOTF::fontCollectionCount()
     return m_ttc->ttcheader ? int(m_ttc->ttcheader->DirCount) : 0;
 }
 
+int QZYNffOTF::glyphChanged(unsigned, unsigned, int)
+{
+    // Changed outlines live in the glyph store of the glyph data node; a
+    // font without one has none.
+    return -1;
+}
+
 int QZYNffOTF::glyphVersionOriginal(unsigned, unsigned)
 {
     return int(m_readTime);
@@ -166,7 +173,8 @@ static void copyGlobals(QZYNffOTFMainNode *m, SfntData *s)
         return;
     s->globals->numberOfHMetrics = uint16_t(m->findINumber("hhea/Struct/numberLongMetrics"));
     s->globals->numGlyphs = uint16_t(m->findINumber("maxp/Struct/numGlyphs"));
-    s->globals->modified = longDateTime(m->findINumber("head/Struct/modified"));
+    // The globals hold the low half of the date; the 'head' table all of it.
+    s->globals->modified = longDateTime(m->findLNumber("head/Struct/modified"));
 }
 
 int QZYNffOTF::sfntwrite()
@@ -228,14 +236,14 @@ int QZYNffOTF::otfwrite()
 
 void QZYNffOTF::updateModificationDateAndTime()
 {
-    const int32_t now = QZYN::LibcToOTFTime(int32_t(QDateTime::currentDateTime().toSecsSinceEpoch()));
+    const qint64 now = QDateTime::currentDateTime().toSecsSinceEpoch() + qint64(QZYN::OTFDateOffset);
     int count = fontCollectionCount();
     if (count == -1)
         count = 1;
     for (int i = 0; i < count; ++i) {
         QZYNffOTFMainNode *m = mainNode(unsigned(i));
         if (m && !m->modificationTimeMark()) {
-            m->changeINumber("head/Struct/modified", now, true);
+            m->changeLNumber("head/Struct/modified", now, true);
             m->setModificationTimeMark(false);
         }
     }
@@ -266,15 +274,32 @@ void QZYNffOTF::sendSuppressedSignals()
     delete list;
 }
 
+void QZYNffOTF::noteTableSaveFailure(const QByteArray &path)
+{
+    m_saveFailures.push_back(path);
+}
+
 void QZYNffOTF::saveChildNodes()
 {
     if (!m_pending)
         m_pending = new std::vector<QByteArray>();
+    m_saveFailures.clear();
     m_saving = true;
     updateModificationDateAndTime();
     m_saving = false;
     QZYNffNode::saveChildNodes();
     sendSuppressedSignals();
+    if (!m_saveFailures.empty()) {
+        // A table that could not be converted keeps its edits; writing the
+        // others beside its old bytes could give an inconsistent font.
+        for (const QByteArray &p : m_saveFailures)
+            QZYNApplication::uWarning(
+                tr("[ERROR] Table \"%1\" could not be converted: file \"%2\" not written.")
+                    .arg(QString::fromLatin1(p), QString::fromLocal8Bit(m_encodedPath)),
+                true);
+        m_status = 2;
+        return;
+    }
     const int status = otfwrite();
     if (TTFailed(status) || status == TT_SYNTAX_ERR)
         m_status = 2;
@@ -467,6 +492,17 @@ uint32_t QZYNffOTF::tableTag(const char *path)
     if (t == "OS2")
         return 0x4F532F32u;
     return uint32_t(strToInt32(t.toLatin1().constData()));
+}
+
+int QZYNffOTF::findNumberOfGlyphs(QZYNffNode *node, bool *ok, unsigned font)
+{
+    QZYNffOTFMainNode *m = OTFMainNode(node, font);
+    if (!m) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    return m->findINumber("maxp/Struct/numGlyphs", ok, 3);
 }
 
 unsigned QZYNffOTF::fontindex(QZYNffNode *node)

@@ -43,12 +43,17 @@ public:
     void dumpToFile(const char *fileName) override;
 
     void updateModificationDateAndTime();
+    // A table node whose conversion failed while the file was saved: the
+    // file is then not written.
+    void noteTableSaveFailure(const QByteArray &path);
+    const std::vector<QByteArray> &tableSaveFailures() const { return m_saveFailures; }
     void sendSuppressedSignals();
     void updatePrefs();
 
     QZYNffOTFMainNode *mainNode(unsigned font);
     int fontCollectionCount() override;
     int glyphVersionOriginal(unsigned font, unsigned glyph) override;
+    int glyphChanged(unsigned font, unsigned glyph, int direction) override;
     std::string index2path(unsigned font, unsigned glyph) override;
     void path2index(const char *path, unsigned &font, unsigned &glyph) override;
 
@@ -75,6 +80,8 @@ public:
     static QByteArray otfkeypath(const char *path);
     static uint32_t tableTag(const char *path);
     static unsigned fontindex(QZYNffNode *node);
+    // "maxp/Struct/numGlyphs" of the font of a node (built on demand).
+    static int findNumberOfGlyphs(QZYNffNode *node, bool *ok, unsigned font);
 
 private:
     SfntData *m_sfnt = nullptr;
@@ -87,4 +94,5 @@ private:
     time_t m_readTime = 0;
     int m_lastStatus = 0;
     bool m_saving = false;
+    std::vector<QByteArray> m_saveFailures;
 };

@@ -121,8 +121,8 @@ void QZYNffOTFMainNode::invalidateInstantAccessData()
 
 QByteArray QZYNffOTFMainNode::tableNodeName(uint32_t tag)
 {
-    if (tag == 0x4F532F32u) // 'OS/2'
-        return "OS2";
+    if (const QZYNffOTFTabNode::TagEntry *row = QZYNffOTFTabNode::tagEntry(tag))
+        return row->nodeName;
     char buf[5] = {0, 0, 0, 0, 0};
     int32ToStr(int32_t(tag), buf);
     // A '/' or NUL in a damaged tag cannot be a path step.
@@ -160,15 +160,50 @@ void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
 {
     if (!entry)
         return;
-    const QByteArray n = tableNodeName(entry->tag);
+    const QZYNffOTFTabNode::TagEntry *row = QZYNffOTFTabNode::tagEntry(entry->tag);
+    const QByteArray n = row ? QByteArray(row->nodeName) : tableNodeName(entry->tag);
     if (QZYNffNode *c = getChildNode(n.constData())) {
         if (qobject_cast<QZYNffOTFTabNode *>(c)) {
             updateChild(c);
             return;
         }
     }
-    // Every tag is shown as its raw bytes until its table node class exists.
-    new QZYNffOTFExtTable(this, n.constData(), 0);
+    QZYNffOTFTabNode::createTableNode(entry->tag, this, 0);
+}
+
+int QZYNffOTFMainNode::updateTypeFlags()
+{
+    // The glyph store decides once the glyph data nodes hold one; until then
+    // the tables present do.
+    if (!m_data) {
+        m_outlineFlags = int(0x80000000u);
+    } else {
+        SfntDirEntryPtr e = nullptr;
+        if (SfntGetTabPtr(m_data, 0x676C7966u, &e)) // 'glyf'
+            m_outlineFlags = 1;
+        else if (SfntGetTabPtr(m_data, 0x43464620u, &e)) // 'CFF '
+            m_outlineFlags = 2;
+        else
+            m_outlineFlags = int(0x80000000u);
+    }
+    return m_outlineFlags;
+}
+
+QZYNffNode *QZYNffOTFMainNode::uglNode()
+{
+    // A raw node of these tables holds no glyph store.
+    for (const char *n : {"CFF ", "glyf"}) {
+        QZYNffNode *c = findNode(n, 3);
+        if (c && c != this && qobject_cast<QZYNffOTFTabNode *>(c) && !qobject_cast<QZYNffOTFExtTable *>(c))
+            return c;
+    }
+    return nullptr;
+}
+
+UGL *QZYNffOTFMainNode::glyphlist()
+{
+    // The glyph store comes with the glyph data node.
+    return nullptr;
 }
 
 void QZYNffOTFMainNode::calctablechecksums()

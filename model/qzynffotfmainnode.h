@@ -11,6 +11,7 @@
 #include "sfnt.h"
 
 class QZYNffOTFTDList;
+struct UGL;
 
 class QZYNffOTFMainNode : public QZYNffNode
 {
@@ -32,6 +33,13 @@ public:
     void calctablechecksums();
     void invalidateInstantAccessData();
     int fontindex() const;
+    // Works out the outline-type flag word (1 'glyf', bit 2 'CFF ', the top
+    // bit alone for neither) and returns it.
+    int updateTypeFlags();
+    // The glyph data node ("CFF " or "glyf") and its glyph store; null while
+    // the font has none.
+    QZYNffNode *uglNode();
+    UGL *glyphlist();
 
     SfntData *fontData() const { return m_data; }
     void setFontData(SfntData *data) { m_data = data; }

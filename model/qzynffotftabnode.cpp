@@ -3,11 +3,13 @@
 #include <QFile>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffselection.h"
 #include "qzynffvalue.h"
 #include "ttdump.h"
 #include "ttutil.h"
@@ -156,17 +158,22 @@ void QZYNffOTFTabNode::saveIntern()
         QZYNApplication::uWarning(
             tr("[ERROR] Intern to extern conversion of '%1' table failed with error code %2.").arg(n).arg(status), true);
         m_status = 2;
+        m_saveStatus = status;
         std::free(bytes);
         return;
     }
     QZYNApplication::uWarning(tr("[NOTE] Intern to extern conversion of '%1' table successfully done.").arg(n), true);
     if (bytes && length) {
-        if (replaceExtern(m_tag, bytes, length) != 0)
+        const int16_t put = replaceExtern(m_tag, bytes, length);
+        if (put != 0) {
             std::free(bytes);
+            m_saveStatus = put;
+        }
     } else {
         std::free(bytes);
         QZYNApplication::uWarning(tr("[ERROR] Cannot save empty '%1' table.").arg(n), true);
         m_status = 2;
+        m_saveStatus = TT_SYNTAX_ERR;
     }
 }
 
@@ -181,9 +188,25 @@ void QZYNffOTFTabNode::updateChildNodes()
 void QZYNffOTFTabNode::saveChildNodes()
 {
     QZYNffNode::saveChildNodes();
+    m_saveStatus = 0;
     if (!m_modified)
         return;
+    if (!intern()) {
+        // Nothing was read (the conversion failed): the directory keeps the
+        // table's bytes as they are.
+        m_saveState = 2;
+        m_modified = false;
+        return;
+    }
     saveIntern();
+    if (m_saveStatus != 0) {
+        // The structure, the edits, the changed flag and the save mode stay,
+        // and the file is not written: the old bytes beside the other new
+        // tables would make the font inconsistent.
+        if (QZYNffOTF *f = QZYNffOTF::OTFNode(this))
+            f->noteTableSaveFailure(*nodepath());
+        return;
+    }
     if (m_saveState <= 1) {
         releaseIntern();
         invalidateChildNodes();
@@ -199,14 +222,15 @@ void QZYNffOTFTabNode::releaseChildNodes()
     releaseIntern();
 }
 
-int16_t QZYNffOTFTabNode::ttdump(SfntDataPtr, const char *fileName)
+int16_t QZYNffOTFTabNode::ttdump(SfntDataPtr sfnt, const char *fileName)
 {
-    // The table listings of the font library are dispatched by tag as they
-    // become available; the others write a note.
+    if (Dumper d = dumperOf(m_tag))
+        return d(this, sfnt, fileName);
+    // Tags without a listing yet write a note.
     QFile f(QString::fromLocal8Bit(fileName ? fileName : ""));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return TTDUMP_OPEN_ERR;
-    f.write(QString("[NOTE] ttdump( %1 ) not yet implemented").arg(QString::fromLatin1(*nodepath())).toLocal8Bit());
+    f.write(tr("[NOTE] ttdump( %1 ) not yet implemented").arg(QString::fromLatin1(*nodepath())).toLocal8Bit());
     return 0;
 }
 
@@ -300,6 +324,303 @@ void QZYNffOTFExtTable::releaseIntern()
         std::free(m_raw->data);
         std::free(m_raw);
         m_raw = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- struct tables
+
+QZYNffOTFStructTable::QZYNffOTFStructTable(QZYNffNode *parent, const char *name, uint32_t tag, const Codec &codec,
+                                           int access)
+    : QZYNffOTFTabNode(parent, name, access), m_codec(codec)
+{
+    m_tag = tag;
+}
+
+QZYNffOTFStructTable::~QZYNffOTFStructTable()
+{
+    releaseIntern();
+}
+
+int16_t QZYNffOTFStructTable::ExtInt(const uint8_t *bytes, uint32_t length)
+{
+    releaseIntern();
+    return m_codec.read(bytes, length, &m_intern);
+}
+
+int16_t QZYNffOTFStructTable::IntExt(uint8_t **bytes, uint32_t *length)
+{
+    *bytes = nullptr;
+    *length = 0;
+    return m_intern ? m_codec.write(m_intern, bytes, length) : int16_t(0);
+}
+
+void QZYNffOTFStructTable::releaseIntern()
+{
+    if (m_intern)
+        m_codec.release(&m_intern);
+    m_intern = nullptr;
+}
+
+void QZYNffOTFStructTable::updateChildNodes()
+{
+    if (!m_intern)
+        loadIntern();
+    prepareUpdate();
+    if (m_intern) {
+        if (QZYNffOTFTabStruct *s = getChildNode<QZYNffOTFTabStruct>("Struct")) {
+            s->setIntern(m_intern);
+            updateChild(s);
+        } else {
+            m_codec.makeStruct(m_intern, this);
+        }
+    }
+    finishUpdate();
+}
+
+// ---------------------------------------------------------------- list and struct bases
+
+QZYNffOTFTabList::QZYNffOTFTabList(QZYNffNode *parent, const char *name, int access)
+    : QZYNffList(parent, name, access)
+{
+}
+
+bool QZYNffOTFTabList::canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &)
+{
+    if (!clipboard || clipboard->count() < 1 || !(access() & 2))
+        return false;
+    const QByteArray own = QZYNffOTF::otfkeypath(nodepath()->constData());
+    const QByteArray block = QZYNffOTF::otfkeypath(clipboard->dataname());
+    return QZYNff::matchPathPatterns(own.constData(), block.constData());
+}
+
+void QZYNffOTFTabList::dumpToFile(const char *fileName)
+{
+    if (m_parent)
+        m_parent->dumpToFile(fileName);
+}
+
+void *QZYNffOTFTabList::memAlloc(size_t size, int kind)
+{
+    switch (kind) {
+    case 0: return std::calloc(size ? size : 1, 1);
+    case 1: {
+        char *p = new (std::nothrow) char[size ? size : 1];
+        if (p)
+            std::memset(p, 0, size ? size : 1);
+        return p;
+    }
+    default:
+        QZYNApplication::uWarning(tr("[ERROR] Unknown memory allocation type %1.").arg(kind), true);
+        return nullptr;
+    }
+}
+
+void QZYNffOTFTabList::memFree(void *block, int kind)
+{
+    switch (kind) {
+    case 0: std::free(block); break;
+    case 1: delete[] static_cast<char *>(block); break;
+    default: QZYNApplication::uWarning(tr("[ERROR] Unknown memory allocation type %1.").arg(kind), true); break;
+    }
+}
+
+bool QZYNffOTFTabList::memCreateInitialItem(void **data, size_t size, size_t header, size_t trailer, int kind)
+{
+    void *block = memAlloc(header + size + trailer, kind);
+    if (!block) {
+        QZYNApplication::uWarning(tr("[ERROR] Out of memory while creating initial item for list node \"%1\".")
+                                      .arg(QString::fromLatin1(*nodepath())),
+                                  true);
+        return false;
+    }
+    if (data) {
+        memFree(*data, kind);
+        *data = block;
+    }
+    return true;
+}
+
+void QZYNffOTFTabList::removeFailed(const QString &reason, unsigned first, unsigned last)
+{
+    QZYNApplication::uWarning(tr("[ERROR] %1 while removing items %2 to %3 from list node \"%4\".")
+                                  .arg(reason)
+                                  .arg(first)
+                                  .arg(last)
+                                  .arg(QString::fromLatin1(*nodepath())),
+                              true);
+}
+
+void QZYNffOTFTabList::pasteFailed(const QString &reason)
+{
+    QZYNApplication::uWarning(tr("[ERROR] %1 while pasting new items to list node \"%2\".")
+                                  .arg(reason, QString::fromLatin1(*nodepath())),
+                              true);
+}
+
+bool QZYNffOTFTabList::memRemoveRange(unsigned *count, void **data, size_t size, size_t header, size_t trailer,
+                                      int kind, unsigned first, unsigned last)
+{
+    if (!count || !data || !*data || first >= *count || last < first) {
+        removeFailed(tr("Invalid internal data"), first, last);
+        return false;
+    }
+    const size_t n = *count;
+    const size_t end = last >= n ? n : size_t(last) + 1; // one past the last removed
+    const size_t kept = n - (end - first);
+    char *block = static_cast<char *>(memAlloc(header + kept * size + trailer, kind));
+    if (!block) {
+        removeFailed(tr("Out of memory"), first, last);
+        return false;
+    }
+    const char *old = static_cast<const char *>(*data);
+    std::memcpy(block, old, header + size_t(first) * size);
+    std::memcpy(block + header + size_t(first) * size, old + header + end * size, (n - end) * size + trailer);
+    memFree(*data, kind);
+    *data = block;
+    *count = unsigned(kept);
+    return true;
+}
+
+bool QZYNffOTFTabList::memCopyRangeToClipboard(QZYNClipboard &clipboard, unsigned count, const void *data,
+                                               size_t size, size_t header, unsigned first, unsigned last)
+{
+    if (count && last >= count)
+        last = count - 1;
+    if (!data || first >= count || last < first) {
+        QZYNApplication::uWarning(tr("[ERROR] Failed to copy items %1 to %2 from list node \"%3\" to clipboard.")
+                                      .arg(first)
+                                      .arg(last)
+                                      .arg(QString::fromLatin1(*nodepath())),
+                                  true);
+        return false;
+    }
+    const char *p = static_cast<const char *>(data) + header + size_t(first) * size;
+    clipboard.putdata(p, unsigned((size_t(last) - first + 1) * size), nodepath()->constData(), QZYNff::NoIndex);
+    return true;
+}
+
+bool QZYNffOTFTabList::memPasteDataToNode(unsigned *count, void **data, size_t size, size_t header, size_t trailer,
+                                          int kind, const QZYNffSelection &selection, const char *bytes,
+                                          unsigned byteCount)
+{
+    if (!count || !data || (!*data && *count != 0)) {
+        pasteFailed(tr("Invalid internal data"));
+        return false;
+    }
+    if (!bytes || byteCount == 0 || size == 0 || byteCount % size != 0) {
+        pasteFailed(tr("Invalid clipboard data"));
+        return false;
+    }
+    const size_t n = *count;
+    const size_t added = byteCount / size;
+    size_t at = selection.ranges.isEmpty() ? n : size_t(selection.ranges.at(0).first);
+    if (at > n)
+        at = n;
+    char *block = static_cast<char *>(memAlloc(header + (n + added) * size + trailer, kind));
+    if (!block) {
+        pasteFailed(tr("Out of memory"));
+        return false;
+    }
+    const char *old = static_cast<const char *>(*data);
+    if (old) {
+        std::memcpy(block, old, header + at * size);
+        std::memcpy(block + header + (at + added) * size, old + header + at * size, (n - at) * size + trailer);
+    }
+    std::memcpy(block + header + at * size, bytes, added * size);
+    memFree(*data, kind);
+    *data = block;
+    *count = unsigned(n + added);
+    return true;
+}
+
+bool QZYNffOTFTabList::memPasteClipboardToNode(unsigned *count, void **data, size_t size, size_t header,
+                                               size_t trailer, int kind, const QZYNffSelection &selection,
+                                               const QZYNClipboard &clipboard, unsigned block)
+{
+    const char *bytes = nullptr;
+    unsigned length = 0;
+    if (block < unsigned(clipboard.count()))
+        clipboard.getdata(&bytes, &length, block);
+    return memPasteDataToNode(count, data, size, header, trailer, kind, selection, bytes, length);
+}
+
+void QZYNffOTFTabStruct::dumpToFile(const char *fileName)
+{
+    if (m_parent)
+        m_parent->dumpToFile(fileName);
+}
+
+// ---------------------------------------------------------------- field structs
+
+QZYNffOTFFieldStruct::QZYNffOTFFieldStruct(void *structure, const Field *fields, int fieldCount, QZYNffNode *parent,
+                                           int access)
+    : QZYNffOTFTabStruct(parent, "Struct", access), m_structure(structure), m_fields(fields), m_fieldCount(fieldCount)
+{
+}
+
+void QZYNffOTFFieldStruct::setIntern(void *pointer)
+{
+    m_structure = pointer;
+    invalidateChildNodes();
+}
+
+static bool signedType(int type)
+{
+    switch (type) {
+    case 3: case 4: case 6: case 7: case 8: case 9: case 13: case 14: case 15: return true;
+    default: return false;
+    }
+}
+
+void QZYNffOTFFieldStruct::updateChildNodes()
+{
+    prepareUpdate();
+    if (m_structure) {
+        const char *base = static_cast<const char *>(m_structure);
+        const int n = qMin(shownFields(), m_fieldCount);
+        for (int i = 0; i < n; ++i) {
+            const Field &f = m_fields[i];
+            const char *p = base + f.offset;
+            if (f.type == 2) {
+                updateFLValue(f.name, f.size, p, f.access);
+                continue;
+            }
+            if (f.size == 8) {
+                int64_t l;
+                std::memcpy(&l, p, 8);
+                updateLNumber(f.name, f.type, qint64(l), f.hex, f.access);
+                continue;
+            }
+            int v = 0;
+            if (f.size == 1) {
+                v = signedType(f.type) ? int(*reinterpret_cast<const int8_t *>(p)) : int(*reinterpret_cast<const uint8_t *>(p));
+            } else if (f.size == 2) {
+                int16_t x;
+                std::memcpy(&x, p, 2);
+                v = signedType(f.type) ? int(x) : int(uint16_t(x));
+            } else {
+                int32_t x;
+                std::memcpy(&x, p, 4);
+                v = int(x);
+            }
+            updateINumber(f.name, f.type, v, f.hex, f.access);
+        }
+    }
+    finishUpdate();
+}
+
+void QZYNffOTFFieldStruct::saveChildNodes()
+{
+    if (!m_structure || m_fieldCount == 0)
+        return;
+    // Every field shown moves back, also when the edit of a field that
+    // decides the field set (OS/2 "version") is saved with the others; a
+    // field not shown has no child and stays as it is.
+    char *base = static_cast<char *>(m_structure);
+    for (int i = 0; i < m_fieldCount; ++i) {
+        const Field &f = m_fields[i];
+        if (QZYNffValue *v = getChildNode<QZYNffValue>(f.name))
+            QZYNff::moveValue(base + f.offset, v, f.size);
     }
 }
 

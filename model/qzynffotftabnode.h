@@ -9,6 +9,7 @@
 #include "sfnt.h"
 
 class QZYNffOTFMainNode;
+class QZYNffOTFTabStruct;
 
 class QZYNffOTFTabNode : public QZYNffNode
 {
@@ -36,6 +37,10 @@ public:
     int16_t replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length);
     int16_t ttdump(SfntDataPtr sfnt, const char *fileName);
 
+    // Status of the last write road: 0, or the failing conversion's status
+    // (the file's save then fails and this node keeps its edits).
+    int16_t saveStatus() const { return m_saveStatus; }
+
     uint32_t tag() const { return m_tag; }
     // The font data of the font this table belongs to, or null.
     SfntData *sfntData() const;
@@ -47,8 +52,33 @@ public:
     static int16_t putTable(SfntData *sfnt, uint32_t tag, uint8_t *bytes, uint32_t length,
                             const TTCFont *collection = nullptr);
 
+    // One row of the tag table: the node name of a tag, the class made for
+    // it (null: a raw node) and whether the node can be removed.
+    typedef QZYNffOTFTabNode *(*Creator)(QZYNffNode *parent, const char *name, int access);
+    struct TagEntry
+    {
+        uint32_t tag;
+        const char *nodeName;
+        Creator create;
+        bool removable;
+    };
+    // The row of a tag; null for a tag not in the table (a removable raw node).
+    static const TagEntry *tagEntry(uint32_t tag);
+    // Makes the node of a tag under a font main node by the tag table.
+    static QZYNffOTFTabNode *createTableNode(uint32_t tag, QZYNffNode *parent, int access);
+
+    // One row of the dump table: the text dump of a tag.
+    typedef int16_t (*Dumper)(QZYNffOTFTabNode *node, SfntDataPtr sfnt, const char *fileName);
+    struct DumpEntry
+    {
+        uint32_t tag;
+        Dumper dump;
+    };
+    static Dumper dumperOf(uint32_t tag);
+
 protected:
     uint32_t m_tag = 0;
+    int16_t m_saveStatus = 0;
 };
 
 // Raw bytes of a table, for every tag without a node class of its own.
@@ -72,6 +102,150 @@ public:
 
 protected:
     Raw *m_raw = nullptr;
+};
+
+// A table node over one codec structure shown by one child "Struct": the
+// header tables, OS/2 and PCLT. The codec gives the table's converters and
+// the struct node class.
+class QZYNffOTFStructTable : public QZYNffOTFTabNode
+{
+    Q_OBJECT
+public:
+    struct Codec
+    {
+        int16_t (*read)(const uint8_t *bytes, uint32_t length, void **structure);
+        int16_t (*write)(const void *structure, uint8_t **bytes, uint32_t *length);
+        void (*release)(void **structure);
+        QZYNffOTFTabStruct *(*makeStruct)(void *structure, QZYNffNode *parent);
+    };
+
+    QZYNffOTFStructTable(QZYNffNode *parent, const char *name, uint32_t tag, const Codec &codec, int access);
+    ~QZYNffOTFStructTable() override;
+
+    void *intern() override { return m_intern; }
+    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
+    int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
+    void releaseIntern() override;
+    // Loads when needed, then keeps or makes "Struct" over the structure.
+    void updateChildNodes() override;
+
+private:
+    const Codec &m_codec;
+    void *m_intern = nullptr;
+};
+
+// The codec of a table from its reader, writer and release function and
+// its struct node class S (constructed from the structure, a parent and an
+// access mask).
+template <class T, int16_t (*Read)(const uint8_t *, T **, uint32_t),
+          int16_t (*Write)(const T *, uint8_t **, uint32_t *), void (*Free)(T **), class S>
+struct QZYNffOTFCodecOf
+{
+    static int16_t read(const uint8_t *bytes, uint32_t length, void **structure)
+    {
+        T *t = nullptr;
+        const int16_t st = Read(bytes, &t, length);
+        if (st != 0 && t)
+            Free(&t);
+        *structure = t;
+        return st;
+    }
+    static int16_t write(const void *structure, uint8_t **bytes, uint32_t *length)
+    {
+        return Write(static_cast<const T *>(structure), bytes, length);
+    }
+    static void release(void **structure)
+    {
+        T *t = static_cast<T *>(*structure);
+        Free(&t);
+        *structure = nullptr;
+    }
+    static QZYNffOTFTabStruct *makeStruct(void *structure, QZYNffNode *parent)
+    {
+        return new S(static_cast<T *>(structure), parent, 0);
+    }
+    static constexpr QZYNffOTFStructTable::Codec codec = {read, write, release, makeStruct};
+};
+
+// Base of every list below a table node.
+class QZYNffOTFTabList : public QZYNffList
+{
+    Q_OBJECT
+public:
+    QZYNffOTFTabList(QZYNffNode *parent, const char *name, int access);
+
+    // Takes a new pointer into the table's structure and resets the count.
+    virtual void setIntern(void *pointer) = 0;
+    virtual void *intern() = 0;
+
+    bool canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &selection) override;
+    void dumpToFile(const char *fileName) override;
+
+    // Operations over one contiguous array of fixed-size records (kind 0:
+    // malloc/free, 1: new[]/delete[]); header and trailer bytes before and
+    // after the records are kept.
+    void *memAlloc(size_t size, int kind);
+    void memFree(void *block, int kind);
+    bool memCreateInitialItem(void **data, size_t size, size_t header, size_t trailer, int kind);
+    bool memRemoveRange(unsigned *count, void **data, size_t size, size_t header, size_t trailer, int kind,
+                        unsigned first, unsigned last);
+    bool memCopyRangeToClipboard(QZYNClipboard &clipboard, unsigned count, const void *data, size_t size,
+                                 size_t header, unsigned first, unsigned last);
+    bool memPasteDataToNode(unsigned *count, void **data, size_t size, size_t header, size_t trailer, int kind,
+                            const QZYNffSelection &selection, const char *bytes, unsigned byteCount);
+    bool memPasteClipboardToNode(unsigned *count, void **data, size_t size, size_t header, size_t trailer, int kind,
+                                 const QZYNffSelection &selection, const QZYNClipboard &clipboard, unsigned block);
+
+private:
+    void removeFailed(const QString &reason, unsigned first, unsigned last);
+    void pasteFailed(const QString &reason);
+};
+
+// Base of every struct below a table node.
+class QZYNffOTFTabStruct : public QZYNffStruct
+{
+    Q_OBJECT
+public:
+    QZYNffOTFTabStruct(QZYNffNode *parent, const char *name, int access) : QZYNffStruct(parent, name, access) {}
+
+    // Takes a new pointer and invalidates the children.
+    virtual void setIntern(void *pointer) = 0;
+    virtual void *intern() = 0;
+
+    void dumpToFile(const char *fileName) override;
+};
+
+// A struct of fixed fields of a codec structure, from a field table: one
+// value node per field, in table order, moved back with the field's size.
+class QZYNffOTFFieldStruct : public QZYNffOTFTabStruct
+{
+    Q_OBJECT
+public:
+    struct Field
+    {
+        const char *name;
+        int type;      // value type of the node model
+        bool hex;      // shown in hexadecimal
+        int access;    // 1 read-only, 2 editable
+        size_t offset; // in the structure
+        unsigned size; // bytes of the structure field
+    };
+
+    QZYNffOTFFieldStruct(void *structure, const Field *fields, int fieldCount, QZYNffNode *parent, int access);
+
+    void setIntern(void *pointer) override;
+    void *intern() override { return m_structure; }
+    void updateChildNodes() override;
+    void saveChildNodes() override;
+
+protected:
+    // Number of fields from the start of the table that the structure shows
+    // now (a table whose field set depends on its data shortens it).
+    virtual int shownFields() const { return m_fieldCount; }
+
+    void *m_structure;
+    const Field *m_fields;
+    int m_fieldCount;
 };
 
 class QZYNffTTCHeader : public QZYNffStruct

@@ -6,6 +6,7 @@
 
 #include "qzynapplication.h"
 #include "qzynfffile.h"
+#include "qzyn.h"
 
 QZYNffValue::QZYNffValue(QZYNffNode *parent, unsigned length, const char *bytes, const char *name, int access)
     : QZYNffNode(parent, name, access), m_validator(new QZYNValidator(nullptr, 2, 1, length))
@@ -52,6 +53,9 @@ const QString &QZYNffValue::value()
         } else if (t == 18 || t == 19) {
             m_text = m_validator->value(m_fnumber);
             m_bytes = m_validator->string(m_text);
+        } else if (t == 16) {
+            m_text = m_validator->value64(m_lnumber);
+            m_bytes = m_validator->string(m_text);
         } else {
             m_text = m_validator->value(m_inumber);
             m_bytes = m_validator->string(m_text);
@@ -76,8 +80,52 @@ double QZYNffValue::fnumber() const
     return m_fnumber;
 }
 
+qint64 QZYNffValue::lnumber() const
+{
+    return m_validator->type() == 16 ? m_lnumber : qint64(m_inumber);
+}
+
+void QZYNffValue::setLNumber(qint64 n)
+{
+    if (m_validator->type() != 16) {
+        setINumber(int(n));
+        return;
+    }
+    if (m_validator->isInRange64(n)) {
+        m_lnumber = n;
+        m_inumber = int(uint32_t(n));
+        m_text = m_validator->value64(n);
+        m_fnumber = double(n);
+        m_bytes = m_validator->string(m_text);
+        m_validator->setChanged(false);
+        m_modified = false;
+        return;
+    }
+    QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" value %2 out of range (%3 - %4).")
+                                  .arg(pathText())
+                                  .arg(n)
+                                  .arg(qint64(QZYN::OTFDateOffset))
+                                  .arg(QZYNValidator::MaxDate),
+                              true);
+    if (!m_validator->isInRange64(m_lnumber))
+        setLNumber(qint64(QZYN::OTFDateOffset));
+}
+
+void QZYNffValue::changeLNum(qint64 n)
+{
+    const QString before = value();
+    setLNumber(n);
+    if (value() != before)
+        updateFormat(nodepath()->constData());
+}
+
 void QZYNffValue::setINumber(int n)
 {
+    if (m_validator->type() == 16) {
+        // A date given in 32 bits: the unsigned low half.
+        setLNumber(qint64(uint32_t(n)));
+        return;
+    }
     if (m_validator->isInRange(n)) {
         m_inumber = n;
         m_text = m_validator->value(n);
@@ -167,9 +215,15 @@ void QZYNffValue::setValue(const QString &text)
         return;
     }
     case 16: {
-        const int n = m_validator->inumber(text, &ok);
+        qint64 n = 0;
+        ok = m_validator->dateToOTF64(text, n);
+        if (!ok) {
+            // Numbers are taken as well.
+            const int low = m_validator->inumber(text, &ok);
+            n = qint64(uint32_t(low));
+        }
         if (ok)
-            setINumber(n);
+            setLNumber(n);
         else
             QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" invalid date/time string \"%2\".").arg(pathText(), text),
                                       true);
@@ -279,7 +333,8 @@ bool QZYNff::moveValue(void *target, QZYNffValue *value, unsigned size)
     case 2: provided = value->length(); break;
     case 3: case 4: case 5: provided = 1; break;
     case 6: case 7: case 8: case 9: case 10: case 11: provided = 2; break;
-    case 12: case 13: case 14: case 15: case 16: case 17: provided = 4; break;
+    case 12: case 13: case 14: case 15: case 17: provided = 4; break;
+    case 16: provided = size == 8 ? 8 : 4; break; // a 64-bit date or its low half
     case 18: provided = 4; break;
     case 19: provided = 8; break;
     default:
@@ -315,7 +370,15 @@ bool QZYNff::moveValue(void *target, QZYNffValue *value, unsigned size)
         std::memcpy(p, &v, 2);
         break;
     }
-    case 12: case 13: case 14: case 15: case 16: case 17: std::memcpy(p, &n, 4); break;
+    case 12: case 13: case 14: case 15: case 17: std::memcpy(p, &n, 4); break;
+    case 16:
+        if (size == 8) {
+            const int64_t l = value->lnumber();
+            std::memcpy(p, &l, 8);
+        } else {
+            std::memcpy(p, &n, 4);
+        }
+        break;
     case 18: {
         const float f = float(value->fnumber());
         std::memcpy(p, &f, 4);
@@ -384,6 +447,14 @@ QZYNffValue *QZYNffNode::updateFNumber(const char *name, int type, double x, int
     return new QZYNffValue(this, type, x, name, access);
 }
 
+QZYNffValue *QZYNffNode::updateLNumber(const char *name, int type, qint64 n, bool hex, int access)
+{
+    QZYNffValue *v = updateINumber(name, type, int(n), hex, access);
+    if (v)
+        v->setLNumber(n);
+    return v;
+}
+
 QZYNffValue *QZYNffNode::updateINumber(const char *name, int type, int n, bool hex, int access)
 {
     if (QZYNffValue *v = getChildNode<QZYNffValue>(name)) {
@@ -433,6 +504,19 @@ void QZYNffNode::changeINumber(const char *path, int n, bool log)
     }
 }
 
+void QZYNffNode::changeLNumber(const char *path, qint64 n, bool log)
+{
+    QZYNffValue *v = qobject_cast<QZYNffValue *>(findNode(path, 3));
+    if (!QZYNff::isValueINumber(v))
+        return;
+    if (log) {
+        v->changeLNum(n);
+    } else {
+        v->setLNumber(n);
+        v->setModified(true);
+    }
+}
+
 void QZYNffNode::changeFNumber(const char *path, double x, bool log)
 {
     QZYNffValue *v = qobject_cast<QZYNffValue *>(findNode(path, 3));
@@ -468,6 +552,15 @@ int QZYNffNode::findINumber(const char *path, bool *ok, int mode)
     if (ok)
         *ok = good;
     return good ? v->inumber() : 0;
+}
+
+qint64 QZYNffNode::findLNumber(const char *path, bool *ok, int mode)
+{
+    QZYNffValue *v = qobject_cast<QZYNffValue *>(findNode(path, mode));
+    const bool good = QZYNff::isValueINumber(v);
+    if (ok)
+        *ok = good;
+    return good ? v->lnumber() : 0;
 }
 
 double QZYNffNode::findFNumber(const char *path, bool *ok, int mode)

@@ -20,6 +20,11 @@ public:
     virtual const QString &value();
     virtual const char *flvalue() const;
     virtual int inumber() const;
+    // The whole integer: a date (type 16) keeps 64 bits, inumber() gives
+    // its low 32; every other type as inumber().
+    qint64 lnumber() const;
+    void setLNumber(qint64 n);
+    void changeLNum(qint64 n);
     virtual double fnumber() const;
     virtual void changeVal(const QString &text);
     virtual void changeINum(int n);
@@ -47,5 +52,6 @@ private:
     QString m_text;
     QByteArray m_bytes;
     int m_inumber = 0;
+    qint64 m_lnumber = 0;
     double m_fnumber = 0.0;
 };

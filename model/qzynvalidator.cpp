@@ -552,6 +552,43 @@ int QZYNValidator::inumber(const QString &text, bool *ok) const
     return 0;
 }
 
+bool QZYNValidator::isInRange64(qint64 n) const
+{
+    if (m_type != 16)
+        return n >= INT_MIN && n <= qint64(UINT_MAX) && isInRange(int(n));
+    return n >= qint64(QZYN::OTFDateOffset) && n <= MaxDate;
+}
+
+QString QZYNValidator::value64(qint64 n) const
+{
+    if (m_type != 16)
+        return value(int(n));
+    if (n >= 0 && n <= qint64(UINT_MAX)) {
+        if (isNone(int(uint32_t(n))))
+            return NoneName;
+        if (isHex() || !(n >> 32))
+            return value(int(uint32_t(n)));
+    }
+    if (isHex())
+        return HDeco + QString("%1").arg(quint64(n), 16, 16, QLatin1Char('0'));
+    const qint64 secs = n < qint64(QZYN::OTFDateOffset) ? 0 : n - qint64(QZYN::OTFDateOffset);
+    const QDateTime dt = QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
+    return QLocale::c().toString(dt, dateFormat());
+}
+
+bool QZYNValidator::dateToOTF64(const QString &text, qint64 &out) const
+{
+    QDateTime dt = QLocale::c().toDateTime(text.trimmed(), dateFormat());
+    if (!dt.isValid())
+        return false;
+    dt.setTimeSpec(Qt::LocalTime);
+    const qint64 secs = dt.toSecsSinceEpoch() + qint64(QZYN::OTFDateOffset);
+    if (secs < qint64(QZYN::OTFDateOffset) || secs > MaxDate)
+        return false;
+    out = secs;
+    return true;
+}
+
 bool QZYNValidator::dateToOTF(const QString &text, int &out) const
 {
     QDateTime dt = QLocale::c().toDateTime(text.trimmed(), dateFormat());

@@ -40,6 +40,12 @@ public:
     bool isNone(int n) const;
     void range(int &min, int &max) const;
     bool isInRange(int n) const;
+    // Dates (type 16) hold all 64 bits of the seconds since 1904.
+    bool isInRange64(qint64 n) const;
+    QString value64(qint64 n) const;
+    bool dateToOTF64(const QString &text, qint64 &out) const;
+    // Latest date shown: 9999-12-31 23:59:59 UTC in seconds since 1904.
+    static const qint64 MaxDate = 253402300799ll + 2082844800ll;
     bool isInRange(double x) const;
     bool isInRange(const char *s) const;
 

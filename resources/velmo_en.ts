@@ -1521,6 +1521,10 @@
         <source>[ERROR] Not enough memory for new file name.</source>
         <translation>[ERROR] Not enough memory for new file name.</translation>
     </message>
+    <message>
+        <source>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</source>
+        <translation>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -1569,6 +1573,41 @@
     </message>
 </context>
 <context>
+    <name>QZYNffOTFTabList</name>
+    <message>
+        <source>[ERROR] Unknown memory allocation type %1.</source>
+        <translation>[ERROR] Unknown memory allocation type %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Out of memory while creating initial item for list node &quot;%1&quot;.</source>
+        <translation>[ERROR] Out of memory while creating initial item for list node &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 while removing items %2 to %3 from list node &quot;%4&quot;.</source>
+        <translation>[ERROR] %1 while removing items %2 to %3 from list node &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 while pasting new items to list node &quot;%2&quot;.</source>
+        <translation>[ERROR] %1 while pasting new items to list node &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Invalid internal data</source>
+        <translation>Invalid internal data</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to copy items %1 to %2 from list node &quot;%3&quot; to clipboard.</source>
+        <translation>[ERROR] Failed to copy items %1 to %2 from list node &quot;%3&quot; to clipboard.</translation>
+    </message>
+    <message>
+        <source>Invalid clipboard data</source>
+        <translation>Invalid clipboard data</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffOTFTabNode</name>
     <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
@@ -1605,6 +1644,10 @@
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
         <translation>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</translation>
+    </message>
+    <message>
+        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
+        <translation>[NOTE] ttdump( %1 ) not yet implemented</translation>
     </message>
 </context>
 <context>

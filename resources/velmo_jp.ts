@@ -1402,6 +1402,10 @@
         <source>[ERROR] Not enough memory for new file name.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -1450,6 +1454,41 @@
     </message>
 </context>
 <context>
+    <name>QZYNffOTFTabList</name>
+    <message>
+        <source>[ERROR] Unknown memory allocation type %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Out of memory while creating initial item for list node &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 while removing items %2 to %3 from list node &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] %1 while pasting new items to list node &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid internal data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to copy items %1 to %2 from list node &quot;%3&quot; to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid clipboard data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QZYNffOTFTabNode</name>
     <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
@@ -1485,6 +1524,10 @@
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[NOTE] ttdump( %1 ) not yet implemented</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

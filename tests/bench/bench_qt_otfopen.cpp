@@ -2,15 +2,30 @@
 // table nodes, no table converted) and saves it under a new name; then the
 // peak memory of the process. Goals: open into the tree under 250 ms, open
 // and save under 500 ms, memory near the file size (19.5 MB).
+// Then the table nodes: expanding /TTC/OTF1/hmtx and loading 50 of its
+// elements (under 100 ms, nodes independent of the glyph count), and forcing
+// a save of every table node of all ten fonts and saving (under 10 s, 1 GB).
 #include <QApplication>
 #include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffnode.h"
+#include "qzynffotftabnode.h"
 #include "testfonts.h"
+
+// Nodes below a node, itself included.
+static int countNodes(QZYNffNode *n)
+{
+    int k = 1;
+    for (QZYNffNode *c : n->childNodes(0))
+        k += countNodes(c);
+    return k;
+}
 
 int main(int argc, char **argv)
 {
@@ -33,6 +48,35 @@ int main(int argc, char **argv)
                     std::chrono::duration<double, std::milli>(t1 - t0).count(), nodes,
                     std::chrono::duration<double, std::milli>(t2 - t1).count(), status,
                     (long long)QFile(out).size());
+    }
+    {
+        // Table nodes print their conversion notes; they are not measured.
+        std::fflush(stdout);
+        FILE *saved = std::fopen("/dev/null", "w");
+        const int keep = dup(fileno(stdout));
+        dup2(fileno(saved), fileno(stdout));
+        const auto t0 = clock::now();
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        f.blockSignals(true);
+        QZYNffList *list = qobject_cast<QZYNffList *>(f.findNode("/TTC/OTF1/hmtx/List"));
+        for (unsigned i = 0; list && i < 50; ++i)
+            list->load(i * 1000);
+        const auto t1 = clock::now();
+        const int hmtxNodes = countNodes(f.findNode("/TTC/OTF1/hmtx"));
+        const auto t2 = clock::now();
+        for (int i = 0; i < f.fontCollectionCount(); ++i)
+            for (QZYNffNode *t : f.mainNode(unsigned(i))->childNodes(3))
+                if (qobject_cast<QZYNffOTFTabNode *>(t))
+                    t->forceSave();
+        const int status = f.saveAs(out);
+        const auto t3 = clock::now();
+        std::fflush(stdout);
+        dup2(keep, fileno(stdout));
+        std::fclose(saved);
+        std::printf("hmtx: open, expand and load 50 elements %.1f ms, %d nodes below hmtx (%u glyphs)\n",
+                    std::chrono::duration<double, std::milli>(t1 - t0).count(), hmtxNodes, list ? list->count() : 0);
+        std::printf("forced save of every table node of %d fonts: %.1f ms, status %d\n", f.fontCollectionCount(),
+                    std::chrono::duration<double, std::milli>(t3 - t2).count(), status);
     }
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);

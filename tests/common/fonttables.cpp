@@ -1,5 +1,7 @@
 #include "fonttables.h"
 
+#include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace velmotest {
@@ -72,6 +74,33 @@ std::string fontTable(const std::string &path, const std::string &tag, int fontN
             if (e.tag == tagOf(tag) && tableBytes(path, e, &bytes))
                 return bytes;
     return std::string();
+}
+
+DumpSections fontToolsTables(const std::string &path, int number)
+{
+    static std::map<std::string, DumpSections> dumps;
+    const std::string id = path + "#" + std::to_string(number);
+    auto it = dumps.find(id);
+    if (it != dumps.end())
+        return it->second;
+    const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_tables.py";
+    const std::string cmd = python + " '" + script + "' '" + path + "' " + std::to_string(number);
+    const std::string key = "dump_tables-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + ".txt";
+    std::string text;
+    DumpSections s;
+    if (!cachedCommandOutput(key, cmd, {path, script}, &text))
+        return s;
+    std::istringstream in(text);
+    std::string line, cur;
+    while (std::getline(in, line)) {
+        if (line.size() > 2 && line[0] == '[' && line.back() == ']')
+            cur = line.substr(1, line.size() - 2), s[cur];
+        else
+            s[cur].push_back(line);
+    }
+    dumps[id] = s;
+    return s;
 }
 
 } // namespace velmotest

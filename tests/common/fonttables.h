@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -16,5 +17,11 @@ std::map<std::string, std::string> fontTables(const std::string &path, int fontN
 
 // One table of a font; empty when the file, the font or the table is missing.
 std::string fontTable(const std::string &path, const std::string &tag, int fontNumber = 0);
+
+// fontTools' decoded header, metrics, OS/2, post, kern, gasp and cvt values
+// of a font (tests/tools/dump_tables.py): section name ("head", "OS/2", ...)
+// -> its lines. Made once per font and kept in the build folder.
+typedef std::map<std::string, std::vector<std::string>> DumpSections;
+DumpSections fontToolsTables(const std::string &path, int fontNumber);
 
 } // namespace velmotest

@@ -26,37 +26,13 @@ using velmotest::fontTables;
 
 namespace {
 
-typedef std::map<std::string, std::vector<std::string>> Sections;
+typedef velmotest::DumpSections Sections;
 
-std::string python()
-{
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-}
-
-// fontTools' view of the font, section by section. The dump of a font is made
-// once and kept (the tests of the suite run as separate programs).
+// fontTools' view of the font, section by section.
 Sections fontToolsDump(const std::string &path, int number)
 {
-    static std::map<std::string, Sections> dumps;
-    const std::string id = path + "#" + std::to_string(number);
-    auto it = dumps.find(id);
-    if (it != dumps.end())
-        return it->second;
-    std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_tables.py";
-    std::string cmd = python() + " '" + script + "' '" + path + "' " + std::to_string(number);
-    std::string key = "dump_tables-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + ".txt";
-    std::string text;
-    EXPECT_TRUE(velmotest::cachedCommandOutput(key, cmd, {path, script}, &text)) << cmd;
-    Sections s;
-    std::istringstream in(text);
-    std::string line, cur;
-    while (std::getline(in, line)) {
-        if (line.size() > 2 && line[0] == '[' && line.back() == ']')
-            cur = line.substr(1, line.size() - 2), s[cur];
-        else
-            s[cur].push_back(line);
-    }
-    dumps[id] = s;
+    Sections s = velmotest::fontToolsTables(path, number);
+    EXPECT_FALSE(s.empty()) << path;
     return s;
 }
 

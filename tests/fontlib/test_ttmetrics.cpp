@@ -43,11 +43,12 @@ TEST(TtHead, DatesAndRoundTrip)
     SfntFreeIntHead(&h);
     EXPECT_EQ(h, nullptr);
 
-    // A non-zero high half of a date comes back as 0.
+    // Dates after 2040-02-06 need the high half: it is read and written.
     BE hi = headBytes(7);
     ASSERT_EQ(SfntExtIntHead(hi.data(), &h, hi.size()), 0);
+    EXPECT_EQ(h->created, (int64_t(7) << 32) + 3000000000ll);
     ASSERT_EQ(SfntIntExtHead(h, &out, &len), 0);
-    EXPECT_EQ(velmotest::bytes(out, len), b.s);
+    EXPECT_EQ(velmotest::bytes(out, len), hi.s);
     fifa(&out);
     SfntFreeIntHead(&h);
 }

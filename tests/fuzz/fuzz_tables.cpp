@@ -178,6 +178,14 @@ void rVmtx(const uint8_t *p, uint32_t n, uint16_t param)
     SfntFreeIntVmtx(&t);
 }
 
+void rVmtxLVM(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    uint16_t glyphs = param, metrics = (uint16_t)(param / 3 + 1);
+    LongVerMetric *a = nullptr;
+    SfntExtIntVmtxLVM(p, glyphs, metrics, &a, n);
+    SfntFreeIntVmtxLVM(&a);
+}
+
 void rHdmx(const uint8_t *p, uint32_t n, uint16_t param)
 {
     SfntHdmxTable *t = nullptr;

@@ -1,0 +1,127 @@
+// Metrics table nodes: 'hmtx' and 'vmtx' expanded to one record per glyph,
+// shown as a list with one element per glyph; every change keeps the
+// long-metric count of 'hhea' ('vhea') minimal.
+#pragma once
+#include "qzynffotftabnode.h"
+#include "ttmetrics.h"
+
+class QZYNffValue;
+
+// The common part of both lists: an array of 4-byte records (an advance
+// and a side bearing) owned by the table node, reached through the address
+// of the table node's pointer.
+class QZYNffOTFMetricsList : public QZYNffOTFTabList
+{
+    Q_OBJECT
+public:
+    QZYNffOTFMetricsList(void **address, const char *advance, const char *bearing, unsigned pasteBlock,
+                         QZYNffNode *parent, int access);
+
+    void setIntern(void *address) override;
+    void *intern() override { return m_address; }
+    bool loadItem(unsigned index) override;
+    void unloadItem() override;
+    void removeRange(unsigned first, unsigned last) override;
+    void copyRangeToClipboard(QZYNClipboard &clipboard, unsigned first, unsigned last) override;
+    void createInitialItem() override;
+    void pasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &selection) override;
+    void fixupNode(int mode) override;
+    void buildChildNodes() override;
+
+    // The smallest long-metric count that stores the records unchanged.
+    unsigned countLongMetrics() const;
+
+protected:
+    struct Record
+    {
+        uint16_t advance;
+        int16_t bearing;
+    };
+    Record *records() const { return m_address ? static_cast<Record *>(*m_address) : nullptr; }
+    // Replaces the array by one of count records (the old one is freed).
+    void replaceArray(void *array, unsigned count);
+    // Access of the loaded element's values.
+    virtual int elementAccess(unsigned index);
+    // Resets the list and tells the table node how many records it holds.
+    void resetTo(unsigned count);
+
+    void **m_address;
+    QByteArray m_advanceName, m_bearingName;
+    unsigned m_pasteBlock;
+    QZYNffValue *m_advance = nullptr;
+    QZYNffValue *m_bearing = nullptr;
+};
+
+class QZYNffHmtxEntryList : public QZYNffOTFMetricsList
+{
+    Q_OBJECT
+public:
+    QZYNffHmtxEntryList(LongHorMetric **address, QZYNffNode *parent, int access);
+    void updateFormat(const char *path) override;
+    void changeIntern(LongHorMetric *array, unsigned count);
+    unsigned countHorMetrics() const { return countLongMetrics(); }
+
+protected:
+    int elementAccess(unsigned index) override;
+};
+
+class QZYNffVmtxEntryList : public QZYNffOTFMetricsList
+{
+    Q_OBJECT
+public:
+    QZYNffVmtxEntryList(LongVerMetric **address, QZYNffNode *parent, int access);
+    void updateFormat(const char *path) override;
+    void changeIntern(LongVerMetric *array, unsigned count);
+    unsigned countVerMetrics() const { return countLongMetrics(); }
+};
+
+// The common part of both table nodes: the array of one record per glyph
+// and the number of records it holds, and the one child "List".
+class QZYNffOTFMetricsTable : public QZYNffOTFTabNode
+{
+    Q_OBJECT
+public:
+    QZYNffOTFMetricsTable(QZYNffNode *parent, const char *name, uint32_t tag, const char *countPath, int access);
+    ~QZYNffOTFMetricsTable() override;
+    void *intern() override { return m_array; }
+    void releaseIntern() override;
+    void updateChildNodes() override;
+
+    // Records held by the array (kept by the list's operations).
+    unsigned records() const { return m_records; }
+    void setRecords(unsigned n) { m_records = n; }
+
+protected:
+    virtual void makeList() = 0;
+    // Glyph count and long-metric count of the font, read through its nodes;
+    // false without a font main node.
+    bool counts(uint16_t *numGlyphs, uint16_t *longMetrics);
+
+    void *m_array = nullptr;
+    unsigned m_records = 0;
+    const char *m_countPath;
+};
+
+class QZYNffHmtxNode : public QZYNffOTFMetricsTable
+{
+    Q_OBJECT
+public:
+    QZYNffHmtxNode(QZYNffNode *parent, int access);
+    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
+    int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
+
+protected:
+    void makeList() override;
+};
+
+class QZYNffVmtxNode : public QZYNffOTFMetricsTable
+{
+    Q_OBJECT
+public:
+    QZYNffVmtxNode(QZYNffNode *parent, int access);
+    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
+    int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
+
+protected:
+    void makeList() override;
+};

@@ -1,0 +1,112 @@
+// The tag table: for each table tag the node name, the node class and
+// whether the node can be removed; and the text dump of each tag. A new
+// table node class joins by its row here.
+#include <QByteArray>
+
+#include "qzynffotfheadnode.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffotfmetricsnode.h"
+#include "qzynffotfos2node.h"
+#include "qzynffotftabnode.h"
+#include "ttdump.h"
+
+namespace {
+
+template <class T> QZYNffOTFTabNode *fixedName(QZYNffNode *parent, const char *, int access)
+{
+    return new T(parent, access);
+}
+
+template <class T> QZYNffOTFTabNode *named(QZYNffNode *parent, const char *name, int access)
+{
+    return new T(parent, name, access);
+}
+
+constexpr uint32_t tag4(const char (&t)[5])
+{
+    return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8
+           | uint32_t(uint8_t(t[3]));
+}
+
+// Rows without a class yet (null) make raw nodes with the row's removability.
+const QZYNffOTFTabNode::TagEntry tagTable[] = {
+    {tag4("BASE"), "BASE", nullptr, true},
+    {tag4("CFF "), "CFF ", nullptr, false},
+    {tag4("COLR"), "COLR", nullptr, true},
+    {tag4("CPAL"), "CPAL", nullptr, true},
+    {tag4("EBDT"), "EBDT", nullptr, true},
+    {tag4("EBLC"), "EBLC", nullptr, true},
+    {tag4("GDEF"), "GDEF", nullptr, true},
+    {tag4("GPOS"), "GPOS", nullptr, true},
+    {tag4("GSUB"), "GSUB", nullptr, true},
+    {tag4("OS/2"), "OS2", fixedName<QZYNffOS2Node>, true},
+    {tag4("PCLT"), "PCLT", fixedName<QZYNffPCLTNode>, true},
+    {tag4("VORG"), "VORG", nullptr, true},
+    {tag4("bdat"), "bdat", nullptr, true},
+    {tag4("bloc"), "bloc", nullptr, true},
+    {tag4("cmap"), "cmap", nullptr, true},
+    {tag4("cvt "), "cvt ", nullptr, false},
+    {tag4("fpgm"), "fpgm", nullptr, true},
+    {tag4("gasp"), "gasp", nullptr, true},
+    {tag4("glyf"), "glyf", nullptr, false},
+    {tag4("head"), "head", fixedName<QZYNffHeadNode>, false},
+    {tag4("hhea"), "hhea", fixedName<QZYNffHheaNode>, false},
+    {tag4("hmtx"), "hmtx", fixedName<QZYNffHmtxNode>, true},
+    {tag4("kern"), "kern", nullptr, true},
+    {tag4("loca"), "loca", nullptr, false},
+    {tag4("maxp"), "maxp", fixedName<QZYNffMaxpNode>, false},
+    {tag4("name"), "name", nullptr, true},
+    {tag4("post"), "post", nullptr, true},
+    {tag4("prep"), "prep", nullptr, true},
+    {tag4("vhea"), "vhea", fixedName<QZYNffVheaNode>, true},
+    {tag4("vmtx"), "vmtx", fixedName<QZYNffVmtxNode>, true},
+};
+
+int16_t dumpFpgm(QZYNffOTFTabNode *, SfntDataPtr sfnt, const char *fileName)
+{
+    return ttdumpfpgm(sfnt, fileName);
+}
+
+int16_t dumpPrep(QZYNffOTFTabNode *, SfntDataPtr sfnt, const char *fileName)
+{
+    return ttdumpprep(sfnt, fileName);
+}
+
+// Tags without a row write the "not yet implemented" note.
+const QZYNffOTFTabNode::DumpEntry dumpTable[] = {
+    {tag4("fpgm"), dumpFpgm},
+    {tag4("prep"), dumpPrep},
+};
+
+} // namespace
+
+const QZYNffOTFTabNode::TagEntry *QZYNffOTFTabNode::tagEntry(uint32_t tag)
+{
+    for (const TagEntry &e : tagTable)
+        if (e.tag == tag)
+            return &e;
+    return nullptr;
+}
+
+QZYNffOTFTabNode *QZYNffOTFTabNode::createTableNode(uint32_t tag, QZYNffNode *parent, int access)
+{
+    const TagEntry *row = tagEntry(tag);
+    const QByteArray name = row ? QByteArray(row->nodeName) : QZYNffOTFMainNode::tableNodeName(tag);
+    QZYNffOTFTabNode *node = row && row->create ? row->create(parent, name.constData(), access)
+                                                : new QZYNffOTFExtTable(parent, name.constData(), access);
+    // The node's name may differ from its tag ('OS/2', damaged tags).
+    node->m_tag = tag;
+    if (!row || row->removable)
+        node->m_editFlags |= 1;
+    else
+        node->m_editFlags &= ~1u;
+    return node;
+}
+
+QZYNffOTFTabNode::Dumper QZYNffOTFTabNode::dumperOf(uint32_t tag)
+{
+    for (const DumpEntry &e : dumpTable)
+        if (e.tag == tag)
+            return e.dump;
+    return nullptr;
+}
