@@ -22,7 +22,7 @@
 static int countNodes(QZYNffNode *n)
 {
     int k = 1;
-    for (QZYNffNode *c : n->childNodes(0))
+    for (QZYNffNode *c : n->childNodes(3))
         k += countNodes(c);
     return k;
 }
