@@ -553,8 +553,8 @@ void QZYNffOTFTabStruct::dumpToFile(const char *fileName)
 // ---------------------------------------------------------------- field structs
 
 QZYNffOTFFieldStruct::QZYNffOTFFieldStruct(void *structure, const Field *fields, int fieldCount, QZYNffNode *parent,
-                                           int access)
-    : QZYNffOTFTabStruct(parent, "Struct", access), m_structure(structure), m_fields(fields), m_fieldCount(fieldCount)
+                                           int access, const char *name)
+    : QZYNffOTFTabStruct(parent, name, access), m_structure(structure), m_fields(fields), m_fieldCount(fieldCount)
 {
 }
 

@@ -231,7 +231,8 @@ public:
         unsigned size; // bytes of the structure field
     };
 
-    QZYNffOTFFieldStruct(void *structure, const Field *fields, int fieldCount, QZYNffNode *parent, int access);
+    QZYNffOTFFieldStruct(void *structure, const Field *fields, int fieldCount, QZYNffNode *parent, int access,
+                         const char *name = "Struct");
 
     void setIntern(void *pointer) override;
     void *intern() override { return m_structure; }

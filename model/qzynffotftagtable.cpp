@@ -3,6 +3,7 @@
 // table node class joins by its row here.
 #include <QByteArray>
 
+#include "qzynffotfcmapnode.h"
 #include "qzynffotfheadnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfmetricsnode.h"
@@ -44,7 +45,7 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("VORG"), "VORG", nullptr, true},
     {tag4("bdat"), "bdat", nullptr, true},
     {tag4("bloc"), "bloc", nullptr, true},
-    {tag4("cmap"), "cmap", nullptr, true},
+    {tag4("cmap"), "cmap", fixedName<QZYNffCmapNode>, true},
     {tag4("cvt "), "cvt ", nullptr, false},
     {tag4("fpgm"), "fpgm", nullptr, true},
     {tag4("gasp"), "gasp", nullptr, true},

@@ -1269,6 +1269,59 @@
     </message>
 </context>
 <context>
+    <name>QZYNffCmapCodeList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCmapNode</name>
+    <message>
+        <source>[WARNING] Left out some &apos;cmap&apos; table entries with GIDs &gt; 65534.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCmapSubList</name>
+    <message>
+        <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to copy cmap subtables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to paste cmap subtables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot remove cmap subtable range [%1 - %2].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to remove cmap subtables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid data pointer when creating initial cmap subtable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to create initial cmap subtable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>

@@ -3,8 +3,10 @@
 // peak memory of the process. Goals: open into the tree under 250 ms, open
 // and save under 500 ms, memory near the file size (19.5 MB).
 // Then the table nodes: expanding /TTC/OTF1/hmtx and loading 50 of its
-// elements (under 100 ms, nodes independent of the glyph count), and forcing
-// a save of every table node of all ten fonts and saving (under 10 s, 1 GB).
+// elements (under 100 ms, nodes independent of the glyph count), expanding
+// /TTC/OTF1/cmap and loading 50 mappings of its largest subtable (under
+// 100 ms), and forcing a save of every table node of all ten fonts and
+// saving (under 10 s, 1 GB).
 #include <QApplication>
 #include <QFile>
 #include <chrono>
@@ -63,6 +65,21 @@ int main(int argc, char **argv)
             list->load(i * 1000);
         const auto t1 = clock::now();
         const int hmtxNodes = countNodes(f.findNode("/TTC/OTF1/hmtx"));
+        const auto c0 = clock::now();
+        QZYNffList *subs = qobject_cast<QZYNffList *>(f.findNode("/TTC/OTF1/cmap/List"));
+        unsigned largest = 0, most = 0;
+        for (unsigned i = 0; subs && i < subs->count(); ++i) {
+            subs->load(i);
+            QZYNffList *m = qobject_cast<QZYNffList *>(subs->getChildNode("GlyphMapping"));
+            if (m && m->count() > most)
+                most = m->count(), largest = i;
+        }
+        unsigned mappings = 0;
+        if (subs && subs->load(largest))
+            if (QZYNffList *m = qobject_cast<QZYNffList *>(subs->getChildNode("GlyphMapping")))
+                for (unsigned k = 0; k < 50 && k * 500 < m->count(); ++k)
+                    mappings += m->load(k * 500) ? 1 : 0;
+        const auto c1 = clock::now();
         const auto t2 = clock::now();
         for (int i = 0; i < f.fontCollectionCount(); ++i)
             for (QZYNffNode *t : f.mainNode(unsigned(i))->childNodes(3))
@@ -75,6 +92,8 @@ int main(int argc, char **argv)
         std::fclose(saved);
         std::printf("hmtx: open, expand and load 50 elements %.1f ms, %d nodes below hmtx (%u glyphs)\n",
                     std::chrono::duration<double, std::milli>(t1 - t0).count(), hmtxNodes, list ? list->count() : 0);
+        std::printf("cmap: expand and load %u mappings of subtable %u (%u mappings) %.1f ms\n", mappings, largest,
+                    most, std::chrono::duration<double, std::milli>(c1 - c0).count());
         std::printf("forced save of every table node of %d fonts: %.1f ms, status %d\n", f.fontCollectionCount(),
                     std::chrono::duration<double, std::milli>(t3 - t2).count(), status);
     }
