@@ -5,6 +5,7 @@
 
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfheadnode.h"
+#include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfmetricsnode.h"
 #include "qzynffotfos2node.h"
@@ -53,7 +54,7 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("head"), "head", fixedName<QZYNffHeadNode>, false},
     {tag4("hhea"), "hhea", fixedName<QZYNffHheaNode>, false},
     {tag4("hmtx"), "hmtx", fixedName<QZYNffHmtxNode>, true},
-    {tag4("kern"), "kern", nullptr, true},
+    {tag4("kern"), "kern", fixedName<QZYNffKernNode>, true},
     {tag4("loca"), "loca", nullptr, false},
     {tag4("maxp"), "maxp", fixedName<QZYNffMaxpNode>, false},
     {tag4("name"), "name", nullptr, true},

@@ -1333,6 +1333,83 @@
     </message>
 </context>
 <context>
+    <name>QZYNffKernHeaderStruct</name>
+    <message>
+        <source>[NOTE] &apos;kern&apos; table version %1 not supported.</source>
+        <translation>[NOTE] &apos;kern&apos; table version %1 not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffKernPairList</name>
+    <message>
+        <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
+        <translation>[ERROR] Invalid internal data when pasting clipboard data.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
+        <translation>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] No memory to paste clipboard data.</source>
+        <translation>[ERROR] No memory to paste clipboard data.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot remove kerning pair range [%1 - %2].</source>
+        <translation>[ERROR] Cannot remove kerning pair range [%1 - %2].</translation>
+    </message>
+    <message>
+        <source>[ERROR] No memory to remove kerning pairs.</source>
+        <translation>[ERROR] No memory to remove kerning pairs.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid data pointer when creating initial kerning pair.</source>
+        <translation>[ERROR] Invalid data pointer when creating initial kerning pair.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to create initial kerning pair.</source>
+        <translation>[ERROR] Not enough memory to create initial kerning pair.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffKernSubList</name>
+    <message>
+        <source>[ERROR] Not enough memory to copy kern subtables.</source>
+        <translation>[ERROR] Not enough memory to copy kern subtables.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
+        <translation>[ERROR] Invalid internal data when pasting clipboard data.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
+        <translation>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot copy version %1 subtables to version %2 kern table</source>
+        <translation>[ERROR] Cannot copy version %1 subtables to version %2 kern table</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to paste kern subtables.</source>
+        <translation>[ERROR] Not enough memory to paste kern subtables.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot remove kern subtable range [%1 - %2].</source>
+        <translation>[ERROR] Cannot remove kern subtable range [%1 - %2].</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to remove kern subtables.</source>
+        <translation>[ERROR] Not enough memory to remove kern subtables.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid data pointer when creating initial kern subtable.</source>
+        <translation>[ERROR] Invalid data pointer when creating initial kern subtable.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to create initial kern subtable.</source>
+        <translation>[ERROR] Not enough memory to create initial kern subtable.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffList</name>
     <message>
         <source>... left out %1 out of %2 &lt;%3&gt; nodes ...</source>

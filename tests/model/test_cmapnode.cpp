@@ -538,6 +538,7 @@ TEST(CmapEditing, LoadCodeListAndWarnings)
         node->childNodes(3);
     });
     EXPECT_NE(log.find("[WARNING] Left out some 'cmap' table entries with GIDs > 65534."), std::string::npos) << log;
+    l = subList(f); // the old list went with the released children
     ASSERT_EQ(l->count(), 1u);
     EXPECT_EQ(model(l)->pSfntFullCmapSubtbl[0].glyphMapping.numCodes, 1u);
 }
