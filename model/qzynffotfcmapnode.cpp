@@ -26,29 +26,10 @@ bool buildable(uint16_t format)
     }
 }
 
-void put16(char *p, uint16_t v)
-{
-    std::memcpy(p, &v, 2);
-}
-
-void put32(char *p, uint32_t v)
-{
-    std::memcpy(p, &v, 4);
-}
-
-uint16_t get16(const char *p)
-{
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-
-uint32_t get32(const char *p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
+using QZYNffBlock::put16;
+using QZYNffBlock::put32;
+using QZYNffBlock::get16;
+using QZYNffBlock::get32;
 
 typedef QZYNffOTFFieldStruct::Field Field;
 const Field headerFields[] = {

@@ -4,6 +4,7 @@
 // a collection.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "qzynffnode.h"
 #include "sfnt.h"
@@ -274,3 +275,11 @@ public:
 private:
     TTCFont *m_ttc;
 };
+
+// Words of a record clipboard block, written and read field by field in the machine's order.
+namespace QZYNffBlock {
+inline void put16(char *p, uint16_t v) { std::memcpy(p, &v, 2); }
+inline void put32(char *p, uint32_t v) { std::memcpy(p, &v, 4); }
+inline uint16_t get16(const char *p) { uint16_t v; std::memcpy(&v, p, 2); return v; }
+inline uint32_t get32(const char *p) { uint32_t v; std::memcpy(&v, p, 4); return v; }
+} // namespace QZYNffBlock
