@@ -26,6 +26,9 @@ set(VELMO_LAYER_DIRS_app)
 # of app/ (main, Velmo* classes, QZYNff* browser, editors and windows, the
 # autohinting page) goes to the top.
 set(VELMO_LAYER_RULES
+  # The font-file application interface (the list of open files) is read by
+  # the display windows of the views.
+  "^app/qzynffapplication$" model
   "^app/(main|velmo[^/]*|qzynff[^/]*|qzynautohinting[^/]*)$" app
   # The application's clipboard ring holds clipboards.
   "^model/(qzynclipboard|zynselection)$" core

@@ -165,6 +165,37 @@ QZYNffOTFMainNode *QZYNffOTF::mainNode(unsigned font)
     return nullptr;
 }
 
+bool QZYNffOTF::loadFontData(unsigned font, double &upm, double &xMin, double &yMin, double &xMax, double &yMax,
+                             double &asc, double &desc, double &typoAsc, double &typoDesc, double &winAsc,
+                             double &winDesc, int &flags)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    bool ok = false;
+    const int u = m ? m->findINumber("head/Struct/unitsPerEm", &ok, 3) : 0;
+    upm = ok && u > 0 ? u : 0;
+    QZYNffFont::loadFontData(font, upm, xMin, yMin, xMax, yMax, asc, desc, typoAsc, typoDesc, winAsc, winDesc, flags);
+    if (!m)
+        return true;
+    // Each value replaces its default only when it can be read.
+    auto take = [m](const char *path, double &target) {
+        bool good = false;
+        const int n = m->findINumber(path, &good, 3);
+        if (good)
+            target = n;
+    };
+    take("head/Struct/xMin", xMin);
+    take("head/Struct/yMin", yMin);
+    take("head/Struct/xMax", xMax);
+    take("head/Struct/yMax", yMax);
+    take("hhea/Struct/ascender", asc);
+    take("hhea/Struct/descender", desc);
+    take("OS2/Struct/sTypoAscender", typoAsc);
+    take("OS2/Struct/sTypoDescender", typoDesc);
+    take("OS2/Struct/usWinAscent", winAsc);
+    take("OS2/Struct/usWinDescent", winDesc);
+    return true;
+}
+
 // ---------------------------------------------------------------- writing
 
 static void copyGlobals(QZYNffOTFMainNode *m, SfntData *s)

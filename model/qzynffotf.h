@@ -52,6 +52,12 @@ public:
 
     QZYNffOTFMainNode *mainNode(unsigned font);
     int fontCollectionCount() override;
+    // Units per em and bounding box of 'head', ascender and descender of
+    // 'hhea', typographic and Windows ascender and descender of 'OS/2'; the
+    // interface's defaults stand in for missing tables and values.
+    bool loadFontData(unsigned font, double &unitsPerEm, double &xMin, double &yMin, double &xMax, double &yMax,
+                      double &ascender, double &descender, double &typoAscender, double &typoDescender,
+                      double &winAscent, double &winDescent, int &flags) override;
     int glyphVersionOriginal(unsigned font, unsigned glyph) override;
     int glyphChanged(unsigned font, unsigned glyph, int direction) override;
     std::string index2path(unsigned font, unsigned glyph) override;

@@ -279,3 +279,40 @@ TEST(FontInterface, FontNodeCaches)
     m->closeFace();
     FT_Done_FreeType(lib);
 }
+
+// Font data of an OpenType file: head, hhea and OS/2 values of each font of
+// a collection, and the defaults for a font without tables.
+TEST(FontInterface, LoadFontDataFromTheTables)
+{
+    struct Case
+    {
+        const char *file;
+        unsigned font;
+    };
+    for (const Case &c : {Case{"DejaVuSans.ttf", 0}, Case{"FreeSerif.otf", 0}, Case{"NotoSansCJK-Regular.ttc", 4}}) {
+        QZYNffOTF f(QString::fromStdString(velmotest::fontPath(c.file)), 1);
+        double u = 0, x0, y0, x1, y1, a, d, ta, td, wa, wd;
+        int flags = 0;
+        ASSERT_TRUE(f.loadFontData(c.font, u, x0, y0, x1, y1, a, d, ta, td, wa, wd, flags)) << c.file;
+        QZYNffOTFMainNode *m = f.mainNode(c.font);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(u, m->findINumber("head/Struct/unitsPerEm")) << c.file;
+        EXPECT_EQ(x0, m->findINumber("head/Struct/xMin"));
+        EXPECT_EQ(y0, m->findINumber("head/Struct/yMin"));
+        EXPECT_EQ(x1, m->findINumber("head/Struct/xMax"));
+        EXPECT_EQ(y1, m->findINumber("head/Struct/yMax"));
+        EXPECT_EQ(a, m->findINumber("hhea/Struct/ascender"));
+        EXPECT_EQ(d, m->findINumber("hhea/Struct/descender"));
+        EXPECT_EQ(ta, m->findINumber("OS2/Struct/sTypoAscender"));
+        EXPECT_EQ(td, m->findINumber("OS2/Struct/sTypoDescender"));
+        EXPECT_EQ(wa, m->findINumber("OS2/Struct/usWinAscent"));
+        EXPECT_EQ(wd, m->findINumber("OS2/Struct/usWinDescent"));
+    }
+    LayoutFont none;
+    double u = 0, x0, y0, x1, y1, a, d, ta, td, wa, wd;
+    int flags = 0;
+    ASSERT_TRUE(none.loadFontData(0, u, x0, y0, x1, y1, a, d, ta, td, wa, wd, flags));
+    EXPECT_EQ(u, 1000);
+    EXPECT_EQ(y0, -250);
+    EXPECT_EQ(y1, 750);
+}

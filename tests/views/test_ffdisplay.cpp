@@ -1,0 +1,385 @@
+// The display window base on real font files: the close question answered
+// through the modal handler, captions and titles, the collection, file and
+// encoding combos, line spacing, index lists and the value bindings.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <memory>
+
+#include "qzynffdisplay.h"
+#include "qzynffmediator.h"
+#include "qzynfffont.h"
+#include "qzynffotf.h"
+#include "qzynffvalue.h"
+#include "qzynmodal.h"
+#include "viewtests.h"
+
+using namespace velmotest;
+
+VELMO_VIEWS_APPLICATION
+
+namespace {
+
+// Answers every question with one button and records the questions.
+struct Answering
+{
+    explicit Answering(QMessageBox::StandardButton b) : button(b)
+    {
+        QZYNModal::setHandler([this](const QZYNModal::Request &r) {
+            asked.push_back(r);
+            QZYNModal::Answer a;
+            a.button = button;
+            return a;
+        });
+    }
+    ~Answering() { QZYNModal::setHandler(nullptr); }
+    QMessageBox::StandardButton button;
+    std::vector<QZYNModal::Request> asked;
+};
+
+QZYNApplication *app()
+{
+    return QZYNApplication::instance();
+}
+
+void touch(QZYNffFile &f)
+{
+    f.findNode("/OTF/head/Struct")->changeValue("unitsPerEm", "1000", true);
+    ASSERT_TRUE(f.changed());
+}
+
+} // namespace
+
+class FFDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        isolateSettings();
+        viewsApp()->setFiles({});
+    }
+    void TearDown() override { viewsApp()->setFiles({}); }
+};
+
+TEST_F(FFDisplayTest, SaveRequest)
+{
+    const QString path = copyFont("DejaVuSans.ttf", "save.ttf");
+    QZYNffOTF f(path, 0);
+    {
+        Answering a(QMessageBox::Yes);
+        EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
+        EXPECT_TRUE(a.asked.empty()); // unchanged: no question
+        EXPECT_TRUE(QZYNffDisplay::saveRequest(nullptr, nullptr));
+    }
+    touch(f);
+    {
+        Answering a(QMessageBox::Cancel);
+        EXPECT_FALSE(QZYNffDisplay::saveRequest(&f, nullptr));
+        ASSERT_EQ(a.asked.size(), 1u);
+        EXPECT_EQ(a.asked[0].title, "File Close");
+        EXPECT_EQ(a.asked[0].text, QString("Save changes to file \"%1\"?").arg(path));
+        EXPECT_EQ(a.asked[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_TRUE(f.changed());
+    }
+    {
+        Answering a(QMessageBox::No);
+        EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
+        EXPECT_TRUE(f.changed());
+    }
+    {
+        Answering a(QMessageBox::Yes);
+        EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
+        EXPECT_FALSE(f.changed());
+    }
+    QZYNffOTF reread(path, 0);
+    EXPECT_EQ(reread.findINumber("/OTF/head/Struct/unitsPerEm"), 1000);
+}
+
+TEST_F(FFDisplayTest, FailedSaveKeepsTheFileOpen)
+{
+    const QString dir = QString::fromStdString(tempDir()) + "/gone";
+    QDir().mkpath(dir);
+    const QString path = dir + "/font.ttf";
+    writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    QZYNffOTF f(path, 0);
+    touch(f);
+    // The folder goes away while the question is open.
+    QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        EXPECT_TRUE(r.text.startsWith("Save changes"));
+        QDir(dir).removeRecursively();
+        QZYNModal::Answer a;
+        a.button = QMessageBox::Yes;
+        return a;
+    });
+    bool closing = true;
+    const std::string log = captureOut([&] {
+        app()->openLog(stdout);
+        closing = QZYNffDisplay::saveRequest(&f, nullptr);
+        app()->closeLog(stdout);
+    });
+    QZYNModal::setHandler(nullptr);
+    EXPECT_FALSE(closing);
+    EXPECT_NE(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_TRUE(f.changed());
+}
+
+TEST_F(FFDisplayTest, ReadOnlySaveRequest)
+{
+    const QString path = QString::fromStdString(fontPath("DejaVuSans.ttf"));
+    QZYNffOTF f(path, 1);
+    touch(f);
+    {
+        Answering a(QMessageBox::Cancel);
+        EXPECT_FALSE(QZYNffDisplay::saveRequest(&f, nullptr));
+        ASSERT_EQ(a.asked.size(), 1u);
+        EXPECT_EQ(a.asked[0].text, QString("Discard changes to read only file \"%1\"?").arg(path));
+        EXPECT_EQ(a.asked[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    Answering a(QMessageBox::Ok);
+    EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
+    EXPECT_TRUE(f.changed()); // nothing saved
+}
+
+TEST_F(FFDisplayTest, CaptionsAndTitles)
+{
+    NodeDictionary dict;
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "font.otf"), 0);
+    QZYNffXNode h;
+    h.moveOP(&f, "/OTF/head");
+    const QString d = QZYNff::nodeDescription(h.node());
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(QZYNffDisplay::nodeWindowCaption(h), "Velmo - font.otf/OTF/head - " + d);
+    QZYNffXNode empty;
+    EXPECT_TRUE(QZYNffDisplay::nodeWindowCaption(empty).startsWith("Velmo"));
+
+    QZYNffOTF ro(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1);
+    h.moveOP(&ro, "/OTF/head");
+    EXPECT_EQ(QZYNffDisplay::nodeWindowCaption(h), "Velmo - DejaVuSans.ttf(read only)/OTF/head - " + d);
+
+    EXPECT_EQ(QZYNffDisplay::windowTitle("Glyphs", &f, 0xFFFFFFFFu), "Velmo Glyphs - font.otf");
+    EXPECT_EQ(QZYNffDisplay::windowTitle("", nullptr, 0xFFFFFFFFu), "Velmo - no file");
+    EXPECT_EQ(QZYNffDisplay::windowTitle("", &ro, 0xFFFFFFFFu), "Velmo - DejaVuSans.ttf (read only)");
+    const QString name = f.gid2name(zynGidNumber(36), 0);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(QZYNffDisplay::windowTitle("Glyph", &f, 36), "Velmo Glyph - font.otf - 36 - " + name);
+
+    QZYNffDisplay w;
+    w.updateDisplayTitle("Viewer", &ro);
+    EXPECT_EQ(w.windowTitle(), "Velmo Viewer - DejaVuSans.ttf (read only)");
+    w.updateDisplayTitle("", nullptr);
+    EXPECT_EQ(w.windowTitle(), "Velmo ");
+}
+
+TEST_F(FFDisplayTest, FontCollectionCombo)
+{
+    QWidget parent;
+    auto *box = new QComboBox(&parent);
+    auto *label = new QLabel("Font", &parent);
+    QZYNffOTF ttc(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc")), 1);
+    QZYNffDisplay::initFontCollectionCombo(box, label, &ttc, 3);
+    EXPECT_EQ(box->count(), 10);
+    EXPECT_EQ(box->currentIndex(), 3);
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->itemText(0), ttc.fontCollectionName(0));
+    QZYNffDisplay::initFontCollectionCombo(box, label, &ttc, 0xFFFFFFFFu);
+    EXPECT_EQ(box->currentIndex(), 0);
+    QZYNffDisplay::initFontCollectionCombo(box, label, &ttc, 12);
+    EXPECT_EQ(box->currentIndex(), 0);
+
+    QZYNffOTF sans(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1);
+    QZYNffDisplay::initFontCollectionCombo(box, label, &sans, 0);
+    EXPECT_EQ(box->count(), 0);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_FALSE(box->isEnabled());
+}
+
+TEST_F(FFDisplayTest, FileCombo)
+{
+    QZYNffOTF a(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1);
+    QZYNffOTF b(QString::fromStdString(fontPath("DejaVuSerif.ttf")), 1);
+    viewsApp()->setFiles({&a, &b});
+    QComboBox box;
+    QZYNffDisplay::initFileCombo(&box, false);
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.itemText(1), "DejaVuSerif.ttf");
+    EXPECT_EQ(QZYNffDisplay::comboFileNode(&box, -1), &a);
+    EXPECT_EQ(QZYNffDisplay::setComboFileNode(&box, &b), 1);
+    EXPECT_EQ(QZYNffDisplay::comboFileNode(&box), &b);
+    EXPECT_EQ(QZYNffDisplay::comboFileNode(&box, 5), nullptr);
+    // The current text is kept on refilling.
+    QZYNffDisplay::initFileCombo(&box, true);
+    EXPECT_EQ(box.itemText(0), a.filePath());
+    QZYNffDisplay::initFileCombo(&box, false);
+    QZYNffDisplay::setComboFileNode(&box, &b);
+    QZYNffDisplay::initFileCombo(&box, false);
+    EXPECT_EQ(box.currentIndex(), 1);
+    // After a file left the list a stored position may be past its end.
+    viewsApp()->setFiles({&a});
+    EXPECT_EQ(QZYNffDisplay::comboFileNode(&box), nullptr);
+    EXPECT_EQ(QZYNffDisplay::setComboFileNode(&box, &b), -1);
+    EXPECT_EQ(QZYNffDisplay::getFileNodeByPath(a.filePath()), &a);
+    EXPECT_EQ(QZYNffDisplay::getFileNodeByPath(b.filePath()), nullptr);
+}
+
+TEST_F(FFDisplayTest, FontsLineSpacingAndLabels)
+{
+    double h = 0, v = 0;
+    QZYNffDisplay::getHVLineSpacing(nullptr, 0, h, v);
+    EXPECT_DOUBLE_EQ(h, 1.333);
+    EXPECT_DOUBLE_EQ(v, 1.333);
+    EXPECT_FALSE(QZYNffDisplay::getAppSingleFontInfo(nullptr, nullptr, nullptr, nullptr));
+    double upm = 0;
+    QZYNffFile *file = reinterpret_cast<QZYNffFile *>(1);
+    EXPECT_FALSE(QZYNffDisplay::getAppSingleFontInfo(&file, nullptr, nullptr, &upm));
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(upm, 1000.0);
+
+    QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1);
+    viewsApp()->setFiles({&f});
+    QZYNffDisplay::getHVLineSpacing(&f, 0, h, v);
+    const double y0 = f.findINumber("/OTF/head/Struct/yMin"), y1 = f.findINumber("/OTF/head/Struct/yMax");
+    const double x0 = f.findINumber("/OTF/head/Struct/xMin"), x1 = f.findINumber("/OTF/head/Struct/xMax");
+    EXPECT_NEAR(h, (y1 - y0) * 1.05 / 2048, 1e-9);
+    EXPECT_NEAR(v, (x1 - x0) * 1.05 / 2048, 1e-9);
+    QZYNffFont *font = nullptr;
+    unsigned index = 7;
+    EXPECT_TRUE(QZYNffDisplay::getAppSingleFontInfo(&file, &index, &font, &upm));
+    EXPECT_EQ(file, &f);
+    EXPECT_EQ(index, 0u);
+    EXPECT_NE(font, nullptr);
+    EXPECT_EQ(upm, 2048.0);
+
+    QLabel gid;
+    QZYNffDisplay::initGidLabel(&gid, &f, 0);
+    EXPECT_EQ(gid.text(), f.codeGIDListName(0, QZYNff::NoIndex) + ":");
+    QZYNffDisplay::initGidLabel(&gid, nullptr, 0);
+    EXPECT_TRUE(gid.text().isEmpty());
+
+    QComboBox enc;
+    QZYNffDisplay::initFontEncodingCombo(enc, &f, 0, QString(), 0);
+    ASSERT_GE(enc.count(), 1);
+    EXPECT_EQ(enc.itemText(0), f.encodingName(0, QZYNff::NoIndex));
+    EXPECT_EQ(enc.count(), 1 + f.encodingCount(0));
+}
+
+TEST_F(FFDisplayTest, AscenderDescenderLabels)
+{
+    QString t[3];
+    QZYNffDisplay::ascDscLabelStrings(t, QZYNff::OTFFile);
+    EXPECT_EQ(t[0], "hhea asc/dsc");
+    EXPECT_EQ(t[1], "typo asc/dsc");
+    EXPECT_EQ(t[2], "win asc/dsc");
+    QWidget w;
+    auto *a = new QCheckBox(&w), *b = new QCheckBox(&w);
+    auto *c = new QLabel(&w);
+    b->setChecked(true);
+    QWidget *widgets[3] = {a, b, c};
+    QZYNffDisplay::initAscDscWidgets(widgets, QZYNff::ZqFile);
+    EXPECT_EQ(a->text(), "Font Metrics");
+    EXPECT_FALSE(a->isHidden());
+    EXPECT_TRUE(b->isHidden());
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_TRUE(c->isHidden());
+    QObject *objects[3] = {a, nullptr, c};
+    QZYNffDisplay::initAscDscObjects(objects, QZYNff::TTCFile);
+    EXPECT_EQ(c->text(), "win asc/dsc");
+    EXPECT_FALSE(c->isHidden());
+}
+
+TEST_F(FFDisplayTest, IndexListsAndNumbers)
+{
+    QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1);
+    QZYNffList *list = qobject_cast<QZYNffList *>(f.findNode("/OTF/hmtx/List"));
+    ASSERT_NE(list, nullptr);
+    std::vector<unsigned> v = {99};
+    QZYNffDisplay::fillIndexList(v, list, "advanceWidth", false);
+    ASSERT_EQ(v.size(), list->count());
+    list->load(3);
+    EXPECT_EQ(v[3], unsigned(list->findINumber("advanceWidth")));
+    QZYNffDisplay::fillIndexList(v, list, "advanceWidth", true);
+    EXPECT_EQ(v.size(), 2u * list->count());
+    EXPECT_FALSE(list->loaded());
+    QZYNffDisplay::fillIndexList(v, f.findNode("/OTF/head/Struct/unitsPerEm"), nullptr, false);
+    EXPECT_EQ(v, std::vector<unsigned>{2048});
+    QZYNffDisplay::fillIndexList(v, f.findNode("/OTF/head/Struct"), "unitsPerEm", false);
+    EXPECT_EQ(v, std::vector<unsigned>{2048});
+
+    QZYNValidator val(nullptr, 10, 1, 0);
+    QLineEdit e;
+    QZYNffDisplay::setEditINumber(300, val, e);
+    EXPECT_EQ(e.text(), val.value(300));
+    QZYNffDisplay::setEditINumber(70000, val, e);
+    EXPECT_EQ(e.text(), "");
+}
+
+TEST_F(FFDisplayTest, ValueBindings)
+{
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "plug.ttf"), 0);
+    QWidget w;
+    auto *e = new QLineEdit(&w);
+    QZYNffDisplay::plugNplayValue(&w, &f, "/OTF/hmtx/List#3", e);
+    auto ms = w.findChildren<QZYNffValueMediator *>();
+    ASSERT_EQ(ms.size(), 1);
+    EXPECT_STREQ(ms[0]->xnode().path(), "/OTF/hmtx/List");
+    EXPECT_EQ(e->text(), "noval");
+    QZYNffDisplay::plugNplayValue(&w, nullptr, "/OTF", e);
+    EXPECT_EQ(w.findChildren<QZYNffValueMediator *>().size(), 1);
+
+    QZYNffDisplay d;
+    d.xnode().moveOP(&f, "/OTF/head");
+    auto *e2 = new QLineEdit(&d);
+    d.plugInMain("Struct/unitsPerEm", e2);
+    EXPECT_EQ(e2->text(), "2048");
+    d.plugInMain("Struct/nothing", e2);
+    EXPECT_EQ(d.findChildren<QZYNffValueMediator *>().size(), 1);
+
+    // Only mediators go, those of nested children too.
+    QWidget outer;
+    auto *inner = new QWidget(&outer);
+    auto *kept = new QObject(inner);
+    new QZYNffValueMediator(&outer);
+    new QZYNffCommentMediator(inner);
+    EXPECT_EQ(QZYNffDisplay::unplugNplay(&outer), nullptr);
+    EXPECT_TRUE(outer.findChildren<QZYNffMediator *>().isEmpty());
+    EXPECT_EQ(kept->parent(), inner);
+    EXPECT_EQ(outer.findChildren<QWidget *>().size(), 1);
+}
+
+TEST_F(FFDisplayTest, WatchFormatFollowsTheHandle)
+{
+    struct Watcher : QZYNffDisplay
+    {
+        int calls = 0;
+        void watchFormat() override { ++calls; }
+    } w;
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "watch.ttf"), 0);
+    w.xnode().moveOP(&f, "/OTF/head");
+    f.findNode("/OTF/head/Struct")->changeValue("unitsPerEm", "1000", true);
+    EXPECT_EQ(w.calls, 0);
+    w.activateWatchFormat();
+    w.activateWatchFormat(true);
+    f.findNode("/OTF/head/Struct")->changeValue("unitsPerEm", "1001", true);
+    EXPECT_EQ(w.calls, 1);
+    w.activateWatchFormat(false);
+    f.findNode("/OTF/head/Struct")->changeValue("unitsPerEm", "1002", true);
+    EXPECT_EQ(w.calls, 1);
+}
+
+TEST_F(FFDisplayTest, FileOpenButtonWithoutOpenAction)
+{
+    QWidget w;
+    auto *b = new QPushButton(&w);
+    QZYNffDisplay::connectFileOpenButton(b);
+    EXPECT_TRUE(b->isHidden());
+    QZYNffDisplay::connectFileOpenButton(nullptr);
+}

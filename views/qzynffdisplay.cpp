@@ -1,0 +1,482 @@
+#include "qzynffdisplay.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "qzyn.h"
+#include "qzynffapplication.h"
+#include "qzynfffile.h"
+#include "qzynfffont.h"
+#include "qzynfffontinfo.h"
+#include "qzynffmediator.h"
+#include "qzynffnode.h"
+#include "qzynffvalue.h"
+#include "qzynmodal.h"
+#include "qzynsmf.h"
+#include "qzynvalidator.h"
+
+namespace {
+
+QString fileNameOf(const QString &path)
+{
+    const int sep = path.lastIndexOf('/');
+    return sep < 0 ? path : path.mid(sep + 1);
+}
+
+bool isFontFormat(int f)
+{
+    return (f >= 5 && f <= 13) || f == 15;
+}
+
+bool isOTFFormat(int f)
+{
+    return f == 11 || f == 12 || f == 13 || f == 15;
+}
+
+// A value mediator with parent bound to handle: node, widget, display.
+void bindValue(QObject *parent, QZYNffXNode &handle, QWidget *widget)
+{
+    auto *m = new QZYNffValueMediator(parent);
+    m->plugNode(handle);
+    m->plugWidget(widget);
+    m->resetPlugs();
+}
+
+// An action or button of an ascender/descender set: its text, shown and
+// enabled only with a text, unchecked without one.
+template <class T> void showAscDsc(T *o, const QString &t)
+{
+    o->setText(t);
+    o->setEnabled(!t.isEmpty());
+    o->setVisible(!t.isEmpty());
+    if (t.isEmpty())
+        o->setChecked(false);
+}
+
+} // namespace
+
+QZYNffDisplay::QZYNffDisplay(QWidget *parent, Qt::WindowFlags flags)
+    : QZYNDisplay(parent, flags)
+{
+}
+
+QZYNffDisplay::~QZYNffDisplay() = default;
+
+void QZYNffDisplay::activateWatchFormat(bool bactive)
+{
+    QZYN::updateConnection(&m_xnode, SIGNAL(formatChanged()), this, SLOT(watchFormat()), bactive);
+}
+
+void QZYNffDisplay::activateWatchFormat()
+{
+    activateWatchFormat(true);
+}
+
+void QZYNffDisplay::watchFormat()
+{
+}
+
+QZYNffFont *QZYNffDisplay::fontFile(QZYNffFile *file)
+{
+    if (!file || !isFontFormat(file->format()))
+        return nullptr;
+    return qobject_cast<QZYNffFont *>(file);
+}
+
+bool QZYNffDisplay::isReadOnly(QZYNffFile *file)
+{
+    return file && !(file->access() & 2);
+}
+
+void QZYNffDisplay::updateDisplayTitle(const QString &text, QZYNffFile *file)
+{
+    QString title = QCoreApplication::applicationName() + " " + text;
+    if (file) {
+        title += " - " + fileNameOf(file->filePath());
+        if (isReadOnly(file))
+            title += tr(" (read only)");
+    }
+    setWindowTitle(title);
+}
+
+void QZYNffDisplay::plugInMain(const char *path, QLineEdit *edit)
+{
+    QZYNffXNode h = m_xnode.movedIP(NoIndex, path);
+    if (h.node() && edit)
+        bindValue(this, h, edit);
+}
+
+// ---------------------------------------------------------------- combos
+
+int QZYNffDisplay::setComboFileNode(QComboBox *box, QZYNffFile *file)
+{
+    if (!QZYNffApplication::instance() || !box || !file)
+        return -1;
+    const int position = QZYNffApplication::openFileNodes().indexOf(file);
+    if (position < 0)
+        return -1;
+    const int index = box->findData(position);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    return index;
+}
+
+QZYNffFile *QZYNffDisplay::comboFileNode(QComboBox *box, int index)
+{
+    if (!QZYNffApplication::instance() || !box || box->count() == 0)
+        return nullptr;
+    if (index == -1)
+        index = box->currentIndex();
+    if (index < 0 || index >= box->count())
+        return nullptr;
+    bool ok = false;
+    const int position = box->itemData(index).toInt(&ok);
+    const QList<QZYNffFile *> files = QZYNffApplication::openFileNodes();
+    if (!ok || position < 0 || position >= files.size())
+        return nullptr;
+    return files.at(position);
+}
+
+void QZYNffDisplay::initFileCombo(QComboBox *box, const QList<QZYNffFile *> &files, bool fullPath)
+{
+    if (!box)
+        return;
+    const bool blocked = box->blockSignals(true);
+    const QString current = box->currentText();
+    box->clear();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i) ? files.at(i)->filePath() : QString();
+        box->addItem(fullPath ? path : fileNameOf(path), i);
+    }
+    QZYNDisplay::matchCurrentComboBoxItem(box, current, 0);
+    box->blockSignals(blocked);
+}
+
+void QZYNffDisplay::initFileCombo(QComboBox *box, bool fullPath)
+{
+    initFileCombo(box, QZYNffApplication::openFileNodes(), fullPath);
+}
+
+void QZYNffDisplay::initFontCollectionCombo(QComboBox *box, QWidget *companion, QZYNffFile *file, unsigned fontIndex)
+{
+    if (!box) {
+        if (companion)
+            companion->setVisible(false);
+        return;
+    }
+    const bool blocked = box->blockSignals(true);
+    box->clear();
+    bool show = false;
+    QZYNffFont *font = fontFile(file);
+    const int count = font ? font->fontCollectionCount() : -1;
+    if (count >= 0) {
+        for (int i = 0; i < count; ++i)
+            box->addItem(font->fontCollectionName(unsigned(i)));
+        const unsigned index = fontIndex == NoIndex ? 0u : fontIndex;
+        if (index <= 0x7FFFFFFFu && int(index) < box->count())
+            box->setCurrentIndex(int(index));
+        show = true;
+    }
+    box->setEnabled(box->count() > 1);
+    box->setVisible(show);
+    box->blockSignals(blocked);
+    if (companion)
+        companion->setVisible(show);
+}
+
+void QZYNffDisplay::initFontEncodingCombo(QComboBox &box, QZYNffFont *font, unsigned fontIndex,
+                                          const QString &current, int fallback)
+{
+    box.clear();
+    if (font) {
+        box.addItem(font->encodingName(fontIndex, NoIndex));
+        const int n = font->encodingCount(fontIndex);
+        for (int i = 0; i < n; ++i)
+            box.addItem(font->encodingName(fontIndex, unsigned(i)));
+    }
+    if (uSmf.isActive()) {
+        box.addItem(uSmf.encodingName(1));
+        box.addItem(uSmf.encodingName(3));
+    }
+    if (box.count() > 0)
+        QZYNDisplay::matchCurrentComboBoxItem(&box, current, fallback);
+}
+
+void QZYNffDisplay::initFontEncodingCombo(QComboBox &box, QZYNffFontInfo *info, const QString &current,
+                                          int fallback)
+{
+    const unsigned index = info ? info->fontIndex() : NoIndex;
+    QZYNffFont *font = info ? fontFile(info->file()) : nullptr;
+    initFontEncodingCombo(box, font, index, current, fallback);
+}
+
+// ---------------------------------------------------------------- open files and fonts
+
+QZYNffFile *QZYNffDisplay::getFileNodeByPath(QString path)
+{
+    for (QZYNffFile *f : QZYNffApplication::openFileNodes())
+        if (f && f->filePath() == path)
+            return f;
+    return nullptr;
+}
+
+void QZYNffDisplay::connectFileOpenButton(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    QZYNApplication *app = QZYNApplication::instance();
+    QAction *open = app ? app->openAction() : nullptr;
+    if (open)
+        connect(button, SIGNAL(clicked()), open, SLOT(trigger()));
+    else
+        button->hide();
+}
+
+bool QZYNffDisplay::getAppSingleFontInfo(QZYNffFile **file, unsigned *fontIndex, QZYNffFont **font,
+                                         double *unitsPerEm)
+{
+    QZYNffFile *found = nullptr;
+    QZYNffFont *ff = nullptr;
+    for (QZYNffFile *f : QZYNffApplication::openFileNodes()) {
+        if ((ff = fontFile(f))) {
+            found = f;
+            break;
+        }
+    }
+    double upm = 1000.0;
+    if (ff) {
+        double u = 0, x0, y0, x1, y1, a, d, ta, td, wa, wd;
+        int flags = 0;
+        if (ff->loadFontData(0, u, x0, y0, x1, y1, a, d, ta, td, wa, wd, flags))
+            upm = u;
+    }
+    if (file)
+        *file = found;
+    if (fontIndex)
+        *fontIndex = 0;
+    if (font)
+        *font = ff;
+    if (unitsPerEm)
+        *unitsPerEm = upm;
+    return ff != nullptr;
+}
+
+void QZYNffDisplay::getHVLineSpacing(QZYNffFile *file, unsigned fontIndex, double &horizontal, double &vertical)
+{
+    horizontal = vertical = 1.333;
+    QZYNffFont *font = fontFile(file);
+    if (!font)
+        return;
+    double u = 0, x0, y0, x1, y1, a, d, ta, td, wa, wd;
+    int flags = 0;
+    if (!font->loadFontData(fontIndex, u, x0, y0, x1, y1, a, d, ta, td, wa, wd, flags) || u == 0.0)
+        return;
+    horizontal = (y1 - y0) * 1.05 / u;
+    vertical = (x1 - x0) * 1.05 / u;
+}
+
+void QZYNffDisplay::initGidLabel(QLabel *label, QZYNffFile *file, unsigned fontIndex)
+{
+    if (!label)
+        return;
+    if (QZYNffFont *font = fontFile(file))
+        label->setText(font->codeGIDListName(fontIndex, NoIndex) + tr(":"));
+    else
+        label->clear();
+}
+
+void QZYNffDisplay::setEditINumber(int n, QZYNValidator &validator, QLineEdit &edit)
+{
+    const QString text = validator.isInRange(n) ? validator.value(n) : QString();
+    if (edit.text() != text)
+        edit.setText(text);
+}
+
+// ---------------------------------------------------------------- ascender/descender labels
+
+void QZYNffDisplay::ascDscLabelStrings(QString *texts, QZYNff::Format format)
+{
+    if (isOTFFormat(int(format))) {
+        texts[0] = tr("hhea asc/dsc");
+        texts[1] = tr("typo asc/dsc");
+        texts[2] = tr("win asc/dsc");
+    } else {
+        texts[0] = tr("Font Metrics");
+        texts[1].clear();
+        texts[2].clear();
+    }
+}
+
+void QZYNffDisplay::initAscDscObjects(QObject *const *objects, QZYNff::Format format)
+{
+    QString texts[3];
+    ascDscLabelStrings(texts, format);
+    for (int i = 0; i < 3; ++i) {
+        QObject *o = objects[i];
+        const QString &t = texts[i];
+        const bool on = !t.isEmpty();
+        if (QAction *a = qobject_cast<QAction *>(o)) {
+            showAscDsc(a, t);
+        } else if (QAbstractButton *b = qobject_cast<QAbstractButton *>(o)) {
+            showAscDsc(b, t);
+        } else if (QLabel *l = qobject_cast<QLabel *>(o)) {
+            l->setText(t);
+            l->setEnabled(on);
+            l->setVisible(on);
+        }
+    }
+}
+
+void QZYNffDisplay::initAscDscWidgets(QWidget *const *widgets, QZYNff::Format format)
+{
+    QString texts[3];
+    ascDscLabelStrings(texts, format);
+    for (int i = 0; i < 3; ++i) {
+        QWidget *w = widgets[i];
+        if (!w)
+            continue;
+        const QString &t = texts[i];
+        const bool on = !t.isEmpty();
+        if (QAbstractButton *b = qobject_cast<QAbstractButton *>(w)) {
+            b->setText(t);
+            if (!on)
+                b->setChecked(false);
+        } else if (QLabel *l = qobject_cast<QLabel *>(w)) {
+            l->setText(t);
+        }
+        w->setEnabled(on);
+        w->setVisible(on);
+    }
+}
+
+// ---------------------------------------------------------------- closing
+
+bool QZYNffDisplay::saveRequest(QZYNffFile *file, QWidget *parent)
+{
+    if (!file || !file->changed())
+        return true;
+    QZYNDisplay::activateDialogParent(parent);
+    const QString title = tr("File Close");
+    if (file->access() & 2) {
+        QZYNModal::Request r;
+        r.kind = QZYNModal::Request::Question;
+        r.parent = parent;
+        r.title = title;
+        r.text = tr("Save changes to file \"%1\"?").arg(file->filePath());
+        r.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        const QMessageBox::StandardButton answer = QZYNModal::ask(r).button;
+        if (answer == QMessageBox::Cancel || answer == QMessageBox::NoButton)
+            return false;
+        if (answer == QMessageBox::Yes && file->changed()) {
+            // A failed save keeps the file changed and open; its errors are
+            // in the log.
+            if (file->saveAs(file->filePath()) == 2 || file->changed())
+                return false;
+        }
+        return true;
+    }
+    QZYNModal::Request r;
+    r.kind = QZYNModal::Request::Question;
+    r.parent = parent;
+    r.title = title;
+    r.text = tr("Discard changes to read only file \"%1\"?").arg(file->filePath());
+    r.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    const QMessageBox::StandardButton answer = QZYNModal::ask(r).button;
+    return answer != QMessageBox::Cancel && answer != QMessageBox::NoButton;
+}
+
+// ---------------------------------------------------------------- index lists
+
+void QZYNffDisplay::fillIndexList(std::vector<unsigned> &list, QZYNffNode *node, const char *path, bool append)
+{
+    if (!append)
+        list.clear();
+    QZYNffList *l = qobject_cast<QZYNffList *>(node);
+    if (l && path) {
+        bool ok = false;
+        for (unsigned i = 0; l->load(i); i = l->loadedIndex() + 1) {
+            const int n = l->findINumber(path, &ok, 3);
+            if (ok)
+                list.push_back(unsigned(n));
+        }
+        return;
+    }
+    QZYNffValue *v = qobject_cast<QZYNffValue *>(node);
+    if (!node || v || !path) {
+        if (QZYNff::isValueINumber(v))
+            list.push_back(unsigned(v->inumber()));
+        return;
+    }
+    bool ok = false;
+    const int n = node->findINumber(path, &ok, 3);
+    if (ok)
+        list.push_back(unsigned(n));
+}
+
+// ---------------------------------------------------------------- titles
+
+QString QZYNffDisplay::nodeWindowCaption(QZYNffXNode &handle)
+{
+    QString caption = QCoreApplication::applicationName();
+    if (QZYNffFile *file = handle.owner()) {
+        caption += " - " + fileNameOf(file->filePath());
+        if (isReadOnly(file))
+            caption += QObject::tr("(read only)");
+        caption += QString::fromLatin1(handle.path().bytes());
+    }
+    const QString description = QZYNff::nodeDescription(handle.node());
+    if (!description.isEmpty())
+        caption += " - " + description;
+    return caption;
+}
+
+QString QZYNffDisplay::windowTitle(const QString &text, QZYNffFile *file, unsigned gid)
+{
+    QString title = QCoreApplication::applicationName();
+    if (!text.isEmpty())
+        title += " " + text;
+    title += " - " + (file ? fileNameOf(file->filePath()) : tr("no file"));
+    if (isReadOnly(file))
+        title += tr(" (read only)");
+    if (gid != 0xFFFFFFFFu) {
+        title += " - " + QString::number(gid);
+        if (QZYNffFont *font = fontFile(file)) {
+            const ZYNGid id = zynGidNumber(gid);
+            QString name = font->gid2psname(id, 0);
+            if (name.isEmpty())
+                name = font->gid2name(id, 0);
+            title += " - " + name;
+        }
+    }
+    return title;
+}
+
+// ---------------------------------------------------------------- value bindings
+
+void QZYNffDisplay::plugNplayValue(QObject *parent, QZYNffFile *file, const char *path, QWidget *widget)
+{
+    if (!parent || !file || !path || !widget)
+        return;
+    QZYNffPath p(path);
+    QZYNff::stripEndIndexP(p);
+    QZYNffXNode h;
+    h.moveOP(file, p);
+    bindValue(parent, h, widget);
+}
+
+QObject *QZYNffDisplay::unplugNplay(QObject *object)
+{
+    if (!object)
+        return nullptr;
+    QList<QPointer<QZYNffMediator>> found;
+    for (QZYNffMediator *m : object->findChildren<QZYNffMediator *>())
+        found << m;
+    for (const QPointer<QZYNffMediator> &m : found)
+        delete m.data();
+    return nullptr;
+}
