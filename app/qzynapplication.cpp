@@ -63,7 +63,9 @@ QZYNApplication::QZYNApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     ttSetMessageSink({libraryMessage, nullptr});
+    // All eight clipboards belong to the ring from the start, all empty.
     m_clipRing.resize(8);
+    m_clipRing.imax = 7;
     // Numbers formatted and parsed by the font library use a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     connect(&m_clipRing, SIGNAL(clipboardCurrentChanged()), this, SIGNAL(clipboardChanged()));

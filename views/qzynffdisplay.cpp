@@ -88,6 +88,11 @@ QZYNffFont *QZYNffDisplay::fontFile(QZYNffFile *file)
     return qobject_cast<QZYNffFont *>(file);
 }
 
+QString QZYNffDisplay::fileName(QZYNffFile *file)
+{
+    return file ? fileNameOf(file->filePath()) : QString();
+}
+
 bool QZYNffDisplay::isReadOnly(QZYNffFile *file)
 {
     return file && !(file->access() & 2);
@@ -429,9 +434,11 @@ QString QZYNffDisplay::nodeWindowCaption(QZYNffXNode &handle)
             caption += QObject::tr("(read only)");
         caption += QString::fromLatin1(handle.path().bytes());
     }
-    const QString description = QZYNff::nodeDescription(handle.node());
-    if (!description.isEmpty())
-        caption += " - " + description;
+    if (QZYNffNode *node = handle.node()) {
+        const QString description = QZYNff::nodeDescription(node);
+        if (!description.isEmpty())
+            caption += " - " + description;
+    }
     return caption;
 }
 

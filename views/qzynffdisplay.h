@@ -39,6 +39,8 @@ public:
     // The font interface of a font file (formats 5 to 13 and 15), else null.
     static QZYNffFont *fontFile(QZYNffFile *file);
     static bool isReadOnly(QZYNffFile *file);
+    // The last component of a file's path; empty without a file.
+    static QString fileName(QZYNffFile *file);
 
     static int setComboFileNode(QComboBox *box, QZYNffFile *file);
     static QZYNffFile *comboFileNode(QComboBox *box, int index = -1);

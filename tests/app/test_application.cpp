@@ -316,27 +316,32 @@ TEST_F(ApplicationTest, ClipboardRing)
     QSignalSpy changed(app(), SIGNAL(clipboardChanged()));
     QSignalSpy stack(&ring, SIGNAL(clipboardStackChanged()));
 
-    // dump right after start: one line for slot 0.
+    // Right after start all eight clipboards belong to the ring, all empty.
     std::string d = capture(stdout, [&] { ring.dump(); });
-    EXPECT_EQ(d, "#0 : \"null\" + \n");
+    EXPECT_EQ(d.find("#0 : \"null\" + \n"), 0u) << d;
+    EXPECT_EQ(countOf(d, "\"null\""), 8);
+    EXPECT_EQ(ring.imax, 7u);
 
-    app()->setCurrentClipboardIndex(1); // above max
+    app()->setCurrentClipboardIndex(8); // above the last index
     EXPECT_EQ(ring.icurrent, 0u);
     EXPECT_EQ(changed.count(), 0);
 
-    // An empty current clipboard is reused.
+    // An empty current clipboard is reused in place.
     EXPECT_EQ(app()->beginClipboard(1), &ring.at(0));
-    EXPECT_EQ(ring.imax, 0u);
+    EXPECT_EQ(ring.icurrent, 0u);
 
+    // A full ring: each copy goes to the next clipboard and becomes current.
     for (int i = 0; i < 8; ++i) {
         QZYNClipboard *c = app()->beginClipboard(1);
+        EXPECT_EQ(c, &ring.at(unsigned(i))) << i;
+        EXPECT_EQ(ring.icurrent, unsigned(i));
         c->empty();
         const QByteArray name = QByteArray("copy") + QByteArray::number(i);
         c->putdata("x", 1, name.constData());
     }
     EXPECT_EQ(ring.imax, 7u);
     EXPECT_EQ(ring.icurrent, 7u);
-    EXPECT_EQ(stack.count(), 7);
+    EXPECT_EQ(stack.count(), 0);
     EXPECT_STREQ(ring.at(0).dataname(), "copy0");
     EXPECT_STREQ(ring.at(7).dataname(), "copy7");
 
