@@ -287,6 +287,10 @@
         <source>2nd Options</source>
         <translation>2. Optionen</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -429,6 +433,10 @@
     <message>
         <source>Failed to open Unihan DB file &quot;%1&quot;</source>
         <translation>Unihan-Datenbankdatei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>(nur lesen)</translation>
     </message>
 </context>
 <context>
@@ -798,6 +806,37 @@
     <message>
         <source>G-Guidelines</source>
         <translation>G-Hilfslinien</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNClipDisplay</name>
+    <message>
+        <source>Clipboard Display</source>
+        <translation>Zwischenablage-Anzeige</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clipboard %1: %2</source>
+        <translation>Zwischenablage %1: %2</translation>
+    </message>
+    <message>
+        <source>outline contents not available</source>
+        <translation>Umrissinhalt nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1358,102 @@
     <message>
         <source>[ERROR] Not enough memory to create initial cmap subtable.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDiffDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Vergleich</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDiffModel</name>
+    <message>
+        <source>%1 list entries</source>
+        <translation>%1 Listeneinträge</translation>
+    </message>
+    <message>
+        <source>%1 child nodes</source>
+        <translation>%1 Unterknoten</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDisplay</name>
+    <message>
+        <source> (read only)</source>
+        <translation> (nur lesen)</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Font Metrics</source>
+        <translation>Schriftmetrik</translation>
+    </message>
+    <message>
+        <source>File Close</source>
+        <translation>Datei schließen</translation>
+    </message>
+    <message>
+        <source>Save changes to file &quot;%1&quot;?</source>
+        <translation>Änderungen an Datei &quot;%1&quot; speichern?</translation>
+    </message>
+    <message>
+        <source>Discard changes to read only file &quot;%1&quot;?</source>
+        <translation>Änderungen an der schreibgeschützten Datei &quot;%1&quot; verwerfen?</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDumper</name>
+    <message>
+        <source>Dumper</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save As Text File ...</source>
+        <translation>Als Textdatei speichern ...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>line info</source>
+        <translation>Zeileninfo</translation>
+    </message>
+    <message>
+        <source>Dump File Format Node</source>
+        <translation>Knoten der Datei ausgeben</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@
         <source>2nd Options</source>
         <translation>2nd Options</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -429,6 +433,10 @@
     <message>
         <source>Failed to open Unihan DB file &quot;%1&quot;</source>
         <translation>Failed to open Unihan DB file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>(read only)</translation>
     </message>
 </context>
 <context>
@@ -798,6 +806,37 @@
     <message>
         <source>G-Guidelines</source>
         <translation>G-Guidelines</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNClipDisplay</name>
+    <message>
+        <source>Clipboard Display</source>
+        <translation>Clipboard Display</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Clipboard %1: %2</source>
+        <translation>Clipboard %1: %2</translation>
+    </message>
+    <message>
+        <source>outline contents not available</source>
+        <translation>outline contents not available</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1358,102 @@
     <message>
         <source>[ERROR] Not enough memory to create initial cmap subtable.</source>
         <translation>[ERROR] Not enough memory to create initial cmap subtable.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDiffDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Diff</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDiffModel</name>
+    <message>
+        <source>%1 list entries</source>
+        <translation>%1 list entries</translation>
+    </message>
+    <message>
+        <source>%1 child nodes</source>
+        <translation>%1 child nodes</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDisplay</name>
+    <message>
+        <source> (read only)</source>
+        <translation> (read only)</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Font Metrics</source>
+        <translation>Font Metrics</translation>
+    </message>
+    <message>
+        <source>File Close</source>
+        <translation>File Close</translation>
+    </message>
+    <message>
+        <source>Save changes to file &quot;%1&quot;?</source>
+        <translation>Save changes to file &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Discard changes to read only file &quot;%1&quot;?</source>
+        <translation>Discard changes to read only file &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>no file</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDumper</name>
+    <message>
+        <source>Dumper</source>
+        <translation>Dumper</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save As Text File ...</source>
+        <translation>Save As Text File ...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>line info</source>
+        <translation>line info</translation>
+    </message>
+    <message>
+        <source>Dump File Format Node</source>
+        <translation>Dump File Format Node</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@
         <source>2nd Options</source>
         <translation>第2オプション</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -429,6 +433,10 @@
     <message>
         <source>Failed to open Unihan DB file &quot;%1&quot;</source>
         <translation>Unihan データベースファイル &quot;%1&quot; を開けません</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>(読み取り専用)</translation>
     </message>
 </context>
 <context>
@@ -798,6 +806,37 @@
     <message>
         <source>G-Guidelines</source>
         <translation>Gガイドライン</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNClipDisplay</name>
+    <message>
+        <source>Clipboard Display</source>
+        <translation>クリップボード表示</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clipboard %1: %2</source>
+        <translation>クリップボード %1: %2</translation>
+    </message>
+    <message>
+        <source>outline contents not available</source>
+        <translation>アウトラインの内容はありません</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1358,102 @@
     <message>
         <source>[ERROR] Not enough memory to create initial cmap subtable.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDiffDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>比較</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDiffModel</name>
+    <message>
+        <source>%1 list entries</source>
+        <translation>%1 個のリスト項目</translation>
+    </message>
+    <message>
+        <source>%1 child nodes</source>
+        <translation>%1 個の子ノード</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDisplay</name>
+    <message>
+        <source> (read only)</source>
+        <translation> (読み取り専用)</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Font Metrics</source>
+        <translation>フォントメトリクス</translation>
+    </message>
+    <message>
+        <source>File Close</source>
+        <translation>ファイルを閉じる</translation>
+    </message>
+    <message>
+        <source>Save changes to file &quot;%1&quot;?</source>
+        <translation>ファイル &quot;%1&quot; への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Discard changes to read only file &quot;%1&quot;?</source>
+        <translation>読み取り専用ファイル &quot;%1&quot; への変更を破棄しますか?</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>ファイルなし</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffDumper</name>
+    <message>
+        <source>Dumper</source>
+        <translation>ダンプ</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Save As Text File ...</source>
+        <translation>テキストファイルとして保存 ...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>line info</source>
+        <translation>行情報</translation>
+    </message>
+    <message>
+        <source>Dump File Format Node</source>
+        <translation>ファイル形式ノードのダンプ</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "qzynclipboard.h"
@@ -244,4 +245,31 @@ TEST_F(ClipDisplayTest, PasteFollowsTheTargetWindow)
     EXPECT_EQ(bare.menuWidget(), nullptr);
     d.paste();
     EXPECT_EQ(triggered.count(), 1);
+}
+
+TEST_F(ClipDisplayTest, GermanTextsAndEditMenu)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QZYNApplication::translationResource("velmo", QLocale::German)));
+    QCoreApplication::installTranslator(&german);
+    {
+        QMainWindow main;
+        QMenu *edit = main.menuBar()->addMenu(QCoreApplication::translate("FN", "&Edit"));
+        EXPECT_EQ(edit->title(), "&Bearbeiten");
+        QAction *paste = edit->addAction("Paste");
+        uShortcuts.updateAS(paste, 7);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&main);
+        QZYNClipDisplay d;
+        EXPECT_EQ(d.pasteButton()->text(), "Einfügen");
+        EXPECT_EQ(d.m_clipboard_combo->itemText(0), "Zwischenablage 1: ");
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&d);
+        EXPECT_EQ(d.pasteAction(), paste);
+    }
+    QCoreApplication::removeTranslator(&german);
 }
