@@ -120,11 +120,14 @@ QZYNffXNode *QZYNffDiffModel::moveXNodeNLP(QZYNffXNode &h, int column, int eleme
         h.moveOP(nullptr, nullptr);
         return &h;
     }
+    // A name index outside the names denotes nothing.
+    if (name < 0 || size_t(name) >= m_names.size()) {
+        h.moveOP(nullptr, nullptr);
+        return &h;
+    }
     if (column < 0 || column >= handleCount())
         column = 0;
     h.copyXNode(*m_handles[size_t(column)]);
-    if (name < 0 || size_t(name) >= m_names.size())
-        return &h;
     h.validate();
     const bool list = h.listNode() != nullptr;
     h.moveIP(list ? unsigned(element) : NoIndex, m_names[size_t(name)]);

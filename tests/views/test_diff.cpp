@@ -149,6 +149,13 @@ TEST_F(DiffTest, MissingNodesAreHatched)
     EXPECT_FALSE(m.getNodeIndex(m.rowCount(), e, n));
     EXPECT_EQ(e, -1);
     EXPECT_FALSE(m.headerData(m.rowCount(), Qt::Vertical).isValid());
+    EXPECT_FALSE(m.headerData(5, Qt::Horizontal).isValid());
+    QZYNffXNode h;
+    EXPECT_EQ(m.moveXNodeNLP(h, 0, 0, 999)->owner(), nullptr);
+    EXPECT_EQ(m.moveXNodeNLP(h, 7, -1, int(m.names().size()))->owner(), nullptr);
+    EXPECT_EQ(m.moveXNodeNLP(h, 7, -1, 0)->owner(), serif.get()); // column 0 for a column outside
+    EXPECT_EQ(m.moveXNodeN(h, 2)->owner(), nullptr);
+    EXPECT_EQ(m.moveXNodeI(h, m.index(0, 2))->owner(), nullptr); // the description column
 }
 
 TEST_F(DiffTest, ListsAndChildCounts)
