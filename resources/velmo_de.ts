@@ -1828,6 +1828,13 @@
     </message>
 </context>
 <context>
+    <name>QZYNffWidget</name>
+    <message>
+        <source>void</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>

@@ -1947,6 +1947,13 @@
     </message>
 </context>
 <context>
+    <name>QZYNffWidget</name>
+    <message>
+        <source>void</source>
+        <translation>void</translation>
+    </message>
+</context>
+<context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>

@@ -1828,6 +1828,13 @@
     </message>
 </context>
 <context>
+    <name>QZYNffWidget</name>
+    <message>
+        <source>void</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>
