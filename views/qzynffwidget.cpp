@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 
 #include "qzynffnode.h"
+#include "qzynffsqueezeintree.h"
 #include "qzynffvalue.h"
 #include "qzynffxnode.h"
 
@@ -163,6 +165,37 @@ void QZYNffWidget::setStringEditWidth(const QString &text)
 }
 
 // ---------------------------------------------------------------- geometry
+
+QZYNffNode *QZYNffWidget::findSqueezeInNode(QZYNffNode *node, const char *treePath)
+{
+    if (!node || !treePath || !*treePath)
+        return nullptr;
+    QZYNffList *list = qobject_cast<QZYNffList *>(node);
+    if (!list)
+        return node->findNode(treePath, 3);
+    static const QRegularExpression element("^#([0-9]+)/(.+)$");
+    const QRegularExpressionMatch m = element.match(QString::fromLatin1(treePath));
+    bool ok = false;
+    const unsigned index = m.hasMatch() ? m.captured(1).toUInt(&ok) : 0;
+    if (!ok || !list->load(index))
+        return nullptr;
+    return list->findNode(m.captured(2).toLatin1().constData(), 3);
+}
+
+int QZYNffWidget::fullHeight(QZYNffNode *node, QZYNffSqueezeInTree *tree, int h)
+{
+    if (!node)
+        return h;
+    int height;
+    if (QZYNffList *list = qobject_cast<QZYNffList *>(node))
+        height = h * (1 + int(list->count()));
+    else
+        height = h * (1 + node->childNodes(3).size());
+    if (tree)
+        for (QZYNffSqueezeInTree *t : tree->childTrees())
+            height += fullHeight(findSqueezeInNode(node, t->path().c_str()), t, h);
+    return height;
+}
 
 void QZYNffWidget::shiftXInfo(QList<QZYNffWidgetXInfo> &columns, int x, int pad)
 {

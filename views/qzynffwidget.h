@@ -18,6 +18,8 @@
 class QPainter;
 class QPaintDevice;
 class QStyleOptionHeader;
+class QZYNffNode;
+class QZYNffSqueezeInTree;
 class QZYNffValue;
 class QZYNffXNode;
 
@@ -85,6 +87,13 @@ public:
     int valueTypeWidth(QZYNffValue *value) const;
     void setStringEditWidth(const QString &text);
     int stringEditWidth = -1;
+
+    // The sub-node an expansion record names below node ("#3/Name" in a
+    // list loads element 3), or null.
+    static QZYNffNode *findSqueezeInNode(QZYNffNode *node, const char *treePath);
+    // Height of a node's table with everything expanded below it: a header
+    // row and one row per child or element, plus the expanded tables.
+    static int fullHeight(QZYNffNode *node, QZYNffSqueezeInTree *tree, int h);
 
     // Geometry over column and row records.
     static void shiftXInfo(QList<QZYNffWidgetXInfo> &columns, int x, int pad);

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include "../model/testnodes.h"
 #include "qzynffotf.h"
+#include "qzynffsqueezeintree.h"
 #include "qzynffvalue.h"
 #include "qzynffwidget.h"
 #include "qzynffxnode.h"
@@ -212,4 +214,45 @@ TEST(WidgetStyle, CellAttributes)
         QZYNffWidget::StructHeaderItemText(i, t);
         EXPECT_EQ(t, expected[i]);
     }
+}
+
+TEST(WidgetStyle, FullHeightWithExpansions)
+{
+    TestFile f;
+    f.names = {"s", "L"};
+    f.lists["L"] = 6;
+    f.childNodes(3);
+    auto *s = static_cast<NamedStruct *>(f.findNode("/s"));
+    s->names = {"a", "b", "c"};
+    const int h = 10;
+    EXPECT_EQ(QZYNffWidget::fullHeight(nullptr, nullptr, h), h);
+    EXPECT_EQ(QZYNffWidget::fullHeight(&f, nullptr, h), 3 * h);
+    EXPECT_EQ(QZYNffWidget::fullHeight(f.findNode("/L"), nullptr, h), 7 * h);
+    QZYNffSqueezeInTree tree(nullptr, "/");
+    tree.getChild("s", QZYNff::NoIndex, true)->getChild("b", QZYNff::NoIndex, true);
+    tree.getChild("L", QZYNff::NoIndex, true);
+    // 3 rows, s: 4 rows with b (1 row, no children), L: 7 rows.
+    EXPECT_EQ(QZYNffWidget::fullHeight(&f, &tree, h), (3 + 4 + 1 + 7) * h);
+    // An expansion naming nothing counts one row.
+    tree.getChild("gone", QZYNff::NoIndex, true);
+    EXPECT_EQ(QZYNffWidget::fullHeight(&f, &tree, h), (3 + 4 + 1 + 7 + 1) * h);
+
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(&f, "s"), s);
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(&f, "s/b"), s->findNode("b"));
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(nullptr, "s"), nullptr);
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(&f, ""), nullptr);
+
+    auto *list = static_cast<RecordList *>(f.findNode("/L"));
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(list, "#4/a"), list->fa);
+    EXPECT_EQ(list->loadedIndex(), 4u);
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(list, "#9/a"), nullptr);
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(list, "a"), nullptr);
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(list, "#x/a"), nullptr);
+    EXPECT_EQ(QZYNffWidget::findSqueezeInNode(list, "#2/nothing"), nullptr);
+
+    // A real table: the hmtx list of DejaVuSans is one row per glyph.
+    QZYNffOTF font(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1);
+    auto *hmtx = qobject_cast<QZYNffList *>(font.findNode("/OTF/hmtx/List"));
+    ASSERT_NE(hmtx, nullptr);
+    EXPECT_EQ(QZYNffWidget::fullHeight(hmtx, nullptr, 20), 20 * (1 + int(hmtx->count())));
 }
