@@ -448,7 +448,7 @@ int16_t ttdumpmaxp(SfntDataPtr pSfnt, const char *FullName)
 {
     return ttdumpTable<SfntMaxProfile>(pSfnt, FullName, "maxp", 5, SfntExtIntMaxpNew, SfntFreeIntMaxp,
                                        "   ******* 'maxp' - maximum profile *******",
-                                       [&](FILE *fp, SfntDirEntry *e, SfntMaxProfile *m) {
+                                       [&](FILE *fp, SfntDirEntry *, SfntMaxProfile *m) {
         ttdumpLinef(fp, "   Version:               %6.4f", ttdumpFixed(m->version));
         const struct {
             const char *label;
@@ -972,7 +972,7 @@ int16_t ttdumpltsh(SfntDataPtr pSfnt, const char *FullName)
 {
     return ttdumpTable<SfntLTSHTable>(pSfnt, FullName, "LTSH", 17, SfntExtIntLTSH, SfntFreeIntLTSH,
                                       "   ****** 'LTSH' - Linear Threshold *******",
-                                      [&](FILE *fp, SfntDirEntry *e, SfntLTSHTable *l) {
+                                      [&](FILE *fp, SfntDirEntry *, SfntLTSHTable *l) {
         ttdumpLinef(fp, "   version:       %8d", (int)l->version);
         ttdumpLinef(fp, "   numTables:     %8d", (int)l->numGlyphs);
         ttdumpLine(fp, nullptr);
@@ -993,7 +993,7 @@ int16_t ttdumpvdmx(SfntDataPtr pSfnt, const char *FullName)
 {
     return ttdumpTable<SfntVDMXTable>(pSfnt, FullName, "VDMX", 21, SfntExtIntVDMX, SfntFreeIntVDMX,
                                       "   *** 'VDMX' - vertical device metrics ***",
-                                      [&](FILE *fp, SfntDirEntry *e, SfntVDMXTable *v) {
+                                      [&](FILE *fp, SfntDirEntry *, SfntVDMXTable *v) {
         ttdumpLinef(fp, "   Version:   %6d", (int)v->version);
         ttdumpLinef(fp, "   NumRecs:   %6d", (int)v->numRecs);
         ttdumpLinef(fp, "   NumRatios: %6d", (int)v->numRatios);
@@ -1051,7 +1051,7 @@ int16_t ttdumpcvt(SfntDataPtr pSfnt, const char *FullName)
 {
     return ttdumpTable<SfntCvtTable>(pSfnt, FullName, "cvt ", 13, SfntExtIntCvt, SfntFreeIntCvt,
                                      "   ****** 'cvt' - Control Value Table *****",
-                                     [&](FILE *fp, SfntDirEntry *e, SfntCvtTable *c) {
+                                     [&](FILE *fp, SfntDirEntry *, SfntCvtTable *c) {
         ttdumpLine(fp, "          Cvt Values:");
         ttdumpLine(fp, "   Index:");
         ttdumpLine(fp, nullptr);
@@ -1275,7 +1275,7 @@ int16_t ttdumpcmap(SfntDataPtr pSfnt, const char *FullName)
 {
     return ttdumpTable<SfntCmapTable>(pSfnt, FullName, "cmap", 9, SfntExtIntCmap, SfntFreeIntCmap,
                                       "   * 'cmap' - character to glyph mapping  *",
-                                      [&](FILE *fp, SfntDirEntry *e, SfntCmapTable *cmap) {
+                                      [&](FILE *fp, SfntDirEntry *, SfntCmapTable *cmap) {
         ttdumpLinef(fp, "   version:       %8d", (int)cmap->version);
         ttdumpLinef(fp, "   numTables:     %8d", (int)cmap->NumTables);
         ttdumpLine(fp, nullptr);
@@ -1522,7 +1522,7 @@ int16_t ttdumpkern(SfntDataPtr pSfnt, const char *FullName)
 {
     return ttdumpTable<SfntKernTable>(pSfnt, FullName, "kern", 16, SfntExtIntKern, SfntFreeIntKern,
                                       "   ******** 'kern' - kerning table ********",
-                                      [&](FILE *fp, SfntDirEntry *e, SfntKernTable *k) {
+                                      [&](FILE *fp, SfntDirEntry *, SfntKernTable *k) {
         ttdumpLine(fp, "   Kerning table header");
         ttdumpLine(fp, "   --------------------");
         ttdumpLine(fp, nullptr);

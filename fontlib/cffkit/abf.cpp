@@ -197,9 +197,12 @@ static void metCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float 
     m->y = y3;
 }
 
-static void metFlex(abfGlyphCallbacks *cb, float depth, float x1, float y1, float x2, float y2,
-                    float x3, float y3, float x4, float y4, float x5, float y5, float x6,
-                    float y6)
+// The flex depth is a rasteriser's flatness threshold in 1/100 device pixel
+// (below it a renderer may draw the flex as a line); a box in font units is
+// the box of the outline itself, so both curves count whatever the depth.
+static void metFlex(abfGlyphCallbacks *cb, float /*depth*/, float x1, float y1, float x2,
+                    float y2, float x3, float y3, float x4, float y4, float x5, float y5,
+                    float x6, float y6)
 {
     metCurve(cb, x1, y1, x2, y2, x3, y3);
     metCurve(cb, x4, y4, x5, y5, x6, y6);

@@ -16,7 +16,8 @@ struct cfrCtx_ {
     std::string lastErr;
 };
 
-static const char *const kExtraTexts[] = {"no font begun", "interface version mismatch"};
+static const char *const kExtraTexts[] = {"no font begun", "interface version mismatch",
+                                          "unknown begin-font flags"};
 
 const char *cfrErrStr(int err_code)
 {
@@ -26,6 +27,8 @@ const char *cfrErrStr(int err_code)
         return kExtraTexts[0];
     if (err_code == cfrErrCheckArgs)
         return kExtraTexts[1];
+    if (err_code == cfrErrBadFlags)
+        return kExtraTexts[2];
     return "unknown CFF reader error";
 }
 
@@ -67,6 +70,10 @@ int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top)
     h->begun = false;
     h->lastErr.clear();
     h->bytes.clear();
+    if (flags != 0) {
+        h->lastErr = cfrErrStr(cfrErrBadFlags);
+        return cfrErrBadFlags;
+    }
     void *s = h->stm.open ? h->stm.open(&h->stm, CTL_SRC_STREAM_ID, 0) : nullptr;
     if (!s) {
         h->lastErr = "cannot open the source stream";

@@ -35,7 +35,8 @@ enum {
     cfrErrNotCFF1 = 22,
     cfrErrTruncated = 23,
     cfrErrNoFont = 24, // no font begun
-    cfrErrCheckArgs = 25
+    cfrErrCheckArgs = 25,
+    cfrErrBadFlags = 26 // begin-font flags the reader does not define
 };
 
 // New reader over the client's memory and stream callbacks (both copied);
@@ -44,6 +45,8 @@ cfrCtx cfrNew(ctlMemoryCallbacks *mem, ctlStreamCallbacks *stm, int32_t check);
 void cfrFree(cfrCtx h);
 
 // Reads the whole font from stream 5. *top stays valid until cfrEndFont.
+// The reader defines no flags: flags must be 0, any set bit is refused with
+// cfrErrBadFlags before the stream is opened.
 int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top);
 int cfrEndFont(cfrCtx h);
 

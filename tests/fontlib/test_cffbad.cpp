@@ -189,3 +189,63 @@ TEST(CffBad, BeginResults)
     EXPECT_EQ(cfrIterateGlyphs(h, &p.cb), cfrErrNoFont);
     cfrFree(h);
 }
+
+TEST(CffBad, BeginRefusesUnknownFlags)
+{
+    std::string cff = makeCff(seacFont(), {});
+    CffMemStreams s(cff);
+    cfrCtx h = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
+    abfTopDict *top = nullptr;
+    for (int32_t flags : {1, 0x40, (int32_t)0x80000000}) {
+        EXPECT_EQ(cfrBegFont(h, flags, 0, &top), cfrErrBadFlags) << flags;
+        EXPECT_EQ(top, nullptr);
+        EXPECT_STREQ(cfrLastErrStr(h), "unknown begin-font flags");
+        EXPECT_EQ(cfrIterateGlyphs(h, nullptr), cfrErrNoFont);
+    }
+    EXPECT_STREQ(cfrErrStr(cfrErrBadFlags), "unknown begin-font flags");
+    ASSERT_EQ(cfrBegFont(h, 0, 0, &top), 0) << cfrLastErrStr(h);
+    EXPECT_NE(top, nullptr);
+    cfrEndFont(h);
+    cfrFree(h);
+}
+
+// A flex is measured as its two curves: the flex depth decides how a
+// renderer draws it at a device size, not where the outline lies.
+TEST(CffBad, FlexBoxIsTheBoxOfItsCurvesAtAnyDepth)
+{
+    auto box = [](bool asFlex, float depth) {
+        abfMetricsCtx met;
+        abfMetricsInit(&met);
+        abfGlyphCallbacks m = abfGlyphMetricsCallbacks;
+        m.direct_ctx = &met;
+        abfGlyphInfo info;
+        abfInitGlyphInfo(&info);
+        m.beg(&m, &info);
+        m.move(&m, 0, 0);
+        // A shallow bump whose control points lie below the ends: the
+        // curves' extrema reach under y = 0.
+        const float p[12] = {10, -3, 20, -3, 30, 0.25f, 40, -3, 50, -3, 60, 0};
+        if (asFlex)
+            m.flex(&m, depth, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10],
+                   p[11]);
+        else {
+            m.curve(&m, p[0], p[1], p[2], p[3], p[4], p[5]);
+            m.curve(&m, p[6], p[7], p[8], p[9], p[10], p[11]);
+        }
+        m.end(&m);
+        return met;
+    };
+    const abfMetricsCtx curves = box(false, 0);
+    EXPECT_LT(curves.real_mtx.bottom, -2.0f);
+    EXPECT_GT(curves.real_mtx.bottom, -2.5f);
+    EXPECT_EQ(curves.int_mtx.bottom, -3);
+    EXPECT_EQ(curves.int_mtx.top, 1);
+    for (float depth : {0.0f, 50.0f, 1e6f}) {
+        const abfMetricsCtx f = box(true, depth);
+        EXPECT_EQ(f.real_mtx.left, curves.real_mtx.left) << depth;
+        EXPECT_EQ(f.real_mtx.bottom, curves.real_mtx.bottom) << depth;
+        EXPECT_EQ(f.real_mtx.right, curves.real_mtx.right) << depth;
+        EXPECT_EQ(f.real_mtx.top, curves.real_mtx.top) << depth;
+        EXPECT_EQ(f.int_mtx.bottom, curves.int_mtx.bottom) << depth;
+    }
+}
