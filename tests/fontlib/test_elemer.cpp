@@ -84,7 +84,9 @@ TEST_F(Elements, SquareBeListStartsWithTheStartCorner)
     for (integer l = 1; l <= 8; ++l) {
         EXPECT_EQ(kind(l), kinds[l - 1]) << l;
         EXPECT_EQ(elcom4_.kr[l - 1], 0);
-        if (kinds[l - 1] == 1) EXPECT_NEAR(elcom7_.dph[l - 1], M_PI / 2, 1e-4);
+        if (kinds[l - 1] == 1) {
+            EXPECT_NEAR(elcom7_.dph[l - 1], M_PI / 2, 1e-4);
+        }
     }
     EXPECT_EQ(elcom1_.ka[0], 1);
     EXPECT_NEAR(elcom6_.ph[0], -M_PI / 2, 1e-5);  // arriving down the left edge

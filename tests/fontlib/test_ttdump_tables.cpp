@@ -456,15 +456,17 @@ void checkFont(const std::string &path, int number)
     EXPECT_TRUE(hasLine(hhea, fmt("   Descender:               %6d", num(m, "hhea.descent"))));
     EXPECT_NE(hhea.find(fmt("   NumberLongMetrics:       %6d", num(m, "hhea.numberOfHMetrics"))), std::string::npos);
     EXPECT_TRUE(hasLine(text["maxp"], fmt("   NumGlyphs:             %6d", num(m, "maxp.numGlyphs"))));
-    if (m.count("maxp.maxPoints"))
+    if (m.count("maxp.maxPoints")) {
         EXPECT_TRUE(hasLine(text["maxp"], fmt("   MaxPoints:             %6d", num(m, "maxp.maxPoints"))));
+    }
     const std::string &os2 = text["OS/2"];
     EXPECT_TRUE(hasLine(os2, fmt("   Version:            %6d", num(m, "OS/2.version"))));
     EXPECT_TRUE(hasLine(os2, fmt("   WeightClass:        %6d", num(m, "OS/2.usWeightClass"))));
     EXPECT_TRUE(hasLine(os2, fmt("   TypoDescender:      %6d", num(m, "OS/2.sTypoDescender"))));
     EXPECT_TRUE(hasLine(os2, fmt("   WinDescent:         %6d", num(m, "OS/2.usWinDescent"))));
-    if (m.count("OS/2.sxHeight"))
+    if (m.count("OS/2.sxHeight")) {
         EXPECT_TRUE(hasLine(os2, fmt("   xHeight:            %6d", num(m, "OS/2.sxHeight"))));
+    }
     const std::string &post = text["post"];
     EXPECT_TRUE(hasLine(post, fmt("   ItalicAngle:        %10.4f", num(m, "post.italicAngle") / 65536.0)));
     EXPECT_TRUE(hasLine(post, fmt("   underlinePosition:  %10d", num(m, "post.underlinePosition"))));
@@ -516,10 +518,12 @@ void checkFont(const std::string &path, int number)
             EXPECT_EQ(cv.substr(row + 14 + 8 * (i % 8), 8), fmt("%6d  ", std::atoi(kv.second.c_str())));
         }
     }
-    if (m.count("loca.count"))
+    if (m.count("loca.count")) {
         EXPECT_NE(text["loca"].find(fmt("   %d locations:", num(m, "loca.count"))), std::string::npos);
-    if (m.count("name.count"))
+    }
+    if (m.count("name.count")) {
         EXPECT_TRUE(hasLine(text["name"], fmt("   Number of NameRecords:  %d", num(m, "name.count"))));
+    }
     if (m.count("cmap.count")) {
         EXPECT_TRUE(hasLine(text["cmap"], fmt("   numTables:     %8d", num(m, "cmap.count"))));
         for (int n = 1; n <= num(m, "cmap.count"); ++n) {
@@ -532,10 +536,12 @@ void checkFont(const std::string &path, int number)
         }
     }
     for (const auto &kv : m)
-        if (kv.first.rfind("kern.pairs.", 0) == 0)
+        if (kv.first.rfind("kern.pairs.", 0) == 0) {
             EXPECT_TRUE(hasLine(text["kern"], fmt("   NPairs:         %6d", std::atoi(kv.second.c_str()))));
-    if (m.count("gasp.count"))
+        }
+    if (m.count("gasp.count")) {
         EXPECT_TRUE(hasLine(text["gasp"], fmt("   Number of Ranges:   %6d", num(m, "gasp.count"))));
+    }
     EXPECT_EQ(text["name"].find(ttdumpNoteOutside), std::string::npos);
     EXPECT_EQ(text["cmap"].find(ttdumpNoteOutside), std::string::npos);
 }
