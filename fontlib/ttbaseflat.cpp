@@ -219,9 +219,13 @@ int16_t flatDevice(const LayoutDeviceTable &from, LayoutDeviceTable *to)
     return TT_OK;
 }
 
+// A coordinate the flat model holds: an offset to a BaseCoord record of a
+// format (one of format 0 is absent, as the writer writes it: offset 0).
+bool present(const BaselineFormat &b) { return b.Offset && b.BaseCoordFormat; }
+
 int16_t flatValue(const BaselineFormat &b, TTBaseValue *v)
 {
-    v->format = b.Offset ? b.BaseCoordFormat : 0;
+    v->format = present(b) ? b.BaseCoordFormat : 0;
     if (!b.pFormatStruct)
         return TT_OK;
     switch (b.BaseCoordFormat) {
@@ -242,7 +246,7 @@ int16_t flatValue(const BaselineFormat &b, TTBaseValue *v)
     return TT_OK;
 }
 
-bool hasCoord(const MinMaxTable &m) { return m.MinCoord.Offset || m.MaxCoord.Offset; }
+bool hasCoord(const MinMaxTable &m) { return present(m.MinCoord) || present(m.MaxCoord); }
 
 // Extents entries of one MinMax table of language lang (0 = default).
 // The default's own entry exists when a coordinate is there; a language

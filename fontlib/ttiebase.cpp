@@ -195,8 +195,11 @@ uint32_t writeBaseScript(BaseWriter &w, TTBaseAxisEntry &s, const BaseTagListTab
     ttsub_usin(w.d, rec, (uint16_t)nLang);
     w.refer(rec, writeBaseValues(w, s, tags), 0);
     // The MinMax writer sorts its range by feature tag; the language order
-    // of the whole array stays.
-    w.refer(rec, writeMinMax(w, e, nDefault), 2);
+    // of the whole array stays. A default whose only entry has neither
+    // coordinate gets no MinMax table: an empty one reads back as no entry.
+    const bool emptyDefault =
+        nDefault == 1 && e[0].featTag == 0 && e[0].min.format == 0 && e[0].max.format == 0;
+    w.refer(rec, writeMinMax(w, e, emptyDefault ? 0 : nDefault), 2);
     uint32_t j = 0;
     for (uint32_t i = nDefault; i < n; ++j) {
         uint32_t k = i;

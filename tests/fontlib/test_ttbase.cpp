@@ -580,3 +580,91 @@ TEST(BaseFlat, DeviceAdjustmentsOfFormatThreeSurviveTheRoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+// Round trip of the flat model: what reads writes, re-reads and writes the
+// same bytes again.
+void expectStableRoundTrip(const std::string &table)
+{
+    HeapBytes h(table);
+    TTBaseTable *t = nullptr;
+    ASSERT_EQ(SfntExtIntBaseFlat(h.p, &t, h.n), 0);
+    std::string once = writeFlat(t);
+    SfntFreeIntBaseFlat(&t);
+    ASSERT_FALSE(once.empty());
+    HeapBytes w(once);
+    TTBaseTable *u = nullptr;
+    ASSERT_EQ(SfntExtIntBaseFlat(w.p, &u, w.n), 0);
+    EXPECT_EQ(writeFlat(u), once);
+    SfntFreeIntBaseFlat(&u);
+}
+
+} // namespace
+
+// A MinMax table whose coordinate offsets lead to records of format 0: the
+// flat model holds no coordinate there, so the default gets no extents entry
+// (it would be written as an empty MinMax table that reads back as none).
+TEST(BaseFlat, FormatZeroCoordinatesMakeNoDefaultExtents)
+{
+    BE b;
+    b.u32(0x00010000).u16(8).u16(0);
+    b.u16(0).u16(4);                                // axis: no tag list, script list at 12
+    b.u16(1).str("latn").u16(8);                    // script list; BaseScript at 20
+    b.u16(0).u16(6).u16(0);                         // no values, DefaultMinMax at 26
+    b.u16(6).u16(8).u16(0);                         // MinMax: both coordinates, no features
+    b.u16(0).u16(0).u16(0).u16(0);                  // records of format 0
+    velmotest::fuzzTableSeed("base_format0_minmax", "rBaseFlat", 0, b.s);
+    HeapBytes h(b.s);
+    velmotest::LibMessages messages;
+    TTBaseTable *t = nullptr;
+    ASSERT_EQ(SfntExtIntBaseFlat(h.p, &t, h.n), 0);
+    ASSERT_EQ(t->HorizAxis.count, 1);
+    EXPECT_EQ(t->HorizAxis.entries[0].baseExtents.count, 0);
+    SfntFreeIntBaseFlat(&t);
+    expectStableRoundTrip(b.s);
+    // The input in which fuzzing found the unstable round trip.
+    const char *hex =
+        "000100000008004a00040016000469636662696366746964656f726f6d6e000744464c54006e6379"
+        "726c00746772656b007468616e67006e68616e69006e6b616e61006e6c61746e0074000400020000"
+        "0000008b000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000c70000000000000000000000000000000000000000000000001800"
+        "240001ffb6000103420001ff88000102000001000400000001000800010024000100080003000800"
+        "10001600120003000700080011000200080010000200070001000000000000000000000000000000"
+        "00000000000000002e000103ba00010078";
+    std::string found;
+    for (const char *q = hex; q[0] && q[1]; q += 2)
+        found += (char)std::stoi(std::string(q, 2), nullptr, 16);
+    ASSERT_EQ(found.size(), 257u);
+    velmotest::fuzzTableSeed("base_format0_minmax_found", "rBaseFlat", 0x15, found);
+    expectStableRoundTrip(found);
+    messages.take();
+}
+
+// An edited default entry without either coordinate: no MinMax table is
+// written for it, and the bytes read and write back alike.
+TEST(BaseFlat, DefaultExtentsWithoutCoordinatesWriteNoMinMax)
+{
+    Flat f;
+    f.addValue("romn", 0);
+    TTBaseExtentsEntry &d = f.addExtents(0, 0);
+    d.min.format = 0;
+    d.max.format = 0;
+    const std::string bytes = writeFlat(&f.t);
+    // BaseScript after header 8, axis 4, tag list 6, script list 8:
+    // DefaultMinMax offset 0.
+    const size_t bs = 8 + 4 + 6 + 8;
+    ASSERT_GT(bytes.size(), bs + 4);
+    EXPECT_EQ((uint8_t)bytes[bs + 2], 0);
+    EXPECT_EQ((uint8_t)bytes[bs + 3], 0);
+    expectStableRoundTrip(bytes);
+    // With a feature's extents beside it the table is written as before.
+    TTBaseExtentsEntry &k = f.addExtents(0, tag("kern"));
+    k.min = {1, -7, 0, 0, {}};
+    k.max = {0, 0, 0, 0, {}};
+    const std::string withFeature = writeFlat(&f.t);
+    EXPECT_NE(dumpBytes((const uint8_t *)withFeature.data(), (uint32_t)withFeature.size())
+                  .find("minmax H latn - kern 1:-7 0\n"),
+              std::string::npos);
+    expectStableRoundTrip(withFeature);
+}
