@@ -188,6 +188,25 @@ struct TTCursor {
         pos += n;
         return true;
     }
+    // A field of size 1, 2 or 4 bytes stored at dst in host order, for models
+    // that keep fields whose size the table gives (AAT lookup units, fvar and
+    // gvar coordinates). Any other size marks the cursor bad. A failed read
+    // stores 0.
+    bool hostField(void *dst, uint32_t size)
+    {
+        if (size == 1) {
+            uint8_t v = u8();
+            memcpy(dst, &v, 1);
+        } else if (size == 2) {
+            uint16_t v = u16();
+            memcpy(dst, &v, 2);
+        } else if (size == 4) {
+            uint32_t v = u32();
+            memcpy(dst, &v, 4);
+        } else
+            fail(pos);
+        return !bad;
+    }
     // Pointer to n bytes at the cursor (advances); null and bad when they are not there.
     const uint8_t *take(uint32_t n)
     {

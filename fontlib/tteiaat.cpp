@@ -35,9 +35,6 @@ template <typename T> T *newModel(T **pp, int16_t &st)
     return *pp;
 }
 
-void put16(uint8_t *p, uint16_t v) { memcpy(p, &v, 2); }
-void put32(uint8_t *p, uint32_t v) { memcpy(p, &v, 4); }
-
 int16_t readLookup(TTCursor &c, SfntAatLookup *l)
 {
     l->lookupFormat = c.u16();
@@ -107,15 +104,9 @@ int16_t SfntExtIntLookupTable(TTCursor *pc, uint16_t format, uint16_t glyphCount
     for (uint32_t k = 0; k < stored; ++k) {
         uint8_t *unit = u + (size_t)k * unitSize;
         for (uint32_t b = 0; b < unitSize;) {
-            if (b == longAt && b + 4 <= unitSize) {
-                put32(unit + b, c.u32());
-                b += 4;
-            } else if (b + 2 <= unitSize) {
-                put16(unit + b, c.u16());
-                b += 2;
-            } else {
-                unit[b++] = c.u8();
-            }
+            uint32_t size = (b == longAt && b + 4 <= unitSize) ? 4 : b + 2 <= unitSize ? 2 : 1;
+            c.hostField(unit + b, size);
+            b += size;
         }
     }
     return c.ok() ? 0 : (int16_t)TT_SYNTAX_ERR;
@@ -331,17 +322,6 @@ static int16_t readFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length)
 
 namespace {
 
-// Stores one coordinate of size bytes (1, 2 or 4) in host order.
-void coordinate(TTCursor &c, uint8_t *dst, uint16_t size)
-{
-    if (size == 1)
-        *dst = c.u8();
-    else if (size == 2)
-        put16(dst, c.u16());
-    else
-        put32(dst, c.u32());
-}
-
 bool validSize(uint32_t s) { return s == 1 || s == 2 || s == 4; }
 
 } // namespace
@@ -391,7 +371,7 @@ static int16_t readFvar(const uint8_t *p, SfntFvarTable **pp, uint32_t length)
         uint16_t cs = (uint16_t)(t->tupleSize / na);
         t->tupleCoor = records<uint8_t>(d, (uint64_t)t->tupleCount * t->tupleSize, 1, st);
         for (uint64_t i = 0; !st && i < (uint64_t)t->tupleCount * na; ++i)
-            coordinate(d, t->tupleCoor + i * cs, cs);
+            d.hostField(t->tupleCoor + i * cs, cs);
         if (!st)
             t->tupleCoordSize = cs;
     }
@@ -418,7 +398,7 @@ static int16_t readFvar(const uint8_t *p, SfntFvarTable **pp, uint32_t length)
         if (!in.Coord)
             return TT_NO_MEM_AVAIL;
         for (uint32_t a = 0; a < na; ++a)
-            coordinate(r, in.Coord + a * cs, cs);
+            r.hostField(in.Coord + a * cs, cs);
         if (!r.ok())
             return TT_SYNTAX_ERR;
     }

@@ -111,6 +111,29 @@ TEST(TtCursor, BoundsAreSticky)
     EXPECT_FALSE(e.ok());
 }
 
+// Fields whose size the table gives are stored in host order.
+TEST(TtCursor, HostOrderFields)
+{
+    const uint8_t data[] = {0xAB, 0x12, 0x34, 0xDE, 0xAD, 0xBE, 0xEF, 0x01};
+    TTCursor c(data, sizeof data);
+    uint8_t b = 0;
+    uint16_t h = 0;
+    uint32_t w = 0;
+    EXPECT_TRUE(c.hostField(&b, 1));
+    EXPECT_TRUE(c.hostField(&h, 2));
+    EXPECT_TRUE(c.hostField(&w, 4));
+    EXPECT_EQ(b, 0xAB);
+    EXPECT_EQ(h, 0x1234);
+    EXPECT_EQ(w, 0xDEADBEEFu);
+    h = 7;
+    EXPECT_FALSE(c.hostField(&h, 2)); // one byte left: 0 stored
+    EXPECT_EQ(h, 0);
+    TTCursor d(data, sizeof data);
+    uint8_t three[3] = {};
+    EXPECT_FALSE(d.hostField(three, 3));
+    EXPECT_EQ(d.badAt, 0u);
+}
+
 // One budget per read: set by the top cursor from the table length, shared by
 // every sub cursor and copy; a cursor without one gets its own in a scope.
 TEST(TtCursor, BudgetIsSharedBySubCursors)
