@@ -7,6 +7,7 @@
 
 #include "sfnt.h"
 #include "tablefile.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 namespace {
@@ -232,12 +233,12 @@ SMF_data *opensmfc_(const char *elementsmf, const char *strokesmf, int, int)
     if (!p)
         return nullptr;
     if (openelementsmf(p, elementsmf)) {
-        fprintf(stderr, " Cannot open element smf file, exiting.\n");
+        ttErrorMessage(" Cannot open element smf file, exiting.\n");
         freeelementstrokesmf_(&p);
         return nullptr;
     }
     if (openstrokesmf(p, strokesmf)) {
-        fprintf(stderr, " Cannot open stroke smf file, exiting.\n");
+        ttErrorMessage(" Cannot open stroke smf file, exiting.\n");
         freeelementstrokesmf_(&p);
         return nullptr;
     }
@@ -332,7 +333,7 @@ int get_stroke_list(SMF_data *psmf, int32_t inumb, int32_t *liste, int32_t *llis
                     continue;
                 for (int32_t s = 0; s < el->number_of_strokes; ++s) {
                     if (*llist >= maxlist) {
-                        printf("!!! *llist > maxlist !!! ");
+                        ttMessage("!!! *llist > maxlist !!! ");
                         return 1;
                     }
                     liste[(*llist)++] = el->stroke[s].strokenumber;
@@ -380,7 +381,7 @@ int printelementsmfnew(SMF_data *psmf, const char *filename)
 {
     if (psmf && writeFile(filename, [&](FILE *f) { writeElements(f, psmf); }) == 0)
         return 0;
-    fprintf(stderr, "Unable to open %s\n", filename ? filename : "");
+    ttErrorMessage("Unable to open %s\n", filename ? filename : "");
     return 1;
 }
 
@@ -388,7 +389,7 @@ int printstrokesmfnew(SMF_data *psmf, const char *filename)
 {
     if (psmf && writeFile(filename, [&](FILE *f) { writeStrokes(f, psmf); }) == 0)
         return 0;
-    fprintf(stderr, "Unable to open %s\n", filename ? filename : "");
+    ttErrorMessage("Unable to open %s\n", filename ? filename : "");
     return 1;
 }
 
@@ -454,7 +455,7 @@ SMFCHAR *getsmfchar(SMF_data *psmf, int32_t charnumber, int32_t *status)
 {
     *status = 0;
     if (!psmf) {
-        printf("SMF seems not to be open. ");
+        ttMessage("SMF seems not to be open. ");
         *status = 1;
         return nullptr;
     }
@@ -487,7 +488,7 @@ SMFCHAR *getsmfchar(SMF_data *psmf, int32_t charnumber, int32_t *status)
              c->ymin && c->ymax && c->k && c->x && c->y;
     }
     if (!ok) {
-        printf("Malloc failed");
+        ttMessage("Malloc failed");
         *status = 2;
         freesmfchar(&c);
         return nullptr;
@@ -506,14 +507,14 @@ SMFCHAR *getsmfchar(SMF_data *psmf, int32_t charnumber, int32_t *status)
                 break;
             }
         if (!el) {
-            printf("Element not found in stroke smf file: %d\n", (int)box->number);
+            ttMessage("Element not found in stroke smf file: %d\n", (int)box->number);
             *status = 3;
             freesmfchar(&c);
             return nullptr;
         }
         c->element_name[e] = strdup(el->elementname ? el->elementname : "");
         if (!c->element_name[e]) {
-            printf("Malloc failed");
+            ttMessage("Malloc failed");
             *status = 2;
             freesmfchar(&c);
             return nullptr;
@@ -525,7 +526,7 @@ SMFCHAR *getsmfchar(SMF_data *psmf, int32_t charnumber, int32_t *status)
             const Stroke *st = &el->stroke[s];
             for (int32_t d = 0; d < st->number_digs; ++d) {
                 if (c->zqtot >= SMF_MAX_DIGS) {
-                    printf("Too many digs in SMF char.");
+                    ttMessage("Too many digs in SMF char.");
                     *status = 2;
                     freesmfchar(&c);
                     return nullptr;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ttmessage.h"
+
 const char siStringUndef[] = ".si.not.defined.";
 
 namespace {
@@ -233,28 +235,28 @@ size_t siCount(const SITable *ptab)
 
 void siDump(const SITable *ptab)
 {
-    printf("Begin string to sid lookup table dump:\n");
+    ttMessage("Begin string to sid lookup table dump:\n");
     if (ptab) {
-        printf("pstrings = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pstrings);
-        printf("lstrings = %u\n", (unsigned)ptab->lstrings);
-        printf("nstrings = %u\n", (unsigned)ptab->nstrings);
-        printf("pSIList = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pSIList);
-        printf("pSIListR = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pSIListR);
-        printf("linfos = %u\n", (unsigned)ptab->linfos);
-        printf("ninfos = %u\n", (unsigned)ptab->ninfos);
-        printf("nsorted = %u\n", (unsigned)ptab->nsorted);
-        printf("sidnext = %lu\n", (unsigned long)ptab->sidnext);
-        printf("Begin normal string to sid lookup list:\n");
+        ttMessage("pstrings = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pstrings);
+        ttMessage("lstrings = %u\n", (unsigned)ptab->lstrings);
+        ttMessage("nstrings = %u\n", (unsigned)ptab->nstrings);
+        ttMessage("pSIList = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pSIList);
+        ttMessage("pSIListR = 0x%08lx\n", (unsigned long)(uintptr_t)ptab->pSIListR);
+        ttMessage("linfos = %u\n", (unsigned)ptab->linfos);
+        ttMessage("ninfos = %u\n", (unsigned)ptab->ninfos);
+        ttMessage("nsorted = %u\n", (unsigned)ptab->nsorted);
+        ttMessage("sidnext = %lu\n", (unsigned long)ptab->sidnext);
+        ttMessage("Begin normal string to sid lookup list:\n");
         for (size_t i = 0; i < ptab->ninfos; ++i)
-            printf("#%u, sid = %lu, string = \"%s\"\n", (unsigned)i, (unsigned long)ptab->pSIList[i].sid,
+            ttMessage("#%u, sid = %lu, string = \"%s\"\n", (unsigned)i, (unsigned long)ptab->pSIList[i].sid,
                    ptab->pSIList[i].pstring);
-        printf("End normal string to sid lookup list.\n");
-        printf("Begin reverse string to sid lookup list:\n");
+        ttMessage("End normal string to sid lookup list.\n");
+        ttMessage("Begin reverse string to sid lookup list:\n");
         if (ptab->pSIListR)
             for (size_t i = 0; i < ptab->nsorted; ++i)
-                printf("#%u, sid = %lu, string = \"%s\"\n", (unsigned)i, (unsigned long)ptab->pSIListR[i].sid,
+                ttMessage("#%u, sid = %lu, string = \"%s\"\n", (unsigned)i, (unsigned long)ptab->pSIListR[i].sid,
                        ptab->pSIListR[i].pstring);
-        printf("End reverse string to sid lookup list.\n");
+        ttMessage("End reverse string to sid lookup list.\n");
     }
-    printf("End string to sid lookup table dump.\n");
+    ttMessage("End string to sid lookup table dump.\n");
 }

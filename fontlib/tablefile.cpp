@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "sfnt.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 int32_t ispalt_sort = 0;
@@ -18,7 +20,7 @@ const int32_t kFieldStep = 10;
 
 void noMemory()
 {
-    fprintf(stderr, "cannot allocate memory for table struct\n");
+    ttErrorMessage("cannot allocate memory for table struct\n");
 }
 
 char *copyN(const char *s, size_t n)
@@ -89,7 +91,7 @@ int readCore(TABELLE **pptab, const char *filename, const char *comment, const c
     bool isStdin = filename && strcmp(filename, "-") == 0;
     FILE *f = isStdin ? stdin : filename ? fopen(filename, "r") : nullptr;
     if (!f) {
-        fprintf(stderr, "cannot open input file %s\n", filename ? filename : "(null)");
+        ttErrorMessage("cannot open input file %s\n", filename ? filename : "(null)");
         return 1;
     }
     TABELLE *t = static_cast<TABELLE *>(calloc(1, sizeof(TABELLE)));
@@ -131,20 +133,26 @@ int readCore(TABELLE **pptab, const char *filename, const char *comment, const c
     return status;
 }
 
+// Line i of the table as written: each column's text and delimiter.
+std::string lineText(const ZEILE *z)
+{
+    std::string line;
+    for (int32_t j = 0; z->spalte && j < z->num_spalten; ++j) {
+        if (z->spalte[j].str)
+            line += z->spalte[j].str;
+        if (z->spalte[j].delimiter)
+            line += z->spalte[j].delimiter;
+    }
+    line += '\n';
+    return line;
+}
+
 void printTo(FILE *f, const TABELLE *t)
 {
     if (!t || !t->zeile)
         return;
-    for (int32_t i = 0; i < t->num_zeilen; ++i) {
-        const ZEILE *z = &t->zeile[i];
-        for (int32_t j = 0; z->spalte && j < z->num_spalten; ++j) {
-            if (z->spalte[j].str)
-                fputs(z->spalte[j].str, f);
-            if (z->spalte[j].delimiter)
-                fputc(z->spalte[j].delimiter, f);
-        }
-        fputc('\n', f);
-    }
+    for (int32_t i = 0; i < t->num_zeilen; ++i)
+        fputs(lineText(&t->zeile[i]).c_str(), f);
 }
 
 long long readNumber(const char *s)
@@ -214,7 +222,7 @@ int freezeile(TABELLE *ptab, int32_t izeile)
     if (!ptab || !ptab->zeile)
         return 0;
     if (izeile < 0 || izeile >= ptab->num_zeilen) {
-        fprintf(stderr, "freezeile no such line %d\n", (int)izeile);
+        ttErrorMessage("freezeile no such line %d\n", (int)izeile);
         return 0;
     }
     ZEILE *z = &ptab->zeile[izeile];
@@ -262,7 +270,9 @@ int printtablefor_(TABELLE **pptab, const char *filename, int32_t *ista, int)
 
 int listtable(const TABELLE *ptab)
 {
-    printTo(stdout, ptab);
+    if (ptab && ptab->zeile)
+        for (int32_t i = 0; i < ptab->num_zeilen; ++i)
+            ttMessage("%s", lineText(&ptab->zeile[i]).c_str());
     return 0;
 }
 
@@ -321,7 +331,7 @@ int check_for_blanks(const TABELLE *ptab)
         const ZEILE *z = &ptab->zeile[i];
         for (int32_t j = 0; z->spalte && j < z->num_spalten; ++j)
             if (z->spalte[j].str && strchr(z->spalte[j].str, ' '))
-                printf("blanks in %s, zeile %d spalte %d\n", z->spalte[j].str, (int)(i + 1), (int)(j + 1));
+                ttMessage("blanks in %s, zeile %d spalte %d\n", z->spalte[j].str, (int)(i + 1), (int)(j + 1));
     }
     return 0;
 }
@@ -329,11 +339,11 @@ int check_for_blanks(const TABELLE *ptab)
 int delete_line(TABELLE *ptab, int32_t line)
 {
     if (line < 0) {
-        printf("<delete_line> cannot delete negative lines.\n");
+        ttMessage("<delete_line> cannot delete negative lines.\n");
         return 1;
     }
     if (!ptab || !ptab->zeile || line >= ptab->num_zeilen) {
-        printf("<delete_line> no such line %d\n", (int)line);
+        ttMessage("<delete_line> no such line %d\n", (int)line);
         return 1;
     }
     freezeile(ptab, line);
@@ -346,11 +356,11 @@ int delete_line(TABELLE *ptab, int32_t line)
 int insert_line(TABELLE *ptab, int32_t line)
 {
     if (line < 0) {
-        printf("<insert_line> cannot insert negative lines.\n");
+        ttMessage("<insert_line> cannot insert negative lines.\n");
         return 1;
     }
     if (!ptab || line > ptab->num_zeilen) {
-        printf("<insert_line> cannot create gaps when inserting lines\n");
+        ttMessage("<insert_line> cannot create gaps when inserting lines\n");
         return 1;
     }
     if (!growLines(ptab)) {
@@ -366,24 +376,24 @@ int insert_line(TABELLE *ptab, int32_t line)
 int insert_column(TABELLE *ptab, int32_t line, int32_t column, const char *content, const char *separator)
 {
     if (line < 0) {
-        printf("<insert_column> cannot insert into negative lines.\n");
+        ttMessage("<insert_column> cannot insert into negative lines.\n");
         return 1;
     }
     if (!ptab || !ptab->zeile || line >= ptab->num_zeilen) {
-        printf("<insert_column> no such line %d\n", (int)line);
+        ttMessage("<insert_column> no such line %d\n", (int)line);
         return 1;
     }
     ZEILE *z = &ptab->zeile[line];
     if (column < 0) {
-        printf("<insert_column> cannot insert into negative columns.\n");
+        ttMessage("<insert_column> cannot insert into negative columns.\n");
         return 1;
     }
     if (column < z->num_spalten) {
-        printf("<insert_column> column exists already.\n");
+        ttMessage("<insert_column> column exists already.\n");
         return 1;
     }
     if (column > z->num_spalten) {
-        printf("<insert_column> cannot insert columns with leaks.\n");
+        ttMessage("<insert_column> cannot insert columns with leaks.\n");
         return 1;
     }
     if (!content)

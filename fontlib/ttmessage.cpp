@@ -8,10 +8,29 @@
 namespace {
 TTMessageSink g_messages = {nullptr, nullptr}; // where ttMessage sends its texts
 
-void toStdout(void *, int16_t, uint32_t, const char *text)
+void toStandardStreams(void *, int16_t status, uint32_t, const char *text)
 {
     if (text && *text)
-        fputs(text, stdout);
+        fputs(text, status == kTTErrorText ? stderr : stdout);
+}
+
+void send(int16_t status, const char *fmt, va_list ap)
+{
+    char small[512];
+    va_list again;
+    va_copy(again, ap);
+    int n = vsnprintf(small, sizeof small, fmt, ap);
+    if (n >= 0 && (size_t)n < sizeof small)
+        ttMessageAt(status, kTTNoOffset, small);
+    else if (n >= 0) {
+        char *big = (char *)malloc((size_t)n + 1);
+        if (big) {
+            vsnprintf(big, (size_t)n + 1, fmt, again);
+            ttMessageAt(status, kTTNoOffset, big);
+            free(big);
+        }
+    }
+    va_end(again);
 }
 } // namespace
 
@@ -24,29 +43,22 @@ TTMessageSink ttSetMessageSink(TTMessageSink sink)
 
 void ttMessageAt(int16_t status, uint32_t offset, const char *text)
 {
-    TTMessageProc proc = g_messages.proc ? g_messages.proc : toStdout;
+    TTMessageProc proc = g_messages.proc ? g_messages.proc : toStandardStreams;
     proc(g_messages.ctx, status, offset, text ? text : "");
 }
 
 void ttMessage(const char *fmt, ...)
 {
-    char small[512];
     va_list ap;
     va_start(ap, fmt);
-    int n = vsnprintf(small, sizeof small, fmt, ap);
+    send(0, fmt, ap);
     va_end(ap);
-    if (n < 0)
-        return;
-    if ((size_t)n < sizeof small) {
-        ttMessageAt(0, kTTNoOffset, small);
-        return;
-    }
-    char *big = (char *)malloc((size_t)n + 1);
-    if (!big)
-        return;
+}
+
+void ttErrorMessage(const char *fmt, ...)
+{
+    va_list ap;
     va_start(ap, fmt);
-    vsnprintf(big, (size_t)n + 1, fmt, ap);
+    send(kTTErrorText, fmt, ap);
     va_end(ap);
-    ttMessageAt(0, kTTNoOffset, big);
-    free(big);
 }

@@ -3,9 +3,11 @@
 // one procedure, with the status and table offset it concerns: kTTNoOffset
 // for routine notes. A read that failed on bad data also reports the table
 // offset of its first failed read, with status TT_SYNTAX_ERR and an empty
-// text. The default procedure writes the text to standard output (so it
-// prints nothing for the empty ones); dumps, the application and tests set
-// their own.
+// text. The library's other modules (code lists, string tables, text-table,
+// Unihan and SMF files) send their notes and listings the same way. The
+// default procedure writes the text to standard output (so it prints nothing
+// for the empty ones), error texts to standard error; dumps, the application
+// and tests set their own.
 #pragma once
 #include <cstdint>
 
@@ -21,5 +23,10 @@ struct TTMessageSink {
 TTMessageSink ttSetMessageSink(TTMessageSink sink);
 // A routine note, formatted as by printf.
 void ttMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// An error text of the library's file and data modules (no table status):
+// sent with status kTTErrorText; the default procedure writes it to
+// standard error.
+constexpr int16_t kTTErrorText = -1;
+void ttErrorMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // A message about the table data at offset.
 void ttMessageAt(int16_t status, uint32_t offset, const char *text);

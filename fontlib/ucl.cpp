@@ -12,6 +12,7 @@
 #include "chafun.h"
 #include "structedit.h"
 #include "ttcmap.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 // ---------------------------------------------------------------------------
@@ -915,17 +916,17 @@ static const char *uclTypeName(UCLCodeType t)
 
 void uclDump(const UCL *pucl)
 {
-    printf("begin uclDump(pucl=0x%08" PRIxPTR ")\n", (uintptr_t)pucl);
+    ttMessage("begin uclDump(pucl=0x%08" PRIxPTR ")\n", (uintptr_t)pucl);
     if (pucl) {
-        printf("pucl->flags = 0x%08x\n", (unsigned)pucl->flags);
-        printf("pucl->ctype = %s\n", uclTypeName(validateCodeType(pucl->ctype)));
-        printf("pucl->gtype = %s\n", uclTypeName(validateGidType(pucl->gtype)));
-        printf("pucl->csize = %lu\n", (unsigned long)pucl->csize);
-        printf("pucl->vsize = %lu\n", (unsigned long)pucl->vsize);
-        printf("pucl->gsize = %lu\n", (unsigned long)pucl->gsize);
-        printf("pucl->count = %lu\n", (unsigned long)pucl->count);
-        printf("\n     # |  Code Type   |       Code Value       |   Gid Type   |     Gid Value\n");
-        printf("%s\n", std::string(85, '-').c_str());
+        ttMessage("pucl->flags = 0x%08x\n", (unsigned)pucl->flags);
+        ttMessage("pucl->ctype = %s\n", uclTypeName(validateCodeType(pucl->ctype)));
+        ttMessage("pucl->gtype = %s\n", uclTypeName(validateGidType(pucl->gtype)));
+        ttMessage("pucl->csize = %lu\n", (unsigned long)pucl->csize);
+        ttMessage("pucl->vsize = %lu\n", (unsigned long)pucl->vsize);
+        ttMessage("pucl->gsize = %lu\n", (unsigned long)pucl->gsize);
+        ttMessage("pucl->count = %lu\n", (unsigned long)pucl->count);
+        ttMessage("\n     # |  Code Type   |       Code Value       |   Gid Type   |     Gid Value\n");
+        ttMessage("%s\n", std::string(85, '-').c_str());
         for (UCLSize i = 0; pucl->entries && i < pucl->count; ++i) {
             const UCLEntry &e = pucl->entries[i];
             char cv[64], gv[300];
@@ -946,9 +947,9 @@ void uclDump(const UCL *pucl)
                 break;
             }
             uclGidPrint(gv, sizeof gv, &e.gid);
-            printf("%6u | %12s | %22s | %12s | %20s\n", (unsigned)i, uclTypeName(validateCodeType(e.code.type)), cv,
+            ttMessage("%6u | %12s | %22s | %12s | %20s\n", (unsigned)i, uclTypeName(validateCodeType(e.code.type)), cv,
                    uclTypeName(validateGidType(e.gid.type)), gv);
         }
     }
-    printf("end uclDump(pucl=0x%08" PRIxPTR ")\n\n", (uintptr_t)pucl);
+    ttMessage("end uclDump(pucl=0x%08" PRIxPTR ")\n\n", (uintptr_t)pucl);
 }

@@ -8,6 +8,7 @@
 #include "sfnt.h"
 #include "tablefile.h"
 #include "ttcursor.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -168,7 +169,7 @@ int unihan_insert(UNIHAN_INFO *unihan, int32_t unicode, const char *fieldtag, co
         r = &unihan->ui[it->second];
         for (int32_t f = 0; f < r->num_fields; ++f)
             if (strcmp(r->field[f].field_tag, fieldtag) == 0) {
-                printf("Tag already exists !!!!!!\n");
+                ttMessage("Tag already exists !!!!!!\n");
                 return 1;
             }
     } else {
@@ -206,17 +207,17 @@ int unihan_read_ascii(const char *filename, UNIHAN_INFO *unihan)
 {
     if (!unihan)
         return 1;
-    printf("Processing %s....\n", filename ? filename : "");
-    printf("readtable\n");
+    ttMessage("Processing %s....\n", filename ? filename : "");
+    ttMessage("readtable\n");
     TABELLE *t = nullptr;
     if (readtable(&t, filename, "\t")) {
-        fprintf(stderr, "Error during read %s.txt.\n", filename ? filename : "");
+        ttErrorMessage("Error during read %s.txt.\n", filename ? filename : "");
         freetable(&t);
         return 1;
     }
-    printf("readtable done, del leading\n");
+    ttMessage("readtable done, del leading\n");
     del_leading_trailing_blanks(t);
-    printf("delleading done, inserting...\n");
+    ttMessage("delleading done, inserting...\n");
     int st = 0;
     for (int32_t i = 0; i < t->num_zeilen; ++i) {
         const ZEILE *z = &t->zeile[i];
@@ -224,17 +225,17 @@ int unihan_read_ascii(const char *filename, UNIHAN_INFO *unihan)
             continue;
         const char *line = z->ganze_zeile ? z->ganze_zeile : "";
         if (z->num_spalten < 3) {
-            fprintf(stderr, "Unexpected line with less than 3 cols %d: %s\n", (int)i, line);
+            ttErrorMessage("Unexpected line with less than 3 cols %d: %s\n", (int)i, line);
             st = 1;
             break;
         }
         if (z->num_spalten > 3) {
-            fprintf(stderr, "Unexpected line with more than 3 cols %d: %s\n", (int)i, line);
+            ttErrorMessage("Unexpected line with more than 3 cols %d: %s\n", (int)i, line);
             st = 1;
             break;
         }
         if (strncmp(z->spalte[0].str, "U+", 2) != 0) {
-            fprintf(stderr, "Unexpected line starting without U+ %d: %s\n", (int)i, line);
+            ttErrorMessage("Unexpected line starting without U+ %d: %s\n", (int)i, line);
             st = 1;
             break;
         }
@@ -242,7 +243,7 @@ int unihan_read_ascii(const char *filename, UNIHAN_INFO *unihan)
         unihan_insert(unihan, cp, z->spalte[1].str, z->spalte[2].str);
     }
     if (!st)
-        printf("delleading done, inserting...\n");
+        ttMessage("delleading done, inserting...\n");
     freetable(&t);
     return st;
 }
@@ -250,7 +251,7 @@ int unihan_read_ascii(const char *filename, UNIHAN_INFO *unihan)
 void unihan_free(UNIHAN_INFO *unihan)
 {
     if (!unihan) {
-        printf("<unihan_list> got null pointer for unihan!\n");
+        ttMessage("<unihan_list> got null pointer for unihan!\n");
         return;
     }
     freeAll(unihan);
@@ -275,24 +276,24 @@ int unihan_binarize(UNIHAN_INFO *unihan, const char *filename)
             }
             size_t l = strlen(r->field[f].field_value);
             if (l > kMaxField) {
-                printf("Error: value too long for tag %s\n", r->field[f].field_tag);
+                ttMessage("Error: value too long for tag %s\n", r->field[f].field_tag);
                 return 1;
             }
             size += 4 + l;
             ++known;
         }
         if ((size_t)known > kMaxField) {
-            printf("Error: too many fields for unicode 0x%x\n", (unsigned)r->unicode);
+            ttMessage("Error: too many fields for unicode 0x%x\n", (unsigned)r->unicode);
             return 1;
         }
     }
     if (size > INT32_MAX) {
-        printf("<binarize> malloc failed!\n");
+        ttMessage("<binarize> malloc failed!\n");
         return 1;
     }
     uint8_t *img = static_cast<uint8_t *>(calloc(1, (size_t)size));
     if (!img) {
-        printf("<binarize> malloc failed!\n");
+        ttMessage("<binarize> malloc failed!\n");
         return 1;
     }
     uint8_t *p = img;
@@ -312,8 +313,8 @@ int unihan_binarize(UNIHAN_INFO *unihan, const char *filename)
                 continue;
             size_t l = strlen(r->field[f].field_value);
             if (i == 0) {
-                printf("writing short numerical value %d\n", (int)nv);
-                printf("writing short len %d\n", (int)l);
+                ttMessage("writing short numerical value %d\n", (int)nv);
+                ttMessage("writing short len %d\n", (int)l);
             }
             int16ToChar2((int16_t)nv, p);
             int16ToChar2((int16_t)l, p + 2);
@@ -324,22 +325,22 @@ int unihan_binarize(UNIHAN_INFO *unihan, const char *filename)
         int16ToChar2(known, pcount);
     }
     if (skipped)
-        printf("Left out %d fields whose tags are not in the keyword table\n", (int)skipped);
-    printf("Length of binarized buffer %d\n", (int)size);
+        ttMessage("Left out %d fields whose tags are not in the keyword table\n", (int)skipped);
+    ttMessage("Length of binarized buffer %d\n", (int)size);
     char *tmp = nullptr;
     FILE *f = SfntCreateTemp(filename, &tmp);
     if (!f) {
-        printf("Error: cannot open output file: %s\n", filename ? filename : "");
+        ttMessage("Error: cannot open output file: %s\n", filename ? filename : "");
         free(img);
         return 1;
     }
     bool ok = writebuffer(f, img, (int32_t)size) == 0;
     if (!ok)
-        printf("Error: cannot write to file: %s\n", filename);
+        ttMessage("Error: cannot write to file: %s\n", filename);
     free(img);
     if (SfntCommitTemp(f, &tmp, filename, ok) != 0) {
         if (ok)
-            printf("Error: cannot write to file: %s\n", filename);
+            ttMessage("Error: cannot write to file: %s\n", filename);
         return 1;
     }
     return 0;
@@ -351,7 +352,7 @@ UNIHAN_INFO *unihan_readbinary(const char *filename)
     int32_t len = 0, st = 0;
     fileintobuffer(filename, &buf, &len, &st);
     if (st) {
-        printf("<readbinary> Error: cannot read from file: %s\n", filename ? filename : "");
+        ttMessage("<readbinary> Error: cannot read from file: %s\n", filename ? filename : "");
         if (st != 9)
             free(buf);
         return nullptr;
@@ -359,13 +360,13 @@ UNIHAN_INFO *unihan_readbinary(const char *filename)
     TTCursor c(buf, (uint32_t)len);
     uint32_t magic = c.u32();
     if (!c.ok() || magic != UNIHAN_MAGIC) {
-        printf("Error: bad magic number %x expected %x in: %s\n", magic, UNIHAN_MAGIC, filename);
+        ttMessage("Error: bad magic number %x expected %x in: %s\n", magic, UNIHAN_MAGIC, filename);
         free(buf);
         return nullptr;
     }
     int32_t version = (int32_t)c.u32();
     if (!c.ok() || version != UNIHAN_VERSION) {
-        printf("Error: bad version number %d , %d expected: %s\n", (int)version, UNIHAN_VERSION, filename);
+        ttMessage("Error: bad version number %d , %d expected: %s\n", (int)version, UNIHAN_VERSION, filename);
         free(buf);
         return nullptr;
     }
@@ -375,7 +376,7 @@ UNIHAN_INFO *unihan_readbinary(const char *filename)
     bool damaged = !c.ok() || n < 0 || !c.fits((uint64_t)n, 6);
     if (!u || damaged) {
         if (damaged)
-            printf("<readbinary> Error: damaged file: %s\n", filename);
+            ttMessage("<readbinary> Error: damaged file: %s\n", filename);
         free(u);
         free(buf);
         return nullptr;
@@ -387,7 +388,7 @@ UNIHAN_INFO *unihan_readbinary(const char *filename)
         r->unicode = (int32_t)c.u32();
         int32_t nf = c.u16();
         if (!c.ok() || !c.fits((uint64_t)nf, 4)) {
-            printf("<readbinary> Error: damaged file: %s\n", filename);
+            ttMessage("<readbinary> Error: damaged file: %s\n", filename);
             fail = true;
             break;
         }
@@ -402,13 +403,13 @@ UNIHAN_INFO *unihan_readbinary(const char *filename)
             uint16_t l = c.u16();
             const uint8_t *val = c.take(l);
             if (!c.ok() || !val) {
-                printf("<readbinary> Error: damaged file: %s\n", filename);
+                ttMessage("<readbinary> Error: damaged file: %s\n", filename);
                 fail = true;
                 break;
             }
             const char *tag = numval2keyword(kw);
             if (!tag) {
-                fprintf(stderr, "bad keyword, exiting.\n");
+                ttErrorMessage("bad keyword, exiting.\n");
                 fail = true;
                 break;
             }
@@ -445,13 +446,13 @@ UNIHAN_INFO *unihanreadbinary_(const char *filename)
 int print_unihan(UNIHAN_INFO *unihan, const char *filename)
 {
     if (!unihan) {
-        printf("<print_unihan> got null pointer for unihan!\n");
+        ttMessage("<print_unihan> got null pointer for unihan!\n");
         return 1;
     }
     char *tmp = nullptr;
     FILE *f = SfntCreateTemp(filename, &tmp);
     if (!f) {
-        printf("<print_unihan> cannot open output file %s\n", filename ? filename : "");
+        ttMessage("<print_unihan> cannot open output file %s\n", filename ? filename : "");
         return 1;
     }
     for (int32_t i = 0; i < unihan->num_unicodes; ++i) {
@@ -461,7 +462,7 @@ int print_unihan(UNIHAN_INFO *unihan, const char *filename)
     }
     bool ok = !ferror(f);
     if (SfntCommitTemp(f, &tmp, filename, ok) != 0) {
-        printf("<print_unihan> cannot open output file %s\n", filename);
+        ttMessage("<print_unihan> cannot open output file %s\n", filename);
         return 1;
     }
     return 0;
@@ -470,7 +471,7 @@ int print_unihan(UNIHAN_INFO *unihan, const char *filename)
 STRING_PAIR_LIST *unihan_list(UNIHAN_INFO *unihan, int32_t unicode)
 {
     if (!unihan) {
-        printf("<unihan_list> got null pointer for unihan!\n");
+        ttMessage("<unihan_list> got null pointer for unihan!\n");
         return nullptr;
     }
     STRING_PAIR_LIST *l = static_cast<STRING_PAIR_LIST *>(malloc(sizeof(STRING_PAIR_LIST)));
@@ -479,7 +480,7 @@ STRING_PAIR_LIST *unihan_list(UNIHAN_INFO *unihan, int32_t unicode)
     init_string_pair_list(l);
     const UNICODE_INFO *r = findRecord(unihan, unicode);
     if (!r) {
-        printf("Unicode not found: %x", (unsigned)unicode);
+        ttMessage("Unicode not found: %x", (unsigned)unicode);
         return l;
     }
     for (int32_t f = 0; f < r->num_fields; ++f)
@@ -497,12 +498,12 @@ int unihan_irg(UNIHAN_INFO *unihan, int32_t unicode, int32_t *GSource, int32_t *
         if (p)
             *p = 0;
     if (!unihan) {
-        printf("<unihan_list> got null pointer for unihan!\n");
+        ttMessage("<unihan_list> got null pointer for unihan!\n");
         return 1;
     }
     const UNICODE_INFO *r = findRecord(unihan, unicode);
     if (!r) {
-        printf("Unicode not found: %x", (unsigned)unicode);
+        ttMessage("Unicode not found: %x", (unsigned)unicode);
         return 1;
     }
     for (int32_t f = 0; f < r->num_fields; ++f)
@@ -515,8 +516,8 @@ int unihan_irg(UNIHAN_INFO *unihan, int32_t unicode, int32_t *GSource, int32_t *
 int unihanlist_(UNIHAN_INFO **ppunihan, int32_t *unicode)
 {
     UNIHAN_INFO *u = ppunihan ? *ppunihan : nullptr;
-    printf("\n");
-    printf("Looking up unicode in unihan.db...\n");
+    ttMessage("\n");
+    ttMessage("Looking up unicode in unihan.db...\n");
     STRING_PAIR_LIST *l = unihan_list(u, *unicode);
     if (l) {
         dump_string_pair_list(l);
@@ -528,10 +529,10 @@ int unihanlist_(UNIHAN_INFO **ppunihan, int32_t *unicode)
         static const char *const where[8] = {"    --- PRC/Singapore", "    --- HongKong SAR", "    --- Japan",
                                              "    --- North Korea",   "    --- South Korea",  "    --- Taiwan",
                                              "    --- Unicode",       "    --- Vietnam"};
-        printf("This unicode is used in: \n");
+        ttMessage("This unicode is used in: \n");
         for (int k = 0; k < 8; ++k)
             if (f[k])
-                printf("%s\n", where[k]);
+                ttMessage("%s\n", where[k]);
     }
     return 0;
 }
@@ -539,7 +540,7 @@ int unihanlist_(UNIHAN_INFO **ppunihan, int32_t *unicode)
 const char *list_unicode_tag_pair(UNIHAN_INFO *unihan, int32_t unicode, const char *tag)
 {
     if (!unihan) {
-        printf("<list_unicode_tag_pair> got null pointer for unihan!\n");
+        ttMessage("<list_unicode_tag_pair> got null pointer for unihan!\n");
         return nullptr;
     }
     const UNICODE_INFO *r = findRecord(unihan, unicode);
@@ -556,7 +557,7 @@ int list_unicode_with_tag(UNIHAN_INFO *unihan, const char *tag, int32_t *codes, 
     if (num_found)
         *num_found = 0;
     if (!unihan) {
-        printf("<list_unicode_with_tag> got null pointer for unihan!\n");
+        ttMessage("<list_unicode_with_tag> got null pointer for unihan!\n");
         return 1;
     }
     if (!tag)
@@ -565,7 +566,7 @@ int list_unicode_with_tag(UNIHAN_INFO *unihan, const char *tag, int32_t *codes, 
         const UNICODE_INFO *r = &unihan->ui[i];
         for (int32_t f = 0; f < r->num_fields; ++f)
             if (strcmp(r->field[f].field_tag, tag) == 0) {
-                printf("unicode 0x%x tag %s value %s\n", (unsigned)r->unicode, tag, r->field[f].field_value);
+                ttMessage("unicode 0x%x tag %s value %s\n", (unsigned)r->unicode, tag, r->field[f].field_value);
                 if (num_found && codes && *num_found < maxvals)
                     codes[(*num_found)++] = r->unicode;
             }
@@ -579,7 +580,7 @@ int list_unicode_with_radical(UNIHAN_INFO *unihan, int32_t iradical, int32_t *co
     if (num_found)
         *num_found = 0;
     if (!unihan) {
-        printf("<list_unicode_with_radical> got null pointer for unihan!\n");
+        ttMessage("<list_unicode_with_radical> got null pointer for unihan!\n");
         return 1;
     }
     for (int32_t i = 0; i < unihan->num_unicodes; ++i) {
@@ -614,19 +615,19 @@ int list_unicode_with_radical(UNIHAN_INFO *unihan, int32_t iradical, int32_t *co
 void list_all_tags(UNIHAN_INFO *unihan)
 {
     if (!unihan) {
-        printf("<list_all_tags> got null pointer for unihan!\n");
+        ttMessage("<list_all_tags> got null pointer for unihan!\n");
         return;
     }
     TAG_STAT stats[kMaxTagStats];
     int32_t n = collectTags(unihan, stats);
     for (int32_t k = 0; k < n; ++k)
-        printf("tag #%d:  %s num_occurences %d\n", (int)k, stats[k].tag, (int)stats[k].how_often);
+        ttMessage("tag #%d:  %s num_occurences %d\n", (int)k, stats[k].tag, (int)stats[k].how_often);
 }
 
 void list_all_tags_detailed(UNIHAN_INFO *unihan)
 {
     if (!unihan) {
-        printf("<list_all_tags_deataild> got null pointer for unihan!\n");
+        ttMessage("<list_all_tags_deataild> got null pointer for unihan!\n");
         return;
     }
     TAG_STAT stats[kMaxTagStats];
@@ -635,15 +636,15 @@ void list_all_tags_detailed(UNIHAN_INFO *unihan)
         int32_t nv = keyword2numval(stats[k].tag);
         const char *kw, *status, *category, *delimiter, *syntax, *desc;
         if (nv > 0 && numval2rest((unsigned short)nv, &kw, &status, &category, &delimiter, &syntax, &desc) == 0) {
-            printf("tag %d: %s (occurs %d times)\n", (int)k, stats[k].tag, (int)stats[k].how_often);
-            printf("        status           :%s\n", status);
-            printf("        category         :%s\n", category);
-            printf("        delimiter        :%s\n", delimiter);
-            printf("        syntax           :%s\n", syntax);
-            printf("        short_description:%s\n", desc);
-            printf("\n");
+            ttMessage("tag %d: %s (occurs %d times)\n", (int)k, stats[k].tag, (int)stats[k].how_often);
+            ttMessage("        status           :%s\n", status);
+            ttMessage("        category         :%s\n", category);
+            ttMessage("        delimiter        :%s\n", delimiter);
+            ttMessage("        syntax           :%s\n", syntax);
+            ttMessage("        short_description:%s\n", desc);
+            ttMessage("\n");
         } else {
-            printf("tag #%d:  %s\n", (int)k, stats[k].tag);
+            ttMessage("tag #%d:  %s\n", (int)k, stats[k].tag);
         }
     }
 }

@@ -6,7 +6,7 @@ namespace {
 void collect(void *ctx, int16_t status, uint32_t offset, const char *text)
 {
     LibMessages *m = static_cast<LibMessages *>(ctx);
-    m->text += text;
+    (status == kTTErrorText ? m->errors : m->text) += text;
     if (status == TT_SYNTAX_ERR && offset != kTTNoOffset)
         m->failedAt.push_back(offset);
 }

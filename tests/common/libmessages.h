@@ -1,5 +1,5 @@
 // The library's messages (ttmessage.h) collected while an instance lives,
-// instead of going to standard output.
+// instead of going to standard output and standard error.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,7 +10,8 @@
 namespace velmotest {
 
 struct LibMessages {
-    std::string text;                // every text, in order
+    std::string text;                // the notes, in order (standard output by default)
+    std::string errors;              // the error texts (kTTErrorText; standard error by default)
     std::vector<uint32_t> failedAt;  // offsets of the failed reads reported
     TTMessageSink old;
 

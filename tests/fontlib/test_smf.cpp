@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "libmessages.h"
 #include "smf.h"
 #include "testfonts.h"
 
@@ -74,9 +75,11 @@ TEST(Smf, ReadsBothFiles)
     EXPECT_EQ(list[0], 3);
     EXPECT_EQ(list[2], 2);
     // a full list is an error status, not the end of the program
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(get_stroke_list(p, 0x4E00, list, &n, 2), 1);
-    testing::internal::GetCapturedStdout();
+    {
+        velmotest::LibMessages m;
+        EXPECT_EQ(get_stroke_list(p, 0x4E00, list, &n, 2), 1);
+        EXPECT_EQ(m.take(), "!!! *llist > maxlist !!! ");
+    }
     EXPECT_EQ(n, 2);
     freeelementstrokesmf_(&p);
     EXPECT_EQ(p, nullptr);
@@ -103,9 +106,11 @@ TEST(Smf, FormatErrors)
     EXPECT_EQ(openelementsmf(p, fixture("bad3", "x" + std::string(1200, '1') + ",0\n").c_str()), 1);
     EXPECT_EQ(openelementsmffor_(&p, fixture("ok", "x41,0\n").c_str()), 0);
     EXPECT_EQ(p->CharElement.num_chars, 1);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(openelementsmf(p, (velmotest::tempDir() + "/missing").c_str()), 1);
-    testing::internal::GetCapturedStderr();
+    {
+        velmotest::LibMessages m;
+        EXPECT_EQ(openelementsmf(p, (velmotest::tempDir() + "/missing").c_str()), 1);
+        EXPECT_NE(m.errors.find("cannot open input file "), std::string::npos) << m.errors;
+    }
     EXPECT_EQ(openstrokesmf(p, fixture("sb1", "10,ten\n").c_str()), 1);
     EXPECT_EQ(openstrokesmf(p, fixture("sb2", "10,ten,2\n3,2,5,5,20,20\n").c_str()), 1);   // missing line
     EXPECT_EQ(openstrokesmf(p, fixture("sb3", "10,ten,1\n3,2,5,5,20\n").c_str()), 1);      // column count
@@ -117,9 +122,9 @@ TEST(Smf, FormatErrors)
     EXPECT_EQ(openstrokesmf(p, fixture("sb7", "10,ten,1\n7,-2147483648,1,2\n").c_str()), 1);
     freeelementstrokesmf_(&p);
 
-    testing::internal::CaptureStderr();
+    velmotest::LibMessages m;
     EXPECT_EQ(opensmfc_(fixture("bad4", "1\n").c_str(), fixture("s.smf", kStrokes).c_str(), 0, 0), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), " Cannot open element smf file, exiting.\n");
+    EXPECT_EQ(m.errors, " Cannot open element smf file, exiting.\n");
 }
 
 TEST(Smf, ScalingModes)
@@ -176,9 +181,11 @@ TEST(Smf, AssemblesCharacters)
 
     EXPECT_EQ(getsmfchar(p, 77, &st), nullptr);
     EXPECT_EQ(st, 1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(getsmfchar(nullptr, 77, &st), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SMF seems not to be open. ");
+    {
+        velmotest::LibMessages m;
+        EXPECT_EQ(getsmfchar(nullptr, 77, &st), nullptr);
+        EXPECT_EQ(m.take(), "SMF seems not to be open. ");
+    }
     freeelementstrokesmf_(&p);
 
     // missing element, too many points
@@ -188,12 +195,12 @@ TEST(Smf, AssemblesCharacters)
     p = opensmfc_(fixture("e2.smf", "x30,1,99,0,0,10,10\nx31,1,10,0,0,10,10\n").c_str(),
                   fixture("s2.smf", big + "\n").c_str(), 0, 0);
     ASSERT_NE(p, nullptr);
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages m;
     EXPECT_EQ(getsmfchar(p, 0x30, &st), nullptr);
     EXPECT_EQ(st, 3);
     EXPECT_EQ(getsmfchar(p, 0x31, &st), nullptr);
     EXPECT_EQ(st, 2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(m.take(),
               "Element not found in stroke smf file: 99\nToo many digs in SMF char.");
     freeelementstrokesmf_(&p);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "libmessages.h"
 #include "string2sid.h"
 #include "structedit.h"
 
@@ -100,9 +101,9 @@ TEST(SITable, DumpListsBothOrders)
     siAssignSid(&t, "zz");
     siAssignSid(&t, "aa");
     siSort(&t);
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages m;
     siDump(&t);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = m.take();
     EXPECT_NE(out.find("Begin string to sid lookup table dump:\n"), std::string::npos);
     EXPECT_NE(out.find("#0, sid = 2, string = \"aa\"\n"), std::string::npos);
     EXPECT_NE(out.find("Begin reverse string to sid lookup list:\n#0, sid = 1, string = \"zz\"\n"),

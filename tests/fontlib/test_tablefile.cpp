@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "libmessages.h"
 #include "tablefile.h"
 #include "testfonts.h"
 
@@ -73,9 +74,9 @@ TEST(TableFile, CommentsAndLongLines)
     EXPECT_EQ(strlen(t->zeile[2].spalte[0].str), longField.size());
     freetable(&t);
 
-    testing::internal::CaptureStderr();
+    velmotest::LibMessages m;
     EXPECT_EQ(readtable(&t, (velmotest::tempDir() + "/missing").c_str(), ";"), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot open input file "), std::string::npos);
+    EXPECT_NE(m.errors.find("cannot open input file "), std::string::npos);
     EXPECT_EQ(t, nullptr);
 }
 
@@ -122,7 +123,7 @@ TEST(TableFile, EditingLinesAndColumns)
     std::string p = fixture("e.txt", "a;b\nc\n");
     TABELLE *t = nullptr;
     ASSERT_EQ(readtable(&t, p.c_str(), ";"), 0);
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages m;
     EXPECT_EQ(delete_line(t, 2), 1);
     EXPECT_EQ(delete_line(t, -1), 1);
     EXPECT_EQ(insert_line(t, 3), 1);
@@ -130,7 +131,7 @@ TEST(TableFile, EditingLinesAndColumns)
     EXPECT_EQ(insert_column(t, 0, 3, "x", ";"), 1);
     EXPECT_EQ(insert_column(t, 0, 1, "x", ";"), 1);
     EXPECT_EQ(insert_column(t, 5, 0, "x", ";"), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(m.take(),
               "<delete_line> no such line 2\n<delete_line> cannot delete negative lines.\n"
               "<insert_line> cannot create gaps when inserting lines\n<insert_line> cannot insert negative lines.\n"
               "<insert_column> cannot insert columns with leaks.\n<insert_column> column exists already.\n"
@@ -147,13 +148,14 @@ TEST(TableFile, EditingLinesAndColumns)
     EXPECT_EQ(fieldsOf(t->zeile[0]), "[a];[b]0[x];");
     EXPECT_EQ(t->num_zeilen, 3);
 
-    testing::internal::CaptureStdout();
     check_for_blanks(t);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(m.take(), "");
     insert_column(t, 1, 1, "with blank", nullptr);
-    testing::internal::CaptureStdout();
     check_for_blanks(t);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "blanks in with blank, zeile 2 spalte 2\n");
+    EXPECT_EQ(m.take(), "blanks in with blank, zeile 2 spalte 2\n");
+    // The listing goes the same way, line by line as the file is written.
+    listtable(t);
+    EXPECT_EQ(m.take(), "a;bx;\ncwith blank\nnew\n");
     freetable(&t);
 }
 

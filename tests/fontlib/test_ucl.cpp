@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chafun.h"
+#include "libmessages.h"
 #include "testfonts.h"
 #include "ttcmap.h"
 #include "ucl.h"
@@ -233,9 +234,9 @@ TEST(Ucl, Dump)
     uclAttrSetFlags(p, 3, 2);
     UCLEntry *pe = uclIndexEntry(p, 0);
     ASSERT_NE(pe, nullptr);
-    testing::internal::CaptureStdout();
+    velmotest::LibMessages m;
     uclDump(p);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = m.take();
     EXPECT_NE(out.find("pucl->flags = 0x00000003\n"), std::string::npos) << out;
     EXPECT_NE(out.find("pucl->ctype = UCLNumType\n"), std::string::npos);
     EXPECT_NE(out.find("pucl->count = 1\n"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "libmessages.h"
 #include "testfonts.h"
 #include "unihan.h"
 
@@ -22,14 +23,27 @@ struct Db {
     ~Db() { unihan_free(&u); }
 };
 
+// The library's messages are collected between quiet() and loud().
+velmotest::LibMessages *g_messages = nullptr;
+
 void quiet()
 {
-    testing::internal::CaptureStdout();
+    delete g_messages;
+    g_messages = new velmotest::LibMessages;
+}
+
+// The error texts collected since quiet().
+std::string errors()
+{
+    return g_messages ? g_messages->errors : std::string();
 }
 
 std::string loud()
 {
-    return testing::internal::GetCapturedStdout();
+    std::string t = g_messages ? g_messages->take() : std::string();
+    delete g_messages;
+    g_messages = nullptr;
+    return t;
 }
 
 } // namespace
@@ -165,9 +179,8 @@ TEST(Unihan, MalformedTextLines)
         Db d;
         std::string p = fixture("bad.txt", std::string("U+3400\tkMandarin\tqiū\n") + b);
         quiet();
-        testing::internal::CaptureStderr();
         EXPECT_EQ(unihan_read_ascii(p.c_str(), &d.u), 1) << b;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("Unexpected line"), std::string::npos);
+        EXPECT_NE(errors().find("Unexpected line"), std::string::npos);
         loud();
         EXPECT_EQ(d.u.num_unicodes, 1); // what came before stays
     }
@@ -227,9 +240,8 @@ TEST(Unihan, BinaryFormRoundTripAndChecks)
     bk[19] = 99;
     velmotest::writeFile(dir + "/bk", bk);
     quiet();
-    testing::internal::CaptureStderr();
     EXPECT_EQ(unihan_readbinary((dir + "/bk").c_str()), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "bad keyword, exiting.\n");
+    EXPECT_EQ(errors(), "bad keyword, exiting.\n");
     loud();
     std::string huge = img.substr(0, 12);
     huge[8] = 0x7f;
