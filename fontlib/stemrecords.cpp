@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ttautoh.h"
+#include "stemfind.h"
 
 namespace {
 
@@ -227,6 +227,25 @@ int16_t CheckStemMem(STEMS *p)
     p->indArrayL = newLen; // FreeSTM releases whatever of the new entries exists
     for (INDEX i = old; i < newLen; ++i)
         if (!newRelArray(&grown[i])) return 1004;
+    return 0;
+}
+
+int16_t AppendSTD(STEMS *stm, STEMDATA **out)
+{
+    ++stm->indNumOfSTD;
+    int16_t st = CheckStemMem(stm);
+    if (st) {
+        --stm->indNumOfSTD;
+        return st;
+    }
+    STEMDATA &d = stm->aSTD[stm->indNumOfSTD - 1];
+    d.xyOldPos = d.xyNewPos = 0;
+    d.sNumOfRel = 0;
+    d.indAbs = 0;
+    d.indGuideL = 0;
+    d.indCurveEdge = 0;
+    d.sInfo = 0;
+    *out = &d;
     return 0;
 }
 

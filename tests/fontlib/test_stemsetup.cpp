@@ -5,34 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "stemtest.h"
 #include "ttautoh.h"
 
 namespace {
 
 // The records of one run allocated for n points and released at the end.
-struct Records {
-    ZQFORMAT1 zq = {};
-    CURFORMAT cu = {};
-    DIAFORMAT di = {};
-    LSTFORMAT ls = {};
-    STMFORMAT st = {};
-    PARAMETERS prm = {};
-    explicit Records(INDEX n)
-    {
-        EXPECT_EQ(0, allocdat(&zq, n));
-        EXPECT_EQ(0, alloccurv(&cu, n));
-        EXPECT_EQ(0, allocdia(&di, n));
-        EXPECT_EQ(0, allocstems(&st, n));
-        EXPECT_EQ(0, alloclst(&ls, n));
-    }
-    ~Records()
-    {
-        freedat(&zq);
-        freecurv(&cu);
-        freedia(&di);
-        freestems(&st);
-        freelst(&ls);
-    }
+struct Records : velmotest::StemRecords {
+    explicit Records(INDEX n) : StemRecords(n) { EXPECT_TRUE(ok); }
 };
 
 struct Square {

@@ -1,0 +1,156 @@
+// Stages of the stem finder over the stem analysis records (ttautoh.h): the
+// contour helpers, the shape scan, straight, curve-extreme and line-curve
+// stems, relations and rounding, the output lists and the pipeline drivers.
+// Status 1007 is the negative answer of a test and never leaves a stage.
+#pragma once
+#include "ttautoh.h"
+
+// Curve stems the autohinting driver collects: the point of an absolute
+// curve edge's extreme and that of its one partner.
+struct CurStemInfo {
+    int32_t IndAbsExtr;
+    int32_t IndRelExtr;
+};
+struct CurStems {
+    int32_t numCurStems;
+    CurStemInfo *csi; // heap, grown by one entry per stem
+};
+struct CurStemsStore {
+    CurStems Hori; // y extremes
+    CurStems Vert; // x extremes
+};
+
+// Module state of the running recognition: bit 1 always during a run, bit 2
+// in expansion mode; the x and y factors of the current stage (0 = none).
+extern int16_t sProgram;
+extern float fExCoX, fExCoY;
+void StemFinderReset(void);
+
+// Appends one fresh edge to a list (grown by 30 when full): positions,
+// relations, references and flags cleared, the relation array kept.
+int16_t AppendSTD(STEMS *stm, STEMDATA **out);
+
+// Contour and point helpers.
+void ZqlGetStartEndOfCont(const INDEX *pContEnd, INDEX k, RANGE_IND *rng);
+INDEX ZqlGetContNr(const CONT_HEAD *ct, INDEX point);
+void ZqlGetXYMinMax(const XYTYPE *a, INDEX count, XYTYPE *mn, XYTYPE *mx);
+void ZqlGetPointDist(XYTYPE x1, XYTYPE y1, XYTYPE x2, XYTYPE y2, XYTYPE *dist, XYTYPE *c, XYTYPE *s);
+void vektozz(const XYTYPE *x1, const XYTYPE *y1, const XYTYPE *x2, const XYTYPE *y2, XYTYPE *dist, XYTYPE *c,
+             XYTYPE *s);
+void ZqlGetDistPointFromLine(XYTYPE x1, XYTYPE y1, XYTYPE x2, XYTYPE y2, XYTYPE x3, XYTYPE y3, XYTYPE *dist,
+                             XYTYPE *c, XYTYPE *s);
+int ZqlSearchPointType(const ZQCOORD *zq, INDEX first, INDEX last, INDEX *found, uint32_t mask);
+void ZqlCopyZQPoints(INDEX to, INDEX from, ZQCOORD *zq);
+void ZqlRotateZQPoints(INDEX first, INDEX last, INDEX newFirst, ZQCOORD *zq);
+void ZqlRotateContour(ZQCOORD *zq, RANGE_IND rng, INDEX newStart);
+void ZqlCopyBitsToStartPoint(RANGE_IND rng, ZQCOORD *zq);
+INDEX ZqlChangeRotSense(INDEX first, INDEX last, uint32_t *info, XYTYPE *x, XYTYPE *y);
+void ZqlCorrectAllStartPoints(ZQCOORD *zq, const CONT_HEAD *ct);
+void ZqlExchangeXY(XYTYPE *a, XYTYPE *b);
+// Sign of a contour: +1 when the black lies on the left of the travel.
+int ZqlContSign(int16_t contInfo);
+
+// Shape scan.
+void ShtIniSCT(SHAPECOUNTER *sct);
+void ShtSearchStraightLines(ZQFORMAT1 *z, SHAPECOUNTER *sct, const PARAMETERS *prm);
+void ShtSearchCurveExtremes(ZQFORMAT1 *z, const PARAMETERS *prm, SHAPECOUNTER *sct);
+void ShtSearchPeaks(ZQFORMAT1 *z, const PARAMETERS *prm, SHAPECOUNTER *sct);
+int ShtCheckForPeak(ZQFORMAT1 *z, INDEX p1, INDEX p2, INDEX p3, INDEX cont, SHAPECOUNTER *sct,
+                    const PARAMETERS *prm);
+void ShtSetPeakSwitch(INDEX p1, INDEX p2, INDEX p3, ZQFORMAT1 *z, const PARAMETERS *prm, INDEX cont,
+                      uint32_t type);
+INDEX ShtNearestGl(XYTYPE coord, const LINES *lines, XYTYPE range, int16_t mask);
+int ShtIsPointNearLine(INDEX line, XYTYPE coord, const LINES *lines, XYTYPE range);
+int ShtAxeParallelStrLineOverlap(RANGE_XY *r1, RANGE_XY *r2, const PARAMETERS *prm);
+int32_t RoundXYTYPToLong(XYTYPE coord, XYTYPE pixel);
+
+// Straight stems.
+int16_t StraightStems(ZQFORMAT1 *z, PARAMETERS *prm, STEM_STATISTIC *stv, STEM_STATISTIC *sth, STEM_ADJUST *adv,
+                      STEM_ADJUST *adh, STEMS *vstm, STEMS *hstm, RANGE_IND conts, RANGE_IND points,
+                      RANGE_XY vbox);
+int16_t FillSTMStraightLines(ZQFORMAT1 *z, STEMS *vstm, STEMS *hstm, const PARAMETERS *prm, RANGE_IND conts);
+void StemTol(const PARAMETERS *prm, ZQFORMAT1 *z, STEMS *stm, int vert);
+int16_t SortSTM(STEMS *stm);
+int16_t FindStraightStems(ZQFORMAT1 *z, STEMS *stm, STEM_STATISTIC *st, STEM_ADJUST *adj, PARAMETERS *prm,
+                          RANGE_IND points, int vert);
+int16_t CheckForStem(STEMS *stm, INDEX l1, INDEX l2, const STEM_RANGE *rng, const PARAMETERS *prm, XYTYPE *w,
+                     const ZQCOORD *zq, RANGE_IND points, int vert);
+int16_t MultiStems(ZQFORMAT1 *z, STEMS *stm, STEM_STATISTIC *st, STEM_ADJUST *adj, PARAMETERS *prm,
+                   RANGE_IND points, int vert, XYTYPE pixel, XYTYPE border, const STEM_RANGE *rng, int adjust);
+int16_t TestStem(XYTYPE x1, XYTYPE y1, XYTYPE x2, XYTYPE y2, RANGE_IND points, const ZQCOORD *zq, int kase);
+int16_t GetSectPoint(XYTYPE x1, XYTYPE y1, XYTYPE x2, XYTYPE y2, XYTYPE x3, XYTYPE y3, XYTYPE x4, XYTYPE y4,
+                     XYTYPE *xs, XYTYPE *ys);
+void GetMinMaxOfRNG(const RANGE_XY *a, const RANGE_XY *b, RANGE_XY *out);
+int16_t GetInnerPts(const RANGE_XY *a, const RANGE_XY *b, XYTYPE *start, XYTYPE *end);
+int16_t SortSTMneu(STEMS *stm);
+
+// Relations, rounding and statistics.
+int16_t RelativSTD(ZQCOORD *zq, STEMS *stm, INDEX a, INDEX r, int32_t k, XYTYPE pixel, int pointRel);
+int16_t InsertRel(INDEX r, INDEX a, STEMS *stm);
+void DelRelative(INDEX r, STEMS *stm);
+int16_t CopyRelInd(INDEX a1, INDEX a2, STEMS *stm);
+int16_t GetStemWidthInPixel(const STEM_ADJUST *adj, XYTYPE w, XYTYPE pixel, int32_t *k, int16_t progFunc,
+                            int vert);
+INDEX CompSTDWithYGuideLine(const STEMDATA *d, const PARAMETERS *prm);
+void AdjustSTDToGuideLine(STEMDATA *d, const RANGE_XY *line);
+int16_t RoundStrStem(STEMS *stm, ZQCOORD *zq, INDEX e1, INDEX e2, XYTYPE border, XYTYPE pixel, int32_t k);
+void RoundSingleStem(STEMDATA *d, XYTYPE pixel, int vert, const PARAMETERS *prm);
+int16_t RelStrLine(STEM_ADJUST *adj, STEMS *stm, STEM_STATISTIC *st, const PARAMETERS *prm, ZQFORMAT1 *z,
+                   XYTYPE pixel, XYTYPE w, XYTYPE border, INDEX e1, INDEX e2, int adjust, int vert);
+int16_t FillAllocSTST(STEM_STATISTIC *st, XYTYPE w, CHARNAME ch);
+
+// Curve-extreme stems.
+struct CIRCLE {
+    INDEX indUpperExtr, indLowerExtr, indLeftExtr, indRightExtr;
+};
+int16_t CurveStems(ZQFORMAT1 *z, STEMS *vstm, STEMS *hstm, PARAMETERS *prm, RANGE_IND conts, RANGE_IND points);
+void FillSTMCurvExtr(ZQFORMAT1 *z, STEMS *vstm, STEMS *hstm, RANGE_IND conts);
+int16_t FindCurveStems(ZQCOORD *zq, STEMS *stm, PARAMETERS *prm, int vert, RANGE_IND points);
+int16_t CheckCurvStem(STEMS *stm, INDEX i, INDEX j, const STEM_RANGE *rng, const ZQCOORD *zq, XYTYPE *w, int vert,
+                      RANGE_IND points);
+void RelateCurvExtr(ZQCOORD *zq, STEMS *stm, INDEX a, INDEX b);
+INDEX SetOverlap(ZQCOORD *zq, STEMS *stm, const LINES *lines, INDEX a, XYTYPE reach);
+int16_t CheckForCircle(const ZQCOORD *zq, RANGE_IND points, CIRCLE *c);
+
+// Line-curve stems.
+int16_t LineCurv(STEMS *sstm, STEMS *cstm, ZQFORMAT1 *z, PARAMETERS *prm, int vert, RANGE_IND points, int adjust,
+                 STEM_ADJUST *adj, STEM_STATISTIC *st);
+int16_t CheckLinCurv(const STEMDATA *c, const STEMDATA *l, const PARAMETERS *prm, int vert, XYTYPE *w,
+                     const ZQCOORD *zq, RANGE_IND points);
+int16_t RelateLinCurv(const STEMDATA *c, STEMS *sstm, INDEX *line, XYTYPE border, XYTYPE pixel, ZQCOORD *zq,
+                      int32_t k, const PARAMETERS *prm, int vert);
+int16_t CopCurvToStrL(STEMS *sstm, const STEMDATA *c, INDEX *line, INDEX *copy);
+void SetLineCurveStems(ZQCOORD *zq, STEMS *sstm, STEMS *cstm, XYTYPE border, int vert);
+
+// Output lists.
+void fillstm(ZQFORMAT1 *z, LSTFORMAT *lst, STEMS *hstm, STEMS *vstm);
+void fstemrec(ZQFORMAT1 *z, CURFORMAT *cu, DIAFORMAT *di, LSTFORMAT *lst, STMFORMAT *st);
+
+// Diagonal stems.
+int16_t GetDiaStem(ZQFORMAT1 *z, UNIT_VEKT *uv, DIAFORMAT *di);
+
+// Pipeline drivers (function code in *psifun).
+int16_t GetStem(int16_t *psifun, ZQFORMAT1 *z, DIAFORMAT *di, CURFORMAT *cu, LSTFORMAT *lst, STMFORMAT *st,
+                PARAMETERS *prm, UNIT_VEKT *uv, const float *pfguid, const int32_t *nguid);
+int16_t GetStem_kyt(int16_t *psifun, ZQFORMAT1 *z, DIAFORMAT *di, CURFORMAT *cu, LSTFORMAT *lst, STMFORMAT *st,
+                    PARAMETERS *prm, UNIT_VEKT *uv, const float *pfguid, const int32_t *nguid,
+                    CurStemsStore *pCSS);
+
+// Entry points: one recognition on one outline, stems handed out as flat
+// arrays (8 coordinates, 4 point indices, a width and a kind per stem).
+// Status 0, 1 or 2 (memory), 5 (recognition failed, or an outline without a
+// contour start), 6 (a category above sMax); outputs untouched unless 0.
+void lgestem1neu_(const int16_t *psifun, const int32_t *plzqtot, const int32_t *plnest, const int32_t *plcol,
+                  const int16_t *psken, const float *pfxv, const float *pfyv, int16_t *psNumTot, float *pfxyStem,
+                  float *pfWidth, int32_t *plstchar, int32_t *plIndStm, const int16_t *sMax, int16_t *psistat,
+                  const float *bodysize, int32_t *numHCExtr, int32_t *indHCExtr, int32_t *numVCExtr,
+                  int32_t *indVCExtr);
+void lgestem1neube(const int16_t *psifun, const int16_t *kheadbe, const int32_t *plbetot, const int32_t *plnest,
+                   const int32_t *plcol, const int16_t *kbe, const float *xbe, const float *ybe, int16_t *psNumTot,
+                   float *pfxyStem, float *pfWidth, int32_t *plstchar, int32_t *plIndStm, const int16_t *sMax,
+                   int16_t *psistat, const float *bodysize, int32_t *numHCExtr, int32_t *indHCExtr,
+                   int32_t *numVCExtr, int32_t *indVCExtr);
+void lgestem2(const int16_t *psifun, const int32_t *plzqtot, const int32_t *plnest, const int32_t *plcol,
+              const int16_t *psken, const float *pfxv, const float *pfyv, int16_t *psNumTot, float *pfxyStem,
+              float *pfWidth, int32_t *plstchar, int32_t *plIndStm, const int16_t *sMax, int16_t *psistat,
+              const float *bodysize, const AutohintParams *pAHP, CurStemsStore *pCSS);

@@ -1,0 +1,90 @@
+// Glyph outlines for the stem finder tests and benchmark: BE outlines of
+// installed fonts (TrueType glyphs converted from their quadratic points),
+// with the contour header, nesting and colours the entry points take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ttautoh.h"
+
+namespace velmotest {
+
+struct StemGlyph {
+    std::vector<int16_t> k, kh; // labels, contour header of the outline store
+    std::vector<float> x, y;
+    std::vector<int32_t> nest, col;
+    int32_t n() const { return (int32_t)k.size(); }
+};
+
+// The BE outline of a TrueType glyph; false for an empty or composite glyph,
+// or one whose quadratic points do not convert.
+class GlyfSource {
+public:
+    explicit GlyfSource(const std::string &path);
+    ~GlyfSource();
+    uint32_t numGlyphs() const;
+    bool glyph(uint32_t gid, StemGlyph *out) const;
+
+private:
+    struct Impl;
+    Impl *d;
+};
+
+// The BE outline of a CFF glyph of an OpenType font (font units).
+class CffSource {
+public:
+    explicit CffSource(const std::string &path);
+    ~CffSource();
+    uint32_t numGlyphs() const;
+    bool glyph(uint32_t gid, StemGlyph *out) const;
+
+private:
+    struct Impl;
+    Impl *d;
+};
+
+// Fills contour header, nesting and colours from the labels (fkhzq_).
+bool stemHeader(StemGlyph *g);
+// Orders the contours as the stem finder forms its runs (each outer contour
+// followed by its inner contours) and turns every contour clockwise (rotation
+// sense -1, the direction in which its set-up reads every contour).
+bool stemClockwise(StemGlyph *g);
+
+// ZQ copy of a BE outline, point for point (bezq121_), scaled by fact.
+bool stemToZq(const StemGlyph &be, float fact, StemGlyph *zq);
+
+// Output arrays of one entry-point run with room for 8 x sMax stems and sMax
+// pairs of extremes.
+struct StemOut {
+    explicit StemOut(int16_t sMax = 500);
+    int16_t status = -1, num = 0;
+    std::vector<float> xy, width;
+    std::vector<int32_t> kind, ind;
+    int32_t numH = 0, numV = 0;
+    std::vector<int32_t> indH, indV;
+};
+
+// The stem analysis records of one run allocated for n points (freed at the
+// end); load() runs the display set-up on an outline.
+struct StemRecords {
+    ZQFORMAT1 zq = {};
+    CURFORMAT cu = {};
+    DIAFORMAT di = {};
+    LSTFORMAT ls = {};
+    STMFORMAT st = {};
+    PARAMETERS prm = {};
+    UNIT_VEKT uv = {};
+    bool ok = false;
+    explicit StemRecords(int32_t n);
+    ~StemRecords();
+    StemRecords(const StemRecords &) = delete;
+    StemRecords &operator=(const StemRecords &) = delete;
+    void load(const StemGlyph &g, float body);
+};
+
+// One run of lgestem1neube on the outline with room for 8 x sMax stems.
+StemOut stemsOfBe(const StemGlyph &g, int16_t code, int16_t sMax, float body);
+
+} // namespace velmotest
