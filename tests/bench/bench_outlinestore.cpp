@@ -9,6 +9,7 @@
 
 #include "cff_funcs.h"
 #include "fonttables.h"
+#include "outlinefonts.h"
 #include "rwbzzc.h"
 #include "rwsfile.h"
 #include "testfonts.h"
@@ -20,35 +21,7 @@ namespace {
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-struct Glyph {
-    std::vector<int16_t> k;
-    std::vector<float> x, y;
-    float tw, lsb;
-};
-
-std::vector<Glyph> glyphs(const std::string &otf)
-{
-    std::vector<Glyph> out;
-    cffRecovery jmp;
-    int32_t st = 0;
-    cffuncCtx *ctx = cff_ctx_new(otf.c_str(), &st, nullptr, &jmp);
-    if (!ctx)
-        return out;
-    const int32_t cap = 30000;
-    std::vector<int16_t> k(cap);
-    std::vector<float> x(cap), y(cap);
-    for (uint32_t gid = 0; gid < ctx->pCFFF->nGlyphs; ++gid) {
-        int32_t n = 0, lsb, rsb, tw, a, b, c, d;
-        char nm[64];
-        if (get_one_otf_glyph_fast(ctx, gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &tw, &a, &b, &c, &d,
-                                   nm, sizeof nm))
-            break;
-        out.push_back({std::vector<int16_t>(k.begin(), k.begin() + n), std::vector<float>(x.begin(), x.begin() + n),
-                       std::vector<float>(y.begin(), y.begin() + n), (float)tw, (float)lsb});
-    }
-    cff_ctx_delete(ctx);
-    return out;
-}
+using Glyph = FontGlyph;
 
 // Record-array form: header, contour header (one contour per start point).
 void arrays(const Glyph &g, uint32_t name, float *head, std::vector<int16_t> &kh)
@@ -185,7 +158,7 @@ double recordfile(const std::vector<Glyph> &gl, const std::string &path)
 int main()
 {
     std::string dir = tempDir();
-    std::vector<Glyph> serif = glyphs(fontPath("FreeSerif.otf"));
+    std::vector<Glyph> serif = cffGlyphs(fontPath("FreeSerif.otf"));
     printf("FreeSerif: %zu glyphs\n", serif.size());
     printf("  container, memory mode, write + save + read back: %.3f s\n", container(serif, dir + "/a.zb", 300000));
     printf("  .be record file, write + save + read back:        %.3f s\n", recordfile(serif, dir + "/a.be"));
@@ -203,7 +176,7 @@ int main()
     otf[26] = (char)(l >> 8);
     otf[27] = (char)l;
     writeFile(dir + "/cjk.otf", otf + cff);
-    std::vector<Glyph> cjk = glyphs(dir + "/cjk.otf");
+    std::vector<Glyph> cjk = cffGlyphs(dir + "/cjk.otf");
     printf("NotoSansCJK font 0: %zu glyphs\n", cjk.size());
     printf("  container, file mode, write + save + read back:   %.3f s\n", container(cjk, dir + "/cjk.zb", 0));
     return 0;

@@ -6,8 +6,13 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <unistd.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "mutate.h"
+#include "outlinefonts.h"
 #include "rwsfile.h"
 #include "testfonts.h"
 #include "cff_funcs.h"
@@ -154,6 +159,34 @@ std::string swapped(const std::string &bytes)
         std::swap(s[w], s[w + 1]);
     }
     return s;
+}
+
+// Scanlines of runs in the codec's arrays: isc holds each scanline's values
+// ended by 32000; zei word 1 the words used, word 2 the scanlines, then each
+// scanline's first index (1-based).
+using Rows = std::vector<std::vector<shortint>>;
+void putRows(const Rows &rows, std::vector<shortint> &isc, std::vector<integer> &zei)
+{
+    integer used = 0;
+    zei[1] = (integer)rows.size();
+    for (size_t s = 0; s < rows.size(); ++s) {
+        zei[2 + s] = used + 1;
+        for (shortint p : rows[s])
+            isc[(size_t)used++] = p;
+        isc[(size_t)used++] = 32000;
+    }
+    zei[0] = used;
+}
+Rows getRows(const std::vector<shortint> &isc, const std::vector<integer> &zei)
+{
+    Rows out;
+    for (integer s = 0; s < zei[1]; ++s) {
+        std::vector<shortint> l;
+        for (integer i = zei[2 + s]; isc[(size_t)i - 1] != 32000; ++i)
+            l.push_back(isc[(size_t)i - 1]);
+        out.push_back(l);
+    }
+    return out;
 }
 
 } // namespace
@@ -483,27 +516,8 @@ TEST_F(RecFile, ScanlineCodec)
     std::vector<shortint> body(1000), kh(10), isc(2000);
     std::vector<integer> zei(300);
     integer lbody = 1000, lkh = 10, lisc = 2000, lzei = 300, st = 0;
-    auto build = [&](const std::vector<std::vector<shortint>> &lines) {
-        integer used = 0;
-        zei[1] = (integer)lines.size();
-        for (size_t s = 0; s < lines.size(); ++s) {
-            zei[2 + s] = used + 1;
-            for (shortint p : lines[s])
-                isc[(size_t)used++] = p;
-            isc[(size_t)used++] = 32000;
-        }
-        zei[0] = used;
-    };
-    auto lines = [&]() {
-        std::vector<std::vector<shortint>> out;
-        for (integer s = 0; s < zei[1]; ++s) {
-            std::vector<shortint> l;
-            for (integer i = zei[2 + s]; isc[(size_t)i - 1] != 32000; ++i)
-                l.push_back(isc[(size_t)i - 1]);
-            out.push_back(l);
-        }
-        return out;
-    };
+    auto build = [&](const Rows &rows) { putRows(rows, isc, zei); };
+    auto lines = [&]() { return getRows(isc, zei); };
     auto roundtrip = [&](const char *op, const std::vector<std::vector<shortint>> &in) {
         build(in);
         sccon_(op, body.data(), &lbody, head, kh.data(), &lkh, isc.data(), &lisc, zei.data(), &lzei, &st,
@@ -549,24 +563,36 @@ TEST_F(RecFile, ScanlineCodec)
     EXPECT_EQ(st, 17);
 }
 
+namespace {
+
+// A saved ZQ file of count squares (each with an inner square when inner is
+// set), as bytes; empty when it cannot be made.
+std::string smallZqFile(const std::string &path, integer count, bool inner)
+{
+    Rec r;
+    if (r.create(path, "ZQ"))
+        return std::string();
+    for (integer num = 1; num <= count; ++num) {
+        Glyph g;
+        g.square((real)num, 0, 50);
+        if (inner)
+            g.square((real)num + 10, 10, 20);
+        g.init(num);
+        integer n = num;
+        if (zq(r, "write", &n, g))
+            return std::string();
+    }
+    if (r.rws(3) || r.rws(5))
+        return std::string();
+    return readFile(path);
+}
+
+} // namespace
+
 TEST_F(RecFile, DamagedFilesGiveStatuses)
 {
-    std::string path = tempDir() + "/seed.zq";
-    {
-        Rec r;
-        ASSERT_EQ(r.create(path, "ZQ"), 0);
-        for (integer num = 1; num <= 5; ++num) {
-            Glyph g;
-            g.square((real)num, 0, 50);
-            g.square((real)num + 10, 10, 20);
-            g.init(num);
-            integer n = num;
-            ASSERT_EQ(zq(r, "write", &n, g), 0);
-        }
-        ASSERT_EQ(r.rws(3), 0);
-        ASSERT_EQ(r.rws(5), 0);
-    }
-    std::string bytes = readFile(path);
+    std::string bytes = smallZqFile(tempDir() + "/seed.zq", 5, true);
+    ASSERT_FALSE(bytes.empty());
     std::string damaged = tempDir() + "/damaged.zq";
     velmotest::Mutation how;
     how.rounds = 300;
@@ -593,65 +619,259 @@ TEST_F(RecFile, DamagedFilesGiveStatuses)
     });
 }
 
-TEST_F(RecFile, FreeSerifThroughBe)
+namespace {
+
+Glyph fromFont(const velmotest::FontGlyph &f, integer number)
 {
-    std::string font = velmotest::fontPath("FreeSerif.otf");
-    ASSERT_FALSE(font.empty());
-    std::string path = tempDir() + "/FreeSerif.be";
+    Glyph g;
+    g.k = f.k;
+    g.x = f.x;
+    g.y = f.y;
+    g.init(number);
+    g.head[8] = f.tw;
+    g.head[9] = f.lsb;
+    return g;
+}
+
+// Writes the glyphs (numbers 1, 2, ...) through the BE/QQ codec into a new
+// record file, saves it and reads every glyph back from a read-only open:
+// labels, x - xmin, y, advance and lsb as written.
+void bezierRoundTrip(const std::vector<velmotest::FontGlyph> &glyphs, const std::string &path, const char *ext)
+{
     Rec r(4000000);
-    ASSERT_EQ(r.create(path, "BE"), 0);
-    const integer cap = 20000;
-    int32_t cst = 0;
-    cffRecovery jmp;
-    cffuncCtx *ctx = cff_ctx_new(font.c_str(), &cst, nullptr, &jmp);
-    ASSERT_TRUE(ctx);
-    std::vector<Glyph> written;
-    int glyphs = 0;
-    for (uint32_t gid = 0;; ++gid) {
-        Glyph g;
-        g.k.resize(cap);
-        g.x.resize(cap);
-        g.y.resize(cap);
-        int32_t n = 0, lsb, rsb, tw, xmin, xmax, ymin, ymax;
-        char nm[64];
-        if (gid >= ctx->pCFFF->nGlyphs ||
-            get_one_otf_glyph_fast(ctx, gid, g.k.data(), g.x.data(), g.y.data(), cap, &n, &lsb, &rsb, &tw, &xmin,
-                                   &xmax, &ymin, &ymax, nm, sizeof nm))
-            break;
-        g.k.resize((size_t)n);
-        g.x.resize((size_t)n);
-        g.y.resize((size_t)n);
-        g.init((integer)gid + 1);
-        g.head[8] = (real)tw;
-        g.head[9] = (real)lsb;
-        written.push_back(g);
-        Glyph w = g;
-        integer num = (integer)gid + 1;
-        ASSERT_EQ(be(r, "write", &num, w), 0) << gid;
-        ++glyphs;
+    ASSERT_EQ(r.create(path, ext), 0);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        Glyph w = fromFont(glyphs[i], (integer)i + 1);
+        integer num = (integer)i + 1;
+        ASSERT_EQ(be(r, "write", &num, w), 0) << glyphs[i].gid;
     }
-    cff_ctx_delete(ctx);
-    ASSERT_GT(glyphs, 4000);
     ASSERT_EQ(r.rws(3), 0);
     ASSERT_EQ(r.rws(5), 0);
     Rec q(4000000);
     ASSERT_EQ(q.open(path, 4), 0);
     EXPECT_EQ(q.bs[0], 's');
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const velmotest::FontGlyph &g = glyphs[i];
+        Glyph b;
+        integer num = (integer)i + 1;
+        ASSERT_EQ(be(q, "read", &num, b), 0);
+        ASSERT_EQ(b.head[7], (real)g.k.size());
+        EXPECT_EQ(b.head[8], g.tw);
+        EXPECT_EQ(b.head[9], g.lsb);
+        real xmin = *std::min_element(g.x.begin(), g.x.end());
+        for (size_t j = 0; j < g.k.size(); ++j) {
+            shortint want = g.k[j] == 15 && (j == 0 || g.k[j - 1] != 14) ? 13 : g.k[j];
+            ASSERT_EQ(b.k[j], want) << g.gid << " " << j;
+            ASSERT_NEAR(b.x[j], g.x[j] - xmin, 0.5f) << g.gid << " " << j;
+            ASSERT_NEAR(b.y[j], g.y[j], 0.5f) << g.gid << " " << j;
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(RecFile, FreeSerifThroughBe)
+{
+    std::vector<velmotest::FontGlyph> glyphs = velmotest::freeSerifGlyphs();
+    ASSERT_GT(glyphs.size(), 4000u);
+    std::vector<velmotest::FontGlyph> drawn;
+    for (auto &g : glyphs)
+        if (!g.k.empty())
+            drawn.push_back(g);
+    bezierRoundTrip(drawn, tempDir() + "/FreeSerif.be", "BE");
+}
+
+TEST_F(RecFile, DejaVuSansThroughQq)
+{
+    std::vector<velmotest::FontGlyph> glyphs = velmotest::dejaVuSimpleGlyphs();
+    ASSERT_GT(glyphs.size(), 2000u);
+    std::vector<velmotest::FontGlyph> comp = velmotest::dejaVuCompositeGlyphs();
+    ASSERT_GE(comp.size(), 100u);
+    glyphs.insert(glyphs.end(), comp.begin(), comp.end());
+    bezierRoundTrip(glyphs, tempDir() + "/DejaVuSans.qq", "QQ");
+}
+
+// 300 FreeSerif glyphs made ZQ at 15000 units: read back to the nearest unit of
+// the stored scale.
+TEST_F(RecFile, FreeSerifZqAt15000Units)
+{
+    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
+    ASSERT_GT(all.size(), 3000u);
+    std::vector<Glyph> written;
+    std::string path = tempDir() + "/FreeSerif.zq";
+    Rec r(4000000);
+    ASSERT_EQ(r.create(path, "ZQ"), 0);
+    for (size_t i = 0; written.size() < 300 && i < all.size(); i += all.size() / 300) {
+        velmotest::FontGlyph f = all[i];
+        if (f.k.empty())
+            continue;
+        std::vector<shortint> kh(6002);
+        integer lk = 6002, st = 0, n = (integer)f.k.size();
+        fkhzq_(f.k.data(), f.x.data(), f.y.data(), &n, kh.data(), &lk, &st);
+        ASSERT_EQ(st, 0);
+        Glyph g;
+        integer cap = 40000, tot = 0;
+        g.k.resize((size_t)cap);
+        g.x.resize((size_t)cap);
+        g.y.resize((size_t)cap);
+        real fact = 15;
+        betozq_(kh.data(), &fact, f.k.data(), f.x.data(), f.y.data(), g.k.data(), g.x.data(), g.y.data(), &cap, &tot,
+                &st);
+        ASSERT_EQ(st, 0) << f.gid;
+        g.k.resize((size_t)tot);
+        g.x.resize((size_t)tot);
+        g.y.resize((size_t)tot);
+        integer num = (integer)written.size() + 1;
+        g.init(num);
+        g.head[8] = 15 * f.tw;
+        g.head[9] = 15 * f.lsb;
+        Glyph w = g;
+        ASSERT_EQ(zq(r, "write", &num, w), 0) << f.gid;
+        g.head[16] = w.head[16];
+        written.push_back(g);
+    }
+    ASSERT_EQ(written.size(), 300u);
+    ASSERT_EQ(r.rws(3), 0);
+    ASSERT_EQ(r.rws(5), 0);
+    Rec q(4000000);
+    ASSERT_EQ(q.open(path, 4), 0);
     for (const Glyph &g : written) {
         Glyph b;
         integer num = (integer)g.head[3];
-        ASSERT_EQ(be(q, "read", &num, b), 0);
+        ASSERT_EQ(zq(q, "read", &num, b), 0);
         ASSERT_EQ(b.head[7], (real)g.k.size());
-        EXPECT_EQ(b.head[8], g.head[8]);
-        EXPECT_EQ(b.head[9], g.head[9]);
-        real xmin = g.k.empty() ? 0 : *std::min_element(g.x.begin(), g.x.end());
-        for (size_t i = 0; i < g.k.size(); ++i) {
-            shortint want = g.k[i] == 15 && (i == 0 || g.k[i - 1] != 14) ? 13 : g.k[i];
-            ASSERT_EQ(b.k[i], want) << num << " " << i;
-            ASSERT_NEAR(b.x[i], g.x[i] - xmin, 0.5f) << num << " " << i;
-            ASSERT_NEAR(b.y[i], g.y[i], 0.5f) << num << " " << i;
+        const real unit = g.head[16]; // 2 for glyphs wider than the coordinate words
+        EXPECT_NEAR(b.head[8], g.head[8], unit / 2) << num;
+        EXPECT_NEAR(b.head[9], g.head[9], unit / 2) << num;
+        real xmin = g.head[12];
+        for (size_t j = 0; j < g.k.size(); ++j) {
+            ASSERT_EQ(b.k[j], g.k[j]) << num << " " << j;
+            ASSERT_NEAR(b.x[j], g.x[j] - xmin, unit / 2 + 0.01f) << num << " " << j;
+            ASSERT_NEAR(b.y[j], g.y[j], unit / 2 + 0.01f) << num << " " << j;
         }
     }
+}
+
+namespace {
+
+// FreeType's monochrome rendering of a glyph as scanline runs: per row from
+// the top, each run of set pixels as (first column + 1, last column + 2).
+Rows monoRuns(FT_Face face, uint32_t gid)
+{
+    Rows rows;
+    if (FT_Load_Glyph(face, gid, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO))
+        return rows;
+    const FT_Bitmap &bm = face->glyph->bitmap;
+    for (unsigned r = 0; r < bm.rows; ++r) {
+        std::vector<shortint> runs;
+        const unsigned char *line = bm.buffer + (ptrdiff_t)r * bm.pitch;
+        bool on = false;
+        for (unsigned c = 0; c <= bm.width; ++c) {
+            bool px = c < bm.width && (line[c / 8] >> (7 - c % 8) & 1);
+            if (px != on) {
+                runs.push_back((shortint)(c + 1));
+                on = px;
+            }
+        }
+        rows.push_back(runs);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(RecFile, FreeTypeMonoRenderingsThroughSc)
+{
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(lib, velmotest::fontPath("DejaVuSans.ttf").c_str(), 0, &face), 0);
+    std::string path = tempDir() + "/DejaVuSans.sc";
+    Rec r(4000000);
+    ASSERT_EQ(r.create(path, "SC"), 0);
+    integer lisc = 200000, lzei = 5000;
+    std::vector<shortint> isc((size_t)lisc);
+    std::vector<integer> zei((size_t)lzei);
+    std::vector<Rows> written;
+    auto sc = [&](Rec &f, const char *op, integer *num, real *head) {
+        integer st = -1;
+        char rw[8];
+        snprintf(rw, sizeof rw, "%s", op);
+        rwbsc_(rw, &f.lun, num, f.bs, f.buf.data(), &f.lbuf, head, f.kh.data(), &f.lkh, f.body.data(), &f.lbody,
+               isc.data(), &lisc, zei.data(), &lzei, &st, (ftnlen)strlen(rw), 1);
+        return st;
+    };
+    // Several sizes, so that rows repeat (stems) and runs are long (big sizes).
+    const unsigned sizes[] = {12, 40, 150, 400};
+    integer num = 0;
+    for (unsigned ppem : sizes) {
+        ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, ppem), 0);
+        for (uint32_t gid = 0; gid < (uint32_t)face->num_glyphs; gid += ppem > 100 ? 97 : 13) {
+            auto rows = monoRuns(face, gid);
+            putRows(rows, isc, zei);
+            real head[100] = {};
+            head[2] = 3;
+            head[3] = (real)++num;
+            head[5] = 12;
+            head[6] = 1;
+            head[8] = (real)face->glyph->bitmap.width;
+            head[16] = 1;
+            ASSERT_EQ(sc(r, num % 2 ? "write" : "WWRF ", &num, head), 0) << gid << " at " << ppem;
+            written.push_back(rows);
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    ASSERT_EQ(r.rws(3), 0);
+    ASSERT_EQ(r.rws(5), 0);
+    Rec q(4000000);
+    ASSERT_EQ(q.open(path, 4), 0);
+    size_t withRows = 0;
+    for (integer n = 1; n <= num; ++n) {
+        real head[100] = {};
+        integer m = n;
+        std::fill(isc.begin(), isc.end(), 0);
+        ASSERT_EQ(sc(q, "read", &m, head), 0) << n;
+        const auto &want = written[(size_t)n - 1];
+        ASSERT_EQ(getRows(isc, zei), want) << n;
+        withRows += !want.empty();
+    }
+    EXPECT_GT(withRows, 500u);
+}
+
+// A small record file cut at every length: opens in both modes and reads give
+// statuses, never a read outside the buffers; a refused open for update leaves
+// the file as it was.
+TEST_F(RecFile, CutAtEveryLength)
+{
+    const std::string bytes = smallZqFile(tempDir() + "/cut.zq", 3, false);
+    ASSERT_GE(bytes.size(), 4096u);
+    std::string cut = tempDir() + "/cut-short.zq";
+    size_t opened = 0;
+    // From the longest cut down, shortening one file (cheaper than writing each).
+    ASSERT_TRUE(writeFile(cut, bytes));
+    for (size_t len = bytes.size(); len-- > 0;) {
+        const std::string part = bytes.substr(0, len);
+        ASSERT_EQ(truncate(cut.c_str(), (off_t)len), 0);
+        for (char mode : {'s', 'b'}) {
+            rws_reset();
+            Rec r(mode == 's' ? 16384 : 4096);
+            if (r.open(cut, 1, mode) != 0) {
+                ASSERT_EQ(readFile(cut), part) << len;
+                continue;
+            }
+            ++opened;
+            Glyph b;
+            integer n = -1, guard = 0, st;
+            while ((st = zq(r, "next", &n, b)) == 0 && ++guard < 10) {
+            }
+            EXPECT_NE(st, 0) << len;
+            r.rws(5);
+            ASSERT_TRUE(writeFile(cut, part));
+        }
+    }
+    // Only lengths holding the whole header block and address book open.
+    EXPECT_LT(opened, 2 * bytes.size());
 }
 
 TEST_F(RecFile, CjkStopsAtAddressBookLimit)

@@ -11,6 +11,7 @@
 
 #include "cff_funcs.h"
 #include "mutate.h"
+#include "outlinefonts.h"
 #include "rwbzzc.h"
 #include "testfonts.h"
 #include "ttglyfbridge.h"
@@ -606,37 +607,7 @@ void fill(Arr &a, const int16_t *k, const float *x, const float *y, int32_t n, f
             a.k[(size_t)j++] = v;
 }
 
-struct Glyph {
-    std::vector<int16_t> k;
-    std::vector<float> x, y;
-    float tw, lsb;
-};
-
-std::vector<Glyph> freeSerif()
-{
-    std::vector<Glyph> out;
-    std::string font = velmotest::fontPath("FreeSerif.otf");
-    cffRecovery jmp;
-    int32_t st = 0;
-    cffuncCtx *ctx = cff_ctx_new(font.c_str(), &st, nullptr, &jmp);
-    if (!ctx)
-        return out;
-    const int32_t cap = 20000;
-    std::vector<int16_t> k(cap);
-    std::vector<float> x(cap), y(cap);
-    for (uint32_t gid = 0; gid < ctx->pCFFF->nGlyphs; ++gid) {
-        int32_t n = 0, lsb, rsb, tw, x0, x1, y0, y1;
-        char nm[64];
-        if (get_one_otf_glyph_fast(ctx, gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &tw, &x0, &x1, &y0,
-                                   &y1, nm, sizeof nm))
-            break;
-        Glyph g{std::vector<int16_t>(k.begin(), k.begin() + n), std::vector<float>(x.begin(), x.begin() + n),
-                std::vector<float>(y.begin(), y.begin() + n), (float)tw, (float)lsb};
-        out.push_back(g);
-    }
-    cff_ctx_delete(ctx);
-    return out;
-}
+using Glyph = velmotest::FontGlyph;
 
 void expectGlyph(Arr &b, const Glyph &g, uint32_t name)
 {
@@ -653,12 +624,16 @@ void expectGlyph(Arr &b, const Glyph &g, uint32_t name)
 
 } // namespace
 
-TEST_F(ZzFile, FreeSerifEveryGlyphBothModesBothOrders)
+namespace {
+
+// Every glyph written with the bridge into a new container (memory mode that
+// overflows into file mode, and file mode), saved, reopened read-only and read
+// back, also from a big-endian copy; the big-endian file stays big-endian when
+// written.
+void containerRoundTrip(const std::vector<Glyph> &glyphs, const std::string &stem)
 {
-    std::vector<Glyph> glyphs = freeSerif();
-    ASSERT_GT(glyphs.size(), 4000u);
     for (int32_t mem : {300000, 0}) {
-        std::string path = tempDir() + "/FreeSerif" + std::to_string(mem) + ".zb";
+        std::string path = tempDir() + "/" + stem + std::to_string(mem) + ".zb";
         {
             Zz z;
             ASSERT_EQ(z.open(2, path, mem), 0);
@@ -673,7 +648,7 @@ TEST_F(ZzFile, FreeSerifEveryGlyphBothModesBothOrders)
             EXPECT_EQ(z.t->ZZStat.lModus, 0); // memory mode overflowed into file mode
             ASSERT_EQ(z.call(3), 0);
         }
-        std::string be = tempDir() + "/FreeSerif" + std::to_string(mem) + "be.zb";
+        std::string be = tempDir() + "/" + stem + std::to_string(mem) + "be.zb";
         ASSERT_TRUE(writeFile(be, toBigEndian(readFile(path))));
         for (const std::string &p : {path, be}) {
             Zz z;
@@ -711,6 +686,104 @@ TEST_F(ZzFile, FreeSerifEveryGlyphBothModesBothOrders)
         ASSERT_EQ(b.rw(&z.t, 1, &name), 0);
         expectGlyph(b, glyphs[16], 17);
     }
+}
+
+} // namespace
+
+TEST_F(ZzFile, FreeSerifEveryGlyphBothModesBothOrders)
+{
+    std::vector<Glyph> glyphs = velmotest::freeSerifGlyphs();
+    ASSERT_GT(glyphs.size(), 4000u);
+    containerRoundTrip(glyphs, "FreeSerif");
+}
+
+TEST_F(ZzFile, DejaVuSansEveryGlyphBothModesBothOrders)
+{
+    std::vector<Glyph> glyphs = velmotest::dejaVuSimpleGlyphs();
+    ASSERT_GT(glyphs.size(), 2000u);
+    std::vector<Glyph> comp = velmotest::dejaVuCompositeGlyphs();
+    ASSERT_GE(comp.size(), 100u);
+    glyphs.insert(glyphs.end(), comp.begin(), comp.end());
+    containerRoundTrip(glyphs, "DejaVuSans");
+}
+
+// The two-handle entry copies characters between files: read from the source
+// into a format, write that format into the target, step and delete.
+TEST_F(ZzFile, TwoHandleEntryCopiesBetweenFiles)
+{
+    const std::string src = tempDir() + "/two-src.zz", dst = tempDir() + "/two-dst.zb";
+    Zz s, t;
+    ASSERT_EQ(s.open(2, src), 0);
+    ASSERT_EQ(t.open(2, dst, 300000), 0);
+    for (uint32_t name : {4u, 2u, 9u}) {
+        Arr a;
+        a.set(shape((float)name * 20), 500 + (float)name, (float)name);
+        ASSERT_EQ(a.rw(&s.t, 4, &name), 0);
+    }
+    // Codes 1 then 2 walk the source by name; each character is written to the target.
+    int32_t code = 1;
+    uint32_t name = 2;
+    ASSERT_EQ(rwczzf_(&code, &name, &s.t, &s.t), 0);
+    code = 4;
+    ASSERT_EQ(rwczzf_(&code, &name, &s.t, &t.t), 0);
+    std::vector<uint32_t> copied = {name};
+    for (code = 2;; code = 2) {
+        int32_t st = rwczzf_(&code, &name, &s.t, &s.t);
+        if (st) {
+            EXPECT_EQ(st, 18);
+            break;
+        }
+        code = 3;
+        ASSERT_EQ(rwczzf_(&code, &name, &s.t, &t.t), 0);
+        copied.push_back(name);
+    }
+    EXPECT_EQ(copied, (std::vector<uint32_t>{2, 4, 9}));
+    // Code 7 steps back; code 5 appends under the target's next free name.
+    code = 7;
+    name = 9;
+    ASSERT_EQ(rwczzf_(&code, &name, &s.t, &s.t), 0);
+    EXPECT_EQ(name, 4u);
+    code = 5;
+    uint32_t fresh = 0;
+    ASSERT_EQ(rwczzf_(&code, &fresh, &s.t, &t.t), 0);
+    EXPECT_EQ(fresh, 10u);
+    // Code 1 reads from the first handle into the second's format.
+    code = 1;
+    name = 9;
+    ASSERT_EQ(rwczzf_(&code, &name, &s.t, &t.t), 0);
+    EXPECT_EQ(t.t->ZZFormat.CHHD.ulCharNum, 9u);
+    EXPECT_EQ(t.t->ZZFormat.CHHD.TotalWidth, 509.f);
+    // Other codes do nothing.
+    for (int32_t other : {0, 8, 9, -1}) {
+        code = other;
+        EXPECT_EQ(rwczzf_(&code, &name, &s.t, &t.t), 0);
+    }
+    // Code 6 deletes from the first handle.
+    code = 6;
+    name = 4;
+    ASSERT_EQ(rwczzf_(&code, &name, &s.t, &t.t), 0);
+    EXPECT_EQ(s.t->ZZFont.ulNumOfChars, 2u);
+    EXPECT_EQ(t.t->ZZFont.ulNumOfChars, 4u);
+    code = 6;
+    EXPECT_EQ(rwczzf_(&code, &name, &s.t, &t.t), 18);
+    ASSERT_EQ(t.call(3), 0);
+    // The copies read back as written to the source.
+    Zz r;
+    ASSERT_EQ(r.open(4, dst), 0);
+    for (uint32_t n : {2u, 4u, 9u, 10u}) {
+        Arr b;
+        uint32_t m = n;
+        ASSERT_EQ(b.rw(&r.t, 1, &m), 0) << n;
+        const float size = (n == 10 ? 4 : n) * 20.f;
+        EXPECT_EQ(b.y[2], size) << n;
+        EXPECT_EQ(b.head[8], 500 + (n == 10 ? 4 : n)) << n;
+    }
+    // A read-only target refuses the write.
+    code = 1;
+    name = 2;
+    ASSERT_EQ(rwczzf_(&code, &name, &s.t, &s.t), 0);
+    code = 3;
+    EXPECT_EQ(rwczzf_(&code, &name, &s.t, &r.t), 22);
 }
 
 TEST_F(ZzFile, BridgeUnitCompareRepair)

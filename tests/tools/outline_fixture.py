@@ -4,6 +4,8 @@ read with fontTools, as a fixture for the outline conversion tests.
 
   cubic <font> <count> <out>      'CFF ' outlines: 12 start, 13 on-curve, 14 control
   quadratic <font> <count> <out>  'glyf' outlines: 12 start, 13 on-curve, 14 control
+  composite <font> <count> <out>  composite 'glyf' glyphs decomposed, labels as
+                                  quadratic; the name field is the glyph index
 
 One glyph per line: name, point count, then label x y per point.  Every
 contour is closed by repeating its first point (label 13).  Glyphs are taken
@@ -51,13 +53,15 @@ def cubic(font, count):
             yield name, pen.pts
 
 
-def quadratic(font, count):
+def quadratic(font, count, composites=False):
     glyf = font['glyf']
     order = font.getGlyphOrder()
+    if composites:
+        order = [n for n in order if glyf[n].isComposite()]
     step = max(1, len(order) // count)
     for name in order[::step]:
         g = glyf[name]
-        if g.isComposite() or g.numberOfContours <= 0:
+        if g.isComposite() != composites or (not composites and g.numberOfContours <= 0):
             continue
         coords, ends, flags = g.getCoordinates(glyf)
         pts, s = [], 0
@@ -76,15 +80,18 @@ def quadratic(font, count):
             pts += c
             s = e + 1
         if pts:
-            yield name, pts
+            yield (str(font.getGlyphID(name)) if composites else name), pts
 
 
 def main():
     kind, path, count, out = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
     font = TTFont(path, fontNumber=0)
-    gen = cubic if kind == 'cubic' else quadratic
+    if kind == 'cubic':
+        glyphs = cubic(font, count)
+    else:
+        glyphs = quadratic(font, count, kind == 'composite')
     with open(out, 'w') as f:
-        for name, pts in list(gen(font, count))[:count]:
+        for name, pts in list(glyphs)[:count]:
             f.write('%s %d %s\n' % (name, len(pts), ' '.join(
                 '%d %g %g' % (k, p[0], p[1]) for k, p in pts)))
 

@@ -1,0 +1,157 @@
+#include "outlinefonts.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "cff_funcs.h"
+#include "fonttables.h"
+#include "glyftables.h"
+#include "testfonts.h"
+#include "ttglyfbridge.h"
+
+namespace velmotest {
+
+namespace {
+
+struct Hmtx {
+    std::string hhea, hmtx;
+    explicit Hmtx(const std::string &path) : hhea(fontTable(path, "hhea")), hmtx(fontTable(path, "hmtx")) {}
+    bool get(uint32_t gid, float *advance, float *lsb) const
+    {
+        if (hhea.size() < 36)
+            return false;
+        auto u16 = [](const std::string &b, size_t o) { return (uint32_t)((uint8_t)b[o] << 8 | (uint8_t)b[o + 1]); };
+        uint32_t nlong = u16(hhea, 34);
+        if (nlong == 0 || hmtx.size() < 4 * (size_t)nlong)
+            return false;
+        uint32_t a = gid < nlong ? gid : nlong - 1;
+        *advance = (float)u16(hmtx, 4 * a);
+        size_t lo = gid < nlong ? 4 * (size_t)gid + 2 : 4 * (size_t)nlong + 2 * (size_t)(gid - nlong);
+        if (lo + 2 > hmtx.size())
+            return false;
+        *lsb = (float)(int16_t)u16(hmtx, lo);
+        return true;
+    }
+};
+
+} // namespace
+
+bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb)
+{
+    return Hmtx(fontPath).get(gid, advance, lsb);
+}
+
+std::vector<FontGlyph> freeSerifGlyphs()
+{
+    std::string font = fontPath("FreeSerif.otf");
+    return font.empty() ? std::vector<FontGlyph>() : cffGlyphs(font);
+}
+
+std::vector<FontGlyph> cffGlyphs(const std::string &font)
+{
+    std::vector<FontGlyph> out;
+    cffRecovery jmp;
+    int32_t st = 0;
+    cffuncCtx *ctx = cff_ctx_new(font.c_str(), &st, nullptr, &jmp);
+    if (!ctx)
+        return out;
+    const int32_t cap = 30000;
+    std::vector<int16_t> k(cap);
+    std::vector<float> x(cap), y(cap);
+    for (uint32_t gid = 0; gid < ctx->pCFFF->nGlyphs; ++gid) {
+        int32_t n = 0, lsb, rsb, tw, x0, x1, y0, y1;
+        char nm[64];
+        if (get_one_otf_glyph_fast(ctx, gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &tw, &x0, &x1, &y0,
+                                   &y1, nm, sizeof nm))
+            break;
+        FontGlyph g;
+        g.gid = gid;
+        g.k.assign(k.begin(), k.begin() + n);
+        g.x.assign(x.begin(), x.begin() + n);
+        g.y.assign(y.begin(), y.begin() + n);
+        g.tw = (float)tw;
+        g.lsb = (float)lsb;
+        out.push_back(std::move(g));
+    }
+    cff_ctx_delete(ctx);
+    return out;
+}
+
+std::vector<FontGlyph> dejaVuSimpleGlyphs()
+{
+    std::vector<FontGlyph> out;
+    std::string path = fontPath("DejaVuSans.ttf");
+    GlyfTables t(path);
+    Hmtx m(path);
+    if (!t.ok)
+        return out;
+    const int32_t cap = 20000;
+    std::vector<uint8_t> flag(cap);
+    std::vector<int16_t> k(cap);
+    std::vector<float> x(cap), y(cap);
+    for (uint32_t gid = 0; gid < t.numGlyphs(); ++gid) {
+        uint32_t len = 0;
+        const uint8_t *rec = t.glyph(gid, &len);
+        if (!rec || len < 10 || (int16_t)(rec[0] << 8 | rec[1]) <= 0)
+            continue;
+        int16_t st = 0;
+        int32_t last = getglyfdata(rec, len, flag.data(), k.data(), x.data(), y.data(), cap, &st);
+        if (last <= 0)
+            continue;
+        // Contours as listed: each closed by a copy of its first point.
+        FontGlyph g;
+        g.gid = gid;
+        const uint16_t nc = (uint16_t)(rec[0] << 8 | rec[1]);
+        int32_t s = 0;
+        for (uint16_t c = 0; c < nc; ++c) {
+            uint32_t end = (uint32_t)(rec[10 + 2 * c] << 8 | rec[11 + 2 * c]);
+            uint32_t first = c ? (uint32_t)(rec[8 + 2 * c] << 8 | rec[9 + 2 * c]) + 1 : 0;
+            int32_t n = end >= first ? (int32_t)(end - first + 1) : 0;
+            if (n == 0)
+                continue;
+            int32_t r = 0;
+            while (r < n && k[(size_t)(s + r)] != 13)
+                ++r;
+            if (r < n) {
+                for (int32_t i = 0; i <= n; ++i) {
+                    size_t q = (size_t)(s + (r + i) % n);
+                    g.k.push_back(i == 0 ? 12 : (i == n ? 13 : k[q]));
+                    g.x.push_back(x[q]);
+                    g.y.push_back(y[q]);
+                }
+            }
+            s += n + 1;
+        }
+        if (g.k.empty() || !m.get(gid, &g.tw, &g.lsb))
+            continue;
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::vector<FontGlyph> dejaVuCompositeGlyphs()
+{
+    std::vector<FontGlyph> out;
+    Hmtx m(fontPath("DejaVuSans.ttf"));
+    std::ifstream in(dataPath("outlines/dejavusans_composites.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream is(line);
+        FontGlyph g;
+        int n = 0;
+        is >> g.gid >> n;
+        for (int i = 0; i < n; ++i) {
+            int l;
+            float px, py;
+            is >> l >> px >> py;
+            g.k.push_back((int16_t)l);
+            g.x.push_back(px);
+            g.y.push_back(py);
+        }
+        if (is && m.get(g.gid, &g.tw, &g.lsb))
+            out.push_back(std::move(g));
+    }
+    return out;
+}
+
+} // namespace velmotest
