@@ -94,9 +94,12 @@ int32_t locate(ZZ_TYPE *t, int32_t rw, uint32_t *name)
     return st ? st : GetZZChar(t, &pos);
 }
 
-// Arrays -> write buffers of the container.
-int32_t ZQtoZZ(ZZ_TYPE *t, float *head, const int16_t *kh, int32_t lkh, const int16_t *k, float *x, const float *y,
-               int32_t lkxy)
+} // namespace
+
+// Arrays -> write buffers of the container; the instruction part from the
+// blob pinstr when it has a length, else an empty one.
+int32_t ZQtoZZ_with_instructions(ZZ_TYPE *t, float *head, const int16_t *kh, int32_t lkh, const int16_t *k, float *x,
+                                 const float *y, int32_t lkxy, const uint8_t *pinstr)
 {
     ZZ_FONT *f = &t->ZZFont;
     ZZ_CHAR &w = f->ZZCharW;
@@ -157,11 +160,20 @@ int32_t ZQtoZZ(ZZ_TYPE *t, float *head, const int16_t *kh, int32_t lkh, const in
         ZZPutS(f, w.pchImage + 4 + 4 * i, (uint16_t)sx);
         ZZPutS(f, w.pchImage + 6 + 4 * i, (uint16_t)sy);
     }
-    // An empty instruction part (ZZInstr).
-    if (ZZPartMem(&w.pchInstr, &w.ulInstrMem, 4))
-        return ZZ_NO_MEMORY;
-    w.ulInstrL = 4;
-    ZZPutL(f, w.pchInstr, 4);
+    // The instruction part: the blob in file form, or an empty part (ZZInstr).
+    const uint32_t nl = zzi_len(pinstr);
+    if (nl) {
+        if (ZZPartMem(&w.pchInstr, &w.ulInstrMem, nl))
+            return ZZ_NO_MEMORY;
+        memcpy(w.pchInstr, pinstr, nl);
+        zzi_intext(f, w.pchInstr);
+        w.ulInstrL = nl;
+    } else {
+        if (ZZPartMem(&w.pchInstr, &w.ulInstrMem, 4))
+            return ZZ_NO_MEMORY;
+        w.ulInstrL = 4;
+        ZZPutL(f, w.pchInstr, 4);
+    }
     // Character head (ZZCharHead).
     if (ZZPartMem(&w.pchCharHead, &w.ulCharHeadMem, hl))
         return ZZ_NO_MEMORY;
@@ -172,7 +184,7 @@ int32_t ZQtoZZ(ZZ_TYPE *t, float *head, const int16_t *kh, int32_t lkh, const in
         ZZPutL(f, h, (uint32_t)(int64_t)head[3]);
     else
         ZZPutS(f, h, (uint16_t)(int32_t)head[3]);
-    ZZPutL(f, h + nb, hl + cl + il + 4);
+    ZZPutL(f, h + nb, hl + cl + il + w.ulInstrL);
     ZZPutL(f, h + nb + 6, p);
     const float v[6] = {head[8], head[9], 0, head[13], head[14], head[15]};
     for (int i = 0; i < 6; ++i)
@@ -180,6 +192,8 @@ int32_t ZQtoZZ(ZZ_TYPE *t, float *head, const int16_t *kh, int32_t lkh, const in
     ZZPutS(f, h + nb + 22, (uint16_t)u);
     return 0;
 }
+
+namespace {
 
 int32_t readchar(ZZ_TYPE *t, int32_t rw, uint32_t *name, float *head, int16_t *kh, int32_t lkh, int16_t *k,
                  float *x, float *y, int32_t lkxy)
@@ -293,7 +307,7 @@ int32_t rwbzzc_(int32_t *plRW, ZZ_TYPE **pp, uint32_t *pname, float *head, int16
         }
         if (rw != 5)
             head[3] = (float)*pname;
-        if ((st = ZQtoZZ(t, head, kh, *plContL, k, x, y, *plArrayL)))
+        if ((st = ZQtoZZ_with_instructions(t, head, kh, *plContL, k, x, y, *plArrayL, nullptr)))
             break;
         if (rw == 3 || rw == 8) {
             int32_t differs = WrchZZ(t, *pname);
@@ -306,6 +320,25 @@ int32_t rwbzzc_(int32_t *plRW, ZZ_TYPE **pp, uint32_t *pname, float *head, int16
         break;
     }
     *plStatus = st;
+    return st;
+}
+
+int32_t rwbzzc_write_with_instructions(ZZ_TYPE *t, uint32_t name, float *head, int16_t *kh, int32_t lkh, int16_t *k,
+                                       float *x, float *y, int32_t lkxy, const uint8_t *pinstr, int32_t *plStatus)
+{
+    int32_t st;
+    if (!t)
+        st = ZZ_NOT_FOUND;
+    else if (t->ZZStat.lStatus == 4)
+        st = ZZ_READ_ONLY;
+    else {
+        head[3] = (float)name;
+        st = ZQtoZZ_with_instructions(t, head, kh, lkh, k, x, y, lkxy, pinstr);
+        if (!st)
+            st = SaveZZChar(t, 3, &name);
+    }
+    if (plStatus)
+        *plStatus = st;
     return st;
 }
 

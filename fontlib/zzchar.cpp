@@ -602,6 +602,11 @@ int32_t DeleteZZChar(ZZ_TYPE *t, uint32_t name)
     return fflush(s->pZZFile) ? ZZ_WRITE_ERR : 0;
 }
 
+uint32_t ZZDirName(ZZ_FONT *f, uint32_t i)
+{
+    return recname(f, i);
+}
+
 int32_t rwczz(int32_t lRW, ZZ_TYPE *t, ZZ_FORMAT *fm, uint32_t *pname)
 {
     ZZ_CHPO p;

@@ -216,6 +216,8 @@ int32_t SetCharMode(ZZ_TYPE *pZZTyp);
 void ResetZQDT(ZZ_SECT *pZQDT, uint32_t ulOfs);
 int32_t rwczz(int32_t lRW, ZZ_TYPE *pZZTyp, ZZ_FORMAT *pZZForm, uint32_t *pulCharName);
 int32_t rwczzf_(int32_t *plRW, uint32_t *pulCharName, ZZ_TYPE **ppZZTypS, ZZ_TYPE **ppZZTypT);
+// Name of directory record index (0-based, below ulNumOfChars).
+uint32_t ZZDirName(ZZ_FONT *pZZFont, uint32_t ulIndex);
 // Rebuilds the name index from the directory (after the directory changed wholesale).
 void ZZIndexRebuild(ZZ_FONT *pZZFont);
 void ZZIndexFree(ZZ_FONT *pZZFont);

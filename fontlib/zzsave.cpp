@@ -78,9 +78,23 @@ int32_t RewriteZZFile(ZZ_STATUS *s, ZZ_FONT *f)
         unlink(tmp.c_str());
         return ZZ_OPEN_ERR;
     }
+    // The directory as written: data offsets counted from the kept start k.
+    uint8_t *dir = nullptr;
+    if (k && f->ZQDR.ulSectLen) {
+        if (!(dir = static_cast<uint8_t *>(malloc(f->ZQDR.ulSectLen)))) {
+            fclose(out);
+            unlink(tmp.c_str());
+            return ZZ_NO_MEMORY;
+        }
+        memcpy(dir, f->ZQDR.pchSect, f->ZQDR.ulSectLen);
+        const uint32_t rs = f->ZZFdbl.usBytesCharName + 8u, nb = f->ZZFdbl.usBytesCharName;
+        for (uint32_t i = 0; i < f->ulNumOfChars && (uint64_t)(i + 1) * rs <= f->ZQDR.ulSectLen; ++i)
+            ZZPutL(f, dir + (size_t)i * rs + nb, ZZGetL(f, dir + (size_t)i * rs + nb) - k);
+    }
     int32_t st = FileWrite(head, 112, out);
     for (int i = 0; i < 7 && !st; ++i)
-        st = FileWrite(parts[i]->pchSect, parts[i]->ulSectLen, out);
+        st = FileWrite(i == 6 && dir ? dir : parts[i]->pchSect, parts[i]->ulSectLen, out);
+    free(dir);
     if (!st) {
         if (s->lModus == 1 && f->ZQDT.pchSect)
             st = FileWrite(f->ZQDT.pchSect + k, dlen, out);

@@ -234,10 +234,16 @@ using namespace rwsint;
 
 extern "C" {
 
+FILE *rws_container_marker(void)
+{
+    static char marker;
+    return reinterpret_cast<FILE *>(&marker);
+}
+
 void rws_reset(void)
 {
     for (int i = 0; i < RWS_UNITS; ++i) {
-        if (fp_rwsrwb[i])
+        if (fp_rwsrwb[i] && fp_rwsrwb[i] != rws_container_marker())
             fclose(fp_rwsrwb[i]);
         fp_rwsrwb[i] = nullptr;
         g_names[i].clear();
@@ -378,7 +384,7 @@ int rws_(integer *ifun, integer *lun, const char *name, shortint *iobuf, integer
             *ista = 2;
             return 0;
         }
-        if (fp_rwsrwb[u])
+        if (fp_rwsrwb[u] && fp_rwsrwb[u] != rws_container_marker())
             fclose(fp_rwsrwb[u]);
         fp_rwsrwb[u] = fp;
         g_names[u] = fn;
@@ -451,7 +457,7 @@ int rws_(integer *ifun, integer *lun, const char *name, shortint *iobuf, integer
             *ista = 5;
             return 0;
         }
-        if (fp_rwsrwb[u])
+        if (fp_rwsrwb[u] && fp_rwsrwb[u] != rws_container_marker())
             fclose(fp_rwsrwb[u]);
         fp_rwsrwb[u] = fp;
         g_names[u] = fn;
@@ -490,7 +496,7 @@ int rws_(integer *ifun, integer *lun, const char *name, shortint *iobuf, integer
         return 0;
     }
     if (f == 5) {
-        if (fp_rwsrwb[u])
+        if (fp_rwsrwb[u] && fp_rwsrwb[u] != rws_container_marker())
             fclose(fp_rwsrwb[u]);
         fp_rwsrwb[u] = nullptr;
         g_names[u].clear();

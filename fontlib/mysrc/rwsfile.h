@@ -127,6 +127,9 @@ int highlw_(integer *highbyte, integer *lowbyte);
 
 // Closes every unit and clears the unit table (for tests).
 void rws_reset(void);
+// The value that marks a unit taken by an open container (never a stream:
+// closing and resetting leave it alone).
+FILE *rws_container_marker(void);
 
 } // extern "C"
 

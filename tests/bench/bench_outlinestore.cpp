@@ -162,21 +162,7 @@ int main()
     printf("FreeSerif: %zu glyphs\n", serif.size());
     printf("  container, memory mode, write + save + read back: %.3f s\n", container(serif, dir + "/a.zb", 300000));
     printf("  .be record file, write + save + read back:        %.3f s\n", recordfile(serif, dir + "/a.be"));
-    // Font 0 of the collection as a one-table font for the CFF reader.
-    std::string cff = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
-    std::string otf(28, '\0');
-    const char hdr[12] = {'O', 'T', 'T', 'O', 0, 1, 0, 0, 0, 0, 0, 0};
-    memcpy(&otf[0], hdr, 12);
-    memcpy(&otf[12], "CFF ", 4);
-    otf[24] = 0; // offset 28 at bytes 20..23, length at 24..27
-    otf[23] = 28;
-    uint32_t l = (uint32_t)cff.size();
-    otf[24] = (char)(l >> 24);
-    otf[25] = (char)(l >> 16);
-    otf[26] = (char)(l >> 8);
-    otf[27] = (char)l;
-    writeFile(dir + "/cjk.otf", otf + cff);
-    std::vector<Glyph> cjk = cffGlyphs(dir + "/cjk.otf");
+    std::vector<Glyph> cjk = cffGlyphs(cjkFont0Otf(dir));
     printf("NotoSansCJK font 0: %zu glyphs\n", cjk.size());
     printf("  container, file mode, write + save + read back:   %.3f s\n", container(cjk, dir + "/cjk.zb", 0));
     return 0;

@@ -1,5 +1,6 @@
 #include "outlinefonts.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -127,6 +128,21 @@ std::vector<FontGlyph> dejaVuSimpleGlyphs()
         out.push_back(std::move(g));
     }
     return out;
+}
+
+std::string cjkFont0Otf(const std::string &dir)
+{
+    std::string cff = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
+    if (cff.empty())
+        return std::string();
+    std::string otf(28, '\0');
+    memcpy(&otf[0], "OTTO\0\1", 6);
+    memcpy(&otf[12], "CFF ", 4);
+    otf[23] = 28; // the table's offset; its length follows
+    for (int i = 0; i < 4; ++i)
+        otf[24 + i] = (char)(cff.size() >> (24 - 8 * i));
+    const std::string path = dir + "/cjk0.otf";
+    return writeFile(path, otf + cff) ? path : std::string();
 }
 
 std::vector<FontGlyph> dejaVuCompositeGlyphs()

@@ -28,6 +28,9 @@ std::vector<FontGlyph> dejaVuSimpleGlyphs();
 // The composite glyphs of DejaVuSans.ttf decomposed by fontTools (the fixture
 // outlines/dejavusans_composites.txt), with advance and lsb from hmtx.
 std::vector<FontGlyph> dejaVuCompositeGlyphs();
+// Font 0 of NotoSansCJK-Regular.ttc as a one-table OpenType file ('CFF '
+// only) in dir, for the CFF glyph reader; its path, empty on failure.
+std::string cjkFont0Otf(const std::string &dir);
 // Advance and lsb of a glyph from the font's hhea and hmtx; false without them.
 bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb);
 

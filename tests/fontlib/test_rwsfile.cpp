@@ -876,17 +876,8 @@ TEST_F(RecFile, CutAtEveryLength)
 
 TEST_F(RecFile, CjkStopsAtAddressBookLimit)
 {
-    // Font 0 of the collection as a one-table font for the CFF reader.
-    std::string cff = velmotest::fontTable(velmotest::fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
-    ASSERT_FALSE(cff.empty());
-    std::string otf(28, '\0');
-    memcpy(&otf[0], "OTTO\0\1", 6);
-    memcpy(&otf[12], "CFF ", 4);
-    otf[23] = 28;
-    for (int i = 0; i < 4; ++i)
-        otf[24 + i] = (char)(cff.size() >> (24 - 8 * i));
-    std::string font = tempDir() + "/cjk0.otf";
-    ASSERT_TRUE(writeFile(font, otf + cff));
+    std::string font = velmotest::cjkFont0Otf(tempDir());
+    ASSERT_FALSE(font.empty());
     cffRecovery jmp;
     int32_t cst = 0;
     cffuncCtx *ctx = cff_ctx_new(font.c_str(), &cst, nullptr, &jmp);

@@ -786,6 +786,37 @@ TEST_F(ZzFile, TwoHandleEntryCopiesBetweenFiles)
     EXPECT_EQ(rwczzf_(&code, &name, &s.t, &r.t), 22);
 }
 
+// Deleting the character whose data comes first moves the last record into its
+// place; the save then keeps the data from the new first character on, with
+// the directory's offsets counted from there.
+TEST_F(ZzFile, DeleteFirstStoredThenSave)
+{
+    for (int32_t mem : {300000, 0}) {
+        const std::string path = tempDir() + "/delfirst" + std::to_string(mem) + ".zb";
+        {
+            Zz z;
+            ASSERT_EQ(z.open(2, path, mem), 0);
+            for (uint32_t name : {900u, 1u, 2u, 3u, 4u}) {
+                Arr a;
+                a.set(shape((float)name));
+                ASSERT_EQ(a.rw(&z.t, 4, &name), 0);
+            }
+            uint32_t first = 900;
+            Arr a;
+            ASSERT_EQ(a.rw(&z.t, 6, &first), 0);
+            ASSERT_EQ(z.call(3), 0);
+        }
+        Zz z;
+        ASSERT_EQ(z.open(4, path), 0);
+        EXPECT_EQ(z.t->ZZFont.ulNumOfChars, 4u);
+        for (uint32_t name : {1u, 2u, 3u, 4u}) {
+            Arr b;
+            ASSERT_EQ(b.rw(&z.t, 1, &name), 0) << mem << " " << name;
+            EXPECT_EQ(b.y[2], (float)name);
+        }
+    }
+}
+
 TEST_F(ZzFile, BridgeUnitCompareRepair)
 {
     std::string path = tempDir() + "/bridge.zz";
