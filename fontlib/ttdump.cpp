@@ -308,84 +308,63 @@ struct ValueRows {
 // head, hhea, hmtx, maxp, loca, vhea, vmtx
 // ---------------------------------------------------------------------------
 
+// head, hhea and vhea open the dump file before converting the table; a
+// failed conversion gives the converter's status.
 int16_t ttdumphead(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "head");
-    if (!e)
-        return 3;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntFontHeader *h = nullptr;
-    int16_t st = SfntExtIntHead(e->ExtTable, &h, e->length);
-    if (TTFailed(st)) {
-        std::fclose(fp);
-        return st;
-    }
-    openingLines(fp, "   ********* 'head' - font header *********", e);
-    char date[80];
-    ttdumpLinef(fp, "   Version:               %6.4f", ttdumpFixed(h->version));
-    ttdumpLinef(fp, "   FontRevision:          %6.4f", ttdumpFixed(h->fontRevision));
-    ttdumpLinef(fp, "   CheckSumAdjustment:  %08lX", (unsigned long)h->checkSumAdjustment);
-    ttdumpLinef(fp, "   MagicNumber:         %08lX", (unsigned long)h->magicNumber);
-    ttdumpLinef(fp, "   Flags:                   %04X", (unsigned)h->flags);
-    ttdumpLinef(fp, "   UnitsPerEm:             %5d", (int)h->unitsPerEm);
-    ttdumpLinef(fp, "   Created:             %08lx", (unsigned long)h->created);
-    ttdumpDateText(h->created, date, sizeof date);
-    std::fprintf(fp, "        %s", date);
-    ttdumpLinef(fp, "   Modified:            %08lx", (unsigned long)h->modified);
-    ttdumpDateText(h->modified, date, sizeof date);
-    std::fprintf(fp, "        %s", date);
-    ttdumpLinef(fp, "   XMin:                  %6d", (int)h->xMin);
-    ttdumpLinef(fp, "   XMax:                  %6d", (int)h->xMax);
-    ttdumpLinef(fp, "   YMin:                  %6d", (int)h->yMin);
-    ttdumpLinef(fp, "   YMax:                  %6d", (int)h->yMax);
-    ttdumpLinef(fp, "   MacStyle:           %9d", (int)h->macStyle);
-    ttdumpLinef(fp, "   LowestRecPPEM:      %9d", (int)h->lowestRecPPEM);
-    ttdumpLinef(fp, "   FontDirectionHint:  %9d", (int)h->fontDirectionHint);
-    ttdumpLinef(fp, "   IndexToLocFormat:   %9d", (int)h->indexToLocFormat);
-    std::fprintf(fp, "   GlyphDataFormat:    %9d", (int)h->glyphDataFormat);
-    std::fputs("\n\n\n", fp);
-    SfntFreeIntHead(&h);
-    return ttdumpClose(fp);
+    return ttdumpTable<SfntFontHeader>(pSfnt, FullName, "head", 3, TTDUMP_OPEN_FIRST, SfntExtIntHead, SfntFreeIntHead,
+                                       "   ********* 'head' - font header *********",
+                                       [](FILE *fp, SfntDirEntry *, SfntFontHeader *h) {
+        char date[80];
+        ttdumpLinef(fp, "   Version:               %6.4f", ttdumpFixed(h->version));
+        ttdumpLinef(fp, "   FontRevision:          %6.4f", ttdumpFixed(h->fontRevision));
+        ttdumpLinef(fp, "   CheckSumAdjustment:  %08lX", (unsigned long)h->checkSumAdjustment);
+        ttdumpLinef(fp, "   MagicNumber:         %08lX", (unsigned long)h->magicNumber);
+        ttdumpLinef(fp, "   Flags:                   %04X", (unsigned)h->flags);
+        ttdumpLinef(fp, "   UnitsPerEm:             %5d", (int)h->unitsPerEm);
+        ttdumpLinef(fp, "   Created:             %08lx", (unsigned long)h->created);
+        ttdumpDateText(h->created, date, sizeof date);
+        std::fprintf(fp, "        %s", date);
+        ttdumpLinef(fp, "   Modified:            %08lx", (unsigned long)h->modified);
+        ttdumpDateText(h->modified, date, sizeof date);
+        std::fprintf(fp, "        %s", date);
+        ttdumpLinef(fp, "   XMin:                  %6d", (int)h->xMin);
+        ttdumpLinef(fp, "   XMax:                  %6d", (int)h->xMax);
+        ttdumpLinef(fp, "   YMin:                  %6d", (int)h->yMin);
+        ttdumpLinef(fp, "   YMax:                  %6d", (int)h->yMax);
+        ttdumpLinef(fp, "   MacStyle:           %9d", (int)h->macStyle);
+        ttdumpLinef(fp, "   LowestRecPPEM:      %9d", (int)h->lowestRecPPEM);
+        ttdumpLinef(fp, "   FontDirectionHint:  %9d", (int)h->fontDirectionHint);
+        ttdumpLinef(fp, "   IndexToLocFormat:   %9d", (int)h->indexToLocFormat);
+        std::fprintf(fp, "   GlyphDataFormat:    %9d", (int)h->glyphDataFormat);
+        std::fputs("\n\n\n", fp);
+    });
 }
 
 int16_t ttdumphhea(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "hhea");
-    if (!e)
-        return 7;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntHorHeader *h = nullptr;
-    int16_t st = SfntExtIntHhea(e->ExtTable, &h, e->length);
-    if (TTFailed(st)) {
-        // The converter's status, not the open-failure code.
-        std::fclose(fp);
-        return st;
-    }
-    openingLines(fp, "   ****** 'hhea' - horizontal header ******", e);
-    ttdumpLinef(fp, "   Version:                 %6.4f", ttdumpFixed(h->version));
-    ttdumpLinef(fp, "   Ascender:                %6d", (int)h->ascender);
-    ttdumpLinef(fp, "   Descender:               %6d", (int)h->descender);
-    ttdumpLinef(fp, "   LineGap:                 %6d", (int)h->lineGap);
-    ttdumpLinef(fp, "   AdvanceWidthMax:         %6d", (int)h->advanceWidthMax);
-    ttdumpLinef(fp, "   MinLeftSideBearing:      %6d", (int)h->minLeftSideBearing);
-    ttdumpLinef(fp, "   MinRightSideBearing:     %6d", (int)h->minRightSideBearing);
-    ttdumpLinef(fp, "   XMaxExtend:              %6d", (int)h->xMaxExtent);
-    ttdumpLinef(fp, "   CaretSlopeRise:          %6d", (int)h->caretSlopeRise);
-    ttdumpLinef(fp, "   CaretSlopeRun:           %6d", (int)h->caretSlopeRun);
-    ttdumpLinef(fp, "   MaxInterCharExpansion:   %6d", (int)h->maxInterCharExpansion);
-    ttdumpLinef(fp, "   MaxInterCharCompression: %6d", (int)h->maxInterCharCompression);
-    ttdumpLinef(fp, "   SpaceCharMax:            %6d", (int)h->spaceCharMax);
-    ttdumpLinef(fp, "   SpaceCharMin:            %6d", (int)h->spaceCharMin);
-    ttdumpLinef(fp, "   SlopRatio:               %6d", (int)h->slopRatio);
-    ttdumpLinef(fp, "   MetricDataFormat:        %6d", (int)h->metricDataFormat);
-    std::fprintf(fp, "   NumberLongMetrics:       %6d", (int)h->numberLongMetrics);
-    std::fputs("\n\n\n", fp);
-    SfntFreeIntHhea(&h);
-    return ttdumpClose(fp);
+    return ttdumpTable<SfntHorHeader>(pSfnt, FullName, "hhea", 7, TTDUMP_OPEN_FIRST, SfntExtIntHhea, SfntFreeIntHhea,
+                                      "   ****** 'hhea' - horizontal header ******",
+                                      [](FILE *fp, SfntDirEntry *, SfntHorHeader *h) {
+        ttdumpLinef(fp, "   Version:                 %6.4f", ttdumpFixed(h->version));
+        ttdumpLinef(fp, "   Ascender:                %6d", (int)h->ascender);
+        ttdumpLinef(fp, "   Descender:               %6d", (int)h->descender);
+        ttdumpLinef(fp, "   LineGap:                 %6d", (int)h->lineGap);
+        ttdumpLinef(fp, "   AdvanceWidthMax:         %6d", (int)h->advanceWidthMax);
+        ttdumpLinef(fp, "   MinLeftSideBearing:      %6d", (int)h->minLeftSideBearing);
+        ttdumpLinef(fp, "   MinRightSideBearing:     %6d", (int)h->minRightSideBearing);
+        ttdumpLinef(fp, "   XMaxExtend:              %6d", (int)h->xMaxExtent);
+        ttdumpLinef(fp, "   CaretSlopeRise:          %6d", (int)h->caretSlopeRise);
+        ttdumpLinef(fp, "   CaretSlopeRun:           %6d", (int)h->caretSlopeRun);
+        ttdumpLinef(fp, "   MaxInterCharExpansion:   %6d", (int)h->maxInterCharExpansion);
+        ttdumpLinef(fp, "   MaxInterCharCompression: %6d", (int)h->maxInterCharCompression);
+        ttdumpLinef(fp, "   SpaceCharMax:            %6d", (int)h->spaceCharMax);
+        ttdumpLinef(fp, "   SpaceCharMin:            %6d", (int)h->spaceCharMin);
+        ttdumpLinef(fp, "   SlopRatio:               %6d", (int)h->slopRatio);
+        ttdumpLinef(fp, "   MetricDataFormat:        %6d", (int)h->metricDataFormat);
+        std::fprintf(fp, "   NumberLongMetrics:       %6d", (int)h->numberLongMetrics);
+        std::fputs("\n\n\n", fp);
+    });
 }
 
 // Number of glyphs from 'maxp' (5 when missing, else the converter's status).
@@ -511,54 +490,43 @@ int16_t ttdumploca(SfntDataPtr pSfnt, const char *FullName)
 
 int16_t ttdumpvhea(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "vhea");
-    if (!e)
-        return 36;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntVheaTable *v = nullptr;
-    int16_t st = SfntExtIntVhea(e->ExtTable, &v, e->length);
-    if (TTFailed(st)) {
-        std::fclose(fp);
-        return st;
-    }
-    openingLines(fp, "   **** 'vhea' - vertical header table ****", e);
-    ttdumpLine(fp, "   Vertical header table Version");
-    ttdumpLine(fp, "   -----------------------------");
-    ttdumpLine(fp, nullptr);
-    ttdumpLinef(fp, "   Version:                 %6.4f", ttdumpFixed(v->version));
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   Vertical font data");
-    ttdumpLine(fp, "   ------------------");
-    ttdumpLine(fp, nullptr);
-    const struct {
-        const char *label;
-        int value;
-    } rows[] = {
-        {"   Ascender:                %6d", v->ascender},
-        {"   Descender:               %6d", v->descender},
-        {"   LineGap:                 %6d", v->lineGap},
-        {"   AdvanceHeightMax:        %6d", v->advanceHeightMax},
-        {"   MinTopSideBearing:       %6d", v->minTopSideBearing},
-        {"   MinBottomSideBearing:    %6d", v->minBottomSideBearing},
-        {"   YMaxExtend:              %6d", v->yMaxExtent},
-        {"   CaretSlopeRise:          %6d", v->caretSlopeRise},
-        {"   CaretSlopeRun:           %6d", v->caretSlopeRun},
-        {"   CaretOffset:             %6d", v->caretOffset},
-        {"   Reserved0:               %6d", v->reserved0},
-        {"   Reserved1:               %6d", v->reserved1},
-        {"   Reserved2:               %6d", v->reserved2},
-        {"   Reserved3:               %6d", v->reserved3},
-        {"   MetricDataFormat:        %6d", v->metricDataFormat},
-        {"   NumberOfLongVerMetrics:  %6d", v->numberOfLongVerMetrics},
-    };
-    for (const auto &r : rows)
-        ttdumpLinef(fp, r.label, r.value);
-    SfntFreeIntVhea(&v);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+    return ttdumpTable<SfntVheaTable>(pSfnt, FullName, "vhea", 36, TTDUMP_OPEN_FIRST, SfntExtIntVhea, SfntFreeIntVhea,
+                                      "   **** 'vhea' - vertical header table ****",
+                                      [](FILE *fp, SfntDirEntry *, SfntVheaTable *v) {
+        ttdumpLine(fp, "   Vertical header table Version");
+        ttdumpLine(fp, "   -----------------------------");
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "   Version:                 %6.4f", ttdumpFixed(v->version));
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   Vertical font data");
+        ttdumpLine(fp, "   ------------------");
+        ttdumpLine(fp, nullptr);
+        const struct {
+            const char *label;
+            int value;
+        } rows[] = {
+            {"   Ascender:                %6d", v->ascender},
+            {"   Descender:               %6d", v->descender},
+            {"   LineGap:                 %6d", v->lineGap},
+            {"   AdvanceHeightMax:        %6d", v->advanceHeightMax},
+            {"   MinTopSideBearing:       %6d", v->minTopSideBearing},
+            {"   MinBottomSideBearing:    %6d", v->minBottomSideBearing},
+            {"   YMaxExtend:              %6d", v->yMaxExtent},
+            {"   CaretSlopeRise:          %6d", v->caretSlopeRise},
+            {"   CaretSlopeRun:           %6d", v->caretSlopeRun},
+            {"   CaretOffset:             %6d", v->caretOffset},
+            {"   Reserved0:               %6d", v->reserved0},
+            {"   Reserved1:               %6d", v->reserved1},
+            {"   Reserved2:               %6d", v->reserved2},
+            {"   Reserved3:               %6d", v->reserved3},
+            {"   MetricDataFormat:        %6d", v->metricDataFormat},
+            {"   NumberOfLongVerMetrics:  %6d", v->numberOfLongVerMetrics},
+        };
+        for (const auto &r : rows)
+            ttdumpLinef(fp, r.label, r.value);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 int16_t ttdumpvmtx(SfntDataPtr pSfnt, const char *FullName)

@@ -81,27 +81,36 @@ int16_t ttdumpcvt(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpcmap(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpkern(SfntDataPtr pSfnt, const char *FullName);
 
-// The frame of a dump that converts one table before opening the file: the
-// table's code when it is missing, the converter's status when it fails, 10
-// or 40 for the file; body(fp, entry, structure) writes what follows the
-// opening lines (all of the listing when titleLine is null), closing lines
-// included. The structure is released on every path.
+// When a table dump opens the dump file: after converting its table (a
+// failed conversion leaves the file untouched) or before it (the file is
+// opened, and closed again when the conversion fails).
+enum TTDumpOrder { TTDUMP_CONVERT_FIRST, TTDUMP_OPEN_FIRST };
+
+// The frame of a dump of one table: the table's code when it is missing, the
+// converter's status when it fails, 10 or 40 for the file; body(fp, entry,
+// structure) writes what follows the opening lines (all of the listing when
+// titleLine is null), closing lines included. The structure is released on
+// every path.
 template <typename T, typename Body>
-int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing,
+int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing, TTDumpOrder order,
                     int16_t (*convert)(const uint8_t *, T **, uint32_t), void (*release)(T **),
                     const char *titleLine, Body body)
 {
     SfntDirEntry *e = ttdumpFind(pSfnt, tag);
     if (!e)
         return missing;
+    FILE *fp = nullptr;
+    if (order == TTDUMP_OPEN_FIRST && !(fp = ttdumpOpen(FullName)))
+        return TTDUMP_OPEN_ERR;
     T *t = nullptr;
     int16_t st = convert(e->ExtTable, &t, e->length);
     if (TTFailed(st)) {
         release(&t);  // the name reader hands out its empty table on 7015
+        if (fp)
+            std::fclose(fp);
         return st;
     }
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
+    if (!fp && !(fp = ttdumpOpen(FullName))) {
         release(&t);
         return TTDUMP_OPEN_ERR;
     }
@@ -112,6 +121,15 @@ int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, in
     body(fp, e, t);
     release(&t);
     return ttdumpClose(fp);
+}
+
+// The frame for the dumps that convert before opening the file.
+template <typename T, typename Body>
+int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing,
+                    int16_t (*convert)(const uint8_t *, T **, uint32_t), void (*release)(T **),
+                    const char *titleLine, Body body)
+{
+    return ttdumpTable<T>(pSfnt, FullName, tag, missing, TTDUMP_CONVERT_FIRST, convert, release, titleLine, body);
 }
 
 // The glyph-name list of the layout dumps: 65,536 names of 32 bytes indexed

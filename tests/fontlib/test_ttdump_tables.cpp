@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "dumptest.h"
+#include "fuzzseed.h"
 #include "mutate.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -123,6 +124,24 @@ TEST(TtDumpTables, HheaAndVheaReturnTheConvertersStatus)
     const std::string t = dumpText(ttdumphhea, good.font(), &st);
     ASSERT_EQ(st, 0);
     EXPECT_TRUE(endsWith(t, "   NumberLongMetrics:            3\n\n\n"));
+}
+
+// head, hhea and vhea open the dump file before converting their table, the
+// other dumps after: with a file that cannot be opened a damaged head gives
+// 10, a damaged maxp its converter's status.
+TEST(TtDumpTables, OpenOrderOfTheFrame)
+{
+    const char *nowhere = "/nonexistent-velmo-dir/dump.txt";
+    MemFont bad({{"head", std::string(20, '\0')}, {"hhea", std::string(10, '\0')}, {"maxp", std::string(4, '\0')},
+                 {"vhea", std::string(10, '\0')}});
+    EXPECT_EQ(ttdumphead(bad.font(), nowhere), 10);
+    EXPECT_EQ(ttdumphhea(bad.font(), nowhere), 10);
+    EXPECT_EQ(ttdumpvhea(bad.font(), nowhere), 10);
+    EXPECT_EQ(ttdumpmaxp(bad.font(), nowhere), 7006);
+    // A missing table comes first in both orders.
+    MemFont none({{"OS/2", std::string(10, '\0')}});
+    EXPECT_EQ(ttdumphead(none.font(), nowhere), 3);
+    EXPECT_EQ(ttdumpmaxp(none.font(), nowhere), 5);
 }
 
 TEST(TtDumpTables, MetricsDittoAndTrailingBearings)
@@ -269,6 +288,9 @@ TEST(TtDumpTables, DeviceAndHintingRows)
     vdmx.u16(1).u8(8).u8(8).u16(8).u16(7).u16(-2);
     MemFont f({{"cvt ", cvt}, {"LTSH", ltsh}, {"gasp", gasp}, {"maxp", velmotest::maxpTable(2)}, {"hdmx", hdmx},
                {"VDMX", vdmx}});
+    velmotest::fuzzTableSeed("dump_hdmx", "rDumpHdmx", 2, hdmx.s);
+    velmotest::fuzzTableSeed("dump_ltsh", "rDumpLTSH", 20, ltsh.s);
+    velmotest::fuzzTableSeed("dump_vdmx", "rDumpVDMX", 2, vdmx.s);
     int16_t st = -1;
     std::string t = dumpText(ttdumpcvt, f.font(), &st);
     ASSERT_EQ(st, 0);

@@ -30,6 +30,7 @@
 #include "ttcolr.h"
 #include "ttcpal.h"
 #include "ttdevice.h"
+#include "ttdump.h"
 #include "tteblc.h"
 #include "ttgdef.h"
 #include "ttgeticode.h"
@@ -381,13 +382,110 @@ void rCff(const uint8_t *p, uint32_t n, uint16_t)
     cfrFree(h);
 }
 
+// The table dumps. A dump reads its table inside a font held in memory,
+// with the tables it needs beside it made from the parameter (glyph count,
+// loca format) unless they are the table itself, and lists to /dev/null.
+struct DumpFont {
+    uint8_t maxp[6] = {0, 0, 0x50, 0, 0, 0};
+    uint8_t hhea[36] = {0, 1, 0, 0};
+    uint8_t vhea[36] = {0, 1, 0, 0};
+    uint8_t head[54] = {0, 1, 0, 0};
+    uint8_t cmap[4] = {0, 0, 0, 0};
+    SfntDirEntry entries[6];
+    SfntDirHeader dir{};
+    SfntData font{};
+
+    DumpFont(const char *tag, const uint8_t *p, uint32_t n, uint16_t param)
+    {
+        const uint16_t metrics = (uint16_t)(param / 3 + 1);
+        maxp[4] = (uint8_t)(param >> 8), maxp[5] = (uint8_t)param;
+        hhea[34] = vhea[34] = (uint8_t)(metrics >> 8), hhea[35] = vhea[35] = (uint8_t)metrics;
+        head[51] = (uint8_t)(param & 1);
+        const struct {
+            const char *tag;
+            uint8_t *bytes;
+            uint32_t length;
+        } helpers[] = {{"cmap", cmap, sizeof cmap}, {"head", head, sizeof head}, {"hhea", hhea, sizeof hhea},
+                       {"maxp", maxp, sizeof maxp}, {"vhea", vhea, sizeof vhea}};
+        const uint32_t own = tagOf(tag);
+        uint16_t k = 0;
+        bool placed = false;
+        for (const auto &h : helpers) {
+            const uint32_t t = tagOf(h.tag);
+            if (!placed && own <= t) {  // the directory is in tag order
+                entries[k++] = SfntDirEntry{const_cast<uint8_t *>(p), own, 0, 0, n};
+                placed = true;
+            }
+            if (t != own)
+                entries[k++] = SfntDirEntry{h.bytes, t, 0, 0, h.length};
+        }
+        if (!placed)
+            entries[k++] = SfntDirEntry{const_cast<uint8_t *>(p), own, 0, 0, n};
+        dir.SDEntries = entries;
+        dir.version = 0x00010000;
+        dir.numTables = k;
+        font.fname = const_cast<char *>("/dev/null");
+        font.SDHead = &dir;
+    }
+    static uint32_t tagOf(const char *t)
+    {
+        return (uint32_t)(uint8_t)t[0] << 24 | (uint32_t)(uint8_t)t[1] << 16 | (uint32_t)(uint8_t)t[2] << 8 |
+               (uint8_t)t[3];
+    }
+};
+
+#define DUMP(NAME, TAG, ...)                                                   \
+    void NAME(const uint8_t *p, uint32_t n, uint16_t param)                    \
+    {                                                                          \
+        DumpFont d(TAG, p, n, param);                                          \
+        SfntDataPtr s = &d.font;                                               \
+        const char *f = "/dev/null";                                           \
+        __VA_ARGS__;                                                           \
+    }
+
+DUMP(rDumpHead, "head", ttdumphead(s, f))
+DUMP(rDumpHhea, "hhea", ttdumphhea(s, f))
+DUMP(rDumpHmtx, "hmtx", ttdumphmtx(s, f))
+DUMP(rDumpMaxp, "maxp", ttdumpmaxp(s, f))
+DUMP(rDumpLoca, "loca", ttdumploca(s, f))
+DUMP(rDumpVhea, "vhea", ttdumpvhea(s, f))
+DUMP(rDumpVmtx, "vmtx", ttdumpvmtx(s, f))
+DUMP(rDumpName, "name", ttdumpnameraw(s, f); ttdumpname(s, f))
+DUMP(rDumpOS2, "OS/2", ttdumpos2(s, f))
+DUMP(rDumpPost, "post", ttdumppost(s, f))
+DUMP(rDumpHdmx, "hdmx", ttdumphdmx(s, f))
+DUMP(rDumpLTSH, "LTSH", ttdumpltsh(s, f))
+DUMP(rDumpVDMX, "VDMX", ttdumpvdmx(s, f))
+DUMP(rDumpGasp, "gasp", ttdumpgasp(s, f))
+DUMP(rDumpCvt, "cvt ", ttdumpcvt(s, f))
+DUMP(rDumpCmap, "cmap", ttdumpcmap(s, f))
+DUMP(rDumpKern, "kern", ttdumpkern(s, f))
+DUMP(rDumpGsub, "GSUB", ttdumpGSUB(s, f))
+DUMP(rDumpGpos, "GPOS", ttdumpGPOSOnly(s, f); ttdumpGPOS(s, f))
+DUMP(rDumpVorg, "VORG", ttdumpVORG(s, f))
+DUMP(rDumpFpgm, "fpgm", ttdumpfpgm(s, f))
+
+// Every dump of a whole font (the sfnt target), to /dev/null.
+[[maybe_unused]] void allDumps(SfntDataPtr s)
+{
+    const char *f = "/dev/null";
+    int16_t (*const dumps[])(SfntDataPtr, const char *) = {
+        dumpfileheader, ttdumpdir,   ttdumphead,  ttdumphhea, ttdumphmtx, ttdumpmaxp,    ttdumploca,
+        ttdumpvhea,     ttdumpvmtx,  ttdumpnameraw, ttdumpname, ttdumpos2, ttdumppost,   ttdumphdmx,
+        ttdumpltsh,     ttdumpvdmx,  ttdumpgasp,  ttdumpcvt,  ttdumpcmap, ttdumpkern,    ttdumpGSUB,
+        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep};
+    for (auto dump : dumps)
+        dump(s, f);
+}
+
 struct Reader {
     const char *tag; // the table tag it reads
     ReaderFn fn;
+    bool dump;       // a table dump (the sfnt target dumps the whole font instead)
 };
 
 const Reader kReaders[] = {
-#define FUZZ_READER(tag, fn) {tag, fn},
+#define FUZZ_READER(tag, fn) {tag, fn, std::strncmp(#fn, "rDump", 5) == 0},
 #include "fuzz_readers.h"
 #undef FUZZ_READER
 };
@@ -569,9 +667,11 @@ void allTables(SfntDataPtr s)
             continue;
         char tag[4] = {(char)(e.tag >> 24), (char)(e.tag >> 16), (char)(e.tag >> 8), (char)e.tag};
         for (size_t k = 0; k < kNumReaders; k++)
-            if (memcmp(kReaders[k].tag, tag, 4) == 0 || (memcmp(tag, "prep", 4) == 0 && kReaders[k].fn == rInstructions))
+            if (!kReaders[k].dump && (memcmp(kReaders[k].tag, tag, 4) == 0 ||
+                                      (memcmp(tag, "prep", 4) == 0 && kReaders[k].fn == rInstructions)))
                 runOn(kReaders[k].fn, e.ExtTable, e.length, glyphs);
     }
+    allDumps(s);
     // Glyph boxes by Unicode value, names by ID, composite trees through loca.
     const SfntDirEntry *head = nullptr, *loca = nullptr, *glyf = nullptr;
     for (uint32_t i = 0; i < SfntNumEntries(s); i++) {
