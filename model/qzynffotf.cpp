@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynsettings.h"
+#include "ttdump.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -540,4 +542,26 @@ unsigned QZYNffOTF::fontindex(QZYNffNode *node)
 {
     QZYNffOTFMainNode *m = OTFMainNode(node, 0);
     return m ? unsigned(m->fontindex()) : 0;
+}
+
+int QZYNffOTF::fillAdobeNames(QZYNffOTFMainNode *font)
+{
+    if (!adobenames)
+        adobenames = static_cast<AdobeNames *>(std::calloc(TTDUMP_NUM_GLYPHNAMES, sizeof(AdobeNames)));
+    if (!adobenames)
+        return 0;
+    for (int i = 0; i < TTDUMP_NUM_GLYPHNAMES; ++i) {
+        const char *name = font ? font->otfGlyphName(unsigned(i)) : nullptr;
+        if (name && std::strlen(name) < sizeof adobenames[i].PostScriptName)
+            std::snprintf(adobenames[i].PostScriptName, sizeof adobenames[i].PostScriptName, "%s", name);
+        else
+            std::snprintf(adobenames[i].PostScriptName, sizeof adobenames[i].PostScriptName, "GID%d", i);
+    }
+    return 0;
+}
+
+void QZYNffOTF::freeAdobeNames()
+{
+    std::free(adobenames);
+    adobenames = nullptr;
 }

@@ -88,6 +88,11 @@ public:
     static unsigned fontindex(QZYNffNode *node);
     // "maxp/Struct/numGlyphs" of the font of a node (built on demand).
     static int findNumberOfGlyphs(QZYNffNode *node, bool *ok, unsigned font);
+    // The shared glyph-name list of the layout dumps: every glyph index gets
+    // the font's own name when it has one shorter than 32 bytes, else
+    // "GID%d". Filled just before a GDEF, GPOS or GSUB dump, freed after it.
+    static int fillAdobeNames(QZYNffOTFMainNode *font);
+    static void freeAdobeNames();
 
 private:
     SfntData *m_sfnt = nullptr;

@@ -113,6 +113,39 @@ int QZYNffOTFMainNode::fontindex() const
     return 0;
 }
 
+void QZYNffOTFMainNode::buildGlyphNames()
+{
+    clearGlyphNameTable();
+    bool ok = false;
+    const int n = findINumber("maxp/Struct/numGlyphs", &ok);
+    QZYNffList *list = nullptr;
+    if (ok && n > 0) {
+        list = qobject_cast<QZYNffList *>(findNode("CFF /GlyphInfo"));
+        if (!list)
+            list = qobject_cast<QZYNffList *>(findNode("post/List"));
+    }
+    if (list) {
+        const char *field = list->name() == "GlyphInfo" ? "id" : "names";
+        char **names = static_cast<char **>(std::calloc(size_t(n), sizeof(char *)));
+        if (names) {
+            for (int j = 0; j < n && unsigned(j) < list->count(); ++j) {
+                if (!list->load(unsigned(j)))
+                    break;
+                names[j] = strdup(list->value(unsigned(j), field).toLocal8Bit().constData());
+            }
+            setGlyphNameTable(names, n);
+        }
+    }
+    m_namesBuilt = true;
+}
+
+const char *QZYNffOTFMainNode::otfGlyphName(unsigned glyph)
+{
+    if (!m_namesBuilt)
+        buildGlyphNames();
+    return m_glyphNames && glyph != 0xFFFFFFFFu && glyph < unsigned(m_glyphNameCount) ? m_glyphNames[glyph] : nullptr;
+}
+
 void QZYNffOTFMainNode::invalidateInstantAccessData()
 {
     m_namesBuilt = false;

@@ -86,6 +86,12 @@ public:
         m_uni4Index = fourByte;
     }
     char *generatedName() { return m_generatedName; }
+    // Builds the glyph-name table from the glyph list of "CFF /GlyphInfo"
+    // (its "id" values) or else "post/List" (its "names"), one entry per
+    // glyph of "maxp/Struct/numGlyphs"; no table without either list.
+    void buildGlyphNames();
+    // The font's own name of a glyph (the table built first when needed), or null.
+    const char *otfGlyphName(unsigned glyph);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 

@@ -3,6 +3,7 @@
 // table node class joins by its row here.
 #include <QByteArray>
 
+#include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfheadnode.h"
 #include "qzynffotfkernnode.h"
@@ -64,20 +65,48 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("vmtx"), "vmtx", fixedName<QZYNffVmtxNode>, true},
 };
 
-int16_t dumpFpgm(QZYNffOTFTabNode *, SfntDataPtr sfnt, const char *fileName)
+// The listing of a table as the font holds it (not the edited structure).
+template <int16_t (*Dump)(SfntDataPtr, const char *)>
+int16_t plain(QZYNffOTFTabNode *, SfntDataPtr sfnt, const char *fileName)
 {
-    return ttdumpfpgm(sfnt, fileName);
+    return Dump(sfnt, fileName);
 }
 
-int16_t dumpPrep(QZYNffOTFTabNode *, SfntDataPtr sfnt, const char *fileName)
+// The layout listings name glyphs through the shared glyph-name list, filled
+// from the node's font for the one dump.
+template <int16_t (*Dump)(SfntDataPtr, const char *)>
+int16_t withGlyphNames(QZYNffOTFTabNode *node, SfntDataPtr sfnt, const char *fileName)
 {
-    return ttdumpprep(sfnt, fileName);
+    QZYNffOTF::fillAdobeNames(QZYNffOTF::OTFMainNode(node, 0));
+    const int16_t status = Dump(sfnt, fileName);
+    QZYNffOTF::freeAdobeNames();
+    return status;
 }
 
 // Tags without a row write the "not yet implemented" note.
 const QZYNffOTFTabNode::DumpEntry dumpTable[] = {
-    {tag4("fpgm"), dumpFpgm},
-    {tag4("prep"), dumpPrep},
+    {tag4("GPOS"), withGlyphNames<ttdumpGPOSOnly>},
+    {tag4("GSUB"), withGlyphNames<ttdumpGSUB>},
+    {tag4("LTSH"), plain<ttdumpltsh>},
+    {tag4("OS/2"), plain<ttdumpos2>},
+    {tag4("VDMX"), plain<ttdumpvdmx>},
+    {tag4("VORG"), plain<ttdumpVORG>},
+    {tag4("cmap"), plain<ttdumpcmap>},
+    {tag4("cvt "), plain<ttdumpcvt>},
+    {tag4("fpgm"), plain<ttdumpfpgm>},
+    {tag4("gasp"), plain<ttdumpgasp>},
+    {tag4("hdmx"), plain<ttdumphdmx>},
+    {tag4("head"), plain<ttdumphead>},
+    {tag4("hhea"), plain<ttdumphhea>},
+    {tag4("hmtx"), plain<ttdumphmtx>},
+    {tag4("kern"), plain<ttdumpkern>},
+    {tag4("loca"), plain<ttdumploca>},
+    {tag4("maxp"), plain<ttdumpmaxp>},
+    {tag4("name"), plain<ttdumpnameraw>},
+    {tag4("post"), plain<ttdumppost>},
+    {tag4("prep"), plain<ttdumpprep>},
+    {tag4("vhea"), plain<ttdumpvhea>},
+    {tag4("vmtx"), plain<ttdumpvmtx>},
 };
 
 } // namespace

@@ -394,7 +394,8 @@ TEST(OTF, Dumps)
     EXPECT_NE(text.find("   head    "), std::string::npos);
     const std::string t2 = tempDir() + "/gasp.txt";
     captureOut([&] { f.findNode("/OTF/gasp")->dumpToFile(t2.c_str()); });
-    EXPECT_NE(readFile(t2).find("[NOTE] ttdump( /OTF/gasp ) not yet implemented"), std::string::npos);
+    EXPECT_EQ(readFile(t2).find("not yet implemented"), std::string::npos);
+    EXPECT_NE(readFile(t2).find("   RangeMaxPPeM:"), std::string::npos);
 }
 
 TEST(OTF, PathHelpers)

@@ -301,7 +301,8 @@ TEST(TagTable, DumpsByTag)
     // A struct below a table dumps the whole table.
     const std::string file = dir + "/dump-head.txt";
     captureOut([&] { f.findNode("/OTF/head/Struct")->dumpToFile(file.c_str()); });
-    EXPECT_NE(readFile(file).find("not yet implemented"), std::string::npos);
+    EXPECT_NE(readFile(file).find("   ********* 'head' - font header *********"), std::string::npos);
+    EXPECT_EQ(readFile(file).find("not yet implemented"), std::string::npos);
     // 'prep' has its listing.
     const QString sans = copyFont("DejaVuSans.ttf", "DejaVuSans.ttf");
     QZYNffOTF g(sans, 0);
