@@ -7,17 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "ttbase.h"
 #include "ttcmap.h"
 #include "ttdevice.h"
+#include "ttdumpglyf.h"
+#include "ttdumpgx.h"
 #include "ttgdef.h"
 #include "ttgeticode.h"
 #include "ttgpos.h"
+#include "ttglyf.h"
+#include "ttglyfbridge.h"
 #include "ttgsub.h"
 #include "tthead.h"
 #include "tthhea.h"
 #include "ttkern.h"
 #include "ttlayout.h"
 #include "ttmaxp.h"
+#include "ttmessage.h"
 #include "ttmetrics.h"
 #include "ttname.h"
 #include "ttos2.h"
@@ -3098,6 +3104,25 @@ static const char *gdefClassName(uint16_t c)
     }
 }
 
+namespace
+{
+
+// The GDEF listing's banner, position and version lines (its own width and
+// indentation), in the GDEF dump and in the combined GPOS listing.
+void gdefOpening(FILE *fp, const SfntDirEntry *e, const SfntGdefTable *g)
+{
+    ttdumpLine(fp, "    **************************************");
+    ttdumpLine(fp, "    *  'GDEF' - Glyph Definition Table   *");
+    ttdumpLine(fp, "    **************************************");
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Offset: %8d", (int)e->offset);
+    ttdumpLinef(fp, "    Length: %8d", (int)e->length);
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Version %x ", (unsigned)g->Version);
+}
+
+} // namespace
+
 int16_t ttdumpGPOS(SfntDataPtr pSfnt, const char *FullName)
 {
     SfntDirEntry *e = ttdumpFind(pSfnt, "GPOS");
@@ -3130,14 +3155,7 @@ int16_t ttdumpGPOS(SfntDataPtr pSfnt, const char *FullName)
             std::fclose(fp);
             return st;
         }
-        ttdumpLine(fp, "    **************************************");
-        ttdumpLine(fp, "    *  'GDEF' - Glyph Definition Table   *");
-        ttdumpLine(fp, "    **************************************");
-        ttdumpLine(fp, nullptr);
-        ttdumpLinef(fp, "    Offset: %8d", (int)ge->offset);
-        ttdumpLinef(fp, "    Length: %8d", (int)ge->length);
-        ttdumpLine(fp, nullptr);
-        ttdumpLinef(fp, "    Version %x ", (unsigned)g->Version);
+        gdefOpening(fp, ge, g);
         ttdumpLinef(fp, "    Offset to class definition table %d ", (int)g->GlyphClassDefOff);
         ttdumpLinef(fp, "    Offset to list of glyphs with attachment %d ", (int)g->AttachListOff);
         ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets %d ", (int)g->LigCaretListOff);
@@ -3195,4 +3213,445 @@ int16_t ttdumpGPOS(SfntDataPtr pSfnt, const char *FullName)
         SfntFreeIntVorg(&v);
     }
     return ttdumpClose(fp);
+}
+
+// ---------------------------------------------------------------------------
+// Whole-font drivers
+// ---------------------------------------------------------------------------
+
+namespace
+{
+
+struct DriverRow {
+    int16_t (*dump)(SfntDataPtr, const char *);
+    const char *tag;
+};
+
+void runDumps(SfntDataPtr pSfnt, const char *FullName, const DriverRow *rows, size_t n, const char *message)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (const int16_t st = rows[i].dump(pSfnt, FullName))
+            ttMessage(message, rows[i].tag, (int)st);
+}
+
+} // namespace
+
+int16_t ttdumprequired(SfntDataPtr pSfnt, const char *FullName)
+{
+    const int16_t st = ttdumpdir(pSfnt, FullName);
+    if (st)
+        return st;
+    static const DriverRow rows[] = {{ttdumpcmap, "cmap"}, {ttdumphead, "head"}, {ttdumphhea, "hhea"},
+                                     {ttdumphmtx, "hmtx"}, {ttdumploca, "loca"}, {ttdumpmaxp, "maxp"},
+                                     {ttdumpname, "name"}, {ttdumppost, "post"}, {ttdumpos2, "OS/2"}};
+    runDumps(pSfnt, FullName, rows, sizeof rows / sizeof rows[0], "\n>>> ERROR during listing '%s' table (%d) !\n");
+    return 0;
+}
+
+int16_t ttdumpoptional(SfntDataPtr pSfnt, const char *FullName)
+{
+    const int16_t st = dumpfileheader(pSfnt, FullName);
+    if (st)
+        return st;
+    static const DriverRow rows[] = {{ttdumpcvt, "cvt"},   {ttdumpfpgm, "fpgm"}, {ttdumphdmx, "hdmx"},
+                                     {ttdumpkern, "kern"}, {ttdumpltsh, "LTSH"}, {ttdumpprep, "prep"},
+                                     {ttdumpvdmx, "VDMX"}, {ttdumpmort, "mort"}, {ttdumpvhea, "vhea"},
+                                     {ttdumpvmtx, "vmtx"}};
+    runDumps(pSfnt, FullName, rows, sizeof rows / sizeof rows[0], "\n>>> INFO:  can't list '%s' table (%d) !\n");
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Short character listing of the 'glyf' table
+// ---------------------------------------------------------------------------
+
+int16_t ttdumpshort(SfntDataPtr pSfnt, const char *FullName)
+{
+    SfntCmapTable *cmap = nullptr;
+    bool format4 = false;
+    if (SfntDirEntry *ce = ttdumpFind(pSfnt, "cmap")) {
+        const int16_t st = SfntExtIntCmap(ce->ExtTable, &cmap, ce->length);
+        if (TTFailed(st)) {
+            SfntFreeIntCmap(&cmap);
+            return st;
+        }
+        for (uint32_t i = 0; i < cmap->NumTables && cmap->pSubTables; ++i)
+            format4 = format4 || cmap->pSubTables[i].format == 4;
+    }
+    // Every other table; the cmap structure is released on every path.
+    struct Release {
+        SfntCmapTable **c;
+        LongHorMetric **m;
+        ~Release()
+        {
+            SfntFreeIntCmap(c);
+            SfntFreeIntHmtx(m);
+        }
+    };
+    LongHorMetric *hmtx = nullptr;
+    Release release{&cmap, &hmtx};
+    TTDumpGlyphData d{};
+    SfntDirEntry *e = ttdumpFind(pSfnt, "head");
+    if (!e)
+        return 3;
+    SfntFontHeader *head = nullptr;
+    int16_t st = SfntExtIntHead(e->ExtTable, &head, e->length);
+    if (TTFailed(st))
+        return st;
+    d.format = head->indexToLocFormat;
+    SfntFreeIntHead(&head);
+    if (!(e = ttdumpFind(pSfnt, "hhea")))
+        return 7;
+    SfntHorHeader *hhea = nullptr;
+    if (TTFailed(st = SfntExtIntHhea(e->ExtTable, &hhea, e->length)))
+        return st;
+    const uint16_t numLong = hhea->numberLongMetrics;
+    SfntFreeIntHhea(&hhea);
+    uint16_t numGlyphs = 0;
+    if ((st = glyphCount(pSfnt, &numGlyphs)) != TT_OK)
+        return st;
+    if (!(e = ttdumpFind(pSfnt, "hmtx")))
+        return 6;
+    if (TTFailed(st = SfntExtIntHmtx(e->ExtTable, numGlyphs, numLong, &hmtx, e->length)))
+        return st;
+    if (!(e = ttdumpFind(pSfnt, "loca")))
+        return 4;
+    d.loca = e->ExtTable, d.locaLength = e->length;
+    if (!(e = ttdumpFind(pSfnt, "glyf")))
+        return 8;
+    d.glyf = e->ExtTable, d.glyfLength = e->length;
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    ttdumpBanner(fp, "   ******** Short character listing *******");
+    ttdumpLine(fp, "   index Unicode   contours  #digs  totw   lsb   rsb   xmin   xmax   ymin   ymax");
+    ttdumpLine(fp, "   -----------------------------------------------------------------------------");
+    ttdumpLine(fp, nullptr);
+    std::vector<uint8_t> flags;
+    std::vector<int16_t> labels;
+    std::vector<float> xs, ys;
+    for (uint32_t g = 0; g < numGlyphs; ++g) {
+        const uint8_t *rec = nullptr;
+        uint32_t len = 0;
+        if (!ttdumpGlyphRecord(d, g, &rec, &len) || (len != 0 && len < 10)) {
+            ttdumpNote(fp);
+            continue;
+        }
+        int16_t contours = 0, digits = 0, box[4] = {0, 0, 0, 0};
+        if (len != 0) {
+            contours = int16_t(rawBe16(rec, 0));
+            for (int k = 0; k < 4; ++k)
+                box[k] = int16_t(rawBe16(rec, 2 + 2 * k));  // xMin yMin xMax yMax
+            if (contours > 0) {
+                // Counted by unpacking the points, as the glyph listing does.
+                const int32_t need = int32_t(SfntGetExtGlyphNumberOfPoints(rec, len)) + contours + 1;
+                flags.resize(size_t(need)), labels.resize(size_t(need)), xs.resize(size_t(need)), ys.resize(size_t(need));
+                int16_t pst = 0;
+                const int32_t r = getglyfdata(rec, len, flags.data(), labels.data(), xs.data(), ys.data(), need, &pst);
+                if (r < 0 || pst) {
+                    ttdumpNote(fp);
+                    continue;
+                }
+                digits = int16_t(r + 1 - contours);
+            } else if (contours < 0) {
+                digits = int16_t(-contours);  // E is 0 for a composite glyph
+            }
+        }
+        const uint32_t code = g > 0 && format4 ? Index2UGLong(cmap, uint16_t(g)) : 0;
+        const int16_t totw = int16_t(hmtx[g].advanceWidth), lsb = hmtx[g].leftSideBearing;
+        const int16_t rsb = int16_t(totw - lsb - int16_t(box[2] - box[0]));
+        ttdumpLinef(fp, "  %5d %8d  %8d  %5d  %5d %5d %5d %6d %6d %6d %6d", (int)g, (int)code, (int)contours,
+                    (int)digits, (int)totw, (int)lsb, (int)rsb, (int)box[0], (int)box[2], (int)box[1], (int)box[3]);
+    }
+    return ttdumpClose(fp);
+}
+
+// ---------------------------------------------------------------------------
+// GDEF
+// ---------------------------------------------------------------------------
+
+int16_t ttdumpAttachPointTable(const AttachPointTable *pAPT, FILE *fp, int32_t NumBlanks)
+{
+    ttdumpIndentf(fp, NumBlanks, "Dump of AttachPointTable");
+    ttdumpIndentf(fp, NumBlanks, "------------------------");
+    ttdumpIndentf(fp, NumBlanks, "PointCount %d", pAPT ? (int)pAPT->PointCount : 0);
+    for (uint32_t i = 0; pAPT && pAPT->PointIndex && i < pAPT->PointCount; ++i)
+        ttdumpIndentf(fp, NumBlanks + 4, "PointIndex[%d]: %d ", (int)i, (int)pAPT->PointIndex[i]);
+    return 0;
+}
+
+namespace
+{
+
+// One section of the GDEF listing: title, body at indentation 8, end line
+// and the line ends after it.
+template <typename Body> void gdefSection(FILE *fp, const char *title, const char *end, int lineEnds, Body body)
+{
+    ttdumpIndentf(fp, 4, "%s", title);
+    ttdumpLine(fp, nullptr);
+    body(8);
+    std::fprintf(fp, "    %s", end);
+    for (int i = 0; i < lineEnds; ++i)
+        std::fputc('\n', fp);
+}
+
+} // namespace
+
+int16_t ttdumpGDEF(SfntDataPtr pSfnt, const char *FullName)
+{
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    SfntDirEntry *e = ttdumpFind(pSfnt, "GDEF");
+    if (!e) {
+        ttdumpLine(fp, "    NO GDEF TABLE PRESENT");
+        return ttdumpClose(fp);
+    }
+    SfntGdefTable *g = nullptr;
+    const int16_t st = SfntExtIntGdef(e->ExtTable, &g, e->length);
+    if (TTFailed(st)) {
+        SfntFreeIntGdef(&g);
+        std::fclose(fp);
+        return st;
+    }
+    gdefOpening(fp, e, g);
+    ttdumpLinef(fp, "    Offset to class definition table for glyphs: %d ", (int)g->GlyphClassDefOff);
+    ttdumpLinef(fp, "    Offset to list of glyphs with attachment: %d ", (int)g->AttachListOff);
+    ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets: %d ", (int)g->LigCaretListOff);
+    ttdumpLinef(fp, "    Offset to class definition table for mark attachments: %d ", (int)g->MarkAttachClassDefOff);
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "    Offset to the table of mark set definitions: %d ", (int)g->MarkGlyphSetsDefOff);
+    ttdumpLine(fp, nullptr);
+    gdefSection(fp, "*********** Dump of Glyph ClassDefinition Table ********************",
+                "(End dump of Glyph ClassDefinition Table)", 3, [&](int b) {
+        if (g->GlyphClassDefOff == 0) {
+            ttdumpIndentf(fp, b, "Offset is 0, No GlyphClassDefinition Table present");
+            return;
+        }
+        ttdumpIndentf(fp, b, "Pre-defined class values are:");
+        ttdumpLine(fp, nullptr);
+        for (const char *c : {"    1: Simple glyph", "    2: Ligature glyph", "    3: Mark glyph", "    4: Component glyph"})
+            ttdumpIndentf(fp, b, "%s", c);
+        dumpClassDefinitionTableIndent(g->FormatOfGlyphClassDef, g->pGlyphClassDef, fp, b);
+    });
+    gdefSection(fp, "*********** Dump of AttachList ********************", "(End dump of AttachList) ", 4, [&](int b) {
+        if (g->AttachListOff == 0) {
+            ttdumpIndentf(fp, b, "Offset is 0, No AttachList present");
+            return;
+        }
+        const AttachListTable &a = g->AttachListTab;
+        ttdumpIndentf(fp, b, "Dump of the AttachListTable");
+        ttdumpIndentf(fp, b, "---------------------------");
+        ttdumpIndentf(fp, b, "Offset to CoverageTable: %d", (int)a.CoverageOff);
+        ttdumpIndentf(fp, b, "GlyphCount:              %d", (int)a.GlyphCount);
+        ttdumpIndentf(fp, b, "Dump of Coverage Table follows:");
+        dumpCoverageTableIndent(a.pCoverageTable, fp, 12);
+        for (uint32_t i = 0; a.AttachPoint && i < a.GlyphCount; ++i)
+            ttdumpIndentf(fp, b, "Offset to AttachPointTable:              %d", (int)a.AttachPoint[i]);
+        for (uint32_t i = 0; a.pAttachPointTable && i < a.GlyphCount; ++i)
+            ttdumpAttachPointTable(&a.pAttachPointTable[i], fp, b);
+    });
+    gdefSection(fp, "*********** Dump of LigatureCaretList ********************", "(End dump LigatureCaretList)", 4,
+                [&](int b) {
+        const LigCaretListTable *l = g->pLigCaretListTable;
+        if (g->LigCaretListOff == 0 || !l) {
+            ttdumpIndentf(fp, b, "Offset is 0, No LigCaretList present");
+            return;
+        }
+        ttdumpIndentf(fp, b, "LigGlyphCount is %d", (int)l->LigGlyphCount);
+        ttdumpLine(fp, nullptr);
+        if (l->LigGlyphCount == 0)
+            return;
+        dumpCoverageTable(l->pCoverageTable, fp);
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; l->pLigGlyph && i < l->LigGlyphCount; ++i) {
+            const LigGlyph &lg = l->pLigGlyph[i];
+            ttdumpIndentf(fp, b, "Dump of LigatureGlyph %d ", (int)i);
+            ttdumpIndentf(fp, b, "-------------------------");
+            ttdumpIndentf(fp, b, "CaretCount %d ", (int)lg.CaretCount);
+            for (uint32_t j = 0; lg.pCarValTab && j < lg.CaretCount; ++j) {
+                const CaretValueTable &c = lg.pCarValTab[j];
+                ttdumpIndentf(fp, b + 4, "Dump of CaretValueTable #%d at offset %d", (int)j,
+                              lg.CaretValueOff ? (int)lg.CaretValueOff[j] : 0);
+                ttdumpIndentf(fp, b + 4, "Format of CaretValueTable is %d", (int)c.CaretValueFormat);
+                switch (c.CaretValueFormat) {
+                case 1:
+                    ttdumpIndentf(fp, b + 4, "Coordinate: %d", (int)c.Coordinate);
+                    break;
+                case 2:
+                    ttdumpIndentf(fp, b + 4, "CaretValuePoint: %d", (int)c.CaretValuePoint);
+                    break;
+                case 3:
+                    ttdumpIndentf(fp, b + 4, "Coordinate: %d", (int)c.Coordinate);
+                    ttdumpIndentf(fp, b + 4, "DeviceTableOff: %d", (int)c.DeviceTableOff);
+                    dumpDeviceTable(&c.devtab, fp, 20);
+                    break;
+                default:
+                    ttMessage("unknown caret value format: %d\n", (int)c.CaretValueFormat);
+                }
+            }
+            ttdumpLine(fp, nullptr);
+        }
+    });
+    gdefSection(fp, "*********** Dump of MarkAttachmentClassDef ********************", "(End dump MarkAttachmentClassDef)",
+                4, [&](int b) {
+        if (g->MarkAttachClassDefOff != 0)
+            dumpClassDefinitionTableIndent(g->FormatOfMarkAttachClassDef, g->pMarkAttachClassDef, fp, b);
+        else
+            ttdumpIndentf(fp, b, "Offset is 0, No MarkAttachClassDefinition table present.");
+    });
+    gdefSection(fp, "*********** Dump of MarkGlyphSetsTable ********************", "(End dump MarkGlyphSetsTable)", 2,
+                [&](int b) {
+        const MarkGlyphSetsTable *m = g->pMarkGlyphSetsTable;
+        if (g->MarkGlyphSetsDefOff == 0) {
+            ttdumpIndentf(fp, b, "Offset is 0, No MarkGlyphSetsTable present.");
+            return;
+        }
+        if (!m) {
+            ttdumpIndentf(fp, b, "Pointer is 0, MarkGlyphSetsTable data not available.");
+            return;
+        }
+        ttdumpIndentf(fp, b, "MarkSetTableFormat is %d", (int)m->MarkSetTableFormat);
+        ttdumpIndentf(fp, b, "MarkSetCount is %d", (int)m->MarkSetCount);
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; m->pCoverageTab && i < m->MarkSetCount; ++i) {
+            ttdumpIndentf(fp, b, "MarkSet coverage table #%d:", (int)i);
+            dumpCoverageTableIndent(&m->pCoverageTab[i], fp, 12);
+        }
+    });
+    SfntFreeIntGdef(&g);
+    return ttdumpClose(fp);
+}
+
+// ---------------------------------------------------------------------------
+// BASE
+// ---------------------------------------------------------------------------
+
+int16_t dumpBaseCoordFormatx(const BaselineFormat *pBF, FILE *fp)
+{
+    const uint16_t format = pBF ? pBF->BaseCoordFormat : 0;
+    ttdumpLinef(fp, "\t\t\t\t Format of this BaseCoord is %d", (int)format);
+    const void *f = pBF ? pBF->pFormatStruct : nullptr;
+    if (format == 1 && f) {
+        ttdumpLinef(fp, "\t\t\t\t X/Y value is %d", (int)static_cast<const BaseCoordFormat1 *>(f)->Coordinate);
+    } else if (format == 2 && f) {
+        const BaseCoordFormat2 *c = static_cast<const BaseCoordFormat2 *>(f);
+        ttdumpLinef(fp, "\t\t\t\t X/Y value is %d", (int)c->Coordinate);
+        ttdumpLinef(fp, "\t\t\t\t Reference Glyph ID is %d", (int)c->ReferenceGlyph);
+        ttdumpLinef(fp, "\t\t\t\t Index of contour point on the reference glyph %d", (int)c->BaseCoordPoint);
+    } else if (format == 3 && f) {
+        const BaseCoordFormat3 *c = static_cast<const BaseCoordFormat3 *>(f);
+        ttdumpLinef(fp, "\t\t\t\t X/Y value is %d", (int)c->Coordinate);
+        ttdumpLinef(fp, "\t\t\t\t Offset to Device tagble for X or Y value is %d", (int)c->DeviceTableOff);
+    } else {
+        ttMessage("dumpBaseCoordFormatx: UNKNOWN FORMAT for BaseCoordFormat %d\n", (int)format);
+    }
+    return 0;
+}
+
+int16_t dumpBaseScriptTable(const BaseScriptTable *p, FILE *fp)
+{
+    char tag[5];
+    ttdumpLinef(fp, "           Offset to BaseValuesTable %d", (int)p->BaseValues);
+    if (p->BaseValues) {
+        ttdumpLinef(fp, "               Index Number of default baseline for this script %d", (int)p->BVT.DefaultIndex);
+        ttdumpLinef(fp, "               Number of BaseCoord tables defined %d", (int)p->BVT.BaseCoordCount);
+        for (uint32_t j = 0; p->BVT.pBLF && j < p->BVT.BaseCoordCount; ++j) {
+            ttdumpLinef(fp, "                   offset to BaseCoord %d", (int)p->BVT.pBLF[j].Offset);
+            dumpBaseCoordFormatx(&p->BVT.pBLF[j], fp);
+        }
+    }
+    ttdumpLinef(fp, "           Offset to Default MinMaxTable %d", (int)p->DefaultMinMax);
+    if (p->DefaultMinMax) {
+        const MinMaxTable &m = p->MMT;
+        ttdumpLinef(fp, "               Offset to BaseCoord table defining min ext value %d", (int)m.MinCoord.Offset);
+        dumpBaseCoordFormatx(&m.MinCoord, fp);
+        ttdumpLinef(fp, "               Offset to BaseCoord table defining max ext value %d", (int)m.MaxCoord.Offset);
+        dumpBaseCoordFormatx(&m.MaxCoord, fp);
+        ttdumpLinef(fp, "               Number of FeatMinMaxRecords %d", (int)m.FeatMinMaxCount);
+        for (uint32_t j = 0; m.pFeatMMR && j < m.FeatMinMaxCount; ++j) {
+            const FeatMinMaxRecord &r = m.pFeatMMR[j];
+            ttdumpTagText(r.FeatureTableTag, tag);
+            ttdumpLinef(fp, "\t\t\tFeatMinMaxRec # %d Tag %s Off to BaseCoordTable (min) %d Off to BaseCoordTable (max) %d",
+                        (int)j, tag, (int)r.MinCoord.Offset, (int)r.MaxCoord.Offset);
+            ttdumpLine(fp, "\t\t\t\tBaseCoordTable defining minimum extent value");
+            dumpBaseCoordFormatx(&r.MinCoord, fp);
+            ttdumpLine(fp, "\t\t\t\tBaseCoordTable defining maximum extent value");
+            dumpBaseCoordFormatx(&r.MaxCoord, fp);
+        }
+    }
+    ttdumpLinef(fp, "           Number of BaseLangSysRecords %d", (int)p->BaseLangSysCount);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t j = 0; p->BasLanSysRec && j < p->BaseLangSysCount; ++j) {
+        ttdumpTagText(p->BasLanSysRec[j].tag, tag);
+        ttdumpLinef(fp, "             Tag:  %s  Offset to MinMaxTable: %d\n", tag, (int)p->BasLanSysRec[j].MinMax);
+    }
+    return 0;
+}
+
+int16_t dumpAxisTable(const AxisTable *a, FILE *fp)
+{
+    char tag[5];
+    ttdumpLinef(fp, "   Offset to BaseTagList table %d ", (int)a->BaseTagListOffset);
+    ttdumpLinef(fp, "   Offset to BaseScriptList table %d ", (int)a->BaseScriptListOffset);
+    ttdumpLine(fp, nullptr);
+    if (a->BaseTagListOffset) {
+        ttdumpLinef(fp, "   BaseTagCount %d", (int)a->BasTagLisTab.BaseTagCount);
+        for (uint32_t i = 0; a->BasTagLisTab.BaselineTag && i < a->BasTagLisTab.BaseTagCount; ++i) {
+            ttdumpTagText(a->BasTagLisTab.BaselineTag[i], tag);
+            ttdumpLinef(fp, "       Tag:  %s", tag);
+        }
+    } else {
+        ttdumpLine(fp, "   No BaseTagListTable found");
+    }
+    if (!a->BaseScriptListOffset) {
+        ttdumpLine(fp, "   No BaseScriptListTable found");
+        return 0;
+    }
+    ttdumpLinef(fp, "   BaseScriptCount %d", (int)a->BasScriLisTab.BaseScriptCount);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t i = 0; a->BasScriLisTab.BSR && i < a->BasScriLisTab.BaseScriptCount; ++i) {
+        const BaseScriptRecord &r = a->BasScriLisTab.BSR[i];
+        ttdumpTagText(r.tag, tag);
+        ttdumpLinef(fp, "       Tag:  %s  Offset: %d", tag, (int)r.BaseScript);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "           List of BaseScriptTable");
+        ttdumpLine(fp, "           -----------------------");
+        dumpBaseScriptTable(&r.BST, fp);
+    }
+    return 0;
+}
+
+int16_t ttdumpBASE(SfntDataPtr pSfnt, const char *FullName)
+{
+    return ttdumpTable<SfntBaseTable>(pSfnt, FullName, "BASE", 46, SfntExtIntBase, SfntFreeIntBase, nullptr,
+                                      [](FILE *fp, SfntDirEntry *e, SfntBaseTable *b) {
+        ttdumpLine(fp, "   ***********************************");
+        ttdumpLine(fp, "   * 'BASE' - Baseline Table         *");
+        ttdumpLine(fp, "   ***********************************");
+        ttdumpLine(fp, nullptr);
+        ttdumpPosition(fp, e);
+        ttdumpLinef(fp, "   version:       %6.2f", ttdumpFixed(b->version));
+        ttdumpLinef(fp, "   Offset to horizontal Axis Table:   %6d", (int)b->HorizAxis);
+        ttdumpLinef(fp, "   Offset to vertical Axis Table:     %6d", (int)b->VertAxis);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        if (b->HorizAxis) {
+            ttdumpLine(fp, "   List of Horizontal Axis Table ");
+            ttdumpLine(fp, "   ----------------------------- ");
+            dumpAxisTable(&b->HorAxisTable, fp);
+        } else {
+            ttdumpLine(fp, "   No Horizontal Axis Table found");
+            ttdumpLine(fp, "   ------------------------------ ");
+        }
+        if (b->VertAxis) {
+            ttdumpLine(fp, "   List of Vertical Axis Table ");
+            ttdumpLine(fp, "   --------------------------- ");
+            dumpAxisTable(&b->VerAxisTable, fp);
+        } else {
+            ttdumpLine(fp, "   No Vertical Axis Table found");
+            ttdumpLine(fp, "   ---------------------------- ");
+        }
+        ttdumpLine(fp, nullptr);
+    });
 }

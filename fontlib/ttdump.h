@@ -77,6 +77,15 @@ int16_t ttdumpltsh(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpvdmx(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpgasp(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpcvt(SfntDataPtr pSfnt, const char *FullName);
+// Whole-font drivers: the directory and the required tables (the directory
+// listing's status, else 0), the file header and the optional tables (the
+// header's status, else 0). A table dump that fails is reported as a message
+// and the driver goes on with the next.
+int16_t ttdumprequired(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpoptional(SfntDataPtr pSfnt, const char *FullName);
+// The short listing of every glyph of the 'glyf' table: 3, 7, 5, 6, 4, 8
+// without head, hhea, maxp, hmtx, loca or glyf ('cmap' is optional).
+int16_t ttdumpshort(SfntDataPtr pSfnt, const char *FullName);
 // Character map and kerning.
 int16_t ttdumpcmap(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpkern(SfntDataPtr pSfnt, const char *FullName);
@@ -228,5 +237,18 @@ int16_t dumpPosClassRuleTab(const PosClassRuleTab *p, FILE *fp, int32_t NumBlank
 int16_t dumpChainingContextualPositioningSubtable(const SubTableStruct *pSTS, FILE *fp);
 int16_t dumpChainPosClassSetTable(const ChainPosClassSetTable *p, FILE *fp, int32_t NumBlanks);
 int16_t dumpChainPosClassRuleSubTable(const ChainPosClassRuleSubTable *p, FILE *fp, int32_t NumBlanks);
+// BASE: 46 when the table is missing.
+struct AxisTable;
+struct BaseScriptTable;
+struct BaselineFormat;
+int16_t ttdumpBASE(SfntDataPtr pSfnt, const char *FullName);
+int16_t dumpAxisTable(const AxisTable *pAxis, FILE *pDump);
+int16_t dumpBaseScriptTable(const BaseScriptTable *pBST, FILE *pDump);
+int16_t dumpBaseCoordFormatx(const BaselineFormat *pBF, FILE *pDump);
+// GDEF: the header and its five sections; without the table the line
+// "NO GDEF TABLE PRESENT" and status 0.
+struct AttachPointTable;
+int16_t ttdumpGDEF(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpAttachPointTable(const AttachPointTable *pAPT, FILE *pDump, int32_t NumBlanks);
 // VORG: its lines, or "No VORG Table present" (status 0) without the table.
 int16_t ttdumpVORG(SfntDataPtr pSfnt, const char *FullName);

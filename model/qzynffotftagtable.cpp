@@ -12,6 +12,7 @@
 #include "qzynffotfos2node.h"
 #include "qzynffotftabnode.h"
 #include "ttdump.h"
+#include "ttdumpgx.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ int16_t withGlyphNames(QZYNffOTFTabNode *node, SfntDataPtr sfnt, const char *fil
 
 // Tags without a row write the "not yet implemented" note.
 const QZYNffOTFTabNode::DumpEntry dumpTable[] = {
+    {tag4("BASE"), plain<ttdumpBASE>},
+    {tag4("GDEF"), withGlyphNames<ttdumpGDEF>},
     {tag4("GPOS"), withGlyphNames<ttdumpGPOSOnly>},
     {tag4("GSUB"), withGlyphNames<ttdumpGSUB>},
     {tag4("LTSH"), plain<ttdumpltsh>},
@@ -95,6 +98,7 @@ const QZYNffOTFTabNode::DumpEntry dumpTable[] = {
     {tag4("cvt "), plain<ttdumpcvt>},
     {tag4("fpgm"), plain<ttdumpfpgm>},
     {tag4("gasp"), plain<ttdumpgasp>},
+    {tag4("glyf"), plain<ttdumpshort>},
     {tag4("hdmx"), plain<ttdumphdmx>},
     {tag4("head"), plain<ttdumphead>},
     {tag4("hhea"), plain<ttdumphhea>},
@@ -102,6 +106,7 @@ const QZYNffOTFTabNode::DumpEntry dumpTable[] = {
     {tag4("kern"), plain<ttdumpkern>},
     {tag4("loca"), plain<ttdumploca>},
     {tag4("maxp"), plain<ttdumpmaxp>},
+    {tag4("mort"), plain<ttdumpmort>},
     {tag4("name"), plain<ttdumpnameraw>},
     {tag4("post"), plain<ttdumppost>},
     {tag4("prep"), plain<ttdumpprep>},

@@ -1,9 +1,13 @@
 #include "dumptest.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -111,6 +115,35 @@ std::vector<std::string> lines(const std::string &text)
     while (std::getline(in, l))
         out.push_back(l);
     return out;
+}
+
+std::string fmt(const char *format, ...)
+{
+    char buf[512];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    return buf;
+}
+
+std::map<std::string, std::string> toolFields(const std::string &script, const std::string &path, int number,
+                                              const std::string &extra)
+{
+    const std::string tool = std::string(VELMO_TEST_TOOLS) + "/" + script;
+    const std::string cmd = "/usr/bin/python3 '" + tool + "' '" + path + "' " + std::to_string(number) +
+                            (extra.empty() ? "" : " " + extra);
+    const std::string key = script.substr(0, script.rfind('.')) + "-" + path.substr(path.rfind('/') + 1) + "-" +
+                            std::to_string(number) + (extra.empty() ? "" : "-" + extra) + ".txt";
+    std::string text;
+    EXPECT_TRUE(cachedCommandOutput(key, cmd, {path, tool}, &text)) << cmd;
+    std::map<std::string, std::string> m;
+    for (const std::string &l : lines(text)) {
+        const size_t eq = l.find('=');
+        if (eq != std::string::npos)
+            m[l.substr(0, eq)] = l.substr(eq + 1);
+    }
+    return m;
 }
 
 bool hasLine(const std::string &text, const std::string &line)

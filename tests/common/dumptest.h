@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,13 @@ private:
 // goes to *status and the file's text is returned.
 typedef int16_t (*DumpFn)(SfntDataPtr, const char *);
 std::string dumpText(DumpFn fn, SfntData *font, int16_t *status);
+
+// printf into a string (up to 511 characters).
+std::string fmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The "key=value" lines that a fontTools script of tests/tools prints for a
+// font (script font-path font-number [extra]), cached in the test cache.
+std::map<std::string, std::string> toolFields(const std::string &script, const std::string &path, int number,
+                                              const std::string &extra = "");
 
 // Lines of a text; the text between two marker lines.
 std::vector<std::string> lines(const std::string &text);

@@ -19,22 +19,12 @@
 
 using velmotest::Bytes;
 using velmotest::dumpText;
+using velmotest::fmt;
 using velmotest::hasLine;
 using velmotest::listingText;
 using velmotest::MemFont;
 
 namespace {
-
-std::string fmt(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char *f, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
 
 struct GlyphNames {
     explicit GlyphNames(SfntData *font) { velmotest::fillGlyphNames(font); }
@@ -178,20 +168,7 @@ namespace {
 
 std::map<std::string, std::string> layoutSpot(const std::string &path, int number, bool vorgOnly = false)
 {
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_layout_spot.py";
-    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + path + "' " + std::to_string(number) +
-                            (vorgOnly ? " vorg" : "");
-    const std::string key = "dump_layout_spot-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) +
-                            (vorgOnly ? "-vorg" : "") + ".txt";
-    std::string text;
-    EXPECT_TRUE(velmotest::cachedCommandOutput(key, cmd, {path, script}, &text)) << cmd;
-    std::map<std::string, std::string> m;
-    for (const std::string &l : velmotest::lines(text)) {
-        const size_t eq = l.find('=');
-        if (eq != std::string::npos)
-            m[l.substr(0, eq)] = l.substr(eq + 1);
-    }
-    return m;
+    return velmotest::toolFields("dump_layout_spot.py", path, number, vorgOnly ? "vorg" : "");
 }
 
 // The lookups of a listing in list order: "type count flag" per lookup.

@@ -19,6 +19,7 @@
 
 using velmotest::Bytes;
 using velmotest::dumpText;
+using velmotest::fmt;
 using velmotest::hasLine;
 using velmotest::MemFont;
 
@@ -31,17 +32,6 @@ struct UtcZone {
         tzset();
     }
 } utcZone;
-
-std::string fmt(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char *f, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
 
 std::string headWith(int16_t locFormat, uint32_t created = 0, uint32_t modified = 0)
 {
@@ -416,19 +406,7 @@ namespace {
 
 std::map<std::string, std::string> spotFields(const std::string &path, int number)
 {
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/dump_spot.py";
-    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + path + "' " + std::to_string(number);
-    const std::string key =
-        "dump_spot-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + ".txt";
-    std::string text;
-    EXPECT_TRUE(velmotest::cachedCommandOutput(key, cmd, {path, script}, &text)) << cmd;
-    std::map<std::string, std::string> m;
-    for (const std::string &l : velmotest::lines(text)) {
-        const size_t eq = l.find('=');
-        if (eq != std::string::npos)
-            m[l.substr(0, eq)] = l.substr(eq + 1);
-    }
-    return m;
+    return velmotest::toolFields("dump_spot.py", path, number);
 }
 
 int num(const std::map<std::string, std::string> &m, const std::string &k)

@@ -13,12 +13,14 @@
 // byte 0 selects the reader (CHA, Unihan text, SMF elements, SMF strokes, text
 // table, CFF font through the glyph functions, Unihan binary; % 7), the rest
 // is the file.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "abf.h"
 #include "cffkitshare.h"
@@ -31,6 +33,8 @@
 #include "ttcpal.h"
 #include "ttdevice.h"
 #include "ttdump.h"
+#include "ttdumpglyf.h"
+#include "ttdumpgx.h"
 #include "tteblc.h"
 #include "ttgdef.h"
 #include "ttgeticode.h"
@@ -391,11 +395,13 @@ struct DumpFont {
     uint8_t vhea[36] = {0, 1, 0, 0};
     uint8_t head[54] = {0, 1, 0, 0};
     uint8_t cmap[4] = {0, 0, 0, 0};
-    SfntDirEntry entries[6];
+    std::vector<SfntDirEntry> entries;
     SfntDirHeader dir{};
     SfntData font{};
 
-    DumpFont(const char *tag, const uint8_t *p, uint32_t n, uint16_t param)
+    // extra: further tables (kept by the caller) that replace a helper.
+    DumpFont(const char *tag, const uint8_t *p, uint32_t n, uint16_t param,
+             const std::vector<std::pair<const char *, std::string *>> &extra = {})
     {
         const uint16_t metrics = (uint16_t)(param / 3 + 1);
         maxp[4] = (uint8_t)(param >> 8), maxp[5] = (uint8_t)param;
@@ -407,23 +413,22 @@ struct DumpFont {
             uint32_t length;
         } helpers[] = {{"cmap", cmap, sizeof cmap}, {"head", head, sizeof head}, {"hhea", hhea, sizeof hhea},
                        {"maxp", maxp, sizeof maxp}, {"vhea", vhea, sizeof vhea}};
-        const uint32_t own = tagOf(tag);
-        uint16_t k = 0;
-        bool placed = false;
+        entries.push_back(SfntDirEntry{const_cast<uint8_t *>(p), tagOf(tag), 0, 0, n});
+        for (const auto &x : extra)
+            entries.push_back(SfntDirEntry{(uint8_t *)x.second->data(), tagOf(x.first), 0, 0, (uint32_t)x.second->size()});
         for (const auto &h : helpers) {
-            const uint32_t t = tagOf(h.tag);
-            if (!placed && own <= t) {  // the directory is in tag order
-                entries[k++] = SfntDirEntry{const_cast<uint8_t *>(p), own, 0, 0, n};
-                placed = true;
-            }
-            if (t != own)
-                entries[k++] = SfntDirEntry{h.bytes, t, 0, 0, h.length};
+            bool taken = false;
+            for (const SfntDirEntry &e : entries)
+                taken = taken || e.tag == tagOf(h.tag);
+            if (!taken)
+                entries.push_back(SfntDirEntry{h.bytes, tagOf(h.tag), 0, 0, h.length});
         }
-        if (!placed)
-            entries[k++] = SfntDirEntry{const_cast<uint8_t *>(p), own, 0, 0, n};
-        dir.SDEntries = entries;
+        // The directory is in tag order.
+        std::sort(entries.begin(), entries.end(),
+                  [](const SfntDirEntry &x, const SfntDirEntry &y) { return x.tag < y.tag; });
+        dir.SDEntries = entries.data();
         dir.version = 0x00010000;
-        dir.numTables = k;
+        dir.numTables = (uint16_t)entries.size();
         font.fname = const_cast<char *>("/dev/null");
         font.SDHead = &dir;
     }
@@ -464,6 +469,27 @@ DUMP(rDumpGsub, "GSUB", ttdumpGSUB(s, f))
 DUMP(rDumpGpos, "GPOS", ttdumpGPOSOnly(s, f); ttdumpGPOS(s, f))
 DUMP(rDumpVorg, "VORG", ttdumpVORG(s, f))
 DUMP(rDumpFpgm, "fpgm", ttdumpfpgm(s, f))
+DUMP(rDumpMort, "mort", ttdumpmort(s, f))
+DUMP(rDumpGdef, "GDEF", ttdumpGDEF(s, f))
+DUMP(rDumpBase, "BASE", ttdumpBASE(s, f))
+
+// A 'glyf' table split by a short 'loca' into (param % 64 + 1) glyphs of
+// equal size (the last one takes the rest), with one long metric each, for
+// the glyph listings.
+void rDumpGlyf(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    const uint32_t glyphs = param % 64 + 1, step = (n / glyphs) & ~1u;
+    std::string loca, hmtx(4 * glyphs, '\0'), hhea(36, '\0');
+    for (uint32_t g = 0; g <= glyphs; ++g) {
+        const uint32_t at = (g == glyphs ? n & ~1u : g * step) / 2;
+        loca.push_back(char(at >> 8)), loca.push_back(char(at));
+    }
+    std::string maxp = {0, 0, 0x50, 0, char(glyphs >> 8), char(glyphs)};
+    hhea[1] = 1, hhea[34] = char(glyphs >> 8), hhea[35] = char(glyphs);
+    DumpFont d("glyf", p, n, 0, {{"loca", &loca}, {"hmtx", &hmtx}, {"hhea", &hhea}, {"maxp", &maxp}});
+    ttdumpshort(&d.font, "/dev/null");
+    ttdumpallglyfs(&d.font, "/dev/null");
+}
 
 // Every dump of a whole font (the sfnt target), to /dev/null.
 [[maybe_unused]] void allDumps(SfntDataPtr s)
@@ -473,9 +499,12 @@ DUMP(rDumpFpgm, "fpgm", ttdumpfpgm(s, f))
         dumpfileheader, ttdumpdir,   ttdumphead,  ttdumphhea, ttdumphmtx, ttdumpmaxp,    ttdumploca,
         ttdumpvhea,     ttdumpvmtx,  ttdumpnameraw, ttdumpname, ttdumpos2, ttdumppost,   ttdumphdmx,
         ttdumpltsh,     ttdumpvdmx,  ttdumpgasp,  ttdumpcvt,  ttdumpcmap, ttdumpkern,    ttdumpGSUB,
-        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep};
+        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep, ttdumpmort, ttdumpGDEF, ttdumpshort, ttdumpBASE};
     for (auto dump : dumps)
         dump(s, f);
+    // A sample of glyphs: the whole-file inputs may hold many.
+    for (uint16_t g = 0; g < 64; ++g)
+        ttdumpglyf(s, f, g);
 }
 
 struct Reader {

@@ -77,7 +77,7 @@ for name, path, text, number in fonts:
                     a, z = (2 * x for x in struct.unpack('>HH', loca[2 * g:2 * g + 4]))
                 if z > a:
                     for i, (rt, fn) in enumerate(readers):
-                        if rt == 'glyf':
+                        if fn == 'rGlyph':  # single records: not for the glyph listings' reader
                             put('tables', '%s_glyf%d' % (name, g), bytes([i]) + struct.pack('>H', glyphs) + b[a:z])
             continue
         param = glyphs

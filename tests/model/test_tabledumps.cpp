@@ -14,6 +14,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
 #include "ttdump.h"
+#include "ttdumpgx.h"
 
 using namespace velmotest;
 
@@ -32,7 +33,7 @@ std::string withoutDate(const std::string &text)
 }
 
 // The tags whose nodes have a listing; every other tag writes the note.
-const std::set<std::string> kListed = {"GPOS", "GSUB", "LTSH", "OS/2", "VDMX", "VORG", "cmap", "cvt ",
+const std::set<std::string> kListed = {"BASE", "GDEF", "GPOS", "GSUB", "glyf", "mort", "LTSH", "OS/2", "VDMX", "VORG", "cmap", "cvt ",
                                        "fpgm", "gasp", "hdmx", "head", "hhea", "hmtx", "kern", "loca",
                                        "maxp", "name", "post", "prep", "vhea", "vmtx"};
 
@@ -43,7 +44,8 @@ LibDump libraryDump(const std::string &tag)
     static const struct {
         const char *tag;
         LibDump fn;
-    } rows[] = {{"GPOS", ttdumpGPOSOnly}, {"GSUB", ttdumpGSUB}, {"LTSH", ttdumpltsh}, {"OS/2", ttdumpos2},
+    } rows[] = {{"BASE", ttdumpBASE},         {"GDEF", ttdumpGDEF},         {"glyf", ttdumpshort},  {"mort", ttdumpmort},
+                {"GPOS", ttdumpGPOSOnly}, {"GSUB", ttdumpGSUB}, {"LTSH", ttdumpltsh}, {"OS/2", ttdumpos2},
                 {"VDMX", ttdumpvdmx},     {"VORG", ttdumpVORG}, {"cmap", ttdumpcmap}, {"cvt ", ttdumpcvt},
                 {"fpgm", ttdumpfpgm},     {"gasp", ttdumpgasp}, {"hdmx", ttdumphdmx}, {"head", ttdumphead},
                 {"hhea", ttdumphhea},     {"hmtx", ttdumphmtx}, {"kern", ttdumpkern}, {"loca", ttdumploca},
@@ -87,7 +89,7 @@ void dumpEveryTable(QZYNffOTF &f, unsigned font, const std::string &label)
         }
         EXPECT_EQ(text.find("not yet implemented"), std::string::npos) << label << " " << tag;
         // The same listing from the library, with the names the node fills.
-        const bool layout = tag == "GPOS" || tag == "GSUB";
+        const bool layout = tag == "GDEF" || tag == "GPOS" || tag == "GSUB";
         if (layout) {
             QZYNffOTF::fillAdobeNames(m);
             EXPECT_EQ(text.find("<?>"), std::string::npos) << label << " " << tag << ": a glyph without a name";
