@@ -59,4 +59,29 @@ int lisine_(integer *icon, integer *ipa1, integer *ipe1, integer *ipa2, integer 
 void listbeels_c(integer nrel, integer ka, integer ke, integer kart, integer kr, integer lgv,
                  real ph, real dph, real ell);
 
+// Matching (elh.cpp): partners for the elements of list 1 in the
+// assignment words; elr1, elr2 are the contours' box diagonals (lage_).
+int elh_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, real *elr1, real *elr2);
+int stuf1_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is, real *elr1,
+           real *elr2);
+int stuf2e_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is,
+            real *elr1, real *elr2);
+int stu2gk_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is,
+            real *elr1, real *elr2);
+int stuf3_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is, real *elr1,
+           real *elr2);
+int stuf3w_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is,
+            real *elr1, real *elr2);
+int stuf4_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is, real *elr1,
+           real *elr2);
+int zuord_(integer *a, integer *b, integer *kri, integer *kli, real *eltol, real *dtol,
+           real *ptol, real *elr1, real *elr2, integer *ians);
+int festel_(integer *ic, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
+            integer *istart, integer *iend);
+int nbtest_(integer *ic, integer *icount, integer *is, integer *ians, integer *ipa1,
+            integer *ipe1, integer *ipa2, integer *ipe2, real *elr1, real *elr2);
+int nbtest1_(integer *iss, integer *icount1, integer *is, integer *icount, integer *ic,
+             integer *ians, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
+             real *elr1, real *elr2);
+
 }  // extern "C"
