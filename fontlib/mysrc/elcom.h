@@ -84,4 +84,27 @@ int nbtest1_(integer *iss, integer *icount1, integer *is, integer *icount, integ
              integer *ians, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
              real *elr1, real *elr2);
 
+// Start pairs and start-point correction (stp1new.cpp, startpoint.cpp).
+int stpup_(integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *is, real *elr1,
+           real *elr2, integer *kli, integer *kri, real *et1, real *eltol, real *dtol,
+           real *ptol, integer *iart1, integer *iart2, integer *icount, integer *igg,
+           integer *ic);
+int nbtest1new_(integer *iss, integer *icount1, integer *is, integer *icount, integer *ic,
+                integer *ians, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
+                real *elr1, real *elr2, real *x, real *y, real *xx, real *yy);
+int stp1new_(integer *iel1, integer *iel2, integer *ipa1, integer *ipe1, integer *ipa2,
+             integer *ipe2, real *elr1, real *elr2, real *x, real *y, real *xx, real *yy);
+int onlycurves_(integer *icon, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
+                integer *onlycurves);
+int highpoint_(shortint *k, real *x, real *y, integer *koanf, integer *koend, integer *ifound);
+// Status 0; 1 different contour counts; 2 a contour missing from a header;
+// 3, 5 the ZQ copy or element list of the first, second outline failed.
+int startpoint_(integer *icontour, shortint *kbe1, real *xbe1, real *ybe1, shortint *kheadbe1,
+                integer *lkheadbe1, shortint *kbe2, real *xbe2, real *ybe2, shortint *kheadbe2,
+                integer *lkheadbe2, shortint *kzq1, real *xzq1, real *yzq1, integer *lkxyzq1,
+                shortint *kheadzq1, integer *lkheadzq1, real *c, real *s, real *g, real *c0,
+                real *s0, real *ds, shortint *kzq2, real *xzq2, real *yzq2, integer *lkxyzq2,
+                shortint *kheadzq2, integer *lkheadzq2, real *cc, real *ss, real *gg, real *cc0,
+                real *ss0, real *dss, integer *use_highpoint, integer *ista);
+
 }  // extern "C"

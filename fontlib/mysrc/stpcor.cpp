@@ -19,19 +19,29 @@ int rotir4_(integer *ianf, integer *iend, integer *ianew, real *xarr)
     return 0;
 }
 
-static void rotate_to(integer a, integer e, integer ineu, shortint *k, real *x, real *y)
+// Rotates the closed contour a..e to start at point ineu: the old start
+// takes the closing point's label, the closing point becomes a copy of the
+// new start, which is labelled 12.
+int rotcont_(integer *koanf, integer *koend, integer *ineu, shortint *k, real *x, real *y)
 {
     ZqA1<shortint> K{k};
     ZqA1<real> X{x}, Y{y};
+    integer a = *koanf, e = *koend;
     K(a) = K(e);
     integer last = e - 1;
-    rotii2_(&a, &last, &ineu, k);
-    rotir4_(&a, &last, &ineu, x);
-    rotir4_(&a, &last, &ineu, y);
+    rotii2_(&a, &last, ineu, k);
+    rotir4_(&a, &last, ineu, x);
+    rotir4_(&a, &last, ineu, y);
     K(e) = K(a);
     X(e) = X(a);
     Y(e) = Y(a);
     K(a) = 12;
+    return 0;
+}
+
+static void rotate_to(integer a, integer e, integer ineu, shortint *k, real *x, real *y)
+{
+    rotcont_(&a, &e, &ineu, k, x, y);
 }
 
 int stpcor_(integer *koanf, integer *koend, shortint *k, real *x, real *y)

@@ -131,6 +131,9 @@ int corstp_(integer *zqtot, shortint *k, real *x, real *y);
 int stpcorbeqq_(integer *koanf, integer *koend, shortint *k, real *x, real *y);
 int rotii2_(integer *ianf, integer *iend, integer *ianew, shortint *iarr);
 int rotir4_(integer *ianf, integer *iend, integer *ianew, real *xarr);
+// Rotates the closed contour koanf..koend to start at ineu (koanf < ineu <
+// koend); the new start is labelled 12 and copied into the closing point.
+int rotcont_(integer *koanf, integer *koend, integer *ineu, shortint *k, real *x, real *y);
 int dopp_(integer *zqtot, shortint *ke, real *x, real *y, real *tdo);
 void autofindsa_(shortint *ke, real *x, real *y, shortint *khead);
 
