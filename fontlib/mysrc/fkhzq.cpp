@@ -84,8 +84,12 @@ int drsinn_(shortint *k, real *x, real *y, integer *koanf, integer *koend, real 
     return 0;
 }
 
-// Nesting with at most lim sample points per contour.
-static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim)
+// Nesting with at most lim sample points per contour: contained when more
+// than half of them lie inside, or with all every one of them (the test
+// then stops at the first outside, and a contour without samples counts as
+// inside every closed contour whose box overlaps its own).
+static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim,
+                    bool all = false)
 {
     ZqA1<shortint> H{khead};
     integer first = istrt + 1;
@@ -115,8 +119,9 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 integer ix;
                 inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
                 if (ix != 1) ++inside;
+                else if (all) break;
             }
-            if (inside > need) ++kcount;
+            if (all ? inside == ntest : inside > need) ++kcount;
         }
         H(6 * i) = (shortint)kcount;
     }
@@ -136,8 +141,14 @@ int kolage20_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko
     return 0;
 }
 
+int kolage1000_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko)
+{
+    nesting(x, y, *istrt, khead, *ianzko, 200, true);
+    return 0;
+}
+
 static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
-                  integer *lkhead, integer *ista, integer lim)
+                  integer *lkhead, integer *ista, integer lim, bool all = false)
 {
     ZqA1<shortint> K{k}, H{khead};
     ZqA1<real> X{x}, Y{y};
@@ -206,7 +217,7 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         s = e + 1;
     }
     putsplit(H, 1, 6 * nc + 2);
-    nesting(x, y, istrt, khead, nc, lim);
+    nesting(x, y, istrt, khead, nc, lim, all);
     integer first = istrt + 1;
     for (integer c = 1; c <= nc; ++c) {
         integer cnt = H(6 * c - 3);
@@ -232,6 +243,13 @@ int fkhzqnormal_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
                  integer *lkhead, integer *ista)
 {
     build(k, x, y, zqtot, khead, lkhead, ista, 5);
+    return 0;
+}
+
+int fkhzq1000_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+               integer *ista)
+{
+    build(k, x, y, zqtot, khead, lkhead, ista, 200, true);
     return 0;
 }
 

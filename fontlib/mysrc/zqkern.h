@@ -83,6 +83,23 @@ int fkhzq20_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, int
              integer *ista);
 int kolage_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
 int kolage20_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
+// Fine nesting: a contour counts as inside another when every one of up
+// to 200 sample points lies inside it; fkhzq1000_ builds a polygon
+// header with it.
+int kolage1000_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
+int fkhzq1000_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+               integer *ista);
+// BE header with the nesting levels of the flattened curves (fkhbenew.cpp;
+// ista 0 or 17); corkheadbe_ (ista 1 when the flattened polygon does not
+// fit 100,000 points: the header stays), the flattening (ista 1 beyond
+// lxyvec points) and the unit-step subdivision (ista 1 beyond lxy2).
+int fkhbenew_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+              integer *ista);
+int corkheadbe_(shortint *khead, integer *lkhead, shortint *k, real *x, real *y, integer *ista);
+int beve_(integer *zqtot, shortint *ke, real *x, real *y, integer *kopuvec, real *xvec,
+          real *yvec, integer *lxyvec, integer *ista);
+int splitvec_(integer *koanz, integer *kopu1, real *x1, real *y1, integer *kopu2, real *x2,
+              real *y2, integer *lxy2, integer *ista);
 int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0,
             integer *ixaus);
 int drsinn_(shortint *k, real *x, real *y, integer *koanf, integer *koend, real *dreh,
