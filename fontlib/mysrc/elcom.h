@@ -107,4 +107,45 @@ int startpoint_(integer *icontour, shortint *kbe1, real *xbe1, real *ybe1, short
                 shortint *kheadzq2, integer *lkheadzq2, real *cc, real *ss, real *gg, real *cc0,
                 real *ss0, real *dss, integer *use_highpoint, integer *ista);
 
+// Equalizing matched BE elements (equalize.cpp).  lkxy is the point
+// capacity of both outlines: a split that would pass it is refused
+// (status 1 from the split routines; equalize_ leaves the pair).
+int insertvalue_(real *value, real *table, real *toleranz, integer *nval);
+int compproz_(real *x, real *y, integer *ifirst, integer *ilast, real *proz, integer *ista);
+int compprozss_(real *x, real *y, integer *ifirst, integer *ilast, real *proz, integer *ista);
+int splitbe_(integer *zqtot1, shortint *k1, real *x1, real *y1, integer *zqtot2, shortint *k2,
+             real *x2, real *y2, integer *ifirst1, integer *ilast1, integer *ifirst2,
+             integer *ilast2, integer *ista, integer *lkxy);
+int splitbe12_(integer *zqtot1, shortint *k1, real *x1, real *y1, integer *zqtot2, shortint *k2,
+               real *x2, real *y2, integer *ifirst1, integer *ilast1, integer *ifirst2,
+               integer *ilast2, integer *ista, integer *lkxy);
+int splitbe13_(integer *zqtot1, shortint *k1, real *x1, real *y1, integer *zqtot2, shortint *k2,
+               real *x2, real *y2, integer *ifirst1, integer *ilast1, integer *ifirst2,
+               integer *ilast2, integer *ista, integer *lkxy);
+int splitbe23_(integer *zqtot1, shortint *k1, real *x1, real *y1, integer *zqtot2, shortint *k2,
+               real *x2, real *y2, integer *ifirst1, integer *ilast1, integer *ifirst2,
+               integer *ilast2, integer *ista, integer *lkxy);
+int splitstrsec_(integer *zqtot1, shortint *k1, real *x1, real *y1, integer *zqtot2,
+                 shortint *k2, real *x2, real *y2, integer *ifirst1, integer *ilast1,
+                 integer *ifirst2, integer *ilast2, integer *ista, integer *lkxy);
+int equalize_(integer *icon, integer *zqtot1, shortint *k1, real *x1, real *y1, integer *koanf1,
+              integer *koend1, shortint *khead1, integer *lkhead1, integer *zqtot2, shortint *k2,
+              real *x2, real *y2, integer *koanf2, integer *koend2, shortint *khead2,
+              integer *lkhead2, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
+              integer *ista, integer *lkxy);
+
+// Point compatibility of two BE masters (kxycorr.cpp).  Status 0 (pairs
+// that stay incompatible are only reported), 1 no work copies or a contour
+// of fewer than two points, 10 different contour counts.  lkxy is the
+// point capacity of both outlines' arrays.
+int zqanen_(integer *icon, shortint *khead, integer *koanf, integer *koend);
+int adjsenserot(shortint *pkheadA, shortint *pkA, real *pxA, real *pyA, shortint *pkheadB,
+                shortint *pkB, real *pxB, real *pyB, integer *pista);
+int zqpcorr_(integer *icon, integer *koanf1, integer *koend1, integer *zqtot1, integer *koanf2,
+             integer *koend2, integer *zqtot2, integer *ipa1, integer *ipe1, integer *ipa2,
+             integer *ipe2, integer *ista);
+int kxycorr_level_3_(shortint *pkheadA, shortint *pkA, real *pxA, real *pyA, shortint *pkheadB,
+                     shortint *pkB, real *pxB, real *pyB, integer *pzqtotA, integer *pzqtotB,
+                     real *body, shortint *bStartpointCorrection, integer *pista, integer *lkxy);
+
 }  // extern "C"
