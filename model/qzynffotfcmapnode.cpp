@@ -435,12 +435,7 @@ void QZYNffCmapSubList::pasteClipboardToNode(const QZYNClipboard &clipboard, con
     const char *bytes = nullptr;
     unsigned length = 0;
     clipboard.getdata(&bytes, &length);
-    const char *name = clipboard.dataname();
-    auto refuse = [&]() {
-        QZYNApplication::uWarning(tr("[ERROR] Clipboard data \"%1\" do not match target \"%2\".")
-                                      .arg(QString::fromLatin1(name ? name : ""), QString::fromLatin1(*nodepath())),
-                                  true);
-    };
+    auto refuse = [&]() { refuseBlock(clipboard); };
     if (!bytes || length < RecordBytes || get32(bytes + 28) % RecordBytes != 0 || get32(bytes + 28) == 0) {
         refuse();
         return;

@@ -230,10 +230,7 @@ void QZYNffKernPairList::pasteClipboardToNode(const QZYNClipboard &clipboard, co
     clipboard.getdata(&bytes, &length);
     const unsigned n = numPairs();
     if (!bytes || length == 0 || length % PairBytes != 0 || n + length / PairBytes > 0xFFFFu) {
-        const char *name = clipboard.dataname();
-        QZYNApplication::uWarning(tr("[ERROR] Clipboard data \"%1\" do not match target \"%2\".")
-                                      .arg(QString::fromLatin1(name ? name : ""), QString::fromLatin1(*nodepath())),
-                                  true);
+        refuseBlock(clipboard);
         return;
     }
     const unsigned added = length / PairBytes;
@@ -523,12 +520,7 @@ void QZYNffKernSubList::pasteClipboardToNode(const QZYNClipboard &clipboard, con
     const char *bytes = nullptr;
     unsigned length = 0;
     clipboard.getdata(&bytes, &length);
-    const char *name = clipboard.dataname();
-    auto refuse = [&]() {
-        QZYNApplication::uWarning(tr("[ERROR] Clipboard data \"%1\" do not match target \"%2\".")
-                                      .arg(QString::fromLatin1(name ? name : ""), QString::fromLatin1(*nodepath())),
-                                  true);
-    };
+    auto refuse = [&]() { refuseBlock(clipboard); };
     if (!bytes || length <= 2 + RecordBytes) {
         refuse();
         return;
@@ -704,18 +696,8 @@ void QZYNffKernNode::updateChildNodes()
         loadIntern();
     prepareUpdate();
     if (m_kern) {
-        if (QZYNffKernHeaderStruct *h = getChildNode<QZYNffKernHeaderStruct>("Header")) {
-            h->setIntern(m_kern);
-            updateChild(h);
-        } else {
-            new QZYNffKernHeaderStruct(m_kern, this, 0);
-        }
-        if (QZYNffKernSubList *l = getChildNode<QZYNffKernSubList>("List")) {
-            l->setIntern(m_kern);
-            updateChild(l);
-        } else {
-            new QZYNffKernSubList(m_kern, this, 0);
-        }
+        keepChild<QZYNffKernHeaderStruct>("Header", m_kern);
+        keepChild<QZYNffKernSubList>("List", m_kern);
     }
     finishUpdate();
 }

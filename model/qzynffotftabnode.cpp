@@ -393,6 +393,14 @@ bool QZYNffOTFTabList::canPaste(const QZYNClipboard *clipboard, const QZYNffSele
     return QZYNff::matchPathPatterns(own.constData(), block.constData());
 }
 
+void QZYNffOTFTabList::refuseBlock(const QZYNClipboard &clipboard)
+{
+    const char *name = clipboard.dataname();
+    QZYNApplication::uWarning(tr("[ERROR] Clipboard data \"%1\" do not match target \"%2\".")
+                                  .arg(QString::fromLatin1(name ? name : ""), QString::fromLatin1(*nodepath())),
+                              true);
+}
+
 void QZYNffOTFTabList::dumpToFile(const char *fileName)
 {
     if (m_parent)

@@ -78,6 +78,19 @@ public:
     static Dumper dumperOf(uint32_t tag);
 
 protected:
+    // Within a child update: re-binds and re-announces the child of class C
+    // named name to the structure, or makes it (C takes the structure, a
+    // parent and an access mask).
+    template <class C, class M> void keepChild(const char *name, M *structure)
+    {
+        if (C *c = getChildNode<C>(name)) {
+            c->setIntern(structure);
+            updateChild(c);
+        } else {
+            new C(structure, this, 0);
+        }
+    }
+
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
 };
@@ -196,6 +209,10 @@ public:
                             const QZYNffSelection &selection, const char *bytes, unsigned byteCount);
     bool memPasteClipboardToNode(unsigned *count, void **data, size_t size, size_t header, size_t trailer, int kind,
                                  const QZYNffSelection &selection, const QZYNClipboard &clipboard, unsigned block);
+
+protected:
+    // Logs that the clipboard's last block does not fit this list.
+    void refuseBlock(const QZYNClipboard &clipboard);
 
 private:
     void removeFailed(const QString &reason, unsigned first, unsigned last);

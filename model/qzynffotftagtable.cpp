@@ -9,6 +9,7 @@
 #include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfmetricsnode.h"
+#include "qzynffotfnamenode.h"
 #include "qzynffotfos2node.h"
 #include "qzynffotftabnode.h"
 #include "ttdump.h"
@@ -59,7 +60,7 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("kern"), "kern", fixedName<QZYNffKernNode>, true},
     {tag4("loca"), "loca", nullptr, false},
     {tag4("maxp"), "maxp", fixedName<QZYNffMaxpNode>, false},
-    {tag4("name"), "name", nullptr, true},
+    {tag4("name"), "name", fixedName<QZYNffNamingNode>, true},
     {tag4("post"), "post", nullptr, true},
     {tag4("prep"), "prep", nullptr, true},
     {tag4("vhea"), "vhea", fixedName<QZYNffVheaNode>, true},

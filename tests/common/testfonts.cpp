@@ -98,6 +98,37 @@ int runCommand(const std::string &command)
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128;
 }
 
+std::string fontToolsPython()
+{
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+std::string copyToTemp(const std::string &source, const std::string &as)
+{
+    const std::string target = tempDir() + "/" + as;
+    if (!writeFile(target, readFile(source)))
+        ADD_FAILURE() << "cannot copy " << source << " to " << target;
+    return target;
+}
+
+std::string fontToolsEval(const std::string &path, const std::string &expr)
+{
+    const std::string out = tempDir() + "/fonttools.txt";
+    const std::string cmd = fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); print("
+                            + expr + ")\" '" + path + "' > '" + out + "'";
+    if (runCommand(cmd) != 0)
+        ADD_FAILURE() << cmd;
+    std::string v = readFile(out);
+    while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
+        v.pop_back();
+    return v;
+}
+
+bool otsSanitizes(const std::string &path)
+{
+    return runCommand("ots-sanitize '" + path + "' > /dev/null 2>&1") == 0;
+}
+
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output)
 {

@@ -29,6 +29,17 @@ bool writeFile(const std::string &path, const std::string &bytes);
 // ots-sanitize and the fontTools scripts); output goes to the test log.
 int runCommand(const std::string &command);
 
+// The Python interpreter that has fontTools (the system's).
+std::string fontToolsPython();
+// A writable copy of a file (an installed font by fontPath, say) under the
+// name `as` in a new temporary folder; its path.
+std::string copyToTemp(const std::string &source, const std::string &as);
+// The printed value of a Python expression over the font file at path,
+// opened by fontTools as f; the last line ends are cut.
+std::string fontToolsEval(const std::string &path, const std::string &expr);
+// True when ots-sanitize accepts the file.
+bool otsSanitizes(const std::string &path);
+
 // Standard output of a shell command, kept in the build folder between test
 // programs and runs under the name key; the command runs again when a file
 // of inputs is newer than the kept output. False when the command fails.

@@ -25,17 +25,9 @@ using namespace velmotest;
 
 namespace {
 
-std::string python()
-{
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-}
-
 QString copyFont(const std::string &name, const QString &as)
 {
-    const QString target = QString::fromStdString(tempDir()) + "/" + as;
-    QFile::remove(target);
-    EXPECT_TRUE(writeFile(target.toStdString(), readFile(fontPath(name))));
-    return target;
+    return QString::fromStdString(copyToTemp(fontPath(name), as.toStdString()));
 }
 
 QZYNffValue *value(QZYNffNode *root, const QByteArray &path)
@@ -55,7 +47,7 @@ struct RefSub
 std::vector<RefSub> fontToolsSubtables(const std::string &path, int number)
 {
     const std::string out = tempDir() + "/cmap.txt";
-    const std::string cmd = python() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path + "' "
+    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path + "' "
                             + std::to_string(number) + " > '" + out + "'";
     EXPECT_EQ(runCommand(cmd), 0) << cmd;
     std::vector<RefSub> subs;
@@ -82,7 +74,7 @@ std::string fontToolsValue(const QString &path, const std::string &expr, int fon
 {
     const std::string out = tempDir() + "/ftvalue.txt";
     const std::string open = font < 0 ? "TTFont(sys.argv[1])" : "TTFont(sys.argv[1], fontNumber=" + std::to_string(font) + ")";
-    const std::string cmd = python() + " -c \"import sys; from fontTools.ttLib import TTFont; f=" + open
+    const std::string cmd = fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=" + open
                             + "; print(" + expr + ")\" '" + path.toStdString() + "' > '" + out + "'";
     EXPECT_EQ(runCommand(cmd), 0) << cmd;
     std::string v = readFile(out);
@@ -93,7 +85,7 @@ std::string fontToolsValue(const QString &path, const std::string &expr, int fon
 
 bool sanitizes(const QString &path)
 {
-    return runCommand("ots-sanitize '" + path.toStdString() + "' > /dev/null 2>&1") == 0;
+    return otsSanitizes(path.toStdString());
 }
 
 QZYNffCmapSubList *subList(QZYNffOTF &f, const char *font = "/OTF")

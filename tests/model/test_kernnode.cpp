@@ -21,17 +21,9 @@ using namespace velmotest;
 
 namespace {
 
-std::string python()
-{
-    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-}
-
 QString copyOf(const std::string &source, const QString &as)
 {
-    const QString target = QString::fromStdString(tempDir()) + "/" + as;
-    QFile::remove(target);
-    EXPECT_TRUE(writeFile(target.toStdString(), readFile(source)));
-    return target;
+    return QString::fromStdString(copyToTemp(source, as.toStdString()));
 }
 
 QString copyFont(const std::string &name, const QString &as)
@@ -39,26 +31,19 @@ QString copyFont(const std::string &name, const QString &as)
     return copyOf(fontPath(name), as);
 }
 
-QZYNffValue *value(QZYNffNode *root, const QByteArray &path)
-{
-    return qobject_cast<QZYNffValue *>(root->findNode(path.constData()));
-}
-
 std::string fontToolsValue(const QString &path, const std::string &expr)
 {
-    const std::string out = tempDir() + "/ftvalue.txt";
-    const std::string cmd = python() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); print("
-                            + expr + ")\" '" + path.toStdString() + "' > '" + out + "'";
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
-    std::string v = readFile(out);
-    while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
-        v.pop_back();
-    return v;
+    return fontToolsEval(path.toStdString(), expr);
 }
 
 bool sanitizes(const QString &path)
 {
-    return runCommand("ots-sanitize '" + path.toStdString() + "' > /dev/null 2>&1") == 0;
+    return otsSanitizes(path.toStdString());
+}
+
+QZYNffValue *value(QZYNffNode *root, const QByteArray &path)
+{
+    return qobject_cast<QZYNffValue *>(root->findNode(path.constData()));
 }
 
 QZYNffKernSubList *subList(QZYNffOTF &f)
@@ -95,7 +80,7 @@ uint16_t word(const SfntKernSubTableHeader &s, unsigned i)
 QString kernFixture(const std::string &code, const QString &as)
 {
     const std::string out = tempDir() + "/" + as.toStdString() + ".src";
-    const std::string cmd = python() + " -c \"import sys; from fontTools.ttLib import TTFont, newTable; "
+    const std::string cmd = fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont, newTable; "
                             "from fontTools.ttLib.tables._k_e_r_n import KernTable_format_0; f=TTFont(sys.argv[1]); "
                             + code + "; f.save(sys.argv[2])\" '" + fontPath("DejaVuSans.ttf") + "' '" + out + "'";
     EXPECT_EQ(runCommand(cmd), 0) << cmd;

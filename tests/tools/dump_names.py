@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Dump the name records of one font as fontTools reads them.
 
-usage: dump_names.py FONTFILE FONTNUMBER > out.txt
+usage: dump_names.py FONTFILE FONTNUMBER [text] > out.txt
 
 One line per record in table order: platform, encoding, language, name id,
 the string's bytes (UTF-16 strings re-encoded big-endian from fontTools'
 decoded text) and the string in the Windows Western code page as the font
-library's decoded form holds it (hexadecimal).
+library's decoded form holds it (hexadecimal). With "text": platform,
+encoding, language, name id and fontTools' decoded string in UTF-8
+(hexadecimal), "-" for a record fontTools does not decode.
 """
 import sys
 
@@ -32,9 +34,16 @@ def ansi(units):
     return bytes(out)
 
 
-def main(path, num):
+def main(path, num, text=False):
     f = TTFont(path, fontNumber=num, lazy=True)
     for r in f["name"].names:
+        if text:
+            try:
+                s = r.toUnicode().encode("utf-8", "surrogatepass").hex()
+            except (UnicodeDecodeError, TypeError):
+                s = "-"
+            print("%d %d %d %d %s" % (r.platformID, r.platEncID, r.langID, r.nameID, s))
+            continue
         wide = r.platformID == 0 or (r.platformID == 3 and r.platEncID in (1, 10))
         raw = bytes(r.string if isinstance(r.string, bytes) else r.toBytes())
         if wide and len(raw) % 2 == 0:
@@ -45,4 +54,4 @@ def main(path, num):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], int(sys.argv[2]))
+    main(sys.argv[1], int(sys.argv[2]), len(sys.argv) > 3 and sys.argv[3] == "text")
