@@ -38,6 +38,8 @@ set(VELMO_LAYER_RULES
   "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
   # The font interface of the model hands out glyph images.
   "^editor/qzynimage[^/]*$" model
+  # The glyph store lives in the outline table nodes of the model.
+  "^exchange/ugl$" model
 )
 
 set(VELMO_QT_DIRS app model views editor exchange)

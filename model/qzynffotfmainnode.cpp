@@ -146,6 +146,48 @@ const char *QZYNffOTFMainNode::otfGlyphName(unsigned glyph)
     return m_glyphNames && glyph != 0xFFFFFFFFu && glyph < unsigned(m_glyphNameCount) ? m_glyphNames[glyph] : nullptr;
 }
 
+char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count)
+{
+    count = findINumber("maxp/Struct/numGlyphs");
+    if (count < 0)
+        count = 0;
+    char **names = static_cast<char **>(zynmalloc(size_t(count) * sizeof(char *)));
+    if (!names) {
+        count = 0;
+        return nullptr;
+    }
+    // The font's own names come from its glyph list, when it has one.
+    const char *value = "id";
+    QZYNffList *list = qobject_cast<QZYNffList *>(findNode("CFF /GlyphInfo"));
+    if (!list) {
+        value = "names";
+        list = qobject_cast<QZYNffList *>(findNode("post/List"));
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        QByteArray name;
+        if (list && unsigned(i) < list->count())
+            name = list->value(unsigned(i), value).toLatin1();
+        if (name.isEmpty())
+            name = "GID" + QByteArray::number(i);
+        names[i] = strdup(name.constData());
+        if (!names[i]) {
+            freeCStringNameList(names, i);
+            count = 0;
+            return nullptr;
+        }
+    }
+    return names;
+}
+
+void QZYNffOTFMainNode::freeCStringNameList(char **names, int32_t count)
+{
+    if (!names)
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        free(names[i]);
+    free(names);
+}
+
 void QZYNffOTFMainNode::invalidateInstantAccessData()
 {
     m_namesBuilt = false;

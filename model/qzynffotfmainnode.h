@@ -95,6 +95,12 @@ public:
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 
+    // Copies of the glyph names, one per glyph of "maxp/Struct/numGlyphs",
+    // and their count: the font's own names ("id" of "CFF /GlyphInfo", else
+    // "names" of "post/List"), else "GID%d". Null when memory fails.
+    char **allocCStringNameList(int32_t &count);
+    static void freeCStringNameList(char **names, int32_t count);
+
     // The child name of a table tag ("OS2" for 'OS/2').
     static QByteArray tableNodeName(uint32_t tag);
 

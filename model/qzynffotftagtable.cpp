@@ -11,6 +11,7 @@
 #include "qzynffotfmetricsnode.h"
 #include "qzynffotfnamenode.h"
 #include "qzynffotfos2node.h"
+#include "qzynffotfpostnode.h"
 #include "qzynffotftabnode.h"
 #include "ttdump.h"
 #include "ttdumpgx.h"
@@ -61,7 +62,7 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("loca"), "loca", nullptr, false},
     {tag4("maxp"), "maxp", fixedName<QZYNffMaxpNode>, false},
     {tag4("name"), "name", fixedName<QZYNffNamingNode>, true},
-    {tag4("post"), "post", nullptr, true},
+    {tag4("post"), "post", fixedName<QZYNffPostNode>, true},
     {tag4("prep"), "prep", nullptr, true},
     {tag4("vhea"), "vhea", fixedName<QZYNffVheaNode>, true},
     {tag4("vmtx"), "vmtx", fixedName<QZYNffVmtxNode>, true},

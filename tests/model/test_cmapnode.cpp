@@ -13,6 +13,7 @@
 
 #include "../app/qttesthelpers.h"
 #include "fonttables.h"
+#include "tablenodetest.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
@@ -537,20 +538,5 @@ TEST(CmapEditing, LoadCodeListAndWarnings)
 
 TEST(CmapDamaged, TruncatedTableStaysRaw)
 {
-    const QString path = copyFont("DejaVuSans.ttf", "cmaptrunc.ttf");
-    QZYNffOTF f(path, 0);
-    QZYNffOTFMainNode *m = f.mainNode(0);
-    captureOut([&] { m->childNodes(3); });
-    SfntDirEntryPtr e = nullptr;
-    ASSERT_TRUE(SfntGetTabPtr(m->fontData(), 0x636D6170u, &e));
-    e->length = 30;
-    const std::string cut(reinterpret_cast<const char *>(e->ExtTable), 30);
-    QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(m->getChildNode("cmap"));
-    const std::string log = captureOut([&] {
-        EXPECT_TRUE(t->childNodes(3).isEmpty());
-        t->forceSave();
-        EXPECT_EQ(f.saveAs(path), 1);
-    });
-    EXPECT_NE(log.find("[ERROR] Extern to intern conversion of 'cmap' table failed"), std::string::npos) << log;
-    EXPECT_TRUE(fontTables(path.toStdString(), 0).at("cmap") == cut);
+    expectDamagedTableStaysRaw("DejaVuSans.ttf", "cmap", fontTable(fontPath("DejaVuSans.ttf"), "cmap").substr(0, 30));
 }

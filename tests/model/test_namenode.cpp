@@ -10,6 +10,7 @@
 
 #include "../app/qttesthelpers.h"
 #include "fonttables.h"
+#include "tablenodetest.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -420,20 +421,5 @@ TEST(NameNode, LongTextIsCut)
 
 TEST(NameNode, DamagedTableStaysRaw)
 {
-    const QString path = copyFont("DejaVuSans.ttf", "nametrunc.ttf");
-    QZYNffOTF f(path, 0);
-    QZYNffOTFMainNode *m = f.mainNode(0);
-    captureOut([&] { m->childNodes(3); });
-    SfntDirEntryPtr e = nullptr;
-    ASSERT_TRUE(SfntGetTabPtr(m->fontData(), 0x6E616D65u, &e));
-    e->length = 40;
-    const std::string cut(reinterpret_cast<const char *>(e->ExtTable), 40);
-    QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(m->getChildNode("name"));
-    const std::string log = captureOut([&] {
-        EXPECT_TRUE(t->childNodes(3).isEmpty());
-        t->forceSave();
-        EXPECT_EQ(f.saveAs(path), 1);
-    });
-    EXPECT_NE(log.find("[ERROR] Extern to intern conversion of 'name' table failed"), std::string::npos) << log;
-    EXPECT_TRUE(fontTables(path.toStdString(), 0).at("name") == cut);
+    expectDamagedTableStaysRaw("DejaVuSans.ttf", "name", fontTable(fontPath("DejaVuSans.ttf"), "name").substr(0, 40));
 }
