@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +41,11 @@ protected:
     void SetUp() override
     {
         isolateSettings();
+        // A temporary folder of this test's own, so dumps of tests running
+        // beside it do not count as left behind.
+        ASSERT_TRUE(tmp.isValid());
+        oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
         before = leftovers();
         file = std::make_unique<QZYNffOTF>(copyFont("DejaVuSans.ttf", "dump.ttf"), 0);
     }
@@ -56,6 +62,16 @@ protected:
                 out << f;
         return out;
     }
+    void TearDown() override
+    {
+        file.reset();
+        if (oldTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp);
+    }
+    QTemporaryDir tmp;
+    QByteArray oldTmp;
     std::unique_ptr<QZYNffOTF> file;
     QStringList before;
 };
