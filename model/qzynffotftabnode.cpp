@@ -153,6 +153,7 @@ void QZYNffOTFTabNode::saveIntern()
     uint8_t *bytes = nullptr;
     uint32_t length = 0;
     const QString n = QString::fromLatin1(name());
+    m_keptAsRead = false;
     const int16_t status = IntExt(&bytes, &length);
     if (status != 0) {
         QZYNApplication::uWarning(
@@ -162,7 +163,9 @@ void QZYNffOTFTabNode::saveIntern()
         std::free(bytes);
         return;
     }
-    QZYNApplication::uWarning(tr("[NOTE] Intern to extern conversion of '%1' table successfully done.").arg(n), true);
+    if (!m_keptAsRead)
+        QZYNApplication::uWarning(tr("[NOTE] Intern to extern conversion of '%1' table successfully done.").arg(n),
+                                  true);
     if (bytes && length) {
         const int16_t put = replaceExtern(m_tag, bytes, length);
         if (put != 0) {

@@ -93,6 +93,9 @@ protected:
 
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
+    // Set by IntExt when it gives the table's bytes as read in place of a
+    // conversion (which it has reported): the save logs no success.
+    bool m_keptAsRead = false;
 };
 
 // Raw bytes of a table, for every tag without a node class of its own.

@@ -6,6 +6,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfheadnode.h"
+#include "qzynfflayouttablenode.h"
 #include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfmetricsnode.h"
@@ -43,8 +44,8 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("EBDT"), "EBDT", nullptr, true},
     {tag4("EBLC"), "EBLC", nullptr, true},
     {tag4("GDEF"), "GDEF", nullptr, true},
-    {tag4("GPOS"), "GPOS", nullptr, true},
-    {tag4("GSUB"), "GSUB", nullptr, true},
+    {tag4("GPOS"), "GPOS", named<QZYNffLayoutTableNode>, true},
+    {tag4("GSUB"), "GSUB", named<QZYNffLayoutTableNode>, true},
     {tag4("OS/2"), "OS2", fixedName<QZYNffOS2Node>, true},
     {tag4("PCLT"), "PCLT", fixedName<QZYNffPCLTNode>, true},
     {tag4("VORG"), "VORG", nullptr, true},
