@@ -59,6 +59,10 @@ public:
     static bool isNodeFNumber(const QZYNffNode *node);
     static bool moveValue(void *target, QZYNffValue *value, unsigned size);
     static bool moveValue(char **target, QZYNffValue *value);
+    // The data node of class T named name under parent: old when it is a T
+    // (re-bound to data), else a new T bound to data (old, if any, goes).
+    // Defined with the classes it serves.
+    template <class T> static T *makeChildNode(QZYNffNode *old, QZYNffNode *parent, const char *name, void *data);
 
     // Text with the XML special characters replaced by entities.
     static QString xmlEscape(const QString &text);

@@ -3,6 +3,14 @@
 #include <cstring>
 
 #include "qzynffvalue.h"
+#include "sfnt.h"
+
+QString QZYNffLayout::allocReason(int status, bool parenthesized)
+{
+    if (status != TT_NO_MEM_AVAIL)
+        return QString();
+    return QString::fromLatin1(parenthesized ? "(out of memory)" : "out of memory");
+}
 
 // ---------------------------------------------------------------- index list
 

@@ -4,6 +4,7 @@
 // or "Index"), so one class serves coverages, classes and index lists.
 #pragma once
 #include <QByteArray>
+#include <QString>
 
 #include "qzynffotftabnode.h"
 #include "ttlayoutlist.h"
@@ -65,3 +66,24 @@ public:
 private:
     LayoutDeviceTable *m_table = nullptr;
 };
+
+namespace QZYNffLayout {
+
+// The reason part of an expansion's failure message: "(out of memory)", or
+// "out of memory" without parentheses, for status 7002; empty otherwise.
+QString allocReason(int status, bool parenthesized = true);
+
+// The child named name of class C, kept and re-bound to structure when it
+// is one, else replaced by a new C made by make() (another node there goes).
+template <class C, class M, class Make> C *keepOrMake(QZYNffNode *parent, const char *name, M *structure, Make make)
+{
+    QZYNffNode *c = parent->getChildNode(name);
+    if (C *own = qobject_cast<C *>(c)) {
+        own->setIntern(structure);
+        return own;
+    }
+    delete c;
+    return make();
+}
+
+} // namespace QZYNffLayout

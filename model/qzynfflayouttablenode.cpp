@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "qzynapplication.h"
+#include "qzynffgsublists.h"
+#include "qzynfflayoutcontext.h"
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 #include "ttutil.h"
@@ -638,14 +640,40 @@ void QZYNffLayoutLookupList::unloadItem()
 
 namespace {
 
+// A data node of class C (made with null data, the list and access 0),
+// the present one when it is a C, bound to data.
+template <class C> QZYNffNode *create(QZYNffNode *present, QZYNffLayoutSubtableList *list, const char *, void *data)
+{
+    C *c = qobject_cast<C *>(present);
+    if (!c) {
+        delete present;
+        c = new C(nullptr, list, 0);
+    }
+    c->setIntern(data);
+    return c;
+}
+
+QZYNffNode *createChainFmt3(QZYNffNode *present, QZYNffLayoutSubtableList *list, const char *name, void *data)
+{
+    return QZYNff::makeChildNode<QZYNffLayoutChainContextFmt3Struct>(present, list, name, data);
+}
+
 // The classes of the subtable data nodes, by table, lookup type and format.
 // A row without class makes no data node (and logs nothing).
 QZYNffLayoutSubtableList::Row rows[] = {
-    {false, 1, 1, nullptr}, {false, 1, 2, nullptr}, {false, 2, 1, nullptr}, {false, 3, 1, nullptr},
-    {false, 4, 1, nullptr}, {false, 5, 2, nullptr}, {false, 6, 2, nullptr}, {false, 6, 3, nullptr},
+    {false, 1, 1, create<QZYNffGSUBLut1GIDSUBList>},
+    {false, 1, 2, create<QZYNffGSUBLut1GIDSUBList>},
+    {false, 2, 1, create<QZYNffGSUBLut2GIDMULList>},
+    {false, 3, 1, create<QZYNffGSUBLut3GIDALTList>},
+    {false, 4, 1, create<QZYNffGSUBLut4LigatureList>},
+    {false, 5, 2, create<QZYNffGSUBLut5Fmt2Struct>},
+    {false, 6, 2, create<QZYNffGSUBLut6Fmt2Struct>},
+    {false, 6, 3, createChainFmt3},
     {true, 1, 1, nullptr},  {true, 1, 2, nullptr},  {true, 2, 1, nullptr},  {true, 2, 2, nullptr},
     {true, 3, 1, nullptr},  {true, 4, 1, nullptr},  {true, 5, 1, nullptr},  {true, 6, 1, nullptr},
-    {true, 7, 2, nullptr},  {true, 8, 2, nullptr},  {true, 8, 3, nullptr},
+    {true, 7, 2, create<QZYNffGPOSLut7Fmt2Struct>},
+    {true, 8, 2, create<QZYNffGPOSLut8Fmt2Struct>},
+    {true, 8, 3, createChainFmt3},
 };
 
 QZYNffLayoutSubtableList::Row *rowOf(bool gpos, uint16_t type, uint16_t format)

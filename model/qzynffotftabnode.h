@@ -234,6 +234,22 @@ public:
     virtual void *intern() = 0;
 
     void dumpToFile(const char *fileName) override;
+
+protected:
+    // Within a child update: re-binds and re-announces the child of class C
+    // named name, or makes it over structure (C takes the structure, a
+    // parent, the name and an access mask); another node there goes.
+    template <class C, class M> C *keepNamedChild(const char *name, M *structure)
+    {
+        QZYNffNode *c = getChildNode(name);
+        if (C *own = qobject_cast<C *>(c)) {
+            own->setIntern(structure);
+            updateChild(own);
+            return own;
+        }
+        delete c;
+        return new C(structure, this, name, 0);
+    }
 };
 
 // A struct of fixed fields of a codec structure, from a field table: one

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
-#include "fonttables.h"
+#include "layoutnodetest.h"
+#include "tablenodetest.h"
 #include "mutate.h"
 #include "sfntbytes.h"
 #include "qzynffotf.h"
@@ -19,52 +19,6 @@
 using namespace velmotest;
 
 namespace {
-
-QString copyFont(const std::string &name, const QString &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as.toStdString()));
-}
-
-QByteArray mainPath(const std::string &font)
-{
-    return font.find(".ttc") != std::string::npos ? QByteArray("/TTC/OTF1") : QByteArray("/OTF");
-}
-
-template <class T> T *node(QZYNffOTF &f, const QByteArray &path)
-{
-    T *n = nullptr;
-    captureOut([&] { n = qobject_cast<T *>(f.findNode(path.constData())); });
-    return n;
-}
-
-QString text(QZYNffNode *list, const char *name)
-{
-    QZYNffValue *v = list->getChildNode<QZYNffValue>(name);
-    return v ? v->value() : QString("none");
-}
-
-int number(QZYNffNode *list, const char *name)
-{
-    QZYNffValue *v = list->getChildNode<QZYNffValue>(name);
-    return v ? v->inumber() : -1;
-}
-
-std::string indices(QZYNffLayoutIndexList *l)
-{
-    std::string out;
-    for (unsigned i = 0; i < l->count(); ++i) {
-        l->load(i);
-        out += (i ? "," : "") + std::to_string(number(l, l->elementName()));
-    }
-    return out;
-}
-
-// Tags as fontTools prints them: trailing blanks kept.
-std::string tag(QZYNffNode *list, const char *name)
-{
-    const uint32_t t = uint32_t(number(list, name));
-    return std::string{char(t >> 24), char(t >> 16), char(t >> 8), char(t)};
-}
 
 // The common part as the nodes show it, in the lines of layout_nodes.py.
 std::vector<std::string> ourLines(QZYNffOTF &f, const QByteArray &table)
@@ -128,12 +82,7 @@ std::vector<std::string> fontToolsLines(const std::string &path, const char *tab
     EXPECT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/layout_nodes.py' '" + path + "' 0 " + table
                          + " > '" + out + "'"),
               0);
-    std::vector<std::string> lines;
-    std::istringstream in(readFile(out));
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
+    return textLines(readFile(out));
 }
 
 bool layoutSame(const QString &a, const QString &b, const char *table)
@@ -156,9 +105,7 @@ TEST_P(LayoutNodeFonts, CommonPartEqualsFontTools)
     std::vector<std::string> ours;
     captureOut([&] { ours = ourLines(f, at); });
     const std::vector<std::string> theirs = fontToolsLines(fontPath(font), table);
-    EXPECT_EQ(ours.size(), theirs.size());
-    for (size_t i = 0; i < ours.size() && i < theirs.size(); ++i)
-        ASSERT_EQ(ours[i], theirs[i]) << i;
+    expectSameLines(ours, theirs);
     EXPECT_EQ(f.findINumber(at + "/Header/Version"), 0x00010000);
     QZYNffLayoutTableNode *t = node<QZYNffLayoutTableNode>(f, at);
     ASSERT_NE(t, nullptr);
@@ -167,12 +114,7 @@ TEST_P(LayoutNodeFonts, CommonPartEqualsFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, LayoutNodeFonts,
-                         ::testing::Values(std::make_pair("DejaVuSans.ttf", "GSUB"),
-                                           std::make_pair("DejaVuSans.ttf", "GPOS"),
-                                           std::make_pair("FreeSerif.otf", "GSUB"),
-                                           std::make_pair("FreeSerif.otf", "GPOS"),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", "GSUB"),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", "GPOS")));
+                         ::testing::ValuesIn(layoutFontTables()));
 
 TEST(LayoutNode, UneditedSaveKeepsTheBytes)
 {
@@ -424,35 +366,15 @@ TEST(LayoutNode, DamagedTablesStayRaw)
 {
     const std::string table = fontTable(fontPath("DejaVuSans.ttf"), "GPOS");
     ASSERT_FALSE(table.empty());
-    const QString path = copyFont("DejaVuSans.ttf", "layoutdamaged.ttf");
     // Cut short, lookup count too large, script list offset past the end.
-    std::string cut = table.substr(0, 40);
     std::string big = table;
     std::string far = table;
     far[4] = char(0xFF);
     far[5] = char(0xF0);
     const uint16_t lookupList = uint16_t(uint8_t(table[8]) << 8 | uint8_t(table[9]));
     big[lookupList] = char(0x7F);
-    for (const std::string &bytes : {cut, big, far}) {
-        QZYNffOTF f(path, 0);
-        QZYNffOTFMainNode *m = f.mainNode(0);
-        captureOut([&] { m->childNodes(3); });
-        SfntDirEntryPtr e = nullptr;
-        ASSERT_TRUE(SfntGetTabPtr(m->fontData(), 0x47504F53u, &e));
-        uint8_t *copy = static_cast<uint8_t *>(malloc(bytes.size()));
-        std::memcpy(copy, bytes.data(), bytes.size());
-        free(e->ExtTable);
-        e->ExtTable = copy;
-        e->length = uint32_t(bytes.size());
-        QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(m->getChildNode("GPOS"));
-        const std::string log = captureOut([&] {
-            EXPECT_TRUE(t->childNodes(3).isEmpty());
-            t->forceSave();
-            EXPECT_EQ(f.saveAs(path), 1);
-        });
-        EXPECT_NE(log.find("[ERROR] Extern to intern conversion of 'GPOS' table failed"), std::string::npos) << log;
-        EXPECT_TRUE(fontTables(path.toStdString(), 0).at("GPOS") == bytes);
-    }
+    for (const std::string &bytes : {table.substr(0, 40), big, far})
+        expectDamagedTableStaysRaw("DejaVuSans.ttf", "GPOS", bytes);
 }
 
 namespace {
