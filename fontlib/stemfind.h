@@ -98,6 +98,37 @@ void RoundSingleStem(STEMDATA *d, XYTYPE pixel, int vert, const PARAMETERS *prm)
 int16_t RelStrLine(STEM_ADJUST *adj, STEMS *stm, STEM_STATISTIC *st, const PARAMETERS *prm, ZQFORMAT1 *z,
                    XYTYPE pixel, XYTYPE w, XYTYPE border, INDEX e1, INDEX e2, int adjust, int vert);
 int16_t FillAllocSTST(STEM_STATISTIC *st, XYTYPE w, CHARNAME ch);
+// Clean-up of a sorted straight list: collinear duplicates, lone edges and
+// anchors rounded onto one position; removed entries leave every relation
+// index valid.
+int16_t DeleteStems(ZQFORMAT1 *z, STEMS *stm, PARAMETERS *prm, XYTYPE pixel, int vert);
+void CorrOutlOfSTD(ZQFORMAT1 *z, const STEMDATA *d, XYTYPE coord, int vert);
+int16_t TwoStems(STEMS *stm, ZQFORMAT1 *z, STEM_STATISTIC *st, STEM_ADJUST *adj, PARAMETERS *prm, int vert,
+                 int adjust);
+void AdjThreeStems(STEMS *stm, PARAMETERS *prm);
+void AdjustOutlineToSTD(XYTYPE *coord, const STEMDATA *d, const INDEX *pContEnd, RANGE_IND conts, int straight);
+// Width table from the statistics entries from first on (channels of 25
+// units, neighbouring channels merged: status 2010).
+int16_t PreAdjust(STEM_STATISTIC *st, STEM_ADJUST *adj, PARAMETERS *prm, int32_t first, int vert);
+int16_t FillAllocSTADJ(STEM_ADJUST *adj, XYTYPE metric, XYTYPE tolerance, int32_t target);
+int32_t CountChannelEntries(const int32_t *channels, int32_t count, int32_t from);
+int CompareXYTYPE(const void *a, const void *b);
+int CompareLong(const void *a, const void *b);
+void GetNumPosOfStems(const STEM_STATISTIC *st, CHARNAME ch, int32_t *first, int32_t *count);
+
+// Relation rework of the adjusting codes: re-centring, bounding-box edges,
+// reversed relations and symmetric widening (chabrel, code c from -1 to
+// -30), and the spreading of merged expansion lists by the factor (corrmul).
+int16_t chabrel(int b, int16_t c, ZQCOORD *zq, STEMS *stm, XYTYPE p, XYTYPE lo, XYTYPE hi);
+int16_t corrmul(STEMS *stm);
+
+// Point fitting after the stem edges have their new positions.
+void ShtFitInterval(const XYTYPE *axis, const XYTYPE *other, const STEMS *stm, XYTYPE *out, RANGE_IND points);
+void ShtFitCurves(const ZQFORMAT1 *z, ZQCOORD *adj, int16_t sVertCase, RANGE_IND conts);
+void ShtSearchEndOfCurve(int step, const uint32_t *info, RANGE_IND *run, RANGE_IND cont, int16_t sVertCase);
+void ShtCorrectCurve(const ZQCOORD *zq, ZQCOORD *adj, RANGE_IND cont, RANGE_IND run, int16_t sVertCase);
+int ShtIsCurvePointExtreme(uint32_t info, int16_t sVertCase);
+int16_t ShtCheckCont(const ZQFORMAT1 *z, RANGE_IND cont);
 
 // Curve-extreme stems.
 struct CIRCLE {

@@ -1,6 +1,7 @@
 #include "stemtest.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cff_funcs.h"
 #include "glyftables.h"
@@ -235,6 +236,44 @@ StemOut stemsOfBe(const StemGlyph &g, int16_t code, int16_t sMax, float body)
                   o.xy.data(), o.width.data(), o.kind.data(), o.ind.data(), &sMax, &o.status, &body, &o.numH,
                   o.indH.data(), &o.numV, o.indV.data());
     return o;
+}
+
+
+StemGlyph outline(const std::vector<std::vector<Pt>> &contours)
+{
+    StemGlyph g;
+    for (const auto &c : contours) {
+        for (size_t i = 0; i < c.size(); ++i) {
+            g.k.push_back(i == 0 ? 12 : c[i].k);
+            g.x.push_back(c[i].x);
+            g.y.push_back(c[i].y);
+        }
+        g.k.push_back(c[0].k == 12 ? 13 : c[0].k);
+        g.x.push_back(c[0].x);
+        g.y.push_back(c[0].y);
+    }
+    stemHeader(&g);
+    return g;
+}
+
+std::vector<Pt> rectCW(float x0, float y0, float x1, float y1)
+{
+    return {{13, x0, y0}, {13, x0, y1}, {13, x1, y1}, {13, x1, y0}};
+}
+
+std::vector<Pt> rectCCW(float x0, float y0, float x1, float y1)
+{
+    return {{13, x0, y0}, {13, x1, y0}, {13, x1, y1}, {13, x0, y1}};
+}
+
+std::vector<Pt> circle(float cx, float cy, float r, bool cw)
+{
+    std::vector<Pt> c;
+    for (int i = 0; i < 8; ++i) {
+        double a = (cw ? -1 : 1) * i * M_PI / 4 + M_PI * 3 / 4;
+        c.push_back({14, (float)(cx + r * std::cos(a)), (float)(cy + r * std::sin(a))});
+    }
+    return c;
 }
 
 } // namespace velmotest

@@ -84,6 +84,28 @@ struct StemRecords {
     void load(const StemGlyph &g, float body);
 };
 
+// Synthetic ZQ outlines for the stage tests: points of one contour, closed
+// on a copy of the first point; the first point is the contour start.
+struct Pt {
+    int16_t k;
+    float x, y;
+};
+StemGlyph outline(const std::vector<std::vector<Pt>> &contours);
+// Clockwise and counter-clockwise rectangles (clockwise: black on the right
+// of the travel, as TrueType).
+std::vector<Pt> rectCW(float x0, float y0, float x1, float y1);
+std::vector<Pt> rectCCW(float x0, float y0, float x1, float y1);
+// A circle of eight ZQ curve points starting between two extremes.
+std::vector<Pt> circle(float cx, float cy, float r, bool cw);
+
+// The records of one recognition run loaded with an outline (display set-up).
+struct StemRun : StemRecords {
+    explicit StemRun(const StemGlyph &g, float body = 0) : StemRecords(g.n())
+    {
+        if (ok) load(g, body);
+    }
+};
+
 // One run of lgestem1neube on the outline with room for 8 x sMax stems.
 StemOut stemsOfBe(const StemGlyph &g, int16_t code, int16_t sMax, float body);
 

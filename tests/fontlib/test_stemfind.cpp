@@ -16,39 +16,6 @@ using namespace velmotest;
 
 namespace {
 
-struct Pt {
-    int16_t k;
-    float x, y;
-};
-
-// An outline of closed contours (each closed on a copy of its first point).
-StemGlyph outline(const std::vector<std::vector<Pt>> &contours)
-{
-    StemGlyph g;
-    for (const auto &c : contours) {
-        for (size_t i = 0; i < c.size(); ++i) {
-            g.k.push_back(i == 0 ? 12 : c[i].k);
-            g.x.push_back(c[i].x);
-            g.y.push_back(c[i].y);
-        }
-        g.k.push_back(c[0].k == 12 ? 13 : c[0].k);
-        g.x.push_back(c[0].x);
-        g.y.push_back(c[0].y);
-    }
-    stemHeader(&g);
-    return g;
-}
-
-// Clockwise rectangle (black on the right of the travel, as TrueType).
-std::vector<Pt> rectCW(float x0, float y0, float x1, float y1)
-{
-    return {{13, x0, y0}, {13, x0, y1}, {13, x1, y1}, {13, x1, y0}};
-}
-std::vector<Pt> rectCCW(float x0, float y0, float x1, float y1)
-{
-    return {{13, x0, y0}, {13, x1, y0}, {13, x1, y1}, {13, x0, y1}};
-}
-
 StemOut zqStems(const StemGlyph &g, int16_t code = 0, int16_t sMax = 500, float body = 0)
 {
     StemOut o(sMax);
@@ -74,27 +41,6 @@ std::vector<float> widths(const StemOut &o, int32_t kind)
     }
     std::sort(w.begin(), w.end());
     return w;
-}
-
-// The records of one recognition run on a ZQ outline, for the stage tests.
-struct StemRun : StemRecords {
-    explicit StemRun(const StemGlyph &g, float body = 0) : StemRecords(g.n())
-    {
-        EXPECT_TRUE(ok);
-        load(g, body);
-    }
-};
-
-// A circle of eight ZQ curve points starting between two extremes; a ring is
-// two of them, both clockwise, the direction the set-up reads every contour.
-std::vector<Pt> circle(float cx, float cy, float r, bool cw)
-{
-    std::vector<Pt> c;
-    for (int i = 0; i < 8; ++i) {
-        double a = (cw ? -1 : 1) * i * M_PI / 4 + M_PI * 3 / 4;
-        c.push_back({14, (float)(cx + r * std::cos(a)), (float)(cy + r * std::sin(a))});
-    }
-    return c;
 }
 
 TEST(StemShapeScan, LinesExtremesAndStartPoints)
