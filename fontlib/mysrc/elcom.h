@@ -148,4 +148,73 @@ int kxycorr_level_3_(shortint *pkheadA, shortint *pkA, real *pxA, real *pyA, sho
                      shortint *pkB, real *pxB, real *pyB, integer *pzqtotA, integer *pzqtotB,
                      real *body, shortint *bStartpointCorrection, integer *pista, integer *lkxy);
 
+
+// Weighted contour classifier (autosort.cpp): which contour of a second set
+// belongs to each contour of a first set of as many contours.  The
+// parameter block holds the weight table (7 scores x 4 groups, weight[(group
+// - 1) * 7 + score - 1]) and the tolerances; afglobal_reset restores its
+// start values (for tests and at program start).
+enum { AF_MAXCONT = 64 };
+struct afglobal_block {
+    integer zqstart;
+    real weight[28];
+    char zq1swit[8], zq2swit[8];
+    integer idxflae, idxxswp, idxyswp, idxwtha, idxtmha, idxtmna, idxvkbb, idxvfgf, idxxkbb,
+        idxykbb, idxlobh, idxluth, idxlrch, idxllnk;
+    integer idxkanf, idxkend;
+    integer idxobh, idxuth, idxrch, idxlnk, idxeqx, idxeqy;
+    integer idxwges, idxwdist, idxwflae, idxwbbox, idxwhatm, idxwtrmo, idxwtopo;
+    real maxabst1, maxabst2;
+    integer idxweight, maxcont, maxcrit, maxbewe, maxvlt;
+    real tolbewe, tolabst, toleps, tolplaus1[4], tolplaus2[4], stpi;
+    integer maxdigi, maxlage, test;
+};
+extern afglobal_block afglobal_;
+void afglobal_reset(void);
+int afbdglo_(void);
+// status 0 all assigned, 1 not all, 2 different contour counts, 3 other
+// error; text is a fixed field of 80 characters (not terminated).
+int autosort_(shortint *ke1, real *x1, real *y1, integer *zq1anz, shortint *ke2, real *x2,
+              real *y2, integer *zq2anz, integer *klass, integer *lclass, integer *status,
+              char *text);
+int change_af_weight_(real *new1, real *new2, real *new3, real *new4, real *old1, real *old2,
+                      real *old3, real *old4);
+int autcont_(shortint *ke, integer *anz, shortint *zqcont, integer *anzcont, shortint *errnum,
+             shortint *errtyp);
+int autocrcn_(shortint *ke, real *x, real *y, integer *anzcont, shortint *zqcont, real *zqcrit,
+              shortint *zqlage, char *zqswit, shortint *errnum, shortint *errtyp);
+int autocgeo_(integer *zqtot, shortint *ke, real *x, real *y, real *a, real *xs, real *ys,
+              real *xc, real *yc, real *alpha, real *riy, real *rix, integer *ista);
+int afclass_(integer *swit, real *zq1crit, real *zq2crit, shortint *zq1cont, shortint *zq2cont,
+             integer *anzcont1, integer *anzcont2, real *xk1, real *yk1, real *xk2, real *yk2,
+             shortint *zq1lage, shortint *zq2lage, real *bewert, integer *klass,
+             shortint *errnum, shortint *errtyp);
+int afplaus_(integer *swit, real *zq1crit, real *zq2crit, integer *anzcont1, integer *anzcont2,
+             shortint *zq1lage, shortint *zq2lage, real *bewert, integer *klass,
+             shortint *errnum, shortint *errtyp);
+int afhelp1_(real *x1, real *y1, real *x2, real *y2, real *length);
+int afhelp2_(real *x1, real *y1, real *x2, real *y2, integer *angle);
+
+// Contour order matching (sorcon.cpp): both outlines in grouped order
+// (outer contours first, each followed by the contours inside it), the
+// contours of the second in the order of the first.  lkhead is the
+// capacity of both headers.  Status 0; 1 different contour structure,
+// more than 10,000 points, different levels in a child run or a grouping
+// that places no new contour; the classifier's status (1, 2, 3) when it
+// fails twice; 17 a rebuilt header that does not fit.
+int sorcon_(shortint *khead, shortint *k, real *x, real *y, shortint *khhead, shortint *kk,
+            real *xx, real *yy, integer *ista, integer *lkhead);
+int kochec_(shortint *khead, shortint *khhead, integer *ncon, integer *ista);
+// icoout -1 when the nesting words do not group every contour once (the
+// outline is then left as it was).
+int consort_(integer *ilasoll, integer *ncon, shortint *khead, integer *lkhead, shortint *k,
+             real *x, real *y, shortint *kh, real *xh, real *yh, integer *lkh, integer *icoout,
+             integer *ipout);
+int inaus5benew_(integer *koanf, integer *koend, integer *koanf1, integer *koend1, shortint *ke,
+                 real *x, real *y, integer *linside);
+int kchec_(shortint *khead, shortint *k, real *x, real *y, shortint *khhead, shortint *kk,
+           real *xx, real *yy, integer *ncon, integer *i, integer *j, integer *ista);
+int relage_(integer *i, integer *j, shortint *khead, shortint *k, real *x, real *y, integer *kou,
+            integer *krl);
+
 }  // extern "C"

@@ -1,7 +1,8 @@
 // Benchmark: point compatibility of every glyph that FreeSerif.otf and
 // FreeSerifBold.otf share with equal contour counts, read as BE outlines,
-// tangent points as corners, BE headers on both, then the contour-pair
-// driver; the time a pair and the share of pairs prepared.
+// tangent points as corners, BE headers on both, the contour order
+// matching, then the contour-pair driver; the time a pair and the share of
+// pairs prepared.
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -78,7 +79,7 @@ integer contours(const Master &g) { return ((integer)g.head[0] * 2048 + g.head[1
 int main()
 {
     auto reg = load("FreeSerif.otf"), bold = load("FreeSerifBold.otf");
-    int pairs = 0, prepared = 0;
+    int pairs = 0, prepared = 0, unsorted = 0;
     double total = 0, worst = 0;
     std::string worstName;
     // the driver reports on standard output: keep it out of the figures
@@ -95,7 +96,16 @@ int main()
         if (contours(a) != contours(b)) continue;
         elcom_reset();
         dup2(fileno(null), 1);
-        integer st, cap = kCap;
+        integer st, cap = kCap, lk = 6000;
+        sorcon_(a.head.data(), a.k.data(), a.x.data(), a.y.data(), b.head.data(), b.k.data(),
+                b.x.data(), b.y.data(), &st, &lk);
+        if (st != 0) {
+            fflush(stdout);
+            dup2(saved, 1);
+            ++pairs;
+            ++unsorted;
+            continue;
+        }
         real body = 1000;
         shortint spc = 1;
         kxycorr_level_3_(a.head.data(), a.k.data(), a.x.data(), a.y.data(), b.head.data(),
@@ -116,8 +126,8 @@ int main()
     fclose(null);
     close(saved);
     printf("%d pairs of equal contour counts in %.2f s (%.2f ms a pair), slowest %s %.1f ms; "
-           "%d (%.0f %%) with equal labels throughout\n",
+           "%d (%.0f %%) with equal labels throughout, %d not sorted\n",
            pairs, total, pairs ? total * 1000 / pairs : 0., worstName.c_str(), worst * 1000,
-           prepared, pairs ? 100. * prepared / pairs : 0.);
+           prepared, pairs ? 100. * prepared / pairs : 0., unsorted);
     return 0;
 }

@@ -227,7 +227,7 @@ TEST_F(Compat, FreeSerifAndBoldLetters)
     loadglyphs("FreeSerif.otf", names, reg);
     loadglyphs("FreeSerifBold.otf", names, bold);
     ASSERT_GT(reg.byname.size(), 50u);
-    int pairs = 0, prepared = 0, reported = 0;
+    int pairs = 0, prepared = 0, reported = 0, unsorted = 0;
     for (auto &[name, m] : reg.byname) {
         auto it = bold.byname.find(name);
         if (it == bold.byname.end()) continue;
@@ -237,6 +237,14 @@ TEST_F(Compat, FreeSerifAndBoldLetters)
         if (a.contours() != b.contours()) continue;
         ++pairs;
         elcom_reset();
+        // the contours of the bold master in the order of the regular one
+        integer sst, lk = 6000;
+        sorcon_(a.head.data(), a.k.data(), a.x.data(), a.y.data(), b.head.data(), b.k.data(),
+                b.x.data(), b.y.data(), &sst, &lk);
+        if (sst != 0) {
+            ++unsorted;
+            continue;
+        }
         std::string out;
         integer st = compat(a, b, &out);
         ASSERT_TRUE(st == 0 || st == 1) << name;
@@ -252,8 +260,9 @@ TEST_F(Compat, FreeSerifAndBoldLetters)
         EXPECT_EQ(b2.x, b.x) << name;
         EXPECT_EQ(b2.n, b.n) << name;
     }
-    std::printf("%d letter pairs with equal contour counts: %d prepared, %d reported\n", pairs,
-                prepared, reported);
+    std::printf("%d letter pairs with equal contour counts: %d prepared, %d reported, %d not "
+                "sorted\n",
+                pairs, prepared, reported, unsorted);
     EXPECT_GT(pairs, 40);
     EXPECT_GT(prepared, 0);
 }
