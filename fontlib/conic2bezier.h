@@ -12,4 +12,10 @@ extern "C" {
 // standard output and gives koend_c; a one-point contour gives koanf_c.
 int32_t nextindc(int32_t koanf_c, int32_t koend_c, int32_t irich, int32_t ind);
 
+// Makes the implied on-curve points of a QQ outline explicit in place: a
+// point labelled 13 at the midpoint of every two consecutive control points
+// (and after a contour's start when the contour starts on a control point).
+// 0; 1 without memory; 2 when the result would exceed lkxy (nothing changed).
+int32_t reinsertanchor(int32_t *zqtot, int16_t *k, float *x, float *y, int32_t lkxy);
+
 }  // extern "C"

@@ -306,3 +306,56 @@ void rwb_shift(rwb_data *prwb, int iupdate, float dx, float dy);
 void rwb_scale(rwb_data *prwb, int iupdate, float xfact, float yfact);
 // Snaps every coordinate to the grid of lgrid units per body; returns 0.
 int32_t scale_down_up(rwb_data *prwb, int32_t lgrid);
+
+// ---------------------------------------------------------------------------
+// Kind conversion (kh and kxytype of the target; 0 keeps the body height). A
+// conversion installs its result only on success: on failure the buffer keeps
+// its outline, kind and metrics and holds the status (112 for a kind pair
+// without a route: CN or SC on either side; 101 for header words or metrics
+// that are not finite).
+
+int32_t rwb_convert(rwb_data *prwb, int32_t kh, int32_t kxytype);
+// Grid previews: the result snapped to lgrid units per body (lflags unused).
+int32_t rwb_zqtobe_sim(rwb_data *prwb, int32_t lgrid, int32_t lflags, float tol);
+int32_t rwb_zqtoqq_sim(rwb_data *prwb, int32_t lgrid, int32_t lflags, float tol);
+int32_t rwb_betobe_sim(rwb_data *prwb, int32_t lgrid, int32_t lflags, float tol);
+int32_t rwb_betoqq_sim(rwb_data *prwb, int32_t lgrid, int32_t lflags, float tol);
+int32_t rwb_qqtoqq_sim(rwb_data *prwb, int32_t lgrid, int32_t lflags, float tol);
+int32_t rwb_qqtobe_sim(rwb_data *prwb, int32_t lgrid, int32_t lflags, float tol);
+// Implied on-curve points of a QQ outline made explicit or removed; BE
+// on-curve points next to control points labelled smooth (15) or corner (13).
+int32_t rwb_reinsert_qq_anchor(rwb_data *prwb);
+int32_t rwb_delete_qq_anchor(rwb_data *prwb);
+int32_t rwb_set_be_smooth_anchor(rwb_data *prwb);
+
+// ZQ to BE: through conics at the working body of 15000 (bodysize: the
+// buffer's units; tdo double-point, tol extreme-point (percent of a chord),
+// eps conic fit tolerance), snapped to a target grid (dyn), or as the two
+// cubic arcs of each ZQ segment (fast).
+int32_t rwb_zqtobe(rwb_data *prwb, int32_t bodysize);
+int32_t rwb_zqtobe_uni(rwb_data *prwb, int32_t bodysize, int32_t lflags, float tdo, float tol, float eps);
+int32_t rwb_zqtobe_dyn(rwb_data *prwb, int32_t targetgrid, int32_t lflags, float tdo, float tol, float eps);
+int32_t rwb_zqtobe_fast(rwb_data *prwb);
+// Curve runs of a ZQ outline refined (1-based arrays, mode ischal, extreme
+// tolerance tol), the origin and advance kept in head; 0.
+int32_t be1111_keep_xmin(float *x, float *y, int16_t *ke, float *c, float *s, float *g, float *c0, float *s0,
+                         float *ds, float *head, int16_t *khead, int32_t *zqmax, int32_t *ischal, int32_t *zqtot,
+                         float *tol);
+// Header words 8 to 11 rounded (halves away from zero) so that the side
+// bearings and the width add up to the rounded total width.
+void rwb_metric_rounding(float *head);
+// Conic form (CN) to BE: each apex with its shape factor becomes two control
+// points; the kind becomes BE.
+int32_t rwb_cntobe(rwb_data *prwb);
+void cntobe(int16_t *k, float *x, float *y, int32_t i);
+
+// BE to QQ (bodysize assumed when the buffer has none; 106 when the capacity
+// is below ten times the points), BE to ZQ, QQ to BE (bodysize: QQ units per
+// em as a 16-bit value, 0 for 2048), QQ to ZQ, ZQ to QQ at the buffer's own
+// grid or a target grid (a negative eps chooses the second construction).
+int32_t rwb_betoqq(rwb_data *prwb, int32_t bodysize);
+int32_t rwb_betozq(rwb_data *prwb, int32_t bodysize);
+int32_t rwb_qqtobe(rwb_data *prwb, int32_t bodysize);
+int32_t rwb_qqtozq(rwb_data *prwb, int32_t bodysize);
+int32_t rwb_zqtoqq(rwb_data *prwb);
+int32_t rwb_zqtoqq_dyn(rwb_data *prwb, int32_t targetgrid, int32_t lflags, float tdo, float tol, float eps);

@@ -4,6 +4,7 @@
 #include "zqkern.h"
 
 #include <cmath>
+#include <functional>
 
 extern "C" {
 
@@ -31,6 +32,44 @@ shortint uvposc(real cx, real cy, real tx0, real ty0, real txn, real tyn, real *
     return 1;
 }
 
+// Distance from p (relative to the segment's start) to the quadratic segment
+// 2t(1-t)C + t^2 D, t in [0, 1]: the nearest of 32 steps refined by Newton.
+static double segdist(double px, double py, double cx, double cy, double dx, double dy)
+{
+    const double ex = dx - 2. * cx, ey = dy - 2. * cy;
+    auto at = [&](double t, double *bx, double *by) {
+        *bx = t * t * ex + 2. * t * cx;
+        *by = t * t * ey + 2. * t * cy;
+    };
+    double best = 1e300, tb = 0.;
+    for (int m = 0; m <= 32; ++m) {
+        double bx, by, t = m / 32.;
+        at(t, &bx, &by);
+        const double d = (bx - px) * (bx - px) + (by - py) * (by - py);
+        if (d < best) {
+            best = d;
+            tb = t;
+        }
+    }
+    for (int it = 0; it < 4; ++it) {
+        double bx, by;
+        at(tb, &bx, &by);
+        const double d1x = 2. * tb * ex + 2. * cx, d1y = 2. * tb * ey + 2. * cy;
+        const double rx = bx - px, ry = by - py;
+        const double g = rx * d1x + ry * d1y, h = d1x * d1x + d1y * d1y + 2. * (rx * ex + ry * ey);
+        if (!(h > 0.))
+            break;
+        const double t = std::fmin(1., std::fmax(0., tb - g / h));
+        at(t, &bx, &by);
+        const double d = (bx - px) * (bx - px) + (by - py) * (by - py);
+        if (!(d < best))
+            break;
+        best = d;
+        tb = t;
+    }
+    return std::sqrt(best);
+}
+
 shortint distqqc(integer np, real *x, real *y, real u, real v, real *dist)
 {
     double dx = (double)x[np] - x[0], dy = (double)y[np] - y[0];
@@ -42,6 +81,15 @@ shortint distqqc(integer np, real *x, real *y, real u, real v, real *dist)
     double worst = 0.;
     for (integer i = 0; i < np; ++i) {
         double px = (double)x[i] - x[0], py = (double)y[i] - y[0];
+        // The implicit form measures the distance to the whole parabola; a
+        // point whose parameter lies outside the segment may be near the
+        // parabola beyond its ends (a flat segment bends back there), so
+        // such a point is measured against the segment itself.
+        const double t = (px * ey - py * ex) / -den;
+        if (!(t >= 0. && t <= 1.)) {
+            worst = std::fmax(worst, segdist(px, py, u, v, dx, dy));
+            continue;
+        }
         double f = b * px * px + 2. * cc * px * py + a * py * py - 2. * v * px + 2. * u * py;
         double gx = 2. * b * px + 2. * cc * py - 2. * v, gy = 2. * cc * px + 2. * a * py + 2. * u;
         double gl = std::sqrt(gx * gx + gy * gy);
@@ -191,7 +239,9 @@ integer zqtoqqc(integer j2, real *fact, real *eps, real *x, real *y, real *c, re
                 }
                 if (qqnum > 0 && dmax <= *eps) ok = true;
             }
-            if (dmax > *eps && qqnum > 0 && mb > ma + 1) {
+            // Split also when no quadratic form was found at all (an S-shaped
+            // or looping piece), else it would become one straight segment.
+            if (dmax > *eps && mb > ma + 1) {
                 integer before = nn;
                 ++nn;
                 integer nb = ma + (integer)((real)(j2 - ma) / (real)nn + 0.5f);
@@ -224,6 +274,44 @@ int kontqqc_(integer *qqtyp, integer *koanf, integer *koend, real *fact, shortin
                       ds, c0, s0, eps, ista, indzq);
 }
 
+// Distance from (px, py) to the records 1..n after the start record 0: lines
+// to 15 records, quadratics over one 14 and pairs of quadratics over two.
+static double chaindist(real px, real py, const shortint *kn, const real *xn, const real *yn, integer n)
+{
+    double best = 1e300, sx = xn[0], sy = yn[0];
+    for (integer r = 1; r <= n;) {
+        if (kn[r] != 14) {
+            const double dx = xn[r] - sx, dy = yn[r] - sy, l2 = dx * dx + dy * dy;
+            double t = l2 > 0. ? ((px - sx) * dx + (py - sy) * dy) / l2 : 0.;
+            t = std::fmin(1., std::fmax(0., t));
+            best = std::fmin(best, std::hypot(sx + t * dx - px, sy + t * dy - py));
+            sx = xn[r];
+            sy = yn[r];
+            ++r;
+            continue;
+        }
+        // Control point r; the end is the next 15 record or the midpoint to the next control point.
+        double ex, ey;
+        integer next;
+        if (r + 1 <= n && kn[r + 1] == 14) {
+            ex = ((double)xn[r] + xn[r + 1]) / 2;
+            ey = ((double)yn[r] + yn[r + 1]) / 2;
+            next = r + 1;
+        } else if (r + 1 <= n) {
+            ex = xn[r + 1];
+            ey = yn[r + 1];
+            next = r + 2;
+        } else {
+            break;
+        }
+        best = std::fmin(best, segdist(px - sx, py - sy, xn[r] - sx, yn[r] - sy, ex - sx, ey - sy));
+        sx = ex;
+        sy = ey;
+        r = next;
+    }
+    return best;
+}
+
 int kontbeqqc(integer *qqtyp, integer *koanf, integer *koend, real *fact, shortint *ke, real *x,
               real *y, shortint *kn, real *xn, real *yn, integer *lkxyn, integer *nkxyc,
               real *eps, integer *ista, integer *indzq)
@@ -248,31 +336,62 @@ int kontbeqqc(integer *qqtyp, integer *koanf, integer *koend, real *fact, shorti
             ++i;
             continue;
         }
-        real u[16], v[16], tu[16], tv[16];
-        integer idx[16];
-        integer n1 = i;  // 1-based index of the segment start is i (element i-1)
-        for (int m = 0; m <= 15; ++m) {
-            real t = (real)m / 15.f, ph;
-            bezfun_(x, y, &n1, &t, &u[m], &v[m]);
-            bezdir_(x, y, &n1, &t, &ph);
-            tu[m] = std::cos(ph);
-            tv[m] = std::sin(ph);
-            idx[m] = -1;
-        }
-        idx[0] = i - 1;
-        idx[15] = i + 2;
-        if (tu[15] == tu[0] && tv[15] == tv[0]) {
-            if (!append(15, x[i + 2], y[i + 2], i + 2)) return 0;
-        } else {
+        // The cubic over [t0, t1] (its samples and end records); a piece whose
+        // end tangents are equal is straight only when it lies on its chord,
+        // else (an S-curve) its halves are fitted.
+        integer n1 = i; // 1-based index of the segment start is i (element i-1)
+        std::function<bool(real, real, integer, int)> fit = [&](real t0, real t1, integer id1, int depth) -> bool {
+            real u[16], v[16], tu[16], tv[16];
+            integer idx[16];
+            for (int m = 0; m <= 15; ++m) {
+                real t = t0 + (t1 - t0) * (real)m / 15.f, ph;
+                bezfun_(x, y, &n1, &t, &u[m], &v[m]);
+                bezdir_(x, y, &n1, &t, &ph);
+                tu[m] = std::cos(ph);
+                tv[m] = std::sin(ph);
+                idx[m] = -1;
+            }
+            idx[0] = t0 == 0 ? i - 1 : -1;
+            idx[15] = id1;
+            const real ex = id1 >= 0 ? x[i + 2] : u[15], ey = id1 >= 0 ? y[i + 2] : v[15];
+            if (tu[15] == tu[0] && tv[15] == tv[0]) {
+                const real cx = u[15] - u[0], cy = v[15] - v[0], len = std::sqrt(cx * cx + cy * cy);
+                bool straight = true;
+                for (int m = 1; m < 15 && straight; ++m)
+                    straight = std::fabs((u[m] - u[0]) * cy - (v[m] - v[0]) * cx) <= 0.01f * (len > 1 ? len : 1);
+                if (straight || depth >= 4)
+                    return append(15, ex, ey, id1);
+                const real tm = (t0 + t1) / 2;
+                return fit(t0, tm, -1, depth + 1) && fit(tm, t1, id1, depth + 1);
+            }
             *qqtyp = 2;
             integer i0 = 0, room = *lkxyn - *nkxyc;
-            if (zqtoqqc(15, fact, eps, u, v, tu, tv, idx, &i0, &kn[*nkxyc], &xn[*nkxyc],
-                        &yn[*nkxyc], &indzq[*nkxyc], qqtyp, 1, room)) {
+            if (zqtoqqc(15, fact, eps, u, v, tu, tv, idx, &i0, &kn[*nkxyc], &xn[*nkxyc], &yn[*nkxyc],
+                        &indzq[*nkxyc], qqtyp, 1, room)) {
                 *ista = 17;
-                return 0;
+                return false;
+            }
+            // The fit is measured at the samples only: a piece whose records
+            // stray beyond eps between them (a kink near an end) is fitted
+            // again in halves.
+            if (depth < 4 && *fact != 0.f) {
+                real worst = 0;
+                for (int m = 0; m < 15 && worst <= *eps; ++m) {
+                    real t = t0 + (t1 - t0) * ((real)m + 0.5f) / 15.f, px, py;
+                    bezfun_(x, y, &n1, &t, &px, &py);
+                    worst = std::fmax(worst, chaindist(px * *fact, py * *fact, &kn[*nkxyc], &xn[*nkxyc],
+                                                       &yn[*nkxyc], i0) / std::fabs(*fact));
+                }
+                if (worst > *eps) {
+                    const real tm = (t0 + t1) / 2;
+                    return fit(t0, tm, -1, depth + 1) && fit(tm, t1, id1, depth + 1);
+                }
             }
             *nkxyc += i0;
-        }
+            return true;
+        };
+        if (!fit(0, 1, i + 2, 0))
+            return 0;
         i += 3;
     }
     return 0;

@@ -110,13 +110,15 @@ std::vector<FontGlyph> dejaVuSimpleGlyphs()
             int32_t n = end >= first ? (int32_t)(end - first + 1) : 0;
             if (n == 0)
                 continue;
+            // On-curve from the flag byte: the first point's label is 12 either way.
+            auto on = [&](int32_t i) { return (flag[(size_t)(s + i)] & 1) != 0; };
             int32_t r = 0;
-            while (r < n && k[(size_t)(s + r)] != 13)
+            while (r < n && !on(r))
                 ++r;
             if (r < n) {
                 for (int32_t i = 0; i <= n; ++i) {
                     size_t q = (size_t)(s + (r + i) % n);
-                    g.k.push_back(i == 0 ? 12 : (i == n ? 13 : k[q]));
+                    g.k.push_back(i == 0 ? 12 : (i == n || on((r + i) % n)) ? 13 : 14);
                     g.x.push_back(x[q]);
                     g.y.push_back(y[q]);
                 }

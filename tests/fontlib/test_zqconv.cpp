@@ -742,6 +742,87 @@ TEST(ZqConv, QuadraticConversions)
     EXPECT_EQ(b.idx[b.n - 1], 7);
 }
 
+// Samples of a QQ record chain (12/15 on the outline, 14 control points, two
+// 14 in a row with their implied midpoint).
+std::vector<std::pair<real, real>> sampleQq(const std::vector<shortint> &k, const std::vector<real> &x,
+                                            const std::vector<real> &y, integer n, int steps)
+{
+    std::vector<std::pair<real, real>> s;
+    real px = x[0], py = y[0];
+    for (integer i = 1; i < n;) {
+        real cx, cy, ex, ey;
+        integer next;
+        if (k[i] != 14) {
+            cx = (px + x[i]) / 2;
+            cy = (py + y[i]) / 2;
+            ex = x[i];
+            ey = y[i];
+            next = i + 1;
+        } else if (i + 1 < n && k[i + 1] == 14) {
+            cx = x[i];
+            cy = y[i];
+            ex = (x[i] + x[i + 1]) / 2;
+            ey = (y[i] + y[i + 1]) / 2;
+            next = i + 1;
+        } else {
+            cx = x[i];
+            cy = y[i];
+            ex = x[i + 1];
+            ey = y[i + 1];
+            next = i + 2;
+        }
+        for (int q = 0; q <= steps; ++q) {
+            real t = (real)q / steps, u = 1 - t;
+            s.push_back({u * u * px + 2 * u * t * cx + t * t * ex, u * u * py + 2 * u * t * cy + t * t * ey});
+        }
+        px = ex;
+        py = ey;
+        i = next;
+    }
+    return s;
+}
+
+TEST(ZqConv, QuadraticFitMeasuredAgainstTheSegment)
+{
+    // A flat quadratic whose control point lies next to its start: the
+    // parabola bends back there and passes the cubic's samples, but the
+    // segment itself is 2.5 units away from the cubic's middle.
+    real cx[4] = {202, 151, 135, 113}, cy[4] = {588, 588, 579, 576};
+    std::vector<real> sx(16), sy(16);
+    for (int m = 0; m <= 15; ++m) {
+        real t = m / 15.f, u = 1 - t;
+        sx[m] = u * u * u * cx[0] + 3 * u * u * t * cx[1] + 3 * u * t * t * cx[2] + t * t * t * cx[3];
+        sy[m] = u * u * u * cy[0] + 3 * u * u * t * cy[1] + 3 * u * t * t * cy[2] + t * t * t * cy[3];
+    }
+    real d = 0;
+    ASSERT_EQ(distqqc(15, sx.data(), sy.data(), -1, 0, &d), 1);
+    EXPECT_GT(d, 2.f);
+
+    // Cubics of a real font (FreeSerif) at 15000 units with the store's
+    // tolerance 25: the quadratics stay within it everywhere, also along the
+    // kinked cubic whose feature lies between the fit's samples.
+    const real pts[2][8] = {{202, 588, 151, 588, 135, 579, 113, 576}, {549, 10, 549, -1, 546, 2, 511, -47}};
+    for (const auto &c : pts) {
+        Pts be;
+        be.add(12, 15 * c[0], 15 * c[1]);
+        be.add(14, 15 * c[2], 15 * c[3]);
+        be.add(14, 15 * c[4], 15 * c[5]);
+        be.add(13, 15 * c[6], 15 * c[7]);
+        be.add(13, 15 * c[0], 15 * c[1] + 3000);
+        be.add(13, 15 * c[0], 15 * c[1]);
+        integer n = be.n(), pend = n - 1, one = 1, lk = 200, qt = 2;
+        Rec q(lk);
+        real fact = 1, eps = 25;
+        ASSERT_EQ(beqqc(be.k.data(), be.x.data(), be.y.data(), &n, &one, &pend, &fact, &eps, q.k.data(),
+                        q.x.data(), q.y.data(), q.idx.data(), &q.n, &lk, &qt),
+                  0);
+        std::vector<real> qx(q.x.begin(), q.x.end()), qy(q.y.begin(), q.y.end());
+        auto a = sampleBe(be, 200), b = sampleQq(q.k, qx, qy, q.n, 200);
+        EXPECT_LE(hausdorffOneWay(a, b), eps * 1.05f) << c[0];
+        EXPECT_LE(hausdorffOneWay(b, a), eps * 1.05f) << c[0];
+    }
+}
+
 TEST(ZqConv, CurveLoopRefinement)
 {
     // culoop0_: a segment turning by 0.70 rad stays, one turning by 0.72 is split

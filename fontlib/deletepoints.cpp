@@ -1,0 +1,42 @@
+// Deleting points of glyph outlines: the implied on-curve points of quadratic
+// outlines.
+#include "deletepoints.h"
+
+#include <cmath>
+
+#include "zqkern.h"
+
+extern "C" {
+
+int32_t deleteanchor(int32_t *zqtot, int16_t *k, float *x, float *y)
+{
+    const int32_t n = *zqtot;
+    bool dropped = false;
+    // A contour start (12) is an off-curve point when its closing copy is one
+    // (14): the on-curve point implied after it goes as well.
+    bool startOff = false;
+    for (int32_t i = 0; i + 2 < n; ++i) {
+        if (k[i] == 12) {
+            int32_t last = i + 1;
+            while (last < n && k[last] != 12)
+                ++last;
+            startOff = k[last - 1] == 14;
+        }
+        const int32_t m = i + 1;
+        const bool prevOff = k[i] == 14 || (k[i] == 12 && startOff);
+        if (k[m] != 13 || !prevOff || k[i + 2] != 14)
+            continue;
+        if (std::fabs(x[m] - (x[i] + x[i + 2]) / 2) < 1 && std::fabs(y[m] - (y[i] + y[i + 2]) / 2) < 1) {
+            k[m] = 0;
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        integer tot = n;
+        zombies_(&tot, k, x, y);
+        *zqtot = tot;
+    }
+    return 0;
+}
+
+} // extern "C"

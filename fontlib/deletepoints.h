@@ -1,0 +1,14 @@
+// Deleting points of glyph outlines (0-based indices).
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Removes every on-curve point (13) that lies between two off-curve points
+// (14) less than 1 unit from their midpoint in x and in y (a contour start
+// counts as off-curve when its closing copy is 14); lowers the point count.
+// The contour header is not touched. Always 0.
+int32_t deleteanchor(int32_t *zqtot, int16_t *k, float *x, float *y);
+
+} // extern "C"
