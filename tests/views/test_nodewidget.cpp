@@ -470,3 +470,236 @@ TEST_F(NodeWidgetTest, PicturesOfTablesWithSelectedRows)
     QZYNffWidget::IndexAttributes(&hmtx, p, true, option);
     EXPECT_EQ(option.palette.color(QPalette::Button), yellow);
 }
+
+namespace {
+
+QStringList actionTexts(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QString("-") : a->text());
+    return out;
+}
+
+} // namespace
+
+TEST_F(NodeWidgetTest, ActionsThroughTheClipboardRing)
+{
+    QZYNApplication *app = QZYNApplication::instance();
+    ASSERT_NE(app, nullptr);
+    for (unsigned i = 0; i < app->clipRing().size(); ++i)
+        app->clipRing().at(i).empty();
+    app->setCurrentClipboardIndex(0);
+
+    QZYNffWidget w;
+    captureOut([&] { w.setXNode(handle("/OTF/name/List"), 0, 0u, 0u, 0u); });
+    show(w, 900, 400);
+    EXPECT_EQ(actionTexts(w.contextMenu),
+              (QStringList{"C&ut", "Co&py", "Pas&te", "&Grow", "-", "Sort", "Fixup", "-", "Up", "Dump"}));
+    // Nothing selected: the edit actions are off, Up follows the node shown.
+    w.enableDisableActions();
+    EXPECT_FALSE(w.cutAction->isEnabled());
+    EXPECT_FALSE(w.copyAction->isEnabled());
+    EXPECT_FALSE(w.pasteAction->isEnabled());
+    EXPECT_FALSE(w.growAction->isEnabled());
+    EXPECT_TRUE(w.sortAction->isEnabled());
+    EXPECT_TRUE(w.fixupAction->isEnabled());
+    EXPECT_TRUE(w.upAction->isEnabled());
+
+    QZYNffList *list = qobject_cast<QZYNffList *>(file->findNode("/OTF/name/List"));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(labelWithText(&w, QZYNffLabel::LBModeIndex, "3"), Qt::LeftButton);
+    QTest::mouseClick(labelWithText(&w, QZYNffLabel::LBModeIndex, "5"), Qt::LeftButton, Qt::ShiftModifier);
+    const QZYNffSelection sel(w.topSelection());
+    EXPECT_EQ(range(sel), "/OTF/name/List 3..5");
+    const QZYNClipboard *current = &app->clipRing().current();
+    EXPECT_EQ(w.copyAction->isEnabled(), list->canCopy(current, sel));
+    EXPECT_EQ(w.cutAction->isEnabled(), list->canCopy(current, sel) && list->canRemove(current, sel));
+    EXPECT_EQ(w.growAction->isEnabled(), list->canGrow(sel));
+    ASSERT_TRUE(w.copyAction->isEnabled());
+    EXPECT_FALSE(w.pasteAction->isEnabled()); // empty clipboard
+
+    // Copy into the empty current clipboard, then into the next one.
+    w.copyAction->trigger();
+    EXPECT_EQ(app->clipRing().icurrent, 0u);
+    EXPECT_GT(app->clipRing().current().count(), 0);
+    EXPECT_EQ(w.pasteAction->isEnabled(), list->canPaste(&app->clipRing().current(), sel));
+    w.copyAction->trigger();
+    EXPECT_EQ(app->clipRing().icurrent, 1u);
+    EXPECT_GT(app->clipRing().current().count(), 0);
+
+    // Paste at element 7, then cut it: the file follows, the ring moves on.
+    const unsigned count = list->count();
+    w.setSelection("/OTF/name/List", 7, 7);
+    ASSERT_TRUE(w.pasteAction->isEnabled());
+    captureOut([&] { w.pasteAction->trigger(); });
+    EXPECT_TRUE(file->changed());
+    EXPECT_GE(list->count(), count);
+    const unsigned pasted = list->count();
+    w.setSelection("/OTF/name/List", 7, 7);
+    ASSERT_TRUE(w.cutAction->isEnabled());
+    captureOut([&] { w.cutAction->trigger(); });
+    EXPECT_EQ(list->count(), pasted - 1);
+    EXPECT_EQ(app->clipRing().icurrent, 2u);
+
+    // Sort and Fixup on the root do nothing.
+    QZYNffWidget root;
+    root.setXNode(handle("/"), 0, 0u, 0u, 0u);
+    root.setSelection("/", QZYNff::NoIndex, QZYNff::NoIndex);
+    int formats = 0;
+    QObject::connect(file.get(), QOverload<const char *>::of(&QZYNffFile::formatChanged), [&] { ++formats; });
+    root.sortAction->trigger();
+    root.fixupAction->trigger();
+    EXPECT_EQ(formats, 0);
+    EXPECT_FALSE(root.upAction->isEnabled());
+}
+
+TEST_F(NodeWidgetTest, NodeWindowsAndTheirSizes)
+{
+    EXPECT_EQ(QZYNffWidget::nodeWindowSize(QSize(300, 200), 400, 150, 16), QSize(316, 150));
+    EXPECT_EQ(QZYNffWidget::nodeWindowSize(QSize(300, 200), 250, 300, 16), QSize(250, 216));
+    EXPECT_EQ(QZYNffWidget::nodeWindowSize(QSize(-1, -1), 250, 300, 16), QSize(266, 316));
+    EXPECT_EQ(QZYNffWidget::nodeWindowSize(QSize(300, 200), 400, 300, 16), QSize(300, 200));
+    EXPECT_EQ(QZYNffWidget::nodeWindowSize(QSize(300, 200), 310, 150, 16), QSize(326, 166));
+    EXPECT_EQ(QZYNffWidget::nodeWindowSize(QSize(300, 200), 250, 210, 16), QSize(266, 226));
+
+    // Up on head/Struct opens a window on head; the first keeps its node.
+    QZYNffMainWindow first;
+    first.setXNode(handle("/OTF/head/Struct"), 0, 0u, 0u, 0u);
+    show(first, 900, 600);
+    first.widget->upAction->trigger();
+    QList<QWidget *> windows = topLevels("QZYNffMainWindow");
+    windows.removeAll(&first);
+    ASSERT_EQ(windows.size(), 1);
+    auto *up = static_cast<QZYNffMainWindow *>(windows.at(0));
+    EXPECT_EQ(up->widget->xnode.path().bytes(), "/OTF/head");
+    EXPECT_EQ(first.widget->xnode.path().bytes(), "/OTF/head/Struct");
+    EXPECT_TRUE(up->testAttribute(Qt::WA_DeleteOnClose));
+    up->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A window on the table's own node (double click on the header) copies
+    // the expansions and is sized from the table.
+    QZYNffWidget w;
+    w.setXNode(handle("/OTF"), 0, 0u, 0u, 0u);
+    show(w, 700, 300);
+    w.toggleSqueezeIn("/OTF/head", false);
+    QTest::mouseDClick(labels(&w, QZYNffLabel::LBModeHeader).at(0), Qt::LeftButton);
+    windows = topLevels("QZYNffMainWindow");
+    windows.removeAll(&first);
+    ASSERT_EQ(windows.size(), 1);
+    auto *own = static_cast<QZYNffMainWindow *>(windows.at(0));
+    EXPECT_EQ(own->widget->xnode.path().bytes(), "/OTF");
+    EXPECT_EQ(own->geometry().size(),
+              QZYNffWidget::nodeWindowSize(w.sizeHint(), w.contentsWidth, w.contentsHeight,
+                                           w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &w)));
+    ASSERT_NE(own->widget->squeezeRoot, nullptr);
+    EXPECT_NE(own->widget->squeezeRoot, w.squeezeRoot);
+    EXPECT_TRUE(own->widget->squeezeRoot->isSqueezedIn("/OTF/head"));
+    own->widget->toggleSqueezeIn("/OTF/head", false);
+    EXPECT_FALSE(own->widget->squeezeRoot->isSqueezedIn("/OTF/head"));
+    EXPECT_TRUE(w.squeezeRoot->isSqueezedIn("/OTF/head"));
+
+    // Dump opens a dump window on the node shown.
+    w.dumpAction->trigger();
+    EXPECT_EQ(topLevels("QZYNffDumper").size(), 1);
+}
+
+TEST_F(NodeWidgetTest, PasteInformationInTheStatusBar)
+{
+    QZYNApplication *app = QZYNApplication::instance();
+    for (unsigned i = 0; i < app->clipRing().size(); ++i)
+        app->clipRing().at(i).empty();
+    app->setCurrentClipboardIndex(0);
+    QZYNffMainWindow window;
+    window.setXNode(handle("/OTF/hmtx/List"), 0, 0u, 0u, 0u);
+    show(window, 900, 400);
+    window.widget->setSelection("/OTF/hmtx/List", 3, 7);
+    QTimer::singleShot(50, [] {
+        if (QWidget *m = QApplication::activePopupWidget())
+            m->close();
+    });
+    window.widget->doContextMenu(window.mapToGlobal(QPoint(20, 20)));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "Paste Info : selection = \"/OTF/hmtx/List#[3-7]\", clipboard is empty.");
+    EXPECT_EQ(QZYNffMainWindow::selectionText(QZYNffSelection("/OTF/hmtx/List", 4, 4)),
+              "selection = \"/OTF/hmtx/List#4\"");
+    EXPECT_EQ(QZYNffMainWindow::selectionText(QZYNffSelection("/OTF/head")), "selection = \"/OTF/head\"");
+    EXPECT_EQ(QZYNffMainWindow::selectionText(QZYNffSelection()), "selection is empty");
+}
+
+TEST(NodeWidgetLong, RecordListLoadsOnlyShownElements)
+{
+    isolateSettings();
+    TestFile f;
+    f.names = {"L"};
+    f.lists["L"] = 65535;
+    RecordList *list = dynamic_cast<RecordList *>(f.findNode("/L"));
+    ASSERT_NE(list, nullptr);
+    QZYNffXNode h;
+    h.moveOP(&f, "/L");
+    QZYNffWidget w;
+    w.resize(600, 400);
+    list->loads = 0;
+    w.setXNode(h, 10, 0u, 0u, 0u);
+    const int rows = w.height() / w.rowHeight + 1;
+    EXPECT_LE(list->loads, 2 * rows + 2);
+    ASSERT_FALSE(w.yInfo.isEmpty());
+    // Ten rows down the header is gone and element 9 comes first.
+    EXPECT_EQ(w.yInfo[0].index, 9u);
+    EXPECT_EQ(w.yInfo[0].y, 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int shown = w.yInfo.size();
+    const int columns = w.xInfo.size();
+    EXPECT_EQ(labels(&w).size() + edits(&w).size(), shown * columns);
+    list->loads = 0;
+    w.vScrollBar->setValue(w.vScrollBar->maximum());
+    EXPECT_EQ(w.yInfo.last().index, 65534u);
+    EXPECT_LE(list->loads, 2 * rows + 2);
+    EXPECT_EQ(labels(&w).size() + edits(&w).size(), w.yInfo.size() * columns);
+    QZYNffLineEdit *last = w.findLineEditByPath("/L#65534/b");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text(), QString::number(65534 * 10 + 1));
+}
+
+TEST(NodeWidgetLong, CollectionHmtxListScrollsAndSteps)
+{
+    isolateSettings();
+    NodeDictionary dict;
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f = std::make_unique<QZYNffOTF>(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc")), 1); });
+    QZYNffXNode h;
+    h.moveOP(f.get(), "/TTC/OTF2/hmtx/List");
+    QZYNffWidget w;
+    captureOut([&] {
+        w.setXNode(h, 0, 0u, 0u, 0u);
+        show(w, 700, 500);
+    });
+    ASSERT_EQ(h.listCount(), 65535);
+    const int columns = w.xInfo.size();
+    auto widgets = [&] { return labels(&w).size() + edits(&w).size(); };
+    // The header row has one header label per column.
+    EXPECT_EQ(widgets(), w.yInfo.size() * columns);
+    w.vScrollBar->setValue(w.vScrollBar->maximum());
+    EXPECT_EQ(w.yInfo.last().index, 65534u);
+    EXPECT_EQ(widgets(), w.yInfo.size() * columns);
+    EXPECT_NE(labelWithText(&w, QZYNffLabel::LBModeIndex, "65534"), nullptr);
+    // Stepping down with the keys from the top scrolls the selection into view.
+    w.vScrollBar->setValue(0);
+    w.setSelection("/TTC/OTF2/hmtx/List", 0, 0);
+    const int visible = w.contentsHeight / w.rowHeight;
+    for (int i = 0; i < visible + 5; ++i)
+        QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(range(w.topSelection()), QString("/TTC/OTF2/hmtx/List %1..%1").arg(visible + 5));
+    QZYNffLabel *sel = labelWithText(&w, QZYNffLabel::LBModeIndex, QString::number(visible + 5));
+    ASSERT_NE(sel, nullptr);
+    EXPECT_TRUE(sel->selectionHighlight());
+    EXPECT_LE(sel->y() + sel->height(), w.contentsHeight);
+    EXPECT_EQ(widgets(), w.yInfo.size() * columns);
+    // Up to the first element shows the header row again.
+    w.setSelection("/TTC/OTF2/hmtx/List", 1, 1);
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(w.vScrollBar->value(), 0);
+    EXPECT_EQ(w.yInfo[0].entry, QZYNffWidget::HeaderID);
+}
