@@ -38,8 +38,9 @@ set(VELMO_LAYER_RULES
   "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
   # The font interface of the model hands out glyph images.
   "^editor/qzynimage[^/]*$" model
-  # The glyph store lives in the outline table nodes of the model.
-  "^exchange/ugl$" model
+  # The glyph store and its CFF glue are library code (fontlib/CMakeLists.txt
+  # builds them): they belong to no Qt layer.
+  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*)$" lib
 )
 
 set(VELMO_QT_DIRS app model views editor exchange)

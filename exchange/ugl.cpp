@@ -1,5 +1,663 @@
 #include "ugl.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cffrw.h"
+#include "rwbdata.h"
+#include "rwsdata.h"
+#include "sfnt.h"
+#include "ttglyf.h"
+#include "ttglyfbridge.h"
+#include "ttpost.h"
+#include "ttpostlists.h"
+#include "uglint.h"
+#include "zynmalloc.h"
+
+// ---- outline kind and size ------------------------------------------------------
+
+// Brings an outline to a body height and kind. Only the rescaling within one
+// kind is done here; a change of kind is refused (112) until the outline
+// buffer converts kinds itself.
+int32_t uglConvertOutline(rwb_data *prwb, int32_t kh, int32_t kxytype)
+{
+    if (!prwb)
+        return RWBS_NO_RWB_DATA;
+    const int32_t kind = rwb_kxytype(prwb);
+    if (kind != kxytype && rwb_zqtot(prwb) > 0)
+        return RWBS_IMPLEMENTATION_ERR;
+    if (kind != kxytype)
+        rwb_set_kxytype(prwb, kxytype);
+    const int32_t from = rwb_kh(prwb, kh);
+    if (kh > 0 && from > 0 && from != kh) {
+        const double f = (double)kh / from;
+        if (rwb_zqtot(prwb) > 0)
+            rwb_scale(prwb, 1, (float)f, (float)f);
+        rwb_copy_header_hv(prwb, rwb_zynnum(prwb), rwb_twid(prwb) * f, rwb_lsb(prwb) * f, rwb_thig(prwb) * f,
+                           rwb_tsb(prwb) * f);
+    }
+    if (kh > 0)
+        rwb_copy_kh(prwb, kh);
+    return rwb_ista(prwb);
+}
+
+// Implied on-curve points of quadratic outlines and tangent marks of cubic
+// ones: the outline buffer keeps them as they were drawn for now.
+static int32_t uglReinsertAnchors(rwb_data *)
+{
+    return 0;
+}
+
+int32_t uglDeleteQQAnchors(rwb_data *)
+{
+    return 0;
+}
+
+// ---- creation and release -------------------------------------------------------
+
+UGL *uglNew()
+{
+    UGL *p = static_cast<UGL *>(zynmalloc(sizeof(UGL)));
+    if (!p)
+        return nullptr;
+    p->windex = -1;
+    for (int i = 0; i < 256; i++)
+        p->encoding[i] = -1;
+    return p;
+}
+
+static void freeCffFont(void *handle)
+{
+    cffrwMemoryContext *ctx = static_cast<cffrwMemoryContext *>(handle);
+    if (!ctx)
+        return;
+    const uint8_t *bytes = ctx->src.ext;
+    cffrwMemoryContextFree(&ctx);
+    free(const_cast<uint8_t *>(bytes));
+}
+
+static void freeFontHandle(UGLFont *f)
+{
+    switch (f->type) {
+    case UGL_FONT_RWS: {
+        rws_data *r = static_cast<rws_data *>(f->handle);
+        rws_free(&r);
+        break;
+    }
+    case UGL_FONT_RWB: {
+        UGLRwbFont *b = static_cast<UGLRwbFont *>(f->handle);
+        if (b)
+            free(b->ptr);
+        free(b);
+        break;
+    }
+    case UGL_FONT_GLYF: {
+        UGLGlyfFont *g = static_cast<UGLGlyfFont *>(f->handle);
+        uglGlyfDataFontFree(&g);
+        break;
+    }
+    case UGL_FONT_CFF:
+    case UGL_FONT_CFFCID:
+        freeCffFont(f->handle);
+        break;
+    default:
+        free(f->handle);
+        break;
+    }
+    f->handle = nullptr;
+}
+
+static void freeEntry(UGLGlyphEntry *e)
+{
+    free(e->name);
+    e->name = nullptr;
+    rwb_free(&e->prwb);
+}
+
+int32_t uglAppendFont(UGL *pugl, void *handle, uint32_t type)
+{
+    if (!pugl)
+        return 1;
+    UGLFont *old = pugl->fonts;
+    UGLFont *neu = static_cast<UGLFont *>(malloc((pugl->nfonts + 1) * sizeof(UGLFont)));
+    if (!neu)
+        return 1;
+    if (pugl->nfonts)
+        memcpy(neu, old, pugl->nfonts * sizeof(UGLFont));
+    for (uint32_t i = 0; i < pugl->nglyphs; i++)
+        if (pugl->glyphs[i].fid)
+            pugl->glyphs[i].fid = neu + (pugl->glyphs[i].fid - old);
+    free(old);
+    pugl->fonts = neu;
+    neu[pugl->nfonts].type = type;
+    neu[pugl->nfonts].handle = handle;
+    pugl->nfonts++;
+    return 0;
+}
+
+int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta)
+{
+    if (!pugl)
+        return 1;
+    if (delta == 0)
+        return 0;
+    if (position > pugl->nglyphs)
+        return 1;
+    if (delta < 0 && (uint64_t)position + (uint32_t)(-(int64_t)delta) > pugl->nglyphs)
+        return 1;
+    const size_t es = sizeof(UGLGlyphEntry);
+    if ((uint64_t)(pugl->nglyphs + (int64_t)delta) * es > 0x7FFFFFFFull)
+        return 1;
+    if (delta > 0 && !pugl->glyphs) {
+        pugl->glyphs = static_cast<UGLGlyphEntry *>(zynmalloc((size_t)delta * es));
+        if (!pugl->glyphs)
+            return 1;
+        pugl->nglyphs = (uint32_t)delta;
+        return 0;
+    }
+    // memresize counts its delta in bytes (32-bit): large changes go in steps.
+    const int64_t total = (int64_t)delta * (int64_t)es;
+    if (total > 0x7FFFFFFF || total < -0x7FFFFFFF)
+        return 1;
+    void *p = memresize(pugl->glyphs, (size_t)pugl->nglyphs * es, (size_t)position * es, (int32_t)total);
+    if (!p)
+        return 1;
+    pugl->glyphs = static_cast<UGLGlyphEntry *>(p);
+    pugl->nglyphs = (uint32_t)((int64_t)pugl->nglyphs + delta);
+    return 0;
+}
+
+int32_t uglRangeRemove(UGL *pugl, int32_t first, int32_t last)
+{
+    if (!pugl || uglValidateRange((int32_t)pugl->nglyphs, first, last) == 0)
+        return 0;
+    for (int32_t i = first; i <= last; i++)
+        freeEntry(&pugl->glyphs[i]);
+    return uglResizeGlyphList(pugl, (uint32_t)first, -(last - first + 1));
+}
+
+void uglFree(UGL **ppugl)
+{
+    if (!ppugl || !*ppugl)
+        return;
+    UGL *p = *ppugl;
+    for (uint32_t i = 0; i < p->nfonts; i++)
+        freeFontHandle(&p->fonts[i]);
+    free(p->fonts);
+    for (uint32_t i = 0; i < p->nglyphs; i++)
+        freeEntry(&p->glyphs[i]);
+    free(p->glyphs);
+    free(p->tmp);
+    free(p);
+    *ppugl = nullptr;
+}
+
+void uglReleaseIntern(UGL **ppugl)
+{
+    uglFree(ppugl);
+}
+
+// ---- accessors --------------------------------------------------------------------
+
+uint32_t uglGlyphEntrySize()
+{
+    return UGL_ENTRY_BLOCK_SIZE;
+}
+
+uint32_t uglNumberOfGlyphEntries(const UGL *pugl)
+{
+    return pugl ? pugl->nglyphs : 0;
+}
+
+int32_t *uglEncoding(UGL *pugl)
+{
+    return pugl ? pugl->encoding : nullptr;
+}
+
+UGLFont *uglTargetFid(const UGL *pugl)
+{
+    return pugl && pugl->nfonts ? pugl->fonts : nullptr;
+}
+
+int32_t uglIsTargetFid(const UGL *pugl, const UGLFont *font)
+{
+    return font && font == uglTargetFid(pugl) ? 1 : 0;
+}
+
+uint32_t uglTargetFontType(const UGL *pugl)
+{
+    const UGLFont *t = uglTargetFid(pugl);
+    return t ? t->type : 0;
+}
+
+int32_t uglFidKxytype(const UGLFont *font)
+{
+    if (!font)
+        return 0;
+    switch (font->type) {
+    case UGL_FONT_RWS:
+        return rws_kxytype(static_cast<const rws_data *>(font->handle));
+    case UGL_FONT_GLYF:
+        return RWBS_KXY_QQ;
+    case UGL_FONT_CFF:
+    case UGL_FONT_CFFCID:
+        return RWBS_KXY_BE;
+    default:
+        return 0;
+    }
+}
+
+int32_t uglTargetKxytype(const UGL *pugl)
+{
+    return uglFidKxytype(uglTargetFid(pugl));
+}
+
+UGLGlyphEntry *uglIndexGlyphEntry(const UGL *pugl, int32_t index)
+{
+    if (!pugl || index < 0 || (uint32_t)index >= pugl->nglyphs)
+        return nullptr;
+    return &pugl->glyphs[index];
+}
+
+int32_t uglIndexGid(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    return e ? e->gid : -1;
+}
+
+UGLFont *uglIndexFid(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    return e ? e->fid : nullptr;
+}
+
+const char *uglIndexGlyphName(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    return e ? e->name : nullptr;
+}
+
+uint32_t uglIndexFontType(const UGL *pugl, int32_t index)
+{
+    const UGLFont *f = uglIndexFid(pugl, index);
+    return f ? f->type : 0;
+}
+
+rwb_data *uglIndexRwbData(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    return e ? e->prwb : nullptr;
+}
+
+rws_data *uglRwsFont(const UGL *pugl)
+{
+    const UGLFont *t = uglTargetFid(pugl);
+    return t && t->type == UGL_FONT_RWS ? static_cast<rws_data *>(t->handle) : nullptr;
+}
+
+cffrwMemoryContext *uglMemoryContext(const UGL *pugl)
+{
+    const UGLFont *t = uglTargetFid(pugl);
+    return t && uglIsFontTypeCff(t->type) ? static_cast<cffrwMemoryContext *>(t->handle) : nullptr;
+}
+
+abfTopDict *uglTopDict(const UGL *pugl)
+{
+    return cffrwTopDict(uglMemoryContext(pugl));
+}
+
+int32_t uglGid2Cid(const UGL *pugl, int32_t gid)
+{
+    cffrwMemoryContext *ctx = uglMemoryContext(pugl);
+    if (!ctx || uglTargetFontType(pugl) != UGL_FONT_CFFCID)
+        return -1;
+    return cffrwTag2CID(ctx, gid);
+}
+
+int32_t uglIsFontTypeCff(uint32_t type)
+{
+    return type == UGL_FONT_CFF || type == UGL_FONT_CFFCID ? 1 : 0;
+}
+
+uint32_t uglRwbFontSize(const UGLRwbFont *blobs)
+{
+    return blobs ? blobs->size : 0;
+}
+
+const uint8_t *uglRwbFontPtr(const UGLRwbFont *blobs)
+{
+    return blobs ? blobs->ptr : nullptr;
+}
+
+// ---- body sizes ----------------------------------------------------------------------
+
+int32_t uglFidBodysize(const UGLFont *font, int32_t fd)
+{
+    if (!font)
+        return 1000;
+    switch (font->type) {
+    case UGL_FONT_RWS: {
+        int32_t kh = rws_kh(static_cast<rws_data *>(font->handle));
+        return kh > 0 ? kh : 15000;
+    }
+    case UGL_FONT_GLYF: {
+        const UGLGlyfFont *g = static_cast<const UGLGlyfFont *>(font->handle);
+        return g ? g->bodysize : 1000;
+    }
+    case UGL_FONT_CFF:
+    case UGL_FONT_CFFCID: {
+        int32_t b = cffrwBodysize(static_cast<cffrwMemoryContext *>(font->handle), fd);
+        return b > 0 ? b : 1000;
+    }
+    default:
+        return 1000;
+    }
+}
+
+int32_t uglIndexFontBodysize(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (e && e->fid && e->fid->type == UGL_FONT_RWB) {
+        int32_t kh = 0;
+        if (uglRwbFontReadHeader(pugl, index, nullptr, nullptr, nullptr, &kh, nullptr, nullptr, nullptr, nullptr) ==
+                0 &&
+            kh > 0)
+            return kh;
+        return 1000;
+    }
+    return uglFidBodysize(e ? e->fid : nullptr, 0);
+}
+
+int32_t uglTargetBodysize(const UGL *pugl)
+{
+    const UGLFont *t = uglTargetFid(pugl);
+    return t ? uglFidBodysize(t, 0) : 1000;
+}
+
+double uglSourceToTargetFact(const UGL *pugl, const UGLFont *font)
+{
+    if (!font || uglIsTargetFid(pugl, font))
+        return 1.0;
+    int32_t b = uglFidBodysize(font, 0);
+    return b > 0 ? (double)uglTargetBodysize(pugl) / b : 1.0;
+}
+
+// ---- character numbers ---------------------------------------------------------------
+
+int32_t uglCidOfName(const char *name)
+{
+    return cffrwNameNumber(name, "CID");
+}
+
+int32_t uglGlyphEntryZynNumber(const UGLGlyphEntry *e)
+{
+    if (!e)
+        return -1;
+    int32_t n = cffrwNameNumber(e->name, "ZYN");
+    if (rwbs_zynnum_in_range(n))
+        return n;
+    if (!e->fid)
+        return -1;
+    if (e->fid->type == UGL_FONT_RWS || e->fid->type == UGL_FONT_RWB) {
+        n = e->prwb ? rwb_zynnum(e->prwb) : -1;
+        if (rwbs_zynnum_in_range(n))
+            return n;
+        return rwbs_zynnum_in_range(e->gid) ? e->gid : -1;
+    }
+    if (e->fid->type >= UGL_FONT_GLYF && e->fid->type <= UGL_FONT_CFFCID && e->zynnum != -1)
+        return rwbs_zynnum_in_range(e->zynnum) ? e->zynnum : -1;
+    return -1;
+}
+
+static int compareNumbers(int32_t a, int32_t b)
+{
+    const bool va = rwbs_zynnum_in_range(a), vb = rwbs_zynnum_in_range(b);
+    if (!va || !vb)
+        return va ? -1 : vb ? 1 : 0;
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+int uglGlyphEntryZynNumberCompare(const UGLGlyphEntry *a, const UGLGlyphEntry *b)
+{
+    return compareNumbers(uglGlyphEntryZynNumber(a), uglGlyphEntryZynNumber(b));
+}
+
+int uglGlyphEntryRwsCompare(const UGLGlyphEntry *a, const UGLGlyphEntry *b)
+{
+    int c = uglGlyphEntryZynNumberCompare(a, b);
+    if (c)
+        return c;
+    if (!a->prwb != !b->prwb)
+        return a->prwb ? 1 : -1;
+    if (!a->prwb) {
+        uint32_t ta = a->fid ? a->fid->type : 0, tb = b->fid ? b->fid->type : 0;
+        return ta < tb ? -1 : ta > tb ? 1 : 0;
+    }
+    return 0;
+}
+
+void uglUpdateFls(UGL *pugl)
+{
+    if (!pugl)
+        return;
+    pugl->fls = 0;
+    uint32_t t = uglTargetFontType(pugl);
+    if (t != UGL_FONT_RWS && t != UGL_FONT_RWB)
+        return;
+    bool asc = true, uniq = true;
+    int32_t prev = 0;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        int32_t n = uglGlyphEntryZynNumber(&pugl->glyphs[i]);
+        if (i) {
+            int c = compareNumbers(prev, n);
+            if (c > 0)
+                asc = false;
+            if (c >= 0)
+                uniq = false;
+        }
+        prev = n;
+    }
+    if (asc)
+        pugl->fls |= 1;
+    if (asc && uniq)
+        pugl->fls |= 2;
+}
+
+int32_t uglSort(UGL *pugl, int unique)
+{
+    uint32_t t = uglTargetFontType(pugl);
+    if (t == UGL_FONT_GLYF) {
+        printf("UGL glyph list sorting not supported for OpenType 'glyf' table target font.\n");
+        return 1;
+    }
+    if (uglIsFontTypeCff(t)) {
+        printf("UGL glyph list sorting not supported for OpenType 'CFF ' table target font.\n");
+        return 1;
+    }
+    if (t != UGL_FONT_RWS && t != UGL_FONT_RWB) {
+        printf("UGL glyph list sorting not supported for undefined target font.\n");
+        return 1;
+    }
+    if ((pugl->fls & 1) && (!unique || (pugl->fls & 2)))
+        return 0;
+    std::stable_sort(pugl->glyphs, pugl->glyphs + pugl->nglyphs,
+                     [](const UGLGlyphEntry &a, const UGLGlyphEntry &b) { return uglGlyphEntryRwsCompare(&a, &b) < 0; });
+    if (unique && pugl->nglyphs > 1) {
+        uint32_t w = 0;
+        for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+            if (i + 1 < pugl->nglyphs && uglGlyphEntryZynNumberCompare(&pugl->glyphs[i], &pugl->glyphs[i + 1]) == 0) {
+                freeEntry(&pugl->glyphs[i]); // the last of a run wins
+                continue;
+            }
+            pugl->glyphs[w++] = pugl->glyphs[i];
+        }
+        if (w < pugl->nglyphs)
+            uglResizeGlyphList(pugl, w, -(int32_t)(pugl->nglyphs - w));
+    }
+    uglUpdateFls(pugl);
+    return 0;
+}
+
+int32_t uglIndex2Gid(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e)
+        return -1;
+    uint32_t t = uglTargetFontType(pugl);
+    if (t == UGL_FONT_RWS || t == UGL_FONT_RWB)
+        return uglGlyphEntryZynNumber(e);
+    if (t >= UGL_FONT_GLYF && t <= UGL_FONT_CFFCID)
+        return index;
+    return -1;
+}
+
+int32_t uglZyn2Index(const UGL *pugl, int32_t start, int backward, int32_t number)
+{
+    if (!pugl || number < 0 || pugl->nglyphs == 0)
+        return -1;
+    if ((pugl->fls & 3) == 3) {
+        int32_t lo = 0, hi = (int32_t)pugl->nglyphs - 1;
+        while (lo <= hi) {
+            int32_t mid = lo + (hi - lo) / 2;
+            int c = compareNumbers(uglGlyphEntryZynNumber(&pugl->glyphs[mid]), number);
+            if (c == 0)
+                return rwbs_zynnum_in_range(number) ? mid : -1;
+            if (c < 0)
+                lo = mid + 1;
+            else
+                hi = mid - 1;
+        }
+        return -1;
+    }
+    if (!rwbs_zynnum_in_range(number))
+        return -1;
+    if (backward) {
+        int32_t i = (start < 0 || (uint32_t)start >= pugl->nglyphs) ? (int32_t)pugl->nglyphs - 1 : start;
+        for (; i >= 0; i--)
+            if (uglGlyphEntryZynNumber(&pugl->glyphs[i]) == number)
+                return i;
+    } else {
+        for (uint32_t i = start < 0 ? 0 : (uint32_t)start; i < pugl->nglyphs; i++)
+            if (uglGlyphEntryZynNumber(&pugl->glyphs[i]) == number)
+                return (int32_t)i;
+    }
+    return -1;
+}
+
+int32_t uglGid2Index(const UGL *pugl, int32_t gid)
+{
+    uint32_t t = uglTargetFontType(pugl);
+    if (t == UGL_FONT_RWS || t == UGL_FONT_RWB)
+        return uglZyn2Index(pugl, -1, 1, gid);
+    if (t >= UGL_FONT_GLYF && t <= UGL_FONT_CFFCID)
+        return gid >= 0 && (uint32_t)gid < pugl->nglyphs ? gid : -1;
+    return -1;
+}
+
+int32_t uglZynNumListAlloc(const UGL *pugl, int sorted, int32_t **pplist, int32_t *pcount)
+{
+    if (pplist)
+        *pplist = nullptr;
+    if (pcount)
+        *pcount = 0;
+    if (!pugl || !pplist || !pcount)
+        return 0;
+    int32_t *l = static_cast<int32_t *>(zynmalloc((pugl->nglyphs ? pugl->nglyphs : 1) * sizeof(int32_t)));
+    if (!l)
+        return 1;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++)
+        l[i] = uglIndex2Gid(pugl, (int32_t)i);
+    if (sorted && pugl->nglyphs >= 2)
+        std::sort(l, l + pugl->nglyphs, [](int32_t a, int32_t b) { return compareNumbers(a, b) < 0; });
+    *pplist = l;
+    *pcount = (int32_t)pugl->nglyphs;
+    return 0;
+}
+
+int32_t uglGidNew(const UGL *pugl)
+{
+    uint32_t t = uglTargetFontType(pugl);
+    if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
+        int32_t mx = 0;
+        for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+            int32_t n = uglGlyphEntryZynNumber(&pugl->glyphs[i]);
+            if (rwbs_zynnum_in_range(n) && n > mx)
+                mx = n;
+        }
+        if (mx < 0x7FFFFFFF)
+            return mx + 1;
+        int32_t *l = nullptr, n = 0;
+        if (uglZynNumListAlloc(pugl, 1, &l, &n))
+            return -1;
+        int32_t want = 1;
+        for (int32_t i = 0; i < n && rwbs_zynnum_in_range(l[i]); i++) {
+            if (l[i] == want)
+                want++;
+            else if (l[i] > want)
+                break;
+        }
+        free(l);
+        return want;
+    }
+    if (t >= UGL_FONT_GLYF && t <= UGL_FONT_CFFCID)
+        return pugl->nglyphs <= 65534 ? (int32_t)pugl->nglyphs : -1;
+    return -1;
+}
+
+void uglInamesAssignByIndex(UGL *pugl)
+{
+    if (!pugl || !pugl->nglyphs)
+        return;
+    pugl->glyphs[0].zynnum = (int32_t)pugl->nglyphs;
+    for (uint32_t i = 1; i < pugl->nglyphs; i++)
+        pugl->glyphs[i].zynnum = (int32_t)i;
+    uglUpdateFls(pugl);
+}
+
+void uglInamesReset() {}
+
+// Does the target hold the glyph id?
+static bool targetHolds(const UGL *pugl, int32_t id)
+{
+    const UGLFont *t = uglTargetFid(pugl);
+    if (!t || id < 0)
+        return false;
+    switch (t->type) {
+    case UGL_FONT_RWS:
+        return rws_index_of_zynnum(static_cast<rws_data *>(t->handle), id) >= 0;
+    case UGL_FONT_RWB: {
+        const UGLRwbFont *b = static_cast<const UGLRwbFont *>(t->handle);
+        return b && b->ptr && rwb_array_index_by_zynnum(id, b->ptr, b->size) >= 0;
+    }
+    case UGL_FONT_GLYF: {
+        const UGLGlyfFont *g = static_cast<const UGLGlyfFont *>(t->handle);
+        return g && g->loca.numLocations > 0 && (uint32_t)id < g->loca.numLocations - 1;
+    }
+    case UGL_FONT_CFF:
+    case UGL_FONT_CFFCID:
+        return (uint32_t)id < cffrwNumberOfGlyphs(static_cast<cffrwMemoryContext *>(t->handle));
+    default:
+        return false;
+    }
+}
+
+int32_t uglIndexNewIsTarget(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !uglIsTargetFid(pugl, e->fid))
+        return 0;
+    return targetHolds(pugl, uglIndex2Gid(pugl, index)) ? 1 : 0;
+}
+
+int32_t uglIndexIsTarget(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    return e && !e->prwb ? uglIndexNewIsTarget(pugl, index) : 0;
+}
+
 int32_t uglValidateRange(int32_t count, int32_t &first, int32_t &last)
 {
     if (count <= 0 || first < 0 || first >= count || last < first) {
@@ -10,4 +668,1217 @@ int32_t uglValidateRange(int32_t count, int32_t &first, int32_t &last)
     if (last >= count)
         last = count - 1;
     return last - first + 1;
+}
+
+void uglRangeGlyphNamesFree(UGL *pugl, int32_t first, int32_t last)
+{
+    if (!pugl || uglValidateRange((int32_t)pugl->nglyphs, first, last) == 0)
+        return;
+    for (int32_t i = first; i <= last; i++) {
+        free(pugl->glyphs[i].name);
+        pugl->glyphs[i].name = nullptr;
+    }
+}
+
+void uglSetTmpData(UGL *pugl, uint8_t *block, uint32_t length, int release)
+{
+    if (!pugl)
+        return;
+    if (release)
+        free(pugl->tmp);
+    pugl->tmp = block;
+    pugl->ltmp = block ? length : 0;
+}
+
+int32_t uglEntriesToBlock(const UGL *pugl, int32_t first, int32_t last, uint8_t **ppblock, uint32_t *plength)
+{
+    if (ppblock)
+        *ppblock = nullptr;
+    if (plength)
+        *plength = 0;
+    if (!ppblock || !plength || !pugl)
+        return 0;
+    int32_t n = uglValidateRange((int32_t)pugl->nglyphs, first, last);
+    if (n == 0)
+        return 0;
+    uint8_t *b = static_cast<uint8_t *>(zynmalloc((size_t)n * UGL_ENTRY_BLOCK_SIZE));
+    if (!b)
+        return 1;
+    for (int32_t i = 0; i < n; i++) {
+        const UGLGlyphEntry &e = pugl->glyphs[first + i];
+        uint8_t *r = b + (size_t)i * UGL_ENTRY_BLOCK_SIZE;
+        int32_t zyn = e.zynnum, gid = e.gid, ifd = e.ifd;
+        memcpy(r + 4, &zyn, 4);
+        memcpy(r + 12, &gid, 4);
+        memcpy(r + 20, &ifd, 4);
+        memcpy(r + 24, &e.aw, 2);
+        memcpy(r + 26, &e.lsb, 2);
+        memcpy(r + 28, &e.ah, 2);
+        memcpy(r + 30, &e.tsb, 2);
+    }
+    *ppblock = b;
+    *plength = (uint32_t)n * UGL_ENTRY_BLOCK_SIZE;
+    return 0;
+}
+
+// ---- building and inserting ---------------------------------------------------------------
+
+int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                           int16_t locaFormat, uint16_t unitsPerEm, UGLGlyfFont **ppfont)
+{
+    if (!ppfont)
+        return 1;
+    *ppfont = nullptr;
+    UGLGlyfFont *g = static_cast<UGLGlyfFont *>(zynmalloc(sizeof(UGLGlyfFont)));
+    if (!g)
+        return 1;
+    g->bodysize = unitsPerEm ? unitsPerEm : 2048;
+    int16_t st = ttlocaInit(&g->loca, loca, loca ? locaLength : 0, locaFormat);
+    if (st) {
+        free(g);
+        return st;
+    }
+    if (glyf && glyfLength) {
+        g->glyf = static_cast<uint8_t *>(malloc(glyfLength));
+        if (!g->glyf) {
+            uglGlyfDataFontFree(&g);
+            return TT_NO_MEM_AVAIL;
+        }
+        memcpy(g->glyf, glyf, glyfLength);
+        g->glyfLength = glyfLength;
+    }
+    *ppfont = g;
+    return 0;
+}
+
+void uglGlyfDataFontFree(UGLGlyfFont **ppfont)
+{
+    if (!ppfont || !*ppfont)
+        return;
+    ttlocaExit(&(*ppfont)->loca);
+    free((*ppfont)->glyf);
+    free(*ppfont);
+    *ppfont = nullptr;
+}
+
+static uint32_t glyfGlyphCount(const UGLGlyfFont *g)
+{
+    return g && g->loca.numLocations > 0 ? g->loca.numLocations - 1 : 0;
+}
+
+// One entry per glyph of the target: source glyph id = index.
+static int32_t fillTargetEntries(UGL *pugl, uint32_t n)
+{
+    if (uglResizeGlyphList(pugl, 0, (int32_t)n))
+        return 1;
+    for (uint32_t i = 0; i < n; i++) {
+        UGLGlyphEntry &e = pugl->glyphs[i];
+        e.gid = (int32_t)i;
+        e.fid = pugl->fonts;
+        e.ifd = -1;
+        e.zynnum = -1;
+    }
+    uglUpdateFls(pugl);
+    return 0;
+}
+
+// Encoding of a name-keyed CFF: codes 0-255 of every glyph, later glyphs
+// winning a shared code. Reads the glyph records only (no charstrings).
+struct EncScan {
+    int32_t *enc;
+};
+
+static int encBeg(abfGlyphCallbacks *cb, abfGlyphInfo *info)
+{
+    EncScan *s = static_cast<EncScan *>(cb->direct_ctx);
+    for (const abfEncoding *e = &info->encoding; e; e = e->next)
+        if (e->code >= 0 && e->code <= 255)
+            s->enc[e->code] = info->tag;
+    return ABF_SKIP_RET;
+}
+
+static void scanEncoding(UGL *pugl, cffrwMemoryContext *ctx)
+{
+    EncScan s{pugl->encoding};
+    abfGlyphCallbacks cb;
+    memset(&cb, 0, sizeof cb);
+    cb.direct_ctx = &s;
+    cb.beg = encBeg;
+    cffrwSetGlyphCallbacks(ctx, &cb);
+    uint32_t n = cffrwNumberOfGlyphs(ctx);
+    for (uint32_t g = 0; g < n && g <= 0xFFFF; g++)
+        cfrGetGlyphByTag(ctx->reader, (uint16_t)g, &ctx->glyph);
+}
+
+// A CFF source: a copy of the bytes and its memory context (freed together).
+static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
+{
+    *ppctx = nullptr;
+    uint8_t *copy = static_cast<uint8_t *>(malloc(length ? length : 1));
+    if (!copy)
+        return 2;
+    memcpy(copy, bytes, length);
+    if (cffrwMemoryContextNew(copy, length, ppctx) != 0) {
+        free(copy);
+        return 2;
+    }
+    return 0;
+}
+
+// A new store whose one source font is a placeholder.
+static UGL *placeholderStore()
+{
+    UGL *p = uglNew();
+    if (p && uglAppendFont(p, nullptr, UGL_FONT_NONE))
+        uglFree(&p);
+    return p;
+}
+
+int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl)
+{
+    if (!ppugl)
+        return 1;
+    *ppugl = nullptr;
+    if (!bytes || !length)
+        return 1;
+    UGL *p = placeholderStore();
+    if (!p)
+        return 1;
+    cffrwMemoryContext *ctx = nullptr;
+    if (newCffFont(bytes, length, &ctx)) {
+        uglFree(&p);
+        return 2;
+    }
+    uint32_t n = cffrwNumberOfGlyphs(ctx);
+    const bool cid = cffrwIsCID(ctx) != 0;
+    if (n > UGL_MAX_SFNT_GLYPHS) {
+        freeCffFont(ctx);
+        uglFree(&p);
+        return 2;
+    }
+    if (!cid)
+        scanEncoding(p, ctx);
+    cffrwUnloadGlyphInfo(ctx);
+    p->fonts[0].type = cid ? UGL_FONT_CFFCID : UGL_FONT_CFF;
+    p->fonts[0].handle = ctx;
+    if (int32_t st = fillTargetEntries(p, n)) {
+        uglFree(&p);
+        return st;
+    }
+    *ppugl = p;
+    return 0;
+}
+
+int32_t uglExtIntGlyfData(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                          int16_t locaFormat, uint16_t unitsPerEm, UGL **ppugl)
+{
+    if (!ppugl)
+        return 1;
+    *ppugl = nullptr;
+    UGL *p = placeholderStore();
+    if (!p)
+        return 1;
+    *ppugl = p; // a partly built store is the caller's
+    UGLGlyfFont *g = nullptr;
+    int32_t st = uglGlyfDataFontNew(glyf, glyfLength, loca, locaLength, locaFormat, unitsPerEm, &g);
+    if (st)
+        return st;
+    p->fonts[0].type = UGL_FONT_GLYF;
+    p->fonts[0].handle = g;
+    uint32_t n = glyfGlyphCount(g);
+    if (n > UGL_MAX_SFNT_GLYPHS)
+        return TT_SYNTAX_ERR;
+    return fillTargetEntries(p, n);
+}
+
+static int32_t clamp16u(double v)
+{
+    return v < 0 ? 0 : v > 65535 ? 65535 : (int32_t)v;
+}
+
+static int32_t clamp16s(double v)
+{
+    return v < -32768 ? -32768 : v > 32767 ? 32767 : (int32_t)v;
+}
+
+// Inserts n entries of a newly appended source font at position; the
+// entries of the copied block give their metrics, scaled to the target.
+static int32_t insertEntries(UGL *pugl, int32_t position, uint32_t n, uint32_t firstGid, const uint8_t *entries,
+                             uint32_t entryCount)
+{
+    uint32_t t = uglTargetFontType(pugl);
+    if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && (uint64_t)pugl->nglyphs + n > UGL_MAX_SFNT_GLYPHS)
+        return 1;
+    uint32_t pos = (position < 0 || (uint32_t)position > pugl->nglyphs) ? pugl->nglyphs : (uint32_t)position;
+    UGLFont *src = &pugl->fonts[pugl->nfonts - 1];
+    const double f = uglSourceToTargetFact(pugl, src);
+    if (n && uglResizeGlyphList(pugl, pos, (int32_t)n))
+        return 1;
+    for (uint32_t i = 0; i < n; i++) {
+        UGLGlyphEntry &e = pugl->glyphs[pos + i];
+        e.gid = (int32_t)(firstGid + i);
+        e.fid = src;
+        e.ifd = -1;
+        e.zynnum = -1;
+        if (entries && i < entryCount) {
+            const uint8_t *r = entries + (size_t)i * UGL_ENTRY_BLOCK_SIZE;
+            uint16_t aw, ah;
+            int16_t lsb, tsb;
+            memcpy(&aw, r + 24, 2);
+            memcpy(&lsb, r + 26, 2);
+            memcpy(&ah, r + 28, 2);
+            memcpy(&tsb, r + 30, 2);
+            e.aw = (uint16_t)clamp16u(std::trunc(f * aw + 0.5));
+            e.lsb = (int16_t)clamp16s(std::floor(f * lsb));
+            e.ah = (uint16_t)clamp16u(std::trunc(f * ah + 0.5));
+            e.tsb = (int16_t)clamp16s(std::floor(f * tsb));
+        }
+    }
+    uglUpdateFls(pugl);
+    return 0;
+}
+
+static bool entryBlockOk(const uint8_t *entries, uint32_t length, uint32_t *count)
+{
+    *count = 0;
+    if (!entries)
+        return true;
+    if (length % UGL_ENTRY_BLOCK_SIZE)
+        return false;
+    *count = length / UGL_ENTRY_BLOCK_SIZE;
+    return true;
+}
+
+int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t length, const uint8_t *entries,
+                     uint32_t entriesLength)
+{
+    if (!pugl)
+        return 1;
+    if (!bytes || !length)
+        return 0;
+    uint32_t ne = 0;
+    if (!entryBlockOk(entries, entriesLength, &ne))
+        return 1;
+    cffrwMemoryContext *ctx = nullptr;
+    if (newCffFont(bytes, length, &ctx))
+        return 2;
+    uint32_t n = cffrwNumberOfGlyphs(ctx);
+    uint32_t t = uglTargetFontType(pugl);
+    if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && n > 0 && (uint64_t)pugl->nglyphs + n - 1 > UGL_MAX_SFNT_GLYPHS) {
+        freeCffFont(ctx);
+        return 1;
+    }
+    if (uglAppendFont(pugl, ctx, cffrwIsCID(ctx) ? UGL_FONT_CFFCID : UGL_FONT_CFF)) {
+        freeCffFont(ctx);
+        return 1;
+    }
+    return insertEntries(pugl, position, n ? n - 1 : 0, 1, entries, ne);
+}
+
+int32_t uglInsertGlyfData(UGL *pugl, int32_t position, const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca,
+                          uint32_t locaLength, int16_t locaFormat, uint16_t unitsPerEm, const uint8_t *entries,
+                          uint32_t entriesLength)
+{
+    if (!pugl)
+        return 1;
+    if (!loca || !locaLength || (!glyf && glyfLength))
+        return 0;
+    uint32_t ne = 0;
+    if (!entryBlockOk(entries, entriesLength, &ne))
+        return 1;
+    UGLGlyfFont *g = nullptr;
+    int32_t st = uglGlyfDataFontNew(glyf, glyfLength, loca, locaLength, locaFormat, unitsPerEm, &g);
+    if (st)
+        return st;
+    uint32_t n = glyfGlyphCount(g);
+    uint32_t t = uglTargetFontType(pugl);
+    if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && (uint64_t)pugl->nglyphs + n > UGL_MAX_SFNT_GLYPHS) {
+        uglGlyfDataFontFree(&g);
+        return 1;
+    }
+    if (uglAppendFont(pugl, g, UGL_FONT_GLYF)) {
+        uglGlyfDataFontFree(&g);
+        return 1;
+    }
+    return insertEntries(pugl, position, n, 0, entries, ne);
+}
+
+int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t size, int copy)
+{
+    if (!pugl)
+        return 1;
+    UGLRwbFont *b = static_cast<UGLRwbFont *>(zynmalloc(sizeof(UGLRwbFont)));
+    if (!b) {
+        if (!copy)
+            free(blobs);
+        return 1;
+    }
+    if (copy && blobs && size) {
+        b->ptr = static_cast<uint8_t *>(malloc(size));
+        if (!b->ptr) {
+            free(b);
+            return 1;
+        }
+        memcpy(b->ptr, blobs, size);
+    } else if (!copy) {
+        b->ptr = blobs;
+    }
+    b->size = b->ptr ? size : 0;
+    int32_t n = b->ptr ? rwb_array_count(b->ptr, b->size) : 0;
+    if (n <= 0) {
+        free(b->ptr);
+        free(b);
+        return 0;
+    }
+    uint32_t t = uglTargetFontType(pugl);
+    if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && (uint64_t)pugl->nglyphs + (uint32_t)n > UGL_MAX_SFNT_GLYPHS) {
+        free(b->ptr);
+        free(b);
+        return 1;
+    }
+    if (uglAppendFont(pugl, b, UGL_FONT_RWB)) {
+        free(b->ptr);
+        free(b);
+        return 1;
+    }
+    uint32_t pos = (position < 0 || (uint32_t)position > pugl->nglyphs) ? pugl->nglyphs : (uint32_t)position;
+    if (uglResizeGlyphList(pugl, pos, n))
+        return 1;
+    UGLFont *src = &pugl->fonts[pugl->nfonts - 1];
+    for (int32_t i = 0; i < n; i++) {
+        UGLGlyphEntry &e = pugl->glyphs[pos + (uint32_t)i];
+        e.gid = rwb_array_zynnum_by_index(i, b->ptr, b->size);
+        e.fid = src;
+        e.ifd = -1;
+        e.zynnum = -1;
+    }
+    uglUpdateFls(pugl);
+    return 0;
+}
+
+// ---- metrics ---------------------------------------------------------------------------------
+
+void uglReadLongHorMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count)
+{
+    if (!pugl || !records)
+        return;
+    for (uint32_t i = first; i < pugl->nglyphs && i - first < count; i++) {
+        pugl->glyphs[i].aw = records[i].advance;
+        pugl->glyphs[i].lsb = records[i].bearing;
+    }
+}
+
+void uglReadLongVerMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count)
+{
+    if (!pugl || !records)
+        return;
+    for (uint32_t i = first; i < pugl->nglyphs && i - first < count; i++) {
+        pugl->glyphs[i].ah = records[i].advance;
+        pugl->glyphs[i].tsb = records[i].bearing;
+    }
+}
+
+static int32_t writeMetrics(const UGL *pugl, UGLLongMetric **pp, uint32_t *pcount, bool vert)
+{
+    if (pp)
+        *pp = nullptr;
+    if (pcount)
+        *pcount = 0;
+    if (!pugl || !pp || !pcount || !pugl->nglyphs)
+        return 0;
+    UGLLongMetric *m = static_cast<UGLLongMetric *>(zynmalloc(pugl->nglyphs * sizeof(UGLLongMetric)));
+    if (!m)
+        return 1;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        m[i].advance = vert ? pugl->glyphs[i].ah : pugl->glyphs[i].aw;
+        m[i].bearing = vert ? pugl->glyphs[i].tsb : pugl->glyphs[i].lsb;
+    }
+    *pp = m;
+    *pcount = pugl->nglyphs;
+    return 0;
+}
+
+int32_t uglWriteLongHorMetrics(const UGL *pugl, UGLLongMetric **pprecords, uint32_t *pcount)
+{
+    return writeMetrics(pugl, pprecords, pcount, false);
+}
+
+int32_t uglWriteLongVerMetrics(const UGL *pugl, UGLLongMetric **pprecords, uint32_t *pcount)
+{
+    return writeMetrics(pugl, pprecords, pcount, true);
+}
+
+void uglRetrieveLongMetrics(UGL *pugl, int which)
+{
+    if (!pugl || !(which & 3))
+        return;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        UGLGlyphEntry &e = pugl->glyphs[i];
+        UGLFont *src = nullptr;
+        int32_t ifd = -1, aw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        uglLoadGlyphInfo(pugl, (int32_t)i, nullptr, &src, nullptr, nullptr, &ifd, &aw, &x0, &y0, &x1, &y1);
+        cffrwMemoryContext *ctx =
+            src && uglIsFontTypeCff(src->type) ? static_cast<cffrwMemoryContext *>(src->handle) : nullptr;
+        const abfTopDict *top = cffrwTopDict(ctx);
+        const abfFontDict *fd = cffrwFontDict(ctx, ifd < 0 ? 0 : ifd);
+        if (top && fd) {
+            if (which & 1) {
+                e.aw = (uint16_t)clamp16u(aw);
+                e.lsb = (int16_t)clamp16s(x0);
+            }
+            if (which & 2) {
+                const abfFloatArray &m = fd->FontMatrix;
+                double ah = m.cnt > 3 && m.array[3] > 0 ? std::trunc(1.0 / m.array[3]) : 1000;
+                e.ah = (uint16_t)clamp16u(ah);
+                e.tsb = (int16_t)clamp16s(std::trunc(top->FontBBox.top - y1));
+            }
+        } else {
+            if (which & 1) {
+                e.aw = 2048;
+                e.lsb = (int16_t)((int16_t)(2048 - (int16_t)(x1 - x0)) / 2);
+            }
+            if (which & 2) {
+                e.ah = 2048;
+                e.tsb = (int16_t)((int16_t)(2048 - (int16_t)(y1 - y0)) / 2);
+            }
+        }
+    }
+}
+
+int32_t uglLoadExtHVmtx(UGL *pugl, const uint8_t *hmtx, uint32_t hmtxLength, const uint8_t *vmtx,
+                        uint32_t vmtxLength)
+{
+    if (!pugl)
+        return 0;
+    for (int t = 0; t < 2; t++) {
+        const uint8_t *b = t ? vmtx : hmtx;
+        uint32_t len = t ? vmtxLength : hmtxLength;
+        if (!b)
+            continue;
+        if (len & 1)
+            return 1;
+        int64_t n = pugl->nglyphs;
+        int64_t h = (int64_t)len / 2 - n;
+        if (h < 1 || h > n)
+            return 2;
+        auto be16 = [&](uint64_t off) { return (uint16_t)((b[off] << 8) | b[off + 1]); };
+        for (int64_t i = 0; i < n; i++) {
+            uint16_t adv;
+            int16_t sb;
+            if (i < h) {
+                adv = be16((uint64_t)i * 4);
+                sb = (int16_t)be16((uint64_t)i * 4 + 2);
+            } else {
+                adv = t ? pugl->glyphs[h - 1].ah : pugl->glyphs[h - 1].aw;
+                sb = (int16_t)be16((uint64_t)h * 4 + (uint64_t)(i - h) * 2);
+            }
+            if (t) {
+                pugl->glyphs[i].ah = adv;
+                pugl->glyphs[i].tsb = sb;
+            } else {
+                pugl->glyphs[i].aw = adv;
+                pugl->glyphs[i].lsb = sb;
+            }
+        }
+    }
+    return 0;
+}
+
+// ---- glyph bytes of 'glyf' data ------------------------------------------------------------
+
+int32_t uglGlyfFontSlice(const UGLGlyfFont *g, int32_t gid, const uint8_t **ppbytes, uint32_t *plength,
+                         uint32_t *poffset)
+{
+    *ppbytes = nullptr;
+    *plength = 0;
+    if (poffset)
+        *poffset = 0;
+    if (!g || gid < 0 || (uint32_t)gid >= glyfGlyphCount(g))
+        return 1;
+    uint32_t a = g->loca.locations[gid], b = g->loca.locations[gid + 1];
+    if (b < a || b > g->glyfLength)
+        return TT_SYNTAX_ERR;
+    if (poffset)
+        *poffset = a;
+    if (b > a) {
+        *ppbytes = g->glyf + a;
+        *plength = b - a;
+    }
+    return 0;
+}
+
+static const UGLGlyfFont *glyfFontOf(const UGLFont *f)
+{
+    return f && f->type == UGL_FONT_GLYF ? static_cast<const UGLGlyfFont *>(f->handle) : nullptr;
+}
+
+// Keeps a copy of bytes in the store's temporary data.
+static int32_t keepTmp(UGL *pugl, const uint8_t *bytes, uint32_t length, uint32_t room)
+{
+    uint8_t *c = static_cast<uint8_t *>(malloc(room ? room : 1));
+    if (!c)
+        return TT_NO_MEM_AVAIL;
+    if (length)
+        memcpy(c, bytes, length);
+    uglSetTmpData(pugl, c, length, 1);
+    return 0;
+}
+
+int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **ppbytes, uint32_t *plength,
+                         uint32_t *poffset)
+{
+    *ppbytes = nullptr;
+    *plength = 0;
+    if (poffset)
+        *poffset = 0;
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e)
+        return 1;
+    bool raw = false;
+    if (!writing && !e->prwb) {
+        raw = true;
+    } else if (!e->prwb) {
+        // Autohinting of 'glyf' glyphs belongs to the hint output; a glyph the
+        // decision picks is written like one without it.
+        const UGLGlyfFont *g = glyfFontOf(e->fid);
+        const UGLFont *t = uglTargetFid(pugl);
+        if (g && t && t->type == UGL_FONT_GLYF && uglFidBodysize(e->fid, 0) == uglTargetBodysize(pugl)) {
+            raw = true;
+            if (pugl->opflags & UGL_WRITE_NOCOMPOSITE) {
+                const uint8_t *b;
+                uint32_t l;
+                if (uglGlyfFontSlice(g, e->gid, &b, &l, nullptr) == 0 && SfntGetExtGlyphNumberOfContours(b, l) < 0)
+                    raw = false;
+            }
+        }
+    }
+    if (raw) {
+        const UGLGlyfFont *g = glyfFontOf(e->fid);
+        if (!g)
+            return 0;
+        const uint8_t *b;
+        uint32_t l, off;
+        int32_t st = uglGlyfFontSlice(g, e->gid, &b, &l, &off);
+        if (st)
+            return st;
+        if (writing && (pugl->opflags & UGL_WRITE_NOHINTS) && l) {
+            if ((st = keepTmp(pugl, b, l, l + 1)) != 0)
+                return st;
+            uint32_t nl = l;
+            if ((st = SfntRemoveExtGlyphInstructions(pugl->tmp, &nl)) != 0)
+                return st;
+            pugl->ltmp = nl;
+            *ppbytes = pugl->tmp;
+            *plength = nl;
+            return 0;
+        }
+        *ppbytes = b;
+        *plength = l;
+        if (poffset)
+            *poffset = off;
+        return 0;
+    }
+    // Conversion from the outline.
+    rwb_data *o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 3);
+    if (!o)
+        return 2;
+    int32_t st = 0;
+    if (rwb_copy_lsb(o, std::floor(rwb_lsb(o))) != 0)
+        st = 2;
+    if (!st && uglConvertOutline(o, uglTargetBodysize(pugl), RWBS_KXY_QQ) != 0)
+        st = 3;
+    if (!st && uglDeleteQQAnchors(o) != 0)
+        st = 3;
+    uint8_t *gb = nullptr;
+    uint32_t gl = 0;
+    if (!st) {
+        int16_t r = ttglyfRwbExtGlyf(o, &gb, &gl);
+        if (r == 100)
+            st = 5;
+        else if (r)
+            st = r;
+    }
+    rwb_free(&o);
+    if (st) {
+        free(gb);
+        return st;
+    }
+    uglSetTmpData(pugl, gb, gl, 1);
+    *ppbytes = gl ? pugl->tmp : nullptr;
+    *plength = gl;
+    return 0;
+}
+
+// ---- glyph outlines ---------------------------------------------------------------------------
+
+static int32_t drawGlyfGlyph(UGL *pugl, int32_t index, rwb_data *prwb, uint8_t *onPath, int depth);
+
+// Draws a parsed composite: every part drawn and moved by its matrix.
+static int32_t drawGlyfComposite(UGL *pugl, int32_t index, const SfntCompGlyph *c, rwb_data *prwb, uint8_t *onPath,
+                                 int depth)
+{
+    for (uint32_t p = 0; p < c->numberOfParts; p++) {
+        const SfntGlyphPart &part = c->pGlyphPart[p];
+        if (!(part.flags & ARGS_ARE_XY_VALUES))
+            printf("uglRwbDrawGlyfDataGlyph(pugl,index=%u,0,prwb) : point number arguments in components not yet "
+                   "supported.\n",
+                   (unsigned)index);
+        float m11, m12, m21, m22, dx, dy;
+        ttglyfGetPartMatrix(&part, &m11, &m12, &m21, &m22, &dx, &dy);
+        const int32_t before = rwb_zqtot(prwb);
+        int32_t st = drawGlyfGlyph(pugl, part.glyphindex, prwb, onPath, depth + 1);
+        if (st)
+            return st;
+        const int32_t after = rwb_zqtot(prwb);
+        if (after > before)
+            rwb_transform_range(prwb, before, after - 1, 0, m11, m12, m21, m22, dx, dy);
+    }
+    return 0;
+}
+
+static int32_t drawGlyfGlyph(UGL *pugl, int32_t index, rwb_data *prwb, uint8_t *onPath, int depth)
+{
+    if (index < 0 || (uint32_t)index >= pugl->nglyphs)
+        return TT_SYNTAX_ERR;
+    if (depth > TTGLYF_MAX_DEPTH || (onPath && onPath[index]))
+        return TT_SYNTAX_ERR;
+    const uint8_t *b;
+    uint32_t l;
+    int32_t st = uglIndexGlyfData(pugl, index, 0, &b, &l, nullptr);
+    if (st || !l)
+        return st;
+    SfntGlyph g;
+    memset(&g, 0, sizeof g);
+    // The bytes may live in the temporary data, which a component replaces.
+    uint8_t *copy = static_cast<uint8_t *>(malloc(l));
+    if (!copy)
+        return TT_NO_MEM_AVAIL;
+    memcpy(copy, b, l);
+    st = ttglyfInit(&g, copy, l);
+    if (!st && g.glyphData) {
+        if (g.glyphHeader.numberOfContours >= 0) {
+            ttglyfRwbDrawSimpleGlyph(prwb, static_cast<SfntSimpleGlyph *>(g.glyphData));
+        } else {
+            if (onPath)
+                onPath[index] = 1;
+            st = drawGlyfComposite(pugl, index, static_cast<SfntCompGlyph *>(g.glyphData), prwb, onPath, depth);
+            if (onPath)
+                onPath[index] = 0;
+        }
+    }
+    ttglyfExit(&g);
+    free(copy);
+    return st;
+}
+
+int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !prwb || !e->fid)
+        return 1;
+    switch (e->fid->type) {
+    case UGL_FONT_RWS: {
+        rws_data *r = static_cast<rws_data *>(e->fid->handle);
+        if (!r || e->gid < 0)
+            return 1;
+        return rwbs_read(r, prwb, e->gid, 0);
+    }
+    case UGL_FONT_RWB: {
+        const UGLRwbFont *rb = static_cast<const UGLRwbFont *>(e->fid->handle);
+        if (!rb || !rb->ptr || e->gid < 0)
+            return 1;
+        uint32_t len = rb->size;
+        return rwb_array_inflate(prwb, 1, e->gid, rb->ptr, &len);
+    }
+    case UGL_FONT_GLYF: {
+        rwb_copy_kxy(prwb, 0, nullptr, nullptr, nullptr);
+        rwb_draw_begin(prwb);
+        rwb_set_kxytype(prwb, RWBS_KXY_QQ);
+        rwb_copy_kh(prwb, uglFidBodysize(e->fid, 0));
+        uint8_t *onPath = static_cast<uint8_t *>(zynmalloc(pugl->nglyphs));
+        if (!onPath)
+            return TT_NO_MEM_AVAIL;
+        // The entry itself is drawn from its source bytes, not from its edit.
+        const UGLGlyfFont *g = glyfFontOf(e->fid);
+        const uint8_t *b;
+        uint32_t l;
+        int32_t st = uglGlyfFontSlice(g, e->gid, &b, &l, nullptr);
+        if (!st && l) {
+            SfntGlyph gl;
+            memset(&gl, 0, sizeof gl);
+            st = ttglyfInit(&gl, b, l);
+            if (!st && gl.glyphData) {
+                if (gl.glyphHeader.numberOfContours >= 0) {
+                    ttglyfRwbDrawSimpleGlyph(prwb, static_cast<SfntSimpleGlyph *>(gl.glyphData));
+                } else {
+                    onPath[index] = 1;
+                    st = drawGlyfComposite(pugl, index, static_cast<SfntCompGlyph *>(gl.glyphData), prwb, onPath, 0);
+                }
+            }
+            ttglyfExit(&gl);
+        }
+        free(onPath);
+        rwb_draw_end(prwb);
+        return st ? st : rwb_ista(prwb);
+    }
+    case UGL_FONT_CFF:
+    case UGL_FONT_CFFCID: {
+        cffrwMemoryContext *ctx = static_cast<cffrwMemoryContext *>(e->fid->handle);
+        if (!ctx)
+            return 1;
+        rwb_copy_kxy(prwb, 0, nullptr, nullptr, nullptr);
+        rwb_draw_begin(prwb);
+        rwb_set_kxytype(prwb, RWBS_KXY_BE);
+        rwb_copy_kh(prwb, uglFidBodysize(e->fid, 0));
+        int32_t st = rwb_cff_draw(ctx, e->gid, prwb);
+        rwb_draw_end(prwb);
+        return st ? st : rwb_ista(prwb);
+    }
+    default:
+        return 1;
+    }
+}
+
+// The empty outline prepared for the target.
+static void prepareEmpty(UGL *pugl, int32_t index, rwb_data *o)
+{
+    uint32_t t = uglTargetFontType(pugl);
+    rwb_sel(o, 4);
+    rwb_copy_zzi(o, nullptr);
+    rwb_copy_kxy(o, 0, nullptr, nullptr, nullptr);
+    if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
+        rwbs_init(uglRwsFont(pugl), o, uglIndex2Gid(pugl, index));
+        return;
+    }
+    rwb_copy_flags(o, t == UGL_FONT_GLYF ? RWBS_KXY_QQ : uglIsFontTypeCff(t) ? RWBS_KXY_BE : 0);
+    rwb_copy_kh(o, uglTargetBodysize(pugl));
+    rwb_copy_header_hv(o, -1, 0, 0, 0, 0);
+    rwb_update_charheader(o, 0, 1);
+}
+
+rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (e && e->prwb && !(flags & 2))
+        return e->prwb;
+    rwb_data *o = rwb_alloc();
+    if (!o)
+        return nullptr;
+    int32_t st = e ? uglIndexRwbDrawGlyph(pugl, index, o) : 1;
+    if (!st)
+        st = uglConvertOutline(o, uglTargetBodysize(pugl), uglTargetKxytype(pugl));
+    if (!st && e->fid && e->fid->type >= UGL_FONT_GLYF && e->fid->type <= UGL_FONT_CFFCID)
+        st = rwb_copy_header_hv(o, rwb_zynnum(o), e->aw, e->lsb, e->ah, e->tsb);
+    if (!st && (flags & 1))
+        st = uglReinsertAnchors(o);
+    if (st)
+        prepareEmpty(pugl, index, o);
+    return o;
+}
+
+void uglIndexRwbDataCheckFree(const UGL *pugl, int32_t index, rwb_data **pprwb)
+{
+    if (!pprwb || !*pprwb)
+        return;
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (e && e->prwb == *pprwb) {
+        *pprwb = nullptr;
+        return;
+    }
+    rwb_free(pprwb);
+}
+
+int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
+                             int32_t *pkh, double *ptwid, double *plsb, double *pthig, double *ptsb)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !e->fid || e->fid->type != UGL_FONT_RWB)
+        return 1;
+    const UGLRwbFont *b = static_cast<const UGLRwbFont *>(e->fid->handle);
+    if (!b || !b->ptr)
+        return 1;
+    int32_t zqtot = 0, lflags = 0, zyn = 0, kh = 0;
+    double twid = 0, lsb = 0, thig = 0, tsb = 0;
+    uint32_t len = b->size;
+    int32_t st =
+        rwb_array_inflate_header(&zqtot, &lflags, &zyn, &kh, &twid, &lsb, &thig, &tsb, 1, e->gid, b->ptr, &len);
+    if (st)
+        return st;
+    if (pzqtot)
+        *pzqtot = zqtot;
+    if (plflags)
+        *plflags = lflags;
+    if (pzynnum)
+        *pzynnum = zyn;
+    if (pkh)
+        *pkh = kh;
+    if (ptwid)
+        *ptwid = twid;
+    if (plsb)
+        *plsb = lsb;
+    if (pthig)
+        *pthig = thig;
+    if (ptsb)
+        *ptsb = tsb;
+    return 0;
+}
+
+int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !prwb) {
+        printf("Internal error pglyph == 0\n");
+        return 1;
+    }
+    const int32_t before = uglGlyphEntryZynNumber(e);
+    if (!e->prwb) {
+        e->prwb = rwb_dup(prwb);
+        if (!e->prwb)
+            return 2;
+        if (int32_t st = rwb_update_charheader(e->prwb, 0, 1))
+            return st;
+    } else {
+        if (rwb_compare(e->prwb, prwb, keepNumber ? 0 : 1) == 0)
+            return -1;
+        if (int32_t st = rwb_copy(e->prwb, prwb))
+            return st;
+        if (int32_t st = rwb_update_charheader(e->prwb, 0, 1))
+            return st;
+    }
+    if (!keepNumber && rwb_zynnum(e->prwb) != before)
+        rwb_copy_zynnum(e->prwb, before);
+    if (uglGlyphEntryZynNumber(e) != before)
+        uglUpdateFls(pugl);
+    return 0;
+}
+
+static bool glyphChanged(const UGL *pugl, int32_t index)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e)
+        return false;
+    uint32_t t = uglTargetFontType(pugl);
+    if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
+        int32_t n = uglGlyphEntryZynNumber(e);
+        if (!rwbs_zynnum_in_range(n))
+            return false;
+        return e->prwb || !uglIsTargetFid(pugl, e->fid) || e->gid != n || !targetHolds(pugl, n);
+    }
+    if (t >= UGL_FONT_GLYF && t <= UGL_FONT_CFFCID) {
+        if (e->prwb)
+            return true;
+        if (uglIsTargetFid(pugl, e->fid))
+            return false;
+        return targetHolds(pugl, index);
+    }
+    return false;
+}
+
+int32_t uglIndexGlyphChanged(const UGL *pugl, int32_t index, int direction)
+{
+    if (!pugl)
+        return -1;
+    const int32_t n = (int32_t)pugl->nglyphs;
+    if (direction == 0)
+        return glyphChanged(pugl, index) ? index : -1;
+    if (direction > 0) {
+        for (int32_t i = index < 0 ? 0 : index + 1; i < n; i++)
+            if (glyphChanged(pugl, i))
+                return i;
+    } else {
+        for (int32_t i = (index < 0 || index > n) ? n - 1 : index - 1; i >= 0; i--)
+            if (glyphChanged(pugl, i))
+                return i;
+    }
+    return -1;
+}
+
+int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    uint32_t t = uglTargetFontType(pugl);
+    if (!e || !t || t > UGL_FONT_CFFCID)
+        return 1;
+    if (!glyphChanged(pugl, index))
+        return -1;
+    if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {
+        rwb_free(&e->prwb);
+        e->gid = uglGlyphEntryZynNumber(e);
+        e->fid = pugl->fonts;
+        uglUpdateFls(pugl);
+        return 0;
+    }
+    if (!targetHolds(pugl, index))
+        return -2;
+    rwb_free(&e->prwb);
+    e->gid = index;
+    e->fid = pugl->fonts;
+    return 0;
+}
+
+int32_t uglAnySingleAutohint(const UGL *pugl)
+{
+    if (!pugl)
+        return 0;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++)
+        if (pugl->glyphs[i].prwb && rwb_autohinting(pugl->glyphs[i].prwb))
+            return 1;
+    return 0;
+}
+
+// Stores a value through an optional output.
+template <typename T, typename V> static inline void put(T *p, V v)
+{
+    if (p)
+        *p = v;
+}
+
+// ---- glyph information ---------------------------------------------------------------------------
+
+static cffrwMemoryContext *cffOf(const UGLFont *f)
+{
+    return f && uglIsFontTypeCff(f->type) ? static_cast<cffrwMemoryContext *>(f->handle) : nullptr;
+}
+
+void uglLoadGlyphInfo(UGL *pugl, int32_t index, int32_t *psgid, UGLFont **ppfont, const char **ppname,
+                      int32_t *pcid, int32_t *pifd, int32_t *paw, int32_t *pxmin, int32_t *pymin, int32_t *pxmax,
+                      int32_t *pymax)
+{
+    static char gidName[32];
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    put(psgid, e ? e->gid : -1);
+    put(ppfont, e ? e->fid : nullptr);
+    put(ppname, (const char *)nullptr);
+    put(pcid, -1);
+    put(pifd, -1);
+    for (int32_t *o : {paw, pxmin, pymin, pxmax, pymax})
+        put(o, 0);
+    if (!e)
+        return;
+    const char *name = e->name;
+    int32_t cid = uglCidOfName(e->name);
+    int32_t ifd = e->ifd;
+    const bool wantBox = pxmin || pymin || pxmax || pymax;
+    const bool needName = ppname && !name, needCid = pcid && cid == -1, needFd = pifd && ifd == -1;
+    if (!needName && !needCid && !needFd && !paw && !wantBox) {
+        put(ppname, name);
+        put(pcid, cid);
+        put(pifd, ifd);
+        return;
+    }
+    rwb_data *o = e->prwb; // edited, or drawn below
+    bool drawn = false;
+    auto draw = [&]() {
+        if (!o) {
+            o = uglIndexRwbDataAlloc(pugl, index, 0);
+            drawn = o != nullptr;
+        }
+    };
+    const uint32_t st = e->fid ? e->fid->type : 0;
+    const uint32_t tt = uglTargetFontType(pugl);
+    cffrwMemoryContext *ctx = cffOf(e->fid);
+    bool cffLoaded = false;
+    if (st == UGL_FONT_RWS || st == UGL_FONT_RWB) {
+        if (needName && !e->prwb)
+            draw();
+    } else if (st == UGL_FONT_GLYF) {
+        if (needName) {
+            snprintf(gidName, sizeof gidName, "GID%d", (int)index);
+            name = gidName;
+        }
+    } else if (ctx) {
+        cffLoaded = cffrwLoadGlyphInfo(ctx, e->gid) == 0;
+        if (needName && cffLoaded)
+            name = cffrwGlyphInfoName(ctx);
+        if (cid == -1 && !e->name && cffLoaded)
+            cid = cffrwGlyphInfoCID(ctx);
+        if (ifd == -1 && cffLoaded && uglIsTargetFid(pugl, e->fid))
+            ifd = cffrwGlyphInfoIFD(ctx);
+    }
+    double aw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool haveAw = false, haveBox = false;
+    const int32_t tb = uglTargetBodysize(pugl);
+    if ((paw || wantBox) && !e->prwb && (tt == UGL_FONT_RWS || tt == UGL_FONT_RWB || uglIsFontTypeCff(tt))) {
+        if (st == UGL_FONT_RWB && !wantBox) {
+            int32_t kh = 0;
+            double twid = 0;
+            if (uglRwbFontReadHeader(pugl, index, nullptr, nullptr, nullptr, &kh, &twid, nullptr, nullptr, nullptr) ==
+                0) {
+                aw = (kh > 0 && kh != tb) ? twid * tb / kh : twid;
+                haveAw = true;
+            }
+        } else if (st == UGL_FONT_GLYF) {
+            aw = e->aw;
+            haveAw = true;
+            const UGLGlyfFont *g = glyfFontOf(e->fid);
+            if (wantBox && uglTargetKxytype(pugl) == RWBS_KXY_QQ && uglFidBodysize(e->fid, 0) == tb) {
+                const uint8_t *b;
+                uint32_t l;
+                if (uglGlyfFontSlice(g, e->gid, &b, &l, nullptr) == 0) {
+                    int32_t a = 0, bb = 0, c = 0, d = 0;
+                    SfntGetExtGlyphBBox(b, l, &a, &bb, &c, &d);
+                    x0 = a, y0 = bb, x1 = c, y1 = d;
+                    haveBox = true;
+                }
+            }
+        } else if (ctx && (!wantBox || uglTargetKxytype(pugl) == RWBS_KXY_BE)) {
+            if (!cffLoaded)
+                cffLoaded = cffrwLoadGlyphInfo(ctx, e->gid) == 0;
+            if (cffLoaded) {
+                const abfMetricsCtx *m = cffrwGlyphInfoMetrics(ctx);
+                int32_t fd = cffrwGlyphInfoIFD(ctx);
+                double b = uglFidBodysize(e->fid, fd), t = tb;
+                if (b <= 0)
+                    b = 1000;
+                if (t <= 0)
+                    t = 1000;
+                const double f = t / b;
+                aw = m->hAdv * f;
+                haveAw = true;
+                if (m->flags & 1) {
+                    x0 = m->real_mtx.left * f;
+                    y0 = m->real_mtx.bottom * f;
+                    x1 = m->real_mtx.right * f;
+                    y1 = m->real_mtx.top * f;
+                    if (t != b) {
+                        const double fl = std::floor(x0);
+                        x1 -= x0 - fl;
+                        x0 = fl;
+                    }
+                }
+                haveBox = true;
+            }
+        }
+    }
+    if (tt == UGL_FONT_GLYF) {
+        if (!e->prwb) {
+            aw = e->aw;
+            haveAw = true;
+        }
+        if (wantBox && !haveBox) {
+            const uint8_t *b;
+            uint32_t l;
+            if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) == 0 && l) {
+                int32_t a = 0, bb = 0, c = 0, d = 0;
+                SfntGetExtGlyphBBox(b, l, &a, &bb, &c, &d);
+                x0 = a, y0 = bb, x1 = c, y1 = d;
+                haveBox = true;
+            } else if (l == 0) {
+                haveBox = true; // an empty glyph
+            }
+        }
+    }
+    if ((needName && !name) || (paw && !haveAw) || (wantBox && !haveBox)) {
+        draw();
+        if (o) {
+            if (needName && !name)
+                name = rwb_pname(o);
+            if (paw && !haveAw)
+                aw = rwb_twid(o);
+            if (wantBox && !haveBox && rwb_zqtot(o) > 0) {
+                x0 = rwb_lsb(o);
+                y0 = rwb_ymin(o);
+                y1 = rwb_ymax(o);
+                x1 = rwb_lsb(o) + (rwb_xmax(o) - rwb_xmin(o));
+            }
+        }
+    }
+    if (ifd == -1)
+        ifd = 0;
+    put(ppname, name);
+    put(pcid, cid);
+    put(pifd, ifd);
+    put(paw, (int32_t)std::trunc(aw + 0.5));
+    put(pxmin, (int32_t)std::floor(x0));
+    put(pymin, (int32_t)std::floor(y0));
+    put(pxmax, (int32_t)std::ceil(x1));
+    put(pymax, (int32_t)std::ceil(y1));
+    if (drawn) {
+        // The outline's name buffer is static: the name stays valid.
+        uglIndexRwbDataCheckFree(pugl, index, &o);
+    }
+}
+
+void uglUnloadGlyphInfo(UGL *pugl, int32_t index, const char *name, int32_t ifd)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e)
+        return;
+    const char *cur = nullptr;
+    int32_t curFd = -1;
+    uglLoadGlyphInfo(pugl, index, nullptr, nullptr, &cur, nullptr, &curFd, nullptr, nullptr, nullptr, nullptr,
+                     nullptr);
+    bool changed = false;
+    const bool nameDiffers = (!name != !cur) || (name && cur && strcmp(name, cur) != 0);
+    if (nameDiffers) {
+        char *c = name ? strdup(name) : nullptr;
+        if (!name || c) {
+            free(e->name);
+            e->name = c;
+            changed = true;
+        }
+    }
+    if (ifd == -1 || e->ifd == -1 || ifd != curFd) {
+        if (e->ifd != ifd) {
+            e->ifd = ifd;
+            changed = true;
+        }
+    }
+    if (changed)
+        uglUpdateFls(pugl);
+}
+
+// Name of the glyph at a code of the store's code array.
+static const char *codeName(UGL *pugl, int code)
+{
+    int32_t gi = pugl->encoding[code];
+    if (gi < 0 || (uint32_t)gi >= pugl->nglyphs)
+        return ".notdef";
+    const char *n = nullptr;
+    uglLoadGlyphInfo(pugl, gi, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return n ? n : ".notdef";
+}
+
+int32_t uglCffEncodingCompliance(UGL *pugl)
+{
+    if (!pugl)
+        return 0;
+    const char *const *tabs[2] = {ttpost_stdenc, ttpost_macexprt};
+    for (int t = 0; t < 2; t++) {
+        bool ok = true;
+        for (int c = 0; c < 256 && ok; c++) {
+            const char *want = tabs[t][c] ? tabs[t][c] : ".notdef";
+            ok = strcmp(codeName(pugl, c), want) == 0;
+        }
+        if (ok)
+            return t + 1;
+    }
+    return 0;
+}
+
+static bool charsetMatches(UGL *pugl, const uint16_t *sids, uint32_t count)
+{
+    if (count < pugl->nglyphs)
+        return false;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        const char *n = nullptr;
+        uglLoadGlyphInfo(pugl, (int32_t)i, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr);
+        if (!n || sids[i] >= TTPOST_NUM_STDSTRS || strcmp(n, stdstrs[sids[i]]) != 0)
+            return false;
+    }
+    return true;
+}
+
+int32_t uglCffCharsetCompliance(UGL *pugl)
+{
+    if (!pugl)
+        return 0;
+    int32_t r = 0;
+    if (charsetMatches(pugl, ttpost_isocs, (uint32_t)ttpostNumISOAdobeNames()))
+        r |= 1;
+    if (charsetMatches(pugl, ttpost_excs, TTPOST_NUM_EXPERT) ||
+        charsetMatches(pugl, ttpost_exsubcs, TTPOST_NUM_EXPERTSUBSET))
+        r |= 2;
+    return r;
 }

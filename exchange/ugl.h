@@ -1,10 +1,214 @@
-// The glyph store of a font's outline table: the ordered glyph entries of
-// the table nodes of 'CFF ' and 'glyf'. For now its range helper, which the
-// lists that follow the glyphs (the 'post' names) share with it.
+// The glyph store ("UGL glyph list"): the glyphs of one font's outline table
+// ('CFF ' or 'glyf'/'loca') or of a Sorven outline font file, as an ordered
+// list of entries. Each entry names a glyph of one of the store's source
+// fonts (record 0 is the target, the font the store is written back into)
+// and may carry an edited outline that replaces it. Glyphs are read in the
+// target's outline kind and body size and written back as complete tables.
+//
+// Every function accepts a null store and a bad index and then answers with
+// its value for none (0, -1 or null). No Qt; diagnostics are printed lines.
 #pragma once
 #include <cstdint>
+
+#include "abf.h"
+#include "ttautoh.h"
+#include "ttglyf.h"
+
+struct rwb_data;
+struct rws_data;
+struct cffrwMemoryContext;
+struct abfStem;
+
+// Source font types.
+enum {
+    UGL_FONT_NONE = 0,  // placeholder while a store is built
+    UGL_FONT_RWS = 1,   // open Sorven outline font file (rws_data)
+    UGL_FONT_RWB = 2,   // outline blob array (UGLRwbFont)
+    UGL_FONT_GLYF = 3,  // 'glyf' font data (UGLGlyfFont)
+    UGL_FONT_CFF = 4,   // name-keyed CFF (cffrwMemoryContext)
+    UGL_FONT_CFFCID = 5 // CID-keyed CFF (cffrwMemoryContext)
+};
+
+// Write flags of one write of the store.
+enum {
+    UGL_WRITE_NOHINTS = 1,
+    UGL_WRITE_AUTOHINT = 2,
+    UGL_WRITE_NOCOMPOSITE = 4,
+    UGL_WRITE_STANDALONE = 8,
+    UGL_WRITE_CID = 16,
+    UGL_WRITE_LONGLOCA = 32,
+    UGL_WRITE_SUBRIZE = 64
+};
+
+// Bytes of one entry in a copied block.
+constexpr uint32_t UGL_ENTRY_BLOCK_SIZE = 64;
+
+// The most glyphs a 'CFF ' or 'glyf' store holds.
+constexpr uint32_t UGL_MAX_SFNT_GLYPHS = 65535;
+
+struct UGLFont {
+    uint32_t type;
+    void *handle;
+};
+
+struct UGLRwbFont {
+    uint32_t size;
+    uint8_t *ptr; // concatenated blobs of rwb_deflate
+};
+
+struct UGLGlyfFont {
+    uint16_t bodysize; // unitsPerEm (2048 when given as 0)
+    SfntLocaTable loca;
+    uint8_t *glyf; // owned copy
+    uint32_t glyfLength;
+};
+
+// One glyph. The clipboard form of an entry is the 64-byte record of
+// uglEntriesToBlock (pointers 0, metrics at bytes 24-31 in host order).
+struct UGLGlyphEntry {
+    char *name;          // owned glyph name or null
+    int32_t zynnum;      // number assigned for export, -1 none
+    rwb_data *prwb;      // owned edited outline; non-null marks a change
+    int32_t gid;         // glyph id in the source, -1 none
+    UGLFont *fid;        // source font record
+    int32_t ifd;         // FD index override for CID output, -1 none
+    uint16_t aw;         // advance width (target units)
+    int16_t lsb;         // left side bearing
+    uint16_t ah;         // advance height
+    int16_t tsb;         // top side bearing
+    abfGlyphInfo info;   // CFF write info, rebuilt before every CFF write
+};
+
+struct UGL {
+    int32_t windex;      // glyph passing through the CFF writer, -1 idle
+    uint32_t opflags;    // write flags of the operation under way
+    uint32_t fls;        // order flags: 1 ascending, 2 ascending and unique
+    int32_t encoding[256];
+    uint32_t nfonts;
+    UGLFont *fonts;
+    uint32_t nglyphs;
+    UGLGlyphEntry *glyphs;
+    uint8_t *tmp;        // temporary data owned by the store
+    uint32_t ltmp;
+    abfEncoding encpool[256];
+    AutohintParams ahp;
+};
+
+// ---- model -------------------------------------------------------------------
+
+UGL *uglNew();
+int32_t uglAppendFont(UGL *pugl, void *handle, uint32_t type);
+int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta);
+int32_t uglRangeRemove(UGL *pugl, int32_t first, int32_t last);
+void uglFree(UGL **ppugl);
+void uglReleaseIntern(UGL **ppugl);
+
+uint32_t uglGlyphEntrySize();
+uint32_t uglNumberOfGlyphEntries(const UGL *pugl);
+int32_t *uglEncoding(UGL *pugl);
+UGLFont *uglTargetFid(const UGL *pugl);
+int32_t uglIsTargetFid(const UGL *pugl, const UGLFont *font);
+uint32_t uglTargetFontType(const UGL *pugl);
+int32_t uglTargetKxytype(const UGL *pugl);
+UGLGlyphEntry *uglIndexGlyphEntry(const UGL *pugl, int32_t index);
+int32_t uglIndexGid(const UGL *pugl, int32_t index);
+UGLFont *uglIndexFid(const UGL *pugl, int32_t index);
+const char *uglIndexGlyphName(const UGL *pugl, int32_t index);
+uint32_t uglIndexFontType(const UGL *pugl, int32_t index);
+rwb_data *uglIndexRwbData(const UGL *pugl, int32_t index);
+rws_data *uglRwsFont(const UGL *pugl);
+cffrwMemoryContext *uglMemoryContext(const UGL *pugl);
+abfTopDict *uglTopDict(const UGL *pugl);
+int32_t uglGid2Cid(const UGL *pugl, int32_t gid);
+int32_t uglIsFontTypeCff(uint32_t type);
+uint32_t uglRwbFontSize(const UGLRwbFont *blobs);
+const uint8_t *uglRwbFontPtr(const UGLRwbFont *blobs);
+
+// Body sizes.
+int32_t uglFidBodysize(const UGLFont *font, int32_t fd);
+int32_t uglIndexFontBodysize(const UGL *pugl, int32_t index);
+int32_t uglTargetBodysize(const UGL *pugl);
+double uglSourceToTargetFact(const UGL *pugl, const UGLFont *font);
+int32_t uglFidKxytype(const UGLFont *font);
+
+// Character numbers and lookups.
+int32_t uglGlyphEntryZynNumber(const UGLGlyphEntry *pglyph);
+int uglGlyphEntryZynNumberCompare(const UGLGlyphEntry *a, const UGLGlyphEntry *b);
+int uglGlyphEntryRwsCompare(const UGLGlyphEntry *a, const UGLGlyphEntry *b);
+void uglUpdateFls(UGL *pugl);
+int32_t uglSort(UGL *pugl, int unique);
+int32_t uglIndex2Gid(const UGL *pugl, int32_t index);
+int32_t uglGid2Index(const UGL *pugl, int32_t gid);
+int32_t uglZyn2Index(const UGL *pugl, int32_t start, int backward, int32_t number);
+int32_t uglZynNumListAlloc(const UGL *pugl, int sorted, int32_t **pplist, int32_t *pcount);
+int32_t uglGidNew(const UGL *pugl);
+void uglInamesAssignByIndex(UGL *pugl);
+void uglInamesReset();
+int32_t uglIndexIsTarget(const UGL *pugl, int32_t index);
+int32_t uglIndexNewIsTarget(const UGL *pugl, int32_t index);
 
 // For a non-empty list with first below count and last not below first:
 // clamps last to count - 1 and returns the number of elements in the range;
 // otherwise sets first to -1 and last to 0 and returns 0.
 int32_t uglValidateRange(int32_t count, int32_t &first, int32_t &last);
+void uglRangeGlyphNamesFree(UGL *pugl, int32_t first, int32_t last);
+void uglSetTmpData(UGL *pugl, uint8_t *block, uint32_t length, int release);
+
+// Clipboard form of entries first..last (clipped): 64 bytes per entry, the
+// metrics at bytes 24-31 in host order, everything else zero. A new block
+// (or null for an empty range) and its length; 1 when memory runs out.
+int32_t uglEntriesToBlock(const UGL *pugl, int32_t first, int32_t last, uint8_t **ppblock,
+                          uint32_t *plength);
+
+// ---- building, inserting, metrics ----------------------------------------------
+
+int32_t uglExtIntCff(const uint8_t *bytes, uint32_t length, UGL **ppugl);
+int32_t uglExtIntGlyfData(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                          int16_t locaFormat, uint16_t unitsPerEm, UGL **ppugl);
+// entries: a block of 64-byte entries (uglEntriesToBlock) or null;
+// entriesLength its length in bytes, a multiple of 64 (else status 1 and
+// nothing is inserted).
+int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t length,
+                     const uint8_t *entries, uint32_t entriesLength);
+int32_t uglInsertGlyfData(UGL *pugl, int32_t position, const uint8_t *glyf, uint32_t glyfLength,
+                          const uint8_t *loca, uint32_t locaLength, int16_t locaFormat, uint16_t unitsPerEm,
+                          const uint8_t *entries, uint32_t entriesLength);
+int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t size, int copy);
+int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
+                           int16_t locaFormat, uint16_t unitsPerEm, UGLGlyfFont **ppfont);
+void uglGlyfDataFontFree(UGLGlyfFont **ppfont);
+
+// Long metric records: 16-bit advance, 16-bit side bearing, native order.
+struct UGLLongMetric {
+    uint16_t advance;
+    int16_t bearing;
+};
+void uglReadLongHorMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count);
+void uglReadLongVerMetrics(UGL *pugl, uint32_t first, const UGLLongMetric *records, uint32_t count);
+int32_t uglWriteLongHorMetrics(const UGL *pugl, UGLLongMetric **pprecords, uint32_t *pcount);
+int32_t uglWriteLongVerMetrics(const UGL *pugl, UGLLongMetric **pprecords, uint32_t *pcount);
+void uglRetrieveLongMetrics(UGL *pugl, int which);
+int32_t uglLoadExtHVmtx(UGL *pugl, const uint8_t *hmtx, uint32_t hmtxLength, const uint8_t *vmtx,
+                        uint32_t vmtxLength);
+
+// ---- glyph information and compliance -------------------------------------------
+
+void uglLoadGlyphInfo(UGL *pugl, int32_t index, int32_t *psgid, UGLFont **ppfont, const char **ppname,
+                      int32_t *pcid, int32_t *pifd, int32_t *paw, int32_t *pxmin, int32_t *pymin, int32_t *pxmax,
+                      int32_t *pymax);
+void uglUnloadGlyphInfo(UGL *pugl, int32_t index, const char *name, int32_t ifd);
+int32_t uglCffEncodingCompliance(UGL *pugl);
+int32_t uglCffCharsetCompliance(UGL *pugl);
+
+// ---- outlines and change tracking -------------------------------------------------
+
+rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags);
+void uglIndexRwbDataCheckFree(const UGL *pugl, int32_t index, rwb_data **pprwb);
+int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb);
+int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
+int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
+                             int32_t *pkh, double *ptwid, double *plsb, double *pthig, double *ptsb);
+int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber);
+int32_t uglIndexGlyphChanged(const UGL *pugl, int32_t index, int direction);
+int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index);
+int32_t uglAnySingleAutohint(const UGL *pugl);

@@ -51,6 +51,8 @@
 #include "ttos2.h"
 #include "ttpost.h"
 #include "zynmalloc.h"
+#include "ugl.h"
+#include "rwbdata.h"
 #include "chafun.h"
 #include "unihan.h"
 #include "smf.h"
@@ -384,6 +386,46 @@ void rCff(const uint8_t *p, uint32_t n, uint16_t)
     }
     cfrEndFont(h);
     cfrFree(h);
+}
+
+// The glyph store over a 'CFF ' table: glyph information and outlines of a
+// sample of glyphs.
+void uglSample(UGL *s)
+{
+    for (uint32_t g = 0; g < uglNumberOfGlyphEntries(s) && g < 64; ++g) {
+        int32_t aw, x0, y0, x1, y1;
+        const char *name = nullptr;
+        uglLoadGlyphInfo(s, (int32_t)g, nullptr, nullptr, &name, nullptr, nullptr, &aw, &x0, &y0, &x1, &y1);
+        rwb_data *o = uglIndexRwbDataAlloc(s, (int32_t)g, 1);
+        uglIndexRwbDataCheckFree(s, (int32_t)g, &o);
+    }
+}
+
+void rUglCff(const uint8_t *p, uint32_t n, uint16_t)
+{
+    UGL *s = nullptr;
+    if (uglExtIntCff(p, n, &s) == 0) {
+        uglSample(s);
+        uglInsertCff(s, 1, p, n, nullptr, 0);
+        uglSample(s);
+    }
+    uglFree(&s);
+}
+
+// The glyph store over 'glyf' data: the input is param + 1 long 'loca'
+// offsets (param capped at 64), then the 'glyf' bytes.
+void rUglGlyf(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    uint32_t glyphs = param > 64 ? 64 : param;
+    uint32_t locaLen = (glyphs + 1) * 4;
+    if (n < locaLen)
+        return;
+    UGL *s = nullptr;
+    if (uglExtIntGlyfData(p + locaLen, n - locaLen, p, locaLen, 1, 1000, &s) == 0) {
+        uglSample(s);
+        uglLoadExtHVmtx(s, p, n & ~1u, p, n & ~1u);
+    }
+    uglFree(&s);
 }
 
 // The table dumps. A dump reads its table inside a font held in memory,

@@ -1,0 +1,83 @@
+// CFF glyphs and the outline buffer: a glyph of a CFF memory context drawn
+// into an outline buffer through the reader's glyph callbacks.
+#include <cstring>
+
+#include "cffrw.h"
+#include "rwbdata.h"
+#include "ugl.h"
+
+static rwb_data *rwbOf(abfGlyphCallbacks *cb)
+{
+    return static_cast<rwb_data *>(cb->direct_ctx);
+}
+
+static int cdBeg(abfGlyphCallbacks *cb, abfGlyphInfo *info)
+{
+    cb->info = info;
+    return ABF_CONT_RET;
+}
+
+static void cdWidth(abfGlyphCallbacks *cb, float w)
+{
+    rwb_data *b = rwbOf(cb);
+    rwb_copy_header(b, rwb_zynnum(b), w, rwb_lsb(b));
+}
+
+static void cdMove(abfGlyphCallbacks *cb, float x, float y)
+{
+    rwb_draw_moveto(rwbOf(cb), x, y);
+}
+
+static void cdLine(abfGlyphCallbacks *cb, float x, float y)
+{
+    rwb_draw_lineto(rwbOf(cb), x, y);
+}
+
+static void cdCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float y2, float x3, float y3)
+{
+    rwb_draw_curveto(rwbOf(cb), x1, y1, x2, y2, x3, y3);
+}
+
+static void cdStem(abfGlyphCallbacks *, int, float, float) {}
+
+static void cdFlex(abfGlyphCallbacks *cb, float, float x1, float y1, float x2, float y2, float x3, float y3,
+                   float x4, float y4, float x5, float y5, float x6, float y6)
+{
+    rwb_draw_curveto(rwbOf(cb), x1, y1, x2, y2, x3, y3);
+    rwb_draw_curveto(rwbOf(cb), x4, y4, x5, y5, x6, y6);
+}
+
+static void cdGenop(abfGlyphCallbacks *, int, float *, int) {}
+static void cdSeac(abfGlyphCallbacks *, float, float, int, int) {}
+
+static void cdEnd(abfGlyphCallbacks *cb)
+{
+    cb->info = nullptr;
+    rwb_data *b = rwbOf(cb);
+    const double twid = rwb_twid(b);
+    rwb_update_charheader(b, 0, 0);
+    rwb_copy_header(b, rwb_zynnum(b), twid, rwb_zqtot(b) > 0 ? rwb_xmin(b) : 0);
+}
+
+int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb)
+{
+    if (!ctx || !prwb)
+        return 0;
+    if (gid < 0 || gid > 0xFFFF)
+        return cfrErrNoGlyph;
+    abfGlyphCallbacks cb;
+    memset(&cb, 0, sizeof cb);
+    cb.direct_ctx = prwb;
+    cb.beg = cdBeg;
+    cb.width = cdWidth;
+    cb.move = cdMove;
+    cb.line = cdLine;
+    cb.curve = cdCurve;
+    cb.stem = cdStem;
+    cb.flex = cdFlex;
+    cb.genop = cdGenop;
+    cb.seac = cdSeac;
+    cb.end = cdEnd;
+    cffrwSetGlyphCallbacks(ctx, &cb);
+    return cfrGetGlyphByTag(cffrwReadContext(ctx), (uint16_t)gid, cffrwGlyphCallbacks(ctx));
+}
