@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "cffrw.h"
 #include "rwbdata.h"
@@ -16,44 +17,37 @@
 #include "ttpostlists.h"
 #include "uglint.h"
 #include "zynmalloc.h"
+#include "ttstat.h"
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // ---- outline kind and size ------------------------------------------------------
 
-// Brings an outline to a body height and kind. Only the rescaling within one
-// kind is done here; a change of kind is refused (112) until the outline
-// buffer converts kinds itself.
 int32_t uglConvertOutline(rwb_data *prwb, int32_t kh, int32_t kxytype)
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
+    if (rwb_kxytype(prwb) == kxytype && rwb_kh(prwb, kh) == kh)
+        return 0;
+    return rwb_convert(prwb, kh, kxytype);
+}
+
+// Implied on-curve points of quadratic outlines made explicit, smooth points
+// of cubic ones marked, for editing.
+static int32_t uglReinsertAnchors(rwb_data *prwb)
+{
     const int32_t kind = rwb_kxytype(prwb);
-    if (kind != kxytype && rwb_zqtot(prwb) > 0)
-        return RWBS_IMPLEMENTATION_ERR;
-    if (kind != kxytype)
-        rwb_set_kxytype(prwb, kxytype);
-    const int32_t from = rwb_kh(prwb, kh);
-    if (kh > 0 && from > 0 && from != kh) {
-        const double f = (double)kh / from;
-        if (rwb_zqtot(prwb) > 0)
-            rwb_scale(prwb, 1, (float)f, (float)f);
-        rwb_copy_header_hv(prwb, rwb_zynnum(prwb), rwb_twid(prwb) * f, rwb_lsb(prwb) * f, rwb_thig(prwb) * f,
-                           rwb_tsb(prwb) * f);
-    }
-    if (kh > 0)
-        rwb_copy_kh(prwb, kh);
-    return rwb_ista(prwb);
-}
-
-// Implied on-curve points of quadratic outlines and tangent marks of cubic
-// ones: the outline buffer keeps them as they were drawn for now.
-static int32_t uglReinsertAnchors(rwb_data *)
-{
+    if (kind == RWBS_KXY_QQ)
+        return rwb_reinsert_qq_anchor(prwb);
+    if (kind == RWBS_KXY_BE)
+        return rwb_set_be_smooth_anchor(prwb);
     return 0;
 }
 
-int32_t uglDeleteQQAnchors(rwb_data *)
+int32_t uglDeleteQQAnchors(rwb_data *prwb)
 {
-    return 0;
+    return rwb_kxytype(prwb) == RWBS_KXY_QQ ? rwb_delete_qq_anchor(prwb) : 0;
 }
 
 // ---- creation and release -------------------------------------------------------
@@ -1881,4 +1875,808 @@ int32_t uglCffCharsetCompliance(UGL *pugl)
         charsetMatches(pugl, ttpost_exsubcs, TTPOST_NUM_EXPERTSUBSET))
         r |= 2;
     return r;
+}
+
+// ---- hinting decision ----------------------------------------------------------------------------
+
+static int32_t checkGlyfInstructions(UGL *pugl, int32_t index, uint8_t *onPath, int depth);
+
+// Is a 'glyf' glyph (or one of its components) hinted?
+static int32_t checkGlyfInstructions(UGL *pugl, int32_t index, uint8_t *onPath, int depth)
+{
+    if (index < 0 || (uint32_t)index >= pugl->nglyphs || depth > TTGLYF_MAX_DEPTH || onPath[index])
+        return 0;
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, index, 0, &b, &l, nullptr) != 0 || !l)
+        return 0;
+    uint16_t ni = 0;
+    if (SfntGetExtGlyphInstructions(b, l, &ni) && ni)
+        return 1;
+    if (SfntGetExtGlyphNumberOfContours(b, l) >= 0)
+        return 0;
+    // Component ids first: the bytes may be replaced by the components' own.
+    std::vector<uint16_t> parts;
+    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+        parts.push_back(SfntGetExtGlyphPartGID(pp));
+    onPath[index] = 1;
+    int32_t r = 0;
+    for (uint16_t g : parts)
+        if ((r = checkGlyfInstructions(pugl, g, onPath, depth + 1)) != 0)
+            break;
+    onPath[index] = 0;
+    return r;
+}
+
+int32_t uglIndexCheckGlyfDataInstructions(UGL *pugl, int32_t index)
+{
+    if (!uglIndexGlyphEntry(pugl, index))
+        return 0;
+    std::vector<uint8_t> onPath(pugl->nglyphs, 0);
+    return checkGlyfInstructions(pugl, index, onPath.data(), 0);
+}
+
+int32_t uglIndexIsHinted(UGL *pugl, int32_t index)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    const UGLFont *t = uglTargetFid(pugl);
+    if (!e || e->prwb || !e->fid || !t || e->fid->type != t->type)
+        return 0;
+    if (e->fid->type == UGL_FONT_RWS || e->fid->type == UGL_FONT_RWB)
+        return 0;
+    if (uglFidKxytype(e->fid) != uglTargetKxytype(pugl) || uglIndexFontBodysize(pugl, index) != uglTargetBodysize(pugl))
+        return 0;
+    if (e->fid->type == UGL_FONT_GLYF)
+        return uglIndexCheckGlyfDataInstructions(pugl, index);
+    if (uglIsFontTypeCff(e->fid->type))
+        return cffrwStemCheck(static_cast<cffrwMemoryContext *>(e->fid->handle), e->gid);
+    return 0;
+}
+
+int32_t uglIndexAutohint(UGL *pugl, int32_t index)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || (pugl->opflags & UGL_WRITE_NOHINTS))
+        return 0;
+    if (e->prwb && rwb_autohinting(e->prwb))
+        return 1;
+    return (pugl->opflags & UGL_WRITE_AUTOHINT) && !uglIndexIsHinted(pugl, index) ? 1 : 0;
+}
+
+void uglSetSimpleAutohintingParameters(UGL *pugl, float bodysize, int32_t flags, float stemTolerance,
+                                       float stemLength, float referenceSize)
+{
+    if (!pugl)
+        return;
+    const float f = referenceSize < 1 ? 1.0f : bodysize / referenceSize;
+    pugl->ahp.flags = flags;
+    pugl->ahp.bodysize = bodysize;
+    pugl->ahp.stemtol = stemTolerance * f;
+    pugl->ahp.stemlen = stemLength * f;
+}
+
+void uglEvalAutohintingGuidelines(UGL *pugl, float bodysize, const int32_t *keyGlyphs, float *heights)
+{
+    static int calls = 0;
+    printf("uglEvalAutohintingGuidelines() was called %d times.\n", ++calls);
+    for (int i = 0; i < AutohintKeyCount; i++) {
+        if (heights)
+            heights[i] = 0;
+        const int32_t g = keyGlyphs ? keyGlyphs[i] : -1;
+        if (!uglIndexGlyphEntry(pugl, g))
+            continue;
+        rwb_data *o = uglIndexRwbDataAlloc(pugl, g, 0);
+        if (!o)
+            continue;
+        float v = (i == 0 || i == 1 || i == 10) ? rwb_ymin(o) : rwb_ymax(o);
+        const int32_t kh = rwb_kh(o, uglTargetBodysize(pugl));
+        if (bodysize > 0 && kh > 0)
+            v = v * bodysize / kh;
+        pugl->ahp.fogl[i] = v;
+        if (heights)
+            heights[i] = v;
+        uglIndexRwbDataCheckFree(pugl, g, &o);
+    }
+}
+
+// ---- 'glyf' and 'loca' writing ---------------------------------------------------------------------
+
+int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppglyf,
+                         uint32_t *pglyfLength, uint8_t **pploca, uint32_t *plocaLength, int16_t *plocaFormat,
+                         uint16_t *punitsPerEm)
+{
+    put(ppglyf, (uint8_t *)nullptr);
+    put(pglyfLength, 0u);
+    put(pploca, (uint8_t *)nullptr);
+    put(plocaLength, 0u);
+    put(plocaFormat, (int16_t)-1);
+    put(punitsPerEm, (uint16_t)0);
+    if (!pugl || (list && count == 0)) {
+        put(punitsPerEm, (uint16_t)(pugl ? uglTargetBodysize(pugl) : 1000));
+        return 0;
+    }
+    const uint32_t n = list ? count : pugl->nglyphs;
+    auto indexAt = [&](uint32_t i) { return list ? list[i] : (int32_t)i; };
+    SfntLocaTable loca;
+    memset(&loca, 0, sizeof loca);
+    loca.format = (flags & UGL_WRITE_LONGLOCA) ? 1 : 0;
+    pugl->opflags = flags;
+    int32_t st = 0;
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < n && !st; i++) {
+        const uint8_t *b;
+        uint32_t l;
+        if ((st = uglIndexGlyfData(pugl, indexAt(i), 1, &b, &l, nullptr)) != 0)
+            printf("evaluate glyph data size : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
+                   (unsigned)indexAt(i), (int)st);
+        total += l;
+    }
+    if (!st && total > 0xFFFFFFF0ull)
+        st = 2;
+    uint8_t *glyf = nullptr;
+    if (!st) {
+        glyf = static_cast<uint8_t *>(malloc(total ? (size_t)total : 1));
+        if (!glyf)
+            st = 2;
+    }
+    if (!st) {
+        loca.numLocations = n + 1;
+        loca.locations = static_cast<uint32_t *>(zynmalloc((n + 1) * sizeof(uint32_t)));
+        if (!loca.locations)
+            st = 3;
+    }
+    uint32_t pos = 0;
+    for (uint32_t i = 0; i < n && !st; i++) {
+        const uint8_t *b;
+        uint32_t l;
+        if ((st = uglIndexGlyfData(pugl, indexAt(i), 1, &b, &l, nullptr)) != 0) {
+            printf("write 'glyf' and 'loca' : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
+                   (unsigned)indexAt(i), (int)st);
+            break;
+        }
+        if ((uint64_t)pos + l > total) {
+            st = 2;
+            break;
+        }
+        if (l)
+            memcpy(glyf + pos, b, l);
+        pos += l;
+        loca.locations[i + 1] = pos;
+    }
+    uint8_t *locaBytes = nullptr;
+    uint32_t locaLen = 0;
+    if (!st)
+        st = SfntIntExtLoca(&loca, &locaBytes, &locaLen);
+    const int16_t format = loca.format;
+    free(loca.locations);
+    uglSetTmpData(pugl, nullptr, 0, 1);
+    pugl->opflags = 0;
+    if (st) {
+        free(glyf);
+        free(locaBytes);
+        return st;
+    }
+    if (ppglyf)
+        *ppglyf = glyf;
+    else
+        free(glyf);
+    put(pglyfLength, pos);
+    if (pploca)
+        *pploca = locaBytes;
+    else
+        free(locaBytes);
+    put(plocaLength, locaLen);
+    put(plocaFormat, format);
+    put(punitsPerEm, (uint16_t)uglTargetBodysize(pugl));
+    return 0;
+}
+
+int32_t uglIntExtGlyfData(UGL *pugl, uint32_t flags, uint8_t **ppglyf, uint32_t *pglyfLength, uint8_t **pploca,
+                          uint32_t *plocaLength, int16_t *plocaFormat, uint16_t *punitsPerEm)
+{
+    return uglWriteGlyfData(pugl, 0, nullptr, flags, ppglyf, pglyfLength, pploca, plocaLength, plocaFormat,
+                            punitsPerEm);
+}
+
+int32_t uglLoadGlyfIntern(UGL *pugl, int32_t index, SfntGlyph *pglyph)
+{
+    if (!pglyph)
+        return 1;
+    memset(pglyph, 0, sizeof *pglyph);
+    const uint8_t *b;
+    uint32_t l;
+    int32_t st = uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr);
+    if (st)
+        return st;
+    return ttglyfInit(pglyph, b, l);
+}
+
+int32_t uglLoadGlyfLocation(UGL *pugl, int32_t index, uint32_t *poffset, uint32_t *plength)
+{
+    const uint8_t *b;
+    uint32_t l = 0, off = 0;
+    int32_t st = uglIndexGlyfData(pugl, index, 1, &b, &l, &off);
+    put(poffset, off);
+    put(plength, l);
+    return st;
+}
+
+// ---- 'CFF ' writing -------------------------------------------------------------------------------
+
+// The source glyph record of a CFF glyph, read without running its
+// charstring; null when the glyph cannot be found.
+static int infoBeg(abfGlyphCallbacks *cb, abfGlyphInfo *info)
+{
+    cb->direct_ctx = info;
+    return ABF_SKIP_RET;
+}
+
+static const abfGlyphInfo *sourceInfo(cffrwMemoryContext *ctx, int32_t gid)
+{
+    if (!ctx || gid < 0 || gid > 0xFFFF)
+        return nullptr;
+    abfGlyphCallbacks cb;
+    memset(&cb, 0, sizeof cb);
+    cb.beg = infoBeg;
+    cffrwSetGlyphCallbacks(ctx, &cb);
+    abfGlyphCallbacks *g = cffrwGlyphCallbacks(ctx);
+    if (cfrGetGlyphByTag(cffrwReadContext(ctx), (uint16_t)gid, g) != 0)
+        return nullptr;
+    return static_cast<const abfGlyphInfo *>(g->direct_ctx);
+}
+
+// Begin callback of a glyph written from the store: the writer receives the
+// entry's own glyph info in place of the source's.
+static int uglCfwGlyphBeg(abfGlyphCallbacks *cb, abfGlyphInfo *)
+{
+    UGL *pugl = static_cast<UGL *>(cb->indirect_ctx);
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, pugl ? pugl->windex : -1);
+    if (!e)
+        return ABF_FAIL_RET;
+    return cfwGlyphCallbacks.beg(cb, &e->info);
+}
+
+int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info)
+{
+    if (!prwb || !cb || !cb->beg)
+        return 1;
+    const int32_t n = rwb_zqtot(prwb);
+    const float dx = n > 0 ? (float)(rwb_lsb(prwb) - rwb_xmin(prwb)) : 0.f;
+    const int r = cb->beg(cb, info);
+    if (r == ABF_QUIT_RET || r == ABF_FAIL_RET)
+        return 1;
+    if (r >= ABF_SKIP_RET)
+        return 0;
+    if (cb->width)
+        cb->width(cb, (float)rwb_twid(prwb));
+    if (r == ABF_CONT_RET && n > 0) {
+        const int16_t *k = rwb_k(prwb);
+        const float *x = rwb_x(prwb), *y = rwb_y(prwb);
+        float sx = 0, sy = 0; // start of the contour: CFF closes contours itself
+        for (int32_t i = 0; i < n;) {
+            if (k[i] == 12) {
+                if (i + 1 < n && k[i + 1] != 12) {
+                    cb->move(cb, x[i] + dx, y[i]);
+                    sx = x[i], sy = y[i];
+                }
+                i++;
+            } else if (i == 0) {
+                cb->move(cb, x[i] + dx, y[i]);
+                sx = x[i], sy = y[i];
+                i++;
+            } else if ((i + 1 == n || k[i + 1] == 12) && x[i] == sx && y[i] == sy) {
+                i++; // the closing line back to the start
+            } else if (k[i] == 14 && i + 2 < n && k[i + 1] == 14 && k[i + 2] != 14) {
+                cb->curve(cb, x[i] + dx, y[i], x[i + 1] + dx, y[i + 1], x[i + 2] + dx, y[i + 2]);
+                i += 3;
+            } else {
+                cb->line(cb, x[i] + dx, y[i]);
+                i++;
+            }
+        }
+    }
+    if (cb->end)
+        cb->end(cb);
+    return 0;
+}
+
+static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tctx)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e)
+        return 4;
+    cffrwMemoryContext *sctx = cffOf(e->fid);
+    // 1. Outline or pass-through (Type 1 hints come from the hint output).
+    rwb_data *o = e->prwb;
+    bool own = false;
+    if (!o && (!sctx || uglIndexFontBodysize(pugl, index) != uglTargetBodysize(pugl))) {
+        o = uglIndexRwbDataAlloc(pugl, index, 1);
+        own = o != nullptr;
+    }
+    pugl->windex = index;
+    // 3. The glyph's info.
+    const abfGlyphInfo *si = o ? nullptr : sourceInfo(sctx, e->gid);
+    if (o && sctx && !e->name)
+        si = sourceInfo(sctx, e->gid);
+    abfGlyphInfo &gi = e->info;
+    int32_t st = 0;
+    if (pugl->opflags & UGL_WRITE_CID) {
+        int32_t cid = uglCidOfName(e->name);
+        if (cid < 0 && si && !(si->flags & ABF_GLYPH_CID))
+            cid = uglCidOfName(si->gname.ptr);
+        if (cid < 0 && si && (si->flags & ABF_GLYPH_CID))
+            cid = si->cid;
+        if (cid < 0 || cid > 0xFFFF) {
+            st = 1;
+        } else {
+            int32_t fd = e->ifd != -1 ? e->ifd : si && (si->flags & ABF_GLYPH_CID) ? si->iFD : 0;
+            const int32_t nfd = cffrwNumberOfFontDicts(tctx);
+            if (fd > nfd - 1)
+                fd = nfd - 1;
+            if (fd < 0)
+                fd = 0;
+            gi.cid = (uint16_t)cid;
+            gi.iFD = (uint8_t)fd;
+            gi.flags |= ABF_GLYPH_CID;
+        }
+    } else {
+        const char *name = e->name;
+        if (!name && si && !(si->flags & ABF_GLYPH_CID))
+            name = si->gname.ptr;
+        if (!name) {
+            char buf[32];
+            if (si && (si->flags & ABF_GLYPH_CID))
+                snprintf(buf, sizeof buf, "CID%d", (int)si->cid);
+            else
+                snprintf(buf, sizeof buf, "GID%d", (int)index);
+            e->name = strdup(buf);
+            if (!e->name)
+                st = 1;
+            name = e->name;
+        }
+        gi.gname.ptr = const_cast<char *>(name);
+        gi.gname.impl = -1;
+        gi.flags &= (uint16_t)~ABF_GLYPH_CID;
+    }
+    // 4. The writer's callbacks, with the entry's info at the begin.
+    abfGlyphCallbacks cb = cfwGlyphCallbacks;
+    cb.direct_ctx = cffrwWriteContext(tctx);
+    cb.indirect_ctx = pugl;
+    cb.beg = uglCfwGlyphBeg;
+    if (pugl->opflags & UGL_WRITE_NOHINTS) {
+        cb.stem = nullptr;
+        cb.flex = nullptr;
+    }
+    // 5. Send it.
+    if (!st) {
+        if (o) {
+            if (uglGetRwbGlyph(o, &cb, &gi) != 0)
+                st = 2;
+        } else if (sctx) {
+            cffrwSetGlyphCallbacks(sctx, &cb);
+            int r = cfrGetGlyphByTag(cffrwReadContext(sctx), (uint16_t)e->gid, cffrwGlyphCallbacks(sctx));
+            if (r) {
+                printf("[ERROR] %s\n", cfrErrStr(r));
+                st = 3;
+            }
+        } else {
+            st = 4;
+        }
+    }
+    pugl->windex = -1;
+    if (own)
+        uglIndexRwbDataCheckFree(pugl, index, &o);
+    return st;
+}
+
+int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppbytes,
+                    uint32_t *plength)
+{
+    static char notnotdef[] = ".not.notdef";
+    static char notdefName[] = ".notdef";
+    put(ppbytes, (uint8_t *)nullptr);
+    put(plength, 0u);
+    cffrwMemoryContext *tctx = uglMemoryContext(pugl);
+    if (!tctx || !cffrwTopDict(tctx) || !ppbytes || !plength)
+        return 1;
+    if (list && count == 0)
+        return 0;
+    const uint32_t n = list ? count : pugl->nglyphs;
+    auto indexAt = [&](uint32_t i) { return list ? list[i] : (int32_t)i; };
+    flags &= ~(uint32_t)UGL_WRITE_CID;
+    if (uglTargetFontType(pugl) == UGL_FONT_CFFCID && !(flags & UGL_WRITE_STANDALONE))
+        flags |= UGL_WRITE_CID;
+    pugl->opflags = flags;
+    // 2. Fresh glyph infos.
+    for (uint32_t i = 0; i < n; i++) {
+        UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, indexAt(i));
+        if (e) {
+            abfInitGlyphInfo(&e->info);
+            e->info.tag = (uint16_t)i;
+        }
+    }
+    // 3. Codes of a name-keyed target.
+    if (!(flags & (UGL_WRITE_CID | UGL_WRITE_STANDALONE))) {
+        std::vector<uint8_t> written(pugl->nglyphs, 0);
+        for (uint32_t i = 0; i < n; i++)
+            if (uglIndexGlyphEntry(pugl, indexAt(i)))
+                written[indexAt(i)] = 1;
+        int pool = 0;
+        for (int c = 0; c < 256; c++) {
+            int32_t g = pugl->encoding[c];
+            if (g < 0 || (uint32_t)g >= pugl->nglyphs || !written[g])
+                continue;
+            abfEncoding *enc = &pugl->glyphs[g].info.encoding;
+            if (enc->code == ABF_GLYPH_UNENC) {
+                enc->code = c;
+                continue;
+            }
+            bool have = false;
+            abfEncoding *last = enc;
+            for (abfEncoding *p = enc; p; p = p->next) {
+                have = have || p->code == c;
+                last = p;
+            }
+            if (have || pool >= 256)
+                continue;
+            abfEncoding *add = &pugl->encpool[pool++];
+            add->next = nullptr;
+            add->code = c;
+            last->next = add;
+        }
+    }
+    // 4. Every CFF source starts afresh.
+    for (uint32_t f = 0; f < pugl->nfonts; f++)
+        if (cffrwMemoryContext *c = cffOf(&pugl->fonts[f])) {
+            cffrwUnloadGlyphInfo(c);
+            cfrResetGlyphs(cffrwReadContext(c));
+        }
+    cfwCtx w = cffrwWriteContext(tctx);
+    int32_t st = 0;
+    int e = cfwBegSet(w, 0x70 | ((flags & UGL_WRITE_SUBRIZE) ? CFW_SUBRIZE : 0));
+    if (!e)
+        e = cfwBegFont(w, nullptr);
+    if (e) {
+        printf("[ERROR] %s\n", cfwErrStr(e));
+        pugl->opflags = 0;
+        return e;
+    }
+    char *parked = nullptr;
+    bool parkedSet = false;
+    abfTopDict fresh;
+    abfFontDict freshFd;
+    const bool standalone = (flags & UGL_WRITE_STANDALONE) != 0;
+    if (standalone && pugl->nglyphs) {
+        parked = pugl->glyphs[0].name;
+        parkedSet = true;
+        uglSetTmpData(pugl, reinterpret_cast<uint8_t *>(parked), parked ? (uint32_t)strlen(parked) + 1 : 0, 1);
+        pugl->glyphs[0].name = notnotdef;
+    }
+    if (standalone) {
+        abfGlyphInfo nd;
+        abfInitGlyphInfo(&nd);
+        nd.gname.ptr = notdefName;
+        abfGlyphCallbacks cb = cfwGlyphCallbacks;
+        cb.direct_ctx = w;
+        if (cb.beg(&cb, &nd) == ABF_CONT_RET) {
+            cb.width(&cb, 1000);
+            cb.end(&cb);
+        }
+    }
+    // 7. The glyphs.
+    for (uint32_t i = 0; i < n && !st; i++) {
+        if ((st = uglWriteCffGlyph(pugl, indexAt(i), tctx)) != 0)
+            printf("write cff glyphs : uglWriteCffGlyph(pugl,%u) failed with error code %d\n", (unsigned)indexAt(i),
+                   (int)st);
+    }
+    // 8. The dictionaries.
+    abfTopDict *top = cffrwTopDict(tctx);
+    if (standalone) {
+        fresh.FDArray.cnt = 1;
+        fresh.FDArray.array = &freshFd;
+        abfInitAllDicts(&fresh);
+        freshFd.FontName.ptr = const_cast<char *>("UGLGlyphRepository");
+        freshFd.FontName.impl = -1;
+        const int32_t b = uglTargetBodysize(pugl);
+        if (b >= 1 && b != 1000) {
+            freshFd.FontMatrix.cnt = 6;
+            double m[6] = {1.0 / b, 0, 0, 1.0 / b, 0, 0};
+            for (int k = 0; k < 6; k++)
+                freshFd.FontMatrix.array[k] = m[k];
+        }
+        top = &fresh;
+    }
+    e = cfwEndFont(w, top);
+    if (e && !st) {
+        printf("[ERROR] %s\n", cfwErrStr(e));
+        st = e;
+    }
+    if (!e) {
+        e = cfwEndSet(w);
+        if (e && !st) {
+            printf("[ERROR] %s\n", cfwErrStr(e));
+            st = e;
+        }
+    }
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    if (!st)
+        st = cffrwFinishDestination(tctx, &out, &len);
+    else {
+        const uint8_t *x;
+        uint8_t *own = nullptr;
+        cffrwMemoryStreamDetach(cffrwWriteStream(tctx), &x, &own, nullptr);
+        free(own);
+    }
+    // 10. Back as before.
+    if (parkedSet) {
+        pugl->glyphs[0].name = parked;
+        uglSetTmpData(pugl, nullptr, 0, 0);
+    }
+    pugl->opflags = 0;
+    pugl->windex = -1;
+    if (st) {
+        free(out);
+        return st;
+    }
+    *ppbytes = out;
+    *plength = len;
+    return 0;
+}
+
+int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *plength)
+{
+    return uglWriteCff(pugl, 0, nullptr, flags, ppbytes, plength);
+}
+
+int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems)
+{
+    if (!ppstems)
+        return 0;
+    *ppstems = nullptr;
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || e->prwb)
+        return 0;
+    cffrwMemoryContext *ctx = cffOf(e->fid);
+    if (!ctx)
+        return 0;
+    return cffrwStemAlloc(ctx, e->gid, ppstems) ? 7 : 0;
+}
+
+// ---- statistics ------------------------------------------------------------------------------------
+
+namespace {
+
+struct GlyfTree {
+    int32_t contours = 0, points = 0;
+    int32_t depth = 0; // composite levels below and including the top
+};
+
+// Adds the simple glyphs reached through a composite's components. marks[i]
+// counts how often glyph i was reached; onPath stops component cycles.
+void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std::vector<uint32_t> *marks, int level,
+                    GlyfTree *t)
+{
+    if (index < 0 || (uint32_t)index >= pugl->nglyphs)
+        return;
+    if (marks)
+        (*marks)[index]++;
+    if (onPath[index] || level > TTGLYF_MAX_DEPTH)
+        return;
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) != 0 || l < 12)
+        return;
+    const int16_t nc = SfntGetExtGlyphNumberOfContours(b, l);
+    if (nc >= 0) {
+        t->contours += nc;
+        t->points += SfntGetExtGlyphNumberOfPoints(b, l);
+        return;
+    }
+    if (level > t->depth)
+        t->depth = level;
+    std::vector<uint16_t> parts;
+    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+        parts.push_back(SfntGetExtGlyphPartGID(pp));
+    onPath[index] = 1;
+    for (uint16_t g : parts)
+        walkComponents(pugl, g, onPath, marks, level + 1, t);
+    onPath[index] = 0;
+}
+
+} // namespace
+
+int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids)
+{
+    int32_t lstat[TTSTAT_SIZE], lgid[TTSTAT_SIZE];
+    int32_t *st = stats ? stats : lstat, *gi = gids ? gids : lgid;
+    ttstatInit(st, gi);
+    if (!pugl)
+        return 0;
+    const uint32_t saved = pugl->opflags;
+    pugl->opflags = flags;
+    const uint32_t tt = uglTargetFontType(pugl);
+    std::vector<uint8_t> onPath;
+    rwb_data *work = nullptr;
+    if (tt == UGL_FONT_GLYF) {
+        try {
+            onPath.assign(pugl->nglyphs, 0);
+        } catch (...) {
+            pugl->opflags = saved;
+            return 1;
+        }
+    } else if (uglIsFontTypeCff(tt)) {
+        work = rwb_alloc();
+        if (!work) {
+            pugl->opflags = saved;
+            return 1;
+        }
+    }
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const int32_t g = (int32_t)i;
+        bool outline = false;
+        int32_t contours = 0, points = 0, instr = 0, comps = 0, depth = 0;
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (tt == UGL_FONT_GLYF) {
+            const uint8_t *b;
+            uint32_t l;
+            if (uglIndexGlyfData(pugl, g, 1, &b, &l, nullptr) == 0 && l >= 12) {
+                outline = true;
+                SfntGetExtGlyphBBox(b, l, &x0, &y0, &x1, &y1);
+                uint16_t ni = 0;
+                SfntGetExtGlyphInstructions(b, l, &ni);
+                instr = ni;
+                const int16_t nc = SfntGetExtGlyphNumberOfContours(b, l);
+                if (nc >= 0) {
+                    contours = nc;
+                    points = SfntGetExtGlyphNumberOfPoints(b, l);
+                } else {
+                    std::vector<uint16_t> parts;
+                    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp;
+                         pp = SfntGetExtGlyphNextPart(b, l, pp))
+                        parts.push_back(SfntGetExtGlyphPartGID(pp));
+                    comps = (int32_t)parts.size();
+                    GlyfTree t;
+                    t.depth = 1;
+                    onPath[i] = 1;
+                    for (uint16_t c : parts)
+                        walkComponents(pugl, c, onPath, nullptr, 2, &t);
+                    onPath[i] = 0;
+                    contours = t.contours;
+                    points = t.points;
+                    depth = t.depth;
+                }
+            }
+        } else if (uglIsFontTypeCff(tt)) {
+            uglLoadGlyphInfo(pugl, g, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &x0, &y0, &x1, &y1);
+            const rwb_data *o = e.prwb;
+            if (!o && uglIndexRwbDrawGlyph(pugl, g, work) == 0)
+                o = work;
+            if (o && rwb_zqtot(o) > 0) {
+                outline = true;
+                contours = rwb_number_of_contours(o);
+                points = rwb_zqtot(o);
+            }
+        }
+        if (outline) {
+            if (depth == 0) {
+                ttstatUpdMax(st, gi, TTSTAT_MAX_POINTS, points, g);
+                ttstatUpdMax(st, gi, TTSTAT_MAX_CONTOURS, contours, g);
+            } else {
+                ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_POINTS, points, g);
+                ttstatUpdMax(st, gi, TTSTAT_MAX_COMPOSITE_CONTOURS, contours, g);
+                ttstatUpdMax(st, gi, TTSTAT_MAX_COMPONENTS, comps, g);
+                ttstatUpdMax(st, gi, TTSTAT_MAX_COMPONENT_RECURSION, depth, g);
+            }
+            ttstatUpdMax(st, gi, TTSTAT_MAX_INSTRUCTIONS, instr, g);
+            ttstatUpdMin(st, gi, TTSTAT_XMIN, x0, g);
+            ttstatUpdMin(st, gi, TTSTAT_YMIN, y0, g);
+            ttstatUpdMax(st, gi, TTSTAT_XMAX, x1, g);
+            ttstatUpdMax(st, gi, TTSTAT_YMAX, y1, g);
+            ttstatUpdMin(st, gi, TTSTAT_MIN_LSB, e.lsb, g);
+            ttstatUpdMin(st, gi, TTSTAT_MIN_RSB, e.aw - e.lsb - (x1 - x0), g);
+            ttstatUpdMax(st, gi, TTSTAT_XMAX_EXTENT, e.lsb + (x1 - x0), g);
+            ttstatUpdMin(st, gi, TTSTAT_MIN_TSB, e.tsb, g);
+            ttstatUpdMin(st, gi, TTSTAT_MIN_BSB, e.ah - e.tsb - (y1 - y0), g);
+            ttstatUpdMax(st, gi, TTSTAT_YMAX_EXTENT, e.tsb + (y1 - y0), g);
+        }
+        ttstatUpdMax(st, gi, TTSTAT_ADVANCE_WIDTH_MAX, e.aw, g);
+        ttstatUpdMax(st, gi, TTSTAT_ADVANCE_HEIGHT_MAX, e.ah, g);
+    }
+    rwb_free(&work);
+    uglSetTmpData(pugl, nullptr, 0, 1);
+    pugl->opflags = saved;
+    return 0;
+}
+
+int32_t uglHasGlyfComponent(UGL *pugl, int32_t glyph, int32_t component)
+{
+    if (uglTargetFontType(pugl) != UGL_FONT_GLYF || !uglIndexGlyphEntry(pugl, glyph) ||
+        !uglIndexGlyphEntry(pugl, component))
+        return 0;
+    std::vector<uint8_t> onPath(pugl->nglyphs, 0);
+    std::vector<uint32_t> marks(pugl->nglyphs, 0);
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, glyph, 1, &b, &l, nullptr) != 0 || l < 12 || SfntGetExtGlyphNumberOfContours(b, l) >= 0)
+        return 0;
+    std::vector<uint16_t> parts;
+    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+        parts.push_back(SfntGetExtGlyphPartGID(pp));
+    GlyfTree t;
+    onPath[glyph] = 1;
+    for (uint16_t c : parts)
+        walkComponents(pugl, c, onPath, &marks, 2, &t);
+    uglSetTmpData(pugl, nullptr, 0, 1);
+    return marks[component] > 0 ? 1 : 0;
+}
+
+// ---- AFM -------------------------------------------------------------------------------------------
+
+int32_t uglAfmSave(UGL *pugl, const char *path)
+{
+    int32_t st[TTSTAT_SIZE], gi[TTSTAT_SIZE];
+    if (int32_t r = uglStatistics(pugl, 0, st, gi))
+        return r;
+    // Written beside the target and renamed over it once complete.
+    if (!path || !*path)
+        return 1;
+    std::string tmp = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(&tmp[0]);
+    if (fd < 0)
+        return 1;
+    mode_t um = umask(0);
+    umask(um);
+    fchmod(fd, 0666 & ~um);
+    FILE *fp = fdopen(fd, "w");
+    if (!fp) {
+        close(fd);
+        unlink(tmp.c_str());
+        return 1;
+    }
+    const uint32_t n = uglNumberOfGlyphEntries(pugl);
+    const bool cid = uglTargetFontType(pugl) == UGL_FONT_CFFCID;
+    fprintf(fp, "StartFontMetrics 4.1\n");
+    fprintf(fp, "MetricsSets %ld\n", 0L);
+    fprintf(fp, "FontName %s\n", "???");
+    fprintf(fp, "FullName %s\n", "???");
+    fprintf(fp, "Weight %s\n", "???");
+    fprintf(fp, "FontBBox %ld %ld %ld %ld\n", (long)st[TTSTAT_XMIN], (long)st[TTSTAT_YMIN], (long)st[TTSTAT_XMAX],
+            (long)st[TTSTAT_YMAX]);
+    fprintf(fp, "Version %s\n", "???");
+    fprintf(fp, "Notice %s\n", "???");
+    fprintf(fp, "EncodingScheme %s\n", "???");
+    fprintf(fp, "CharacterSet %s\n", "???");
+    fprintf(fp, "Characters %u\n", (unsigned)n);
+    fprintf(fp, "IsBaseFont %s\n", "true");
+    fprintf(fp, "IsCIDFont %s\n", cid ? "true" : "false");
+    for (const char *k : {"CapHeight", "XHeight", "Ascender", "Descender"})
+        fprintf(fp, "%s %ld\n", k, 0L);
+    for (const char *k : {"StartDirection", "UnderlinePosition", "UnderlineThickness", "ItalicAngle"})
+        fprintf(fp, "%s %ld\n", k, 0L);
+    fprintf(fp, "IsFixedPitch %s\n", "false");
+    fprintf(fp, "EndDirection\n");
+    fprintf(fp, "StartCharMetrics %u\n", (unsigned)n);
+    for (uint32_t i = 0; i < n; i++) {
+        const char *name = nullptr;
+        int32_t cidv = -1, aw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        uglLoadGlyphInfo(pugl, (int32_t)i, nullptr, nullptr, &name, &cidv, nullptr, &aw, &x0, &y0, &x1, &y1);
+        if (cid)
+            fprintf(fp, "C %d ; WX %d ; N %u ; B %d %d %d %d\n", -1, (int)aw, (unsigned)cidv, (int)x0, (int)y0,
+                    (int)x1, (int)y1);
+        else
+            fprintf(fp, "C %d ; WX %d ; N %s ; B %d %d %d %d\n", -1, (int)aw, name ? name : "<null>", (int)x0,
+                    (int)y0, (int)x1, (int)y1);
+    }
+    fprintf(fp, "EndCharMetrics\n");
+    fprintf(fp, "EndFontMetrics\n");
+    int32_t err = ferror(fp) ? 1 : 0;
+    if (fclose(fp) != 0)
+        err = 1;
+    if (!err && rename(tmp.c_str(), path) != 0)
+        err = 1;
+    if (err)
+        unlink(tmp.c_str());
+    return err;
 }

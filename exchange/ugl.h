@@ -212,3 +212,48 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
 int32_t uglIndexGlyphChanged(const UGL *pugl, int32_t index, int direction);
 int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index);
 int32_t uglAnySingleAutohint(const UGL *pugl);
+
+// ---- hinting decision and parameters ------------------------------------------------
+
+int32_t uglIndexAutohint(UGL *pugl, int32_t index);
+int32_t uglIndexIsHinted(UGL *pugl, int32_t index);
+// 1 when a 'glyf' glyph, or one of its components at any depth, carries
+// instructions.
+int32_t uglIndexCheckGlyfDataInstructions(UGL *pugl, int32_t index);
+void uglSetSimpleAutohintingParameters(UGL *pugl, float bodysize, int32_t flags, float stemTolerance,
+                                       float stemLength, float referenceSize);
+void uglEvalAutohintingGuidelines(UGL *pugl, float bodysize, const int32_t *keyGlyphs, float *heights);
+int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems);
+
+// ---- 'CFF ' writing -----------------------------------------------------------------------
+
+// The glyphs listed (count entry indexes; all for a null list, none for a
+// zero count with a list) as a 'CFF ' table: 0 and an allocated block whose
+// length is a multiple of 4, else a status and null, 0.
+int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppbytes,
+                    uint32_t *plength);
+int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *plength);
+// Sends a cubic outline through glyph callbacks (begin, width, path, end).
+int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info);
+
+// ---- 'glyf' and 'loca' writing ----------------------------------------------------------
+
+int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppglyf,
+                         uint32_t *pglyfLength, uint8_t **pploca, uint32_t *plocaLength, int16_t *plocaFormat,
+                         uint16_t *punitsPerEm);
+int32_t uglIntExtGlyfData(UGL *pugl, uint32_t flags, uint8_t **ppglyf, uint32_t *pglyfLength, uint8_t **pploca,
+                          uint32_t *plocaLength, int16_t *plocaFormat, uint16_t *punitsPerEm);
+int32_t uglLoadGlyfIntern(UGL *pugl, int32_t index, SfntGlyph *pglyph);
+int32_t uglLoadGlyfLocation(UGL *pugl, int32_t index, uint32_t *poffset, uint32_t *plength);
+
+// ---- statistics and AFM -------------------------------------------------------------------
+
+// The 25 font statistics (ttstat order and start values) and the glyph that
+// set each; the flags are the write flags while it runs. 0, or 1 when the
+// work buffer cannot be made.
+int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids);
+// 1 when the 'glyf' glyph uses the component glyph at any depth.
+int32_t uglHasGlyfComponent(UGL *pugl, int32_t glyph, int32_t component);
+// An AFM 4.1 file of the store's glyphs, written beside the path and renamed
+// over it: 0, the statistics' status, or 1 when it cannot be written.
+int32_t uglAfmSave(UGL *pugl, const char *path);

@@ -4,12 +4,18 @@
 // against fontTools, outlines and change tracking, and damaged input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <cmath>
 #include <sstream>
 #include <cstring>
+#include <map>
 
 #include "cffrw.h"
+#include "cfw.h"
+#include "ttglyf.h"
+#include "ttstat.h"
 #include "cfftest.h"
 #include "fonttables.h"
 #include "mutate.h"
@@ -711,4 +717,543 @@ TEST(UglOutline, CffGlyphsAgainstFontTools)
         uglIndexRwbDataCheckFree(s.p, (int32_t)kv.first, &o);
     }
     EXPECT_EQ(bad, 0);
+}
+
+// ---- writing -----------------------------------------------------------------------------------
+
+namespace {
+
+// DejaVuSans with new 'glyf' and 'loca' (and the 'head' loca format).
+std::string fontWithGlyf(const std::string &path, const uint8_t *glyf, uint32_t gl, const uint8_t *loca, uint32_t ll,
+                         int16_t format)
+{
+    auto t = fontTables(path);
+    t["glyf"] = std::string((const char *)glyf, gl);
+    t["loca"] = std::string((const char *)loca, ll);
+    put16(t["head"], 50, (uint16_t)format);
+    std::vector<std::pair<std::string, std::string>> v(t.begin(), t.end());
+    std::string dir = tempDir();
+    std::string out = dir + "/glyf.ttf";
+    EXPECT_TRUE(writeFile(out, makeFont(v)));
+    return out;
+}
+
+struct GlyfFont {
+    std::string path, glyf, loca;
+    int16_t format = 0;
+    uint16_t upm = 0;
+    Store s;
+    explicit GlyfFont(const char *file)
+    {
+        path = fontPath(file);
+        auto t = fontTables(path);
+        glyf = t["glyf"];
+        loca = t["loca"];
+        format = (int16_t)be16(t["head"], 50);
+        upm = be16(t["head"], 18);
+        EXPECT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), format, upm,
+                                    &s.p),
+                  0);
+        std::string hmtx = t["hmtx"];
+        uglLoadExtHVmtx(s.p, u8(hmtx), (uint32_t)hmtx.size(), nullptr, 0);
+    }
+};
+
+struct Tables {
+    uint8_t *glyf = nullptr, *loca = nullptr;
+    uint32_t gl = 0, ll = 0;
+    int16_t format = -1;
+    uint16_t upm = 0;
+    ~Tables()
+    {
+        free(glyf);
+        free(loca);
+    }
+};
+
+} // namespace
+
+TEST(UglWriteGlyf, UnchangedAndWithoutHints)
+{
+    GlyfFont f("DejaVuSans.ttf");
+    Tables t;
+    ASSERT_EQ(uglIntExtGlyfData(f.s.p, 0, &t.glyf, &t.gl, &t.loca, &t.ll, &t.format, &t.upm), 0);
+    EXPECT_EQ(t.upm, 2048);
+    // The concatenation of the source glyph slices: the table as it was.
+    ASSERT_EQ(t.gl, (uint32_t)f.glyf.size() - (uint32_t)(f.glyf.size() - be32(f.loca, f.loca.size() - 4)) *
+                                                  (f.format == 1));
+    EXPECT_EQ(std::string((const char *)t.glyf, t.gl), f.glyf.substr(0, t.gl));
+    EXPECT_EQ(std::string((const char *)t.loca, t.ll), f.loca);
+    EXPECT_EQ(t.format, f.format);
+    std::string out = fontWithGlyf(f.path, t.glyf, t.gl, t.loca, t.ll, t.format);
+    EXPECT_TRUE(otsSanitizes(out));
+
+    // Without hints: no glyph keeps instructions.
+    Tables n;
+    ASSERT_EQ(uglIntExtGlyfData(f.s.p, UGL_WRITE_NOHINTS, &n.glyf, &n.gl, &n.loca, &n.ll, &n.format, &n.upm), 0);
+    EXPECT_LT(n.gl, t.gl);
+    std::string out2 = fontWithGlyf(f.path, n.glyf, n.gl, n.loca, n.ll, n.format);
+    EXPECT_TRUE(otsSanitizes(out2));
+    EXPECT_EQ(fontToolsEval(out2, "sum(1 for g in f.getGlyphOrder() if hasattr(f['glyf'][g], 'program') and "
+                                  "len(f['glyf'][g].program.getBytecode()) > 0)"),
+              "0");
+    EXPECT_EQ(fontToolsEval(out2, "len(f.getGlyphOrder())"), fontToolsEval(f.path, "len(f.getGlyphOrder())"));
+}
+
+TEST(UglWriteGlyf, CompositesAsOutlinesAndEditedGlyph)
+{
+    GlyfFont f("DejaVuSans.ttf");
+    Tables t;
+    ASSERT_EQ(uglIntExtGlyfData(f.s.p, UGL_WRITE_NOCOMPOSITE, &t.glyf, &t.gl, &t.loca, &t.ll, &t.format, &t.upm), 0);
+    std::string out = fontWithGlyf(f.path, t.glyf, t.gl, t.loca, t.ll, t.format);
+    EXPECT_TRUE(otsSanitizes(out));
+    // No composite remains; the points of a sample of former composites are
+    // those fontTools decomposes.
+    EXPECT_EQ(fontToolsEval(out, "sum(1 for g in f.getGlyphOrder() if f['glyf'][g].isComposite())"), "0");
+    std::string names = fontToolsEval(
+        f.path, "repr([g for g in f.getGlyphOrder() if f['glyf'][g].isComposite()][::23])");
+    std::string expr = "' '.join('%s:%s' % (g, ','.join('%d/%d' % (round(x), round(y)) for x, y in "
+                       "sorted(set(f['glyf'][g].getCoordinates(f['glyf'])[0])))) for g in " +
+                       names + ")";
+    std::string want = fontToolsEval(f.path, expr), got = fontToolsEval(out, expr);
+    EXPECT_FALSE(want.empty());
+    // A glyph whose 'hmtx' side bearing differs from its box is placed at the
+    // side bearing: its points move by that difference (one of the sample in
+    // DejaVuSans by 1 unit).
+    // The implied on-curve points (midpoints of two control points) are left
+    // out: every point written is one of fontTools' points.
+    std::istringstream gw(want), gg(got);
+    std::string a1, b1;
+    int differ = 0, total = 0;
+    auto points = [](const std::string &item) {
+        std::set<std::string> r;
+        std::istringstream in(item.substr(item.find(':') + 1));
+        std::string p;
+        while (std::getline(in, p, ','))
+            r.insert(p);
+        return r;
+    };
+    while (gw >> a1 && gg >> b1) {
+        total++;
+        auto pa = points(a1), pb = points(b1);
+        bool subset = std::includes(pa.begin(), pa.end(), pb.begin(), pb.end());
+        differ += !subset || pb.size() * 2 < pa.size();
+    }
+    EXPECT_GT(total, 50);
+    EXPECT_LE(differ, 1) << got;
+
+    // An edited glyph reads back shifted.
+    int32_t a = 36; // 'A' in DejaVuSans
+    rwb_data *o = uglIndexRwbDataAlloc(f.s.p, a, 0);
+    ASSERT_TRUE(o);
+    rwb_shift(o, 1, 10, 0);
+    rwb_copy_lsb(o, rwb_lsb(o) + 10);
+    ASSERT_EQ(uglIndexSetRwb(f.s.p, a, o, 1), 0);
+    uglIndexRwbDataCheckFree(f.s.p, a, &o);
+    Tables e;
+    ASSERT_EQ(uglIntExtGlyfData(f.s.p, 0, &e.glyf, &e.gl, &e.loca, &e.ll, &e.format, &e.upm), 0);
+    std::string out3 = fontWithGlyf(f.path, e.glyf, e.gl, e.loca, e.ll, e.format);
+    EXPECT_TRUE(otsSanitizes(out3));
+    std::string before = fontToolsEval(f.path, "f['glyf'][f.getGlyphOrder()[36]].xMin");
+    std::string after = fontToolsEval(out3, "f['glyf'][f.getGlyphOrder()[36]].xMin");
+    EXPECT_EQ(std::stoi(after), std::stoi(before) + 10);
+    // Only that glyph changed.
+    uint32_t o0, l0;
+    ASSERT_EQ(uglLoadGlyfLocation(f.s.p, 37, &o0, &l0), 0);
+    EXPECT_EQ(o0, be32(f.loca, 37 * 4) * (f.format == 1 ? 1 : 0) + (f.format == 1 ? 0 : 2u * be16(f.loca, 37 * 2)));
+    SfntGlyph g;
+    ASSERT_EQ(uglLoadGlyfIntern(f.s.p, a, &g), 0);
+    EXPECT_GT(g.glyphHeader.numberOfContours, 0);
+    ttglyfExit(&g);
+    // Reverting restores the table.
+    EXPECT_EQ(uglIndexRevertGlyph(f.s.p, a), 0);
+    Tables r;
+    ASSERT_EQ(uglIntExtGlyfData(f.s.p, 0, &r.glyf, &r.gl, &r.loca, &r.ll, &r.format, &r.upm), 0);
+    EXPECT_EQ(std::string((const char *)r.glyf, r.gl), f.glyf.substr(0, r.gl));
+}
+
+TEST(UglWriteGlyf, CopiedRangeAndEmptyGlyph)
+{
+    std::string glyf, loca;
+    makeGlyf({simpleGlyph({{0, 0}, {100, 0}, {100, 100}}), "", simpleGlyph({{0, 0}, {50, 0}, {50, 50}})}, &glyf,
+             &loca);
+    Store s;
+    ASSERT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), 1, 1000, &s.p), 0);
+    int32_t list[] = {0, 1, 2};
+    Tables t;
+    ASSERT_EQ(uglWriteGlyfData(s.p, 3, list, 0x28, &t.glyf, &t.gl, &t.loca, &t.ll, &t.format, &t.upm), 0);
+    EXPECT_EQ(t.format, 1);
+    ASSERT_EQ(t.ll, 16u); // 4 long offsets
+    EXPECT_EQ(be32(std::string((char *)t.loca, t.ll), 4), be32(std::string((char *)t.loca, t.ll), 8));
+    EXPECT_EQ(t.upm, 1000);
+    // Nothing to write.
+    Tables z;
+    EXPECT_EQ(uglWriteGlyfData(s.p, 0, list, 0, &z.glyf, &z.gl, &z.loca, &z.ll, &z.format, &z.upm), 0);
+    EXPECT_EQ(z.glyf, nullptr);
+    EXPECT_EQ(z.upm, 1000);
+    EXPECT_EQ(uglWriteGlyfData(nullptr, 1, nullptr, 0, &z.glyf, &z.gl, &z.loca, &z.ll, &z.format, &z.upm), 0);
+    EXPECT_EQ(z.upm, 1000);
+    // A glyph whose bytes leave the data fails the write.
+    std::string bad = loca;
+    put32(bad, 8, 0x10000);
+    Store d;
+    if (uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(bad), (uint32_t)bad.size(), 1, 1000, &d.p) == 0) {
+        Tables b;
+        testing::internal::CaptureStdout();
+        EXPECT_NE(uglIntExtGlyfData(d.p, 0, &b.glyf, &b.gl, &b.loca, &b.ll, &b.format, &b.upm), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(b.glyf, nullptr);
+        EXPECT_EQ(b.format, -1);
+    }
+}
+
+namespace {
+
+// A name-keyed CFF written by the kit: glyphs by name with one code each
+// (-1 none) and width 500, the FontMatrix of a body size.
+std::string kitCff(const std::vector<std::pair<std::string, int>> &glyphs, int bodysize = 1000)
+{
+    CffMemStreams out;
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    EXPECT_EQ(cfwBegSet(w, 0x70), 0);
+    EXPECT_EQ(cfwBegFont(w, nullptr), 0);
+    abfGlyphCallbacks cb = cfwGlyphCallbacks;
+    cb.direct_ctx = w;
+    for (size_t g = 0; g < glyphs.size(); g++) {
+        abfGlyphInfo gi;
+        abfInitGlyphInfo(&gi);
+        gi.tag = (uint16_t)g;
+        gi.gname.ptr = const_cast<char *>(glyphs[g].first.c_str());
+        gi.encoding.code = glyphs[g].second;
+        EXPECT_EQ(cb.beg(&cb, &gi), 0);
+        cb.width(&cb, 500);
+        cb.move(&cb, 10.5f, 0);
+        cb.line(&cb, 400, 0);
+        cb.line(&cb, 400, 300);
+        cb.end(&cb);
+    }
+    abfTopDict top;
+    abfFontDict fd;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    fd.FontName.ptr = const_cast<char *>("T");
+    if (bodysize != 1000) {
+        fd.FontMatrix.cnt = 6;
+        double m[6] = {1.0 / bodysize, 0, 0, 1.0 / bodysize, 0, 0};
+        for (int i = 0; i < 6; i++)
+            fd.FontMatrix.array[i] = m[i];
+    }
+    EXPECT_EQ(cfwEndFont(w, &top), 0);
+    EXPECT_EQ(cfwEndSet(w), 0);
+    cfwFree(w);
+    return out.dst.data;
+}
+
+// Every glyph of a CFF table through the recorder.
+void recordCff(const uint8_t *p, uint32_t n, GlyphRecorder *rec, int32_t *nfd = nullptr, double *m0 = nullptr)
+{
+    cffrwMemoryContext *c = nullptr;
+    ASSERT_EQ(cffrwMemoryContextNew(p, n, &c), 0);
+    rec->cb.direct_ctx = rec;
+    ASSERT_EQ(cfrIterateGlyphs(cffrwReadContext(c), &rec->cb), 0);
+    if (nfd)
+        *nfd = cffrwNumberOfFontDicts(c);
+    if (m0)
+        *m0 = cffrwFontDict(c, 0)->FontMatrix.cnt == 6 ? cffrwFontDict(c, 0)->FontMatrix.array[0] : 0.001;
+    cffrwMemoryContextFree(&c);
+}
+
+// The new 'CFF ' in the font, against the original in fontTools and
+// ots-sanitize; the edited glyphs are shifted by dx, all others equal.
+void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uint32_t len, int step,
+                    const std::map<uint32_t, float> &shifted)
+{
+    std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/new.cff", std::string((const char *)cff, len)));
+    std::string tools = VELMO_TEST_TOOLS;
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_replace.py' '" + path + "' " + std::to_string(fontNo) +
+                         " '" + dir + "/new.cff' '" + dir + "/new.otf'"),
+              0);
+    EXPECT_TRUE(otsSanitizes(dir + "/new.otf"));
+    auto ref = cffReference(path, fontNo, step);
+    auto got = cffReference(dir + "/new.otf", 0, step);
+    ASSERT_EQ(ref.size(), got.size());
+    int bad = 0;
+    for (auto &kv : ref) {
+        RecGlyph want = kv.second;
+        auto sh = shifted.find(kv.first);
+        if (sh != shifted.end()) {
+            for (size_t i = 0; i < want.pts.size(); i += 2)
+                want.pts[i] += sh->second;
+            want.box[0] += sh->second;
+            want.box[2] += sh->second;
+        }
+        std::string d = compareGlyph(want, got[kv.first], 1e-3, 1e-3);
+        if (!d.empty() && ++bad <= 5)
+            ADD_FAILURE() << path << " glyph " << kv.first << ": " << d;
+    }
+    EXPECT_EQ(bad, 0);
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_dicts.py' '" + path + "' " + std::to_string(fontNo) +
+                         " > '" + dir + "/d1.txt'"),
+              0);
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_dicts.py' '" + dir + "/new.otf' 0 > '" + dir +
+                         "/d2.txt'"),
+              0);
+    EXPECT_EQ(readFile(dir + "/d1.txt"), readFile(dir + "/d2.txt"));
+}
+
+void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit)
+{
+    std::string path = fontPath(file);
+    std::string cff = fontTable(path, "CFF ", fontNo);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    uglRetrieveLongMetrics(s.p, 1);
+    std::map<uint32_t, float> shifted;
+    for (uint32_t g : edit) {
+        rwb_data *o = uglIndexRwbDataAlloc(s.p, (int32_t)g, 0);
+        ASSERT_TRUE(o);
+        rwb_shift(o, 1, 10, 0);
+        rwb_copy_lsb(o, rwb_lsb(o) + 10);
+        ASSERT_EQ(uglIndexSetRwb(s.p, (int32_t)g, o, 1), 0);
+        uglIndexRwbDataCheckFree(s.p, (int32_t)g, &o);
+        shifted[g] = 10;
+    }
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+    EXPECT_EQ(len % 4, 0u);
+    EXPECT_EQ(s.p->opflags, 0u);
+    EXPECT_EQ(s.p->windex, -1);
+    checkCffInFont(path, fontNo, out, len, step, shifted);
+    free(out);
+    if (!edit.empty()) {
+        for (uint32_t g : edit)
+            EXPECT_EQ(uglIndexRevertGlyph(s.p, (int32_t)g), 0);
+        ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+        checkCffInFont(path, fontNo, out, len, step * 3, {});
+        free(out);
+    }
+}
+
+} // namespace
+
+TEST(UglWriteCff, FreeSerifUnchangedAndEdited)
+{
+    writeAndCheck("FreeSerif.otf", 0, 7, {});
+    writeAndCheck("FreeSerif.otf", 0, 7, {7, 36, 70});
+}
+
+TEST(UglWriteCff, NotoSansCJKUnchangedAndEdited)
+{
+    writeAndCheck("NotoSansCJK-Regular.ttc", 0, 1021, {1021, 30630});
+}
+
+TEST(UglWriteCff, StandaloneCopies)
+{
+    std::string cff = kitCff({{".notdef", -1}, {"A", 65}, {"B", 66}, {"C", 67}}, 2048);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    EXPECT_EQ(uglTargetBodysize(s.p), 2048);
+    uglUnloadGlyphInfo(s.p, 0, "first", -1);
+    int32_t list[] = {0, 2};
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(uglWriteCff(s.p, 2, list, 0x28, &out, &len), 0);
+    EXPECT_STREQ(uglIndexGlyphName(s.p, 0), "first");
+    GlyphRecorder rec;
+    double m0 = 0;
+    recordCff(out, len, &rec, nullptr, &m0);
+    ASSERT_EQ(rec.glyphs.size(), 3u);
+    EXPECT_EQ(rec.glyphs[0].label, ".notdef");
+    EXPECT_EQ(rec.glyphs[0].width, 1000);
+    EXPECT_TRUE(rec.glyphs[0].ops.empty());
+    EXPECT_EQ(rec.glyphs[1].label, ".not.notdef");
+    EXPECT_EQ(rec.glyphs[2].label, "B");
+    EXPECT_TRUE(rec.glyphs[2].codes.empty()); // a standalone copy is unencoded
+    EXPECT_NEAR(m0, 1.0 / 2048, 1e-9);
+    free(out);
+    // A 1000-unit target keeps the default matrix; the output is a multiple of 4.
+    std::string c1 = kitCff({{".notdef", -1}, {"A", 65}});
+    Store t;
+    ASSERT_EQ(uglExtIntCff(u8(c1), (uint32_t)c1.size(), &t.p), 0);
+    ASSERT_EQ(uglWriteCff(t.p, 1, nullptr, 0x28, &out, &len), 0);
+    EXPECT_EQ(len % 4, 0u);
+    GlyphRecorder r2;
+    recordCff(out, len, &r2, nullptr, &m0);
+    EXPECT_NEAR(m0, 0.001, 1e-12);
+    free(out);
+    // Nothing to write.
+    EXPECT_EQ(uglWriteCff(t.p, 0, list, 0, &out, &len), 0);
+    EXPECT_EQ(out, nullptr);
+    // Not a CFF target.
+    Store g;
+    g.p = uglNew();
+    EXPECT_EQ(uglWriteCff(g.p, 0, nullptr, 0, &out, &len), 1);
+}
+
+TEST(UglWriteCff, CidRangeCopiedNameKeyed)
+{
+    std::string cff = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    int32_t list[] = {100, 2000, 30000};
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(uglWriteCff(s.p, 3, list, 0x28 | UGL_WRITE_NOHINTS, &out, &len), 0);
+    GlyphRecorder rec;
+    int32_t nfd = 0;
+    recordCff(out, len, &rec, &nfd);
+    ASSERT_EQ(rec.glyphs.size(), 4u);
+    EXPECT_EQ(nfd, 1);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(rec.glyphs[i + 1].label, "CID" + std::to_string(uglGid2Cid(s.p, list[i])));
+        EXPECT_TRUE(rec.glyphs[i + 1].stems.empty());
+    }
+    free(out);
+    // Pasting the copy into another store: the .notdef is skipped.
+    Store t;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &t.p), 0);
+    ASSERT_EQ(uglRangeRemove(t.p, 60000, 65534), 0);
+    ASSERT_EQ(uglWriteCff(s.p, 3, list, 0x28, &out, &len), 0);
+    ASSERT_EQ(uglInsertCff(t.p, -1, out, len, nullptr, 0), 0);
+    EXPECT_EQ(uglNumberOfGlyphEntries(t.p), 60003u);
+    free(out);
+}
+
+TEST(UglWriteCff, EncodingsHintsAndFailures)
+{
+    std::string cff = kitCff({{".notdef", -1}, {"A", 65}, {"B", 66}});
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    uglEncoding(s.p)[97] = 1; // a second code of A
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(uglIntExtCff(s.p, 0, &out, &len), 0);
+    GlyphRecorder rec;
+    recordCff(out, len, &rec);
+    EXPECT_EQ(rec.glyphs[1].codes, (std::vector<int>{65, 97}));
+    EXPECT_EQ(rec.glyphs[2].codes, (std::vector<int>{66}));
+    free(out);
+    // Without hints: a FreeSerif glyph passes through without its stems.
+    std::string fs = fontTable(fontPath("FreeSerif.otf"), "CFF ");
+    Store f;
+    ASSERT_EQ(uglExtIntCff(u8(fs), (uint32_t)fs.size(), &f.p), 0);
+    EXPECT_EQ(uglIndexIsHinted(f.p, 36), 1);
+    abfStem *st = nullptr;
+    ASSERT_EQ(uglLoadStemInfo(f.p, 36, &st), 0);
+    ASSERT_TRUE(st);
+    EXPECT_GT(abfHStemCount(st), 0u);
+    abfStemFree(&st);
+    ASSERT_EQ(uglIntExtCff(f.p, UGL_WRITE_NOHINTS, &out, &len), 0);
+    GlyphRecorder r2;
+    r2.wanted[36] = true;
+    recordCff(out, len, &r2);
+    EXPECT_TRUE(r2.glyphs[36].stems.empty());
+    free(out);
+    // The hinting decision.
+    f.p->opflags = UGL_WRITE_AUTOHINT;
+    EXPECT_EQ(uglIndexAutohint(f.p, 36), 0); // hinted in its source
+    f.p->opflags = UGL_WRITE_AUTOHINT | UGL_WRITE_NOHINTS;
+    EXPECT_EQ(uglIndexAutohint(f.p, 36), 0);
+    f.p->opflags = 0;
+    uglSetSimpleAutohintingParameters(f.p, 15000, 3, 20, 30, 1000);
+    EXPECT_FLOAT_EQ(f.p->ahp.stemtol, 300);
+    EXPECT_FLOAT_EQ(f.p->ahp.stemlen, 450);
+    EXPECT_FLOAT_EQ(f.p->ahp.bodysize, 15000);
+    uglSetSimpleAutohintingParameters(f.p, 15000, 3, 20, 30, 0);
+    EXPECT_FLOAT_EQ(f.p->ahp.stemtol, 20);
+    int32_t keys[11] = {36, -1, 36, -1, -1, -1, -1, -1, -1, -1, -1};
+    float h[11];
+    testing::internal::CaptureStdout();
+    uglEvalAutohintingGuidelines(f.p, 15000, keys, h);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NEAR(h[0], 0, 1);          // A sits on the baseline
+    EXPECT_GT(h[2], 600 * 15);        // its top, at 15000 units
+    EXPECT_EQ(h[1], 0);
+    // A glyph without CID cannot be written CID-keyed.
+    std::string cj = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
+    Store c;
+    ASSERT_EQ(uglExtIntCff(u8(cj), (uint32_t)cj.size(), &c.p), 0);
+    ASSERT_EQ(uglInsertCff(c.p, 5, u8(cff), (uint32_t)cff.size(), nullptr, 0), 1); // full store
+    ASSERT_EQ(uglRangeRemove(c.p, 65000, 65534), 0);
+    ASSERT_EQ(uglInsertCff(c.p, 5, u8(cff), (uint32_t)cff.size(), nullptr, 0), 0); // names A and B
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(uglIntExtCff(c.p, 0, &out, &len), 1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("uglWriteCffGlyph(pugl,5) failed with error code 1"),
+              std::string::npos);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(c.p->opflags, 0u);
+}
+
+TEST(UglStatistics, DejaVuAgainstFontTools)
+{
+    GlyfFont f("DejaVuSans.ttf");
+    int32_t st[TTSTAT_SIZE], gi[TTSTAT_SIZE];
+    ASSERT_EQ(uglStatistics(f.s.p, 0, st, gi), 0);
+    std::string ref =
+        fontToolsEval(f.path, "f['maxp'].recalc(f) or '%d %d %d %d %d %d' % (f['maxp'].maxPoints, f['maxp'].maxContours, "
+                              "f['maxp'].maxCompositePoints, f['maxp'].maxCompositeContours, "
+                              "f['maxp'].maxComponentElements, f['maxp'].maxComponentDepth)") +
+        " " +
+        fontToolsEval(f.path, "(lambda gs: '%d %d %d %d' % (min(x.xMin for x in gs), min(x.yMin for x in gs), "
+                              "max(x.xMax for x in gs), max(x.yMax for x in gs)))([f['glyf'][n] for n in "
+                              "f.getGlyphOrder() if f['glyf'][n].numberOfContours])") +
+        " " +
+        fontToolsEval(f.path, "f['hhea'].recalc(f) or '%d %d %d' % (f['hhea'].advanceWidthMax, "
+                              "f['hhea'].minLeftSideBearing, f['hhea'].xMaxExtent)");
+    char buf[256];
+    snprintf(buf, sizeof buf, "%d %d %d %d %d %d %d %d %d %d %d %d %d", st[TTSTAT_MAX_POINTS], st[TTSTAT_MAX_CONTOURS],
+             st[TTSTAT_MAX_COMPOSITE_POINTS], st[TTSTAT_MAX_COMPOSITE_CONTOURS], st[TTSTAT_MAX_COMPONENTS],
+             st[TTSTAT_MAX_COMPONENT_RECURSION], st[TTSTAT_XMIN], st[TTSTAT_YMIN], st[TTSTAT_XMAX], st[TTSTAT_YMAX],
+             st[TTSTAT_ADVANCE_WIDTH_MAX], st[TTSTAT_MIN_LSB], st[TTSTAT_XMAX_EXTENT]);
+    EXPECT_EQ(std::string(buf), ref);
+    // The AFM lists every glyph's width and box.
+    std::string afm = tempDir() + "/d.afm";
+    ASSERT_EQ(uglAfmSave(f.s.p, afm.c_str()), 0);
+    std::string text = readFile(afm);
+    EXPECT_EQ(text.rfind("StartFontMetrics 4.1\n", 0), 0u);
+    EXPECT_NE(text.find("Characters " + std::to_string(uglNumberOfGlyphEntries(f.s.p)) + "\n"), std::string::npos);
+    EXPECT_NE(text.find("IsCIDFont false\n"), std::string::npos);
+    std::string line36 = "C -1 ; WX " + fontToolsEval(f.path, "f['hmtx'][f.getGlyphOrder()[36]][0]") + " ; N GID36 ; B " +
+                         fontToolsEval(f.path, "'%d %d %d %d' % tuple(getattr(f['glyf'][f.getGlyphOrder()[36]], k) "
+                                               "for k in ('xMin', 'yMin', 'xMax', 'yMax'))") +
+                         "\n";
+    EXPECT_NE(text.find(line36), std::string::npos) << line36;
+    EXPECT_EQ(uglAfmSave(f.s.p, "/nonexistent/dir/x.afm"), 1);
+}
+
+TEST(UglStatistics, CompositesAndCycles)
+{
+    std::string glyf, loca;
+    // 0: 3 contours, 1: 2 contours, 2: composite of 0 and 1, 3: refers to itself.
+    makeGlyf({simpleGlyph({{0, 0}, {10, 0}, {10, 10}, {20, 0}, {30, 0}, {30, 10}, {40, 0}, {50, 0}, {50, 10}}, 3),
+              simpleGlyph({{0, 0}, {10, 0}, {10, 10}, {20, 0}, {30, 0}, {30, 10}}, 2),
+              compositeGlyph({{0, 0, 0}, {1, 100, 0}}), compositeGlyph({{3, 0, 0}})},
+             &glyf, &loca);
+    Store s;
+    ASSERT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), 1, 1000, &s.p), 0);
+    int32_t st[TTSTAT_SIZE], gi[TTSTAT_SIZE];
+    ASSERT_EQ(uglStatistics(s.p, 0, st, gi), 0);
+    EXPECT_EQ(st[TTSTAT_MAX_COMPOSITE_CONTOURS], 5);
+    EXPECT_EQ(gi[TTSTAT_MAX_COMPOSITE_CONTOURS], 2);
+    EXPECT_EQ(st[TTSTAT_MAX_COMPONENTS], 2);
+    EXPECT_EQ(st[TTSTAT_MAX_COMPONENT_RECURSION], 1);
+    EXPECT_EQ(st[TTSTAT_MAX_CONTOURS], 3);
+    EXPECT_EQ(uglHasGlyfComponent(s.p, 2, 1), 1);
+    EXPECT_EQ(uglHasGlyfComponent(s.p, 2, 3), 0);
+    EXPECT_EQ(uglHasGlyfComponent(s.p, 3, 3), 1);
+    EXPECT_EQ(uglHasGlyfComponent(s.p, 2, 2), 0);
+    EXPECT_EQ(uglIndexCheckGlyfDataInstructions(s.p, 3), 0);
+    // An empty name-keyed store: no glyph lines.
+    std::string cff = emptyCff(1);
+    Store c;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &c.p), 0);
+    ASSERT_EQ(uglRangeRemove(c.p, 0, 0), 0);
+    std::string afm = tempDir() + "/e.afm";
+    ASSERT_EQ(uglAfmSave(c.p, afm.c_str()), 0);
+    std::string text = readFile(afm);
+    EXPECT_NE(text.find("Characters 0\nIsBaseFont true\n"), std::string::npos);
+    EXPECT_NE(text.find("StartCharMetrics 0\nEndCharMetrics\nEndFontMetrics\n"), std::string::npos);
 }

@@ -408,6 +408,10 @@ void rUglCff(const uint8_t *p, uint32_t n, uint16_t)
         uglSample(s);
         uglInsertCff(s, 1, p, n, nullptr, 0);
         uglSample(s);
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        if (uglNumberOfGlyphEntries(s) <= 64 && uglIntExtCff(s, 0, &out, &len) == 0)
+            free(out);
     }
     uglFree(&s);
 }
@@ -424,6 +428,14 @@ void rUglGlyf(const uint8_t *p, uint32_t n, uint16_t param)
     if (uglExtIntGlyfData(p + locaLen, n - locaLen, p, locaLen, 1, 1000, &s) == 0) {
         uglSample(s);
         uglLoadExtHVmtx(s, p, n & ~1u, p, n & ~1u);
+        int32_t st[25], gi[25];
+        uglStatistics(s, 0, st, gi);
+        for (uint32_t flags : {0u, 1u, 4u}) {
+            uint8_t *g = nullptr, *l = nullptr;
+            uglIntExtGlyfData(s, flags, &g, nullptr, &l, nullptr, nullptr, nullptr);
+            free(g);
+            free(l);
+        }
     }
     uglFree(&s);
 }
