@@ -241,3 +241,138 @@ int16_t CurveStems(ZQFORMAT1 *z, STEMS *vstm, STEMS *hstm, PARAMETERS *prm, RANG
     if (vstm->indNumOfSTD > 0) FindCurveStems(&z->ZQC, vstm, prm, 1, points);
     return 0;
 }
+
+// ---------------------------------------------------------------------------
+// Adjustment of the curve extremes to the pixel grid.
+
+void CorrectCurvExtr(const ZQCOORD *zq, STEMS *hstm, STEMS *vstm)
+{
+    for (INDEX i = 0; i < hstm->indNumOfSTD; ++i) {
+        STEMDATA &d = hstm->aSTD[i];
+        d.xyOldPos = zq->pY[d.RNG_IND.indStart];
+        d.RNG_XY.xyStart = zq->pX[d.RNG_IND.indStart];
+    }
+    for (INDEX i = 0; i < vstm->indNumOfSTD; ++i) {
+        STEMDATA &d = vstm->aSTD[i];
+        d.xyOldPos = zq->pX[d.RNG_IND.indStart];
+        d.RNG_XY.xyStart = zq->pY[d.RNG_IND.indStart];
+    }
+}
+
+int16_t AdjCurvExtr(STEMS *stm, STEM_STATISTIC *st, STEM_ADJUST *adj, PARAMETERS *prm, ZQFORMAT1 *z,
+                    int16_t sVertCase)
+{
+    XYTYPE p = sVertCase ? prm->xyPixelSizeX : prm->xyPixelSizeY;
+    int16_t pf = prm->sProgramFunction;
+    for (INDEX i = 0; i < stm->indNumOfSTD; ++i) {
+        STEMDATA &d = stm->aSTD[i];
+        if (d.sInfo & SI_ABSOLUTE) d.xyNewPos = p * RoundDoubleToLong(d.xyOldPos / p);
+        if (!(d.sInfo & SI_HASREL) || d.sNumOfRel < 1) continue;
+        STEMDATA &R = stm->aSTD[d.aindRel[0]];
+        XYTYPE w = std::fabs(d.xyOldPos - R.xyOldPos);
+        int32_t n;
+        if (pf & (0x20 | 0x40 | (int16_t)0x8000))
+            GetStemWidthInPixel(adj, w, p, &n, pf, sVertCase);
+        else
+            n = RoundDoubleToLong(w / p);
+        if (pf & (0x1 | 0x1000)) {
+            int16_t s = FillAllocSTST(st, (pf & 0x1000) ? n * p : w, z->CHHD.CharNum);
+            if (s) return s;
+        }
+        R.xyNewPos = d.xyOldPos > R.xyOldPos ? d.xyNewPos - n * p : d.xyNewPos + n * p;
+    }
+    return 0;
+}
+
+int16_t AdjCircle(STEMS *vstm, STEMS *hstm, ZQCOORD *zq, PARAMETERS *prm, CIRCLE *c)
+{
+    (void)c;
+    XYTYPE px = prm->xyPixelSizeX, py = prm->xyPixelSizeY;
+    STEMDATA *v = vstm->aSTD, *h = hstm->aSTD;
+    XYTYPE H = std::fabs(v[1].xyOldPos - v[0].xyOldPos), V = std::fabs(h[1].xyOldPos - h[0].xyOldPos);
+    int32_t nH = RoundDoubleToLong(H / px), nV = RoundDoubleToLong(V / py);
+    if (std::fabs(H - V) < prm->xyCircleTol) {
+        XYTYPE m = (H + V) / 2;
+        if (std::fabs(m - H) < prm->xyCircleTol && std::fabs(m - V) < prm->xyCircleTol) {
+            nH = RoundDoubleToLong(m / px);
+            nV = RoundDoubleToLong(m / py);
+        }
+    }
+    int32_t lower = RoundDoubleToLong(h[0].xyOldPos / py), left = RoundDoubleToLong(v[0].xyOldPos / px);
+    int32_t upper = lower + nV;
+    INDEX pl = h[0].RNG_IND.indStart, pu = h[1].RNG_IND.indStart;
+    INDEX gl = ShtNearestGl(zq->pY[pl], &prm->HGuideLines, 375, 3);
+    INDEX gu = gl < 0 ? ShtNearestGl(zq->pY[pu], &prm->HGuideLines, 375, 3) : -1;
+    int16_t s;
+    if (gl < 0 && gu >= 0) {
+        tieToLine(zq, pu, gu);
+        h[1].xyNewPos = upper * py;
+        s = RelativSTD(zq, hstm, 1, 0, -nV, py, 1);
+    } else {
+        if (gl >= 0) tieToLine(zq, pl, gl);
+        h[0].xyNewPos = lower * py;
+        s = RelativSTD(zq, hstm, 0, 1, nV, py, 1);
+    }
+    if (s) return s;
+    v[0].xyNewPos = left * px;
+    return RelativSTD(zq, vstm, 0, 1, nH, px, 1);
+}
+
+namespace {
+// Clears the extreme bits of point j that its adjusted neighbours no longer
+// bear out; points placed relative to it lose that relation.
+void recheckExtreme(ZQCOORD *zq, const ZQCOORD *adj, INDEX j, INDEX prev, INDEX next)
+{
+    uint32_t &pi = zq->pPointInfo[j];
+    const XYTYPE *x = adj->pX, *y = adj->pY;
+    uint32_t before = pi;
+    if ((pi & PI_XMIN) && !(x[j] < x[prev] && x[j] < x[next])) pi &= ~(uint32_t)(PI_XMIN | PI_RELATIVE);
+    if ((pi & PI_XMAX) && !(x[j] > x[prev] && x[j] > x[next])) pi &= ~(uint32_t)(PI_XMAX | PI_RELATIVE);
+    if ((pi & PI_YMIN) && !(y[j] < y[prev] && y[j] < y[next])) pi &= ~(uint32_t)(PI_YMIN | PI_RELATIVE);
+    if ((pi & PI_YMAX) && !(y[j] > y[prev] && y[j] > y[next]))
+        pi &= ~(uint32_t)(PI_YMAX | PI_RELATIVE | PI_GUIDELINE);
+    if ((before & PI_EXTREMES) == (pi & PI_EXTREMES)) return;
+    for (INDEX q = 0; q < zq->NumOfPoints; ++q)
+        if ((zq->pPointInfo[q] & PI_RELATIVE) && zq->pRelPoint[q] == j) zq->pPointInfo[q] &= ~(uint32_t)PI_RELATIVE;
+}
+} // namespace
+
+int16_t AdjCurves(STEMS *hstm, STEMS *vstm, STEM_STATISTIC *sth, STEM_STATISTIC *stv, STEM_ADJUST *adh,
+                  STEM_ADJUST *adv, PARAMETERS *prm, ZQFORMAT1 *z, RANGE_IND conts, RANGE_IND points, ZQCOORD *adj)
+{
+    if (!(prm->sProgramFunction & (0x20 | 0x40 | 0x80 | (int16_t)0x8000))) return 0;
+    bool fromAdjusted = hstm->indNumOfSTD < 0 || vstm->indNumOfSTD < 0;
+    if (hstm->indNumOfSTD < 0) hstm->indNumOfSTD = -hstm->indNumOfSTD;
+    if (vstm->indNumOfSTD < 0) vstm->indNumOfSTD = -vstm->indNumOfSTD;
+    CorrectCurvExtr(fromAdjusted ? adj : &z->ZQC, hstm, vstm);
+    CIRCLE c;
+    if (hstm->indNumOfSTD == 2 && vstm->indNumOfSTD == 2 && CheckForCircle(&z->ZQC, points, &c) == 0) {
+        if (AdjCircle(vstm, hstm, &z->ZQC, prm, &c)) return 1004;
+    } else {
+        int16_t s = AdjCurvExtr(hstm, sth, adh, prm, z, 0);
+        if (!s) s = AdjCurvExtr(vstm, stv, adv, prm, z, 1);
+        if (s) return s;
+    }
+    for (INDEX i = 0; i < hstm->indNumOfSTD; ++i) adj->pY[hstm->aSTD[i].RNG_IND.indStart] = hstm->aSTD[i].xyNewPos;
+    for (INDEX i = 0; i < vstm->indNumOfSTD; ++i) adj->pX[vstm->aSTD[i].RNG_IND.indStart] = vstm->aSTD[i].xyNewPos;
+    for (INDEX k = conts.indStart; k <= conts.indEnd; ++k) {
+        RANGE_IND r;
+        ZqlGetStartEndOfCont(z->CTDR.pContEnd, k, &r);
+        adj->pX[r.indEnd] = adj->pX[r.indStart];
+        adj->pY[r.indEnd] = adj->pY[r.indStart];
+    }
+    ShtFitCurves(z, adj, 1, conts);
+    ShtFitCurves(z, adj, 0, conts);
+    for (INDEX k = conts.indStart; k <= conts.indEnd; ++k) {
+        RANGE_IND r;
+        ZqlGetStartEndOfCont(z->CTDR.pContEnd, k, &r);
+        if (r.indEnd - r.indStart < 2) continue;
+        for (INDEX j = r.indStart; j <= r.indEnd; ++j) {
+            if (!(z->ZQC.pPointInfo[j] & PI_EXTREMES)) continue;
+            INDEX prev = j == r.indStart ? r.indEnd - 1 : j - 1;
+            INDEX next = j == r.indEnd ? r.indStart + 1 : j + 1;
+            recheckExtreme(&z->ZQC, adj, j, prev, next);
+        }
+    }
+    return 0;
+}

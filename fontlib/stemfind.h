@@ -142,6 +142,15 @@ int16_t CheckCurvStem(STEMS *stm, INDEX i, INDEX j, const STEM_RANGE *rng, const
 void RelateCurvExtr(ZQCOORD *zq, STEMS *stm, INDEX a, INDEX b);
 INDEX SetOverlap(ZQCOORD *zq, STEMS *stm, const LINES *lines, INDEX a, XYTYPE reach);
 int16_t CheckForCircle(const ZQCOORD *zq, RANGE_IND points, CIRCLE *c);
+// Adjustment: extremes rounded so that each stem keeps whole pixels (a dot
+// keeps whole-pixel diameters), curves refitted, extreme marks re-checked.
+// A negative list count asks for the positions of the adjusted points.
+int16_t AdjCurves(STEMS *hstm, STEMS *vstm, STEM_STATISTIC *sth, STEM_STATISTIC *stv, STEM_ADJUST *adh,
+                  STEM_ADJUST *adv, PARAMETERS *prm, ZQFORMAT1 *z, RANGE_IND conts, RANGE_IND points, ZQCOORD *adj);
+int16_t AdjCurvExtr(STEMS *stm, STEM_STATISTIC *st, STEM_ADJUST *adj, PARAMETERS *prm, ZQFORMAT1 *z,
+                    int16_t sVertCase);
+void CorrectCurvExtr(const ZQCOORD *zq, STEMS *hstm, STEMS *vstm);
+int16_t AdjCircle(STEMS *vstm, STEMS *hstm, ZQCOORD *zq, PARAMETERS *prm, CIRCLE *c);
 
 // Line-curve stems.
 int16_t LineCurv(STEMS *sstm, STEMS *cstm, ZQFORMAT1 *z, PARAMETERS *prm, int vert, RANGE_IND points, int adjust,
@@ -156,6 +165,30 @@ void SetLineCurveStems(ZQCOORD *zq, STEMS *sstm, STEMS *cstm, XYTYPE border, int
 // Output lists.
 void fillstm(ZQFORMAT1 *z, LSTFORMAT *lst, STEMS *hstm, STEMS *vstm);
 void fstemrec(ZQFORMAT1 *z, CURFORMAT *cu, DIAFORMAT *di, LSTFORMAT *lst, STMFORMAT *st);
+
+// Serifs at the horizontal guide lines (serif mode): X anchor where the
+// serif meets its stem, Y anchor at its outer foot; lengths rounded to whole
+// pixels and serifs moved with their stems and guide lines (2011: a doubled
+// anchor in one contour).
+int16_t ManageSerifs(ZQFORMAT1 *z, PARAMETERS *prm, STEM_STATISTIC *st, SHAPECOUNTER *sct);
+int16_t LoopSerifs(ZQFORMAT1 *z, PARAMETERS *prm, STEM_STATISTIC *st, SHAPECOUNTER *sct, INDEX *pi, INDEX line,
+                   RANGE_IND cont, XYTYPE v, INDEX k);
+void FillRelPoint(INDEX *pRel, const PARAMETERS *prm, INDEX line);
+int ShtSearchSerif(ZQCOORD *zq, RANGE_IND cont, INDEX k0, INDEX line, const PARAMETERS *prm, int d, XYTYPE *len,
+                   INDEX *xa, INDEX *ya, SHAPECOUNTER *sct, XYTYPE *thick, int16_t contInfo, XYTYPE v);
+void ShtMarkSerif(INDEX ya, INDEX xa, ZQCOORD *zq, RANGE_IND cont, SHAPECOUNTER *sct, int d);
+int16_t RoundSerifsToGrid(ZQFORMAT1 *z, PARAMETERS *prm, STEM_STATISTIC *st, STEM_ADJUST *adj);
+int16_t AdjustSerifs(ZQFORMAT1 *z, RANGE_IND cont, PARAMETERS *prm, int d, STEM_ADJUST *adj, INDEX ya, INDEX xa,
+                     XYTYPE len, STEM_STATISTIC *st);
+void FitSerifs(ZQCOORD *zq, RANGE_IND cont, INDEX ya, INDEX first, int d, XYTYPE change, INDEX xa);
+int16_t ShtAddSerifsToChar(ZQFORMAT1 *z, ZQCOORD *adj, RANGE_IND conts, PARAMETERS *prm);
+void ShtCorrectSerif(const ZQCOORD *zq, ZQCOORD *adj, INDEX ya, RANGE_IND cont, int d, XYTYPE dx, XYTYPE dy, INDEX xa,
+                     int16_t pass);
+
+// General curve and line stems (codes 1 to 3 and the general edge lists).
+int16_t GetGenCurLin(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
+int16_t GetGenCurStem(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
+int16_t GetGenLin(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
 
 // Diagonal stems.
 int16_t GetDiaStem(ZQFORMAT1 *z, UNIT_VEKT *uv, DIAFORMAT *di);
