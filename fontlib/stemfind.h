@@ -191,7 +191,14 @@ int16_t GetGenCurStem(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
 int16_t GetGenLin(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
 
 // Diagonal stems.
+// The candidates are segments between two diagonal line points; pairs are
+// recorded with their A edge's points related to the R edge's (pRelPoint).
 int16_t GetDiaStem(ZQFORMAT1 *z, UNIT_VEKT *uv, DIAFORMAT *di);
+void SearchDia(ZQFORMAT1 *z, DIAFORMAT *di);
+int16_t CompareDia(ZQFORMAT1 *z, UNIT_VEKT *uv, DIAFORMAT *di);
+int16_t CheckSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1, const INDEX *r2,
+                  int32_t *isnit);
+void ccind(ZQFORMAT1 *z, DIAFORMAT *di);
 
 // Pipeline drivers (function code in *psifun).
 int16_t GetStem(int16_t *psifun, ZQFORMAT1 *z, DIAFORMAT *di, CURFORMAT *cu, LSTFORMAT *lst, STMFORMAT *st,

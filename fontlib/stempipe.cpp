@@ -20,13 +20,6 @@ void StemFinderReset(void)
     fExCoX = fExCoY = 0;
 }
 
-int16_t GetDiaStem(ZQFORMAT1 *, UNIT_VEKT *, DIAFORMAT *di)
-{
-    // Diagonal stems are not searched yet: the record stays empty.
-    di->DPAR.NumOfStems = 0;
-    return 0;
-}
-
 namespace {
 void noGeneralStems(CURFORMAT *cu)
 {

@@ -407,6 +407,14 @@ int replex_(shortint *ke, real *x, real *y, real *xext, real *yext, integer *i1,
             integer *koanf, integer *koend, real *tol, integer *ischal, integer *inumb);
 int fluger_(integer *zqtot, integer *koanf, integer *koend, shortint *k, real *x, real *y);
 
+// Crossing count of two straight pieces (absolute i1a..i2a, relative
+// i1r..i2r, 1-based): the lines joining them at 0.1 .. 0.9 of their lengths
+// cut with every contour koanf(k)..koend(k); the cuts strictly between the
+// joined points are added to isnit. ista 1 for an index outside the outline.
+int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+            integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
+            integer *i1r, integer *i2r, integer *isnit, integer *ista);
+
 // ZQ to BE back-conversion
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,

@@ -533,3 +533,90 @@ TEST(StemFonts, EveryGlyphRuns)
 }
 
 } // namespace
+
+namespace {
+
+// A slanted bar of slope 2, its two long edges offset by dx in x
+// (perpendicular width dx * 2 / sqrt(5)); clockwise.
+StemGlyph slantedBar(float dx)
+{
+    return outline({{{13, 0, 0}, {13, 1000, 2000}, {13, 1000 + dx, 2000}, {13, dx, 0}}});
+}
+
+} // namespace
+
+TEST(StemDiagonal, SlantedBars)
+{
+    StemOut o = zqStems(slantedBar(200));
+    ASSERT_EQ(0, o.status);
+    std::vector<float> w = widths(o, STEM_DIA);
+    ASSERT_EQ(1u, w.size());
+    EXPECT_NEAR(400 / std::sqrt(5.0), w[0], 0.01);
+    // Edges 0.4 units apart are collinear; 0.5 units apart pair.
+    struct Case {
+        float perp;
+        size_t stems;
+    } cases[] = {{0.4f, 0}, {0.5f, 1}};
+    for (const Case &c : cases) {
+        StemRun r(slantedBar(c.perp * (float)std::sqrt(5.0) / 2));
+        ASSERT_TRUE(r.ok);
+        SHAPECOUNTER sct;
+        ShtIniSCT(&sct);
+        ShtSearchStraightLines(&r.zq, &sct, &r.prm);
+        r.zq.CTDR.NumOfContGroups = 1;
+        r.zq.CTDR.pLastContOfGroup[0] = 0;
+        ASSERT_EQ(0, GetDiaStem(&r.zq, &r.uv, &r.di));
+        EXPECT_EQ(2, r.di.DPAR.NumOfDiaCG[0]) << c.perp;
+        EXPECT_EQ((INDEX)c.stems, r.di.DPAR.NumOfStems) << c.perp;
+    }
+}
+
+TEST(StemDiagonal, CandidatesRolesAndCrossings)
+{
+    // One candidate alone gives no stem but is counted; an axis-parallel
+    // segment between two diagonal points is no candidate.
+    StemGlyph tri = outline({{{13, 0, 0}, {13, 1000, 2000}, {13, 1000, 0}}});
+    StemRun t(tri);
+    ASSERT_TRUE(t.ok);
+    SHAPECOUNTER sct;
+    ShtIniSCT(&sct);
+    ShtSearchStraightLines(&t.zq, &sct, &t.prm);
+    t.zq.CTDR.NumOfContGroups = 1;
+    t.zq.CTDR.pLastContOfGroup[0] = 0;
+    for (INDEX j = 0; j < t.zq.ZQC.NumOfPoints; ++j) t.zq.ZQC.pPointInfo[j] |= PI_DLINE;
+    ASSERT_EQ(0, GetDiaStem(&t.zq, &t.uv, &t.di));
+    EXPECT_EQ(1, t.di.DPAR.NumOfDiaCG[0]);
+    EXPECT_EQ(0, t.di.DPAR.NumOfStems);
+
+    // The bar's edges, then a dot between them: the joining lines cut it.
+    StemGlyph bar = slantedBar(200);
+    StemGlyph cut = outline({{{13, 0, 0}, {13, 1000, 2000}, {13, 1200, 2000}, {13, 200, 0}},
+                             rectCW(580, 990, 620, 1010)});
+    for (int pass = 0; pass < 2; ++pass) {
+        StemRun r(pass ? cut : bar);
+        ASSERT_TRUE(r.ok);
+        ShtIniSCT(&sct);
+        ShtSearchStraightLines(&r.zq, &sct, &r.prm);
+        r.zq.CTDR.NumOfContGroups = 1;
+        r.zq.CTDR.pLastContOfGroup[0] = r.zq.CTDR.NumOfConts - 1;
+        int32_t isnit = -1;
+        INDEX a1 = 0, a2 = 1, b1 = 3, b2 = 2;
+        ASSERT_EQ(0, CheckSnit(&r.zq, &r.uv, &a1, &a2, &b1, &b2, &isnit));
+        EXPECT_EQ(pass ? 2 : 0, isnit);
+        // Roles carry over between runs on one record: a candidate used as
+        // an R edge makes its later partner the A edge.
+        r.di.DCHK.lDStemFound[0] = 2;
+        ASSERT_EQ(0, GetDiaStem(&r.zq, &r.uv, &r.di));
+        if (pass) {
+            EXPECT_EQ(0, r.di.DPAR.NumOfStems);
+            continue;
+        }
+        ASSERT_EQ(1, r.di.DPAR.NumOfStems);
+        EXPECT_EQ(3, r.di.DIND.IndFirstDiaA[0]); // the ends facing each other come first
+        EXPECT_EQ(2, r.di.DIND.IndSecDiaA[0]);
+        EXPECT_EQ(0, r.di.DIND.IndFirstDiaR[0]);
+        EXPECT_EQ(1, r.di.DIND.IndSecDiaR[0]);
+        EXPECT_EQ(0, r.zq.ZQC.pRelPoint[3]);
+        EXPECT_EQ(1, r.zq.ZQC.pRelPoint[2]);
+    }
+}
