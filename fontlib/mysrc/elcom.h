@@ -217,4 +217,84 @@ int kchec_(shortint *khead, shortint *k, real *x, real *y, shortint *khhead, sho
 int relage_(integer *i, integer *j, shortint *khead, shortint *k, real *x, real *y, integer *kou,
             integer *krl);
 
+// Point insertion between two matched ZQ contours (zqp.cpp).  A contour
+// in hand: its range, the outline's point count and capacity, labels,
+// coordinates and the tangent arrays of wankko_; the sub-steps take both
+// contours and the list ranges through zqpctx.  zqp_c gives ier 0 or 6;
+// the sub-steps 240, 250, 270 (start points or run ends differ), 241 (no
+// room, or an element of more than 200 segments) and 275 (labels that
+// cannot be agreed).  Every insertion is tested against the capacity of
+// the contour that receives it.
+struct zqpside {
+    integer *koanf, *koend, *zqtot;
+    shortint *k;
+    real *x, *y;
+    integer lkxy;
+    real *c, *s, *g, *c0, *s0, *ds;
+};
+struct zqpctx {
+    zqpside one, two;
+    integer *ipa1, *ipe1, *ipa2, *ipe2;
+};
+int zqp_c(integer *koanf1, integer *koend1, integer *zqtot1, shortint *k, real *x, real *y,
+          integer *lkxy, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+          integer *koanf2, integer *koend2, integer *zqtot2, shortint *kk, real *xx, real *yy,
+          integer *lkkxxyy, real *cc, real *ss, real *gg, real *cc0, real *ss0, real *dss,
+          integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2, integer *ier);
+int zqp11_c(zqpctx *p, integer *iel1, integer *iel2, integer *ier);
+int zqp10_c(zqpctx *p, integer *iel1, integer *iel2, integer *iplace, integer *iel3,
+            integer *ier);
+int zqp01_c(zqpctx *p, integer *iel1, integer *iel2, integer *istart, integer *iel3,
+            integer *ier);
+int zqp22_c(zqpctx *p, integer *iel1, integer *iel2, integer *iel3, integer *iel4, integer *ier);
+int pein_c(zqpctx *p, integer *iel1, integer *iel2, integer *ier);
+int inszqp_(integer *i, shortint *kh, real *xh, real *yh, real *ch, real *sh, integer *zqtot,
+            shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0,
+            real *ds);
+int hilfk_(integer *mod, integer *ipt1, integer *ipt2, integer *koanf1, integer *koend1,
+           integer *koanf2, integer *koend2, shortint *k, shortint *kk, shortint *kans,
+           integer *ier);
+
+// Rounded-corner elements (runeck.cpp): tight curve runs of a ZQ contour's
+// list that turn by 80 degrees or more become elements of kind 5.  ista 0,
+// or 2 when a split would pass the table (the list then stays as far as it
+// got).  umspee_ moves |ila| element slots from iein to iaus and clears
+// the slots left behind (ista 2 when a block would pass the table).
+int runeck_(integer *i1, integer *i38, shortint *k, real *x, real *y, real *c, real *s, real *g,
+            real *c0, real *s0, real *ds, integer *ianf, integer *iend, integer *istep,
+            real *rmax, integer *ista);
+int rde_(integer *i1, integer *i38, real *x, real *y, shortint *k, real *c, real *s, real *g,
+         real *c0, real *s0, real *ds, integer *kanf, integer *kend, integer *kah, integer *keh,
+         real *elh, real *dphh, real *rmax, integer *ians);
+int umspee_(integer *iein, integer *ila, integer *iaus, integer *ista);
+
+// Preparing one ZQ master (be1111.cpp): fresh spline tangents, split sharp
+// curve segments, points at curve extremes, start points at corners, box
+// and horizontal metrics in head (1-based entries 8 to 16), x minimum 0.
+int be1111_(real *x, real *y, shortint *ke, real *c, real *s, real *g, real *c0, real *s0,
+            real *ds, real *head, shortint *khead, integer *zqmax, integer *ischal,
+            integer *zqtot, real *tol);
+
+// Whole-outline preparation of two ZQ masters (inponoglob.cpp).  ista 0;
+// the status of sorcon_; 3 a contour of rotation sense 0; 4 an element
+// list that cannot be built (or lists that pass the partner slots); 6 the
+// point insertion failed (the headers of that pair are brought up to date
+// first).  lkhead is the capacity of both contour headers.
+int inponoglob_(integer *ifli, real *head, shortint *khead, shortint *k, real *x, real *y,
+                integer *lkxy, real *headm, shortint *mkhead, shortint *kk, real *xx, real *yy,
+                integer *lkkxxyy, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+                real *cc, real *ss, real *gg, real *cc0, real *ss0, real *dss, integer *izx,
+                integer *izy, real *rmax, integer *ista, integer *lkhead);
+int invorbnoglob_(integer *iel1, integer *iel2, integer *i1, integer *i38, integer *m1,
+                  integer *m38, integer *ipa1, integer *ipe1, integer *ipa2, integer *ipe2,
+                  shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0,
+                  real *ds, shortint *kk, real *xx, real *yy, real *cc, real *ss, real *gg,
+                  real *cc0, real *ss0, real *dss);
+int rotall_(integer *iaold, integer *ieold, integer *ianew);
+int rotazq_(integer *i1, integer *i38, integer *ianew, shortint *k, real *x, real *y, real *c,
+            real *s, real *g, real *c0, real *s0, real *ds);
+int rotii4_(integer *ianf, integer *iend, integer *ianew, integer *iarr);
+int khupda_(integer *icon, integer *ncon, integer *koanf, integer *koend, integer *zqtot,
+            real *head, shortint *khead);
+
 }  // extern "C"

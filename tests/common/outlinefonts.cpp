@@ -9,6 +9,7 @@
 #include "glyftables.h"
 #include "testfonts.h"
 #include "ttglyfbridge.h"
+#include "zqkern.h"
 
 namespace velmotest {
 
@@ -80,8 +81,12 @@ std::vector<FontGlyph> cffGlyphs(const std::string &font)
 
 std::vector<FontGlyph> dejaVuSimpleGlyphs()
 {
+    return ttfSimpleGlyphs(fontPath("DejaVuSans.ttf"));
+}
+
+std::vector<FontGlyph> ttfSimpleGlyphs(const std::string &path)
+{
     std::vector<FontGlyph> out;
-    std::string path = fontPath("DejaVuSans.ttf");
     GlyfTables t(path);
     Hmtx m(path);
     if (!t.ok)
@@ -170,6 +175,94 @@ std::vector<FontGlyph> dejaVuCompositeGlyphs()
             out.push_back(std::move(g));
     }
     return out;
+}
+
+std::vector<std::string> glyphNames(const std::string &fontPath)
+{
+    std::vector<std::string> names;
+    std::istringstream is(fontToolsEval(fontPath, "' '.join(f.getGlyphOrder())"));
+    std::string n;
+    while (is >> n)
+        names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> interpolatableProblems(const std::string &kind,
+                                                const std::vector<MasterPair> &glyphs)
+{
+    const std::string dir = tempDir(), src = dir + "/outlines.txt";
+    {
+        std::ofstream f(src);
+        for (const MasterPair &g : glyphs)
+            for (int m = 0; m < 2; ++m) {
+                f << g.name << "|" << m << "|";
+                for (size_t i = 0; i < g.k[m].size(); ++i)
+                    f << g.k[m][i] << " " << g.x[m][i] << " " << g.y[m][i] << " ";
+                f << "\n";
+            }
+    }
+    const std::string out = dir + "/problems.txt";
+    std::vector<std::string> lines;
+    if (runCommand(fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/interp_check.py' '" + src +
+                   "' " + kind + " '" + dir + "' > '" + out + "'") != 0) {
+        lines.push_back("interp_check failed");
+        return lines;
+    }
+    std::ifstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string interpolatableIncompatibility(const std::string &kind,
+                                          const std::vector<MasterPair> &glyphs)
+{
+    std::vector<std::string> lines = interpolatableProblems(kind, glyphs);
+    if (lines.empty() || lines.back() != "checked " + std::to_string(glyphs.size()))
+        return "interp_check gave no count";
+    for (const std::string &l : lines)
+        for (const char *bad : {"path_count", "node_count", "node_incompatibility", "failed"})
+            if (l.find(bad) != std::string::npos)
+                return l;
+    return std::string();
+}
+
+bool zqFromQuadratic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<float> &x,
+                     std::vector<float> &y, int32_t *n)
+{
+    integer cap = (integer)k.size(), nq = (integer)g.k.size(), lk = 6000, st = 0;
+    std::vector<shortint> qk(g.k.begin(), g.k.end()), qh(lk), bh(lk), bk(cap);
+    std::vector<real> qx(g.x.begin(), g.x.end()), qy(g.y.begin(), g.y.end()), bx(cap), by(cap);
+    fkhzq_(qk.data(), qx.data(), qy.data(), &nq, qh.data(), &lk, &st);
+    if (st)
+        return false;
+    integer nb = 0;
+    qqtobe_(qh.data(), qk.data(), qx.data(), qy.data(), bk.data(), bx.data(), by.data(), &cap, &nb, &st);
+    if (st || nb < 2)
+        return false;
+    fkhzq_(bk.data(), bx.data(), by.data(), &nb, bh.data(), &lk, &st);
+    if (st)
+        return false;
+    real fact = 1, tdo = 0.5f;
+    integer nz = 0;
+    betozq_(bh.data(), &fact, bk.data(), bx.data(), by.data(), k.data(), x.data(), y.data(), &cap, &nz, &st);
+    if (st || nz < 2)
+        return false;
+    dopp_(&nz, k.data(), x.data(), y.data(), &tdo);
+    *n = nz;
+    return true;
+}
+
+MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x0,
+                      const float *y0, int32_t n0, const int16_t *k1, const float *x1,
+                      const float *y1, int32_t n1)
+{
+    MasterPair p;
+    p.name = name;
+    p.k[0].assign(k0, k0 + n0), p.x[0].assign(x0, x0 + n0), p.y[0].assign(y0, y0 + n0);
+    p.k[1].assign(k1, k1 + n1), p.x[1].assign(x1, x1 + n1), p.y[1].assign(y1, y1 + n1);
+    return p;
 }
 
 } // namespace velmotest

@@ -25,6 +25,10 @@ std::vector<FontGlyph> freeSerifGlyphs();
 // and is closed by a copy of it; advance and lsb from hmtx. Contours without an
 // on-curve point are left out.
 std::vector<FontGlyph> dejaVuSimpleGlyphs();
+// The same for any TrueType font.
+std::vector<FontGlyph> ttfSimpleGlyphs(const std::string &ttfPath);
+// The glyph names of a font in glyph order (through fontTools).
+std::vector<std::string> glyphNames(const std::string &fontPath);
 // The composite glyphs of DejaVuSans.ttf decomposed by fontTools (the fixture
 // outlines/dejavusans_composites.txt), with advance and lsb from hmtx.
 std::vector<FontGlyph> dejaVuCompositeGlyphs();
@@ -33,5 +37,47 @@ std::vector<FontGlyph> dejaVuCompositeGlyphs();
 std::string cjkFont0Otf(const std::string &dir);
 // Advance and lsb of a glyph from the font's hhea and hmtx; false without them.
 bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb);
+
+// Two prepared master outlines of one glyph (labels as the outline library
+// gives them, every contour closed by a copy of its first point).
+struct MasterPair {
+    std::string name;
+    std::vector<int16_t> k[2];
+    std::vector<float> x[2], y[2];
+};
+// fontTools' varLib.interpolatable on two fonts built from the masters
+// (tests/tools/interp_check.py; kind "be" cubic outlines as CFF, "zq" spline
+// points as glyf): one "name type" line per problem, then "checked N".
+std::vector<std::string> interpolatableProblems(const std::string &kind,
+                                                const std::vector<MasterPair> &glyphs);
+// The first contour-count, node-count or node-type problem of
+// interpolatableProblems (or the failure of the check); empty when none.
+std::string interpolatableIncompatibility(const std::string &kind,
+                                          const std::vector<MasterPair> &glyphs);
+// A TrueType glyph (from ttfSimpleGlyphs) as a ZQ outline, as the outline
+// store makes one: quadratic to Bezier, Bezier to ZQ, points closer than
+// 0.5 merged; false when a conversion fails.  k, x, y keep their size
+// (the capacity); n is the point count.
+bool zqFromQuadratic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<float> &x,
+                     std::vector<float> &y, int32_t *n);
+// Two prepared masters (with contours(), count(c), n and labels k) agree in
+// contour count, points per contour and the label at every position.
+template <class M>
+bool sameMasterStructure(const M &a, const M &b)
+{
+    if (a.contours() != b.contours() || a.n != b.n)
+        return false;
+    for (int32_t c = 1; c <= a.contours(); ++c)
+        if (a.count(c) != b.count(c))
+            return false;
+    for (int32_t i = 0; i < a.n; ++i)
+        if (a.k[i] != b.k[i])
+            return false;
+    return true;
+}
+// A pair from the first n points of each master.
+MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x0,
+                      const float *y0, int32_t n0, const int16_t *k1, const float *x1,
+                      const float *y1, int32_t n1);
 
 } // namespace velmotest

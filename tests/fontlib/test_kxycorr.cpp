@@ -11,6 +11,7 @@
 
 #include "cff_funcs.h"
 #include "elcom.h"
+#include "outlinefonts.h"
 #include "testfonts.h"
 #include "ttglyfbridge.h"
 #include "zqoutline.h"
@@ -69,15 +70,7 @@ integer compat(Master &a, Master &b, std::string *out = nullptr, shortint spc = 
     return st;
 }
 
-bool samestructure(const Master &a, const Master &b)
-{
-    if (a.contours() != b.contours() || a.n != b.n) return false;
-    for (integer c = 1; c <= a.contours(); ++c)
-        if (a.count(c) != b.count(c)) return false;
-    for (integer i = 0; i < a.n; ++i)
-        if (a.k[i] != b.k[i]) return false;
-    return true;
-}
+bool samestructure(const Master &a, const Master &b) { return velmotest::sameMasterStructure(a, b); }
 
 // A BE circle of four arcs, counter-clockwise unless cw.
 Outline becircle(real cx, real cy, real r, bool cw = false)
@@ -228,6 +221,7 @@ TEST_F(Compat, FreeSerifAndBoldLetters)
     loadglyphs("FreeSerifBold.otf", names, bold);
     ASSERT_GT(reg.byname.size(), 50u);
     int pairs = 0, prepared = 0, reported = 0, unsorted = 0;
+    std::vector<velmotest::MasterPair> checked;
     for (auto &[name, m] : reg.byname) {
         auto it = bold.byname.find(name);
         if (it == bold.byname.end()) continue;
@@ -254,6 +248,8 @@ TEST_F(Compat, FreeSerifAndBoldLetters)
         }
         ++prepared;
         EXPECT_TRUE(samestructure(a, b)) << name;
+        checked.push_back(velmotest::masterPair(name, a.k.data(), a.x.data(), a.y.data(), a.n,
+                                                b.k.data(), b.x.data(), b.y.data(), b.n));
         // the prepared pair is compatible already: a second run changes nothing
         Master a2 = a, b2 = b;
         EXPECT_EQ(compat(a2, b2, &out), 0);
@@ -265,6 +261,8 @@ TEST_F(Compat, FreeSerifAndBoldLetters)
                 pairs, prepared, reported, unsorted);
     EXPECT_GT(pairs, 40);
     EXPECT_GT(prepared, 0);
+    // fontTools finds the prepared pairs interpolatable
+    EXPECT_EQ(velmotest::interpolatableIncompatibility("be", checked), "");
 }
 
 TEST_F(Compat, GlyphAgainstItsScaledCopy)
@@ -281,6 +279,10 @@ TEST_F(Compat, GlyphAgainstItsScaledCopy)
         }
         a.prepare();
         b.prepare();
+        integer sst, lk = 6000;
+        sorcon_(a.head.data(), a.k.data(), a.x.data(), a.y.data(), b.head.data(), b.k.data(),
+                b.x.data(), b.y.data(), &sst, &lk);
+        EXPECT_EQ(sst, 0) << name;
         integer na = a.n, nb = b.n;
         std::string out;
         EXPECT_EQ(compat(a, b, &out), 0) << name;
