@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qzynapplication.h"
+#include "qzynffgposnodes.h"
 #include "qzynffgsublists.h"
 #include "qzynfflayoutcontext.h"
 #include "qzynffselection.h"
@@ -669,8 +670,14 @@ QZYNffLayoutSubtableList::Row rows[] = {
     {false, 5, 2, create<QZYNffGSUBLut5Fmt2Struct>},
     {false, 6, 2, create<QZYNffGSUBLut6Fmt2Struct>},
     {false, 6, 3, createChainFmt3},
-    {true, 1, 1, nullptr},  {true, 1, 2, nullptr},  {true, 2, 1, nullptr},  {true, 2, 2, nullptr},
-    {true, 3, 1, nullptr},  {true, 4, 1, nullptr},  {true, 5, 1, nullptr},  {true, 6, 1, nullptr},
+    {true, 1, 1, create<QZYNffGPOSLut1Struct>},
+    {true, 1, 2, create<QZYNffGPOSLut1Struct>},
+    {true, 2, 1, create<QZYNffGPOSLut2Fmt1Struct>},
+    {true, 2, 2, create<QZYNffGPOSLut2Fmt2Struct>},
+    {true, 3, 1, create<QZYNffGPOSLut3List>},
+    {true, 4, 1, create<QZYNffGPOSLut4Struct>},
+    {true, 5, 1, create<QZYNffGPOSLut5Struct>},
+    {true, 6, 1, create<QZYNffGPOSLut6Struct>},
     {true, 7, 2, create<QZYNffGPOSLut7Fmt2Struct>},
     {true, 8, 2, create<QZYNffGPOSLut8Fmt2Struct>},
     {true, 8, 3, createChainFmt3},

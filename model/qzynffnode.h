@@ -90,6 +90,33 @@ public:
     void prepareUpdate();
     void updateChild(QZYNffNode *child);
     void finishUpdate();
+    // Within an update: re-binds (setIntern) and re-announces the child of
+    // class C named name, or makes it over structure with access 0; another
+    // node there goes. C takes the structure, a parent and an access mask,
+    // or, for keepNamedChild, also the name.
+    template <class C, class M> C *keepChild(const char *name, M *structure)
+    {
+        if (C *own = keptChild<C>(name, structure))
+            return own;
+        return new C(structure, this, 0);
+    }
+    template <class C, class M> C *keepNamedChild(const char *name, M *structure)
+    {
+        if (C *own = keptChild<C>(name, structure))
+            return own;
+        return new C(structure, this, name, 0);
+    }
+    template <class C, class M> C *keptChild(const char *name, M *structure)
+    {
+        QZYNffNode *c = getChildNode(name);
+        if (C *own = qobject_cast<C *>(c)) {
+            own->setIntern(structure);
+            updateChild(own);
+            return own;
+        }
+        delete c;
+        return nullptr;
+    }
 
     QZYNffNode *getChildNode(const char *name) const;
     template <class T> T *getChildNode(const char *name) const { return qobject_cast<T *>(getChildNode(name)); }

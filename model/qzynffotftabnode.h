@@ -78,19 +78,6 @@ public:
     static Dumper dumperOf(uint32_t tag);
 
 protected:
-    // Within a child update: re-binds and re-announces the child of class C
-    // named name to the structure, or makes it (C takes the structure, a
-    // parent and an access mask).
-    template <class C, class M> void keepChild(const char *name, M *structure)
-    {
-        if (C *c = getChildNode<C>(name)) {
-            c->setIntern(structure);
-            updateChild(c);
-        } else {
-            new C(structure, this, 0);
-        }
-    }
-
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
     // Set by IntExt when it gives the table's bytes as read in place of a
@@ -235,21 +222,6 @@ public:
 
     void dumpToFile(const char *fileName) override;
 
-protected:
-    // Within a child update: re-binds and re-announces the child of class C
-    // named name, or makes it over structure (C takes the structure, a
-    // parent, the name and an access mask); another node there goes.
-    template <class C, class M> C *keepNamedChild(const char *name, M *structure)
-    {
-        QZYNffNode *c = getChildNode(name);
-        if (C *own = qobject_cast<C *>(c)) {
-            own->setIntern(structure);
-            updateChild(own);
-            return own;
-        }
-        delete c;
-        return new C(structure, this, name, 0);
-    }
 };
 
 // A struct of fixed fields of a codec structure, from a field table: one

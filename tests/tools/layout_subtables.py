@@ -17,6 +17,16 @@ Lines (L lookup index, S subtable index):
                                          class rules, class set 0 first;
                                          input starts with the set's class
   chain3 L S: back [G...]... input [G...]... ahead [G...]... lookups SEQ:LOOKUP...
+  posvalue L S FORMAT VALUEFORMAT GID XP,YP,XA,YA     GPOS 1
+  pair L S 1 G1 G2 XP,YP,XA,YA XP,YP,XA,YA             GPOS 2 format 1, set by set
+  pair L S 2 C1 C2 XP,YP,XA,YA XP,YP,XA,YA             GPOS 2 format 2, the class matrix
+                                         (with coverage and classdef lines
+                                         of ClassDef1 and ClassDef2)
+  cursive L S GID entry X Y P exit X Y P  GPOS 3 ("-" for an absent anchor)
+  mark L S ARRAY GID CLASS X Y P          mark arrays of GPOS 4, 5, 6
+  base L S ARRAY GID: X,Y,P...            one anchor per class (0,0,65535 absent)
+  ligature L S GID COMPONENT: C:X,Y,P...  the anchors a component has
+Anchor points P are 65535 for anchors of formats 1 and 3.
 """
 import sys
 
@@ -42,6 +52,70 @@ def classes(gid, numglyphs, classdef):
     return out
 
 
+def vr(v):
+    if v is None:
+        return "0,0,0,0"
+    return ",".join(str(getattr(v, k, 0) or 0) for k in ("XPlacement", "YPlacement", "XAdvance", "YAdvance"))
+
+
+def anchor(a):
+    if a is None:
+        return None
+    point = a.AnchorPoint if a.Format == 2 else 65535
+    return "%d,%d,%d" % (a.XCoordinate, a.YCoordinate, point)
+
+
+def gpos_lines(gid, numglyphs, where, typ, st, out):
+    fmt = st.Format
+    if typ == 1:
+        for i, n in enumerate(st.Coverage.glyphs):
+            v = st.Value if fmt == 1 else st.Value[i]
+            out.append("posvalue %s %d %d %d %s" % (where, fmt, st.ValueFormat, gid[n], vr(v)))
+    elif typ == 2 and fmt == 1:
+        for n, ps in zip(st.Coverage.glyphs, st.PairSet):
+            for r in ps.PairValueRecord:
+                out.append("pair %s 1 %d %d %s %s" % (where, gid[n], gid[r.SecondGlyph],
+                                                      vr(getattr(r, "Value1", None)), vr(getattr(r, "Value2", None))))
+    elif typ == 2 and fmt == 2:
+        out.append("coverage %s: %s" % (where, ids(gid, st.Coverage.glyphs)))
+        for name, cd in (("ClassDef1", st.ClassDef1), ("ClassDef2", st.ClassDef2)):
+            for k, glyphs in enumerate(classes(gid, numglyphs, cd)):
+                out.append("classdef %s %s %d: %s" % (where, name, k, " ".join(map(str, glyphs))))
+        for c1, r1 in enumerate(st.Class1Record):
+            for c2, r2 in enumerate(r1.Class2Record):
+                out.append("pair %s 2 %d %d %s %s" % (where, c1, c2, vr(getattr(r2, "Value1", None)),
+                                                      vr(getattr(r2, "Value2", None))))
+    elif typ == 3:
+        for n, r in zip(st.Coverage.glyphs, st.EntryExitRecord):
+            out.append("cursive %s %d entry %s exit %s" % (
+                where, gid[n], (anchor(r.EntryAnchor) or "-").replace(",", " "),
+                (anchor(r.ExitAnchor) or "-").replace(",", " ")))
+    elif typ in (4, 5, 6):
+        if typ == 6:
+            marks, mcov, bases, bcov = st.Mark1Array, st.Mark1Coverage, st.Mark2Array, st.Mark2Coverage
+            names = ("Mark1Array", "Mark2Array")
+        elif typ == 4:
+            marks, mcov, bases, bcov = st.MarkArray, st.MarkCoverage, st.BaseArray, st.BaseCoverage
+            names = ("MarkArray", "BaseArray")
+        else:
+            marks, mcov, bases, bcov = st.MarkArray, st.MarkCoverage, st.LigatureArray, st.LigatureCoverage
+            names = ("MarkArray", "LigatureArray")
+        for n, m in zip(mcov.glyphs, marks.MarkRecord):
+            out.append("mark %s %s %d %d %s" % (where, names[0], gid[n], m.Class,
+                                                anchor(m.MarkAnchor).replace(",", " ")))
+        if typ == 5:
+            for n, la in zip(bcov.glyphs, bases.LigatureAttach):
+                for j, cr in enumerate(la.ComponentRecord):
+                    out.append("ligature %s %d %d: %s" % (where, gid[n], j, " ".join(
+                        "%d:%s" % (c, anchor(a)) for c, a in enumerate(cr.LigatureAnchor) if a is not None)))
+        else:
+            recs = bases.Mark2Record if typ == 6 else bases.BaseRecord
+            for n, r in zip(bcov.glyphs, recs):
+                anchors = r.Mark2Anchor if typ == 6 else r.BaseAnchor
+                out.append("base %s %s %d: %s" % (where, names[1], gid[n], " ".join(
+                    anchor(a) or "0,0,65535" for a in anchors)))
+
+
 def records(rule):
     recs = getattr(rule, "SubstLookupRecord", None)
     if recs is None:
@@ -59,7 +133,9 @@ def main(path, num, tag):
         for si, st in enumerate(subs):
             where = "%d %d" % (li, si)
             fmt = getattr(st, "Format", None)
-            if not gpos and typ == 1:
+            if gpos and typ <= 6:
+                gpos_lines(gid, numglyphs, where, typ, st, out)
+            elif not gpos and typ == 1:
                 for n, s in st.mapping.items():
                     out.append("single %s %d %d" % (where, gid[n], gid[s]))
             elif not gpos and typ == 2:
