@@ -6,42 +6,14 @@
 #include "qzynffotf.h"
 #include "qzynffvalue.h"
 
+using namespace QZYNffLayout;
+
 namespace {
-
-QZYNffValue *val(QZYNffNode *n, const char *name)
-{
-    return n->getChildNode<QZYNffValue>(name);
-}
-
-void makeValue(QZYNffNode *n, const char *name, int type, bool hex, int access)
-{
-    if (!n->getChildNode(name))
-        new QZYNffValue(n, type, 0, hex, name, access);
-}
 
 void setValue(QZYNffNode *n, const char *name, int number)
 {
     if (QZYNffValue *v = val(n, name))
         v->setINumber(number);
-}
-
-// The value of a child, or keep when there is none.
-int valueOr(QZYNffNode *n, const char *name, int keep)
-{
-    QZYNffValue *v = val(n, name);
-    return v ? v->inumber() : keep;
-}
-
-void saveBuilt(QZYNffNode *parent, const char *name)
-{
-    QZYNffNode *c = parent->getChildNode(name);
-    if (c && c->childrenBuilt())
-        c->saveChildNodes();
-}
-
-void allocFailed(const QString &text, int16_t st, bool parenthesized = true)
-{
-    QZYNApplication::uWarning(text.arg(st).arg(QZYNffLayout::allocReason(st, parenthesized)), true);
 }
 
 // ---------------------------------------------------------------- value records

@@ -3,18 +3,9 @@
 #include "qzynapplication.h"
 #include "qzynffvalue.h"
 
+using namespace QZYNffLayout;
+
 namespace {
-
-QZYNffValue *val(QZYNffNode *n, const char *name)
-{
-    return n->getChildNode<QZYNffValue>(name);
-}
-
-void makeValue(QZYNffNode *list, const char *name)
-{
-    if (!list->getChildNode(name))
-        new QZYNffValue(list, 10, 0, false, name, 1);
-}
 
 // The index list child name, kept when it is one, else made unbound.
 QZYNffLayoutIndexList *indexChild(QZYNffNode *list, const char *name)
@@ -22,14 +13,6 @@ QZYNffLayoutIndexList *indexChild(QZYNffNode *list, const char *name)
     return QZYNffLayout::keepOrMake<QZYNffLayoutIndexList>(
         list, name, static_cast<LayoutIndexList *>(nullptr),
         [&] { return new QZYNffLayoutIndexList(nullptr, list, name, 0); });
-}
-
-// The loaded element of an index list child goes back into its set.
-void saveIndexChild(QZYNffNode *list, const char *name)
-{
-    QZYNffNode *c = list->getChildNode(name);
-    if (c && c->childrenBuilt())
-        c->saveChildNodes();
 }
 
 } // namespace
@@ -60,10 +43,7 @@ void QZYNffGSUBLut1GIDSUBList::createGIDSUBList()
         return;
     if (int16_t st = GSUBLut1GIDSUBListAlloc(m_record, &m_copy)) {
         GSUBLut1GIDSUBListFree(&m_copy);
-        QZYNApplication::uWarning(tr("[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.")
-                                      .arg(st)
-                                      .arg(QZYNffLayout::allocReason(st)),
-                                  true);
+        allocFailed(tr("[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2."), st);
     }
 }
 
@@ -120,10 +100,7 @@ void QZYNffGSUBCoverageSetList::bind(void *subtable, const CoverageTable *covera
     if (present) {
         if (int16_t st = CoverageIndexListAlloc(coverage, &m_coverage)) {
             LayoutIndexListFree(&m_coverage);
-            QZYNApplication::uWarning(tr("[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.")
-                                          .arg(st)
-                                          .arg(QZYNffLayout::allocReason(st)),
-                                      true);
+            allocFailed(tr("[ERROR] CoverageIndexListAlloc() failed with error code %1 %2."), st);
         } else {
             n = count;
             const unsigned glyphs = m_coverage.pIndex ? m_coverage.count : 0;
@@ -163,7 +140,7 @@ void QZYNffGSUBCoverageSetList::unloadItem()
     if (!m_coverage.pIndex || i >= m_coverage.count)
         return;
     m_coverage.pIndex[i] = uint16_t(val(this, "GID")->inumber());
-    saveIndexChild(this, m_setName);
+    saveBuilt(this, m_setName);
 }
 
 // A sequence and an alternate set have the layout of an index list: a
@@ -240,10 +217,7 @@ void QZYNffGSUBLut4LigatureList::createLigatureList()
         return;
     if (int16_t st = GSUBLut4LigatureListAlloc(m_subtable, &m_copy)) {
         GSUBLut4LigatureListFree(&m_copy);
-        QZYNApplication::uWarning(tr("[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.")
-                                      .arg(st)
-                                      .arg(QZYNffLayout::allocReason(st)),
-                                  true);
+        allocFailed(tr("[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2."), st);
     }
 }
 
@@ -276,5 +250,5 @@ void QZYNffGSUBLut4LigatureList::unloadItem()
     if (!m_copy || !m_copy->ligs || i >= m_copy->numligs)
         return;
     m_copy->ligs[i].gid = uint16_t(val(this, "LigGlyph")->inumber());
-    saveIndexChild(this, "Component");
+    saveBuilt(this, "Component");
 }

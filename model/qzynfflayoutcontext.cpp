@@ -4,19 +4,9 @@
 #include "qzynffotf.h"
 #include "qzynffvalue.h"
 
+using namespace QZYNffLayout;
+
 namespace {
-
-QZYNffValue *val(QZYNffNode *n, const char *name)
-{
-    return n->getChildNode<QZYNffValue>(name);
-}
-
-void saveBuilt(QZYNffNode *parent, const char *name)
-{
-    QZYNffNode *c = parent->getChildNode(name);
-    if (c && c->childrenBuilt())
-        c->saveChildNodes();
-}
 
 // The element child of a rule list: its rule node, kept when of class R.
 template <class R> void keepRule(QZYNffNode *list, const char *name)
@@ -26,11 +16,6 @@ template <class R> void keepRule(QZYNffNode *list, const char *name)
         return;
     delete c;
     new R(nullptr, list, 0);
-}
-
-void allocFailed(const QString &text, int16_t st, bool parenthesized)
-{
-    QZYNApplication::uWarning(text.arg(st).arg(QZYNffLayout::allocReason(st, parenthesized)), true);
 }
 
 } // namespace

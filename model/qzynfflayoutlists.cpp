@@ -2,8 +2,38 @@
 
 #include <cstring>
 
+#include "qzynapplication.h"
 #include "qzynffvalue.h"
 #include "sfnt.h"
+
+QZYNffValue *QZYNffLayout::val(QZYNffNode *n, const char *name)
+{
+    return n->getChildNode<QZYNffValue>(name);
+}
+
+void QZYNffLayout::makeValue(QZYNffNode *n, const char *name, int type, bool hex, int access)
+{
+    if (!n->getChildNode(name))
+        new QZYNffValue(n, type, 0, hex, name, access);
+}
+
+int QZYNffLayout::valueOr(QZYNffNode *n, const char *name, int keep)
+{
+    QZYNffValue *v = val(n, name);
+    return v ? v->inumber() : keep;
+}
+
+void QZYNffLayout::saveBuilt(QZYNffNode *parent, const char *name)
+{
+    QZYNffNode *c = parent->getChildNode(name);
+    if (c && c->childrenBuilt())
+        c->saveChildNodes();
+}
+
+void QZYNffLayout::allocFailed(const QString &text, int16_t status, bool parenthesized)
+{
+    QZYNApplication::uWarning(text.arg(status).arg(allocReason(status, parenthesized)), true);
+}
 
 QString QZYNffLayout::allocReason(int status, bool parenthesized)
 {

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include "qzynffotftabnode.h"
+
+class QZYNffValue;
 #include "ttlayoutlist.h"
 
 class QZYNffLayoutIndexList : public QZYNffOTFTabList
@@ -72,6 +74,17 @@ namespace QZYNffLayout {
 // The reason part of an expansion's failure message: "(out of memory)", or
 // "out of memory" without parentheses, for status 7002; empty otherwise.
 QString allocReason(int status, bool parenthesized = true);
+
+// The value child named name, or null.
+QZYNffValue *val(QZYNffNode *n, const char *name);
+// Makes the value child name when missing, holding 0.
+void makeValue(QZYNffNode *n, const char *name, int type = 10, bool hex = false, int access = 1);
+// The number of the value child name, or keep when there is none.
+int valueOr(QZYNffNode *n, const char *name, int keep);
+// Saves the child name when it exists with its children built.
+void saveBuilt(QZYNffNode *parent, const char *name);
+// Logs a failed expansion: text with %1 the status and %2 its reason.
+void allocFailed(const QString &text, int16_t status, bool parenthesized = true);
 
 // The child named name of class C, kept and re-bound to structure when it
 // is one, else replaced by a new C made by make() (another node there goes).

@@ -13,6 +13,8 @@
 #include "ttgpos.h"
 #include "ttgsub.h"
 
+using QZYNffLayout::val;
+
 namespace {
 
 // Binds an existing child of class C named name or makes a new one (C takes
@@ -37,11 +39,6 @@ template <class C> void keepIndexList(QZYNffNode *parent, const char *name, Layo
     }
     delete c;
     new C(list, parent, name, 0);
-}
-
-QZYNffValue *val(QZYNffNode *n, const char *name)
-{
-    return n->getChildNode<QZYNffValue>(name);
 }
 
 } // namespace

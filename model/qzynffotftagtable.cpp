@@ -5,6 +5,7 @@
 
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
+#include "qzynffgdefnode.h"
 #include "qzynffotfheadnode.h"
 #include "qzynfflayouttablenode.h"
 #include "qzynffotfkernnode.h"
@@ -43,7 +44,7 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("CPAL"), "CPAL", nullptr, true},
     {tag4("EBDT"), "EBDT", nullptr, true},
     {tag4("EBLC"), "EBLC", nullptr, true},
-    {tag4("GDEF"), "GDEF", nullptr, true},
+    {tag4("GDEF"), "GDEF", fixedName<QZYNffGDEFNode>, true},
     {tag4("GPOS"), "GPOS", named<QZYNffLayoutTableNode>, true},
     {tag4("GSUB"), "GSUB", named<QZYNffLayoutTableNode>, true},
     {tag4("OS/2"), "OS2", fixedName<QZYNffOS2Node>, true},
