@@ -2,7 +2,8 @@
 // three ways: fuzz_tables (one table through its readers), fuzz_sfnt
 // (-DFUZZ_WHOLE_FILE: whole sfnt and collection files) and fuzz_files
 // (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan text and binary, SMF, text-table and CFF font
-// files); fuzz_outline (-DFUZZ_OUTLINE_FILES: Sorven record files and containers, outlinefiles.h). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
+// files); fuzz_outline (-DFUZZ_OUTLINE_FILES: Sorven record files and containers, outlinefiles.h);
+// fuzz_svg (-DFUZZ_SVG_FILES: SVG documents through the SVG layer and the outline import). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
 // build fuzz_replay_<target> runs the committed seeds of seeds/<target>/
 // through the same entry point as a CTest test. See README.md here.
 //
@@ -586,7 +587,7 @@ const size_t kNumReaders = sizeof(kReaders) / sizeof(kReaders[0]);
 
 } // namespace
 
-#if defined(FUZZ_TEXT_FILES) || defined(FUZZ_WHOLE_FILE) || defined(FUZZ_OUTLINE_FILES)
+#if defined(FUZZ_TEXT_FILES) || defined(FUZZ_WHOLE_FILE) || defined(FUZZ_OUTLINE_FILES) || defined(FUZZ_SVG_FILES)
 namespace {
 // The one temporary file the file readers read from, removed at exit.
 char g_tempPath[64];
@@ -605,24 +606,62 @@ const char *fuzzTempPath()
     return g_tempPath;
 }
 
+// The temporary file holding size bytes of data; null when it cannot be written.
+const char *fuzzTempFile(const uint8_t *data, size_t size)
+{
+    const char *path = fuzzTempPath();
+    FILE *fp = fopen(path, "wb");
+    if (!fp)
+        return nullptr;
+    fwrite(data, 1, size, fp);
+    fclose(fp);
+    return path;
+}
+
 } // namespace
 #endif
 
-#if defined(FUZZ_OUTLINE_FILES)
+#if defined(FUZZ_SVG_FILES)
+
+#include "rwbsvg.h"
+
+// An SVG document: the layer from memory through the import's engine, then
+// the import of the same bytes as a file and an export of what it read.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    svgimport_reset();
+    rwb_data *b = rwb_alloc();
+    if (!b)
+        return 0;
+    SVG_IMPORT_STRUCT st = {};
+    st.prwb = b;
+    svgimport_buffer(reinterpret_cast<const char *>(data), (int32_t)size, &st);
+    rwb_free(&b);
+    const char *path = fuzzTempFile(data, size);
+    if (!path)
+        return 0;
+    rwb_data *r = rwb_import_svg(path);
+    if (r && rwb_ista(r) == 0) {
+        std::string out = std::string(path) + ".out.svg";
+        rwb_export_svg(r, 2, 800, -200, "F", "g", out.c_str());
+        unlink(out.c_str());
+    }
+    rwb_free(&r);
+    return 0;
+}
+
+#elif defined(FUZZ_OUTLINE_FILES)
 
 #include "outlinefiles.h"
 
 // Sorven outline font files: byte 0 selects the reader (outlinefiles.h), the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const char *path = fuzzTempPath();
     if (size < 1)
         return 0;
-    FILE *fp = fopen(path, "wb");
-    if (!fp)
+    const char *path = fuzzTempFile(data + 1, size - 1);
+    if (!path)
         return 0;
-    fwrite(data + 1, 1, size - 1, fp);
-    fclose(fp);
     velmofuzz::outlineFile(path, data[0]);
     return 0;
 }
@@ -632,14 +671,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 // Readers of files by name: byte 0 selects the reader, the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const char *path = fuzzTempPath();
     if (size < 1)
         return 0;
-    FILE *fp = fopen(path, "wb");
-    if (!fp)
+    const char *path = fuzzTempFile(data + 1, size - 1);
+    if (!path)
         return 0;
-    fwrite(data + 1, 1, size - 1, fp);
-    fclose(fp);
     switch (data[0] % 7) {
     case 0: {
         CHALIST t;
@@ -792,12 +828,9 @@ void allTables(SfntDataPtr s)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const char *path = fuzzTempPath();
-    FILE *fp = fopen(path, "wb");
-    if (!fp)
+    const char *path = fuzzTempFile(data, size);
+    if (!path)
         return 0;
-    fwrite(data, 1, size, fp);
-    fclose(fp);
     if (size >= 4 && memcmp(data, "ttcf", 4) == 0) {
         TTCFontPtr t = nullptr;
         if (TTCRead(&t, path) == 0 && t && t->ttcheader)

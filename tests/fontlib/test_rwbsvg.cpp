@@ -1,0 +1,559 @@
+// SVG export and import of glyph outlines: the two SVG kinds line for line,
+// the import's metrics and statuses, hand-written files as common editors
+// write them, round trips of real glyphs and hostile documents.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "outlinefonts.h"
+#include "rwbdata.h"
+#include "rwbsvg.h"
+#include "svg.h"
+#include "testfonts.h"
+#include "zqkern.h"
+
+using velmotest::FontGlyph;
+
+namespace {
+
+class RwbSvg : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zqkern_reset();
+        svgimport_reset();
+        dir = velmotest::tempDir();
+    }
+    std::string dir;
+    std::string path(const char *name) const { return dir + "/" + name; }
+};
+
+struct Buffer {
+    rwb_data *b = nullptr;
+    Buffer() : b(rwb_alloc()) {}
+    explicit Buffer(rwb_data *p) : b(p) {}
+    ~Buffer() { rwb_free(&b); }
+};
+
+struct Pt {
+    int k;
+    float x, y;
+};
+
+void load(rwb_data *b, const std::vector<Pt> &pts, int32_t kind, int32_t kh, double tw = 600, double lsb = 0,
+          double thig = 0, double tsb = 0)
+{
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    for (const Pt &p : pts) {
+        k.push_back((int16_t)p.k);
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    rwb_copy_flags(b, kind);
+    rwb_copy_kh(b, kh);
+    rwb_copy_kxy(b, (int32_t)k.size(), k.data(), x.data(), y.data());
+    rwb_copy_header_hv(b, 1, tw, lsb, thig ? thig : kh, tsb);
+    rwb_update_charheader(b, 0, 1);
+}
+
+void load(rwb_data *b, const FontGlyph &g, int32_t kind, int32_t kh)
+{
+    rwb_copy_flags(b, kind);
+    rwb_copy_kh(b, kh);
+    rwb_copy_kxy(b, (int32_t)g.k.size(), g.k.data(), g.x.data(), g.y.data());
+    rwb_copy_header_hv(b, (int32_t)g.gid, g.tw, g.lsb, kh, 100);
+    rwb_update_charheader(b, 0, 1);
+}
+
+std::string readFile(const std::string &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string &p, const std::string &text)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+bool xmllintOk(const std::string &p)
+{
+    const std::string cmd = "xmllint --noout --nonet '" + p + "' 2>/dev/null";
+    return system(cmd.c_str()) == 0;
+}
+
+std::vector<Pt> points(const rwb_data *b)
+{
+    std::vector<Pt> v;
+    for (int32_t i = 0; i < b->zqtot; ++i)
+        v.push_back({b->k[i], b->x[i], b->y[i]});
+    return v;
+}
+
+std::string list(const std::vector<Pt> &v)
+{
+    std::string s;
+    char buf[64];
+    for (const Pt &p : v) {
+        snprintf(buf, sizeof buf, "%d %g %g; ", p.k, p.x, p.y);
+        s += buf;
+    }
+    return s;
+}
+
+const std::vector<Pt> kSquare = {{12, 100, 0}, {13, 100, 500}, {13, 600, 500}, {13, 600, 0}, {13, 100, 0}};
+
+std::string svgDoc(const std::string &body, const std::string &svgAttrs = "")
+{
+    return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"" + svgAttrs + ">\n" + body +
+           "\n</svg>\n";
+}
+
+} // namespace
+
+TEST_F(RwbSvg, ExportKindsLineForLine)
+{
+    Buffer b;
+    load(b.b, {{12, 10.5f, -10.5f}, {13, 40, 700}, {13, 500, 700}, {13, 10.5f, -10.5f}, {12, 100, 100},
+               {13, 200, 100}, {13, 100, 200}, {13, 100, 100}},
+         RWBS_KXY_BE, 1000, 600, 10.5, 1000, 50);
+    ASSERT_EQ(rwb_export_svg(b.b, 1, 787.5, -212.4, "Fam", "A", path("k1.svg").c_str()), 0);
+    const std::string k1 = readFile(path("k1.svg"));
+    EXPECT_NE(k1.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                      "xmlns:xlink=\"http://www.w3.org/1999/xlink\"\n\tversion=\"1.2\" baseProfile=\"tiny\" "
+                      "viewBox=\"0 0 1000 1000\">\n\t<!--glyph metrics info-->\n\t<defs>\n"),
+              std::string::npos)
+        << k1;
+    EXPECT_NE(k1.find("\t<font horiz-origin-x=\"0\" horiz-adv-x=\"600\" id=\"A\">\n"), std::string::npos) << k1;
+    EXPECT_NE(k1.find("\t\t<font-face font-family=\"Fam\" units-per-em=\"1000\" ascent=\"788\" descent=\"212\"/>\n"),
+              std::string::npos);
+    EXPECT_NE(k1.find("\t\t<glyph unicode=\"A\" glyph-name =\"A\" vert-origin-y=\"750\" vert-adv-y=\"1000\"\n"
+                      "\t\td=\"M11 -11\n\t\tL40 700\n\t\tL500 700\n\t\tL11 -11\n\n\t\tM100 100\n\t\tL200 100\n"),
+              std::string::npos)
+        << k1;
+    EXPECT_NE(k1.find("\t\tZ\"/>\n\t</font>\n\t</defs>\n\t<!--example glyph image-->\n"
+                      "\t<text x=\"0\" y=\"788\" font-size=\"1000\" font-family=\"Fam\">A</text>\n</svg>\n"),
+              std::string::npos)
+        << k1;
+    EXPECT_TRUE(xmllintOk(path("k1.svg")));
+
+    ASSERT_EQ(rwb_export_svg(b.b, 2, 787.5, -212.4, nullptr, nullptr, path("k2.svg").c_str()), 0);
+    const std::string k2 = readFile(path("k2.svg"));
+    EXPECT_NE(k2.find("\t<font horiz-origin-x=\"0\" horiz-adv-x=\"1000\" id=\"UnknownGlyph\">\n"
+                      "\t\t<font-face font-family=\"UnknownFamily\" units-per-em=\"1000\" ascent=\"788\" "
+                      "descent=\"212\"/>\n"
+                      "\t\t<glyph glyph-name =\"UnknownGlyph\" horiz-origin-x=\"0\" horiz-adv-x=\"600\" "
+                      "vert-origin-y=\"750\" vert-adv-y=\"1000\"/>\n\t</font>\n\t<!--glyph points coordinates-->\n"
+                      "\t<g transform=\"scale(1,-1) translate(0,-788)\">\n\t\t<path d=\"M11 -11\n"),
+              std::string::npos)
+        << k2;
+    EXPECT_NE(k2.find("\t\tZ\"/>\n\t</g>\n</svg>\n"), std::string::npos);
+    EXPECT_TRUE(xmllintOk(path("k2.svg")));
+
+    // No points: the glyph element closed on its line; the empty group.
+    Buffer e;
+    load(e.b, std::vector<Pt>(), RWBS_KXY_QQ, 2048);
+    ASSERT_EQ(rwb_export_svg(e.b, 1, 750, -250, "F", "g", path("e1.svg").c_str()), 0);
+    EXPECT_NE(readFile(path("e1.svg")).find("vert-adv-y=\"2048\"/>\n\t</font>"), std::string::npos);
+    ASSERT_EQ(rwb_export_svg(e.b, 2, 750, -250, "F", "g", path("e2.svg").c_str()), 0);
+    EXPECT_NE(readFile(path("e2.svg")).find("translate(0,-750)\">\n\t</g>\n</svg>\n"), std::string::npos);
+    EXPECT_TRUE(xmllintOk(path("e1.svg")) && xmllintOk(path("e2.svg")));
+}
+
+TEST_F(RwbSvg, ExportCurveKindsAndBadOutlines)
+{
+    // ZQ goes out as BE with "C"; QQ with "Q".
+    Buffer z;
+    std::vector<Pt> circle;
+    for (int i = 0; i <= 8; ++i) {
+        const float a = 2 * (float)M_PI * (float)(i % 8) / 8;
+        circle.push_back({i == 0 ? 12 : 14, 7500 + 5000 * std::cos(a), 7500 + 5000 * std::sin(a)});
+    }
+    load(z.b, circle, RWBS_KXY_ZQ, 15000);
+    ASSERT_EQ(rwb_export_svg(z.b, 2, 750, -250, "F", "o", path("zq.svg").c_str()), 0);
+    const std::string zq = readFile(path("zq.svg"));
+    EXPECT_NE(zq.find("\t\tC"), std::string::npos);
+    EXPECT_EQ(zq.find("\t\tQ"), std::string::npos);
+    EXPECT_EQ(rwb_kxytype(z.b), RWBS_KXY_ZQ); // the caller's outline stays
+    Buffer q;
+    load(q.b, {{12, 0, 0}, {14, 0, 100}, {13, 100, 100}, {14, 100, 0}, {13, 0, 0}}, RWBS_KXY_QQ, 1000);
+    ASSERT_EQ(rwb_export_svg(q.b, 2, 750, -250, "F", "q", path("qq.svg").c_str()), 0);
+    EXPECT_NE(readFile(path("qq.svg")).find("\t\t<path d=\"M0 0\n\t\tQ0 100 100 100\n\t\tQ100 0 0 0\n\t\tZ\"/>"),
+              std::string::npos);
+    // Two control points in a row: the implied on-curve point is written; a
+    // contour starting on a control point starts at its first on-curve point.
+    Buffer q2;
+    load(q2.b, {{12, 0, 0}, {14, 0, 100}, {14, 100, 100}, {13, 100, 0}, {13, 0, 0}}, RWBS_KXY_QQ, 1000);
+    ASSERT_EQ(rwb_export_svg(q2.b, 2, 750, -250, "F", "q", path("qq2.svg").c_str()), 0);
+    EXPECT_NE(readFile(path("qq2.svg")).find("M0 0\n\t\tQ0 100 50 100\n\t\tQ100 100 100 0\n\t\tL0 0\n"),
+              std::string::npos);
+    Buffer q3;
+    load(q3.b, {{12, 0, 0}, {13, 50, 0}, {14, 100, 0}, {13, 100, 50}, {14, 0, 0}}, RWBS_KXY_QQ, 1000);
+    ASSERT_EQ(rwb_export_svg(q3.b, 2, 750, -250, "F", "q", path("qq3.svg").c_str()), 0);
+    EXPECT_NE(readFile(path("qq3.svg")).find("M50 0\n\t\tQ100 0 100 50\n\t\tQ0 0 50 0\n"), std::string::npos)
+        << readFile(path("qq3.svg"));
+
+    // A label outside 12 to 15 ends with 1 and the message; the target stays as it was.
+    writeFile(path("bad.svg"), "before");
+    Buffer bad;
+    load(bad.b, {{12, 0, 0}, {16, 10, 10}, {13, 20, 0}, {13, 0, 0}}, RWBS_KXY_QQ, 1000);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rwb_export_svg(bad.b, 2, 750, -250, "F", "b", path("bad.svg").c_str()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Bad label of dig: 16\n"), std::string::npos);
+    EXPECT_EQ(readFile(path("bad.svg")), "before");
+    // A cubic whose control points run past its contour.
+    Buffer cut;
+    load(cut.b, {{12, 0, 0}, {13, 10, 0}, {14, 10, 10}, {12, 50, 50}, {13, 60, 50}, {13, 50, 50}}, RWBS_KXY_BE,
+         1000);
+    EXPECT_EQ(rwb_export_svg(cut.b, 1, 750, -250, "F", "c", path("cut.svg").c_str()), 1);
+    EXPECT_NE(access(path("cut.svg").c_str(), F_OK), 0);
+    // A folder that cannot be written.
+    EXPECT_EQ(rwb_export_svg(q.b, 1, 750, -250, "F", "c", "/nonexistent-dir/x.svg"), 1);
+    EXPECT_EQ(rwb_export_svg(nullptr, 1, 750, -250, "F", "c", path("n.svg").c_str()), RWBS_NO_RWB_DATA);
+    // An SC outline has no route to BE.
+    Buffer sc;
+    rwb_copy_flags(sc.b, RWBS_KXY_SC);
+    EXPECT_EQ(rwb_export_svg(sc.b, 1, 750, -250, "F", "c", path("sc.svg").c_str()), RWBS_IMPLEMENTATION_ERR);
+}
+
+TEST_F(RwbSvg, ExportEscapesNames)
+{
+    Buffer b;
+    load(b.b, kSquare, RWBS_KXY_BE, 1000);
+    const std::string family = "Tom & Jerry <b>\"Sans\"</b> 'x' Grüße \x01\xff";
+    for (int kind = 1; kind <= 2; ++kind) {
+        const std::string p = path(kind == 1 ? "n1.svg" : "n2.svg");
+        ASSERT_EQ(rwb_export_svg(b.b, kind, 750, -250, family.c_str(), "a&b<c\"é", p.c_str()), 0);
+        EXPECT_TRUE(xmllintOk(p)) << readFile(p);
+        const std::string t = readFile(p);
+        EXPECT_NE(t.find("font-family=\"Tom &amp; Jerry &lt;b&gt;&quot;Sans&quot;&lt;/b&gt; &apos;x&apos; Grüße "
+                         "\""),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find("glyph-name =\"a&amp;b&lt;c&quot;é\""), std::string::npos);
+    }
+    // Cut to 99 bytes on a character boundary: 49 two-byte letters and a half.
+    std::string longName;
+    for (int i = 0; i < 60; ++i)
+        longName += "ü";
+    ASSERT_EQ(rwb_export_svg(b.b, 2, 750, -250, longName.c_str(), "g", path("l.svg").c_str()), 0);
+    EXPECT_NE(readFile(path("l.svg")).find("font-family=\"" + longName.substr(0, 98) + "\""), std::string::npos);
+    EXPECT_TRUE(xmllintOk(path("l.svg")));
+}
+
+TEST_F(RwbSvg, ParameterBlock)
+{
+    SVG_PARAM p;
+    svg_param_init(&p);
+    EXPECT_EQ(p.fontfamily, nullptr);
+    Buffer b;
+    load(b.b, kSquare, RWBS_KXY_QQ, 2048, 700, 100, 2048, 30);
+    ASSERT_EQ(rwb_fill_svg_param(&p, b.b, 2, 800.5, -200.5, nullptr, "n"), 0);
+    EXPECT_EQ(p.input_format, 1);
+    EXPECT_STREQ(p.horizoriginx, "0");
+    EXPECT_STREQ(p.horizadvx, "700");
+    EXPECT_STREQ(p.unitsperem, "2048");
+    EXPECT_STREQ(p.ascent, "801");
+    EXPECT_STREQ(p.descent, "201");
+    EXPECT_STREQ(p.fontfamily, "UnknownFamily");
+    EXPECT_STREQ(p.vertoriginy, "530");
+    EXPECT_STREQ(p.viewbox, "");
+    svg_param_exit(&p);
+    EXPECT_EQ(p.horizadvx, nullptr);
+    svg_param_exit(nullptr);
+}
+
+TEST_F(RwbSvg, ImportMetricsAndBodyHeight)
+{
+    // units-per-em
+    writeFile(path("u.svg"), svgDoc("<font-face units-per-em=\"2048\"/><path d=\"M0 0 L100 0 L100 100 Z\"/>"));
+    Buffer u(rwb_import_svg(path("u.svg").c_str()));
+    ASSERT_TRUE(u.b);
+    EXPECT_EQ(rwb_ista(u.b), 0);
+    EXPECT_EQ(rwb_kh(u.b, 0), 2048);
+    EXPECT_EQ(rwb_kxytype(u.b), RWBS_KXY_BE); // straight paths are BE
+    EXPECT_EQ(list(points(u.b)), "12 0 0; 13 100 0; 13 100 100; 13 0 0; ");
+    EXPECT_EQ(rwb_twid(u.b), 2048);
+    EXPECT_EQ(rwb_thig(u.b), 2048);
+    // the view box's height; neither gives 1000
+    writeFile(path("v.svg"), svgDoc("<path d=\"M0 0 L100 0 L100 100 Z\"/>", " viewBox=\"0 0 2048 2048\""));
+    Buffer v(rwb_import_svg(path("v.svg").c_str()));
+    EXPECT_EQ(rwb_kh(v.b, 0), 2048);
+    writeFile(path("n.svg"), svgDoc("<path d=\"M0 0 L100 0 L100 100 Z\"/>"));
+    Buffer n(rwb_import_svg(path("n.svg").c_str()));
+    EXPECT_EQ(rwb_kh(n.b, 0), 1000);
+    EXPECT_EQ(rwb_twid(n.b), 1000);
+    EXPECT_EQ(rwb_thig(n.b), 1000);
+    // Values without quotes, or whose closing quote lies too far away, are unset.
+    writeFile(path("q.svg"),
+              svgDoc("<font-face units-per-em='2048'/><glyph horiz-adv-x=\"                                       "
+                     "          500\"/><path d=\"M0 0 L100 0 L100 100 Z\"/>"));
+    Buffer q(rwb_import_svg(path("q.svg").c_str()));
+    EXPECT_EQ(rwb_kh(q.b, 0), 1000);
+    EXPECT_EQ(rwb_twid(q.b), 1000);
+    // Missing and unreadable files.
+    Buffer m(rwb_import_svg(path("missing.svg").c_str()));
+    EXPECT_EQ(rwb_other_error(m.b), 11);
+    EXPECT_EQ(m.b->zqtot, 0);
+}
+
+TEST_F(RwbSvg, ImportPathKindsArcsAndRects)
+{
+    writeFile(path("mix.svg"), svgDoc("<path d=\"M0 0 C10 10 20 10 30 0 Q40 10 50 0 Z\"/>"));
+    Buffer mix(rwb_import_svg(path("mix.svg").c_str()));
+    EXPECT_EQ(rwb_other_error(mix.b), RWBSIMP_MIXED_PATH_ERROR);
+    EXPECT_EQ(mix.b->zqtot, 0);
+    writeFile(path("arc.svg"), svgDoc("<path d=\"M0 0 L100 0 A50 50 0 0 1 100 100 L0 100 Z\"/>"));
+    Buffer arc(rwb_import_svg(path("arc.svg").c_str()));
+    EXPECT_EQ(rwb_other_error(arc.b), RWBSIMP_UNKNOWN_PATH_WARNING);
+    EXPECT_EQ(list(points(arc.b)), "12 0 0; 13 100 0; 13 0 100; 13 0 0; ");
+    writeFile(path("rect.svg"), svgDoc("<rect x=\"10\" y=\"20\" width=\"100\" height=\"50\" rx=\"5\" ry=\"5\"/>"));
+    Buffer rect(rwb_import_svg(path("rect.svg").c_str()));
+    EXPECT_EQ(rwb_ista(rect.b), 0);
+    EXPECT_EQ(list(points(rect.b)), "12 10 20; 13 10 70; 13 110 70; 13 110 20; 13 10 20; ");
+    // quadratic curves: QQ with control points 14
+    writeFile(path("qq.svg"), svgDoc("<path d=\"M0 0 Q0 100 100 100 T200 0 Z\"/>"));
+    Buffer qq(rwb_import_svg(path("qq.svg").c_str()));
+    EXPECT_EQ(rwb_kxytype(qq.b), RWBS_KXY_QQ);
+    EXPECT_EQ(list(points(qq.b)), "12 0 0; 14 0 100; 13 100 100; 14 200 100; 13 200 0; 13 0 0; ");
+}
+
+TEST_F(RwbSvg, ImportCreatorFiles)
+{
+    // A drawing with its surrounding rectangle: groups' translations apply,
+    // the drawing is turned upright about the rectangle.
+    const std::string body = "<!-- Generator: Adobe Illustrator 10.0 -->\n<g transform=\"translate(10,0)\">"
+                             "<rect x=\"0\" y=\"0\" width=\"200\" height=\"100\"/>"
+                             "<path d=\"M50 20 L150 20 L150 80 Z\"/></g>";
+    writeFile(path("ai.svg"), svgDoc(body));
+    Buffer ai(rwb_import_svg(path("ai.svg").c_str()));
+    EXPECT_EQ(rwb_ista(ai.b), 0);
+    EXPECT_EQ(list(points(ai.b)), "12 10 100; 13 10 0; 13 210 0; 13 210 100; 13 10 100; 12 60 80; 13 160 80; "
+                                  "13 160 20; 13 60 80; ");
+    // without the rectangle: empty, other error 1; with an arc: 101
+    writeFile(path("ai2.svg"), svgDoc("<!-- Adobe Illustrator --><path d=\"M50 20 L150 20 L150 80 Z\"/>"));
+    Buffer ai2(rwb_import_svg(path("ai2.svg").c_str()));
+    EXPECT_EQ(rwb_other_error(ai2.b), 1);
+    EXPECT_EQ(ai2.b->zqtot, 0);
+    writeFile(path("ai3.svg"), svgDoc("<!-- Adobe Illustrator --><rect width=\"200\" height=\"100\"/>"
+                                      "<path d=\"M50 20 L150 20 A5 5 0 0 0 150 80 Z\"/>"));
+    Buffer ai3(rwb_import_svg(path("ai3.svg").c_str()));
+    EXPECT_EQ(rwb_other_error(ai3.b), RWBSIMP_UNKNOWN_PATH_WARNING);
+
+    // The engine alone: begin_group, transform(1, 0, 0, 1, 10, 0), move_to(0, 0).
+    for (int creator = 0; creator < 2; ++creator) {
+        svgimport_reset();
+        Buffer b;
+        SVG_IMPORT_STRUCT st = {};
+        st.prwb = b.b;
+        st.Creator_Adobe_Illustrator = creator;
+        const svg_render_engine_t *e = svgimport_engine();
+        rwb_draw_begin(b.b);
+        e->begin_group(&st, 1);
+        e->transform(&st, 1, 0, 0, 1, 10, 0);
+        e->move_to(&st, 0, 0);
+        ASSERT_GE(b.b->zqtot, 1);
+        EXPECT_EQ(b.b->x[0], creator ? 10.f : 0.f);
+        EXPECT_EQ(b.b->y[0], 0.f);
+        e->end_group(&st, 1);
+        testing::internal::CaptureStderr();
+        e->end_group(&st, 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), creator ? "Group end without group start !\n" : "");
+        rwb_draw_end(b.b);
+    }
+}
+
+// Hand-written files as common editors write them, point by point.
+TEST_F(RwbSvg, HandWrittenFixtures)
+{
+    struct Case {
+        const char *name, *body, *expect;
+    } cases[] = {
+        {"relative and H/V", "<path d=\"m10,10 h100 v50 H10 z\"/>",
+         "12 10 10; 13 110 10; 13 110 60; 13 10 60; 13 10 10; "},
+        {"implicit lines after M", "<path d=\"M0 0 100 0 100 100z\"/>", "12 0 0; 13 100 0; 13 100 100; 13 0 0; "},
+        {"relative cubic and S", "<path d=\"M0 0 c0 50 50 100 100 100 s100 -50 100 -100 Z\"/>",
+         "12 0 0; 14 0 50; 14 50 100; 13 100 100; 14 150 100; 14 200 50; 13 200 0; 13 0 0; "},
+        {"Z inside a path", "<path d=\"M0 0 L10 0 L10 10 Z M20 20 l10 0 l0 10 z\"/>",
+         "12 0 0; 13 10 0; 13 10 10; 13 0 0; 12 20 20; 13 30 20; 13 30 30; 13 20 20; "},
+        {"relative after Z", "<path d=\"M10 10 L20 10 L20 20 Z l5 5 l5 0 z\"/>",
+         "12 10 10; 13 20 10; 13 20 20; 13 10 10; 12 10 10; 13 15 15; 13 20 15; 13 10 10; "},
+        {"polygon", "<polygon points=\"0,0 100,0 50,80\"/>", "12 0 0; 13 100 0; 13 50 80; 13 0 0; "},
+        {"polyline", "<polyline points=\"0 0, 100 0, 50 80\"/>", "12 0 0; 13 100 0; 13 50 80; 13 0 0; "},
+        {"compact numbers", "<path d=\"M0,0L1.5.5-2-3e1z\"/>", "12 0 0; 13 1.5 0.5; 13 -2 -30; 13 0 0; "},
+        // group transforms are not applied (the coordinates stand as written)
+        {"group transform", "<g transform=\"translate(100 0) scale(2)\"><path d=\"M0 0 L10 0 L10 10 Z\"/></g>",
+         "12 0 0; 13 10 0; 13 10 10; 13 0 0; "},
+        {"defs are not drawn", "<defs id=\"d\"><path id=\"p\" d=\"M5 5 L6 6 Z\"/></defs><use href=\"#p\"/>"
+                               "<path d=\"M0 0 L10 0 L10 10 Z\"/>",
+         "12 0 0; 13 10 0; 13 10 10; 13 0 0; "},
+        // a literal <defs> (SVG fonts): the first path data after it is the glyph
+        {"SVG font", "<defs><font><glyph d=\"M5 5 L6 6 Z\"/></font></defs><path d=\"M0 0 L10 0 L10 10 Z\"/>",
+         "12 5 5; 13 6 6; 13 5 5; "},
+        {"circle, line, text and image add nothing",
+         "<circle cx=\"5\" cy=\"5\" r=\"5\"/><line x1=\"0\" y1=\"0\" x2=\"5\" y2=\"5\"/><text x=\"1\">t</text>"
+         "<image href=\"file:///etc/passwd\" width=\"5\" height=\"5\"/><path d=\"M0 0 L10 0 L10 10 Z\"/>",
+         "12 0 0; 13 10 0; 13 10 10; 13 0 0; "},
+    };
+    for (const Case &c : cases) {
+        writeFile(path("h.svg"), svgDoc(c.body));
+        Buffer b(rwb_import_svg(path("h.svg").c_str()));
+        EXPECT_EQ(rwb_ista(b.b), 0) << c.name;
+        EXPECT_EQ(list(points(b.b)), c.expect) << c.name;
+    }
+    // S and T after other commands reflect nothing: the current point.
+    writeFile(path("t.svg"), svgDoc("<path d=\"M0 0 L10 0 T20 10 Z\"/>"));
+    Buffer t(rwb_import_svg(path("t.svg").c_str()));
+    EXPECT_EQ(list(points(t.b)), "12 0 0; 13 10 0; 14 10 0; 13 20 10; 13 0 0; ");
+}
+
+namespace {
+
+// Every point rounded with its label (15 read as 13), the body height, the
+// advance, lsb and tsb come back.
+void roundTrip(rwb_data *b, const std::string &file, int kind)
+{
+    ASSERT_EQ(rwb_export_svg(b, kind, 800, -200, "Fam", "g", file.c_str()), 0);
+    Buffer r(rwb_import_svg(file.c_str()));
+    ASSERT_EQ(rwb_ista(r.b), 0);
+    ASSERT_EQ(r.b->zqtot, b->zqtot);
+    for (int32_t i = 0; i < b->zqtot; ++i) {
+        ASSERT_EQ(r.b->k[i], b->k[i] == 15 ? 13 : b->k[i]) << i;
+        ASSERT_EQ(r.b->x[i], std::round(b->x[i])) << i;
+        ASSERT_EQ(r.b->y[i], std::round(b->y[i])) << i;
+    }
+    EXPECT_EQ(rwb_kh(r.b, 0), rwb_kh(b, 0));
+    EXPECT_NEAR(rwb_twid(r.b), std::round(rwb_twid(b)), 1e-3);
+    EXPECT_NEAR(rwb_lsb(r.b), rwb_xmin(r.b) - std::round(rwb_xmin(b) - rwb_lsb(b)), 1e-3);
+    EXPECT_NEAR(rwb_tsb(r.b), std::round(rwb_ymax(b) + rwb_tsb(b)) - rwb_ymax(r.b), 1e-3);
+}
+
+} // namespace
+
+TEST_F(RwbSvg, RoundTripsOfRealGlyphs)
+{
+    std::vector<FontGlyph> serif = velmotest::freeSerifGlyphs();
+    ASSERT_GT(serif.size(), 3000u);
+    int done = 0;
+    for (size_t i = 0; i < serif.size(); i += 211) {
+        if (serif[i].k.empty())
+            continue;
+        Buffer b;
+        load(b.b, serif[i], RWBS_KXY_BE, 1000);
+        for (int kind = 1; kind <= 2; ++kind) {
+            SCOPED_TRACE(serif[i].gid);
+            roundTrip(b.b, path("rt.svg"), kind);
+            ASSERT_TRUE(xmllintOk(path("rt.svg")));
+        }
+        ++done;
+    }
+    std::vector<FontGlyph> dejavu = velmotest::dejaVuSimpleGlyphs();
+    ASSERT_GT(dejavu.size(), 2000u);
+    for (size_t i = 0; i < dejavu.size(); i += 157) {
+        Buffer b;
+        load(b.b, dejavu[i], RWBS_KXY_QQ, 2048);
+        // The export writes the implied on-curve points: compare with that form.
+        ASSERT_EQ(rwb_reinsert_qq_anchor(b.b), 0);
+        for (int kind = 1; kind <= 2; ++kind) {
+            SCOPED_TRACE(dejavu[i].gid);
+            roundTrip(b.b, path("rq.svg"), kind);
+            ASSERT_TRUE(xmllintOk(path("rq.svg")));
+        }
+        ++done;
+    }
+    EXPECT_GT(done, 50);
+}
+
+TEST_F(RwbSvg, HostileDocumentsAreRefused)
+{
+    // A sentinel file whose path data must never reach the outline.
+    writeFile(path("sentinel.txt"), "M0 0 L777 0 L777 777 Z");
+    const std::string sentinel = path("sentinel.txt");
+    std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY a \"aaaaaaaaaa\">\n";
+    for (int i = 1; i < 10; ++i)
+        laughs += "<!ENTITY " + std::string(1, (char)('a' + i)) + " \"&" + std::string(1, (char)('a' + i - 1)) +
+                  ";&" + std::string(1, (char)('a' + i - 1)) + ";&" + std::string(1, (char)('a' + i - 1)) + ";\">\n";
+    laughs += "]>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"&j;\"/></svg>\n";
+    std::string deep = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+    for (int i = 0; i < 10000; ++i)
+        deep += "<g>";
+    deep += "<path d=\"M0 0 L1 0 L1 1 Z\"/>";
+    for (int i = 0; i < 10000; ++i)
+        deep += "</g>";
+    deep += "</svg>";
+    const std::string docs[] = {
+        laughs,
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY x SYSTEM \"file://" + sentinel +
+            "\">]>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"&x;\"/></svg>",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY x SYSTEM \"http://127.0.0.1:9/x\">]>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"&x;\"/></svg>",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE svg SYSTEM \"" + sentinel +
+            "\">\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"&x;\"/></svg>",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY % p SYSTEM \"" + sentinel +
+            "\"> %p;]>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xi=\"http://www.w3.org/2001/XInclude\">"
+        "<xi:include href=\"" + sentinel + "\" parse=\"text\"/></svg>",
+        deep,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L10 0 L10 10 Z\"/></sv",
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR garbage \xff\xfe", 28),
+        "",
+    };
+    int idx = 0;
+    for (const std::string &d : docs) {
+        writeFile(path("h.svg"), d);
+        testing::internal::CaptureStderr();
+        Buffer b(rwb_import_svg(path("h.svg").c_str()));
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(b.b);
+        EXPECT_EQ(rwb_other_error(b.b), 14) << idx;
+        EXPECT_EQ(b.b->zqtot, 0) << idx;
+        ++idx;
+    }
+    // An external DTD that is only named (the usual SVG 1.1 doctype) is never
+    // loaded; the drawing imports.
+    writeFile(path("dtd.svg"), "<?xml version=\"1.0\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" +
+                                   svgDoc("<path d=\"M0 0 L10 0 L10 10 Z\"/>").substr(22));
+    Buffer dtd(rwb_import_svg(path("dtd.svg").c_str()));
+    EXPECT_EQ(rwb_ista(dtd.b), 0);
+    EXPECT_EQ(dtd.b->zqtot, 4);
+    // Files over 64 MB are refused before they are read (a sparse file).
+    {
+        FILE *fp = fopen(path("big.svg").c_str(), "wb");
+        ASSERT_TRUE(fp);
+        ASSERT_EQ(ftruncate(fileno(fp), 100L * 1024 * 1024), 0);
+        fclose(fp);
+        Buffer big(rwb_import_svg(path("big.svg").c_str()));
+        EXPECT_EQ(rwb_other_error(big.b), 10);
+        unlink(path("big.svg").c_str());
+    }
+    // The layer itself, from memory.
+    svg_t *s = nullptr;
+    ASSERT_EQ(svg_create(&s), SVG_STATUS_SUCCESS);
+    EXPECT_EQ(svg_parse_buffer(s, laughs.data(), laughs.size()), SVG_STATUS_REFUSED);
+    EXPECT_NE(svg_parse_buffer(s, deep.data(), deep.size()), SVG_STATUS_SUCCESS);
+    EXPECT_NE(svg_parse_buffer(s, docs[7].data(), docs[7].size()), SVG_STATUS_SUCCESS);
+    svg_destroy(s);
+}
+
+TEST_F(RwbSvg, QuoteSearch)
+{
+    const unsigned char t[] = "name=\"value\" rest";
+    int32_t n = 0;
+    const unsigned char *v = gaensefuesschen(t, t + sizeof t - 1, &n);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(std::string((const char *)v, (size_t)n), "value");
+    EXPECT_EQ(gaensefuesschen(t, t + 8, &n), nullptr); // the closing quote lies beyond
+    EXPECT_EQ(gaensefuesschen(t, t, &n), nullptr);
+}
