@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "qzynapplication.h"
+#include "qzynffeditortreewidget.h"
 #include "qzynclipboard.h"
 #include "qzynfffile.h"
 #include "qzynffnode.h"
@@ -41,8 +42,16 @@ void QZYNffTableEditor::makeWidget()
     prepareUpdate();
     m_kind = 1;
     QZYNffNode *n = node();
-    if (n && m_owner && !QZYNff::isNodeFile(n)) {
-        if (QZYNff::isNodeList(n)) {
+    if (n && m_owner) {
+        if (QZYNff::isNodeFile(n)) {
+            if (auto *t = qobject_cast<QZYNffEditorTreeWidget *>(m_widget)) {
+                t->updateTreeWidget();
+            } else {
+                clearWidget();
+                m_widget = connectTable(this, new QZYNffEditorTreeWidget(this));
+                connect(m_owner, SIGNAL(filePathChanged()), this, SLOT(makeWidget()), Qt::UniqueConnection);
+            }
+        } else if (QZYNff::isNodeList(n)) {
             if (auto *t = qobject_cast<QZYNffEditorListTable *>(m_widget)) {
                 t->updateTable();
             } else {
@@ -56,7 +65,6 @@ void QZYNffTableEditor::makeWidget()
             m_widget = connectTable(this, new QZYNffEditorStructTable(this));
         }
     } else {
-        // A file node's tree is not offered yet: no widget.
         clearWidget();
     }
     finishUpdate();
@@ -64,6 +72,8 @@ void QZYNffTableEditor::makeWidget()
 
 QZYNffSelection QZYNffTableEditor::selection()
 {
+    if (auto *tree = qobject_cast<QZYNffEditorTreeWidget *>(m_widget))
+        return QZYNffSelection(tree->pathSelected().constData());
     QZYNffSelection s(m_nodepath.constData());
     if (auto *t = qobject_cast<QZYNffEditorListTable *>(m_widget)) {
         unsigned first, last;
@@ -74,9 +84,17 @@ QZYNffSelection QZYNffTableEditor::selection()
     return s;
 }
 
-void QZYNffTableEditor::setNoSelection() {}
+void QZYNffTableEditor::setNoSelection()
+{
+    if (auto *tree = qobject_cast<QZYNffEditorTreeWidget *>(m_widget))
+        tree->clearSelection();
+}
 
-void QZYNffTableEditor::setNodeSelected(const char *) {}
+void QZYNffTableEditor::setNodeSelected(const char *path)
+{
+    if (auto *tree = qobject_cast<QZYNffEditorTreeWidget *>(m_widget))
+        tree->setNodeSelected(path);
+}
 
 void QZYNffTableEditor::copy()
 {

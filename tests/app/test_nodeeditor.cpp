@@ -21,6 +21,7 @@
 #include "qzynffbrowserapplication.h"
 #include "qzynffdrawwindow.h"
 #include "qzynffdumper.h"
+#include "qzynffeditortreewidget.h"
 #include "qzynffotf.h"
 #include "qzynffwidget.h"
 
@@ -212,9 +213,10 @@ TEST_F(NodeEditorTest, StructTableStoresTypedValues)
     // A change below the node updates its cell; a change above rebuilds.
     file->findNode("/OTF/head/Struct")->changeValue("xMin", "-100", true);
     EXPECT_EQ(table->item(table->findRow("xMin"), 2)->text(), "-100");
-    QTableWidgetItem *before = table->item(0, 0);
+    const QString type = table->item(0, 0)->text();
+    table->item(0, 0)->setText("marker");
     emit file->formatChanged("/OTF/head");
-    EXPECT_NE(table->item(0, 0), before);
+    EXPECT_EQ(table->item(0, 0)->text(), type);
     // A double click on a value column of a value asks for nothing; on the
     // name column for the node shown.
     QStringList taken;
@@ -392,4 +394,115 @@ TEST(NodeModel, ListAndStructColumns)
     QZYNffNodeModel root(&f, nullptr);
     EXPECT_EQ(root.columnCount(), 4);
     EXPECT_EQ(root.data(root.index(0, 1), Qt::DisplayRole).toString(), "T");
+}
+
+namespace {
+
+QStringList itemLabels(QTreeWidgetItem *item)
+{
+    QStringList out;
+    for (int i = 0; i < item->childCount(); ++i)
+        out << item->child(i)->text(0);
+    return out;
+}
+
+} // namespace
+
+TEST_F(NodeEditorTest, FileTreeOfAFont)
+{
+    QWidget host;
+    showWindow(host);
+    QZYNffDrawWindow e(file.get(), "/", nullptr, "BrowserSelector");
+    e.setEditType(1);
+    e.placeInWindow(&host, 0);
+    e.show();
+    auto *tree = qobject_cast<QZYNffEditorTreeWidget *>(e.widget());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->headerItem()->text(0), "nodeeditor.ttf");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    auto *root = static_cast<QZYNffTWItem *>(tree->topLevelItem(0));
+    EXPECT_EQ(root->nodepath, "/");
+    EXPECT_EQ(root->text(0), QZYNff::nodeLabel(file.get()));
+    ASSERT_EQ(root->childCount(), 1);
+    auto *font = static_cast<QZYNffTWItem *>(root->child(0));
+    EXPECT_EQ(font->nodepath, "/OTF");
+    QStringList tables;
+    for (QZYNffNode *t : file->findNode("/OTF")->childNodes(3))
+        tables << QZYNff::nodeLabel(t);
+    EXPECT_EQ(itemLabels(font), tables);
+
+    // Items are clicked and double clicked; a table item opens on demand.
+    QStringList selected, taken;
+    QObject::connect(&e, &QZYNffEditor::selectNode,
+                     [&](QZYNffFile *, const char *p) { selected << QString::fromLatin1(p); });
+    QObject::connect(&e, &QZYNffEditor::takeNode,
+                     [&](QZYNffFile *, const char *p) { taken << QString::fromLatin1(p); });
+    QZYNffTWItem *head = tree->twiByNodePath("/OTF/head");
+    ASSERT_NE(head, nullptr);
+    tree->scrollToItem(head);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(head).center());
+    EXPECT_EQ(selected, QStringList{"/OTF/head"});
+    EXPECT_EQ(range(e.selection()), "/OTF/head");
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(head).center());
+    EXPECT_TRUE(taken.contains("/OTF/head"));
+    head->setExpanded(true);
+    EXPECT_EQ(itemLabels(head).size(), file->findNode("/OTF/head")->childNodes(3).size());
+    QZYNffTWItem *structItem = tree->twiByNodePath("/OTF/head/Struct");
+    ASSERT_NE(structItem, nullptr);
+    EXPECT_EQ(structItem->childCount(), 0); // structs are leaves
+
+    selected.clear();
+    e.setNodeSelected("/OTF/hhea/Struct");
+    EXPECT_EQ(selected, QStringList{"/OTF/hhea/Struct"});
+    EXPECT_EQ(QString::fromLatin1(tree->pathSelected()), "/OTF/hhea/Struct");
+    e.setNodeSelected("/OTF/noSuchTable");
+    EXPECT_TRUE(tree->selectedItems().isEmpty());
+
+    // A rebuild that keeps the selected item announces nothing.
+    e.setNodeSelected("/OTF/head/Struct");
+    selected.clear();
+    emit file->formatChanged("/OTF");
+    EXPECT_TRUE(selected.isEmpty());
+    EXPECT_EQ(QString::fromLatin1(tree->pathSelected()), "/OTF/head/Struct");
+    EXPECT_TRUE(tree->twiByNodePath("/OTF/head")->isExpanded());
+
+    // When the selected item's node goes away its ancestor is selected.
+    e.setNodeSelected("/OTF/gasp");
+    ASSERT_EQ(QString::fromLatin1(tree->pathSelected()), "/OTF/gasp");
+    selected.clear();
+    captureOut([&] { file->removeSelection(QZYNffSelection("/OTF/gasp"), 1, true); });
+    ASSERT_EQ(file->findNode("/OTF/gasp"), nullptr);
+    EXPECT_EQ(tree->twiByNodePath("/OTF/gasp"), nullptr);
+    EXPECT_EQ(QString::fromLatin1(tree->pathSelected()), "/OTF");
+    EXPECT_EQ(selected, QStringList{"/OTF"});
+}
+
+TEST_F(NodeEditorTest, CollectionTreeConvertsNoTable)
+{
+    std::unique_ptr<QZYNffOTF> ttc;
+    captureOut([&] { ttc = std::make_unique<QZYNffOTF>(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc")), 1); });
+    QZYNffDrawWindow e(ttc.get(), "/", nullptr, "BrowserSelector");
+    captureOut([&] { e.setEditType(1); });
+    auto *tree = qobject_cast<QZYNffEditorTreeWidget *>(e.widget());
+    ASSERT_NE(tree, nullptr);
+    auto *root = tree->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 1);
+    QTreeWidgetItem *ttcItem = root->child(0);
+    ASSERT_EQ(ttcItem->childCount(), 11); // the header and ten fonts
+    for (int i = 1; i <= 10; ++i) {
+        auto *fontItem = static_cast<QZYNffTWItem *>(ttcItem->child(i));
+        EXPECT_EQ(fontItem->nodepath, "/TTC/OTF" + QByteArray::number(i));
+        int deferred = 0;
+        for (int t = 0; t < fontItem->childCount(); ++t) {
+            auto *tableItem = static_cast<QZYNffTWItem *>(fontItem->child(t));
+            deferred += tableItem->isDeferred();
+            EXPECT_EQ(tableItem->childCount(), 0) << tableItem->nodepath.constData();
+        }
+        EXPECT_GT(deferred, 10);
+    }
+    QZYNffNode *hmtx = ttc->findNode("/TTC/OTF2/hmtx");
+    ASSERT_NE(hmtx, nullptr);
+    EXPECT_FALSE(hmtx->childrenBuilt());
+    captureOut([&] { tree->twiByNodePath("/TTC/OTF2/hmtx")->setExpanded(true); });
+    EXPECT_NE(tree->twiByNodePath("/TTC/OTF2/hmtx/List"), nullptr);
 }
