@@ -37,10 +37,17 @@ struct WStem {
 
 enum EvType { EvMove, EvLine, EvCurve, EvFlex, EvHints, EvCntr };
 
+// A path or hint event: the points of a move, line or curve; the set of a
+// hint or counter event; a flex keeps its 13 numbers in the builder's flex
+// list (set is their index there).
 struct Event {
     EvType type;
-    int set; // hint or counter set (EvHints, EvCntr)
-    double v[13];
+    int set;
+    double v[6];
+};
+
+struct FlexArgs {
+    double v[13]; // six points, then the depth
 };
 
 // Name and codes of a name-keyed glyph.
@@ -67,25 +74,33 @@ class Bytes {
 public:
     inline __attribute__((always_inline)) Bytes &operator+=(char c)
     {
-        if (n_ == buf_.size())
-            buf_.resize(std::max<size_t>(256, 2 * buf_.size()));
-        buf_[n_++] = c;
+        if (p_ == end_)
+            grow(1);
+        *p_++ = c;
         return *this;
     }
     void append(const char *d, size_t k)
     {
-        if (buf_.size() - n_ < k)
-            buf_.resize(std::max(n_ + k, 2 * buf_.size()));
-        memcpy(buf_.data() + n_, d, k);
-        n_ += k;
+        if ((size_t)(end_ - p_) < k)
+            grow(k);
+        memcpy(p_, d, k);
+        p_ += k;
     }
     const char *data() const { return buf_.data(); }
-    size_t size() const { return n_; }
-    void clear() { n_ = 0; }
+    size_t size() const { return (size_t)(p_ - buf_.data()); }
+    void clear() { p_ = buf_.data(); }
 
 private:
+    // Room for k more bytes; the buffer at least doubles.
+    void grow(size_t k)
+    {
+        size_t n = size();
+        buf_.resize(std::max(std::max<size_t>(256, 2 * buf_.size()), n + k));
+        p_ = buf_.data() + n;
+        end_ = buf_.data() + buf_.size();
+    }
     std::vector<char> buf_;
-    size_t n_ = 0;
+    char *p_ = nullptr, *end_ = nullptr;
 };
 
 // The glyphs' charstrings, in blocks that never move: a font's charstrings
@@ -117,6 +132,12 @@ private:
     size_t blockSize_ = 0, used_ = 0;
 };
 
+// A stem of the groups with its number there (hint sets first).
+struct RankedStem {
+    WStem s;
+    uint32_t at;
+};
+
 // Stems in groups (hint sets or counter groups), stored flat: group k holds
 // stems[start[k]] up to the next group's start. Stems only ever join the
 // last group.
@@ -125,10 +146,10 @@ struct StemGroups {
     std::vector<uint32_t> start;
     size_t size() const { return start.size(); }
     bool empty() const { return start.empty(); }
-    const WStem *begin(size_t k) const { return stems.data() + start[k]; }
-    const WStem *end(size_t k) const
+    // Stems in group k.
+    size_t count(size_t k) const
     {
-        return stems.data() + (k + 1 < start.size() ? start[k + 1] : stems.size());
+        return (k + 1 < start.size() ? start[k + 1] : stems.size()) - start[k];
     }
     void clear()
     {
@@ -141,13 +162,18 @@ struct StemGroups {
 // per writer, cleared per glyph so that its storage is reused.
 struct Builder {
     std::vector<Event> ev;
+    std::vector<FlexArgs> flex;
     StemGroups sets; // hint sets
     StemGroups cntr; // counter groups
     std::vector<WStem> hs, vs; // distinct stems while encoding
+    std::vector<RankedStem> ranked; // every group stem, sorted
+    std::vector<uint32_t> place;   // of each ranked stem in hs or vs
+    std::vector<int8_t> bits;      // mask bit of each group stem, -1 none
     Bytes cs; // the charstring being encoded
     void clear()
     {
         ev.clear();
+        flex.clear();
         sets.clear();
         cntr.clear();
     }
@@ -424,29 +450,24 @@ static void gWidth(abfGlyphCallbacks *cb, float w)
         h->cur.width = w;
 }
 
-static void addEvent(cfwCtx h, EvType t, std::initializer_list<double> v)
+static CFW_INLINE void addPoints(cfwCtx h, EvType t, double x1, double y1, double x2 = 0,
+                                 double y2 = 0, double x3 = 0, double y3 = 0)
 {
-    Event e;
-    e.type = t;
-    e.set = -1;
-    int i = 0;
-    for (double d : v)
-        e.v[i++] = d;
-    h->b.ev.push_back(e);
+    h->b.ev.push_back(Event{t, -1, {x1, y1, x2, y2, x3, y3}});
 }
 
 static void gMove(abfGlyphCallbacks *cb, float x, float y)
 {
     cfwCtx h = ctxOf(cb);
     if (h && h->inGlyph)
-        addEvent(h, EvMove, {x, y});
+        addPoints(h, EvMove, x, y);
 }
 
 static void gLine(abfGlyphCallbacks *cb, float x, float y)
 {
     cfwCtx h = ctxOf(cb);
     if (h && h->inGlyph)
-        addEvent(h, EvLine, {x, y});
+        addPoints(h, EvLine, x, y);
 }
 
 static void gCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float y2, float x3,
@@ -454,15 +475,18 @@ static void gCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float y2
 {
     cfwCtx h = ctxOf(cb);
     if (h && h->inGlyph)
-        addEvent(h, EvCurve, {x1, y1, x2, y2, x3, y3});
+        addPoints(h, EvCurve, x1, y1, x2, y2, x3, y3);
 }
 
 static void gFlex(abfGlyphCallbacks *cb, float depth, float x1, float y1, float x2, float y2,
                   float x3, float y3, float x4, float y4, float x5, float y5, float x6, float y6)
 {
     cfwCtx h = ctxOf(cb);
-    if (h && h->inGlyph)
-        addEvent(h, EvFlex, {x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6, depth});
+    if (h && h->inGlyph) {
+        Builder &b = h->b;
+        b.flex.push_back(FlexArgs{{x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6, depth}});
+        b.ev.push_back(Event{EvFlex, (int)b.flex.size() - 1, {}});
+    }
 }
 
 static void gStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
@@ -490,7 +514,7 @@ struct PathWriter {
     double cx = 0, cy = 0;
     explicit PathWriter(Bytes &out) : s(out) {}
 
-    double num(double v) { return csNum(s, v); }
+    CFW_INLINE double num(double v) { return csNum(s, v); }
 };
 
 static const int kMaxArgs = 46; // leaves room for a width in front
@@ -669,22 +693,56 @@ static void writeCurves(PathWriter &w, const Event *run, size_t count)
     }
 }
 
-// Hint mask of the stems [beg, end) over the glyph's stems: the sorted
-// horizontal ones, then the sorted vertical ones (at most 96 in all, so at
-// most 12 bytes).
-static void putMask(Bytes &s, const Builder &b, const WStem *beg, const WStem *end)
+// Hint mask of the stems of one group: bits[i] is the place of its stem i
+// among the glyph's stems (the sorted horizontal ones, then the sorted
+// vertical ones: at most 96, so at most 12 bytes), -1 for none.
+static void putMask(Bytes &s, const Builder &b, const int8_t *bits, size_t count)
 {
     size_t nb = (b.hs.size() + b.vs.size() + 7) / 8;
     uint8_t m[12] = {0};
-    for (const WStem *t = beg; t != end; ++t) {
-        const std::vector<WStem> &side = t->vert ? b.vs : b.hs;
-        auto it = std::lower_bound(side.begin(), side.end(), *t);
-        if (it != side.end() && *it == *t) {
-            size_t k = (size_t)(it - side.begin()) + (t->vert ? b.hs.size() : 0);
-            m[k >> 3] |= (uint8_t)(0x80 >> (k & 7));
-        }
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (bits[i] >= 0)
+            m[bits[i] >> 3] |= (uint8_t)(0x80 >> (bits[i] & 7));
     s.append((const char *)m, nb);
+}
+
+// Every distinct stem of the glyph, horizontal ones first, each side sorted
+// (at most 96 kept), and for each stem of the hint sets and then of the
+// counter groups its place in that list (-1 when it was not kept).
+static void rankStems(Builder &b)
+{
+    std::vector<RankedStem> &r = b.ranked;
+    r.clear();
+    uint32_t at = 0;
+    for (const StemGroups *groups : {&b.sets, &b.cntr})
+        for (const WStem &t : groups->stems)
+            r.push_back(RankedStem{t, at++});
+    std::sort(r.begin(), r.end(), [](const RankedStem &x, const RankedStem &y) {
+        if (x.s.vert != y.s.vert)
+            return y.s.vert;
+        return x.s < y.s;
+    });
+    std::vector<WStem> &hs = b.hs, &vs = b.vs;
+    hs.clear();
+    vs.clear();
+    std::vector<uint32_t> &place = b.place; // of each ranked stem in hs or vs
+    place.resize(r.size());
+    for (size_t i = 0; i < r.size(); ++i) {
+        std::vector<WStem> &side = r[i].s.vert ? vs : hs;
+        if (side.empty() || !(side.back() == r[i].s))
+            side.push_back(r[i].s);
+        place[i] = (uint32_t)side.size() - 1;
+    }
+    if (hs.size() > 96)
+        hs.resize(96);
+    if (vs.size() + hs.size() > 96)
+        vs.resize(96 - hs.size());
+    b.bits.assign(r.size(), -1);
+    for (size_t i = 0; i < r.size(); ++i) {
+        const bool vert = r[i].s.vert;
+        if (place[i] < (vert ? vs : hs).size())
+            b.bits[r[i].at] = (int8_t)(place[i] + (vert ? hs.size() : 0));
+    }
 }
 
 // Encodes the collected glyph as a charstring without width, appended to
@@ -694,21 +752,9 @@ static void finishGlyph(cfwCtx h)
     Builder &b = h->b;
     Bytes &s = b.cs;
     s.clear();
-    // Every distinct stem, horizontal ones first, each side sorted.
-    std::vector<WStem> &hs = b.hs, &vs = b.vs;
-    hs.clear();
-    vs.clear();
-    for (const StemGroups *groups : {&b.sets, &b.cntr})
-        for (const WStem &t : groups->stems)
-            (t.vert ? vs : hs).push_back(t);
-    for (std::vector<WStem> *side : {&hs, &vs}) {
-        std::sort(side->begin(), side->end());
-        side->erase(std::unique(side->begin(), side->end()), side->end());
-    }
-    if (hs.size() > 96)
-        hs.resize(96);
-    if (vs.size() + hs.size() > 96)
-        vs.resize(96 - hs.size());
+    rankStems(b);
+    const std::vector<WStem> &hs = b.hs, &vs = b.vs;
+    const int8_t *setBits = b.bits.data(), *cntrBits = setBits + b.sets.stems.size();
     bool anyStem = !hs.empty() || !vs.empty();
     bool masks = b.sets.size() > 1 || !b.cntr.empty();
     for (int side = 0; side < 2; side++) {
@@ -736,7 +782,7 @@ static void finishGlyph(cfwCtx h)
             // Counters only: an empty mask keeps the stems from all being
             // active by default.
             op(s, 19);
-            putMask(s, b, nullptr, nullptr);
+            putMask(s, b, nullptr, 0);
             hintSeen = true;
         }
         switch (e.type) {
@@ -744,14 +790,14 @@ static void finishGlyph(cfwCtx h)
             hintSeen = true;
             if (masks && anyStem) {
                 op(s, 19);
-                putMask(s, b, b.sets.begin(e.set), b.sets.end(e.set));
+                putMask(s, b, setBits + b.sets.start[e.set], b.sets.count(e.set));
             }
             i++;
             break;
         case EvCntr:
             if (anyStem) {
                 op(s, 20);
-                putMask(s, b, b.cntr.begin(e.set), b.cntr.end(e.set));
+                putMask(s, b, cntrBits + b.cntr.start[e.set], b.cntr.count(e.set));
             }
             i++;
             break;
@@ -772,15 +818,16 @@ static void finishGlyph(cfwCtx h)
             break;
         }
         case EvFlex: {
+            const double *v = b.flex[e.set].v;
             double px = w.cx, py = w.cy;
             for (int k = 0; k < 12; k += 2) {
-                double dx = w.num(e.v[k] - px), dy = w.num(e.v[k + 1] - py);
+                double dx = w.num(v[k] - px), dy = w.num(v[k + 1] - py);
                 w.cx += dx;
                 w.cy += dy;
-                px = e.v[k];
-                py = e.v[k + 1];
+                px = v[k];
+                py = v[k + 1];
             }
-            w.num(e.v[12]);
+            w.num(v[12]);
             op(s, 1235);
             i++;
             break;
