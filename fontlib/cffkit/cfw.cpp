@@ -133,8 +133,9 @@ private:
 };
 
 // A stem of the groups with its number there (hint sets first).
+// A group stem's sort key and its place among the group stems.
 struct RankedStem {
-    WStem s;
+    uint64_t key;
     uint32_t at;
 };
 
@@ -166,8 +167,8 @@ struct Builder {
     StemGroups sets; // hint sets
     StemGroups cntr; // counter groups
     std::vector<WStem> hs, vs; // distinct stems while encoding
-    std::vector<RankedStem> ranked; // every group stem, sorted
-    std::vector<uint32_t> place;   // of each ranked stem in hs or vs
+    std::vector<RankedStem> rankH, rankV; // horizontal and vertical group stems, sorted
+    std::vector<uint32_t> place;   // of each group stem in hs or vs
     std::vector<int8_t> bits;      // mask bit of each group stem, -1 none
     Bytes cs; // the charstring being encoded
     void clear()
@@ -709,39 +710,57 @@ static void putMask(Bytes &s, const Builder &b, const int8_t *bits, size_t count
 // Every distinct stem of the glyph, horizontal ones first, each side sorted
 // (at most 96 kept), and for each stem of the hint sets and then of the
 // counter groups its place in that list (-1 when it was not kept).
+// A stem edge as an unsigned number in the order of the edges (stems come
+// in as floats, so nothing is lost; -0 and 0 are one edge).
+static inline uint32_t edgeOrder(double d)
+{
+    float f = (float)d + 0.0f;
+    uint32_t u;
+    memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
 static void rankStems(Builder &b)
 {
-    std::vector<RankedStem> &r = b.ranked;
-    r.clear();
+    // Horizontal and vertical stems are ranked apart, each by one integer
+    // key (first edge, then second), which keeps the sort cheap for the
+    // many stems that hint replacement repeats.
+    std::vector<RankedStem> &rh = b.rankH, &rv = b.rankV;
+    rh.clear();
+    rv.clear();
     uint32_t at = 0;
     for (const StemGroups *groups : {&b.sets, &b.cntr})
         for (const WStem &t : groups->stems)
-            r.push_back(RankedStem{t, at++});
-    std::sort(r.begin(), r.end(), [](const RankedStem &x, const RankedStem &y) {
-        if (x.s.vert != y.s.vert)
-            return y.s.vert;
-        return x.s < y.s;
-    });
+            (t.vert ? rv : rh).push_back(
+                RankedStem{(uint64_t)edgeOrder(t.e0) << 32 | edgeOrder(t.e1), at++});
+    const uint32_t nSets = (uint32_t)b.sets.stems.size();
+    auto stemAt = [&](uint32_t i) -> const WStem & {
+        return i < nSets ? b.sets.stems[i] : b.cntr.stems[i - nSets];
+    };
+    auto byKey = [](const RankedStem &x, const RankedStem &y) { return x.key < y.key; };
+    std::sort(rh.begin(), rh.end(), byKey);
+    std::sort(rv.begin(), rv.end(), byKey);
+    std::vector<uint32_t> &place = b.place; // of each group stem in hs or vs
+    place.resize(at);
+    auto distinct = [&](const std::vector<RankedStem> &r, std::vector<WStem> &side) {
+        side.clear();
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i == 0 || r[i].key != r[i - 1].key)
+                side.push_back(stemAt(r[i].at));
+            place[r[i].at] = (uint32_t)side.size() - 1;
+        }
+    };
     std::vector<WStem> &hs = b.hs, &vs = b.vs;
-    hs.clear();
-    vs.clear();
-    std::vector<uint32_t> &place = b.place; // of each ranked stem in hs or vs
-    place.resize(r.size());
-    for (size_t i = 0; i < r.size(); ++i) {
-        std::vector<WStem> &side = r[i].s.vert ? vs : hs;
-        if (side.empty() || !(side.back() == r[i].s))
-            side.push_back(r[i].s);
-        place[i] = (uint32_t)side.size() - 1;
-    }
+    distinct(rh, hs);
+    distinct(rv, vs);
     if (hs.size() > 96)
         hs.resize(96);
     if (vs.size() + hs.size() > 96)
         vs.resize(96 - hs.size());
-    b.bits.assign(r.size(), -1);
-    for (size_t i = 0; i < r.size(); ++i) {
-        const bool vert = r[i].s.vert;
-        if (place[i] < (vert ? vs : hs).size())
-            b.bits[r[i].at] = (int8_t)(place[i] + (vert ? hs.size() : 0));
+    b.bits.resize(at);
+    for (uint32_t i = 0; i < at; ++i) {
+        const bool vert = stemAt(i).vert;
+        b.bits[i] = place[i] < (vert ? vs : hs).size() ? (int8_t)(place[i] + (vert ? hs.size() : 0)) : (int8_t)-1;
     }
 }
 
