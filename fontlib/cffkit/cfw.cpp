@@ -43,7 +43,7 @@ enum EvType { EvMove, EvLine, EvCurve, EvFlex, EvHints, EvCntr };
 struct Event {
     EvType type;
     int set;
-    double v[6];
+    float v[6]; // as the callbacks give them; used as doubles
 };
 
 struct FlexArgs {
@@ -451,8 +451,8 @@ static void gWidth(abfGlyphCallbacks *cb, float w)
         h->cur.width = w;
 }
 
-static CFW_INLINE void addPoints(cfwCtx h, EvType t, double x1, double y1, double x2 = 0,
-                                 double y2 = 0, double x3 = 0, double y3 = 0)
+static CFW_INLINE void addPoints(cfwCtx h, EvType t, float x1, float y1, float x2 = 0,
+                                 float y2 = 0, float x3 = 0, float y3 = 0)
 {
     h->b.ev.push_back(Event{t, -1, {x1, y1, x2, y2, x3, y3}});
 }
@@ -569,7 +569,8 @@ static void writeCurves(PathWriter &w, const Event *run, size_t count)
     // tracked as numbers are written.
     size_t i = 0;
     auto deltas = [&](size_t k, double px, double py) {
-        const double *v = run[k].v;
+        const float *f = run[k].v;
+        const double v[6] = {f[0], f[1], f[2], f[3], f[4], f[5]};
         Deltas r;
         r.d[0] = v[0] - px;
         r.d[1] = v[1] - py;
