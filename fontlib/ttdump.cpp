@@ -15,6 +15,7 @@
 #include "ttgdef.h"
 #include "ttgeticode.h"
 #include "ttgpos.h"
+#include "tteblc.h"
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
 #include "ttgsub.h"
@@ -3654,4 +3655,436 @@ int16_t ttdumpBASE(SfntDataPtr pSfnt, const char *FullName)
         }
         ttdumpLine(fp, nullptr);
     });
+}
+
+// ---------------------------------------------------------------------------
+// Embedded bitmaps (EBLC/EBDT)
+// ---------------------------------------------------------------------------
+
+const char *const TL_Error_Text[58] = {"Buffer too small !",
+                                       "Bad Index !",
+                                       "'post' table not found !",
+                                       "'head' table not found !",
+                                       "'loca' table not found !",
+                                       "'maxp' table not found !",
+                                       "'hmtx' table not found !",
+                                       "'hhea' table not found !",
+                                       "'glyp' table not found !",
+                                       "'cmap' table not found !",
+                                       "Can't open file !",
+                                       "'name' table not found !",
+                                       "'OS/2' table not found !",
+                                       "'cvt' table not found !",
+                                       "'fpgm' table not found !",
+                                       "'hdmx' table not found !",
+                                       "'kern' table not found !",
+                                       "'LTSH' table not found !",
+                                       "'prep' table not found !",
+                                       "'WIN' table not found !",
+                                       "Can't read file !",
+                                       "'VDMX' table not found !",
+                                       "'FOCA' table not found !",
+                                       "'PCLT' table not found !",
+                                       "ZYN Number not found !",
+                                       "'mort' table not found !",
+                                       "Character layout file ($lg/tt.cha) not found !",
+                                       "'bsln' table not found !",
+                                       "'fdsc' table not found !",
+                                       "'feat' table not found !",
+                                       "Can't write file !",
+                                       "'cvar' table not found !",
+                                       "'gvar' table not found !",
+                                       "'fvar' table not found !",
+                                       "'prop' table not found !",
+                                       "'vmtx' table not found !",
+                                       "'vhea' table not found !",
+                                       "'trak' table not found !",
+                                       "'opbd' table not found !",
+                                       "'lcar' table not found !",
+                                       "Can't close file !",
+                                       "'just' table not found !",
+                                       "ZYN_LINE_PRINTER environment not found !",
+                                       "ZYN_PS_PRINTER environment not found !",
+                                       "'EBLC' table not found !",
+                                       "'EBDT' table not found !",
+                                       "'gasp' table not found !",
+                                       "'BASE' table not found !",
+                                       "'GPOS' table not found !",
+                                       "'GSUB' table not found !",
+                                       " Allocation Failure !",
+                                       "'HFMX' table not found !",
+                                       "'CID' table not found !",
+                                       "'BBOX' table not found !",
+                                       "'ALMX' table not found !",
+                                       "'FNAM' table not found !",
+                                       "'VFMX' table not found !",
+                                       "Unused Error Message   !"};
+
+void ebdtgetbit(const uint8_t *bb, uint32_t ibit, uint32_t *black)
+{
+    if (!black)
+        return;
+    *black = 0;
+    if (!bb || ibit == 0)
+        return;
+    const uint32_t k = ibit - 1;
+    *black = (bb[k / 8] >> (7 - k % 8)) & 1u;
+}
+
+namespace
+{
+
+// One picture row after another: bit k of row r is bit rowStart(r) + c.
+void bitPicture(const uint8_t *p, uint8_t width, uint8_t height, FILE *fp, bool byteAligned)
+{
+    if (!p)
+        return;
+    ttdumpLine(fp, nullptr);
+    std::fputs("                ", fp);
+    const uint32_t rowBits = byteAligned ? uint32_t((width + 7) / 8) * 8 : width;
+    for (uint32_t r = 0; r < height; ++r) {
+        for (uint32_t c = 0; c < width; ++c) {
+            uint32_t black = 0;
+            ebdtgetbit(p, r * rowBits + c + 1, &black);
+            std::fputc(black ? '*' : '.', fp);
+        }
+        ttdumpLine(fp, nullptr);
+        std::fputs("                ", fp);
+    }
+}
+
+// The bytes [o, o + n) of the EBDT table (o counted from its start, its
+// version included); null when they are not all in the table.
+const uint8_t *ebdtBytes(const SfntEbdtTable *t, uint64_t o, uint64_t n)
+{
+    static const uint8_t none = 0;
+    if (!t || o < 4 || o - 4 > t->filled_len || n > t->filled_len - (o - 4))
+        return nullptr;
+    if (n == 0)
+        return &none;
+    return t->bitmaps ? t->bitmaps + (o - 4) : nullptr;
+}
+
+// The bytes of a width x height bitmap of the image format (6 byte-aligned
+// rows, every other format bit-aligned).
+uint64_t bitmapBytes(uint16_t imageFormat, uint8_t width, uint8_t height)
+{
+    if (imageFormat == 6)
+        return uint64_t(height) * ((width + 7u) / 8u);
+    return (uint64_t(width) * height + 7u) / 8u;
+}
+
+// The picture of the bitmap at table offset o, or the note line when it
+// does not lie inside the table.
+void imagePicture(const SfntEbdtTable *t, uint64_t o, uint16_t imageFormat, uint8_t width, uint8_t height, FILE *fp)
+{
+    const uint8_t *p = ebdtBytes(t, o, bitmapBytes(imageFormat, width, height));
+    if (!p) {
+        ttdumpNote(fp);
+        return;
+    }
+    if (imageFormat == 6)
+        ebdtdspbits8(p, width, height, fp);
+    else
+        ebdtdspbits(p, width, height, fp);
+}
+
+void metricLines(FILE *fp, const bigGlyphMetrics &m)
+{
+    ttdumpLinef(fp, "             height           %8d", (int)m.height);
+    ttdumpLinef(fp, "             width            %8d", (int)m.width);
+    ttdumpLinef(fp, "             horiBearingX     %8d", (int)m.horiBearingX);
+    ttdumpLinef(fp, "             horiBearingY     %8d", (int)m.horiBearingY);
+    ttdumpLinef(fp, "             horiAdvance      %8d", (int)m.horiAdvance);
+    ttdumpLinef(fp, "             vertBearingX     %8d", (int)m.vertBearingX);
+    ttdumpLinef(fp, "             vertBearingY     %8d", (int)m.vertBearingY);
+    ttdumpLinef(fp, "             vertAdvance      %8d", (int)m.vertAdvance);
+}
+
+// An image under index format 1: its eight bytes of big metrics, then the
+// bitmap. Images with small metrics (formats 1 and 2) and composite images
+// (8 and 9) do not have that layout and get the note line instead, as does
+// an image that runs out of the table.
+void indexFormat1Image(const SfntEbdtTable *t, uint64_t o, uint16_t imageFormat, FILE *fp)
+{
+    const uint8_t *m = nullptr;
+    if (imageFormat == 1 || imageFormat == 2 || imageFormat == 8 || imageFormat == 9 || !(m = ebdtBytes(t, o, 8))) {
+        ttdumpNote(fp);
+        return;
+    }
+    bigGlyphMetrics g;
+    g.height = m[0];
+    g.width = m[1];
+    g.horiBearingX = int8_t(m[2]);
+    g.horiBearingY = int8_t(m[3]);
+    g.horiAdvance = m[4];
+    g.vertBearingX = int8_t(m[5]);
+    g.vertBearingY = int8_t(m[6]);
+    g.vertAdvance = m[7];
+    metricLines(fp, g);
+    imagePicture(t, o + 8, imageFormat, g.width, g.height, fp);
+}
+
+// Ten values to a row, the first of a row with its own format; then two
+// line ends.
+template <typename V>
+void tenToARow(FILE *fp, const V *values, uint32_t n, const char *firstFormat)
+{
+    for (uint32_t i = 0; i < n; ++i) {
+        std::fprintf(fp, i % 10 == 0 ? firstFormat : " %6d", (int)values[i]);
+        if (i % 10 == 9)
+            ttdumpLine(fp, nullptr);
+    }
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, nullptr);
+}
+
+void indexSubtableListing(const indexSubTableArray &a, const indexSubHeader &h, uint32_t i,
+                          const SfntEbdtTable *ebdt, FILE *fp)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "             %d. Index Sub Table", (int)i);
+    ttdumpLine(fp, "             -------------------------------");
+    ttdumpLinef(fp, "             Index Format:                %d", (int)h.indexFormat);
+    ttdumpLinef(fp, "             Image Format:                %d", (int)h.imageFormat);
+    ttdumpLinef(fp, "             Image Data Offset:           %d", (int)h.imageDataOffset);
+    ttdumpLine(fp, nullptr);
+    if (h.indexFormat == 1 && h.indST1 && h.indST1->offsetArray) {
+        const uint32_t n = uint32_t(a.lastGlyphIndex) - a.firstGlyphIndex + 2;
+        const uint32_t *off = h.indST1->offsetArray;
+        ttdumpLine(fp, "             Offsets:        ");
+        tenToARow(fp, off, n, "             %6d");
+        if (!ebdt)
+            return;
+        for (uint32_t j = 0; j + 1 < n; ++j) {
+            ttdumpLinef(fp, " %6d", (int)off[j]);
+            ttdumpLinef(fp, "          GlyphID (test)      %8d", (int)(a.firstGlyphIndex + j));
+            indexFormat1Image(ebdt, uint64_t(h.imageDataOffset) + off[j], h.imageFormat, fp);
+        }
+    } else if (h.indexFormat == 5 && h.indST5) {
+        const indexSubTable5 &s = *h.indST5;
+        ttdumpLinef(fp, "             image size       %8d", (int)s.imageSize);
+        metricLines(fp, s.bigMetrics);
+        ttdumpLinef(fp, "             numGlyphs        %8d", (int)s.numGlyphs);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "             Glyph Codes:        ");
+        tenToARow(fp, s.glyphCodeArray, s.glyphCodeArray ? s.numGlyphs : 0, "           %6d");
+        if (!ebdt)
+            return;
+        for (uint32_t j = 0; j < s.numGlyphs && s.glyphCodeArray; ++j) {
+            ttdumpLinef(fp, " %6d", (int)s.glyphCodeArray[j]);
+            imagePicture(ebdt, uint64_t(h.imageDataOffset) + uint64_t(j) * s.imageSize, h.imageFormat,
+                         s.bigMetrics.width, s.bigMetrics.height, fp);
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+    } else {
+        ttdumpLine(fp, "       Unimplemented Index Format !!!");
+    }
+}
+
+const char *const kEbStars = "   ********************************************";
+
+// Both tables converted (the codes 44, 45 or a converter's status).
+struct EbTables {
+    SfntEblcTable *eblc = nullptr;
+    SfntEbdtTable *ebdt = nullptr;
+    int16_t status = 0;
+    explicit EbTables(SfntDataPtr pSfnt)
+    {
+        SfntDirEntry *l = ttdumpFind(pSfnt, "EBLC");
+        if (!l) {
+            status = 44;
+            return;
+        }
+        if (TTFailed(status = SfntExtIntEblc(l->ExtTable, &eblc, l->length)))
+            return;
+        SfntDirEntry *d = ttdumpFind(pSfnt, "EBDT");
+        if (!d) {
+            status = 45;
+            return;
+        }
+        status = SfntExtIntEbdt(d->ExtTable, &ebdt, d->length);
+    }
+    ~EbTables()
+    {
+        SfntFreeIntEblc(&eblc);
+        SfntFreeIntEbdt(&ebdt);
+    }
+    bool ok() const { return status == 0; }
+};
+
+void strikeHeader(FILE *fp, uint32_t s)
+{
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "   strike number %6d", (int)s);
+    ttdumpLine(fp, "   --------------------");
+    ttdumpLine(fp, nullptr);
+}
+
+void ebdtBanner(FILE *fp)
+{
+    ttdumpLine(fp, kEbStars);
+    ttdumpLine(fp, "   **'EBDT' - embedded Bitmap Data Table     **");
+    ttdumpLine(fp, kEbStars);
+    ttdumpLine(fp, nullptr);
+}
+
+} // namespace
+
+void ebdtdspbits(const uint8_t *pbufdt, uint8_t width, uint8_t height, FILE *pDump)
+{
+    bitPicture(pbufdt, width, height, pDump, false);
+}
+
+void ebdtdspbits8(const uint8_t *pbufdt, uint8_t width, uint8_t height, FILE *pDump)
+{
+    bitPicture(pbufdt, width, height, pDump, true);
+}
+
+void eblcdumpmetrics(const sbitLineMetrics *m, FILE *fp)
+{
+    ttdumpLinef(fp, "           ascender:                 %8d", (int)m->ascender);
+    ttdumpLinef(fp, "           descender:                %8d", (int)m->descender);
+    ttdumpLinef(fp, "           widthMax:                 %8d", (int)m->widthMax);
+    ttdumpLinef(fp, "           caretSlopeNumerator:      %8d", (int)m->caretSlopeNumerator);
+    ttdumpLinef(fp, "           caretSlopeDenominator:    %8d", (int)m->caretSlopeDenominator);
+    ttdumpLinef(fp, "           caretOffset:              %8d", (int)m->caretOffset);
+    ttdumpLinef(fp, "           minOriginSB:              %8d", (int)m->minOriginSB);
+    ttdumpLinef(fp, "           minAdvanceSB:             %8d", (int)m->minAdvanceSB);
+    ttdumpLinef(fp, "           maxBeforeBL:              %8d", (int)m->maxBeforeBL);
+    ttdumpLinef(fp, "           minAfterBL:               %8d", (int)m->minAfterBL);
+    ttdumpLinef(fp, "           pad1:                     %8d", (int)m->pad1);
+    ttdumpLinef(fp, "           pad2:                     %8d", (int)m->pad2);
+}
+
+void eblcdumpstrike(const bitmapSizeTable *b, const SfntEbdtTable *pEbdt, FILE *fp)
+{
+    ttdumpLinef(fp, "       indexSubTableArrayOffset:     %8d", (int)b->indexSubTableArrayOffset);
+    ttdumpLinef(fp, "       indexTableSize:               %8d", (int)b->indexTableSize);
+    ttdumpLinef(fp, "       NumberOfIndexSubTables:       %8d", (int)b->numberOfIndexSubTables);
+    ttdumpLinef(fp, "       colorRef:                     %8d", (int)b->colorRef);
+    ttdumpLine(fp, "       horizontal line metrics:");
+    eblcdumpmetrics(&b->hori, fp);
+    ttdumpLine(fp, "       vertical line metrics:");
+    eblcdumpmetrics(&b->vert, fp);
+    ttdumpLinef(fp, "       startGlyphIndex:              %8d", (int)b->startGlyphIndex);
+    ttdumpLinef(fp, "       endGlyphIndex:                %8d", (int)b->endGlyphIndex);
+    ttdumpLinef(fp, "       horizontal pixels per em:     %8d", (int)b->ppemX);
+    ttdumpLinef(fp, "       vertical pixels per em:       %8d", (int)b->ppemY);
+    ttdumpLinef(fp, "       bitDepth:                     %8d", (int)b->bitDepth);
+    ttdumpLinef(fp, "       flags:                        %8d", (int)b->flags);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "       List Of Index Sub Table Arrays:");
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "             #  firstGlyph  lastGlyph  AddOffset");
+    ttdumpLine(fp, "           -------------------------------------");
+    const uint32_t n = b->indSTA && b->indSHD ? b->numberOfIndexSubTables : 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const indexSubTableArray &a = b->indSTA[i];
+        ttdumpLinef(fp, "          %4d      %6d     %6d     %6d", (int)(i + 1), (int)a.firstGlyphIndex,
+                    (int)a.lastGlyphIndex, (int)a.additionalOffsetToIndexSubtable);
+    }
+    ttdumpLine(fp, " ");
+    ttdumpLine(fp, "       List Of Index Sub Tables:");
+    for (uint32_t i = 0; i < n; ++i)
+        indexSubtableListing(b->indSTA[i], b->indSHD[i], i + 1, pEbdt, fp);
+}
+
+void ebdtdumpstrike(const bitmapSizeTable *b, const SfntEbdtTable *pEbdt, uint16_t glyphindex, FILE *fp)
+{
+    ttdumpLinef(fp, "       horizontal pixels per em:     %8d", (int)b->ppemX);
+    ttdumpLinef(fp, "       vertical pixels per em:       %8d", (int)b->ppemY);
+    const uint32_t n = b->indSTA && b->indSHD ? b->numberOfIndexSubTables : 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const indexSubTableArray &a = b->indSTA[i];
+        const indexSubHeader &h = b->indSHD[i];
+        if (h.indexFormat == 1 && h.indST1 && h.indST1->offsetArray) {
+            if (glyphindex >= a.firstGlyphIndex && glyphindex <= a.lastGlyphIndex)
+                indexFormat1Image(pEbdt, uint64_t(h.imageDataOffset) + h.indST1->offsetArray[glyphindex - a.firstGlyphIndex],
+                                  h.imageFormat, fp);
+        } else if (h.indexFormat == 5 && h.indST5) {
+            const indexSubTable5 &s = *h.indST5;
+            for (uint32_t j = 0; j < s.numGlyphs && s.glyphCodeArray; ++j) {
+                if (s.glyphCodeArray[j] != glyphindex)
+                    continue;
+                ttdumpLinef(fp, "             image size       %8d", (int)s.imageSize);
+                metricLines(fp, s.bigMetrics);
+                ttdumpLinef(fp, " %6d", (int)glyphindex);
+                imagePicture(pEbdt, uint64_t(h.imageDataOffset) + uint64_t(j) * s.imageSize, h.imageFormat,
+                             s.bigMetrics.width, s.bigMetrics.height, fp);
+                ttdumpLine(fp, nullptr);
+            }
+        } else {
+            ttdumpLine(fp, "       Unimplemented Index Format !!!");
+        }
+    }
+}
+
+int16_t ttdumpEBLC(SfntDataPtr pSfnt, const char *FullName)
+{
+    EbTables t(pSfnt);
+    if (!t.ok())
+        return t.status;
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    ttdumpLine(fp, kEbStars);
+    ttdumpLine(fp, "   **'EBLC' - embedded Bitmap Location Table **");
+    ttdumpLine(fp, "   **'EBDT' - embedded Bitmap Data Table     **");
+    ttdumpLine(fp, kEbStars);
+    ttdumpLine(fp, nullptr);
+    ttdumpLine(fp, "   Embedded Bitmap Location Table header");
+    ttdumpLine(fp, "   -------------------------------------");
+    ttdumpLine(fp, nullptr);
+    ttdumpLinef(fp, "   Version  :               %6.4f", ttdumpFixed(t.eblc->version));
+    ttdumpLinef(fp, "   # strikes:               %6d", (int)t.eblc->numSizes);
+    ttdumpLine(fp, nullptr);
+    for (uint32_t s = 0; s < t.eblc->numSizes && t.eblc->subTables; ++s) {
+        strikeHeader(fp, s + 1);
+        eblcdumpstrike(&t.eblc->subTables[s], t.ebdt, fp);
+    }
+    return ttdumpClose(fp);
+}
+
+int16_t ttdumprangeEBDT(SfntDataPtr pSfnt, const char *FullName, uint16_t first, uint16_t last)
+{
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    EbTables t(pSfnt);
+    if (t.ok()) {
+        ebdtBanner(fp);
+        for (uint32_t s = 0; s < t.eblc->numSizes && t.eblc->subTables; ++s) {
+            strikeHeader(fp, s + 1);
+            for (uint32_t g = first; g < last; ++g) {
+                ttdumpLine(fp, "      *****************************************");
+                ttdumpLinef(fp, "      ************ glyph [%6d] *************", (int)g);
+                ttdumpLine(fp, "      *****************************************");
+                ttdumpLine(fp, nullptr);
+                ebdtdumpstrike(&t.eblc->subTables[s], t.ebdt, uint16_t(g), fp);
+                ttdumpLine(fp, nullptr);
+            }
+        }
+    } else if (t.status >= 1 && t.status <= 57) {
+        ttdumpLine(fp, TL_Error_Text[t.status]);
+    }
+    const int16_t closed = ttdumpClose(fp);
+    return t.ok() ? closed : t.status;
+}
+
+int16_t ttdumpEBDT(SfntDataPtr pSfnt, const char *FullName, uint16_t glyphindex)
+{
+    EbTables t(pSfnt);
+    if (!t.ok())
+        return t.status;
+    FILE *fp = ttdumpOpen(FullName);
+    if (!fp)
+        return TTDUMP_OPEN_ERR;
+    ebdtBanner(fp);
+    for (uint32_t s = 0; s < t.eblc->numSizes && t.eblc->subTables; ++s) {
+        strikeHeader(fp, s + 1);
+        ebdtdumpstrike(&t.eblc->subTables[s], t.ebdt, glyphindex, fp);
+    }
+    return ttdumpClose(fp);
 }

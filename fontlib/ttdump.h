@@ -252,3 +252,34 @@ int16_t ttdumpGDEF(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpAttachPointTable(const AttachPointTable *pAPT, FILE *pDump, int32_t NumBlanks);
 // VORG: its lines, or "No VORG Table present" (status 0) without the table.
 int16_t ttdumpVORG(SfntDataPtr pSfnt, const char *FullName);
+
+// Embedded bitmaps. The texts of the dump statuses 0 to 57; the glyph-range
+// listing writes the text of its status when a table is missing.
+extern const char *const TL_Error_Text[58];
+struct bitmapSizeTable;
+struct sbitLineMetrics;
+struct SfntEbdtTable;
+// The EBLC listing with every glyph's metrics and picture from EBDT: 44
+// without 'EBLC', 45 without 'EBDT' (the file is then not touched).
+int16_t ttdumpEBLC(SfntDataPtr pSfnt, const char *FullName);
+// The bitmaps of the glyphs first to last - 1 in every strike, each under a
+// banner of its own. The file is opened first: a missing table writes its
+// text as a line and returns 44 or 45.
+int16_t ttdumprangeEBDT(SfntDataPtr pSfnt, const char *FullName, uint16_t first, uint16_t last);
+// The bitmaps of one glyph in every strike (44/45 leave the file untouched).
+int16_t ttdumpEBDT(SfntDataPtr pSfnt, const char *FullName, uint16_t glyphindex);
+// Pieces of the bitmap listings, into an open file. The images are read from
+// the converted EBDT table (null: no images), each checked against it: an
+// image outside the table, or one in a format whose layout the listing does
+// not read (small metrics or composite under index format 1), gets the note
+// line in place of its metrics and picture.
+void eblcdumpstrike(const bitmapSizeTable *pBST, const SfntEbdtTable *pEbdt, FILE *pDump);
+void eblcdumpmetrics(const sbitLineMetrics *pLM, FILE *pDump);
+void ebdtdumpstrike(const bitmapSizeTable *pBST, const SfntEbdtTable *pEbdt, uint16_t glyphindex, FILE *pDump);
+// The picture of a bitmap, bit-aligned or with byte-aligned rows: a line end,
+// then per row 16 blanks, "*" or "." per pixel and a line end, then 16 blanks
+// that no line end follows. The caller makes sure the bits are there.
+void ebdtdspbits(const uint8_t *pbufdt, uint8_t width, uint8_t height, FILE *pDump);
+void ebdtdspbits8(const uint8_t *pbufdt, uint8_t width, uint8_t height, FILE *pDump);
+// *black = bit ibit (counted from 1, most significant bit of a byte first).
+void ebdtgetbit(const uint8_t *bb, uint32_t ibit, uint32_t *black);

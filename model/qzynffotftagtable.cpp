@@ -17,6 +17,7 @@
 #include "qzynffotftabnode.h"
 #include "ttdump.h"
 #include "ttdumpgx.h"
+#include "ttmaxp.h"
 
 namespace {
 
@@ -88,9 +89,24 @@ int16_t withGlyphNames(QZYNffOTFTabNode *node, SfntDataPtr sfnt, const char *fil
     return status;
 }
 
+// 'EBDT': the bitmaps of every glyph of the font ('maxp' numGlyphs; none
+// without it).
+int16_t everyBitmap(QZYNffOTFTabNode *, SfntDataPtr sfnt, const char *fileName)
+{
+    uint16_t glyphs = 0;
+    SfntDirEntryPtr e = nullptr;
+    SfntMaxProfile *maxp = nullptr;
+    if (SfntGetTabPtr(sfnt, tag4("maxp"), &e) && SfntExtIntMaxpNew(e->ExtTable, &maxp, e->length) == 0)
+        glyphs = maxp->numGlyphs;
+    SfntFreeIntMaxp(&maxp);
+    return ttdumprangeEBDT(sfnt, fileName, 0, glyphs);
+}
+
 // Tags without a row write the "not yet implemented" note.
 const QZYNffOTFTabNode::DumpEntry dumpTable[] = {
     {tag4("BASE"), plain<ttdumpBASE>},
+    {tag4("EBDT"), everyBitmap},
+    {tag4("EBLC"), plain<ttdumpEBLC>},
     {tag4("GDEF"), withGlyphNames<ttdumpGDEF>},
     {tag4("GPOS"), withGlyphNames<ttdumpGPOSOnly>},
     {tag4("GSUB"), withGlyphNames<ttdumpGSUB>},

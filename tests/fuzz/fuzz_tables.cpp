@@ -528,6 +528,30 @@ DUMP(rDumpMort, "mort", ttdumpmort(s, f))
 DUMP(rDumpGdef, "GDEF", ttdumpGDEF(s, f))
 DUMP(rDumpBase, "BASE", ttdumpBASE(s, f))
 
+// The bitmap listings: an EBLC table of the first param bytes (at most n)
+// and an EBDT table of the rest, each in a heap copy of exactly its length.
+void rDumpEblc(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    const uint32_t k = param < n ? param : n;
+    uint8_t *eblc = (uint8_t *)malloc(k ? k : 1), *ebdt = (uint8_t *)malloc(n - k ? n - k : 1);
+    if (k)
+        memcpy(eblc, p, k);
+    if (n - k)
+        memcpy(ebdt, p + k, n - k);
+    std::string ebdtEntry(n - k, '\0');
+    {
+        DumpFont d("EBLC", eblc, k, 0, {{"EBDT", &ebdtEntry}});
+        for (SfntDirEntry &e : d.entries)
+            if (e.tag == DumpFont::tagOf("EBDT"))
+                e.ExtTable = ebdt;
+        ttdumpEBLC(&d.font, "/dev/null");
+        ttdumprangeEBDT(&d.font, "/dev/null", 0, 64);
+        ttdumpEBDT(&d.font, "/dev/null", param);
+    }
+    free(eblc);
+    free(ebdt);
+}
+
 // A 'glyf' table split by a short 'loca' into (param % 64 + 1) glyphs of
 // equal size (the last one takes the rest), with one long metric each, for
 // the glyph listings.
@@ -554,12 +578,14 @@ void rDumpGlyf(const uint8_t *p, uint32_t n, uint16_t param)
         dumpfileheader, ttdumpdir,   ttdumphead,  ttdumphhea, ttdumphmtx, ttdumpmaxp,    ttdumploca,
         ttdumpvhea,     ttdumpvmtx,  ttdumpnameraw, ttdumpname, ttdumpos2, ttdumppost,   ttdumphdmx,
         ttdumpltsh,     ttdumpvdmx,  ttdumpgasp,  ttdumpcvt,  ttdumpcmap, ttdumpkern,    ttdumpGSUB,
-        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep, ttdumpmort, ttdumpGDEF, ttdumpshort, ttdumpBASE};
+        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep, ttdumpmort, ttdumpGDEF, ttdumpshort, ttdumpBASE, ttdumpEBLC};
     for (auto dump : dumps)
         dump(s, f);
     // A sample of glyphs: the whole-file inputs may hold many.
     for (uint16_t g = 0; g < 64; ++g)
         ttdumpglyf(s, f, g);
+    ttdumprangeEBDT(s, f, 0, 64);
+    ttdumpEBDT(s, f, 1);
 }
 
 struct Reader {

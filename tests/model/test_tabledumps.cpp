@@ -15,6 +15,9 @@
 #include "qzynffotftabnode.h"
 #include "ttdump.h"
 #include "ttdumpgx.h"
+#include "eblcbytes.h"
+#include "sfntbytes.h"
+#include "ttmaxp.h"
 
 using namespace velmotest;
 
@@ -33,18 +36,30 @@ std::string withoutDate(const std::string &text)
 }
 
 // The tags whose nodes have a listing; every other tag writes the note.
-const std::set<std::string> kListed = {"BASE", "GDEF", "GPOS", "GSUB", "glyf", "mort", "LTSH", "OS/2", "VDMX", "VORG", "cmap", "cvt ",
+const std::set<std::string> kListed = {"BASE", "EBDT", "EBLC", "GDEF", "GPOS", "GSUB", "glyf", "mort", "LTSH", "OS/2", "VDMX", "VORG", "cmap", "cvt ",
                                        "fpgm", "gasp", "hdmx", "head", "hhea", "hmtx", "kern", "loca",
                                        "maxp", "name", "post", "prep", "vhea", "vmtx"};
 
 typedef int16_t (*LibDump)(SfntDataPtr, const char *);
+
+// The bitmaps of every glyph of 'maxp'.
+int16_t everyBitmap(SfntDataPtr font, const char *file)
+{
+    SfntDirEntryPtr e = nullptr;
+    SfntMaxProfile *maxp = nullptr;
+    uint16_t glyphs = 0;
+    if (SfntGetTabPtr(font, tagOf("maxp"), &e) && SfntExtIntMaxpNew(e->ExtTable, &maxp, e->length) == 0)
+        glyphs = maxp->numGlyphs;
+    SfntFreeIntMaxp(&maxp);
+    return ttdumprangeEBDT(font, file, 0, glyphs);
+}
 
 LibDump libraryDump(const std::string &tag)
 {
     static const struct {
         const char *tag;
         LibDump fn;
-    } rows[] = {{"BASE", ttdumpBASE},         {"GDEF", ttdumpGDEF},         {"glyf", ttdumpshort},  {"mort", ttdumpmort},
+    } rows[] = {{"EBLC", ttdumpEBLC},         {"EBDT", everyBitmap},        {"BASE", ttdumpBASE},         {"GDEF", ttdumpGDEF},         {"glyf", ttdumpshort},  {"mort", ttdumpmort},
                 {"GPOS", ttdumpGPOSOnly}, {"GSUB", ttdumpGSUB}, {"LTSH", ttdumpltsh}, {"OS/2", ttdumpos2},
                 {"VDMX", ttdumpvdmx},     {"VORG", ttdumpVORG}, {"cmap", ttdumpcmap}, {"cvt ", ttdumpcvt},
                 {"fpgm", ttdumpfpgm},     {"gasp", ttdumpgasp}, {"hdmx", ttdumphdmx}, {"head", ttdumphead},
@@ -63,7 +78,7 @@ std::string tagText(uint32_t tag)
 }
 
 // Dumps every table node of one font and compares with the library's dump.
-void dumpEveryTable(QZYNffOTF &f, unsigned font, const std::string &label)
+void dumpEveryTable(QZYNffOTF &f, unsigned font, const std::string &label, int minTables = 9)
 {
     QZYNffOTFMainNode *m = f.mainNode(font);
     ASSERT_NE(m, nullptr) << label;
@@ -100,7 +115,7 @@ void dumpEveryTable(QZYNffOTF &f, unsigned font, const std::string &label)
             QZYNffOTF::freeAdobeNames();
         EXPECT_TRUE(withoutDate(text) == withoutDate(readFile(reference))) << label << " " << tag;
     }
-    EXPECT_GT(tables, 8) << label;
+    EXPECT_GE(tables, minTables) << label;
 }
 
 } // namespace
@@ -111,6 +126,29 @@ TEST(TableDumps, EveryTableOfTheInstalledFontsThroughItsNode)
         QZYNffOTF f(QString::fromStdString(fontPath(file)), 1);
         dumpEveryTable(f, 0, file);
     }
+}
+
+// The bitmap tables of a font made here: the EBLC node lists the strikes
+// with their pictures, the EBDT node every glyph of 'maxp'.
+TEST(TableDumps, BitmapTables)
+{
+    EblcPair pair;
+    const std::string path = tempDir() + "/bitmaps.ttf";
+    ASSERT_TRUE(writeFile(path, makeFont({{"EBDT", std::string(pair.ebdt.begin(), pair.ebdt.end())},
+                                          {"EBLC", std::string(pair.eblc.begin(), pair.eblc.end())},
+                                          {"head", headTable()},
+                                          {"hhea", hheaTable(1)},
+                                          {"maxp", maxpTable(30)}})));
+    QZYNffOTF f(QString::fromStdString(path), 1);
+    dumpEveryTable(f, 0, "bitmap font", 2);
+    QZYNffOTFTabNode *ebdt = nullptr;
+    captureOut([&] { ebdt = qobject_cast<QZYNffOTFTabNode *>(f.mainNode(0)->findNode("EBDT")); });
+    ASSERT_NE(ebdt, nullptr);
+    const std::string file = tempDir() + "/ebdt-node.txt";
+    captureOut([&] { ebdt->dumpToFile(file.c_str()); });
+    const std::string text = readFile(file);
+    EXPECT_NE(text.find("      ************ glyph [    29] *************\n"), std::string::npos);
+    EXPECT_EQ(text.find("      ************ glyph [    30] *************\n"), std::string::npos);
 }
 
 // A font of a collection dumps its own tables, not the first font's.
