@@ -65,7 +65,9 @@ TEST(StemPipe, FunctionCodes)
         bool adjusting = (c.in < 0 && c.in != -41) || c.in >= 9957;
         EXPECT_EQ(adjusting, (p.prm.sProgramFunction & (int16_t)0x8000) != 0) << c.in;
         // The adjusting codes leave no guide lines behind.
-        if (adjusting) EXPECT_EQ(nullptr, p.prm.HGuideLines.aRNG);
+        if (adjusting) {
+            EXPECT_EQ(nullptr, p.prm.HGuideLines.aRNG);
+        }
     }
     // The autohinting driver leaves a negative code as it is.
     Pipe p(g);

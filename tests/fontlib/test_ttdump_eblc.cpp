@@ -41,7 +41,7 @@ struct Sub {
     std::vector<uint32_t> offsets;
     uint32_t imageSize = 0;
     int height = 0, width = 0;
-    std::vector<int> codes;
+    std::vector<int> codes = {};
 };
 
 // Big metrics of an image: height, width, bearings 1 and height, advance.
