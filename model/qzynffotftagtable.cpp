@@ -5,6 +5,7 @@
 
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
+#include "qzynffotfdevicenode.h"
 #include "qzynffgdefnode.h"
 #include "qzynffotfheadnode.h"
 #include "qzynfflayouttablenode.h"
@@ -14,7 +15,9 @@
 #include "qzynffotfnamenode.h"
 #include "qzynffotfos2node.h"
 #include "qzynffotfpostnode.h"
+#include "qzynffotfprogramnode.h"
 #include "qzynffotftabnode.h"
+#include "qzynffotfvorgnode.h"
 #include "ttdump.h"
 #include "ttdumpgx.h"
 #include "ttmaxp.h"
@@ -50,13 +53,13 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("GSUB"), "GSUB", named<QZYNffLayoutTableNode>, true},
     {tag4("OS/2"), "OS2", fixedName<QZYNffOS2Node>, true},
     {tag4("PCLT"), "PCLT", fixedName<QZYNffPCLTNode>, true},
-    {tag4("VORG"), "VORG", nullptr, true},
+    {tag4("VORG"), "VORG", fixedName<QZYNffVORGNode>, true},
     {tag4("bdat"), "bdat", nullptr, true},
     {tag4("bloc"), "bloc", nullptr, true},
     {tag4("cmap"), "cmap", fixedName<QZYNffCmapNode>, true},
-    {tag4("cvt "), "cvt ", nullptr, false},
-    {tag4("fpgm"), "fpgm", nullptr, true},
-    {tag4("gasp"), "gasp", nullptr, true},
+    {tag4("cvt "), "cvt ", fixedName<QZYNffCvtNode>, false},
+    {tag4("fpgm"), "fpgm", named<QZYNffProgramNode>, true},
+    {tag4("gasp"), "gasp", fixedName<QZYNffGaspNode>, true},
     {tag4("glyf"), "glyf", nullptr, false},
     {tag4("head"), "head", fixedName<QZYNffHeadNode>, false},
     {tag4("hhea"), "hhea", fixedName<QZYNffHheaNode>, false},
@@ -66,7 +69,7 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("maxp"), "maxp", fixedName<QZYNffMaxpNode>, false},
     {tag4("name"), "name", fixedName<QZYNffNamingNode>, true},
     {tag4("post"), "post", fixedName<QZYNffPostNode>, true},
-    {tag4("prep"), "prep", nullptr, true},
+    {tag4("prep"), "prep", named<QZYNffProgramNode>, true},
     {tag4("vhea"), "vhea", fixedName<QZYNffVheaNode>, true},
     {tag4("vmtx"), "vmtx", fixedName<QZYNffVmtxNode>, true},
 };

@@ -114,12 +114,12 @@ TEST(OTF, SingleFontTree)
     }
     EXPECT_FALSE(f.changed());
     // Raw tables: a copy of the directory bytes, removable, no children.
-    QZYNffOTFTabNode *gasp = qobject_cast<QZYNffOTFTabNode *>(f.findNode("/OTF/gasp"));
-    ASSERT_NE(gasp, nullptr);
-    EXPECT_EQ(gasp->tag(), 0x67617370u);
-    captureOut([&] { gasp->childNodes(3); });
-    EXPECT_NE(gasp->intern(), nullptr);
-    EXPECT_TRUE(gasp->editFlags() & 1);
+    QZYNffOTFTabNode *raw = qobject_cast<QZYNffOTFExtTable *>(f.findNode("/OTF/FFTM"));
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->tag(), 0x4646544Du);
+    captureOut([&] { EXPECT_TRUE(raw->childNodes(3).isEmpty()); });
+    EXPECT_NE(raw->intern(), nullptr);
+    EXPECT_TRUE(raw->editFlags() & 1);
 }
 
 TEST(OTF, CollectionTree)

@@ -257,7 +257,7 @@ TEST(TagTable, ClassesNamesAndRemovability)
         int32ToStr(int32_t(t->tag()), buf);
         EXPECT_EQ(std::string(buf), r.name == std::string("OS2") ? "OS/2" : r.name);
     }
-    EXPECT_NE(qobject_cast<QZYNffOTFExtTable *>(m->getChildNode("cvt ")), nullptr);
+    EXPECT_NE(qobject_cast<QZYNffOTFExtTable *>(m->getChildNode("FFTM")), nullptr);
     const QString serif = copyFont("FreeSerif.otf", "FreeSerif.otf");
     QZYNffOTF g(serif, 0);
     QZYNffOTFMainNode *gm = mainOf(g);

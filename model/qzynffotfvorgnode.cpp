@@ -1,0 +1,112 @@
+#include "qzynffotfvorgnode.h"
+
+#include <cstddef>
+
+#include "qzynapplication.h"
+
+static_assert(sizeof(vertOriginYMetricsArray) == 4, "4-byte VORG entries");
+
+// ---------------------------------------------------------------- header
+
+namespace {
+#define F(field, name, type, access) {name, type, false, access, offsetof(SfntVorgTable, field), 2}
+const QZYNffOTFFieldStruct::Field vorgHeaderFields[] = {
+    F(majorVersion, "majorVersion", 10, 2),
+    F(minorVersion, "minorVersion", 10, 2),
+    F(defaultVertOriginY, "defaultVerticalOrigin", 6, 2),
+    F(numVertOriginYMetrics, "numVertOriginYMetrics", 10, 1),
+};
+#undef F
+} // namespace
+
+QZYNffVORGHeader::QZYNffVORGHeader(SfntVorgTable *table, QZYNffNode *parent, int access)
+    : QZYNffOTFFieldStruct(table, vorgHeaderFields, 4, parent, access, "Header")
+{
+    invalidateChildNodes();
+}
+
+// ---------------------------------------------------------------- entries
+
+QZYNffVORGList::QZYNffVORGList(SfntVorgTable *table, QZYNffNode *parent, int access)
+    : QZYNffOTFWordPairList(parent, "vertOriginYMetrics", access, {"GID", 10, false}, {"Y", 6, false},
+                            "VORG/Header/numVertOriginYMetrics", 0)
+{
+    setIntern(table);
+}
+
+void QZYNffVORGList::setIntern(void *table)
+{
+    m_table = static_cast<SfntVorgTable *>(table);
+    resetToTable();
+    buildChildNodes();
+}
+
+bool QZYNffVORGList::records(void ***array, uint16_t **count)
+{
+    if (!m_table)
+        return false;
+    *array = reinterpret_cast<void **>(&m_table->pvertOriginYMetricsArray);
+    *count = &m_table->numVertOriginYMetrics;
+    return true;
+}
+
+void QZYNffVORGList::fixupNode(int level)
+{
+    sortAndReset(level, SfntVorgCompare);
+    if (level >= 4 && m_table && m_table->pvertOriginYMetricsArray) {
+        const int16_t status = SfntVorgRemoveMultipleEntries(m_table);
+        if (status != 0)
+            QZYNApplication::uWarning(tr("[ERROR] Fix up node \"%1\" failed with error code %2.")
+                                          .arg(QString::fromLatin1(*nodepath()))
+                                          .arg(status),
+                                      true);
+        reset(m_table->numVertOriginYMetrics);
+    }
+}
+
+// ---------------------------------------------------------------- table node
+
+QZYNffVORGNode::QZYNffVORGNode(QZYNffNode *parent, int access) : QZYNffOTFExtTable(parent, "VORG", access)
+{
+}
+
+QZYNffVORGNode::~QZYNffVORGNode()
+{
+    releaseIntern();
+}
+
+int16_t QZYNffVORGNode::ExtInt(const uint8_t *bytes, uint32_t length)
+{
+    releaseIntern();
+    const int16_t st = SfntExtIntVorg(bytes, &m_table, length);
+    if (st != 0)
+        SfntFreeIntVorg(&m_table);
+    return st;
+}
+
+int16_t QZYNffVORGNode::IntExt(uint8_t **bytes, uint32_t *length)
+{
+    *bytes = nullptr;
+    *length = 0;
+    if (!m_table)
+        return 0;
+    return SfntIntExtVorg(m_table, bytes, length);
+}
+
+void QZYNffVORGNode::releaseIntern()
+{
+    SfntFreeIntVorg(&m_table);
+    QZYNffOTFExtTable::releaseIntern();
+}
+
+void QZYNffVORGNode::updateChildNodes()
+{
+    if (!m_table)
+        loadIntern();
+    prepareUpdate();
+    if (m_table) {
+        keepChild<QZYNffVORGHeader>("Header", m_table);
+        keepChild<QZYNffVORGList>("vertOriginYMetrics", m_table);
+    }
+    finishUpdate();
+}
