@@ -115,17 +115,10 @@ void QZYNffGDEFHeader::saveChildNodes()
 
 QZYNffGDEFGlyphClassList::QZYNffGDEFGlyphClassList(GlyphClassDefinitionList *list, QZYNffNode *parent,
                                                    const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+    : QZYNffOTFListOf(parent, name, access)
 {
     m_childNames = {QZYNffPath("GID"), QZYNffPath("ClassValue")};
     setIntern(list);
-}
-
-void QZYNffGDEFGlyphClassList::setIntern(void *list)
-{
-    m_list = static_cast<GlyphClassDefinitionList *>(list);
-    reset(m_list && m_list->pGlyphClass ? m_list->numGIDs : 0);
-    buildChildNodes();
 }
 
 void QZYNffGDEFGlyphClassList::buildChildNodes()
@@ -136,37 +129,30 @@ void QZYNffGDEFGlyphClassList::buildChildNodes()
 
 bool QZYNffGDEFGlyphClassList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->pGlyphClass || index >= m_list->numGIDs)
+    const GlyphClassEntry *e = item(index);
+    if (!e)
         return false;
-    val(this, "GID")->setINumber(m_list->pGlyphClass[index].gid);
-    val(this, "ClassValue")->setINumber(m_list->pGlyphClass[index].cval);
+    val(this, "GID")->setINumber(e->gid);
+    val(this, "ClassValue")->setINumber(e->cval);
     return true;
 }
 
 void QZYNffGDEFGlyphClassList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->pGlyphClass || i >= m_list->numGIDs)
+    GlyphClassEntry *e = loadedItem();
+    if (!e)
         return;
-    GlyphClassEntry &e = m_list->pGlyphClass[i];
-    e.gid = uint16_t(valueOr(this, "GID", e.gid));
-    e.cval = uint16_t(valueOr(this, "ClassValue", e.cval));
+    e->gid = uint16_t(valueOr(this, "GID", e->gid));
+    e->cval = uint16_t(valueOr(this, "ClassValue", e->cval));
 }
 
 // ---------------------------------------------------------------- attachment points
 
 QZYNffGDEFAttachList::QZYNffGDEFAttachList(GlyphAttachList *list, QZYNffNode *parent, int access)
-    : QZYNffOTFTabList(parent, "AttachList", access)
+    : QZYNffOTFListOf(parent, "AttachList", access)
 {
     m_childNames = {QZYNffPath("GID"), QZYNffPath("AttachPoint")};
     setIntern(list);
-}
-
-void QZYNffGDEFAttachList::setIntern(void *list)
-{
-    m_list = static_cast<GlyphAttachList *>(list);
-    reset(m_list && m_list->attachments ? m_list->numattachments : 0);
-    buildChildNodes();
 }
 
 void QZYNffGDEFAttachList::buildChildNodes()
@@ -178,36 +164,30 @@ void QZYNffGDEFAttachList::buildChildNodes()
 
 bool QZYNffGDEFAttachList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->attachments || index >= m_list->numattachments)
+    GlyphAttach *e = item(index);
+    if (!e)
         return false;
-    val(this, "GID")->setINumber(m_list->attachments[index].gid);
-    getChildNode<QZYNffLayoutIndexList>("AttachPoint")->setIntern(&m_list->attachments[index].points);
+    val(this, "GID")->setINumber(e->gid);
+    getChildNode<QZYNffLayoutIndexList>("AttachPoint")->setIntern(&e->points);
     return true;
 }
 
 void QZYNffGDEFAttachList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->attachments || i >= m_list->numattachments)
+    GlyphAttach *e = loadedItem();
+    if (!e)
         return;
-    m_list->attachments[i].gid = uint16_t(valueOr(this, "GID", m_list->attachments[i].gid));
+    e->gid = uint16_t(valueOr(this, "GID", e->gid));
     saveBuilt(this, "AttachPoint");
 }
 
 // ---------------------------------------------------------------- ligature carets
 
 QZYNffGDEFLigCaretList::QZYNffGDEFLigCaretList(LigCaretList *list, QZYNffNode *parent, int access)
-    : QZYNffOTFTabList(parent, "LigCaretList", access)
+    : QZYNffOTFListOf(parent, "LigCaretList", access)
 {
     m_childNames = {QZYNffPath("GID"), QZYNffPath("LigGlyph")};
     setIntern(list);
-}
-
-void QZYNffGDEFLigCaretList::setIntern(void *list)
-{
-    m_list = static_cast<LigCaretList *>(list);
-    reset(m_list && m_list->ligatures ? m_list->numligatures : 0);
-    buildChildNodes();
 }
 
 void QZYNffGDEFLigCaretList::buildChildNodes()
@@ -219,35 +199,29 @@ void QZYNffGDEFLigCaretList::buildChildNodes()
 
 bool QZYNffGDEFLigCaretList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->ligatures || index >= m_list->numligatures)
+    LigCaret *e = item(index);
+    if (!e)
         return false;
-    val(this, "GID")->setINumber(m_list->ligatures[index].gid);
-    getChildNode<QZYNffGDEFLigCaretValueList>("LigGlyph")->setIntern(&m_list->ligatures[index].values);
+    val(this, "GID")->setINumber(e->gid);
+    getChildNode<QZYNffGDEFLigCaretValueList>("LigGlyph")->setIntern(&e->values);
     return true;
 }
 
 void QZYNffGDEFLigCaretList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->ligatures || i >= m_list->numligatures)
+    LigCaret *e = loadedItem();
+    if (!e)
         return;
-    m_list->ligatures[i].gid = uint16_t(valueOr(this, "GID", m_list->ligatures[i].gid));
+    e->gid = uint16_t(valueOr(this, "GID", e->gid));
     saveBuilt(this, "LigGlyph");
 }
 
 QZYNffGDEFLigCaretValueList::QZYNffGDEFLigCaretValueList(LigCaretValueList *list, QZYNffNode *parent, int access)
-    : QZYNffOTFTabList(parent, "LigGlyph", access)
+    : QZYNffOTFListOf(parent, "LigGlyph", access)
 {
     m_childNames = {QZYNffPath("CaretValueFormat"), QZYNffPath("CaretCoordinate"), QZYNffPath("DeviceTable"),
                     QZYNffPath("CaretValuePoint")};
     setIntern(list);
-}
-
-void QZYNffGDEFLigCaretValueList::setIntern(void *list)
-{
-    m_list = static_cast<LigCaretValueList *>(list);
-    reset(m_list && m_list->values ? m_list->numvalues : 0);
-    buildChildNodes();
 }
 
 void QZYNffGDEFLigCaretValueList::buildChildNodes()
@@ -261,9 +235,10 @@ void QZYNffGDEFLigCaretValueList::buildChildNodes()
 
 bool QZYNffGDEFLigCaretValueList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->values || index >= m_list->numvalues)
+    LigCaretValue *p = item(index);
+    if (!p)
         return false;
-    LigCaretValue &v = m_list->values[index];
+    LigCaretValue &v = *p;
     val(this, "CaretValueFormat")->setINumber(v.CaretValueFormat);
     val(this, "CaretCoordinate")->setINumber(v.Coordinate);
     getChildNode<QZYNffLayoutDeviceTable>("DeviceTable")->setIntern(&v.DevTab);
@@ -273,10 +248,10 @@ bool QZYNffGDEFLigCaretValueList::loadItem(unsigned index)
 
 void QZYNffGDEFLigCaretValueList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->values || i >= m_list->numvalues)
+    LigCaretValue *p = loadedItem();
+    if (!p)
         return;
-    LigCaretValue &v = m_list->values[i];
+    LigCaretValue &v = *p;
     v.CaretValueFormat = uint16_t(valueOr(this, "CaretValueFormat", v.CaretValueFormat));
     v.Coordinate = int16_t(valueOr(this, "CaretCoordinate", v.Coordinate));
     saveBuilt(this, "DeviceTable");

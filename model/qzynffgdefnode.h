@@ -4,8 +4,30 @@
 // structure is made on request for the feature-file export.
 #pragma once
 #include "qzynfflayoutlists.h"
-#include "qzynffotftabnode.h"
+#include "qzynffotflistof.h"
 #include "ttgdef.h"
+
+// Counts and elements of the GDEF lists.
+template <> struct QZYNffListShape<GlyphClassDefinitionList>
+{
+    static unsigned count(const GlyphClassDefinitionList &l) { return l.pGlyphClass ? l.numGIDs : 0; }
+    static GlyphClassEntry *at(GlyphClassDefinitionList &l, unsigned i) { return &l.pGlyphClass[i]; }
+};
+template <> struct QZYNffListShape<GlyphAttachList>
+{
+    static unsigned count(const GlyphAttachList &l) { return l.attachments ? l.numattachments : 0; }
+    static GlyphAttach *at(GlyphAttachList &l, unsigned i) { return &l.attachments[i]; }
+};
+template <> struct QZYNffListShape<LigCaretList>
+{
+    static unsigned count(const LigCaretList &l) { return l.ligatures ? l.numligatures : 0; }
+    static LigCaret *at(LigCaretList &l, unsigned i) { return &l.ligatures[i]; }
+};
+template <> struct QZYNffListShape<LigCaretValueList>
+{
+    static unsigned count(const LigCaretValueList &l) { return l.values ? l.numvalues : 0; }
+    static LigCaretValue *at(LigCaretValueList &l, unsigned i) { return &l.values[i]; }
+};
 
 class QZYNffGDEFNode : public QZYNffOTFExtTable
 {
@@ -45,7 +67,7 @@ private:
     SfntGDEFData *m_model;
 };
 
-class QZYNffGDEFGlyphClassList : public QZYNffOTFTabList
+class QZYNffGDEFGlyphClassList : public QZYNffOTFListOf<GlyphClassDefinitionList>
 {
     Q_OBJECT
 public:
@@ -53,14 +75,9 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    GlyphClassDefinitionList *m_list = nullptr;
 };
 
-class QZYNffGDEFAttachList : public QZYNffOTFTabList
+class QZYNffGDEFAttachList : public QZYNffOTFListOf<GlyphAttachList>
 {
     Q_OBJECT
 public:
@@ -68,14 +85,9 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    GlyphAttachList *m_list = nullptr;
 };
 
-class QZYNffGDEFLigCaretList : public QZYNffOTFTabList
+class QZYNffGDEFLigCaretList : public QZYNffOTFListOf<LigCaretList>
 {
     Q_OBJECT
 public:
@@ -83,14 +95,9 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    LigCaretList *m_list = nullptr;
 };
 
-class QZYNffGDEFLigCaretValueList : public QZYNffOTFTabList
+class QZYNffGDEFLigCaretValueList : public QZYNffOTFListOf<LigCaretValueList>
 {
     Q_OBJECT
 public:
@@ -98,9 +105,4 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    LigCaretValueList *m_list = nullptr;
 };

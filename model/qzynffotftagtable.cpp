@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include "qzynffotf.h"
+#include "qzynffbasenode.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfdevicenode.h"
 #include "qzynffgdefnode.h"
@@ -42,7 +43,7 @@ constexpr uint32_t tag4(const char (&t)[5])
 
 // Rows without a class yet (null) make raw nodes with the row's removability.
 const QZYNffOTFTabNode::TagEntry tagTable[] = {
-    {tag4("BASE"), "BASE", nullptr, true},
+    {tag4("BASE"), "BASE", fixedName<QZYNffBASENode>, true},
     {tag4("CFF "), "CFF ", nullptr, false},
     {tag4("COLR"), "COLR", nullptr, true},
     {tag4("CPAL"), "CPAL", nullptr, true},

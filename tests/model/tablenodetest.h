@@ -19,10 +19,12 @@ namespace velmotest {
 // A copy of an installed font whose table `tag` holds `bytes` instead: its
 // node shows no children, logs the failed conversion, and a forced save
 // writes the bytes unchanged.
-inline void expectDamagedTableStaysRaw(const std::string &font, const char *tag, const std::string &bytes)
+// The same for a single font file at `source` (copied as `as`).
+inline void expectDamagedCopyStaysRaw(const std::string &source, const std::string &as, const char *tag,
+                                      const std::string &bytes)
 {
     SCOPED_TRACE(std::string(tag) + " of " + std::to_string(bytes.size()) + " bytes");
-    const QString path = QString::fromStdString(copyToTemp(fontPath(font), "damaged-" + font));
+    const QString path = QString::fromStdString(copyToTemp(source, "damaged-" + as));
     QZYNffOTF f(path, 0);
     QZYNffOTFMainNode *m = f.mainNode(0);
     captureOut([&] { m->childNodes(3); });
@@ -44,6 +46,11 @@ inline void expectDamagedTableStaysRaw(const std::string &font, const char *tag,
               std::string::npos)
         << log;
     EXPECT_TRUE(fontTables(path.toStdString(), 0).at(tag) == bytes);
+}
+
+inline void expectDamagedTableStaysRaw(const std::string &font, const char *tag, const std::string &bytes)
+{
+    expectDamagedCopyStaysRaw(fontPath(font), font, tag, bytes);
 }
 
 } // namespace velmotest
