@@ -3,20 +3,27 @@
 #include <QCoreApplication>
 #include <QFileOpenEvent>
 
+#include "qzynffbrowsermainwindow.h"
+
 QZYNffBrowserApplication::QZYNffBrowserApplication(int &argc, char **argv)
     : QZYNffApplication(argc, argv)
 {
     connect(this, SIGNAL(clipboardChanged()), this, SLOT(enableDisableActions()));
 }
 
-QZYNffBrowserApplication::~QZYNffBrowserApplication() = default;
+QZYNffBrowserApplication::~QZYNffBrowserApplication()
+{
+    QZYNffBrowserMainWindow *w = mainWindow;
+    mainWindow = nullptr;
+    delete w;
+}
 
 QZYNffBrowserApplication *QZYNffBrowserApplication::instance()
 {
     return qobject_cast<QZYNffBrowserApplication *>(QCoreApplication::instance());
 }
 
-// Without a browser main window the window's answers are the empty ones.
+// Without a browser main window the answers are the empty ones.
 
 bool QZYNffBrowserApplication::isValidOpenFile(const QString &) const
 {
@@ -25,12 +32,12 @@ bool QZYNffBrowserApplication::isValidOpenFile(const QString &) const
 
 QAction *QZYNffBrowserApplication::openAction()
 {
-    return nullptr;
+    return mainWindow ? mainWindow->openAction() : nullptr;
 }
 
 QList<QZYNffFile *> QZYNffBrowserApplication::fileNodes()
 {
-    return {};
+    return mainWindow ? mainWindow->fileNodes() : QList<QZYNffFile *>();
 }
 
 bool QZYNffBrowserApplication::EditorCanPrint(const QWidget *) const
@@ -89,13 +96,22 @@ bool QZYNffBrowserApplication::event(QEvent *e)
     if (e->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent *>(e)->file();
         if (isValidOpenFile(path)) {
-            fileOpenPath(path);
+            if (mainWindow)
+                mainWindow->fileOpenPath(path);
             return true;
         }
     }
     return QZYNffApplication::event(e);
 }
 
-void QZYNffBrowserApplication::fileOpenPath(QString) {}
+void QZYNffBrowserApplication::fileOpenPath(QString filepath)
+{
+    if (mainWindow)
+        mainWindow->fileOpenPath(filepath);
+}
 
-void QZYNffBrowserApplication::enableDisableActions() {}
+void QZYNffBrowserApplication::enableDisableActions()
+{
+    if (mainWindow)
+        mainWindow->enableDisableActions();
+}

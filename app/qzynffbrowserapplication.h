@@ -16,6 +16,7 @@ class QEvent;
 class QWidget;
 class QZYNffEditor;
 class QZYNffFile;
+class QZYNffBrowserMainWindow;
 
 class QZYNffBrowserApplication : public QZYNffApplication
 {
@@ -45,6 +46,10 @@ public:
     virtual QZYNffSelection DrawWindowSelection(QZYNffEditor *e);
 
     bool event(QEvent *e) override;
+
+    // The browser main window, owned; null until the concrete application
+    // creates it.
+    QZYNffBrowserMainWindow *mainWindow = nullptr;
 
 public slots:
     void fileOpenPath(QString filepath);

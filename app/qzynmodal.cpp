@@ -34,16 +34,16 @@ Answer runDialog(const Request &r)
         a.button = QMessageBox::Ok;
         break;
     case Request::Information:
-        a.button = QMessageBox::information(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        a.button = QMessageBox::information(r.parent, r.title, r.text, r.buttons, r.defaultButton);
         break;
     case Request::Warning:
-        a.button = QMessageBox::warning(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        a.button = QMessageBox::warning(r.parent, r.title, r.text, r.buttons, r.defaultButton);
         break;
     case Request::Critical:
-        a.button = QMessageBox::critical(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        a.button = QMessageBox::critical(r.parent, r.title, r.text, r.buttons, r.defaultButton);
         break;
     case Request::Question:
-        a.button = QMessageBox::question(r.parent, r.title, r.text, r.buttons, QMessageBox::NoButton);
+        a.button = QMessageBox::question(r.parent, r.title, r.text, r.buttons, r.defaultButton);
         break;
     case Request::SaveFileName: {
         a.selectedFilter = r.selectedFilter;

@@ -25,6 +25,7 @@ struct Request
     QString selectedFilter;           // filter a file dialog preselects
     QFileDialog::Options options = {}; // folders only, no overwrite confirmation
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // the box's default
     QColor color;       // starting colour of a colour dialog (alpha shown)
 };
 

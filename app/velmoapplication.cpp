@@ -1,0 +1,203 @@
+#include "velmoapplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "qzynclipdisplay.h"
+#include "qzynffotf.h"
+#include "qzynffotfnodedict.h"
+#include "qzynmodal.h"
+#include "qzynsettings.h"
+#include "velmomainwindow.h"
+#include "velmopreferencesdialog.h"
+
+VelmoApplication::VelmoApplication(int &argc, char **argv)
+    : QZYNffBrowserApplication(argc, argv)
+{
+    // The identity names the settings store: set before anything reads it.
+    progid = "velmo";
+    setApplicationName("Velmo");
+    setOrganizationName("ZYN++");
+    version = "3.70";
+    versionsuffix1.clear();
+    versionsuffix2.clear();
+    openLog(stdout);
+    createLogWindow(nullptr);
+    initTranslator();
+    // The dictionary fixes its translated texts when built: after the translation.
+    QZYNff::NodeDict = new QZYNffOTFNodeDict(this);
+    VelmoMainWindow *w = new VelmoMainWindow();
+    mainWindow = w;
+    w->setObjectName("VelmoMainWindow");
+    w->show();
+    // The count left after the toolkit removed its own options.
+    for (int i = 1; i < argc; ++i)
+        w->fileOpenPath(QString::fromLocal8Bit(argv[i]));
+}
+
+VelmoApplication::~VelmoApplication()
+{
+    delete m_preferences;
+    m_preferences = nullptr;
+    delete m_clipboard.data();
+}
+
+// ---------------------------------------------------------------- files
+
+static bool isFontFormat(int f)
+{
+    return f == 11 || f == 12 || f == 13 || f == 15;
+}
+
+bool VelmoApplication::isValidOpenFile(const QString &path) const
+{
+    const int f = QZYNff::format(path);
+    return isFontFormat(f) && QZYNff::isValid(path, QZYNff::Format(f), 1);
+}
+
+QZYNffFile *VelmoApplication::BrowserWidgetNewFileNode(const QString &path) const
+{
+    const int f = QZYNff::format(path);
+    if (!isFontFormat(f)) {
+        QZYNff::formatError(path, QZYNff::Format(f));
+        const_cast<VelmoApplication *>(this)->showMessenger();
+        return nullptr;
+    }
+    if (!QZYNff::isValid(path, QZYNff::Format(f), 1)) {
+        const_cast<VelmoApplication *>(this)->showMessenger();
+        return nullptr;
+    }
+    QZYNffOTF *otf = new QZYNffOTF(path, 0);
+    // A file the reader refused holds no font: its errors are in the log,
+    // which comes forward to show them. A font lacking 'head', 'hhea' or
+    // 'maxp' is still opened, to be looked at and mended.
+    const int st = otf->lastStatus();
+    const bool missingTable = st == TT_NO_HEAD_ERR || st == TT_NO_HHEA_ERR || st == TT_NO_MAXP_ERR;
+    if ((!otf->singleFont() && !otf->collection()) || (TTFailed(int16_t(st)) && !missingTable)) {
+        delete otf;
+        const_cast<VelmoApplication *>(this)->showMessenger();
+        return nullptr;
+    }
+    return otf;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+QString VelmoApplication::fontFilters()
+{
+    return tr("All fonts (*.otf *.ttf *.ttc);;OpenType fonts (*.otf);;TrueType fonts (*.ttf);;TrueType font "
+              "collections (*.ttc);;All files (*)");
+}
+
+QString VelmoApplication::allFontsFilter()
+{
+    return tr("All fonts (*.otf *.ttf *.ttc)");
+}
+
+QString VelmoApplication::chaFilter()
+{
+    return tr("ZYN++ character layout file (*.cha)");
+}
+
+QString VelmoApplication::feaFilter()
+{
+    return tr("Feature file (*.fea *.txt)");
+}
+
+QString VelmoApplication::uvsFilter()
+{
+    return tr("Unicode variation sequence file (*.uvs *.txt)");
+}
+
+static QString workingFolder()
+{
+    return QFileInfo("./").absoluteFilePath();
+}
+
+QStringList VelmoApplication::BrowserWidgetGetOpenFileNames()
+{
+    const QString start = uSet.value("/directory/font", workingFolder()).toString();
+    const QZYNModal::Answer a =
+        QZYNModal::fileDialog(QZYNModal::Request::OpenFileNames, activeWindow(),
+                              tr("Select one or more files to open"), start, fontFilters(), allFontsFilter(), {});
+    if (!a.files.isEmpty())
+        uSet.setValue("/directory/font", QFileInfo(a.files.first()).absolutePath());
+    return a.files;
+}
+
+QString VelmoApplication::BrowserWidgetGetSaveFileName(const QZYNffFile *file)
+{
+    const QZYNModal::Answer a =
+        QZYNModal::fileDialog(QZYNModal::Request::SaveFileName, activeWindow(), tr("Enter file name to save under"),
+                              file ? file->filePath() : QString(), fontFilters(), allFontsFilter(), {});
+    const QString name = a.files.isEmpty() ? QString() : a.files.first();
+    if (name.isEmpty())
+        uWarning(tr("[NOTE] Save as canceled by user."), true);
+    return name;
+}
+
+// Character layout files only, until feature and variation sequence files
+// can be compiled into a font.
+void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSelection &selection) const
+{
+    const QString cha = chaFilter();
+    const QString filter = uSet.value("/filter/import", cha).toString();
+    const QString start = filter == cha ? uSet.value("/directory/cha", workingFolder()).toString() : workingFolder();
+    const QZYNModal::Answer a = QZYNModal::fileDialog(QZYNModal::Request::OpenFileName, activeWindow(),
+                                                      tr("Select file to import"), start, cha, filter, {});
+    processEvents();
+    if (a.files.isEmpty()) {
+        uWarning(tr("[NOTE] Import file canceled by user."), true);
+        return;
+    }
+    const QString path = a.files.first();
+    QZYNffNode *target = file ? file->findNode(selection.path.constData(), 3) : nullptr;
+    const QString chosen = a.selectedFilter.isEmpty() ? cha : a.selectedFilter;
+    if (chosen == cha) {
+        uWarning(tr("[NOTE] Import ZYN++ character layout file \"%1\".").arg(path), true);
+        uSet.setValue("/filter/import", chosen);
+        uSet.setValue("/directory/cha", QFileInfo(path).absolutePath());
+        if (!target || !target->importFile(path, "cha"))
+            uWarning(tr("[ERROR] Failed to import ZYN++ character layout file \"%1\" to selection \"%2\".")
+                         .arg(path, QString::fromLatin1(selection.path)),
+                     true);
+    }
+}
+
+// Exporting into the exchange formats is not offered yet (the File menu
+// hides the entry).
+void VelmoApplication::BrowserWidgetExportFile(QZYNffFile *, const QZYNffSelection &) const {}
+
+// ---------------------------------------------------------------- drawing
+
+unsigned VelmoApplication::drawWindowFontIndex(const QByteArray &nodepath)
+{
+    static const QRegularExpression re("^/TTC/OTF([0-9]+)");
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(nodepath));
+    if (!m.hasMatch())
+        return 0;
+    const unsigned n = m.captured(1).toUInt();
+    return n > 0 ? n - 1 : 0;
+}
+
+// ---------------------------------------------------------------- windows
+
+void VelmoApplication::doClipboardDialog()
+{
+    if (!m_clipboard) {
+        m_clipboard = new QZYNClipDisplay(nullptr, Qt::WindowFlags());
+        m_clipboard->setAttribute(Qt::WA_DeleteOnClose, true);
+        m_clipboard->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    m_clipboard->activate();
+}
+
+void VelmoApplication::doPreferencesDialog()
+{
+    if (!m_preferences) {
+        m_preferences = new VelmoPreferencesDialog(nullptr, Qt::WindowFlags());
+        m_preferences->init();
+    }
+    QZYNDisplay::activateDialogParent(m_preferences);
+}

@@ -1,0 +1,786 @@
+// The application as a user runs it: started with damaged fonts and a copy
+// of DejaVuSans on the command line, driven offscreen through its main
+// window (tree clicks, typing into the nested table, the File menu's
+// shortcuts and dialogs, answers to its questions) and checked against
+// fontTools and ots-sanitize.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QMenuBar>
+#include <QSettings>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "fonttables.h"
+#include "qttesthelpers.h"
+#include "qzynffbrowser.h"
+#include "qzynffbrowserwidget.h"
+#include "qzynffeditortreewidget.h"
+#include "qzynffotf.h"
+#include "qzynffwidget.h"
+#include "qzynmodal.h"
+#include "qzynvalidator.h"
+#include "sfntbytes.h"
+#include "velmoapplication.h"
+#include "velmomainwindow.h"
+#include "velmopreferencesdialog.h"
+
+using namespace velmotest;
+
+namespace {
+
+// Files whose name holds "readonly" are opened without write access (the
+// tests run as root, who may write every file).
+class TestApplication : public VelmoApplication
+{
+public:
+    TestApplication(int &argc, char **argv) : VelmoApplication(argc, argv) {}
+    QZYNffFile *BrowserWidgetNewFileNode(const QString &path) const override
+    {
+        if (QFileInfo(path).fileName().contains("readonly") && QFileInfo(path).isFile())
+            return new QZYNffOTF(path, 1);
+        return VelmoApplication::BrowserWidgetNewFileNode(path);
+    }
+};
+
+struct StartFiles
+{
+    std::string folder;
+    std::string dejavu;
+    std::vector<std::string> damaged;
+};
+
+StartFiles &startFiles()
+{
+    static StartFiles s;
+    return s;
+}
+
+std::string withDirectoryEntry(std::string bytes, const std::string &tag, uint32_t offset, uint32_t length)
+{
+    const uint16_t n = be16(bytes, 4);
+    for (uint16_t i = 0; i < n; ++i) {
+        const size_t at = 12 + 16u * i;
+        if (bytes.substr(at, 4) == tag) {
+            if (offset != 0xFFFFFFFF)
+                put32(bytes, at + 8, offset);
+            if (length != 0xFFFFFFFF)
+                put32(bytes, at + 12, length);
+        }
+    }
+    return bytes;
+}
+
+VelmoApplication *app()
+{
+    return static_cast<VelmoApplication *>(QCoreApplication::instance());
+}
+
+VelmoMainWindow *window()
+{
+    return qobject_cast<VelmoMainWindow *>(app()->mainWindow);
+}
+
+QZYNffBrowserWidget *browser()
+{
+    return window()->browserWidget();
+}
+
+QZYNffFile *openFile(const QString &path)
+{
+    for (QZYNffFile *f : app()->fileNodes())
+        if (f->filePath() == QFileInfo(path).absoluteFilePath())
+            return f;
+    return nullptr;
+}
+
+QZYNffEditorTreeWidget *treeOf(QZYNffFile *f)
+{
+    QZYNffEditor *s = browser()->findSelector(f);
+    return s ? qobject_cast<QZYNffEditorTreeWidget *>(s->widget()) : nullptr;
+}
+
+// Clicks the item of a node in the file's tree.
+void clickItem(QZYNffFile *f, const char *path)
+{
+    QZYNffEditorTreeWidget *tree = treeOf(f);
+    ASSERT_NE(tree, nullptr);
+    QZYNffTWItem *item = tree->twiByNodePath(path);
+    ASSERT_NE(item, nullptr) << path;
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+}
+
+QZYNffWidget *nestedTable()
+{
+    QZYNffEditor *e = browser()->currentEditor();
+    return e ? qobject_cast<QZYNffWidget *>(e->widget()) : nullptr;
+}
+
+// Types a value into the nested table's field and presses Return.
+void typeValue(const char *path, const QString &text)
+{
+    QZYNffWidget *w = nestedTable();
+    ASSERT_NE(w, nullptr);
+    QZYNffLineEdit *edit = w->findLineEditByPath(path);
+    ASSERT_NE(edit, nullptr) << path;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The shortcut of a main-window action, typed into the focused widget.
+void pressShortcut(QAction *a)
+{
+    ASSERT_FALSE(a->shortcut().isEmpty());
+    QApplication::setActiveWindow(window());
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    const QKeySequence k = a->shortcut();
+    QTest::keySequence(target, k);
+}
+
+// Answers every question through a function for the lifetime of the object.
+class Answers
+{
+public:
+    explicit Answers(std::function<QZYNModal::Answer(const QZYNModal::Request &)> f)
+    {
+        m_old = QZYNModal::setHandler([this, f](const QZYNModal::Request &r) {
+            requests.push_back(r);
+            return f(r);
+        });
+    }
+    ~Answers() { QZYNModal::setHandler(m_old); }
+    std::vector<QZYNModal::Request> requests;
+
+private:
+    QZYNModal::Handler m_old;
+};
+
+QZYNModal::Answer button(QMessageBox::StandardButton b)
+{
+    QZYNModal::Answer a;
+    a.button = b;
+    return a;
+}
+
+QZYNModal::Answer files(const QStringList &names)
+{
+    QZYNModal::Answer a;
+    a.files = names;
+    return a;
+}
+
+QString messages()
+{
+    return app()->logWindow() ? app()->logWindow()->text() : QString();
+}
+
+// Opens files through File, Open.
+void openThroughDialog(const QStringList &names)
+{
+    Answers answers([&](const QZYNModal::Request &r) {
+        EXPECT_EQ(r.kind, QZYNModal::Request::OpenFileNames);
+        EXPECT_EQ(r.selectedFilter, "All fonts (*.otf *.ttf *.ttc)");
+        return r.kind == QZYNModal::Request::OpenFileNames ? files(names) : button(QMessageBox::Ok);
+    });
+    window()->m_open->trigger();
+}
+
+// Closes a file, saying No to keeping its changes.
+void closeFile(QZYNffFile *f)
+{
+    if (!f)
+        return;
+    browser()->findSelector(f)->setFocus();
+    Answers no([](const QZYNModal::Request &) { return button(QMessageBox::No); });
+    window()->m_close->trigger();
+}
+
+std::vector<std::string> folderEntries(const std::string &folder)
+{
+    std::vector<std::string> out;
+    for (const QString &n : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden))
+        out.push_back(n.toStdString());
+    return out;
+}
+
+} // namespace
+
+// The application starts with three damaged fonts and then a good one.
+QApplication *velmoCreateTestApplication(int &argc, char **argv)
+{
+    isolateSettings();
+    StartFiles &s = startFiles();
+    s.folder = tempDir();
+    const std::string font = readFile(fontPath("DejaVuSans.ttf"));
+    s.dejavu = s.folder + "/DejaVuSans.ttf";
+    writeFile(s.dejavu, font);
+    s.damaged = {s.folder + "/eleven.ttf", s.folder + "/truncated.ttf", s.folder + "/pastend.ttf"};
+    writeFile(s.damaged[0], font.substr(0, 11));
+    writeFile(s.damaged[1], font.substr(0, 300));
+    writeFile(s.damaged[2], withDirectoryEntry(font, "post", uint32_t(font.size() + 64), 0xFFFFFFFF));
+    static std::vector<std::string> args;
+    args.assign(argv, argv + argc);
+    for (const std::string &d : s.damaged)
+        args.push_back(d);
+    args.push_back(s.dejavu);
+    static std::vector<char *> pointers;
+    for (std::string &a : args)
+        pointers.push_back(&a[0]);
+    pointers.push_back(nullptr);
+    static int count;
+    count = int(args.size());
+    (void)argc;
+    return new TestApplication(count, pointers.data());
+}
+
+TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)
+{
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->objectName(), "VelmoMainWindow");
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(QCoreApplication::organizationName(), "ZYN++");
+    EXPECT_EQ(app()->fullName(), "Velmo 3.70");
+    ASSERT_NE(QZYNff::NodeDict, nullptr);
+    // The damaged files gave no selector, their errors came forward.
+    ASSERT_EQ(app()->fileNodes().size(), 1);
+    EXPECT_EQ(app()->fileNodes().at(0)->filePath(), QString::fromStdString(startFiles().dejavu));
+    ASSERT_NE(app()->logWindow(), nullptr);
+    EXPECT_TRUE(app()->logWindow()->isVisible());
+    EXPECT_TRUE(messages().contains("[ERROR]"));
+    for (const std::string &d : startFiles().damaged)
+        EXPECT_TRUE(messages().contains(QString::fromStdString(d))) << d;
+    // Title: the application name, ":" and the caption of the file's tree.
+    EXPECT_EQ(window()->windowTitle(), "Velmo:" + QString::fromStdString(startFiles().dejavu) + "/");
+    // The menus: File, Edit, View, Help (Tools hidden while empty); no New.
+    QStringList menus;
+    for (QAction *a : window()->menuBar()->actions())
+        if (a->isVisible())
+            menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_FALSE(window()->m_new->isVisible());
+    EXPECT_EQ(window()->toolsMenu()->menuAction(), window()->menuBar()->actions().at(3));
+    EXPECT_EQ(app()->openAction(), window()->m_open);
+    saveShot(*window(), "velmo_main_window");
+}
+
+TEST(VelmoApplication, EditsATableValueAndSavesIt)
+{
+    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    ASSERT_NE(f, nullptr);
+    const auto before = fontTables(startFiles().dejavu);
+    clickItem(f, "/OTF/head/Struct");
+    QZYNffEditor *e = browser()->currentEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->objectName(), "BrowserEditor");
+    EXPECT_EQ(e->nodepath(), "/OTF/head/Struct");
+    ASSERT_NE(nestedTable(), nullptr);
+    EXPECT_EQ(window()->windowTitle(), "Velmo:" + f->filePath() + "/OTF/head/Struct");
+    EXPECT_FALSE(window()->m_save->isEnabled());
+    typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    EXPECT_TRUE(messages().contains("\"DejaVuSans.ttf\" has been changed at \"/OTF/head/Struct/unitsPerEm\"."));
+    EXPECT_TRUE(f->changed());
+    EXPECT_TRUE(window()->m_save->isEnabled());
+    saveShot(*window(), "velmo_head_edited");
+    pressShortcut(window()->m_save);
+    EXPECT_FALSE(f->changed());
+    EXPECT_FALSE(window()->m_save->isEnabled());
+    const std::string path = startFiles().dejavu;
+    EXPECT_EQ(fontToolsEval(path, "f['head'].unitsPerEm"), "1000");
+    auto after = fontTables(path);
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto &t : before) {
+        if (t.first != "head") {
+            EXPECT_EQ(after[t.first], t.second) << t.first;
+        }
+    }
+    EXPECT_TRUE(otsSanitizes(path));
+    // Only the font is in its folder: the temporary file was renamed over it.
+    for (const std::string &n : folderEntries(startFiles().folder))
+        EXPECT_TRUE(n == "DejaVuSans.ttf" || n.find(".ttf") != std::string::npos) << n;
+
+    // A second edit in another table and a second save keep both.
+    clickItem(f, "/OTF/hhea/Struct");
+    ASSERT_EQ(browser()->currentEditor()->nodepath(), "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "77");
+    EXPECT_TRUE(f->changed());
+    pressShortcut(window()->m_save);
+    EXPECT_FALSE(f->changed());
+    EXPECT_EQ(fontToolsEval(path, "(f['head'].unitsPerEm, f['hhea'].lineGap)"), "(1000, 77)");
+    EXPECT_TRUE(otsSanitizes(path));
+}
+
+TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
+{
+    const std::string folder = tempDir();
+    const QString path = QString::fromStdString(folder + "/close.ttf");
+    writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    const std::string original = readFile(path.toStdString());
+    auto openAndEdit = [&](const QString &value) {
+        openThroughDialog({path});
+        QZYNffFile *f = openFile(path);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return f;
+        clickItem(f, "/OTF/head/Struct");
+        typeValue("/OTF/head/Struct/unitsPerEm", value);
+        EXPECT_TRUE(f->changed());
+        return f;
+    };
+    auto closeAnswering = [&](QMessageBox::StandardButton b) {
+        Answers a([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.text, "Save changes to file \"" + path + "\"?");
+            return button(b);
+        });
+        pressShortcut(window()->m_close);
+        EXPECT_EQ(a.requests.size(), 1u);
+    };
+    QZYNffFile *f = openAndEdit("1024");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(QString::fromStdString(readFile(fontPath("DejaVuSans.ttf")).substr(0, 4)).size(), 4);
+    closeAnswering(QMessageBox::Cancel);
+    EXPECT_EQ(openFile(path), f);
+    closeAnswering(QMessageBox::No);
+    EXPECT_EQ(openFile(path), nullptr);
+    EXPECT_EQ(readFile(path.toStdString()), original);
+
+    openAndEdit("1024");
+    closeAnswering(QMessageBox::Yes);
+    EXPECT_EQ(openFile(path), nullptr);
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['head'].unitsPerEm"), "1024");
+
+    // A save that fails (a folder took the file's place) keeps the file
+    // open, with the error in the log.
+    f = openAndEdit("512");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + "/x"));
+    const int errors = messages().count("[ERROR]");
+    closeAnswering(QMessageBox::Yes);
+    EXPECT_EQ(openFile(path), f);
+    EXPECT_TRUE(f->changed());
+    EXPECT_GT(messages().count("[ERROR]"), errors);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{}); // no temporary file left
+    closeAnswering(QMessageBox::No);
+    EXPECT_EQ(openFile(path), nullptr);
+
+    // Quit with Cancel keeps the program and its files; no geometry written.
+    const QString other = QString::fromStdString(tempDir() + "/quit.ttf");
+    writeFile(other.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    openThroughDialog({other});
+    QZYNffFile *g = openFile(other);
+    ASSERT_NE(g, nullptr);
+    clickItem(g, "/OTF/head/Struct");
+    typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    uSet.clear();
+    {
+        Answers cancel([](const QZYNModal::Request &) { return button(QMessageBox::Cancel); });
+        window()->m_quit->trigger();
+    }
+    EXPECT_TRUE(messages().contains("[NOTE] Close all canceled by user."));
+    EXPECT_EQ(openFile(other), g);
+    EXPECT_FALSE(uSet.contains("/browser/geometry"));
+    closeFile(g);
+    EXPECT_EQ(openFile(other), nullptr);
+}
+
+TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
+{
+    const QString path = QString::fromStdString(tempDir() + "/readonly.ttf");
+    writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    {
+        Answers cancel([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::OpenFileNames)
+                return files({path});
+            EXPECT_EQ(r.title, "File Open");
+            EXPECT_EQ(r.text, "File \"" + path + "\" is read only. Any changes will be discarded on close.");
+            EXPECT_EQ(r.defaultButton, QMessageBox::Cancel);
+            return button(QMessageBox::Cancel);
+        });
+        window()->m_open->trigger();
+        EXPECT_EQ(cancel.requests.size(), 2u);
+    }
+    EXPECT_EQ(openFile(path), nullptr);
+    EXPECT_TRUE(messages().contains("[NOTE] Open file without write permission canceled by user."));
+    {
+        Answers ok([&](const QZYNModal::Request &r) {
+            return r.kind == QZYNModal::Request::OpenFileNames ? files({path}) : button(QMessageBox::Ok);
+        });
+        window()->m_open->trigger();
+    }
+    QZYNffFile *f = openFile(path);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(window()->windowTitle().contains("(read only)"));
+    clickItem(f, "/OTF/head/Struct");
+    {
+        Answers warn([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.title, "File Save");
+            return button(QMessageBox::Ok);
+        });
+        browser()->save();
+        EXPECT_EQ(warn.requests.size(), 1u);
+    }
+    EXPECT_TRUE(messages().contains("[NOTE] File \"" + path + "\" is read only, try Save As with a different file name."));
+    // Save All leaves it alone even when it is marked changed.
+    const std::string before = readFile(path.toStdString());
+    f->setChangedFlag();
+    {
+        Answers none([](const QZYNModal::Request &) { return button(QMessageBox::Ok); });
+        browser()->saveAll();
+        EXPECT_TRUE(none.requests.empty());
+    }
+    EXPECT_EQ(readFile(path.toStdString()), before);
+    {
+        Answers discard([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.text, "Discard changes to read only file \"" + path + "\"?");
+            return button(QMessageBox::Ok);
+        });
+        browser()->findSelector(f)->setFocus();
+        window()->m_close->trigger();
+    }
+    EXPECT_EQ(openFile(path), nullptr);
+}
+
+TEST(VelmoApplication, DamagedFontsThroughOpen)
+{
+    const std::string folder = tempDir();
+    const std::string font = readFile(fontPath("DejaVuSans.ttf"));
+    const QString eleven = QString::fromStdString(folder + "/eleven.ttf");
+    const QString cut = QString::fromStdString(folder + "/cut.ttf");
+    const QString table = QString::fromStdString(folder + "/badpost.ttf");
+    const QString good = QString::fromStdString(folder + "/good.ttf");
+    writeFile(eleven.toStdString(), font.substr(0, 11));
+    writeFile(cut.toStdString(), font.substr(0, font.size() / 2));
+    // A 'post' table too short for its header.
+    writeFile(table.toStdString(), withDirectoryEntry(font, "post", 0xFFFFFFFF, 4));
+    writeFile(good.toStdString(), font);
+    app()->logWindow()->hide();
+    const int before = app()->fileNodes().size();
+    openThroughDialog({eleven, cut});
+    EXPECT_EQ(app()->fileNodes().size(), before);
+    EXPECT_TRUE(app()->logWindow()->isVisible());
+    EXPECT_TRUE(messages().contains("\"" + eleven + "\""));
+    EXPECT_TRUE(messages().contains("\"" + cut + "\""));
+    openThroughDialog({table, good});
+    QZYNffFile *t = openFile(table);
+    QZYNffFile *g = openFile(good);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(g, nullptr);
+    // Opening the table converts it, which fails.
+    QZYNffEditorTreeWidget *tree = treeOf(t);
+    ASSERT_NE(tree, nullptr);
+    QZYNffTWItem *post = tree->twiByNodePath("/OTF/post");
+    ASSERT_NE(post, nullptr);
+    post->setExpanded(true);
+    EXPECT_TRUE(messages().contains("[ERROR] Extern to intern conversion of 'post' table failed with error code"));
+    closeFile(t);
+    closeFile(g);
+    EXPECT_EQ(app()->fileNodes().size(), before);
+}
+
+TEST(VelmoApplication, CollectionNavigationAndSaveAs)
+{
+    const std::string folder = tempDir();
+    const QString cjk = QString::fromStdString(folder + "/cjk.ttc");
+    writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
+    const QString a = QString::fromStdString(folder + "/a.ttf");
+    const QString b = QString::fromStdString(folder + "/b.ttf");
+    writeFile(a.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    writeFile(b.toStdString(), readFile(fontPath("DejaVuSans-Bold.ttf")));
+    for (QZYNffFile *f : app()->fileNodes())
+        closeFile(f);
+    openThroughDialog({a, cjk, b});
+    ASSERT_EQ(app()->fileNodes().size(), 3);
+    QZYNffFile *fa = openFile(a), *fc = openFile(cjk), *fb = openFile(b);
+    ASSERT_TRUE(fa && fc && fb);
+    // The collection's tree: the header item and ten fonts.
+    QZYNffEditorTreeWidget *tree = treeOf(fc);
+    ASSERT_NE(tree, nullptr);
+    QZYNffTWItem *ttc = tree->twiByNodePath("/TTC");
+    ASSERT_NE(ttc, nullptr);
+    QStringList children;
+    for (int i = 0; i < ttc->childCount(); ++i)
+        children << QString::fromLatin1(static_cast<QZYNffTWItem *>(ttc->child(i))->nodepath);
+    ASSERT_EQ(children.size(), 11);
+    EXPECT_EQ(children.at(0), "/TTC/TTCHeader");
+    EXPECT_EQ(children.at(10), "/TTC/OTF10");
+
+    // Next File Below and Above go through the files with the same node.
+    clickItem(fa, "/OTF/head");
+    ASSERT_EQ(browser()->currentEditor()->owner(), fa);
+    pressShortcut(window()->m_below);
+    EXPECT_EQ(browser()->currentEditor()->owner(), fb); // the collection has no /OTF/head
+    EXPECT_EQ(browser()->currentEditor()->nodepath(), "/OTF/head");
+    EXPECT_FALSE(browser()->selectNeighbor(true)); // no wrap
+    EXPECT_EQ(browser()->currentEditor()->owner(), fb);
+    window()->m_above->trigger();
+    EXPECT_EQ(browser()->currentEditor()->owner(), fa);
+    EXPECT_FALSE(browser()->selectNeighbor(false));
+
+    // Parent: /TTC/OTF2/hhea -> /TTC/OTF2 -> /TTC; a top-level node has none.
+    clickItem(fc, "/TTC/OTF2/hhea");
+    ASSERT_EQ(browser()->currentEditor()->nodepath(), "/TTC/OTF2/hhea");
+    window()->viewBack();
+    EXPECT_EQ(browser()->currentEditor()->nodepath(), "/TTC/OTF2");
+    window()->viewBack();
+    EXPECT_EQ(browser()->currentEditor()->nodepath(), "/TTC");
+    window()->viewBack();
+    EXPECT_EQ(browser()->currentEditor()->nodepath(), "/TTC");
+
+    // The View edit types: the dump, then the nested tables again.
+    clickItem(fc, "/TTC/OTF2/hhea/Struct");
+    EXPECT_NE(nestedTable(), nullptr);
+    pressShortcut(window()->m_dump);
+    EXPECT_EQ(browser()->nodeEditType(), 3);
+    EXPECT_EQ(browser()->currentEditor()->type(), 3);
+    EXPECT_EQ(nestedTable(), nullptr);
+    saveShot(*window(), "velmo_collection_dump");
+    window()->m_nested->trigger();
+    EXPECT_EQ(browser()->currentEditor()->type(), 2);
+    EXPECT_NE(nestedTable(), nullptr);
+
+    // Taking the node that is shown opens a clone at 20, 30.
+    QZYNffEditor *shown = browser()->currentEditor();
+    browser()->createOrCloneEditor(fc, "/TTC/OTF2/hhea/Struct");
+    QList<QZYNffEditor *> clones = browser()->editors("DockEditor");
+    ASSERT_EQ(clones.size(), 1);
+    EXPECT_EQ(browser()->currentEditor(), shown);
+    ASSERT_NE(clones.first()->widget(), nullptr);
+    EXPECT_EQ(clones.first()->widget()->geometry().topLeft(), QPoint(20, 30));
+    EXPECT_EQ(clones.first()->widget()->size(), shown->widget()->size());
+
+    // Save As to a new path: equal tables, accepted by ots-sanitize.
+    const QString copy = QString::fromStdString(folder + "/saved.ttc");
+    browser()->findSelector(fc)->setFocus();
+    {
+        Answers as([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.kind, QZYNModal::Request::SaveFileName);
+            EXPECT_EQ(r.directory, cjk);
+            return files({copy});
+        });
+        pressShortcut(window()->m_saveAs);
+    }
+    EXPECT_EQ(fc->filePath(), copy);
+    for (int font : {0, 9}) {
+        const auto x = fontTables(cjk.toStdString(), font);
+        const auto y = fontTables(copy.toStdString(), font);
+        EXPECT_EQ(x.size(), y.size());
+        for (const auto &t : x) {
+            if (t.first != "head") {
+                EXPECT_EQ(y.at(t.first), t.second) << font << " " << t.first;
+            }
+        }
+    }
+    EXPECT_TRUE(otsSanitizes(copy.toStdString()));
+    // Save As onto another open file is refused.
+    {
+        Answers refuse([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::SaveFileName)
+                return files({a});
+            EXPECT_EQ(r.title, "File Save As");
+            return button(QMessageBox::Ok);
+        });
+        window()->m_saveAs->trigger();
+        EXPECT_EQ(refuse.requests.size(), 2u);
+    }
+    EXPECT_EQ(fc->filePath(), copy);
+    for (QZYNffFile *f : app()->fileNodes())
+        closeFile(f);
+    EXPECT_TRUE(app()->fileNodes().isEmpty());
+    EXPECT_EQ(window()->windowTitle(), "Velmo:");
+}
+
+TEST(BrowserMainWindow, DefaultGeometry)
+{
+    EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 1920, 1080), 20), QRect(448, 166, 1024, 768));
+    // Odd spare room gives one more pixel; a small desktop keeps its insets.
+    EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 1921, 1081), 20), QRect(448, 166, 1025, 769));
+    EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 800, 600), 0), QRect(32, 48, 736, 520));
+    EXPECT_EQ(QZYNffBrowserMainWindow::properWindowGeometry(QRect(0, 0, 800, 600), 10), QRect(20, 30, 760, 550));
+}
+
+TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
+{
+    const std::string folder = tempDir();
+    const QString a = QString::fromStdString(folder + "/one.ttf");
+    const QString b = QString::fromStdString(folder + "/two.ttf");
+    writeFile(a.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    writeFile(b.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    openThroughDialog({a});
+    QZYNffFile *fa = openFile(a);
+    ASSERT_NE(fa, nullptr);
+    EXPECT_TRUE(window()->m_close->isEnabled());
+    EXPECT_TRUE(window()->m_saveAs->isEnabled());
+    EXPECT_FALSE(window()->m_closeAll->isEnabled());
+    clickItem(fa, "/OTF/head/Struct");
+    typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    EXPECT_TRUE(window()->m_save->isEnabled());
+    EXPECT_FALSE(window()->m_saveAll->isEnabled());
+    EXPECT_FALSE(window()->m_closeAll->isEnabled());
+    openThroughDialog({b});
+    QZYNffFile *fb = openFile(b);
+    ASSERT_NE(fb, nullptr);
+    // The focus on the unchanged second file: Save All for the first.
+    EXPECT_FALSE(window()->m_save->isEnabled());
+    EXPECT_TRUE(window()->m_saveAll->isEnabled());
+    EXPECT_TRUE(window()->m_closeAll->isEnabled());
+    // Opening the same file again by another name focuses it.
+    const QString link = QString::fromStdString(folder + "/link.ttf");
+    ASSERT_TRUE(QFile::link(a, link));
+    openThroughDialog({link});
+    EXPECT_EQ(app()->fileNodes().size(), 2);
+    EXPECT_EQ(QZYNffEditor::focusEditor->owner(), fa);
+    // Edit-menu rules on a list element and on the tree.
+    clickItem(fa, "/OTF/hmtx/List");
+    EXPECT_TRUE(window()->m_import->isEnabled());
+    window()->m_saveAll->trigger();
+    EXPECT_FALSE(fa->changed());
+    EXPECT_EQ(fontToolsEval(a.toStdString(), "f['head'].unitsPerEm"), "1000");
+    {
+        Answers none([](const QZYNModal::Request &) { return button(QMessageBox::No); });
+        pressShortcut(window()->m_closeAll);
+    }
+    EXPECT_TRUE(app()->fileNodes().isEmpty());
+    EXPECT_FALSE(window()->m_close->isEnabled());
+}
+
+TEST(BrowserMainWindow, NumberModes)
+{
+    QZYNValidator::NumMode = 0;
+    window()->m_dec->trigger();
+    EXPECT_EQ(QZYNValidator::NumMode, 1);
+    EXPECT_TRUE(QZYNValidator::bNumModeChanged);
+    window()->m_dec->trigger();
+    EXPECT_EQ(QZYNValidator::NumMode, 0);
+    EXPECT_TRUE(window()->m_best->isChecked());
+    window()->m_hex->trigger();
+    EXPECT_EQ(QZYNValidator::NumMode, 2);
+    EXPECT_TRUE(window()->m_hex->isChecked());
+    window()->m_hex->trigger();
+    EXPECT_EQ(QZYNValidator::NumMode, 0);
+    EXPECT_TRUE(window()->m_best->isChecked());
+    window()->m_hex->trigger();
+    window()->m_best->trigger();
+    EXPECT_EQ(QZYNValidator::NumMode, 0);
+    // The shortcuts of the table.
+    EXPECT_EQ(window()->m_hex->shortcut(), QKeySequence("0,x"));
+    EXPECT_EQ(window()->m_dec->shortcut(), QKeySequence("0,d"));
+    EXPECT_EQ(window()->m_dump->shortcut(), QKeySequence("Ctrl+T"));
+    EXPECT_EQ(window()->m_close->shortcut(), QKeySequence("Ctrl+E"));
+    EXPECT_EQ(window()->m_below->shortcut(), QKeySequence("Ctrl+Down"));
+}
+
+TEST(BrowserMainWindow, DropsAndFileOpenEvents)
+{
+    const std::string folder = tempDir();
+    const QString font = QString::fromStdString(folder + "/dropped.ttf");
+    const QString text = QString::fromStdString(folder + "/notes.txt");
+    writeFile(font.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    writeFile(text.toStdString(), "hello\n");
+    QMimeData onlyText;
+    onlyText.setUrls({QUrl::fromLocalFile(text)});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &onlyText, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QMimeData both;
+    both.setUrls({QUrl::fromLocalFile(text), QUrl::fromLocalFile(font)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &both, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &both, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window(), &drop);
+    ASSERT_EQ(app()->fileNodes().size(), 1);
+    EXPECT_EQ(app()->fileNodes().at(0)->filePath(), font);
+    closeFile(openFile(font));
+
+    QFileOpenEvent open(font);
+    EXPECT_TRUE(QCoreApplication::sendEvent(app(), &open));
+    EXPECT_NE(openFile(font), nullptr);
+    QFileOpenEvent other(text);
+    QCoreApplication::sendEvent(app(), &other);
+    EXPECT_EQ(app()->fileNodes().size(), 1);
+    closeFile(openFile(font));
+}
+
+TEST(VelmoApplication, DialogsRememberTheirFolders)
+{
+    const std::string folder = tempDir();
+    const QString a = QString::fromStdString(folder + "/first.ttf");
+    const QString b = QString::fromStdString(tempDir() + "/second.ttf");
+    writeFile(a.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    writeFile(b.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    uSet.clear();
+    {
+        Answers open([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.title, "Select one or more files to open");
+            EXPECT_EQ(r.directory, QFileInfo("./").absoluteFilePath());
+            EXPECT_EQ(r.filter, VelmoApplication::fontFilters());
+            return files({a, b});
+        });
+        window()->m_open->trigger();
+    }
+    EXPECT_EQ(uSet.value("/directory/font").toString(), QString::fromStdString(folder));
+    EXPECT_EQ(app()->fileNodes().size(), 2);
+    // A cancelled open and a cancelled Save As only note it.
+    {
+        Answers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
+        window()->m_open->trigger();
+        window()->m_saveAs->trigger();
+    }
+    EXPECT_TRUE(messages().contains("[NOTE] Open file canceled by user."));
+    EXPECT_TRUE(messages().contains("[NOTE] Save as canceled by user."));
+    // Import: the first dialog starts in the working folder with the
+    // character layout filter; a node that does not resolve fails.
+    uSet.clear();
+    const QString cha = QString::fromStdString(folder + "/layout.cha");
+    writeFile(cha.toStdString(), "not a layout\n");
+    {
+        Answers imp([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.title, "Select file to import");
+            EXPECT_EQ(r.directory, QFileInfo("./").absoluteFilePath());
+            EXPECT_EQ(r.selectedFilter, VelmoApplication::chaFilter());
+            QZYNModal::Answer x = files({cha});
+            x.selectedFilter = r.selectedFilter;
+            return x;
+        });
+        app()->BrowserWidgetImportFile(openFile(a), QZYNffSelection("/OTF/noSuchTable"));
+    }
+    EXPECT_TRUE(messages().contains("[ERROR] Failed to import ZYN++ character layout file \"" + cha +
+                                    "\" to selection \"/OTF/noSuchTable\"."));
+    EXPECT_EQ(uSet.value("/directory/cha").toString(), QString::fromStdString(folder));
+    {
+        Answers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
+        app()->BrowserWidgetImportFile(openFile(a), QZYNffSelection("/OTF"));
+    }
+    EXPECT_TRUE(messages().contains("[NOTE] Import file canceled by user."));
+    // The clipboard window is made once while open, anew after closing.
+    app()->doClipboardDialog();
+    QPointer<QZYNClipDisplay> clip = app()->clipboardWindow();
+    ASSERT_FALSE(clip.isNull());
+    app()->doClipboardDialog();
+    EXPECT_EQ(app()->clipboardWindow(), clip.data());
+    clip->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(clip.isNull());
+    app()->doClipboardDialog();
+    EXPECT_NE(app()->clipboardWindow(), nullptr);
+    app()->clipboardWindow()->close();
+    window()->m_preferences->trigger();
+    ASSERT_NE(app()->preferencesDialog(), nullptr);
+    EXPECT_TRUE(app()->preferencesDialog()->isVisible());
+    app()->preferencesDialog()->hide();
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(VelmoApplication::drawWindowFontIndex("/TTC/OTF2/head"), 1u);
+    EXPECT_EQ(VelmoApplication::drawWindowFontIndex("/OTF"), 0u);
+    EXPECT_EQ(VelmoApplication::drawWindowFontIndex("/"), 0u);
+    for (QZYNffFile *f : app()->fileNodes())
+        closeFile(f);
+}
