@@ -406,6 +406,15 @@ QStringList itemLabels(QTreeWidgetItem *item)
     return out;
 }
 
+// A selector's file tree in a host window.
+QZYNffEditorTreeWidget *showFileTree(QZYNffDrawWindow &e, QWidget &host)
+{
+    e.setEditType(1);
+    e.placeInWindow(&host, 0);
+    e.show();
+    return qobject_cast<QZYNffEditorTreeWidget *>(e.widget());
+}
+
 } // namespace
 
 TEST_F(NodeEditorTest, FileTreeOfAFont)
@@ -413,10 +422,7 @@ TEST_F(NodeEditorTest, FileTreeOfAFont)
     QWidget host;
     showWindow(host);
     QZYNffDrawWindow e(file.get(), "/", nullptr, "BrowserSelector");
-    e.setEditType(1);
-    e.placeInWindow(&host, 0);
-    e.show();
-    auto *tree = qobject_cast<QZYNffEditorTreeWidget *>(e.widget());
+    QZYNffEditorTreeWidget *tree = showFileTree(e, host);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->headerItem()->text(0), "nodeeditor.ttf");
     ASSERT_EQ(tree->topLevelItemCount(), 1);
@@ -505,4 +511,45 @@ TEST_F(NodeEditorTest, CollectionTreeConvertsNoTable)
     EXPECT_FALSE(hmtx->childrenBuilt());
     captureOut([&] { tree->twiByNodePath("/TTC/OTF2/hmtx")->setExpanded(true); });
     EXPECT_NE(tree->twiByNodePath("/TTC/OTF2/hmtx/List"), nullptr);
+}
+
+TEST_F(NodeEditorTest, PastedTableGetsItsItemInNodeOrder)
+{
+    QWidget host;
+    showWindow(host);
+    QZYNffDrawWindow e(file.get(), "/", nullptr, "BrowserSelector");
+    QZYNffEditorTreeWidget *tree = showFileTree(e, host);
+    ASSERT_NE(tree, nullptr);
+    QZYNffTWItem *head = tree->twiByNodePath("/OTF/head");
+    ASSERT_NE(head, nullptr);
+    head->setExpanded(true);
+    e.setNodeSelected("/OTF/hhea/Struct");
+    QStringList selected;
+    QObject::connect(&e, &QZYNffEditor::selectNode,
+                     [&](QZYNffFile *, const char *p) { selected << QString::fromLatin1(p); });
+
+    // A table the font lacks, pasted into the font: its tag sorts between
+    // 'OS/2' and 'cmap'.
+    QZYNClipboard clip;
+    const char bytes[8] = {0, 1, 0, 0, 0, 0, 0, 0};
+    clip.putdata(bytes, sizeof bytes, "/OTF/XYZW");
+    ASSERT_TRUE(file->findNode("/OTF")->canPaste(&clip, QZYNffSelection("/OTF")));
+    captureOut([&] { file->pasteClipboardToSelection(&clip, QZYNffSelection("/OTF"), 1, true); });
+    ASSERT_NE(file->findNode("/OTF/XYZW"), nullptr);
+
+    QZYNffTWItem *font = tree->twiByNodePath("/OTF");
+    ASSERT_NE(font, nullptr);
+    QStringList tables;
+    for (QZYNffNode *t : file->findNode("/OTF")->childNodes(3))
+        tables << QZYNff::nodeLabel(t);
+    EXPECT_EQ(itemLabels(font), tables);
+    QZYNffTWItem *added = tree->twiByNodePath("/OTF/XYZW");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(font->indexOfChild(added), tables.indexOf(QZYNff::nodeLabel(file->findNode("/OTF/XYZW"))));
+    EXPECT_LT(font->indexOfChild(tree->twiByNodePath("/OTF/OS2")), font->indexOfChild(added));
+    EXPECT_LT(font->indexOfChild(added), font->indexOfChild(tree->twiByNodePath("/OTF/cmap")));
+    // Expansion and selection are kept; nothing is announced.
+    EXPECT_TRUE(tree->twiByNodePath("/OTF/head")->isExpanded());
+    EXPECT_EQ(QString::fromLatin1(tree->pathSelected()), "/OTF/hhea/Struct");
+    EXPECT_TRUE(selected.isEmpty());
 }

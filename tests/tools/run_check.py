@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Starts velmo as a user does, on a virtual X display, with a copy of
+DejaVuSans: checks that a top-level window titled "Velmo:" and the file's
+caption appears (xwininfo), saves a screenshot of the display as a PNG,
+quits with Ctrl+Q and checks the node statistics on standard error.
+
+    run_check.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+
+def xwd_to_png(xwd, png):
+    """A TrueColor ZPixmap screen dump (as xwd writes it) as an RGB PNG."""
+    data = open(xwd, "rb").read()
+    h = struct.unpack(">25I", data[:100])
+    header_size, fmt, depth, width, height = h[0], h[2], h[3], h[4], h[5]
+    byte_order, bpp, bpl = h[7], h[11], h[12]
+    masks = h[14:17]
+    ncolors = h[19]
+    if fmt != 2 or bpp not in (24, 32):
+        raise SystemExit("unsupported screen dump (format %d, %d bits)" % (fmt, bpp))
+    pixels = data[header_size + 12 * ncolors:]
+    step = bpp // 8
+    order = "little" if byte_order == 0 else "big"
+
+    def channel(value, mask):
+        shift = (mask & -mask).bit_length() - 1
+        top = mask >> shift
+        return ((value & mask) >> shift) * 255 // top if top else 0
+
+    rows = []
+    for y in range(height):
+        line = pixels[y * bpl:y * bpl + width * step]
+        row = bytearray(b"\0")
+        for x in range(width):
+            v = int.from_bytes(line[x * step:(x + 1) * step], order)
+            row += bytes(channel(v, m) for m in masks)
+        rows.append(bytes(row))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(png, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 6)))
+        out.write(chunk(b"IEND", b""))
+
+
+def inner(velmo, font, outdir):
+    home = tempfile.mkdtemp(prefix="velmo-run-home.")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
+    env.pop("QT_QPA_PLATFORM", None)
+    err = open(os.path.join(home, "stderr.txt"), "w+")
+    log = open(os.path.join(home, "stdout.txt"), "w+")
+    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
+    title = "Velmo:" + os.path.abspath(font) + "/"
+    found = ""
+    deadline = time.time() + 60
+    while time.time() < deadline and proc.poll() is None:
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+        lines = [l for l in tree.splitlines() if '"%s"' % title in l]
+        if lines:
+            found = lines[0]
+            break
+        time.sleep(0.3)
+    if not found:
+        proc.kill()
+        raise SystemExit("no window titled %r (velmo %s)" % (title, "ended" if proc.poll() is not None else "running"))
+    print("window:", found.strip())
+    time.sleep(1.0)  # let it paint
+    xwd = os.path.join(home, "screen.xwd")
+    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
+    os.makedirs(outdir, exist_ok=True)
+    png = os.path.join(outdir, "velmo_run_screen.png")
+    xwd_to_png(xwd, png)
+    print("screenshot:", png)
+    wid = found.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    subprocess.run(["xdotool", "key", "--window", wid, "ctrl+q"], check=False)
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
+    try:
+        rc = proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        raise SystemExit("velmo did not quit on Ctrl+Q")
+    err.seek(0)
+    stats = err.read()
+    shutil.rmtree(home, ignore_errors=True)
+    expected = ["*** total of findNode() calls = ", "*** total of checkpath() calls = ",
+                "*** total of validate() calls = ", "*** total of new nodes = ",
+                "*** total of nodes left = ", "*** max number of nodes = "]
+    missing = [e for e in expected if e not in stats]
+    if rc != 0 or missing:
+        raise SystemExit("exit status %d, statistics missing: %s\n%s" % (rc, missing, stats))
+    print("quit with status 0 and the node statistics")
+
+
+def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--inner":
+        inner(*sys.argv[2:])
+        return
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    velmo, font, outdir = sys.argv[1:]
+    work = tempfile.mkdtemp(prefix="velmo-run.")
+    copy = os.path.join(work, os.path.basename(font))
+    shutil.copyfile(font, copy)
+    rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
+                          os.path.abspath(__file__), "--inner", os.path.abspath(velmo), copy, outdir])
+    shutil.rmtree(work, ignore_errors=True)
+    sys.exit(rc)
+
+
+if __name__ == "__main__":
+    main()
