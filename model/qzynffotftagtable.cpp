@@ -6,6 +6,8 @@
 #include "qzynffotf.h"
 #include "qzynffbasenode.h"
 #include "qzynffotfcmapnode.h"
+#include "qzynffcolrnode.h"
+#include "qzynffcpalnode.h"
 #include "qzynffotfdevicenode.h"
 #include "qzynffgdefnode.h"
 #include "qzynffotfheadnode.h"
@@ -45,8 +47,8 @@ constexpr uint32_t tag4(const char (&t)[5])
 const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("BASE"), "BASE", fixedName<QZYNffBASENode>, true},
     {tag4("CFF "), "CFF ", nullptr, false},
-    {tag4("COLR"), "COLR", nullptr, true},
-    {tag4("CPAL"), "CPAL", nullptr, true},
+    {tag4("COLR"), "COLR", fixedName<QZYNffCOLR2Node>, true},
+    {tag4("CPAL"), "CPAL", fixedName<QZYNffCPAL2Node>, true},
     {tag4("EBDT"), "EBDT", nullptr, true},
     {tag4("EBLC"), "EBLC", nullptr, true},
     {tag4("GDEF"), "GDEF", fixedName<QZYNffGDEFNode>, true},

@@ -2,8 +2,11 @@
 """Build a small colour font (COLR version 0 and CPAL) with fontTools, or
 dump the layers and palettes of a font as text.
 
-usage: colr_font.py make OUTFILE
+usage: colr_font.py make OUTFILE [1]
        colr_font.py dump FONTFILE > out.txt
+
+The font has glyphs up to GID 23; with "1" both tables are of version 1
+(CPAL with palette types, labels and entry labels).
 
 Dump lines: "base GID: LAYERGID/PALETTE ..." for every base glyph in table
 order, then "palette I: B,G,R,A ..." for every palette.
@@ -16,8 +19,8 @@ from fontTools.ttLib import TTFont
 from fontTools.colorLib.builder import buildCOLR, buildCPAL
 
 
-def make(path):
-    names = [".notdef", "A", "B", "C", "a1", "a2", "a3", "b1", "c1", "c2"]
+def make(path, version=0):
+    names = [".notdef", "A", "B", "C", "a1", "a2", "a3", "b1", "c1", "c2"] + ["g%d" % i for i in range(10, 24)]
     fb = FontBuilder(1000, isTTF=True)
     fb.setupGlyphOrder(names)
     fb.setupCharacterMap({0x41: "A", 0x42: "B", 0x43: "C"})
@@ -35,15 +38,26 @@ def make(path):
     fb.setupNameTable({"familyName": "Colr Test", "styleName": "Regular"})
     fb.setupOS2()
     fb.setupPost()
-    fb.font["COLR"] = buildCOLR({
+    glyphs = {
         "A": [("a1", 0), ("a2", 1), ("a3", 2)],
         "B": [("b1", 1)],
         "C": [("c1", 2), ("c2", 0)],
-    }, version=0)
-    fb.font["CPAL"] = buildCPAL([
+    }
+    if version:
+        # A paint of version 1 beside the layers of version 0.
+        glyphs["g10"] = {"Format": 10, "Glyph": "g11", "Paint": {"Format": 2, "PaletteIndex": 1, "Alpha": 1.0}}
+        fb.font["COLR"] = buildCOLR(glyphs)
+    else:
+        fb.font["COLR"] = buildCOLR(glyphs, version=0)
+    palettes = [
         [(1.0, 0.0, 0.0, 1.0), (0.0, 0.5, 0.0, 1.0), (0.0, 0.0, 1.0, 0.5)],
         [(0.2, 0.4, 0.6, 1.0), (1.0, 1.0, 1.0, 1.0), (0.0, 0.0, 0.0, 0.0)],
-    ])
+    ]
+    if version:
+        fb.font["CPAL"] = buildCPAL(palettes, paletteTypes=[1, 2], paletteLabels=["Light", "Dark"],
+                                    paletteEntryLabels=["Red", "Green", "Blue"], nameTable=fb.font["name"])
+    else:
+        fb.font["CPAL"] = buildCPAL(palettes)
     fb.save(path)
 
 
@@ -63,6 +77,6 @@ def dump(path):
 
 if __name__ == "__main__":
     if sys.argv[1] == "make":
-        make(sys.argv[2])
+        make(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 0)
     else:
         dump(sys.argv[2])
