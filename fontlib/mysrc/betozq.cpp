@@ -1,6 +1,7 @@
 // Small helpers of the Bezier to ZQ conversion: angle differences and
 // normalisation, appending an output point, polygon area of a contour.
 #include "zqkern.h"
+#include "betozqwalk.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -63,20 +64,16 @@ int area_(real *x, real *y, integer *koanf, integer *koend, real *a, integer *is
 namespace {
 
 constexpr real gnr = 0.017453290f;
-constexpr int TTMAX = 20;  // curve-point parameters of one segment
+constexpr int TTCAP = 100;  // curve-point parameters of one segment, at most
 
-struct BeZqParams {
-    real wmin, phiabs, ttmin0;
-    bool shortcut, stpcor;
-};
-
-// Parameter list of one segment, 1-based, never longer than TTMAX.
+// Parameter list of one segment, 1-based, never longer than its limit.
 struct TList {
-    real v[TTMAX + 1];
+    real v[TTCAP + 1];
     integer n = 0;
+    integer cap = TTCAP;
     bool insert(integer pos, real t)
     {
-        if (n >= TTMAX || pos < 1 || pos > n + 1) return false;
+        if (n >= cap || pos < 1 || pos > n + 1) return false;
         for (integer i = n; i >= pos; --i) v[i + 1] = v[i];
         v[pos] = t;
         ++n;
@@ -127,9 +124,13 @@ real findpar(real *x, real *y, integer n, real lo, real hi, real dphi, real phi,
     return t;
 }
 
-void convert(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
-             real *yn, integer *lkxyn, integer *zqtot, integer *ista, const BeZqParams &P)
+}  // namespace
+
+void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
+                 real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista,
+                 const BeZqParams &P)
 {
+    const integer TTMAX = P.ttmax < 3 ? 3 : (P.ttmax > TTCAP ? TTCAP : P.ttmax);
     ZqA1<shortint> K{k};
     ZqA1<real> X{x}, Y{y};
     const real dphmin = 0.1f, t0 = 0.f, t1 = 1.f;
@@ -217,6 +218,7 @@ void convert(shortint *khead, real *fact, shortint *k, real *x, real *y, shortin
                 }
                 real phi0 = dirAt(x, y, n, 0.f), phi1 = dirAt(x, y, n, 1.f);
                 TList tt;
+                tt.cap = TTMAX;
                 integer nanz = 2;
                 bool shortcut = false;
                 real dphiAll = turning(x, y, n);
@@ -353,23 +355,21 @@ void convert(shortint *khead, real *fact, shortint *k, real *x, real *y, shortin
     if (P.stpcor && *zqtot > 1) corstp_(zqtot, kn, xn, yn);
 }
 
-}  // namespace
-
 extern "C" {
 
 int betozq_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
             real *yn, integer *lkxyn, integer *zqtot, integer *ista)
 {
-    BeZqParams p{10.f * gnr, 30.f * gnr, 0.3f, true, true};
-    convert(khead, fact, k, x, y, kn, xn, yn, lkxyn, zqtot, ista, p);
+    BeZqParams p{10.f * gnr, 30.f * gnr, 0.3f, true, true, 20};
+    betozq_walk(khead, fact, k, x, y, kn, xn, yn, lkxyn, zqtot, ista, p);
     return 0;
 }
 
 int betozq_no_stpcor_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
                       real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista)
 {
-    BeZqParams p{-0.1f * gnr, 15.f * gnr, 0.1f, false, false};
-    convert(khead, fact, k, x, y, kn, xn, yn, lkxyn, zqtot, ista, p);
+    BeZqParams p{-0.1f * gnr, 15.f * gnr, 0.1f, false, false, 20};
+    betozq_walk(khead, fact, k, x, y, kn, xn, yn, lkxyn, zqtot, ista, p);
     return 0;
 }
 

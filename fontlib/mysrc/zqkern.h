@@ -243,6 +243,10 @@ int betozq_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint
             real *yn, integer *lkxyn, integer *zqtot, integer *ista);
 int betozq_no_stpcor_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
                       real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista);
+// BE to ZQ keeping every BE anchor as an outline point, curve points every
+// 10 degrees of turning, no start-point correction (for the disconnectors).
+int betozqnostpcor_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
+                    real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista);
 int bezq121_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
              real *yn, integer *lkxyn, integer *zqtot, integer *ista);
 
@@ -265,6 +269,16 @@ int bearcc_(real *x0, real *y0, real *x3, real *y3, real *sanf, real *send, real
 // in/out arrays and returns 17 when the result would not fit.
 int qqtobe_(shortint *khead, shortint *k, real *x, real *y, shortint *kn, real *xn, real *yn,
             integer *lkxyn, integer *zqtot, integer *ista);
+// Explicit QQ (no implied midpoints, no contour starting on a control point)
+// to BE, with qqindex(i) the BE index made from QQ point i (a control point:
+// the second cubic control point); ista 0, 1 on an implied midpoint or a
+// contour starting on a control point, 17 when the output is full.
+int qqtobe1_(shortint *khead, shortint *k, real *x, real *y, shortint *kn, real *xn, real *yn,
+             integer *qqindex, integer *lkxyn, integer *zqtot, integer *ista);
+// Degree elevation of one quadratic segment (start, control, end) to the two
+// cubic control points; both the chord midpoint for a control on the chord.
+int qqbe_(real *x0, real *y0, real *x2, real *y2, real *xn, real *yn, real *x4, real *y4,
+          real *x5, real *y5);
 integer ttqqbezq_(shortint *kqq, real *xqq, real *yqq, integer *zqtot, integer *inumb,
                   real *dickt, real *headqq, shortint *khdqq, integer *lkhdqq, const char *ext,
                   integer bodysize, integer ttem, integer *ista, integer lkqq);

@@ -31,3 +31,12 @@ inline void square(Outline &o, real x0, real y0, real side, bool ccw = true)
     for (int i = 0; i < 4; ++i) o.add(i == 0 ? 12 : 13, xs[i], ys[i]);
     o.add(13, xs[0], ys[0]);
 }
+
+// The contour header of an outline (capacity 6000 words) and fkhzq_'s status.
+inline std::vector<shortint> zqHeader(Outline &p, integer *status)
+{
+    std::vector<shortint> kh(6000);
+    integer lk = 6000, n = p.n();
+    fkhzq_(p.k.data(), p.x.data(), p.y.data(), &n, kh.data(), &lk, status);
+    return kh;
+}

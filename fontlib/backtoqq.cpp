@@ -1,0 +1,264 @@
+// Mapping an edited BE outline back onto its QQ source, segment by segment.
+#include "backtoqq.h"
+
+#include <cstdio>
+
+#include "zqkern.h"
+#include "zynmalloc.h"
+
+extern "C" {
+
+int32_t find_koanf_koend(int32_t zqtot, int16_t *k, int32_t *koanf, int32_t *koend)
+{
+    int32_t a = *koanf < 0 ? 0 : *koanf;
+    while (a < zqtot && k[a] != 12)
+        ++a;
+    if (a >= zqtot)
+        return 0;
+    int32_t e = a + 1;
+    while (e < zqtot && k[e] != 12)
+        ++e;
+    *koanf = a;
+    *koend = e - 1;
+    return 1;
+}
+
+}  // extern "C"
+
+namespace {
+
+// Cuts koanf..koend into segments of span points (3 cubic, 2 quadratic); a
+// point labelled 14 after a segment start begins a curve, one cut short by the
+// contour's end becomes a line to the end.
+template <class Seg, int span, class Controls>
+Seg *cutContour(Seg *sg, int16_t *k, float *x, float *y, int32_t koanf, int32_t koend,
+                Controls controls)
+{
+    for (int32_t i = koanf; i < koend; ++sg) {
+        *sg = Seg{};
+        sg->flags = i == koanf ? 1 : 0;
+        sg->xa = x[i];
+        sg->ya = y[i];
+        int32_t e;
+        if (k[i + 1] != 14 || i + span > koend) {
+            e = k[i + 1] != 14 ? i + 1 : koend;
+            sg->type = 1;
+        } else {
+            e = i + span;
+            sg->type = 2;
+            controls(*sg, i);
+        }
+        if (e == koend)
+            sg->flags |= 2;
+        sg->xe = x[e];
+        sg->ye = y[e];
+        i = e;
+    }
+    return sg;
+}
+
+}  // namespace
+
+extern "C" {
+
+BESEGMENT *betosegments_contour(BESEGMENT *bs, int16_t *k, float *x, float *y, int32_t koanf,
+                                int32_t koend)
+{
+    return cutContour<BESEGMENT, 3>(bs, k, x, y, koanf, koend, [&](BESEGMENT &b, int32_t i) {
+        b.xc1 = x[i + 1];
+        b.yc1 = y[i + 1];
+        b.xc2 = x[i + 2];
+        b.yc2 = y[i + 2];
+    });
+}
+
+QQSEGMENT *qqtosegments_contour(QQSEGMENT *qs, int16_t *k, float *x, float *y, int32_t koanf,
+                                int32_t koend)
+{
+    return cutContour<QQSEGMENT, 2>(qs, k, x, y, koanf, koend, [&](QQSEGMENT &q, int32_t i) {
+        q.xc = x[i + 1];
+        q.yc = y[i + 1];
+    });
+}
+
+BESEGMENT *betosegments(BESEGMENT *bs, int32_t zqtot, int16_t *k, float *x, float *y)
+{
+    for (int32_t a = 0, e; find_koanf_koend(zqtot, k, &a, &e); a = e + 1)
+        bs = betosegments_contour(bs, k, x, y, a, e);
+    return bs;
+}
+
+QQSEGMENT *qqtosegments(QQSEGMENT *qs, int32_t zqtot, int16_t *k, float *x, float *y)
+{
+    for (int32_t a = 0, e; find_koanf_koend(zqtot, k, &a, &e); a = e + 1)
+        qs = qqtosegments_contour(qs, k, x, y, a, e);
+    return qs;
+}
+
+static bool near1(float a, float b)
+{
+    const float d = a - b;
+    return -1.f < d && d < 1.f;
+}
+
+int32_t compare_bs(BESEGMENT *o, BESEGMENT *n)
+{
+    if (near1(o->xa, n->xa) && near1(o->ya, n->ya) && near1(o->xe, n->xe) &&
+        near1(o->ye, n->ye) && near1(o->xc1, n->xc1) && near1(o->yc1, n->yc1) &&
+        near1(o->xc2, n->xc2) && near1(o->yc2, n->yc2))
+        return 1;
+    if (near1(o->xa, n->xe) && near1(o->ya, n->ye) && near1(o->xe, n->xa) &&
+        near1(o->ye, n->ya) && near1(o->xc1, n->xc2) && near1(o->yc1, n->yc2) &&
+        near1(o->xc2, n->xc1) && near1(o->yc2, n->yc1))
+        return -1;
+    return 0;
+}
+
+int32_t zuord(int32_t numqsold, QQSEGMENT *qsold, int32_t numbsold, BESEGMENT *bsold,
+              int32_t numbsnew, BESEGMENT *bsnew, int32_t *numqsnew, QQSEGMENT *qsnew)
+{
+    for (int32_t j = 0; j < numbsnew; ++j) {
+        BESEGMENT *b = &bsnew[j];
+        QQSEGMENT *q = &qsnew[j];
+        int32_t hit = 0, i = 0;
+        for (; i < numbsold; ++i)
+            if ((hit = compare_bs(&bsold[i], b)) != 0)
+                break;
+        if (hit != 0 && i < numqsold) {
+            *q = qsold[i];
+            if (hit < 0) {
+                q->xa = qsold[i].xe;
+                q->ya = qsold[i].ye;
+                q->xe = qsold[i].xa;
+                q->ye = qsold[i].ya;
+            }
+            continue;
+        }
+        *q = QQSEGMENT{};
+        q->type = b->type;
+        q->flags = b->flags;
+        q->xa = b->xa;
+        q->ya = b->ya;
+        q->xe = b->xe;
+        q->ye = b->ye;
+        if (b->type != 2)
+            continue;
+        float d, tx0, ty0, txn, tyn;
+        vektoc(b->xa, b->ya, b->xc1, b->yc1, &d, &tx0, &ty0);
+        vektoc(b->xc2, b->yc2, b->xe, b->ye, &d, &txn, &tyn);
+        float px[2] = {b->xa, b->xe}, py[2] = {b->ya, b->ye};
+        float cx, cy;
+        int32_t num = 0;
+        if (qqoncnc(1, px, py, &tx0, &ty0, &txn, &tyn, &cx, &cy, &num)) {
+            q->xc = cx;
+            q->yc = cy;
+        } else {
+            q->xc = (b->xa + b->xe) / 2.f;
+            q->yc = (b->ya + b->ye) / 2.f;
+        }
+    }
+    *numqsnew = numbsnew;
+    return 0;
+}
+
+int32_t backtoqq(int32_t *zqtotnewbe, int16_t *knewbe, float *xnewbe, float *ynewbe,
+                 int32_t *zqtotoldqq, int16_t *koldqq, float *xoldqq, float *yoldqq,
+                 int32_t *zqtotoldbe, int16_t *koldbe, float *xoldbe, float *yoldbe,
+                 int32_t *zqtotnewqq, int16_t *knewqq, float *xnewqq, float *ynewqq,
+                 int32_t lkxynewqq)
+{
+    const int32_t nnew = *zqtotnewbe > 0 ? *zqtotnewbe : 0;
+    const int32_t noldqq = *zqtotoldqq > 0 ? *zqtotoldqq : 0;
+    const int32_t noldbe = *zqtotoldbe > 0 ? *zqtotoldbe : 0;
+    QQSEGMENT *qsold = static_cast<QQSEGMENT *>(zynmalloc(sizeof(QQSEGMENT) * (size_t)(noldqq + 1)));
+    BESEGMENT *bsold = static_cast<BESEGMENT *>(zynmalloc(sizeof(BESEGMENT) * (size_t)(noldbe + 1)));
+    BESEGMENT *bsnew = static_cast<BESEGMENT *>(zynmalloc(sizeof(BESEGMENT) * (size_t)(nnew + 1)));
+    QQSEGMENT *qsnew = static_cast<QQSEGMENT *>(zynmalloc(sizeof(QQSEGMENT) * 2 * (size_t)(nnew + 1)));
+    int32_t st = 0;
+    *zqtotnewqq = 0;
+    if (!qsold || !bsold || !bsnew || !qsnew) {
+        st = 1;
+    } else {
+        const int32_t numqsold = (int32_t)(qqtosegments(qsold, noldqq, koldqq, xoldqq, yoldqq) - qsold);
+        const int32_t numbsold = (int32_t)(betosegments(bsold, noldbe, koldbe, xoldbe, yoldbe) - bsold);
+        const int32_t numbsnew = (int32_t)(betosegments(bsnew, nnew, knewbe, xnewbe, ynewbe) - bsnew);
+        int32_t numqsnew = 0;
+        zuord(numqsold, qsold, numbsold, bsold, numbsnew, bsnew, &numqsnew, qsnew);
+        int32_t m = 0;
+        bool open = true;
+        float xs = 0.f, ys = 0.f;
+        auto put = [&](int16_t lab, float px, float py) {
+            if (m >= lkxynewqq)
+                return false;
+            knewqq[m] = lab;
+            xnewqq[m] = px;
+            ynewqq[m] = py;
+            ++m;
+            return true;
+        };
+        for (int32_t j = 0; j < numqsnew && !st; ++j) {
+            const QQSEGMENT &q = qsnew[j];
+            if (open) {
+                if (!put(12, q.xa, q.ya)) {
+                    st = 17;
+                    break;
+                }
+                xs = q.xa;
+                ys = q.ya;
+                open = false;
+            }
+            if (q.type == 2 && !put(14, q.xc, q.yc)) {
+                st = 17;
+                break;
+            }
+            if (!put(13, q.xe, q.ye)) {
+                st = 17;
+                break;
+            }
+            if (near1(xnewqq[m - 1], xs) && near1(ynewqq[m - 1], ys)) {
+                xnewqq[m - 1] = xs;
+                ynewqq[m - 1] = ys;
+                open = true;
+            }
+        }
+        *zqtotnewqq = m;
+    }
+    fifa(&qsold);
+    fifa(&bsold);
+    fifa(&bsnew);
+    fifa(&qsnew);
+    return st;
+}
+
+static const char *segtype(int32_t t)
+{
+    return t == 1 ? "LINE" : t == 2 ? "CURVE" : "unknown";
+}
+
+void dumpbesegments(const char *s, BESEGMENT *bs, int32_t numseg)
+{
+    for (int32_t i = 0; i < numseg; ++i) {
+        const BESEGMENT &b = bs[i];
+        printf("%s BE Segement %d of %d, type %s\n", s, i, numseg, segtype(b.type));
+        printf("    bs->xa  /   bs->ya  %f %f\n", b.xa, b.ya);
+        if (b.type == 2) {
+            printf("    bs->xc1 /   bs->yc1 %f %f\n", b.xc1, b.yc1);
+            printf("    bs->xc2 /   bs->yc2 %f %f\n", b.xc2, b.yc2);
+        }
+        printf("    bs->xe  /   bs->ye  %f %f\n", b.xe, b.ye);
+    }
+}
+
+void dumpqqsegments(const char *s, QQSEGMENT *qs, int32_t numseg)
+{
+    for (int32_t i = 0; i < numseg; ++i) {
+        const QQSEGMENT &q = qs[i];
+        printf("%s QQ Segement %d of %d, type %s\n", s, i, numseg, segtype(q.type));
+        printf("    qs->xa  /   qs->ya  %f %f\n", q.xa, q.ya);
+        if (q.type == 2)
+            printf("    qs->xc  /   qs->yc  %f %f\n", q.xc, q.yc);
+        printf("    qs->xe  /   qs->ye  %f %f\n", q.xe, q.ye);
+    }
+}
+
+}  // extern "C"
