@@ -55,38 +55,57 @@ void SearchDia(ZQFORMAT1 *z, DIAFORMAT *di)
     }
 }
 
-int16_t CheckSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1, const INDEX *r2,
-                  int32_t *isnit)
+void StemFlatten(const ZQFORMAT1 *z, const UNIT_VEKT *uv, StemFlatOutline *f)
 {
     const ZQCOORD &zq = z->ZQC;
     const CONT_HEAD &ct = z->CTDR;
     INDEX n = zq.NumOfPoints, nc = ct.NumOfConts;
-    *isnit = 0;
-    if (n <= 0 || nc <= 0) return 0;
-    // Single-precision copies sized to the outline.
-    std::vector<int16_t> k(n);
-    std::vector<float> x(n), y(n), t[6];
-    const XYTYPE *src[6] = {uv ? uv->pC : nullptr, uv ? uv->pS : nullptr, uv ? uv->pG : nullptr,
-                            uv ? uv->pC0 : nullptr, uv ? uv->pS0 : nullptr, uv ? uv->pDS : nullptr};
+    f->n = n > 0 ? n : 0;
+    f->nc = nc > 0 ? nc : 0;
+    f->k.assign(f->n, 13);
+    f->x.assign(f->n, 0.f);
+    f->y.assign(f->n, 0.f);
+    for (int i = 0; i < 6; ++i) f->t[i].assign(f->n, 0.f);
+    f->ka.assign(f->nc, 0);
+    f->ke.assign(f->nc, 0);
+    if (f->n == 0 || f->nc == 0) return;
+    const XYTYPE *src[3] = {uv ? uv->pC : nullptr, uv ? uv->pS : nullptr, uv ? uv->pG : nullptr};
     bool tangents = uv && uv->lArrayL >= n;
-    for (int i = 0; i < 6; ++i) t[i].assign(n, 0.f);
     for (INDEX j = 0; j < n; ++j) {
         uint32_t pi = zq.pPointInfo[j];
-        k[j] = (pi & PI_START) ? 12 : (pi & PI_CORNER) ? 13 : (pi & PI_CURVE) ? 14 : (pi & PI_TANGENT) ? 15 : 13;
-        x[j] = (float)zq.pX[j];
-        y[j] = (float)zq.pY[j];
+        f->k[j] = (pi & PI_START) ? 12 : (pi & PI_CORNER) ? 13 : (pi & PI_CURVE) ? 14 : (pi & PI_TANGENT) ? 15 : 13;
+        f->x[j] = (float)zq.pX[j];
+        f->y[j] = (float)zq.pY[j];
         if (tangents)
-            for (int i = 0; i < 6; ++i)
-                if (src[i]) t[i][j] = (float)src[i][j];
+            for (int i = 0; i < 3; ++i)
+                if (src[i]) f->t[i][j] = (float)src[i][j];
     }
-    std::vector<int32_t> ka(nc), ke(nc);
+    // Chord data of every segment, as the spline evaluation keeps it for its runs.
     for (INDEX c = 0; c < nc; ++c) {
-        ka[c] = (c > 0 ? ct.pContEnd[c - 1] + 1 : 0) + 1;
-        ke[c] = ct.pContEnd[c] + 1;
+        INDEX first = c > 0 ? ct.pContEnd[c - 1] + 1 : 0, last = ct.pContEnd[c];
+        f->ka[c] = first + 1;
+        f->ke[c] = last + 1;
+        for (INDEX j = first; j < last && j + 1 < n; ++j) {
+            XYTYPE d, cc, ss;
+            ZqlGetPointDist(zq.pX[j], zq.pY[j], zq.pX[j + 1], zq.pY[j + 1], &d, &cc, &ss);
+            f->t[3][j] = (float)cc;
+            f->t[4][j] = (float)ss;
+            f->t[5][j] = (float)d;
+        }
     }
-    int32_t zqtot = n, nkont = nc, i1a = *a1 + 1, i2a = *a2 + 1, i1r = *r1 + 1, i2r = *r2 + 1, count = 0, st = 0;
-    linint_(k.data(), x.data(), y.data(), t[0].data(), t[1].data(), t[2].data(), t[3].data(), t[4].data(),
-            t[5].data(), &zqtot, &nkont, ka.data(), ke.data(), &i1a, &i2a, &i1r, &i2r, &count, &st);
+}
+
+int16_t CheckSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1, const INDEX *r2,
+                  int32_t *isnit)
+{
+    *isnit = 0;
+    StemFlatOutline f;
+    StemFlatten(z, uv, &f);
+    if (f.n == 0 || f.nc == 0) return 0;
+    int32_t i1a = *a1 + 1, i2a = *a2 + 1, i1r = *r1 + 1, i2r = *r2 + 1, count = 0, st = 0;
+    linint_(f.k.data(), f.x.data(), f.y.data(), f.t[0].data(), f.t[1].data(), f.t[2].data(), f.t[3].data(),
+            f.t[4].data(), f.t[5].data(), &f.n, &f.nc, f.ka.data(), f.ke.data(), &i1a, &i2a, &i1r, &i2r, &count,
+            &st);
     *isnit = count;
     return 0;
 }

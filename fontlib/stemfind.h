@@ -3,6 +3,8 @@
 // stems, relations and rounding, the output lists and the pipeline drivers.
 // Status 1007 is the negative answer of a test and never leaves a stage.
 #pragma once
+#include <vector>
+
 #include "ttautoh.h"
 
 // Curve stems the autohinting driver collects: the point of an absolute
@@ -185,7 +187,52 @@ int16_t ShtAddSerifsToChar(ZQFORMAT1 *z, ZQCOORD *adj, RANGE_IND conts, PARAMETE
 void ShtCorrectSerif(const ZQCOORD *zq, ZQCOORD *adj, INDEX ya, RANGE_IND cont, int d, XYTYPE dx, XYTYPE dy, INDEX xa,
                      int16_t pass);
 
-// General curve and line stems (codes 1 to 3 and the general edge lists).
+// Spline evaluation on the double-precision points: tangents of a run a..e
+// of its contour (pC, pS; chord data in pC0, pS0, pDS; a run ending at a
+// corner keeps its incoming tangent in pG at e - 2 and e - 1), the two-arc
+// test of a segment (1007 none, 2021 turning clockwise, 2022 the other way),
+// the balancing rotation (2023 rotated, 2024 unchanged) and the two arcs.
+void Splin4ZZ(const ZQCOORD *zq, const RANGE_IND *run, const RANGE_IND *cont, XYTYPE *pC, XYTYPE *pS, XYTYPE *pG,
+              XYTYPE *pC0, XYTYPE *pS0, XYTYPE *pDS);
+void spcyclzz(INDEX a, INDEX e, const XYTYPE *x, const XYTYPE *y, XYTYPE *c, XYTYPE *s, XYTYPE *g, XYTYPE *ds);
+void Vekto4ZZ(const ZQCOORD *zq, const RANGE_IND *run, const RANGE_IND *cont, XYTYPE *pC0, XYTYPE *pS0,
+              XYTYPE *pDS);
+void Kotta4ZZ(const ZQCOORD *zq, const RANGE_IND *run, XYTYPE *pC, XYTYPE *pS, XYTYPE *pG, XYTYPE *pC0,
+              XYTYPE *pS0);
+int16_t Drazq4ZZ(XYTYPE cs, XYTYPE ss, XYTYPE c1, XYTYPE s1, XYTYPE c2, XYTYPE s2, XYTYPE *sa1, XYTYPE *sa2,
+                 XYTYPE *ca1, XYTYPE *ca2);
+int16_t Ausgle4ZZ(int sense, XYTYPE sa1, XYTYPE sa2, XYTYPE sa1n, XYTYPE sa2n, XYTYPE *c, XYTYPE *s);
+int16_t GetDreh(const ZQCOORD *zq, const UNIT_VEKT *uv, INDEX i1, INDEX i2);
+int16_t HilfpZZ(const ZQCOORD *zq, const UNIT_VEKT *uv, INDEX i1, INDEX i2, XYTYPE *xh, XYTYPE *yh, XYTYPE *r1,
+                XYTYPE *xm1, XYTYPE *ym1, XYTYPE *xm2, XYTYPE *ym2, XYTYPE *r2);
+XYTYPE bdiff_C(XYTYPE b2, XYTYPE b1);
+
+// General curve and line stems (codes 1 to 3 and the general edge lists):
+// curves (curve runs cut at their extremes) paired with curves or straight
+// segments of the same contour group that face each other across black.
+// The crossing tests work on a single-precision 1-based copy of the
+// outline sized to it (labels rebuilt from the point bits, chord data
+// recomputed from the points).
+struct StemFlatOutline {
+    std::vector<int16_t> k;
+    std::vector<float> x, y, t[6]; // c, s, g, c0, s0, ds
+    std::vector<int32_t> ka, ke;
+    int32_t n = 0, nc = 0;
+};
+void StemFlatten(const ZQFORMAT1 *z, const UNIT_VEKT *uv, StemFlatOutline *f);
+void MarkCurve(ZQFORMAT1 *z, UNIT_VEKT *uv);
+void SearchCurve(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
+void SearchLine(ZQFORMAT1 *z, CURFORMAT *cu);
+void GetExistStem(ZQFORMAT1 *z, CURFORMAT *cu);
+int16_t CheckCurve(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
+int16_t CheckLine(ZQFORMAT1 *z, CURFORMAT *cu);
+int16_t CompareCurves(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
+int16_t CompareCurvLin(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
+// Width (rounded mean of 11 nearest-sample distances) and crossings of the
+// lines between the samples; a pair that cannot be sampled (a piece of more
+// than 100 segments) gets the crossing count -1.
+int16_t CheckContSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1,
+                      const INDEX *r2, int32_t *width, int32_t *isnit);
 int16_t GetGenCurLin(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
 int16_t GetGenCurStem(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);
 int16_t GetGenLin(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu);

@@ -21,31 +21,6 @@ void StemFinderReset(void)
 }
 
 namespace {
-void noGeneralStems(CURFORMAT *cu)
-{
-    cu->CPAR.NumOfStems = 0;
-    cu->LPAR.NumOfHStems = cu->LPAR.NumOfVStems = cu->LPAR.NumOfDStems = 0;
-}
-} // namespace
-
-// General curve and line stems are not searched yet: the record stays empty.
-int16_t GetGenCurLin(ZQFORMAT1 *, UNIT_VEKT *, CURFORMAT *cu)
-{
-    noGeneralStems(cu);
-    return 0;
-}
-int16_t GetGenCurStem(ZQFORMAT1 *, UNIT_VEKT *, CURFORMAT *cu)
-{
-    noGeneralStems(cu);
-    return 0;
-}
-int16_t GetGenLin(ZQFORMAT1 *, UNIT_VEKT *, CURFORMAT *cu)
-{
-    noGeneralStems(cu);
-    return 0;
-}
-
-namespace {
 
 // Statistics and width tables by kind.
 enum { K_HSTR, K_VSTR, K_HCURV, K_VCURV, K_HBOD, K_VBOD, K_SERIF, K_COUNT };
@@ -353,7 +328,8 @@ int16_t prepareGeneral(Pipe &p)
     if (p.lGENCUR == 1 || p.lGENCUR == 2) {
         if ((s = GetGenCurLin(p.z, p.uv, p.cu))) return s;
     } else {
-        noGeneralStems(p.cu);
+        p.cu->CPAR.NumOfStems = 0;
+        p.cu->LPAR.NumOfHStems = p.cu->LPAR.NumOfVStems = p.cu->LPAR.NumOfDStems = 0;
     }
     const CURPAR &cp = p.cu->CPAR;
     const LINPAR &lp = p.cu->LPAR;

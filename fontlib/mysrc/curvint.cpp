@@ -1,12 +1,189 @@
-// Crossing count between two straight pieces of a ZQ outline: lines joining
-// the pieces at the tenths of their lengths, each cut with every contour;
-// the cuts inside the box between the two joined points are counted.
+// Crossing counts and widths between two pieces of a ZQ outline: lines
+// joining samples of the pieces, each cut with every contour; the cuts
+// inside the box between the two joined points are counted. Straight pieces
+// are joined at the tenths of their lengths, curve pieces sample by sample
+// to the nearest sample of the other piece.
+#include "kont.h"
 #include "zqkern.h"
 
 #include <cmath>
 #include <utility>
 
+namespace {
+
+const integer kMaxSegs = 100;
+
+// Cuts of the line from p to q with every contour, strictly between them.
+integer cutsOfJoin(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer nkont, integer *koanf,
+                   integer *koend, real px, real py, real qx, real qy)
+{
+    ZqA1<integer> KA{koanf}, KE{koend};
+    const integer cap = 20;
+    integer is[cap];
+    real xs[cap], ys[cap];
+    real bx1 = std::fmin(px, qx) + 0.1f, by1 = std::fmin(py, qy) + 0.1f;
+    real bx2 = std::fmax(px, qx) - 0.1f, by2 = std::fmax(py, qy) - 0.1f;
+    integer total = 0;
+    for (integer k = 1; k <= nkont; ++k) {
+        integer ianz = 0, st = 0, lix = cap;
+        lksnit_(ke, x, y, c, s, g, &KA(k), &KE(k), &px, &py, &qx, &qy, is, xs, ys, &lix, &ianz, &st);
+        if (ianz > 0) pufil_(&bx1, &by1, &bx2, &by2, is, xs, ys, &ianz);
+        total += ianz;
+    }
+    return total;
+}
+
+bool inside(integer n, integer i) { return i >= 1 && i <= n; }
+
+// The relative piece runs the way of the absolute one.
+void alignEnds(real *x, real *y, integer i1a, integer i2a, integer *i1r, integer *i2r)
+{
+    ZqA1<real> X{x}, Y{y};
+    real wa = std::atan2(Y(i2a) - Y(i1a), X(i2a) - X(i1a)) * 180.f / 3.1415f;
+    real wr = std::atan2(Y(*i2r) - Y(*i1r), X(*i2r) - X(*i1r)) * 180.f / 3.1415f;
+    if (std::fabs(wa - wr) > 90.f) std::swap(*i1r, *i2r);
+}
+
+// Samples of one piece: place 1 at the first given end i1, place nin + 2 at i2.
+bool samplePiece(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+                 integer ka, integer kend, integer i1, integer i2, const real *w, real *xo, real *yo, integer nin)
+{
+    ZqA1<real> X{x}, Y{y};
+    integer lo = i1 < i2 ? i1 : i2, nseg = (i1 < i2 ? i2 - i1 : i1 - i2);
+    if (nseg > kMaxSegs) return false;
+    integer last = nin + 2;
+    xo[0] = X(i1);
+    yo[0] = Y(i1);
+    xo[last - 1] = X(i2);
+    yo[last - 1] = Y(i2);
+    real L = 0.f;
+    for (integer j = 0; j < nseg; ++j) L += w[j];
+    real t = 0.f;
+    for (integer m = 1; m <= nin; ++m) {
+        t += 1.f / (real)(nin + 1);
+        real px = X(lo), py = Y(lo);
+        if (L > 0.f && nseg > 0) {
+            real F = 0.f;
+            integer j = 0;
+            for (; j < nseg; ++j) {
+                F += w[j] / L;
+                if (F >= t) break;
+            }
+            if (j >= nseg) j = nseg - 1;
+            real f = w[j] > 0.f ? 1.f - (L / w[j]) * (F - t) : 0.f;
+            integer i = lo + j;
+            real sh, ch;
+            helpin_(&i, &ka, &kend, &f, ke, x, y, c, s, g, c0, s0, ds, &px, &py, &sh, &ch);
+        }
+        // Place counted from the first given end.
+        integer place = (i1 <= i2) ? m : nin + 1 - m;
+        xo[place] = px;
+        yo[place] = py;
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" {
+
+int kontae_(shortint *ke, integer *n, integer *ip, integer *ianf, integer *iend, integer *ista)
+{
+    ZqA1<shortint> K{ke};
+    *ianf = *iend = 0;
+    *ista = 1;
+    if (!inside(*n, *ip)) return 0;
+    integer a = *ip;
+    while (a >= 1 && K(a) % 100 != 12) --a;
+    if (a < 1) return 0;
+    integer e = *ip + 1;
+    while (e <= *n && K(e) % 100 != 12) ++e;
+    *ianf = a;
+    *iend = e - 1;
+    *ista = 0;
+    return 0;
+}
+
+int intercust_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+               integer *ka1, integer *ke1, integer *ka2, integer *ke2, integer *i1a, integer *i2a, integer *i1r,
+               integer *i2r, real *wa, real *wr, real *xa, real *ya, real *xr, real *yr, integer *nin,
+               integer *ista)
+{
+    *ista = 0;
+    if (!samplePiece(ke, x, y, c, s, g, c0, s0, ds, *ka1, *ke1, *i1a, *i2a, wa, xa, ya, *nin) ||
+        !samplePiece(ke, x, y, c, s, g, c0, s0, ds, *ka2, *ke2, *i1r, *i2r, wr, xr, yr, *nin))
+        *ista = 1;
+    return 0;
+}
+
+int curvint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+             integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
+             integer *i1r, integer *i2r, integer *isnit, integer *iwidth, integer *ista)
+{
+    *ista = 0;
+    *iwidth = 0;
+    integer n = *zqtot;
+    if (!inside(n, *i1a) || !inside(n, *i2a) || !inside(n, *i1r) || !inside(n, *i2r)) {
+        *ista = 1;
+        return 0;
+    }
+    integer ra = *i1r, rb = *i2r;
+    alignEnds(x, y, *i1a, *i2a, &ra, &rb);
+    // Path lengths of the segments, from the lower index of each piece.
+    real wa[kMaxSegs], wr[kMaxSegs];
+    real la = 0.f, lr = 0.f;
+    auto lengths = [&](integer p1, integer p2, real *w, real *total) {
+        integer lo = p1 < p2 ? p1 : p2, nseg = p1 < p2 ? p2 - p1 : p1 - p2;
+        if (nseg > kMaxSegs) return false;
+        for (integer j = 0; j < nseg; ++j) {
+            integer i = lo + j, kr = 0;
+            real ph1, dph1, el = 0.f, r;
+            richt_(&i, ke, x, y, c, s, g, c0, s0, ds, &ph1, &dph1, &el, &r, &kr);
+            w[j] = el;
+            *total += el;
+        }
+        return true;
+    };
+    if (!lengths(*i1a, *i2a, wa, &la) || !lengths(ra, rb, wr, &lr)) {
+        *ista = 1;
+        return 0;
+    }
+    integer kaa, kea, kar, ker, st1, st2;
+    kontae_(ke, zqtot, i1a, &kaa, &kea, &st1);
+    kontae_(ke, zqtot, &ra, &kar, &ker, &st2);
+    if (st1 || st2) {
+        *ista = 1;
+        return 0;
+    }
+    integer nin = 9, st = 0;
+    real xa[11], ya[11], xr[11], yr[11];
+    intercust_(ke, x, y, c, s, g, c0, s0, ds, &kaa, &kea, &kar, &ker, i1a, i2a, &ra, &rb, wa, wr, xa, ya, xr,
+               yr, &nin, &st);
+    if (st) {
+        *ista = 1;
+        return 0;
+    }
+    // From the shorter piece to the nearest sample of the other.
+    bool fromA = !(la > lr);
+    real *px = fromA ? xa : xr, *py = fromA ? ya : yr, *qx = fromA ? xr : xa, *qy = fromA ? yr : ya;
+    real sum = 0.f;
+    for (int m = 0; m < 11; ++m) {
+        real best = 1000000.f;
+        int bi = 0;
+        for (int j = 0; j < 11; ++j) {
+            real dx = qx[j] - px[m], dy = qy[j] - py[m];
+            real d = std::sqrt(dx * dx + dy * dy);
+            if (d < best) {
+                best = d;
+                bi = j;
+            }
+        }
+        sum += best;
+        *isnit += cutsOfJoin(ke, x, y, c, s, g, *nkont, koanf, koend, px[m], py[m], qx[bi], qy[bi]);
+    }
+    *iwidth = i_nint(sum / 11.f);
+    return 0;
+}
 
 int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
             integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
@@ -16,38 +193,22 @@ int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0,
     (void)s0;
     (void)ds;
     ZqA1<real> X{x}, Y{y};
-    ZqA1<integer> KA{koanf}, KE{koend};
     *ista = 0;
     integer n = *zqtot;
-    if (*i1a < 1 || *i1a > n || *i2a < 1 || *i2a > n || *i1r < 1 || *i1r > n || *i2r < 1 || *i2r > n) {
+    if (!inside(n, *i1a) || !inside(n, *i2a) || !inside(n, *i1r) || !inside(n, *i2r)) {
         *ista = 1;
         return 0;
     }
+    integer ra = *i1r, rb = *i2r;
+    alignEnds(x, y, *i1a, *i2a, &ra, &rb);
     real ax1 = X(*i1a), ay1 = Y(*i1a), ax2 = X(*i2a), ay2 = Y(*i2a);
-    real rx1 = X(*i1r), ry1 = Y(*i1r), rx2 = X(*i2r), ry2 = Y(*i2r);
-    // The relative piece runs the way of the absolute one.
-    real wa = std::atan2(ay2 - ay1, ax2 - ax1) * 180.f / 3.1415f;
-    real wr = std::atan2(ry2 - ry1, rx2 - rx1) * 180.f / 3.1415f;
-    if (std::fabs(wa - wr) > 90.f) {
-        std::swap(rx1, rx2);
-        std::swap(ry1, ry2);
-    }
-    const integer cap = 20;
-    integer is[cap];
-    real xs[cap], ys[cap];
+    real rx1 = X(ra), ry1 = Y(ra), rx2 = X(rb), ry2 = Y(rb);
     real t = 0.f;
     for (int m = 2; m <= 10; ++m) {
         t += 0.1f;
         real px = ax1 + t * (ax2 - ax1), py = ay1 + t * (ay2 - ay1);
         real qx = rx1 + t * (rx2 - rx1), qy = ry1 + t * (ry2 - ry1);
-        real bx1 = std::fmin(px, qx) + 0.1f, by1 = std::fmin(py, qy) + 0.1f;
-        real bx2 = std::fmax(px, qx) - 0.1f, by2 = std::fmax(py, qy) - 0.1f;
-        for (integer k = 1; k <= *nkont; ++k) {
-            integer ianz = 0, st = 0, lix = cap;
-            lksnit_(ke, x, y, c, s, g, &KA(k), &KE(k), &px, &py, &qx, &qy, is, xs, ys, &lix, &ianz, &st);
-            if (ianz > 0) pufil_(&bx1, &by1, &bx2, &by2, is, xs, ys, &ianz);
-            *isnit += ianz;
-        }
+        *isnit += cutsOfJoin(ke, x, y, c, s, g, *nkont, koanf, koend, px, py, qx, qy);
     }
     return 0;
 }

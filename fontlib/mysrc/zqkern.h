@@ -429,6 +429,28 @@ int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0,
             integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
             integer *i1r, integer *i2r, integer *isnit, integer *ista);
 
+// Width and crossings of two curve pieces (absolute i1a..i2a, relative
+// i1r..i2r, 1-based): 11 samples along each by path length; each sample of
+// the shorter piece is joined to the nearest sample of the other, the mean
+// length of the joins rounded is the width, the cuts of the joins with
+// every contour strictly between their ends are added to isnit. ista 1 for
+// an index outside the outline or a piece that cannot be sampled.
+int curvint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+             integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
+             integer *i1r, integer *i2r, integer *isnit, integer *iwidth, integer *ista);
+// 2 + nin samples on each of two pieces (ends i1a/i2a and i1r/i2r of the
+// contours ka1..ke1 and ka2..ke2), spaced by the path lengths wa, wr of their
+// segments (from the lower index on): place 1 the first given end, place
+// nin + 2 the other. ista 1 when a piece has more than 100 segments.
+int intercust_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+               integer *ka1, integer *ke1, integer *ka2, integer *ke2, integer *i1a, integer *i2a,
+               integer *i1r, integer *i2r, real *wa, real *wr, real *xa, real *ya, real *xr, real *yr,
+               integer *nin, integer *ista);
+// First and last point of the contour of point ip (a contour starts at a
+// label that is 12 modulo 100); ista 1 and both 0 when ip is outside 1..n or
+// no start precedes it.
+int kontae_(shortint *ke, integer *n, integer *ip, integer *ianf, integer *iend, integer *ista);
+
 // ZQ to BE back-conversion
 int backtobe_(integer *zqtot, shortint *kheadzq, shortint *kzq, real *xzq, real *yzq,
               shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe,

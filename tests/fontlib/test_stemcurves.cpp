@@ -1,0 +1,377 @@
+// Spline tangents of ZQ curve runs and the general curve stems: curve with
+// curve and curve with straight segment, their refusals and the width and
+// crossing measurement between two pieces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "stemfind.h"
+#include "stemtest.h"
+#include "testfonts.h"
+#include "zqkern.h"
+
+using namespace velmotest;
+
+namespace {
+
+// The records of a run with the curve-extreme scan done and all contours
+// in one group, as the pipeline has them before the general search.
+struct Scanned : StemRun {
+    explicit Scanned(const StemGlyph &g, float body = 0) : StemRun(g, body)
+    {
+        if (!ok) return;
+        SHAPECOUNTER sct;
+        ShtIniSCT(&sct);
+        ShtSearchCurveExtremes(&zq, &prm, &sct);
+        zq.CTDR.NumOfContGroups = 1;
+        zq.CTDR.pLastContOfGroup[0] = zq.CTDR.NumOfConts - 1;
+    }
+};
+
+RANGE_IND contOf(const ZQFORMAT1 &z, INDEX k)
+{
+    RANGE_IND r;
+    ZqlGetStartEndOfCont(z.CTDR.pContEnd, k, &r);
+    return r;
+}
+
+void spline(Scanned &r, INDEX a, INDEX e, INDEX k = 0)
+{
+    RANGE_IND run = {a, e}, cont = contOf(r.zq, k);
+    Splin4ZZ(&r.zq.ZQC, &run, &cont, r.uv.pC, r.uv.pS, r.uv.pG, r.uv.pC0, r.uv.pS0, r.uv.pDS);
+}
+
+// A bar 200 wide and 1000 high whose right edge bulges to 220 in three curve
+// points; transformed by (x, y) -> (ax x + bx y, ay x + by y).
+StemGlyph bulgedBar(float ax, float bx, float ay, float by)
+{
+    std::vector<Pt> p = {{13, 0, 0},      {13, 0, 1000},    {13, 200, 1000}, {14, 210, 750},
+                         {14, 220, 500}, {14, 210, 250}, {13, 200, 0}};
+    for (Pt &q : p) {
+        float x = q.x, y = q.y;
+        q.x = ax * x + bx * y;
+        q.y = ay * x + by * y;
+    }
+    return outline({p});
+}
+
+} // namespace
+
+TEST(StemSpline, AngleDifferenceAndTwoArcTest)
+{
+    EXPECT_NEAR(6.0 - 2 * M_PI, bdiff_C(3.0, -3.0), 1e-9);
+    EXPECT_NEAR(0.3, bdiff_C(0.5, 0.2), 1e-12);
+    XYTYPE sa1, sa2, ca1, ca2;
+    const double r = std::sqrt(0.5);
+    struct Case {
+        XYTYPE c1, s1, c2, s2;
+        int16_t res;
+    } cases[] = {
+        {r, r, r, -r, 2021},         // leaves left of the chord, arrives from the left: clockwise
+        {r, -r, r, r, 2022},         // the other way
+        {r, r, r, r, 1007},          // both on one side: a turning point
+        {1, 0.001, 1, -0.001, 1007}, // along the chord
+        {0.05, 0.9987, 0.05, -0.9987, 1007}, // nearly across the chord
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.res, Drazq4ZZ(1, 0, c.c1, c.s1, c.c2, c.s2, &sa1, &sa2, &ca1, &ca2)) << c.c1 << " " << c.s1;
+    // Balanced segments rotate nothing; a small imbalance neither.
+    XYTYPE c = 1, s = 0;
+    EXPECT_EQ(2024, Ausgle4ZZ(1, 0.3, 0.3, 0.3, 0.3, &c, &s));
+    EXPECT_EQ(2023, Ausgle4ZZ(1, 0.5, 0.1, 0.5, 0.1, &c, &s));
+    EXPECT_NEAR(1.0, c * c + s * s, 1e-12);
+    EXPECT_GT(s, 0);
+}
+
+TEST(StemSpline, StraightRunsAndCoincidentPoints)
+{
+    // Curve points on a straight line: every tangent is the chord direction.
+    Scanned r(outline({{{13, 0, 0}, {14, 100, 100}, {14, 200, 200}, {14, 300, 300}, {13, 400, 400},
+                        {13, 400, 0}}}));
+    ASSERT_TRUE(r.ok);
+    spline(r, 0, 4);
+    for (INDEX i = 0; i <= 4; ++i) {
+        EXPECT_NEAR(std::sqrt(0.5), r.uv.pC[i], 1e-9) << i;
+        EXPECT_NEAR(std::sqrt(0.5), r.uv.pS[i], 1e-9) << i;
+    }
+    // The corner keeps its incoming tangent before it.
+    EXPECT_NEAR(std::sqrt(0.5), r.uv.pG[2], 1e-9);
+    EXPECT_NEAR(std::sqrt(0.5), r.uv.pG[3], 1e-9);
+
+    // Two points under 1 unit apart: chord length 0, direction (1, 0).
+    Scanned d(outline({{{13, 0, 0}, {14, 300, 400}, {14, 300.5, 400.5}, {14, 600, 0}, {13, 300, -200}}}));
+    ASSERT_TRUE(d.ok);
+    spline(d, 0, 4);
+    EXPECT_EQ(0, d.uv.pDS[1]);
+    EXPECT_EQ(1, d.uv.pC0[1]);
+    EXPECT_EQ(0, d.uv.pS0[1]);
+    for (INDEX i = 0; i <= 4; ++i) {
+        EXPECT_TRUE(std::isfinite(d.uv.pC[i]) && std::isfinite(d.uv.pS[i])) << i;
+        EXPECT_NEAR(1.0, std::hypot(d.uv.pC[i], d.uv.pS[i]), 1e-9) << i;
+    }
+}
+
+TEST(StemSpline, ClosedRunIsPeriodic)
+{
+    // A contour of curve points only: tangents follow the circle.
+    Scanned r(outline({circle(0, 0, 1000, true)}));
+    ASSERT_TRUE(r.ok);
+    INDEX e = r.zq.ZQC.NumOfPoints - 1;
+    // The start point carries no label bit of its own: the closing one does.
+    r.zq.ZQC.pPointInfo[e] |= PI_CURVE;
+    spline(r, 0, e);
+    EXPECT_DOUBLE_EQ(r.uv.pC[0], r.uv.pC[e]);
+    EXPECT_DOUBLE_EQ(r.uv.pS[0], r.uv.pS[e]);
+    for (INDEX i = 0; i < e; ++i) {
+        // Clockwise: the tangent is the radius turned by -90 degrees.
+        double x = r.zq.ZQC.pX[i] / 1000, y = r.zq.ZQC.pY[i] / 1000;
+        EXPECT_NEAR(y, r.uv.pC[i], 0.02) << i;
+        EXPECT_NEAR(-x, r.uv.pS[i], 0.02) << i;
+    }
+    // Each segment turns clockwise and has two arcs of about the radius.
+    for (INDEX i = 0; i < e; ++i) {
+        EXPECT_EQ(2021, GetDreh(&r.zq.ZQC, &r.uv, i, i + 1)) << i;
+        XYTYPE xh, yh, r1, r2, xm1, ym1, xm2, ym2;
+        ASSERT_EQ(0, HilfpZZ(&r.zq.ZQC, &r.uv, i, i + 1, &xh, &yh, &r1, &xm1, &ym1, &xm2, &ym2, &r2)) << i;
+        EXPECT_NEAR(-1000, r1, 30) << i;
+        EXPECT_NEAR(-1000, r2, 30) << i;
+        EXPECT_NEAR(1000, std::hypot(xh, yh), 5) << i;
+    }
+}
+
+TEST(StemSpline, RunEndingAtCornerKeepsItsIncomingTangent)
+{
+    // A quarter circle from a corner to a corner, then straight back.
+    std::vector<Pt> p = {{13, 0, 1000}};
+    for (int i = 1; i < 4; ++i) {
+        double a = M_PI / 2 - i * M_PI / 8;
+        p.push_back({14, (float)(1000 * std::cos(a)), (float)(1000 * std::sin(a))});
+    }
+    p.push_back({13, 1000, 0});
+    p.push_back({13, 0, 0});
+    Scanned r(outline({p}));
+    ASSERT_TRUE(r.ok);
+    spline(r, 0, 4);
+    // Arriving at (1000, 0) the quarter circle runs downward.
+    // (a free end: within a few degrees)
+    EXPECT_NEAR(0, r.uv.pG[2], 0.15);
+    EXPECT_NEAR(-1, r.uv.pG[3], 0.02);
+    XYTYPE xh, yh, r1, r2, xm1, ym1, xm2, ym2;
+    ASSERT_EQ(0, HilfpZZ(&r.zq.ZQC, &r.uv, 3, 4, &xh, &yh, &r1, &xm1, &ym1, &xm2, &ym2, &r2));
+    EXPECT_NEAR(1000, std::hypot(xh, yh), 10);
+}
+
+TEST(StemGeneral, RingGivesCurvePairs)
+{
+    StemGlyph o = outline({circle(500, 500, 500, true), circle(500, 500, 350, true)});
+    o.nest[1] = 1;
+    Scanned r(o);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(0, GetGenCurStem(&r.zq, &r.uv, &r.cu));
+    // Cut at the four extremes: five curves a contour (the start lies between two).
+    EXPECT_EQ(10, r.cu.CPAR.NumOfCurves);
+    EXPECT_EQ(5, r.cu.CPAR.NumOfCurvesCN[0]);
+    ASSERT_GE(r.cu.CPAR.NumOfStems, 4);
+    INDEX inner0 = r.zq.CTDR.pContEnd[0];
+    for (INDEX s = 0; s < r.cu.CPAR.NumOfStems; ++s) {
+        bool aOuter = r.cu.CIND.IndFirstCurveA[s] <= inner0, rOuter = r.cu.CIND.IndFirstCurveR[s] <= inner0;
+        EXPECT_NE(aOuter, rOuter) << s;
+        EXPECT_GE(r.cu.CPAR.StemWidth[s], 140) << s;
+        EXPECT_LE(r.cu.CPAR.StemWidth[s], 165) << s;
+        EXPECT_EQ(r.cu.CPAR.StemWidth[s], std::round(r.cu.CPAR.StemWidth[s]));
+    }
+    EXPECT_EQ(0, r.cu.LPAR.NumOfVStems + r.cu.LPAR.NumOfHStems + r.cu.LPAR.NumOfDStems);
+    // Every curve's path length is that of its arc; away from the contour
+    // start (a free end of the spline) its mean curvature is the circle's.
+    for (INDEX c = 0; c < r.cu.CPAR.NumOfCurves; ++c) {
+        INDEX a = r.cu.CIND.IndAnfCurv[c], e = r.cu.CIND.IndEndCurv[c];
+        RANGE_IND k = contOf(r.zq, r.cu.CIND.Cont[c]);
+        double rad = a <= inner0 ? 500 : 350;
+        EXPECT_NEAR(rad * M_PI / 4 * (e - a), r.cu.CPAR.flen[c], rad * 0.02) << c;
+        if (a > k.indStart && e < k.indEnd) {
+            EXPECT_NEAR(1 / rad, r.cu.CPAR.curvatur[c], 0.03 / rad) << c;
+        }
+    }
+
+    // Through the entry point the pairs come out as stems of kind 8.
+    StemOut out(500);
+    int16_t code = 1, sMax = 500;
+    int32_t n = o.n();
+    float body = 0;
+    lgestem1neu_(&code, &n, o.nest.data(), o.col.data(), o.k.data(), o.x.data(), o.y.data(), &out.num,
+                 out.xy.data(), out.width.data(), out.kind.data(), out.ind.data(), &sMax, &out.status, &body,
+                 &out.numH, out.indH.data(), &out.numV, out.indV.data());
+    ASSERT_EQ(0, out.status);
+    int gen = 0;
+    for (int i = 0; i < out.num; ++i)
+        if (out.kind[i] == STEM_GENCURVE) ++gen;
+    EXPECT_GE(gen, 4);
+
+    // Scaled down so that every curve is shorter than 250 units at body
+    // size 15000: no curve takes part in a stem.
+    StemGlyph small = outline({circle(100, 100, 150, true), circle(100, 100, 100, true)});
+    small.nest[1] = 1;
+    Scanned s(small);
+    ASSERT_EQ(0, GetGenCurStem(&s.zq, &s.uv, &s.cu));
+    EXPECT_EQ(0, s.cu.CPAR.NumOfStems);
+    for (INDEX c = 0; c < s.cu.CPAR.NumOfCurves; ++c) EXPECT_EQ(1, s.cu.CCHK.lNoCurve[c]) << c;
+}
+
+TEST(StemGeneral, CurveWithLineByDirection)
+{
+    struct Case {
+        const char *name;
+        float ax, bx, ay, by;
+        int v, h, d;
+    } cases[] = {
+        {"upright", 1, 0, 0, 1, 2, 0, 0},
+        {"lying", 0, 1, -1, 0, 0, 2, 0},
+        {"slanted", 1, 0.5f, 0, 1, 0, 0, 1},
+    };
+    for (const Case &c : cases) {
+        Scanned r(bulgedBar(c.ax, c.bx, c.ay, c.by));
+        ASSERT_TRUE(r.ok) << c.name;
+        ASSERT_EQ(0, GetGenLin(&r.zq, &r.uv, &r.cu)) << c.name;
+        EXPECT_EQ(0, r.cu.CPAR.NumOfStems) << c.name;
+        EXPECT_EQ(c.v, r.cu.LPAR.NumOfVStems) << c.name;
+        EXPECT_EQ(c.h, r.cu.LPAR.NumOfHStems) << c.name;
+        EXPECT_EQ(c.d, r.cu.LPAR.NumOfDStems) << c.name;
+        const XYTYPE *w = c.v ? r.cu.LPAR.VStemWidth : c.h ? r.cu.LPAR.HStemWidth : r.cu.LPAR.DStemWidth;
+        const INDEX *fa = c.v ? r.cu.LIND.IndFirstVLinA : c.h ? r.cu.LIND.IndFirstHLinA : r.cu.LIND.IndFirstDLinA;
+        const INDEX *fr = c.v ? r.cu.LIND.IndFirstVLinR : c.h ? r.cu.LIND.IndFirstHLinR : r.cu.LIND.IndFirstDLinR;
+        for (int s = 0; s < c.v + c.h + c.d; ++s) {
+            // A is the curve (points 2..6); R the left edge (points 0, 1).
+            EXPECT_GE(fa[s], 2) << c.name;
+            EXPECT_LE(fr[s], 1) << c.name;
+            // The width across the bar grows from 200 to 220 along the
+            // curve (the shear narrows it to 0.894 times that).
+            double scale = c.d ? 0.894 : 1;
+            EXPECT_GE(w[s], 195 * scale) << c.name;
+            EXPECT_LE(w[s], 222) << c.name;
+        }
+    }
+}
+
+TEST(StemGeneral, RefusedLines)
+{
+    // A line with an end on a point placed relative to another point, or on
+    // a partner point, takes part in no stem.
+    for (int mode = 0; mode < 2; ++mode) {
+        Scanned r(bulgedBar(1, 0, 0, 1));
+        ASSERT_TRUE(r.ok);
+        if (mode == 0) {
+            r.zq.ZQC.pPointInfo[1] |= PI_RELATIVE;
+            r.zq.ZQC.pRelPoint[1] = 2;
+        } else {
+            r.zq.ZQC.pPointInfo[4] |= PI_RELATIVE;
+            r.zq.ZQC.pRelPoint[4] = 1;
+        }
+        ASSERT_EQ(0, GetGenLin(&r.zq, &r.uv, &r.cu));
+        EXPECT_EQ(0, r.cu.LPAR.NumOfVStems) << mode;
+    }
+    // A slot between the two pieces refuses the pair: the curve pairs with
+    // the slot's nearer edge instead.
+    StemGlyph g = bulgedBar(1, 0, 0, 1);
+    std::vector<Pt> bar = {{13, 0, 0},      {13, 0, 1000},    {13, 200, 1000}, {14, 210, 750},
+                           {14, 220, 500}, {14, 210, 250}, {13, 200, 0}};
+    StemGlyph cut = outline({bar, rectCW(90, 300, 110, 700)});
+    Scanned r(cut);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(0, GetGenLin(&r.zq, &r.uv, &r.cu));
+    EXPECT_EQ(2, r.cu.LPAR.NumOfVStems);
+    for (INDEX q = 0; q < r.cu.LPAR.NumOfVStems; ++q) {
+        EXPECT_EQ(10, r.cu.LIND.IndFirstVLinR[q]);
+        EXPECT_EQ(11, r.cu.LIND.IndSecVLinR[q]);
+    }
+    INDEX a1 = 2, a2 = 4, b1 = 1, b2 = 0;
+    int32_t w = 0, cuts = 0;
+    ASSERT_EQ(0, CheckContSnit(&r.zq, &r.uv, &a1, &a2, &b1, &b2, &w, &cuts));
+    EXPECT_GT(cuts, 0);
+    Scanned plain(g);
+    ASSERT_EQ(0, GetGenLin(&plain.zq, &plain.uv, &plain.cu));
+    ASSERT_EQ(0, CheckContSnit(&plain.zq, &plain.uv, &a1, &a2, &b1, &b2, &w, &cuts));
+    EXPECT_EQ(0, cuts);
+    EXPECT_NEAR(207, w, 6);
+}
+
+TEST(StemGeneral, ContourOfPointAndSampling)
+{
+    // kontae_: labels 12 (and 112) open contours; out of range gives status 1.
+    std::vector<int16_t> k = {12, 13, 13, 13, 112, 14, 14, 13};
+    integer n = (integer)k.size(), a, e, st;
+    struct Case {
+        integer p, a, e, st;
+    } cases[] = {{1, 1, 4, 0}, {4, 1, 4, 0}, {5, 5, 8, 0}, {8, 5, 8, 0}, {0, 0, 0, 1}, {9, 0, 0, 1}};
+    for (const Case &c : cases) {
+        kontae_(k.data(), &n, (integer *)&c.p, &a, &e, &st);
+        EXPECT_EQ(c.a, a) << c.p;
+        EXPECT_EQ(c.e, e) << c.p;
+        EXPECT_EQ(c.st, st) << c.p;
+    }
+    std::vector<int16_t> k2 = {13, 13, 13};
+    integer n2 = 3, p2 = 2;
+    kontae_(k2.data(), &n2, &p2, &a, &e, &st);
+    EXPECT_EQ(1, st);
+
+    // intercust_ on two straight pieces: evenly spaced places from the first
+    // given end; a piece of more than 100 segments gives status 1.
+    std::vector<int16_t> lk(204, 13);
+    std::vector<real> x(204), y(204), t(204, 0.f);
+    lk[0] = 12;
+    for (int i = 0; i < 204; ++i) {
+        x[i] = (real)(i * 10);
+        y[i] = 0.f;
+    }
+    std::vector<real> w(102, 10.f);
+    real xa[11], ya[11], xr[11], yr[11];
+    integer ka = 1, ke = 204, i1 = 11, i2 = 1, j1 = 1, j2 = 3, nin = 9;
+    intercust_(lk.data(), x.data(), y.data(), t.data(), t.data(), t.data(), t.data(), t.data(), t.data(), &ka, &ke,
+               &ka, &ke, &i1, &i2, &j1, &j2, w.data(), w.data(), xa, ya, xr, yr, &nin, &st);
+    ASSERT_EQ(0, st);
+    for (int m = 0; m < 11; ++m) {
+        EXPECT_NEAR(100 - 10 * m, xa[m], 1e-3) << m;
+        EXPECT_NEAR(2 * m, xr[m], 1e-3) << m;
+    }
+    integer far = 103;
+    intercust_(lk.data(), x.data(), y.data(), t.data(), t.data(), t.data(), t.data(), t.data(), t.data(), &ka, &ke,
+               &ka, &ke, &j1, &far, &j1, &j2, w.data(), w.data(), xa, ya, xr, yr, &nin, &st);
+    EXPECT_EQ(1, st);
+}
+
+namespace {
+
+template <typename Src> void generalOnFont(const Src &src, uint32_t step, int16_t code, uint32_t *ran, int *gen)
+{
+    StemGlyph g;
+    for (uint32_t gid = 0; gid < src.numGlyphs(); gid += step) {
+        if (!src.glyph(gid, &g)) continue;
+        StemOut o = stemsOfBe(g, code, 500, 0);
+        ASSERT_TRUE(o.status == 0 || o.status == 6) << gid << " " << o.status;
+        for (int i = 0; i < o.num; ++i) {
+            if (o.kind[i] >= STEM_GENCURVE && o.kind[i] <= STEM_CLDIA) ++*gen;
+            for (int j = 0; j < 4; ++j) {
+                ASSERT_GE(o.ind[4 * i + j], 0) << gid;
+                ASSERT_LT(o.ind[4 * i + j], g.n()) << gid;
+            }
+        }
+        ++*ran;
+    }
+}
+
+} // namespace
+
+TEST(StemGeneral, InstalledFontsWithEveryGeneralCode)
+{
+    GlyfSource dv(fontPath("DejaVuSans.ttf"));
+    CffSource fs(fontPath("FreeSerif.otf"));
+    for (int16_t code : {1, 2, 3}) {
+        uint32_t ran = 0;
+        int gen = 0;
+        generalOnFont(dv, 17, code, &ran, &gen);
+        generalOnFont(fs, 23, code, &ran, &gen);
+        EXPECT_GT(ran, 500u) << code;
+        // Curve-line stems are the rarer kind.
+        EXPECT_GT(gen, code == 3 ? 10 : 500) << code;
+    }
+}
