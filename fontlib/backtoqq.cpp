@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "conic2bezier.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
 
@@ -262,3 +263,48 @@ void dumpqqsegments(const char *s, QQSEGMENT *qs, int32_t numseg)
 }
 
 }  // extern "C"
+
+int32_t qqEditAsBe(int32_t *zqtot, int16_t *k, float *x, float *y, int32_t lkxy, int16_t *khead,
+                   int32_t lkhead, int32_t room,
+                   const std::function<void(int32_t *, int16_t *, float *, float *)> &edit)
+{
+    const int32_t n = *zqtot > 0 ? *zqtot : 0;
+    // A QQ point gives at most one and a half BE points.
+    const int32_t cap = 2 * n + room + 2, capq = 2 * cap + 2;
+    int16_t *kob = static_cast<int16_t *>(zynmalloc(sizeof(int16_t) * (size_t)cap));
+    float *xob = static_cast<float *>(zynmalloc(sizeof(float) * (size_t)cap));
+    float *yob = static_cast<float *>(zynmalloc(sizeof(float) * (size_t)cap));
+    int16_t *keb = static_cast<int16_t *>(zynmalloc(sizeof(int16_t) * (size_t)cap));
+    float *xeb = static_cast<float *>(zynmalloc(sizeof(float) * (size_t)cap));
+    float *yeb = static_cast<float *>(zynmalloc(sizeof(float) * (size_t)cap));
+    int16_t *kq = static_cast<int16_t *>(zynmalloc(sizeof(int16_t) * (size_t)capq));
+    float *xq = static_cast<float *>(zynmalloc(sizeof(float) * (size_t)capq));
+    float *yq = static_cast<float *>(zynmalloc(sizeof(float) * (size_t)capq));
+    int32_t result = 1, nbe = 0;
+    if (kob && xob && yob && keb && xeb && yeb && kq && xq && yq &&
+        conic2bezier_char(k, x, y, n, kob, xob, yob, &nbe, cap - room) == 0) {
+        integer ne, nq = 0, tot;
+        copykxy(nbe, kob, xob, yob, &ne, keb, xeb, yeb);
+        edit(&ne, keb, xeb, yeb);
+        int32_t nold = n;
+        if (ne >= 0 && ne <= cap &&
+            backtoqq(&ne, keb, xeb, yeb, &nold, k, x, y, &nbe, kob, xob, yob, &nq, kq, xq, yq,
+                     capq) == 0 && nq <= lkxy) {
+            copykxy(nq, kq, xq, yq, &tot, k, x, y);
+            *zqtot = tot;
+            integer lk = lkhead, st;
+            fkhzq_(k, x, y, &tot, khead, &lk, &st);
+            result = 0;
+        }
+    }
+    fifa(&kob);
+    fifa(&xob);
+    fifa(&yob);
+    fifa(&keb);
+    fifa(&xeb);
+    fifa(&yeb);
+    fifa(&kq);
+    fifa(&xq);
+    fifa(&yq);
+    return result;
+}

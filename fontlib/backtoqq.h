@@ -59,3 +59,15 @@ void dumpbesegments(const char *s, BESEGMENT *bs, int32_t numseg);
 void dumpqqsegments(const char *s, QQSEGMENT *qs, int32_t numseg);
 
 }  // extern "C"
+
+#include <functional>
+
+// Runs edit on the BE form of an explicit QQ outline (conic2bezier_char) and
+// maps the edited BE outline back (backtoqq).  edit gets the BE count, labels
+// and coordinates with room for `room` more points.  On success the result
+// replaces the outline and 0; 1 without memory, when the BE form does not
+// fit, the mapping back fails or the result would pass lkxy points (the
+// outline unchanged).  The contour header is rebuilt on success.
+int32_t qqEditAsBe(int32_t *zqtot, int16_t *k, float *x, float *y, int32_t lkxy, int16_t *khead,
+                   int32_t lkhead, int32_t room,
+                   const std::function<void(int32_t *, int16_t *, float *, float *)> &edit);

@@ -1,0 +1,99 @@
+// Workers of the glyph tools: each changes the caller's outline buffer in
+// place and only on success (0); 1 is a failure (memory, a conversion, a
+// step, too little room), 2 a bad selection or input.  The outline stays as
+// it was on every nonzero result unless a worker says otherwise.
+#pragma once
+
+#include <cstdint>
+
+#include "rwbdata.h"
+
+extern "C" {
+
+// Slants count points in place, x += y tan(alpha), for alpha strictly between
+// -pi/2 and pi/2 (0); any other angle changes nothing (1).
+int32_t italic(int32_t zqtot, float *x, float *y, double alpha);
+
+// Merges a copy of the accent (converted to the base's kind and body height)
+// into the base, placed by the adjustment mode (0 base origin, 1 base advance
+// end, 2 after the base, 3 before it, 4 extent centres, 5 advance centres,
+// 6 at x_numeric right of the base origin and y_numeric up, 7 geometric
+// centres; 6 with both numbers -1234 is 7), measured on upright outlines
+// (slanted back by italic_angle).  The accent rises by y_offset (mode 6:
+// y_numeric + y_offset).  Unless keepwidth_flag is set, origin and advance
+// follow the mode.  0; 1 for another kind than ZQ, BE, QQ, a failing copy or
+// conversion or too little room in the base (the base unchanged).
+int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjustment,
+                    float x_numeric, float y_numeric, int32_t keepwidth_flag, float y_offset,
+                    double italic_angle);
+
+// ---------------------------------------------------------------------------
+// Point editing on the arrays of an outline buffer: kxy_format 1 ZQ, 2 BE,
+// 4 QQ (others refused with 1); indices 0-based; select one entry a point
+// (nonzero selected).  The point count never changes when shifting.
+
+// Shifts the selected points by (*pdx, *pdy); in BE smooth joins stay smooth
+// (the selection widened to the handles of selected corners); khead rebuilt.
+int32_t velmo_shift_points(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x, float *y,
+                           int32_t lkxy, float *pdx, float *pdy, int16_t *khead, int32_t lkhead,
+                           int32_t *select);
+// Shifts the selected points and bends the neighbouring curve stretches with
+// them; 1 also without memory.  khead rebuilt.
+int32_t velmo_shift_smooth_points(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x,
+                                  float *y, int32_t lkxy, float *pdx, float *pdy, int16_t *khead,
+                                  int32_t lkhead, int32_t *select);
+// Smooth shift of point ipu alone (ZQ and BE only); khead left as it is.
+int32_t velmo_shift_smooth_single_point(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x,
+                                        float *y, int32_t lkxy, float *pdx, float *pdy,
+                                        int16_t *khead, int32_t lkhead, int32_t ipu);
+// First and last point and number of the first contour holding the point:
+// 0, or 1 when none does (outputs untouched).
+int32_t findstartendindex(int32_t pointnumber, int16_t *khead, int32_t *koanf, int32_t *koend,
+                          int32_t *contournumber);
+// BE and QQ selection rule: a closed contour's start and closing copy go
+// together, selected corners take their handles, selected tangent points
+// both their handles, or give up a handle steered by a straight side.
+void chkbepktsel_pc(int16_t *ke, float *x, float *y, int16_t *khead, int32_t *selpkt);
+
+// Inserts a point at the clicked (*xneu, *yneu): ZQ a curve point there, or
+// with on_contour_flag 1 a curve or corner point on the nearest stretch (the
+// position written back); BE with the flag the nearest segment changes kind,
+// without it the nearest segment gets a point; QQ through BE and back.  1
+// for another kind, no room (the new count must stay below *lkxy), no
+// memory, no place or an ambiguous ZQ place, a failing conversion.
+int32_t velmo_insert_point(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x, float *y,
+                           int32_t *lkxy, int16_t *khead, int32_t *lkhead, float *xneu,
+                           float *yneu, int32_t on_contour_flag);
+// BE: the nearest segment changes kind (a curve loses its handles, a straight
+// segment gets two at a third and two thirds); 1 when there is no segment.
+// The arrays need room for 2 more points.
+int32_t velmo_be_k5(int32_t *npu, int16_t *k, float *x, float *y, float *xneu, float *yneu);
+
+// Deletes the selected points and repairs what that breaks (BE: curves
+// joined, a lone on-curve point between two curves replaced by one fitted
+// curve; ZQ, QQ: a contour that loses its start restarted and kept closed;
+// contours too small, or QQ ones without an on-curve point, go whole).  1
+// for another kind or no memory (points unchanged); khead rebuilt.
+int32_t velmo_delete_points(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x, float *y,
+                            int32_t *lkxy, int16_t *khead, int32_t *lkhead, int32_t *select);
+
+// Changes the kind of the point nearest to the click: ZQ 14 -> 15 -> 13 -> 14
+// (a contour start through its closing copy; khead kept), BE tangent point
+// to corner and back with its handles on one line, QQ the nearest segment
+// between straight and curved (through BE).  1 without points, for another
+// kind or when the QQ conversion back fails (unchanged).
+int32_t velmo_change_point_label(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x, float *y,
+                                 int32_t *lkxy, int16_t *khead, int32_t *lkhead, float *xneu,
+                                 float *yneu);
+// BE: a tangent point becomes a corner (lSwitch 1), else the point is made a
+// tangent point with its handles on one line at their lengths.
+int32_t toggleanchorpointlabel(int16_t *pk, float *pfx, float *pfy, int16_t *khead,
+                               int32_t lSelectedPoint, int32_t lSwitch);
+// Sets the sense of rotation of the selected contours (select: one entry a
+// contour): modus 0 reversed, 1 clockwise (-1), 2 counter-clockwise (+1),
+// 3 +1 at odd nesting and -1 at even, 4 the opposite, 5 as 3 (BE: as 4).
+// 1 for another modus when a contour is selected (unchanged).
+int32_t velmo_sense_of_rotation(int32_t kxy_format, int16_t *k, float *x, float *y, int16_t *khead,
+                                int32_t *lkhead, int32_t *select, int32_t modus);
+
+}  // extern "C"

@@ -1,0 +1,122 @@
+// Benchmark: point editing on glyphs of about 2000 points (the largest
+// FreeSerif glyph, the largest DejaVuSans glyph and its ZQ form, repeated side
+// by side): shift, smooth shift, insert and delete of one point, each the
+// best of 20 runs on a fresh copy.
+#include <cstdio>
+#include <vector>
+
+#include "benchtime.h"
+#include "conic2bezier.h"
+#include "outlinefonts.h"
+#include "testfonts.h"
+#include "velmotools.h"
+#include "zqkern.h"
+
+using namespace velmotest;
+
+namespace {
+
+struct Ol {
+    std::vector<int16_t> k, kh = std::vector<int16_t>(60000);
+    std::vector<float> x, y;
+    std::vector<int32_t> sel;
+    int32_t n = 0, lkxy = 0, lkhead = 60000;
+};
+
+// Copies of the glyph side by side until about 2000 points.
+Ol repeated(const std::vector<int16_t> &k, const std::vector<float> &x, const std::vector<float> &y,
+            int32_t n)
+{
+    Ol o;
+    const int32_t copies = (2000 + n - 1) / n;
+    o.lkxy = copies * n * 3 + 100;
+    o.k.assign(o.lkxy, 0);
+    o.x.assign(o.lkxy, 0);
+    o.y.assign(o.lkxy, 0);
+    o.sel.assign(o.lkxy, 0);
+    for (int32_t c = 0; c < copies; ++c)
+        for (int32_t i = 0; i < n; ++i) {
+            o.k[o.n] = k[i];
+            o.x[o.n] = x[i] + 3000.f * (float)c;
+            o.y[o.n] = y[i];
+            ++o.n;
+        }
+    integer tot = o.n, lk = o.lkhead, st;
+    fkhzq_(o.k.data(), o.x.data(), o.y.data(), &tot, o.kh.data(), &lk, &st);
+    return o;
+}
+
+template <class F>
+double bestOf(const Ol &base, F op)
+{
+    std::vector<double> t;
+    for (int r = 0; r < 20; ++r) {
+        Ol o = base;
+        const double t0 = velmobench::nowMs();
+        op(o);
+        t.push_back(velmobench::nowMs() - t0);
+    }
+    return velmobench::best(t);
+}
+
+void run(const char *name, int32_t kind, const Ol &base)
+{
+    zqkern_reset();
+    const int32_t p = base.n / 2 + 1;
+    float dx = 7, dy = -4;
+    const double shift = bestOf(base, [&](Ol &o) {
+        o.sel[p] = 1;
+        velmo_shift_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), o.lkxy, &dx, &dy,
+                           o.kh.data(), o.lkhead, o.sel.data());
+    });
+    const double smooth = bestOf(base, [&](Ol &o) {
+        o.sel[p] = 1;
+        velmo_shift_smooth_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), o.lkxy, &dx, &dy,
+                                  o.kh.data(), o.lkhead, o.sel.data());
+    });
+    const double insert = bestOf(base, [&](Ol &o) {
+        float px = o.x[p] + 3, py = o.y[p] + 2;
+        velmo_insert_point(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.lkxy, o.kh.data(),
+                           &o.lkhead, &px, &py, 0);
+    });
+    const double del = bestOf(base, [&](Ol &o) {
+        o.sel[p] = 1;
+        velmo_delete_points(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.lkxy, o.kh.data(),
+                            &o.lkhead, o.sel.data());
+    });
+    printf("%-28s %5d points: shift %.2f ms, smooth shift %.2f ms, insert %.2f ms, delete %.2f ms "
+           "(goal 16 ms each)\n",
+           name, base.n, shift, smooth, insert, del);
+}
+
+template <class G>
+const G &largest(const std::vector<G> &v)
+{
+    size_t best = 0;
+    for (size_t i = 1; i < v.size(); ++i)
+        if (v[i].k.size() > v[best].k.size()) best = i;
+    return v[best];
+}
+
+}  // namespace
+
+int main()
+{
+    const auto serif = freeSerifGlyphs();
+    const auto dv = dejaVuSimpleGlyphs();
+    if (serif.empty() || dv.empty()) return 1;
+    const FontGlyph &be = largest(serif);
+    run("FreeSerif BE (largest)", 2, repeated(be.k, be.x, be.y, (int32_t)be.k.size()));
+    FontGlyph qq = largest(dv);
+    int32_t n = (int32_t)qq.k.size();
+    qq.k.resize(2 * n + 2);
+    qq.x.resize(2 * n + 2);
+    qq.y.resize(2 * n + 2);
+    reinsertanchor(&n, qq.k.data(), qq.x.data(), qq.y.data(), 2 * n + 2);
+    run("DejaVuSans QQ (largest)", 4, repeated(qq.k, qq.x, qq.y, n));
+    std::vector<int16_t> k(40000);
+    std::vector<float> x(40000), y(40000);
+    int32_t nz = 0;
+    if (zqFromQuadratic(largest(dv), k, x, y, &nz)) run("DejaVuSans ZQ (largest)", 1, repeated(k, x, y, nz));
+    return 0;
+}
