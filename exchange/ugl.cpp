@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "cffrw.h"
@@ -21,6 +22,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <fcntl.h>
 
 // ---- outline kind and size ------------------------------------------------------
 
@@ -1305,11 +1308,14 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
 
 // ---- glyph outlines ---------------------------------------------------------------------------
 
-static int32_t drawGlyfGlyph(UGL *pugl, int32_t index, rwb_data *prwb, uint8_t *onPath, int depth);
+// Components are glyphs of the store by index (src null: the target's own
+// glyphs, edits included) or glyphs of the source font src by glyph id.
+static int32_t drawGlyfGlyph(UGL *pugl, const UGLGlyfFont *src, int32_t index, rwb_data *prwb, uint8_t *onPath,
+                             int depth);
 
 // Draws a parsed composite: every part drawn and moved by its matrix.
-static int32_t drawGlyfComposite(UGL *pugl, int32_t index, const SfntCompGlyph *c, rwb_data *prwb, uint8_t *onPath,
-                                 int depth)
+static int32_t drawGlyfComposite(UGL *pugl, const UGLGlyfFont *src, int32_t index, const SfntCompGlyph *c,
+                                 rwb_data *prwb, uint8_t *onPath, int depth)
 {
     for (uint32_t p = 0; p < c->numberOfParts; p++) {
         const SfntGlyphPart &part = c->pGlyphPart[p];
@@ -1320,7 +1326,7 @@ static int32_t drawGlyfComposite(UGL *pugl, int32_t index, const SfntCompGlyph *
         float m11, m12, m21, m22, dx, dy;
         ttglyfGetPartMatrix(&part, &m11, &m12, &m21, &m22, &dx, &dy);
         const int32_t before = rwb_zqtot(prwb);
-        int32_t st = drawGlyfGlyph(pugl, part.glyphindex, prwb, onPath, depth + 1);
+        int32_t st = drawGlyfGlyph(pugl, src, part.glyphindex, prwb, onPath, depth + 1);
         if (st)
             return st;
         const int32_t after = rwb_zqtot(prwb);
@@ -1330,15 +1336,22 @@ static int32_t drawGlyfComposite(UGL *pugl, int32_t index, const SfntCompGlyph *
     return 0;
 }
 
-static int32_t drawGlyfGlyph(UGL *pugl, int32_t index, rwb_data *prwb, uint8_t *onPath, int depth)
+// Glyphs of 'glyf' font data.
+static uint32_t glyfFontGlyphs(const UGLGlyfFont *g)
 {
-    if (index < 0 || (uint32_t)index >= pugl->nglyphs)
+    return g && g->loca.numLocations > 0 ? g->loca.numLocations - 1 : 0;
+}
+
+static int32_t drawGlyfGlyph(UGL *pugl, const UGLGlyfFont *src, int32_t index, rwb_data *prwb, uint8_t *onPath,
+                             int depth)
+{
+    if (index < 0 || (uint32_t)index >= (src ? glyfFontGlyphs(src) : pugl->nglyphs))
         return TT_SYNTAX_ERR;
     if (depth > TTGLYF_MAX_DEPTH || (onPath && onPath[index]))
         return TT_SYNTAX_ERR;
     const uint8_t *b;
     uint32_t l;
-    int32_t st = uglIndexGlyfData(pugl, index, 0, &b, &l, nullptr);
+    int32_t st = src ? uglGlyfFontSlice(src, index, &b, &l, nullptr) : uglIndexGlyfData(pugl, index, 0, &b, &l, nullptr);
     if (st || !l)
         return st;
     SfntGlyph g;
@@ -1355,7 +1368,7 @@ static int32_t drawGlyfGlyph(UGL *pugl, int32_t index, rwb_data *prwb, uint8_t *
         } else {
             if (onPath)
                 onPath[index] = 1;
-            st = drawGlyfComposite(pugl, index, static_cast<SfntCompGlyph *>(g.glyphData), prwb, onPath, depth);
+            st = drawGlyfComposite(pugl, src, index, static_cast<SfntCompGlyph *>(g.glyphData), prwb, onPath, depth);
             if (onPath)
                 onPath[index] = 0;
         }
@@ -1389,11 +1402,14 @@ int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
         rwb_draw_begin(prwb);
         rwb_set_kxytype(prwb, RWBS_KXY_QQ);
         rwb_copy_kh(prwb, uglFidBodysize(e->fid, 0));
-        uint8_t *onPath = static_cast<uint8_t *>(zynmalloc(pugl->nglyphs));
-        if (!onPath)
-            return TT_NO_MEM_AVAIL;
         // The entry itself is drawn from its source bytes, not from its edit.
         const UGLGlyfFont *g = glyfFontOf(e->fid);
+        // The target's own glyphs take their components from the store; a
+        // glyph of another font (or moved in the store) from that font.
+        const UGLGlyfFont *src = uglIsTargetFid(pugl, e->fid) && e->gid == index ? nullptr : g;
+        uint8_t *onPath = static_cast<uint8_t *>(zynmalloc(src ? glyfFontGlyphs(src) + 1 : pugl->nglyphs + 1));
+        if (!onPath)
+            return TT_NO_MEM_AVAIL;
         const uint8_t *b;
         uint32_t l;
         int32_t st = uglGlyfFontSlice(g, e->gid, &b, &l, nullptr);
@@ -1405,8 +1421,9 @@ int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
                 if (gl.glyphHeader.numberOfContours >= 0) {
                     ttglyfRwbDrawSimpleGlyph(prwb, static_cast<SfntSimpleGlyph *>(gl.glyphData));
                 } else {
-                    onPath[index] = 1;
-                    st = drawGlyfComposite(pugl, index, static_cast<SfntCompGlyph *>(gl.glyphData), prwb, onPath, 0);
+                    onPath[src ? e->gid : index] = 1;
+                    st = drawGlyfComposite(pugl, src, index, static_cast<SfntCompGlyph *>(gl.glyphData), prwb, onPath,
+                                           0);
                 }
             }
             ttglyfExit(&gl);
@@ -2679,4 +2696,313 @@ int32_t uglAfmSave(UGL *pugl, const char *path)
     if (err)
         unlink(tmp.c_str());
     return err;
+}
+
+// ---- outline font files ------------------------------------------------------------------------
+
+int32_t uglRwsFontOpen(const char *path, int mode, UGL **ppugl)
+{
+    if (ppugl)
+        *ppugl = nullptr;
+    if (!ppugl)
+        return 1;
+    UGL *p = uglNew();
+    rws_data *h = p ? rws_alloc(0) : nullptr;
+    if (!h || uglAppendFont(p, h, UGL_FONT_RWS)) {
+        rws_free(&h);
+        uglFree(&p);
+        return 1;
+    }
+    // From here the store owns the handle.
+    int32_t st = rws_open(h, path, nullptr, mode);
+    if (st) {
+        uglFree(&p);
+        return st;
+    }
+    const int32_t n = rws_number_of_characters(h);
+    if (n > 0 && uglResizeGlyphList(p, 0, n)) {
+        uglFree(&p);
+        return 1;
+    }
+    for (int32_t i = 0; i < n; i++) {
+        UGLGlyphEntry &e = p->glyphs[i];
+        const int32_t num = rws_zynnum_by_index(h, i);
+        e.gid = rwbs_zynnum_in_range(num) ? num : -1;
+        e.fid = p->fonts;
+        e.ifd = -1;
+        e.zynnum = -1;
+    }
+    uglUpdateFls(p);
+    uglSort(p, 1);
+    *ppugl = p;
+    return 0;
+}
+
+// The outline to write for a glyph (null: nothing to write), in the target's
+// kind and body size under the glyph's number. Into the target file an
+// unchanged glyph of it is written only when edited. 1 for a glyph without
+// valid number.
+static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_data **pprwb)
+{
+    *pprwb = nullptr;
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    const int32_t n = uglGlyphEntryZynNumber(e);
+    if (!rwbs_zynnum_in_range(n))
+        return 1;
+    if (intoTarget && !e->prwb && uglIsTargetFid(pugl, e->fid) && e->gid == n && targetHolds(pugl, n))
+        return 0;
+    // The entry's own edit is written as a copy: writing moves an outline to
+    // minimum x 0.
+    rwb_data *o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 0);
+    if (!o)
+        return RWBS_NO_MEMORY;
+    int32_t st = uglConvertOutline(o, uglTargetBodysize(pugl), uglTargetKxytype(pugl));
+    if (!st && rwb_zynnum(o) != n)
+        st = rwb_copy_zynnum(o, n);
+    if (st) {
+        rwb_free(&o);
+        return st;
+    }
+    *pprwb = o;
+    return 0;
+}
+
+static int32_t writeGlyphs(UGL *pugl, uint32_t count, const int32_t *list, rws_data *file, bool intoTarget)
+{
+    const uint32_t n = list ? count : pugl->nglyphs;
+    for (uint32_t i = 0; i < n; i++) {
+        rwb_data *o = nullptr;
+        int32_t st = writeGlyphBegin(pugl, list ? list[i] : (int32_t)i, intoTarget, &o);
+        if (!st && o)
+            st = rwbs_write(file, o);
+        rwb_free(&o);
+        if (st)
+            return st;
+    }
+    return 0;
+}
+
+int32_t uglRwsFontWrite(UGL *pugl, uint32_t count, const int32_t *list, rws_data *file)
+{
+    if (!pugl || !rws_isopen(file))
+        return 1;
+    return writeGlyphs(pugl, count, list, file, file == uglRwsFont(pugl));
+}
+
+// Writes the whole store into an open file, removes the characters the store
+// does not hold and saves the file. A full file (17) ends the writing but not
+// the save.
+static int32_t saveInto(UGL *pugl, rws_data *file, bool intoTarget)
+{
+    int32_t st = writeGlyphs(pugl, 0, nullptr, file, intoTarget);
+    if (st && st != 17)
+        return st;
+    const int32_t full = st;
+    int32_t *numbers = nullptr, count = 0;
+    if (uglZynNumListAlloc(pugl, 1, &numbers, &count))
+        return RWBS_NO_MEMORY;
+    st = rws_delete_obsolete(file, numbers, count);
+    free(numbers);
+    if (!st)
+        st = rws_save(file);
+    return st ? st : full;
+}
+
+// Two names of one file?
+static bool sameFile(const char *a, const char *b)
+{
+    if (!a || !b)
+        return false;
+    if (!strcmp(a, b))
+        return true;
+    struct stat sa, sb;
+    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+namespace {
+
+// A font file written beside its path: a private folder next to it holds a
+// file of the path's own name (the file kind and the header's name follow
+// it), a copy of the file at the path when there is one; once saved it is
+// renamed over the path.
+struct BesideFile {
+    std::string dir, file;
+    ~BesideFile()
+    {
+        if (!file.empty())
+            unlink(file.c_str());
+        if (!dir.empty())
+            rmdir(dir.c_str());
+    }
+    // 0, or 4 (write failed) when the folder or the copy cannot be made.
+    int32_t make(const char *path)
+    {
+        std::string tmpl = std::string(path) + ".XXXXXX";
+        if (!mkdtemp(&tmpl[0]))
+            return 4;
+        dir = tmpl;
+        const char *slash = strrchr(path, '/');
+        std::string name = dir + "/" + (slash ? slash + 1 : path);
+        struct stat st;
+        if (stat(path, &st) != 0)
+            return errno == ENOENT ? (file = name, 0) : 4;
+        if (!S_ISREG(st.st_mode))
+            return 4;
+        int in = open(path, O_RDONLY);
+        if (in < 0)
+            return 4;
+        int out = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, st.st_mode & 07777);
+        if (out < 0) {
+            close(in);
+            return 4;
+        }
+        file = name;
+        char buf[65536];
+        bool ok = true;
+        for (ssize_t r; ok && (r = read(in, buf, sizeof buf)) != 0;) {
+            if (r < 0) {
+                ok = errno == EINTR;
+                continue;
+            }
+            for (ssize_t w = 0; ok && w < r;) {
+                ssize_t k = write(out, buf + w, (size_t)(r - w));
+                if (k < 0)
+                    ok = errno == EINTR;
+                else
+                    w += k;
+            }
+        }
+        close(in);
+        if (close(out) != 0)
+            ok = false;
+        return ok ? 0 : 4;
+    }
+    // 0, or 4 when the rename fails.
+    int32_t commit(const char *path)
+    {
+        if (rename(file.c_str(), path) != 0)
+            return 4;
+        file.clear();
+        return 0;
+    }
+};
+
+} // namespace
+
+// The store saved into a copy of the file at path (the target's own file,
+// then written as the target, or another file, which gets the target's font
+// header), renamed over the path once saved.
+static int32_t saveBeside(UGL *pugl, const char *path, bool intoTarget)
+{
+    BesideFile bf;
+    int32_t st = bf.make(path);
+    if (st)
+        return st;
+    rws_data *h = rws_alloc(0);
+    if (!h)
+        return RWBS_NO_MEMORY;
+    st = rws_open(h, bf.file.c_str(), nullptr, RWBS_OPEN_WRITENEW);
+    if (!st)
+        st = rws_copy_fontheader(h, uglRwsFont(pugl));
+    int32_t full = 0;
+    if (!st) {
+        st = saveInto(pugl, h, intoTarget);
+        if (st == 17)
+            full = st, st = 0;
+    }
+    const int32_t closed = rws_close(h);
+    rws_free(&h);
+    if (!st)
+        st = closed;
+    if (!st)
+        st = bf.commit(path);
+    return st ? st : full;
+}
+
+int32_t uglRwsFontSave(UGL *pugl, const char *path)
+{
+    rws_data *t = uglRwsFont(pugl);
+    if (!rws_isopen(t))
+        return 1;
+    if (path && *path && !sameFile(path, rws_pname(t)))
+        return saveBeside(pugl, path, false);
+    // Whole-file records and containers are written by their save as a new
+    // file renamed over the old one; a buffered record file would change in
+    // place, so it is written as a copy and opened again.
+    if (!rws_buffered(t))
+        return saveInto(pugl, t, true);
+    if (rws_readonly(t))
+        return rws_save(t); // refused by the record engine
+    const std::string name = rws_pname(t);
+    const char ext[3] = {t->ext[0], t->ext[1], '\0'};
+    int32_t st = saveBeside(pugl, name.c_str(), true);
+    if (st && st != 17)
+        return st;
+    rws_close(t);
+    const int32_t reopened = rws_open(t, name.c_str(), ext, RWBS_OPEN_READWRITE);
+    return reopened ? reopened : st;
+}
+
+int32_t uglIndexRwsGlyphSave(UGL *pugl, int32_t index)
+{
+    rws_data *t = uglRwsFont(pugl);
+    if (!rws_isopen(t))
+        return 1;
+    rwb_data *o = nullptr;
+    int32_t st = writeGlyphBegin(pugl, index, true, &o);
+    if (!st && o)
+        st = rwbs_write(t, o);
+    rwb_free(&o);
+    if (!st)
+        st = rws_save(t);
+    if (!st)
+        uglIndexRevertGlyph(pugl, index);
+    return st;
+}
+
+int32_t uglRangeRwbFontWrite(UGL *pugl, int32_t first, int32_t last, uint32_t flags, UGLRwbFont **ppblobs)
+{
+    if (ppblobs)
+        *ppblobs = nullptr;
+    if (!pugl || !ppblobs || uglValidateRange((int32_t)pugl->nglyphs, first, last) == 0)
+        return 0;
+    const int binstr = (flags & 1) ? 0 : 1;
+    std::vector<uint8_t> out;
+    for (int32_t i = first; i <= last; i++) {
+        rwb_data *o = nullptr;
+        int32_t st = writeGlyphBegin(pugl, i, false, &o);
+        uint32_t len = 0;
+        if (!st && o)
+            st = rwb_deflate(o, binstr, nullptr, &len);
+        if (!st && o) {
+            if ((uint64_t)out.size() + len > 0xFFFFFFFFull) {
+                st = RWBS_DEFLATE_ERR;
+            } else {
+                const size_t at = out.size();
+                try {
+                    out.resize(at + len);
+                    st = rwb_deflate(o, binstr, out.data() + at, &len);
+                } catch (const std::bad_alloc &) {
+                    st = 1;
+                }
+            }
+        }
+        rwb_free(&o);
+        if (st)
+            return st;
+    }
+    if (out.empty())
+        return 0;
+    UGLRwbFont *b = static_cast<UGLRwbFont *>(zynmalloc(sizeof(UGLRwbFont)));
+    uint8_t *bytes = static_cast<uint8_t *>(malloc(out.size()));
+    if (!b || !bytes) {
+        free(b);
+        free(bytes);
+        return 1;
+    }
+    memcpy(bytes, out.data(), out.size());
+    b->size = (uint32_t)out.size();
+    b->ptr = bytes;
+    *ppblobs = b;
+    return 0;
 }

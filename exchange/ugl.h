@@ -246,6 +246,32 @@ int32_t uglIntExtGlyfData(UGL *pugl, uint32_t flags, uint8_t **ppglyf, uint32_t 
 int32_t uglLoadGlyfIntern(UGL *pugl, int32_t index, SfntGlyph *pglyph);
 int32_t uglLoadGlyfLocation(UGL *pugl, int32_t index, uint32_t *poffset, uint32_t *plength);
 
+// ---- outline font files ----------------------------------------------------------------
+
+// Opens a Sorven outline font file (rws_open with the mode) as the target of
+// a new store: one entry per character in file order, sorted by number with
+// duplicates reduced. 0, 1 when no store can be made, else the file's status;
+// on failure nothing is left open.
+int32_t uglRwsFontOpen(const char *path, int mode, UGL **ppugl);
+// Writes every glyph into a font file, removes the characters the store no
+// longer holds and saves it. A null path or the target's own name saves the
+// target (1 when the target is no file); another path gets the target's font
+// header and the whole store. A file the handle would change in place, and
+// every other path, is written as a copy beside it that is renamed over it
+// once saved. 0, the file's status, or 17 (a full file: the glyphs up to it
+// are saved) when the save itself succeeds.
+int32_t uglRwsFontSave(UGL *pugl, const char *path);
+// Writes the listed glyphs (count entry indexes; all for a null list) into an
+// open font file, stopping at the first nonzero status.
+int32_t uglRwsFontWrite(UGL *pugl, uint32_t count, const int32_t *list, rws_data *file);
+// Writes one glyph into the target file, saves it and reverts the glyph to
+// the saved character. 1 when the target is no file.
+int32_t uglIndexRwsGlyphSave(UGL *pugl, int32_t index);
+// Glyphs first..last (clipped) as a new blob array (rwb_deflate blobs back to
+// back); flags 1 leaves out hint instructions. An empty range gives no array
+// and 0; 1 when memory runs out; a glyph without valid number gives 1.
+int32_t uglRangeRwbFontWrite(UGL *pugl, int32_t first, int32_t last, uint32_t flags, UGLRwbFont **ppblobs);
+
 // ---- statistics and AFM -------------------------------------------------------------------
 
 // The 25 font statistics (ttstat order and start values) and the glyph that

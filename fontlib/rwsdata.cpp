@@ -455,6 +455,8 @@ int32_t rws_close(rws_data *h)
 }
 
 bool rws_isopen(const rws_data *h) { return h && h->pname; }
+bool rws_buffered(const rws_data *h) { return rws_isopen(h) && isrecord(h) && (h->bs == 'b' || h->bs == 'B'); }
+bool rws_readonly(const rws_data *h) { return rws_isopen(h) && isrecord(h) && rws_unit_readonly(h->lun) != 0; }
 const char *rws_pname(const rws_data *h) { return h ? h->pname : nullptr; }
 int32_t rws_ista(const rws_data *h) { return h ? h->ista : -1; }
 ZZ_TYPE *rws_zz(const rws_data *h) { return h ? h->pzz : nullptr; }

@@ -50,6 +50,11 @@ int32_t rws_save(rws_data *prws);
 // Closing a record file does not save it.
 int32_t rws_close(rws_data *prws);
 bool rws_isopen(const rws_data *prws);
+// An open record file held in buffered mode (larger than the header buffer):
+// its characters are written into the file at once, not on saving.
+bool rws_buffered(const rws_data *prws);
+// An open record file opened read-only (its saving fails).
+bool rws_readonly(const rws_data *prws);
 const char *rws_pname(const rws_data *prws);
 int32_t rws_ista(const rws_data *prws);
 ZZ_TYPE *rws_zz(const rws_data *prws);

@@ -240,6 +240,11 @@ FILE *rws_container_marker(void)
     return reinterpret_cast<FILE *>(&marker);
 }
 
+int rws_unit_readonly(integer lun)
+{
+    return lun >= 1 && lun < RWS_UNITS && g_readonly[lun] ? 1 : 0;
+}
+
 void rws_reset(void)
 {
     for (int i = 0; i < RWS_UNITS; ++i) {

@@ -130,6 +130,8 @@ void rws_reset(void);
 // The value that marks a unit taken by an open container (never a stream:
 // closing and resetting leave it alone).
 FILE *rws_container_marker(void);
+// True when the unit's file was opened read-only (ifun 4).
+int rws_unit_readonly(integer lun);
 
 } // extern "C"
 
