@@ -247,6 +247,68 @@ int16_t CheckSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2,
                   int32_t *isnit);
 void ccind(ZQFORMAT1 *z, DIAFORMAT *di);
 
+// Diagonal stem widths (codes -40 to -42): the stems of kinds 5 and 11 of a
+// finished stem record get a new width, mode ecfunc & 3: 0 the factor
+// scales the width, 1 it is the target width, 2 it is added, 3 nothing
+// moves. ecstat 0 success (or nothing to do), 2 failure (its text printed),
+// 3 the buffers could not be released. Internal statuses: 1 success, 10
+// nothing to do, 1000 reported, 1001 to 1012 failures.
+typedef uint16_t XEC_INDEX;
+typedef int16_t XEC_INT2;
+typedef int32_t XEC_INT;
+typedef float XEC_REAL;
+typedef double XEC_COORD;
+struct XECS_POINT {
+    XEC_INDEX flags; // contour number; 0x1000 front, 0x2000 back, 0x4000 seen before, 0x100 moved
+    XEC_INDEX ZQtype;
+    XEC_COORD xval, yval;
+};
+struct XECS_VECTOR {
+    XEC_INDEX flags; // 1 classified, 2 absolute, 4 relative, 0x100 shared
+    XEC_INDEX pred;
+    XEC_REAL delta;
+    XEC_COORD distance, dx, dy;
+    XEC_INDEX front_idx, back_idx, cont_idx, cont_anf, cont_end;
+    XEC_INT2 cont_nest, cont_glrot, cont_lcrot, cont_zank;
+};
+struct XECS_STEM {
+    XEC_INDEX flags; // 1 kind 5, 2 kind 11
+    XEC_REAL width;
+    XECS_VECTOR absolute, relative;
+};
+struct XECS_BUFFCONST {
+    XEC_INDEX elemLength, minBuffSize, incrBuffSize, maxBuffSize;
+    XEC_INT error;
+};
+struct XECS_BUFFADM_STEM {
+    XECS_STEM *puadr;
+    XEC_INDEX maxSize, currSize;
+};
+struct XECS_BUFFADM_POINT {
+    XECS_POINT *puadr;
+    XEC_INDEX maxSize, currSize;
+};
+void ecdiag(XEC_INT *ecfunc, XEC_REAL *ecfact, ZQFORMAT1 *zqf1, STMFORMAT *stem, XEC_INT *ecstat);
+int16_t ecd_plaus(XEC_INDEX ecflag, XEC_REAL ecfact);
+int16_t ecd_initSt(const STMFORMAT *stem, const ZQFORMAT1 *zqf1);
+int16_t ecd_stemGet(const STMFORMAT *stem, const ZQFORMAT1 *zqf1);
+int16_t ecd_stemGetPoints(const XEC_INDEX *index1, const XEC_INDEX *index2, const ZQFORMAT1 *zqf1);
+int16_t ecd_stemGetVector(XEC_INDEX swit, XEC_INDEX *index1, XEC_INDEX *index2, const ZQFORMAT1 *zqf1,
+                          XECS_VECTOR *vector);
+int16_t ecd_prepar(XEC_INDEX ecflag, XEC_REAL ecfact, const ZQFORMAT1 *zqf1, XECS_STEM *diag);
+int16_t ecd_exco(const ZQFORMAT1 *zqf1, XECS_VECTOR *vector);
+int16_t ecd_exit(ZQFORMAT1 *zqf1, XEC_INDEX ndst);
+int16_t ecd_buffSt_release(void);
+int16_t ecd_toolsVector(XEC_COORD x1, XEC_COORD y1, XEC_COORD x2, XEC_COORD y2, XEC_COORD *length, XEC_COORD *dx,
+                        XEC_COORD *dy);
+int16_t ecd_memAlloc(void **pointer, size_t size);
+int16_t ecd_memFree(void **pointer);
+int16_t ecd_memRealloc(void **pointer, size_t size);
+int16_t ecd_memBuffExtend(void **pt_char, XEC_INDEX *elemNumber, const XECS_BUFFCONST *pt_buffc);
+int16_t ecd_err(int16_t code);
+int32_t ecd_status(int16_t code);
+const char *ecd_errstr(int16_t code);
+
 // Pipeline drivers (function code in *psifun).
 int16_t GetStem(int16_t *psifun, ZQFORMAT1 *z, DIAFORMAT *di, CURFORMAT *cu, LSTFORMAT *lst, STMFORMAT *st,
                 PARAMETERS *prm, UNIT_VEKT *uv, const float *pfguid, const int32_t *nguid);

@@ -764,6 +764,12 @@ int16_t runPipeline(int16_t *psifun, ZQFORMAT1 *z, DIAFORMAT *di, CURFORMAT *cu,
     if (p.code == 3) s = GetGenLin(z, uv, cu);
     if (s) return s;
     fstemrec(z, cu, di, lst, stm);
+    if (p.neg == -40 && p.diaFactor != 0 && stm->STNUM.NumOfStDia > 0) {
+        XEC_INT func = p.diaFunc, st = 0;
+        XEC_REAL fact = p.diaFactor;
+        ecdiag(&func, &fact, z, stm, &st);
+        return (int16_t)st;
+    }
     return 0;
 }
 

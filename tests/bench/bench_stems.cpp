@@ -1,10 +1,12 @@
 // Benchmark: stem recognition for autohinting (lgestem2 at body size 15000)
-// over every glyph of DejaVuSans.ttf, and the display entry over every glyph
-// of FreeSerif.otf.
+// over every glyph of DejaVuSans.ttf, the display entry over every glyph of
+// FreeSerif.otf and over every glyph of NotoSansCJK-Regular.ttc's first font
+// (plain and with the general curve stems).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "outlinefonts.h"
 #include "stemfind.h"
 #include "stemtest.h"
 #include "testfonts.h"
@@ -16,7 +18,8 @@ static double now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-template <typename Src> static void run(const char *what, const Src &src, uint32_t step, bool autohint, float upm)
+template <typename Src>
+static void run(const char *what, const Src &src, uint32_t step, bool autohint, float upm, int16_t fcode = 0)
 {
     double total = 0, worst = 0;
     uint32_t worstGid = 0, count = 0, stems = 0, over = 0, failed = 0;
@@ -26,7 +29,7 @@ template <typename Src> static void run(const char *what, const Src &src, uint32
     StemGlyph g, zq;
     for (uint32_t gid = 0; gid < src.numGlyphs(); gid += step) {
         if (!src.glyph(gid, &g)) continue;
-        int16_t code = 0, num = 0, st = 0;
+        int16_t code = fcode, num = 0, st = 0;
         double t0 = now();
         if (autohint) {
             if (!stemToZq(g, 15000 / upm, &zq)) continue;
@@ -66,5 +69,11 @@ int main()
     run("lgestem2 DejaVuSans.ttf every glyph, body 15000", dv, 1, true, 2048);
     CffSource fs(fontPath("FreeSerif.otf"));
     run("lgestem1neube FreeSerif.otf every glyph", fs, 1, false, 1000);
+    std::string cjk = cjkFont0Otf(tempDir());
+    if (!cjk.empty()) {
+        CffSource nc(cjk);
+        run("lgestem1neube NotoSansCJK font 0 every glyph", nc, 1, false, 1000);
+        run("lgestem1neube NotoSansCJK font 0 every glyph, general curve stems (code 1)", nc, 1, false, 1000, 1);
+    }
     return 0;
 }

@@ -1,12 +1,17 @@
 // Spline tangents of ZQ curve runs and the general curve stems: curve with
 // curve and curve with straight segment, their refusals and the width and
-// crossing measurement between two pieces.
+// crossing measurement between two pieces; the width changes of diagonal
+// stems.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "stemfind.h"
+#include "outlinefonts.h"
 #include "stemtest.h"
 #include "testfonts.h"
 #include "zqkern.h"
@@ -373,5 +378,246 @@ TEST(StemGeneral, InstalledFontsWithEveryGeneralCode)
         EXPECT_GT(ran, 500u) << code;
         // Curve-line stems are the rarer kind.
         EXPECT_GT(gen, code == 3 ? 10 : 500) << code;
+    }
+}
+
+namespace {
+
+// A slanted bar of slope 2 whose long edges lie dx apart in x; clockwise.
+StemGlyph slantedBar(float dx)
+{
+    return outline({{{13, 0, 0}, {13, 1000, 2000}, {13, 1000 + dx, 2000}, {13, dx, 0}}});
+}
+
+// The records after a plain recognition, with the stem record filled.
+struct Recognised : StemRun {
+    explicit Recognised(const StemGlyph &g, float body = 0) : StemRun(g, body)
+    {
+        if (!ok) return;
+        int16_t code = 0;
+        float guid[4] = {};
+        int32_t ng = 0;
+        CurStemsStore css = {};
+        ok = GetStem_kyt(&code, &zq, &di, &cu, &ls, &st, &prm, &uv, guid, &ng, &css) == 0;
+        free(css.Hori.csi);
+        free(css.Vert.csi);
+    }
+};
+
+// Perpendicular width of diagonal stem d of the record on the current
+// coordinates: the mean distance of the relative edge's ends from the
+// absolute edge's line.
+double diagWidth(const ZQFORMAT1 &z, const STMFORMAT &st, int d)
+{
+    int i = 0;
+    for (int seen = -1; i < st.STNUM.NumOfTotSt; ++i)
+        if (st.STDAT.StemChar[i] == STEM_DIA && ++seen == d) break;
+    if (i >= st.STNUM.NumOfTotSt) return -1;
+    const XYTYPE *x = z.ZQC.pX, *y = z.ZQC.pY;
+    INDEX a1 = st.STDAT.ABSInd1[i], a2 = st.STDAT.ABSInd2[i];
+    double dx = x[a2] - x[a1], dy = y[a2] - y[a1], l = std::hypot(dx, dy);
+    double w = 0;
+    for (INDEX r : {st.STDAT.RELInd1[i], st.STDAT.RELInd2[i]})
+        w += std::fabs(((y[r] - y[a1]) * dx - (x[r] - x[a1]) * dy) / l);
+    return w / 2;
+}
+
+std::string captured(void (*f)(void *), void *arg)
+{
+    testing::internal::CaptureStdout();
+    f(arg);
+    return testing::internal::GetCapturedStdout();
+}
+
+} // namespace
+
+TEST(StemDiagWidth, FactorChecksAndTexts)
+{
+    struct Case {
+        XEC_INDEX mode;
+        XEC_REAL f;
+        int16_t res;
+    } cases[] = {{0, 1.005f, 10}, {0, 0.99f, 10}, {0, 1.02f, 1}, {0, 0, 1008}, {1, 15000, 1008}, {1, 0, 1008},
+                 {1, 14999, 1}, {2, 0.01f, 10}, {2, -0.01f, 10}, {2, 0.02f, 1}, {2, -15000, 1008}, {3, 0, 1}};
+    for (const Case &c : cases) EXPECT_EQ(c.res, ecd_plaus(c.mode, c.f)) << c.mode << " " << c.f;
+    EXPECT_STREQ(" Memory allocation failed ", ecd_errstr(1001));
+    EXPECT_STREQ(" Release of memory for XECS_POINT-buffer failed ", ecd_errstr(1012));
+    EXPECT_STREQ(" Wrong data in relative line-administration ", ecd_errstr(1010));
+    // Reported texts are padded to 78 characters, late ones to 79.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1000, ecd_err(1006));
+    EXPECT_EQ(1000, ecd_err(1000));
+    EXPECT_EQ(1, ecd_err(1));
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string fs = " Failure in stem-administration ";
+    EXPECT_EQ(fs + std::string(78 - fs.size(), ' ') + "\n", out);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(2, ecd_status(1008));
+    EXPECT_EQ(2, ecd_status(1000));
+    EXPECT_EQ(0, ecd_status(1));
+    out = testing::internal::GetCapturedStdout();
+    std::string t = " Wrong data in diagonalstem-administration ";
+    EXPECT_EQ(t + std::string(79 - t.size(), ' ') + "\n", out);
+
+    // Nothing to do: no allocation, no message, outline unchanged.
+    Recognised r(slantedBar(200));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(1, r.st.STNUM.NumOfStDia);
+    std::vector<XYTYPE> x0(r.zq.ZQC.pX, r.zq.ZQC.pX + r.zq.ZQC.NumOfPoints);
+    struct Run {
+        Recognised *r;
+        XEC_INT mode;
+        XEC_REAL f;
+        XEC_INT st;
+    };
+    auto call = [](void *p) {
+        Run *u = static_cast<Run *>(p);
+        ecdiag(&u->mode, &u->f, &u->r->zq, &u->r->st, &u->st);
+    };
+    Run nothing[] = {{&r, 0, 1.005f, -1}, {&r, 2, 0.01f, -1}, {&r, 1, 15000, -1}, {&r, 1, 0, -1}};
+    for (Run &u : nothing) {
+        std::string o = captured(call, &u);
+        bool bad = u.mode == 1;
+        EXPECT_EQ(bad ? 2 : 0, u.st) << u.mode << " " << u.f;
+        EXPECT_EQ(bad ? t + std::string(79 - t.size(), ' ') + "\n" : std::string(), o);
+        for (INDEX j = 0; j < r.zq.ZQC.NumOfPoints; ++j) EXPECT_EQ(x0[j], r.zq.ZQC.pX[j]);
+    }
+    // No diagonal stem in the record.
+    Recognised h(outline({rectCW(0, 0, 300, 2500)}));
+    ASSERT_TRUE(h.ok);
+    Run none = {&h, 1, 100, -1};
+    std::string o = captured(call, &none);
+    std::string nd = " There are no diagonal stems in the current character ";
+    EXPECT_EQ(2, none.st);
+    EXPECT_EQ(nd + std::string(78 - nd.size(), ' ') + "\n", o);
+}
+
+TEST(StemDiagWidth, ModesOnASlantedBar)
+{
+    const double w0 = 400 / std::sqrt(5.0); // perpendicular width of the bar
+    struct Case {
+        XEC_INT mode;
+        XEC_REAL f;
+        double width;
+    } cases[] = {{0, 1.5f, 1.5 * w0}, {0, 0.5f, 0.5 * w0}, {1, 150, 150}, {1, 260, 260}, {2, 20, w0 + 20},
+                 {2, -30, w0 - 30}, {3, 0, w0}};
+    for (const Case &c : cases) {
+        Recognised r(slantedBar(200));
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(1, r.st.STNUM.NumOfStDia);
+        EXPECT_NEAR(w0, diagWidth(r.zq, r.st, 0), 0.01);
+        XEC_INT mode = c.mode, st = -1;
+        XEC_REAL f = c.f;
+        ecdiag(&mode, &f, &r.zq, &r.st, &st);
+        ASSERT_EQ(0, st) << c.mode << " " << c.f;
+        EXPECT_NEAR(c.width, diagWidth(r.zq, r.st, 0), 0.01) << c.mode << " " << c.f;
+        // The ends slide along the horizontal neighbours; the closing point
+        // stays equal to the first.
+        const ZQCOORD &zq = r.zq.ZQC;
+        INDEX n = zq.NumOfPoints;
+        EXPECT_EQ(0, zq.pY[0]);
+        EXPECT_EQ(2000, zq.pY[1]);
+        EXPECT_EQ(2000, zq.pY[2]);
+        EXPECT_EQ(0, zq.pY[3]);
+        EXPECT_EQ(zq.pX[0], zq.pX[n - 1]);
+        EXPECT_EQ(zq.pY[0], zq.pY[n - 1]);
+    }
+
+    // Through the pipeline: code -41 takes the x pixel size as the target.
+    StemGlyph g = slantedBar(200);
+    Recognised r(g);
+    StemRun p(g);
+    ASSERT_TRUE(p.ok);
+    p.prm.xyPixelSizeX = p.prm.xyPixelSizeY = 150;
+    int16_t code = -41;
+    float guid[4] = {};
+    int32_t ng = 0;
+    ASSERT_EQ(0, GetStem(&code, &p.zq, &p.di, &p.cu, &p.ls, &p.st, &p.prm, &p.uv, guid, &ng));
+    ASSERT_EQ(1, p.st.STNUM.NumOfStDia);
+    EXPECT_NEAR(150, diagWidth(p.zq, p.st, 0), 0.01);
+}
+
+TEST(StemDiagWidth, SharedEdgesAndCurveNeighbours)
+{
+    // Two bars side by side share no edge; a V: two strokes joined at the foot.
+    StemGlyph v = outline({{{13, 0, 2000}, {13, 200, 2000}, {13, 500, 500}, {13, 800, 2000}, {13, 1000, 2000},
+                            {13, 600, 0}, {13, 400, 0}}});
+    Recognised r(v);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(2, r.st.STNUM.NumOfStDia);
+    XEC_INT mode = 1, st = -1;
+    XEC_REAL f = 120;
+    ecdiag(&mode, &f, &r.zq, &r.st, &st);
+    ASSERT_EQ(0, st);
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(120, diagWidth(r.zq, r.st, i), 0.5) << i;
+
+    // A curve next to a diagonal edge follows it with a falling weight; the
+    // curve's extreme stays.
+    StemGlyph c = outline({{{13, 0, 0},
+                            {13, 1000, 2000},
+                            {14, 1150, 2150},
+                            {14, 1300, 2200},
+                            {14, 1450, 2150},
+                            {13, 1600, 2000},
+                            {13, 1400, 2000},
+                            {13, 400, 0}}});
+    Recognised k(c);
+    ASSERT_TRUE(k.ok);
+    ASSERT_GE(k.st.STNUM.NumOfStDia, 1);
+    std::vector<XYTYPE> x0(k.zq.ZQC.pX, k.zq.ZQC.pX + k.zq.ZQC.NumOfPoints),
+        y0(k.zq.ZQC.pY, k.zq.ZQC.pY + k.zq.ZQC.NumOfPoints);
+    mode = 2;
+    f = 40;
+    ecdiag(&mode, &f, &k.zq, &k.st, &st);
+    ASSERT_EQ(0, st);
+    const ZQCOORD &zq = k.zq.ZQC;
+    double m1 = std::hypot(zq.pX[1] - x0[1], zq.pY[1] - y0[1]), m2 = std::hypot(zq.pX[2] - x0[2], zq.pY[2] - y0[2]);
+    EXPECT_NEAR(20, m1, 0.01);
+    EXPECT_GT(m2, 0.1);
+    EXPECT_LT(m2, m1);
+    EXPECT_EQ(x0[3], zq.pX[3]); // the top extreme
+    EXPECT_EQ(y0[3], zq.pY[3]);
+}
+
+TEST(StemDiagWidth, DejaVuSansV)
+{
+    std::string font = fontPath("DejaVuSans.ttf");
+    std::string out;
+    ASSERT_TRUE(cachedCommandOutput("gid_V_DejaVuSans",
+                                    "/usr/bin/python3 -c \"from fontTools.ttLib import TTFont; f = TTFont('" + font +
+                                        "'); print(f.getGlyphID(f.getBestCmap()[86]))\"",
+                                    {font}, &out));
+    uint32_t gid = (uint32_t)std::stoul(out);
+    GlyfSource src(font);
+    StemGlyph be, zq;
+    ASSERT_TRUE(src.glyph(gid, &be));
+    ASSERT_TRUE(stemClockwise(&be));
+    ASSERT_TRUE(stemToZq(be, 1, &zq));
+    Recognised r(zq, 2048);
+    ASSERT_TRUE(r.ok);
+    ASSERT_GE(r.st.STNUM.NumOfStDia, 2);
+    XEC_INT mode = 1, st = -1;
+    XEC_REAL f = 150;
+    ecdiag(&mode, &f, &r.zq, &r.st, &st);
+    ASSERT_EQ(0, st);
+    for (int i = 0; i < r.st.STNUM.NumOfStDia; ++i) EXPECT_NEAR(150, diagWidth(r.zq, r.st, i), 0.5) << i;
+}
+
+TEST(StemGeneral, NotoSansCjkSample)
+{
+    // Every 50th glyph of the collection's first font through the display
+    // entry, plain and with the general curve stems.
+    std::string otf = cjkFont0Otf(tempDir());
+    ASSERT_FALSE(otf.empty());
+    CffSource src(otf);
+    ASSERT_EQ(65535u, src.numGlyphs());
+    for (int16_t code : {0, 1}) {
+        uint32_t ran = 0;
+        int gen = 0;
+        generalOnFont(src, 50, code, &ran, &gen);
+        EXPECT_GT(ran, 1200u) << code;
+        if (code) {
+            EXPECT_GT(gen, 100);
+        }
     }
 }
