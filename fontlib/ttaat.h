@@ -66,13 +66,19 @@ struct SfntBslnTable {
     SfntAatLookup lookup;
 };
 
+// 'cvar' in the published layout: tuple variation headers, each with its
+// serialized data (variationDataSize bytes).
 struct SfntCvtVariations {
-    uint16_t tupleSize, tupleIndex;
+    uint16_t tupleSize, tupleIndex; // variationDataSize, tupleIndex with its flags
+    int16_t *coordinates;           // F2Dot14: the peak tuple (0x8000), then the
+                                    // intermediate start and end (0x4000), axisCount each
     uint8_t *packedData;
 };
 struct SfntCvarTable {
     Fixed version;
-    uint16_t cvtCount, variationCount;
+    uint16_t tupleVariationCount, dataOffset; // as stored (count with its flags)
+    uint16_t axisCount;                       // given to the reader
+    uint16_t variationCount;                  // tupleVariationCount & 0x0FFF
     SfntCvtVariations *variation;
 };
 
@@ -132,13 +138,16 @@ struct SfntFvarTable {
     uint16_t tupleCoordSize, instanceCoordSize; // bytes per coordinate (0: not read)
 };
 
-struct SfntGlyphVariation;
+// 'gvar' in the published layout.
 struct SfntGvarTable {
     Fixed version;
-    uint16_t flags, glyphCount, indexShift, baseOffsetCount;
-    uint32_t *baseOffset;
-    uint16_t *offset; // glyphCount + 1 entries, or null
-    SfntGlyphVariation *glyphVar; // never filled
+    uint16_t axisCount, sharedTupleCount;
+    uint32_t sharedTuplesOffset;
+    uint16_t glyphCount, flags;
+    uint32_t glyphVariationDataArrayOffset;
+    int16_t *sharedTuples;         // sharedTupleCount x axisCount F2Dot14
+    uint32_t *offsets;             // glyphCount + 1, in bytes from the data array
+    uint16_t *tupleVariationCount; // glyphCount + 1: each glyph's count field (0 without data)
 };
 
 struct SfntWidthDeltaRecord {
@@ -269,6 +278,9 @@ struct SfntTrakTable {
 };
 
 int16_t SfntExtIntBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length);
+// The tuple headers hold axisCount coordinates each (the axes of 'fvar').
+int16_t SfntExtIntCvarAxes(const uint8_t *p, SfntCvarTable **pp, uint32_t length, uint16_t axisCount);
+// The same without 'fvar': headers with tuples of their own read no coordinates.
 int16_t SfntExtIntCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length);
 int16_t SfntExtIntFdsc(const uint8_t *p, SfntFdscTable **pp, uint32_t length);
 int16_t SfntExtIntFeat(const uint8_t *p, SfntFeatTable **pp, uint32_t length);

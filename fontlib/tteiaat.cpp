@@ -210,7 +210,7 @@ static int16_t readBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length)
     return c.status();
 }
 
-static int16_t readCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
+static int16_t readCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length, uint16_t axisCount)
 {
     int16_t st;
     SfntCvarTable *t = newModel(pp, st);
@@ -218,19 +218,36 @@ static int16_t readCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
         return st;
     TTTableCursor c(p, length);
     t->version = c.s32();
-    t->cvtCount = c.u16();
-    uint16_t n = c.u16();
+    t->tupleVariationCount = c.u16();
+    t->dataOffset = c.u16();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    t->axisCount = axisCount;
+    // Headers of at least four bytes; the serialized data from dataOffset on,
+    // each variation's share of it following the one before.
+    const uint16_t n = t->tupleVariationCount & 0x0FFF;
     t->variation = records<SfntCvtVariations>(c, n, 4, st);
     if (st)
         return st;
     t->variationCount = n;
+    uint64_t data = t->dataOffset;
     for (uint32_t i = 0; i < n && !st; ++i) {
         SfntCvtVariations &v = t->variation[i];
         v.tupleSize = c.u16();
         v.tupleIndex = c.u16();
-        v.packedData = records<uint8_t>(c, v.tupleSize, 1, st);
+        const uint32_t coords = ((v.tupleIndex & 0x8000) ? 1u : 0u) + ((v.tupleIndex & 0x4000) ? 2u : 0u);
+        v.coordinates = records<int16_t>(c, (uint64_t)coords * axisCount, 2, st);
+        for (uint32_t k = 0; !st && k < coords * axisCount; ++k)
+            v.coordinates[k] = c.s16();
+        if (st)
+            return st;
+        TTCursor d = c.sub(data, v.tupleSize);
+        v.packedData = records<uint8_t>(d, v.tupleSize, 1, st);
         if (!st)
-            c.bytes(v.packedData, v.tupleSize);
+            d.bytes(v.packedData, v.tupleSize);
+        if (!st && !d.ok())
+            st = TT_SYNTAX_ERR;
+        data += v.tupleSize;
     }
     return st ? st : c.status();
 }
@@ -415,22 +432,47 @@ static int16_t readGvar(const uint8_t *p, SfntGvarTable **pp, uint32_t length)
         return st;
     TTTableCursor c(p, length);
     t->version = c.s32();
-    t->flags = c.u16();
+    t->axisCount = c.u16();
+    t->sharedTupleCount = c.u16();
+    t->sharedTuplesOffset = c.u32();
     t->glyphCount = c.u16();
-    t->indexShift = c.u16();
-    uint16_t nb = c.u16();
-    t->baseOffset = records<uint32_t>(c, nb, 4, st);
+    t->flags = c.u16();
+    t->glyphVariationDataArrayOffset = c.u32();
+    if (!c.ok())
+        return TT_SYNTAX_ERR;
+    // Offsets of glyphCount + 1 glyphs: 16-bit halves (flag bit 0 clear) or
+    // 32-bit, kept in bytes.
+    const uint32_t n = (uint32_t)t->glyphCount + 1;
+    const bool longOffsets = t->flags & 1;
+    t->offsets = records<uint32_t>(c, n, longOffsets ? 4 : 2, st);
     if (st)
         return st;
-    t->baseOffsetCount = nb;
-    for (uint32_t i = 0; i < nb; ++i)
-        t->baseOffset[i] = c.u32();
-    if (nb < (uint32_t)t->glyphCount + 1) {
-        uint32_t n = (uint32_t)t->glyphCount + 1;
-        t->offset = records<uint16_t>(c, n, 2, st);
-        for (uint32_t i = 0; !st && i < n; ++i)
-            t->offset[i] = c.u16();
+    for (uint32_t i = 0; i < n; ++i)
+        t->offsets[i] = longOffsets ? c.u32() : 2u * c.u16();
+    TTCursor s = c.sub(t->sharedTuplesOffset);
+    const uint64_t coords = (uint64_t)t->sharedTupleCount * t->axisCount;
+    t->sharedTuples = records<int16_t>(s, coords, 2, st);
+    for (uint64_t i = 0; !st && i < coords; ++i)
+        t->sharedTuples[i] = s.s16();
+    if (st)
+        return st;
+    // The tuple variation count of each glyph's data (0 for a glyph without).
+    t->tupleVariationCount = static_cast<uint16_t *>(zynmalloc(2 * (size_t)n));
+    if (!t->tupleVariationCount)
+        return TT_NO_MEM_AVAIL;
+    for (uint32_t g = 0; g + 1 < n; ++g) {
+        t->tupleVariationCount[g] = 0;
+        if (t->offsets[g + 1] < t->offsets[g])
+            return TT_SYNTAX_ERR;
+        if (t->offsets[g + 1] == t->offsets[g])
+            continue;
+        TTCursor d = c.sub((uint64_t)t->glyphVariationDataArrayOffset + t->offsets[g],
+                           t->offsets[g + 1] - t->offsets[g]);
+        t->tupleVariationCount[g] = d.u16();
+        if (!d.ok())
+            return TT_SYNTAX_ERR;
     }
+    t->tupleVariationCount[n - 1] = 0;
     return st ? st : c.status();
 }
 
@@ -784,7 +826,11 @@ int16_t SfntExtIntBsln(const uint8_t *p, SfntBslnTable **pp, uint32_t length)
 }
 int16_t SfntExtIntCvar(const uint8_t *p, SfntCvarTable **pp, uint32_t length)
 {
-    return TTReadResult(readCvar(p, pp, length), pp, SfntFreeIntCvar);
+    return SfntExtIntCvarAxes(p, pp, length, 0);
+}
+int16_t SfntExtIntCvarAxes(const uint8_t *p, SfntCvarTable **pp, uint32_t length, uint16_t axisCount)
+{
+    return TTReadResult(readCvar(p, pp, length, axisCount), pp, SfntFreeIntCvar);
 }
 int16_t SfntExtIntFdsc(const uint8_t *p, SfntFdscTable **pp, uint32_t length)
 {

@@ -40,8 +40,10 @@ void SfntFreeIntCvar(SfntCvarTable **pp)
 {
     if (!pp || !*pp)
         return;
-    for (uint32_t i = 0; (*pp)->variation && i < (*pp)->variationCount; ++i)
+    for (uint32_t i = 0; (*pp)->variation && i < (*pp)->variationCount; ++i) {
         free((*pp)->variation[i].packedData);
+        free((*pp)->variation[i].coordinates);
+    }
     fifa(&(*pp)->variation);
     fifa(pp);
 }
@@ -85,8 +87,9 @@ void SfntFreeIntGvar(SfntGvarTable **pp)
 {
     if (!pp || !*pp)
         return;
-    fifa(&(*pp)->baseOffset);
-    fifa(&(*pp)->offset);
+    fifa(&(*pp)->sharedTuples);
+    fifa(&(*pp)->offsets);
+    fifa(&(*pp)->tupleVariationCount);
     fifa(pp);
 }
 

@@ -94,24 +94,36 @@ TEST(TtAat, Bsln)
 
 TEST(TtAat, CvarFdscGvar)
 {
+    // Published layout: two tuple variation headers (the first with an
+    // embedded peak of one axis), then their serialized data.
     Bytes c;
     w32(c, 0x00010000);
-    w16(c, 10);
     w16(c, 2);
+    w16(c, 18);
     w16(c, 3);
+    w16(c, 0x8000);
+    w16(c, 0x4000);
     w16(c, 1);
-    c.insert(c.end(), {7, 8, 9});
-    w16(c, 0);
     w16(c, 2);
+    c.insert(c.end(), {7, 8, 9, 10});
     SfntCvarTable *cv = nullptr;
-    ASSERT_EQ(SfntExtIntCvar(c.data(), &cv, (uint32_t)c.size()), 0);
+    ASSERT_EQ(SfntExtIntCvarAxes(c.data(), &cv, (uint32_t)c.size(), 1), 0);
     ASSERT_EQ(cv->variationCount, 2);
-    EXPECT_EQ(cv->cvtCount, 10);
+    EXPECT_EQ(cv->dataOffset, 18);
     EXPECT_EQ(cv->variation[0].tupleSize, 3);
+    ASSERT_NE(cv->variation[0].coordinates, nullptr);
+    EXPECT_EQ(cv->variation[0].coordinates[0], 0x4000);
     EXPECT_EQ(memcmp(cv->variation[0].packedData, "\x07\x08\x09", 3), 0);
     EXPECT_EQ(cv->variation[1].tupleIndex, 2);
+    EXPECT_EQ(cv->variation[1].packedData[0], 10);
     SfntFreeIntCvar(&cv);
-    everyCut<SfntCvarTable>(c, SfntExtIntCvar, SfntFreeIntCvar);
+    // Data beyond the table.
+    Bytes cut(c.begin(), c.end() - 1);
+    EXPECT_EQ(SfntExtIntCvarAxes(cut.data(), &cv, (uint32_t)cut.size(), 1), TT_SYNTAX_ERR);
+    SfntFreeIntCvar(&cv);
+    everyCut<SfntCvarTable>(
+        c, +[](const uint8_t *p, SfntCvarTable **pp, uint32_t n) { return SfntExtIntCvarAxes(p, pp, n, 1); },
+        SfntFreeIntCvar);
 
     Bytes f;
     w32(f, 0x00010000);
@@ -133,20 +145,30 @@ TEST(TtAat, CvarFdscGvar)
     SfntFreeIntFdsc(&fd);
 
     Bytes g;
+    // Published layout: one axis, one shared tuple, two glyphs with short
+    // offsets (halves), the second glyph's data of one tuple.
     w32(g, 0x00010000);
+    w16(g, 1);  // axisCount
+    w16(g, 1);  // sharedTupleCount
+    w32(g, 26); // sharedTuplesOffset
+    w16(g, 2);  // glyphCount
+    w16(g, 0);  // flags
+    w32(g, 28); // glyphVariationDataArrayOffset
     w16(g, 0);
-    w16(g, 2); // glyphCount
     w16(g, 0);
-    w16(g, 1); // baseOffsetCount below glyphCount + 1: the short offsets follow
-    w32(g, 40);
-    w16(g, 0);
+    w16(g, 2);
+    w16(g, 0x4000); // 26: shared tuple
+    w16(g, 1);      // 28: glyph 1's data
     w16(g, 4);
-    w16(g, 8);
     SfntGvarTable *gv = nullptr;
     ASSERT_EQ(SfntExtIntGvar(g.data(), &gv, (uint32_t)g.size()), 0);
-    EXPECT_EQ(gv->baseOffset[0], 40u);
-    ASSERT_NE(gv->offset, nullptr);
-    EXPECT_EQ(gv->offset[2], 8);
+    EXPECT_EQ(gv->axisCount, 1);
+    EXPECT_EQ(gv->glyphVariationDataArrayOffset, 28u);
+    ASSERT_NE(gv->offsets, nullptr);
+    EXPECT_EQ(gv->offsets[2], 4u);
+    EXPECT_EQ(gv->sharedTuples[0], 0x4000);
+    EXPECT_EQ(gv->tupleVariationCount[0], 0);
+    EXPECT_EQ(gv->tupleVariationCount[1], 1);
     SfntFreeIntGvar(&gv);
     everyCut<SfntGvarTable>(g, SfntExtIntGvar, SfntFreeIntGvar);
 }
