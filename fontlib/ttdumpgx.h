@@ -33,5 +33,30 @@ int16_t ttdumpmort(SfntDataPtr pSfnt, const char *FullName);
 // the character-number variant of ttdumplookupmort (pSfnt its font).
 void ttdumpLookupListing(FILE *fp, SfntDataPtr pSfnt, bool withNumbers, uint16_t lookupFormat,
                          const uint16_t *lookupHeader, const uint8_t *lookupSegments, uint16_t numGlyphs);
+// The value of a lookup unit (formats 2 and 4: at byte 4, format 6: at byte
+// 2) by unit size; a unit size without a value keeps the previous value.
+int32_t ttdumpLookupUnitValue(uint16_t format, uint16_t unitSize, const uint8_t *unit, int32_t previous);
 // A line of three blanks and n hyphens.
 void ttdumpDashes(FILE *fp, int n);
+
+// 'bsln' (27 when missing), 'fdsc' (28), 'feat' (29), 'just' (41).
+int16_t ttdumpbsln(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpfdsc(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpfeat(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpjust(SfntDataPtr pSfnt, const char *FullName);
+// 'lcar' (39), 'opbd' (38), 'prop' (34), 'trak' (33, the code of a missing
+// 'fvar').
+int16_t ttdumplcar(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpopbd(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpprop(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumptrak(SfntDataPtr pSfnt, const char *FullName);
+// 'fvar' (33), 'gvar' (33, the code of a missing 'fvar'), 'cvar' (31), in
+// the published layout; the cvar listing reads its tuples with the axis
+// count of 'fvar'.
+int16_t ttdumpfvar(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpgvar(SfntDataPtr pSfnt, const char *FullName);
+int16_t ttdumpcvar(SfntDataPtr pSfnt, const char *FullName);
+// The file header, then the dumps of bsln, cvar, fdsc, feat, fvar, gvar,
+// just, lcar, opbd, prop, trak, vhea and vmtx; a dump that fails is reported
+// as a message and the driver goes on. The header's status, else 0.
+int16_t ttdumpgx(SfntDataPtr pSfnt, const char *FullName);

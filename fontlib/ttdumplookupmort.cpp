@@ -20,11 +20,13 @@ uint16_t host16(const uint8_t *p)
     return v;
 }
 
+} // namespace
+
 // The value of a segment (formats 2, 4: at byte 4) or entry (format 6: at
 // byte 2) by unit size; other unit sizes keep the previous row's value. The
 // lookup reader stores the unit's words in host order, a 4-byte value as one
 // word where it knows it (format 2 unit size 8, format 6 unit size 6).
-int32_t unitValue(uint16_t format, uint16_t unitSize, const uint8_t *unit, int32_t previous)
+int32_t ttdumpLookupUnitValue(uint16_t format, uint16_t unitSize, const uint8_t *unit, int32_t previous)
 {
     const uint32_t at = format == 6 ? 2 : 4;
     if (unitSize == at + 1)
@@ -40,8 +42,6 @@ int32_t unitValue(uint16_t format, uint16_t unitSize, const uint8_t *unit, int32
     }
     return previous;
 }
-
-} // namespace
 
 void ttdumpDashes(FILE *fp, int n)
 {
@@ -100,7 +100,7 @@ void ttdumpLookupListing(FILE *fp, SfntDataPtr pSfnt, bool withNumbers, uint16_t
                 break;
             }
             const uint8_t *unit = segments + (size_t)i * unitSize;
-            value = unitValue(format, unitSize, unit, value);
+            value = ttdumpLookupUnitValue(format, unitSize, unit, value);
             std::fprintf(fp, "   %6d         %6d       %6d\n", (int)host16(unit), (int)host16(unit + 2), (int)value);
         }
     } else if (format == 6 && header) {
@@ -119,7 +119,7 @@ void ttdumpLookupListing(FILE *fp, SfntDataPtr pSfnt, bool withNumbers, uint16_t
                 break;
             }
             const uint8_t *unit = segments + (size_t)i * unitSize;
-            value = unitValue(format, unitSize, unit, value);
+            value = ttdumpLookupUnitValue(format, unitSize, unit, value);
             const uint16_t glyph = host16(unit);
             if (withNumbers) {
                 uint16_t index = glyph, twoByte = 0;

@@ -124,7 +124,13 @@ SIMPLE(rCpal2, SfntCpalTable2, SfntExtIntCpal2, SfntIntExtCpal2, SfntFreeIntCpal
 SIMPLE(rEblc, SfntEblcTable, SfntExtIntEblc, nullptr, SfntFreeIntEblc)
 SIMPLE(rEbdt, SfntEbdtTable, SfntExtIntEbdt, nullptr, SfntFreeIntEbdt)
 SIMPLE(rBsln, SfntBslnTable, SfntExtIntBsln, nullptr, SfntFreeIntBsln)
-SIMPLE(rCvar, SfntCvarTable, SfntExtIntCvar, nullptr, SfntFreeIntCvar)
+// 'cvar' with the parameter's low byte as the axis count of 'fvar'.
+void rCvar(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntCvarTable *t = nullptr;
+    SfntExtIntCvarAxes(p, &t, n, (uint16_t)(param & 0xFF));
+    SfntFreeIntCvar(&t);
+}
 SIMPLE(rFdsc, SfntFdscTable, SfntExtIntFdsc, nullptr, SfntFreeIntFdsc)
 SIMPLE(rFeat, SfntFeatTable, SfntExtIntFeat, nullptr, SfntFreeIntFeat)
 SIMPLE(rFvar, SfntFvarTable, SfntExtIntFvar, nullptr, SfntFreeIntFvar)
@@ -527,6 +533,17 @@ DUMP(rDumpFpgm, "fpgm", ttdumpfpgm(s, f))
 DUMP(rDumpMort, "mort", ttdumpmort(s, f))
 DUMP(rDumpGdef, "GDEF", ttdumpGDEF(s, f))
 DUMP(rDumpBase, "BASE", ttdumpBASE(s, f))
+DUMP(rDumpBsln, "bsln", ttdumpbsln(s, f))
+DUMP(rDumpFdsc, "fdsc", ttdumpfdsc(s, f))
+DUMP(rDumpFeat, "feat", ttdumpfeat(s, f))
+DUMP(rDumpJust, "just", ttdumpjust(s, f))
+DUMP(rDumpLcar, "lcar", ttdumplcar(s, f))
+DUMP(rDumpOpbd, "opbd", ttdumpopbd(s, f))
+DUMP(rDumpProp, "prop", ttdumpprop(s, f))
+DUMP(rDumpTrak, "trak", ttdumptrak(s, f))
+DUMP(rDumpFvar, "fvar", ttdumpfvar(s, f))
+DUMP(rDumpGvar, "gvar", ttdumpgvar(s, f))
+DUMP(rDumpCvar, "cvar", ttdumpcvar(s, f))
 
 // The bitmap listings: an EBLC table of the first param bytes (at most n)
 // and an EBDT table of the rest, each in a heap copy of exactly its length.
@@ -578,7 +595,9 @@ void rDumpGlyf(const uint8_t *p, uint32_t n, uint16_t param)
         dumpfileheader, ttdumpdir,   ttdumphead,  ttdumphhea, ttdumphmtx, ttdumpmaxp,    ttdumploca,
         ttdumpvhea,     ttdumpvmtx,  ttdumpnameraw, ttdumpname, ttdumpos2, ttdumppost,   ttdumphdmx,
         ttdumpltsh,     ttdumpvdmx,  ttdumpgasp,  ttdumpcvt,  ttdumpcmap, ttdumpkern,    ttdumpGSUB,
-        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep, ttdumpmort, ttdumpGDEF, ttdumpshort, ttdumpBASE, ttdumpEBLC};
+        ttdumpGPOSOnly, ttdumpGPOS,  ttdumpVORG,  ttdumpfpgm, ttdumpprep, ttdumpmort, ttdumpGDEF, ttdumpshort, ttdumpBASE, ttdumpEBLC,
+        ttdumpbsln, ttdumpfdsc, ttdumpfeat, ttdumpjust, ttdumplcar, ttdumpopbd, ttdumpprop, ttdumptrak,
+        ttdumpfvar, ttdumpgvar, ttdumpcvar};
     for (auto dump : dumps)
         dump(s, f);
     // A sample of glyphs: the whole-file inputs may hold many.

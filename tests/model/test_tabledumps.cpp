@@ -36,7 +36,8 @@ std::string withoutDate(const std::string &text)
 }
 
 // The tags whose nodes have a listing; every other tag writes the note.
-const std::set<std::string> kListed = {"BASE", "EBDT", "EBLC", "GDEF", "GPOS", "GSUB", "glyf", "mort", "LTSH", "OS/2", "VDMX", "VORG", "cmap", "cvt ",
+const std::set<std::string> kListed = {"BASE", "EBDT", "EBLC", "bsln", "cvar", "fdsc", "feat", "fvar", "gvar", "just",
+                                       "lcar", "opbd", "prop", "trak", "GDEF", "GPOS", "GSUB", "glyf", "mort", "LTSH", "OS/2", "VDMX", "VORG", "cmap", "cvt ",
                                        "fpgm", "gasp", "hdmx", "head", "hhea", "hmtx", "kern", "loca",
                                        "maxp", "name", "post", "prep", "vhea", "vmtx"};
 
