@@ -35,6 +35,20 @@ int16_t SfntInstructionsAutoh(ZZ_TABLES *pZZTables, ZZ_FORMAT *pZZ, uint8_t **pI
 // metrics); contours of fewer than 2 points are left out.
 int16_t SfntSingleAutoh(ZZ_TABLES *ptables, ZZ_FORMAT *pchar, int16_t vtttalk, Ucode *pUC);
 
+// Hint instruction records of a container character (codes 1-26). AppInst
+// appends one record (0, or 17 without memory; a bad code appends nothing);
+// insinsbe_stripped checks it first: status 998 for a point outside the
+// outline or a first point that already starts a record of the code, 999 for
+// a bad code. reinstr maps every point word into another outline (plIndZQ[j]
+// the source point of target point j): 0, -1 when a record was dropped, 17.
+// correct_index maps a point index of a reversed contour back.
+int16_t AppInst(uint16_t usCode, const uint16_t *pusInd, ZZ_FORMAT *pZZForm);
+void insinsbe_stripped(ZZ_FORMAT *pZZForm, const int32_t *plnPoints, const int16_t *psIndex, const int16_t *psCode,
+                       int32_t *plStatus);
+int16_t reinstr(const ZZ_INSTRUCT *pINSTR, ZZ_INSTRUCT **ppINSTN, int32_t nkxy, const int32_t *plIndZQ);
+void correct_index(uint16_t *pointindex, const int32_t *contour_was_rotated, int16_t *khead);
+void dumpinstructions(const ZZ_INSTRUCT *pInstr);
+
 // ---------------------------------------------------------------------------
 // Stem analysis records: one glyph outline under stem recognition, the run's
 // parameters and everything the stages learn about the outline. Counts and
