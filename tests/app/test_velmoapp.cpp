@@ -204,6 +204,19 @@ void closeFile(QZYNffFile *f)
     window()->m_close->trigger();
 }
 
+// Closes every open file. CTest runs each test in a process of its own, where
+// the start files are still open; tests that count files begin from none.
+void closeAllFiles()
+{
+    while (!app()->fileNodes().isEmpty()) {
+        QZYNffFile *f = app()->fileNodes().first();
+        closeFile(f);
+        if (!app()->fileNodes().isEmpty() && app()->fileNodes().first() == f)
+            break;
+    }
+    ASSERT_TRUE(app()->fileNodes().isEmpty());
+}
+
 std::vector<std::string> folderEntries(const std::string &folder)
 {
     std::vector<std::string> out;
@@ -609,6 +622,7 @@ TEST(BrowserMainWindow, DefaultGeometry)
 
 TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
 {
+    closeAllFiles();
     const std::string folder = tempDir();
     const QString a = QString::fromStdString(folder + "/one.ttf");
     const QString b = QString::fromStdString(folder + "/two.ttf");
@@ -680,6 +694,7 @@ TEST(BrowserMainWindow, NumberModes)
 
 TEST(BrowserMainWindow, DropsAndFileOpenEvents)
 {
+    closeAllFiles();
     const std::string folder = tempDir();
     const QString font = QString::fromStdString(folder + "/dropped.ttf");
     const QString text = QString::fromStdString(folder + "/notes.txt");
@@ -712,6 +727,7 @@ TEST(BrowserMainWindow, DropsAndFileOpenEvents)
 
 TEST(VelmoApplication, DialogsRememberTheirFolders)
 {
+    closeAllFiles();
     const std::string folder = tempDir();
     const QString a = QString::fromStdString(folder + "/first.ttf");
     const QString b = QString::fromStdString(tempDir() + "/second.ttf");
