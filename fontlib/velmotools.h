@@ -27,6 +27,16 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
                     float x_numeric, float y_numeric, int32_t keepwidth_flag, float y_offset,
                     double italic_angle);
 
+// Combines the selected contours (rwb_sel: one entry a contour) with each
+// other by the boolean operation ifhl (0 intersection, 1 and 2 differences,
+// 3 union) at body size 15000 and puts the result in front of the unselected
+// contours.  ZQ directly, BE through the Bezier entry, QQ through BE and back
+// onto its source.  Another kind: 0, unchanged.  1 without memory, when the
+// QQ points cannot be made explicit or the result does not fit the outline;
+// else the status of the mapping back or of the combination (the outline
+// unchanged on every nonzero status).
+int32_t hidden_lines(rwb_data *prwb, int32_t ifhl);
+
 // ---------------------------------------------------------------------------
 // Point editing on the arrays of an outline buffer: kxy_format 1 ZQ, 2 BE,
 // 4 QQ (others refused with 1); indices 0-based; select one entry a point

@@ -1,7 +1,8 @@
 // Benchmark: point editing on glyphs of about 2000 points (the largest
 // FreeSerif glyph, the largest DejaVuSans glyph and its ZQ form, repeated side
 // by side): shift, smooth shift, insert and delete of one point, each the
-// best of 20 runs on a fresh copy.
+// best of 20 runs on a fresh copy; and the hidden-lines union of the largest
+// FreeSerif glyph with all its contours selected.
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "outlinefonts.h"
 #include "testfonts.h"
 #include "velmotools.h"
+#include "kont.h"
+#include "rwbdata.h"
 #include "zqkern.h"
 
 using namespace velmotest;
@@ -118,5 +121,22 @@ int main()
     std::vector<float> x(40000), y(40000);
     int32_t nz = 0;
     if (zqFromQuadratic(largest(dv), k, x, y, &nz)) run("DejaVuSans ZQ (largest)", 1, repeated(k, x, y, nz));
+    std::vector<double> t;
+    int32_t st = 0;
+    for (int r = 0; r < 5; ++r) {
+        kont_reset();
+        zqkern_reset();
+        rwb_data *b = rwb_alloc();
+        rwb_set_kxytype(b, RWBS_KXY_BE);
+        rwb_copy_kh(b, 1000);
+        rwb_copy_kxy(b, (int32_t)be.k.size(), be.k.data(), be.x.data(), be.y.data());
+        rwb_sel(b, 5);
+        const double t0 = velmobench::nowMs();
+        st = hidden_lines(b, 3);
+        t.push_back(velmobench::nowMs() - t0);
+        rwb_free(&b);
+    }
+    printf("hidden lines, FreeSerif BE (largest, %zu points): %.1f ms, status %d (goal 200 ms)\n",
+           be.k.size(), velmobench::best(t), st);
     return 0;
 }

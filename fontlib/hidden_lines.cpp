@@ -1,0 +1,235 @@
+// The hidden-lines tool: the selected contours combined with each other by a
+// boolean operation, in front of the unselected ones.
+#include "velmotools.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <vector>
+
+#include "backtoqq.h"
+#include "conic2bezier.h"
+#include "deletepoints.h"
+#include "kont.h"
+#include "zqkern.h"
+
+namespace {
+
+struct Pts {
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    int32_t n = 0;
+    explicit Pts(size_t cap) : k(cap), x(cap), y(cap) {}
+    void add(int16_t l, float px, float py)
+    {
+        k[n] = l;
+        x[n] = px;
+        y[n] = py;
+        ++n;
+    }
+};
+
+// Contour header of n points into kh (its capacity the vector's size).
+bool header(Pts &p, std::vector<int16_t> &kh)
+{
+    integer tot = p.n, lk = (integer)kh.size(), st;
+    fkhzq_(p.k.data(), p.x.data(), p.y.data(), &tot, kh.data(), &lk, &st);
+    return st == 0;
+}
+
+// The contours of p with header kh as the combination wants them: outermost
+// contours counter-clockwise, each followed by its holes, holes clockwise.  TrueType contours come the other way round and often hole
+// first, and the combination then loses the hole.
+Pts outerFirst(Pts &p, std::vector<int16_t> &kh)
+{
+    struct Range {
+        integer a, e, level, sense;
+    };
+    std::vector<Range> cs;
+    integer nc, last;
+    contsdigs_(kh.data(), &nc, &last);
+    for (integer ic = 1; ic <= nc; ++ic) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(kh.data(), &ic, &idreh, &ilage, &a, &e, &st);
+        if (st == 0 && e >= a && e <= p.n) cs.push_back({a, e, ilage, idreh});
+    }
+    Pts out(p.k.size());
+    std::vector<bool> done(cs.size(), false);
+    auto emit = [&](size_t c) {
+        const integer a0 = out.n + 1;
+        for (integer i = cs[c].a; i <= cs[c].e; ++i) out.add(p.k[i - 1], p.x[i - 1], p.y[i - 1]);
+        integer e0 = out.n, a1 = a0;
+        const bool even = cs[c].level % 2 == 0;
+        if ((even && cs[c].sense < 0) || (!even && cs[c].sense > 0))
+            umdre_(&a1, &e0, out.k.data(), out.x.data(), out.y.data());
+        done[c] = true;
+    };
+    // Each inner contour belongs to the outermost contour around it that is
+    // nearest to it in the contour order.
+    std::vector<long> owner(cs.size(), -1);
+    for (size_t h = 0; h < cs.size(); ++h) {
+        if (cs[h].level == 0) continue;
+        for (size_t c = 0; c < cs.size(); ++c) {
+            if (cs[c].level != 0) continue;
+            integer inside, a = cs[c].a, e = cs[c].e;
+            inaus4_(p.x.data(), p.y.data(), &a, &e, &p.x[cs[h].a - 1], &p.y[cs[h].a - 1], &inside);
+            const long d = std::labs((long)c - (long)h), best = owner[h] < 0 ? -1 : std::labs(owner[h] - (long)h);
+            if (inside == -1 && (best < 0 || d < best)) owner[h] = (long)c;
+        }
+    }
+    for (size_t c = 0; c < cs.size(); ++c) {
+        if (cs[c].level != 0) continue;
+        emit(c);
+        for (size_t h = 0; h < cs.size(); ++h)
+            if (owner[h] == (long)c) emit(h);
+    }
+    for (size_t c = 0; c < cs.size(); ++c)
+        if (!done[c]) emit(c);
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
+{
+    const int32_t kind = rwb_kxytype(prwb);
+    if (kind != RWBS_KXY_ZQ && kind != RWBS_KXY_BE && kind != RWBS_KXY_QQ)
+        return 0;
+    const int32_t n = rwb_zqtot(prwb);
+    int16_t *k = rwb_k(prwb), *khead = rwb_khead(prwb);
+    float *x = rwb_x(prwb), *y = rwb_y(prwb);
+    int32_t *sel = rwb_sel(prwb, 1);
+    if (!k || !x || !y || !khead || !sel)
+        return 1;
+    int32_t body = rwb_kh(prwb, 15000);
+    if (body <= 0)
+        body = 15000;
+    const float f = 15000.f / (float)body;
+
+    // Work sizes from the outline, at least the tool's fixed sizes.
+    const size_t cap = std::max<size_t>(30000, 4 * (size_t)n + 16);
+    Pts s(cap), u((size_t)n + 1);
+    integer ncont, last;
+    contsdigs_(khead, &ncont, &last);
+    int32_t nselc = 0;
+    for (integer ic = 1; ic <= ncont; ++ic) {
+        integer idreh, ilage, a, e, st;
+        zq4poi_(khead, &ic, &idreh, &ilage, &a, &e, &st);
+        if (st || e < a || e > n)
+            continue;
+        Pts &to = sel[ic - 1] ? s : u;
+        nselc += sel[ic - 1] ? 1 : 0;
+        for (integer i = a; i <= e; ++i)
+            to.add(k[i - 1], x[i - 1], y[i - 1]);
+    }
+
+    const size_t lkh = std::max<size_t>(1000, 6 * (size_t)(nselc + ncont) + 8);
+    std::vector<int16_t> khs(lkh), khz(std::max<size_t>(1000, 6 * cap / 4 + 8));
+    std::vector<float> c(cap), sn(cap), g(cap), c0(cap), s0(cap), ds(cap);
+    if (!header(s, khs))
+        return 1;
+    for (int32_t i = 0; i < s.n; ++i) {
+        s.x[i] *= f;
+        s.y[i] *= f;
+    }
+
+    integer st = 0;
+    Pts r(cap);
+    // The Bezier entry: the BE outline be (with its header) combined into r.
+    auto combineBe = [&](Pts &be, std::vector<int16_t> &kh) {
+        Pts zq(cap);
+        integer npu = be.n, nko = 0, lkxy = (integer)cap, lkz = (integer)khz.size(), op = ifhl;
+        real eps = 10.f;
+        hlbeziersub_(kh.data(), be.k.data(), be.x.data(), be.y.data(), &npu, &nko, r.k.data(),
+                     r.x.data(), r.y.data(), &lkxy, khz.data(), &lkz, zq.k.data(), zq.x.data(),
+                     zq.y.data(), &lkxy, c.data(), sn.data(), g.data(), c0.data(), s0.data(),
+                     ds.data(), &eps, &op, &st);
+        r.n = st == 0 ? npu : 0;
+    };
+    if (kind == RWBS_KXY_ZQ) {
+        real head[17] = {};
+        head[7] = (real)s.n;
+        integer tot = s.n;
+        weite_(s.x.data(), &tot, &head[12], &head[13]);
+        integer imode = 1, ifun = 0, op = ifhl;
+        lghl_(&imode, &ifun, &op, s.k.data(), s.x.data(), s.y.data(), c0.data(), s0.data(),
+              ds.data(), head, &st);
+        if (st == 0) {
+            r.n = (int32_t)head[7];
+            std::copy(s.k.begin(), s.k.begin() + r.n, r.k.begin());
+            std::copy(s.x.begin(), s.x.begin() + r.n, r.x.begin());
+            std::copy(s.y.begin(), s.y.begin() + r.n, r.y.begin());
+        }
+    } else if (kind == RWBS_KXY_BE) {
+        combineBe(s, khs);
+    } else {
+        if (reinsertanchor(&s.n, s.k.data(), s.x.data(), s.y.data(), (int32_t)cap) != 0)
+            return 1;
+        Pts be(2 * (size_t)s.n + 2);
+        if (conic2bezier_char(s.k.data(), s.x.data(), s.y.data(), s.n, be.k.data(), be.x.data(),
+                              be.y.data(), &be.n, 2 * s.n + 2) != 0 || !header(be, khs))
+            return 1;
+        Pts beo = outerFirst(be, khs);
+        if (!header(beo, khs))
+            return 1;
+        combineBe(beo, khs);
+        if (st != 0)
+            return st;
+        for (int32_t i = 0; i < r.n; ++i) {
+            printf("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
+            if (r.k[i] == 15) r.k[i] = 13;
+        }
+        Pts q(2 * (size_t)r.n + 2 * (size_t)ncont + 16);
+        int32_t nold = s.n, nbe = be.n, nnew = r.n;
+        const int32_t bst = backtoqq(&nnew, r.k.data(), r.x.data(), r.y.data(), &nold, s.k.data(),
+                                     s.x.data(), s.y.data(), &nbe, be.k.data(), be.x.data(),
+                                     be.y.data(), &q.n, q.k.data(), q.x.data(), q.y.data(),
+                                     (int32_t)q.k.size());
+        if (bst != 0)
+            return bst;
+        // Outer contours end clockwise, holes counter-clockwise.
+        std::vector<int16_t> khq(std::max<size_t>(1000, 3 * (size_t)q.n + 8));
+        if (!header(q, khq))
+            return 1;
+        integer nq, lq;
+        contsdigs_(khq.data(), &nq, &lq);
+        for (integer ic = 1; ic <= nq; ++ic) {
+            integer idreh, ilage, a, e, zst;
+            zq4poi_(khq.data(), &ic, &idreh, &ilage, &a, &e, &zst);
+            if (zst == 0 && e > a && ((ilage % 2 != 0 && idreh == -1) || (ilage % 2 == 0 && idreh == 1)))
+                umdre_(&a, &e, q.k.data(), q.x.data(), q.y.data());
+        }
+        deleteanchor(&q.n, q.k.data(), q.x.data(), q.y.data());
+        r.n = q.n;
+        std::copy(q.k.begin(), q.k.begin() + q.n, r.k.begin());
+        std::copy(q.x.begin(), q.x.begin() + q.n, r.x.begin());
+        std::copy(q.y.begin(), q.y.begin() + q.n, r.y.begin());
+    }
+    if (st != 0)
+        return st;
+
+    const int32_t total = r.n + u.n;
+    if (total > rwb_zqmax(prwb))
+        return 1;
+    for (int32_t i = 0; i < r.n; ++i) {
+        k[i] = (kind != RWBS_KXY_ZQ && r.k[i] == 15) ? 13 : r.k[i];
+        x[i] = r.x[i] / f;
+        y[i] = r.y[i] / f;
+    }
+    for (int32_t i = 0; i < u.n; ++i) {
+        k[r.n + i] = u.k[i];
+        x[r.n + i] = u.x[i];
+        y[r.n + i] = u.y[i];
+    }
+    rwb_copy_kxy(prwb, total, k, x, y);
+    if (kind == RWBS_KXY_BE) {
+        integer tot = total, lk = *rwb_lkhead(prwb), hst;
+        fkhzq_(k, x, y, &tot, khead, &lk, &hst);
+        autofindsa_(k, x, y, khead);
+    }
+    return 0;
+}
+
+}  // extern "C"
