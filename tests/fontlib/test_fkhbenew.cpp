@@ -38,15 +38,6 @@ Head zqheader(Outline &o)
 
 integer nesting(const Head &h, int c) { return h[6 * c - 1]; }
 
-// A BE circle of four arcs, counter-clockwise.
-void becircle(Outline &o, real cx, real cy, real r)
-{
-    const real k = .5523f * r;
-    const real p[13][2] = {{r, 0},  {r, k},   {k, r},   {0, r},  {-k, r}, {-r, k}, {-r, 0},
-                           {-r, -k}, {-k, -r}, {0, -r}, {k, -r}, {r, -k}, {r, 0}};
-    for (int i = 0; i < 13; ++i)
-        o.add(i == 0 ? 12 : (i % 3 == 0 ? 13 : 14), cx + p[i][0], cy + p[i][1]);
-}
 
 }  // namespace
 

@@ -32,15 +32,6 @@ void el(integer l, integer kind, integer kr = 0, integer lgv = 11, real ph = 0, 
     elcom1_.ka[l - 1] = elcom2_.ke[l - 1] = ka ? ka : l;
 }
 
-// A BE circle of four arcs from (cx + r, cy), counter-clockwise.
-void becircle(Outline &o, real cx, real cy, real r)
-{
-    const real k = .5523f * r;
-    const real p[13][2] = {{r, 0},  {r, k},   {k, r},   {0, r},   {-k, r},  {-r, k}, {-r, 0},
-                           {-r, -k}, {-k, -r}, {0, -r}, {k, -r},  {r, -k},  {r, 0}};
-    for (int i = 0; i < 13; ++i)
-        o.add(i == 0 ? 12 : (i % 3 == 0 ? 13 : 14), cx + p[i][0], cy + p[i][1]);
-}
 
 // A BE outline with its contour header.
 struct Be {

@@ -40,3 +40,14 @@ inline std::vector<shortint> zqHeader(Outline &p, integer *status)
     fkhzq_(p.k.data(), p.x.data(), p.y.data(), &n, kh.data(), &lk, status);
     return kh;
 }
+
+// A BE circle of four arcs from (cx + r, cy), counter-clockwise (its control
+// points reach beyond the circle).
+inline void becircle(Outline &o, real cx, real cy, real r)
+{
+    const real k = .5523f * r;
+    const real p[13][2] = {{r, 0},  {r, k},   {k, r},   {0, r},   {-k, r},  {-r, k}, {-r, 0},
+                           {-r, -k}, {-k, -r}, {0, -r}, {k, -r},  {r, -k},  {r, 0}};
+    for (int i = 0; i < 13; ++i)
+        o.add(i == 0 ? 12 : (i % 3 == 0 ? 13 : 14), cx + p[i][0], cy + p[i][1]);
+}
