@@ -21,6 +21,23 @@ void zqcontour_reset(void)
     std::memset(&vecom4_, 0, sizeof vecom4_);
 }
 
+void cnkopar_(integer iekpar)
+{
+    kopar_.kekkur = 0;
+    kopar_.teta = 0.f;
+    kopar_.tareax = 2000.f;
+    kopar_.tbrsni = 0.1f;
+    kopar_.tenco1 = 2.f;
+    kopar_.tenco2 = 2.f;
+    kopar_.tetx = 5.f;
+    kopar_.tgsni1 = 0.1f;
+    kopar_.tgsnit = 0.00001f;
+    kopar_.timpk1 = 50.f;
+    kopar_.tsnith = 0.1f;
+    kopar_.iekpar = iekpar;
+    kopar_.loopex = 1;
+}
+
 int fillnk_(shortint *ke, integer *zqtot, integer *komax, integer *koanz, integer *nk,
             integer *ista)
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flatten.h"
 #include "outlinefonts.h"
 #include "zqcontour.h"
 #include "zqoutline.h"
@@ -144,61 +145,6 @@ namespace {
 // is used only where no segment is curved), then the winding number of each
 // contour's flattened points against every other contour; a contour lies
 // inside another when most of its points do.
-using Poly = std::vector<std::pair<double, double>>;
-
-std::vector<Poly> flattenBe(const velmotest::FontGlyph &g)
-{
-    std::vector<Poly> out;
-    size_t n = g.k.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (g.k[i] == 12) out.emplace_back();
-        if (out.empty()) continue;
-        if (g.k[i] == 14 && i + 2 < n && i >= 1) {
-            double x0 = g.x[i - 1], y0 = g.y[i - 1];
-            for (int q = 1; q <= 64; ++q) {
-                double t = q / 64.0, u = 1 - t;
-                out.back().emplace_back(u * u * u * x0 + 3 * t * u * u * g.x[i] + 3 * t * t * u * g.x[i + 1] + t * t * t * g.x[i + 2],
-                                        u * u * u * y0 + 3 * t * u * u * g.y[i] + 3 * t * t * u * g.y[i + 1] + t * t * t * g.y[i + 2]);
-            }
-            i += 2;
-        } else {
-            out.back().emplace_back(g.x[i], g.y[i]);
-        }
-    }
-    return out;
-}
-
-// A TrueType glyph's quadratic contours (control points 14, implied on-curve
-// points between two of them), 16 steps per curve.
-std::vector<Poly> flattenQq(const velmotest::FontGlyph &g)
-{
-    std::vector<Poly> out;
-    size_t n = g.k.size(), start = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (g.k[i] == 12) {
-            out.emplace_back();
-            start = i;
-            out.back().emplace_back(g.x[i], g.y[i]);
-            continue;
-        }
-        if (out.empty()) continue;
-        if (g.k[i] != 14) {
-            out.back().emplace_back(g.x[i], g.y[i]);
-            continue;
-        }
-        double x0 = out.back().back().first, y0 = out.back().back().second;
-        size_t nx = i + 1 < n && g.k[i + 1] != 12 ? i + 1 : start;
-        double x2 = g.x[nx], y2 = g.y[nx];
-        if (g.k[nx] == 14) x2 = (g.x[i] + x2) / 2, y2 = (g.y[i] + y2) / 2;
-        for (int q = 1; q <= 16; ++q) {
-            double t = q / 16.0, u = 1 - t;
-            out.back().emplace_back(u * u * x0 + 2 * t * u * g.x[i] + t * t * x2,
-                                    u * u * y0 + 2 * t * u * g.y[i] + t * t * y2);
-        }
-    }
-    return out;
-}
-
 int winding(const Poly &p, double px, double py)
 {
     int w = 0;
@@ -239,7 +185,7 @@ TEST_F(Genau, FreeSerifNestingFollowsTheCurves)
         Head fine = header(g.k.data(), g.x.data(), g.y.data(), n, PreciseBe, &st);
         ASSERT_EQ(st, 0);
         ASSERT_EQ(contours(fine), contours(std_));
-        std::vector<int> ref = flatNesting(flattenBe(g));
+        std::vector<int> ref = flatNesting(flattenCubic(g.k.data(), g.x.data(), g.y.data(), (int32_t)g.k.size(), 64));
         ASSERT_EQ((integer)ref.size(), contours(fine)) << g.gid;
         ++checked;
         bool same = true;
@@ -277,7 +223,7 @@ TEST_F(Genau, DejaVuZqFormsKeepTheirHeaders)
         Head fine = header(k.data(), x.data(), y.data(), n, PreciseZq, &st);
         ASSERT_EQ(st, 0) << all[gi].gid;
         ASSERT_EQ(contours(fine), contours(std_));
-        std::vector<int> ref = flatNesting(flattenQq(all[gi]));
+        std::vector<int> ref = flatNesting(flattenQuadratic(all[gi], 16));
         // (The ZQ form leaves out contours too small to keep.)
         if ((integer)ref.size() != contours(fine)) continue;
         ++checked;

@@ -1,0 +1,434 @@
+// Contouring of whole outlines: the ZQ engine's passes, loop and overlap
+// removal, the tool worker on ZQ and BE outlines, its failure paths, and on
+// real glyphs an independent check with shapely: the offset region's area
+// against the buffered flattened original, self-overlap and orientation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "contouring.h"
+#include "flatten.h"
+#include "outlinefonts.h"
+#include "rwbdata.h"
+#include "testfonts.h"
+#include "zqcontour.h"
+#include "zqoutline.h"
+
+namespace {
+
+class Contouring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zqkern_reset();
+        zqcontour_reset();
+    }
+};
+
+using Head = std::vector<shortint>;
+integer contours(const Head &h) { return (2048 * h[0] + h[1] - 2) / 6; }
+
+// Signed area of every contour of a ZQ or BE point list (by the points).
+std::vector<double> areas(const shortint *k, const real *x, const real *y, integer n)
+{
+    std::vector<double> a;
+    for (integer i = 0; i < n; ++i) {
+        if (k[i] == 12) a.push_back(0);
+        if (a.empty() || i + 1 >= n || k[i + 1] == 12) continue;
+        a.back() += 0.5 * ((double)x[i] * y[i + 1] - (double)x[i + 1] * y[i]);
+    }
+    return a;
+}
+
+// The ZQ engine on an outline: result points and header.
+struct Zq {
+    Outline in, out;
+    Head khead;
+    integer st = -1, n = 0;
+    void run(std::vector<std::pair<real, real>> passes, integer iecke = 1, integer lorigin = 0,
+             integer skip = 0, real fx = 1, real fy = 1)
+    {
+        const integer cap = 30000;
+        integer nin = in.n(), lk = 1000;
+        khead.assign(lk, 0);
+        fkhzq_(in.k.data(), in.x.data(), in.y.data(), &nin, khead.data(), &lk, &st);
+        ASSERT_EQ(st, 0);
+        out.k.assign(cap, 0), out.x.assign(cap, 0), out.y.assign(cap, 0);
+        std::vector<real> w(6 * cap);
+        Head tmp(lk);
+        real rea[14] = {0};
+        for (size_t j = 0; j < passes.size(); ++j) rea[j] = passes[j].first, rea[6 + j] = passes[j].second;
+        rea[12] = fx, rea[13] = fy;
+        std::vector<integer> lsave(contours(khead) + 1, 1);
+        real head[17] = {0};
+        integer maxpkt = cap;
+        winzqcn_(in.k.data(), in.x.data(), in.y.data(), out.k.data(), out.x.data(), out.y.data(),
+                 w.data(), w.data() + cap, w.data() + 2 * cap, w.data() + 3 * cap, w.data() + 4 * cap,
+                 w.data() + 5 * cap, &maxpkt, head, khead.data(), tmp.data(), &lk, rea, &lorigin, &iecke,
+                 &skip, &st, lsave.data());
+        n = (integer)std::lround(head[7]);
+        out.k.resize(n), out.x.resize(n), out.y.resize(n);
+        if (std::getenv("CNDUMP"))
+            for (integer i = 0; i < n; ++i) std::printf("%d %d %.2f %.2f\n", (int)i, out.k[i], out.x[i], out.y[i]);
+    }
+    std::vector<double> a() const { return areas(out.k.data(), out.x.data(), out.y.data(), n); }
+};
+
+}  // namespace
+
+TEST_F(Contouring, SquareOffsets)
+{
+    struct Case {
+        real dx, dy;
+        double area;
+    } cases[] = {
+        {30, 30, -1060.0 * 1060},  // outward, filled contours clockwise
+        {-30, 30, -940.0 * 940},   // inward
+        {0, 30, -1000.0 * 1060},   // a zero x distance counts as outward here
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dx);
+        Zq z;
+        square(z.in, 0, 0, 1000);
+        z.run({{c.dx, c.dy}});
+        ASSERT_EQ(z.st, 0);
+        std::vector<double> a = z.a();
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_NEAR(a[0], c.area, 1.0);
+        EXPECT_EQ(z.out.k[0], 12);
+    }
+}
+
+TEST_F(Contouring, PassesOriginalAndFactors)
+{
+    // Two passes give two sets, the second behind the first; the input
+    // follows only with lorigin.  The orientation follows the nesting of the
+    // whole result: the first ring lies inside the second, so it turns the
+    // other way.
+    Zq z;
+    square(z.in, 0, 0, 1000);
+    z.run({{20, 20}, {40, 40}});
+    ASSERT_EQ(z.st, 0);
+    std::vector<double> a = z.a();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(a[0], 1040.0 * 1040, 1);
+    EXPECT_NEAR(a[1], -1080.0 * 1080, 1);
+    Zq o;
+    square(o.in, 0, 0, 1000);
+    o.run({{20, 20}}, 1, 1);
+    ASSERT_EQ(o.a().size(), 2u);
+    EXPECT_NEAR(o.a()[0], -1040.0 * 1040, 1);
+    EXPECT_NEAR(o.a()[1], 1000.0 * 1000, 1);
+    // No distances, lorigin set: the input scaled, oriented by nesting.
+    Zq s;
+    square(s.in, 0, 0, 1000);
+    square(s.in, 250, 250, 500);  // a hole stored counter-clockwise
+    s.run({}, 1, 1, 0, 2, 1);
+    ASSERT_EQ(s.st, 0);
+    std::vector<double> b = s.a();
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_NEAR(b[0], -2000.0 * 1000, 1);
+    EXPECT_NEAR(b[1], 1000.0 * 500, 1);
+}
+
+TEST_F(Contouring, LetterOGrowsAndLosesNarrowHoles)
+{
+    // Outward 30: the ring grows, its hole (odd nesting) shrinks; a hole
+    // narrower than 60 vanishes before it is offset.
+    Zq z;
+    square(z.in, 0, 0, 1000);
+    square(z.in, 200, 200, 600, false);
+    square(z.in, 2000, 0, 1000);
+    square(z.in, 2200, 200, 50, false);
+    z.run({{30, 30}});
+    ASSERT_EQ(z.st, 0);
+    std::vector<double> a = z.a();
+    ASSERT_EQ(a.size(), 3u);
+    std::map<long, int> seen;
+    for (double v : a) ++seen[std::lround(v)];
+    EXPECT_EQ(seen[std::lround(-1060.0 * 1060)], 2);
+    EXPECT_EQ(seen[std::lround(540.0 * 540)], 1);
+}
+
+TEST_F(Contouring, OverlappingStemsUnite)
+{
+    // Three stems 100 apart grow by 60 into each other: one contour.
+    Zq z;
+    for (int i = 0; i < 3; ++i) square(z.in, i * 200.f, 0, 100);
+    z.run({{60, 60}});
+    ASSERT_EQ(z.st, 0);
+    std::vector<double> a = z.a();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_NEAR(a[0], -(500.0 + 120) * (100 + 120), 2);
+    // Without the overlap removal the three rings stay.
+    Zq k;
+    for (int i = 0; i < 3; ++i) square(k.in, i * 200.f, 0, 100);
+    k.run({{60, 60}}, 1, 0, 1);
+    EXPECT_EQ(k.a().size(), 3u);
+}
+
+TEST_F(Contouring, InwardHolesMergeAndAreSubtracted)
+{
+    // A B-like outline: two holes 40 apart grow into each other inward by 30.
+    Zq z;
+    square(z.in, 0, 0, 1000);
+    square(z.in, 200, 200, 280, false);
+    square(z.in, 520, 200, 280, false);
+    z.run({{-30, 30}});
+    ASSERT_EQ(z.st, 0);
+    std::vector<double> a = z.a();
+    ASSERT_EQ(a.size(), 2u);
+    double filled = 0, holes = 0;
+    for (double v : a) (v < 0 ? filled : holes) += v;
+    EXPECT_NEAR(filled, -940.0 * 940, 2);
+    EXPECT_NEAR(holes, 660.0 * 340, 2);
+}
+
+TEST_F(Contouring, OpenStrokeIsClosed)
+{
+    Outline o;
+    o.add(12, 0, 0);
+    o.add(13, 1000, 0);
+    o.add(13, 1000, 1000);
+    integer a = 1, e = 3, n = 3, cap = 10, st;
+    o.k.resize(cap), o.x.resize(cap), o.y.resize(cap);
+    zurueck_(&a, &e, &n, o.k.data(), o.x.data(), o.y.data(), &cap, &st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(e, 7);
+    EXPECT_NEAR(o.x[3], 998, 1e-4);   // 2 units left of the last direction
+    EXPECT_NEAR(o.y[3], 1000, 1e-4);
+    EXPECT_NEAR(o.x[5], 0, 1e-4);     // 2 units left of the first direction
+    EXPECT_NEAR(o.y[5], 2, 1e-4);
+    EXPECT_EQ(o.k[6], 13);
+    EXPECT_EQ(o.x[6], 0);
+    integer small = 6;
+    Outline p;
+    p.add(12, 0, 0), p.add(13, 10, 0), p.add(13, 10, 10);
+    a = 1, e = 3, n = 3;
+    p.k.resize(small), p.x.resize(small), p.y.resize(small);
+    zurueck_(&a, &e, &n, p.k.data(), p.x.data(), p.y.data(), &small, &st);
+    EXPECT_EQ(st, 1);
+    // The engine turns a stroke into a closed outline around it.
+    Zq z;
+    z.in.add(12, 0, 0);
+    z.in.add(13, 1000, 0);
+    z.run({{30, 30}});
+    ASSERT_EQ(z.st, 0);
+    ASSERT_GT(z.n, 4);
+    EXPECT_EQ(z.out.x[z.n - 1], z.out.x[0]);
+}
+
+namespace {
+
+struct Buf {
+    rwb_data *p = rwb_alloc();
+    Buf(const Outline &o, int32_t kind, int32_t body)
+    {
+        rwb_check_lkxy(p, 1, 30000);
+        rwb_copy_kxy(p, o.n(), o.k.data(), o.x.data(), o.y.data());
+        rwb_set_kxytype(p, kind);
+        rwb_copy_kh(p, body);
+        integer n = o.n(), lk = p->lkhead, st;
+        fkhzq_(p->k, p->x, p->y, &n, p->khead, &lk, &st);
+    }
+    ~Buf() { rwb_free(&p); }
+    Outline get() const
+    {
+        Outline o;
+        for (int32_t i = 0; i < p->zqtot; ++i) o.add(p->k[i], p->x[i], p->y[i]);
+        return o;
+    }
+};
+
+CN_PARAM params(float d, bool round = false, bool overlaps = true)
+{
+    CN_PARAM c{};
+    c.contour1x = c.contour1y = d;
+    c.factor_x = c.factor_y = 1.f;
+    c.round_corners = round;
+    c.remove_overlaps = overlaps;
+    return c;
+}
+
+}  // namespace
+
+TEST_F(Contouring, WorkerZqAtBody1000)
+{
+    // Distance 20 at body 1000 works with 300 at body 15000 and comes back by 1/15.
+    Outline o;
+    square(o, 0, 0, 500);
+    square(o, 1000, 0, 100);
+    Buf b(o, RWBS_KXY_ZQ, 1000);
+    CN_PARAM c = params(20);
+    std::vector<int32_t> sel{1, 0};
+    ASSERT_EQ(velmo_contouringneu(b.p, 0, &c, sel.data()), 0);
+    Outline r = b.get();
+    std::vector<double> a = areas(r.k.data(), r.x.data(), r.y.data(), r.n());
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(a[0], -540.0 * 540, 1);
+    EXPECT_NEAR(a[1], 100.0 * 100, 1e-3);  // the unselected contour as it was
+    EXPECT_EQ(r.x[5], 1000.f);
+    // keep_baseline: the offset contour is shifted up by the largest y distance.
+    Buf k(o, RWBS_KXY_ZQ, 1000);
+    c.keep_baseline = 1;
+    ASSERT_EQ(velmo_contouringneu(k.p, 0, &c, sel.data()), 0);
+    real ymin = 1e9;
+    for (int i = 0; i < 5; ++i) ymin = std::fmin(ymin, k.p->y[i]);
+    EXPECT_NEAR(ymin, 0.f, 1e-3);
+}
+
+TEST_F(Contouring, WorkerBe)
+{
+    Outline o;
+    becircle(o, 500, 500, 400);
+    Buf b(o, RWBS_KXY_BE, 1000);
+    CN_PARAM c = params(20, true);
+    int32_t sel = 1;
+    ASSERT_EQ(velmo_contouringneu(b.p, 0, &c, &sel), 0);
+    Outline r = b.get();
+    ASSERT_GT(r.n(), 4);
+    // Every on-curve point lies 420 from the centre.
+    for (int i = 0; i < r.n(); ++i) {
+        if (r.k[i] == 14) continue;
+        EXPECT_NEAR(std::hypot(r.x[i] - 500, r.y[i] - 500), 420, 2) << i;
+    }
+    // No contour selected: the outline keeps its contours.
+    Buf n(o, RWBS_KXY_BE, 1000);
+    sel = 0;
+    ASSERT_EQ(velmo_contouringneu(n.p, 0, &c, &sel), 0);
+    EXPECT_EQ(n.p->zqtot, o.n());
+    EXPECT_EQ(n.get().x, o.x);
+}
+
+TEST_F(Contouring, WorkerFailuresKeepTheOutline)
+{
+    // 167 selected contours do not fit the selection header (1000 words).
+    Outline many;
+    for (int i = 0; i < 167; ++i) square(many, (i % 20) * 300.f, (i / 20) * 300.f, 100);
+    Buf b(many, RWBS_KXY_ZQ, 1000);
+    std::vector<int32_t> sel(167, 1);
+    CN_PARAM c = params(10);
+    EXPECT_EQ(velmo_contouringneu(b.p, 0, &c, sel.data()), 1);
+    EXPECT_EQ(b.p->zqtot, many.n());
+    EXPECT_EQ(b.get().x, many.x);
+    // 301 contours for the Bezier pipeline.
+    Outline lots;
+    for (int i = 0; i < 301; ++i) square(lots, (i % 20) * 300.f, (i / 20) * 300.f, 100);
+    integer n = lots.n(), lk = 2000, st;
+    Head kh(lk);
+    fkhzq_(lots.k.data(), lots.x.data(), lots.y.data(), &n, kh.data(), &lk, &st);
+    real head[17] = {0};
+    head[7] = (real)n;
+    lots.k.resize(30000), lots.x.resize(30000), lots.y.resize(30000);
+    real contours[16] = {20, 0, 0, 0, 0, 0, 20}, body = 1000, f = 1;
+    integer iecken = 1, skip = 0, keep = 0, method = 1, ych = 1, ksb = 0;
+    wincnbe_pc(head, kh.data(), &lk, lots.k.data(), lots.x.data(), lots.y.data(), &body, &f, &f,
+               contours, &iecken, &skip, &keep, &method, &ych, &ksb, &st);
+    EXPECT_EQ(st, 1);
+    // No contour requested: 11.
+    Outline one;
+    becircle(one, 0, 0, 100);
+    n = one.n();
+    fkhzq_(one.k.data(), one.x.data(), one.y.data(), &n, kh.data(), &lk, &st);
+    head[7] = (real)n;
+    one.k.resize(30000), one.x.resize(30000), one.y.resize(30000);
+    real none[16] = {0};
+    wincnbe_pc(head, kh.data(), &lk, one.k.data(), one.x.data(), one.y.data(), &body, &f, &f, none,
+               &iecken, &skip, &keep, &method, &ych, &ksb, &st);
+    EXPECT_EQ(st, 11);
+}
+
+namespace {
+
+std::string polys(const std::vector<Poly> &ps)
+{
+    std::ostringstream s;
+    s.precision(9);
+    for (const Poly &p : ps) {
+        for (auto &q : p) s << q.first << ' ' << q.second << ' ';
+        s << '\n';
+    }
+    return s.str();
+}
+
+struct Measure {
+    double buffer = 0, evenodd = 0, signedarea = 0;
+    int simple = 0;
+};
+
+std::map<std::string, Measure> measure(const std::string &input)
+{
+    std::string file = velmotest::tempDir() + "/contour_buffer.txt";
+    velmotest::writeFile(file, input);
+    std::string out = file + ".out";
+    std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) +
+                      "/contour_buffer.py' '" + file + "' > '" + out + "'";
+    std::map<std::string, Measure> m;
+    if (velmotest::runCommand(cmd) != 0) return m;
+    std::istringstream in(velmotest::readFile(out));
+    std::string name;
+    Measure v;
+    while (in >> name >> v.buffer >> v.evenodd >> v.signedarea >> v.simple) m[name] = v;
+    return m;
+}
+
+}  // namespace
+
+TEST_F(Contouring, FreeSerifAgainstShapelyBuffer)
+{
+    // Every 20th glyph of FreeSerif (BE), outward 20 with round corners and
+    // overlap removal: the area of the result is within 2 % of shapely's
+    // round buffer(20) of the flattened original for at least 95 % of the
+    // sample; every result is free of self-overlap (its even-odd area equals
+    // the magnitude of its signed area: filled contours clockwise, holes
+    // counter-clockwise).
+    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
+    ASSERT_GT(all.size(), 1000u);
+    std::string input;
+    int tried = 0, failed = 0;
+    for (size_t gi = 0; gi < all.size(); gi += 20) {
+        const velmotest::FontGlyph &g = all[gi];
+        if (g.k.size() < 4) continue;
+        Outline o;
+        for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
+        Buf b(o, RWBS_KXY_BE, 1000);
+        ZqA1<shortint> H{b.p->khead};
+        integer nc = (2048 * H(1) + H(2) - 2) / 6;
+        std::vector<int32_t> sel(nc, 1);
+        CN_PARAM c = params(20, true);
+        ++tried;
+        if (velmo_contouringneu(b.p, 0, &c, sel.data()) != 0) {
+            ++failed;
+            continue;
+        }
+        std::string name = std::to_string(g.gid);
+        input += "glyph " + name + " 20 round\norig\n" +
+                 polys(flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 32)) + "result\n" +
+                 polys(flattenCubic(b.p->k, b.p->x, b.p->y, b.p->zqtot, 32)) + "end\n";
+    }
+    std::map<std::string, Measure> m = measure(input);
+    ASSERT_FALSE(m.empty()) << "shapely did not run";
+    int within = 0, clean = 0;
+    std::string off;
+    for (auto &kv : m) {
+        const Measure &v = kv.second;
+        bool ok = v.buffer > 0 && std::fabs(v.evenodd - v.buffer) <= 0.02 * v.buffer;
+        within += ok;
+        bool noself = v.simple && std::fabs(v.evenodd + v.signedarea) <= 0.005 * v.evenodd + 1;
+        clean += noself;
+        if (!ok || !noself) off += " " + kv.first;
+    }
+    EXPECT_LE(failed, tried / 20) << failed << " of " << tried << " failed";
+    EXPECT_GE(within, (int)m.size() * 95 / 100) << "outside 2 %:" << off;
+    EXPECT_GE(clean, (int)m.size() * 95 / 100) << "self-overlap or orientation:" << off;
+    std::printf("FreeSerif sample: %d glyphs, %d failed, %d within 2 %%, %d clean; off:%s\n", tried,
+                failed, within, clean, off.c_str());
+}
