@@ -20,7 +20,8 @@ struct CN_PARAM {
 };
 
 // Replaces the contours whose selarray entry is non-zero by their offset
-// contours and keeps the others; kegelhoehe is not used (the body comes from
+// contours and keeps the others (a QQ outline comes back with its implied
+// on-curve points explicit where its segments are unchanged); kegelhoehe is not used (the body comes from
 // the outline).  0 on success (points, count and contour header of prwb
 // valid; the character header is the caller's to rebuild); 1 on any failure,
 // the outline's points then unchanged.  The outline needs room for 30000

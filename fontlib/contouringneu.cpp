@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "backtoqq.h"
+#include "conic2bezier.h"
 #include "zqcontour.h"
 #include "zynmalloc.h"
 
@@ -128,9 +130,38 @@ int32_t velmo_contouringneu(rwb_data *prwb, int32_t kegelhoehe, const CN_PARAM *
         int32_t n = (int32_t)std::lround(headzq[7]);
         return install(prwb, kn.data(), xn.data(), yn.data(), n, fak, max_con_y, sp, false) ? 0 : 1;
     }
+    real fx = cp.factor_x, fy = cp.factor_y, body15 = 15000.f;
     if (kind == RWBS_KXY_QQ) {
-        // The QQ road needs the quadratic-cubic mapping of the outline tools.
-        return 1;
+        // Through the BE form and back: implied on-curve points made
+        // explicit, one cubic per quadratic, the pipeline, and the mapping
+        // back with the old QQ and BE forms as reference.
+        ZynBlock<shortint> kqq(kMaxPkt), kbe0(kMaxPkt), kqn(kMaxPkt);
+        ZynBlock<real> xqq(kMaxPkt), yqq(kMaxPkt), xbe0(kMaxPkt), ybe0(kMaxPkt), xqn(kMaxPkt),
+            yqn(kMaxPkt);
+        if (!kqq || !kbe0 || !kqn || !xqq || !yqq || !xbe0 || !ybe0 || !xqn || !yqn) return 1;
+        int32_t nq = sp.ns, nbe = 0, nqn = 0;
+        for (int32_t i = 0; i < nq; ++i) kqq[i] = sp.ks[i], xqq[i] = sp.xs[i], yqq[i] = sp.ys[i];
+        if (reinsertanchor(&nq, kqq.data(), xqq.data(), yqq.data(), kMaxPkt) != 0) return 1;
+        if (conic2bezier_char(kqq.data(), xqq.data(), yqq.data(), nq, kbe0.data(), xbe0.data(),
+                              ybe0.data(), &nbe, kMaxPkt) != 0)
+            return 1;
+        for (int32_t i = 0; i < nbe; ++i) sp.ks[i] = kbe0[i], sp.xs[i] = xbe0[i], sp.ys[i] = ybe0[i];
+        ns = nbe;
+        fkhzq_(sp.ks.data(), sp.xs.data(), sp.ys.data(), &ns, sp.khsel.data(), &lkhead, &st);
+        if (st != 0) return 1;
+        head[7] = (real)nbe;
+        wincnbe_pc(head, sp.khsel.data(), &lkhead, sp.ks.data(), sp.xs.data(), sp.ys.data(), &body15,
+                   &fx, &fy, contours, &iecken, &skip_hiddenlines, &keeporiginal, &ibetozqmethod,
+                   &ichangeymin, &keepsidebearings, &st);
+        if (st != 0) return 1;
+        int32_t n = (int32_t)std::lround(head[7]);
+        for (int32_t i = 0; i < n; ++i)
+            if (sp.ks[i] == 15) sp.ks[i] = 13;
+        if (backtoqq(&n, sp.ks.data(), sp.xs.data(), sp.ys.data(), &nq, kqq.data(), xqq.data(),
+                     yqq.data(), &nbe, kbe0.data(), xbe0.data(), ybe0.data(), &nqn, kqn.data(),
+                     xqn.data(), yqn.data(), kMaxPkt) != 0)
+            return 1;
+        return install(prwb, kqn.data(), xqn.data(), yqn.data(), nqn, fak, 0.f, sp, false) ? 0 : 1;
     }
     // BE (and any other kind): the Bezier pipeline works in place.
     fkhzq_(sp.ks.data(), sp.xs.data(), sp.ys.data(), &ns, sp.khsel.data(), &lkhead, &st);
@@ -139,7 +170,6 @@ int32_t velmo_contouringneu(rwb_data *prwb, int32_t kegelhoehe, const CN_PARAM *
     for (int32_t i = 0; i < ns; ++i)
         if (sp.ks[i] == 15) sp.ks[i] = 13;
     // The selection is at body 15000 already.
-    real fx = cp.factor_x, fy = cp.factor_y, body15 = 15000.f;
     wincnbe_pc(head, sp.khsel.data(), &lkhead, sp.ks.data(), sp.xs.data(), sp.ys.data(), &body15, &fx,
                &fy, contours, &iecken, &skip_hiddenlines, &keeporiginal, &ibetozqmethod,
                &ichangeymin, &keepsidebearings, &st);

@@ -382,53 +382,97 @@ std::map<std::string, Measure> measure(const std::string &input)
 
 }  // namespace
 
-TEST_F(Contouring, FreeSerifAgainstShapelyBuffer)
+namespace {
+
+struct Sample {
+    int tried = 0, failed = 0, within = 0, clean = 0, measured = 0;
+    std::string off;
+};
+
+// Contours every step-th glyph of a font (BE glyphs as they are, TrueType
+// glyphs as QQ) by d with the worker and measures each against shapely's
+// buffer of the flattened original.
+Sample sample(const std::vector<velmotest::FontGlyph> &all, size_t step, bool qq, float d, bool round)
 {
-    // Every 20th glyph of FreeSerif (BE), outward 20 with round corners and
-    // overlap removal: the area of the result is within 2 % of shapely's
-    // round buffer(20) of the flattened original for at least 95 % of the
-    // sample; every result is free of self-overlap (its even-odd area equals
-    // the magnitude of its signed area: filled contours clockwise, holes
-    // counter-clockwise).
-    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
-    ASSERT_GT(all.size(), 1000u);
+    Sample r;
     std::string input;
-    int tried = 0, failed = 0;
-    for (size_t gi = 0; gi < all.size(); gi += 20) {
+    for (size_t gi = 0; gi < all.size(); gi += step) {
         const velmotest::FontGlyph &g = all[gi];
         if (g.k.size() < 4) continue;
         Outline o;
         for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
-        Buf b(o, RWBS_KXY_BE, 1000);
+        Buf b(o, qq ? RWBS_KXY_QQ : RWBS_KXY_BE, qq ? 2048 : 1000);
         ZqA1<shortint> H{b.p->khead};
         integer nc = (2048 * H(1) + H(2) - 2) / 6;
         std::vector<int32_t> sel(nc, 1);
-        CN_PARAM c = params(20, true);
-        ++tried;
+        CN_PARAM c = params(0, round);
+        c.contour1x = d, c.contour1y = std::fabs(d);
+        ++r.tried;
         if (velmo_contouringneu(b.p, 0, &c, sel.data()) != 0) {
-            ++failed;
+            ++r.failed;
+            r.off += " " + std::to_string(g.gid) + "(failed)";
             continue;
         }
+        velmotest::FontGlyph res;
+        for (int32_t i = 0; i < b.p->zqtot; ++i) {
+            res.k.push_back(b.p->k[i]);
+            res.x.push_back(b.p->x[i]);
+            res.y.push_back(b.p->y[i]);
+        }
         std::string name = std::to_string(g.gid);
-        input += "glyph " + name + " 20 round\norig\n" +
-                 polys(flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 32)) + "result\n" +
-                 polys(flattenCubic(b.p->k, b.p->x, b.p->y, b.p->zqtot, 32)) + "end\n";
+        std::ostringstream dist;
+        dist << d;
+        input += "glyph " + name + " " + dist.str() + (round ? " round" : " mitre") + "\norig\n" +
+                 polys(qq ? flattenQuadratic(g, 16)
+                          : flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 32)) +
+                 "result\n" +
+                 polys(qq ? flattenQuadratic(res, 16)
+                          : flattenCubic(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 32)) +
+                 "end\n";
     }
     std::map<std::string, Measure> m = measure(input);
-    ASSERT_FALSE(m.empty()) << "shapely did not run";
-    int within = 0, clean = 0;
-    std::string off;
+    r.measured = (int)m.size();
     for (auto &kv : m) {
         const Measure &v = kv.second;
         bool ok = v.buffer > 0 && std::fabs(v.evenodd - v.buffer) <= 0.02 * v.buffer;
-        within += ok;
+        r.within += ok;
         bool noself = v.simple && std::fabs(v.evenodd + v.signedarea) <= 0.005 * v.evenodd + 1;
-        clean += noself;
-        if (!ok || !noself) off += " " + kv.first;
+        r.clean += noself;
+        if (!ok || !noself) r.off += " " + kv.first;
     }
-    EXPECT_LE(failed, tried / 20) << failed << " of " << tried << " failed";
-    EXPECT_GE(within, (int)m.size() * 95 / 100) << "outside 2 %:" << off;
-    EXPECT_GE(clean, (int)m.size() * 95 / 100) << "self-overlap or orientation:" << off;
-    std::printf("FreeSerif sample: %d glyphs, %d failed, %d within 2 %%, %d clean; off:%s\n", tried,
-                failed, within, clean, off.c_str());
+    return r;
+}
+
+void expectSample(const Sample &r, const char *what)
+{
+    EXPECT_GT(r.measured, 0) << "shapely did not run";
+    EXPECT_LE(r.failed, r.tried / 20) << r.failed << " of " << r.tried << " failed";
+    EXPECT_GE(r.within, (r.tried - r.failed) * 95 / 100) << "outside 2 %:" << r.off;
+    EXPECT_GE(r.clean, (r.tried - r.failed) * 95 / 100) << "self-overlap or orientation:" << r.off;
+    std::printf("%s: %d glyphs, %d failed, %d within 2 %%, %d clean; off:%s\n", what, r.tried,
+                r.failed, r.within, r.clean, r.off.c_str());
+}
+
+}  // namespace
+
+// The area of the result is within 2 % of shapely's buffer of the flattened
+// original for at least 95 % of the sample (the others are listed), and
+// every result is free of self-overlap: its even-odd area equals the
+// magnitude of its signed area, filled contours clockwise, holes
+// counter-clockwise.
+TEST_F(Contouring, FreeSerifOutwardRound)
+{
+    expectSample(sample(velmotest::freeSerifGlyphs(), 20, false, 20, true), "FreeSerif outward 20 round");
+}
+
+TEST_F(Contouring, FreeSerifInwardAndSharp)
+{
+    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
+    expectSample(sample(all, 40, false, -10, true), "FreeSerif inward 10 round");
+    expectSample(sample(all, 40, false, 20, false), "FreeSerif outward 20 sharp");
+}
+
+TEST_F(Contouring, DejaVuQuadraticOutwardRound)
+{
+    expectSample(sample(velmotest::dejaVuSimpleGlyphs(), 20, true, 20, true), "DejaVuSans QQ outward 20 round");
 }
