@@ -39,8 +39,8 @@ class QZYNffFont
 {
 public:
     // Identifiers of font names and font-wide texts.
-    enum FontNameId { CopyrightName = 0, FamilyName, SubfamilyName, UniqueName, FullName, VersionName, PostScriptName,
-                      TrademarkName };
+    enum FontNameId { PostScriptName = 0, FullName, FamilyName, WeightName, VersionName, NoticeName, EncodingName,
+                      CopyrightName };
 
     virtual int fontCollectionCount();
     virtual int numGlyphs(unsigned font);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "qzyn.h"
+#include "qzynff.h"
 #include "qzynapplication.h"
 #include "qzynautohintsettings.h"
 #include "qzynffotfmainnode.h"
@@ -196,6 +197,53 @@ bool QZYNffOTF::loadFontData(unsigned font, double &upm, double &xMin, double &y
     take("OS2/Struct/usWinAscent", winAsc);
     take("OS2/Struct/usWinDescent", winDesc);
     return true;
+}
+
+// ---------------------------------------------------------------- names
+
+QString QZYNffOTF::fontName(unsigned font, FontNameId id, const QString *fallback)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->fontName(id, fallback) : QZYNffFont::fontName(font, id, fallback);
+}
+
+QString QZYNffOTF::fontCollectionName(unsigned font)
+{
+    const QByteArray path = "/TTC/OTF" + QByteArray::number(font + 1);
+    if (QZYNffNode *n = findNode(path.constData(), 3))
+        return QZYNff::nodeLabel(n);
+    return QStringLiteral("OTF%1").arg(font + 1);
+}
+
+// A whole number of the 'post' header.
+static qint64 postValue(QZYNffOTF *file, unsigned font, const char *field, bool *ok)
+{
+    QZYNffOTFMainNode *m = file->mainNode(font);
+    bool good = false;
+    const qint64 v = m ? m->findLNumber(("post/Header/" + QByteArray(field)).constData(), &good, 3) : 0;
+    if (ok)
+        *ok = good;
+    return good ? v : 0;
+}
+
+double QZYNffOTF::italicAngle(unsigned font, bool *ok)
+{
+    return FixedToDouble(Fixed(postValue(this, font, "italicAngle", ok)));
+}
+
+double QZYNffOTF::underlinePosition(unsigned font, bool *ok)
+{
+    return double(postValue(this, font, "underlinePosition", ok));
+}
+
+double QZYNffOTF::underlineThickness(unsigned font, bool *ok)
+{
+    return double(postValue(this, font, "underlineThickness", ok));
+}
+
+bool QZYNffOTF::isFixedPitch(unsigned font, bool *ok)
+{
+    return postValue(this, font, "isFixedPitch", ok) != 0;
 }
 
 // ---------------------------------------------------------------- writing

@@ -58,6 +58,15 @@ public:
     bool loadFontData(unsigned font, double &unitsPerEm, double &xMin, double &yMin, double &xMax, double &yMax,
                       double &ascender, double &descender, double &typoAscender, double &typoDescender,
                       double &winAscent, double &winDescent, int &flags) override;
+    // Names from the CFF FontInfo entries (CFF fonts), the 'name' table and
+    // words from 'OS/2' and 'head'; the encoding name from the glyph store.
+    QString fontName(unsigned font, FontNameId id, const QString *fallback = nullptr) override;
+    QString fontCollectionName(unsigned font) override;
+    // 'post' header values; ok false without the value.
+    double italicAngle(unsigned font, bool *ok = nullptr) override;
+    double underlinePosition(unsigned font, bool *ok = nullptr) override;
+    double underlineThickness(unsigned font, bool *ok = nullptr) override;
+    bool isFixedPitch(unsigned font, bool *ok = nullptr) override;
     int glyphVersionOriginal(unsigned font, unsigned glyph) override;
     int glyphChanged(unsigned font, unsigned glyph, int direction) override;
     std::string index2path(unsigned font, unsigned glyph) override;

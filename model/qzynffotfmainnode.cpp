@@ -7,11 +7,14 @@
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "qzynffotfnamenode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 #include "ttdump.h"
+#include "ttname.h"
 #include "ttutil.h"
+#include "ugl.h"
 #include "zynmalloc.h"
 
 QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const char *name, int access)
@@ -476,4 +479,90 @@ void QZYNffOTFTDList::dumpToFile(const char *name)
 {
     if (m_parent)
         m_parent->dumpToFile(name);
+}
+
+// ---------------------------------------------------------------- names
+
+const char *QZYNffOTFMainNode::weightWord(int weightClass)
+{
+    static const char *const words[] = {"Thin",
+                                        "Thin",
+                                        "Extra-light (Ultra-light)",
+                                        "Light",
+                                        "Normal (Regular)",
+                                        "Medium",
+                                        "Semi-bold (Demi-bold)",
+                                        "Bold",
+                                        "Extra-bold (Ultra-bold)",
+                                        "Black (Heavy)"};
+    const int hundreds = (weightClass + 50) / 100;
+    return words[hundreds <= 0 ? 0 : hundreds >= 9 ? 9 : hundreds];
+}
+
+QString QZYNffOTFMainNode::fontName(QZYNffFont::FontNameId id, const QString *fallback)
+{
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    QString answer = file ? file->QZYNffFont::fontName(unsigned(fontindex()), id, fallback)
+                          : (fallback ? *fallback : QString());
+    if (id == QZYNffFont::EncodingName)
+        return uglCffEncodingCompliance(glyphlist()) == 1 ? QStringLiteral("AdobeStandardEncoding")
+                                                          : QStringLiteral("FontSpecific");
+    int flags = m_outlineFlags ? m_outlineFlags : updateTypeFlags();
+    if (flags & 2) {
+        static const char *const entries[] = {nullptr,  "FullName", "FamilyName", "Weight",
+                                              "version", "Notice",   nullptr,      "Copyright"};
+        const char *entry = id == QZYNffFont::PostScriptName ? ((flags & 4) ? "CIDFontName" : "FontName")
+                            : unsigned(id) < 8                ? entries[id]
+                                                              : nullptr;
+        if (entry) {
+            bool ok = false;
+            const QString text = findValue(("CFF /FontInfo/" + QByteArray(entry)).constData(), &ok);
+            if (ok)
+                answer = text;
+        }
+    }
+    if (!(flags & 1) && !answer.isEmpty())
+        return answer;
+    switch (id) {
+    case QZYNffFont::PostScriptName:
+    case QZYNffFont::FullName:
+    case QZYNffFont::FamilyName:
+    case QZYNffFont::CopyrightName: {
+        const int nameId = id == QZYNffFont::PostScriptName ? 6
+                           : id == QZYNffFont::FullName     ? 4
+                           : id == QZYNffFont::FamilyName   ? 1
+                                                            : 0;
+        auto *list = qobject_cast<QZYNffNameRecordList *>(findNode("name/List", 3));
+        const SfntNamingTab *t = list ? static_cast<const SfntNamingTab *>(list->intern()) : nullptr;
+        int32_t i = NameTableFindRecordIndex(t, 0, 3, 1, 0x409, nameId);
+        if (i < 0)
+            i = NameTableFindRecordIndex(t, 0, -1, -1, -1, nameId);
+        if (i >= 0) {
+            const SfntNameRecord &r = t->pSfntNameRecords[i];
+            answer = QZYNffNameRecordList::nameString2QString(r.nameString, r.length, r.platformId, r.encodingId,
+                                                              r.languageId);
+        }
+        break;
+    }
+    case QZYNffFont::WeightName: {
+        bool ok = false;
+        const int w = findINumber("OS2/Struct/usWeightClass", &ok, 3);
+        if (ok)
+            answer = QString::fromLatin1(weightWord(w));
+        break;
+    }
+    case QZYNffFont::VersionName: {
+        bool ok = false;
+        const QString text = findValue("head/Struct/fontRevision", &ok);
+        if (ok)
+            answer = text;
+        break;
+    }
+    case QZYNffFont::NoticeName:
+        answer = fontName(QZYNffFont::CopyrightName, fallback);
+        break;
+    default:
+        break;
+    }
+    return answer;
 }

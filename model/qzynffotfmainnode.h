@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "qzynfffont.h"
 #include "qzynffnode.h"
 #include "sfnt.h"
 
@@ -40,6 +41,12 @@ public:
     // the font has none.
     QZYNffNode *uglNode();
     UGL *glyphlist();
+
+    // A name or font-wide text of the font: the fallback (or the interface's
+    // text that it is not available) where the font has none.
+    QString fontName(QZYNffFont::FontNameId id, const QString *fallback = nullptr);
+    // The word of an 'OS/2' weight class rounded to hundreds.
+    static const char *weightWord(int weightClass);
 
     SfntData *fontData() const { return m_data; }
     void setFontData(SfntData *data) { m_data = data; }

@@ -37,9 +37,10 @@ TEST(FontInfo, BindingAndNotifications)
     EXPECT_EQ(c.info, 2);
     EXPECT_EQ(c.index, 1);
     EXPECT_EQ(c.file(), &b);
-    bool ok = true;
+    // The upright font's 'post' header answers through the binding.
+    bool ok = false;
     EXPECT_EQ(c.italicAngle(&ok), 0.0);
-    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(c.glyphXList().owner(), nullptr);
 
     Counting copy;

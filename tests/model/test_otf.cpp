@@ -457,7 +457,7 @@ TEST(Font, UrlsAndDefaults)
     EXPECT_EQ(d, -200);
     EXPECT_EQ(wd, 200);
     EXPECT_EQ(f.QZYNffFont::gid2name(zynGidNumber(7), 0), "F0C4294967295");
-    EXPECT_EQ(f.fontName(0, QZYNffFont::FamilyName), "font-index0-name-string-id1-not-available");
+    EXPECT_EQ(f.QZYNffFont::fontName(0, QZYNffFont::FamilyName), "font-index0-name-string-id2-not-available");
     const std::string out = captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, 3)); });
     EXPECT_EQ(out, "[ERROR] revertGlyph(fid=0,cid=3) not yet implemented.\n");
     EXPECT_EQ(f.glyphVersionOriginal(0, 0), int(f.readTime()));
