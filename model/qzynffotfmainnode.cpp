@@ -1,5 +1,7 @@
 #include "qzynffotfmainnode.h"
 
+#include "qzynffeblcnode.h"
+
 #include <QRegularExpression>
 #include <cstdlib>
 #include <cstring>
@@ -565,4 +567,18 @@ QString QZYNffOTFMainNode::fontName(QZYNffFont::FontNameId id, const QString *fa
         break;
     }
     return answer;
+}
+
+QZYNffEBDTNode *QZYNffOTFMainNode::getBitmapDataNode(int kind)
+{
+    QZYNffEBDTNode *ebdt = kind == 1 || kind == 3 ? getChildNode<QZYNffEBDTNode>("EBDT") : nullptr;
+    if (ebdt || kind == 3)
+        return ebdt;
+    return kind == 1 || kind == 5 ? getChildNode<QZYNffEBDTNode>("bdat") : nullptr;
+}
+
+SfntEbdtTable *QZYNffOTFMainNode::getBitmapDataIntern(int kind)
+{
+    QZYNffEBDTNode *n = getBitmapDataNode(kind);
+    return n ? static_cast<SfntEbdtTable *>(n->intern()) : nullptr;
 }

@@ -14,6 +14,9 @@
 class QZYNffOTFTDList;
 struct UGL;
 
+class QZYNffEBDTNode;
+struct SfntEbdtTable;
+
 class QZYNffOTFMainNode : public QZYNffNode
 {
     Q_OBJECT
@@ -41,6 +44,11 @@ public:
     // the font has none.
     QZYNffNode *uglNode();
     UGL *glyphlist();
+    // The embedded-bitmap data table node of a kind ("EBDT" for 1 and 3,
+    // "bdat" for 5 or for 1 without "EBDT"), and its model as now loaded
+    // (never loaded by the call); null when absent.
+    QZYNffEBDTNode *getBitmapDataNode(int kind);
+    SfntEbdtTable *getBitmapDataIntern(int kind);
 
     // A name or font-wide text of the font: the fallback (or the interface's
     // text that it is not available) where the font has none.

@@ -8,6 +8,7 @@
 #include "qzynffotfcmapnode.h"
 #include "qzynffcolrnode.h"
 #include "qzynffcpalnode.h"
+#include "qzynffeblcnode.h"
 #include "qzynffotfdevicenode.h"
 #include "qzynffgdefnode.h"
 #include "qzynffotfheadnode.h"
@@ -49,16 +50,16 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("CFF "), "CFF ", nullptr, false},
     {tag4("COLR"), "COLR", fixedName<QZYNffCOLR2Node>, true},
     {tag4("CPAL"), "CPAL", fixedName<QZYNffCPAL2Node>, true},
-    {tag4("EBDT"), "EBDT", nullptr, true},
-    {tag4("EBLC"), "EBLC", nullptr, true},
+    {tag4("EBDT"), "EBDT", named<QZYNffEBDTNode>, true},
+    {tag4("EBLC"), "EBLC", named<QZYNffEBLCNode>, true},
     {tag4("GDEF"), "GDEF", fixedName<QZYNffGDEFNode>, true},
     {tag4("GPOS"), "GPOS", named<QZYNffLayoutTableNode>, true},
     {tag4("GSUB"), "GSUB", named<QZYNffLayoutTableNode>, true},
     {tag4("OS/2"), "OS2", fixedName<QZYNffOS2Node>, true},
     {tag4("PCLT"), "PCLT", fixedName<QZYNffPCLTNode>, true},
     {tag4("VORG"), "VORG", fixedName<QZYNffVORGNode>, true},
-    {tag4("bdat"), "bdat", nullptr, true},
-    {tag4("bloc"), "bloc", nullptr, true},
+    {tag4("bdat"), "bdat", named<QZYNffEBDTNode>, true},
+    {tag4("bloc"), "bloc", named<QZYNffEBLCNode>, true},
     {tag4("cmap"), "cmap", fixedName<QZYNffCmapNode>, true},
     {tag4("cvt "), "cvt ", fixedName<QZYNffCvtNode>, false},
     {tag4("fpgm"), "fpgm", named<QZYNffProgramNode>, true},
