@@ -13,9 +13,12 @@
 #include "qzynautohintsettings.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
+#include "qzynffuglnode.h"
 #include "qzynsettings.h"
+#include "rwbdata.h"
 #include "ttdump.h"
 #include "ttutil.h"
+#include "ugl.h"
 #include "zynmalloc.h"
 
 static QString statusText(int status)
@@ -94,11 +97,41 @@ int QZYNffOTF::fontCollectionCount()
     return m_ttc->ttcheader ? int(m_ttc->ttcheader->DirCount) : 0;
 }
 
-int QZYNffOTF::glyphChanged(unsigned, unsigned, int)
+int QZYNffOTF::glyphChanged(unsigned font, unsigned glyph, int direction)
 {
     // Changed outlines live in the glyph store of the glyph data node; a
     // font without one has none.
-    return -1;
+    QZYNffOTFMainNode *m = mainNode(font);
+    QZYNffUGLNode *u = m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+    if (!u)
+        return -1;
+    return int(u->outlineChanged(glyph == NoIndex ? -1 : int32_t(glyph), direction));
+}
+
+void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
+{
+    if (glyph == -1) {
+        updatePrefs();
+        if (!prefs().contains("uglautohint"))
+            return;
+    }
+    QZYNffOTFMainNode *m = mainNode(font);
+    QZYNffUGLNode *u = m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+    // Only a store already read takes the parameters; reading one here would
+    // read the outline tables for every preference query.
+    UGL *store = u ? static_cast<UGL *>(u->intern()) : nullptr;
+    if (!store)
+        return;
+    // A glyph: only when its changed outline is marked for autohinting.
+    if (glyph != -1 && !rwb_autohinting(uglIndexRwbData(store, glyph)))
+        return;
+    QZYNAutohintSettings ah;
+    ah.bodysize = 0;
+    ah.setDefaults(1000);
+    ah.settingsIO("/tool/gedt/func", QZYNSettings::Read);
+    // The store works at a body of 15000 units.
+    uglSetSimpleAutohintingParameters(store, 15000.0f, ah.flags, float(ah.stemtol), float(ah.stemlen),
+                                      float(ah.bodysize));
 }
 
 int QZYNffOTF::glyphVersionOriginal(unsigned, unsigned)

@@ -49,6 +49,11 @@ public:
     const std::vector<QByteArray> &tableSaveFailures() const { return m_saveFailures; }
     void sendSuppressedSignals();
     void updatePrefs();
+    // Glyph -1: rebuilds the preference string and, when it asks for
+    // autohinting, hands the autohint settings to the font's glyph store
+    // (a body of 15000 units); a glyph index does so when the glyph is marked
+    // for autohinting.
+    void updateAutohintingParameters(unsigned font, int32_t glyph);
 
     QZYNffOTFMainNode *mainNode(unsigned font);
     int fontCollectionCount() override;

@@ -12,6 +12,7 @@
 #include "qzynffotfnamenode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffselection.h"
+#include "qzynffuglnode.h"
 #include "qzynffvalue.h"
 #include "ttdump.h"
 #include "ttname.h"
@@ -253,9 +254,17 @@ void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
 
 int QZYNffOTFMainNode::updateTypeFlags()
 {
-    // The glyph store decides once the glyph data nodes hold one; until then
+    // The glyph store decides once the glyph data node holds one; until then
     // the tables present do.
-    if (!m_data) {
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(m_data ? uglNode() : nullptr);
+    const uint32_t type = u && u->intern() ? u->uglFontType() : 0;
+    if (type == UGL_FONT_GLYF) {
+        m_outlineFlags = 1;
+    } else if (type == UGL_FONT_CFF) {
+        m_outlineFlags = 2;
+    } else if (type == UGL_FONT_CFFCID) {
+        m_outlineFlags = 6;
+    } else if (!m_data) {
         m_outlineFlags = int(0x80000000u);
     } else {
         SfntDirEntryPtr e = nullptr;
@@ -271,19 +280,15 @@ int QZYNffOTFMainNode::updateTypeFlags()
 
 QZYNffNode *QZYNffOTFMainNode::uglNode()
 {
-    // A raw node of these tables holds no glyph store.
-    for (const char *n : {"CFF ", "glyf"}) {
-        QZYNffNode *c = findNode(n, 3);
-        if (c && c != this && qobject_cast<QZYNffOTFTabNode *>(c) && !qobject_cast<QZYNffOTFExtTable *>(c))
-            return c;
-    }
-    return nullptr;
+    if (QZYNffUGLNode *cff = qobject_cast<QZYNffUGLNode *>(findNode("CFF ", 3)))
+        return cff;
+    return qobject_cast<QZYNffUGLNode *>(findNode("glyf", 3));
 }
 
 UGL *QZYNffOTFMainNode::glyphlist()
 {
-    // The glyph store comes with the glyph data node.
-    return nullptr;
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode());
+    return u ? u->glyphlist() : nullptr;
 }
 
 void QZYNffOTFMainNode::calctablechecksums()

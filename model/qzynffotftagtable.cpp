@@ -11,6 +11,7 @@
 #include "qzynffeblcnode.h"
 #include "qzynffotfdevicenode.h"
 #include "qzynffgdefnode.h"
+#include "qzynffotfglyfnode.h"
 #include "qzynffotfheadnode.h"
 #include "qzynfflayouttablenode.h"
 #include "qzynffotfkernnode.h"
@@ -22,6 +23,7 @@
 #include "qzynffotfprogramnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffotfvorgnode.h"
+#include "qzynffuglnode.h"
 #include "ttdump.h"
 #include "ttdumpgx.h"
 #include "ttmaxp.h"
@@ -47,7 +49,7 @@ constexpr uint32_t tag4(const char (&t)[5])
 // Rows without a class yet (null) make raw nodes with the row's removability.
 const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("BASE"), "BASE", fixedName<QZYNffBASENode>, true},
-    {tag4("CFF "), "CFF ", nullptr, false},
+    {tag4("CFF "), "CFF ", named<QZYNffUGLNode>, false},
     {tag4("COLR"), "COLR", fixedName<QZYNffCOLR2Node>, true},
     {tag4("CPAL"), "CPAL", fixedName<QZYNffCPAL2Node>, true},
     {tag4("EBDT"), "EBDT", named<QZYNffEBDTNode>, true},
@@ -64,12 +66,12 @@ const QZYNffOTFTabNode::TagEntry tagTable[] = {
     {tag4("cvt "), "cvt ", fixedName<QZYNffCvtNode>, false},
     {tag4("fpgm"), "fpgm", named<QZYNffProgramNode>, true},
     {tag4("gasp"), "gasp", fixedName<QZYNffGaspNode>, true},
-    {tag4("glyf"), "glyf", nullptr, false},
+    {tag4("glyf"), "glyf", named<QZYNffUGLNode>, false},
     {tag4("head"), "head", fixedName<QZYNffHeadNode>, false},
     {tag4("hhea"), "hhea", fixedName<QZYNffHheaNode>, false},
     {tag4("hmtx"), "hmtx", fixedName<QZYNffHmtxNode>, true},
     {tag4("kern"), "kern", fixedName<QZYNffKernNode>, true},
-    {tag4("loca"), "loca", nullptr, false},
+    {tag4("loca"), "loca", fixedName<QZYNffUGLLocaNode>, false},
     {tag4("maxp"), "maxp", fixedName<QZYNffMaxpNode>, false},
     {tag4("name"), "name", fixedName<QZYNffNamingNode>, true},
     {tag4("post"), "post", fixedName<QZYNffPostNode>, true},

@@ -25,6 +25,7 @@
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 #include "ttutil.h"
+#include "ugl.h"
 
 using namespace velmotest;
 
@@ -885,7 +886,9 @@ TEST(Metrics, CffMetricsAreReadOnlyUntilTheOutlineChanges)
     });
     EXPECT_EQ(mainOf(f)->outlineTypeFlags() & 2, 2);
     EXPECT_EQ(mainOf(g)->outlineTypeFlags(), 1);
-    EXPECT_EQ(mainOf(g)->glyphlist(), nullptr);
+    // The glyph data node reads its store on request.
+    captureOut([&] { EXPECT_EQ(uglTargetFontType(mainOf(g)->glyphlist()), 3u); });
+    EXPECT_EQ(mainOf(g)->updateTypeFlags(), 1);
 }
 
 // ---------------------------------------------------------------- damaged tables and failing saves

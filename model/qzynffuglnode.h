@@ -1,0 +1,83 @@
+// The glyph data table node: one node for the 'CFF ' table ("CFF ") or for
+// 'glyf' with 'loca' ("glyf"), whose internal structure is the font's glyph
+// store. It reads and writes the outline tables, builds the glyph list, is
+// the font's outline interface (load, store and revert outlines, changed
+// glyphs, stems, CID codes) and owns the glyph-range operations of its glyph
+// lists, keeping 'maxp', 'hmtx', 'vmtx', 'loca' and 'head' in step.
+#pragma once
+#include <cstdint>
+
+#include "qzynffotftabnode.h"
+
+struct UGL;
+struct CodeGID;
+struct abfStem;
+class QZYNOutline;
+class QZYNffPostNameList;
+struct SfntPostNameIndex;
+
+class QZYNffUGLNode : public QZYNffOTFTabNode
+{
+    Q_OBJECT
+public:
+    QZYNffUGLNode(QZYNffNode *parent, const char *name, int access);
+    ~QZYNffUGLNode() override;
+
+    // Table node roads.
+    void *intern() override { return m_store; }
+    void loadIntern() override;
+    void saveIntern() override;
+    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
+    int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
+    void releaseIntern() override;
+    void updateChildNodes() override;
+    void updateFormat(const char *path) override;
+
+    // Outline interface.
+    UGL *glyphlist();
+    bool loadOutline(int32_t gid, int flags, int capacity, int16_t &count, float *x, float *y, int16_t *types,
+                     int &autohint);
+    bool setOutline(int32_t gid, const QZYNOutline &outline);
+    bool revertOutline(int32_t gid);
+    int32_t outlineChanged(int32_t gid, int direction);
+    abfStem *loadStemInfo(int32_t gid);
+    bool loadCIDCodeList(uint32_t &count, CodeGID *&codes, int &codeWidth, int &codeKind);
+    int32_t gid2cid(int32_t gid);
+    // The store's write flags for saving (gid -1: 2 for "uglautohint", 64
+    // for "cff_subrize"); 0 for a glyph index. The autohinting parameters
+    // of the font are refreshed first.
+    static uint32_t updatePrefs(QZYNffNode *node, int32_t gid);
+    uint32_t uglFontType() const;
+    QZYNffNode *findGlyphList();
+
+    // Glyph-range operations of the glyph lists.
+    bool glyphlistLoadMetrics();
+    bool glyphlistRemoveRange(int32_t first, int32_t last);
+    bool glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int32_t first, int32_t last);
+    bool glyphlistPasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &selection);
+    bool glyphlistCreateInitialItem() { return false; }
+    bool glyphlistFixupNode(int) { return true; }
+
+    // Supporting operations.
+    int findHeadTableUnitsPerEm();
+    int findHeadTableLocaFormat();
+    void changeHeadTableUnitsPerEm(int unitsPerEm);
+    void changeHeadTableLocaFormat(int format);
+    QZYNffPostNameList *findPostNameList();
+    SfntPostNameIndex *findPostNames();
+    bool removePostNames(int32_t first, int32_t last);
+    bool pastePostNames(const QZYNClipboard &clipboard, int32_t position, int32_t count, unsigned block);
+    bool copyPostNames(QZYNClipboard &clipboard, int32_t first, int32_t last, const char *name, unsigned block);
+    void loadGlyfLocaIntern();
+    void saveGlyfLocaIntern();
+
+private:
+    bool isGlyf() const { return m_tag == 0x676C7966u; }
+    bool isCff() const { return m_tag == 0x43464620u; }
+    // The path of a glyph list element: "/List#gid" or "/GlyphInfo#gid".
+    QByteArray elementPath(int32_t gid);
+    // The loca node forgets the store this node releases.
+    void forgetLocaStore();
+
+    UGL *m_store = nullptr;
+};
