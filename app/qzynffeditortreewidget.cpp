@@ -18,11 +18,20 @@ bool deferredNode(QZYNffNode *node)
     return qobject_cast<QZYNffOTFTabNode *>(node) && !node->childrenBuilt();
 }
 
+void collectItems(QTreeWidgetItem *item, QList<QZYNffTWItem *> &out)
+{
+    out << static_cast<QZYNffTWItem *>(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        collectItems(item->child(i), out);
+}
+
+// Every item in tree order, whatever its label (a text search would miss
+// labels that a wildcard does not match, such as ones with a "/").
 QList<QZYNffTWItem *> allItems(QTreeWidget *tree)
 {
     QList<QZYNffTWItem *> out;
-    for (QTreeWidgetItem *i : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive, 0))
-        out << static_cast<QZYNffTWItem *>(i);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        collectItems(tree->topLevelItem(i), out);
     return out;
 }
 

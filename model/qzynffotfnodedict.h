@@ -22,6 +22,21 @@ public:
     explicit QZYNffOTFNodeDict(QObject *parent);
     ~QZYNffOTFNodeDict() override;
 
+    QString label(QZYNffNode *node) override;
+    QString description(const QString &path) override;
+    QString description(QZYNffNode *node) override;
+    QString type(QZYNffNode *node) override;
+
+    // The key of a node path: without the leading font part and list
+    // indices; every font of a collection shares "/TTC/OTF".
+    static QString normalisedPath(const QString &path);
+
+    // Append the names of the 'head' macStyle bits, the OS/2 fsSelection
+    // bits and the OS/2 weight class.
+    static void printMacStyleDescription(QString &out, int macStyle);
+    static void printFsSelectionDescription(QString &out, int fsSelection);
+    static void printUsWeightClassDescription(QString &out, int weight);
+
     // Appends the meaning of a name ID.
     void printNameDescription(QString &out, int nameID) const;
     // Appends the name of a Macintosh (platform 1) or Windows (platform 3)

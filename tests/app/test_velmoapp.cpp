@@ -114,7 +114,10 @@ void clickItem(QZYNffFile *f, const char *path)
     QZYNffTWItem *item = tree->twiByNodePath(path);
     ASSERT_NE(item, nullptr) << path;
     tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    // Near the start of the label: a long label may reach past the view.
+    const QRect r = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(r.left() + std::min(r.width() / 2, 12), r.center().y()));
 }
 
 QZYNffWidget *nestedTable()
@@ -541,12 +544,25 @@ TEST(VelmoApplication, CollectionNavigationAndSaveAs)
     // Parent: /TTC/OTF2/hhea -> /TTC/OTF2 -> /TTC; a top-level node has none.
     clickItem(fc, "/TTC/OTF2/hhea");
     ASSERT_EQ(browser()->currentEditor()->nodepath(), "/TTC/OTF2/hhea");
+    // Choosing a node in one tree clears the others' selections.
+    EXPECT_TRUE(treeOf(fa)->selectedItems().isEmpty());
+    EXPECT_TRUE(treeOf(fb)->selectedItems().isEmpty());
+    // The tools' font: the one of the node selected in the tree.
+    QZYNffFile *active = nullptr;
+    unsigned fontIndex = 99;
+    EXPECT_TRUE(window()->activeFont(active, fontIndex));
+    EXPECT_EQ(active, fc);
+    EXPECT_EQ(fontIndex, 1u);
     window()->viewBack();
     EXPECT_EQ(browser()->currentEditor()->nodepath(), "/TTC/OTF2");
     window()->viewBack();
     EXPECT_EQ(browser()->currentEditor()->nodepath(), "/TTC");
     window()->viewBack();
     EXPECT_EQ(browser()->currentEditor()->nodepath(), "/TTC");
+
+    browser()->findSelector(fc)->setNoSelection();
+    EXPECT_TRUE(window()->activeFont(active, fontIndex));
+    EXPECT_EQ(fontIndex, 0u);
 
     // The View edit types: the dump, then the nested tables again.
     clickItem(fc, "/TTC/OTF2/hhea/Struct");

@@ -1,0 +1,199 @@
+// The node dictionary's reading operations: path keys and their missing
+// entries, labels by rule, type names, the decoded descriptions of style
+// bits, weights, point sizes and position lists, on DejaVuSans and the CJK
+// collection and on small nodes.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "../views/viewtests.h"
+#include "qzynffotf.h"
+#include "qzynffotfnodedict.h"
+#include "qzynffvalue.h"
+#include "testnodes.h"
+
+using namespace velmotest;
+
+namespace {
+
+// Collects the toolkit's warnings while alive.
+class Warnings
+{
+public:
+    Warnings() { m_old = qInstallMessageHandler(&Warnings::handler); current() = this; }
+    ~Warnings()
+    {
+        qInstallMessageHandler(m_old);
+        current() = nullptr;
+    }
+    QStringList texts;
+
+private:
+    static Warnings *&current()
+    {
+        static Warnings *w = nullptr;
+        return w;
+    }
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        if (current())
+            current()->texts << text;
+    }
+    QtMessageHandler m_old = nullptr;
+};
+
+struct DictTest : ::testing::Test
+{
+    QZYNffOTFNodeDict dict{nullptr};
+    void SetUp() override { QZYNff::NodeDict = &dict; }
+    void TearDown() override { QZYNff::NodeDict = nullptr; }
+};
+
+QString macStyle(int v)
+{
+    QString s;
+    QZYNffOTFNodeDict::printMacStyleDescription(s, v);
+    return s;
+}
+
+QString fsSelection(int v)
+{
+    QString s;
+    QZYNffOTFNodeDict::printFsSelectionDescription(s, v);
+    return s;
+}
+
+QString weight(int v)
+{
+    QString s;
+    QZYNffOTFNodeDict::printUsWeightClassDescription(s, v);
+    return s;
+}
+
+} // namespace
+
+TEST(NodeLabels, PathKeys)
+{
+    const struct
+    {
+        const char *path, *key;
+    } cases[] = {{"/OTF/head/Struct/unitsPerEm", "head/Struct/unitsPerEm"},
+                 {"//OTF/head", "head"},
+                 {"/TTC/OTF2/GPOS/LookupList#3/SubTable#0/Positioning", "GPOS/LookupList/SubTable/Positioning"},
+                 {"/OTF/GSUB/LookupList#12/SubTable#1", "GSUB/LookupList/SubTable"},
+                 {"/TTC/OTF2", "/TTC/OTF"},
+                 {"/TTC/OTF7", "/TTC/OTF"},
+                 {"/TTC/OTF1", "/TTC/OTF"},
+                 {"/OTF", "/OTF"},
+                 {"/TTC", "/TTC"},
+                 {"/TTC/TTCHeader", "/TTC/TTCHeader"},
+                 {"/", "/"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(QZYNffOTFNodeDict::normalisedPath(c.path), c.key) << c.path;
+}
+
+TEST_F(DictTest, MissingDescriptionWarnsOnce)
+{
+    Warnings w;
+    EXPECT_EQ(dict.description(QString("/OTF/head/Struct/noSuchField")), "head/Struct/noSuchField");
+    EXPECT_EQ(dict.description(QString("/TTC/OTF3/head/Struct/noSuchField")), "head/Struct/noSuchField");
+    ASSERT_EQ(w.texts.size(), 1);
+    EXPECT_EQ(w.texts.at(0), "MISSING_DESCRIPTION_ENTRY {head/Struct/noSuchField}");
+}
+
+TEST_F(DictTest, ValuePrinters)
+{
+    EXPECT_EQ(macStyle(0), "Regular");
+    EXPECT_EQ(macStyle(3), "Bold Italic");
+    EXPECT_EQ(macStyle(0x80), "Regular (reserved not 0)");
+    EXPECT_EQ(macStyle(0x41), "Bold Extended");
+    QString twice;
+    QZYNffOTFNodeDict::printMacStyleDescription(twice, 1);
+    QZYNffOTFNodeDict::printMacStyleDescription(twice, 1);
+    EXPECT_EQ(twice, "BoldBold");
+    EXPECT_EQ(fsSelection(0), "not assigned");
+    EXPECT_EQ(fsSelection(0x60), "BOLD REGULAR");
+    EXPECT_EQ(fsSelection(0x400), "not assigned (undefined not 0)");
+    EXPECT_EQ(weight(400), "Normal (Regular)");
+    EXPECT_EQ(weight(450), "invalid, maybe 500 = Medium");
+    EXPECT_EQ(weight(449), "invalid, maybe 400 = Normal (Regular)");
+    EXPECT_EQ(weight(0), "invalid, maybe 100 = Thin");
+    EXPECT_EQ(weight(1000), "invalid, maybe 900 = Black (Heavy)");
+    EXPECT_EQ(weight(2147483647), "invalid, maybe 900 = Black (Heavy)");
+}
+
+TEST_F(DictTest, LabelsTypesAndDescriptionsOfAFont)
+{
+    Warnings quiet;
+    const QString path = copyFont("DejaVuSans.ttf", "labels.ttf");
+    QZYNffOTF f(path, 0);
+    EXPECT_EQ(QZYNff::nodeLabel(&f), "Root");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF")), "OpenType Font Format");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF/TDHeader")), "Offset Table");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF/TDEntry")), "Table Directory");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF/cvt ")), "'cvt ' table");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF/OS2")), "'OS/2' table");
+    EXPECT_EQ(QZYNff::nodeLabel(nullptr), "void");
+    EXPECT_EQ(QZYNff::nodeDescription(nullptr), "node is empty");
+    EXPECT_EQ(QZYNff::typeName(nullptr), "void");
+    // Without the English translation a description is its key.
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF/OS2/Struct/achVendID")), "OS2/Struct/achVendID");
+    EXPECT_EQ(QZYNff::typeName(f.findNode("/OTF/head/Struct/unitsPerEm")), "USHORT");
+    EXPECT_EQ(QZYNff::typeName(f.findNode("/OTF/head/Struct/created")), "LONGDATETIME");
+    EXPECT_EQ(QZYNff::typeName(f.findNode("/OTF/head/Struct/fontRevision")), "Fixed");
+    EXPECT_EQ(QZYNff::typeName(f.findNode("/OTF/hhea/Struct/ascender")), "FWORD");
+    EXPECT_EQ(QZYNff::typeName(f.findNode("/OTF/head/Struct")), "struct");
+    EXPECT_EQ(QZYNff::typeName(f.findNode("/OTF/hmtx/List")), "list");
+    // Decoded values are their own labels.
+    QZYNffNode *mac = f.findNode("/OTF/head/Struct/macStyle");
+    ASSERT_NE(mac, nullptr);
+    EXPECT_EQ(QZYNff::nodeLabel(mac), macStyle(f.findINumber("/OTF/head/Struct/macStyle")));
+    QZYNffNode *fs = f.findNode("/OTF/OS2/Struct/fsSelection");
+    ASSERT_NE(fs, nullptr);
+    EXPECT_EQ(QZYNff::nodeLabel(fs), fsSelection(f.findINumber("/OTF/OS2/Struct/fsSelection")));
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/OTF/OS2/Struct/usWeightClass")), "Normal (Regular)");
+    // The font's header path shares the key of every collection font.
+    EXPECT_EQ(QZYNff::pathDescription("/TTC/OTF7"), "/TTC/OTF");
+}
+
+TEST_F(DictTest, CollectionFontsAndPointSizes)
+{
+    Warnings quiet;
+    const QString path = copyFont("NotoSansCJK-Regular.ttc", "labels.ttc");
+    QZYNffOTF f(path, 0);
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/TTC")), "TrueType Collection Format");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/TTC/TTCHeader")), "TTC Header");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/TTC/OTF3")), "TTFont 3");
+    EXPECT_EQ(QZYNff::nodeLabel(f.findNode("/TTC/OTF10")), "TTFont 10");
+    // Point sizes in twips: 180 gives 9, 185 gives 9.25.
+    QZYNffValue *lower = qobject_cast<QZYNffValue *>(f.findNode("/TTC/OTF1/OS2/Struct/usLowerPointSize"));
+    if (lower) {
+        lower->setINumber(180);
+        EXPECT_EQ(QZYNff::nodeDescription(lower), "9 pt, lower value for multiple optical styles (1 twip = 0.05 pt).");
+        lower->setINumber(185);
+        EXPECT_EQ(QZYNff::nodeLabel(lower), "9.25 pt, lower value for multiple optical styles (1 twip = 0.05 pt).");
+    }
+}
+
+TEST_F(DictTest, SmallNodes)
+{
+    Warnings quiet;
+    TestFile file;
+    file.names = {"Backtrack", "Input", "Lookahead", "Struct"};
+    file.lists = {{"Backtrack", 0}, {"Input", 1}, {"Lookahead", 5}};
+    file.childNodes(3);
+    EXPECT_EQ(QZYNff::nodeLabel(file.findNode("/Backtrack")), "/Backtrack (empty)");
+    EXPECT_EQ(QZYNff::nodeLabel(file.findNode("/Input")), "/Input (a single position)");
+    EXPECT_EQ(QZYNff::nodeLabel(file.findNode("/Lookahead")), "/Lookahead (5 positions)");
+    QZYNffValue chars(&file, 4u, "abcd", "tag", 0);
+    ASSERT_EQ(chars.type(), 2);
+    EXPECT_EQ(dict.type(&chars), "CHAR[4]");
+    QZYNffValue odd(&file, 19, 0, false, "odd", 0);
+    if (odd.type() == 19) {
+        EXPECT_EQ(dict.type(&odd), "void");
+    }
+    // The label of a plain node is its key.
+    QZYNffNode *plain = file.findNode("/Struct");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dict.label(plain), "/Struct"); // outside a font the key keeps its slash
+}
