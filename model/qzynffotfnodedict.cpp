@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QtAlgorithms>
 
+#include "generated/qzynffotffeaturerows.h"
 #include "generated/qzynffotfnodedictrows.h"
 #include "qzynffgsublists.h"
 #include "qzynfflayoutcontext.h"
@@ -70,8 +71,13 @@ void QZYNffOTFNodeDict::fillbase()
 // its normalised path.
 void QZYNffOTFNodeDict::filldescr() {}
 
-// Feature tags are not entered yet.
-void QZYNffOTFNodeDict::fillfeature() {}
+// The registered feature tags with their names as the OpenType 1.6 feature
+// registry words them.
+void QZYNffOTFNodeDict::fillfeature()
+{
+    for (const nodedictrows::FeatureRow &r : nodedictrows::FeatureRows)
+        enter(featureHash, QString::fromLatin1(r.tag), tr(r.name));
+}
 
 void QZYNffOTFNodeDict::filllanguage()
 {

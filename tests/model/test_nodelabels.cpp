@@ -197,3 +197,54 @@ TEST_F(DictTest, SmallNodes)
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(dict.label(plain), "/Struct"); // outside a font the key keeps its slash
 }
+
+TEST_F(DictTest, FeatureTags)
+{
+    const QZYNffOTFNodeDict::TagHash &t = dict.featureTable();
+    EXPECT_EQ(t.size(), 232);
+    auto name = [&](const char *tag) {
+        const QString *s = t.value(QString::fromLatin1(tag), nullptr);
+        return s ? *s : QString("(absent)");
+    };
+    EXPECT_EQ(name("liga"), "Standard Ligatures");
+    EXPECT_EQ(name("size"), "Optical size");
+    EXPECT_EQ(name("hojo"), "Hojo Kanji Forms (JIS X 0212-1990 Kanji Forms)");
+    EXPECT_EQ(name("aalt"), "Access All Alternates");
+    EXPECT_EQ(name("ccmp"), "Glyph Composition / Decomposition");
+    EXPECT_EQ(name("ltra"), "Left-to-right alternates");
+    EXPECT_EQ(name("pref"), "Pre-Base Forms");
+    EXPECT_EQ(name("pres"), "Pre-base Substitutions");
+    EXPECT_EQ(name("vert"), "Vertical Writing");
+    EXPECT_EQ(name("cv01"), "Character Variants 1");
+    EXPECT_EQ(name("cv10"), "Character Variants 10");
+    EXPECT_EQ(name("cv99"), "Character Variants 99");
+    EXPECT_EQ(name("ss07"), "Stylistic Set 7");
+    EXPECT_EQ(name("ss20"), "Stylistic Set 20");
+    for (const char *absent : {"LIGA", "cv00", "ss00", "ss21", "ssty", "rclt", "dtls", "flac", "rvrn", "stch", "chws",
+                               "vchw", ""})
+        EXPECT_EQ(name(absent), "(absent)") << absent;
+    for (const char *present : {"cfar", "cjct", "cpct", "jp04", "vatu", "ltrm", "rtlm"})
+        EXPECT_NE(name(present), "(absent)") << present;
+}
+
+TEST(NodeLabels, FeatureGeneratorRoundTrip)
+{
+    const std::string root = tempDir();
+    const std::string repo = std::string(VELMO_TEST_DATA) + "/../..";
+    for (const char *d : {"/model", "/model/generated"})
+        ASSERT_EQ(runCommand("mkdir -p '" + root + d + "'"), 0);
+    ASSERT_TRUE(writeFile(root + "/model/generated/opentype-features-1.6.tsv",
+                          readFile(repo + "/model/generated/opentype-features-1.6.tsv")));
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" + repo + "/model/generated/gen_features.py' '" + root + "'"), 0);
+    for (const char *f : {"/model/generated/qzynffotffeaturerows.h", "/model/generated/qzynffotffeaturerows.cpp"})
+        EXPECT_EQ(readFile(root + f), readFile(repo + f)) << f;
+    // A row fewer is refused and writes nothing.
+    std::string tsv = readFile(repo + "/model/generated/opentype-features-1.6.tsv");
+    tsv.erase(tsv.find("liga\t"), tsv.find('\n', tsv.find("liga\t")) - tsv.find("liga\t") + 1);
+    const std::string other = tempDir();
+    ASSERT_EQ(runCommand("mkdir -p '" + other + "/model/generated'"), 0);
+    ASSERT_TRUE(writeFile(other + "/model/generated/opentype-features-1.6.tsv", tsv));
+    EXPECT_NE(runCommand("/usr/bin/python3 '" + repo + "/model/generated/gen_features.py' '" + other + "' 2>/dev/null"),
+              0);
+    EXPECT_EQ(readFile(other + "/model/generated/qzynffotffeaturerows.h"), "");
+}
