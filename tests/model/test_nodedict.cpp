@@ -87,9 +87,9 @@ TEST(NodeDict, CountsAfterConstruction)
     EXPECT_EQ(d.namedescrTable().size(), 23);
     EXPECT_EQ(d.plat1langTable().size(), 118);
     EXPECT_EQ(d.plat3langTable().size(), 205);
-    // Node descriptions and feature tags are not entered yet.
+    // Node descriptions are not entered yet; the feature tags are.
     EXPECT_TRUE(d.descrTable().isEmpty());
-    EXPECT_TRUE(d.featureTable().isEmpty());
+    EXPECT_EQ(d.featureTable().size(), 232);
     // Each key once: as many rows as the table holds.
     EXPECT_EQ(int(std::size(ScriptRows)), d.scriptTable().size());
     EXPECT_EQ(int(std::size(LanguageRows)), d.languageTable().size());
