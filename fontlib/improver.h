@@ -1,0 +1,59 @@
+// The outline improver: automatic checks of one glyph outline (ZQ, BE or QQ)
+// that report their findings as marks and, on request, correct them.  The
+// checks are numeric routines (mysrc/zqimprove.h); this header holds what
+// the glyph tool sees: the switches and tolerances, the marks handed back and
+// the driver.  No Qt.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Appends the mark (fx, fy, sharp) at position *pIndex (0-based) of px, py,
+// pSharp unless the arrays are full (*pIndex >= *lTotal) or an equal mark
+// (same position and shape) is already there.
+void MarkPoints(float *px, float *py, int32_t *pSharp, int32_t *lTotal, int32_t *pIndex,
+                float fx, float fy, int32_t sharp);
+
+// Switches (0 off) and tolerances (font units) of one improver run.
+struct ImproveParam {
+    int32_t extrem_pnt_corr;
+    float max_shift_extrem_pnt_corr;
+    int32_t tiny_contours;
+    float max_area_tiny_contours;
+    int32_t aligned_lines;
+    float max_deviation_aligned_lines;
+    int32_t double_points;
+    float max_dist_double_points;
+    int32_t double_contours;
+    float max_dist_double_contours;
+    int32_t channelize;
+    float channelize_tolerance;
+    int32_t inflections;
+    float min_deviation_inflections;
+    int32_t fit_conic;
+    float fit_conic_tolerance;
+    int32_t sequence_of_contours;
+    int32_t overlaps;
+    int32_t open_contours;
+    int32_t strt_pnt_corr;
+    int32_t single_tangent_pnt;
+    int32_t tangent_continuity;
+    // 0 correct and mark, 1 only mark, 2 clear the marks (the tool does not
+    // call the driver then).
+    int32_t func_exec_displayonly_clear;
+    float x_click, y_click;
+};
+// Every switch off, the default tolerances; a null pointer is ignored.
+void ImproveParamInit(ImproveParam *param);
+
+// Marks handed back: positions and shape codes, capacity maxMarks (set by
+// the caller), count numMarks.
+struct IdMarks {
+    float *px, *py;
+    int32_t *pid;
+    int32_t maxMarks;
+    int32_t numMarks;
+};
+
+}  // extern "C"

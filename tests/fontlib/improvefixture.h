@@ -1,0 +1,92 @@
+// A ZQ, BE or QQ outline with its contour header, initial point numbers and
+// mark arrays, as the improver's check routines take them, and the call of a
+// check with the printed lines captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zqimprove.h"
+#include "zqoutline.h"
+
+struct ImproveRun {
+    Outline o;
+    std::vector<shortint> kh, od;
+    std::vector<real> px, py;
+    std::vector<integer> shape;
+    integer total = 1000, index = 0, lkhead = 6000;
+    // Tolerances by position: extremes, curves, double, channel/inflection,
+    // peaks, loops.
+    real tol[6] = {0, 0, 0, 0, 0, 0};
+
+    explicit ImproveRun(const Outline &out) : o(out)
+    {
+        px.assign(total, 0);
+        py.assign(total, 0);
+        shape.assign(total, -1);
+        header();
+        od.resize(o.k.size() + 100);
+        for (size_t i = 0; i < od.size(); ++i) od[i] = (shortint)(i + 1);
+    }
+    void header()
+    {
+        kh.assign(lkhead, 0);
+        integer n = o.n(), st;
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lkhead, &st);
+    }
+    // Room for insertions behind the points (the outline's capacity).
+    integer reserve(integer extra)
+    {
+        size_t n = o.k.size();
+        o.k.resize(n + extra);
+        o.x.resize(n + extra);
+        o.y.resize(n + extra);
+        return (integer)(n + extra);
+    }
+    std::vector<integer> codes() const
+    {
+        return std::vector<integer>(shape.begin(), shape.begin() + index);
+    }
+    std::string zq2(integer g, integer num, integer mode)
+    {
+        integer n = o.n(), lk = n, inumb = 0;
+        testing::internal::CaptureStdout();
+        imzq2xx_(&inumb, &n, o.k.data(), o.x.data(), o.y.data(), &lk, kh.data(), &lkhead,
+                 od.data(), &tol[0], &tol[1], &tol[2], &tol[3], &tol[4], &tol[5], px.data(),
+                 py.data(), shape.data(), &total, &index, &g, &num, &mode);
+        std::string s = testing::internal::GetCapturedStdout();
+        resize(n);
+        return s;
+    }
+    void resize(integer n)
+    {
+        o.k.resize(n);
+        o.x.resize(n);
+        o.y.resize(n);
+    }
+};
+
+// Lines of a captured output.
+inline std::vector<std::string> lines(const std::string &s)
+{
+    std::vector<std::string> r;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);) r.push_back(l);
+    return r;
+}
+
+// An open or closed polygon contour from a list of corner points.
+inline void polygon(Outline &o, std::initializer_list<std::pair<real, real>> pts, bool close = true)
+{
+    bool first = true;
+    for (auto &p : pts) {
+        o.add(first ? 12 : 13, p.first, p.second);
+        first = false;
+    }
+    if (close) o.add(13, pts.begin()->first, pts.begin()->second);
+}
