@@ -14,6 +14,18 @@
 #include "chafun.h"
 #include "zqkern.h"
 
+void cff_message(cffuncCtx *pc, const char *fmt, ...)
+{
+    if (!pc || !pc->cs)
+        return;
+    char msg[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(msg, sizeof msg, fmt, ap);
+    va_end(ap);
+    pc->cs(0, msg);
+}
+
 namespace {
 
 struct CffFatal {
@@ -33,15 +45,6 @@ void send_message(cffuncCtx *pc, const char *text)
         pc->cs(0, text);
 }
 
-void sendf(cffuncCtx *pc, const char *fmt, ...)
-{
-    char msg[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(msg, sizeof msg, fmt, ap);
-    va_end(ap);
-    send_message(pc, msg);
-}
 
 // Fatal end: with a recovery point the context is deleted and control goes
 // back to the public function, which reports the status there. Without one
@@ -155,7 +158,7 @@ int32_t check_kxy_length(cffuncCtx *pc, int32_t n)
     if ((int64_t)pc->zqmax >= (int64_t)n + pc->zqtot)
         return 0;
     if (n > kFreshPoints) {
-        sendf(pc, "[ERROR] refused to increase x/y arrays by more than %ld entries\n",
+        cff_message(pc, "[ERROR] refused to increase x/y arrays by more than %ld entries\n",
               (long)kFreshPoints);
         return pc->ista = 999;
     }
@@ -558,7 +561,7 @@ cffGlyphInfo *load_glyph(cffuncCtx *pc, uint32_t g)
         return nullptr;
     int32_t units = pc->pCFFF->unitsPerEm;
     if (units == 0) {
-        sendf(pc, "[WARNING] invalid bodysize of %d changed to 1000\n", units);
+        cff_message(pc, "[WARNING] invalid bodysize of %d changed to 1000\n", units);
         units = 1000;
     }
     pc->units = units;
@@ -567,7 +570,7 @@ cffGlyphInfo *load_glyph(cffuncCtx *pc, uint32_t g)
         return nullptr;
     cffGlyphInfo *gi = g <= 0xFFFF ? cffGetGlyphInfo(pc->h, (uint16_t)g, pc->cp) : nullptr;
     if (!gi) {
-        sendf(pc, "[ERROR] glyph info not available for glyph ID %d\n", (int)g);
+        cff_message(pc, "[ERROR] glyph info not available for glyph ID %d\n", (int)g);
         pc->ista = 7;
         return nullptr;
     }
@@ -580,7 +583,7 @@ cffGlyphInfo *load_glyph(cffuncCtx *pc, uint32_t g)
         return failed();
     if (pc->lkanf != -1) {
         if (close_bezq_contour(pc) == 0)
-            sendf(pc, "[WARNING] closed last contour of glyph ID %d left open\n", (int)g);
+            cff_message(pc, "[WARNING] closed last contour of glyph ID %d left open\n", (int)g);
         if (pc->ista)
             return failed();
     }
@@ -624,27 +627,6 @@ int32_t reload_glyph(cffuncCtx *pc)
     return pc->ista;
 }
 
-const char *off_to_name(cffuncCtx *pc, uint32_t length, long offset)
-{
-    pc->name[0] = 0;
-    pc->ista = 0;
-    if (!pc->fp)
-        return pc->name;
-    long here = ftell(pc->fp);
-    if (here < 0 || fseek(pc->fp, pc->off + offset, SEEK_SET) != 0) {
-        if (length != 0)
-            pc->ista = 9;
-        return pc->name;
-    }
-    size_t n = length > 1023 ? 1023 : length;
-    size_t got = fread(pc->name, 1, n, pc->fp);
-    pc->name[got] = 0;
-    if (got > 0 && pc->name[0] == 0)
-        pc->ista = 9;
-    fseek(pc->fp, here, SEEK_SET);
-    return pc->name;
-}
-
 // Runs a public operation; a fatal error inside it gives `failed`, or for
 // status results the status of the fatal error.
 template <typename T, typename F> T guarded(T failed, F body)
@@ -667,6 +649,33 @@ int32_t cff_status_proc(int32_t code, const char *text)
     if (code == 0 && text)
         fputs(text, stdout);
     return 0;
+}
+
+const char *off_to_name(cffuncCtx *pc, uint32_t length, long offset)
+{
+    if (!pc)
+        return kUndefined;
+    pc->name[0] = 0;
+    pc->ista = 0;
+    if (!pc->fp)
+        return pc->name;
+    // The string must start inside the 'CFF ' table and is cut at its end.
+    long here = ftell(pc->fp);
+    if (here < 0 || offset < 0 || offset >= (long)pc->len ||
+        fseek(pc->fp, pc->off + offset, SEEK_SET) != 0) {
+        if (length != 0)
+            pc->ista = 9;
+        return pc->name;
+    }
+    size_t n = length > 1023 ? 1023 : length;
+    if ((long)n > (long)pc->len - offset)
+        n = (size_t)((long)pc->len - offset);
+    size_t got = fread(pc->name, 1, n, pc->fp);
+    pc->name[got] = 0;
+    if (got > 0 && pc->name[0] == 0)
+        pc->ista = 9;
+    fseek(pc->fp, here, SEEK_SET);
+    return pc->name;
 }
 
 int32_t cff_eval_range(const char *path, int32_t *offset, int32_t *length)
@@ -780,9 +789,9 @@ int32_t cff_ctx_open(cffuncCtx *pc, const char *path)
         }
         if (st) {
             if (st == 3)
-                sendf(pc, "[ERROR] can't open OTF/CFF file \"%s\"\n", pc->cffpath);
+                cff_message(pc, "[ERROR] can't open OTF/CFF file \"%s\"\n", pc->cffpath);
             else
-                sendf(pc, "[ERROR] invalid CFF range in file \"%s\"\n", pc->cffpath);
+                cff_message(pc, "[ERROR] invalid CFF range in file \"%s\"\n", pc->cffpath);
         } else {
             pc->h = cffNew(pc->cb, 0);
             if (!pc->h) {
@@ -865,7 +874,7 @@ int32_t cff_set_bodysize(cffuncCtx *pc, int32_t bodysize)
     if (!pc)
         return 999;
     if (bodysize <= 0) {
-        sendf(pc, "[WARNING] invalid bodysize %d, using 1000 instead\n", (int)bodysize);
+        cff_message(pc, "[WARNING] invalid bodysize %d, using 1000 instead\n", (int)bodysize);
         bodysize = 1000;
     }
     if (bodysize != pc->ibody) {
@@ -881,7 +890,7 @@ int32_t cff_set_beorzq(cffuncCtx *pc, const char *kind)
         return 999;
     char k[2];
     if (eval_beorzq_ext(k, kind)) {
-        sendf(pc, "[WARNING] invalid format specifier \"%s\" ignored\n", kind ? kind : "NULL");
+        cff_message(pc, "[WARNING] invalid format specifier \"%s\" ignored\n", kind ? kind : "NULL");
         return pc->ista;
     }
     if (k[0] != pc->ext[0] || k[1] != pc->ext[1]) {
@@ -920,7 +929,7 @@ int32_t save_as_bezq_tl(cffuncCtx *pc, uint32_t gid)
         if (!pc->pCFFF && !cff_get_finf(pc))
             return pc->ista;
         if (!load_glyph(pc, gid) && pc->pCFFF)
-            sendf(pc, "[WARNING] glyph info not available for index %ld\n", (long)gid);
+            cff_message(pc, "[WARNING] glyph info not available for index %ld\n", (long)gid);
         return pc->ista;
     });
 }

@@ -87,5 +87,13 @@ uint16_t cff_get_sidcid(cffuncCtx *pc, uint32_t gid);
 const char *cff_get_name(cffuncCtx *pc, uint32_t gid);
 const char *cff_sid_to_name(cffuncCtx *pc, uint16_t sid);
 const char *cff_cid_to_name(cffuncCtx *pc, uint16_t cid);
+// A font string of the 'CFF ' table (length and offset within the table, as
+// the kit's font information and string index give them), read from the
+// font file into the context's name buffer: at most 1023 bytes and never
+// past the table's end. ista 9 when the string cannot be read.
+const char *off_to_name(cffuncCtx *pc, uint32_t length, long offset);
 int32_t cff_eval_range(const char *path, int32_t *offset, int32_t *length);
 int32_t cff_status_proc(int32_t code, const char *text);
+// Passes a formatted message (at most 1023 bytes) with code 0 to the
+// context's message procedure; dropped when it has none.
+void cff_message(cffuncCtx *pc, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

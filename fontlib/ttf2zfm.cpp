@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cff_funcs.h"
 #include "fondtnaming.h"
 #include "ttdump.h"
 #include "ttglyfbridge.h"
@@ -320,4 +321,78 @@ void ttf2zfm(int32_t is_otf_file, const char *szFileTT, SfntDataPtr pSfnt, const
         ttErrorMessage(" ttf2zfm: failed to open %s\n", path);
         ista = 1;
     }
+}
+
+int32_t cff_make_zfm(cffuncCtx *pc, const char *zfmpath, int32_t ibody, const MerkFontInfo *pMerkFontInfo)
+{
+    if (!pc)
+        return 999;
+    if (!zfmpath || !*zfmpath) {
+        cff_message(pc, "[ERROR] no ZFM file path specified\n");
+        return 999;
+    }
+    if (ibody <= 0) {
+        cff_message(pc, "[WARNING] invalid bodysize %d, using 1000 instead\n", (int)ibody);
+        ibody = 1000;
+    }
+    pc->ista = 0;
+    if (!pc->pCFFF && !cff_get_finf(pc))
+        return 6;
+    const cffFontInfo &fi = *pc->pCFFF;
+    // A font without units per em is read as 1000 units, as its glyphs are.
+    const float fact = (float)ibody / (float)(fi.unitsPerEm ? fi.unitsPerEm : 1000);
+    ttMessage("[ZFM] bodysize %d, fact %f\n", (int)ibody, (double)fact);
+    char *temp = nullptr;
+    FILE *fp = SfntCreateTemp(zfmpath, &temp);
+    if (!fp) {
+        cff_message(pc, "[ERROR] cannot open ZFM file \"%s\"\n", zfmpath);
+        return 18;
+    }
+    cff_message(pc, "[NOTE] writing ZFM data to \"%s\n", zfmpath);
+    const MerkFontInfo *m = pMerkFontInfo;
+    std::fputs("StartFontMetrics\n", fp);
+    std::fprintf(fp, "FontName %s\n", off_to_name(pc, fi.FontName.length, fi.FontName.offset));
+    int32_t status = pc->ista;
+    // A string of the top dictionary, or the record's line when the font
+    // has none.
+    auto stringLine = [&](const char *key, uint16_t sid, const char *field) {
+        if (sid != 0xFFFF) {
+            const char *text = cff_sid_to_name(pc, sid);
+            status = pc->ista;
+            std::fprintf(fp, "%s %s\n", key, text);
+        } else if (field && *field) {
+            std::fprintf(fp, "%.*s\n", 255, field);
+        } else {
+            cff_message(pc, "[WARNING] %s entry missing in ZFM output\n", key);
+        }
+    };
+    stringLine("FamilyName", fi.FamilyName, m ? m->FamilyName : nullptr);
+    stringLine("FullName", fi.FullName, m ? m->FullName : nullptr);
+    stringLine("Copyright", fi.Copyright, m ? m->Copyright : nullptr);
+    stringLine("Notice", fi.Notice, nullptr);
+    stringLine("Version", fi.version, m ? m->Version : nullptr);
+    std::fprintf(fp, "IsFixedPitch %s\n", fi.isFixedPitch ? "true" : "false");
+    std::fprintf(fp, "Slant %d\n", (int)rounded((double)fi.ItalicAngle / 65536.0 * 10.0));
+    std::fprintf(fp, "Bodysize %d\n", (int)ibody);
+    std::fprintf(fp, "UnderlinePosition %d\n", (int)rounded((double)fi.UnderlinePosition * (double)fact));
+    std::fprintf(fp, "UnderlineThickness %d\n", (int)rounded((double)fi.UnderlineThickness * (double)fact));
+    if (m) {
+        const char *const fields[] = {
+            m->Weight, m->Descender, m->MacFileName, m->FondName, m->MacStyle, m->FondAscender, m->FondDescender,
+            m->FondLeading, m->FaceName, m->PCWeight, m->PitchAndFamily, m->SubScript, m->SubScriptSize,
+            m->SubscriptXSize, m->SuperScript, m->SuperScriptSize, m->SuperscriptXSize, m->StrikeOutOffset,
+            m->StrikeOutWidth, m->InternalLeading, m->ExternalLeading, m->FontFamilyName, m->SubfamilyName,
+            m->TrueTypeID, m->WidthClass, m->FamilyClass, m->Panose, m->VendID, m->TypoAscender, m->TypoDescender,
+            m->TypoLineGap, m->AscenderHHEA, m->DescenderHHEA, m->LineGapHHEA, m->LowestRecPpem,
+            m->XavgCharWidth, m->WinAscent, m->WinDescent, m->FsType};
+        for (const char *f : fields)
+            if (*f)
+                std::fprintf(fp, "%.*s\n", 255, f);
+    }
+    std::fputs("EndFontMetrics\n", fp);
+    if (SfntCommitTemp(fp, &temp, zfmpath, !std::ferror(fp)) != 0) {
+        cff_message(pc, "[ERROR] cannot open ZFM file \"%s\"\n", zfmpath);
+        return 18;
+    }
+    return status;
 }

@@ -10,6 +10,7 @@
 #include "sfnt.h"
 
 struct SfntNamingTab;
+struct cffuncCtx;
 
 // Writes the ZFM file of the font. is_otf_file 1 measures the glyphs from
 // the CFF outlines of the font file szFileTT, any other value from 'glyf'.
@@ -26,3 +27,26 @@ void printout_name_entry(const SfntNamingTab *pSfntName, uint16_t Name_ID, const
 // buffer is left as it is when the font has none.
 void get_name_entry(const SfntNamingTab *pSfntName, uint16_t Name_ID, const char *afmtag, char *name_entry,
                     size_t size);
+
+// Prepared lines for cff_make_zfm: each field holds one complete ZFM line
+// without its newline ("Weight Bold", say), or is empty.
+struct MerkFontInfo {
+    char Copyright[256], Version[256], FontName[256], FullName[256], Weight[256], IsFixedPitch[256],
+        Descender[256], UnderlinePosition[256], UnderlineThickness[256], MacFileName[256], FondName[256],
+        MacStyle[256], FondAscender[256], FondDescender[256], FondLeading[256], FaceName[256], PCWeight[256],
+        PitchAndFamily[256], SubScript[256], SubScriptSize[256], SubscriptXSize[256], SuperScript[256],
+        SuperScriptSize[256], SuperscriptXSize[256], StrikeOutOffset[256], StrikeOutWidth[256],
+        InternalLeading[256], ExternalLeading[256], Slant[256], FontFamilyName[256], FamilyName[256],
+        SubfamilyName[256], TrueTypeID[256], WidthClass[256], FamilyClass[256], Panose[256], VendID[256],
+        TypoAscender[256], TypoDescender[256], TypoLineGap[256], AscenderHHEA[256], DescenderHHEA[256],
+        LineGapHHEA[256], LowestRecPpem[256], XavgCharWidth[256], WinAscent[256], WinDescent[256], FsType[256];
+};
+
+// The short ZFM file of a CFF font from the font information of an open
+// reader context: font name, the strings of the top dictionary (or the
+// record's lines where the font has none), pitch, slant, body size, the
+// underline values scaled to ibody, then the record's non-empty lines.
+// Result: the context's status (9 a font string cannot be read), 999 no
+// context or path, 6 no font information, 18 the file cannot be written.
+// The file is written beside the target and renamed over it when complete.
+int32_t cff_make_zfm(cffuncCtx *pc, const char *zfmpath, int32_t ibody, const MerkFontInfo *pMerkFontInfo);

@@ -1,13 +1,16 @@
 // The ZFM export: the lines of DejaVuSans and FreeSerif checked against
 // fontTools, the scale factors, missing and damaged tables, names, the
-// measured lines and their defaults, and the "_1" rule.
+// measured lines and their defaults, and the "_1" rule; the short ZFM file
+// of a CFF reader context with its prepared lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
+#include "cff_funcs.h"
 #include "dumptest.h"
 #include "fondtnaming.h"
 #include "libmessages.h"
@@ -318,4 +321,184 @@ TEST(Ttf2Zfm, ExistingFilesAreKept)
     // A folder that does not exist.
     ttf2zfm(0, "", f.font(), "/nonexistent/dir/x.zfm", &st);
     EXPECT_EQ(st, 1);
+}
+
+namespace {
+
+std::vector<std::string> g_said;
+
+int32_t collect(int32_t, const char *text)
+{
+    g_said.push_back(text);
+    return 0;
+}
+
+bool wasSaid(const std::string &text)
+{
+    for (const std::string &s : g_said)
+        if (s == text)
+            return true;
+    return false;
+}
+
+// A CFF font made by tests/tools/cff_edge_fonts.py.
+std::string edgeFont(const std::string &kind)
+{
+    const std::string out = velmotest::tempDir() + "/" + kind + ".otf";
+    EXPECT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) +
+                                    "/cff_edge_fonts.py' " + kind + " '" + out + "'"),
+              0);
+    return out;
+}
+
+std::string g_lastZfm;
+
+// cff_make_zfm into a fresh path (g_lastZfm): the file's text, the status.
+std::string cffZfmOf(cffuncCtx *pc, int32_t body, const MerkFontInfo *m, int32_t *status)
+{
+    static int n = 0;
+    static const std::string dir = velmotest::tempDir();
+    const std::string path = g_lastZfm = dir + fmt("/cff%d.zfm", ++n);
+    *status = cff_make_zfm(pc, path.c_str(), body, m);
+    return velmotest::readFile(path);
+}
+
+} // namespace
+
+TEST(CffMakeZfm, FreeSerifAgreesWithFontTools)
+{
+    const std::string path = velmotest::fontPath("FreeSerif.otf");
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, nullptr);
+    ASSERT_TRUE(pc);
+    g_said.clear();
+    velmotest::LibMessages out;
+    const std::string t = cffZfmOf(pc, 15000, nullptr, &st);
+    EXPECT_EQ(st, 0);
+    // The font name and the top dictionary's values by fontTools, one per
+    // line ("-" for a string the font lacks).
+    const std::string expr =
+        "'\\n'.join([f['CFF '].cff.fontNames[0]] + [str(f['CFF '].cff.topDictIndex[0].rawDict.get(k, '-')) for k in "
+        "('FamilyName', 'FullName', 'Copyright', 'Notice', 'version', 'isFixedPitch', 'ItalicAngle', "
+        "'UnderlinePosition', 'UnderlineThickness')])";
+    const std::vector<std::string> v = lines(velmotest::fontToolsEval(path, expr) + "\n");
+    ASSERT_EQ(v.size(), 10u);
+    std::vector<std::string> want = {"StartFontMetrics", "FontName " + v[0]};
+    const char *keys[] = {"FamilyName", "FullName", "Copyright", "Notice", "Version"};
+    for (int i = 0; i < 5; ++i)
+        if (v[1 + i] != "-")
+            want.push_back(std::string(keys[i]) + " " + v[1 + i]);
+        else
+            EXPECT_TRUE(wasSaid(std::string("[WARNING] ") + keys[i] + " entry missing in ZFM output\n"));
+    auto num = [&](size_t i, double dflt) { return v[i] == "-" ? dflt : std::stod(v[i]); };
+    want.push_back(std::string("IsFixedPitch ") + (num(6, 0) == 0 ? "false" : "true"));
+    want.push_back(fmt("Slant %d", rounded(num(7, 0) * 10)));
+    want.push_back("Bodysize 15000");
+    want.push_back(fmt("UnderlinePosition %d", rounded(num(8, -100) * 15)));
+    want.push_back(fmt("UnderlineThickness %d", rounded(num(9, 50) * 15)));
+    want.push_back("EndFontMetrics");
+    EXPECT_EQ(lines(t), want) << t;
+    EXPECT_NE(out.text.find("[ZFM] bodysize 15000, fact 15.000000\n"), std::string::npos) << out.text;
+    EXPECT_TRUE(wasSaid("[NOTE] writing ZFM data to \"" + g_lastZfm + "\n"));
+    cff_ctx_delete(pc);
+}
+
+TEST(CffMakeZfm, PreparedLinesAndMissingStrings)
+{
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(edgeFont("zfm").c_str(), &st, collect, nullptr);
+    ASSERT_TRUE(pc);
+    MerkFontInfo m = {};
+    std::snprintf(m.Weight, sizeof m.Weight, "Weight Bold");
+    std::snprintf(m.FsType, sizeof m.FsType, "FsType 8");
+    std::snprintf(m.Panose, sizeof m.Panose, "Panose 2 0 5 3 0 0 0 0 0 0");
+    std::snprintf(m.IsFixedPitch, sizeof m.IsFixedPitch, "IsFixedPitch never");
+    std::snprintf(m.FontName, sizeof m.FontName, "FontName never");
+    std::snprintf(m.Slant, sizeof m.Slant, "Slant never");
+    std::snprintf(m.Copyright, sizeof m.Copyright, "Copyright not used, the font has one");
+    g_said.clear();
+    velmotest::LibMessages out;
+    std::string t = cffZfmOf(pc, 15000, &m, &st);
+    EXPECT_EQ(st, 0);
+    // 2048 units per em: 7.32421875; -12 degrees; no Notice string, no
+    // record field for it.
+    const std::vector<std::string> want = {"StartFontMetrics",
+                                           "FontName MarlenCFF-Bold",
+                                           "FamilyName Marlen",
+                                           "FullName Marlen Bold",
+                                           "Copyright Copyright Marlen",
+                                           "Version 1.5",
+                                           "IsFixedPitch true",
+                                           "Slant -120",
+                                           "Bodysize 15000",
+                                           "UnderlinePosition -1501",
+                                           "UnderlineThickness 747",
+                                           "Weight Bold",
+                                           "Panose 2 0 5 3 0 0 0 0 0 0",
+                                           "FsType 8",
+                                           "EndFontMetrics"};
+    EXPECT_EQ(lines(t), want) << t;
+    EXPECT_TRUE(wasSaid("[WARNING] Notice entry missing in ZFM output\n"));
+    EXPECT_NE(out.text.find("[ZFM] bodysize 15000, fact 7.324219\n"), std::string::npos) << out.text;
+    cff_ctx_delete(pc);
+
+    // A font without strings: the record's lines stand in; without a record
+    // each line is left out with its warning.
+    pc = cff_ctx_new(edgeFont("bare").c_str(), &st, collect, nullptr);
+    ASSERT_TRUE(pc);
+    MerkFontInfo r = {};
+    std::snprintf(r.FamilyName, sizeof r.FamilyName, "FamilyName Given");
+    std::snprintf(r.FullName, sizeof r.FullName, "FullName Given Bold");
+    std::snprintf(r.Version, sizeof r.Version, "Version 002.000");
+    g_said.clear();
+    t = cffZfmOf(pc, 1000, &r, &st);
+    EXPECT_EQ(st, 0);
+    const std::vector<std::string> given = {"StartFontMetrics",   "FontName MarlenCFF-Bold",
+                                            "FamilyName Given",   "FullName Given Bold",
+                                            "Version 002.000",    "IsFixedPitch false",
+                                            "Slant 0",            "Bodysize 1000",
+                                            "UnderlinePosition -100", "UnderlineThickness 50",
+                                            "EndFontMetrics"};
+    EXPECT_EQ(lines(t), given) << t;
+    EXPECT_TRUE(wasSaid("[WARNING] Copyright entry missing in ZFM output\n"));
+    EXPECT_TRUE(wasSaid("[WARNING] Notice entry missing in ZFM output\n"));
+    g_said.clear();
+    t = cffZfmOf(pc, 0, nullptr, &st);
+    EXPECT_TRUE(wasSaid("[WARNING] invalid bodysize 0, using 1000 instead\n"));
+    for (const char *k : {"FamilyName", "FullName", "Copyright", "Notice", "Version"})
+        EXPECT_TRUE(wasSaid(std::string("[WARNING] ") + k + " entry missing in ZFM output\n")) << k;
+    EXPECT_EQ(lines(t).size(), 8u) << t;
+    EXPECT_TRUE(hasLine(t, "Bodysize 1000"));
+    cff_ctx_delete(pc);
+}
+
+TEST(CffMakeZfm, InvalidInputAndFiles)
+{
+    EXPECT_EQ(cff_make_zfm(nullptr, "x.zfm", 1000, nullptr), 999);
+    int32_t st = -1;
+    cffuncCtx *pc = cff_ctx_new(nullptr, &st, collect, nullptr);
+    ASSERT_TRUE(pc);
+    g_said.clear();
+    EXPECT_EQ(cff_make_zfm(pc, nullptr, 1000, nullptr), 999);
+    EXPECT_EQ(cff_make_zfm(pc, "", 1000, nullptr), 999);
+    EXPECT_TRUE(wasSaid("[ERROR] no ZFM file path specified\n"));
+    // A closed context has no font information.
+    const std::string path = velmotest::tempDir() + "/closed.zfm";
+    EXPECT_EQ(cff_make_zfm(pc, path.c_str(), 1000, nullptr), 6);
+    EXPECT_TRUE(velmotest::readFile(path).empty());
+    ASSERT_EQ(cff_ctx_open(pc, velmotest::fontPath("FreeSerif.otf").c_str()), 0);
+    EXPECT_EQ(cff_make_zfm(pc, "/nonexistent/dir/x.zfm", 1000, nullptr), 18);
+    EXPECT_TRUE(wasSaid("[ERROR] cannot open ZFM file \"/nonexistent/dir/x.zfm\"\n"));
+    // An existing file is replaced.
+    ASSERT_TRUE(velmotest::writeFile(path, "old\n"));
+    EXPECT_EQ(cff_make_zfm(pc, path.c_str(), 1000, nullptr), 0);
+    EXPECT_EQ(velmotest::readFile(path).rfind("StartFontMetrics\nFontName FreeSerif\n", 0), 0u);
+    // A font string outside the table reads as empty with status 9; one
+    // that runs past its end is cut there.
+    EXPECT_STREQ(off_to_name(pc, 4, pc->len), "");
+    EXPECT_EQ(pc->ista, 9);
+    EXPECT_STREQ(off_to_name(pc, 0, pc->len), "");
+    EXPECT_EQ(pc->ista, 0);
+    EXPECT_EQ(std::strlen(off_to_name(pc, 100, pc->len - 3)), 3u);
+    cff_ctx_delete(pc);
 }
