@@ -44,6 +44,10 @@ QZYNffOTFNodeDict::QZYNffOTFNodeDict(QObject *parent) : QZYNffNodeDictionary(par
 
 QZYNffOTFNodeDict::~QZYNffOTFNodeDict()
 {
+    // Texts asked for while the application tears down get the plain
+    // answers of the node model, not a dangling dictionary.
+    if (QZYNff::NodeDict == this)
+        QZYNff::NodeDict = nullptr;
     release();
 }
 
@@ -67,9 +71,13 @@ void QZYNffOTFNodeDict::fillbase()
         enter(baseHash, QString::fromLatin1(r.key), tr(r.text));
 }
 
-// Node-path descriptions are not entered yet: a description falls back to
-// its normalised path.
-void QZYNffOTFNodeDict::filldescr() {}
+// Node descriptions: the source text of a row is its key (the four tags
+// ending in a blank drop it); the readable text comes from the translation.
+void QZYNffOTFNodeDict::filldescr()
+{
+    for (const nodedictrows::TextRow &r : nodedictrows::DescrRows)
+        enter(descrHash, QString::fromLatin1(r.key), tr(r.text));
+}
 
 // The registered feature tags with their names as the OpenType 1.6 feature
 // registry words them.

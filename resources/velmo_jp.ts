@@ -1717,6 +1717,2350 @@
         <source>romn</source>
         <translation>欧文ベースライン</translation>
     </message>
+    <message>
+        <source>/</source>
+        <translation>ファイル形式のルート</translation>
+    </message>
+    <message>
+        <source>/TTC/TTCHeader/Version</source>
+        <translation>Version of the TTC Header, 0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>/TTC/TTCHeader/numFonts</source>
+        <translation>Number of fonts in TTC.</translation>
+    </message>
+    <message>
+        <source>/TTC/TTCHeader</source>
+        <translation>TTC Header table.</translation>
+    </message>
+    <message>
+        <source>/TTC/OTF</source>
+        <translation>OpenType font.</translation>
+    </message>
+    <message>
+        <source>/TTC</source>
+        <translation>TrueType font collection.</translation>
+    </message>
+    <message>
+        <source>/OTF</source>
+        <translation>OpenType font format.</translation>
+    </message>
+    <message>
+        <source>TDHeader</source>
+        <translation>Sfnt directory header.</translation>
+    </message>
+    <message>
+        <source>TDHeader/version</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>TDHeader/numTables</source>
+        <translation>Number of tables.</translation>
+    </message>
+    <message>
+        <source>TDHeader/searchRange</source>
+        <translation>(Maximum power of 2 &lt;= numTables) x 16.</translation>
+    </message>
+    <message>
+        <source>TDHeader/entrySelector</source>
+        <translation>Log2(maximum power of 2 &lt;= numTables).</translation>
+    </message>
+    <message>
+        <source>TDHeader/rangeShift</source>
+        <translation>NumTables x 16-searchRange.</translation>
+    </message>
+    <message>
+        <source>TDEntry</source>
+        <translation>Sfnt directory entries.</translation>
+    </message>
+    <message>
+        <source>ALMX</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>BASE</source>
+        <translation>ベースラインデータテーブル。</translation>
+    </message>
+    <message>
+        <source>BBOX</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>CFF</source>
+        <translation>Compact Font Format Table.</translation>
+    </message>
+    <message>
+        <source>DSIG</source>
+        <translation>Digital Signature Table.</translation>
+    </message>
+    <message>
+        <source>EBDT</source>
+        <translation>Embedded Bitmap Data Table.</translation>
+    </message>
+    <message>
+        <source>EBLC</source>
+        <translation>Embedded Bitmap Location Table.</translation>
+    </message>
+    <message>
+        <source>EBSC</source>
+        <translation>Bitmap Scaling Table.</translation>
+    </message>
+    <message>
+        <source>GDEF</source>
+        <translation>Glyph Definition Table.</translation>
+    </message>
+    <message>
+        <source>GPOS</source>
+        <translation>Glyph Positioning Table</translation>
+    </message>
+    <message>
+        <source>GSUB</source>
+        <translation>Glyph Substitution Table.</translation>
+    </message>
+    <message>
+        <source>JSTF</source>
+        <translation>Justification Data Table.</translation>
+    </message>
+    <message>
+        <source>LTSH</source>
+        <translation>Linear threshold data table.</translation>
+    </message>
+    <message>
+        <source>OS2</source>
+        <translation>OS/2 and Windows specific metrics table.</translation>
+    </message>
+    <message>
+        <source>PCLT</source>
+        <translation>PCL 5 data table.</translation>
+    </message>
+    <message>
+        <source>VDMX</source>
+        <translation>Vertical Device Metrics Table.</translation>
+    </message>
+    <message>
+        <source>VORG</source>
+        <translation>Vertical Origin table.</translation>
+    </message>
+    <message>
+        <source>bdat</source>
+        <translation>ビットマップデータテーブル。</translation>
+    </message>
+    <message>
+        <source>bhed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>bloc</source>
+        <translation>ビットマップ位置テーブル。</translation>
+    </message>
+    <message>
+        <source>bsln</source>
+        <translation>Baseline Table.</translation>
+    </message>
+    <message>
+        <source>cmap</source>
+        <translation>Character To Index Mapping Table.</translation>
+    </message>
+    <message>
+        <source>cvar</source>
+        <translation>CVT Variations Table.</translation>
+    </message>
+    <message>
+        <source>cvt</source>
+        <translation>Control Value Table.</translation>
+    </message>
+    <message>
+        <source>fdsc</source>
+        <translation>Font Descriptors Table.</translation>
+    </message>
+    <message>
+        <source>feat</source>
+        <translation>Feature Name Table.</translation>
+    </message>
+    <message>
+        <source>fpgm</source>
+        <translation>Font Program Table.</translation>
+    </message>
+    <message>
+        <source>fvar</source>
+        <translation>Font Variations Table.</translation>
+    </message>
+    <message>
+        <source>gasp</source>
+        <translation>Grid-fitting/Scan-conversion Table.</translation>
+    </message>
+    <message>
+        <source>glyf</source>
+        <translation>Glyph Data Table.</translation>
+    </message>
+    <message>
+        <source>gvar</source>
+        <translation>Glyph Variations Table.</translation>
+    </message>
+    <message>
+        <source>hdmx</source>
+        <translation>Horizontal Device Metrics Table.</translation>
+    </message>
+    <message>
+        <source>head</source>
+        <translation>Font Header Table.</translation>
+    </message>
+    <message>
+        <source>hhea</source>
+        <translation>Horizontal Header Table.</translation>
+    </message>
+    <message>
+        <source>hmtx</source>
+        <translation>Horizontal Metrics Table.</translation>
+    </message>
+    <message>
+        <source>just</source>
+        <translation>Justification Table.</translation>
+    </message>
+    <message>
+        <source>kern</source>
+        <translation>Kerning Table.</translation>
+    </message>
+    <message>
+        <source>lcar</source>
+        <translation>Ligature Caret Table.</translation>
+    </message>
+    <message>
+        <source>loca</source>
+        <translation>Index To Location Table.</translation>
+    </message>
+    <message>
+        <source>maxp</source>
+        <translation>Maximum profile table.</translation>
+    </message>
+    <message>
+        <source>mort</source>
+        <translation>Glyph Metamorphosis Table.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Naming Table.</translation>
+    </message>
+    <message>
+        <source>opbd</source>
+        <translation>Optical Bounds Table.</translation>
+    </message>
+    <message>
+        <source>post</source>
+        <translation>PostScript Information Table.</translation>
+    </message>
+    <message>
+        <source>prep</source>
+        <translation>CVT Program table.</translation>
+    </message>
+    <message>
+        <source>prop</source>
+        <translation>Glyph Properties Table.</translation>
+    </message>
+    <message>
+        <source>trak</source>
+        <translation>Track Kerning Table.</translation>
+    </message>
+    <message>
+        <source>vhea</source>
+        <translation>Vertical Header Table.</translation>
+    </message>
+    <message>
+        <source>vmtx</source>
+        <translation>Vertical Metrics table.</translation>
+    </message>
+    <message>
+        <source>BASE/Header</source>
+        <translation>&apos;BASE&apos; header</translation>
+    </message>
+    <message>
+        <source>BASE/HorizAxis</source>
+        <translation>&apos;BASE&apos; horizontal axis</translation>
+    </message>
+    <message>
+        <source>BASE/VertAxis</source>
+        <translation>&apos;BASE&apos; vertical axis</translation>
+    </message>
+    <message>
+        <source>CFF /Encoding</source>
+        <translation>&apos;CFF &apos; encoding vector</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo</source>
+        <translation>&apos;CFF &apos; top dictionary</translation>
+    </message>
+    <message>
+        <source>CFF /GlyphInfo</source>
+        <translation>&apos;CFF &apos; glyph list</translation>
+    </message>
+    <message>
+        <source>OS2/Struct</source>
+        <translation>&apos;OS/2&apos; entries</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct</source>
+        <translation>&apos;PCLT&apos; entries</translation>
+    </message>
+    <message>
+        <source>cmap/Header</source>
+        <translation>&apos;cmap&apos; header</translation>
+    </message>
+    <message>
+        <source>cmap/List</source>
+        <translation>&apos;cmap&apos; subtables</translation>
+    </message>
+    <message>
+        <source>cvt /List</source>
+        <translation>&apos;cvt &apos; value list</translation>
+    </message>
+    <message>
+        <source>fpgm/Instructions</source>
+        <translation>&apos;fpgm&apos; instructions</translation>
+    </message>
+    <message>
+        <source>gasp/Header</source>
+        <translation>&apos;gasp&apos; header</translation>
+    </message>
+    <message>
+        <source>gasp/List</source>
+        <translation>&apos;gasp&apos; ranges</translation>
+    </message>
+    <message>
+        <source>glyf/List</source>
+        <translation>&apos;glyf&apos; entries</translation>
+    </message>
+    <message>
+        <source>head/Struct</source>
+        <translation>&apos;head&apos; entries</translation>
+    </message>
+    <message>
+        <source>hhea/Struct</source>
+        <translation>&apos;hhea&apos; entries</translation>
+    </message>
+    <message>
+        <source>hmtx/List</source>
+        <translation>&apos;hmtx&apos; entries</translation>
+    </message>
+    <message>
+        <source>kern/Header</source>
+        <translation>&apos;kern&apos; header</translation>
+    </message>
+    <message>
+        <source>kern/List</source>
+        <translation>&apos;kern&apos; subtables</translation>
+    </message>
+    <message>
+        <source>loca/List</source>
+        <translation>&apos;loca&apos; offsets</translation>
+    </message>
+    <message>
+        <source>maxp/Struct</source>
+        <translation>&apos;maxp&apos; entries</translation>
+    </message>
+    <message>
+        <source>name/Header</source>
+        <translation>&apos;name&apos; header</translation>
+    </message>
+    <message>
+        <source>name/List</source>
+        <translation>&apos;name&apos; records</translation>
+    </message>
+    <message>
+        <source>post/Header</source>
+        <translation>&apos;post&apos; header</translation>
+    </message>
+    <message>
+        <source>post/List</source>
+        <translation>&apos;post&apos; names</translation>
+    </message>
+    <message>
+        <source>prep/Instructions</source>
+        <translation>&apos;prep&apos; instructions</translation>
+    </message>
+    <message>
+        <source>vhea/Struct</source>
+        <translation>&apos;vhea&apos; entries</translation>
+    </message>
+    <message>
+        <source>vmtx/List</source>
+        <translation>&apos;vmtx&apos; entries</translation>
+    </message>
+    <message>
+        <source>BASE/Header/Version</source>
+        <translation>Version of the BASE table - initially 0x00010000.</translation>
+    </message>
+    <message>
+        <source>BASE/HorizAxis/BaseValues</source>
+        <translation>Baseline data.</translation>
+    </message>
+    <message>
+        <source>BASE/HorizAxis/MinMax</source>
+        <translation>Min/Max extents.</translation>
+    </message>
+    <message>
+        <source>bdat/Header</source>
+        <translation>&apos;bdat&apos; header</translation>
+    </message>
+    <message>
+        <source>bdat/Data</source>
+        <translation>&apos;bdat&apos; bitmaps</translation>
+    </message>
+    <message>
+        <source>bdat/Header/version</source>
+        <translation>Table version, initially defined as 0x00020000.</translation>
+    </message>
+    <message>
+        <source>bloc/Header</source>
+        <translation>&apos;bloc&apos; header</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable</source>
+        <translation>&apos;bloc&apos; strikes</translation>
+    </message>
+    <message>
+        <source>bloc/Header/version</source>
+        <translation>Table version, initially defined as 0x00020000.</translation>
+    </message>
+    <message>
+        <source>bloc/Header/numSizes</source>
+        <translation>Number of bitmap size tables, i.e. strikes.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/ascender</source>
+        <translation>Spacing of the line before the baseline.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/descender</source>
+        <translation>Spacing of the line after the baseline.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/widthMax</source>
+        <translation>Maximum pixel width of glyphs in strike.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/caretSlopeNumerator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/caretSlopeDenominator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/caretOffset</source>
+        <translation>Number of pixels (+ or -) to move the caret.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/minOriginSB</source>
+        <translation>Minimum of horiBearingX.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/minAdvanceSB</source>
+        <translation>Minimum of horiAdvance - ( horiBearingX + width ).</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/maxBeforeBL</source>
+        <translation>Maximum of horiBearingY.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/minAfterBL</source>
+        <translation>Minimum of horiBearingY - height.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/pad1</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori/pad2</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/hori</source>
+        <translation>Line metrics for text rendered horizontally.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/ascender</source>
+        <translation>Spacing of the line before the baseline.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/descender</source>
+        <translation>Spacing of the line after the baseline.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/widthMax</source>
+        <translation>Maximum pixel width of glyphs in strike.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/caretSlopeNumerator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/caretSlopeDenominator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/caretOffset</source>
+        <translation>Number of pixels (+ or -) to move the caret.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/minOriginSB</source>
+        <translation>Minimum of vertBearingY.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/minAdvanceSB</source>
+        <translation>Minimum of vertAdvance - ( vertBearingY + height ).</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/maxBeforeBL</source>
+        <translation>Maximum of vertBearingY.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/minAfterBL</source>
+        <translation>Minimum of vertBearingX - width.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/pad1</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert/pad2</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/vert</source>
+        <translation>Line metrics for text rendered vertically.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike</source>
+        <translation>Flat glyph list matching the index subtable array.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/height</source>
+        <translation>Number of rows of data.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/width</source>
+        <translation>Number of columns of data.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/horiBearingX</source>
+        <translation>Pixels from horizontal origin to left edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/horiBearingY</source>
+        <translation>Pixels from horizontal origin to top edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/horiAdvance</source>
+        <translation>Horizontal advance width in pixels.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/vertBearingX</source>
+        <translation>Pixels from vertical origin to left edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/vertBearingY</source>
+        <translation>Pixels from vertical origin to top edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics/vertAdvance</source>
+        <translation>Vertical advance width in pixels.</translation>
+    </message>
+    <message>
+        <source>bloc/bitmapSizeTable/strike/metrics</source>
+        <translation>Glyph metrics.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/version</source>
+        <translation>Font version number.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Notice</source>
+        <translation>Trademark or copyright notice.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Copyright</source>
+        <translation>Copyright information.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FontName</source>
+        <translation>PostScript font name.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FamilyName</source>
+        <translation>Font family name.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FullName</source>
+        <translation>Unique name for this font.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FontBBox.left</source>
+        <translation>Font bounding box minimum x.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FontBBox.bottom</source>
+        <translation>Font bounding box minimum y.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FontBBox.right</source>
+        <translation>Font bounding box maximum x.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FontBBox.top</source>
+        <translation>Font bounding box maximum y.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FontMatrix</source>
+        <translation>PostScript font matrix.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/isFixedPitch</source>
+        <translation>Font is monospaced if not 0.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/ItalicAngle</source>
+        <translation>Counterclockwise degrees of italic angle.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/UnderlinePosition</source>
+        <translation>Underline stroke center y coordinate.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/UnderlineThickness</source>
+        <translation>Underline stroke width.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Weight</source>
+        <translation>PostScript font weight.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/StrokeWidth</source>
+        <translation>Stroke width for stroke fonts.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FSType</source>
+        <translation>Font embedding licensing rights flags.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/PaintType</source>
+        <translation>0 = fill, 2 = stroke.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/UniqueID</source>
+        <translation>PostScript language level 1 unique ID.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/XUID</source>
+        <translation>PostScript language level 2 extended unique ID.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private</source>
+        <translation>Private dictionary.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/BlueValues</source>
+        <translation>Bottom alignment zone for baseline + top alignment zones.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/OtherBlues</source>
+        <translation>Additional bottom alignment zones.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/FamilyBlues</source>
+        <translation>Family standard BlueValues.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/FamilyOtherBlues</source>
+        <translation>Family standard OtherBlues.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/BlueScale</source>
+        <translation>Pixel size limit for overshoot suppression.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/BlueShift</source>
+        <translation>Additional overshoot suppression control.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/BlueFuzz</source>
+        <translation>Tolerance for horizontal stems within alignment zones.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/StdHW</source>
+        <translation>Dominant width of horizontal stems.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/StdVW</source>
+        <translation>Dominant width of vertical stems.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/StemSnapH</source>
+        <translation>Array of most common horizontal stem widths including StdHW.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/StemSnapV</source>
+        <translation>Array of most common verticall stem widths including StdVW.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/ForceBold</source>
+        <translation>0 = false, 1 = true, i.e. interpreter may apply special emboldening techniques.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/LanguageGroup</source>
+        <translation>0 = Latin, Greek, ...  1 = Chinese ideographs and similar.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/ExpansionFactor</source>
+        <translation>Size adjustment limit for counters in LanguageGroup 1.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Private/initialRandomSeed</source>
+        <translation>Random seed value (possibly used for eexec encryption?).</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/CIDFontVersion</source>
+        <translation>CID font version number.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Registry</source>
+        <translation>CID registry name.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Ordering</source>
+        <translation>CID ordering name.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Supplement</source>
+        <translation>CID supplement number.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/CIDFontName</source>
+        <translation>CID font name.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/CIDFontRevision</source>
+        <translation>CID font revision number.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/CIDCount</source>
+        <translation>Total number of glyph indices.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/UIDBase</source>
+        <translation>CID base unique id for compatibility mode interpreters.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray</source>
+        <translation>CID font dictionary array.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private</source>
+        <translation>Private dictionary.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/BlueValues</source>
+        <translation>Bottom alignment zone for baseline + top alignment zones.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/OtherBlues</source>
+        <translation>Additional bottom alignment zones.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/FamilyBlues</source>
+        <translation>Family standard BlueValues.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/FamilyOtherBlues</source>
+        <translation>Family standard OtherBlues.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/BlueScale</source>
+        <translation>Pixel size limit for overshoot suppression.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/BlueShift</source>
+        <translation>Additional overshoot suppression control.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/BlueFuzz</source>
+        <translation>Tolerance for horizontal stems within alignment zones.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/StdHW</source>
+        <translation>Dominant width of horizontal stems.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/StdVW</source>
+        <translation>Dominant width of vertical stems.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/StemSnapH</source>
+        <translation>Array of most common horizontal stem widths including StdHW.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/StemSnapV</source>
+        <translation>Array of most common verticall stem widths including StdVW.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/ForceBold</source>
+        <translation>0 = false, 1 = true, i.e. interpreter may apply special emboldening techniques.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/LanguageGroup</source>
+        <translation>0 = Latin, Greek, ...  1 = Chinese ideographs and similar.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/ExpansionFactor</source>
+        <translation>Size adjustment limit for counters in LanguageGroup 1.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/FDArray/Private/initialRandomSeed</source>
+        <translation>Random seed value (possibly used for eexec encryption?).</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/unitsPerEm</source>
+        <translation>Em square units.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/Encoding</source>
+        <translation>Encoding type number.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/charset</source>
+        <translation>Charset type number.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/cid.vOrig.x</source>
+        <translation>CID vertical origin vector x component.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/cid.vOrig.y</source>
+        <translation>CID vertical origin vector y component.</translation>
+    </message>
+    <message>
+        <source>CFF /FontInfo/nGlyphs</source>
+        <translation>Number of glyhs in CFF table.</translation>
+    </message>
+    <message>
+        <source>cmap/Header/version</source>
+        <translation>Table version number (0).</translation>
+    </message>
+    <message>
+        <source>cmap/Header/NumTables</source>
+        <translation>Number of encoding tables that follow.</translation>
+    </message>
+    <message>
+        <source>cmap/List/GlyphMapping</source>
+        <translation>Code to GID list</translation>
+    </message>
+    <message>
+        <source>EBDT/Header</source>
+        <translation>&apos;EBDT&apos; header</translation>
+    </message>
+    <message>
+        <source>EBDT/Data</source>
+        <translation>&apos;EBDT&apos; bitmaps</translation>
+    </message>
+    <message>
+        <source>EBDT/Header/version</source>
+        <translation>Table version, initially defined as 0x00020000.</translation>
+    </message>
+    <message>
+        <source>EBLC/Header</source>
+        <translation>&apos;EBLC&apos; header</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable</source>
+        <translation>&apos;EBLC&apos; strikes</translation>
+    </message>
+    <message>
+        <source>EBLC/Header/version</source>
+        <translation>Table version, initially defined as 0x00020000.</translation>
+    </message>
+    <message>
+        <source>EBLC/Header/numSizes</source>
+        <translation>Number of bitmap size tables, i.e. strikes.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/ascender</source>
+        <translation>Spacing of the line before the baseline.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/descender</source>
+        <translation>Spacing of the line after the baseline.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/widthMax</source>
+        <translation>Maximum pixel width of glyphs in strike.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/caretSlopeNumerator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/caretSlopeDenominator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/caretOffset</source>
+        <translation>Number of pixels (+ or -) to move the caret.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/minOriginSB</source>
+        <translation>Minimum of horiBearingX.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/minAdvanceSB</source>
+        <translation>Minimum of horiAdvance - ( horiBearingX + width ).</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/maxBeforeBL</source>
+        <translation>Maximum of horiBearingY.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/minAfterBL</source>
+        <translation>Minimum of horiBearingY - height.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/pad1</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori/pad2</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/hori</source>
+        <translation>Line metrics for text rendered horizontally.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/ascender</source>
+        <translation>Spacing of the line before the baseline.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/descender</source>
+        <translation>Spacing of the line after the baseline.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/widthMax</source>
+        <translation>Maximum pixel width of glyphs in strike.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/caretSlopeNumerator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/caretSlopeDenominator</source>
+        <translation>Used to calculate the caret angle.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/caretOffset</source>
+        <translation>Number of pixels (+ or -) to move the caret.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/minOriginSB</source>
+        <translation>Minimum of vertBearingY.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/minAdvanceSB</source>
+        <translation>Minimum of vertAdvance - ( vertBearingY + height ).</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/maxBeforeBL</source>
+        <translation>Maximum of vertBearingY.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/minAfterBL</source>
+        <translation>Minimum of vertBearingX - width.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/pad1</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert/pad2</source>
+        <translation>Padding byte for proper alignment.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/vert</source>
+        <translation>Line metrics for text rendered vertically.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike</source>
+        <translation>Flat glyph list matching the index subtable array.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/height</source>
+        <translation>Number of rows of data.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/width</source>
+        <translation>Number of columns of data.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/horiBearingX</source>
+        <translation>Pixels from horizontal origin to left edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/horiBearingY</source>
+        <translation>Pixels from horizontal origin to top edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/horiAdvance</source>
+        <translation>Horizontal advance width in pixels.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/vertBearingX</source>
+        <translation>Pixels from vertical origin to left edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/vertBearingY</source>
+        <translation>Pixels from vertical origin to top edge of bitmap.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics/vertAdvance</source>
+        <translation>Vertical advance width in pixels.</translation>
+    </message>
+    <message>
+        <source>EBLC/bitmapSizeTable/strike/metrics</source>
+        <translation>Glyph metrics.</translation>
+    </message>
+    <message>
+        <source>gasp/Header/version</source>
+        <translation>Version number (0 = without, 1 = with ClearType).</translation>
+    </message>
+    <message>
+        <source>gasp/Header/numRanges</source>
+        <translation>Number of records to follow.</translation>
+    </message>
+    <message>
+        <source>gasp/List/rangeMaxPPEM</source>
+        <translation>Upper limit of range, in PPEM.</translation>
+    </message>
+    <message>
+        <source>gasp/List/rangeGaspBehaviour</source>
+        <translation>Flags describing desired rasterizer behavior.</translation>
+    </message>
+    <message>
+        <source>glyf/List/numberOfContours</source>
+        <translation>Number of contours. If negative, this is a composite glyph.</translation>
+    </message>
+    <message>
+        <source>glyf/List/xMin</source>
+        <translation>Minimum x for coordinate data.</translation>
+    </message>
+    <message>
+        <source>glyf/List/yMin</source>
+        <translation>Minimum y for coordinate data.</translation>
+    </message>
+    <message>
+        <source>glyf/List/xMax</source>
+        <translation>Maximum x for coordinate data.</translation>
+    </message>
+    <message>
+        <source>glyf/List/yMax</source>
+        <translation>Maximum y for coordinate data.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData</source>
+        <translation>Glyph Outline</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/flags</source>
+        <translation>Array of flags for each coordinate in outline.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/glyphindex</source>
+        <translation>glyph index of component.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/argument1</source>
+        <translation>x-offset for component or point number.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/argument2</source>
+        <translation>y-offset for component or point number.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/xscale</source>
+        <translation>x scaling factor.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/scale01</source>
+        <translation>2 by 2 transformation matrix element.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/scale10</source>
+        <translation>2 by 2 transformation matrix element.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/yscale</source>
+        <translation>y scaling factor.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/numberOfContours</source>
+        <translation>Number of contours. If negative, this is a composite glyph.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/numberOfPoints</source>
+        <translation>Number of points.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/numberOfInstructions</source>
+        <translation>Number of instruction opcodes.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/Contours</source>
+        <translation>Array of last points of each contour.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/Points</source>
+        <translation>List of x/y coordinates, first relative to 0/0, next relative to last one.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/Instructions</source>
+        <translation>List of instruction opcodes.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/numberOfParts</source>
+        <translation>Number of glyph components.</translation>
+    </message>
+    <message>
+        <source>glyf/List/glyphData/Components</source>
+        <translation>List of glyph components.</translation>
+    </message>
+    <message>
+        <source>GDEF/AttachList</source>
+        <translation>&apos;GDEF&apos; attachment points</translation>
+    </message>
+    <message>
+        <source>GDEF/AttachList/AttachPoint</source>
+        <translation>Array of contour point indices.</translation>
+    </message>
+    <message>
+        <source>GDEF/GlyphClassDef</source>
+        <translation>&apos;GDEF&apos; glyph classes</translation>
+    </message>
+    <message>
+        <source>GDEF/Header</source>
+        <translation>&apos;GDEF&apos; header</translation>
+    </message>
+    <message>
+        <source>GDEF/Header/version</source>
+        <translation>Version of the GDEF table-initially 0x00010000.</translation>
+    </message>
+    <message>
+        <source>GDEF/LigCaretList</source>
+        <translation>&apos;GDEF&apos; ligature caret positions</translation>
+    </message>
+    <message>
+        <source>GDEF/LigCaretList/LigGlyph</source>
+        <translation>Ligature caret position values.</translation>
+    </message>
+    <message>
+        <source>GDEF/LigCaretList/LigGlyph/DeviceTable</source>
+        <translation>Caret position device table.</translation>
+    </message>
+    <message>
+        <source>GDEF/MarkAttachClassDef</source>
+        <translation>&apos;GDEF&apos; mark attachment classes</translation>
+    </message>
+    <message>
+        <source>GDEF/MarkGlyphSetsDef</source>
+        <translation>&apos;GDEF&apos; mark set definitions</translation>
+    </message>
+    <message>
+        <source>GDEF/MarkGlyphSetsDef/MarkGlyphSet</source>
+        <translation>Array of mark glyph sets.</translation>
+    </message>
+    <message>
+        <source>GPOS/Header</source>
+        <translation>&apos;GPOS&apos; header</translation>
+    </message>
+    <message>
+        <source>GPOS/Header/Version</source>
+        <translation>Version of GPOS table.</translation>
+    </message>
+    <message>
+        <source>GPOS/Header/ScriptCount</source>
+        <translation>Number of script records in GPOS table.</translation>
+    </message>
+    <message>
+        <source>GPOS/Header/FeatureCount</source>
+        <translation>Number of feature records in GPOS table.</translation>
+    </message>
+    <message>
+        <source>GPOS/Header/LookupCount</source>
+        <translation>Number of lookups in GPOS table.</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList</source>
+        <translation>&apos;GPOS&apos; script list</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/DefaultLangSys</source>
+        <translation>default Language System</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/DefaultLangSys/FeatureCount</source>
+        <translation>Number of Feature indices for GPOS default language system.</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/DefaultLangSys/FeatureIndex</source>
+        <translation>Feature Index list</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/DefaultLangSys/LookupOrder</source>
+        <translation>Reordering table</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/DefaultLangSys/ReqFeatureIndex</source>
+        <translation>Index of feature required for GPOS default language system (=0xffff if none).</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/LangSysList</source>
+        <translation>Language System list</translation>
+    </message>
+    <message>
+        <source>GPOS/ScriptList/LangSysList/FeatureIndex</source>
+        <translation>Feature Index list</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList</source>
+        <translation>&apos;GPOS&apos; feature list</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/FeatureParams</source>
+        <translation>Feature Parameters.</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/FeatureParams/DesignSize</source>
+        <translation>Design size in 1/720 inch units (decipoints).</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/FeatureParams/SubFamilyID</source>
+        <translation>Identifier that associates fonts in a subfamily.</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/FeatureParams/SubFamilyNameID</source>
+        <translation>&apos;name&apos; table name ID for subfamily name.</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/FeatureParams/MinSize</source>
+        <translation>Small end of recommended usage size range (exclusive).</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/FeatureParams/MaxSize</source>
+        <translation>Large end of recommended usage size range (inclusive).</translation>
+    </message>
+    <message>
+        <source>GPOS/FeatureList/LookupIndex</source>
+        <translation>Lookup Index list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList</source>
+        <translation>&apos;GPOS&apos; lookup list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable</source>
+        <translation>subtable list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning</source>
+        <translation>positioning data</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Backtrack</source>
+        <translation>Coverage based backtrack sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/BacktrackClassDef</source>
+        <translation>Class definition table for backtrack contexts.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/BacktrackClassDef/ClassGIDList</source>
+        <translation>Class glyph index list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/BaseArray</source>
+        <translation>base glyph to mark class anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/BaseArray/BaseAnchor</source>
+        <translation>mark class to anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/BaseArray/BaseAnchor/XDevTab</source>
+        <translation>Device table for X coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/BaseArray/BaseAnchor/YDevTab</source>
+        <translation>Device table for Y coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Class1Count</source>
+        <translation>Number of first glyph&apos;s classes including class 0 = no class.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Class2Count</source>
+        <translation>Number of second glyph&apos;s classes including class 0 = no class.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassDef1</source>
+        <translation>Glyph class definition table for first glyph.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassDef1/ClassGIDList</source>
+        <translation>Class glyph index list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassDef2</source>
+        <translation>Glyph class definition table for second glyph.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassDef2/ClassGIDList</source>
+        <translation>Class glyph index list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassFormat1</source>
+        <translation>Format of first glyph&apos;s class definition table.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassFormat2</source>
+        <translation>Format of second glyph&apos;s class definition table.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassPairCount</source>
+        <translation>Number of class positioning pairs.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassPairValues</source>
+        <translation>Glyph class to value pair list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules</source>
+        <translation>Array of class based contextual postitioning rules.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ChainContextRule</source>
+        <translation>Positioning lookup.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ChainContextRule/Backtrack</source>
+        <translation>Class based backtrack sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ChainContextRule/Input</source>
+        <translation>Class based input sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ChainContextRule/Lookahead</source>
+        <translation>Class based lookahead sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ChainContextRule/Lookup</source>
+        <translation>Array of positioning lookups in design order.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ContextRule/Input</source>
+        <translation>Class based input sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ContextRule/Lookup</source>
+        <translation>Array of positioning lookups in design order.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ClassRules/ContextRule</source>
+        <translation>Positioning lookup.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Coverage</source>
+        <translation>Coverage table listing all glyphs affected.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/CoverageFormat</source>
+        <translation>Coverage table format identifier.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor</source>
+        <translation>Entry anchor point.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor/AnchorFormat</source>
+        <translation>1  = coordinates only, 2 = with anchor point, 3 = with device tables</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor/AnchPnt</source>
+        <translation>Contour point index (65535=none).</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor/XCoord</source>
+        <translation>Horizontal value in design units.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor/YCoord</source>
+        <translation>Vertical value in design units.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor/XDevTab</source>
+        <translation>Device table for X coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/EntryAnchor/YDevTab</source>
+        <translation>Device table for Y coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor</source>
+        <translation>Exit anchor point.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor/AnchorFormat</source>
+        <translation>1  = coordinates only, 2 = with anchor point, 3 = with device tables</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor/AnchPnt</source>
+        <translation>Contour point index (65535=none).</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor/XCoord</source>
+        <translation>Horizontal value in design units.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor/YCoord</source>
+        <translation>Vertical value in design units.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor/XDevTab</source>
+        <translation>Device table for X coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ExitAnchor/YDevTab</source>
+        <translation>Device table for Y coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/GIDPairValues</source>
+        <translation>Glyph index to value pair list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/GIDPairCount</source>
+        <translation>Number of positioning pairs = total of all pair sets.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/GIDValues</source>
+        <translation>Glyph index to value list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/GIDValueCount</source>
+        <translation>Number of adjustment values = number of glyphs covered.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Input</source>
+        <translation>Coverage based input sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/InputClassDef</source>
+        <translation>Class definition table for input contexts.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/InputClassDef/ClassGIDList</source>
+        <translation>Class glyph index list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/LigatureArray</source>
+        <translation>ligature glyph to component anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/LigatureArray/Component</source>
+        <translation>component anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/LigatureArray/Component/LigatureAnchor</source>
+        <translation>mark class to anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Lookahead</source>
+        <translation>Coverage based lookahead sequence.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/LookaheadClassDef</source>
+        <translation>Class definition table for lookahead contexts.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/LookaheadClassDef/ClassGIDList</source>
+        <translation>Class glyph index list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Lookup</source>
+        <translation>Sequence index to lookup index list.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/MarkArray</source>
+        <translation>mark glyph to class and anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/MarkArray/XDevTab</source>
+        <translation>Device table for X coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/MarkArray/YDevTab</source>
+        <translation>Device table for Y coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark1Array</source>
+        <translation>mark 1 glyph to class and anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark1Array/XDevTab</source>
+        <translation>Device table for X coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark1Array/YDevTab</source>
+        <translation>Device table for Y coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark2Array</source>
+        <translation>mark 2 glyph to mark 1 class anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark2Array/Mark2Anchor</source>
+        <translation>mark 1 class to anchor list</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark2Array/Mark2Anchor/XDevTab</source>
+        <translation>Device table for X coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/Mark2Array/Mark2Anchor/YDevTab</source>
+        <translation>Device table for Y coordinate.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ValueFormat</source>
+        <translation>Value record format.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ValueFormat1</source>
+        <translation>Value record format for the first glyph.</translation>
+    </message>
+    <message>
+        <source>GPOS/LookupList/SubTable/Positioning/ValueFormat2</source>
+        <translation>Value record format for the second glyph.</translation>
+    </message>
+    <message>
+        <source>GSUB/Header</source>
+        <translation>&apos;GSUB&apos; header</translation>
+    </message>
+    <message>
+        <source>GSUB/Header/FeatureCount</source>
+        <translation>Number of feature records in GSUB table.</translation>
+    </message>
+    <message>
+        <source>GSUB/Header/LookupCount</source>
+        <translation>Number of lookups in GSUB table.</translation>
+    </message>
+    <message>
+        <source>GSUB/Header/ScriptCount</source>
+        <translation>Number of script records in GSUB table.</translation>
+    </message>
+    <message>
+        <source>GSUB/Header/Version</source>
+        <translation>Version of GSUB table.</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList</source>
+        <translation>&apos;GSUB&apos; script list</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/DefaultLangSys</source>
+        <translation>default Language System</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/DefaultLangSys/FeatureCount</source>
+        <translation>Number of Feature indices for GSUB default language system.</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/DefaultLangSys/FeatureIndex</source>
+        <translation>Feature Index list</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/DefaultLangSys/LookupOrder</source>
+        <translation>Reordering table</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/DefaultLangSys/ReqFeatureIndex</source>
+        <translation>Index of feature required for GSUB default language system (=0xffff if none).</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/LangSysList</source>
+        <translation>Language System list</translation>
+    </message>
+    <message>
+        <source>GSUB/ScriptList/LangSysList/FeatureIndex</source>
+        <translation>Feature Index list</translation>
+    </message>
+    <message>
+        <source>GSUB/FeatureList</source>
+        <translation>&apos;GSUB&apos; feature list</translation>
+    </message>
+    <message>
+        <source>GSUB/FeatureList/FeatureParams</source>
+        <translation>Feature Parameters.</translation>
+    </message>
+    <message>
+        <source>GSUB/FeatureList/FeatureParams/Version</source>
+        <translation>Minor version number (set to 0).</translation>
+    </message>
+    <message>
+        <source>GSUB/FeatureList/FeatureParams/UINameID</source>
+        <translation>&apos;name&apos; table name ID for user-interface label.</translation>
+    </message>
+    <message>
+        <source>GSUB/FeatureList/LookupIndex</source>
+        <translation>Lookup Index list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList</source>
+        <translation>&apos;GSUB&apos; lookup list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable</source>
+        <translation>subtable list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution</source>
+        <translation>substitution data</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Alternate</source>
+        <translation>alternate GID list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Backtrack</source>
+        <translation>Coverage based backtrack sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Backtrack/Coverage</source>
+        <translation>backtrack GID list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Component</source>
+        <translation>component GID list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/CoverageFormat</source>
+        <translation>Coverage table format identifier.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/GlyphCount</source>
+        <translation>Number of substitutes = number of glyphs covered.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Input</source>
+        <translation>Coverage based input sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Input/Coverage</source>
+        <translation>input GID list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Lookahead</source>
+        <translation>Coverage based lookahead sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Lookahead/Coverage</source>
+        <translation>lookahead GID list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Lookup</source>
+        <translation>Sequence index to lookup index list.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Substitute</source>
+        <translation>GID to SUB list</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Coverage</source>
+        <translation>Coverage table listing all glyphs affected.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/InputClassDef</source>
+        <translation>Class definition table for input contexts.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules</source>
+        <translation>Array of class based contextual substitution rules.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/InputClassDef/ClassGIDList</source>
+        <translation>Class glyph index list.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ContextRule/Input</source>
+        <translation>Class based input sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ContextRule/Lookup</source>
+        <translation>Array of substitution lookups in design order.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ContextRule</source>
+        <translation>Substitution lookup.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/Sequence</source>
+        <translation>String of GlyphIDs to substite.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/BacktrackClassDef</source>
+        <translation>Class definition table for backtrack contexts.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/LookaheadClassDef</source>
+        <translation>Class definition table for lookahead contexts.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ChainContextRule/Backtrack</source>
+        <translation>Class based backtrack sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ChainContextRule/Input</source>
+        <translation>Class based input sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ChainContextRule/Lookahead</source>
+        <translation>Class based lookahead sequence.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ChainContextRule/Lookup</source>
+        <translation>Array of substitution lookups in design order.</translation>
+    </message>
+    <message>
+        <source>GSUB/LookupList/SubTable/Substitution/ClassRules/ChainContextRule</source>
+        <translation>Substitution lookup.</translation>
+    </message>
+    <message>
+        <source>head/Struct/version</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>head/Struct/fontRevision</source>
+        <translation>Set by font manufacturer.</translation>
+    </message>
+    <message>
+        <source>head/Struct/checkSumAdjustment</source>
+        <translation>0xB1B0AFBA - (sum of entire font as ULONG).</translation>
+    </message>
+    <message>
+        <source>head/Struct/magicNumber</source>
+        <translation>Set to 0x5F0F3CF5.</translation>
+    </message>
+    <message>
+        <source>head/Struct/flags</source>
+        <translation>Font flags (Bit 0 - 15).</translation>
+    </message>
+    <message>
+        <source>head/Struct/unitsPerEm</source>
+        <translation>A power of 2 for TrueType outlines, 16 - 16384.</translation>
+    </message>
+    <message>
+        <source>head/Struct/created</source>
+        <translation>Creation date/time, YYYY-MMM-DD hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>head/Struct/modified</source>
+        <translation>Modification data/time, YYYY-MMM-DD hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>head/Struct/xMin</source>
+        <translation>For all glyph bounding boxes.</translation>
+    </message>
+    <message>
+        <source>head/Struct/yMin</source>
+        <translation>For all glyph bounding boxes.</translation>
+    </message>
+    <message>
+        <source>head/Struct/xMax</source>
+        <translation>For all glyph bounding boxes.</translation>
+    </message>
+    <message>
+        <source>head/Struct/yMax</source>
+        <translation>For all glyph bounding boxes.</translation>
+    </message>
+    <message>
+        <source>head/Struct/macStyle</source>
+        <translation>Macintosh style bits.</translation>
+    </message>
+    <message>
+        <source>head/Struct/lowestRecPPEM</source>
+        <translation>Smallest readable size in pixels.</translation>
+    </message>
+    <message>
+        <source>head/Struct/fontDirectionHint</source>
+        <translation>Left to right / right to left / mixed mode ...</translation>
+    </message>
+    <message>
+        <source>head/Struct/indexToLocFormat</source>
+        <translation>0 for short offsets, 1 for long.</translation>
+    </message>
+    <message>
+        <source>head/Struct/glyphDataFormat</source>
+        <translation>0 for current format.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/version</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/ascender</source>
+        <translation>Distance from baseline of highest ascender.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/descender</source>
+        <translation>Distance from baseline of lowest descender.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/lineGap</source>
+        <translation>Typographic line gap. </translation>
+    </message>
+    <message>
+        <source>hhea/Struct/advanceWidthMax</source>
+        <translation>Maximum advance width value in &apos;hmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/minLeftSideBearing</source>
+        <translation>Minimum left sidebearing value in &apos;hmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/minRightSideBearing</source>
+        <translation>Min(aw - lsb - (xMax - xMin)).</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/xMaxExtent</source>
+        <translation>Max(lsb + (xMax - xMin)).</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/caretSlopeRise</source>
+        <translation>Used to calculate the slope of the cursor (rise/run); 1 for vertical.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/caretSlopeRun</source>
+        <translation>0 for vertical.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/maxInterCharExpansion</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/maxInterCharCompression</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/spaceCharMax</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/spaceCharMin</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/slopRatio</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/metricDataFormat</source>
+        <translation>0 for current format.</translation>
+    </message>
+    <message>
+        <source>hhea/Struct/numberLongMetrics</source>
+        <translation>Number of hMetric entries in &apos;hmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>kern/Header/version</source>
+        <translation>Table version number (starts at 0).</translation>
+    </message>
+    <message>
+        <source>kern/Header/nTables</source>
+        <translation>Number of subtables in the kerning table.</translation>
+    </message>
+    <message>
+        <source>kern/List/KerningPairs</source>
+        <translation>Kerning Pair List</translation>
+    </message>
+    <message>
+        <source>loca/List/Offset</source>
+        <translation>Byte offset in Glyph Data Table.</translation>
+    </message>
+    <message>
+        <source>loca/List/Length</source>
+        <translation>Glyph data length in Bytes.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/version</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/numGlyphs</source>
+        <translation>The number of glyphs in the font.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxPoints</source>
+        <translation>Maximum points in a non-composite glyph.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxContours</source>
+        <translation>Maximum contours in a non-composite glyph.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxCompositePoints</source>
+        <translation>Maximum points in a composite glyph.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxCompositeContours</source>
+        <translation>Maximum contours in a composite glyph.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxZones</source>
+        <translation>1 if instructions do not use the twilight zone (Z0), else 2.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxTwilightPoints</source>
+        <translation>Maximum points used in Z0.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxStorage</source>
+        <translation>Number of Storage Area locations.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxFunctionDefs</source>
+        <translation>Number of FDEFs.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxInstructionDefs</source>
+        <translation>Number of IDEFs.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxStackElements</source>
+        <translation>Maximum stack depth.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxSizeOfInstructions</source>
+        <translation>Maximum byte count for glyph instructions.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxComponentElements</source>
+        <translation>Maximum number of components referenced at &quot;top level&quot; for any composite glyph.</translation>
+    </message>
+    <message>
+        <source>maxp/Struct/maxComponentDepth</source>
+        <translation>Maximum levels of recursion; 1 for simple components.</translation>
+    </message>
+    <message>
+        <source>name/Header/format</source>
+        <translation>Format selector (=0).</translation>
+    </message>
+    <message>
+        <source>name/Header/numberOfRecords</source>
+        <translation>Number of name records.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/version</source>
+        <translation>OS/2 table version number.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/xAvgCharWidth</source>
+        <translation>Average weighted escapement.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usWeightClass</source>
+        <translation>Indicates the visual weight.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usWidthClass</source>
+        <translation>Indicates a relative change from the normal aspect ratio.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/fsType</source>
+        <translation>Indicates font embedding licensing rights for the font.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySubscriptXSize</source>
+        <translation>Subscript horizontal font size.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySubscriptYSize</source>
+        <translation>Subscript vertical font size.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySubscriptXOffset</source>
+        <translation>Subscript x offset.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySubscriptYOffset</source>
+        <translation>Subscript y offset.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySuperscriptXSize</source>
+        <translation>Superscript horizontal font size.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySuperscriptYSize</source>
+        <translation>Superscript vertical font size.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySuperscriptXOffset</source>
+        <translation>Superscript x offset.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ySuperscriptYOffset</source>
+        <translation>Superscript y offset.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/yStrikeoutSize</source>
+        <translation>Width of the strikeout stroke.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/yStrikeoutPosition</source>
+        <translation>The position of the top of the strikeout stroke.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/sFamilyClass</source>
+        <translation>Font-family class and subclass.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bFamilyType</source>
+        <translation>Panose family type.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bSerifStyle</source>
+        <translation>Panose serif style.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bWeight</source>
+        <translation>Panose weight.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bProportion</source>
+        <translation>Panose proportion.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bContrast</source>
+        <translation>Panose contrast.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bStrokeVariation</source>
+        <translation>Panose stroke variation.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bArmStyle</source>
+        <translation>Panose arm style</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bLetterform</source>
+        <translation>Panose letterform.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bMidline</source>
+        <translation>Panose midline.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/panose.bXHeight</source>
+        <translation>Panose x-height.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ulUnicodeRange1</source>
+        <translation>Unicode Character Range (Bits 0 - 31).</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ulUnicodeRange2</source>
+        <translation>Unicode Character Range (Bits 32 - 63).</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ulUnicodeRange3</source>
+        <translation>Unicode Character Range (Bits 64 - 95).</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ulUnicodeRange4</source>
+        <translation>Unicode Character Range (Bits 96 - 127).</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/achVendID</source>
+        <translation>Font Vendor Identification.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/fsSelection</source>
+        <translation>Font selection flags.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usFirstCharIndex</source>
+        <translation>Minimum Unicode index.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usLastCharIndex</source>
+        <translation>Maximum Unicode index.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/sTypoAscender</source>
+        <translation>Typographic ascender.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/sTypoDescender</source>
+        <translation>Typographic descender.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/sTypoLineGap</source>
+        <translation>Typographic line gap.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usWinAscent</source>
+        <translation>Ascender metric for Windows.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usWinDescent</source>
+        <translation>Descender metric for Windows.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ulCodePageRange1</source>
+        <translation>Code Page Character Range (Bits 0 - 31).</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/ulCodePageRange2</source>
+        <translation>Code Page Character Range (Bits 32 -63).</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/sxHeight</source>
+        <translation>Height of lowercase letters.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/sCapHeight</source>
+        <translation>Height of uppercase letters.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usDefaultChar</source>
+        <translation>Unicode of default character for Windows.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usBreakChar</source>
+        <translation>Unicode of word separating character for Windows.</translation>
+    </message>
+    <message>
+        <source>OS2/Struct/usMaxContext</source>
+        <translation>Maximum length of target glyph context for features.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/Version</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/FontNumber</source>
+        <translation>Native or converted, font vendor, vendor specific.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/Pitch</source>
+        <translation>Width of space character.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/xHeight</source>
+        <translation>Optical height of lowercase x.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/Style</source>
+        <translation>Structure, appearance, posture.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/TypeFamily</source>
+        <translation>Vendor code, family codes.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CapHeight</source>
+        <translation>Optical height of uppercase H.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/SymbolSet</source>
+        <translation>Set to 0 for unbound fonts.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/Typeface</source>
+        <translation>Standardized name for PCL printers.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement1</source>
+        <translation>Symbol collections provided (Bit 56 - 63 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement2</source>
+        <translation>Symbol collections provided (Bit 48 - 55 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement3</source>
+        <translation>Symbol collections provided (Bit 40 - 47 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement4</source>
+        <translation>Symbol collections provided (Bit 32 - 39 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement5</source>
+        <translation>Symbol collections provided (Bit 24 - 31 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement6</source>
+        <translation>Symbol collections provided (Bit 16 - 23 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement7</source>
+        <translation>Symbol collections provided (Bit 8 - 15 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/CharacterComplement8</source>
+        <translation>Symbol collections provided (Bit 0 - 7 )</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/FileName</source>
+        <translation>3 byte family, 1 byte treatment, 2 byte symbol set.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/StrokeWeight</source>
+        <translation>PCL stroke weight value.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/WidthType</source>
+        <translation>PCL appearance width.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/SerifStyle</source>
+        <translation>PCL serif style value.</translation>
+    </message>
+    <message>
+        <source>PCLT/Struct/Reserved</source>
+        <translation>reserved (set to 0)</translation>
+    </message>
+    <message>
+        <source>post/Header/formatType</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>post/Header/italicAngle</source>
+        <translation>Italic angle in counter-clockwise degrees from the vertical.</translation>
+    </message>
+    <message>
+        <source>post/Header/underlinePosition</source>
+        <translation>Distance top of underline from baseline (negative = below baseline). </translation>
+    </message>
+    <message>
+        <source>post/Header/underlineThickness</source>
+        <translation>Suggested value for the underline thickness.</translation>
+    </message>
+    <message>
+        <source>post/Header/isFixedPitch</source>
+        <translation>Set to 0 if the font is proportionally spaced.</translation>
+    </message>
+    <message>
+        <source>post/Header/minMemType42</source>
+        <translation>Minimum memory usage when downloaded.</translation>
+    </message>
+    <message>
+        <source>post/Header/maxMemType42</source>
+        <translation>Maximum memory usage when downloaded.</translation>
+    </message>
+    <message>
+        <source>post/Header/minMemType1</source>
+        <translation>Minimum memory usage when downloaded as a Type 1.</translation>
+    </message>
+    <message>
+        <source>post/Header/maxMemType1</source>
+        <translation>Maximum memory usage when downloaded as a Type 1.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/version</source>
+        <translation>0x00010000 for version 1.0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/ascender</source>
+        <translation>Distance from centerline to previous line&apos;s descent.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/descender</source>
+        <translation>Distance from centerline to next line&apos;s ascent.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/lineGap</source>
+        <translation>Reserved; set to 0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/advanceHeightMax</source>
+        <translation>Maximum advance height value in &apos;vmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/minTopSideBearing</source>
+        <translation>Minimum top sidebearing in &apos;vmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/minBottomSideBearing</source>
+        <translation>Minimum bottom sidebearing in &apos;vmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/yMaxExtent</source>
+        <translation>minTopSideBearing+(yMax-yMin).</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/caretSlopeRise</source>
+        <translation>Used to calculate the slope of the cursor (rise/run); 0 for horizontal.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/caretSlopeRun</source>
+        <translation>1 for vertical.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/caretOffset</source>
+        <translation>Shift amount for the highlight on a slanted glyph.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/reserved0</source>
+        <translation>Set to 0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/reserved1</source>
+        <translation>Set to 0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/reserved2</source>
+        <translation>Set to 0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/reserved3</source>
+        <translation>Set to 0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/metricDataFormat</source>
+        <translation>Set to 0.</translation>
+    </message>
+    <message>
+        <source>vhea/Struct/numberOfLongVerMetrics</source>
+        <translation>Number of advance heights in &apos;vmtx&apos; table.</translation>
+    </message>
+    <message>
+        <source>VORG/vertOriginYMetrics</source>
+        <translation>&apos;VORG&apos; entries</translation>
+    </message>
+    <message>
+        <source>VORG/Header</source>
+        <translation>&apos;VORG&apos; header</translation>
+    </message>
+    <message>
+        <source>VORG/Header/majorVersion</source>
+        <translation>Major version (starting at 1). Set to 1.</translation>
+    </message>
+    <message>
+        <source>VORG/Header/minorVersion</source>
+        <translation>Minor version (starting at 0). Set to 0.</translation>
+    </message>
+    <message>
+        <source>VORG/Header/defaultVerticalOrigin</source>
+        <translation>Vertical origin for glyphs with no entry in &apos;VORG&apos; table.</translation>
+    </message>
+    <message>
+        <source>VORG/Header/numVertOriginYMetrics</source>
+        <translation>Number of &apos;VORG&apos; entries.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFTabList</name>

@@ -5,7 +5,9 @@
 
 Reads every pipe table of DOCUMENT.md, recognises the dictionary's tables by
 their header row and contents (baseline tags, script tags, language-system
-tags, lookup keys, name IDs, Macintosh and Windows language IDs) and writes
+tags, lookup keys, name IDs, Macintosh and Windows language IDs), reads the
+node description rows of model/generated/nodedescr.tsv (written by
+extract_descr.py beside this script) and writes
 
   model/generated/qzynffotfnodedictrows.h and .cpp   the rows in fill order
   resources/velmo_{de,en,jp}.ts                      the messages of the
@@ -43,6 +45,19 @@ JAPANESE_BASE = {
     'math': '数式文字の中心線',
     'romn': '欧文ベースライン',
 }
+
+# Japanese wording of four node descriptions; the other Japanese messages
+# repeat the English text, or are empty or absent as nodedescr.tsv says.
+JAPANESE_DESCR = {
+    '/': 'ファイル形式のルート',
+    'BASE': 'ベースラインデータテーブル。',
+    'bdat': 'ビットマップデータテーブル。',
+    'bloc': 'ビットマップ位置テーブル。',
+}
+
+DESCR_FILE = 'model/generated/nodedescr.tsv'
+DESCR_ROWS = 627
+DESCR_KEYS = 626
 
 LOOKUP_KEY = re.compile(r'^(GPOS|GSUB)Lut[1-9][0-9]*(Fmt[1-9][0-9]*)?$')
 
@@ -163,6 +178,46 @@ def collect(text):
     return found
 
 
+def descr_rows(text):
+    """The rows of nodedescr.tsv: (key, source text, English, Japanese kind)."""
+    out = []
+    for n, line in enumerate(text.split('\n'), 1):
+        if not line or line.startswith('#'):
+            continue
+        r = line.split('\t')
+        if len(r) != 4 or not r[0] or not r[1] or r[3] not in ('en', 'own', 'empty', 'none'):
+            raise Refusal(f'{DESCR_FILE} line {n}: expected key, source, English and Japanese kind')
+        if r[3] == 'own' and r[0] not in JAPANESE_DESCR:
+            raise Refusal(f'{DESCR_FILE} line {n}: no Japanese wording for {r[0]!r}')
+        if r[3] == 'en' and not r[2]:
+            raise Refusal(f'{DESCR_FILE} line {n}: the Japanese message repeats an English one that is missing')
+        out.append(tuple(r))
+    if len(out) != DESCR_ROWS or len({r[0] for r in out}) != DESCR_KEYS:
+        raise Refusal(f'{DESCR_FILE}: {len(out)} rows with {len({r[0] for r in out})} keys, '
+                      f'expected {DESCR_ROWS} with {DESCR_KEYS}')
+    return out
+
+
+def descr_messages(rows, lang):
+    """(source, translation) of the description rows, each source text once."""
+    out = []
+    seen = set()
+    for key, src, eng, jp in rows:
+        if src in seen:
+            continue
+        seen.add(src)
+        if lang != 'jp':
+            if eng:
+                out.append((src, eng))
+        elif jp == 'en':
+            out.append((src, eng))
+        elif jp == 'own':
+            out.append((src, JAPANESE_DESCR[key]))
+        elif jp == 'empty':
+            out.append((src, ''))
+    return out
+
+
 def c_string(s):
     out = []
     for ch in s:
@@ -178,6 +233,7 @@ def c_string(s):
 # Array name, row type and comment of each table, in fill order.
 ARRAYS = [
     ('base', 'BaseRows', 'TextRow', 'baseline tags; the text is the source text to translate (the tag)'),
+    ('descr', 'DescrRows', 'TextRow', 'normalised node paths; the text is the source text to translate'),
     ('language', 'LanguageRows', 'TextRow', 'language-system tags, fixed English names'),
     ('script', 'ScriptRows', 'TextRow', 'script tags, fixed English names'),
     ('lookup', 'LookupRows', 'TextRow', 'lookup types and subtable formats; the text is the source text to translate'),
@@ -208,6 +264,8 @@ def source(found):
         rows = found[name]
         if name == 'base':
             rows = [(k, k) for k, _ in rows]  # translated from the tag itself
+        elif name == 'descr':
+            rows = [(r[0], r[1]) for r in rows]
         out.append(f'\nconst {rowtype} {array}[{len(rows)}] = {{\n')
         for k, t in rows:
             key = str(k) if rowtype == 'IdRow' else c_string(k)
@@ -252,6 +310,7 @@ def main(argv):
     root = Path(argv[2]) if len(argv) > 2 else Path(__file__).resolve().parents[2]
     try:
         found = collect(doc.read_text(encoding='utf-8'))
+        found['descr'] = descr_rows((root / DESCR_FILE).read_text(encoding='utf-8'))
     except Refusal as e:
         print(f'gen_nodedict: {e}; nothing written', file=sys.stderr)
         return 1
@@ -264,6 +323,7 @@ def main(argv):
             messages = [(k, JAPANESE_BASE.get(k, t)) for k, t in found['base']]
         else:
             messages = list(found['base'])
+        messages += descr_messages(found['descr'], lang)
         ts = root / f'resources/velmo_{lang}.ts'
         files[ts] = with_context(ts.read_text(encoding='utf-8'), ts_context(messages))
     for path, text in files.items():

@@ -17,6 +17,8 @@ struct IdRow {
 
 // baseline tags; the text is the source text to translate (the tag)
 extern const TextRow BaseRows[7];
+// normalised node paths; the text is the source text to translate
+extern const TextRow DescrRows[627];
 // language-system tags, fixed English names
 extern const TextRow LanguageRows[391];
 // script tags, fixed English names

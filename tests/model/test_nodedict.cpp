@@ -12,38 +12,17 @@
 #include <set>
 #include <sstream>
 
+#include "dicttests.h"
 #include "generated/qzynffotfnodedictrows.h"
 #include "qzynffotfnodedict.h"
 #include "testfonts.h"
 
 using namespace nodedictrows;
+using velmotest::Translation;
 
 namespace {
 
 std::string repoRoot() { return std::string(VELMO_TEST_DATA) + "/../.."; }
-
-// Installs one of the built-in translations for the lifetime of the object.
-class Translation
-{
-public:
-    explicit Translation(const char *resource)
-    {
-        if (resource) {
-            EXPECT_TRUE(tr.load(resource)) << resource;
-            QCoreApplication::installTranslator(&tr);
-            installed = true;
-        }
-    }
-    ~Translation()
-    {
-        if (installed)
-            QCoreApplication::removeTranslator(&tr);
-    }
-
-private:
-    QTranslator tr;
-    bool installed = false;
-};
 
 QString text(const QZYNffOTFNodeDict::TagHash &h, const char *key)
 {
@@ -87,15 +66,17 @@ TEST(NodeDict, CountsAfterConstruction)
     EXPECT_EQ(d.namedescrTable().size(), 23);
     EXPECT_EQ(d.plat1langTable().size(), 118);
     EXPECT_EQ(d.plat3langTable().size(), 205);
-    // Node descriptions are not entered yet; the feature tags are.
-    EXPECT_TRUE(d.descrTable().isEmpty());
+    // 627 description rows, one key entered twice.
+    EXPECT_EQ(int(std::size(DescrRows)), 627);
+    EXPECT_EQ(d.descrTable().size(), 626);
     EXPECT_EQ(d.featureTable().size(), 232);
     // Each key once: as many rows as the table holds.
     EXPECT_EQ(int(std::size(ScriptRows)), d.scriptTable().size());
     EXPECT_EQ(int(std::size(LanguageRows)), d.languageTable().size());
     EXPECT_EQ(int(std::size(Plat3LangRows)), d.plat3langTable().size());
-    // Without a node description the dictionary answers with the path.
+    // Without a translation a description is its source text, the key.
     EXPECT_EQ(d.description(QString("head/Struct/unitsPerEm")), "head/Struct/unitsPerEm");
+    EXPECT_EQ(d.descrTable().size(), 626);
 }
 
 TEST(NodeDict, TagSamples)
@@ -412,8 +393,9 @@ std::string scratchRoot()
     const std::string root = velmotest::tempDir() + "/gen" + std::to_string(rand());
     QDir().mkpath(QString::fromStdString(root + "/model/generated"));
     QDir().mkpath(QString::fromStdString(root + "/resources"));
-    for (const char *ts : {"resources/velmo_de.ts", "resources/velmo_en.ts", "resources/velmo_jp.ts"})
-        velmotest::writeFile(root + "/" + ts, velmotest::readFile(repoRoot() + "/" + ts));
+    for (const char *f : {"resources/velmo_de.ts", "resources/velmo_en.ts", "resources/velmo_jp.ts",
+                          "model/generated/nodedescr.tsv"})
+        velmotest::writeFile(root + "/" + f, velmotest::readFile(repoRoot() + "/" + f));
     return root;
 }
 
@@ -488,5 +470,20 @@ TEST(NodeDictGenerator, RefusesWrongCounts)
         EXPECT_FALSE(QFile::exists(QString::fromStdString(root + "/model/generated/qzynffotfnodedictrows.cpp")))
             << c.what;
         EXPECT_EQ(velmotest::readFile(root + "/resources/velmo_en.ts"), before) << c.what;
+    }
+    // The description rows: one fewer, or a Japanese kind the generator does not know.
+    const std::string doc = velmotest::tempDir() + "/good.md";
+    ASSERT_TRUE(velmotest::writeFile(doc, md));
+    const std::string tsv = velmotest::readFile(repoRoot() + "/model/generated/nodedescr.tsv");
+    std::string fewer = tsv;
+    const size_t p = fewer.find("TDHeader/numTables\t");
+    fewer.erase(p, fewer.find('\n', p) - p + 1);
+    std::string kind = tsv;
+    kind.replace(kind.find("\ten\n"), 4, "\tde\n");
+    for (const std::string &bad : {fewer, kind}) {
+        const std::string root = scratchRoot();
+        ASSERT_TRUE(velmotest::writeFile(root + "/model/generated/nodedescr.tsv", bad));
+        EXPECT_NE(generate(doc, root), 0);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(root + "/model/generated/qzynffotfnodedictrows.cpp")));
     }
 }

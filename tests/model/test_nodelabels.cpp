@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "dicttests.h"
 #include "../views/viewtests.h"
 #include "qzynffotf.h"
 #include "qzynffotfnodedict.h"
@@ -15,32 +16,6 @@
 using namespace velmotest;
 
 namespace {
-
-// Collects the toolkit's warnings while alive.
-class Warnings
-{
-public:
-    Warnings() { m_old = qInstallMessageHandler(&Warnings::handler); current() = this; }
-    ~Warnings()
-    {
-        qInstallMessageHandler(m_old);
-        current() = nullptr;
-    }
-    QStringList texts;
-
-private:
-    static Warnings *&current()
-    {
-        static Warnings *w = nullptr;
-        return w;
-    }
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        if (current())
-            current()->texts << text;
-    }
-    QtMessageHandler m_old = nullptr;
-};
 
 struct DictTest : ::testing::Test
 {
