@@ -368,6 +368,38 @@ struct AutohintParams {
     float fogl[AutohintKeyCount];
 };
 
+// Type 1 hints of one glyph; every array has AUTOHINT_T1_MAX elements.
+enum { AUTOHINT_T1_MAX = 1000 };
+struct Autohint_T1_Hints {
+    int32_t hint_count, hint_group_count, hint_group_count_cc;
+    int32_t *hintgroup; // 0-based group of each hint
+    int32_t *hinttype;  // 1 horizontal (y edges), 2 vertical (x edges, from the outline's smallest x)
+    int32_t *hintabs, *hintrel; // lower and upper edge, 1/1000 em
+    int32_t *istart, *iend;     // points istart <= p < iend of each group
+    int32_t npairs;
+    int32_t *hinttype_cc, *countergroup, *hintabs_cc, *hintrel_cc;
+};
+Autohint_T1_Hints *autohint_alloc_t1_hints(void);
+void autohint_free_t1_hints(Autohint_T1_Hints **pphints);
+// Type 1 hints of a BE outline at *bodysize (15000 from the glyph store):
+// the contours are reordered in place (the groups refer to the new order);
+// 0, or 1 when the work storage, the stem recognition or the conversion
+// failed.
+int32_t autohint(float *head, int16_t *khead, int32_t *lkhead, int16_t *kbe, float *xbe, float *ybe, float *bodysize,
+                 const AutohintParams *pAHP, Autohint_T1_Hints *ah);
+// The hinted quadratic character: stem records on the QQ points (codes 1,
+// 2, 4, 5, 9, 10) and the font's reference tables (no widths, the four
+// guide lines unless baselines are ignored). The QQ arrays change in place
+// (contour order, start points, tangent points to 13). 0, 1, or 17 when the
+// last record ran out of memory.
+int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *kqq, float *xqq, float *yqq,
+                   float *bodysizeqq, const AutohintParams *pAHP, ZZ_TABLES **ppzztabs, ZZ_FORMAT **ppzzchar);
+// Copies of an outline store outline into a container character: the float
+// header, zqtot points (the outline must have room) and the contour header.
+int32_t zqhead2zzhead(const float *head, ZZ_CHARHEAD *pzzhead);
+int32_t zqdigs2zzdigs(int32_t zqtot, const int16_t *k, const float *x, const float *y, ZZ_OUTLINE *pzzoutline);
+int32_t zqkhead2zzcontdir(int16_t *khead, ZZ_CONTDIR *pzzcontdir);
+
 // Allocation family of the records (n points). The record allocators return
 // 1 at the first failure, the others 1004; free operations skip null arrays.
 int16_t allocdat(ZQFORMAT1 *p, INDEX n);

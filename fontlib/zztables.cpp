@@ -38,6 +38,9 @@ int16_t AllocRefTab(ZZ_REFTAB *p, int16_t sVals)
     if (!t)
         return ZZ_NO_MEMORY;
     p->asTol = static_cast<int16_t *>(t);
+    // The added room reads as zero (readers look past the values in use).
+    for (int16_t i = p->sTableMem > 0 ? p->sTableMem : 0; i < sVals; ++i)
+        p->asVal[i] = p->asTol[i] = 0;
     p->sTableMem = sVals;
     return 0;
 }
