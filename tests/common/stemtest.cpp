@@ -276,4 +276,35 @@ std::vector<Pt> circle(float cx, float cy, float r, bool cw)
     return c;
 }
 
+
+bool AutohintQQInput::load(const FontGlyph &g, float upm)
+{
+    float f = 15000 / upm;
+    for (size_t i = 0; i < g.k.size(); ++i) {
+        if (i > 0 && g.k[i] == 14 && g.k[i - 1] == 14) {
+            k.push_back(13);
+            x.push_back((g.x[i] + g.x[i - 1]) / 2 * f);
+            y.push_back((g.y[i] + g.y[i - 1]) / 2 * f);
+        }
+        k.push_back(g.k[i]);
+        x.push_back(g.x[i] * f);
+        y.push_back(g.y[i] * f);
+    }
+    if (k.empty()) return false;
+    kh.assign(6 * 200 + 2, 0);
+    integer tot = (integer)k.size(), l = (integer)kh.size(), st = 0;
+    fkhzq_(k.data(), x.data(), y.data(), &tot, kh.data(), &l, &st);
+    lk = l;
+    head.assign(20, 0);
+    head[3] = (float)g.gid;
+    head[7] = (float)k.size();
+    head[8] = head[10] = g.tw * f;
+    head[9] = g.lsb * f;
+    head[12] = *std::min_element(x.begin(), x.end());
+    head[13] = *std::max_element(x.begin(), x.end());
+    head[14] = *std::min_element(y.begin(), y.end());
+    head[15] = *std::max_element(y.begin(), y.end());
+    return st == 0;
+}
+
 } // namespace velmotest

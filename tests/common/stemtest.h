@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "outlinefonts.h"
 #include "ttautoh.h"
 
 namespace velmotest {
@@ -108,5 +109,18 @@ struct StemRun : StemRecords {
 
 // One run of lgestem1neube on the outline with room for 8 x sMax stems.
 StemOut stemsOfBe(const StemGlyph &g, int16_t code, int16_t sMax, float body);
+
+
+// A TrueType glyph as the glyph store hands it to the quadratic autohinter:
+// implied on-curve points made explicit, scaled from upm to body 15000,
+// with its contour header and float header (character number, points,
+// advance, lsb and box).
+struct AutohintQQInput {
+    std::vector<int16_t> k, kh;
+    std::vector<float> x, y, head;
+    int32_t lk = 0;
+    int32_t contours() const { return (kh[0] * 2048 + kh[1] - 2) / 6; }
+    bool load(const FontGlyph &g, float upm = 2048);
+};
 
 } // namespace velmotest

@@ -479,50 +479,13 @@ TEST(Autohint, ReversedOuterContourGivesTheSameHints)
     autohint_free_t1_hints(&b);
 }
 
-namespace {
-
-// A DejaVuSans glyph as the glyph store hands it over: implied on-curve
-// points made explicit, body 15000, with its contour header.
-struct QQGlyph {
-    std::vector<int16_t> k, kh;
-    std::vector<float> x, y, head;
-    int32_t lk = 0;
-    bool load(const FontGlyph &g)
-    {
-        for (size_t i = 0; i < g.k.size(); ++i) {
-            if (i > 0 && g.k[i] == 14 && g.k[i - 1] == 14) {
-                k.push_back(13);
-                x.push_back((g.x[i] + g.x[i - 1]) / 2 * 15000 / 2048);
-                y.push_back((g.y[i] + g.y[i - 1]) / 2 * 15000 / 2048);
-            }
-            k.push_back(g.k[i]);
-            x.push_back(g.x[i] * 15000 / 2048);
-            y.push_back(g.y[i] * 15000 / 2048);
-        }
-        kh.assign(6 * 200 + 2, 0);
-        integer tot = (integer)k.size(), l = (integer)kh.size(), st = 0;
-        fkhzq_(k.data(), x.data(), y.data(), &tot, kh.data(), &l, &st);
-        lk = l;
-        head.assign(20, 0);
-        head[7] = (float)k.size();
-        head[8] = head[10] = g.tw * 15000 / 2048;
-        head[12] = *std::min_element(x.begin(), x.end());
-        head[13] = *std::max_element(x.begin(), x.end());
-        head[14] = *std::min_element(y.begin(), y.end());
-        head[15] = *std::max_element(y.begin(), y.end());
-        return st == 0;
-    }
-};
-
-} // namespace
-
 TEST(Autohintqq, DejaVuSansGlyphs)
 {
     std::vector<FontGlyph> gs = dejaVuSimpleGlyphs();
     ASSERT_GT(gs.size(), 1000u);
     int32_t withRecords = 0;
     for (size_t gi = 0; gi < 300; ++gi) {
-        QQGlyph q;
+        AutohintQQInput q;
         if (!q.load(gs[gi])) continue;
         int32_t n = (int32_t)q.k.size();
         AutohintParams p = params(3);
@@ -564,7 +527,7 @@ TEST(Autohintqq, DejaVuSansGlyphs)
     }
     EXPECT_GT(withRecords, 150);
     // Baselines ignored: no guide lines; null result pointers: nothing handed over.
-    QQGlyph q;
+    AutohintQQInput q;
     ASSERT_TRUE(q.load(gs[36]));
     AutohintParams p = params(3 | AutohintFlagIgnoreBaselines);
     float body = 15000;
@@ -575,7 +538,7 @@ TEST(Autohintqq, DejaVuSansGlyphs)
     EXPECT_EQ(0, t->ZZFogl.sNumOfValues);
     FreeTABLES(t);
     free(t);
-    QQGlyph q2;
+    AutohintQQInput q2;
     ASSERT_TRUE(q2.load(gs[36]));
     EXPECT_EQ(0, autohintqq(q2.head.data(), q2.kh.data(), &q2.lk, q2.k.data(), q2.x.data(), q2.y.data(), &body, &p,
                             nullptr, nullptr));

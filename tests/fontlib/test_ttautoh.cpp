@@ -33,6 +33,7 @@ ZZ_FORMAT *character(const std::vector<std::vector<Pt>> &contours, float xmin, f
     for (auto &c : contours)
         n += c.size();
     ZZ_FORMAT *f = AllocFORMAT((uint32_t)contours.size(), (uint32_t)n);
+    FreeINSTRUCT(&f->pINSTR); // no record lists: the record carries no program
     uint32_t i = 0;
     for (size_t c = 0; c < contours.size(); ++c) {
         for (const Pt &p : contours[c]) {
