@@ -31,6 +31,11 @@ int32_t number_of_points(const ZZ_FORMAT *pchar, uint32_t icnt);
 // The glyph program of a character: *pInstr a new buffer or null, its length
 // in SizeOfInstructions and the pushed values in StackElements.
 int16_t SfntInstructionsAutoh(ZZ_TABLES *pZZTables, ZZ_FORMAT *pZZ, uint8_t **pInstr, Ucode *pUC);
+// The VTT talk program of a character into pVttTalk/vttLength (CVT numbers
+// chosen by vttGroup); 0, or 7002 without memory. Nothing without records.
+int16_t SfntVttProgram(ZZ_TABLES *pZZTables, ZZ_FORMAT *pZZ, Ucode *pUC);
+// The contours around cur that belong to its outline group.
+int16_t contour_indices_to_be_checked(const ZZ_CONTDIR *ctdr, uint32_t cur, uint32_t *firstc, uint32_t *lastc);
 // Builds the glyf record of a character into pUC (pLocation, length and the
 // metrics); contours of fewer than 2 points are left out.
 int16_t SfntSingleAutoh(ZZ_TABLES *ptables, ZZ_FORMAT *pchar, int16_t vtttalk, Ucode *pUC);

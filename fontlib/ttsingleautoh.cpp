@@ -51,10 +51,10 @@ int16_t SfntSingleAutoh(ZZ_TABLES *ptables, ZZ_FORMAT *pchar, int16_t vtttalk, U
     if (contours) {
         int16_t st = 0;
         if (vtttalk) {
-            // The talk program writer is not built yet: it would leave the
-            // glyph without instructions as well.
+            // A talk program instead of instructions: the glyph carries none.
             pUC->SizeOfInstructions = 0;
             pUC->StackElements = 0;
+            st = SfntVttProgram(ptables, pchar, pUC);
         } else {
             st = SfntInstructionsAutoh(ptables, pchar, &instr, pUC);
         }

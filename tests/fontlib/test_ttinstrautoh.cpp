@@ -306,7 +306,6 @@ TEST(TtInstrAutoh, SortrelAndMissingReference)
 
 namespace {
 
-
 // Back to font units: the character's points and header scaled by 2048/15000.
 void toFontUnits(ZZ_FORMAT *z)
 {
