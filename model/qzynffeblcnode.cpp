@@ -7,6 +7,8 @@
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynfflayoutlists.h"
+#include "qzynffselection.h"
+#include "qzynimage.h"
 #include "qzynffvalue.h"
 #include "ttutil.h"
 
@@ -303,6 +305,80 @@ void QZYNffEBLCNode::updateEbdt()
     data->invalidateChildNodes();
     data->setModified(false);
     updateFormat(data->nodepath()->constData());
+}
+
+bool QZYNffEBLCNode::makeStrikeGlyph(const ZYNGid &gid, const QZYNImage &image, QZYNffSelection &selection)
+{
+    if (!childrenBuilt())
+        updateChildNodes();
+    if (!m_model)
+        return false;
+    const int ppemX = image.xPpem(), ppemY = image.yPpem();
+    SfntFullEblcSizeTable *strike = SfntFindEBSizeTableBySize(m_model, ppemX, ppemY);
+    if (!strike) {
+        // A copy of the first strike (or the initial strike of an empty
+        // list) becomes element 0, takes the image's size and is sorted in.
+        QZYNffEBLCBitmapSizeTable *sizes = qobject_cast<QZYNffEBLCBitmapSizeTable *>(findNode("bitmapSizeTable"));
+        if (!sizes)
+            return false;
+        const unsigned n = sizes->count();
+        const QZYNffSelection list(sizes->nodepath()->constData());
+        sizes->growSelection(list, 1, false);
+        if (sizes->count() == n + 1 && sizes->load(0)) {
+            QZYNffEBLCStrikeList *glyphs = sizes->getChildNode<QZYNffEBLCStrikeList>("strike");
+            if (glyphs && glyphs->count() > 0)
+                glyphs->removeSelection(QZYNffSelection(glyphs->nodepath()->constData(), 0, glyphs->count() - 1), 1,
+                                        false);
+            sizes->changeINumber("ppemX", ppemX, false);
+            sizes->changeINumber("ppemY", ppemY, false);
+            sizes->fixupSelection(list, 5, false);
+            m_modified = true;
+            if (selection.path.isEmpty())
+                selection = list;
+            strike = SfntFindEBSizeTableBySize(m_model, ppemX, ppemY);
+        }
+        if (!strike)
+            return false;
+    }
+    bool stored = true;
+    if (uclGidType(&gid) == UCLNumType) {
+        const uint16_t glyphId = uint16_t(uclGidNumber(&gid));
+        const unsigned strikeIndex = unsigned(strike - m_model->pSizeTable);
+        SfntEblcStrikeGlyph *record = SfntFindEBGlyphByGID(strike, glyphId);
+        if (!record) {
+            // A copy of the strike's first record (or a zero record) becomes
+            // element 0, takes the glyph id and is sorted in.
+            stored = false;
+            QZYNffEBLCBitmapSizeTable *sizes = qobject_cast<QZYNffEBLCBitmapSizeTable *>(findNode("bitmapSizeTable"));
+            QZYNffEBLCStrikeList *glyphs = sizes && sizes->load(strikeIndex)
+                                               ? sizes->getChildNode<QZYNffEBLCStrikeList>("strike")
+                                               : nullptr;
+            if (glyphs) {
+                const unsigned m = glyphs->count();
+                const QZYNffSelection list(glyphs->nodepath()->constData());
+                glyphs->growSelection(list, 1, false);
+                if (glyphs->count() == m + 1 && glyphs->load(0)) {
+                    glyphs->changeINumber("GID", glyphId, false);
+                    glyphs->fixupSelection(list, 5, false);
+                    m_modified = true;
+                    if (selection.path.isEmpty())
+                        selection = list;
+                    record = SfntFindEBGlyphByGID(strike, glyphId);
+                }
+            }
+        }
+        if (record) {
+            stored = image.toStrike(record);
+            if (selection.path.isEmpty())
+                selection = QZYNffSelection(QZYNffPath(*nodepath()) + "bitmapSizeTable" + strikeIndex + "strike"
+                                            + unsigned(record - strike->strike.pGlyph) + "metrics");
+            // The record changed beneath the nodes: they are built again.
+            invalidateChildNodes();
+            m_modified = true;
+        }
+    }
+    strike->strike.flags |= EBLC_STRIKE_EDITED;
+    return stored;
 }
 
 QZYNffEBLCHeader::QZYNffEBLCHeader(SfntFullEblcTable *model, QZYNffNode *parent, int access)

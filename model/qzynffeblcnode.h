@@ -5,10 +5,12 @@
 // matching pair. The data node ('EBDT' or 'bdat') is a read-only view of
 // the data table and keeps its bytes (as read, or as the pair just written).
 #pragma once
+#include "qzynfffont.h"
 #include "qzynffotflistof.h"
 #include "tteblc.h"
 
 class QZYNffEBLCNode;
+class QZYNffSelection;
 
 class QZYNffEBDTNode : public QZYNffOTFTabNode
 {
@@ -88,6 +90,15 @@ public:
     void detachGlyphData();
     // The embedded-bitmap kind of the pair: 3 for "EBLC", else 5.
     int bitmapKind() const;
+
+    // Stores a glyph image in the strike of its ppem, making the strike and
+    // the glyph's record through the lists' grow and fix-up when they are
+    // missing; with a glyph id that is not a glyph number only finds or makes
+    // the strike. An empty selection receives the path to announce: the
+    // strike list when a strike was made, else the glyph list of the strike
+    // when a record was made, else the record's "metrics". True when stored
+    // (or, without a glyph, when the strike is there).
+    bool makeStrikeGlyph(const ZYNGid &gid, const QZYNImage &image, QZYNffSelection &selection);
 
 private:
     SfntFullEblcTable *m_model = nullptr;

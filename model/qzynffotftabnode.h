@@ -35,7 +35,10 @@ public:
     int16_t ExtExt(uint32_t tag, uint8_t **bytes, uint32_t *length);
     int16_t ExtIntExt(uint8_t **bytes, uint32_t *length);
     void FreeIntExt(uint8_t **bytes);
-    int16_t replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length);
+    // Puts new bytes of a tag into the font's directory (putTable); logs a
+    // failure and sets status 2. Virtual so that the order of the
+    // replacements of a write can be watched.
+    virtual int16_t replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length);
     int16_t ttdump(SfntDataPtr sfnt, const char *fileName);
 
     // Status of the last write road: 0, or the failing conversion's status

@@ -2,17 +2,21 @@
 // hand-built pair against fontTools, the data table's bytes, line metrics
 // recomputed for an edited strike, the paired write (data table first, also
 // as 'bloc'/'bdat'), a failed write keeping the edits, list edits and
-// damaged copies.
+// damaged copies; glyph images stored into strikes, with the strike or the
+// glyph record made when missing.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "eblcbytes.h"
 #include "layoutnodetest.h"
 #include "qzynffeblcnode.h"
 #include "qzynffotfmainnode.h"
+#include "qzynfffont.h"
 #include "qzynffselection.h"
+#include "qzynimage.h"
 #include "sfntbytes.h"
 #include "tablenodetest.h"
 
@@ -285,4 +289,278 @@ TEST(BitmapNodes, DamagedTablesStayRaw)
     put32(far, 8, 0xFFFF0); // index subtable array past the end
     for (const std::string &bytes : {eblc.substr(0, 6), far})
         expectDamagedCopyStaysRaw(font, "bitmap.ttf", "EBLC", bytes);
+}
+
+// ---------------------------------------------------------------- storing glyph images
+
+namespace {
+
+// The pair of bitmapFont with two strikes, written and read again: 12 x 12
+// (glyphs 5-7, 10, 12; colour reference 3, ascender 9) and 16 x 16 (the
+// 10 x 11 strike with its glyphs 20 and 25 renumbered 3 and 9, ascender 13).
+std::string twelveSixteenFont(const std::string &as)
+{
+    const std::string path = bitmapFont(as);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    const std::string log = captureOut([&] {
+        f.removeSelection(QZYNffSelection("/OTF/EBLC/bitmapSizeTable", 0, 0), 1, true); // the 11 x 10 strike
+        f.changeINumber("/OTF/EBLC/bitmapSizeTable#0/ppemX", 16, true);
+        f.changeINumber("/OTF/EBLC/bitmapSizeTable#0/ppemY", 16, true);
+        f.changeINumber("/OTF/EBLC/bitmapSizeTable#0/hori/ascender", 13, true);
+        f.changeINumber("/OTF/EBLC/bitmapSizeTable#0/strike#0/GID", 3, true);
+        f.changeINumber("/OTF/EBLC/bitmapSizeTable#0/strike#1/GID", 9, true);
+        model(f)->pSizeTable[1].colorRef = 3;
+        EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+    });
+    EXPECT_EQ(errors(log), "");
+    return path;
+}
+
+// "ppemX/ppemY:gid,gid,..." of every strike of the model.
+std::string strikes(const SfntFullEblcTable *m)
+{
+    std::string out;
+    for (uint32_t i = 0; m && i < m->numSizes; ++i) {
+        const SfntFullEblcSizeTable &s = m->pSizeTable[i];
+        out += (i ? " " : "") + std::to_string(s.ppemX) + "/" + std::to_string(s.ppemY) + ":";
+        for (uint32_t k = 0; k < s.strike.numGlyphs; ++k)
+            out += (k ? "," : "") + std::to_string(s.strike.pGlyph[k].gid);
+    }
+    return out;
+}
+
+// A 5 x 7 picture for a strike of ppem pixels (em 1000): an "L" with a dot,
+// one pixel right of the origin, its top 6 pixels above the baseline,
+// advance 500 units.
+const unsigned char pictureRows[7] = {0x80, 0x88, 0x80, 0x80, 0x80, 0x80, 0xF8};
+const char *const pictureText = "*..../*...*/*..../*..../*..../*..../*****";
+
+QZYNImage *picture(int ppem)
+{
+    return new QZYNImage(1000, 500, ppem, ppem, 1, 6, 5, 7, 1, 1, 8, 1, pictureRows);
+}
+
+bool sameLineMetrics(const sbitLineMetrics &a, const sbitLineMetrics &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The location node and an empty selection; makeStrikeGlyph and then the
+// caller's announcement.
+struct Store
+{
+    bool result = false;
+    QZYNffSelection selection;
+    std::string log;
+    Store(QZYNffOTF &f, const ZYNGid &gid, const QZYNImage &image, const QByteArray &at = "/OTF/EBLC")
+    {
+        QZYNffEBLCNode *n = node<QZYNffEBLCNode>(f, at);
+        EXPECT_NE(n, nullptr);
+        log = captureOut([&] {
+            if (!n)
+                return;
+            result = n->makeStrikeGlyph(gid, image, selection);
+            if (!selection.path.isEmpty())
+                n->fixupSelection(selection, 1, true);
+        });
+    }
+};
+
+} // namespace
+
+TEST(BitmapStore, AnImageOfANewSizeMakesItsStrikeAmongTheOthers)
+{
+    const std::string path = twelveSixteenFont("storestrike.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    SfntFullEblcTable *m = model(f);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(strikes(m), "12/12:5,6,7,10,12 16/16:3,9");
+    const SfntFullEblcSizeTable twelve = m->pSizeTable[0];
+    std::unique_ptr<QZYNImage> image(picture(14));
+    const Store s(f, zynGidNumber(7), *image);
+    EXPECT_TRUE(s.result);
+    EXPECT_EQ(errors(s.log), "");
+    m = model(f);
+    ASSERT_EQ(strikes(m), "12/12:5,6,7,10,12 14/14:7 16/16:3,9");
+    const SfntFullEblcSizeTable &made = m->pSizeTable[1];
+    EXPECT_TRUE(sameLineMetrics(made.hori, twelve.hori)) << "ascender " << int(made.hori.ascender);
+    EXPECT_TRUE(sameLineMetrics(made.vert, twelve.vert));
+    EXPECT_EQ(made.bitDepth, twelve.bitDepth);
+    EXPECT_EQ(made.bitmapFlags, twelve.bitmapFlags);
+    EXPECT_EQ(made.colorRef, 3u);
+    EXPECT_TRUE(made.strike.flags & EBLC_STRIKE_EDITED);
+    EXPECT_EQ(s.selection.path, "/OTF/EBLC/bitmapSizeTable");
+    EXPECT_EQ(f.findINumber("/OTF/EBLC/Header/numSizes"), 3) << "announced at the list";
+    EXPECT_TRUE(f.changed());
+    const bigGlyphMetrics &g = made.strike.pGlyph[0].BGM;
+    EXPECT_EQ(g.width, 5);
+    EXPECT_EQ(g.height, 7);
+    EXPECT_EQ(g.horiBearingX, 1);
+    EXPECT_EQ(g.horiBearingY, 6);
+    EXPECT_EQ(g.horiAdvance, 7);
+    // Written and read by fontTools: the three sizes and the picture.
+    const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    EXPECT_EQ(errors(log), "");
+    const std::map<std::string, std::string> glyphs = fontToolsGlyphs(path), rows = fontToolsGlyphs(path, ".rows.");
+    EXPECT_EQ(glyphs.count("14 14 7"), 1u);
+    EXPECT_EQ(glyphs.count("12 12 5") + glyphs.count("16 16 9"), 2u);
+    EXPECT_EQ(glyphs.size(), 8u);
+    EXPECT_EQ(glyphs.at("14 14 7"), "7 5 1 6 7");
+    EXPECT_EQ(rows.at("14 14 7"), pictureText);
+    QZYNffOTF again(QString::fromStdString(path), 1);
+    EXPECT_EQ(strikes(model(again)), "12/12:5,6,7,10,12 14/14:7 16/16:3,9");
+}
+
+TEST(BitmapStore, GlyphRecordsAreMadeInOrderOrReplaced)
+{
+    const std::string path = twelveSixteenFont("storeglyph.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    std::unique_ptr<QZYNImage> image(picture(16));
+    // Glyph 7 into the strike holding 3 and 9.
+    const Store seven(f, zynGidNumber(7), *image);
+    EXPECT_TRUE(seven.result);
+    SfntFullEblcTable *m = model(f);
+    EXPECT_EQ(strikes(m), "12/12:5,6,7,10,12 16/16:3,7,9");
+    EXPECT_EQ(seven.selection.path, "/OTF/EBLC/bitmapSizeTable#1/strike");
+    EXPECT_TRUE(m->pSizeTable[1].strike.flags & EBLC_STRIKE_EDITED);
+    EXPECT_FALSE(m->pSizeTable[0].strike.flags & EBLC_STRIKE_EDITED);
+    // Glyph 9 has its record: no element is added, the record takes the
+    // picture and the selection names its metrics.
+    SfntEblcStrikeGlyph &nine = m->pSizeTable[1].strike.pGlyph[2];
+    EXPECT_NE(nine.pImageData, nullptr) << "read from the data table";
+    const Store again(f, zynGidNumber(9), *image);
+    EXPECT_TRUE(again.result);
+    EXPECT_EQ(strikes(model(f)), "12/12:5,6,7,10,12 16/16:3,7,9");
+    EXPECT_EQ(again.selection.path, "/OTF/EBLC/bitmapSizeTable#1/strike#2/metrics");
+    EXPECT_EQ(nine.pImageData, nullptr);
+    EXPECT_EQ(nine.ImageData.count, 7u);
+    EXPECT_EQ(nine.ImageData.entries[6], 0xF8);
+    int width = 0;
+    captureOut([&] { width = f.findINumber("/OTF/EBLC/bitmapSizeTable#1/strike#2/metrics/width"); });
+    EXPECT_EQ(width, 5) << "the nodes show the new record";
+    const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    EXPECT_EQ(errors(log), "");
+    const std::map<std::string, std::string> rows = fontToolsGlyphs(path, ".rows.");
+    EXPECT_EQ(rows.at("16 16 7"), pictureText);
+    EXPECT_EQ(rows.at("16 16 9"), pictureText);
+    EXPECT_EQ(fontToolsGlyphs(path).at("16 16 3"), "4 4 0 4 5") << "the other glyph as it was";
+}
+
+TEST(BitmapStore, WithoutAGlyphOnlyTheStrikeIsMade)
+{
+    const std::string path = twelveSixteenFont("storenoglyph.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    std::unique_ptr<QZYNImage> empty(new QZYNImage(1000, 20, 20));
+    const Store s(f, zynGidNone(), *empty);
+    EXPECT_TRUE(s.result);
+    SfntFullEblcTable *m = model(f);
+    EXPECT_EQ(strikes(m), "12/12:5,6,7,10,12 16/16:3,9 20/20:");
+    EXPECT_TRUE(m->pSizeTable[2].strike.flags & EBLC_STRIKE_EDITED);
+    EXPECT_FALSE(m->pSizeTable[1].strike.flags & EBLC_STRIKE_EDITED);
+    EXPECT_EQ(s.selection.path, "/OTF/EBLC/bitmapSizeTable");
+    // A strike that is there: found, marked, nothing else.
+    const Store twelve(f, zynGidNone(), *std::unique_ptr<QZYNImage>(new QZYNImage(1000, 12, 12)));
+    EXPECT_TRUE(twelve.result);
+    EXPECT_EQ(twelve.selection.path, "");
+    EXPECT_EQ(strikes(model(f)), "12/12:5,6,7,10,12 16/16:3,9 20/20:");
+    EXPECT_TRUE(model(f)->pSizeTable[0].strike.flags & EBLC_STRIKE_EDITED);
+}
+
+TEST(BitmapStore, AnEmptyTableStartsFromTheInitialStrike)
+{
+    const std::string path = bitmapFont("storeempty.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    captureOut([&] { f.removeSelection(QZYNffSelection("/OTF/EBLC/bitmapSizeTable", 0, 2), 1, true); });
+    ASSERT_EQ(strikes(model(f)), "");
+    std::unique_ptr<QZYNImage> image(picture(14));
+    const Store s(f, zynGidNumber(7), *image);
+    EXPECT_TRUE(s.result);
+    SfntFullEblcTable *m = model(f);
+    ASSERT_EQ(strikes(m), "14/14:7");
+    EXPECT_EQ(m->pSizeTable[0].bitDepth, 1);
+    EXPECT_EQ(m->pSizeTable[0].bitmapFlags, 1);
+    EXPECT_EQ(s.selection.path, "/OTF/EBLC/bitmapSizeTable");
+    EXPECT_EQ(f.findINumber("/OTF/EBLC/Header/numSizes"), 1);
+    const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    EXPECT_EQ(errors(log), "");
+    EXPECT_EQ(fontToolsGlyphs(path, ".rows."), (std::map<std::string, std::string>{{"14 14 7", pictureText}}));
+}
+
+TEST(BitmapStore, AnImageTooLargeForAStrikeFails)
+{
+    const std::string path = twelveSixteenFont("storelarge.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    std::vector<unsigned char> bits(32 * 2, 0xFF);
+    std::unique_ptr<QZYNImage> wide(new QZYNImage(1000, 500, 16, 16, 0, 2, 256, 2, 1, 1, 256, 1, bits.data()));
+    const Store s(f, zynGidNumber(4), *wide);
+    EXPECT_FALSE(s.result);
+    SfntFullEblcTable *m = model(f);
+    EXPECT_EQ(strikes(m), "12/12:5,6,7,10,12 16/16:3,4,9") << "the record keeps its place";
+    EXPECT_EQ(m->pSizeTable[1].strike.pGlyph[1].BGM.width, 4) << "copied from glyph 3, not converted";
+    EXPECT_TRUE(node<QZYNffEBLCNode>(f, "/OTF/EBLC")->isModified());
+    EXPECT_TRUE(m->pSizeTable[1].strike.flags & EBLC_STRIKE_EDITED);
+}
+
+TEST(BitmapStore, ADamagedLocationTableTakesNothing)
+{
+    const std::string path = tempDir() + "/storedamaged.ttf";
+    EblcPair pair;
+    ASSERT_TRUE(writeFile(path, makeFont({{"EBDT", std::string(pair.ebdt.begin(), pair.ebdt.end())},
+                                          {"EBLC", std::string(pair.eblc.begin(), pair.eblc.begin() + 6)},
+                                          {"head", headTable()},
+                                          {"hhea", hheaTable(1)},
+                                          {"maxp", maxpTable(30)}})));
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    std::unique_ptr<QZYNImage> image(picture(14));
+    const Store s(f, zynGidNumber(7), *image);
+    EXPECT_FALSE(s.result);
+    EXPECT_EQ(s.selection.path, "");
+    EXPECT_EQ(model(f), nullptr);
+    EXPECT_FALSE(f.changed());
+}
+
+namespace {
+
+// A location node that notes the tags it puts into the directory.
+class WatchedEBLCNode : public QZYNffEBLCNode
+{
+public:
+    WatchedEBLCNode(QZYNffNode *parent, std::vector<std::string> &tags)
+        : QZYNffEBLCNode(parent, "EBLC", 0), m_tags(tags)
+    {
+    }
+    int16_t replaceExtern(uint32_t tag, uint8_t *bytes, uint32_t length) override
+    {
+        m_tags.push_back(std::string{char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag)});
+        return QZYNffEBLCNode::replaceExtern(tag, bytes, length);
+    }
+
+private:
+    std::vector<std::string> &m_tags;
+};
+
+} // namespace
+
+TEST(BitmapNodes, TheDataTableIsReplacedBeforeTheLocationTable)
+{
+    const std::string path = bitmapFont("bitmaporder.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffNode *main = f.findNode("/OTF");
+    ASSERT_NE(main, nullptr);
+    delete main->getChildNode("EBLC");
+    std::vector<std::string> tags;
+    new WatchedEBLCNode(main, tags);
+    const std::string log = captureOut([&] {
+        f.changeINumber("/OTF/EBLC/bitmapSizeTable#2/hori/ascender", 10, true);
+        EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+    });
+    EXPECT_EQ(tags, (std::vector<std::string>{"EBDT", "EBLC"}));
+    EXPECT_NE(log.find("[NOTE] Intern to extern conversion of 'EBDT' and 'EBLC' tables successfully done."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(errors(log), "");
+    QZYNffOTF again(QString::fromStdString(path), 1);
+    int asc = 0;
+    captureOut([&] { asc = again.findINumber("/OTF/EBLC/bitmapSizeTable#2/hori/ascender"); });
+    EXPECT_EQ(asc, 10);
 }
