@@ -117,82 +117,72 @@ void ttdumpSplitPath(const char *path, char *dir, size_t dirSize, char *name, si
 
 int16_t dumpfileheader(SfntDataPtr pSfnt, const char *FullName)
 {
-    if (!FullName)
-        return TTDUMP_OPEN_ERR;
-    FILE *fp = std::fopen(FullName, "w+");
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    ttdumpLine(fp, "   True Type Table Listing");
-    ttdumpLine(fp, "   -----------------------");
-    ttdumpLine(fp, nullptr);
-    const time_t now = std::time(nullptr);
-    if (now != 0 && now != time_t(-1)) {
-        struct tm tmv;
-        char buf[64];
-        if (localtime_r(&now, &tmv) && asctime_r(&tmv, buf)) {
-            // The asctime text ends in its own line end: an empty line follows.
-            ttdumpLinef(fp, "   Date:\t%s", buf);
+    return ttdumpFrame(FullName, TTDUMP_CREATE_FIRST, [] { return int16_t(TT_OK); }, [&](FILE *fp) {
+        ttdumpLine(fp, "   True Type Table Listing");
+        ttdumpLine(fp, "   -----------------------");
+        ttdumpLine(fp, nullptr);
+        const time_t now = std::time(nullptr);
+        if (now != 0 && now != time_t(-1)) {
+            struct tm tmv;
+            char buf[64];
+            if (localtime_r(&now, &tmv) && asctime_r(&tmv, buf)) {
+                // The asctime text ends in its own line end: an empty line follows.
+                ttdumpLinef(fp, "   Date:\t%s", buf);
+            }
         }
-    }
-    char dir[1024], name[1024];
-    ttdumpSplitPath(pSfnt ? pSfnt->fname : nullptr, dir, sizeof dir, name, sizeof name);
-    ttdumpLinef(fp, "   Directory:\t%s", dir);
-    ttdumpLine(fp, nullptr);
-    ttdumpLinef(fp, "   Filename:\t%s", name);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+        char dir[1024], name[1024];
+        ttdumpSplitPath(pSfnt ? pSfnt->fname : nullptr, dir, sizeof dir, name, sizeof name);
+        ttdumpLinef(fp, "   Directory:\t%s", dir);
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "   Filename:\t%s", name);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 int16_t ttdumpdir(SfntDataPtr pSfnt, const char *FullName)
 {
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    ttdumpBanner(fp, "   *********** Table Directory ************");
-    const SfntDirHeader *h = pSfnt ? pSfnt->SDHead : nullptr;
-    double version = 0.0;
-    if (h)
-        fixed2double(h->version, &version);
-    ttdumpLinef(fp, "   version:       %6.2f", version);
-    ttdumpLinef(fp, "   numTables:     %6d", h ? int(h->numTables) : 0);
-    ttdumpLinef(fp, "   searchRange:   %6d", h ? int(h->searchRange) : 0);
-    ttdumpLinef(fp, "   entrySelector: %6d", h ? int(h->entrySelector) : 0);
-    ttdumpLinef(fp, "   rangeShift:    %6d", h ? int(h->rangeShift) : 0);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   tag       offset      length      checksum");
-    ttdumpLine(fp, "   ------------------------------------------");
-    const uint32_t n = SfntNumEntries(pSfnt);
-    for (uint32_t i = 0; i < n; ++i) {
-        const SfntDirEntry &e = h->SDEntries[i];
-        char tag[5] = {0, 0, 0, 0, 0};
-        int32ToStr(int32_t(e.tag), tag);
-        // Tags of damaged fonts may hold control bytes: show them as dots.
-        for (int k = 0; k < 4; ++k)
-            if ((unsigned char)tag[k] < 0x20 || (unsigned char)tag[k] > 0x7e)
-                tag[k] = '.';
-        ttdumpLinef(fp, "   %s    %8d    %8d    %10lX", tag, int(e.offset), int(e.length), (unsigned long)e.checkSum);
-    }
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+    return ttdumpFrame(FullName, TTDUMP_CONVERT_FIRST, [] { return int16_t(TT_OK); }, [&](FILE *fp) {
+        ttdumpBanner(fp, "   *********** Table Directory ************");
+        const SfntDirHeader *h = pSfnt ? pSfnt->SDHead : nullptr;
+        double version = 0.0;
+        if (h)
+            fixed2double(h->version, &version);
+        ttdumpLinef(fp, "   version:       %6.2f", version);
+        ttdumpLinef(fp, "   numTables:     %6d", h ? int(h->numTables) : 0);
+        ttdumpLinef(fp, "   searchRange:   %6d", h ? int(h->searchRange) : 0);
+        ttdumpLinef(fp, "   entrySelector: %6d", h ? int(h->entrySelector) : 0);
+        ttdumpLinef(fp, "   rangeShift:    %6d", h ? int(h->rangeShift) : 0);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   tag       offset      length      checksum");
+        ttdumpLine(fp, "   ------------------------------------------");
+        const uint32_t n = SfntNumEntries(pSfnt);
+        for (uint32_t i = 0; i < n; ++i) {
+            const SfntDirEntry &e = h->SDEntries[i];
+            char tag[5] = {0, 0, 0, 0, 0};
+            int32ToStr(int32_t(e.tag), tag);
+            // Tags of damaged fonts may hold control bytes: show them as dots.
+            for (int k = 0; k < 4; ++k)
+                if ((unsigned char)tag[k] < 0x20 || (unsigned char)tag[k] > 0x7e)
+                    tag[k] = '.';
+            ttdumpLinef(fp, "   %s    %8d    %8d    %10lX", tag, int(e.offset), int(e.length), (unsigned long)e.checkSum);
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 // fpgm and prep: the program's instruction listing.
 static int16_t dumpProgram(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing, const char *title)
 {
-    SfntDirEntryPtr e = nullptr;
-    if (!SfntGetTabPtr(pSfnt, (uint32_t)strToInt32(tag), &e))
-        return missing;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    ttdumpBanner(fp, title);
-    ttdumpPosition(fp, e);
-    const uint8_t *p = e->ExtTable;
-    ttdumpInstructions(fp, p, p ? p + e->length : p);
-    std::fputs("\n\n\n", fp);
-    return ttdumpClose(fp);
+    const SfntDirEntry *e = ttdumpFind(pSfnt, tag);
+    return ttdumpFrame(FullName, TTDUMP_CONVERT_FIRST, [&] { return e ? int16_t(TT_OK) : missing; }, [&](FILE *fp) {
+        ttdumpBanner(fp, title);
+        ttdumpPosition(fp, e);
+        const uint8_t *p = e->ExtTable;
+        ttdumpInstructions(fp, p, p ? p + e->length : p);
+        std::fputs("\n\n\n", fp);
+    });
 }
 
 int16_t ttdumpfpgm(SfntDataPtr pSfnt, const char *FullName)
@@ -377,57 +367,32 @@ int16_t ttdumphhea(SfntDataPtr pSfnt, const char *FullName)
 // Number of glyphs from 'maxp' (5 when missing, else the converter's status).
 static int16_t glyphCount(SfntDataPtr pSfnt, uint16_t *numGlyphs)
 {
-    SfntDirEntry *m = ttdumpFind(pSfnt, "maxp");
-    if (!m)
-        return 5;
-    SfntMaxProfile *mp = nullptr;
-    int16_t st = SfntExtIntMaxpNew(m->ExtTable, &mp, m->length);
-    if (TTFailed(st))
-        return st;
-    *numGlyphs = mp->numGlyphs;
-    SfntFreeIntMaxp(&mp);
-    return TT_OK;
+    return ttdumpNeeded<SfntMaxProfile>(pSfnt, "maxp", 5, SfntExtIntMaxpNew, SfntFreeIntMaxp,
+                                        [&](const SfntMaxProfile *m) { *numGlyphs = m->numGlyphs; });
 }
 
 int16_t ttdumphmtx(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "hmtx");
-    if (!e)
-        return 6;
-    SfntDirEntry *he = ttdumpFind(pSfnt, "hhea");
-    if (!he)
-        return 7;
-    SfntHorHeader *hh = nullptr;
-    int16_t st = SfntExtIntHhea(he->ExtTable, &hh, he->length);
-    if (TTFailed(st))
-        return st;
-    const uint16_t numLong = hh->numberLongMetrics;
-    SfntFreeIntHhea(&hh);
-    uint16_t numGlyphs = 0;
-    if ((st = glyphCount(pSfnt, &numGlyphs)) != TT_OK)
-        return st;
-    LongHorMetric *m = nullptr;
-    st = SfntExtIntHmtx(e->ExtTable, numGlyphs, numLong, &m, e->length);
-    if (TTFailed(st))
-        return st;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
-        SfntFreeIntHmtx(&m);
-        return TTDUMP_OPEN_ERR;
-    }
-    openingLines(fp, "   ***** 'hmtx' - horizontal metrics ******", e);
-    ttdumpLine(fp, "   index  advanceWidth  leftSideBearing");
-    ttdumpLine(fp, "   ------------------------------------");
-    ttdumpLine(fp, nullptr);
-    for (uint32_t i = 0; i < numGlyphs; ++i) {
-        if (i < numLong)
-            ttdumpLinef(fp, "   %6d  %6d    %6d", (int)i, (int)m[i].advanceWidth, (int)m[i].leftSideBearing);
-        else
-            ttdumpLinef(fp, "   %6d     \"   %6d", (int)i, (int)m[i].leftSideBearing);
-    }
-    SfntFreeIntHmtx(&m);
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+    uint16_t numLong = 0, numGlyphs = 0;
+    return ttdumpTable<LongHorMetric>(pSfnt, FullName, "hmtx", 6, TTDUMP_CONVERT_FIRST,
+                                      [&](SfntDirEntry *e, LongHorMetric **m) {
+        int16_t st = ttdumpNeeded<SfntHorHeader>(pSfnt, "hhea", 7, SfntExtIntHhea, SfntFreeIntHhea,
+                                                 [&](const SfntHorHeader *h) { numLong = h->numberLongMetrics; });
+        if (st == TT_OK)
+            st = glyphCount(pSfnt, &numGlyphs);
+        return st != TT_OK ? st : SfntExtIntHmtx(e->ExtTable, numGlyphs, numLong, m, e->length);
+    }, SfntFreeIntHmtx, "   ***** 'hmtx' - horizontal metrics ******", [&](FILE *fp, SfntDirEntry *, LongHorMetric *m) {
+        ttdumpLine(fp, "   index  advanceWidth  leftSideBearing");
+        ttdumpLine(fp, "   ------------------------------------");
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; i < numGlyphs; ++i) {
+            if (i < numLong)
+                ttdumpLinef(fp, "   %6d  %6d    %6d", (int)i, (int)m[i].advanceWidth, (int)m[i].leftSideBearing);
+            else
+                ttdumpLinef(fp, "   %6d     \"   %6d", (int)i, (int)m[i].leftSideBearing);
+        }
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 int16_t ttdumpmaxp(SfntDataPtr pSfnt, const char *FullName)
@@ -464,35 +429,29 @@ int16_t ttdumpmaxp(SfntDataPtr pSfnt, const char *FullName)
 
 int16_t ttdumploca(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *he = ttdumpFind(pSfnt, "head");
-    if (!he)
-        return 3;
-    SfntFontHeader *h = nullptr;
-    int16_t st = SfntExtIntHead(he->ExtTable, &h, he->length);
-    if (TTFailed(st))
-        return st;
-    const bool isLong = h->indexToLocFormat == 1;
-    SfntFreeIntHead(&h);
-    SfntDirEntry *e = ttdumpFind(pSfnt, "loca");
-    if (!e)
-        return 4;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    // Counted in 32 bits: a long table of 65,536 entries is listed whole.
-    const uint32_t n = e->ExtTable ? (isLong ? e->length / 4 : e->length / 2) : 0;
-    openingLines(fp, "   ****** 'loca' - Index to Location ******", e);
-    ttdumpLinef(fp, "   %d locations:", (int)n);
-    ttdumpLine(fp, "   -------------");
-    ttdumpLine(fp, nullptr);
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t off = isLong ? rawBe32(e->ExtTable, 4 * i) : 2u * rawBe16(e->ExtTable, 2 * i);
-        std::fprintf(fp, "   %5d->%6ld", (int)i, (long)off);
-        if ((i + 1) % 5 == 0)
-            std::fputc('\n', fp);
-    }
-    std::fputs("\n\n\n", fp);
-    return ttdumpClose(fp);
+    bool isLong = false;
+    SfntDirEntry *e = nullptr;
+    return ttdumpFrame(FullName, TTDUMP_CONVERT_FIRST, [&] {
+        const int16_t st = ttdumpNeeded<SfntFontHeader>(pSfnt, "head", 3, SfntExtIntHead, SfntFreeIntHead,
+                                                        [&](const SfntFontHeader *h) { isLong = h->indexToLocFormat == 1; });
+        if (st != TT_OK)
+            return st;
+        return (e = ttdumpFind(pSfnt, "loca")) ? int16_t(TT_OK) : int16_t(4);
+    }, [&](FILE *fp) {
+        // Counted in 32 bits: a long table of 65,536 entries is listed whole.
+        const uint32_t n = e->ExtTable ? (isLong ? e->length / 4 : e->length / 2) : 0;
+        openingLines(fp, "   ****** 'loca' - Index to Location ******", e);
+        ttdumpLinef(fp, "   %d locations:", (int)n);
+        ttdumpLine(fp, "   -------------");
+        ttdumpLine(fp, nullptr);
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t off = isLong ? rawBe32(e->ExtTable, 4 * i) : 2u * rawBe16(e->ExtTable, 2 * i);
+            std::fprintf(fp, "   %5d->%6ld", (int)i, (long)off);
+            if ((i + 1) % 5 == 0)
+                std::fputc('\n', fp);
+        }
+        std::fputs("\n\n\n", fp);
+    });
 }
 
 int16_t ttdumpvhea(SfntDataPtr pSfnt, const char *FullName)
@@ -538,58 +497,41 @@ int16_t ttdumpvhea(SfntDataPtr pSfnt, const char *FullName)
 
 int16_t ttdumpvmtx(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "vmtx");
-    if (!e)
-        return 35;
-    SfntDirEntry *ve = ttdumpFind(pSfnt, "vhea");
-    if (!ve)
-        return 36;
-    SfntVheaTable *vh = nullptr;
-    int16_t st = SfntExtIntVhea(ve->ExtTable, &vh, ve->length);
-    if (TTFailed(st))
-        return st;
-    const uint16_t numLong = vh->numberOfLongVerMetrics;
-    SfntFreeIntVhea(&vh);
-    uint16_t numGlyphs = 0;
-    if ((st = glyphCount(pSfnt, &numGlyphs)) != TT_OK)
-        return st;
-    SfntVmtxTable *v = nullptr;
-    st = SfntExtIntVmtx(e->ExtTable, &v, numGlyphs, numLong, e->length);
-    if (TTFailed(st))
-        return st;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
-        SfntFreeIntVmtx(&v);
-        return TTDUMP_OPEN_ERR;
-    }
-    openingLines(fp, "   *** 'vmtx' - vertical metrics table ****", e);
-    ttdumpLinef(fp, "   NumberOfLongVerMetrics: %6d", (int)numLong);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   vMetrics array");
-    ttdumpLine(fp, "   --------------");
-    ttdumpLine(fp, nullptr);
-    if (numLong != 0 && v->advanceHeight && v->topSideBearing) {
-        ttdumpLine(fp, "   Glyph:    AdvanceHeight:   TopSideBearing:");
-        ttdumpLine(fp, "   ------------------------------------------");
-        for (uint32_t i = 0; i < numLong; ++i)
-            ttdumpLinef(fp, "   %6d      %6d          %6d", (int)i, (int)v->advanceHeight[i],
-                        (int)v->topSideBearing[i]);
-    }
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   Top-side bearings array");
-    ttdumpLine(fp, "   -----------------------");
-    ttdumpLine(fp, nullptr);
-    // More long metrics than glyphs: no trailing entries.
-    const uint32_t trailing = numGlyphs > numLong ? uint32_t(numGlyphs - numLong) : 0;
-    if (trailing != 0 && v->topsidebearing) {
-        ttdumpLine(fp, "   Entry:    top side bearing:");
-        ttdumpLine(fp, "   ---------------------------");
-        for (uint32_t j = 0; j < trailing; ++j)
-            ttdumpLinef(fp, "   %6d      %6d", (int)j, (int)v->topsidebearing[j]);
-    }
-    SfntFreeIntVmtx(&v);
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+    uint16_t numLong = 0, numGlyphs = 0;
+    return ttdumpTable<SfntVmtxTable>(pSfnt, FullName, "vmtx", 35, TTDUMP_CONVERT_FIRST,
+                                      [&](SfntDirEntry *e, SfntVmtxTable **v) {
+        int16_t st = ttdumpNeeded<SfntVheaTable>(pSfnt, "vhea", 36, SfntExtIntVhea, SfntFreeIntVhea,
+                                                 [&](const SfntVheaTable *h) { numLong = h->numberOfLongVerMetrics; });
+        if (st == TT_OK)
+            st = glyphCount(pSfnt, &numGlyphs);
+        return st != TT_OK ? st : SfntExtIntVmtx(e->ExtTable, v, numGlyphs, numLong, e->length);
+    }, SfntFreeIntVmtx, "   *** 'vmtx' - vertical metrics table ****", [&](FILE *fp, SfntDirEntry *, SfntVmtxTable *v) {
+        ttdumpLinef(fp, "   NumberOfLongVerMetrics: %6d", (int)numLong);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   vMetrics array");
+        ttdumpLine(fp, "   --------------");
+        ttdumpLine(fp, nullptr);
+        if (numLong != 0 && v->advanceHeight && v->topSideBearing) {
+            ttdumpLine(fp, "   Glyph:    AdvanceHeight:   TopSideBearing:");
+            ttdumpLine(fp, "   ------------------------------------------");
+            for (uint32_t i = 0; i < numLong; ++i)
+                ttdumpLinef(fp, "   %6d      %6d          %6d", (int)i, (int)v->advanceHeight[i],
+                            (int)v->topSideBearing[i]);
+        }
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   Top-side bearings array");
+        ttdumpLine(fp, "   -----------------------");
+        ttdumpLine(fp, nullptr);
+        // More long metrics than glyphs: no trailing entries.
+        const uint32_t trailing = numGlyphs > numLong ? uint32_t(numGlyphs - numLong) : 0;
+        if (trailing != 0 && v->topsidebearing) {
+            ttdumpLine(fp, "   Entry:    top side bearing:");
+            ttdumpLine(fp, "   ---------------------------");
+            for (uint32_t j = 0; j < trailing; ++j)
+                ttdumpLinef(fp, "   %6d      %6d", (int)j, (int)v->topsidebearing[j]);
+        }
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -791,103 +733,93 @@ int16_t ttdumpos2(SfntDataPtr pSfnt, const char *FullName)
 
 int16_t ttdumppost(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *ce = ttdumpFind(pSfnt, "cmap");
-    if (!ce)
-        return 9;
     SfntCmapTable *cmap = nullptr;
-    int16_t st = SfntExtIntCmap(ce->ExtTable, &cmap, ce->length);
-    if (TTFailed(st))
-        return st;
     const SfntCmapSubtbl *f0 = nullptr;
     bool hasF4 = false;
-    for (uint32_t i = 0; i < cmap->NumTables; ++i) {
-        const SfntCmapSubtbl &sub = cmap->pSubTables[i];
-        if (sub.format == 0)
-            f0 = &sub;
-        if (sub.format == 4)
-            hasF4 = true;
-    }
-    SfntDirEntry *e = ttdumpFind(pSfnt, "post");
-    if (!e) {
-        SfntFreeIntCmap(&cmap);
-        return 2;
-    }
-    SfntPostHeader *ph = nullptr;
-    st = SfntExtIntPost(e->ExtTable, &ph, e->length);
-    if (TTFailed(st)) {
-        SfntFreeIntCmap(&cmap);
-        return st;
-    }
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
-        SfntFreeIntPost(&ph);
-        SfntFreeIntCmap(&cmap);
-        return TTDUMP_OPEN_ERR;
-    }
-    openingLines(fp, "   **** 'post' - PostScript information ***", e);
-    ttdumpLinef(fp, "   FormatType:         %10.4f", ttdumpFixed(ph->formatType));
-    ttdumpLinef(fp, "   ItalicAngle:        %10.4f", ttdumpFixed(ph->italicAngle));
-    ttdumpLinef(fp, "   underlinePosition:  %10d", (int)ph->underlinePosition);
-    ttdumpLinef(fp, "   underlineThickness: %10d", (int)ph->underlineThickness);
-    ttdumpLinef(fp, "   isFixedPitch:       %10d", (int)ph->isFixedPitch);
-    ttdumpLinef(fp, "   minMemType42:       %10d", (int)ph->minMemType42);
-    ttdumpLinef(fp, "   maxMemType42:       %10d", (int)ph->maxMemType42);
-    ttdumpLinef(fp, "   minMemType1:        %10d", (int)ph->minMemType1);
-    ttdumpLinef(fp, "   maxMemType1:        %10d", (int)ph->maxMemType1);
-    ttdumpLine(fp, nullptr);
-    if (ph->formatType == 0x20000) {
-        ttdumpLine(fp, "   GlyphInd QuickDraw   UGL    PSInd    PSName ");
-        ttdumpLine(fp, "   --------------------------------------------");
-        const uint8_t *raw = e->ExtTable;
-        const uint32_t len = raw ? e->length : 0;
-        // First QuickDraw code of each glyph byte.
-        int qd[256];
-        for (int &q : qd)
-            q = -1;
-        if (f0 && f0->pcode)
-            for (int k = 255; k >= 0; --k)
-                if ((uint32_t)k < f0->lcode)
-                    qd[f0->pcode[k]] = k;
-        const uint32_t numGlyphs = len >= 34 ? rawBe16(raw, 32) : 0;
-        if (len < 34)
-            ttdumpNote(fp);
-        // Where the custom names start: after the whole index array.
-        std::vector<uint32_t> names;
-        const uint64_t namesStart = 34 + 2 * (uint64_t)numGlyphs;
-        for (uint64_t pos = namesStart; pos < len; pos += 1 + raw[pos])
-            if (pos + 1 + raw[pos] <= len)
-                names.push_back((uint32_t)pos);
-        for (uint32_t j = 0; j < numGlyphs; ++j) {
-            if (34 + 2 * (uint64_t)j + 2 > len) {
-                ttdumpNote(fp);
-                break;
-            }
-            const int quick = j < 256 ? qd[j] : -1;
-            const unsigned ugl = (!hasF4 || j == 0) ? 0xFFFFu : Index2UGL(cmap, (uint16_t)j);
-            const uint16_t psind = rawBe16(raw, 34 + 2 * j);
-            if (psind <= 257) {
-                ttdumpLinef(fp, " %6d    %6d    %6x  %6d  ", (int)j, quick, ugl, (int)psind);
-                continue;
-            }
-            std::fprintf(fp, " %6d    %6d    %6x  %6d     ", (int)j, quick, ugl, (int)psind);
-            const uint32_t k = psind - 258u;
-            if (k >= names.size()) {
-                ttdumpNote(fp, true);
-                continue;
-            }
-            const uint32_t pos = names[k];
-            for (uint32_t c = 0; c < raw[pos]; ++c)
-                if (raw[pos + 1 + c])
-                    std::fputc(raw[pos + 1 + c], fp);
-            std::fputc('\n', fp);
+    SfntDirEntry *e = nullptr;
+    return ttdumpFrame<SfntPostHeader>(FullName, TTDUMP_CONVERT_FIRST, [&](SfntPostHeader **ph) {
+        SfntDirEntry *ce = ttdumpFind(pSfnt, "cmap");
+        if (!ce)
+            return int16_t(9);
+        const int16_t st = SfntExtIntCmap(ce->ExtTable, &cmap, ce->length);
+        if (TTFailed(st))
+            return st;
+        for (uint32_t i = 0; i < cmap->NumTables; ++i) {
+            const SfntCmapSubtbl &sub = cmap->pSubTables[i];
+            if (sub.format == 0)
+                f0 = &sub;
+            if (sub.format == 4)
+                hasF4 = true;
         }
-    } else if (ph->formatType != 0x10000 && ph->formatType != 0x30000) {
-        ttdumpLinef(fp, "   Format %10.4f not implemented yet !", ttdumpFixed(ph->formatType));
-    }
-    ttdumpLine(fp, nullptr);
-    SfntFreeIntPost(&ph);
-    SfntFreeIntCmap(&cmap);
-    return ttdumpClose(fp);
+        if (!(e = ttdumpFind(pSfnt, "post")))
+            return int16_t(2);
+        return SfntExtIntPost(e->ExtTable, ph, e->length);
+    }, [&](SfntPostHeader **ph) {
+        SfntFreeIntPost(ph);
+        SfntFreeIntCmap(&cmap);
+    }, [&](FILE *fp, SfntPostHeader *ph) {
+        openingLines(fp, "   **** 'post' - PostScript information ***", e);
+        ttdumpLinef(fp, "   FormatType:         %10.4f", ttdumpFixed(ph->formatType));
+        ttdumpLinef(fp, "   ItalicAngle:        %10.4f", ttdumpFixed(ph->italicAngle));
+        ttdumpLinef(fp, "   underlinePosition:  %10d", (int)ph->underlinePosition);
+        ttdumpLinef(fp, "   underlineThickness: %10d", (int)ph->underlineThickness);
+        ttdumpLinef(fp, "   isFixedPitch:       %10d", (int)ph->isFixedPitch);
+        ttdumpLinef(fp, "   minMemType42:       %10d", (int)ph->minMemType42);
+        ttdumpLinef(fp, "   maxMemType42:       %10d", (int)ph->maxMemType42);
+        ttdumpLinef(fp, "   minMemType1:        %10d", (int)ph->minMemType1);
+        ttdumpLinef(fp, "   maxMemType1:        %10d", (int)ph->maxMemType1);
+        ttdumpLine(fp, nullptr);
+        if (ph->formatType == 0x20000) {
+            ttdumpLine(fp, "   GlyphInd QuickDraw   UGL    PSInd    PSName ");
+            ttdumpLine(fp, "   --------------------------------------------");
+            const uint8_t *raw = e->ExtTable;
+            const uint32_t len = raw ? e->length : 0;
+            // First QuickDraw code of each glyph byte.
+            int qd[256];
+            for (int &q : qd)
+                q = -1;
+            if (f0 && f0->pcode)
+                for (int k = 255; k >= 0; --k)
+                    if ((uint32_t)k < f0->lcode)
+                        qd[f0->pcode[k]] = k;
+            const uint32_t numGlyphs = len >= 34 ? rawBe16(raw, 32) : 0;
+            if (len < 34)
+                ttdumpNote(fp);
+            // Where the custom names start: after the whole index array.
+            std::vector<uint32_t> names;
+            const uint64_t namesStart = 34 + 2 * (uint64_t)numGlyphs;
+            for (uint64_t pos = namesStart; pos < len; pos += 1 + raw[pos])
+                if (pos + 1 + raw[pos] <= len)
+                    names.push_back((uint32_t)pos);
+            for (uint32_t j = 0; j < numGlyphs; ++j) {
+                if (34 + 2 * (uint64_t)j + 2 > len) {
+                    ttdumpNote(fp);
+                    break;
+                }
+                const int quick = j < 256 ? qd[j] : -1;
+                const unsigned ugl = (!hasF4 || j == 0) ? 0xFFFFu : Index2UGL(cmap, (uint16_t)j);
+                const uint16_t psind = rawBe16(raw, 34 + 2 * j);
+                if (psind <= 257) {
+                    ttdumpLinef(fp, " %6d    %6d    %6x  %6d  ", (int)j, quick, ugl, (int)psind);
+                    continue;
+                }
+                std::fprintf(fp, " %6d    %6d    %6x  %6d     ", (int)j, quick, ugl, (int)psind);
+                const uint32_t k = psind - 258u;
+                if (k >= names.size()) {
+                    ttdumpNote(fp, true);
+                    continue;
+                }
+                const uint32_t pos = names[k];
+                for (uint32_t c = 0; c < raw[pos]; ++c)
+                    if (raw[pos + 1 + c])
+                        std::fputc(raw[pos + 1 + c], fp);
+                std::fputc('\n', fp);
+            }
+        } else if (ph->formatType != 0x10000 && ph->formatType != 0x30000) {
+            ttdumpLinef(fp, "   Format %10.4f not implemented yet !", ttdumpFixed(ph->formatType));
+        }
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -897,50 +829,43 @@ int16_t ttdumppost(SfntDataPtr pSfnt, const char *FullName)
 int16_t ttdumphdmx(SfntDataPtr pSfnt, const char *FullName)
 {
     uint16_t numGlyphs = 0;
-    int16_t st = glyphCount(pSfnt, &numGlyphs);
-    if (st != TT_OK)
-        return st;
-    SfntDirEntry *e = ttdumpFind(pSfnt, "hdmx");
-    if (!e)
-        return 15;
-    SfntHdmxTable *h = nullptr;
-    st = SfntExtIntHdmx(e->ExtTable, &h, numGlyphs, e->length);
-    if (TTFailed(st))
-        return st;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
-        SfntFreeIntHdmx(&h);
-        return TTDUMP_OPEN_ERR;
-    }
-    openingLines(fp, "   ** 'hdmx' - horizontal device metrics **", e);
-    ttdumpLinef(fp, "   Version:                    %6d", (int)h->version);
-    ttdumpLinef(fp, "   Number of device records:   %6d", (int)h->numrec);
-    ttdumpLinef(fp, "   Size of each device record: %6d", (int)h->size);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   Pixel Size:    Maximum Width:");
-    ttdumpLine(fp, "   -----------------------------");
-    for (uint32_t r = 0; r < h->numrec; ++r)
-        ttdumpLinef(fp, "   %3d            %3d", (int)h->pDeviceRec[r].pixelsize, (int)h->pDeviceRec[r].maxwidth);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   Glyph Index:  Advance Widths:");
-    ttdumpLine(fp, "   -------------------------------");
-    for (uint32_t i = 0; i < h->numGlyphs; ++i) {
-        std::fprintf(fp, "   %3d        ", (int)i);
-        int inLine = 0;
-        for (uint32_t r = 0; r < h->numrec; ++r) {
-            const uint8_t *w = h->pDeviceRec[r].width;
-            std::fprintf(fp, "%4d", w ? (int)w[i] : 0);
-            if (++inLine == 16 && h->numrec > 16) {
-                std::fputs("\n              ", fp);
-                inLine = 0;
+    SfntDirEntry *e = nullptr;
+    return ttdumpFrame<SfntHdmxTable>(FullName, TTDUMP_CONVERT_FIRST, [&](SfntHdmxTable **h) {
+        const int16_t st = glyphCount(pSfnt, &numGlyphs);
+        if (st != TT_OK)
+            return st;
+        if (!(e = ttdumpFind(pSfnt, "hdmx")))
+            return int16_t(15);
+        return SfntExtIntHdmx(e->ExtTable, h, numGlyphs, e->length);
+    }, SfntFreeIntHdmx, [&](FILE *fp, SfntHdmxTable *h) {
+        openingLines(fp, "   ** 'hdmx' - horizontal device metrics **", e);
+        ttdumpLinef(fp, "   Version:                    %6d", (int)h->version);
+        ttdumpLinef(fp, "   Number of device records:   %6d", (int)h->numrec);
+        ttdumpLinef(fp, "   Size of each device record: %6d", (int)h->size);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   Pixel Size:    Maximum Width:");
+        ttdumpLine(fp, "   -----------------------------");
+        for (uint32_t r = 0; r < h->numrec; ++r)
+            ttdumpLinef(fp, "   %3d            %3d", (int)h->pDeviceRec[r].pixelsize, (int)h->pDeviceRec[r].maxwidth);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   Glyph Index:  Advance Widths:");
+        ttdumpLine(fp, "   -------------------------------");
+        for (uint32_t i = 0; i < h->numGlyphs; ++i) {
+            std::fprintf(fp, "   %3d        ", (int)i);
+            int inLine = 0;
+            for (uint32_t r = 0; r < h->numrec; ++r) {
+                const uint8_t *w = h->pDeviceRec[r].width;
+                std::fprintf(fp, "%4d", w ? (int)w[i] : 0);
+                if (++inLine == 16 && h->numrec > 16) {
+                    std::fputs("\n              ", fp);
+                    inLine = 0;
+                }
             }
+            std::fputc('\n', fp);
         }
-        std::fputc('\n', fp);
-    }
-    SfntFreeIntHdmx(&h);
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+        ttdumpLine(fp, nullptr);
+    });
 }
 
 int16_t ttdumpltsh(SfntDataPtr pSfnt, const char *FullName)
@@ -3075,23 +3000,15 @@ static void vorgLines(FILE *fp, const SfntVorgTable *v)
 
 int16_t ttdumpVORG(SfntDataPtr pSfnt, const char *FullName)
 {
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntDirEntry *e = ttdumpFind(pSfnt, "VORG");
-    if (!e) {
-        ttdumpLine(fp, "    No VORG Table present");
-        return ttdumpClose(fp);
-    }
-    SfntVorgTable *v = nullptr;
-    int16_t st = SfntExtIntVorg(e->ExtTable, &v, e->length);
-    if (TTFailed(st)) {
-        std::fclose(fp);
-        return st;
-    }
-    vorgLines(fp, v);
-    SfntFreeIntVorg(&v);
-    return ttdumpClose(fp);
+    return ttdumpFrame<SfntVorgTable>(FullName, TTDUMP_OPEN_FIRST, [&](SfntVorgTable **v) {
+        SfntDirEntry *e = ttdumpFind(pSfnt, "VORG");
+        return e ? SfntExtIntVorg(e->ExtTable, v, e->length) : int16_t(TT_OK);
+    }, SfntFreeIntVorg, [](FILE *fp, SfntVorgTable *v) {
+        if (v)
+            vorgLines(fp, v);
+        else
+            ttdumpLine(fp, "    No VORG Table present");
+    });
 }
 
 static const char *gdefClassName(uint16_t c)
@@ -3126,94 +3043,77 @@ void gdefOpening(FILE *fp, const SfntDirEntry *e, const SfntGdefTable *g)
 
 int16_t ttdumpGPOS(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "GPOS");
-    if (!e)
-        return 48;
-    SfntGposTable *t = nullptr;
-    int16_t st = SfntExtIntGpos(e->ExtTable, &t, e->length);
-    if (TTFailed(st))
-        return st;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
-        SfntFreeIntGpos(&t);
-        return TTDUMP_OPEN_ERR;
-    }
-    layoutHeader(fp, e, t, "    *  'GPOS' - Glyph Positioning Table  *", "    **************************************",
-                 false);
-    dumpScriptListTable(&t->ScriLisTab, fp);
-    dumpFeatureListTable(&t->FeatLisTab, fp);
-    dumpLookupListTableGPOS(&t->LookLisTab, fp);
-    SfntFreeIntGpos(&t);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "    Trying to dump the GDEF Table...");
-    SfntDirEntry *ge = ttdumpFind(pSfnt, "GDEF");
-    if (!ge) {
-        ttdumpLine(fp, "    NO GDEF TABLE PRESENT");
-    } else {
-        SfntGdefTable *g = nullptr;
-        st = SfntExtIntGdef(ge->ExtTable, &g, ge->length);
-        if (TTFailed(st)) {
-            std::fclose(fp);
-            return st;
-        }
-        gdefOpening(fp, ge, g);
-        ttdumpLinef(fp, "    Offset to class definition table %d ", (int)g->GlyphClassDefOff);
-        ttdumpLinef(fp, "    Offset to list of glyphs with attachment %d ", (int)g->AttachListOff);
-        ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets %d ", (int)g->LigCaretListOff);
+    return ttdumpTable<SfntGposTable>(pSfnt, FullName, "GPOS", 48, SfntExtIntGpos, SfntFreeIntGpos, nullptr,
+                                      [&](FILE *fp, SfntDirEntry *e, SfntGposTable *t) {
+        layoutHeader(fp, e, t, "    *  'GPOS' - Glyph Positioning Table  *", "    **************************************",
+                     false);
+        dumpScriptListTable(&t->ScriLisTab, fp);
+        dumpFeatureListTable(&t->FeatLisTab, fp);
+        dumpLookupListTableGPOS(&t->LookLisTab, fp);
         ttdumpLine(fp, nullptr);
-        ttdumpLinef(fp, "    Offset to class definition table for mark attachments %d ", (int)g->MarkAttachClassDefOff);
-        ttdumpLine(fp, nullptr);
-        ttdumpLine(fp, "    *********** ClassDefinition Table ********************");
-        ttdumpLine(fp, nullptr);
-        if (g->GlyphClassDefOff == 0) {
-            ttdumpLine(fp, "    Offset is 0, No GlyphClassDefinition Table present");
+        ttdumpLine(fp, "    Trying to dump the GDEF Table...");
+        SfntDirEntry *ge = ttdumpFind(pSfnt, "GDEF");
+        if (!ge) {
+            ttdumpLine(fp, "    NO GDEF TABLE PRESENT");
         } else {
-            ttdumpLinef(fp, "    Format of the class definition table %d ", (int)g->FormatOfGlyphClassDef);
-            if (g->FormatOfGlyphClassDef == 2 && g->pGlyphClassDef) {
-                const ClassDefFormat2Table *c = static_cast<const ClassDefFormat2Table *>(g->pGlyphClassDef);
-                ttdumpLinef(fp, "    ClassRangeCount %d ", (int)c->ClassRangeCount);
+            const int16_t st = ttdumpNeeded<SfntGdefTable>(pSfnt, "GDEF", 0, SfntExtIntGdef, SfntFreeIntGdef,
+                                                           [&](const SfntGdefTable *g) {
+                gdefOpening(fp, ge, g);
+                ttdumpLinef(fp, "    Offset to class definition table %d ", (int)g->GlyphClassDefOff);
+                ttdumpLinef(fp, "    Offset to list of glyphs with attachment %d ", (int)g->AttachListOff);
+                ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets %d ", (int)g->LigCaretListOff);
                 ttdumpLine(fp, nullptr);
-                for (uint32_t i = 0; i < c->ClassRangeCount && c->pClassRangeRecord; ++i) {
-                    const ClassRangeRecord &r = c->pClassRangeRecord[i];
-                    ttdumpLinef(fp, "        ClassRange %d Start %d End %d Class %d %s", (int)i, (int)r.Start,
-                                (int)r.End, (int)r.Class, gdefClassName(r.Class));
+                ttdumpLinef(fp, "    Offset to class definition table for mark attachments %d ", (int)g->MarkAttachClassDefOff);
+                ttdumpLine(fp, nullptr);
+                ttdumpLine(fp, "    *********** ClassDefinition Table ********************");
+                ttdumpLine(fp, nullptr);
+                if (g->GlyphClassDefOff == 0) {
+                    ttdumpLine(fp, "    Offset is 0, No GlyphClassDefinition Table present");
+                } else {
+                    ttdumpLinef(fp, "    Format of the class definition table %d ", (int)g->FormatOfGlyphClassDef);
+                    if (g->FormatOfGlyphClassDef == 2 && g->pGlyphClassDef) {
+                        const ClassDefFormat2Table *c = static_cast<const ClassDefFormat2Table *>(g->pGlyphClassDef);
+                        ttdumpLinef(fp, "    ClassRangeCount %d ", (int)c->ClassRangeCount);
+                        ttdumpLine(fp, nullptr);
+                        for (uint32_t i = 0; i < c->ClassRangeCount && c->pClassRangeRecord; ++i) {
+                            const ClassRangeRecord &r = c->pClassRangeRecord[i];
+                            ttdumpLinef(fp, "        ClassRange %d Start %d End %d Class %d %s", (int)i, (int)r.Start,
+                                        (int)r.End, (int)r.Class, gdefClassName(r.Class));
+                        }
+                    } else {
+                        ttdumpLinef(fp, "Not Yet Implemeted, format  %d ", (int)g->FormatOfGlyphClassDef);
+                    }
                 }
-            } else {
-                ttdumpLinef(fp, "Not Yet Implemeted, format  %d ", (int)g->FormatOfGlyphClassDef);
-            }
+                ttdumpLine(fp, nullptr);
+                ttdumpLine(fp, "    *********** AttachList ********************");
+                ttdumpLine(fp, nullptr);
+                ttdumpLine(fp, g->AttachListOff == 0 ? "    Offset is 0, No AttachList present"
+                                                     : "    Not Yet implemented: AttachList ");
+                ttdumpLine(fp, nullptr);
+                ttdumpLine(fp, nullptr);
+                ttdumpLine(fp, "    *********** LigatureCaretList ********************");
+                if (g->LigCaretListOff == 0 || !g->pLigCaretListTable) {
+                    ttdumpLine(fp, "Offset is 0, No LigCaretList present");
+                } else {
+                    ttdumpLinef(fp, "    LigGlyphCount is %d", (int)g->pLigCaretListTable->LigGlyphCount);
+                    if (g->pLigCaretListTable->LigGlyphCount != 0)
+                        dumpCoverageTable(g->pLigCaretListTable->pCoverageTable, fp);
+                }
+            });
+            if (st)
+                return st;
         }
-        ttdumpLine(fp, nullptr);
-        ttdumpLine(fp, "    *********** AttachList ********************");
-        ttdumpLine(fp, nullptr);
-        ttdumpLine(fp, g->AttachListOff == 0 ? "    Offset is 0, No AttachList present"
-                                             : "    Not Yet implemented: AttachList ");
-        ttdumpLine(fp, nullptr);
-        ttdumpLine(fp, nullptr);
-        ttdumpLine(fp, "    *********** LigatureCaretList ********************");
-        if (g->LigCaretListOff == 0 || !g->pLigCaretListTable) {
-            ttdumpLine(fp, "Offset is 0, No LigCaretList present");
-        } else {
-            ttdumpLinef(fp, "    LigGlyphCount is %d", (int)g->pLigCaretListTable->LigGlyphCount);
-            if (g->pLigCaretListTable->LigGlyphCount != 0)
-                dumpCoverageTable(g->pLigCaretListTable->pCoverageTable, fp);
-        }
-        SfntFreeIntGdef(&g);
-    }
-    ttdumpLine(fp, "    Trying to dump the VORG Table...");
-    SfntDirEntry *ve = ttdumpFind(pSfnt, "VORG");
-    if (!ve) {
-        ttdumpLine(fp, "    No VORG Table present");
-    } else {
-        SfntVorgTable *v = nullptr;
-        st = SfntExtIntVorg(ve->ExtTable, &v, ve->length);
-        if (TTFailed(st)) {
-            std::fclose(fp);
-            return st;
-        }
-        vorgLines(fp, v);
-        SfntFreeIntVorg(&v);
-    }
-    return ttdumpClose(fp);
+        ttdumpLine(fp, "    Trying to dump the VORG Table...");
+        bool found = false;
+        const int16_t st = ttdumpNeeded<SfntVorgTable>(pSfnt, "VORG", 0, SfntExtIntVorg, SfntFreeIntVorg,
+                                                       [&](const SfntVorgTable *v) {
+            found = true;
+            vorgLines(fp, v);
+        });
+        if (!found && !st)
+            ttdumpLine(fp, "    No VORG Table present");
+        return st;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -3400,128 +3300,120 @@ template <typename Body> void gdefSection(FILE *fp, const char *title, const cha
 
 int16_t ttdumpGDEF(SfntDataPtr pSfnt, const char *FullName)
 {
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntDirEntry *e = ttdumpFind(pSfnt, "GDEF");
-    if (!e) {
-        ttdumpLine(fp, "    NO GDEF TABLE PRESENT");
-        return ttdumpClose(fp);
-    }
-    SfntGdefTable *g = nullptr;
-    const int16_t st = SfntExtIntGdef(e->ExtTable, &g, e->length);
-    if (TTFailed(st)) {
-        SfntFreeIntGdef(&g);
-        std::fclose(fp);
-        return st;
-    }
-    gdefOpening(fp, e, g);
-    ttdumpLinef(fp, "    Offset to class definition table for glyphs: %d ", (int)g->GlyphClassDefOff);
-    ttdumpLinef(fp, "    Offset to list of glyphs with attachment: %d ", (int)g->AttachListOff);
-    ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets: %d ", (int)g->LigCaretListOff);
-    ttdumpLinef(fp, "    Offset to class definition table for mark attachments: %d ", (int)g->MarkAttachClassDefOff);
-    ttdumpLine(fp, nullptr);
-    ttdumpLinef(fp, "    Offset to the table of mark set definitions: %d ", (int)g->MarkGlyphSetsDefOff);
-    ttdumpLine(fp, nullptr);
-    gdefSection(fp, "*********** Dump of Glyph ClassDefinition Table ********************",
-                "(End dump of Glyph ClassDefinition Table)", 3, [&](int b) {
-        if (g->GlyphClassDefOff == 0) {
-            ttdumpIndentf(fp, b, "Offset is 0, No GlyphClassDefinition Table present");
+    SfntDirEntry *e = nullptr;
+    return ttdumpFrame<SfntGdefTable>(FullName, TTDUMP_OPEN_FIRST, [&](SfntGdefTable **g) {
+        return (e = ttdumpFind(pSfnt, "GDEF")) ? SfntExtIntGdef(e->ExtTable, g, e->length) : int16_t(TT_OK);
+    }, SfntFreeIntGdef, [&](FILE *fp, SfntGdefTable *g) {
+        if (!g) {
+            ttdumpLine(fp, "    NO GDEF TABLE PRESENT");
             return;
         }
-        ttdumpIndentf(fp, b, "Pre-defined class values are:");
+        gdefOpening(fp, e, g);
+        ttdumpLinef(fp, "    Offset to class definition table for glyphs: %d ", (int)g->GlyphClassDefOff);
+        ttdumpLinef(fp, "    Offset to list of glyphs with attachment: %d ", (int)g->AttachListOff);
+        ttdumpLinef(fp, "    Offset to list of positioning points for ligature carets: %d ", (int)g->LigCaretListOff);
+        ttdumpLinef(fp, "    Offset to class definition table for mark attachments: %d ", (int)g->MarkAttachClassDefOff);
         ttdumpLine(fp, nullptr);
-        for (const char *c : {"    1: Simple glyph", "    2: Ligature glyph", "    3: Mark glyph", "    4: Component glyph"})
-            ttdumpIndentf(fp, b, "%s", c);
-        dumpClassDefinitionTableIndent(g->FormatOfGlyphClassDef, g->pGlyphClassDef, fp, b);
-    });
-    gdefSection(fp, "*********** Dump of AttachList ********************", "(End dump of AttachList) ", 4, [&](int b) {
-        if (g->AttachListOff == 0) {
-            ttdumpIndentf(fp, b, "Offset is 0, No AttachList present");
-            return;
-        }
-        const AttachListTable &a = g->AttachListTab;
-        ttdumpIndentf(fp, b, "Dump of the AttachListTable");
-        ttdumpIndentf(fp, b, "---------------------------");
-        ttdumpIndentf(fp, b, "Offset to CoverageTable: %d", (int)a.CoverageOff);
-        ttdumpIndentf(fp, b, "GlyphCount:              %d", (int)a.GlyphCount);
-        ttdumpIndentf(fp, b, "Dump of Coverage Table follows:");
-        dumpCoverageTableIndent(a.pCoverageTable, fp, 12);
-        for (uint32_t i = 0; a.AttachPoint && i < a.GlyphCount; ++i)
-            ttdumpIndentf(fp, b, "Offset to AttachPointTable:              %d", (int)a.AttachPoint[i]);
-        for (uint32_t i = 0; a.pAttachPointTable && i < a.GlyphCount; ++i)
-            ttdumpAttachPointTable(&a.pAttachPointTable[i], fp, b);
-    });
-    gdefSection(fp, "*********** Dump of LigatureCaretList ********************", "(End dump LigatureCaretList)", 4,
-                [&](int b) {
-        const LigCaretListTable *l = g->pLigCaretListTable;
-        if (g->LigCaretListOff == 0 || !l) {
-            ttdumpIndentf(fp, b, "Offset is 0, No LigCaretList present");
-            return;
-        }
-        ttdumpIndentf(fp, b, "LigGlyphCount is %d", (int)l->LigGlyphCount);
+        ttdumpLinef(fp, "    Offset to the table of mark set definitions: %d ", (int)g->MarkGlyphSetsDefOff);
         ttdumpLine(fp, nullptr);
-        if (l->LigGlyphCount == 0)
-            return;
-        dumpCoverageTable(l->pCoverageTable, fp);
-        ttdumpLine(fp, nullptr);
-        for (uint32_t i = 0; l->pLigGlyph && i < l->LigGlyphCount; ++i) {
-            const LigGlyph &lg = l->pLigGlyph[i];
-            ttdumpIndentf(fp, b, "Dump of LigatureGlyph %d ", (int)i);
-            ttdumpIndentf(fp, b, "-------------------------");
-            ttdumpIndentf(fp, b, "CaretCount %d ", (int)lg.CaretCount);
-            for (uint32_t j = 0; lg.pCarValTab && j < lg.CaretCount; ++j) {
-                const CaretValueTable &c = lg.pCarValTab[j];
-                ttdumpIndentf(fp, b + 4, "Dump of CaretValueTable #%d at offset %d", (int)j,
-                              lg.CaretValueOff ? (int)lg.CaretValueOff[j] : 0);
-                ttdumpIndentf(fp, b + 4, "Format of CaretValueTable is %d", (int)c.CaretValueFormat);
-                switch (c.CaretValueFormat) {
-                case 1:
-                    ttdumpIndentf(fp, b + 4, "Coordinate: %d", (int)c.Coordinate);
-                    break;
-                case 2:
-                    ttdumpIndentf(fp, b + 4, "CaretValuePoint: %d", (int)c.CaretValuePoint);
-                    break;
-                case 3:
-                    ttdumpIndentf(fp, b + 4, "Coordinate: %d", (int)c.Coordinate);
-                    ttdumpIndentf(fp, b + 4, "DeviceTableOff: %d", (int)c.DeviceTableOff);
-                    dumpDeviceTable(&c.devtab, fp, 20);
-                    break;
-                default:
-                    ttMessage("unknown caret value format: %d\n", (int)c.CaretValueFormat);
-                }
+        gdefSection(fp, "*********** Dump of Glyph ClassDefinition Table ********************",
+                    "(End dump of Glyph ClassDefinition Table)", 3, [&](int b) {
+            if (g->GlyphClassDefOff == 0) {
+                ttdumpIndentf(fp, b, "Offset is 0, No GlyphClassDefinition Table present");
+                return;
             }
+            ttdumpIndentf(fp, b, "Pre-defined class values are:");
             ttdumpLine(fp, nullptr);
-        }
+            for (const char *c : {"    1: Simple glyph", "    2: Ligature glyph", "    3: Mark glyph", "    4: Component glyph"})
+                ttdumpIndentf(fp, b, "%s", c);
+            dumpClassDefinitionTableIndent(g->FormatOfGlyphClassDef, g->pGlyphClassDef, fp, b);
+        });
+        gdefSection(fp, "*********** Dump of AttachList ********************", "(End dump of AttachList) ", 4, [&](int b) {
+            if (g->AttachListOff == 0) {
+                ttdumpIndentf(fp, b, "Offset is 0, No AttachList present");
+                return;
+            }
+            const AttachListTable &a = g->AttachListTab;
+            ttdumpIndentf(fp, b, "Dump of the AttachListTable");
+            ttdumpIndentf(fp, b, "---------------------------");
+            ttdumpIndentf(fp, b, "Offset to CoverageTable: %d", (int)a.CoverageOff);
+            ttdumpIndentf(fp, b, "GlyphCount:              %d", (int)a.GlyphCount);
+            ttdumpIndentf(fp, b, "Dump of Coverage Table follows:");
+            dumpCoverageTableIndent(a.pCoverageTable, fp, 12);
+            for (uint32_t i = 0; a.AttachPoint && i < a.GlyphCount; ++i)
+                ttdumpIndentf(fp, b, "Offset to AttachPointTable:              %d", (int)a.AttachPoint[i]);
+            for (uint32_t i = 0; a.pAttachPointTable && i < a.GlyphCount; ++i)
+                ttdumpAttachPointTable(&a.pAttachPointTable[i], fp, b);
+        });
+        gdefSection(fp, "*********** Dump of LigatureCaretList ********************", "(End dump LigatureCaretList)", 4,
+                    [&](int b) {
+            const LigCaretListTable *l = g->pLigCaretListTable;
+            if (g->LigCaretListOff == 0 || !l) {
+                ttdumpIndentf(fp, b, "Offset is 0, No LigCaretList present");
+                return;
+            }
+            ttdumpIndentf(fp, b, "LigGlyphCount is %d", (int)l->LigGlyphCount);
+            ttdumpLine(fp, nullptr);
+            if (l->LigGlyphCount == 0)
+                return;
+            dumpCoverageTable(l->pCoverageTable, fp);
+            ttdumpLine(fp, nullptr);
+            for (uint32_t i = 0; l->pLigGlyph && i < l->LigGlyphCount; ++i) {
+                const LigGlyph &lg = l->pLigGlyph[i];
+                ttdumpIndentf(fp, b, "Dump of LigatureGlyph %d ", (int)i);
+                ttdumpIndentf(fp, b, "-------------------------");
+                ttdumpIndentf(fp, b, "CaretCount %d ", (int)lg.CaretCount);
+                for (uint32_t j = 0; lg.pCarValTab && j < lg.CaretCount; ++j) {
+                    const CaretValueTable &c = lg.pCarValTab[j];
+                    ttdumpIndentf(fp, b + 4, "Dump of CaretValueTable #%d at offset %d", (int)j,
+                                  lg.CaretValueOff ? (int)lg.CaretValueOff[j] : 0);
+                    ttdumpIndentf(fp, b + 4, "Format of CaretValueTable is %d", (int)c.CaretValueFormat);
+                    switch (c.CaretValueFormat) {
+                    case 1:
+                        ttdumpIndentf(fp, b + 4, "Coordinate: %d", (int)c.Coordinate);
+                        break;
+                    case 2:
+                        ttdumpIndentf(fp, b + 4, "CaretValuePoint: %d", (int)c.CaretValuePoint);
+                        break;
+                    case 3:
+                        ttdumpIndentf(fp, b + 4, "Coordinate: %d", (int)c.Coordinate);
+                        ttdumpIndentf(fp, b + 4, "DeviceTableOff: %d", (int)c.DeviceTableOff);
+                        dumpDeviceTable(&c.devtab, fp, 20);
+                        break;
+                    default:
+                        ttMessage("unknown caret value format: %d\n", (int)c.CaretValueFormat);
+                    }
+                }
+                ttdumpLine(fp, nullptr);
+            }
+        });
+        gdefSection(fp, "*********** Dump of MarkAttachmentClassDef ********************", "(End dump MarkAttachmentClassDef)",
+                    4, [&](int b) {
+            if (g->MarkAttachClassDefOff != 0)
+                dumpClassDefinitionTableIndent(g->FormatOfMarkAttachClassDef, g->pMarkAttachClassDef, fp, b);
+            else
+                ttdumpIndentf(fp, b, "Offset is 0, No MarkAttachClassDefinition table present.");
+        });
+        gdefSection(fp, "*********** Dump of MarkGlyphSetsTable ********************", "(End dump MarkGlyphSetsTable)", 2,
+                    [&](int b) {
+            const MarkGlyphSetsTable *m = g->pMarkGlyphSetsTable;
+            if (g->MarkGlyphSetsDefOff == 0) {
+                ttdumpIndentf(fp, b, "Offset is 0, No MarkGlyphSetsTable present.");
+                return;
+            }
+            if (!m) {
+                ttdumpIndentf(fp, b, "Pointer is 0, MarkGlyphSetsTable data not available.");
+                return;
+            }
+            ttdumpIndentf(fp, b, "MarkSetTableFormat is %d", (int)m->MarkSetTableFormat);
+            ttdumpIndentf(fp, b, "MarkSetCount is %d", (int)m->MarkSetCount);
+            ttdumpLine(fp, nullptr);
+            for (uint32_t i = 0; m->pCoverageTab && i < m->MarkSetCount; ++i) {
+                ttdumpIndentf(fp, b, "MarkSet coverage table #%d:", (int)i);
+                dumpCoverageTableIndent(&m->pCoverageTab[i], fp, 12);
+            }
+        });
     });
-    gdefSection(fp, "*********** Dump of MarkAttachmentClassDef ********************", "(End dump MarkAttachmentClassDef)",
-                4, [&](int b) {
-        if (g->MarkAttachClassDefOff != 0)
-            dumpClassDefinitionTableIndent(g->FormatOfMarkAttachClassDef, g->pMarkAttachClassDef, fp, b);
-        else
-            ttdumpIndentf(fp, b, "Offset is 0, No MarkAttachClassDefinition table present.");
-    });
-    gdefSection(fp, "*********** Dump of MarkGlyphSetsTable ********************", "(End dump MarkGlyphSetsTable)", 2,
-                [&](int b) {
-        const MarkGlyphSetsTable *m = g->pMarkGlyphSetsTable;
-        if (g->MarkGlyphSetsDefOff == 0) {
-            ttdumpIndentf(fp, b, "Offset is 0, No MarkGlyphSetsTable present.");
-            return;
-        }
-        if (!m) {
-            ttdumpIndentf(fp, b, "Pointer is 0, MarkGlyphSetsTable data not available.");
-            return;
-        }
-        ttdumpIndentf(fp, b, "MarkSetTableFormat is %d", (int)m->MarkSetTableFormat);
-        ttdumpIndentf(fp, b, "MarkSetCount is %d", (int)m->MarkSetCount);
-        ttdumpLine(fp, nullptr);
-        for (uint32_t i = 0; m->pCoverageTab && i < m->MarkSetCount; ++i) {
-            ttdumpIndentf(fp, b, "MarkSet coverage table #%d:", (int)i);
-            dumpCoverageTableIndent(&m->pCoverageTab[i], fp, 12);
-        }
-    });
-    SfntFreeIntGdef(&g);
-    return ttdumpClose(fp);
 }
 
 // ---------------------------------------------------------------------------
@@ -3886,33 +3778,27 @@ void indexSubtableListing(const indexSubTableArray &a, const indexSubHeader &h, 
 const char *const kEbStars = "   ********************************************";
 
 // Both tables converted (the codes 44, 45 or a converter's status).
-struct EbTables {
-    SfntEblcTable *eblc = nullptr;
-    SfntEbdtTable *ebdt = nullptr;
-    int16_t status = 0;
-    explicit EbTables(SfntDataPtr pSfnt)
-    {
-        SfntDirEntry *l = ttdumpFind(pSfnt, "EBLC");
-        if (!l) {
-            status = 44;
-            return;
-        }
-        if (TTFailed(status = SfntExtIntEblc(l->ExtTable, &eblc, l->length)))
-            return;
-        SfntDirEntry *d = ttdumpFind(pSfnt, "EBDT");
-        if (!d) {
-            status = 45;
-            return;
-        }
-        status = SfntExtIntEbdt(d->ExtTable, &ebdt, d->length);
-    }
-    ~EbTables()
-    {
-        SfntFreeIntEblc(&eblc);
-        SfntFreeIntEbdt(&ebdt);
-    }
-    bool ok() const { return status == 0; }
-};
+// EBLC with its EBDT: 44 without EBLC, 45 without EBDT, else the converters'
+// status; ebRelease frees both.
+int16_t ebConvert(SfntDataPtr pSfnt, SfntEblcTable **eblc, SfntEbdtTable **ebdt)
+{
+    SfntDirEntry *l = ttdumpFind(pSfnt, "EBLC");
+    if (!l)
+        return 44;
+    const int16_t st = SfntExtIntEblc(l->ExtTable, eblc, l->length);
+    if (TTFailed(st))
+        return st;
+    SfntDirEntry *d = ttdumpFind(pSfnt, "EBDT");
+    if (!d)
+        return 45;
+    return SfntExtIntEbdt(d->ExtTable, ebdt, d->length);
+}
+
+void ebRelease(SfntEblcTable **eblc, SfntEbdtTable **ebdt)
+{
+    SfntFreeIntEblc(eblc);
+    SfntFreeIntEbdt(ebdt);
+}
 
 void strikeHeader(FILE *fp, uint32_t s)
 {
@@ -4023,68 +3909,71 @@ void ebdtdumpstrike(const bitmapSizeTable *b, const SfntEbdtTable *pEbdt, uint16
 
 int16_t ttdumpEBLC(SfntDataPtr pSfnt, const char *FullName)
 {
-    EbTables t(pSfnt);
-    if (!t.ok())
-        return t.status;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    ttdumpLine(fp, kEbStars);
-    ttdumpLine(fp, "   **'EBLC' - embedded Bitmap Location Table **");
-    ttdumpLine(fp, "   **'EBDT' - embedded Bitmap Data Table     **");
-    ttdumpLine(fp, kEbStars);
-    ttdumpLine(fp, nullptr);
-    ttdumpLine(fp, "   Embedded Bitmap Location Table header");
-    ttdumpLine(fp, "   -------------------------------------");
-    ttdumpLine(fp, nullptr);
-    ttdumpLinef(fp, "   Version  :               %6.4f", ttdumpFixed(t.eblc->version));
-    ttdumpLinef(fp, "   # strikes:               %6d", (int)t.eblc->numSizes);
-    ttdumpLine(fp, nullptr);
-    for (uint32_t s = 0; s < t.eblc->numSizes && t.eblc->subTables; ++s) {
-        strikeHeader(fp, s + 1);
-        eblcdumpstrike(&t.eblc->subTables[s], t.ebdt, fp);
-    }
-    return ttdumpClose(fp);
+    SfntEbdtTable *ebdt = nullptr;
+    return ttdumpFrame<SfntEblcTable>(FullName, TTDUMP_CONVERT_FIRST,
+                                      [&](SfntEblcTable **eblc) { return ebConvert(pSfnt, eblc, &ebdt); },
+                                      [&](SfntEblcTable **eblc) { ebRelease(eblc, &ebdt); },
+                                      [&](FILE *fp, SfntEblcTable *eblc) {
+        ttdumpLine(fp, kEbStars);
+        ttdumpLine(fp, "   **'EBLC' - embedded Bitmap Location Table **");
+        ttdumpLine(fp, "   **'EBDT' - embedded Bitmap Data Table     **");
+        ttdumpLine(fp, kEbStars);
+        ttdumpLine(fp, nullptr);
+        ttdumpLine(fp, "   Embedded Bitmap Location Table header");
+        ttdumpLine(fp, "   -------------------------------------");
+        ttdumpLine(fp, nullptr);
+        ttdumpLinef(fp, "   Version  :               %6.4f", ttdumpFixed(eblc->version));
+        ttdumpLinef(fp, "   # strikes:               %6d", (int)eblc->numSizes);
+        ttdumpLine(fp, nullptr);
+        for (uint32_t s = 0; s < eblc->numSizes && eblc->subTables; ++s) {
+            strikeHeader(fp, s + 1);
+            eblcdumpstrike(&eblc->subTables[s], ebdt, fp);
+        }
+    });
 }
 
 int16_t ttdumprangeEBDT(SfntDataPtr pSfnt, const char *FullName, uint16_t first, uint16_t last)
 {
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    EbTables t(pSfnt);
-    if (t.ok()) {
+    // The file is opened first; tables that cannot be had give their status
+    // text in the file.
+    SfntEbdtTable *ebdt = nullptr;
+    int16_t tables = TT_OK;
+    return ttdumpFrame<SfntEblcTable>(FullName, TTDUMP_OPEN_FIRST, [&](SfntEblcTable **eblc) {
+        tables = ebConvert(pSfnt, eblc, &ebdt);
+        return int16_t(TT_OK);
+    }, [&](SfntEblcTable **eblc) { ebRelease(eblc, &ebdt); }, [&](FILE *fp, SfntEblcTable *eblc) {
+        if (tables != TT_OK) {
+            if (tables >= 1 && tables <= 57)
+                ttdumpLine(fp, TL_Error_Text[tables]);
+            return tables;
+        }
         ebdtBanner(fp);
-        for (uint32_t s = 0; s < t.eblc->numSizes && t.eblc->subTables; ++s) {
+        for (uint32_t s = 0; s < eblc->numSizes && eblc->subTables; ++s) {
             strikeHeader(fp, s + 1);
             for (uint32_t g = first; g < last; ++g) {
                 ttdumpLine(fp, "      *****************************************");
                 ttdumpLinef(fp, "      ************ glyph [%6d] *************", (int)g);
                 ttdumpLine(fp, "      *****************************************");
                 ttdumpLine(fp, nullptr);
-                ebdtdumpstrike(&t.eblc->subTables[s], t.ebdt, uint16_t(g), fp);
+                ebdtdumpstrike(&eblc->subTables[s], ebdt, uint16_t(g), fp);
                 ttdumpLine(fp, nullptr);
             }
         }
-    } else if (t.status >= 1 && t.status <= 57) {
-        ttdumpLine(fp, TL_Error_Text[t.status]);
-    }
-    const int16_t closed = ttdumpClose(fp);
-    return t.ok() ? closed : t.status;
+        return int16_t(TT_OK);
+    });
 }
 
 int16_t ttdumpEBDT(SfntDataPtr pSfnt, const char *FullName, uint16_t glyphindex)
 {
-    EbTables t(pSfnt);
-    if (!t.ok())
-        return t.status;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    ebdtBanner(fp);
-    for (uint32_t s = 0; s < t.eblc->numSizes && t.eblc->subTables; ++s) {
-        strikeHeader(fp, s + 1);
-        ebdtdumpstrike(&t.eblc->subTables[s], t.ebdt, glyphindex, fp);
-    }
-    return ttdumpClose(fp);
+    SfntEbdtTable *ebdt = nullptr;
+    return ttdumpFrame<SfntEblcTable>(FullName, TTDUMP_CONVERT_FIRST,
+                                      [&](SfntEblcTable **eblc) { return ebConvert(pSfnt, eblc, &ebdt); },
+                                      [&](SfntEblcTable **eblc) { ebRelease(eblc, &ebdt); },
+                                      [&](FILE *fp, SfntEblcTable *eblc) {
+        ebdtBanner(fp);
+        for (uint32_t s = 0; s < eblc->numSizes && eblc->subTables; ++s) {
+            strikeHeader(fp, s + 1);
+            ebdtdumpstrike(&eblc->subTables[s], ebdt, glyphindex, fp);
+        }
+    });
 }

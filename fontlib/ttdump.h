@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 #include "sfnt.h"
 
@@ -91,28 +92,29 @@ int16_t ttdumpcmap(SfntDataPtr pSfnt, const char *FullName);
 int16_t ttdumpkern(SfntDataPtr pSfnt, const char *FullName);
 
 // When a table dump opens the dump file: after converting its table (a
-// failed conversion leaves the file untouched) or before it (the file is
-// opened, and closed again when the conversion fails).
-enum TTDumpOrder { TTDUMP_CONVERT_FIRST, TTDUMP_OPEN_FIRST };
+// failed conversion leaves the file untouched), before it (the file is
+// opened, and closed again when the conversion fails), or created or emptied
+// before it (the file header).
+enum TTDumpOrder { TTDUMP_CONVERT_FIRST, TTDUMP_OPEN_FIRST, TTDUMP_CREATE_FIRST };
 
-// The frame of a dump of one table: the table's code when it is missing, the
-// converter's status when it fails, 10 or 40 for the file; body(fp, entry,
-// structure) writes what follows the opening lines (all of the listing when
-// titleLine is null), closing lines included. The structure is released on
-// every path.
-template <typename T, typename Body>
-int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing, TTDumpOrder order,
-                    int16_t (*convert)(const uint8_t *, T **, uint32_t), void (*release)(T **),
-                    const char *titleLine, Body body)
+// The frame under every dump. convert(&structure) gives 0 or a status: a
+// table's own code when a table it needs is missing (it looks them up in its
+// own order and may convert further tables it needs), a converter's status
+// when one fails. body(fp, structure) writes the listing; a body that returns
+// a status stops the dump with a non-zero one (a table it converts in turn
+// failed): the file is closed as it is and the status returned.
+// release(&structure) frees the structure (and whatever else the conversion
+// holds) on every path.
+template <typename T, typename Convert, typename Release, typename Body>
+int16_t ttdumpFrame(const char *FullName, TTDumpOrder order, Convert convert, Release release, Body body)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, tag);
-    if (!e)
-        return missing;
     FILE *fp = nullptr;
+    if (order == TTDUMP_CREATE_FIRST && !(fp = FullName ? std::fopen(FullName, "w+") : nullptr))
+        return TTDUMP_OPEN_ERR;
     if (order == TTDUMP_OPEN_FIRST && !(fp = ttdumpOpen(FullName)))
         return TTDUMP_OPEN_ERR;
     T *t = nullptr;
-    int16_t st = convert(e->ExtTable, &t, e->length);
+    const int16_t st = convert(&t);
     if (TTFailed(st)) {
         release(&t);  // the name reader hands out its empty table on 7015
         if (fp)
@@ -123,13 +125,59 @@ int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, in
         release(&t);
         return TTDUMP_OPEN_ERR;
     }
-    if (titleLine) {
-        ttdumpBanner(fp, titleLine);
-        ttdumpPosition(fp, e);
+    if constexpr (std::is_void_v<decltype(body(fp, t))>) {
+        body(fp, t);
+    } else if (const int16_t bodyStatus = body(fp, t)) {
+        release(&t);
+        std::fclose(fp);
+        return bodyStatus;
     }
-    body(fp, e, t);
     release(&t);
     return ttdumpClose(fp);
+}
+
+// The frame of a dump that converts nothing: check() gives 0 or the code of
+// a missing table before the file is opened; body(fp) as above.
+struct TTDumpNone;
+inline void ttdumpReleaseNone(TTDumpNone **) {}
+template <typename Check, typename Body>
+int16_t ttdumpFrame(const char *FullName, TTDumpOrder order, Check check, Body body)
+{
+    return ttdumpFrame<TTDumpNone>(FullName, order, [&](TTDumpNone **) -> int16_t { return check(); },
+                                   ttdumpReleaseNone, [&](FILE *fp, TTDumpNone *) { return body(fp); });
+}
+
+// The frame of a dump of one table: the table's code when it is missing;
+// convert(entry, &structure) converts it (with whatever further arguments the
+// table's converter takes), body(fp, entry, structure) writes what follows
+// the opening lines (all of the listing when titleLine is null), closing
+// lines included.
+template <typename T, typename Convert, typename Release, typename Body>
+int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing, TTDumpOrder order,
+                    Convert convert, Release release, const char *titleLine, Body body)
+{
+    SfntDirEntry *e = ttdumpFind(pSfnt, tag);
+    if (!e)
+        return missing;
+    return ttdumpFrame<T>(FullName, order, [&](T **t) -> int16_t { return convert(e, t); }, release,
+                          [&](FILE *fp, T *t) {
+        if (titleLine) {
+            ttdumpBanner(fp, titleLine);
+            ttdumpPosition(fp, e);
+        }
+        return body(fp, e, t);
+    });
+}
+
+// The same for the table converters that take the table's bytes and length.
+template <typename T, typename Body>
+int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, int16_t missing, TTDumpOrder order,
+                    int16_t (*convert)(const uint8_t *, T **, uint32_t), void (*release)(T **),
+                    const char *titleLine, Body body)
+{
+    return ttdumpTable<T>(pSfnt, FullName, tag, missing, order,
+                          [convert](SfntDirEntry *e, T **t) { return convert(e->ExtTable, t, e->length); }, release,
+                          titleLine, body);
 }
 
 // The frame for the dumps that convert before opening the file.
@@ -139,6 +187,27 @@ int16_t ttdumpTable(SfntDataPtr pSfnt, const char *FullName, const char *tag, in
                     const char *titleLine, Body body)
 {
     return ttdumpTable<T>(pSfnt, FullName, tag, missing, TTDUMP_CONVERT_FIRST, convert, release, titleLine, body);
+}
+
+// A further table that a dump's conversion needs: missing when the font lacks
+// it, else the converter's status; use(structure) takes what it needs before
+// the structure is released.
+template <typename T, typename Use>
+int16_t ttdumpNeeded(SfntDataPtr pSfnt, const char *tag, int16_t missing,
+                     int16_t (*convert)(const uint8_t *, T **, uint32_t), void (*release)(T **), Use use)
+{
+    SfntDirEntry *e = ttdumpFind(pSfnt, tag);
+    if (!e)
+        return missing;
+    T *t = nullptr;
+    const int16_t st = convert(e->ExtTable, &t, e->length);
+    if (TTFailed(st)) {
+        release(&t);
+        return st;
+    }
+    use(t);
+    release(&t);
+    return TT_OK;
 }
 
 // The glyph-name list of the layout dumps: 65,536 names of 32 bytes indexed

@@ -243,82 +243,62 @@ int16_t dumpglyfdata(SfntDataPtr, const TTDumpGlyphData &d, const uint8_t *recor
 
 int16_t ttdumpglyf(SfntDataPtr pSfnt, const char *FullName, uint16_t i)
 {
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntDirEntry *he = ttdumpFind(pSfnt, "head");
-    if (!he) {
-        std::fclose(fp);
-        return 3;
-    }
-    SfntFontHeader *h = nullptr;
-    int16_t st = SfntExtIntHead(he->ExtTable, &h, he->length);
-    if (TTFailed(st)) {
-        std::fclose(fp);
-        return st;
-    }
     TTDumpGlyphData d{};
-    d.format = h->indexToLocFormat;
-    SfntFreeIntHead(&h);
-    SfntDirEntry *le = ttdumpFind(pSfnt, "loca");
-    if (!le) {
-        std::fclose(fp);
-        return 4;
-    }
-    SfntDirEntry *ge = ttdumpFind(pSfnt, "glyf");
-    if (!ge) {
-        std::fclose(fp);
-        return 8;
-    }
-    d.loca = le->ExtTable, d.locaLength = le->length, d.glyf = ge->ExtTable, d.glyfLength = ge->length;
-    const uint8_t *record = nullptr;
-    uint32_t length = 0;
-    const bool inside = ttdumpGlyphRecord(d, i, &record, &length);
-    if (inside && length == 0) {
-        ttdumpLine(fp, "   ****************************************");
-        ttdumpLinef(fp, "   ******* glyph [%6d] is empty ********", (int)i);
-        ttdumpLine(fp, "   ****************************************");
+    return ttdumpFrame(FullName, TTDUMP_OPEN_FIRST, [&] {
+        const int16_t st = ttdumpNeeded<SfntFontHeader>(pSfnt, "head", 3, SfntExtIntHead, SfntFreeIntHead,
+                                                        [&](const SfntFontHeader *h) { d.format = h->indexToLocFormat; });
+        if (st != TT_OK)
+            return st;
+        SfntDirEntry *le = ttdumpFind(pSfnt, "loca");
+        if (!le)
+            return int16_t(4);
+        SfntDirEntry *ge = ttdumpFind(pSfnt, "glyf");
+        if (!ge)
+            return int16_t(8);
+        d.loca = le->ExtTable, d.locaLength = le->length, d.glyf = ge->ExtTable, d.glyfLength = ge->length;
+        return int16_t(TT_OK);
+    }, [&](FILE *fp) {
+        const uint8_t *record = nullptr;
+        uint32_t length = 0;
+        const bool inside = ttdumpGlyphRecord(d, i, &record, &length);
+        if (inside && length == 0) {
+            ttdumpLine(fp, "   ****************************************");
+            ttdumpLinef(fp, "   ******* glyph [%6d] is empty ********", (int)i);
+            ttdumpLine(fp, "   ****************************************");
+            ttdumpLine(fp, nullptr);
+        } else {
+            ttdumpLine(fp, nullptr);
+            ttdumpLine(fp, "   ****************************************");
+            ttdumpLinef(fp, "   ************ glyph [%6d] ************", (int)i);
+            ttdumpLine(fp, "   ****************************************");
+            ttdumpLine(fp, nullptr);
+            if (inside)
+                dumpglyfdata(pSfnt, d, record, length, fp);
+            else
+                ttdumpNote(fp);
+            std::fputs("\n\n", fp);
+        }
         ttdumpLine(fp, nullptr);
-    } else {
-        ttdumpLine(fp, nullptr);
-        ttdumpLine(fp, "   ****************************************");
-        ttdumpLinef(fp, "   ************ glyph [%6d] ************", (int)i);
-        ttdumpLine(fp, "   ****************************************");
-        ttdumpLine(fp, nullptr);
-        if (inside)
-            dumpglyfdata(pSfnt, d, record, length, fp);
-        else
-            ttdumpNote(fp);
-        std::fputs("\n\n", fp);
-    }
-    ttdumpLine(fp, nullptr);
-    return ttdumpClose(fp);
+    });
 }
 
 int16_t ttdumpallglyfs(SfntDataPtr pSfnt, const char *FullName)
 {
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp)
-        return TTDUMP_OPEN_ERR;
-    SfntDirEntry *me = ttdumpFind(pSfnt, "maxp");
-    if (!me) {
-        std::fclose(fp);
-        return 5;
-    }
-    SfntMaxProfile *m = nullptr;
-    const int16_t st = SfntExtIntMaxpNew(me->ExtTable, &m, me->length);
-    if (TTFailed(st)) {
-        std::fclose(fp);
+    uint16_t n = 0;
+    const int16_t st = ttdumpFrame(FullName, TTDUMP_OPEN_FIRST, [&] {
+        return ttdumpNeeded<SfntMaxProfile>(pSfnt, "maxp", 5, SfntExtIntMaxpNew, SfntFreeIntMaxp,
+                                            [&](const SfntMaxProfile *m) { n = m->numGlyphs; });
+    }, [](FILE *fp) {
+        ttdumpLine(fp, "   ****************************************");
+        ttdumpLine(fp, "   ********* List of all Glyphs ***********");
+        ttdumpLine(fp, "   ****************************************");
+        ttdumpLine(fp, nullptr);
+    });
+    // Without the heading (no file, no 'maxp') no glyph is listed; the
+    // result is the heading's status.
+    if (st != TTDUMP_OK && st != TTDUMP_CLOSE_ERR)
         return st;
-    }
-    const uint16_t n = m->numGlyphs;
-    SfntFreeIntMaxp(&m);
-    ttdumpLine(fp, "   ****************************************");
-    ttdumpLine(fp, "   ********* List of all Glyphs ***********");
-    ttdumpLine(fp, "   ****************************************");
-    ttdumpLine(fp, nullptr);
-    const int16_t closed = ttdumpClose(fp);
     for (uint32_t i = 0; i < n; ++i)
         ttdumpglyf(pSfnt, FullName, uint16_t(i));
-    return closed;
+    return st;
 }

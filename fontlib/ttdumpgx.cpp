@@ -907,51 +907,37 @@ int16_t ttdumpgvar(SfntDataPtr pSfnt, const char *FullName)
 
 int16_t ttdumpcvar(SfntDataPtr pSfnt, const char *FullName)
 {
-    SfntDirEntry *e = ttdumpFind(pSfnt, "cvar");
-    if (!e)
-        return 31;
-    // The tuple headers hold one coordinate per axis of 'fvar'.
-    uint16_t axes = 0;
-    if (SfntDirEntry *f = ttdumpFind(pSfnt, "fvar")) {
-        SfntFvarTable *fv = nullptr;
-        if (SfntExtIntFvar(f->ExtTable, &fv, f->length) == 0)
-            axes = fv->axisCount;
-        SfntFreeIntFvar(&fv);
-    }
-    SfntCvarTable *t = nullptr;
-    const int16_t st = SfntExtIntCvarAxes(e->ExtTable, &t, e->length, axes);
-    if (st)
-        return st;
-    FILE *fp = ttdumpOpen(FullName);
-    if (!fp) {
-        SfntFreeIntCvar(&t);
-        return TTDUMP_OPEN_ERR;
-    }
-    ttdumpBanner(fp, "   **** 'cvar' - CVT variations table *****");
-    ttdumpPosition(fp, e);
-    std::fputs(" CVT variations table header\n ---------------------------\n\n", fp);
-    std::fprintf(fp, "   Version:         %6.4f\n", ttdumpFixed(t->version));
-    std::fprintf(fp, "   TupleVariationCount (hex): %6x\n", (unsigned)t->tupleVariationCount);
-    std::fprintf(fp, "   DataOffset:      %6d\n", (int)t->dataOffset);
-    std::fprintf(fp, "   VariationCount:  %6d\n", (int)t->variationCount);
-    std::fputc('\n', fp);
-    std::fputs(" CVT variation array\n -------------------\n\n", fp);
-    if (t->variationCount && t->variation) {
-        std::fputs("   VariationCount:    tupleSize:   TupleIndex:\n", fp);
-        ttdumpDashes(fp, 43);
-        for (uint32_t i = 0; i < t->variationCount; ++i) {
-            const SfntCvtVariations &v = t->variation[i];
-            std::fprintf(fp, "   %6d           %6d          %6x\n", (int)i, (int)v.tupleSize, (unsigned)v.tupleIndex);
-            // The peak tuple, then the intermediate region's start and end.
-            const uint32_t coords = ((v.tupleIndex & 0x8000) ? 1u : 0u) + ((v.tupleIndex & 0x4000) ? 2u : 0u);
-            if (v.coordinates && t->axisCount)
-                tupleLines(fp, v.coordinates, coords, t->axisCount);
+    return ttdumpTable<SfntCvarTable>(pSfnt, FullName, "cvar", 31, TTDUMP_CONVERT_FIRST,
+                                      [&](SfntDirEntry *e, SfntCvarTable **t) {
+        // The tuple headers hold one coordinate per axis of 'fvar' (none
+        // without a readable 'fvar').
+        uint16_t axes = 0;
+        ttdumpNeeded<SfntFvarTable>(pSfnt, "fvar", 0, SfntExtIntFvar, SfntFreeIntFvar,
+                                    [&](const SfntFvarTable *fv) { axes = fv->axisCount; });
+        return SfntExtIntCvarAxes(e->ExtTable, t, e->length, axes);
+    }, SfntFreeIntCvar, "   **** 'cvar' - CVT variations table *****", [&](FILE *fp, SfntDirEntry *, SfntCvarTable *t) {
+        std::fputs(" CVT variations table header\n ---------------------------\n\n", fp);
+        std::fprintf(fp, "   Version:         %6.4f\n", ttdumpFixed(t->version));
+        std::fprintf(fp, "   TupleVariationCount (hex): %6x\n", (unsigned)t->tupleVariationCount);
+        std::fprintf(fp, "   DataOffset:      %6d\n", (int)t->dataOffset);
+        std::fprintf(fp, "   VariationCount:  %6d\n", (int)t->variationCount);
+        std::fputc('\n', fp);
+        std::fputs(" CVT variation array\n -------------------\n\n", fp);
+        if (t->variationCount && t->variation) {
+            std::fputs("   VariationCount:    tupleSize:   TupleIndex:\n", fp);
+            ttdumpDashes(fp, 43);
+            for (uint32_t i = 0; i < t->variationCount; ++i) {
+                const SfntCvtVariations &v = t->variation[i];
+                std::fprintf(fp, "   %6d           %6d          %6x\n", (int)i, (int)v.tupleSize, (unsigned)v.tupleIndex);
+                // The peak tuple, then the intermediate region's start and end.
+                const uint32_t coords = ((v.tupleIndex & 0x8000) ? 1u : 0u) + ((v.tupleIndex & 0x4000) ? 2u : 0u);
+                if (v.coordinates && t->axisCount)
+                    tupleLines(fp, v.coordinates, coords, t->axisCount);
+            }
+            std::fputc('\n', fp);
         }
         std::fputc('\n', fp);
-    }
-    SfntFreeIntCvar(&t);
-    std::fputc('\n', fp);
-    return ttdumpClose(fp);
+    });
 }
 
 int16_t ttdumpgx(SfntDataPtr pSfnt, const char *FullName)
