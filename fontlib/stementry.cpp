@@ -11,33 +11,6 @@
 
 namespace {
 
-struct Run {
-    ZQFORMAT1 zq = {};
-    CURFORMAT cu = {};
-    DIAFORMAT di = {};
-    LSTFORMAT ls = {};
-    STMFORMAT st = {};
-    PARAMETERS prm = {};
-    UNIT_VEKT uv;
-    Run() { IniUnVec(&uv); }
-    ~Run()
-    {
-        freedat(&zq);
-        freecurv(&cu);
-        freedia(&di);
-        freestems(&st);
-        freelst(&ls);
-        FreeUVec(&uv);
-    }
-    int16_t alloc(INDEX n)
-    {
-        if (allocdat(&zq, n) || alloccurv(&cu, n) || allocdia(&di, n) || allocstems(&st, n) || alloclst(&ls, n))
-            return 1;
-        if (AllocUV(&uv, n)) return 2;
-        return 0;
-    }
-};
-
 void message(int16_t status)
 {
     if (status == 1 || status == 2) printf(" error allocating memory ! \n");
@@ -154,7 +127,7 @@ int16_t recognise(const int16_t *psifun, const int32_t *plzqtot, const int32_t *
     // The set-up needs a first contour start (mended: it would write before
     // the contour-end array otherwise).
     if (n <= 0 || !hasStart(psken, n)) return 5;
-    Run r;
+    StemRunRecords r;
     int16_t st = r.alloc(n);
     if (st) return st;
     if (pAHP)

@@ -3,6 +3,7 @@
 // stems, relations and rounding, the output lists and the pipeline drivers.
 // Status 1007 is the negative answer of a test and never leaves a stage.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "ttautoh.h"
@@ -334,3 +335,65 @@ void lgestem2(const int16_t *psifun, const int32_t *plzqtot, const int32_t *plne
               const int16_t *psken, const float *pfxv, const float *pfyv, int16_t *psNumTot, float *pfxyStem,
               float *pfWidth, int32_t *plstchar, int32_t *plIndStm, const int16_t *sMax, int16_t *psistat,
               const float *bodysize, const AutohintParams *pAHP, CurStemsStore *pCSS);
+
+// The records of one recognition run; alloc gives 1 (records) or 2
+// (tangent vectors) without memory; all released at the end.
+struct StemRunRecords {
+    ZQFORMAT1 zq = {};
+    CURFORMAT cu = {};
+    DIAFORMAT di = {};
+    LSTFORMAT ls = {};
+    STMFORMAT st = {};
+    PARAMETERS prm = {};
+    UNIT_VEKT uv;
+    StemRunRecords() { IniUnVec(&uv); }
+    ~StemRunRecords()
+    {
+        freedat(&zq);
+        freecurv(&cu);
+        freedia(&di);
+        freestems(&st);
+        freelst(&ls);
+        FreeUVec(&uv);
+    }
+    StemRunRecords(const StemRunRecords &) = delete;
+    StemRunRecords &operator=(const StemRunRecords &) = delete;
+    // With charIs2 a failed character gives 2 like the tangent vectors (the stem tools' statuses).
+    int16_t alloc(INDEX n, bool charIs2 = false)
+    {
+        if (!charIs2 && allocdat(&zq, n)) return 1;
+        if (alloccurv(&cu, n) || allocdia(&di, n) || allocstems(&st, n) || alloclst(&ls, n)) return 1;
+        if ((charIs2 && allocdat(&zq, n)) || AllocUV(&uv, n)) return 2;
+        return 0;
+    }
+};
+
+// Stem tools: scaling with kept stem widths (stemexcos1_, stemexcosbe) and
+// stem weight balancing (stembalco1_, stembalcobe, splitunselcons). One
+// recognition sub-pass on an outline in arrays: records allocated, the
+// character set up and turned to one rotation sense, prm adjusted, GetStem
+// run with the code, the outline copied back with its labels; 0, 1 or 2
+// (memory), 3 (recognition), 4 (more than 500 stems of a kind).
+struct StemToolPrep {
+    std::function<void(PARAMETERS &, ZQFORMAT1 &)> prm;
+    std::function<void(const STMFORMAT &)> stems;
+};
+int32_t StemToolPass(int16_t code, int16_t *k, float *x, float *y, int32_t n, const int32_t *rot, const int32_t *nest,
+                     float body, const StemToolPrep &prep, const float *guid, int32_t nguid);
+void StemToolBox(const float *x, const float *y, int32_t n, float *x0, float *x1, float *y0, float *y1);
+void StemToolRound(float *x, float *y, int32_t n);
+void stemexcos1_(int32_t *lfun, int16_t *psken, float *pfxv, float *pfyv, int32_t *plzqtot, float *plsb, float *prsb,
+                 int32_t *plrot, int32_t *plnest, float *fECx, float *fECy, float *pfSerHgt, float *pfguid,
+                 int32_t *nguid, float *pxd, float *pyd, int32_t *lcur, int32_t *llswit, int32_t *lhw,
+                 int32_t *plistat, float *bodysize);
+int32_t stemexcosbe(int32_t *ifun, int16_t *kheadbe, int16_t *kbe, float *xbe, float *ybe, int32_t *betot,
+                    int32_t *lkxybe, float *xlsb, float *xrsb, float *fx, float *fy, float *xd, float *yd, float *body);
+void stembalco1_(int32_t *lfun, int16_t *psken, float *pfxv, float *pfyv, int32_t *plzqtot, int32_t *plrot,
+                 int32_t *plnest, float *fECxy, int32_t *lcur, int32_t *lswit, int32_t *lhw, float *flsb, float *frsb,
+                 float *fbaldx, float *fbaldy, int32_t *plistat, float *bodysize);
+void stembalcobe(int32_t *lfun, int16_t *kheadbe, int16_t *kbe, float *xbe, float *ybe, int32_t *betot,
+                 int32_t *lkxybe, int32_t *plrot, int32_t *plnest, float *fECxy, int32_t *lcur, int32_t *lswit,
+                 int32_t *lhw, float *flsb, float *frsb, float *fbaldx, float *fbaldy, int32_t *plistat,
+                 float *bodysize);
+int32_t splitunselcons(const int32_t *psel, int16_t *khead, int32_t *lkhead, int16_t *k, float *x, float *y,
+                       int16_t *kunsel, float *xunsel, float *yunsel, int32_t *zqtotunsel, int32_t *lkxyunsel);

@@ -204,23 +204,6 @@ StemOut::StemOut(int16_t sMax)
     indV.assign(2 * (size_t)sMax, 0);
 }
 
-StemRecords::StemRecords(int32_t n)
-{
-    IniUnVec(&uv);
-    ok = !allocdat(&zq, n) && !alloccurv(&cu, n) && !allocdia(&di, n) && !allocstems(&st, n) && !alloclst(&ls, n) &&
-         !AllocUV(&uv, n);
-}
-
-StemRecords::~StemRecords()
-{
-    freedat(&zq);
-    freecurv(&cu);
-    freedia(&di);
-    freestems(&st);
-    freelst(&ls);
-    FreeUVec(&uv);
-}
-
 void StemRecords::load(const StemGlyph &g, float body)
 {
     int32_t n = g.n();

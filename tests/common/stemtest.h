@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "outlinefonts.h"
+#include "stemfind.h"
 #include "ttautoh.h"
 
 namespace velmotest {
@@ -69,19 +70,9 @@ struct StemOut {
 
 // The stem analysis records of one run allocated for n points (freed at the
 // end); load() runs the display set-up on an outline.
-struct StemRecords {
-    ZQFORMAT1 zq = {};
-    CURFORMAT cu = {};
-    DIAFORMAT di = {};
-    LSTFORMAT ls = {};
-    STMFORMAT st = {};
-    PARAMETERS prm = {};
-    UNIT_VEKT uv = {};
+struct StemRecords : StemRunRecords {
     bool ok = false;
-    explicit StemRecords(int32_t n);
-    ~StemRecords();
-    StemRecords(const StemRecords &) = delete;
-    StemRecords &operator=(const StemRecords &) = delete;
+    explicit StemRecords(int32_t n) { ok = alloc(n) == 0; }
     void load(const StemGlyph &g, float body);
 };
 
