@@ -182,16 +182,17 @@ int32_t zqdigs2zzdigs(int32_t zqtot, const int16_t *k, const float *x, const flo
 
 int32_t zqkhead2zzcontdir(int16_t *khead, ZZ_CONTDIR *d)
 {
-    int32_t n = autohintContours(khead);
-    for (int32_t c = 0; c < n && (uint32_t)c < d->ulContMem; ++c) {
+    // The directory ends at its capacity or at a contour the header does not describe.
+    int32_t n = autohintContours(khead), c = 0;
+    for (; c < n && (uint32_t)c < d->ulContMem; ++c) {
         integer sense = 0, nesting = 0, a = 0, e = 0;
-        zq4poic(khead, c, &sense, &nesting, &a, &e);
+        if (zq4poic(khead, c, &sense, &nesting, &a, &e) || e < a) break;
         d->pulContEnd[c] = (uint32_t)e;
         d->psRotSense[c] = (int16_t)sense;
         d->psContNesting[c] = (int16_t)nesting;
         d->psColor[c] = 0;
     }
-    d->ulNumOfConts = (uint32_t)n;
+    d->ulNumOfConts = (uint32_t)c;
     return 0;
 }
 

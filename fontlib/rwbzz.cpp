@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "ttautoh.h"
 #include "zynmalloc.h"
 
 int32_t rwb_fill_zzchar(rwb_data *prwb, ZZ_FORMAT *f)
@@ -24,32 +25,22 @@ int32_t rwb_fill_zzchar(rwb_data *prwb, ZZ_FORMAT *f)
     h.Xmax = (float)xmax;
     h.Ymin = (float)ymin;
     h.Ymax = (float)ymax;
-    // Outline: as many points as both sides hold.
+    // Outline: as many points as both sides hold; the contour directory from
+    // the contour header, without contours that pass the points copied.
     uint32_t n = prwb->zqtot > 0 ? (uint32_t)prwb->zqtot : 0;
     if (n > f->ZQC.ulImageMem)
         n = f->ZQC.ulImageMem;
-    for (uint32_t i = 0; i < n; ++i) {
-        f->ZQC.psKenn[i] = prwb->k[i];
-        f->ZQC.pX[i] = prwb->x[i];
-        f->ZQC.pY[i] = prwb->y[i];
+    zqdigs2zzdigs((int32_t)n, prwb->k, prwb->x, prwb->y, &f->ZQC);
+    int32_t words = prwb->khead && prwb->lkhead >= 2 ? prwb->khead[0] * 2048 + prwb->khead[1] : 0;
+    if (words >= 2 && words <= prwb->lkhead) {
+        zqkhead2zzcontdir(prwb->khead, &f->CTDR);
+        uint32_t nc = 0;
+        while (nc < f->CTDR.ulNumOfConts && f->CTDR.pulContEnd[nc] < n)
+            ++nc;
+        f->CTDR.ulNumOfConts = nc;
+    } else {
+        f->CTDR.ulNumOfConts = 0;
     }
-    f->ZQC.ulNumOfPoints = n;
-    // Contour directory from the contour header.
-    uint32_t nc = 0, ncont = (uint32_t)rwb_number_of_contours(prwb);
-    for (uint32_t c = 0; c < ncont && nc < f->CTDR.ulContMem; ++c) {
-        int32_t a, e, closed;
-        if (rwb_contour_range(prwb, (int32_t)c, &a, &e, &closed) || e < a || (uint32_t)e >= n)
-            break;
-        int16_t sense = 0;
-        uint16_t nesting = 0;
-        rwb_contour_header(prwb, (int32_t)c, 0, &sense, &nesting, nullptr, nullptr, nullptr);
-        f->CTDR.pulContEnd[nc] = (uint32_t)e;
-        f->CTDR.psRotSense[nc] = sense;
-        f->CTDR.psContNesting[nc] = (int16_t)nesting;
-        f->CTDR.psColor[nc] = 0;
-        ++nc;
-    }
-    f->CTDR.ulNumOfConts = nc;
     return 0;
 }
 
