@@ -106,4 +106,35 @@ int32_t toggleanchorpointlabel(int16_t *pk, float *pfx, float *pfy, int16_t *khe
 int32_t velmo_sense_of_rotation(int32_t kxy_format, int16_t *k, float *x, float *y, int16_t *khead,
                                 int32_t *lkhead, int32_t *select, int32_t modus);
 
+// ---------------------------------------------------------------------------
+// Corner rounding.  Distances in units of the outline's body height, angles
+// in degrees; the defaults are RoundingParamInit's.
+typedef struct {
+    float rad_out_con_out_cor;  // convex corners of outer contours (100)
+    float rad_out_con_inn_cor;  // concave corners of outer contours (100)
+    float rad_out_min_angle;    // smallest turn rounded on outer contours (20)
+    float rad_out_max_angle;    // largest turn rounded on outer contours (140)
+    float rad_inn_con_out_cor;  // convex corners of inner contours (100)
+    float rad_inn_con_inn_cor;  // concave corners of inner contours (100)
+    float rad_inn_min_angle;    // (20)
+    float rad_inn_max_angle;    // (140)
+    float dbl_cor_min_dist;     // distance limits of a double corner (500,
+    float dbl_cor_max_dist;     //   5000)
+    float dbl_cor_overhang;     // overhang of a double corner (0)
+    float dbl_cor_factor;       // 1 circular double-corner arcs, less flatter (1)
+} RoundingParam;
+
+// Sets the defaults; a null pointer is ignored.
+void RoundingParamInit(RoundingParam *param);
+// Rounds the selected corners (selarray one flag a point; none selected: all)
+// of a ZQ, BE or QQ outline.  0; 1 for another kind (with a message), a
+// failing kernel or conversion or a result beyond the outline's capacity
+// (the outline unchanged); the outline store's status when its capacity
+// is below 30000 points or its arrays cannot be set up.
+int32_t velmo_rounding(rwb_data *prwb, int32_t *selarray, RoundingParam *param);
+// The library-wide test printout switch (listings only at 2).
+void setiqq_(int32_t value);
+// val to num_frac_digits decimal digits, halves away from zero.
+float roundfloat(float val, int32_t num_frac_digits);
+
 }  // extern "C"
