@@ -4,15 +4,12 @@
 // like the union of the two.
 #include <gtest/gtest.h>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "ftraster.h"
 #include "kont.h"
 #include "outlinefonts.h"
 #include "rwbdata.h"
@@ -50,61 +47,25 @@ int32_t contours(rwb_data *p)
     return n;
 }
 
-struct Raster {
-    std::vector<unsigned char> px = std::vector<unsigned char>(256 * 256, 0);
-    int ink() const
-    {
-        int n = 0;
-        for (unsigned char c : px) n += c >= 128;
-        return n;
-    }
-};
+using ftraster::differ;
+using ftraster::Raster;
 
 // FreeType's nonzero rendering of an outline (BE: 14 cubic controls, QQ: 14
 // conic controls with implied midpoints) in the box at (x0, y0) of side span.
 Raster render(const std::vector<int16_t> &k, const std::vector<float> &x, const std::vector<float> &y,
               bool cubic, double x0, double y0, double span)
 {
-    static FT_Library lib = nullptr;
-    if (!lib) FT_Init_FreeType(&lib);
-    std::vector<FT_Vector> pts;
-    std::vector<char> tags;
-    std::vector<short> ends;
-    const double f = 256.0 * 64.0 / span;
+    ftraster::Outline o;
     for (size_t a = 0; a < k.size();) {
         size_t e = a + 1;
         while (e < k.size() && k[e] != 12) ++e;
         // the closing copy is left out: FreeType closes contours itself
-        for (size_t i = a; i + 1 < e; ++i) {
-            pts.push_back({(FT_Pos)std::lround((x[i] - x0) * f), (FT_Pos)std::lround((y[i] - y0) * f)});
-            tags.push_back(k[i] == 14 ? (cubic ? FT_CURVE_TAG_CUBIC : FT_CURVE_TAG_CONIC) : FT_CURVE_TAG_ON);
-        }
-        if (pts.size() && (ends.empty() || (short)(pts.size() - 1) > ends.back())) ends.push_back((short)(pts.size() - 1));
+        for (size_t i = a; i + 1 < e; ++i)
+            o.add(x[i], y[i], k[i] == 14 ? (cubic ? ftraster::TagCubic : ftraster::TagConic) : ftraster::TagOn);
+        o.endContour();
         a = e;
     }
-    Raster r;
-    if (pts.empty()) return r;
-    FT_Outline ol{};
-    ol.n_points = (short)pts.size();
-    ol.n_contours = (short)ends.size();
-    ol.points = pts.data();
-    ol.tags = tags.data();
-    ol.contours = ends.data();
-    FT_Bitmap bm{};
-    bm.rows = bm.width = 256;
-    bm.pitch = 256;
-    bm.buffer = r.px.data();
-    bm.num_grays = 256;
-    bm.pixel_mode = FT_PIXEL_MODE_GRAY;
-    FT_Outline_Get_Bitmap(lib, &ol, &bm);
-    return r;
-}
-
-int differ(const Raster &a, const Raster &b)
-{
-    int n = 0;
-    for (size_t i = 0; i < a.px.size(); ++i) n += (a.px[i] >= 128) != (b.px[i] >= 128);
-    return n;
+    return ftraster::render(o, false, x0, y0, span);
 }
 
 }  // namespace

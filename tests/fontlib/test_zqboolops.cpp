@@ -7,12 +7,9 @@
 #include <cstdio>
 #include <vector>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-
 #include <algorithm>
 
+#include "ftraster.h"
 #include "kont.h"
 #include "testfonts.h"
 #include "zqbooltest.h"
@@ -603,68 +600,20 @@ std::vector<Poly> flatbe(const Outline &o)
     return out;
 }
 
-struct Raster {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    int ink() const
-    {
-        int n = 0;
-        for (unsigned char c : px) n += c >= 128;
-        return n;
-    }
-};
-
-FT_Library ftlib()
-{
-    static FT_Library lib = nullptr;
-    if (!lib) FT_Init_FreeType(&lib);
-    return lib;
-}
+using ftraster::differ;
+using ftraster::Raster;
 
 // FreeType rendering of the polylines in the box (x0, y0)-(x0+span, y0+span)
 // on 256 x 256 pixels.
 Raster render(const std::vector<Poly> &cs, bool evenodd, double x0, double y0, double span)
 {
-    std::vector<FT_Vector> pts;
-    std::vector<char> tags;
-    std::vector<short> ends;
-    double f = 256.0 * 64.0 / span;
+    ftraster::Outline o;
     for (auto &p : cs) {
         if (p.size() < 3) continue;
-        for (size_t i = 0; i + 1 < p.size(); ++i) {
-            pts.push_back({(FT_Pos)std::lround((p[i].first - x0) * f),
-                           (FT_Pos)std::lround((p[i].second - y0) * f)});
-            tags.push_back(FT_CURVE_TAG_ON);
-        }
-        ends.push_back((short)(pts.size() - 1));
+        for (size_t i = 0; i + 1 < p.size(); ++i) o.add(p[i].first, p[i].second, ftraster::TagOn);
+        o.endContour();
     }
-    Raster r;
-    r.w = r.h = 256;
-    r.px.assign(256 * 256, 0);
-    if (pts.empty()) return r;
-    FT_Outline ol{};
-    ol.n_points = (short)pts.size();
-    ol.n_contours = (short)ends.size();
-    ol.points = pts.data();
-    ol.tags = tags.data();
-    ol.contours = ends.data();
-    ol.flags = evenodd ? FT_OUTLINE_EVEN_ODD_FILL : FT_OUTLINE_NONE;
-    FT_Bitmap bm{};
-    bm.rows = 256;
-    bm.width = 256;
-    bm.pitch = 256;
-    bm.buffer = r.px.data();
-    bm.num_grays = 256;
-    bm.pixel_mode = FT_PIXEL_MODE_GRAY;
-    FT_Outline_Get_Bitmap(ftlib(), &ol, &bm);
-    return r;
-}
-
-int differ(const Raster &a, const Raster &b)
-{
-    int n = 0;
-    for (size_t i = 0; i < a.px.size(); ++i) n += (a.px[i] >= 128) != (b.px[i] >= 128);
-    return n;
+    return ftraster::render(o, evenodd, x0, y0, span);
 }
 
 void bounds(const std::vector<Poly> &cs, double &x0, double &y0, double &span)
