@@ -106,6 +106,15 @@ int32_t toggleanchorpointlabel(int16_t *pk, float *pfx, float *pfy, int16_t *khe
 int32_t velmo_sense_of_rotation(int32_t kxy_format, int16_t *k, float *x, float *y, int16_t *khead,
                                 int32_t *lkhead, int32_t *select, int32_t modus);
 
+// Snaps nearly equal x and y coordinates (within tolerance) onto common
+// values found in the outline; italicangle (radians) slants it upright for
+// that.  With a selection only the selected points, curve points and contour
+// starts move; in BE and QQ outlines an on-curve point between two control
+// points never moves.  0, or 2 for another kind than ZQ, BE, QQ.
+int32_t velmo_channelize(int32_t kxy_format, float *head, int16_t *khead, int32_t zqtot,
+                         int16_t *k, float *x, float *y, int32_t lkxy, float tolerance,
+                         double italicangle, int32_t *select);
+
 // ---------------------------------------------------------------------------
 // Corner rounding.  Distances in units of the outline's body height, angles
 // in degrees; the defaults are RoundingParamInit's.
