@@ -196,19 +196,31 @@ int lgron1ng_(integer *irun, real *aprfak, real *head, shortint *khead, shortint
         n = m;
     };
     integer ncon = ((integer)H(1) * 2048 + H(2) - 2) / 6;
+    // Range, kind factor and corner sense of a contour: 0, 1 to pass it
+    // over, 2 when it has no rotation sense.
+    auto contour = [&](integer icon, integer *a, integer *e, integer *fakt, integer *dreh) {
+        integer idreh, ilage, st;
+        zq4poi_(khead, &icon, &idreh, &ilage, a, e, &st);
+        if (st != 0) return 1;
+        *dreh = contour_dreh(idreh, ilage, fakt);
+        return *dreh == 0 ? 2 : 0;
+    };
+    // A contour without rotation sense fails the rounding before anything
+    // changes (the passes keep the senses of the header).
+    for (integer icon = 1; icon <= ncon; ++icon) {
+        integer a, e, fakt, dreh;
+        if (contour(icon, &a, &e, &fakt, &dreh) == 2) {
+            *ista = 1;
+            return 0;
+        }
+    }
 
     if (*irun != 2) {
         mark();
         integer j1 = 0;
         for (integer icon = 1; icon <= ncon; ++icon) {
-            integer idreh, ilage, a, e, st, fakt;
-            zq4poi_(khead, &icon, &idreh, &ilage, &a, &e, &st);
-            if (st != 0) continue;
-            integer dreh = contour_dreh(idreh, ilage, &fakt);
-            if (dreh == 0) {
-                *ista = 1;
-                return 0;
-            }
+            integer a, e, fakt, dreh;
+            if (contour(icon, &a, &e, &fakt, &dreh) != 0) continue;
             integer j = j1 + 1;
             shortint k12 = 12;
             copyout(a, k12, &j1);
@@ -265,14 +277,8 @@ int lgron1ng_(integer *irun, real *aprfak, real *head, shortint *khead, shortint
     }
     integer j1 = 0;
     for (integer icon = 1; icon <= ncon; ++icon) {
-        integer idreh, ilage, a, e, st, fakt;
-        zq4poi_(khead, &icon, &idreh, &ilage, &a, &e, &st);
-        if (st != 0) continue;
-        integer dreh = contour_dreh(idreh, ilage, &fakt);
-        if (dreh == 0) {
-            *ista = 1;
-            return 0;
-        }
+        integer a, e, fakt, dreh;
+        if (contour(icon, &a, &e, &fakt, &dreh) != 0) continue;
         integer j = j1 + 1;
         shortint k12 = 12;
         if (e - a + 1 >= 4 && K(e) > 1000 && K(e) < 2000 && K(a + 1) > 2000) {

@@ -18,8 +18,9 @@ extern "C" {
 // contour header, head(8) count and head(13..16) extents).  irun 0 both
 // passes, 1 single corners only, 2 double corners only.  keke, xx, yy are
 // the result buffer of lkxy points, c..ds the tangent arrays (lkxy each).
-// ista 0; 1 fewer than 4 points or a contour without rotation sense; 2 the
-// buffer stopped some corners (they stay sharp).
+// ista 0; 1 fewer than 4 points or a contour without rotation sense (found
+// before anything changes); 2 the buffer stopped some corners (they stay
+// sharp).
 int lgron1ng_(integer *irun, real *aprfak, real *head, shortint *khead, shortint *ke, real *x,
               real *y, integer *lselect, integer *lkxy, shortint *keke, real *xx, real *yy,
               real *c, real *s, real *g, real *c0, real *s0, real *ds, real *raus, real *rin,

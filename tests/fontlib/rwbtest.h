@@ -31,6 +31,20 @@ inline std::vector<Pt> square(float x0, float y0, float s)
     return {{x0, y0, 12}, {x0 + s, y0, 13}, {x0 + s, y0 + s, 13}, {x0, y0 + s, 13}, {x0, y0, 13}};
 }
 
+// An outline buffer owned by a test.
+struct Buf {
+    rwb_data *p = rwb_alloc();
+    ~Buf() { rwb_free(&p); }
+};
+
+// Replaces the outline by pts as an outline of the kind at body height kh.
+inline void load(rwb_data *p, int32_t kind, int32_t kh, const std::vector<Pt> &pts)
+{
+    rwb_set_kxytype(p, kind);
+    rwb_copy_kh(p, kh);
+    setPoints(p, pts);
+}
+
 inline std::vector<Pt> operator+(std::vector<Pt> a, const std::vector<Pt> &b)
 {
     a.insert(a.end(), b.begin(), b.end());

@@ -16,16 +16,11 @@ using rwbtest::Pt;
 
 namespace {
 
-struct Buf {
-    rwb_data *p = rwb_alloc();
-    ~Buf() { rwb_free(&p); }
-};
+using rwbtest::Buf;
 
 void load(rwb_data *p, int32_t kind, const std::vector<Pt> &pts)
 {
-    rwb_set_kxytype(p, kind);
-    rwb_copy_kh(p, 1000);
-    rwbtest::setPoints(p, pts);
+    rwbtest::load(p, kind, 1000, pts);
 }
 
 int32_t channelize(rwb_data *p, float tol, double angle = 0, int32_t *sel = nullptr)

@@ -22,17 +22,8 @@ using rwbtest::Pt;
 
 namespace {
 
-struct Buf {
-    rwb_data *p = rwb_alloc();
-    ~Buf() { rwb_free(&p); }
-};
-
-void load(rwb_data *p, int32_t kind, int32_t kh, const std::vector<Pt> &pts)
-{
-    rwb_set_kxytype(p, kind);
-    rwb_copy_kh(p, kh);
-    rwbtest::setPoints(p, pts);
-}
+using rwbtest::Buf;
+using rwbtest::load;
 
 void selectContours(rwb_data *p, std::initializer_list<int32_t> cs)
 {

@@ -19,16 +19,20 @@ using rwbtest::Pt;
 
 namespace {
 
-struct Buf {
-    rwb_data *p = rwb_alloc();
-    ~Buf() { rwb_free(&p); }
-};
+using rwbtest::Buf;
 
 void load(rwb_data *p, int32_t kind, const std::vector<Pt> &pts)
 {
-    rwb_set_kxytype(p, kind);
-    rwb_copy_kh(p, 15000);
-    rwbtest::setPoints(p, pts);
+    rwbtest::load(p, kind, 15000, pts);
+}
+
+// The defaults without double corners (no two corners pair).
+RoundingParam singleCorners()
+{
+    RoundingParam prm;
+    RoundingParamInit(&prm);
+    prm.dbl_cor_max_dist = 400;
+    return prm;
 }
 
 std::vector<Pt> points(rwb_data *p)
@@ -102,9 +106,7 @@ TEST(Rounding, NinetyDegreeCornersOfASquare)
 {
     Buf b;
     load(b.p, RWBS_KXY_ZQ, rwbtest::square(0, 0, 1000));
-    RoundingParam prm;
-    RoundingParamInit(&prm);
-    prm.dbl_cor_max_dist = 400;
+    RoundingParam prm = singleCorners();
     ASSERT_EQ(velmo_rounding(b.p, nullptr, &prm), 0);
     expectClosedWithHeader(b.p, "square");
     std::vector<Pt> r = points(b.p);
@@ -138,9 +140,7 @@ TEST(Rounding, NinetyDegreeCornersOfASquare)
 
 TEST(Rounding, SelectionRadiusZeroAndShortContours)
 {
-    RoundingParam prm;
-    RoundingParamInit(&prm);
-    prm.dbl_cor_max_dist = 400;
+    RoundingParam prm = singleCorners();
     {
         // Only the selected corner (point 2) is rounded.
         Buf b;
@@ -287,9 +287,7 @@ TEST(Rounding, BezierAndQuadraticSquares)
         Buf b;
         std::vector<Pt> sq = {{0, 0, 12}, {1000, 0, 15}, {1000, 1000, 13}, {0, 1000, 13}, {0, 0, 13}};
         load(b.p, kind, sq);
-        RoundingParam prm;
-        RoundingParamInit(&prm);
-        prm.dbl_cor_max_dist = 400;
+        RoundingParam prm = singleCorners();
         ASSERT_EQ(velmo_rounding(b.p, nullptr, &prm), 0) << kind;
         expectClosedWithHeader(b.p, kind == RWBS_KXY_BE ? "BE square" : "QQ square");
         std::vector<Pt> r = points(b.p);
@@ -319,9 +317,7 @@ TEST(Rounding, CurvesAwayFromRoundedCornersKeepTheirControlPoints)
                             {0, 0, 13}};
     Buf b;
     load(b.p, RWBS_KXY_BE, arch);
-    RoundingParam prm;
-    RoundingParamInit(&prm);
-    prm.dbl_cor_max_dist = 400;
+    RoundingParam prm = singleCorners();
     ASSERT_EQ(velmo_rounding(b.p, nullptr, &prm), 0);
     expectClosedWithHeader(b.p, "arch");
     std::vector<Pt> r = points(b.p);
