@@ -1,8 +1,9 @@
 // Benchmark: point editing on glyphs of about 2000 points (the largest
 // FreeSerif glyph, the largest DejaVuSans glyph and its ZQ form, repeated side
 // by side): shift, smooth shift, insert and delete of one point, each the
-// best of 20 runs on a fresh copy; and the hidden-lines union of the largest
-// FreeSerif glyph with all its contours selected.
+// best of 20 runs on a fresh copy; the hidden-lines union of the largest
+// FreeSerif glyph with all its contours selected, and its corner rounding with
+// the defaults.
 #include <cstdio>
 #include <vector>
 
@@ -137,6 +138,22 @@ int main()
         rwb_free(&b);
     }
     printf("hidden lines, FreeSerif BE (largest, %zu points): %.1f ms, status %d (goal 200 ms)\n",
+           be.k.size(), velmobench::best(t), st);
+    t.clear();
+    RoundingParam prm;
+    RoundingParamInit(&prm);
+    for (int r = 0; r < 5; ++r) {
+        zqkern_reset();
+        rwb_data *b = rwb_alloc();
+        rwb_set_kxytype(b, RWBS_KXY_BE);
+        rwb_copy_kh(b, 1000);
+        rwb_copy_kxy(b, (int32_t)be.k.size(), be.k.data(), be.x.data(), be.y.data());
+        const double t0 = velmobench::nowMs();
+        st = velmo_rounding(b, nullptr, &prm);
+        t.push_back(velmobench::nowMs() - t0);
+        rwb_free(&b);
+    }
+    printf("rounding, FreeSerif BE (largest, %zu points): %.1f ms, status %d (goal 200 ms)\n",
            be.k.size(), velmobench::best(t), st);
     return 0;
 }
