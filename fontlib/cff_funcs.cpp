@@ -12,7 +12,13 @@
 #include <type_traits>
 
 #include "chafun.h"
+#include "rwbzzc.h"
+#include "rwsfile.h"
+#include "ttcmap.h"
+#include "ttmessage.h"
+#include "ttutil.h"
 #include "zqkern.h"
+#include "zzfile.h"
 
 void cff_message(cffuncCtx *pc, const char *fmt, ...)
 {
@@ -839,6 +845,7 @@ int32_t cff_ctx_delete(cffuncCtx *pc)
     if (pc->fp)
         fclose(pc->fp);
     free(pc->cffpath);
+    close_bezq_font(pc); // an export's outline font file, with what it holds
     if (pc->pChaList) {
         chaclose(pc->pChaList);
         free(pc->pChaList);
@@ -999,4 +1006,699 @@ const char *cff_get_name(cffuncCtx *pc, uint32_t gid)
         return nullptr;
     uint16_t id = cff_get_sidcid(pc, gid);
     return cff_is_cid(pc) ? cff_cid_to_name(pc, id) : cff_sid_to_name(pc, id);
+}
+
+// ---- export of the whole font into an outline font file ------------------------
+
+namespace {
+
+enum { kOutlineBuffer = 200000, kUnit = 67, kZZMemory = 300000, kNameBuffer = 1024 };
+
+bool containerKind(const cffuncCtx *pc)
+{
+    return pc->ext[0] == 'z' && (pc->ext[1] == 'z' || pc->ext[1] == 'b');
+}
+
+int32_t roundAway(double v)
+{
+    return v >= 0 ? (int32_t)(v + 0.5) : (int32_t)(v - 0.5);
+}
+
+// Numbers that an unlisted glyph never gets (they have fixed meanings in
+// the outline font files).
+bool reservedNumber(int32_t n)
+{
+    static const int32_t kReserved[] = {108, 304, 316, 324, 510, 584, 596, 701, 751, 1154, 1155, 1426};
+    for (int32_t r : kReserved)
+        if (n == r)
+            return true;
+    return false;
+}
+
+int32_t unicodeOf(const cffuncCtx *pc, uint32_t gid)
+{
+    return pc->Unicodes && pc->pCFFF && gid < pc->pCFFF->nGlyphs ? pc->Unicodes[gid] : -1;
+}
+
+// A value of a layout column typed by its key, as the CHA reader hands it.
+struct ChaValue {
+    int16_t s = 0;
+    int32_t l = 0;
+    char *t = nullptr;
+};
+
+// The ZYNNum of the layout row whose key column holds the value; false
+// when no row has it.
+bool layoutNumber(cffuncCtx *pc, int32_t key, const void *from, int32_t *number)
+{
+    ChaValue out;
+    void *to = &out.l;
+    const int type = chavaltype(*pc->pChaList, pc->ZYNNumKey);
+    if (type == 1)
+        to = &out.s;
+    else if (type == 0)
+        to = &out.t;
+    int16_t n = 0;
+    chaconvert(*pc->pChaList, key, pc->ZYNNumKey, from, &n, to, 1);
+    if (n < 1)
+        return false;
+    *number = type == 1 ? out.s : type == 0 ? (out.t ? (int32_t)std::strtol(out.t, nullptr, 10) : 0) : out.l;
+    return true;
+}
+
+// The export's CHA output: written into a file beside the target, put in
+// its place when the export ends (whatever it wrote by then).
+struct ChaOutput {
+    FILE *fp = nullptr;
+    char *temp = nullptr;
+    const char *target = nullptr;
+    void open(const char *path)
+    {
+        target = path;
+        fp = SfntCreateTemp(path, &temp);
+    }
+    void close()
+    {
+        if (fp)
+            SfntCommitTemp(fp, &temp, target, !std::ferror(fp));
+        fp = nullptr;
+    }
+    ~ChaOutput() { close(); }
+};
+
+int32_t checkKeys(cffuncCtx *pc)
+{
+    pc->ista = 0;
+    pc->ilayout = 0;
+    if (!pc->pCFFF && !cff_get_finf(pc))
+        return pc->ista;
+    if (cff_is_cid(pc)) {
+        pc->ilayout = 1;
+        if (pc->ZYNNumKey < 0) {
+            send_message(pc, "[WARNING] \"ZYNNum\" key missing in CHA file\n");
+            pc->ilayout = 0;
+        }
+        if (pc->CIDKey < 0) {
+            send_message(pc, "[WARNING] \"CID\" key missing in CHA file\n");
+            pc->ilayout = 0;
+        }
+        if (!pc->ilayout) {
+            pc->lNextZYN = 1;
+            const uint32_t n = pc->pCFFF->nGlyphs;
+            pc->lMaxZYN = (n ? cff_get_sidcid(pc, n - 1) : 0) + 1;
+        }
+    } else {
+        if (pc->ZYNNumKey < 0) {
+            send_message(pc, "[ERROR] \"ZYNNum\" key missing in CHA file\n");
+            pc->ista = 17;
+        }
+        if (pc->PSNameKey < 0) {
+            send_message(pc, "[ERROR] \"PSName\" key missing in CHA file\n");
+            pc->ista = 17;
+        }
+        if (pc->ista == 17)
+            return pc->ista;
+        pc->ilayout = 1;
+    }
+    if (pc->ilayout)
+        pc->lMaxZYN += (int32_t)pc->pCFFF->nGlyphs + 11;
+    return pc->ista;
+}
+
+int32_t zynNumber(cffuncCtx *pc, char *name, size_t nameSize)
+{
+    if (!pc->pCFFF || !pc->pCFFG || (pc->ilayout && !pc->pChaList))
+        return 0;
+    const bool cid = cff_is_cid(pc) != 0;
+    const uint16_t id = pc->pCFFG->id;
+    char glyph[kNameBuffer];
+    std::snprintf(glyph, sizeof glyph, "%s", cid ? cff_cid_to_name(pc, id) : cff_sid_to_name(pc, id));
+    int32_t number = 0;
+    bool found = false;
+    if (pc->ilayout) {
+        if (cid) {
+            // The CID column holds numbers of its own type.
+            const int type = chavaltype(*pc->pChaList, pc->CIDKey);
+            const int16_t s = (int16_t)id;
+            const int32_t l = id;
+            char text[8];
+            std::snprintf(text, sizeof text, "%d", (int)id);
+            const void *from = type == 1 ? (const void *)&s : type == 0 ? (const void *)text : (const void *)&l;
+            found = layoutNumber(pc, pc->CIDKey, from, &number);
+        } else {
+            found = layoutNumber(pc, pc->PSNameKey, glyph, &number);
+        }
+    }
+    if (!found) {
+        if (cid) {
+            number = id == 0 ? pc->lMaxZYN : id;
+        } else if (std::strcmp(glyph, ".notdef") == 0) {
+            number = pc->lMaxZYN;
+        } else {
+            number = pc->lNextZYN++;
+            while (reservedNumber(number))
+                number = pc->lNextZYN++;
+        }
+    }
+    if (number < 1 || number > 65535) {
+        cff_message(pc, "[ERROR] ZYN %ld out of number range\n", (long)number);
+        number = 0;
+    }
+    if (name && nameSize)
+        std::snprintf(name, nameSize, "%s", glyph);
+    if (pc->ilayout && !found)
+        cff_message(pc, "[WARNING] \"%s\" missing in layout list, ZYNNum %d is made up\n", glyph, (int)number);
+    return number;
+}
+
+int32_t fillHeader(cffuncCtx *pc)
+{
+    if (!pc->h) {
+        send_message(pc, "[ERROR] cannot fill BE/ZQ header with CFF data missing\n");
+        return pc->ista = 999;
+    }
+    if (!pc->iobuf || pc->liobuf <= 66) {
+        send_message(pc, "[ERROR] cannot fill BE/ZQ header without open BE/ZQ font\n");
+        return pc->ista = 999;
+    }
+    pc->ista = 0;
+    if (!pc->pCFFF && !cff_get_finf(pc))
+        return pc->ista;
+    initth_(pc->iobuf, "          ", pc->ext, 10, 2);
+    auto w = [&](int word) -> int16_t & { return pc->iobuf[word - 1]; }; // words counted from 1
+    const double body = pc->ibody;
+    w(60) = (int16_t)roundAway(2 * body / 3);
+    w(61) = (int16_t)pc->ibody;
+    w(62) = (int16_t)roundAway(4 * body / 9);
+    w(63) = (int16_t)roundAway(body / 4);
+    w(64) = (int16_t)pc->ibody;
+    w(65) = (int16_t)roundAway(body / 10);
+    if (w(67) == 0)
+        w(67) = 12;
+    if (pc->pCFFF->ItalicAngle != 0 && w(66) == 0)
+        w(66) = (int16_t)roundAway(std::fabs((double)pc->pCFFF->ItalicAngle / 65536.0 * 10.0));
+    const uint32_t n = pc->pCFFF->nGlyphs;
+    auto loaded = [&](uint32_t g) { return load_glyph(pc, g) && complete(pc); };
+    if (cff_is_cid(pc)) {
+        for (uint32_t g = 0; g < n; ++g) {
+            const int32_t u = unicodeOf(pc, g);
+            if ((u != 72 && u != 120 && u != 95) || !loaded(g))
+                continue;
+            const float ymin = pc->head[14], ymax = pc->head[15];
+            if (u == 72) {
+                w(60) = (int16_t)roundAway(ymax);
+                cff_message(pc, "[NOTE] capheight = %d, ymax of glyph unicode 0x%04x\n", (int)w(60), (unsigned)u);
+            } else if (u == 120) {
+                w(62) = (int16_t)roundAway(ymax);
+                cff_message(pc, "[NOTE] x-height = %d, ymax of glyph unicode 0x%04x\n", (int)w(62), (unsigned)u);
+            } else {
+                w(65) = (int16_t)roundAway(ymax - ymin);
+                cff_message(pc, "[NOTE] stem width = %d, (ymax - ymin) of glyph unicode 0x%04x\n", (int)w(65),
+                            (unsigned)u);
+            }
+        }
+        pc->ista = 0;
+        return 0;
+    }
+    send_message(pc, "[NOTE] filling in some ZQ/BE font header entries\n"
+                     "[NOTE] according to outline of particular glyphs:\n");
+    bool h = false, x = false, under = false;
+    for (uint32_t g = 0; g < n && pc->ista == 0 && !(h && x && under); ++g) {
+        char name[kNameBuffer];
+        std::snprintf(name, sizeof name, "%s", cff_get_name(pc, g));
+        if (pc->ista)
+            break;
+        int16_t *word = nullptr;
+        const char *what = nullptr;
+        if (!h && std::strcmp(name, "H") == 0) {
+            h = true, word = &w(60), what = "[NOTE] capheight = %d, ymax of glyph \"%s\"\n";
+        } else if (!x && std::strcmp(name, "x") == 0) {
+            x = true, word = &w(62), what = "[NOTE] x-height = %d, ymax of glyph \"%s\"\n";
+        } else if (!under && std::strcmp(name, "underscore") == 0) {
+            under = true, word = &w(65), what = "[NOTE] stem width = %d, (ymax - ymin) of glyph \"%s\"\n";
+        }
+        if (!word || !loaded(g))
+            continue;
+        *word = (int16_t)roundAway(word == &w(65) ? pc->head[15] - pc->head[14] : pc->head[15]);
+        cff_message(pc, what, (int)*word, name);
+    }
+    return pc->ista;
+}
+
+int32_t openFont(cffuncCtx *pc, const char *path)
+{
+    pc->ista = 0;
+    if (!path) {
+        send_message(pc, "[ERROR] invalid input in open_bezq_font()\n");
+        return pc->ista = 999;
+    }
+    close_bezq_font(pc);
+    pc->bezqpath = strdup(path);
+    pc->iobuf = (int16_t *)calloc(kOutlineBuffer, sizeof(int16_t));
+    pc->ibbuf = (int16_t *)calloc(kOutlineBuffer, sizeof(int16_t));
+    if (!pc->bezqpath || !pc->iobuf || !pc->ibbuf) {
+        close_bezq_font(pc);
+        return pc->ista = 1;
+    }
+    pc->liobuf = pc->libbuf = kOutlineBuffer;
+    int32_t st = 0;
+    if (containerKind(pc)) {
+        int32_t fun = 1, mem = kZZMemory, s = 0;
+        ZZ_TYPE *z = nullptr;
+        rwszzc_(&fun, &z, path, &mem, &s);
+        if (s == ZZ_NOT_EXIST) {
+            fun = 2;
+            rwszzc_(&fun, &z, path, &mem, &s);
+            if (s == 0) {
+                pc->pZZTyp = z;
+                pc->zz_is_open = 1;
+                if ((st = fillHeader(pc)) != 0) {
+                    close_bezq_font(pc);
+                    return pc->ista = st;
+                }
+                cpythzqzz_(pc->iobuf, &z);
+            }
+        }
+        if (s) {
+            cff_message(pc, "[ERROR] unable to open ZZ/ZB file \"%s\" (rwszzc status = %ld)\n", path, (long)s);
+            st = 12;
+        } else {
+            pc->pZZTyp = z;
+            pc->zz_is_open = 1;
+        }
+    } else {
+        const bool zq = pc->ext[0] == 'z';
+        const ftnlen len = (ftnlen)std::strlen(path);
+        integer fun = 1, lun = kUnit, lio = pc->liobuf, s = 0;
+        auto createFailed = [&]() {
+            cff_message(pc, zq ? "[ERROR] unable to create new ZQ file \"%s\"\n"
+                               : "[ERROR] unable to create new BE file \"%s\"\n",
+                        path);
+            return 13;
+        };
+        // Buffered mode: the file need not fit into the header buffer.
+        pc->bs = 'b';
+        rws_(&fun, &lun, path, pc->iobuf, &lio, &pc->bs, &s, len, 1);
+        if (s == 2) {
+            fun = 2;
+            rws_(&fun, &lun, path, pc->iobuf, &lio, &pc->bs, &s, len, 1);
+            if (s) {
+                st = createFailed();
+            } else {
+                pc->lunzq = kUnit;
+                st = fillHeader(pc);
+                // A new file is written in the whole-file mode of its
+                // creation, which holds the whole file in the header buffer:
+                // it is saved with its header and opened again buffered.
+                if (st == 0) {
+                    fun = 3;
+                    rws_(&fun, &lun, path, pc->iobuf, &lio, &pc->bs, &s, len, 1);
+                    fun = 1;
+                    pc->bs = 'b';
+                    if (s == 0)
+                        rws_(&fun, &lun, path, pc->iobuf, &lio, &pc->bs, &s, len, 1);
+                    if (s)
+                        st = createFailed();
+                }
+            }
+        } else if (s) {
+            cff_message(pc, zq ? "[ERROR] unable to open ZQ file \"%s\" (rws status = %ld)\n"
+                               : "[ERROR] unable to open BE file \"%s\" (rws status = %ld)\n",
+                        path, (long)s);
+            st = 12;
+        } else {
+            pc->lunzq = kUnit;
+        }
+    }
+    if (st) {
+        close_bezq_font(pc);
+        return pc->ista = st;
+    }
+    return pc->ista = 0;
+}
+
+int32_t exportGlyphs(cffuncCtx *pc, const char *chapath, const char *path, const char *chaoutput, ChaOutput &out)
+{
+    if (!pc->pCFFF && !cff_get_finf(pc))
+        return pc->ista;
+    if (open_cha_file(pc, chapath))
+        send_message(pc, "[NOTE] No cha file used. Writing Unicodes .\n");
+    if (checkKeys(pc))
+        send_message(pc, "[NOTE] Cha file not used. Writing Unicodes / GIDs .\n");
+    if (chaoutput) {
+        out.open(chaoutput);
+        if (out.fp)
+            std::fputs("Version 002.000\nStarttable\nGlyInd;ZYNNum;UNINum;ZYN_CID_Num;PSName;\n", out.fp);
+        else
+            ttMessage("Cannot open output cha file for writing: %s\n", chaoutput);
+    }
+    const char *shown = path ? path : "";
+    cff_message(pc, "[NOTE] writing BE/ZQ data to \"%s\n", shown);
+    if (pc->ext[0] == 'z' && pc->ext[1] == 'z')
+        cff_message(pc, "[NOTE] writing ZZ data \"%s\n", shown);
+    if (pc->ext[0] == 'z' && pc->ext[1] == 'b')
+        cff_message(pc, "[NOTE] writing ZB data \"%s\n", shown);
+    unicode_list_fill_by_cmap(pc);
+    if (openFont(pc, path)) {
+        out.close();
+        return pc->ista;
+    }
+    const uint32_t nGlyphs = pc->pCFFF ? pc->pCFFF->nGlyphs : 0;
+    const bool cid = cff_is_cid(pc) != 0;
+    char glyphName[kNameBuffer];
+    for (uint32_t i = 0; i < nGlyphs; ++i) {
+        cffGlyphInfo *gi = load_glyph(pc, i);
+        if (!gi) {
+            cff_message(pc, "[WARNING] glyph info not available for index %d\n", (int)i);
+            continue;
+        }
+        ttMessage("LFD %d: GID IS %d code is %d unicode %04x \n", (int)i, (int)gi->id, (int)gi->code,
+                  (unsigned)unicodeOf(pc, i));
+        glyphName[0] = 0;
+        int32_t number = zynNumber(pc, glyphName, sizeof glyphName);
+        if (!pc->ilayout && !cid) {
+            number = unicodeOf(pc, i);
+            if (pc->ChaNumberConversionSwitch == 1) {
+                number = (int32_t)i;
+                if (i == 0) {
+                    number = (int32_t)nGlyphs;
+                    cff_message(pc, "[INFO] Storing GID 0 as char num %ld\n", (long)number);
+                }
+            }
+        }
+        // Also a number the layout could not give: one above every Unicode.
+        if (number <= 0) {
+            number = ++pc->HighestUnicode;
+            if (number > 65534)
+                cff_message(pc, "[WARNING] ZYN Number exceeds 65535 !%ld\n", (long)number);
+            cff_message(pc, "[ERROR] no ZYN number for glyph index %d using %ld\n", (int)i, (long)number);
+        }
+        if (out.fp) {
+            const int32_t u = unicodeOf(pc, i);
+            char utext[16] = "";
+            if (u > 0)
+                std::snprintf(utext, sizeof utext, u <= 0xFFFF ? "x%04x" : "x%05x", (unsigned)u);
+            char row[kNameBuffer + 64];
+            std::snprintf(row, sizeof row, "%d;%d;%s;CID_%d;%s;", (int)i, (int)number, utext, (int)number,
+                          glyphName);
+            blkwegc(row);
+            std::fprintf(out.fp, "%s\n", row);
+        }
+        cff_message(pc, "[NOTE] now writing character (glyph): %d (%s)\n", (int)number, glyphName);
+        write_bezq_character(pc, number);
+    }
+    if (out.fp) {
+        std::fputs("Endtable\n", out.fp);
+        out.close();
+    }
+    return pc->ista;
+}
+
+} // namespace
+
+int32_t cff_set_charnumconversionswitch(cffuncCtx *pc, int32_t sw)
+{
+    if (!pc)
+        return 999;
+    if (sw < 0 || sw > 2) {
+        cff_message(pc, "[WARNING] invalid CharNumConversionSwitch %ld, using 0 instead\n", (long)sw);
+        sw = 0;
+    }
+    pc->ChaNumberConversionSwitch = sw;
+    return pc->ista;
+}
+
+int32_t cff_save_as_bezq_font(cffuncCtx *pc, const char *chapath, const char *bepath, const char *beorzq,
+                              const char *chaoutput, int32_t ibody, int32_t CharNumConversionSwitch)
+{
+    if (!pc)
+        return 999;
+    cffRecovery *r = pc->pjmpb;
+    pc->ista = 0; // the status of an earlier operation does not stop this one
+    const int32_t a = cff_set_bodysize(pc, ibody);
+    if (r && r->fired)
+        return r->status;
+    const int32_t b = cff_set_beorzq(pc, beorzq);
+    if (r && r->fired)
+        return r->status;
+    const int32_t c = cff_set_charnumconversionswitch(pc, CharNumConversionSwitch);
+    if (a == 0 && b == 0 && c == 0)
+        return save_as_bezq(pc, chapath, bepath, chaoutput);
+    return pc->ista;
+}
+
+int32_t save_as_bezq(cffuncCtx *pc, const char *chapath, const char *path, const char *chaoutput)
+{
+    if (!pc)
+        return 999;
+    cffRecovery *r = pc->pjmpb;
+    ChaOutput out;
+    const int32_t kept = guarded<int32_t>(1000, [&]() { return exportGlyphs(pc, chapath, path, chaoutput, out); });
+    out.close();
+    if (r && r->fired)
+        return r->status; // the context is gone, and with it what the export held
+    pc->ista = kept;
+    unicode_list_dispos(pc);
+    // A failed final write loses the file's header: that is the result.
+    const int32_t closed = close_bezq_font(pc);
+    close_cha_file(pc);
+    return pc->ista = closed ? closed : kept;
+}
+
+int32_t open_cha_file(cffuncCtx *pc, const char *path)
+{
+    if (!pc)
+        return 999;
+    pc->ista = 0;
+    if (!path) {
+        send_message(pc, "[ERROR] invalid input in open_cha_file()\n");
+        return pc->ista = 999;
+    }
+    close_cha_file(pc);
+    pc->pChaList = (CHALIST *)calloc(1, sizeof(CHALIST));
+    if (!pc->pChaList) {
+        send_message(pc, "[ERROR] no memory for character layout list\n");
+        return pc->ista = 1;
+    }
+    chainit(pc->pChaList);
+    if (!*path) {
+        free(pc->pChaList);
+        pc->pChaList = nullptr;
+        return pc->ista = 0;
+    }
+    const int16_t st = chaopen(path, pc->pChaList);
+    if (st) {
+        cff_message(pc, "[ERROR] can't open character layout file \"%s\"\n", path);
+        close_cha_file(pc);
+        return pc->ista = st;
+    }
+    pc->ZYNNumKey = chakeyid(*pc->pChaList, "ZYNNum");
+    pc->PSNameKey = chakeyid(*pc->pChaList, "PSName");
+    pc->CIDKey = chakeyid(*pc->pChaList, "CID");
+    pc->lMaxZYN = pc->ZYNNumKey > 0 ? chamaxval(*pc->pChaList, pc->ZYNNumKey) + 1 : 1;
+    if (pc->lMaxZYN < 1)
+        pc->lMaxZYN = 1;
+    pc->lNextZYN = pc->lMaxZYN;
+    return pc->ista;
+}
+
+
+
+int32_t close_cha_file(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    pc->ista = 0;
+    if (pc->pChaList) {
+        chaclose(pc->pChaList);
+        free(pc->pChaList);
+        pc->pChaList = nullptr;
+    }
+    pc->ilayout = 0;
+    pc->ZYNNumKey = pc->PSNameKey = pc->CIDKey = -1;
+    pc->lNextZYN = 1;
+    return pc->ista;
+}
+
+int32_t unicode_list_fill_by_cmap(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    if (!pc->cffpath)
+        return 0;
+    SfntDataPtr font = nullptr;
+    SfntDirEntryPtr e = nullptr;
+    SfntCmapTable *cmap = nullptr;
+    if (SfntRead(&font, pc->cffpath) != 0 || !SfntGetTabPtr(font, (uint32_t)strToInt32("cmap"), &e)) {
+        send_message(pc, " ExtInt CMAP table failed! \n");
+    } else if (TTFailed(SfntExtIntCmap(e->ExtTable, &cmap, e->length))) {
+        send_message(pc, "Cannot get CMAP table ! \n");
+    } else if (pc->pCFFF || cff_get_finf(pc)) {
+        const uint32_t n = pc->pCFFF->nGlyphs;
+        free(pc->Unicodes);
+        pc->Unicodes = (int32_t *)calloc(n ? n : 1, sizeof(int32_t));
+        if (pc->Unicodes) {
+            send_message(pc, " Mapping GID <---> Unicodes, this may take a while. Please stand by... \n");
+            for (uint32_t g = 0; g < n; ++g) {
+                const uint32_t u = Index2UGLong(cmap, (uint16_t)g);
+                pc->Unicodes[g] = (u == 0xFFFF || (int32_t)u < 0) ? -1 : (int32_t)u;
+                if (pc->Unicodes[g] > pc->HighestUnicode)
+                    pc->HighestUnicode = pc->Unicodes[g];
+            }
+            send_message(pc, " Done filling Unicodes. \n");
+        }
+    }
+    SfntFreeIntCmap(&cmap);
+    SfntDispos(&font);
+    return 0;
+}
+
+int32_t unicode_list_dispos(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    free(pc->Unicodes);
+    pc->Unicodes = nullptr;
+    pc->HighestUnicode = 0;
+    return 0;
+}
+
+
+
+int32_t write_bezq_character(cffuncCtx *pc, int32_t number)
+{
+    if (!pc)
+        return 999;
+    if (!pc->px || !pc->py || !pc->pk || !pc->head || !pc->khead || !pc->iobuf || !pc->ibbuf ||
+        (!pc->zz_is_open && pc->lunzq == -1)) {
+        send_message(pc, "[ERROR] invalid input in write_bezq_character()\n");
+        return pc->ista = 999;
+    }
+    if (!complete(pc)) {
+        send_message(pc, "[ERROR] no valid BE/ZQ outline to write\n");
+        return pc->ista = 10;
+    }
+    // Record files number their characters in 16 bits: a larger number
+    // would overwrite another character.
+    if (!pc->zz_is_open && (number < 0 || number > 65534)) {
+        cff_message(pc, "[ERROR] character not written (rws status = %d)\n", 17);
+        return pc->ista = 17;
+    }
+    pc->head[3] = (float)number;
+    integer n = pc->zqtot;
+    real xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    if (n > 0) {
+        weite4_(pc->pk, pc->px, &n, &xmin, &xmax);
+        weite4_(pc->pk, pc->py, &n, &ymin, &ymax);
+    }
+    pc->head[12] = xmin;
+    pc->head[13] = xmax;
+    pc->head[14] = ymin;
+    pc->head[15] = ymax;
+    int32_t st = 0;
+    if (pc->zz_is_open) {
+        int32_t rw = 3, lk = pc->lkhead, la = pc->zqmax;
+        uint32_t name = (uint32_t)number;
+        ZZ_TYPE *z = (ZZ_TYPE *)pc->pZZTyp;
+        rwbzzc_(&rw, &z, &name, pc->head, pc->khead, &lk, pc->pk, pc->px, pc->py, &la, &st);
+        pc->pZZTyp = z;
+        cff_message(pc, "character written in ZZ/ZB status = %d\n", (int)st);
+    } else {
+        integer lun = pc->lunzq, num = number, lio = pc->liobuf, lkh = pc->lkhead, lib = pc->libbuf,
+                lk = pc->zqmax, s = 0;
+        char op[6] = "write";
+        if (pc->ext[0] == 'z') {
+            rwbzq_(op, &lun, &num, &pc->bs, pc->ext, pc->iobuf, &lio, pc->head, pc->khead, &lkh, pc->ibbuf, &lib,
+                   pc->pk, pc->px, pc->py, &lk, &s, 5, 1, 2);
+        } else {
+            integer nrlx = pc->zqtot;
+            rwbbe_(op, &lun, &num, &pc->bs, pc->ext, &nrlx, pc->iobuf, &lio, pc->head, pc->khead, &lkh, pc->ibbuf,
+                   &lib, pc->pk, pc->px, pc->py, &lk, &s, 5, 1, 2);
+        }
+        st = s;
+    }
+    if (st)
+        cff_message(pc, "[ERROR] character not written (rws status = %d)\n", (int)st);
+    return pc->ista = st;
+}
+
+int32_t close_bezq_font(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    int32_t st = 0;
+    const bool zq = pc->ext[0] == 'z';
+    if (pc->zz_is_open) {
+        int32_t fun = 3, mem = 0, s = 0;
+        ZZ_TYPE *z = (ZZ_TYPE *)pc->pZZTyp;
+        rwszzc_(&fun, &z, "", &mem, &s);
+        if (s) {
+            send_message(pc, "[ERROR] unable to write ZZ/ZB file\n");
+            st = 14;
+        }
+        // Closed in either case: the container's memory and lock are
+        // released, the file keeps what was written before.
+        fun = 6;
+        rwszzc_(&fun, &z, "", &mem, &s);
+        pc->pZZTyp = nullptr;
+        pc->zz_is_open = 0;
+    }
+    if (pc->lunzq != -1) {
+        const char *name = pc->bezqpath ? pc->bezqpath : "";
+        const ftnlen len = (ftnlen)std::strlen(name);
+        integer fun = 3, lun = pc->lunzq, lio = pc->liobuf, s = 0;
+        if (pc->iobuf)
+            rws_(&fun, &lun, name, pc->iobuf, &lio, &pc->bs, &s, len, 1);
+        if (s || !pc->iobuf) {
+            send_message(pc, zq ? "[ERROR] unable to write ZQ file\n" : "[ERROR] unable to write BE file\n");
+            st = 14;
+        }
+        fun = 5;
+        s = 0;
+        rws_(&fun, &lun, name, pc->iobuf, &lio, &pc->bs, &s, len, 1);
+        if (s && !st) {
+            send_message(pc, zq ? "[ERROR] unable to close ZQ file\n" : "[ERROR] unable to close BE file\n");
+            st = 15;
+        }
+    }
+    free(pc->bezqpath);
+    free(pc->iobuf);
+    free(pc->ibbuf);
+    pc->bezqpath = nullptr;
+    pc->iobuf = pc->ibbuf = nullptr;
+    pc->liobuf = pc->libbuf = 0;
+    pc->lunzq = -1;
+    return pc->ista = st;
+}
+
+int32_t check_cha_keys(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    return guarded<int32_t>(1000, [&]() { return checkKeys(pc); });
+}
+
+int32_t get_zyn_number(cffuncCtx *pc, char *name, size_t nameSize)
+{
+    if (!pc)
+        return 0;
+    try {
+        return zynNumber(pc, name, nameSize);
+    } catch (CffFatal &) {
+        return 0;
+    }
+}
+
+int32_t init_bezq_fontheader(cffuncCtx *pc)
+{
+    if (!pc)
+        return 999;
+    return guarded<int32_t>(1000, [&]() { return fillHeader(pc); });
+}
+
+int32_t open_bezq_font(cffuncCtx *pc, const char *path)
+{
+    if (!pc)
+        return 999;
+    return guarded<int32_t>(1000, [&]() { return openFont(pc, path); });
 }

@@ -3,8 +3,9 @@
 // labels 12 start, 13 line end, 14 control, 15 curve end; float x and y), with
 // the character and contour headers of the outline store. Fatal errors of the
 // kit delete the context and come back as a status through the caller's
-// recovery record.
+// recovery record. The whole font can be exported into an outline font file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -92,6 +93,40 @@ const char *cff_cid_to_name(cffuncCtx *pc, uint16_t cid);
 // font file into the context's name buffer: at most 1023 bytes and never
 // past the table's end. ista 9 when the string cannot be read.
 const char *off_to_name(cffuncCtx *pc, uint32_t length, long offset);
+
+// Export of the whole font into an outline font file (BE or ZQ record file,
+// ZZ or ZB container, by the kind): every glyph with a character number from
+// the CHA layout table at chapath (a name-keyed font needs its "ZYNNum" and
+// "PSName" columns, a CID-keyed one "ZYNNum" and "CID"), else from the
+// font's Unicode values (CharNumConversionSwitch 0 or 2) or glyph indices
+// (1); a new file's header from the body size and the outlines of 'H', 'x'
+// and the underscore. chaoutput, when given, receives the numbers as a CHA
+// table. Returns the context's status: that of the last glyph's load or
+// write, or 14/15 when the file cannot be written or closed at the end.
+int32_t cff_save_as_bezq_font(cffuncCtx *pc, const char *chapath, const char *bepath, const char *beorzq,
+                              const char *chaoutput, int32_t ibody, int32_t CharNumConversionSwitch);
+int32_t cff_set_charnumconversionswitch(cffuncCtx *pc, int32_t sw);
+int32_t save_as_bezq(cffuncCtx *pc, const char *chapath, const char *path, const char *chaoutput);
+// The outline font file of an export: opened or created (12 cannot open, 13
+// cannot create a record file), its new header filled, the loaded glyph
+// written under a number (10 no complete outline, else the engine's status),
+// the header written back and the file closed (14 write failed, 15 close
+// failed).
+int32_t open_bezq_font(cffuncCtx *pc, const char *path);
+int32_t init_bezq_fontheader(cffuncCtx *pc);
+int32_t write_bezq_character(cffuncCtx *pc, int32_t number);
+int32_t close_bezq_font(cffuncCtx *pc);
+// The CHA layout table of an export: read (an empty path: none), checked
+// for its columns (17 for a name-keyed font without "ZYNNum" or "PSName"),
+// the loaded glyph's number from it or made up (0 when out of range; the
+// glyph name into name, nameSize bytes), released.
+int32_t open_cha_file(cffuncCtx *pc, const char *path);
+int32_t check_cha_keys(cffuncCtx *pc);
+int32_t get_zyn_number(cffuncCtx *pc, char *name, size_t nameSize);
+int32_t close_cha_file(cffuncCtx *pc);
+// The Unicode value of every glyph from the font file's cmap (-1 for none).
+int32_t unicode_list_fill_by_cmap(cffuncCtx *pc);
+int32_t unicode_list_dispos(cffuncCtx *pc);
 int32_t cff_eval_range(const char *path, int32_t *offset, int32_t *length);
 int32_t cff_status_proc(int32_t code, const char *text);
 // Passes a formatted message (at most 1023 bytes) with code 0 to the
