@@ -109,26 +109,10 @@ QZYNffGaspHeaderStruct::QZYNffGaspHeaderStruct(SfntGaspTable *table, QZYNffNode 
 // ---------------------------------------------------------------- gasp ranges
 
 QZYNffGaspRangeList::QZYNffGaspRangeList(SfntGaspTable *table, QZYNffNode *parent, int access)
-    : QZYNffOTFWordPairList(parent, "List", access, {"rangeMaxPPEM", 10, false}, {"rangeGaspBehaviour", 10, true},
-                            "gasp/Header/numRanges", 0xFFFF)
+    : QZYNffOTFWordPairListOf(parent, "List", access, {"rangeMaxPPEM", 10, false}, {"rangeGaspBehaviour", 10, true},
+                              "gasp/Header/numRanges", 0xFFFF)
 {
     setIntern(table);
-}
-
-void QZYNffGaspRangeList::setIntern(void *table)
-{
-    m_table = static_cast<SfntGaspTable *>(table);
-    resetToTable();
-    buildChildNodes();
-}
-
-bool QZYNffGaspRangeList::records(void ***array, uint16_t **count)
-{
-    if (!m_table)
-        return false;
-    *array = reinterpret_cast<void **>(&m_table->gaspRange);
-    *count = &m_table->numRanges;
-    return true;
 }
 
 void QZYNffGaspRangeList::fixupNode(int level)
@@ -151,48 +135,9 @@ void QZYNffGaspRangeList::fixupNode(int level)
 
 // ---------------------------------------------------------------- gasp node
 
-QZYNffGaspNode::QZYNffGaspNode(QZYNffNode *parent, int access) : QZYNffOTFTabNode(parent, "gasp", access)
+QZYNffGaspNode::QZYNffGaspNode(QZYNffNode *parent, int access)
+    : QZYNffOTFPairTableOf(parent, "gasp", "List", access)
 {
     m_tag = 0x67617370u;
     m_editFlags |= 1;
-}
-
-QZYNffGaspNode::~QZYNffGaspNode()
-{
-    releaseIntern();
-}
-
-int16_t QZYNffGaspNode::ExtInt(const uint8_t *bytes, uint32_t length)
-{
-    releaseIntern();
-    const int16_t st = SfntExtIntGasp(bytes, &m_table, length);
-    if (st != 0)
-        SfntFreeIntGasp(&m_table);
-    return st;
-}
-
-int16_t QZYNffGaspNode::IntExt(uint8_t **bytes, uint32_t *length)
-{
-    *bytes = nullptr;
-    *length = 0;
-    if (!m_table)
-        return 0;
-    return SfntIntExtGasp(m_table, bytes, length);
-}
-
-void QZYNffGaspNode::releaseIntern()
-{
-    SfntFreeIntGasp(&m_table);
-}
-
-void QZYNffGaspNode::updateChildNodes()
-{
-    if (!m_table)
-        loadIntern();
-    prepareUpdate();
-    if (m_table) {
-        keepChild<QZYNffGaspHeaderStruct>("Header", m_table);
-        keepChild<QZYNffGaspRangeList>("List", m_table);
-    }
-    finishUpdate();
 }

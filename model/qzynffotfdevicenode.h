@@ -49,36 +49,22 @@ public:
     QZYNffGaspHeaderStruct(SfntGaspTable *table, QZYNffNode *parent, int access);
 };
 
-class QZYNffGaspRangeList : public QZYNffOTFWordPairList
+class QZYNffGaspRangeList
+    : public QZYNffOTFWordPairListOf<SfntGaspTable, GASPRANGE, &SfntGaspTable::gaspRange, &SfntGaspTable::numRanges>
 {
     Q_OBJECT
 public:
     QZYNffGaspRangeList(SfntGaspTable *table, QZYNffNode *parent, int access);
 
-    void setIntern(void *table) override;
-    void *intern() override { return m_table; }
     void fixupNode(int level) override;
-
-protected:
-    bool records(void ***array, uint16_t **count) override;
-
-private:
-    SfntGaspTable *m_table = nullptr;
 };
 
-class QZYNffGaspNode : public QZYNffOTFTabNode
+typedef QZYNffOTFCodecOf<SfntGaspTable, SfntExtIntGasp, SfntIntExtGasp, SfntFreeIntGasp, QZYNffGaspHeaderStruct>
+    QZYNffGaspCodec;
+
+class QZYNffGaspNode : public QZYNffOTFPairTableOf<QZYNffOTFTabNode, QZYNffGaspCodec, QZYNffGaspRangeList>
 {
     Q_OBJECT
 public:
     QZYNffGaspNode(QZYNffNode *parent, int access);
-    ~QZYNffGaspNode() override;
-
-    void *intern() override { return m_table; }
-    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
-    int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
-    void releaseIntern() override;
-    void updateChildNodes() override;
-
-private:
-    SfntGaspTable *m_table = nullptr;
 };

@@ -49,3 +49,85 @@ private:
     QZYNffValue *m_firstValue = nullptr;
     QZYNffValue *m_secondValue = nullptr;
 };
+
+// The word-pair list over the record array Records and the count Count of
+// the table structure T; the concrete list names its words and fixes up.
+template <class T, class R, R *T::*Records, uint16_t T::*Count>
+class QZYNffOTFWordPairListOf : public QZYNffOTFWordPairList
+{
+public:
+    using QZYNffOTFWordPairList::QZYNffOTFWordPairList;
+
+    void setIntern(void *table) override
+    {
+        m_table = static_cast<T *>(table);
+        resetToTable();
+        buildChildNodes();
+    }
+    void *intern() override { return m_table; }
+
+protected:
+    bool records(void ***array, uint16_t **count) override
+    {
+        if (!m_table)
+            return false;
+        *array = reinterpret_cast<void **>(&(m_table->*Records));
+        *count = &(m_table->*Count);
+        return true;
+    }
+
+    T *m_table = nullptr;
+};
+
+// A table node over one codec structure shown as "Header" and a word-pair
+// list ('gasp', 'VORG'): Codec (a QZYNffOTFCodecOf) converts the table and
+// names the header's class, List is the list's class and listName its node
+// name. Without a structure the table is written as nothing.
+template <class Base, class Codec, class List> class QZYNffOTFPairTableOf : public Base
+{
+public:
+    typedef typename Codec::Table T;
+
+    QZYNffOTFPairTableOf(QZYNffNode *parent, const char *name, const char *listName, int access)
+        : Base(parent, name, access), m_listName(listName)
+    {
+    }
+    ~QZYNffOTFPairTableOf() override { releaseIntern(); }
+
+    void *intern() override { return m_table; }
+    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override
+    {
+        releaseIntern();
+        void *t = nullptr;
+        const int16_t st = Codec::read(bytes, length, &t);
+        m_table = static_cast<T *>(t);
+        return st;
+    }
+    int16_t IntExt(uint8_t **bytes, uint32_t *length) override
+    {
+        *bytes = nullptr;
+        *length = 0;
+        return m_table ? Codec::write(m_table, bytes, length) : 0;
+    }
+    void releaseIntern() override
+    {
+        void *t = m_table;
+        Codec::release(&t);
+        m_table = nullptr;
+    }
+    void updateChildNodes() override
+    {
+        if (!m_table)
+            this->loadIntern();
+        this->prepareUpdate();
+        if (m_table) {
+            this->template keepChild<typename Codec::Struct>("Header", m_table);
+            this->template keepChild<List>(m_listName, m_table);
+        }
+        this->finishUpdate();
+    }
+
+protected:
+    T *m_table = nullptr;
+    const char *m_listName;
+};

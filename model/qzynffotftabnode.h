@@ -148,6 +148,9 @@ template <class T, int16_t (*Read)(const uint8_t *, T **, uint32_t),
           int16_t (*Write)(const T *, uint8_t **, uint32_t *), void (*Free)(T **), class S>
 struct QZYNffOTFCodecOf
 {
+    typedef T Table;
+    typedef S Struct;
+
     static int16_t read(const uint8_t *bytes, uint32_t length, void **structure)
     {
         T *t = nullptr;

@@ -28,26 +28,10 @@ QZYNffVORGHeader::QZYNffVORGHeader(SfntVorgTable *table, QZYNffNode *parent, int
 // ---------------------------------------------------------------- entries
 
 QZYNffVORGList::QZYNffVORGList(SfntVorgTable *table, QZYNffNode *parent, int access)
-    : QZYNffOTFWordPairList(parent, "vertOriginYMetrics", access, {"GID", 10, false}, {"Y", 6, false},
-                            "VORG/Header/numVertOriginYMetrics", 0)
+    : QZYNffOTFWordPairListOf(parent, "vertOriginYMetrics", access, {"GID", 10, false}, {"Y", 6, false},
+                              "VORG/Header/numVertOriginYMetrics", 0)
 {
     setIntern(table);
-}
-
-void QZYNffVORGList::setIntern(void *table)
-{
-    m_table = static_cast<SfntVorgTable *>(table);
-    resetToTable();
-    buildChildNodes();
-}
-
-bool QZYNffVORGList::records(void ***array, uint16_t **count)
-{
-    if (!m_table)
-        return false;
-    *array = reinterpret_cast<void **>(&m_table->pvertOriginYMetricsArray);
-    *count = &m_table->numVertOriginYMetrics;
-    return true;
 }
 
 void QZYNffVORGList::fixupNode(int level)
@@ -66,47 +50,7 @@ void QZYNffVORGList::fixupNode(int level)
 
 // ---------------------------------------------------------------- table node
 
-QZYNffVORGNode::QZYNffVORGNode(QZYNffNode *parent, int access) : QZYNffOTFExtTable(parent, "VORG", access)
+QZYNffVORGNode::QZYNffVORGNode(QZYNffNode *parent, int access)
+    : QZYNffOTFPairTableOf(parent, "VORG", "vertOriginYMetrics", access)
 {
-}
-
-QZYNffVORGNode::~QZYNffVORGNode()
-{
-    releaseIntern();
-}
-
-int16_t QZYNffVORGNode::ExtInt(const uint8_t *bytes, uint32_t length)
-{
-    releaseIntern();
-    const int16_t st = SfntExtIntVorg(bytes, &m_table, length);
-    if (st != 0)
-        SfntFreeIntVorg(&m_table);
-    return st;
-}
-
-int16_t QZYNffVORGNode::IntExt(uint8_t **bytes, uint32_t *length)
-{
-    *bytes = nullptr;
-    *length = 0;
-    if (!m_table)
-        return 0;
-    return SfntIntExtVorg(m_table, bytes, length);
-}
-
-void QZYNffVORGNode::releaseIntern()
-{
-    SfntFreeIntVorg(&m_table);
-    QZYNffOTFExtTable::releaseIntern();
-}
-
-void QZYNffVORGNode::updateChildNodes()
-{
-    if (!m_table)
-        loadIntern();
-    prepareUpdate();
-    if (m_table) {
-        keepChild<QZYNffVORGHeader>("Header", m_table);
-        keepChild<QZYNffVORGList>("vertOriginYMetrics", m_table);
-    }
-    finishUpdate();
 }

@@ -15,36 +15,24 @@ public:
     QZYNffVORGHeader(SfntVorgTable *table, QZYNffNode *parent, int access);
 };
 
-class QZYNffVORGList : public QZYNffOTFWordPairList
+class QZYNffVORGList
+    : public QZYNffOTFWordPairListOf<SfntVorgTable, vertOriginYMetricsArray, &SfntVorgTable::pvertOriginYMetricsArray,
+                                     &SfntVorgTable::numVertOriginYMetrics>
 {
     Q_OBJECT
 public:
     QZYNffVORGList(SfntVorgTable *table, QZYNffNode *parent, int access);
 
-    void setIntern(void *table) override;
-    void *intern() override { return m_table; }
     void fixupNode(int level) override;
-
-protected:
-    bool records(void ***array, uint16_t **count) override;
-
-private:
-    SfntVorgTable *m_table = nullptr;
 };
 
-class QZYNffVORGNode : public QZYNffOTFExtTable
+typedef QZYNffOTFCodecOf<SfntVorgTable, SfntExtIntVorg, SfntIntExtVorg, SfntFreeIntVorg, QZYNffVORGHeader>
+    QZYNffVORGCodec;
+
+// The raw table node's own copy of the bytes stays empty.
+class QZYNffVORGNode : public QZYNffOTFPairTableOf<QZYNffOTFExtTable, QZYNffVORGCodec, QZYNffVORGList>
 {
     Q_OBJECT
 public:
     QZYNffVORGNode(QZYNffNode *parent, int access);
-    ~QZYNffVORGNode() override;
-
-    void *intern() override { return m_table; }
-    int16_t ExtInt(const uint8_t *bytes, uint32_t length) override;
-    int16_t IntExt(uint8_t **bytes, uint32_t *length) override;
-    void releaseIntern() override;
-    void updateChildNodes() override;
-
-private:
-    SfntVorgTable *m_table = nullptr;
 };
