@@ -1,8 +1,10 @@
 // Corner rounding of a Bezier outline: converted to ZQ, the selection
-// carried over by position, rounded by lgron1ng_ and mapped back onto the
-// old Bezier outline, so that curves away from rounded corners keep their
-// control points.
+// carried over by position, rounded by lgron1ng_ and fitted back onto the
+// old Bezier outline (bbe_backtobe with the ZQ outline from before the
+// rounding), so that curves away from rounded corners keep their control
+// points.
 #include "zqround.h"
+#include "bbe.h"
 #include "zynmalloc.h"
 
 #include <cstdio>
@@ -83,6 +85,14 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
         for (integer q = 0; q < zqtot; ++q)
             if (xzq[q] == xbealt[i] && yzq[q] == ybealt[i]) sel[q] = 1;
     }
+    // The ZQ outline before the rounding, the reference of the back-fit.
+    STORECHAR *old = storechar_init(0, zqtot, kzq, xzq, yzq, khzq, head);
+    if (!old) {
+        puts("<lgron1be> malloc failed");
+        *ista = 1;
+        release();
+        return 0;
+    }
     lgron1ng_(irun, aprfak, head, khzq, kzq, xzq, yzq, sel, &cap, keke, xx, yy, t[0], t[1], t[2],
               t[3], t[4], t[5], raus, rin, cu, tdo, uebst, ug, og, faktx, ista);
     integer nnew = 0;
@@ -90,11 +100,15 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
         zqtot = (integer)head[7];
         lk = lkh + 8;
         fkhzq_(kzq, xzq, yzq, &zqtot, khzq, &lk, &st);
-        if (st == 0)
-            backtobe_(&zqtot, khzq, kzq, xzq, yzq, khbe, kbealt, xbealt, ybealt, &betot, kbn, xbn,
-                      ybn, &cap, &nnew, t[0], t[1], t[2], t[3], t[4], t[5], eps, &st);
+        if (st == 0) {
+            integer inumb = 0;
+            bbe_backtobe(&inumb, &old->zqtot, old->khead, old->k, old->x, old->y, &zqtot, khzq, kzq,
+                         xzq, yzq, &betot, khbe, kbealt, xbealt, ybealt, &nnew, kbn, xbn, ybn, cap,
+                         eps, &st);
+        }
         if (st != 0) *ista = st;
     }
+    storechar_free(&old);
     // The caller's arrays hold lkxy points.
     if (*ista == 0 && nnew > *lkxy) *ista = 17;
     if (*ista == 0) {

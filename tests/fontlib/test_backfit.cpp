@@ -1,0 +1,213 @@
+// Back-fit of changed ZQ outlines onto their old Bezier outlines: unchanged
+// outlines keep every coordinate (every FreeSerif glyph), reversed
+// contours reuse the old segments backwards, runs that no longer follow an
+// old segment (too far, more than 40 steps) are refitted, long turning runs
+// are split at their extremes, and the output capacity is honoured.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "bbe.h"
+#include "outlinefonts.h"
+#include "zqkern.h"
+
+namespace {
+
+struct Ol {
+    std::vector<int16_t> k, kh = std::vector<int16_t>(6000);
+    std::vector<float> x, y;
+    int32_t n = 0;
+    void header()
+    {
+        integer t = n, lk = (integer)kh.size(), st;
+        fkhzq_(k.data(), x.data(), y.data(), &t, kh.data(), &lk, &st);
+    }
+};
+
+Ol be(const std::vector<int16_t> &k, const std::vector<float> &x, const std::vector<float> &y)
+{
+    Ol o;
+    o.k = k;
+    o.x = x;
+    o.y = y;
+    o.n = (int32_t)k.size();
+    o.header();
+    return o;
+}
+
+Ol tozq(Ol &b)
+{
+    Ol z;
+    z.k.resize(20 * b.n + 100);
+    z.x.resize(z.k.size());
+    z.y.resize(z.k.size());
+    real one = 1.f;
+    integer cap = (integer)z.k.size(), tot = 0, st = 0;
+    betozq_(b.kh.data(), &one, b.k.data(), b.x.data(), b.y.data(), z.k.data(), z.x.data(), z.y.data(),
+            &cap, &tot, &st);
+    EXPECT_EQ(st, 0);
+    z.n = tot;
+    z.header();
+    return z;
+}
+
+Ol back(Ol &zold, Ol &znew, Ol &bold, int32_t cap, int32_t *ista)
+{
+    Ol r;
+    r.k.resize(cap + 1, -7);
+    r.x.resize(cap + 1, -7);
+    r.y.resize(cap + 1, -7);
+    int32_t inumb = 0, nb = 0;
+    float eps = 1.f;
+    *ista = 0;
+    bbe_backtobe(&inumb, &zold.n, zold.kh.data(), zold.k.data(), zold.x.data(), zold.y.data(), &znew.n,
+                 znew.kh.data(), znew.k.data(), znew.x.data(), znew.y.data(), &bold.n, bold.kh.data(),
+                 bold.k.data(), bold.x.data(), bold.y.data(), &nb, r.k.data(), r.x.data(), r.y.data(), cap,
+                 &eps, ista);
+    EXPECT_EQ(r.k[cap], -7);  // nothing beyond the capacity
+    r.n = *ista == 0 ? nb : 0;
+    r.k.resize(r.n);
+    r.x.resize(r.n);
+    r.y.resize(r.n);
+    return r;
+}
+
+bool has(const Ol &o, float x, float y, int16_t k)
+{
+    for (int32_t i = 0; i < o.n; ++i)
+        if (o.k[i] == k && std::fabs(o.x[i] - x) < 1e-3f && std::fabs(o.y[i] - y) < 1e-3f) return true;
+    return false;
+}
+
+// A BE circle of radius r at (cx, cy) from four quarter cubics.
+Ol circle(float cx, float cy, float r)
+{
+    const float q = 0.5523f * r;
+    return be({12, 14, 14, 13, 14, 14, 13, 14, 14, 13, 14, 14, 13},
+              {cx + r, cx + r, cx + q, cx, cx - q, cx - r, cx - r, cx - r, cx - q, cx, cx + q, cx + r, cx + r},
+              {cy, cy + q, cy + r, cy + r, cy + r, cy + q, cy, cy - q, cy - r, cy - r, cy - r, cy - q, cy});
+}
+
+}  // namespace
+
+TEST(BackFit, UnchangedFreeSerifGlyphsKeepEveryCoordinate)
+{
+    auto glyphs = velmotest::freeSerifGlyphs();
+    ASSERT_GT(glyphs.size(), 1000u);
+    int same = 0, total = 0;
+    for (const auto &g : glyphs) {
+        if (g.k.size() < 4) continue;
+        std::vector<int16_t> k = g.k;
+        for (auto &l : k)
+            if (l == 15) l = 13;
+        Ol b = be(k, g.x, g.y);
+        Ol z = tozq(b);
+        int32_t st;
+        Ol r = back(z, z, b, 4 * b.n + 100, &st);
+        ASSERT_EQ(st, 0) << g.gid;
+        ++total;
+        // Every old coordinate is kept.
+        for (int32_t i = 0; i < b.n; ++i)
+            ASSERT_TRUE(has(r, b.x[i], b.y[i], b.k[i] == 14 ? 14 : (b.k[i] == 12 ? 12 : 13)) ||
+                        has(r, b.x[i], b.y[i], 13) || has(r, b.x[i], b.y[i], 12))
+                << "glyph " << g.gid << " point " << i;
+        same += r.n == b.n;
+    }
+    // Nearly all with the old point count: a contour whose start the ZQ
+    // form moved comes back through its matched segments.
+    EXPECT_GT(same, total * 99 / 100);
+}
+
+// The circle's ZQ form reversed: its runs match the old quarters backwards
+// and the old control points come back.
+TEST(BackFit, ReversedContourReusesOldSegments)
+{
+    Ol b = circle(0, 0, 500);
+    Ol z = tozq(b);
+    Ol rz = z;
+    integer a = 1, e = rz.n;
+    umdre_(&a, &e, rz.k.data(), rz.x.data(), rz.y.data());
+    rz.header();
+    int32_t st;
+    Ol r = back(z, rz, b, 200, &st);
+    ASSERT_EQ(st, 0);
+    for (int32_t i = 0; i < b.n; ++i)
+        if (b.k[i] == 14) EXPECT_TRUE(has(r, b.x[i], b.y[i], 14)) << i;
+    // The reversed outline runs the other way round.
+    double area = 0;
+    for (int32_t i = 0; i + 1 < r.n; ++i) area += r.x[i] * r.y[i + 1] - r.x[i + 1] * r.y[i];
+    EXPECT_LT(area, 0);
+}
+
+// A ZQ run moved by 20 units off the old quarter is refitted: none of the
+// old control points of that quarter come back, the other quarters' do.
+TEST(BackFit, MovedRunsAreRefitted)
+{
+    Ol b = circle(0, 0, 500);
+    Ol z = tozq(b);
+    Ol m = z;
+    int moved = 0;
+    for (int32_t i = 0; i < m.n; ++i)
+        if (m.k[i] == 14 && m.x[i] > 1 && m.y[i] > 1) {
+            m.x[i] += 20 * 0.7071f;
+            m.y[i] += 20 * 0.7071f;
+            ++moved;
+        }
+    ASSERT_GT(moved, 0);
+    m.header();
+    int32_t st;
+    Ol r = back(z, m, b, 200, &st);
+    ASSERT_EQ(st, 0);
+    EXPECT_FALSE(has(r, b.x[1], b.y[1], 14));
+    EXPECT_FALSE(has(r, b.x[2], b.y[2], 14));
+    for (int32_t i = 4; i < b.n; ++i)
+        if (b.k[i] == 14) EXPECT_TRUE(has(r, b.x[i], b.y[i], 14)) << i;
+}
+
+// A segment whose ZQ run needs more than 40 steps is not matched: a half
+// circle given as one cubic-free ZQ run of 60 curve points is fitted anew,
+// and a run turning by more than 181 degrees ends its fitted pieces at
+// strict extremes in x or y.
+TEST(BackFit, LongAndTurningRunsAreFittedInPieces)
+{
+    Ol b = circle(0, 0, 500);
+    Ol z = tozq(b);
+    // A new ZQ circle of 61 points: no old segment within reach of 40 steps.
+    Ol c;
+    c.k.push_back(12);
+    c.x.push_back(500);
+    c.y.push_back(0);
+    for (int i = 1; i < 72; ++i) {
+        c.k.push_back(14);
+        c.x.push_back(500 * std::cos(i * 6.2831853f / 72));
+        c.y.push_back(500 * std::sin(i * 6.2831853f / 72));
+    }
+    c.k.push_back(13);
+    c.x.push_back(500);
+    c.y.push_back(0);
+    c.n = (int32_t)c.k.size();
+    c.header();
+    int32_t st;
+    Ol r = back(z, c, b, 400, &st);
+    ASSERT_EQ(st, 0);
+    ASSERT_GT(r.n, 4);
+    EXPECT_EQ(r.k[0], 12);
+    EXPECT_EQ(r.x[r.n - 1], 500.f);
+    // On-curve points at the top, left and bottom extremes (x or y extreme
+    // of the ZQ points).
+    int extremes = 0;
+    for (int32_t i = 1; i + 1 < r.n; ++i)
+        if (r.k[i] != 14 && (std::fabs(std::fabs(r.x[i]) - 500) < 1 || std::fabs(std::fabs(r.y[i]) - 500) < 1)) ++extremes;
+    EXPECT_GE(extremes, 2);
+    for (int32_t i = 0; i < r.n; ++i) EXPECT_LT(std::hypot(r.x[i], r.y[i]), 700.f);
+    // Too little room: status 1, nothing beyond the capacity.
+    Ol small = back(z, c, b, 3, &st);
+    EXPECT_EQ(st, 1);
+    // An empty new outline: 1.
+    Ol none;
+    none.kh[0] = 0;
+    none.kh[1] = 2;
+    back(z, none, b, 10, &st);
+    EXPECT_EQ(st, 1);
+}
