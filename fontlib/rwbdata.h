@@ -181,6 +181,14 @@ const char *rwb_pname(const rwb_data *prwb);
 int32_t rwb_copy_kxy(rwb_data *prwb, int32_t zqtot, const int16_t *pk, const float *px,
                      const float *py);
 int32_t rwb_copy_zqtot(rwb_data *prwb, int32_t zqtot);
+
+// Shape construction (parameters in foldparaminit.h): appends one closed
+// contour (label 12 first, a closing copy of the first point last; circles
+// and ellipses only on ZQ and BE outlines) and rebuilds the headers: 0, the
+// capacity growth's status, or 101 for a polygon or star of fewer than 3
+// corners or points.
+struct ConstructParam;
+int32_t rwb_construct(rwb_data *prwb, const ConstructParam *param);
 int32_t rwb_copy_kh(rwb_data *prwb, int32_t kh);
 int32_t rwb_copy_zynnum(rwb_data *prwb, int32_t zynnum);
 int32_t rwb_copy_twid(rwb_data *prwb, double twid);
