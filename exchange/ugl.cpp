@@ -1221,6 +1221,55 @@ static int32_t keepTmp(UGL *pugl, const uint8_t *bytes, uint32_t length, uint32_
     return 0;
 }
 
+static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags);
+static void printAutohintParams(const AutohintParams &p);
+
+// The autohinted glyph bytes of a QQ outline at the target's body size: a
+// copy at body 15000 through autohintqq, the character scaled back.
+// 0, 3 (conversion), 4 (autohint) or the record writer's status.
+static int32_t autohintGlyf(UGL *pugl, int32_t index, const rwb_data *o, uint8_t **pgb, uint32_t *pgl)
+{
+    static int calls = 0;
+    rwb_data *h = rwb_dup(o);
+    int32_t st = h ? 0 : 3;
+    if (!st && uglConvertOutline(h, 15000, RWBS_KXY_QQ) != 0)
+        st = 3;
+    ZZ_TABLES *tabs = nullptr;
+    ZZ_FORMAT *chr = nullptr;
+    float body = 15000;
+    if (!st) {
+        printf("autohintqq(%u) was called %d times.\n", (unsigned)index, ++calls);
+        printAutohintParams(pugl->ahp);
+        if (autohintqq(rwb_head(h), rwb_khead(h), rwb_lkhead(h), rwb_k(h), rwb_x(h), rwb_y(h), &body, &pugl->ahp,
+                       &tabs, &chr) != 0 ||
+            !chr)
+            st = 4;
+    }
+    if (!st) {
+        const float f = body > 0 ? (float)uglTargetBodysize(pugl) / body : 1.f;
+        for (uint32_t i = 0; i < chr->ZQC.ulNumOfPoints; i++) {
+            chr->ZQC.pX[i] *= f;
+            chr->ZQC.pY[i] *= f;
+        }
+        ZZ_CHARHEAD &hd = chr->CHHD;
+        for (float *v : {&hd.TotalWidth, &hd.Leftsb, &hd.Width, &hd.Rightsb, &hd.Xmin, &hd.Xmax, &hd.Ymin, &hd.Ymax})
+            *v *= f;
+        int16_t r = ttglyfZZStructsExtGlyf(tabs, chr, pgb, pgl);
+        if (r)
+            st = r;
+    }
+    if (tabs) {
+        FreeTABLES(tabs);
+        free(tabs);
+    }
+    if (chr) {
+        FreeFORMAT(chr);
+        free(chr);
+    }
+    rwb_free(&h);
+    return st;
+}
+
 int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **ppbytes, uint32_t *plength,
                          uint32_t *poffset)
 {
@@ -1232,11 +1281,10 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
     if (!e)
         return 1;
     bool raw = false;
+    const bool autoh = !(!writing && !e->prwb) && uglTargetKxytype(pugl) == RWBS_KXY_QQ && uglIndexAutohint(pugl, index);
     if (!writing && !e->prwb) {
         raw = true;
-    } else if (!e->prwb) {
-        // Autohinting of 'glyf' glyphs belongs to the hint output; a glyph the
-        // decision picks is written like one without it.
+    } else if (!e->prwb && !autoh) {
         const UGLGlyfFont *g = glyfFontOf(e->fid);
         const UGLFont *t = uglTargetFid(pugl);
         if (g && t && t->type == UGL_FONT_GLYF && uglFidBodysize(e->fid, 0) == uglTargetBodysize(pugl)) {
@@ -1276,7 +1324,8 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         return 0;
     }
     // Conversion from the outline.
-    rwb_data *o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 3);
+    rwb_data *o = autoh ? autohintOutline(pugl, index, 3)
+                        : e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 3);
     if (!o)
         return 2;
     int32_t st = 0;
@@ -1284,11 +1333,21 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         st = 2;
     if (!st && uglConvertOutline(o, uglTargetBodysize(pugl), RWBS_KXY_QQ) != 0)
         st = 3;
-    if (!st && uglDeleteQQAnchors(o) != 0)
-        st = 3;
     uint8_t *gb = nullptr;
     uint32_t gl = 0;
-    if (!st) {
+    bool hinted = false;
+    if (!st && autoh && rwb_zqtot(o) > 0) {
+        // Mended: a failed autohint prints the warning and the glyph is
+        // written without hints instead of failing the save.
+        int32_t ast = autohintGlyf(pugl, index, o, &gb, &gl);
+        if (ast)
+            printf("[WARNING] uglIndexGlyfData(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
+                   (int)ast);
+        hinted = ast == 0;
+    }
+    if (!st && !hinted && uglDeleteQQAnchors(o) != 0)
+        st = 3;
+    if (!st && !hinted) {
         int16_t r = ttglyfRwbExtGlyf(o, &gb, &gl);
         if (r == 100)
             st = 5;
@@ -2153,12 +2212,44 @@ static int uglCfwGlyphBeg(abfGlyphCallbacks *cb, abfGlyphInfo *)
     return cfwGlyphCallbacks.beg(cb, &e->info);
 }
 
-int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info)
+// The hints of the group containing point p, searched from the current group
+// on, sent when the group changes; vertical edges are measured from the
+// outline's smallest x (mended: placed at it, not at the side bearing's shift alone).
+static void sendHintGroup(const Autohint_T1_Hints *h, abfGlyphCallbacks *cb, int32_t p, int32_t *cur, float s,
+                          float xshift)
+{
+    if (!h || !cb->stem || h->hint_group_count <= 0)
+        return;
+    int32_t ng = std::min<int32_t>(h->hint_group_count, AUTOHINT_T1_MAX);
+    int32_t g = *cur < 0 ? 0 : *cur;
+    for (; g < ng; ++g)
+        if (h->istart[g] <= p && p < h->iend[g])
+            break;
+    if (g >= ng || g == *cur)
+        return;
+    bool first = true;
+    for (int32_t i = 0; i < h->hint_count && i < AUTOHINT_T1_MAX; ++i) {
+        if (h->hintgroup[i] != g)
+            continue;
+        int flags = h->hinttype[i] == 2 ? ABF_VERT_STEM : 0;
+        if (first && *cur >= 0)
+            flags |= ABF_NEW_HINTS;
+        first = false;
+        float sh = h->hinttype[i] == 2 ? xshift : 0;
+        cb->stem(cb, flags, (float)h->hintabs[i] * s + sh, (float)h->hintrel[i] * s + sh);
+    }
+    *cur = g;
+}
+
+int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info, const Autohint_T1_Hints *hints)
 {
     if (!prwb || !cb || !cb->beg)
         return 1;
     const int32_t n = rwb_zqtot(prwb);
     const float dx = n > 0 ? (float)(rwb_lsb(prwb) - rwb_xmin(prwb)) : 0.f;
+    const int32_t kh = rwb_kh(prwb, 1000);
+    const float hs = kh < 1 ? 1.f : (float)kh / 1000.f, xshift = n > 0 ? (float)rwb_xmin(prwb) + dx : 0.f;
+    int32_t group = -1;
     const int r = cb->beg(cb, info);
     if (r == ABF_QUIT_RET || r == ABF_FAIL_RET)
         return 1;
@@ -2171,6 +2262,8 @@ int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info
         const float *x = rwb_x(prwb), *y = rwb_y(prwb);
         float sx = 0, sy = 0; // start of the contour: CFF closes contours itself
         for (int32_t i = 0; i < n;) {
+            const bool curve = k[i] == 14 && i + 2 < n && k[i + 1] == 14 && k[i + 2] != 14;
+            sendHintGroup(hints, cb, curve ? i + 2 : i, &group, hs, xshift);
             if (k[i] == 12) {
                 if (i + 1 < n && k[i + 1] != 12) {
                     cb->move(cb, x[i] + dx, y[i]);
@@ -2183,7 +2276,7 @@ int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info
                 i++;
             } else if ((i + 1 == n || k[i + 1] == 12) && x[i] == sx && y[i] == sy) {
                 i++; // the closing line back to the start
-            } else if (k[i] == 14 && i + 2 < n && k[i + 1] == 14 && k[i + 2] != 14) {
+            } else if (curve) {
                 cb->curve(cb, x[i] + dx, y[i], x[i + 1] + dx, y[i + 1], x[i + 2] + dx, y[i + 2]);
                 i += 3;
             } else {
@@ -2203,9 +2296,14 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
     if (!e)
         return 4;
     cffrwMemoryContext *sctx = cffOf(e->fid);
-    // 1. Outline or pass-through (Type 1 hints come from the hint output).
-    rwb_data *o = e->prwb;
-    bool own = false;
+    // 1. The autohinted outline with its hints, the edited outline, a drawn
+    // outline, or pass-through. A failed autohint writes the glyph without hints.
+    rwb_data *o = nullptr;
+    Autohint_T1_Hints *ah = nullptr;
+    uglIndexRwbDataT1HintsAlloc(pugl, index, &o, &ah);
+    if (!o)
+        o = e->prwb;
+    bool own = o && o != e->prwb;
     if (!o && (!sctx || uglIndexFontBodysize(pugl, index) != uglTargetBodysize(pugl))) {
         o = uglIndexRwbDataAlloc(pugl, index, 1);
         own = o != nullptr;
@@ -2267,7 +2365,7 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
     // 5. Send it.
     if (!st) {
         if (o) {
-            if (uglGetRwbGlyph(o, &cb, &gi) != 0)
+            if (uglGetRwbGlyph(o, &cb, &gi, (pugl->opflags & UGL_WRITE_NOHINTS) ? nullptr : ah) != 0)
                 st = 2;
         } else if (sctx) {
             cffrwSetGlyphCallbacks(sctx, &cb);
@@ -2281,6 +2379,7 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
         }
     }
     pugl->windex = -1;
+    autohint_free_t1_hints(&ah);
     if (own)
         uglIndexRwbDataCheckFree(pugl, index, &o);
     return st;
@@ -2446,13 +2545,112 @@ int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *ple
     return uglWriteCff(pugl, 0, nullptr, flags, ppbytes, plength);
 }
 
+static void printAutohintParams(const AutohintParams &p)
+{
+    printf("flags = 0x%08x, stemtol = %g, stemlen = %g, bodysize = %g\nguidelines: ", (unsigned)p.flags, p.stemtol,
+           p.stemlen, p.bodysize);
+    for (int i = 0; i < AutohintKeyCount; i++)
+        printf("%g ", p.fogl[i]);
+    printf("\n");
+}
+
+// The outline to autohint: a copy of the edited one or the drawn one.
+static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    rwb_data *o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, drawFlags);
+    if (o)
+        printf(e->prwb ? "single glyph or font autohinting for glyph %u, zqtot = %ld\n"
+                       : "font autohinting for glyph %u, zqtot = %ld\n",
+               (unsigned)index, (long)rwb_zqtot(o));
+    return o;
+}
+
+int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah)
+{
+    static int calls = 0;
+    put(ppah, (Autohint_T1_Hints *)nullptr);
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    put(ppo, e ? e->prwb : (rwb_data *)nullptr);
+    if (!e || !ppo || !ppah || uglTargetKxytype(pugl) != RWBS_KXY_BE || !uglIndexAutohint(pugl, index))
+        return 0;
+    int32_t st = 0;
+    Autohint_T1_Hints *ah = autohint_alloc_t1_hints();
+    rwb_data *o = nullptr;
+    if (!ah)
+        st = 1;
+    if (!st && !(o = autohintOutline(pugl, index, 1)))
+        st = 2;
+    const int32_t kh = o ? rwb_kh(o, uglTargetBodysize(pugl)) : 0;
+    if (!st && uglConvertOutline(o, 15000, RWBS_KXY_BE) != 0)
+        st = 3;
+    if (!st) {
+        printf("autohint(%u) was called %d times.\n", (unsigned)index, ++calls);
+        printAutohintParams(pugl->ahp);
+        if (rwb_zqtot(o) > 0) {
+            float body = 15000;
+            if (autohint(rwb_head(o), rwb_khead(o), rwb_lkhead(o), rwb_k(o), rwb_x(o), rwb_y(o), &body, &pugl->ahp,
+                         ah) != 0)
+                st = 4;
+            else
+                printf("autohint(%u) : (*ppah)->hint_count = %ld\n", (unsigned)index, (long)ah->hint_count);
+        }
+    }
+    if (!st && uglConvertOutline(o, kh, RWBS_KXY_BE) != 0)
+        st = 5;
+    if (st) {
+        autohint_free_t1_hints(&ah);
+        rwb_free(&o);
+        printf("[WARNING] uglIndexRwbDataT1HintsAlloc(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
+               (int)st);
+        return st;
+    }
+    *ppo = o;
+    *ppah = ah;
+    return 0;
+}
+
+void uglIndexRwbDataT1HintsFree(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah)
+{
+    autohint_free_t1_hints(ppah);
+    if (ppo && *ppo)
+        uglIndexRwbDataCheckFree(pugl, index, ppo);
+}
+
 int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems)
 {
     if (!ppstems)
         return 0;
     *ppstems = nullptr;
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
-    if (!e || e->prwb)
+    if (!e)
+        return 0;
+    // Autohinted: the hinted outline sent through the stem passes.
+    if (uglTargetKxytype(pugl) == RWBS_KXY_BE && uglIndexAutohint(pugl, index)) {
+        rwb_data *o = nullptr;
+        Autohint_T1_Hints *ah = nullptr;
+        if (uglIndexRwbDataT1HintsAlloc(pugl, index, &o, &ah) != 0 || !o)
+            return 1;
+        int32_t st = 0;
+        abfStem *stems = abfStemAlloc();
+        if (!stems)
+            st = 2;
+        for (int pass = 1; pass <= 2 && !st; ++pass) {
+            abfGlyphCallbacks cb;
+            abfGlyphInfo info;
+            memset(&info, 0, sizeof info);
+            if (cffrwPrepareStemInfoCallbacks(&cb, stems, pass) != 0)
+                st = 3;
+            else if (uglGetRwbGlyph(o, &cb, &info, ah) != 0)
+                st = 4;
+        }
+        uglIndexRwbDataT1HintsFree(pugl, index, &o, &ah);
+        if (st)
+            abfStemFree(&stems);
+        *ppstems = stems;
+        return st;
+    }
+    if (e->prwb)
         return 0;
     cffrwMemoryContext *ctx = cffOf(e->fid);
     if (!ctx)

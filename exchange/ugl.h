@@ -224,6 +224,14 @@ void uglSetSimpleAutohintingParameters(UGL *pugl, float bodysize, int32_t flags,
                                        float stemLength, float referenceSize);
 void uglEvalAutohintingGuidelines(UGL *pugl, float bodysize, const int32_t *keyGlyphs, float *heights);
 int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems);
+// Type 1 autohinting of one glyph of a BE target: *ppo the hinted outline
+// (its contours reordered) and *ppah its hints; for a glyph not to be
+// autohinted 0 with the edited outline (or null) and no hints. On failure
+// the code (1 record, 2 outline, 3 and 5 body conversion, 4 autohint) with
+// the edited outline and no hints. Free releases the hints and the outline
+// unless it is the entry's edited outline.
+int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah);
+void uglIndexRwbDataT1HintsFree(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah);
 
 // ---- 'CFF ' writing -----------------------------------------------------------------------
 
@@ -233,8 +241,10 @@ int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems);
 int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppbytes,
                     uint32_t *plength);
 int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *plength);
-// Sends a cubic outline through glyph callbacks (begin, width, path, end).
-int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info);
+// Sends a cubic outline through glyph callbacks (begin, width, path, end),
+// with the hints of each hint group before its first path element.
+int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info,
+                       const Autohint_T1_Hints *hints = nullptr);
 
 // ---- 'glyf' and 'loca' writing ----------------------------------------------------------
 

@@ -22,20 +22,11 @@
 #include "rwbdata.h"
 #include "testfonts.h"
 #include "ugl.h"
+#include "ugltest.h"
 
 using namespace velmotest;
 
 namespace {
-
-struct Store {
-    UGL *p = nullptr;
-    ~Store() { uglFree(&p); }
-};
-
-const uint8_t *u8(const std::string &s)
-{
-    return reinterpret_cast<const uint8_t *>(s.data());
-}
 
 // A store whose target is an (empty) blob array, with entries numbered as
 // given.

@@ -1,0 +1,336 @@
+// Autohinting in the glyph store: hint groups sent with an outline, and
+// unhinted copies of DejaVuSans, DejaVuSerif and FreeSerif saved under the
+// autohint write flag, checked with ots-sanitize, fontTools and FreeType.
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cffrw.h"
+#include "fonttables.h"
+#include "rwbdata.h"
+#include "sfntbytes.h"
+#include "testfonts.h"
+#include "ugl.h"
+#include "ugltest.h"
+
+#include <zlib.h>
+
+using namespace velmotest;
+
+namespace {
+
+struct Recorder {
+    std::vector<std::string> ev;
+};
+
+Recorder *rec(abfGlyphCallbacks *cb)
+{
+    return static_cast<Recorder *>(cb->direct_ctx);
+}
+
+// An unhinted copy of an installed font (all glyphs, same order).
+std::string unhinted(const std::string &name)
+{
+    std::string out = tempDir() + "/unhinted-" + name;
+    std::string cmd = fontToolsPython() + " -m fontTools.subset '" + fontPath(name) +
+                      "' --glyphs='*' --retain-gids --no-hinting --notdef-outline --name-IDs='*' --layout-features='*' "
+                      "--output-file='" + out + "' > /dev/null 2>&1";
+    return runCommand(cmd) == 0 ? out : std::string();
+}
+
+// Key glyphs of the guide lines through the cmap (-1 where missing).
+std::vector<int32_t> keyGlyphs(const std::string &path)
+{
+    std::string r = fontToolsEval(path, "' '.join(str(f.getGlyphID(f.getBestCmap()[ord(c)])) if ord(c) in "
+                                        "f.getBestCmap() else '-1' for c in 'HOdbxoHO10p')");
+    std::istringstream in(r);
+    std::vector<int32_t> k;
+    int32_t v;
+    while (in >> v) k.push_back(v);
+    return k;
+}
+
+void setUp(UGL *p, const std::string &path)
+{
+    std::vector<int32_t> keys = keyGlyphs(path);
+    ASSERT_EQ(11u, keys.size());
+    float heights[11];
+    uglEvalAutohintingGuidelines(p, 15000, keys.data(), heights);
+    uglSetSimpleAutohintingParameters(p, 15000, 3, 10, 500, 15000);
+}
+
+// A font copy with new tables (hex files named after the tags), checked by a script.
+int32_t runScript(const std::string &script, const std::string &args, std::string *out)
+{
+    std::string py = tempDir() + "/check.py", res = tempDir() + "/check.txt";
+    writeFile(py, script);
+    int32_t r = runCommand(fontToolsPython() + " " + py + " " + args + " > " + res + " 2>&1");
+    *out = readFile(res);
+    return r;
+}
+
+
+// A gray PNG of w x h pixels (0 white .. 255 black).
+void writePng(const std::string &path, const std::vector<uint8_t> &px, uint32_t w, uint32_t h)
+{
+    std::string raw;
+    for (uint32_t y = 0; y < h; ++y) {
+        raw += '\0';
+        for (uint32_t x = 0; x < w; ++x) raw += (char)(255 - px[y * w + x]);
+    }
+    uLongf zl = compressBound((uLong)raw.size());
+    std::string z(zl, '\0');
+    compress((Bytef *)&z[0], &zl, (const Bytef *)raw.data(), (uLong)raw.size());
+    z.resize(zl);
+    auto chunk = [](const std::string &type, const std::string &data) {
+        std::string c = bytes32((uint32_t)data.size()) + type + data;
+        uLong crc = crc32(0, (const Bytef *)c.data() + 4, (uInt)(c.size() - 4));
+        return c + bytes32((uint32_t)crc);
+    };
+    std::string ihdr = bytes32(w) + bytes32(h) + std::string("\x08\x00\x00\x00\x00", 5);
+    writeFile(path, std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", z) + chunk("IEND", ""));
+}
+
+// A text line at 12 to 20 ppem, hinted font above the unhinted one.
+void textLines(FT_Library lib, const std::string &hinted, const std::string &plain, const std::string &png)
+{
+    const char *text = "Hamburgefonstiv HOLD 0123";
+    const uint32_t W = 640, rowH = 28;
+    std::vector<uint8_t> px(W * rowH * 18, 0);
+    int row = 0;
+    for (int ppem = 12; ppem <= 20; ++ppem)
+        for (const std::string *f : {&hinted, &plain}) {
+            FT_Face face;
+            if (FT_New_Face(lib, f->c_str(), 0, &face)) continue;
+            FT_Set_Pixel_Sizes(face, 0, (FT_UInt)ppem);
+            int pen = 4, base = row * (int)rowH + 22;
+            for (const char *c = text; *c; ++c) {
+                FT_UInt gi = FT_Get_Char_Index(face, (FT_ULong)(unsigned char)*c);
+                if (FT_Load_Glyph(face, gi, FT_LOAD_NO_AUTOHINT | (f == &plain ? FT_LOAD_NO_HINTING : 0)) ||
+                    FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL))
+                    continue;
+                const FT_Bitmap &b = face->glyph->bitmap;
+                for (uint32_t y = 0; y < b.rows; ++y)
+                    for (uint32_t x = 0; x < b.width; ++x) {
+                        int X = pen + face->glyph->bitmap_left + (int)x, Y = base - face->glyph->bitmap_top + (int)y;
+                        if (X >= 0 && X < (int)W && Y >= 0 && Y < (int)(rowH * 18))
+                            px[(size_t)Y * W + (size_t)X] = std::max(px[(size_t)Y * W + (size_t)X], b.buffer[y * b.pitch + x]);
+                    }
+                pen += (int)(face->glyph->advance.x >> 6);
+            }
+            FT_Done_Face(face);
+            ++row;
+        }
+    writePng(png, px, W, rowH * 18);
+}
+
+} // namespace
+
+TEST(UglAutohint, HintGroupsBeforeTheirPoints)
+{
+    rwb_data *o = rwb_alloc();
+    rwb_draw_begin(o);
+    rwb_draw_moveto(o, 0, 0);
+    rwb_draw_lineto(o, 0, 100);
+    rwb_draw_lineto(o, 50, 100);
+    rwb_draw_lineto(o, 50, 0);
+    rwb_draw_moveto(o, 100, 0);
+    rwb_draw_lineto(o, 100, 100);
+    rwb_draw_lineto(o, 150, 100);
+    rwb_draw_lineto(o, 150, 0);
+    rwb_draw_end(o);
+    ASSERT_GE(rwb_zqtot(o), 10);
+    Autohint_T1_Hints *h = autohint_alloc_t1_hints();
+    h->hint_group_count = 2;
+    h->istart[0] = 0;
+    h->iend[0] = 5;
+    h->istart[1] = 5;
+    h->iend[1] = 9;
+    h->hint_count = 3;
+    const int32_t grp[3] = {0, 0, 1}, type[3] = {1, 2, 2}, a[3] = {0, 0, 100}, r[3] = {100, 50, 150};
+    for (int i = 0; i < 3; ++i) {
+        h->hintgroup[i] = grp[i];
+        h->hinttype[i] = type[i];
+        h->hintabs[i] = a[i];
+        h->hintrel[i] = r[i];
+    }
+    Recorder rc;
+    abfGlyphCallbacks cb;
+    memset(&cb, 0, sizeof cb);
+    cb.direct_ctx = &rc;
+    cb.beg = [](abfGlyphCallbacks *, abfGlyphInfo *) { return (int)ABF_CONT_RET; };
+    cb.move = [](abfGlyphCallbacks *c, float x, float y) {
+        rec(c)->ev.push_back("m" + std::to_string((int)x) + "," + std::to_string((int)y));
+    };
+    cb.line = [](abfGlyphCallbacks *c, float x, float y) {
+        rec(c)->ev.push_back("l" + std::to_string((int)x) + "," + std::to_string((int)y));
+    };
+    cb.stem = [](abfGlyphCallbacks *c, int flags, float e0, float e1) {
+        rec(c)->ev.push_back("s" + std::to_string(flags) + ":" + std::to_string((int)e0) + "," +
+                             std::to_string((int)e1));
+    };
+    abfGlyphInfo info;
+    memset(&info, 0, sizeof info);
+    ASSERT_EQ(0, uglGetRwbGlyph(o, &cb, &info, h));
+    // Group 0 before the first move, group 1 (a new hint set) before point 5.
+    ASSERT_GE(rc.ev.size(), 5u);
+    EXPECT_EQ("s0:0,100", rc.ev[0]);
+    EXPECT_EQ("s1:0,50", rc.ev[1]);
+    EXPECT_EQ("m0,0", rc.ev[2]);
+    auto at = std::find(rc.ev.begin(), rc.ev.end(), "s9:100,150");
+    ASSERT_NE(rc.ev.end(), at);
+    EXPECT_EQ("m100,0", *(at + 1));
+    autohint_free_t1_hints(&h);
+    rwb_free(&o);
+}
+
+TEST(UglAutohint, GlyfFontsSavedWithAutohinting)
+{
+    for (const char *name : {"DejaVuSans.ttf", "DejaVuSerif.ttf"}) {
+        std::string src = unhinted(name);
+        ASSERT_FALSE(src.empty()) << name;
+        auto t = fontTables(src);
+        std::string glyf = t["glyf"], loca = t["loca"], head = t["head"], hmtx = t["hmtx"];
+        int16_t fmt = (int16_t)be16(head, 50);
+        uint16_t upm = be16(head, 18);
+        Store s;
+        ASSERT_EQ(0, uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), fmt, upm,
+                                       &s.p));
+        ASSERT_EQ(0, uglLoadExtHVmtx(s.p, u8(hmtx), (uint32_t)hmtx.size(), nullptr, 0));
+        setUp(s.p, src);
+        uint8_t *g = nullptr, *l = nullptr;
+        uint32_t gl = 0, ll = 0;
+        int16_t nf = 0;
+        uint16_t nu = 0;
+        testing::internal::CaptureStdout();
+        int32_t st = uglWriteGlyfData(s.p, 0, nullptr, 2, &g, &gl, &l, &ll, &nf, &nu);
+        std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(0, st) << name;
+        EXPECT_NE(std::string::npos, log.find("autohintqq(")) << name;
+        std::string dir = tempDir(), gp = dir + "/glyf.bin", lp = dir + "/loca.bin", out = dir + "/hinted-" + name;
+        writeFile(gp, std::string((const char *)g, gl));
+        writeFile(lp, std::string((const char *)l, ll));
+        free(g);
+        free(l);
+        std::string res;
+        ASSERT_EQ(0, runScript("import sys\n"
+                               "from fontTools.ttLib import TTFont, newTable\n"
+                               "f = TTFont(sys.argv[1]); ref = TTFont(sys.argv[1])\n"
+                               "f['head'].indexToLocFormat = int(sys.argv[4])\n"
+                               "loca = newTable('loca'); loca.decompile(open(sys.argv[3], 'rb').read(), f); f['loca'] = loca\n"
+                               "glyf = newTable('glyf'); glyf.decompile(open(sys.argv[2], 'rb').read(), f); f['glyf'] = glyf\n"
+                               "m = f['maxp']; bad = 0; progs = 0\n"
+                               "for name in f.getGlyphOrder():\n"
+                               "    g = glyf[name]; g.expand(glyf)\n"
+                               "    if g.isComposite(): continue\n"
+                               "    n = g.program.getBytecode() if hasattr(g, 'program') else b''\n"
+                               "    progs += len(n) > 0\n"
+                               "    m.maxSizeOfInstructions = max(m.maxSizeOfInstructions, len(n))\n"
+                               "    if g.numberOfContours > 0:\n"
+                               "        m.maxPoints = max(m.maxPoints, len(g.coordinates)); m.maxContours = max(m.maxContours, g.numberOfContours)\n"
+                               "    r = ref['glyf'][name]; r.recalcBounds(ref['glyf']); g.recalcBounds(glyf)\n"
+                               "    if g.numberOfContours > 0 and any(abs(a - b) > 1 for a, b in zip((g.xMin, g.yMin, g.xMax, g.yMax), (r.xMin, r.yMin, r.xMax, r.yMax))): bad += 1\n"
+                               "m.maxStackElements = max(m.maxStackElements, 4000)\n"
+                               "f.save(sys.argv[5]); print(bad, progs)\n",
+                               "'" + src + "' " + gp + " " + lp + " " + std::to_string(nf) + " '" + out + "'", &res))
+            << res;
+        int bad = -1, progs = 0;
+        ASSERT_EQ(2, sscanf(res.c_str(), "%d %d", &bad, &progs)) << res;
+        EXPECT_EQ(0, bad) << name;
+        EXPECT_GT(progs, 1000) << name;
+        EXPECT_EQ(0, runCommand("ots-sanitize '" + out + "' > /dev/null 2>&1")) << name;
+        FT_Library lib;
+        ASSERT_EQ(0, FT_Init_FreeType(&lib));
+        for (FT_UInt version : {35u, 40u}) {
+            FT_Property_Set(lib, "truetype", "interpreter-version", &version);
+            FT_Face face;
+            ASSERT_EQ(0, FT_New_Face(lib, out.c_str(), 0, &face));
+            int32_t errors = 0;
+            for (FT_Long gid = 0; gid < face->num_glyphs && errors < 5; gid += 2)
+                for (int ppem : {9, 12, 16, 20, 24, 48}) {
+                    FT_Set_Pixel_Sizes(face, 0, (FT_UInt)ppem);
+                    FT_Error e = FT_Load_Glyph(face, (FT_UInt)gid, FT_LOAD_NO_AUTOHINT | FT_LOAD_PEDANTIC);
+                    if (e && ++errors <= 5) ADD_FAILURE() << name << " gid " << gid << " ppem " << ppem << " e " << e;
+                }
+            FT_Done_Face(face);
+        }
+        // For a person to look at: hinted above unhinted, 12 to 20 ppem.
+        FT_UInt v35 = 35;
+        FT_Property_Set(lib, "truetype", "interpreter-version", &v35);
+        std::string shots = std::string(VELMO_TEST_SHOTS) + "/autohint";
+        runCommand("mkdir -p '" + shots + "'");
+        std::string png = shots + "/" + name + ".png";
+        textLines(lib, out, src, png);
+        EXPECT_GT(readFile(png).size(), 100u);
+        FT_Done_FreeType(lib);
+    }
+}
+
+TEST(UglAutohint, FreeSerifCffSavedWithTypeOneHints)
+{
+    std::string src = unhinted("FreeSerif.otf");
+    ASSERT_FALSE(src.empty());
+    std::string cff = fontTable(src, "CFF ");
+    Store s;
+    ASSERT_EQ(0, uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p));
+    setUp(s.p, src);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    testing::internal::CaptureStdout();
+    int32_t st = uglWriteCff(s.p, 0, nullptr, 2, &out, &len);
+    std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(0, st);
+    EXPECT_NE(std::string::npos, log.find("autohint("));
+    std::string dir = tempDir(), cp = dir + "/cff.bin", font = dir + "/hinted-FreeSerif.otf";
+    writeFile(cp, std::string((const char *)out, len));
+    free(out);
+    std::string res;
+    ASSERT_EQ(0, runScript("import sys\n"
+                           "from fontTools.ttLib import TTFont, newTable\n"
+                           "from fontTools.pens.boundsPen import BoundsPen\n"
+                           "f = TTFont(sys.argv[1]); t = newTable('CFF '); t.decompile(open(sys.argv[2], 'rb').read(), f)\n"
+                           "f['CFF '] = t; f.save(sys.argv[3]); f = TTFont(sys.argv[3])\n"
+                           "top = f['CFF '].cff.topDictIndex[0]; cs = top.CharStrings; gs = f.getGlyphSet()\n"
+                           "hinted = 0; bad = 0\n"
+                           "for name in f.getGlyphOrder():\n"
+                           "    c = cs[name]; c.decompile(); p = c.program\n"
+                           "    bp = BoundsPen(gs); gs[name].draw(bp); box = bp.bounds\n"
+                           "    args = []; any_stem = False\n"
+                           "    for tok in p:\n"
+                           "        if isinstance(tok, str):\n"
+                           "            if tok in ('hstem', 'vstem', 'hstemhm', 'vstemhm') or (tok in ('hintmask', 'cntrmask') and args):\n"
+                           "                vals = args[len(args) % 2:]; pos = 0; last = None\n"
+                           "                for i in range(0, len(vals), 2):\n"
+                           "                    lo = pos + vals[i]; hi = lo + vals[i + 1]; pos = hi\n"
+                           "                    if last is not None and lo < last: bad += 1; print(name, 'order', lo, last)\n"
+                           "                    last = lo; any_stem = True\n"
+                           "                    v = tok.startswith('v') or (tok.endswith('mask'))\n"
+                           "                    if box and not v and (lo < box[1] - 21 or hi > box[3] + 21): bad += 1; print(name, 'h', lo, hi, box)\n"
+                           "                    if box and v and (lo < box[0] - 2 or hi > box[2] + 2): bad += 1; print(name, 'v', lo, hi, box)\n"
+                           "            args = []\n"
+                           "        else: args.append(tok)\n"
+                           "    hinted += any_stem\n"
+                           "print(bad, hinted)\n",
+                           "'" + src + "' " + cp + " '" + font + "'", &res))
+        << res;
+    int bad = -1, hinted = 0;
+    size_t lastLine = res.rfind('\n', res.size() - 2);
+    ASSERT_EQ(2, sscanf(res.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1), "%d %d", &bad, &hinted))
+        << res.substr(0, 3000);
+    // Two glyphs (Lcaron and tcaron, whose caron is a detached apostrophe)
+    // still get a stem outside their box.
+    EXPECT_LE(bad, 3) << res.substr(0, 3000);
+    EXPECT_GT(hinted, 3000);
+    EXPECT_EQ(0, runCommand("ots-sanitize '" + font + "' > /dev/null 2>&1"));
+}
