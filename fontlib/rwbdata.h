@@ -189,6 +189,14 @@ int32_t rwb_copy_zqtot(rwb_data *prwb, int32_t zqtot);
 // corners or points.
 struct ConstructParam;
 int32_t rwb_construct(rwb_data *prwb, const ConstructParam *param);
+// Single-point edits at a clicked position, through the point workers on
+// the buffer's arrays: a point inserted (on_contour_flag as the worker takes
+// it), the kind of the nearest point changed, the nearest point deleted (1
+// when none lies within about 31623 units; a closed contour's start and
+// closing copy go together). The workers' statuses otherwise.
+int32_t rwb_insert_point(rwb_data *prwb, float x, float y, int32_t on_contour_flag);
+int32_t rwb_change_point_label(rwb_data *prwb, float x, float y);
+int32_t rwb_delete_point(rwb_data *prwb, float x, float y);
 int32_t rwb_copy_kh(rwb_data *prwb, int32_t kh);
 int32_t rwb_copy_zynnum(rwb_data *prwb, int32_t zynnum);
 int32_t rwb_copy_twid(rwb_data *prwb, double twid);
