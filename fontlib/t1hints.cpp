@@ -423,6 +423,10 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
     *plStatus = 0;
     int32_t n = (int32_t)pZZForm->ZQC.ulNumOfPoints;
     if (n < 2 || pZZHead->lBodySize == 0) return;
+    // Mended: a contour of a lone start point has no closing point, so its
+    // knots would not match the points; such a glyph gets no hints.
+    for (int32_t i = 0; i < n; ++i)
+        if ((pZZForm->ZQC.psKenn[i] & 0xF) == 12 && (i + 1 == n || (pZZForm->ZQC.psKenn[i + 1] & 0xF) == 12)) return;
     // Work storage for this glyph (mended: sized to the outline, not 5000 points).
     size_t nn = (size_t)n;
     uint8_t *image = static_cast<uint8_t *>(zynmalloc(9 * nn + 8));

@@ -303,6 +303,24 @@ TEST(T1Hints, BaselineToXHeightStemIsAGhost)
     }
 }
 
+TEST(T1Hints, LonePointContourGivesNoHints)
+{
+    // A bar and a contour of one point (as FreeSerif's Lcaron has): no hints.
+    ZChar c({rect(0, 0, 500, 100), rect(600, 0, 700, 100)});
+    c.rec(4, {1, 0});
+    Hints ok;
+    ok.run(c.z, 0);
+    EXPECT_GT(ok.count, 0);
+    ZChar l({rect(0, 0, 500, 100), rect(600, 0, 700, 100)});
+    l.rec(4, {1, 0});
+    l.z->ZQC.psKenn[6] = 12; // the second contour's second point starts a contour of its own
+    l.z->ZQC.psKenn[5] = 12;
+    Hints h;
+    h.run(l.z, 0);
+    EXPECT_EQ(0, h.status);
+    EXPECT_EQ(0, h.count);
+}
+
 TEST(T1Hints, ZeroWidthVerticalStemAndTinyGlyph)
 {
     ZChar c({{{0, 0, 13}, {0, 100, 13}, {100, 50, 13}}});
