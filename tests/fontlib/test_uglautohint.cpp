@@ -334,3 +334,36 @@ TEST(UglAutohint, FreeSerifCffSavedWithTypeOneHints)
     EXPECT_GT(hinted, 3000);
     EXPECT_EQ(0, runCommand("ots-sanitize '" + font + "' > /dev/null 2>&1"));
 }
+
+TEST(UglAutohint, StemDisplayOfAnAutohintedEdit)
+{
+    std::string src = unhinted("FreeSerif.otf");
+    ASSERT_FALSE(src.empty());
+    std::string cff = fontTable(src, "CFF ");
+    Store s;
+    ASSERT_EQ(0, uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p));
+    setUp(s.p, src);
+    int32_t h = uglEncoding(s.p)[72]; // 'H'
+    ASSERT_GE(h, 0);
+    // Unedited, unhinted source: no stems to show.
+    abfStem *st = nullptr;
+    EXPECT_EQ(0, uglLoadStemInfo(s.p, h, &st));
+    EXPECT_TRUE(!st || (st->hcnt == 0 && st->vcnt == 0));
+    abfStemFree(&st);
+    // An edit marked for autohinting shows the stems the autohinter gives it.
+    rwb_data *o = uglIndexRwbDataAlloc(s.p, h, 1);
+    ASSERT_TRUE(o);
+    rwb_set_autohinting(o, 1);
+    ASSERT_EQ(0, uglIndexSetRwb(s.p, h, o, 1));
+    rwb_free(&o);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, uglLoadStemInfo(s.p, h, &st));
+    std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(st);
+    EXPECT_NE(std::string::npos, log.find("single glyph or font autohinting for glyph"));
+    // H: two vertical stems and at least its crossbar.
+    EXPECT_GE(st->vcnt, 4u);
+    EXPECT_GE(st->hcnt, 2u);
+    for (uint32_t i = 0; i + 1 < st->vcnt; i += 2) EXPECT_LT(st->v[i], st->v[i + 1]);
+    abfStemFree(&st);
+}
