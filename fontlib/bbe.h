@@ -51,6 +51,32 @@ void bbe_backtobe(int32_t *inumb, int32_t *pzqtotold, int16_t *kheadzqold, int16
                   int32_t *betotnew, int16_t *kbenew, float *xbenew, float *ybenew,
                   int32_t lkxybenew, float *eps, int32_t *ista);
 
+// The QQ twin: the old and new outlines quadratic (a segment is an on-curve
+// point, a control point and the next on-curve point).
+void bbe_backtoqq(int32_t *inumb, int32_t *pzqtotold, int16_t *khead_zqold, int16_t *kzqold,
+                  float *xzqold, float *yzqold, int32_t *pzqtotnew, int16_t *khead_zqnew,
+                  int16_t *kzqnew, float *xzqnew, float *yzqnew, int32_t *pqqtotold,
+                  int16_t *khead_qqold, int16_t *kqqold, float *xqqold, float *yqqold,
+                  int32_t *qqtotnew, int16_t *kqqnew, float *xqqnew, float *yqqnew,
+                  int32_t lkxyqqnew, float *eps, int32_t *ista);
+
+// A QQ outline (explicit on-curve points) as ZQ through its Bezier form: 0,
+// or 1 when a conversion fails; no header is built.
+int32_t qqtozq(int16_t *kqq, float *xqq, float *yqq, int32_t zqtotqq, int16_t *kheadqq,
+               int16_t *kzq, float *xzq, float *yzq, int32_t *zqtotzq, int32_t lkxyzq);
+
+// Nearest segment of a QQ outline to (xp, yp): its first index and, for a
+// quadratic, the parameter of the nearest point; status 0 or 1 (none).
+int findindexqq_(int32_t *qqtot, int16_t *k, float *x, float *y, float *xp, float *yp,
+                 float *tresult, int32_t *index, int32_t *status);
+// Nearest point on one quadratic segment (raised to a cubic): parameter t,
+// distance delrad and tangential residual deltan.
+void distpointqq(float *xp, float *yp, float *xqq1, float *yqq1, float *xqq2, float *yqq2,
+                 float *xqq3, float *yqq3, float *t, float *delrad, float *deltan);
+// The point at t of the quadratic (x0, y0), control (x1, y1), (x2, y2).
+void qqfun_(float x0, float y0, float x1, float y1, float x2, float y2, float t, float *xt,
+            float *yt);
+
 // Steps, exposed for the tests.
 BBE *bbe_init(int32_t betotold, int16_t *khead_beold, int16_t *kbeold, float *xbeold,
               float *ybeold, int32_t zqtotold, int16_t *khead_zqold, int16_t *kzqold,

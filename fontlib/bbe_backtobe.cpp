@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "conic2bezier.h"
 #include "zqkern.h"
@@ -61,21 +62,37 @@ bool contours_are_equal(float *x1, float *y1, int32_t a1, int32_t e1, float *x2,
     return true;
 }
 
+// The kind of the old outline: BE (cubic segments of 3 steps) or QQ
+// (quadratic segments of 2 steps).
+struct Kind {
+    int32_t seglen;
+    bool qq() const { return seglen == 2; }
+};
+
 // Nearest old segment of (xp, yp) and the distance from it (a line counts
 // by its index only); false when there is none.
-bool findindex_and_dist(int32_t betot, int16_t *kbe, float *xbe, float *ybe, float xp, float yp,
-                        int32_t *index, float *d)
+bool findindex_and_dist(Kind kd, int32_t betot, int16_t *kbe, float *xbe, float *ybe, float xp,
+                        float yp, int32_t *index, float *d)
 {
     integer n = betot, idx = -1, st = 1;
     real t = 0.f;
-    findindex_(&n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
+    if (kd.qq())
+        findindexqq_(&n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
+    else
+        findindex_(&n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
     if (st != 0 || idx < 0) {
         puts("Internal error, no point found.");
         return false;
     }
     *index = idx;
     *d = 0.f;
-    if (idx + 3 < betot && kbe[idx + 1] == 14 && kbe[idx + 2] == 14) {
+    if (kd.qq()) {
+        if (idx + 2 < betot && kbe[idx + 1] == 14) {
+            float bx, by;
+            qqfun_(xbe[idx], ybe[idx], xbe[idx + 1], ybe[idx + 1], xbe[idx + 2], ybe[idx + 2], t, &bx, &by);
+            *d = std::hypot(bx - xp, by - yp);
+        }
+    } else if (idx + 3 < betot && kbe[idx + 1] == 14 && kbe[idx + 2] == 14) {
         integer n1 = idx + 1;
         real bx, by;
         bezfun_(xbe, ybe, &n1, &t, &bx, &by);
@@ -148,8 +165,43 @@ void fit_zqtobe(ZQDETAIL *zqd, int32_t from, int32_t to, Out &o, float eps)
     for (int32_t q = 1; q < i0 && q < DENSE; ++q) o.add(kk[q], xx[q], yy[q]);
 }
 
-void bbe_match_old_be(BBE *b, int32_t betot, int16_t *khbe, int16_t *kbe, float *xbe, float *ybe,
-                      int16_t *khzq, int16_t *kzq, float *xzq, float *yzq)
+// The ZQ run from..to (at most 1000 points) as quadratic segments; the
+// points after the first are appended, labels 15 as 13.
+void fit_zqtoqq(int32_t from, int32_t to, int16_t *kzq, float *xzq, float *yzq, Out &o, float eps)
+{
+    const int32_t cap = 1000;
+    int32_t m = to - from + 1;
+    if (m > cap) m = cap;
+    std::vector<int16_t> tk((size_t)m), kn(cap);
+    std::vector<float> tx((size_t)m), ty((size_t)m), xn(cap), yn(cap);
+    for (int32_t q = 0; q < m; ++q) {
+        tk[q] = kzq[from + q];
+        tx[q] = xzq[from + q];
+        ty[q] = yzq[from + q];
+    }
+    tk[0] = 12;
+    tk[m - 1] = 13;
+    std::vector<float> t(6 * (size_t)m);
+    integer nt = m;
+    float *c = t.data(), *sn = c + m, *g = sn + m, *c0 = g + m, *s0 = c0 + m, *ds = s0 + m;
+    wank4_(&nt, tk.data(), tx.data(), ty.data(), c, sn, g, c0, s0, ds);
+    std::vector<integer> indzq(cap);
+    integer typ = 2, a = 0, e = m - 1, lk = cap, nk = -1, st = 0;
+    real one = 1.f;
+    kontqqc_(&typ, &a, &e, &one, tk.data(), tx.data(), ty.data(), kn.data(), xn.data(), yn.data(),
+             &lk, &nk, g, c, sn, ds, c0, s0, &eps, &st, indzq.data());
+    int32_t nq = nk + 1;
+    if (nq < 1) return;
+    reinsertanchor(&nq, kn.data(), xn.data(), yn.data(), cap);
+    for (int32_t q = 1; q < nq; ++q) o.add(kn[q] == 15 ? 13 : kn[q], xn[q], yn[q]);
+}
+
+int32_t find_zq_section(Kind kd, BBE *bbe, int32_t betot, int16_t *kbe, float *xbe, float *ybe,
+                        int32_t beindex, int16_t *kheadzq, int16_t *kzq, float *xzq, float *yzq,
+                        int32_t direction, int32_t *firstindex, int32_t *lastindex);
+
+void bbe_match_old(Kind kd, BBE *b, int32_t betot, int16_t *khbe, int16_t *kbe, float *xbe,
+                   float *ybe, int16_t *khzq, int16_t *kzq, float *xzq, float *yzq)
 {
     const int32_t nc = contour_count(khbe);
     for (int32_t dir : {1, -1})
@@ -159,9 +211,9 @@ void bbe_match_old_be(BBE *b, int32_t betot, int16_t *khbe, int16_t *kbe, float 
             for (int32_t i = a; i < e; ++i) {
                 if (kbe[i] == 14) continue;
                 const int32_t n1 = nextindc(a, e, 1, i), n2 = nextindc(a, e, 1, n1);
-                if (kbe[n1] != 14 || kbe[n2] != 14 || i + 3 > e) continue;
+                if (kbe[n1] != 14 || (!kd.qq() && kbe[n2] != 14) || i + kd.seglen > e) continue;
                 int32_t f, l;
-                if (!bbe_find_zq_section(b, betot, kbe, xbe, ybe, i, khzq, kzq, xzq, yzq, dir, &f, &l))
+                if (!find_zq_section(kd, b, betot, kbe, xbe, ybe, i, khzq, kzq, xzq, yzq, dir, &f, &l))
                     continue;
                 for (int32_t p = f, g = 0; g <= b->zqtot; p += dir, ++g) {
                     if (p < 0 || p >= b->zqtot) break;
@@ -174,6 +226,168 @@ void bbe_match_old_be(BBE *b, int32_t betot, int16_t *khbe, int16_t *kbe, float 
                 }
             }
         }
+}
+
+int32_t find_zq_section(Kind kd, BBE *bbe, int32_t betot, int16_t *kbe, float *xbe, float *ybe,
+                        int32_t beindex, int16_t *kheadzq, int16_t *kzq, float *xzq, float *yzq,
+                        int32_t direction, int32_t *firstindex, int32_t *lastindex)
+{
+    *firstindex = *lastindex = -1;
+    const float sx = xbe[beindex], sy = ybe[beindex], ex = xbe[beindex + kd.seglen], ey = ybe[beindex + kd.seglen];
+    // In the run walk a failed search of a QQ point is reported.
+    auto near_segment = [&](int32_t q, bool walk) {
+        int32_t idx;
+        float d;
+        if (!findindex_and_dist(kd, betot, kbe, xbe, ybe, xzq[q], yzq[q], &idx, &d)) {
+            if (walk && kd.qq())
+                printf("<bbe_find_zq_section_qq> bad status findindex_and_dist_qq for zq dig %ld\n", (long)q);
+            return false;
+        }
+        return d <= SEGDIST && idx == beindex;
+    };
+    int32_t first = -1, a = 0, e = 0;
+    bool closed = false;
+    for (int32_t c = 0; c < bbe->nko && first < 0; ++c) {
+        if (sx < bbe->contour_xmin[c] - MARGIN || sx > bbe->contour_xmax[c] + MARGIN ||
+            sy < bbe->contour_ymin[c] - MARGIN || sy > bbe->contour_ymax[c] + MARGIN)
+            continue;
+        if (!range(kheadzq, c, &a, &e) || e >= bbe->zqtot || e <= a) continue;
+        closed = xzq[a] == xzq[e] && yzq[a] == yzq[e];
+        for (int32_t p = a; p < e && first < 0; ++p) {
+            if (!(dist(sx, sy, xzq[p], yzq[p]) < NEAR)) continue;
+            const int32_t q = nextindc(a, e, direction, p);
+            if (kzq[q] == 14 && near_segment(q, false)) first = (direction < 0 && p == a && closed) ? e : p;
+        }
+    }
+    if (first < 0) return 0;
+    if (kzq[nextindc(a, e, direction, first)] != 14) return 0;
+    int32_t p = first, end = -1;
+    for (int32_t step = 0; step < MAXSTEPS; ++step) {
+        const int32_t q = nextindc(a, e, direction, p);
+        if (dist(xzq[q], yzq[q], ex, ey) < NEAR) {
+            end = q;
+            break;
+        }
+        if (kzq[q] != 14) break;
+        if (!near_segment(q, true)) return 0;
+        p = q;
+    }
+    if (end < 0) return 0;
+    if (direction < 0 && end == e && closed) end = a;
+    *firstindex = first;
+    *lastindex = end;
+    return 1;
+}
+
+void backfit(Kind kd, int32_t *pzqtotold, int16_t *kheadzqold, int16_t *kzqold,
+                  float *xzqold, float *yzqold, int32_t *pzqtotnew, int16_t *kheadzqnew,
+                  int16_t *kzqnew, float *xzqnew, float *yzqnew, int32_t *pbetotold,
+                  int16_t *kheadbeold, int16_t *kbeold, float *xbeold, float *ybeold,
+                  int32_t *betotnew, int16_t *kbenew, float *xbenew, float *ybenew,
+                  int32_t lkxybenew, float *eps, int32_t *ista)
+{
+    const int32_t n = *pzqtotnew;
+    if (n < 1) {
+        *ista = 1;
+        return;
+    }
+    BBE *b = bbe_init(*pbetotold, kheadbeold, kbeold, xbeold, ybeold, *pzqtotold, kheadzqold,
+                      kzqold, xzqold, yzqold, n, kheadzqnew, kzqnew, xzqnew, yzqnew);
+    int32_t nn = n;
+    ZQDETAIL *zqd = b ? zqdetail_(&nn, kheadzqnew, kzqnew, xzqnew, yzqnew) : nullptr;
+    if (!b || !zqd) {
+        if (b) bbe_free(b);
+        fifa(&b);
+        freedetail_(&zqd);
+        *ista = 1;
+        return;
+    }
+    bbe_match_old(kd, b, *pbetotold, kheadbeold, kbeold, xbeold, ybeold, kheadzqnew, kzqnew, xzqnew,
+                     yzqnew);
+    Out o{kbenew, xbenew, ybenew, 0, lkxybenew};
+    const float ext = 3.1590459927777776f;
+    for (int32_t c = 0; c < b->nko && o.ok; ++c) {
+        int32_t a, e;
+        if (!range(kheadzqnew, c, &a, &e) || e >= n) continue;
+        if (b->zq_contour_is_unchanged[c]) {
+            for (int32_t p = b->start_ind_in_beqq[c]; p <= b->end_ind_in_beqq[c]; ++p)
+                o.add(kbeold[p], xbeold[p], ybeold[p]);
+            continue;
+        }
+        auto curve = [&](int32_t p) { return kzqnew[p] == 14; };
+        const int32_t first = o.n;
+        for (int32_t i = a; i <= e && o.ok;) {
+            if (!curve(i)) {
+                o.add(kzqnew[i] == 12 ? 12 : 13, xzqnew[i], yzqnew[i]);
+                ++i;
+                continue;
+            }
+            const int32_t m = b->old_be_index_match[i];
+            if (m != 0) {
+                const int32_t s = b->old_be_index[i];
+                const int32_t p0 = m > 0 ? s : s + kd.seglen, d = m > 0 ? 1 : -1;
+                if (o.n == 0 || (o.x[o.n - 1] != xbeold[p0] && o.y[o.n - 1] != ybeold[p0]))
+                    o.add(13, xbeold[p0], ybeold[p0]);
+                for (int32_t q = 1; q < kd.seglen; ++q) o.add(14, xbeold[p0 + q * d], ybeold[p0 + q * d]);
+                o.add(13, xbeold[p0 + kd.seglen * d], ybeold[p0 + kd.seglen * d]);
+                const int32_t next = (m > 0 ? b->last_zq_index[i] : b->first_zq_index[i]) + 1;
+                i = next > i ? next : i + 1;
+                continue;
+            }
+            const int32_t from = i - 1 >= a ? i - 1 : a;
+            auto runend = [&](bool extremes, float turn) {
+                int32_t j = i;
+                while (j < e) {
+                    ++j;
+                    if (!curve(j) || b->old_be_index_match[j] != 0) break;
+                    if (extremes && turn > ext && j < e) {
+                        const bool xe = (xzqnew[j] > xzqnew[j - 1] && xzqnew[j] > xzqnew[j + 1]) ||
+                                        (xzqnew[j] < xzqnew[j - 1] && xzqnew[j] < xzqnew[j + 1]);
+                        const bool ye = (yzqnew[j] > yzqnew[j - 1] && yzqnew[j] > yzqnew[j + 1]) ||
+                                        (yzqnew[j] < yzqnew[j - 1] && yzqnew[j] < yzqnew[j + 1]);
+                        if (xe || ye) break;
+                    }
+                }
+                return j;
+            };
+            const float turn = std::fabs(bbe_dphi(zqd, from, runend(false, 0.f)));
+            const int32_t to = runend(!kd.qq(), turn);
+            if (to - from <= 1) {
+                o.add(13, xzqnew[to], yzqnew[to]);
+            } else if (kd.qq()) {
+                for (int32_t p = from; p < to && o.ok;) {
+                    const int32_t q = (to - p > 999) ? p + 999 : to;
+                    fit_zqtoqq(p, q, kzqnew, xzqnew, yzqnew, o, *eps);
+                    p = q;
+                }
+            } else {
+                // The dense list holds 255 segments: longer runs in pieces.
+                for (int32_t p = from; p < to && o.ok;) {
+                    const int32_t q = (to - p > 255) ? p + 255 : to;
+                    fit_zqtobe(zqd, p, q, o, *eps);
+                    p = q;
+                }
+            }
+            i = to + 1;
+        }
+        // A closed contour ends on its start: an old segment's end point
+        // standing for the closing point takes the start with it.
+        const bool closed = xzqnew[a] == xzqnew[e] && yzqnew[a] == yzqnew[e];
+        const int32_t last = o.n - 1;
+        if (o.ok && closed && last > first && (o.x[first] != o.x[last] || o.y[first] != o.y[last])) {
+            if (dist(o.x[first], o.y[first], o.x[last], o.y[last]) < NEAR) {
+                o.x[first] = o.x[last];
+                o.y[first] = o.y[last];
+            } else {
+                o.add(13, o.x[first], o.y[first]);
+            }
+        }
+    }
+    if (!o.ok) *ista = 1;
+    else *betotnew = o.n;
+    bbe_free(b);
+    fifa(&b);
+    freedetail_(&zqd);
 }
 
 }  // namespace
@@ -294,46 +508,8 @@ int32_t bbe_find_zq_section(BBE *bbe, int32_t betot, int16_t *kbe, float *xbe, f
                             float *yzq, int32_t direction, int32_t *firstindex,
                             int32_t *lastindex)
 {
-    *firstindex = *lastindex = -1;
-    const float sx = xbe[beindex], sy = ybe[beindex], ex = xbe[beindex + 3], ey = ybe[beindex + 3];
-    auto near_segment = [&](int32_t q) {
-        int32_t idx;
-        float d;
-        return findindex_and_dist(betot, kbe, xbe, ybe, xzq[q], yzq[q], &idx, &d) && d <= SEGDIST &&
-               idx == beindex;
-    };
-    int32_t first = -1, a = 0, e = 0;
-    bool closed = false;
-    for (int32_t c = 0; c < bbe->nko && first < 0; ++c) {
-        if (sx < bbe->contour_xmin[c] - MARGIN || sx > bbe->contour_xmax[c] + MARGIN ||
-            sy < bbe->contour_ymin[c] - MARGIN || sy > bbe->contour_ymax[c] + MARGIN)
-            continue;
-        if (!range(kheadzq, c, &a, &e) || e >= bbe->zqtot || e <= a) continue;
-        closed = xzq[a] == xzq[e] && yzq[a] == yzq[e];
-        for (int32_t p = a; p < e && first < 0; ++p) {
-            if (!(dist(sx, sy, xzq[p], yzq[p]) < NEAR)) continue;
-            const int32_t q = nextindc(a, e, direction, p);
-            if (kzq[q] == 14 && near_segment(q)) first = (direction < 0 && p == a && closed) ? e : p;
-        }
-    }
-    if (first < 0) return 0;
-    if (kzq[nextindc(a, e, direction, first)] != 14) return 0;
-    int32_t p = first, end = -1;
-    for (int32_t step = 0; step < MAXSTEPS; ++step) {
-        const int32_t q = nextindc(a, e, direction, p);
-        if (dist(xzq[q], yzq[q], ex, ey) < NEAR) {
-            end = q;
-            break;
-        }
-        if (kzq[q] != 14) break;
-        if (!near_segment(q)) return 0;
-        p = q;
-    }
-    if (end < 0) return 0;
-    if (direction < 0 && end == e && closed) end = a;
-    *firstindex = first;
-    *lastindex = end;
-    return 1;
+    return find_zq_section(Kind{3}, bbe, betot, kbe, xbe, ybe, beindex, kheadzq, kzq, xzq, yzq,
+                           direction, firstindex, lastindex);
 }
 
 float bbe_dphi(ZQDETAIL *zqd, int32_t ifrom, int32_t ito)
@@ -356,103 +532,22 @@ void bbe_backtobe(int32_t *inumb, int32_t *pzqtotold, int16_t *kheadzqold, int16
                   int32_t lkxybenew, float *eps, int32_t *ista)
 {
     (void)inumb;
-    const int32_t n = *pzqtotnew;
-    if (n < 1) {
-        *ista = 1;
-        return;
-    }
-    BBE *b = bbe_init(*pbetotold, kheadbeold, kbeold, xbeold, ybeold, *pzqtotold, kheadzqold,
-                      kzqold, xzqold, yzqold, n, kheadzqnew, kzqnew, xzqnew, yzqnew);
-    int32_t nn = n;
-    ZQDETAIL *zqd = b ? zqdetail_(&nn, kheadzqnew, kzqnew, xzqnew, yzqnew) : nullptr;
-    if (!b || !zqd) {
-        if (b) bbe_free(b);
-        fifa(&b);
-        freedetail_(&zqd);
-        *ista = 1;
-        return;
-    }
-    bbe_match_old_be(b, *pbetotold, kheadbeold, kbeold, xbeold, ybeold, kheadzqnew, kzqnew, xzqnew,
-                     yzqnew);
-    Out o{kbenew, xbenew, ybenew, 0, lkxybenew};
-    const float ext = 3.1590459927777776f;
-    for (int32_t c = 0; c < b->nko && o.ok; ++c) {
-        int32_t a, e;
-        if (!range(kheadzqnew, c, &a, &e) || e >= n) continue;
-        if (b->zq_contour_is_unchanged[c]) {
-            for (int32_t p = b->start_ind_in_beqq[c]; p <= b->end_ind_in_beqq[c]; ++p)
-                o.add(kbeold[p], xbeold[p], ybeold[p]);
-            continue;
-        }
-        auto curve = [&](int32_t p) { return kzqnew[p] == 14; };
-        const int32_t first = o.n;
-        for (int32_t i = a; i <= e && o.ok;) {
-            if (!curve(i)) {
-                o.add(kzqnew[i] == 12 ? 12 : 13, xzqnew[i], yzqnew[i]);
-                ++i;
-                continue;
-            }
-            const int32_t m = b->old_be_index_match[i];
-            if (m != 0) {
-                const int32_t s = b->old_be_index[i];
-                const int32_t p0 = m > 0 ? s : s + 3, d = m > 0 ? 1 : -1;
-                if (o.n == 0 || (o.x[o.n - 1] != xbeold[p0] && o.y[o.n - 1] != ybeold[p0]))
-                    o.add(13, xbeold[p0], ybeold[p0]);
-                o.add(14, xbeold[p0 + d], ybeold[p0 + d]);
-                o.add(14, xbeold[p0 + 2 * d], ybeold[p0 + 2 * d]);
-                o.add(13, xbeold[p0 + 3 * d], ybeold[p0 + 3 * d]);
-                const int32_t next = (m > 0 ? b->last_zq_index[i] : b->first_zq_index[i]) + 1;
-                i = next > i ? next : i + 1;
-                continue;
-            }
-            const int32_t from = i - 1 >= a ? i - 1 : a;
-            auto runend = [&](bool extremes, float turn) {
-                int32_t j = i;
-                while (j < e) {
-                    ++j;
-                    if (!curve(j) || b->old_be_index_match[j] != 0) break;
-                    if (extremes && turn > ext && j < e) {
-                        const bool xe = (xzqnew[j] > xzqnew[j - 1] && xzqnew[j] > xzqnew[j + 1]) ||
-                                        (xzqnew[j] < xzqnew[j - 1] && xzqnew[j] < xzqnew[j + 1]);
-                        const bool ye = (yzqnew[j] > yzqnew[j - 1] && yzqnew[j] > yzqnew[j + 1]) ||
-                                        (yzqnew[j] < yzqnew[j - 1] && yzqnew[j] < yzqnew[j + 1]);
-                        if (xe || ye) break;
-                    }
-                }
-                return j;
-            };
-            const float turn = std::fabs(bbe_dphi(zqd, from, runend(false, 0.f)));
-            const int32_t to = runend(true, turn);
-            if (to - from <= 1) {
-                o.add(13, xzqnew[to], yzqnew[to]);
-            } else {
-                // The dense list holds 255 segments: longer runs in pieces.
-                for (int32_t p = from; p < to && o.ok;) {
-                    const int32_t q = (to - p > 255) ? p + 255 : to;
-                    fit_zqtobe(zqd, p, q, o, *eps);
-                    p = q;
-                }
-            }
-            i = to + 1;
-        }
-        // A closed contour ends on its start: an old segment's end point
-        // standing for the closing point takes the start with it.
-        const bool closed = xzqnew[a] == xzqnew[e] && yzqnew[a] == yzqnew[e];
-        const int32_t last = o.n - 1;
-        if (o.ok && closed && last > first && (o.x[first] != o.x[last] || o.y[first] != o.y[last])) {
-            if (dist(o.x[first], o.y[first], o.x[last], o.y[last]) < NEAR) {
-                o.x[first] = o.x[last];
-                o.y[first] = o.y[last];
-            } else {
-                o.add(13, o.x[first], o.y[first]);
-            }
-        }
-    }
-    if (!o.ok) *ista = 1;
-    else *betotnew = o.n;
-    bbe_free(b);
-    fifa(&b);
-    freedetail_(&zqd);
+    backfit(Kind{3}, pzqtotold, kheadzqold, kzqold, xzqold, yzqold, pzqtotnew, kheadzqnew, kzqnew,
+            xzqnew, yzqnew, pbetotold, kheadbeold, kbeold, xbeold, ybeold, betotnew, kbenew, xbenew,
+            ybenew, lkxybenew, eps, ista);
+}
+
+void bbe_backtoqq(int32_t *inumb, int32_t *pzqtotold, int16_t *khead_zqold, int16_t *kzqold,
+                  float *xzqold, float *yzqold, int32_t *pzqtotnew, int16_t *khead_zqnew,
+                  int16_t *kzqnew, float *xzqnew, float *yzqnew, int32_t *pqqtotold,
+                  int16_t *khead_qqold, int16_t *kqqold, float *xqqold, float *yqqold,
+                  int32_t *qqtotnew, int16_t *kqqnew, float *xqqnew, float *yqqnew,
+                  int32_t lkxyqqnew, float *eps, int32_t *ista)
+{
+    (void)inumb;
+    backfit(Kind{2}, pzqtotold, khead_zqold, kzqold, xzqold, yzqold, pzqtotnew, khead_zqnew, kzqnew,
+            xzqnew, yzqnew, pqqtotold, khead_qqold, kqqold, xqqold, yqqold, qqtotnew, kqqnew, xqqnew,
+            yqqnew, lkxyqqnew, eps, ista);
 }
 
 }  // extern "C"

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "backtoqq.h"
 #include "conic2bezier.h"
 #include "deletepoints.h"
 #include "elcom.h"
@@ -152,57 +151,40 @@ int32_t velmo_rounding(rwb_data *prwb, int32_t *selarray, RoundingParam *param)
         return 0;
     }
     if (kind == RWBS_KXY_QQ) {
-        // Through the Bezier form (implied on-curve points made explicit, one
-        // cubic per quadratic) and back onto the QQ outline.
+        // With its implied on-curve points made explicit, through ZQ and the
+        // back-fit onto the QQ outline; the implied points go again.
         for (int32_t i = 0; i < n; ++i)
             if (k[i] == 15) k[i] = 13;
         const size_t qcap = std::max<size_t>(wcap, 2 * (size_t)n + 16);
-        std::vector<int16_t> kq(qcap), kbo(2 * qcap), kb(2 * qcap);
-        std::vector<float> xq(qcap), yq(qcap), xbo(2 * qcap), ybo(2 * qcap), xb(2 * qcap),
-            yb(2 * qcap);
+        std::vector<int16_t> kq(qcap), khq((size_t)*lkh + 8);
+        std::vector<float> xq(qcap), yq(qcap);
         std::copy(k, k + n, kq.begin());
         std::copy(x, x + n, xq.begin());
         std::copy(y, y + n, yq.begin());
-        int32_t nq = n, nbe = 0;
+        int32_t nq = n;
         if (reinsertanchor(&nq, kq.data(), xq.data(), yq.data(), (int32_t)qcap) != 0) return 1;
-        if (conic2bezier_char(kq.data(), xq.data(), yq.data(), nq, kbo.data(), xbo.data(),
-                              ybo.data(), &nbe, (int32_t)kbo.size()) != 0)
-            return 1;
-        std::vector<int16_t> khb(std::max<size_t>((size_t)*lkh + 8, 1000));
-        if (!header(kbo, xbo, ybo, nbe, khb)) return 1;
-        std::copy(kbo.begin(), kbo.begin() + nbe, kb.begin());
-        std::copy(xbo.begin(), xbo.begin() + nbe, xb.begin());
-        std::copy(ybo.begin(), ybo.begin() + nbe, yb.begin());
-        // The selection by position on the Bezier form.
-        std::vector<integer> selb(kb.size(), 0);
+        std::vector<integer> selq(qcap, 0);
         for (int32_t i = 0; i < n; ++i) {
             if (!sel[i]) continue;
-            for (int32_t q = 0; q < nbe; ++q)
-                if (xb[q] == x[i] && yb[q] == y[i]) selb[q] = 1;
+            for (int32_t q = 0; q < nq; ++q)
+                if (xq[q] == x[i] && yq[q] == y[i]) selq[q] = 1;
         }
-        float hb[RWB_HEAD_SIZE];
-        std::memcpy(hb, head, sizeof hb);
-        hb[7] = (float)nbe;
-        integer ista = 0, lb = (integer)kb.size();
-        lgron1be_(&a.irun, &a.aprfak, hb, khb.data(), kb.data(), xb.data(), yb.data(), selb.data(),
-                  &lb, a.raus, a.rin, a.cu, &a.tdo, &a.uebst, &a.ug, &a.og, &a.faktx, &a.eps,
+        if (!header(kq, xq, yq, nq, khq)) return 1;
+        float hq[RWB_HEAD_SIZE];
+        std::memcpy(hq, head, sizeof hq);
+        hq[7] = (float)nq;
+        integer ista = 0, lq = (integer)qcap;
+        lgron1qq_(&a.irun, &a.aprfak, hq, khq.data(), kq.data(), xq.data(), yq.data(), selq.data(),
+                  &lq, a.raus, a.rin, a.cu, &a.tdo, &a.uebst, &a.ug, &a.og, &a.faktx, &a.eps,
                   &a.idebug, &ista);
         if (ista != 0) return 1;
-        int32_t nnew = (int32_t)hb[7], nres = 0;
-        std::vector<int16_t> kr(2 * (size_t)nnew + 16);
-        std::vector<float> xr(kr.size()), yr(kr.size());
-        for (int32_t i = 0; i < nnew; ++i)
-            if (kb[i] == 15) kb[i] = 13;
-        if (backtoqq(&nnew, kb.data(), xb.data(), yb.data(), &nq, kq.data(), xq.data(), yq.data(),
-                     &nbe, kbo.data(), xbo.data(), ybo.data(), &nres, kr.data(), xr.data(),
-                     yr.data(), (int32_t)kr.size()) != 0)
-            return 1;
-        deleteanchor(&nres, kr.data(), xr.data(), yr.data());
+        int32_t nres = (int32_t)hq[7];
+        deleteanchor(&nres, kq.data(), xq.data(), yq.data());
         if (nres > cap) return 1;
-        std::vector<int16_t> khq((size_t)*lkh);
-        if (!header(kr, xr, yr, nres, khq)) return 1;
-        std::copy(khq.begin(), khq.end(), khead);
-        rwb_copy_kxy(prwb, nres, kr.data(), xr.data(), yr.data());
+        std::vector<int16_t> khr((size_t)*lkh);
+        if (!header(kq, xq, yq, nres, khr)) return 1;
+        std::copy(khr.begin(), khr.end(), khead);
+        rwb_copy_kxy(prwb, nres, kq.data(), xq.data(), yq.data());
         rwb_copy_zqtot(prwb, nres);
         head[7] = (float)nres;
         return 0;

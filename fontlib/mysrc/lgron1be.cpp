@@ -1,4 +1,4 @@
-// Corner rounding of a Bezier outline: converted to ZQ, the selection
+// Corner rounding of a Bezier or quadratic outline: converted to ZQ, the selection
 // carried over by position, rounded by lgron1ng_ and fitted back onto the
 // old Bezier outline (bbe_backtobe with the ZQ outline from before the
 // rounding), so that curves away from rounded corners keep their control
@@ -10,14 +10,15 @@
 #include <cstdio>
 #include <cstring>
 
-extern "C" {
+namespace {
 
-int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shortint *kbealt,
-              real *xbealt, real *ybealt, integer *lselect, integer *lkxy, real *raus, real *rin,
-              real *cu, real *tdo, real *uebst, real *ug, real *og, real *faktx, real *eps,
-              integer *idebug, integer *ista)
+// The BE (qq false) and QQ rounding share every step but the conversions.
+void lgron1(bool qq, integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shortint *kbealt,
+            real *xbealt, real *ybealt, integer *lselect, integer *lkxy, real *raus, real *rin,
+            real *cu, real *tdo, real *uebst, real *ug, real *og, real *faktx, real *eps,
+            integer *ista)
 {
-    (void)idebug;  // debug record files are not written by the tools
+    const char *who = qq ? "<lgron1qq>" : "<lgron1be>";
     *ista = 0;
     integer betot = (integer)(headbe[7] + 0.5f);
     ZqA1<shortint> HB{kheadbe};
@@ -58,24 +59,28 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
               xbn && ybn && sel;
     for (auto &p : t) ok = ok && p;
     if (!ok) {
-        puts("<lgron1be> malloc failed");
+        printf("%s malloc failed\n", who);
         *ista = 1;
         release();
-        return 0;
+        return;
     }
     std::memcpy(khbe, kheadbe, sizeof(shortint) * (size_t)lkh);
     for (integer i = 0; i < betot; ++i)
         if (kbealt[i] == 15) kbealt[i] = 13;
-    real one = 1.f;
     integer zqtot = 0, st = 0;
-    betozq_(kheadbe, &one, kbealt, xbealt, ybealt, kzq, xzq, yzq, &cap, &zqtot, &st);
+    if (qq) {
+        st = qqtozq(kbealt, xbealt, ybealt, betot, kheadbe, kzq, xzq, yzq, &zqtot, cap);
+    } else {
+        real one = 1.f;
+        betozq_(kheadbe, &one, kbealt, xbealt, ybealt, kzq, xzq, yzq, &cap, &zqtot, &st);
+    }
     integer lk = lkh + 8;
     if (st == 0) fkhzq_(kzq, xzq, yzq, &zqtot, khzq, &lk, &st);
     if (st != 0) {
-        puts("<lgron1be> conversion failed");
+        printf("%s conversion failed\n", who);
         *ista = 1;
         release();
-        return 0;
+        return;
     }
     real head[17];
     std::memcpy(head, headbe, sizeof head);
@@ -88,10 +93,10 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
     // The ZQ outline before the rounding, the reference of the back-fit.
     STORECHAR *old = storechar_init(0, zqtot, kzq, xzq, yzq, khzq, head);
     if (!old) {
-        puts("<lgron1be> malloc failed");
+        printf("%s malloc failed\n", who);
         *ista = 1;
         release();
-        return 0;
+        return;
     }
     lgron1ng_(irun, aprfak, head, khzq, kzq, xzq, yzq, sel, &cap, keke, xx, yy, t[0], t[1], t[2],
               t[3], t[4], t[5], raus, rin, cu, tdo, uebst, ug, og, faktx, ista);
@@ -102,9 +107,10 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
         fkhzq_(kzq, xzq, yzq, &zqtot, khzq, &lk, &st);
         if (st == 0) {
             integer inumb = 0;
-            bbe_backtobe(&inumb, &old->zqtot, old->khead, old->k, old->x, old->y, &zqtot, khzq, kzq,
-                         xzq, yzq, &betot, khbe, kbealt, xbealt, ybealt, &nnew, kbn, xbn, ybn, cap,
-                         eps, &st);
+            (qq ? bbe_backtoqq : bbe_backtobe)(&inumb, &old->zqtot, old->khead, old->k, old->x,
+                                               old->y, &zqtot, khzq, kzq, xzq, yzq, &betot, khbe,
+                                               kbealt, xbealt, ybealt, &nnew, kbn, xbn, ybn, cap,
+                                               eps, &st);
         }
         if (st != 0) *ista = st;
     }
@@ -117,10 +123,35 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
         std::memcpy(ybealt, ybn, sizeof(real) * (size_t)nnew);
         headbe[7] = (real)nnew;
     } else {
-        puts("<lgron1be> backbe failed");
+        printf("%s %s failed\n", who, qq ? "backqq" : "backbe");
         *ista = 1;
     }
     release();
+}
+
+}  // namespace
+
+extern "C" {
+
+int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shortint *kbealt,
+              real *xbealt, real *ybealt, integer *lselect, integer *lkxy, real *raus, real *rin,
+              real *cu, real *tdo, real *uebst, real *ug, real *og, real *faktx, real *eps,
+              integer *idebug, integer *ista)
+{
+    (void)idebug;  // debug record files are not written by the tools
+    lgron1(false, irun, aprfak, headbe, kheadbe, kbealt, xbealt, ybealt, lselect, lkxy, raus, rin,
+           cu, tdo, uebst, ug, og, faktx, eps, ista);
+    return 0;
+}
+
+int lgron1qq_(integer *irun, real *aprfak, real *headqq, shortint *kheadqq, shortint *kqqalt,
+              real *xqqalt, real *yqqalt, integer *lselect, integer *lkxy, real *raus, real *rin,
+              real *cu, real *tdo, real *uebst, real *ug, real *og, real *faktx, real *eps,
+              integer *idebug, integer *ista)
+{
+    (void)idebug;
+    lgron1(true, irun, aprfak, headqq, kheadqq, kqqalt, xqqalt, yqqalt, lselect, lkxy, raus, rin,
+           cu, tdo, uebst, ug, og, faktx, eps, ista);
     return 0;
 }
 

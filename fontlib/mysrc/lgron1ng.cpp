@@ -116,7 +116,7 @@ int lgron1ng_(integer *irun, real *aprfak, real *head, shortint *khead, shortint
     (void)faktx;
     static integer iset[1000];
     ZqA1<shortint> K{ke}, KK{keke};
-    ZqA1<real> X{x}, Y{y}, XX{xx}, YY{yy}, C{c}, S{s}, G{g};
+    ZqA1<real> X{x}, Y{y}, XX{xx}, YY{yy}, C{c}, S{s};
     ZqA1<integer> L{lselect};
     ZqA1<shortint> H{khead};
     *ista = 0;

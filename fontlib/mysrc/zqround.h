@@ -94,4 +94,10 @@ int lgron1be_(integer *irun, real *aprfak, real *headbe, shortint *kheadbe, shor
               real *xbealt, real *ybealt, integer *lselect, integer *lkxy, real *raus, real *rin,
               real *cu, real *tdo, real *uebst, real *ug, real *og, real *faktx, real *eps,
               integer *idebug, integer *ista);
+// The same for a QQ outline with explicit on-curve points ("<lgron1qq> ...",
+// "... backqq failed"), through qqtozq and bbe_backtoqq.
+int lgron1qq_(integer *irun, real *aprfak, real *headqq, shortint *kheadqq, shortint *kqqalt,
+              real *xqqalt, real *yqqalt, integer *lselect, integer *lkxy, real *raus, real *rin,
+              real *cu, real *tdo, real *uebst, real *ug, real *og, real *faktx, real *eps,
+              integer *idebug, integer *ista);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bbe.h"
+#include "conic2bezier.h"
 #include "outlinefonts.h"
 #include "zqkern.h"
 
@@ -133,7 +134,9 @@ TEST(BackFit, ReversedContourReusesOldSegments)
     Ol r = back(z, rz, b, 200, &st);
     ASSERT_EQ(st, 0);
     for (int32_t i = 0; i < b.n; ++i)
-        if (b.k[i] == 14) EXPECT_TRUE(has(r, b.x[i], b.y[i], 14)) << i;
+        if (b.k[i] == 14) {
+            EXPECT_TRUE(has(r, b.x[i], b.y[i], 14)) << i;
+        }
     // The reversed outline runs the other way round.
     double area = 0;
     for (int32_t i = 0; i + 1 < r.n; ++i) area += r.x[i] * r.y[i + 1] - r.x[i + 1] * r.y[i];
@@ -162,7 +165,9 @@ TEST(BackFit, MovedRunsAreRefitted)
     EXPECT_FALSE(has(r, b.x[1], b.y[1], 14));
     EXPECT_FALSE(has(r, b.x[2], b.y[2], 14));
     for (int32_t i = 4; i < b.n; ++i)
-        if (b.k[i] == 14) EXPECT_TRUE(has(r, b.x[i], b.y[i], 14)) << i;
+        if (b.k[i] == 14) {
+            EXPECT_TRUE(has(r, b.x[i], b.y[i], 14)) << i;
+        }
 }
 
 // A segment whose ZQ run needs more than 40 steps is not matched: a half
@@ -210,4 +215,91 @@ TEST(BackFit, LongAndTurningRunsAreFittedInPieces)
     none.kh[1] = 2;
     back(z, none, b, 10, &st);
     EXPECT_EQ(st, 1);
+}
+
+// QQ: every DejaVuSans glyph (implied on-curve points made explicit) through
+// its ZQ form and back unchanged keeps every coordinate; a reused quadratic
+// brings its three points.
+TEST(BackFit, UnchangedDejaVuQuadraticsKeepEveryCoordinate)
+{
+    auto glyphs = velmotest::dejaVuSimpleGlyphs();
+    ASSERT_GT(glyphs.size(), 1000u);
+    int done = 0;
+    for (size_t gi = 0; gi < glyphs.size(); gi += 3) {
+        const auto &g = glyphs[gi];
+        Ol q;
+        q.k = g.k;
+        q.x = g.x;
+        q.y = g.y;
+        q.n = (int32_t)g.k.size();
+        q.k.resize(2 * q.n + 4);
+        q.x.resize(q.k.size());
+        q.y.resize(q.k.size());
+        ASSERT_EQ(reinsertanchor(&q.n, q.k.data(), q.x.data(), q.y.data(), (int32_t)q.k.size()), 0);
+        q.k.resize(q.n);
+        q.x.resize(q.n);
+        q.y.resize(q.n);
+        q.header();
+        Ol z;
+        z.k.resize(40 * q.n + 100);
+        z.x.resize(z.k.size());
+        z.y.resize(z.k.size());
+        ASSERT_EQ(qqtozq(q.k.data(), q.x.data(), q.y.data(), q.n, q.kh.data(), z.k.data(), z.x.data(),
+                         z.y.data(), &z.n, (int32_t)z.k.size()),
+                  0);
+        z.header();
+        Ol r;
+        const int32_t cap = 4 * q.n + 100;
+        r.k.resize(cap);
+        r.x.resize(cap);
+        r.y.resize(cap);
+        int32_t inumb = 0, nr = 0, st = 0;
+        float eps = 1.f;
+        bbe_backtoqq(&inumb, &z.n, z.kh.data(), z.k.data(), z.x.data(), z.y.data(), &z.n, z.kh.data(),
+                     z.k.data(), z.x.data(), z.y.data(), &q.n, q.kh.data(), q.k.data(), q.x.data(),
+                     q.y.data(), &nr, r.k.data(), r.x.data(), r.y.data(), cap, &eps, &st);
+        ASSERT_EQ(st, 0) << g.gid;
+        r.n = nr;
+        // Contours of fewer than four points do not survive the ZQ form.
+        std::vector<bool> tiny(q.n, false);
+        for (int32_t a = 0; a < q.n;) {
+            int32_t e = a + 1;
+            while (e < q.n && q.k[e] != 12) ++e;
+            for (int32_t i = a; i < e; ++i) tiny[i] = e - a < 4;
+            a = e;
+        }
+        for (int32_t i = 0; i < q.n; ++i)
+            ASSERT_TRUE(tiny[i] || has(r, q.x[i], q.y[i], q.k[i] == 14 ? 14 : 13) || has(r, q.x[i], q.y[i], 12) ||
+                        has(r, q.x[i], q.y[i], 13))
+                << "glyph " << g.gid << " point " << i;
+        ++done;
+    }
+    EXPECT_GT(done, 300);
+}
+
+TEST(BackFit, QuadraticSegmentEvaluation)
+{
+    float x, y;
+    qqfun_(1, 2, 5, 9, 13, 4, 0, &x, &y);
+    EXPECT_EQ(x, 1.f);
+    EXPECT_EQ(y, 2.f);
+    qqfun_(1, 2, 5, 9, 13, 4, 1, &x, &y);
+    EXPECT_EQ(x, 13.f);
+    EXPECT_EQ(y, 4.f);
+    qqfun_(1, 2, 5, 9, 13, 4, 0.5f, &x, &y);
+    EXPECT_FLOAT_EQ(x, 0.25f * 1 + 0.5f * 5 + 0.25f * 13);
+    EXPECT_FLOAT_EQ(y, 0.25f * 2 + 0.5f * 9 + 0.25f * 4);
+    // The nearest segment of a QQ square with one curved side.
+    std::vector<int16_t> k = {12, 13, 14, 13, 13, 13};
+    std::vector<float> xs = {0, 100, 150, 100, 0, 0}, ys = {0, 0, 50, 100, 100, 0};
+    int32_t n = 6, idx, st;
+    float px = 124, py = 50, t;
+    findindexqq_(&n, k.data(), xs.data(), ys.data(), &px, &py, &t, &idx, &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(idx, 1);
+    EXPECT_NEAR(t, 0.5f, 0.02f);
+    px = 50;
+    py = 103;
+    findindexqq_(&n, k.data(), xs.data(), ys.data(), &px, &py, &t, &idx, &st);
+    EXPECT_EQ(idx, 3);
 }

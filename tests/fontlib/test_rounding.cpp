@@ -360,3 +360,27 @@ TEST(Rounding, EveryFreeSerifGlyph)
     EXPECT_GT(done, (int)glyphs.size() * 9 / 10);
     EXPECT_GT(changed, done / 2);
 }
+
+// Every third DejaVuSans glyph (QQ) rounded with the defaults: closed
+// contours, finite points, a valid header.
+TEST(Rounding, DejaVuQuadraticGlyphs)
+{
+    auto glyphs = velmotest::dejaVuSimpleGlyphs();
+    ASSERT_GT(glyphs.size(), 1000u);
+    RoundingParam prm;
+    RoundingParamInit(&prm);
+    int done = 0, tried = 0;
+    for (size_t gi = 0; gi < glyphs.size(); gi += 3) {
+        const auto &g = glyphs[gi];
+        Buf b;
+        rwb_set_kxytype(b.p, RWBS_KXY_QQ);
+        rwb_copy_kh(b.p, 2048);
+        rwb_copy_kxy(b.p, (int32_t)g.k.size(), g.k.data(), g.x.data(), g.y.data());
+        ++tried;
+        if (velmo_rounding(b.p, nullptr, &prm) != 0) continue;
+        ++done;
+        std::string what = "QQ glyph " + std::to_string(g.gid);
+        expectClosedWithHeader(b.p, what.c_str());
+    }
+    EXPECT_GT(done, tried * 9 / 10);
+}
