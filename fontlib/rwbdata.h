@@ -197,6 +197,11 @@ int32_t rwb_construct(rwb_data *prwb, const ConstructParam *param);
 int32_t rwb_insert_point(rwb_data *prwb, float x, float y, int32_t on_contour_flag);
 int32_t rwb_change_point_label(rwb_data *prwb, float x, float y);
 int32_t rwb_delete_point(rwb_data *prwb, float x, float y);
+// Drags the nearest point (and its twin) onto the click, or in a ZQ outline
+// with on_contour_flag set onto the outline near the click (the clicked
+// segment's arc or chord): 1 when no point is near enough or the position on
+// the outline is ambiguous, else the shift worker's status.
+int32_t rwb_shift_point(rwb_data *prwb, float xclick, float yclick, int32_t on_contour_flag);
 int32_t rwb_copy_kh(rwb_data *prwb, int32_t kh);
 int32_t rwb_copy_zynnum(rwb_data *prwb, int32_t zynnum);
 int32_t rwb_copy_twid(rwb_data *prwb, double twid);

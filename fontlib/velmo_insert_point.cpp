@@ -69,45 +69,10 @@ int32_t insertZq(int32_t *zqtot, int16_t *k, float *x, float *y, int32_t lkxy, i
             float px = *xneu, py = *yneu;
             bool ok = true;
             if (onContour) {
-                if (lab(i1) == 14 || lab(i2) == 14) {
-                    real c1 = c[i1 - 1], s1 = s[i1 - 1], c2, s2;
-                    if (lab(i2) == 14) {
-                        c2 = c[i2 - 1];
-                        s2 = s[i2 - 1];
-                    } else {
-                        c2 = i2 >= 3 ? g[i2 - 3] : 1.f;
-                        s2 = i2 >= 3 ? g[i2 - 2] : 0.f;
-                    }
-                    real xh, yh, r1, xm1, ym1, r2, xm2, ym2;
-                    integer hs;
-                    hilfp_(&x[i1 - 1], &y[i1 - 1], &c1, &s1, &x[i2 - 1], &y[i2 - 1], &c2, &s2, &xh,
-                           &yh, &r1, &xm1, &ym1, &r2, &xm2, &ym2, &hs);
-                    if (hs == 0) {
-                        const float f0 = (px - xm1) * c0[i1 - 1] + (py - ym1) * s0[i1 - 1];
-                        const float f1 = (px - xm1) * c1 + (py - ym1) * s1;
-                        const float f2 = (px - xm2) * c2 + (py - ym2) * s2;
-                        auto onCircle = [&](float xm, float ym, float r) {
-                            const float d = std::hypot(px - xm, py - ym);
-                            if (d > 0) {
-                                px = xm + std::fabs(r) * (px - xm) / d;
-                                py = ym + std::fabs(r) * (py - ym) / d;
-                            }
-                        };
-                        if (f0 <= 0 && f1 >= 0) {
-                            onCircle(xm1, ym1, r1);
-                        } else if (f0 > 0 && f2 <= 0) {
-                            onCircle(xm2, ym2, r2);
-                        } else {
-                            printf(" Sorry, position on the outline is ambiguous\n");
-                            ok = false;
-                        }
-                    } else {
-                        foot(px, py, x, y, i1 - 1, i2 - 1, &px, &py);
-                    }
-                } else {
+                if (lab(i1) != 14 && lab(i2) != 14)
                     label = 13;
-                    foot(px, py, x, y, i1 - 1, i2 - 1, &px, &py);
-                }
+                ok = velmo_zq_onto_segment(i1, i2, lab(i1) == 14 || lab(i2) == 14, lab(i2) == 14, x, y, c, s, g,
+                                           c0, s0, &px, &py) == 0;
             }
             if (ok) {
                 *xneu = px;
@@ -203,3 +168,51 @@ int32_t velmo_insert_point(int32_t kxy_format, int32_t *zqtot, int16_t *k, float
 }
 
 }  // extern "C"
+
+int32_t velmo_zq_onto_segment(int32_t i1, int32_t i2, bool curve, bool curveAtEnd, const float *x, const float *y,
+                              const float *c, const float *s, const float *g, const float *c0, const float *s0,
+                              float *px, float *py)
+{
+    if (!curve) {
+        foot(*px, *py, x, y, i1 - 1, i2 - 1, px, py);
+        return 0;
+    }
+    // The tangent at the end: its own on a curve point, else the one the
+    // curve arrives with.
+    real c1 = c[i1 - 1], s1 = s[i1 - 1], c2, s2;
+    if (curveAtEnd) {
+        c2 = c[i2 - 1];
+        s2 = s[i2 - 1];
+    } else {
+        c2 = i2 >= 3 ? g[i2 - 3] : 1.f;
+        s2 = i2 >= 3 ? g[i2 - 2] : 0.f;
+    }
+    real x1 = x[i1 - 1], y1 = y[i1 - 1], x2 = x[i2 - 1], y2 = y[i2 - 1];
+    real xh, yh, r1, xm1, ym1, r2, xm2, ym2;
+    integer hs;
+    hilfp_(&x1, &y1, &c1, &s1, &x2, &y2, &c2, &s2, &xh, &yh, &r1, &xm1, &ym1, &r2, &xm2, &ym2, &hs);
+    if (hs != 0) {
+        foot(*px, *py, x, y, i1 - 1, i2 - 1, px, py);
+        return 0;
+    }
+    const float qx = *px, qy = *py;
+    const float f0 = (qx - xm1) * c0[i1 - 1] + (qy - ym1) * s0[i1 - 1];
+    const float f1 = (qx - xm1) * c1 + (qy - ym1) * s1;
+    const float f2 = (qx - xm2) * c2 + (qy - ym2) * s2;
+    auto onCircle = [&](float xm, float ym, float r) {
+        const float d = std::hypot(qx - xm, qy - ym);
+        if (d > 0) {
+            *px = xm + std::fabs(r) * (qx - xm) / d;
+            *py = ym + std::fabs(r) * (qy - ym) / d;
+        }
+    };
+    if (f0 <= 0 && f1 >= 0) {
+        onCircle(xm1, ym1, r1);
+    } else if (f0 > 0 && f2 <= 0) {
+        onCircle(xm2, ym2, r2);
+    } else {
+        printf(" Sorry, position on the outline is ambiguous\n");
+        return 1;
+    }
+    return 0;
+}

@@ -74,6 +74,15 @@ void chkbepktsel_pc(int16_t *ke, float *x, float *y, int16_t *khead, int32_t *se
 int32_t velmo_insert_point(int32_t kxy_format, int32_t *zqtot, int16_t *k, float *x, float *y,
                            int32_t *lkxy, int16_t *khead, int32_t *lkhead, float *xneu,
                            float *yneu, int32_t on_contour_flag);
+// A click moved onto the ZQ segment from point i1 to i2 (1-based) with the
+// tangent data of its contour (wankko_): for a curve segment onto whichever
+// of its two arcs holds the click (curveAtEnd: i2 is a curve point, else the
+// arriving tangent at i2 is used), else, or when the arcs cannot be built, to
+// the foot on the chord. 1, with " Sorry, position on the outline is
+// ambiguous", when the click lies between the arcs.
+int32_t velmo_zq_onto_segment(int32_t i1, int32_t i2, bool curve, bool curveAtEnd, const float *x, const float *y,
+                              const float *c, const float *s, const float *g, const float *c0, const float *s0,
+                              float *px, float *py);
 // BE: the nearest segment changes kind (a curve loses its handles, a straight
 // segment gets two at a third and two thirds); 1 when there is no segment.
 // The arrays need room for 2 more points.

@@ -3,6 +3,7 @@
 // and closing copy together); clicks far from every point change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "foldparaminit.h"
@@ -123,4 +124,55 @@ TEST(RwbPointEdit, InsertAndLabelChangeAreTheWorkers)
     }
     EXPECT_EQ(rwb_insert_point(nullptr, 0, 0, 0), RWBS_NO_RWB_DATA);
     EXPECT_EQ(rwb_change_point_label(nullptr, 0, 0), RWBS_NO_RWB_DATA);
+}
+
+TEST(RwbPointEdit, ShiftMovesThePointAndItsTwin)
+{
+    // Onto the click: the start point of the rectangle and its closing copy.
+    for (int32_t kind : {RWBS_KXY_ZQ, RWBS_KXY_BE}) {
+        for (int32_t flag : {0, 1}) {
+            SCOPED_TRACE(kind * 10 + flag);
+            rwb_data *b = outline(kind);
+            // The click beside the left side: with the flag a ZQ point goes
+            // to the foot on that side, else onto the click.
+            EXPECT_EQ(rwb_shift_point(b, 5, 40, flag), 0);
+            const bool foot = kind == RWBS_KXY_ZQ && flag;
+            EXPECT_NEAR(b->x[0], foot ? 0 : 5, 1e-4);
+            EXPECT_NEAR(b->y[0], 40, 1e-4);
+            EXPECT_EQ(b->x[4], b->x[0]);
+            EXPECT_EQ(b->y[4], b->y[0]);
+            EXPECT_EQ(b->zqtot, 9);
+            rwb_free(&b);
+        }
+    }
+    // A click right on a ZQ point with the flag: nothing moves.
+    rwb_data *b = outline(RWBS_KXY_ZQ);
+    const Arrays before = arraysOf(b);
+    EXPECT_EQ(rwb_shift_point(b, 400, 300, 1), 0);
+    expectSame(b, before);
+    EXPECT_EQ(rwb_shift_point(b, 1e5f, 1e5f, 0), 1);
+    expectSame(b, before);
+    rwb_free(&b);
+    EXPECT_EQ(rwb_shift_point(nullptr, 0, 0, 0), RWBS_NO_RWB_DATA);
+
+    // A ZQ circle: a click outside it near a curve point brings that point
+    // onto the circle.
+    b = rwb_alloc();
+    rwb_alloc_kxyhead(b);
+    rwb_set_kxytype(b, RWBS_KXY_ZQ);
+    ConstructParam p;
+    ConstructParamInit(&p);
+    p.shape = ConstructShapeCircle;
+    p.xstart = p.ystart = 500, p.xend = 500, p.yend = 600;
+    p.x_equal_y = 0;
+    ASSERT_EQ(rwb_construct(b, &p), 0);
+    const float cx = 500 + 110 * std::sin(0.9f), cy = 500 + 110 * std::cos(0.9f);
+    EXPECT_EQ(rwb_shift_point(b, cx, cy, 1), 0);
+    int moved = 0;
+    for (int32_t i = 0; i < b->zqtot; ++i) {
+        EXPECT_NEAR(std::hypot(b->x[i] - 500, b->y[i] - 500), 100, 0.5) << i;
+        moved += std::fabs(b->x[i] - 500 - 100 * std::sin(i * 0.5235988f)) > 0.01f;
+    }
+    EXPECT_EQ(moved, 1);
+    rwb_free(&b);
 }
