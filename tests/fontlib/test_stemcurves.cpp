@@ -4,6 +4,7 @@
 // stems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -619,5 +620,142 @@ TEST(StemGeneral, NotoSansCjkSample)
         if (code) {
             EXPECT_GT(gen, 100);
         }
+    }
+}
+
+namespace {
+
+// A clockwise slab whose left edge is one curve from (x0, 0) to
+// (x0 - 50, 1000) and whose right edge, from (x1 - 50, 1000) down to (x1, 0),
+// is the same curve when curvedRight (else a straight line), turned by theta
+// about its middle. No inner curve point is an extreme.
+std::vector<Pt> curvedSlab(float x0, float x1, bool curvedRight, double theta = 0)
+{
+    std::vector<Pt> p = {{13, x0, 0}, {14, x0 - 5, 250}, {14, x0 - 15, 500}, {14, x0 - 30, 750}, {13, x0 - 50, 1000}};
+    std::vector<Pt> r = {{13, x1 - 50, 1000}, {14, x1 - 30, 750}, {14, x1 - 15, 500}, {14, x1 - 5, 250}, {13, x1, 0}};
+    if (!curvedRight) r = {r.front(), r.back()};
+    double cx = x1 - 25, cy = 500, c = std::cos(theta), s = std::sin(theta);
+    for (Pt q : r) {
+        double dx = q.x - cx, dy = q.y - cy;
+        p.push_back({q.k, float(cx + c * dx - s * dy), float(cy + s * dx + c * dy)});
+    }
+    return p;
+}
+
+std::vector<Pt> reversed(std::vector<Pt> p)
+{
+    std::reverse(p.begin() + 1, p.end());
+    return p;
+}
+
+// The curve that starts at point a.
+INDEX curveAt(const Scanned &r, INDEX a)
+{
+    for (INDEX c = 0; c < r.cu.CPAR.NumOfCurves; ++c)
+        if (r.cu.CIND.IndAnfCurv[c] == a) return c;
+    return -1;
+}
+
+// Whether the curve pairs hold a pair of curves a and b (in either order).
+bool curvesPaired(const Scanned &r, INDEX a, INDEX b)
+{
+    const CURIND &ci = r.cu.CIND;
+    auto in = [&](INDEX i, INDEX c) { return i == ci.IndAnfCurv[c] || i == ci.IndEndCurv[c]; };
+    for (INDEX s = 0; s < r.cu.CPAR.NumOfStems; ++s) {
+        INDEX pa = ci.IndFirstCurveA[s], pr = ci.IndFirstCurveR[s];
+        if ((in(pa, a) && in(pr, b)) || (in(pa, b) && in(pr, a))) return true;
+    }
+    return false;
+}
+
+// The curve pairs again after the path lengths of curves a and b are set.
+void compareWithLengths(Scanned &r, INDEX a, XYTYPE la, INDEX b, XYTYPE lb)
+{
+    r.cu.CPAR.flen[a] = la;
+    r.cu.CPAR.flen[b] = lb;
+    for (INDEX c = 0; c < r.cu.CPAR.NumOfCurves; ++c) r.cu.CCHK.lNoCurve[c] = r.cu.CCHK.lCStemFound[c] = 0;
+    ASSERT_EQ(0, CompareCurves(&r.zq, &r.uv, &r.cu));
+}
+
+} // namespace
+
+TEST(StemGeneral, CurvePairLimits)
+{
+    // The two edges of the slab pair as they are.
+    Scanned base(outline({curvedSlab(0, 1000, true)}));
+    ASSERT_TRUE(base.ok);
+    ASSERT_EQ(0, GetGenCurStem(&base.zq, &base.uv, &base.cu));
+    INDEX a = curveAt(base, 0), b = curveAt(base, 5);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_TRUE(curvesPaired(base, a, b));
+
+    // Path lengths: up to 8 times (2 times the length tolerance 4) pair.
+    struct Ratio {
+        double f;
+        bool pairs;
+    } ratios[] = {{1, true}, {8, true}, {8.01, false}, {1 / 8.0, true}, {1 / 8.01, false}};
+    for (const Ratio &q : ratios) {
+        Scanned r(outline({curvedSlab(0, 1000, true)}));
+        ASSERT_EQ(0, GetGenCurStem(&r.zq, &r.uv, &r.cu));
+        XYTYPE la = q.f >= 1 ? 1000 : 1000 / q.f;
+        compareWithLengths(r, a, la, b, la * q.f);
+        EXPECT_EQ(q.pairs, curvesPaired(r, a, b)) << q.f;
+    }
+
+    // Chord lines meeting at up to 0.6 radians pair.
+    struct Angle {
+        double theta;
+        bool pairs;
+    } angles[] = {{0.3, true}, {0.5999, true}, {0.61, false}, {-0.5999, true}, {-0.61, false}};
+    for (const Angle &q : angles) {
+        Scanned r(outline({curvedSlab(0, 1000, true, q.theta)}));
+        ASSERT_EQ(0, GetGenCurStem(&r.zq, &r.uv, &r.cu));
+        EXPECT_EQ(q.pairs, curvesPaired(r, curveAt(r, 0), curveAt(r, 5))) << q.theta;
+    }
+
+    // Refused when all four end distances exceed 0.66 times the summed
+    // lengths: the nearest end lies m from the other chord's line.
+    const ZQCOORD &z = base.zq.ZQC;
+    auto side = [&](INDEX x, INDEX p, INDEX q) {
+        double d = std::hypot(z.pX[q] - z.pX[p], z.pY[q] - z.pY[p]);
+        return std::fabs(((z.pY[x] - z.pY[p]) * (z.pX[q] - z.pX[p]) - (z.pX[x] - z.pX[p]) * (z.pY[q] - z.pY[p])) / d);
+    };
+    INDEX a1 = 0, a2 = 4, b1 = 5, b2 = 9;
+    double m = std::fmin(std::fmin(side(a1, b1, b2), side(a2, b1, b2)), std::fmin(side(b1, a1, a2), side(b2, a1, a2)));
+    ASSERT_GT(m, 900);
+    for (double f : {0.99, 1.01}) {
+        Scanned r(outline({curvedSlab(0, 1000, true)}));
+        ASSERT_EQ(0, GetGenCurStem(&r.zq, &r.uv, &r.cu));
+        double l = f * m / (2 * 0.66);
+        compareWithLengths(r, a, l, b, l);
+        EXPECT_EQ(f > 1, curvesPaired(r, a, b)) << f;
+    }
+}
+
+TEST(StemGeneral, CurvePairsAcrossContours)
+{
+    // A second slab inside the first (straight right edge); its left curve
+    // faces the first slab's left curve across a 300-unit gap. Two outer
+    // contours never pair; an outer and an inner contour pair only when
+    // their curves run the same way.
+    struct Case {
+        bool reverse;
+        int16_t nest;
+        bool pairs;
+    } cases[] = {{false, 0, false}, {true, 0, false}, {false, 1, true}, {true, 1, false}};
+    for (const Case &c : cases) {
+        std::vector<Pt> in = curvedSlab(300, 700, false);
+        if (c.reverse) in = reversed(in);
+        StemGlyph g = outline({curvedSlab(0, 1000, true), in});
+        g.nest[1] = c.nest;
+        Scanned r(g);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(0, GetGenCurStem(&r.zq, &r.uv, &r.cu));
+        INDEX s2 = r.zq.CTDR.pContEnd[0] + 1;
+        INDEX a = curveAt(r, 0), b = curveAt(r, c.reverse ? s2 + 3 : s2);
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0) << c.reverse;
+        EXPECT_EQ(c.pairs, curvesPaired(r, a, b)) << c.reverse << " " << c.nest;
     }
 }
