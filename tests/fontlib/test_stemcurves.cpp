@@ -90,6 +90,39 @@ TEST(StemSpline, AngleDifferenceAndTwoArcTest)
     EXPECT_GT(s, 0);
 }
 
+TEST(StemSpline, BalancingPassAfterFailingAndOppositeSegments)
+{
+    // Three curve points on the x axis, two segments, the tangents given.
+    const double r = std::sqrt(0.5), c8 = std::cos(M_PI / 8), s8 = std::sin(M_PI / 8);
+    struct Case {
+        const char *name;
+        double t[3][2];   // tangents at points 0, 1, 2
+        double out[3][2]; // after balancing
+    } cases[] = {
+        // The first segment turns (2022), the second has both tangents on
+        // one side of its chord: the forward pass gives the second its chord
+        // at both ends, the backward pass (starting on the failing segment)
+        // changes nothing: the mean of chord and tangent at points 1 and 2.
+        {"failing after passing", {{r, -r}, {r, r}, {r, r}}, {{r, -r}, {c8, s8}, {c8, s8}}},
+        // Opposite turning senses: no pass changes a tangent.
+        {"opposite senses", {{r, -r}, {r, r}, {r, -r}}, {{r, -r}, {r, r}, {r, -r}}},
+    };
+    for (const Case &c : cases) {
+        Scanned k(outline({{{13, 0, 0}, {14, 100, 0}, {14, 200, 0}, {13, 200, -100}}}));
+        ASSERT_TRUE(k.ok);
+        for (int i = 0; i < 3; ++i) {
+            k.uv.pC[i] = c.t[i][0];
+            k.uv.pS[i] = c.t[i][1];
+        }
+        RANGE_IND run = {0, 2};
+        Kotta4ZZ(&k.zq.ZQC, &run, k.uv.pC, k.uv.pS, k.uv.pG, k.uv.pC0, k.uv.pS0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(c.out[i][0], k.uv.pC[i], 1e-9) << c.name << " " << i;
+            EXPECT_NEAR(c.out[i][1], k.uv.pS[i], 1e-9) << c.name << " " << i;
+        }
+    }
+}
+
 TEST(StemSpline, StraightRunsAndCoincidentPoints)
 {
     // Curve points on a straight line: every tangent is the chord direction.
