@@ -625,6 +625,20 @@ unsigned QZYNffOTF::fontindex(QZYNffNode *node)
     return m ? unsigned(m->fontindex()) : 0;
 }
 
+bool QZYNffOTF::isOTFGlyphNameComment(QZYNffNode *node, unsigned font)
+{
+    QZYNffOTFMainNode *m = OTFMainNode(node, font);
+    if (!m)
+        return false;
+    int flags = m->outlineTypeFlags();
+    if (flags == 0)
+        flags = m->updateTypeFlags();
+    if (flags == 2)
+        return true;
+    const QZYNffOTF *f = OTFNode(m);
+    return f && f->m_psNameKey > 0 && (f->m_glyphKey > 0 || f->m_unicodeKey > 0);
+}
+
 int QZYNffOTF::fillAdobeNames(QZYNffOTFMainNode *font)
 {
     if (!adobenames)

@@ -100,6 +100,10 @@ public:
     static QByteArray otfkeypath(const char *path);
     static uint32_t tableTag(const char *path);
     static unsigned fontindex(QZYNffNode *node);
+    // Whether glyph names are shown with their remark in node comments: a
+    // name-keyed CFF font, or a layout file with PostScript names and a
+    // glyph or Unicode column. False without a font node.
+    static bool isOTFGlyphNameComment(QZYNffNode *node, unsigned font);
     // "maxp/Struct/numGlyphs" of the font of a node (built on demand).
     static int findNumberOfGlyphs(QZYNffNode *node, bool *ok, unsigned font);
     // The shared glyph-name list of the layout dumps: every glyph index gets

@@ -16,6 +16,7 @@
 #include "qzynffvalue.h"
 #include "ttdump.h"
 #include "ttname.h"
+#include "ttpost.h"
 #include "ttutil.h"
 #include "ugl.h"
 #include "zynmalloc.h"
@@ -152,6 +153,49 @@ const char *QZYNffOTFMainNode::otfGlyphName(unsigned glyph)
     return m_glyphNames && glyph != 0xFFFFFFFFu && glyph < unsigned(m_glyphNameCount) ? m_glyphNames[glyph] : nullptr;
 }
 
+const char *QZYNffOTFMainNode::gid2name(unsigned glyph)
+{
+    if (glyph == 0xFFFFFFFFu) {
+        std::strcpy(m_generatedName, ".noindex.");
+        return m_generatedName;
+    }
+    if (const char *own = otfGlyphName(glyph))
+        return own;
+    std::snprintf(m_generatedName, sizeof m_generatedName, "GID%d", int(glyph));
+    return m_generatedName;
+}
+
+void QZYNffOTFMainNode::printGlyphName(QString &text, unsigned glyph, bool remark)
+{
+    const char *name = gid2name(glyph);
+    text += QString::fromLatin1(name);
+    if (!remark || name != otfGlyphName(glyph))
+        return;
+    // The font's own name, checked against the predefined charsets.
+    const int32_t set = ttpostCharSet(int32_t(glyph), name);
+    static const char *const sets[] = {nullptr,
+                                       ", ISOAdobe",
+                                       ", Expert",
+                                       ", ISOAdobe or Expert",
+                                       ", Expert Subset",
+                                       ", ISOAdobe or Expert Subset",
+                                       ", Expert or Expert Subset",
+                                       ", ISOAdobe or Expert or Expert Subset"};
+    if (set == 0) {
+        text += tr(", GID %1 out of charset range").arg(glyph);
+    } else if (set >= 1 && set <= 7) {
+        text += tr(sets[set]);
+    } else if (set == 8) {
+        const int32_t g = int32_t(glyph);
+        if (const char *n = ttpostISOAdobeName(g))
+            text += tr(", iso=%1").arg(QString::fromLatin1(n));
+        if (const char *n = ttpostExpertName(g))
+            text += tr(", exp=%1").arg(QString::fromLatin1(n));
+        if (const char *n = ttpostExpertSubsetName(g))
+            text += tr(", sub=%1").arg(QString::fromLatin1(n));
+    }
+}
+
 char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count)
 {
     count = findINumber("maxp/Struct/numGlyphs");
@@ -198,6 +242,26 @@ void QZYNffOTFMainNode::invalidateInstantAccessData()
 {
     m_namesBuilt = false;
     m_unicodeBuilt = false;
+    m_complianceKnown = false;
+}
+
+// Labels ask for the compliance on every repaint; the walk over the glyph
+// list is made once.
+int32_t QZYNffOTFMainNode::cffCharsetCompliance()
+{
+    if (!m_complianceKnown) {
+        UGL *glyphs = glyphlist();
+        m_charsetCompliance = glyphs ? uglCffCharsetCompliance(glyphs) : -1;
+        m_encodingCompliance = glyphs ? uglCffEncodingCompliance(glyphs) : -1;
+        m_complianceKnown = true;
+    }
+    return m_charsetCompliance;
+}
+
+int32_t QZYNffOTFMainNode::cffEncodingCompliance()
+{
+    cffCharsetCompliance();
+    return m_encodingCompliance;
 }
 
 QByteArray QZYNffOTFMainNode::tableNodeName(uint32_t tag)

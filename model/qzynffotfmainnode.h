@@ -44,6 +44,11 @@ public:
     // the font has none.
     QZYNffNode *uglNode();
     UGL *glyphlist();
+    // The CFF charset and encoding compliance of the glyph list (bits of
+    // the predefined charsets; 1 Standard, 2 Expert encoding), kept until
+    // the instant-access data is invalidated; -1 without a glyph list.
+    int32_t cffCharsetCompliance();
+    int32_t cffEncodingCompliance();
     // The embedded-bitmap data table node of a kind ("EBDT" for 1 and 3,
     // "bdat" for 5 or for 1 without "EBDT"), and its model as now loaded
     // (never loaded by the call); null when absent.
@@ -107,6 +112,12 @@ public:
     void buildGlyphNames();
     // The font's own name of a glyph (the table built first when needed), or null.
     const char *otfGlyphName(unsigned glyph);
+    // The name of a glyph: ".noindex." for -1, the font's own name, else
+    // "GID%d" (composed in the generated-name buffer). Never null.
+    const char *gid2name(unsigned glyph);
+    // Appends the glyph's name and, when asked, where the name stands in
+    // the predefined CFF charsets.
+    void printGlyphName(QString &text, unsigned glyph, bool remark);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 
@@ -121,6 +132,9 @@ public:
 
 private:
     int32_t m_outlineFlags = 0;
+    bool m_complianceKnown = false;
+    int32_t m_charsetCompliance = -1;
+    int32_t m_encodingCompliance = -1;
     char m_generatedName[32] = {0};
     bool m_unicodeBuilt = false;
     bool m_namesBuilt = false;

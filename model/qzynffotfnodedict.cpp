@@ -10,11 +10,11 @@
 #include "qzynffgsublists.h"
 #include "qzynfflayoutcontext.h"
 #include "qzynffnode.h"
+#include "qzynffotfglyfnode.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffvalue.h"
-#include "ugl.h"
 
 namespace {
 // Fallback texts of the printers. They are translatable, but kept out of
@@ -144,6 +144,54 @@ void QZYNffOTFNodeDict::printLanguageName(QString &out, int platform, int langua
         out += *t;
     else
         out += tr(UnknownLanguage);
+}
+
+// ---------------------------------------------------------------- glyph names
+
+void QZYNffOTFNodeDict::printGlyphName(QString &out, QZYNffNode *node, uint32_t glyph, bool remark)
+{
+    if (QZYNffOTFMainNode *font = QZYNffOTF::OTFMainNode(node, 0))
+        font->printGlyphName(out, glyph, remark);
+    else
+        out += QStringLiteral("GID%1").arg(glyph);
+}
+
+// The integer at a field below a node, or the missing glyph index.
+static uint32_t glyphAt(QZYNffNode *node, const char *field)
+{
+    bool ok = false;
+    const int g = node ? node->findINumber(field, &ok, 3) : 0;
+    return ok ? uint32_t(g) : QZYNffOTFNodeDict::NoGlyph;
+}
+
+void QZYNffOTFNodeDict::printGlyphName(QString &out, QZYNffNode *node, const char *field, bool remark)
+{
+    printGlyphName(out, node, glyphAt(node, field), remark);
+}
+
+void QZYNffOTFNodeDict::printGlyphNameList(QString &out, QZYNffList *list, const char *field, uint32_t maxLength)
+{
+    if (!list)
+        return;
+    const QString more = tr("... (%1 more)");
+    list->load(0);
+    while (list->loaded()) {
+        const unsigned i = list->loadedIndex();
+        const uint32_t glyph = glyphAt(list, field);
+        if (i + 1 == list->count()) {
+            printGlyphName(out, list, glyph, false);
+        } else {
+            QString piece;
+            printGlyphName(piece, list, glyph, false);
+            piece += QLatin1String(", ");
+            if (uint64_t(out.size()) + uint64_t(piece.size()) + uint64_t(more.size()) > maxLength) {
+                out += more.arg(list->count() - i);
+                return;
+            }
+            out += piece;
+        }
+        list->load(i + 1);
+    }
 }
 
 // ---------------------------------------------------------------- value printers
@@ -280,19 +328,20 @@ QString QZYNffOTFNodeDict::description(QZYNffNode *node)
             int flags = font->outlineTypeFlags();
             if (flags == 0)
                 flags = font->updateTypeFlags();
-            UGL *glyphs = font->glyphlist();
-            if ((flags & 2) && !(flags & 4) && glyphs) {
+            if ((flags & 2) && !(flags & 4)) {
                 const QByteArray name(node->name());
                 if (name == "GlyphInfo") {
                     static const char *const charsets[] = {
                         ", custom-charset", ", ISOAdobe charset", ", Expert charset", ", ISOAdobe or Expert charset",
                         ", Expert Subset charset", ", ISOAdobe or Expert Subset charset",
                         ", Expert or Expert Subset charset", ", ISOAdobe or Expert or Expert Subset charset"};
-                    const int32_t c = uglCffCharsetCompliance(glyphs);
-                    out += tr(charsets[c >= 0 && c <= 7 ? c : 0]);
+                    const int32_t c = font->cffCharsetCompliance();
+                    if (c != -1)
+                        out += tr(charsets[c >= 0 && c <= 7 ? c : 0]);
                 } else if (name == "Encoding") {
-                    const int32_t c = uglCffEncodingCompliance(glyphs);
-                    out += c == 1 ? tr(", Standard Encoding") : c == 2 ? tr(", Expert Encoding") : tr(", custom-encoding");
+                    const int32_t c = font->cffEncodingCompliance();
+                    if (c != -1)
+                        out += c == 1 ? tr(", Standard Encoding") : c == 2 ? tr(", Expert Encoding") : tr(", custom-encoding");
                 }
             }
         }
@@ -315,6 +364,8 @@ QString QZYNffOTFNodeDict::label(QZYNffNode *node)
         const uint32_t g = t->tag();
         const char tag[5] = {char(g >> 24), char(g >> 16), char(g >> 8), char(g), 0};
         out = tr("'%1' table").arg(QString::fromLatin1(tag, 4));
+    } else if (qobject_cast<QZYNffGlyfCompositeStruct *>(node)) {
+        out = tr("%1 Components").arg(node->findINumber("numberOfParts", nullptr, 3));
     } else if (qobject_cast<QZYNffGSUBLut1GIDSUBList *>(node)) {
         out = tr("GID to SUB list");
     } else if (qobject_cast<QZYNffGSUBLut3GIDALTList *>(node)) {

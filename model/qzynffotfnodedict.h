@@ -25,6 +25,8 @@ public:
     QString label(QZYNffNode *node) override;
     QString description(const QString &path) override;
     QString description(QZYNffNode *node) override;
+    // A readable explanation of the node's values; never empty.
+    QString comment(QZYNffNode *node) override;
     QString type(QZYNffNode *node) override;
 
     // The key of a node path: without the leading font part and list
@@ -42,6 +44,19 @@ public:
     // Appends the name of a Macintosh (platform 1) or Windows (platform 3)
     // language ID.
     void printLanguageName(QString &out, int platform, int languageID) const;
+
+    // Glyph indices of 4294967295 stand for a missing index.
+    static constexpr uint32_t NoGlyph = 0xFFFFFFFFu;
+    // Appends the name of a glyph of the font enclosing the node ("GID%1"
+    // outside a font), with its remark when asked.
+    void printGlyphName(QString &out, QZYNffNode *node, uint32_t glyph, bool remark);
+    // The same with the glyph index read from a value below the node.
+    void printGlyphName(QString &out, QZYNffNode *node, const char *field, bool remark);
+    // Appends the glyph names of every element of a list, separated by
+    // ", ", cut with "... (%1 more)" where the text would grow beyond a
+    // length. Leaves the list with no element loaded, or the one it
+    // stopped at.
+    void printGlyphNameList(QString &out, QZYNffList *list, const char *field, uint32_t maxLength);
 
     const TagHash &baseTable() const { return baseHash; }
     const TagHash &descrTable() const { return descrHash; }
@@ -75,6 +90,20 @@ protected:
 
 private:
     void release();
+
+    // The rule sets of the comments; each appends to or sets the text.
+    void commentGDEF(QString &text, QZYNffNode *node, const QString &rest);
+    void attachmentPoints(QString &text, QZYNffList *points);
+    void commentGasp(QString &text, QZYNffNode *node);
+    void commentPlatform(QString &text, QZYNffNode *node);
+    void commentCffEncoding(QString &text, QZYNffNode *node);
+    void commentStrikes(QString &text, QZYNffNode *node);
+    void commentBASE(QString &text, QZYNffNode *node, const QString &path);
+    void commentColour(QString &text, QZYNffNode *node, const QString &path);
+    void commentLayoutA(QString &text, QZYNffNode *node, const QString &path, bool gpos);
+    void commentLayoutB(QString &text, QZYNffNode *node, const QString &path, bool gpos);
+    void positioningDetails(QString &text, QZYNffNode *node, const QString &n, const QString &t);
+    void substitutionDetails(QString &text, QZYNffNode *node, const QString &n, const QString &t);
 
     TagHash baseHash;
     TagHash descrHash;
