@@ -1,119 +1,10 @@
-// Readable names of OpenType layout feature tags, searched in table order.
+// Readable names of OpenType layout feature tags, searched in table order;
+// the tables are generated (generated/ttfeatnames.cpp).
 #include <cstring>
 
 #include "ttfeattag.h"
 
 static const char unknown[] = "no_friendly_name_available";
-
-const FeatureTagTranslation FTT[] = {
-    {"aalt", "Access All Alternates"},
-    {"abvf", "Above-base Forms"},
-    {"abvm", "Above-base Mark Positioning"},
-    {"abvs", "Above-base Substitutions"},
-    {"afrc", "Alternative Fractions"},
-    {"akhn", "Akhands"},
-    {"blwf", "Below-base Forms"},
-    {"blwm", "Below-base Mark Positioning"},
-    {"blws", "Below-base Substitutions"},
-    {"calt", "Contextual Alternates"},
-    {"case", "Case-Sensitive Forms"},
-    {"ccmp", "Glyph Composition / Decomposition"},
-    {"clig", "Contextual Ligatures"},
-    {"cpsp", "Capital Spacing"},
-    {"cswh", "Contextual Swash"},
-    {"curs", "Cursive Positioning"},
-    {"c2sc", "Small Capitals From Capitals"},
-    {"c2pc", "Petite Capitals From Capitals"},
-    {"dist", "Distances"},
-    {"dlig", "Discretionary Ligatures"},
-    {"dnom", "Denominators"},
-    {"expt", "Expert Forms"},
-    {"falt", "Final Glyph on Line Alternates"},
-    {"fin2", "Terminal Forms #2"},
-    {"fin3", "Terminal Forms #3"},
-    {"fina", "Terminal Forms"},
-    {"frac", "Fractions"},
-    {"fwid", "Full Widths"},
-    {"half", "Half Forms"},
-    {"haln", "Halant Forms"},
-    {"halt", "Alternate Half Widths"},
-    {"hist", "Historical Forms"},
-    {"hkna", "Horizontal Kana Alternates"},
-    {"hlig", "Historical Ligatures"},
-    {"hngl", "Hangul"},
-    {"hojo", "Hojo Kanji Forms"},
-    {"hwid", "Half Widths"},
-    {"init", "Initial Forms"},
-    {"isol", "Isolated Forms"},
-    {"ital", "Italics"},
-    {"jalt", "Justification Alternates"},
-    {"jp04", "JIS2004 Forms"},
-    {"jp78", "JIS78 Forms"},
-    {"jp83", "JIS83 Forms"},
-    {"jp90", "JIS90 Forms"},
-    {"kern", "Kerning"},
-    {"lfbd", "Left Bounds"},
-    {"liga", "Standard Ligatures"},
-    {"ljmo", "Leading Jamo Forms"},
-    {"lnum", "Lining Figures"},
-    {"locl", "Localized Forms"},
-    {"mark", "Mark Positioning"},
-    {"med2", "Medial Forms #2"},
-    {"medi", "Medial Forms"},
-    {"mgrk", "Mathematical Greek"},
-    {"mkmk", "Mark to Mark Positioning"},
-    {"mset", "Mark Positioning via Substitution"},
-    {"nalt", "Alternate Annotation Forms"},
-    {"nlck", "NLC Kanji Forms"},
-    {"nukt", "Nukta Forms"},
-    {"numr", "Numerators"},
-    {"onum", "Oldstyle Figures"},
-    {"opbd", "Optical Bounds"},
-    {"ordn", "Ordinals"},
-    {"ornm", "Ornaments"},
-    {"palt", "Proportional Alternate Widths"},
-    {"pcap", "Petite Capitals"},
-    {"pnum", "Proportional Figures"},
-    {"pres", "Pre-Base Substitutions"},
-    {"pstf", "Post-base Forms"},
-    {"psts", "Post-base Substitutions"},
-    {"pwid", "Proportional Widths"},
-    {"qwid", "Quarter Widths"},
-    {"rand", "Randomize"},
-    {"rlig", "Required Ligatures"},
-    {"rphf", "Reph Forms"},
-    {"rtbd", "Right Bounds"},
-    {"rtla", "Right-to-left Alternates"},
-    {"ruby", "Ruby Notation Forms"},
-    {"salt", "Stylistic Alternates"},
-    {"sinf", "Scientific Inferiors"},
-    {"size", "Optical size"},
-    {"smcp", "Small Capitals"},
-    {"smpl", "Simplified Forms"},
-    {"ss01", "to 'ss20' Stylistic Set 1 to 20"},
-    {"subs", "Subscript"},
-    {"sups", "Superscript"},
-    {"swsh", "Swash"},
-    {"titl", "Titling"},
-    {"tjmo", "Trailing Jamo Forms"},
-    {"tnam", "Traditional Name Forms"},
-    {"tnum", "Tabular Figures"},
-    {"trad", "Traditional Forms"},
-    {"twid", "Third Widths"},
-    {"unic", "Unicase"},
-    {"valt", "Alternate Vertical Metrics"},
-    {"vatu", "Vattu Variants"},
-    {"vert", "Vertical Writing"},
-    {"vhal", "Alternate Vertical Half Metrics"},
-    {"vjmo", "Vowel Jamo Forms"},
-    {"vkna", "Vertical Kana Alternates"},
-    {"vkrn", "Vertical Kerning"},
-    {"vpal", "Proportional Alternate Vertical Metrics"},
-    {"vrt2", "Vertical Alternates and Rotation"},
-    {"zero", "Slashed Zero"},
-};
-
-const int length_translation_lut = (int)(sizeof(FTT) / sizeof(FTT[0]));
 
 const char *tag2friendly_name(const char *ltag)
 {
@@ -122,4 +13,9 @@ const char *tag2friendly_name(const char *ltag)
             if (!strcmp(FTT[i].tag, ltag))
                 return FTT[i].friendly_name;
     return unknown;
+}
+
+const char *registeredFeatureName(const RegisteredFeature &row)
+{
+    return row.record >= 0 && row.record < length_translation_lut ? FTT[row.record].friendly_name : row.name;
 }

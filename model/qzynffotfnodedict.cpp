@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QtAlgorithms>
 
-#include "generated/qzynffotffeaturerows.h"
 #include "generated/qzynffotfnodedictrows.h"
 #include "qzynffgsublists.h"
 #include "qzynfflayoutcontext.h"
@@ -15,6 +14,7 @@
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffvalue.h"
+#include "ttfeattag.h"
 
 namespace {
 // Fallback texts of the printers. They are translatable, but kept out of
@@ -83,8 +83,8 @@ void QZYNffOTFNodeDict::filldescr()
 // registry words them.
 void QZYNffOTFNodeDict::fillfeature()
 {
-    for (const nodedictrows::FeatureRow &r : nodedictrows::FeatureRows)
-        enter(featureHash, QString::fromLatin1(r.tag), tr(r.name));
+    for (const RegisteredFeature &r : RegisteredFeatures)
+        enter(featureHash, QString::fromLatin1(r.tag), tr(registeredFeatureName(r)));
 }
 
 void QZYNffOTFNodeDict::filllanguage()

@@ -265,4 +265,31 @@ TEST(TtFeatureTags, FriendlyNames)
     EXPECT_STREQ(tag2friendly_name("ss01"), "to 'ss20' Stylistic Set 1 to 20");
     for (const char *bad : {"KERN", "ss02", "kern ", "kerning", "", (const char *)nullptr})
         EXPECT_STREQ(tag2friendly_name(bad), "no_friendly_name_available") << (bad ? bad : "null");
+    // The whole table, in order, as it stood when it was typed in: FNV-1a of
+    // "tag TAB name LF" per record.
+    uint64_t h = 0xcbf29ce484222325u;
+    for (int i = 0; i < length_translation_lut; ++i)
+        for (const std::string &part : {std::string(FTT[i].tag), std::string("\t"), std::string(FTT[i].friendly_name),
+                                        std::string("\n")})
+            for (unsigned char c : part)
+                h = (h ^ c) * 0x100000001b3u;
+    EXPECT_EQ(h, 0x8c5376503711acdeu);
+}
+
+// The registered features share the table's names where the words agree.
+TEST(TtFeatureTags, RegisteredFeaturesPointAtTheTable)
+{
+    int shared = 0;
+    for (const RegisteredFeature &r : RegisteredFeatures) {
+        ASSERT_NE(registeredFeatureName(r), nullptr) << r.tag;
+        if (r.record < 0)
+            continue;
+        ++shared;
+        ASSERT_LT(r.record, length_translation_lut);
+        EXPECT_STREQ(FTT[r.record].tag, r.tag);
+        EXPECT_EQ(registeredFeatureName(r), FTT[r.record].friendly_name);
+    }
+    // All of the table's tags but ss01, hojo, pres and rtla, worded otherwise.
+    EXPECT_EQ(shared, 101);
+    EXPECT_STREQ(registeredFeatureName(RegisteredFeatures[0]), "Access All Alternates");
 }

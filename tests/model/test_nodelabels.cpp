@@ -11,6 +11,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfnodedict.h"
 #include "qzynffvalue.h"
+#include "ttfeattag.h"
 #include "testnodes.h"
 
 using namespace velmotest;
@@ -200,26 +201,50 @@ TEST_F(DictTest, FeatureTags)
         EXPECT_EQ(name(absent), "(absent)") << absent;
     for (const char *present : {"cfar", "cjct", "cpct", "jp04", "vatu", "ltrm", "rtlm"})
         EXPECT_NE(name(present), "(absent)") << present;
+    // All rows in fill order, as they stood when the rows had a source of
+    // their own: FNV-1a of "tag TAB name LF" per row.
+    uint64_t h = 0xcbf29ce484222325u;
+    for (const RegisteredFeature &r : RegisteredFeatures)
+        for (const QByteArray &part : {QByteArray(r.tag), QByteArray("\t"), name(r.tag).toUtf8(), QByteArray("\n")})
+            for (unsigned char c : part)
+                h = (h ^ c) * 0x100000001b3u;
+    EXPECT_EQ(h, 0x5fe30126b4e4b1cfu);
 }
 
+// The one generated source of the feature names is made again byte for
+// byte from its two data files; wrong counts and a dump row that takes the
+// words of a tag the registry lacks are refused, and nothing is written.
 TEST(NodeLabels, FeatureGeneratorRoundTrip)
 {
-    const std::string root = tempDir();
     const std::string repo = std::string(VELMO_TEST_DATA) + "/../..";
-    for (const char *d : {"/model", "/model/generated"})
-        ASSERT_EQ(runCommand("mkdir -p '" + root + d + "'"), 0);
-    ASSERT_TRUE(writeFile(root + "/model/generated/opentype-features-1.6.tsv",
-                          readFile(repo + "/model/generated/opentype-features-1.6.tsv")));
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + repo + "/model/generated/gen_features.py' '" + root + "'"), 0);
-    for (const char *f : {"/model/generated/qzynffotffeaturerows.h", "/model/generated/qzynffotffeaturerows.cpp"})
-        EXPECT_EQ(readFile(root + f), readFile(repo + f)) << f;
-    // A row fewer is refused and writes nothing.
-    std::string tsv = readFile(repo + "/model/generated/opentype-features-1.6.tsv");
-    tsv.erase(tsv.find("liga\t"), tsv.find('\n', tsv.find("liga\t")) - tsv.find("liga\t") + 1);
-    const std::string other = tempDir();
-    ASSERT_EQ(runCommand("mkdir -p '" + other + "/model/generated'"), 0);
-    ASSERT_TRUE(writeFile(other + "/model/generated/opentype-features-1.6.tsv", tsv));
-    EXPECT_NE(runCommand("/usr/bin/python3 '" + repo + "/model/generated/gen_features.py' '" + other + "' 2>/dev/null"),
-              0);
-    EXPECT_EQ(readFile(other + "/model/generated/qzynffotffeaturerows.h"), "");
+    const std::string registry = "/model/generated/opentype-features-1.6.tsv";
+    const std::string dumps = "/model/generated/dump-feature-names.tsv";
+    const std::string output = "/fontlib/generated/ttfeatnames.cpp";
+    auto scratch = [&](const std::string &reg, const std::string &dump) {
+        const std::string root = tempDir();
+        EXPECT_EQ(runCommand("mkdir -p '" + root + "/model/generated' '" + root + "/fontlib/generated'"), 0);
+        EXPECT_TRUE(writeFile(root + registry, reg));
+        EXPECT_TRUE(writeFile(root + dumps, dump));
+        return root;
+    };
+    auto generate = [&](const std::string &root) {
+        return runCommand("/usr/bin/python3 '" + repo + "/model/generated/gen_features.py' '" + root + "' 2>/dev/null");
+    };
+    const std::string reg = readFile(repo + registry), dump = readFile(repo + dumps);
+    const std::string good = scratch(reg, dump);
+    ASSERT_EQ(generate(good), 0);
+    EXPECT_EQ(readFile(good + output), readFile(repo + output));
+    auto without = [](std::string s, const std::string &line) {
+        const size_t p = s.find(line);
+        EXPECT_NE(p, std::string::npos) << line;
+        return s.erase(p, s.find('\n', p) - p + 1);
+    };
+    std::string renamed = reg;
+    renamed.replace(renamed.find("zero\t"), 4, "zerx");
+    for (const auto &bad : {std::make_pair(without(reg, "liga\t"), dump), std::make_pair(reg, without(dump, "kern\t")),
+                            std::make_pair(renamed, dump)}) {
+        const std::string root = scratch(bad.first, bad.second);
+        EXPECT_NE(generate(root), 0);
+        EXPECT_EQ(readFile(root + output), "");
+    }
 }
