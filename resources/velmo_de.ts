@@ -4117,6 +4117,10 @@
         <source>VORG/Header/numVertOriginYMetrics</source>
         <translation>Number of &apos;VORG&apos; entries.</translation>
     </message>
+    <message>
+        <source>Access All Alternates</source>
+        <translation>Access All Alternates</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFTabList</name>

@@ -12,6 +12,8 @@ extract_descr.py beside this script) and writes
   model/generated/qzynffotfnodedictrows.h and .cpp   the rows in fill order
   resources/velmo_{de,en,jp}.ts                      the messages of the
                                                      context QZYNffOTFNodeDict
+                                                     (with one feature name of
+                                                     opentype-features-1.6.tsv)
 
 It refuses to write anything unless every table is found once with its
 expected number of rows and distinct keys. The build never runs it; its
@@ -56,6 +58,9 @@ JAPANESE_DESCR = {
 }
 
 DESCR_FILE = 'model/generated/nodedescr.tsv'
+FEATURE_FILE = 'model/generated/opentype-features-1.6.tsv'
+# The one feature name with a message in every resource (English wording).
+FEATURE_MESSAGE = 'aalt'
 DESCR_ROWS = 627
 DESCR_KEYS = 626
 
@@ -198,6 +203,15 @@ def descr_rows(text):
     return out
 
 
+def feature_message(text):
+    """(source, translation) of the feature name that the resources hold."""
+    for line in text.split('\n'):
+        parts = line.split('\t')
+        if len(parts) == 2 and parts[0] == FEATURE_MESSAGE:
+            return (parts[1], parts[1])
+    raise Refusal(f'{FEATURE_FILE}: no row for {FEATURE_MESSAGE!r}')
+
+
 def descr_messages(rows, lang):
     """(source, translation) of the description rows, each source text once."""
     out = []
@@ -311,6 +325,7 @@ def main(argv):
     try:
         found = collect(doc.read_text(encoding='utf-8'))
         found['descr'] = descr_rows((root / DESCR_FILE).read_text(encoding='utf-8'))
+        feature = feature_message((root / FEATURE_FILE).read_text(encoding='utf-8'))
     except Refusal as e:
         print(f'gen_nodedict: {e}; nothing written', file=sys.stderr)
         return 1
@@ -324,6 +339,7 @@ def main(argv):
         else:
             messages = list(found['base'])
         messages += descr_messages(found['descr'], lang)
+        messages.append(feature)
         ts = root / f'resources/velmo_{lang}.ts'
         files[ts] = with_context(ts.read_text(encoding='utf-8'), ts_context(messages))
     for path, text in files.items():

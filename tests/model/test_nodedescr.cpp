@@ -18,6 +18,7 @@
 #include "generated/qzynffotfnodedictrows.h"
 #include "qzynffotf.h"
 #include "qzynffotfnodedict.h"
+#include "ttfeattag.h"
 
 using namespace velmotest;
 
@@ -210,6 +211,16 @@ TEST(NodeDescriptions, MessagesOfEachResource)
         "COLR/Header/Version", "CPAL/Struct", "CPAL/Struct/palettes", "CPAL/Struct/palettes/colorRecords",
         "CPAL/Struct/version"};
     EXPECT_EQ(untranslated(":/velmo_jp"), japanese);
+    // Of the feature names, each resource holds 'aalt' alone, in English.
+    for (const char *resource : {":/velmo_en", ":/velmo_de", ":/velmo_jp"}) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(resource));
+        QStringList held;
+        for (const RegisteredFeature &r : RegisteredFeatures)
+            if (!t.translate("QZYNffOTFNodeDict", registeredFeatureName(r)).isEmpty())
+                held << t.translate("QZYNffOTFNodeDict", registeredFeatureName(r));
+        EXPECT_EQ(held, QStringList{"Access All Alternates"}) << resource;
+    }
     // English and German hold the same texts, the English messages of the data file.
     QTranslator en, de;
     ASSERT_TRUE(en.load(":/velmo_en"));
@@ -222,7 +233,8 @@ TEST(NodeDescriptions, MessagesOfEachResource)
 }
 
 // Every message of the dictionary's context in the translation files is the
-// source text of a row: 607 in English and German.
+// source text of a row: 608 in English and German (600 descriptions, seven
+// baselines and one feature name).
 TEST(NodeDescriptions, MessagesInTheTranslationFiles)
 {
     std::set<QString> sources;
@@ -230,7 +242,9 @@ TEST(NodeDescriptions, MessagesInTheTranslationFiles)
         sources.insert(QString::fromLatin1(r.text));
     for (const nodedictrows::TextRow &r : nodedictrows::BaseRows)
         sources.insert(QString::fromLatin1(r.text));
-    const std::map<std::string, int> expected = {{"en", 607}, {"de", 607}, {"jp", 593}};
+    for (const RegisteredFeature &r : RegisteredFeatures)
+        sources.insert(QString::fromLatin1(registeredFeatureName(r)));
+    const std::map<std::string, int> expected = {{"en", 608}, {"de", 608}, {"jp", 594}};
     for (const auto &e : expected) {
         const QString ts = QString::fromStdString(readFile(repoRoot() + "/resources/velmo_" + e.first + ".ts"));
         const QRegularExpression ctx("<context>\\s*<name>QZYNffOTFNodeDict</name>(.*?)</context>",

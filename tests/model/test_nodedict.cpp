@@ -394,7 +394,7 @@ std::string scratchRoot()
     QDir().mkpath(QString::fromStdString(root + "/model/generated"));
     QDir().mkpath(QString::fromStdString(root + "/resources"));
     for (const char *f : {"resources/velmo_de.ts", "resources/velmo_en.ts", "resources/velmo_jp.ts",
-                          "model/generated/nodedescr.tsv"})
+                          "model/generated/nodedescr.tsv", "model/generated/opentype-features-1.6.tsv"})
         velmotest::writeFile(root + "/" + f, velmotest::readFile(repoRoot() + "/" + f));
     return root;
 }
