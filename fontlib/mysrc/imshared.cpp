@@ -11,10 +11,18 @@
 extern "C" {
 
 void imzq2xx_reset(void);
+void bes161_reset(void);
+void dispoi_reset(void);
+void konext_reset(void);
+void findzq_reset(void);
 
 void improve_reset(void)
 {
     imzq2xx_reset();
+    bes161_reset();
+    dispoi_reset();
+    konext_reset();
+    findzq_reset();
 }
 
 integer imkoanz_(shortint *khead)

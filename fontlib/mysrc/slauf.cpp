@@ -72,6 +72,14 @@ static bool segarcs(ZqA1<shortint> K, ZqA1<real> X, ZqA1<real> Y, ZqA1<real> C, 
 int genau1_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer *i, integer *i1,
             integer *j, integer *j1, real *xs, real *ys, integer *ista)
 {
+    return genau1_c_(ke, x, y, c__, s, g, i, i1, j, j1, &kopar_.tgsnit, &kopar_.tgsni1,
+                     &kopar_.tsnith, &kopar_.tbrsni, xs, ys, ista);
+}
+
+int genau1_c_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer *i,
+              integer *i1, integer *j, integer *j1, real *tgsnit, real *tgsni1, real *tsnith,
+              real *tbrsni, real *xs, real *ys, integer *ista)
+{
     ZqA1<shortint> K{ke};
     ZqA1<real> X{x}, Y{y}, C{c__}, S{s}, G{g};
     integer a0 = *i, a1 = *i1, b0 = *j, b1 = *j1;
@@ -81,7 +89,8 @@ int genau1_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer
     real s1x, s1y, s2x, s2y;
     integer st;
     if (!ca && !cb) {
-        snith_(&X(a0), &Y(a0), &X(a1), &Y(a1), &X(b0), &Y(b0), &X(b1), &Y(b1), xs, ys, &st);
+        snith_c_(&X(a0), &Y(a0), &X(a1), &Y(a1), &X(b0), &Y(b0), &X(b1), &Y(b1), tgsnit, tgsni1,
+                 tsnith, xs, ys, &st);
         if (st >= 2) *ista = 0;
         return 0;
     }
@@ -101,8 +110,8 @@ int genau1_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer
             real pa[4], pb[4];
             piece(A, a0, a1, o[0], pa);
             piece(B, b0, b1, o[1], pb);
-            brsni_(&pa[0], &pa[1], &pa[2], &pa[3], &pb[0], &pb[1], &pb[2], &pb[3], &s1x, &s1y, &s2x,
-                   &s2y, xs, ys, &st);
+            brsni_c_(&pa[0], &pa[1], &pa[2], &pa[3], &pb[0], &pb[1], &pb[2], &pb[3], &s1x, &s1y,
+                     &s2x, &s2y, xs, ys, tbrsni, &st);
             if (st == 0) {
                 *ista = 0;
                 return 0;
@@ -129,8 +138,8 @@ int genau1_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer
         else if (shared(s2x, s2y)) s2x = s1x, s2y = s1y;
         real pa[4];
         piece(ar, c0, c1, n, pa);
-        brsni_(&pa[0], &pa[1], &pa[2], &pa[3], &X(l0), &Y(l0), &X(l1), &Y(l1), &s1x, &s1y, &s2x,
-               &s2y, xs, ys, &st);
+        brsni_c_(&pa[0], &pa[1], &pa[2], &pa[3], &X(l0), &Y(l0), &X(l1), &Y(l1), &s1x, &s1y,
+                 &s2x, &s2y, xs, ys, tbrsni, &st);
         if (st == 0) {
             *ista = 0;
             return 0;

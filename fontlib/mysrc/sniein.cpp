@@ -41,8 +41,17 @@ int snith_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4,
 int brsni_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
            real *xs1, real *ys1, real *xs2, real *ys2, real *xs, real *ys, integer *ischa)
 {
-    auto on = [](real ax, real ay, real bx, real by, real px, real py) {
-        real l = std::hypot(bx - ax, by - ay) + kopar_.tbrsni, l2 = l * l;
+    return brsni_c_(x1, y1, x2, y2, x3, y3, x4, y4, xs1, ys1, xs2, ys2, xs, ys, &kopar_.tbrsni,
+                    ischa);
+}
+
+int brsni_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+             real *xs1, real *ys1, real *xs2, real *ys2, real *xs, real *ys, real *tbrsni,
+             integer *ischa)
+{
+    const real tb = *tbrsni;
+    auto on = [tb](real ax, real ay, real bx, real by, real px, real py) {
+        real l = std::hypot(bx - ax, by - ay) + tb, l2 = l * l;
         real da = (px - ax) * (px - ax) + (py - ay) * (py - ay);
         real db = (px - bx) * (px - bx) + (py - by) * (py - by);
         return da <= l2 && db <= l2;

@@ -216,7 +216,16 @@ int susni_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer 
 // Crossing of ZQ segments i..i1 and j..j1 (two-arc pieces or chords); ista 0 found.
 int genau1_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer *i, integer *i1,
             integer *j, integer *j1, real *xs, real *ys, integer *ista);
+// The same with the tolerances of the line crossing (snith_c_) and of brsni_c_
+// as arguments.
+int genau1_c_(shortint *ke, real *x, real *y, real *c__, real *s, real *g, integer *i,
+              integer *i1, integer *j, integer *j1, real *tgsnit, real *tgsni1, real *tsnith,
+              real *tbrsni, real *xs, real *ys, integer *ista);
 // Of two candidates the first lying on both pieces (tolerance tbrsni); ischa 0 taken.
+int brsni_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+             real *xs1, real *ys1, real *xs2, real *ys2, real *xs, real *ys, real *tbrsni,
+             integer *ischa);
+// brsni_c_ with tbrsni of kopar_.
 int brsni_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
            real *xs1, real *ys1, real *xs2, real *ys2, real *xs, real *ys, integer *ischa);
 // Replaces the loop between the crossing segments by the crossing (with

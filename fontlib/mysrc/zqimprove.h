@@ -58,6 +58,74 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
               real *m_tol_curves, real *m_tol_double, real *m_tol_channel, real *m_tol_peaks,
               real *m_tol_loops, real *px, real *py, integer *pMarkShape, integer *iTotal,
               integer *iIndex, integer *ischa1, integer *ischa2, integer *ischa3);
+// ---------------------------------------------------------------------------
+// Narrow point pairs: consecutive points within tdo of each other in x and y.
+// nk the contour starts (fillnk_), iep the pair list (one entry per pair:
+// +u equal labels, -u different labels, u the pair's second point; the
+// closing pair of a contour has u = koanf + 1); ista the number of pairs.
+int bes161_(shortint *ke, real *x, real *y, integer *nk, integer *koanz, integer *zqtot,
+            real *tdo, integer *ifkt, integer *ianzp1, integer *ianzp2, shortint *iep,
+            integer *ista);
+// Report (mark code 10, message) the equal-label pairs / all pairs.
+int bes162gleich_(real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
+                  real *x, real *y, integer *ianzp1, integer *ianzp2, shortint *iep,
+                  integer *ifkt);
+int bes162_(real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex, real *x,
+            real *y, integer *ianzp1, integer *ianzp2, shortint *iep, integer *ifkt);
+// Merge the equal-label pairs and the coincident different-label ones
+// (bes164_) or every pair (be1164_) into their first point; ista in: the
+// number of entries of iep, which is rewritten with the points removed.
+int bes164_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0,
+            real *ds, integer *zqtot, integer *nk, integer *koanz, integer *ista, shortint *iep);
+int be1164_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0,
+            real *ds, integer *zqtot, integer *nk, integer *koanz, integer *ista, shortint *iep);
+// Removes the ista points listed ascending in keke; a contour that lost its
+// last point is closed on its new last point and its start chosen again.
+int bes123_(shortint *ke, real *x, real *y, integer *zqtot, integer *koanz, integer *nk,
+            integer *ista, shortint *keke);
+
+// Flat curve segments of a ZQ outline with its tangent data, marked code 0.
+int dispoi_c_(real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
+              integer *zqtot, shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0,
+              real *s0, real *ds);
+
+// Extreme points of one ZQ contour (koend, zqtot grow with insertions up to
+// zqmax); tol the shift tolerance in percent of a segment (above 50: 100 -
+// tol).  culoop2_ handles one run, replex2_ brings the extreme (xext, yext)
+// of segment a -> a+1 in by a move or an insertion.
+int konext_(integer *koanf, integer *koend, shortint *ke, real *x, real *y, real *c, real *s,
+            real *g, real *c0, real *s0, real *ds, integer *zqtot, integer *zqmax, real *tol);
+int culoop2_(integer *ianf, integer *iend, integer *koanf, integer *koend, shortint *ke, real *x,
+             real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds, integer *zqtot,
+             integer *zqmax, real *tol);
+int replex2_(shortint *ke, real *x, real *y, real *xext, real *yext, integer *a, integer *zqmax,
+             integer *zqtot, integer *ianf, integer *iend, integer *koanf, integer *koend,
+             real *tol);
+
+// Crossings of ZQ pieces.  bes221_c_: between different contours (lsnit the
+// capacity, nrsnit the count, ista -1 when full); bes231_c_: of each contour
+// with itself (ista 1 when full); findsl_c_: within one contour (ista -1 when
+// full).  Tangent data of the whole outline (wank4_) expected.
+int bes221_c_(shortint *ke, real *x, real *y, integer *zqtot, shortint *khead, real *c, real *s,
+              real *g, real *c0, real *s0, real *ds, integer *koanz, real *xschnit,
+              real *yschnit, integer *index1, integer *index2, integer *lsnit, integer *nrsnit,
+              integer *ista);
+int bes231_c_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, real *c, real *s,
+              real *g, integer *koanz, integer *index1, integer *index2, real *xsnit,
+              real *ysnit, integer *lkxysnit, integer *nsnit, integer *ista);
+int findsl_c_(shortint *ke, real *x, real *y, integer *koanf, integer *koend, real *c, real *s,
+              real *g, real *tgsnit, real *tgsni1, real *tsnith, real *tbrsni, real *xschnit,
+              real *yschnit, integer *index1, integer *index2, integer *lsnit, integer *nrsnit,
+              integer *ista);
+// Report and mark (23 intersecting, 22 self-overlap) the crossings of a ZQ
+// outline, on a copy; inumb, lkhead and ista are not read.
+void find_intersect_zq(integer *inumb, integer *icorrect, shortint *ke, real *x, real *y,
+                       integer *zqtot, shortint *khead, integer *lkhead, real *px, real *py,
+                       integer *pSharp, integer *iTotal, integer *iIndex, integer *ista);
+void find_selfoverlap_zq(integer *inumb, integer *icorrect, shortint *ke, real *x, real *y,
+                         integer *zqtot, shortint *khead, integer *lkhead, real *px, real *py,
+                         integer *pSharp, integer *iTotal, integer *iIndex, integer *ista);
+
 // Zigzags (two opposite turns back within tol of a line) of every contour,
 // marked with code 30; ista 0.
 int findzigzag_(real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,

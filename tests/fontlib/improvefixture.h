@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -59,6 +60,31 @@ struct ImproveRun {
         imzq2xx_(&inumb, &n, o.k.data(), o.x.data(), o.y.data(), &lk, kh.data(), &lkhead,
                  od.data(), &tol[0], &tol[1], &tol[2], &tol[3], &tol[4], &tol[5], px.data(),
                  py.data(), shape.data(), &total, &index, &g, &num, &mode);
+        std::string s = testing::internal::GetCapturedStdout();
+        resize(n);
+        return s;
+    }
+    // Room for insertions of the checks that insert (0: the point count).
+    integer cap = 0;
+    // Arrays of at least the capacity, initial numbers for every slot.
+    integer room()
+    {
+        integer lk = std::max(cap, o.n());
+        size_t n = (size_t)o.n();
+        o.k.resize(lk);
+        o.x.resize(lk);
+        o.y.resize(lk);
+        for (size_t i = od.size(); i < (size_t)lk; ++i) od.push_back((shortint)(i + 1));
+        (void)n;
+        return lk;
+    }
+    std::string zq1(integer g, integer num, integer mode)
+    {
+        integer n = o.n(), inumb = 0, lk = room();
+        testing::internal::CaptureStdout();
+        imzq1xx_(&inumb, &n, o.k.data(), o.x.data(), o.y.data(), &lk, kh.data(), &lkhead,
+                 od.data(), &tol[0], &tol[1], &tol[2], &tol[3], px.data(), py.data(),
+                 shape.data(), &total, &index, &g, &num, &mode);
         std::string s = testing::internal::GetCapturedStdout();
         resize(n);
         return s;
