@@ -47,6 +47,44 @@ void improve_reset(void);
 int logstrout_(const char *string, integer *len);
 
 // ---------------------------------------------------------------------------
+// BE and QQ check routines (lkxy the point capacity of ke, x, y)
+integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y,
+                   shortint *khead, integer *lkhead, shortint *orgdig, real *m_tol_extrem,
+                   real *m_tol_curves, real *m_tol_double, real *m_tol_inflection, real *px,
+                   real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
+                   integer *ischa1, integer *ischa2, integer *ischa3, integer *lkxy);
+void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, shortint *khead,
+                integer *lkhead, shortint *orgdig, real *m_tol_extrem, real *m_tol_curves,
+                real *m_tol_double, real *m_tol_inflection, real *m_tol_peaks, real *m_tol_loops,
+                real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
+                integer *ischa1, integer *ischa2, integer *ischa3, integer *lkxy);
+void imqq2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, shortint *khead,
+                integer *lkhead, shortint *orgdig, real *m_tol_extrem, real *m_tol_curves,
+                real *m_tol_double, real *m_tol_inflection, real *m_tol_peaks, real *m_tol_loops,
+                real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
+                integer *ischa1, integer *ischa2, integer *ischa3, integer *lkxy);
+// 1 when the cubic section x[0..3], y[0..3] fits one quadratic run within eps
+// with exactly one on-curve point between its ends.
+integer beqqok(real *x, real *y, real *eps);
+// Parameter and point of the first interior root of the section's x (y)
+// derivative; ista 1 found, else 0 with every output 0.
+int beextremumx_(real *x, real *y, real *tres, real *xres, real *yres, integer *ista);
+int beextremumy_(real *x, real *y, real *tres, real *xres, real *yres, integer *ista);
+// Crossings of a BE outline through its ZQ form, printed with typ and the
+// character number and marked (23, 22); ista the status of the last step.
+void find_intersect_be(const char *typ, integer *inumb, shortint *ke, real *x, real *y,
+                       integer *zqtot, shortint *khead, integer *lkhead, integer *ista, real *px,
+                       real *py, integer *pSharp, integer *iTotal, integer *iIndex);
+void find_selfoverlap_be(const char *typ, integer *inumb, shortint *ke, real *x, real *y,
+                         integer *zqtot, shortint *khead, integer *lkhead, integer *ista,
+                         real *px, real *py, integer *pSharp, integer *iTotal, integer *iIndex);
+// Divides the sections of BE contour icon at their interior x (else y)
+// extremes at least tolerance (at least 1) from both anchors; ista 17 when a
+// division would pass the capacity lkxy.
+int setbeextrema_(integer *npu, shortint *k, real *x, real *y, integer *lkxy, integer *icon,
+                  shortint *khead, integer *lkhead, real *tolerance, integer *ista);
+
+// ---------------------------------------------------------------------------
 // ZQ check routines
 integer imzq1xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, integer *lkexy,
                  shortint *khead, integer *lkhead, shortint *orgdig, real *m_tol_extrem,

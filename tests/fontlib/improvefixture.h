@@ -89,6 +89,24 @@ struct ImproveRun {
         resize(n);
         return s;
     }
+    // BE and QQ routines: 1 imbe1xx_pc, 2 imbe2xx_pc, 4 imqq2xx_pc.
+    std::string be(int routine, integer g, integer num, integer mode)
+    {
+        integer n = o.n(), inumb = 0, lk = room();
+        testing::internal::CaptureStdout();
+        if (routine == 1)
+            imbe1xx_pc(&inumb, &n, o.k.data(), o.x.data(), o.y.data(), kh.data(), &lkhead,
+                       od.data(), &tol[0], &tol[1], &tol[2], &tol[3], px.data(), py.data(),
+                       shape.data(), &total, &index, &g, &num, &mode, &lk);
+        else
+            (routine == 2 ? imbe2xx_pc : imqq2xx_pc)(
+                &inumb, &n, o.k.data(), o.x.data(), o.y.data(), kh.data(), &lkhead, od.data(),
+                &tol[0], &tol[1], &tol[2], &tol[3], &tol[4], &tol[5], px.data(), py.data(),
+                shape.data(), &total, &index, &g, &num, &mode, &lk);
+        std::string s = testing::internal::GetCapturedStdout();
+        resize(n);
+        return s;
+    }
     void resize(integer n)
     {
         o.k.resize(n);
