@@ -227,23 +227,17 @@ void find_zq(bool self, integer *icorrect, shortint *ke, real *x, real *y, integ
 
 extern "C" {
 
-void find_intersect_zq(integer *inumb, integer *icorrect, shortint *ke, real *x, real *y,
-                       integer *zqtot, shortint *khead, integer *lkhead, real *px, real *py,
-                       integer *pSharp, integer *iTotal, integer *iIndex, integer *ista)
+void find_intersect_zq(integer *, integer *icorrect, shortint *ke, real *x, real *y,
+                       integer *zqtot, shortint *khead, integer *, real *px, real *py,
+                       integer *pSharp, integer *iTotal, integer *iIndex, integer *)
 {
-    (void)inumb;
-    (void)lkhead;
-    (void)ista;
     find_zq(false, icorrect, ke, x, y, zqtot, khead, px, py, pSharp, iTotal, iIndex);
 }
 
-void find_selfoverlap_zq(integer *inumb, integer *icorrect, shortint *ke, real *x, real *y,
-                         integer *zqtot, shortint *khead, integer *lkhead, real *px, real *py,
-                         integer *pSharp, integer *iTotal, integer *iIndex, integer *ista)
+void find_selfoverlap_zq(integer *, integer *icorrect, shortint *ke, real *x, real *y,
+                         integer *zqtot, shortint *khead, integer *, real *px, real *py,
+                         integer *pSharp, integer *iTotal, integer *iIndex, integer *)
 {
-    (void)inumb;
-    (void)lkhead;
-    (void)ista;
     find_zq(true, icorrect, ke, x, y, zqtot, khead, px, py, pSharp, iTotal, iIndex);
 }
 

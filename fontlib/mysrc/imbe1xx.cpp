@@ -14,33 +14,6 @@
 
 namespace {
 
-bool selected(integer *ischa1, integer *ischa2, integer group, integer num)
-{
-    return *ischa1 == group && (*ischa2 == num || *ischa2 == 0);
-}
-
-void bounds(shortint *khead, integer icon, integer *koanf, integer *koend, integer *idreh = nullptr,
-            integer *ilage = nullptr)
-{
-    integer idr, il, st;
-    zq4poi_(khead, &icon, &idr, &il, koanf, koend, &st);
-    if (idreh) *idreh = idr;
-    if (ilage) *ilage = il;
-}
-
-void rebuild(shortint *ke, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead)
-{
-    integer st;
-    fkhzq_(ke, x, y, zqtot, khead, lkhead, &st);
-}
-
-void squeeze(integer *zqtot, shortint *ke, real *x, real *y, shortint *khead, integer *lkhead,
-             shortint *orgdig)
-{
-    zombies1_(zqtot, ke, x, y, orgdig);
-    rebuild(ke, x, y, zqtot, khead, lkhead);
-}
-
 // A cubic section starts at i: an anchor followed by two control points.
 bool section(ZqA1<shortint> K, integer i, integer zqtot)
 {
@@ -159,11 +132,10 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
     integer koanz = imkoanz_(khead);
     integer koanf, koend;
     const real deg = 180.f / 3.14f;
-    auto mark = [&](real fx, real fy, integer code) {
-        MarkPoints(px, py, pMarkShape, iTotal, iIndex, fx, fy, code);
-    };
+    const ImOutline io{zqtot, ke, x, y, khead, lkhead, orgdig, px, py, pMarkShape, iTotal, iIndex};
+    auto mark = [&](real fx, real fy, integer code) { io.mark(fx, fy, code); };
 
-    if (selected(ischa1, ischa2, 1, 12)) {
+    if (imselected(ischa1, ischa2, 1, 12)) {
         const real tol = *m_tol_inflection;
         // No more divisions than the outline had sections.
         integer budget = 0;
@@ -194,14 +166,14 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
             const shortint lab[5] = {14, 14, 13, 14, 14};
             for (int m = 0; m < 5; ++m) K(i + 1 + m) = lab[m], X(i + 1 + m) = xn[m], Y(i + 1 + m) = yn[m];
             *zqtot += 3;
-            rebuild(ke, x, y, zqtot, khead, lkhead);
+            io.rebuild();
             improvemsg_("removed by division\n");
             i = 0;  // the scan starts again
         }
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 13)) {
+    if (imselected(ischa1, ischa2, 1, 13)) {
         for (integer i = 1; i < *zqtot; ++i) {
             real t;
             if (!section(K, i, *zqtot) || inflection(x, y, i, &t)) continue;
@@ -221,7 +193,7 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
                 mark(X(i + 1), Y(i + 1), 2);
                 mark(X(i + 2), Y(i + 2), 2);
                 K(i + 1) = K(i + 2) = 0;
-                squeeze(zqtot, ke, x, y, khead, lkhead, orgdig);
+                io.squeeze();
             } else {
                 improvemsg_("straight section could NOT be removed automatically");
                 mark(X(i + 1), Y(i + 1), 3);
@@ -231,7 +203,7 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 14)) {
+    if (imselected(ischa1, ischa2, 1, 14)) {
         const real tol = *m_tol_extrem;
         for (integer i = 1; i < *zqtot; ++i) {
             real t;
@@ -269,7 +241,7 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
         }
     }
 
-    if (selected(ischa1, ischa2, 1, 8)) {
+    if (imselected(ischa1, ischa2, 1, 8)) {
         const real tol = *m_tol_inflection;
         integer ka = 1;
         for (integer i = 1; i <= *zqtot - 2; ++i) {
@@ -296,17 +268,17 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
                 improvemsg_("aligned straights removed deleting dig %d", (int)OD(e));
                 mark(X(e), Y(e), 6);
                 K(e) = 0;
-                squeeze(zqtot, ke, x, y, khead, lkhead, orgdig);
+                io.squeeze();
                 i = ka;  // on after the contour's start point
             }
         }
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 15)) {
+    if (imselected(ischa1, ischa2, 1, 15)) {
         const real tol = *m_tol_double;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             integer end = koend;
             bool deleted = false;
             for (integer j = koanf + 1; j <= end - 2; ++j) {
@@ -330,18 +302,18 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
                     improvemsg_("corrected by deleting the bezier section");
                 }
             }
-            if (deleted) squeeze(zqtot, ke, x, y, khead, lkhead, orgdig);
+            if (deleted) io.squeeze();
         }
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 6)) {
+    if (imselected(ischa1, ischa2, 1, 6)) {
         const real tol = *m_tol_double;
         for (integer icon = 1; icon <= koanz; ++icon) {
             bool changed = true;
             while (changed) {
                 changed = false;
-                bounds(khead, icon, &koanf, &koend);
+                imbounds(khead, icon, &koanf, &koend);
                 integer end = koend;
                 for (integer j = koanf; j <= end - 3; ++j) {
                     if (K(j) == 14 || K(j + 1) == 14) continue;
@@ -358,37 +330,23 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
                     mark(X(j + 1), Y(j + 1), 10);
                     changed = true;
                 }
-                if (changed) squeeze(zqtot, ke, x, y, khead, lkhead, orgdig);
+                if (changed) io.squeeze();
             }
         }
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 2)) {
-        bool deleted = false;
-        for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
-            if (koanf != koend) continue;
-            improvemsg_("single startpoint at dig %d", (int)OD(koanf));
-            if (icorrect) {
-                K(koanf) = 0;
-                improvemsg_("corrected by deleting single start point");
-                mark(X(koanf), Y(koanf), 12);
-                deleted = true;
-            } else {
-                mark(X(koanf), Y(koanf), 13);
-            }
-        }
-        if (deleted) squeeze(zqtot, ke, x, y, khead, lkhead, orgdig);
+    if (imselected(ischa1, ischa2, 1, 2)) {
+        imsingle(io, icorrect, false);
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 5)) {
+    if (imselected(ischa1, ischa2, 1, 5)) {
         // Whole-number coordinates, in both modes.
         for (integer i = 1; i <= *zqtot; ++i) X(i) = snap(X(i)), Y(i) = snap(Y(i));
         integer shift = 0;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             koanf += shift, koend += shift;
             real dist = 100.f, c, s;
             if (koend != koanf) vekto_(&X(koanf), &Y(koanf), &X(koend), &Y(koend), &dist, &c, &s);
@@ -410,147 +368,62 @@ integer imbe1xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *
             improvemsg_("corrected by adding another point");
             mark(X(koanf), Y(koanf), 14);
         }
-        rebuild(ke, x, y, zqtot, khead, lkhead);
+        io.rebuild();
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 4)) {
-        const real t2 = *m_tol_double * *m_tol_double;
-        bool deleted = false;
-        for (integer a = 1; a < koanz; ++a) {
-            integer a0, a1;
-            bounds(khead, a, &a0, &a1);
-            if (K(a0) == 0) continue;
-            for (integer b = a + 1; b <= koanz; ++b) {
-                integer b0, b1;
-                bounds(khead, b, &b0, &b1);
-                if (b1 - b0 != a1 - a0) continue;
-                bool same = true;
-                for (integer m = 0; m <= a1 - a0 && same; ++m) {
-                    real dx = X(a0 + m) - X(b0 + m), dy = Y(a0 + m) - Y(b0 + m);
-                    same = K(a0 + m) == K(b0 + m) && dx * dx + dy * dy <= t2;
-                }
-                if (!same) continue;
-                improvemsg_("identical contours  dig %d thru %d and dig %d thru %d", (int)OD(a0),
-                            (int)OD(a1), (int)OD(b0), (int)OD(b1));
-                for (integer m = b0; m <= b1; ++m) {
-                    mark(X(m), Y(m), icorrect ? 16 : 17);
-                    if (icorrect) K(m) = 0;
-                }
-                if (icorrect) {
-                    improvemsg_("double contours corrected by deleting one contour");
-                    deleted = true;
-                }
-            }
-        }
-        if (deleted) squeeze(zqtot, ke, x, y, khead, lkhead, orgdig);
+    if (imselected(ischa1, ischa2, 1, 4)) {
+        imidentical(io, icorrect, *m_tol_double);
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 3, 1) && koanz > 0) {
+    if (imselected(ischa1, ischa2, 3, 1) && koanz > 0) {
+        // The ZQ form; the conversion snaps short handles in its input, so
+        // it reads a copy.
         const integer n = koanz;
-        std::vector<shortint> zk, kh2, inout, korei, fifth;
-        std::vector<real> zx, zy;
-        std::vector<integer> ivekt;
         integer room = 10 * *zqtot + 10;
-        bool ok = true;
+        std::vector<shortint> zk, kh2, bk;
+        std::vector<real> zx, zy, bx, by;
         try {
-            size_t nn = (size_t)n * n;
             zk.assign(room, 0);
             zx.assign(room, 0.f);
             zy.assign(room, 0.f);
             kh2.assign(6 * n + 12, 0);
-            inout.assign(nn + 2 * n + 1, 0);
-            ivekt.assign(nn + n + 10, 0);
-            korei.assign(nn + n + 10, 0);
-            fifth.assign(n + 1, 0);
+            bk.assign(ke, ke + *zqtot);
+            bx.assign(x, x + *zqtot);
+            by.assign(y, y + *zqtot);
+            bk.push_back(0), bx.push_back(0), by.push_back(0);
         } catch (...) {
-            ok = false;
+            zk.clear();
         }
-        if (!ok) {
+        if (zk.empty()) {
             improvemsg_("not enough memory to sort contours !");
         } else {
-            // The conversion snaps short handles in its input: it reads a copy.
-            std::vector<shortint> bk(ke, ke + *zqtot);
-            std::vector<real> bx(x, x + *zqtot), by(y, y + *zqtot);
-            bk.push_back(0), bx.push_back(0), by.push_back(0);
             real one = 1.f;
             integer nz = 0, st, lk2 = 6 * n + 12;
             betozq_(khead, &one, bk.data(), bx.data(), by.data(), zk.data(), zx.data(), zy.data(),
                     &room, &nz, &st);
             fkhzq_(zk.data(), zx.data(), zy.data(), &nz, kh2.data(), &lk2, &st);
-            integer nn = n, inmax = n * n;
-            if (st != 0 || imkoanz_(kh2.data()) != n) {
+            if (st != 0 || imkoanz_(kh2.data()) != n)
                 improvemsg_("unable to check sequence of contour (empty contours?)");
-            } else {
-                konor_c_(zx.data(), zy.data(), kh2.data(), &nn, &nz, &inmax, inout.data(),
-                         ivekt.data(), korei.data(), &st);
-                if (st == 4) {
-                    improvemsg_("improper sequence of contours !");
-                    for (integer i = 1; i <= n; ++i)
-                        improvemsg_("new contour # %d should be old contour # %d", (int)i,
-                                    (int)korei[i - 1]);
-                    if (icorrect) {
-                        integer w = 0;
-                        for (integer i = 1; i <= n; ++i) {
-                            integer old = korei[i - 1], a, e;
-                            fifth[old] = khead[6 * old];
-                            bounds(khead, old, &a, &e);
-                            for (integer m = a; m <= e; ++m, ++w)
-                                zk[w] = K(m), zx[w] = X(m), zy[w] = Y(m);
-                        }
-                        std::memcpy(ke, zk.data(), sizeof(shortint) * *zqtot);
-                        std::memcpy(x, zx.data(), sizeof(real) * *zqtot);
-                        std::memcpy(y, zy.data(), sizeof(real) * *zqtot);
-                        rebuild(ke, x, y, zqtot, khead, lkhead);
-                        for (integer i = 1; i <= n; ++i) khead[6 * i] = fifth[korei[i - 1]];
-                        improvemsg_("sequence of contours corrected");
-                    }
-                } else if (st != 0) {
-                    improvemsg_("error during sort contours");
-                }
-            }
+            else
+                imsequence(io, icorrect, false, zx.data(), zy.data(), kh2.data(), &nz);
         }
     }
 
-    if (selected(ischa1, ischa2, 3, 2)) {
+    if (imselected(ischa1, ischa2, 3, 2)) {
         integer st;
         fkhbegenau_(ke, x, y, zqtot, khead, lkhead, &st);
+        imrotation(io, icorrect);
         koanz = imkoanz_(khead);
-        bool reversed = false;
-        for (integer icon = 1; icon <= koanz; ++icon) {
-            integer idreh, ilage;
-            bounds(khead, icon, &koanf, &koend, &idreh, &ilage);
-            if (koend - koanf < 2) idreh = 0;
-            integer r = idreh * (ilage % 2 == 0 ? 1 : -1);
-            if (r == 1) continue;
-            if (r == -1) {
-                improvemsg_("improper sense of rotation, contour # %d", (int)icon);
-                if (icorrect) {
-                    umdre_(&koanf, &koend, ke, x, y);
-                    improvemsg_("corrected sense of rotation, contour # %d", (int)icon);
-                    mark(X(koanf), Y(koanf), 20);
-                    reversed = true;
-                } else {
-                    mark(X(koanf), Y(koanf), 21);
-                }
-                continue;
-            }
-            improvemsg_(koanf == koend ? "undefined sense of rotation for single start point contour # %d"
-                                       : "undefined sense of rotation for possibly open contour # %d",
-                        (int)icon);
-            mark(X(koanf), Y(koanf), 21);
-            if (icorrect) improvemsg_("undefined sense of rotation could NOT be corrected automatically");
-        }
-        if (reversed) rebuild(ke, x, y, zqtot, khead, lkhead);
     }
 
-    if (selected(ischa1, ischa2, 2, 2)) {
+    if (imselected(ischa1, ischa2, 2, 2)) {
         integer st;
         find_intersect_be("BE", inumb, ke, x, y, zqtot, khead, lkhead, &st, px, py, pMarkShape,
                           iTotal, iIndex);
     }
-    if (selected(ischa1, ischa2, 2, 3)) {
+    if (imselected(ischa1, ischa2, 2, 3)) {
         integer st;
         find_selfoverlap_be("BE", inumb, ke, x, y, zqtot, khead, lkhead, &st, px, py, pMarkShape,
                             iTotal, iIndex);

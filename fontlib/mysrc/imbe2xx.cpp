@@ -12,17 +12,6 @@
 
 namespace {
 
-bool selected(integer *ischa1, integer *ischa2, integer group, integer num)
-{
-    return *ischa1 == group && (*ischa2 == num || *ischa2 == 0);
-}
-
-void bounds(shortint *khead, integer icon, integer *koanf, integer *koend)
-{
-    integer idr, il, st;
-    zq4poi_(khead, &icon, &idr, &il, koanf, koend, &st);
-}
-
 real turndeg(shortint *k, real *x, real *y, integer i)
 {
     real d;
@@ -80,7 +69,7 @@ void start_points(bool qq, integer *zqtot, shortint *ke, real *x, real *y, short
     integer koanz = imkoanz_(khead);
     for (integer icon = 1; icon <= koanz; ++icon) {
         integer koanf, koend;
-        bounds(khead, icon, &koanf, &koend);
+        imbounds(khead, icon, &koanf, &koend);
         real ox = X(koanf), oy = Y(koanf);
         shortint ol = K(koend);
         if (qq && ol != 14) continue;
@@ -96,27 +85,21 @@ void start_points(bool qq, integer *zqtot, shortint *ke, real *x, real *y, short
 
 extern "C" {
 
-void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, shortint *khead,
-                integer *lkhead, shortint *orgdig, real *m_tol_extrem, real *m_tol_curves,
-                real *m_tol_double, real *m_tol_inflection, real *m_tol_peaks, real *m_tol_loops,
-                real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
-                integer *ischa1, integer *ischa2, integer *ischa3, integer *lkxy)
-{
-    (void)inumb;
-    (void)m_tol_extrem;
-    (void)m_tol_curves;
-    (void)m_tol_inflection;
-    (void)m_tol_loops;
-    ZqA1<shortint> K{ke}, OD{orgdig};
+void imbe2xx_pc(integer * /*inumb*/, integer *zqtot, shortint *ke, real *x, real *y,
+                shortint *khead, integer *lkhead, shortint *orgdig, real * /*m_tol_extrem*/,
+                real * /*m_tol_curves*/, real *m_tol_double, real * /*m_tol_inflection*/,
+                real *m_tol_peaks, real * /*m_tol_loops*/, real *px, real *py,
+                integer *pMarkShape, integer *iTotal, integer *iIndex, integer *ischa1,
+                integer *ischa2, integer *ischa3, integer *lkxy)
+{    ZqA1<shortint> K{ke}, OD{orgdig};
     ZqA1<real> X{x}, Y{y};
     const bool icorrect = *ischa3 != 1;
     integer koanz = imkoanz_(khead);
     integer koanf, koend;
-    auto mark = [&](real fx, real fy, integer code) {
-        MarkPoints(px, py, pMarkShape, iTotal, iIndex, fx, fy, code);
-    };
+    const ImOutline io{zqtot, ke, x, y, khead, lkhead, orgdig, px, py, pMarkShape, iTotal, iIndex};
+    auto mark = [&](real fx, real fy, integer code) { io.mark(fx, fy, code); };
 
-    if (selected(ischa1, ischa2, 2, 8)) {
+    if (imselected(ischa1, ischa2, 2, 8)) {
         const real tol = *m_tol_double;
         for (integer i = 1; i <= *zqtot - 1; ++i) {
             if (K(i) != 14) continue;
@@ -137,7 +120,7 @@ void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, 
         }
     }
 
-    if (selected(ischa1, ischa2, 2, 9)) {
+    if (imselected(ischa1, ischa2, 2, 9)) {
         missing_start(zqtot, K, X, Y, icorrect, px, py, pMarkShape, iTotal, iIndex);
         start_points(false, zqtot, ke, x, y, khead, icorrect, px, py, pMarkShape, iTotal, iIndex);
         // Odd control points: exactly two between on-curve points.
@@ -224,9 +207,9 @@ void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, 
         koanz = imkoanz_(khead);
     }
 
-    if (selected(ischa1, ischa2, 1, 20)) {
+    if (imselected(ischa1, ischa2, 1, 20)) {
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             for (integer i = koanf + 1; i <= koend - 1; ++i) {
                 if (K(i) == 14 || K(i) == 12 || i < 4) continue;
                 if (K(i - 1) != 14 || K(i + 1) != 14) continue;
@@ -262,10 +245,10 @@ void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, 
         }
     }
 
-    if (selected(ischa1, ischa2, 2, 7)) {
+    if (imselected(ischa1, ischa2, 2, 7)) {
         integer peaks = 0;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             for (integer i = koanf + 1; i <= koend - 2; ++i) {
                 if (K(i) == 14) continue;
                 real w = turndeg(ke, x, y, i);
@@ -279,10 +262,10 @@ void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, 
         if (icorrect && peaks > 0) improvemsg_("peak(s) could NOT be corrected automatically");
     }
 
-    if (selected(ischa1, ischa2, 2, 10)) {
+    if (imselected(ischa1, ischa2, 2, 10)) {
         bool deleted = false;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             integer n = koend - koanf + 1;
             if (n < 2) {
                 improvemsg_("empty single start point contour at dig %d", (int)OD(koanf));
@@ -300,18 +283,16 @@ void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, 
             }
         }
         if (deleted) {
-            integer st;
-            zombies1_(zqtot, ke, x, y, orgdig);
-            fkhzq_(ke, x, y, zqtot, khead, lkhead, &st);
+            io.squeeze();
             koanz = imkoanz_(khead);
         }
     }
 
-    if (selected(ischa1, ischa2, 1, 7)) {
+    if (imselected(ischa1, ischa2, 1, 7)) {
         const real tol = *m_tol_double;
         integer found = 0;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             for (integer j = koanf + 1; j <= koend - 2; ++j) {
                 if (K(j) == 14 || K(j + 1) == 14) continue;
                 if (!(turndeg(ke, x, y, j) > 100.f && turndeg(ke, x, y, j + 1) > 100.f)) continue;
@@ -327,38 +308,16 @@ void imbe2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, 
         if (icorrect && found > 0) improvemsg_("zigzag(s) could NOT be corrected automatically");
     }
 
-    if (selected(ischa1, ischa2, 1, 3)) {
-        const real t2 = *m_tol_double * *m_tol_double;
-        for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
-            if (X(koend) == X(koanf) && Y(koend) == Y(koanf)) continue;
-            for (integer j = koanf + 1; j <= koend - 1; ++j) {
-                real dx = X(koanf) - X(j), dy = Y(koanf) - Y(j);
-                if (dx * dx + dy * dy > t2) continue;
-                improvemsg_("unclosed contour (SNAIL) at dig %d", (int)OD(koanf));
-                mark(X(koanf), Y(koanf), 31);
-            }
-        }
-    }
+    if (imselected(ischa1, ischa2, 1, 3))
+        imunclosed(io, *m_tol_double, "unclosed contour (SNAIL) at dig %d", 0);
 }
 
-void imqq2xx_pc(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, shortint *khead,
-                integer *lkhead, shortint *orgdig, real *m_tol_extrem, real *m_tol_curves,
-                real *m_tol_double, real *m_tol_inflection, real *m_tol_peaks, real *m_tol_loops,
-                real *px, real *py, integer *pMarkShape, integer *iTotal, integer *iIndex,
-                integer *ischa1, integer *ischa2, integer *ischa3, integer *lkxy)
-{
-    (void)inumb;
-    (void)lkhead;
-    (void)orgdig;
-    (void)m_tol_extrem;
-    (void)m_tol_curves;
-    (void)m_tol_double;
-    (void)m_tol_inflection;
-    (void)m_tol_peaks;
-    (void)m_tol_loops;
-    (void)lkxy;
-    if (!selected(ischa1, ischa2, 2, 9)) return;
+// Only the start-point check; the tolerances are not read.
+void imqq2xx_pc(integer *, integer *zqtot, shortint *ke, real *x, real *y, shortint *khead,
+                integer *, shortint *, real *, real *, real *, real *, real *, real *, real *px,
+                real *py, integer *pMarkShape, integer *iTotal, integer *iIndex, integer *ischa1,
+                integer *ischa2, integer *ischa3, integer *)
+{    if (!imselected(ischa1, ischa2, 2, 9)) return;
     ZqA1<shortint> K{ke};
     ZqA1<real> X{x}, Y{y};
     const bool icorrect = *ischa3 != 1;

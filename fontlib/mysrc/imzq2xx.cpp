@@ -15,33 +15,6 @@ struct ZigzagWork {
     integer icon, koanf, koend, idreh, ilage, ista, n, pos;
 } zz;
 
-bool selected(integer *ischa1, integer *ischa2, integer group, integer num)
-{
-    return *ischa1 == group && (*ischa2 == num || *ischa2 == 0);
-}
-
-void mark(real *px, real *py, integer *shape, integer *tot, integer *idx, real fx, real fy,
-          integer code)
-{
-    MarkPoints(px, py, shape, tot, idx, fx, fy, code);
-}
-
-// Squeezes deleted points out, rebuilds the header and counts the contours.
-void squeeze(integer *zqtot, shortint *ke, real *x, real *y, shortint *khead, integer *lkhead,
-             shortint *orgdig, integer *koanz)
-{
-    integer st;
-    zombies1_(zqtot, ke, x, y, orgdig);
-    fkhzq_(ke, x, y, zqtot, khead, lkhead, &st);
-    *koanz = imkoanz_(khead);
-}
-
-void bounds(shortint *khead, integer icon, integer *koanf, integer *koend)
-{
-    integer idr, il, st;
-    zq4poi_(khead, &icon, &idr, &il, koanf, koend, &st);
-}
-
 }  // namespace
 
 extern "C" {
@@ -83,8 +56,8 @@ int findzigzag_(real *px, real *py, integer *pMarkShape, integer *iTotal, intege
             abstax_(&X(p3), &Y(p3), &X(p1), &Y(p1), &X(p2), &Y(p2), &d3, &cf, &sf, &is);
             abstax_(&X(p4), &Y(p4), &X(p1), &Y(p1), &X(p2), &Y(p2), &d4, &cf, &sf, &is);
             if (std::fabs(d3) > *tol || std::fabs(d4) > *tol) continue;
-            mark(px, py, pMarkShape, iTotal, iIndex, X(p2), Y(p2), 30);
-            mark(px, py, pMarkShape, iTotal, iIndex, X(p3), Y(p3), 30);
+            MarkPoints(px, py, pMarkShape, iTotal, iIndex, X(p2), Y(p2), 30);
+            MarkPoints(px, py, pMarkShape, iTotal, iIndex, X(p3), Y(p3), 30);
             improvemsg_("zigzag at dig %d/%d", (int)OD(p2), (int)OD(p3));
             // Go on three places after P2: the two pairs sharing P3 or P4
             // are skipped.
@@ -94,27 +67,24 @@ int findzigzag_(real *px, real *py, integer *pMarkShape, integer *iTotal, intege
     return 0;
 }
 
-void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, integer *lkexy,
-              shortint *khead, integer *lkhead, shortint *orgdig, real *m_tol_extrem,
-              real *m_tol_curves, real *m_tol_double, real *m_tol_channel, real *m_tol_peaks,
-              real *m_tol_loops, real *px, real *py, integer *pMarkShape, integer *iTotal,
-              integer *iIndex, integer *ischa1, integer *ischa2, integer *ischa3)
+void imzq2xx_(integer * /*inumb*/, integer *zqtot, shortint *ke, real *x, real *y,
+              integer * /*lkexy*/, shortint *khead, integer *lkhead, shortint *orgdig,
+              real * /*m_tol_extrem*/, real * /*m_tol_curves*/, real *m_tol_double,
+              real * /*m_tol_channel*/, real *m_tol_peaks, real *m_tol_loops, real *px, real *py,
+              integer *pMarkShape, integer *iTotal, integer *iIndex, integer *ischa1,
+              integer *ischa2, integer *ischa3)
 {
-    (void)inumb;
-    (void)lkexy;
-    (void)m_tol_extrem;
-    (void)m_tol_curves;
-    (void)m_tol_channel;
+    const ImOutline io{zqtot, ke, x, y, khead, lkhead, orgdig, px, py, pMarkShape, iTotal, iIndex};
     ZqA1<shortint> K{ke}, OD{orgdig};
     ZqA1<real> X{x}, Y{y};
     const bool icorrect = *ischa3 != 1;
     integer koanz = imkoanz_(khead);
     integer koanf, koend;
 
-    if (selected(ischa1, ischa2, 2, 8)) {
+    if (imselected(ischa1, ischa2, 2, 8)) {
         bool deleted = false;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             real a;
             integer st;
             area_(x, y, &koanf, &koend, &a, &st);
@@ -125,12 +95,15 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
                 improvemsg_("corrected by removing tiny contour");
                 deleted = true;
             }
-            mark(px, py, pMarkShape, iTotal, iIndex, X(koanf), Y(koanf), 29);
+            io.mark(X(koanf), Y(koanf), 29);
         }
-        if (deleted) squeeze(zqtot, ke, x, y, khead, lkhead, orgdig, &koanz);
+        if (deleted) {
+            io.squeeze();
+            koanz = imkoanz_(khead);
+        }
     }
 
-    if (selected(ischa1, ischa2, 2, 9)) {
+    if (imselected(ischa1, ischa2, 2, 9)) {
         // Marking only: the rotation is tried on copies.
         shortint *wk = ke;
         real *wx = x, *wy = y;
@@ -149,13 +122,13 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
         }
         if (ok) {
             for (integer icon = 1; icon <= koanz; ++icon) {
-                bounds(khead, icon, &koanf, &koend);
+                imbounds(khead, icon, &koanf, &koend);
                 real ox = wx[koanf - 1], oy = wy[koanf - 1];
                 stpcor_(&koanf, &koend, wk, wx, wy);
                 if (wx[koanf - 1] == ox && wy[koanf - 1] == oy) continue;
                 improvemsg_(icorrect ? "corrected startpoint at dig %d" : "improper startpoint at dig %d",
                             (int)koanf);
-                mark(px, py, pMarkShape, iTotal, iIndex, ox, oy, icorrect ? 12 : 13);
+                io.mark(ox, oy, icorrect ? 12 : 13);
             }
         }
         if (!icorrect) {
@@ -165,7 +138,7 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
         }
     }
 
-    if (selected(ischa1, ischa2, 2, 7)) {
+    if (imselected(ischa1, ischa2, 2, 7)) {
         size_t n = *zqtot > 0 ? (size_t)*zqtot : 1;
         real *w[6];
         bool ok = true;
@@ -173,7 +146,7 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
         if (ok) {
             integer peaks = 0;
             for (integer icon = 1; icon <= koanz; ++icon) {
-                bounds(khead, icon, &koanf, &koend);
+                imbounds(khead, icon, &koanf, &koend);
                 if (koend <= koanf) continue;
                 wankko_(&koanf, &koend, ke, x, y, w[0], w[1], w[2], w[3], w[4], w[5]);
                 for (integer i = koanf; i <= koend; ++i) {
@@ -183,7 +156,7 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
                     if (!(std::fabs(turn) > 180.f - *m_tol_peaks)) continue;
                     improvemsg_("peak at dig %d angle is %f [degrees]- by intention ?", (int)OD(i),
                                 (double)(180.f - turn));
-                    mark(px, py, pMarkShape, iTotal, iIndex, X(i), Y(i), 28);
+                    io.mark(X(i), Y(i), 28);
                     ++peaks;
                 }
             }
@@ -192,15 +165,15 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
         for (real *p : w) std::free(p);
     }
 
-    if (selected(ischa1, ischa2, 2, 10)) {
+    if (imselected(ischa1, ischa2, 2, 10)) {
         bool deleted = false;
         for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
+            imbounds(khead, icon, &koanf, &koend);
             integer n = koend - koanf + 1;
             if (n <= 1) {
                 improvemsg_("empty single start point contour found at dig %d", (int)OD(koanf));
                 if (icorrect) improvemsg_("correction possible by single start point option");
-                mark(px, py, pMarkShape, iTotal, iIndex, X(koanf), Y(koanf), 29);
+                io.mark(X(koanf), Y(koanf), 29);
             } else if (n <= 3) {
                 improvemsg_("empty contour with only %d digs found, dig %d thru dig %d",
                             (int)(OD(koend) - OD(koanf) + 1), (int)OD(koanf), (int)OD(koend));
@@ -209,32 +182,24 @@ void imzq2xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, in
                     improvemsg_("corrected by removing empty contour");
                     deleted = true;
                 }
-                mark(px, py, pMarkShape, iTotal, iIndex, X(koanf), Y(koanf), 29);
+                io.mark(X(koanf), Y(koanf), 29);
             }
         }
-        if (deleted) squeeze(zqtot, ke, x, y, khead, lkhead, orgdig, &koanz);
+        if (deleted) {
+            io.squeeze();
+            koanz = imkoanz_(khead);
+        }
     }
 
-    if (selected(ischa1, ischa2, 1, 7)) {
+    if (imselected(ischa1, ischa2, 1, 7)) {
         integer before = *iIndex, st;
         findzigzag_(px, py, pMarkShape, iTotal, iIndex, ke, x, y, khead, zqtot, &koanz,
                     m_tol_double, orgdig, &st);
         if (icorrect && *iIndex > before) improvemsg_("zigzag(s) could NOT be corrected automatically");
     }
 
-    if (selected(ischa1, ischa2, 1, 3)) {
-        const real t2 = *m_tol_double * *m_tol_double;
-        for (integer icon = 1; icon <= koanz; ++icon) {
-            bounds(khead, icon, &koanf, &koend);
-            if (X(koend) == X(koanf) && Y(koend) == Y(koanf)) continue;
-            for (integer j = koanf + 1; j <= koend - 1; ++j) {
-                real dx = X(koanf) - X(j), dy = Y(koanf) - Y(j);
-                if (dx * dx + dy * dy > t2) continue;
-                improvemsg_("unclosed contour (SNAIL) found at %d", (int)(OD(koanf) + 1));
-                mark(px, py, pMarkShape, iTotal, iIndex, X(koanf), Y(koanf), 31);
-            }
-        }
-    }
+    if (imselected(ischa1, ischa2, 1, 3))
+        imunclosed(io, *m_tol_double, "unclosed contour (SNAIL) found at %d", 1);
 }
 
 void imzq2xx_reset(void) { std::memset(&zz, 0, sizeof zz); }

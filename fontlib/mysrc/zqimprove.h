@@ -171,3 +171,41 @@ int findzigzag_(real *px, real *py, integer *pMarkShape, integer *iTotal, intege
                 real *tol, shortint *orgdig, integer *ista);
 
 }  // extern "C"
+
+// ---------------------------------------------------------------------------
+// Helpers of the check routines (C++).
+// ischa1 is group and ischa2 is num or 0.
+bool imselected(integer *ischa1, integer *ischa2, integer group, integer num);
+// Bounds (and rotation sense, nesting level) of contour icon from the header.
+void imbounds(shortint *khead, integer icon, integer *koanf, integer *koend,
+              integer *idreh = nullptr, integer *ilage = nullptr);
+
+// The outline and marks one check routine works on.
+struct ImOutline {
+    integer *zqtot;
+    shortint *ke;
+    real *x, *y;
+    shortint *khead;
+    integer *lkhead;
+    shortint *orgdig;
+    real *px, *py;
+    integer *shape, *total, *index;
+    void mark(real fx, real fy, integer code) const;
+    // fkhzq_ of the outline.
+    void rebuild() const;
+    // Squeezes the points labelled 0 out (with orgdig) and rebuilds.
+    void squeeze() const;
+};
+// Checks alike in the ZQ and BE routines; nl: the ZQ texts that end in "\n".
+void imsingle(const ImOutline &o, bool icorrect, bool nl);
+void imidentical(const ImOutline &o, bool icorrect, real tol);
+// Contours not closed whose points come back within tol of their start:
+// fmt printed with the start's orgdig + add, mark 31.
+void imunclosed(const ImOutline &o, real tol, const char *fmt, int add);
+// Sense of rotation from the header as it stands.
+void imrotation(const ImOutline &o, bool icorrect);
+// Contour order from a ZQ form (zx, zy, its header kh2) of the outline: the
+// findings printed and, correcting, the contours reordered with their fifth
+// header words.
+void imsequence(const ImOutline &o, bool icorrect, bool nl, real *zx, real *zy, shortint *kh2,
+                integer *nz);

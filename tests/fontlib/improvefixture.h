@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "outlinefonts.h"
 #include "zqimprove.h"
 #include "zqoutline.h"
 
@@ -133,4 +135,33 @@ inline void polygon(Outline &o, std::initializer_list<std::pair<real, real>> pts
         first = false;
     }
     if (close) o.add(13, pts.begin()->first, pts.begin()->second);
+}
+
+// An outline from (label, x, y) triples.
+inline Outline pts(std::initializer_list<std::tuple<shortint, real, real>> p)
+{
+    Outline o;
+    for (auto &t : p) o.add(std::get<0>(t), std::get<1>(t), std::get<2>(t));
+    return o;
+}
+
+// A font glyph's points as they are (BE or QQ).
+inline Outline glyphOutline(const velmotest::FontGlyph &g)
+{
+    Outline o;
+    for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
+    return o;
+}
+
+// The ZQ form of a TrueType glyph as the outline store makes it; false when
+// the conversion fails.
+inline bool zqGlyph(const velmotest::FontGlyph &g, Outline &o)
+{
+    std::vector<int16_t> k(20000);
+    std::vector<float> x(20000), y(20000);
+    int32_t n;
+    if (!velmotest::zqFromQuadratic(g, k, x, y, &n)) return false;
+    o = Outline();
+    for (int32_t i = 0; i < n; ++i) o.add(k[i], x[i], y[i]);
+    return true;
 }

@@ -18,13 +18,6 @@ protected:
     }
 };
 
-Outline pts(std::initializer_list<std::tuple<shortint, real, real>> p)
-{
-    Outline o;
-    for (auto &t : p) o.add(std::get<0>(t), std::get<1>(t), std::get<2>(t));
-    return o;
-}
-
 // One section from (0, 0) with the two control points and the end, closed by
 // a straight line back to the start.
 Outline sect(real x1, real y1, real x2, real y2, real x3, real y3)
@@ -477,8 +470,7 @@ TEST_F(ImproveBe, RealGlyphsInBothModes)
     ASSERT_GT(be.size(), 100u);
     int checked = 0;
     for (size_t gi = 0; gi < be.size(); gi += 13) {
-        Outline o;
-        for (size_t i = 0; i < be[gi].k.size(); ++i) o.add(be[gi].k[i], be[gi].x[i], be[gi].y[i]);
+        Outline o = glyphOutline(be[gi]);
         if (o.n() == 0) continue;
         for (integer i = 0; i < o.n(); ++i) o.x[i] = std::round(o.x[i]), o.y[i] = std::round(o.y[i]);
         ImproveRun mark(o);

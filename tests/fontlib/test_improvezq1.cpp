@@ -21,13 +21,6 @@ protected:
     }
 };
 
-Outline pts(std::initializer_list<std::tuple<shortint, real, real>> p)
-{
-    Outline o;
-    for (auto &t : p) o.add(std::get<0>(t), std::get<1>(t), std::get<2>(t));
-    return o;
-}
-
 // Closed contours, labels 12 to 15, finite coordinates and a header equal to
 // a fresh one.
 void expectSound(ImproveRun &r, const std::string &what)
@@ -473,19 +466,14 @@ TEST_F(ImproveZq1, RealGlyphsInBothModes)
     std::vector<velmotest::FontGlyph> tt = velmotest::dejaVuSimpleGlyphs();
     ASSERT_GT(tt.size(), 100u);
     for (size_t gi = 0; gi < tt.size(); gi += 9) {
-        std::vector<int16_t> k(20000);
-        std::vector<float> x(20000), y(20000);
-        int32_t n;
-        if (!velmotest::zqFromQuadratic(tt[gi], k, x, y, &n)) continue;
         Outline o;
-        for (int32_t i = 0; i < n; ++i) o.add(k[i], x[i], y[i]);
+        if (!zqGlyph(tt[gi], o)) continue;
         outlines.push_back({"DejaVu " + std::to_string(tt[gi].gid), o});
     }
     std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
     ASSERT_GT(be.size(), 100u);
     for (size_t gi = 0; gi < be.size(); gi += 17) {
-        Outline b;
-        for (size_t i = 0; i < be[gi].k.size(); ++i) b.add(be[gi].k[i], be[gi].x[i], be[gi].y[i]);
+        Outline b = glyphOutline(be[gi]);
         if (b.n() == 0) continue;
         integer st, n = b.n(), lk = 6000, cap = 40 * n + 100, nz = 0;
         std::vector<shortint> kh(lk), kz(cap);

@@ -256,12 +256,8 @@ TEST_F(ImproveZq2, RealGlyphsAreUnchangedWhenOnlyMarking)
     ASSERT_GT(glyphs.size(), 100u);
     int checked = 0, fixedStarts = 0;
     for (size_t gi = 0; gi < glyphs.size(); gi += 7) {
-        std::vector<int16_t> k(20000);
-        std::vector<float> x(20000), y(20000);
-        int32_t n;
-        if (!velmotest::zqFromQuadratic(glyphs[gi], k, x, y, &n)) continue;
         Outline o;
-        for (int32_t i = 0; i < n; ++i) o.add(k[i], x[i], y[i]);
+        if (!zqGlyph(glyphs[gi], o)) continue;
         ImproveRun r(o);
         r.tol[2] = 1;
         r.tol[4] = 10;
