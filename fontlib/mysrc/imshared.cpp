@@ -16,6 +16,7 @@ void bes161_reset(void);
 void dispoi_reset(void);
 void konext_reset(void);
 void findzq_reset(void);
+void fitconic_reset(void);
 
 void improve_reset(void)
 {
@@ -24,6 +25,7 @@ void improve_reset(void)
     dispoi_reset();
     konext_reset();
     findzq_reset();
+    fitconic_reset();
 }
 
 integer imkoanz_(shortint *khead)

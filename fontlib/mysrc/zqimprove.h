@@ -85,6 +85,29 @@ int setbeextrema_(integer *npu, shortint *k, real *x, real *y, integer *lkxy, in
                   shortint *khead, integer *lkhead, real *tolerance, integer *ista);
 
 // ---------------------------------------------------------------------------
+// Conic refit of ZQ outlines: the contours holding a selected point (select
+// one flag per point, 0-based), or without a selection the curve run at the
+// point nearest to (xmouse, ymouse); outline, count and header in place;
+// prints the point counts before and after.  0.
+int fitconic(integer *zqtot, shortint *k, real *x, real *y, integer lkxy, shortint *khead,
+             integer lkhead, real *tolerance, integer *select, real *xmouse, real *ymouse);
+// Refit of the curve runs of contour icon overlapping ianf..iend from the old
+// outline into the new one (header kheadneu), within eps.
+int zqcnzqng_(shortint *kheadalt, shortint *kalt, real *xalt, real *yalt, shortint *kheadneu,
+              shortint *kneu, real *xneu, real *yneu, real *c, real *s, real *g, real *c0,
+              real *s0, real *ds, integer *ianf, integer *iend, integer *icon, real *eps);
+// Least-squares conic through the first and last of np samples: apex (x1,
+// y1) and shape sh (0 the chord) when the deviation dmax is within eps;
+// dmax 99 when the system is singular.
+int lgkconic_(integer *np, real *x, real *y, real *x1, real *y1, real *sh, real *eps, real *dmax);
+// Largest first-order distance of m samples from the conic through the
+// first and last with apex offset (u, v) and weight s.
+int distcn(integer m, real *x, real *y, real u, real v, real s, real *dist);
+// Point at t of the conic P1, apex P2, P3 with shape s.
+int confun_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *s, real *t, real *xt,
+            real *yt);
+
+// ---------------------------------------------------------------------------
 // ZQ check routines
 integer imzq1xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y, integer *lkexy,
                  shortint *khead, integer *lkhead, shortint *orgdig, real *m_tol_extrem,
