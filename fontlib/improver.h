@@ -56,4 +56,16 @@ struct IdMarks {
     int32_t numMarks;
 };
 
+// Runs the checks switched on in p on the outline of kind kxy_format (1
+// ZQ, 2 BE, 4 QQ): count zqtot, labels k, points x, y of capacity lkxy,
+// contour header khead of lkhead words, the point selection select (one
+// flag a point, used by channelizing and the conic refit) and the character
+// header head (channelizing); corrects in place unless
+// func_exec_displayonly_clear is set (then only marks).  The marks of the
+// run (at most 1000) go into pmarks when it is given with maxMarks > 0.
+// bodysize is not used.  Returns 0.
+int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t *k, float *x,
+                       float *y, int32_t lkxy, int16_t *khead, int32_t lkhead, int32_t *select,
+                       ImproveParam *p, int32_t bodysize, IdMarks *pmarks);
+
 }  // extern "C"
