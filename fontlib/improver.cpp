@@ -30,6 +30,13 @@ struct Run {
     float tol[6];
 
     void clear() { std::memset(tol, 0, sizeof tol); }
+    // Every tolerance slot cleared, then the one the next check reads set.
+    Run &set(int slot = -1, float v = 0)
+    {
+        clear();
+        if (slot >= 0) tol[slot] = v;
+        return *this;
+    }
     void zq1(int32_t g, int32_t n)
     {
         imzq1xx_(&inumb, zqtot, k, x, y, &lkxy, khead, &lkhead, orgdig.data(), &tol[0], &tol[1],
@@ -194,11 +201,7 @@ int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t 
     for (size_t i = 0; i < r.orgdig.size(); ++i) r.orgdig[i] = (int16_t)(i < 32767 ? i + 1 : 32767);
     r.clear();
 
-    if (p->tiny_contours) {
-        r.clear();
-        r.tol[5] = p->max_area_tiny_contours / 10000.f;
-        r.zq2(2, 8);
-    }
+    if (p->tiny_contours) r.set(5, p->max_area_tiny_contours / 10000.f).zq2(2, 8);
     // Channelizing moves points and marks nothing: not when only marking.
     if (p->channelize && r.ischa3 == 0) {
         velmo_channelize(kxy_format, head, khead, *zqtot, k, x, y, lkxy, p->channelize_tolerance,
@@ -207,31 +210,15 @@ int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t 
     }
 
     if (kxy_format == RWBS_KXY_ZQ) {
-        if (p->extrem_pnt_corr) {
-            r.clear();
-            r.tol[0] = p->max_shift_extrem_pnt_corr;
-            r.zq1(1, 14);
-        }
-        if (p->aligned_lines) {
-            r.clear();
-            r.tol[3] = p->max_deviation_aligned_lines;
-            r.zq1(1, 8);
-        }
-        if (p->double_points) {
-            r.clear();
-            r.tol[2] = p->max_dist_double_points;
-            r.zq1(1, 6);
-        }
-        if (p->double_contours) {
-            r.clear();
-            r.tol[2] = p->max_dist_double_contours;
-            r.zq1(1, 4);
-        }
-        if (p->sequence_of_contours) r.clear(), r.zq1(3, 1);
-        if (p->overlaps) r.clear(), r.zq1(2, 2), r.zq1(2, 3);
-        if (p->open_contours) r.clear(), r.be1(1, 5);
-        if (p->strt_pnt_corr) r.clear(), r.zq2(2, 9);
-        if (p->single_tangent_pnt) r.clear(), r.zq1(1, 13);
+        if (p->extrem_pnt_corr) r.set(0, p->max_shift_extrem_pnt_corr).zq1(1, 14);
+        if (p->aligned_lines) r.set(3, p->max_deviation_aligned_lines).zq1(1, 8);
+        if (p->double_points) r.set(2, p->max_dist_double_points).zq1(1, 6);
+        if (p->double_contours) r.set(2, p->max_dist_double_contours).zq1(1, 4);
+        if (p->sequence_of_contours) r.set().zq1(3, 1);
+        if (p->overlaps) r.set().zq1(2, 2), r.zq1(2, 3);
+        if (p->open_contours) r.set().be1(1, 5);
+        if (p->strt_pnt_corr) r.set().zq2(2, 9);
+        if (p->single_tangent_pnt) r.set().zq1(1, 13);
         if (p->tangent_continuity) std::puts("Correction of tangent_continuity not supported on ZQ format");
         // The refit has no marking mode: not when only marking.
         if (p->fit_conic && r.ischa3 == 0) {
@@ -241,66 +228,36 @@ int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t 
     } else if (kxy_format == RWBS_KXY_BE) {
         if (p->extrem_pnt_corr) r.extremes(p->max_shift_extrem_pnt_corr);
         if (p->aligned_lines) {
-            r.clear();
-            r.tol[3] = p->max_deviation_aligned_lines;
-            r.be1(1, 8);
-            r.clear();
-            r.tol[1] = p->max_deviation_aligned_lines;
-            r.be1(1, 13);
+            r.set(3, p->max_deviation_aligned_lines).be1(1, 8);
+            r.set(1, p->max_deviation_aligned_lines).be1(1, 13);
         }
-        if (p->double_points) {
-            r.clear();
-            r.tol[2] = p->max_dist_double_points;
-            r.be1(1, 6);
-        }
-        if (p->double_contours) {
-            r.clear();
-            r.tol[2] = p->max_dist_double_contours;
-            r.be1(1, 4);
-        }
-        if (p->inflections) {
-            r.clear();
-            r.tol[3] = p->min_deviation_inflections;
-            r.be1(1, 12);
-        }
-        if (p->sequence_of_contours) r.clear(), r.be1(3, 1);
-        if (p->overlaps) r.clear(), r.be1(2, 2), r.be1(2, 3);
-        if (p->open_contours) r.clear(), r.be1(1, 5);
-        if (p->strt_pnt_corr) r.clear(), r.be2(false, 2, 9);
+        if (p->double_points) r.set(2, p->max_dist_double_points).be1(1, 6);
+        if (p->double_contours) r.set(2, p->max_dist_double_contours).be1(1, 4);
+        if (p->inflections) r.set(3, p->min_deviation_inflections).be1(1, 12);
+        if (p->sequence_of_contours) r.set().be1(3, 1);
+        if (p->overlaps) r.set().be1(2, 2), r.be1(2, 3);
+        if (p->open_contours) r.set().be1(1, 5);
+        if (p->strt_pnt_corr) r.set().be2(false, 2, 9);
         if (p->single_tangent_pnt)
             std::puts("Correction of single tangent points not supported on BE/QQ format");
-        if (p->tangent_continuity) r.clear(), r.be2(false, 1, 20);
+        if (p->tangent_continuity) r.set().be2(false, 1, 20);
     } else if (kxy_format == RWBS_KXY_QQ) {
         QqWork w;
         if (w.make(lkxy)) {
             if (p->extrem_pnt_corr) via_be(r, w, [&] { r.extremes(p->max_shift_extrem_pnt_corr); });
             if (p->aligned_lines) {
-                r.clear();
-                r.tol[3] = p->max_deviation_aligned_lines;
-                r.be1(1, 8);
-                via_be(r, w, [&] {
-                    r.clear();
-                    r.tol[1] = p->max_deviation_aligned_lines;
-                    r.be1(1, 13);
-                });
+                r.set(3, p->max_deviation_aligned_lines).be1(1, 8);
+                via_be(r, w, [&] { r.set(1, p->max_deviation_aligned_lines).be1(1, 13); });
             }
-            if (p->double_points) {
-                r.clear();
-                r.tol[2] = p->max_dist_double_points;
-                r.be1(1, 6);
-            }
-            if (p->double_contours) {
-                r.clear();
-                r.tol[2] = p->max_dist_double_contours;
-                r.be1(1, 4);
-            }
-            if (p->sequence_of_contours) via_be(r, w, [&] { r.clear(), r.be1(3, 1); });
-            if (p->overlaps) via_be(r, w, [&] { r.clear(), r.be1(2, 2), r.be1(2, 3); });
-            if (p->open_contours) r.clear(), r.be1(1, 5);
-            if (p->strt_pnt_corr) r.clear(), r.be2(true, 2, 9);
+            if (p->double_points) r.set(2, p->max_dist_double_points).be1(1, 6);
+            if (p->double_contours) r.set(2, p->max_dist_double_contours).be1(1, 4);
+            if (p->sequence_of_contours) via_be(r, w, [&] { r.set().be1(3, 1); });
+            if (p->overlaps) via_be(r, w, [&] { r.set().be1(2, 2), r.be1(2, 3); });
+            if (p->open_contours) r.set().be1(1, 5);
+            if (p->strt_pnt_corr) r.set().be2(true, 2, 9);
             if (p->single_tangent_pnt)
                 std::puts("Correction of single tangent points not supported on BE/QQ format");
-            if (p->tangent_continuity) via_be(r, w, [&] { r.clear(), r.be2(false, 1, 20); });
+            if (p->tangent_continuity) via_be(r, w, [&] { r.set().be2(false, 1, 20); });
         }
     } else {
         std::puts("Unknown Format (no ZQ/BE/QQ) .");
