@@ -156,18 +156,17 @@ void moveAnchor(AnchorTable &to, const FullAnchorTable &from)
 // ---------------------------------------------------------------- single adjustment list
 
 QZYNffGPOSLut1GIDValueList::QZYNffGPOSLut1GIDValueList(GPOSLut1GIDValueList *list, QZYNffNode *parent, int access)
-    : QZYNffOTFTabList(parent, "GIDValues", access)
+    : QZYNffOTFListOf(parent, "GIDValues", access)
 {
     setIntern(list);
 }
 
 void QZYNffGPOSLut1GIDValueList::setIntern(void *list)
 {
-    m_list = static_cast<GPOSLut1GIDValueList *>(list);
+    const GPOSLut1GIDValueList *l = static_cast<GPOSLut1GIDValueList *>(list);
     m_childNames = {QZYNffPath("GID")};
-    valueChildNames(m_childNames, m_list ? m_list->valueformat : 0, 0);
-    reset(m_list && m_list->values ? m_list->numvalues : 0);
-    buildChildNodes();
+    valueChildNames(m_childNames, l ? l->valueformat : 0, 0);
+    QZYNffOTFListOf::setIntern(list);
 }
 
 void QZYNffGPOSLut1GIDValueList::buildChildNodes()
@@ -178,25 +177,26 @@ void QZYNffGPOSLut1GIDValueList::buildChildNodes()
 
 bool QZYNffGPOSLut1GIDValueList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->values || index >= m_list->numvalues)
+    GPOSLut1GIDValue *g = item(index);
+    if (!g)
         return false;
     // One record serves every glyph of format 1: only element 0 edits it.
     const int access = m_list->substformat == 2 || index == 0 ? 2 : 1;
     for (int bit = 0; bit < 4; ++bit)
         if (QZYNffValue *v = val(this, valueNames[0][bit]))
             v->setAccess(access);
-    setValue(this, "GID", m_list->values[index].gid);
-    loadValueNodes(this, m_list->values[index].value, 0);
+    setValue(this, "GID", g->gid);
+    loadValueNodes(this, g->value, 0);
     return true;
 }
 
 void QZYNffGPOSLut1GIDValueList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->values || i >= m_list->numvalues)
+    GPOSLut1GIDValue *g = loadedItem();
+    if (!g)
         return;
-    m_list->values[i].gid = uint16_t(valueOr(this, "GID", m_list->values[i].gid));
-    unloadValueNodes(this, m_list->values[i].value, 0);
+    g->gid = uint16_t(valueOr(this, "GID", g->gid));
+    unloadValueNodes(this, g->value, 0);
 }
 
 // ---------------------------------------------------------------- single adjustment
@@ -299,19 +299,18 @@ void QZYNffGPOSLut1Struct::updateFormat(const char *path)
 
 QZYNffGPOSLut2PairList::QZYNffGPOSLut2PairList(QZYNffNode *parent, const char *name, int access, const char *first,
                                                const char *second)
-    : QZYNffOTFTabList(parent, name, access), m_first(first), m_second(second)
+    : QZYNffOTFListOf(parent, name, access), m_first(first), m_second(second)
 {
 }
 
 void QZYNffGPOSLut2PairList::setIntern(void *list)
 {
-    m_list = static_cast<GPOSLut2PairList *>(list);
+    const GPOSLut2PairList *l = static_cast<GPOSLut2PairList *>(list);
     m_childNames = {QZYNffPath(m_first)};
-    valueChildNames(m_childNames, m_list ? m_list->valueformat1 : 0, 1);
+    valueChildNames(m_childNames, l ? l->valueformat1 : 0, 1);
     m_childNames.push_back(QZYNffPath(m_second));
-    valueChildNames(m_childNames, m_list ? m_list->valueformat2 : 0, 2);
-    reset(m_list && m_list->pairs ? m_list->numpairs : 0);
-    buildChildNodes();
+    valueChildNames(m_childNames, l ? l->valueformat2 : 0, 2);
+    QZYNffOTFListOf::setIntern(list);
 }
 
 void QZYNffGPOSLut2PairList::buildChildNodes()
@@ -324,9 +323,10 @@ void QZYNffGPOSLut2PairList::buildChildNodes()
 
 bool QZYNffGPOSLut2PairList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->pairs || index >= m_list->numpairs)
+    const GPOSLut2ValuePair *pair = item(index);
+    if (!pair)
         return false;
-    const GPOSLut2ValuePair &p = m_list->pairs[index];
+    const GPOSLut2ValuePair &p = *pair;
     setValue(this, m_first, p.glyph1);
     loadValueNodes(this, p.value1, 1);
     setValue(this, m_second, p.glyph2);
@@ -336,10 +336,10 @@ bool QZYNffGPOSLut2PairList::loadItem(unsigned index)
 
 void QZYNffGPOSLut2PairList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->pairs || i >= m_list->numpairs)
+    GPOSLut2ValuePair *pair = loadedItem();
+    if (!pair)
         return;
-    GPOSLut2ValuePair &p = m_list->pairs[i];
+    GPOSLut2ValuePair &p = *pair;
     p.glyph1 = uint16_t(valueOr(this, m_first, p.glyph1));
     unloadValueNodes(this, p.value1, 1);
     p.glyph2 = uint16_t(valueOr(this, m_second, p.glyph2));
@@ -627,18 +627,11 @@ void QZYNffGPOSAnchorStruct::saveChildNodes()
 // ---------------------------------------------------------------- anchor list
 
 QZYNffGPOSAnchorList::QZYNffGPOSAnchorList(GPOSAnchorList *list, QZYNffNode *parent, const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+    : QZYNffOTFListOf(parent, name, access)
 {
     m_childNames = {QZYNffPath("Class"),   QZYNffPath("XCoord"),  QZYNffPath("YCoord"),
                     QZYNffPath("XDevTab"), QZYNffPath("YDevTab"), QZYNffPath("AnchPnt")};
     setIntern(list);
-}
-
-void QZYNffGPOSAnchorList::setIntern(void *list)
-{
-    m_list = static_cast<GPOSAnchorList *>(list);
-    reset(m_list && m_list->anchors ? m_list->numanchors : 0);
-    buildChildNodes();
 }
 
 void QZYNffGPOSAnchorList::buildChildNodes()
@@ -649,9 +642,10 @@ void QZYNffGPOSAnchorList::buildChildNodes()
 
 bool QZYNffGPOSAnchorList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->anchors || index >= m_list->numanchors)
+    GPOSAnchor *anchor = item(index);
+    if (!anchor)
         return false;
-    GPOSAnchor &a = m_list->anchors[index];
+    GPOSAnchor &a = *anchor;
     setValue(this, "Class", a.cval);
     loadAnchorNodes(this, a.anchor);
     return true;
@@ -659,10 +653,10 @@ bool QZYNffGPOSAnchorList::loadItem(unsigned index)
 
 void QZYNffGPOSAnchorList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->anchors || i >= m_list->numanchors)
+    GPOSAnchor *anchor = loadedItem();
+    if (!anchor)
         return;
-    GPOSAnchor &a = m_list->anchors[i];
+    GPOSAnchor &a = *anchor;
     a.cval = uint16_t(valueOr(this, "Class", a.cval));
     unloadAnchorNodes(this, a.anchor);
 }
@@ -940,17 +934,10 @@ void QZYNffGPOSBaseOrMark2Array::moveBaseOrMark2Array()
 // ---------------------------------------------------------------- ligature components
 
 QZYNffGPOSLigCompList::QZYNffGPOSLigCompList(GPOSLigCompList *list, QZYNffNode *parent, int access)
-    : QZYNffOTFTabList(parent, "Component", access)
+    : QZYNffOTFListOf(parent, "Component", access)
 {
     m_childNames = {QZYNffPath("LigatureAnchor")};
     setIntern(list);
-}
-
-void QZYNffGPOSLigCompList::setIntern(void *list)
-{
-    m_list = static_cast<GPOSLigCompList *>(list);
-    reset(m_list && m_list->comps ? m_list->numcomps : 0);
-    buildChildNodes();
 }
 
 void QZYNffGPOSLigCompList::buildChildNodes()
@@ -961,9 +948,10 @@ void QZYNffGPOSLigCompList::buildChildNodes()
 
 bool QZYNffGPOSLigCompList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->comps || index >= m_list->numcomps)
+    GPOSAnchorList *comp = item(index);
+    if (!comp)
         return false;
-    getChildNode<QZYNffGPOSAnchorList>("LigatureAnchor")->setIntern(&m_list->comps[index]);
+    getChildNode<QZYNffGPOSAnchorList>("LigatureAnchor")->setIntern(comp);
     return true;
 }
 

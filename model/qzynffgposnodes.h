@@ -6,11 +6,33 @@
 // shown read-only.
 #pragma once
 #include "qzynfflayoutlists.h"
+#include "qzynffotflistof.h"
 #include "ttgposlist.h"
+
+template <> struct QZYNffListShape<GPOSLut1GIDValueList>
+{
+    static unsigned count(const GPOSLut1GIDValueList &l) { return l.values ? l.numvalues : 0; }
+    static auto *at(GPOSLut1GIDValueList &l, unsigned i) { return &l.values[i]; }
+};
+template <> struct QZYNffListShape<GPOSLut2PairList>
+{
+    static unsigned count(const GPOSLut2PairList &l) { return l.pairs ? l.numpairs : 0; }
+    static auto *at(GPOSLut2PairList &l, unsigned i) { return &l.pairs[i]; }
+};
+template <> struct QZYNffListShape<GPOSAnchorList>
+{
+    static unsigned count(const GPOSAnchorList &l) { return l.anchors ? l.numanchors : 0; }
+    static auto *at(GPOSAnchorList &l, unsigned i) { return &l.anchors[i]; }
+};
+template <> struct QZYNffListShape<GPOSLigCompList>
+{
+    static unsigned count(const GPOSLigCompList &l) { return l.comps ? l.numcomps : 0; }
+    static auto *at(GPOSLigCompList &l, unsigned i) { return &l.comps[i]; }
+};
 
 // ---------------------------------------------------------------- single adjustment
 
-class QZYNffGPOSLut1GIDValueList : public QZYNffOTFTabList
+class QZYNffGPOSLut1GIDValueList : public QZYNffOTFListOf<GPOSLut1GIDValueList>
 {
     Q_OBJECT
 public:
@@ -19,11 +41,8 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
+    // Takes the element names of the list's value format first.
     void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    GPOSLut1GIDValueList *m_list = nullptr;
 };
 
 class QZYNffGPOSLut1Struct : public QZYNffOTFTabStruct
@@ -57,21 +76,20 @@ private:
 
 // The pairs of both formats with both value records; the two differ in
 // their node name and the names of the pair's glyphs or classes.
-class QZYNffGPOSLut2PairList : public QZYNffOTFTabList
+class QZYNffGPOSLut2PairList : public QZYNffOTFListOf<GPOSLut2PairList>
 {
     Q_OBJECT
 public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
+    // Takes the element names of the list's value formats first.
     void setIntern(void *list) override;
-    void *intern() override { return m_list; }
 
 protected:
     QZYNffGPOSLut2PairList(QZYNffNode *parent, const char *name, int access, const char *first, const char *second);
 
 private:
-    GPOSLut2PairList *m_list = nullptr;
     const char *m_first;
     const char *m_second;
 };
@@ -156,7 +174,7 @@ private:
     FullAnchorTable *m_anchor;
 };
 
-class QZYNffGPOSAnchorList : public QZYNffOTFTabList
+class QZYNffGPOSAnchorList : public QZYNffOTFListOf<GPOSAnchorList>
 {
     Q_OBJECT
 public:
@@ -165,11 +183,6 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    GPOSAnchorList *m_list = nullptr;
 };
 
 class QZYNffGPOSLut3List : public QZYNffOTFTabList
@@ -245,7 +258,7 @@ private:
     const char *m_anchorName;
 };
 
-class QZYNffGPOSLigCompList : public QZYNffOTFTabList
+class QZYNffGPOSLigCompList : public QZYNffOTFListOf<GPOSLigCompList>
 {
     Q_OBJECT
 public:
@@ -254,11 +267,6 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    GPOSLigCompList *m_list = nullptr;
 };
 
 class QZYNffGPOSLigatureArray : public QZYNffOTFTabList

@@ -24,17 +24,10 @@ template <class R> void keepRule(QZYNffNode *list, const char *name)
 
 QZYNffLayoutContextLookupList::QZYNffLayoutContextLookupList(LayoutContextLookupList *list, QZYNffNode *parent,
                                                              const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+    : QZYNffOTFListOf(parent, name, access)
 {
     m_childNames = {QZYNffPath("SequenceIndex"), QZYNffPath("LookupListIndex")};
     setIntern(list);
-}
-
-void QZYNffLayoutContextLookupList::setIntern(void *list)
-{
-    m_list = static_cast<LayoutContextLookupList *>(list);
-    reset(m_list && m_list->pLayoutContextLookup ? m_list->count : 0);
-    buildChildNodes();
 }
 
 void QZYNffLayoutContextLookupList::buildChildNodes()
@@ -46,20 +39,21 @@ void QZYNffLayoutContextLookupList::buildChildNodes()
 
 bool QZYNffLayoutContextLookupList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->pLayoutContextLookup || index >= m_list->count)
+    const LayoutContextLookup *l = item(index);
+    if (!l)
         return false;
-    val(this, "SequenceIndex")->setINumber(m_list->pLayoutContextLookup[index].SequenceIndex);
-    val(this, "LookupListIndex")->setINumber(m_list->pLayoutContextLookup[index].LookupListIndex);
+    val(this, "SequenceIndex")->setINumber(l->SequenceIndex);
+    val(this, "LookupListIndex")->setINumber(l->LookupListIndex);
     return true;
 }
 
 void QZYNffLayoutContextLookupList::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (!m_list || !m_list->pLayoutContextLookup || i >= m_list->count)
+    LayoutContextLookup *l = loadedItem();
+    if (!l)
         return;
-    m_list->pLayoutContextLookup[i].SequenceIndex = uint16_t(val(this, "SequenceIndex")->inumber());
-    m_list->pLayoutContextLookup[i].LookupListIndex = uint16_t(val(this, "LookupListIndex")->inumber());
+    l->SequenceIndex = uint16_t(val(this, "SequenceIndex")->inumber());
+    l->LookupListIndex = uint16_t(val(this, "LookupListIndex")->inumber());
 }
 
 // ---------------------------------------------------------------- rules
@@ -131,17 +125,10 @@ void QZYNffLayoutChainContextRule::saveChildNodes()
 
 QZYNffLayoutContextRuleList::QZYNffLayoutContextRuleList(LayoutContextRuleList *list, QZYNffNode *parent,
                                                          const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+    : QZYNffOTFListOf(parent, name, access)
 {
     m_childNames = {QZYNffPath("ContextRule")};
     setIntern(list);
-}
-
-void QZYNffLayoutContextRuleList::setIntern(void *list)
-{
-    m_list = static_cast<LayoutContextRuleList *>(list);
-    reset(m_list && m_list->rules ? m_list->numrules : 0);
-    buildChildNodes();
 }
 
 void QZYNffLayoutContextRuleList::buildChildNodes()
@@ -151,9 +138,10 @@ void QZYNffLayoutContextRuleList::buildChildNodes()
 
 bool QZYNffLayoutContextRuleList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->rules || index >= m_list->numrules)
+    auto *rule = item(index);
+    if (!rule)
         return false;
-    getChildNode<QZYNffLayoutContextRule>("ContextRule")->setIntern(&m_list->rules[index]);
+    getChildNode<QZYNffLayoutContextRule>("ContextRule")->setIntern(rule);
     return true;
 }
 
@@ -164,17 +152,10 @@ void QZYNffLayoutContextRuleList::unloadItem()
 
 QZYNffLayoutChainContextRuleList::QZYNffLayoutChainContextRuleList(LayoutChainContextRuleList *list,
                                                                    QZYNffNode *parent, const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+    : QZYNffOTFListOf(parent, name, access)
 {
     m_childNames = {QZYNffPath("ChainContextRule")};
     setIntern(list);
-}
-
-void QZYNffLayoutChainContextRuleList::setIntern(void *list)
-{
-    m_list = static_cast<LayoutChainContextRuleList *>(list);
-    reset(m_list && m_list->rules ? m_list->numrules : 0);
-    buildChildNodes();
 }
 
 void QZYNffLayoutChainContextRuleList::buildChildNodes()
@@ -184,9 +165,10 @@ void QZYNffLayoutChainContextRuleList::buildChildNodes()
 
 bool QZYNffLayoutChainContextRuleList::loadItem(unsigned index)
 {
-    if (!m_list || !m_list->rules || index >= m_list->numrules)
+    auto *rule = item(index);
+    if (!rule)
         return false;
-    getChildNode<QZYNffLayoutChainContextRule>("ChainContextRule")->setIntern(&m_list->rules[index]);
+    getChildNode<QZYNffLayoutChainContextRule>("ChainContextRule")->setIntern(rule);
     return true;
 }
 

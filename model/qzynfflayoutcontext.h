@@ -7,9 +7,29 @@
 #pragma once
 #include "qzynff.h"
 #include "qzynfflayoutlists.h"
+#include "qzynffotflistof.h"
 #include "ttgsublist.h"
 
-class QZYNffLayoutContextLookupList : public QZYNffOTFTabList
+template <> struct QZYNffListShape<LayoutContextLookupList>
+{
+    static unsigned count(const LayoutContextLookupList &l) { return l.pLayoutContextLookup ? l.count : 0; }
+    static auto *at(LayoutContextLookupList &l, unsigned i) { return &l.pLayoutContextLookup[i]; }
+};
+
+// The rules of a rule set, plain and chained.
+template <class T> struct QZYNffContextRuleShape
+{
+    static unsigned count(const T &l) { return l.rules ? l.numrules : 0; }
+    static auto *at(T &l, unsigned i) { return &l.rules[i]; }
+};
+template <> struct QZYNffListShape<LayoutContextRuleList> : QZYNffContextRuleShape<LayoutContextRuleList>
+{
+};
+template <> struct QZYNffListShape<LayoutChainContextRuleList> : QZYNffContextRuleShape<LayoutChainContextRuleList>
+{
+};
+
+class QZYNffLayoutContextLookupList : public QZYNffOTFListOf<LayoutContextLookupList>
 {
     Q_OBJECT
 public:
@@ -18,11 +38,6 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    LayoutContextLookupList *m_list = nullptr;
 };
 
 class QZYNffLayoutContextRule : public QZYNffOTFTabStruct
@@ -55,7 +70,7 @@ private:
     LayoutChainContextRule *m_rule;
 };
 
-class QZYNffLayoutContextRuleList : public QZYNffOTFTabList
+class QZYNffLayoutContextRuleList : public QZYNffOTFListOf<LayoutContextRuleList>
 {
     Q_OBJECT
 public:
@@ -64,14 +79,9 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    LayoutContextRuleList *m_list = nullptr;
 };
 
-class QZYNffLayoutChainContextRuleList : public QZYNffOTFTabList
+class QZYNffLayoutChainContextRuleList : public QZYNffOTFListOf<LayoutChainContextRuleList>
 {
     Q_OBJECT
 public:
@@ -81,11 +91,6 @@ public:
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
     void unloadItem() override;
-    void setIntern(void *list) override;
-    void *intern() override { return m_list; }
-
-private:
-    LayoutChainContextRuleList *m_list = nullptr;
 };
 
 // Format 2 of the context lookups: the coverage glyphs, one glyph list per
