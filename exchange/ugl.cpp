@@ -1669,6 +1669,10 @@ int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index)
     uint32_t t = uglTargetFontType(pugl);
     if (!e || !t || t > UGL_FONT_CFFCID)
         return 1;
+    // A glyph pasted or edited beyond the saved font has nothing to go back
+    // to, whether or not it counts as changed.
+    if (t >= UGL_FONT_GLYF && (e->prwb || !uglIsTargetFid(pugl, e->fid)) && !targetHolds(pugl, index))
+        return -2;
     if (!glyphChanged(pugl, index))
         return -1;
     if (t == UGL_FONT_RWS || t == UGL_FONT_RWB) {

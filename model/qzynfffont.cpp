@@ -72,7 +72,7 @@ bool QZYNffFont::isFixedPitch(unsigned, bool *ok)
     return false;
 }
 
-bool QZYNffFont::evalAutohintingGuidelines(unsigned, double, const long *, const long *, float *out)
+bool QZYNffFont::evalAutohintingGuidelines(unsigned, double, const int32_t *, const int32_t *, float *out)
 {
     if (out)
         for (int i = 0; i < 11; ++i)

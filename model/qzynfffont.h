@@ -52,7 +52,8 @@ public:
     virtual double underlinePosition(unsigned font, bool *ok = nullptr);
     virtual double underlineThickness(unsigned font, bool *ok = nullptr);
     virtual bool isFixedPitch(unsigned font, bool *ok = nullptr);
-    virtual bool evalAutohintingGuidelines(unsigned font, double body, const long *unicode, const long *gid, float *out);
+    virtual bool evalAutohintingGuidelines(unsigned font, double body, const int32_t *unicode, const int32_t *gid,
+                                           float *out);
     virtual bool loadFontData(unsigned font, double &unitsPerEm, double &xMin, double &yMin, double &xMax,
                               double &yMax, double &ascender, double &descender, double &typoAscender,
                               double &typoDescender, double &winAscent, double &winDescent, int &flags);

@@ -11,11 +11,13 @@
 #include "qzynff.h"
 #include "qzynapplication.h"
 #include "qzynautohintsettings.h"
+#include "qzynffotfcmapnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffuglnode.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
+#include "ttcmap.h"
 #include "ttdump.h"
 #include "ttutil.h"
 #include "ugl.h"
@@ -132,6 +134,34 @@ void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
     // The store works at a body of 15000 units.
     uglSetSimpleAutohintingParameters(store, 15000.0f, ah.flags, float(ah.stemtol), float(ah.stemlen),
                                       float(ah.bodysize));
+    float heights[QZYNAutohintSettings::KeyCount];
+    evalAutohintingGuidelines(font, 15000.0, ah.unicode, ah.gid, heights);
+}
+
+bool QZYNffOTF::evalAutohintingGuidelines(unsigned font, double body, const int32_t *unicode, const int32_t *gid,
+                                          float *out)
+{
+    constexpr int n = QZYNAutohintSettings::KeyCount;
+    float heights[n] = {};
+    int32_t gids[n];
+    for (int i = 0; i < n; ++i)
+        gids[i] = gid ? gid[i] : -1;
+    QZYNffOTFMainNode *m = mainNode(font);
+    QZYNffUGLNode *u = m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+    UGL *store = u ? u->glyphlist() : nullptr;
+    if (store) {
+        if (unicode) {
+            QZYNffCmapNode *c = qobject_cast<QZYNffCmapNode *>(m->findNode("cmap", 3));
+            if (c && !c->intern())
+                c->loadIntern();
+            ttcmapFillGidListByUnicode(c ? static_cast<const SfntFullCmapTable *>(c->intern()) : nullptr, unicode,
+                                       gids, n);
+        }
+        uglEvalAutohintingGuidelines(store, float(body), gids, heights);
+    }
+    if (out)
+        std::memcpy(out, heights, sizeof heights);
+    return true;
 }
 
 int QZYNffOTF::glyphVersionOriginal(unsigned, unsigned)

@@ -54,6 +54,11 @@ public:
     // (a body of 15000 units); a glyph index does so when the glyph is marked
     // for autohinting.
     void updateAutohintingParameters(unsigned font, int32_t glyph);
+    // The eleven guideline heights of the key glyphs (glyph indices, else
+    // the cmap glyphs of the Unicode values) measured by the glyph store at
+    // the given body; they become the store's guideline values. Always true.
+    bool evalAutohintingGuidelines(unsigned font, double body, const int32_t *unicode, const int32_t *gid,
+                                   float *out) override;
 
     QZYNffOTFMainNode *mainNode(unsigned font);
     int fontCollectionCount() override;

@@ -1,6 +1,7 @@
 #include "qzynffuglnode.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -70,6 +71,11 @@ void QZYNffUGLNode::loadIntern()
         QZYNffOTFTabNode::loadIntern();
     else if (isGlyf())
         loadGlyfLocaIntern();
+    // The entries carry the font's metrics from the start: outlines drawn,
+    // stored and copied before any glyph list was shown take their advance
+    // and side bearings from them.
+    if (m_store)
+        glyphlistLoadMetrics();
 }
 
 void QZYNffUGLNode::saveIntern()
@@ -241,6 +247,11 @@ void QZYNffUGLNode::updateFormat(const char *path)
             QZYNffOTFTabNode::updateFormat(lpath.constData());
         }
     }
+    // Saving only reaches nodes whose children are built: an outline stored
+    // through the outline interface before anyone showed this node would
+    // otherwise never be written.
+    if (!m_built && m_store)
+        updateChildNodes();
     QZYNffOTFTabNode::updateFormat(path);
     m_saveState = 1;
 }
@@ -591,13 +602,26 @@ bool QZYNffUGLNode::copyPostNames(QZYNClipboard &clipboard, int32_t first, int32
         return false;
     const SfntPostNameIndex *names = findPostNames();
     uint32_t size = names ? ttpostNameIndexExternSize(names, first, last) : 0;
-    // Without names every glyph gets a zero length byte.
-    const bool written = size > 0;
-    if (!written)
-        size = uint32_t(last - first + 1);
-    std::vector<uint8_t> bytes(size, 0);
-    if (written)
+    std::vector<uint8_t> bytes;
+    if (size > 0) {
+        bytes.assign(size, 0);
         ttpostNameIndexWriteExtern(names, first, last, bytes.data(), size);
+    } else {
+        // Without 'post' names (a CFF font has a format 3 'post') the names
+        // of a name-keyed CFF store are the charset's; other glyphs get a
+        // zero length byte.
+        const bool charset = uglTargetFontType(m_store) == UGL_FONT_CFF;
+        for (int32_t g = first; g <= last; ++g) {
+            const char *n = nullptr;
+            if (charset)
+                uglLoadGlyphInfo(m_store, g, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr);
+            const size_t l = n ? std::min<size_t>(std::strlen(n), 255) : 0;
+            bytes.push_back(uint8_t(l));
+            bytes.insert(bytes.end(), n, n + l);
+        }
+        size = uint32_t(bytes.size());
+    }
     clipboard.putdata(bytes.data(), size, name, block);
     const char *data = nullptr;
     unsigned length = 0;

@@ -392,6 +392,9 @@ TEST(UglLoad, PastedCffGlyphsSkipTheNotdef)
     ASSERT_EQ(uglInsertCff(s.p, -1, u8(three), (uint32_t)three.size(), nullptr, 0), 0);
     ASSERT_EQ(uglNumberOfGlyphEntries(s.p), 9u);
     EXPECT_EQ(uglIndexGlyphChanged(s.p, 8, 0), -1);
+    // Unedited, it has no counterpart in the saved font either.
+    EXPECT_EQ(uglIndexRevertGlyph(s.p, 8), -2);
+    EXPECT_EQ(uglIndexRevertGlyph(s.p, 7), -2);
     rwb_data *o = uglIndexRwbDataAlloc(s.p, 8, 0);
     ASSERT_TRUE(o);
     EXPECT_EQ(uglIndexSetRwb(s.p, 8, o, 1), 0);
