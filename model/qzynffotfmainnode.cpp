@@ -301,6 +301,13 @@ void QZYNffOTFMainNode::updateChildNodes()
     finishUpdate();
 }
 
+void QZYNffOTFMainNode::saveChildNodes()
+{
+    for (QZYNffNode *c : childNodes(2))
+        if (c->childrenBuilt() || (c->isModified() && qobject_cast<QZYNffOTFTabNode *>(c)))
+            c->saveChildNodes();
+}
+
 void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
 {
     if (!entry)

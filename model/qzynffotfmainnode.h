@@ -25,6 +25,9 @@ public:
     ~QZYNffOTFMainNode() override;
 
     void updateChildNodes() override;
+    // Also a changed table node whose children were invalidated since (or
+    // never built) is saved: its structure holds the change.
+    void saveChildNodes() override;
     void updateFormat(const char *path) override;
     void removeChildNode(const char *path, int mode, bool notify) override;
     void fixupNode(int mode) override;

@@ -10,6 +10,8 @@
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "qzynffotfcffdictnodes.h"
+#include "qzynffotfcffglyphlists.h"
 #include "qzynffotfglyfnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfmetricsnode.h"
@@ -226,9 +228,22 @@ void QZYNffUGLNode::updateChildNodes()
     if (!m_store)
         loadIntern();
     prepareUpdate();
-    // The 'CFF ' children come with the CFF dictionary nodes.
-    if (m_store && uglTargetFontType(m_store) == UGL_FONT_GLYF)
+    switch (uglTargetFontType(m_store)) {
+    case UGL_FONT_GLYF:
         keepChild<QZYNffUGLGlyfList>("List", m_store);
+        break;
+    case UGL_FONT_CFF:
+        keepChild<QZYNffCffT1FontInfoStruct>("FontInfo", m_store);
+        keepChild<QZYNffCffT1GlyphInfoList>("GlyphInfo", m_store);
+        keepChild<QZYNffCffEncodingList>("Encoding", m_store);
+        break;
+    case UGL_FONT_CFFCID:
+        keepChild<QZYNffCffCIDFontInfoStruct>("FontInfo", m_store);
+        keepChild<QZYNffCffCIDGlyphInfoList>("GlyphInfo", m_store);
+        break;
+    default:
+        break;
+    }
     finishUpdate();
 }
 
@@ -247,11 +262,6 @@ void QZYNffUGLNode::updateFormat(const char *path)
             QZYNffOTFTabNode::updateFormat(lpath.constData());
         }
     }
-    // Saving only reaches nodes whose children are built: an outline stored
-    // through the outline interface before anyone showed this node would
-    // otherwise never be written.
-    if (!m_built && m_store)
-        updateChildNodes();
     QZYNffOTFTabNode::updateFormat(path);
     m_saveState = 1;
 }

@@ -6,7 +6,10 @@
 // elements (under 100 ms, nodes independent of the glyph count), expanding
 // /TTC/OTF1/cmap and loading 50 mappings of its largest subtable (under
 // 100 ms), and forcing a save of every table node of all ten fonts and
-// saving (under 10 s, 1 GB).
+// saving (under 10 s, 1 GB). The CFF nodes: expanding /TTC/OTF1/CFF  (its
+// glyph store is read there) and loading 50 "GlyphInfo" elements (under
+// 100 ms), loading all 65,535 one after another (under 1 s), the nodes below
+// the CFF node against those of a small CFF font (FreeSerif).
 #include <QApplication>
 #include <QFile>
 #include <chrono>
@@ -80,6 +83,27 @@ int main(int argc, char **argv)
                 for (unsigned k = 0; k < 50 && k * 500 < m->count(); ++k)
                     mappings += m->load(k * 500) ? 1 : 0;
         const auto c1 = clock::now();
+        // A file of its own: the hmtx list above has read the glyph store.
+        QZYNffOTF g(QString::fromStdString(font), 0);
+        g.blockSignals(true);
+        g.findNode("/TTC/OTF1");
+        const auto g0 = clock::now();
+        QZYNffList *glyphs = qobject_cast<QZYNffList *>(g.findNode("/TTC/OTF1/CFF /GlyphInfo"));
+        for (unsigned i = 0; glyphs && i < 50; ++i)
+            glyphs->load(i * 1000);
+        const auto g1 = clock::now();
+        for (unsigned i = 0; glyphs && i < glyphs->count(); ++i)
+            glyphs->load(i);
+        const auto g2 = clock::now();
+        const int cffNodes = countNodes(g.findNode("/TTC/OTF1/CFF "));
+        int smallNodes = 0;
+        {
+            QZYNffOTF small(QString::fromStdString(velmotest::fontPath("FreeSerif.otf")), 0);
+            QZYNffList *sg = qobject_cast<QZYNffList *>(small.findNode("/OTF/CFF /GlyphInfo"));
+            if (sg)
+                sg->load(sg->count() - 1);
+            smallNodes = countNodes(small.findNode("/OTF/CFF "));
+        }
         const auto t2 = clock::now();
         for (int i = 0; i < f.fontCollectionCount(); ++i)
             for (QZYNffNode *t : f.mainNode(unsigned(i))->childNodes(3))
@@ -94,6 +118,10 @@ int main(int argc, char **argv)
                     std::chrono::duration<double, std::milli>(t1 - t0).count(), hmtxNodes, list ? list->count() : 0);
         std::printf("cmap: expand and load %u mappings of subtable %u (%u mappings) %.1f ms\n", mappings, largest,
                     most, std::chrono::duration<double, std::milli>(c1 - c0).count());
+        std::printf("CFF : expand and load 50 GlyphInfo elements %.1f ms, all %u one after another %.1f ms; %d "
+                    "nodes below the CFF node (FreeSerif: %d)\n",
+                    std::chrono::duration<double, std::milli>(g1 - g0).count(), glyphs ? glyphs->count() : 0,
+                    std::chrono::duration<double, std::milli>(g2 - g1).count(), cffNodes, smallNodes);
         std::printf("forced save of every table node of %d fonts: %.1f ms, status %d\n", f.fontCollectionCount(),
                     std::chrono::duration<double, std::milli>(t3 - t2).count(), status);
     }

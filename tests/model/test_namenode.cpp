@@ -240,9 +240,9 @@ TEST(NameNode, PlatformAndEncodingChangesReEncode)
 
 TEST(NameNode, NoProtectionWithoutCFFDictionaries)
 {
-    // TrueType outlines: the PostScript name is editable; a CFF font whose
-    // dictionaries are not shown as values protects nothing either.
-    for (const char *font : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
+    // TrueType outlines: the PostScript name is editable (a CFF font
+    // protects the name its "FontInfo" gives, tests/model/test_cffnodes.cpp).
+    for (const char *font : {"DejaVuSans.ttf"}) {
         QZYNffOTF f(QString::fromStdString(fontPath(font)), 1);
         QZYNffNameRecordList *l = recordList(f);
         const int i = find(l, 3, 1, 0x409, 6);

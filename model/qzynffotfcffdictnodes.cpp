@@ -1,0 +1,413 @@
+#include "qzynffotfcffdictnodes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "abf.h"
+#include "cffrw.h"
+#include "qzynff.h"
+#include "qzynffvalue.h"
+#include "ugl.h"
+
+namespace {
+
+using F = QZYNffCffDictStruct::Field;
+using K = QZYNffCffDictStruct::Kind;
+
+// Sources of the "FontInfo" fields.
+enum { Top = 0, Font = 1, Priv = 2 };
+
+#define TOP(name, kind) {#name, K::kind, Top, offsetof(abfTopDict, name), 2}
+#define FONT(name, kind) {#name, K::kind, Font, offsetof(abfFontDict, name), 2}
+#define PRIV(name, kind) {#name, K::kind, Priv, offsetof(abfPrivateDict, name), 2}
+#define BBOX(edge) {"FontBBox." #edge, K::Real, Top, offsetof(abfTopDict, FontBBox) + offsetof(abfFontBBox, edge), 2}
+
+const F t1Fields[] = {
+    TOP(version, Text),      TOP(Notice, Text),           TOP(Copyright, Text),      FONT(FontName, Text),
+    TOP(FullName, Text),     TOP(FamilyName, Text),       TOP(Weight, Text),         TOP(isFixedPitch, Integer),
+    TOP(ItalicAngle, Real),  TOP(UnderlinePosition, Real), TOP(UnderlineThickness, Real), TOP(UniqueID, Integer),
+    BBOX(left),              BBOX(bottom),                BBOX(right),               BBOX(top),
+    TOP(StrokeWidth, Real),  TOP(FSType, Integer),        FONT(PaintType, Integer),  TOP(XUID, LongArray),
+    FONT(FontMatrix, FloatArray), FONT(Private, Private),
+};
+
+const F cidFields[] = {
+    TOP(version, Text),       TOP(Notice, Text),           TOP(Copyright, Text),          TOP(CIDFontName, Text),
+    TOP(FullName, Text),      TOP(FamilyName, Text),       TOP(Weight, Text),             TOP(isFixedPitch, Integer),
+    TOP(ItalicAngle, Real),   TOP(UnderlinePosition, Real), TOP(UnderlineThickness, Real), TOP(UniqueID, Integer),
+    BBOX(left),               BBOX(bottom),                BBOX(right),                   BBOX(top),
+    TOP(StrokeWidth, Real),   TOP(FSType, Integer),        TOP(Registry, Text),           TOP(Ordering, Text),
+    TOP(Supplement, Integer), TOP(CIDFontVersion, Real),   TOP(CIDFontRevision, Integer),
+    {"CIDCount", K::Integer, Top, offsetof(abfTopDict, CIDCount), 1},
+    TOP(UIDBase, Integer),    TOP(XUID, LongArray),        TOP(FDArray, FDArray),
+};
+
+const F privateFields[] = {
+    PRIV(BlueValues, FloatArray), PRIV(OtherBlues, FloatArray), PRIV(FamilyBlues, FloatArray),
+    PRIV(FamilyOtherBlues, FloatArray), PRIV(BlueScale, Real), PRIV(BlueShift, Real),
+    PRIV(BlueFuzz, Real), PRIV(StdHW, Real), PRIV(StdVW, Real),
+    PRIV(StemSnapH, FloatArray), PRIV(StemSnapV, FloatArray), PRIV(ForceBold, Integer),
+    PRIV(LanguageGroup, Integer), PRIV(ExpansionFactor, Real), PRIV(initialRandomSeed, Real),
+};
+
+#undef TOP
+#undef FONT
+#undef PRIV
+#undef BBOX
+
+QString textOf(const abfString &s)
+{
+    return s.ptr ? QString::fromLatin1(s.ptr) : QString();
+}
+
+// A changed text replaces the dictionary string by a heap copy that the
+// store owns (the old one is freed); an unchanged one leaves it, absent or
+// not.
+void writeText(abfString *s, QZYNffValue *v)
+{
+    if (!v || v->value() == textOf(*s))
+        return;
+    if (QZYNff::moveValue(&s->ptr, v))
+        s->impl = -1;
+}
+
+void writeInteger(int32_t *p, QZYNffValue *v)
+{
+    if (v && v->inumber() != *p)
+        *p = int32_t(v->inumber());
+}
+
+// Reals stay doubles: nothing is narrowed on the way back.
+void writeReal(double *p, QZYNffValue *v)
+{
+    if (v && v->fnumber() != *p)
+        *p = v->fnumber();
+}
+
+// Elements of a counted array that may be read: the count within the
+// kit's capacity.
+template <class A> unsigned elementCount(const A *a, int capacity)
+{
+    return a ? unsigned(std::min(std::max(a->cnt, 0), capacity)) : 0u;
+}
+
+// Re-binds the sub-node of class C under name, or makes it over pointer.
+template <class C, class P> void keepSubNode(QZYNffNode *parent, const char *name, P *pointer)
+{
+    if (C *own = qobject_cast<C *>(parent->getChildNode(name))) {
+        own->setIntern(pointer);
+        parent->updateChild(own);
+        return;
+    }
+    delete parent->getChildNode(name);
+    new C(pointer, parent, name, 0);
+}
+
+// The private dictionary and FDArray constructors take no name.
+template <> void keepSubNode<QZYNffCffPrivateDict, abfPrivateDict>(QZYNffNode *parent, const char *name,
+                                                                   abfPrivateDict *pointer)
+{
+    if (QZYNffCffPrivateDict *own = qobject_cast<QZYNffCffPrivateDict *>(parent->getChildNode(name))) {
+        own->setIntern(pointer);
+        parent->updateChild(own);
+        return;
+    }
+    delete parent->getChildNode(name);
+    new QZYNffCffPrivateDict(pointer, parent, 0);
+}
+
+template <> void keepSubNode<QZYNffCffFDArray, abfFDArray>(QZYNffNode *parent, const char *name, abfFDArray *pointer)
+{
+    if (QZYNffCffFDArray *own = qobject_cast<QZYNffCffFDArray *>(parent->getChildNode(name))) {
+        own->setIntern(pointer);
+        parent->updateChild(own);
+        return;
+    }
+    delete parent->getChildNode(name);
+    new QZYNffCffFDArray(pointer, parent, 0);
+}
+
+// A sub-node writes back only when it was opened.
+void saveOpened(QZYNffNode *n)
+{
+    if (n && n->childrenBuilt())
+        n->saveChildNodes();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- dictionaries
+
+QZYNffCffDictStruct::QZYNffCffDictStruct(const Field *fields, int fieldCount, QZYNffNode *parent, const char *name,
+                                         int access)
+    : QZYNffOTFTabStruct(parent, name, access), m_fields(fields), m_fieldCount(fieldCount)
+{
+}
+
+void QZYNffCffDictStruct::updateChildNodes()
+{
+    prepareUpdate();
+    if (!dictionary(0)) {
+        finishUpdate();
+        return;
+    }
+    for (int i = 0; i < m_fieldCount; ++i) {
+        const Field &f = m_fields[i];
+        char *p = static_cast<char *>(dictionary(f.source));
+        if (!p)
+            continue;
+        p += f.offset;
+        switch (f.kind) {
+        case Text:
+            updateValue(f.name, textOf(*reinterpret_cast<abfString *>(p)), f.access);
+            break;
+        case Integer:
+            updateINumber(f.name, 13, *reinterpret_cast<int32_t *>(p), false, f.access);
+            break;
+        case Real:
+            updateFNumber(f.name, 18, *reinterpret_cast<double *>(p), f.access);
+            break;
+        case LongArray:
+            keepSubNode<QZYNffCffLongArray>(this, f.name, reinterpret_cast<abfLongArray *>(p));
+            break;
+        case FloatArray:
+            keepSubNode<QZYNffCffFloatArray>(this, f.name, reinterpret_cast<abfFloatArray *>(p));
+            break;
+        case Private:
+            keepSubNode<QZYNffCffPrivateDict>(this, f.name, reinterpret_cast<abfPrivateDict *>(p));
+            break;
+        case FDArray:
+            keepSubNode<QZYNffCffFDArray>(this, f.name, reinterpret_cast<abfFDArray *>(p));
+            break;
+        }
+    }
+    finishUpdate();
+}
+
+void QZYNffCffDictStruct::saveChildNodes()
+{
+    if (!dictionary(0))
+        return;
+    for (int i = 0; i < m_fieldCount; ++i) {
+        const Field &f = m_fields[i];
+        char *p = static_cast<char *>(dictionary(f.source));
+        if (!p)
+            continue;
+        p += f.offset;
+        switch (f.kind) {
+        case Text:
+            writeText(reinterpret_cast<abfString *>(p), getChildNode<QZYNffValue>(f.name));
+            break;
+        case Integer:
+            if (f.access & 2)
+                writeInteger(reinterpret_cast<int32_t *>(p), getChildNode<QZYNffValue>(f.name));
+            break;
+        case Real:
+            writeReal(reinterpret_cast<double *>(p), getChildNode<QZYNffValue>(f.name));
+            break;
+        default:
+            saveOpened(getChildNode(f.name));
+            break;
+        }
+    }
+}
+
+QZYNffCffT1FontInfoStruct::QZYNffCffT1FontInfoStruct(UGL *store, QZYNffNode *parent, int access)
+    : QZYNffCffDictStruct(t1Fields, int(sizeof t1Fields / sizeof t1Fields[0]), parent, "FontInfo", access)
+{
+    setIntern(store);
+}
+
+void QZYNffCffT1FontInfoStruct::setIntern(void *store)
+{
+    m_store = static_cast<UGL *>(store);
+    m_top = uglTopDict(m_store);
+    m_font = m_top && abfFDArrayCount(&m_top->FDArray) > 0 ? m_top->FDArray.array : nullptr;
+    if (!m_top || !m_font) {
+        m_store = nullptr;
+        m_top = nullptr;
+        m_font = nullptr;
+    }
+    invalidateChildNodes();
+}
+
+void *QZYNffCffT1FontInfoStruct::dictionary(int source) const
+{
+    if (!m_top || !m_font)
+        return nullptr;
+    return source == Font ? static_cast<void *>(m_font) : static_cast<void *>(m_top);
+}
+
+QZYNffCffCIDFontInfoStruct::QZYNffCffCIDFontInfoStruct(UGL *store, QZYNffNode *parent, int access)
+    : QZYNffCffDictStruct(cidFields, int(sizeof cidFields / sizeof cidFields[0]), parent, "FontInfo", access)
+{
+    setIntern(store);
+}
+
+void QZYNffCffCIDFontInfoStruct::setIntern(void *store)
+{
+    m_store = static_cast<UGL *>(store);
+    m_top = uglTopDict(m_store);
+    if (!m_top)
+        m_store = nullptr;
+    invalidateChildNodes();
+}
+
+void *QZYNffCffCIDFontInfoStruct::dictionary(int) const
+{
+    return m_top;
+}
+
+QZYNffCffPrivateDict::QZYNffCffPrivateDict(abfPrivateDict *dictionary, QZYNffNode *parent, int access)
+    : QZYNffCffDictStruct(privateFields, int(sizeof privateFields / sizeof privateFields[0]), parent, "Private",
+                          access),
+      m_private(dictionary)
+{
+    invalidateChildNodes();
+}
+
+void QZYNffCffPrivateDict::setIntern(void *dictionary)
+{
+    m_private = static_cast<abfPrivateDict *>(dictionary);
+    invalidateChildNodes();
+}
+
+void *QZYNffCffPrivateDict::dictionary(int) const
+{
+    return m_private;
+}
+
+// ---------------------------------------------------------------- FDArray
+
+QZYNffCffFDArray::QZYNffCffFDArray(abfFDArray *fdarray, QZYNffNode *parent, int access)
+    : QZYNffOTFTabList(parent, "FDArray", access)
+{
+    for (const char *n : {"FontName", "PaintType", "FontMatrix", "Private"})
+        m_childNames.push_back(QZYNffPath(n));
+    setIntern(fdarray);
+}
+
+abfFontDict *QZYNffCffFDArray::fontDict(unsigned index) const
+{
+    return m_fdarray && m_fdarray->array && index < unsigned(abfFDArrayCount(m_fdarray)) ? &m_fdarray->array[index]
+                                                                                          : nullptr;
+}
+
+void QZYNffCffFDArray::setIntern(void *fdarray)
+{
+    m_fdarray = static_cast<abfFDArray *>(fdarray);
+    const int32_t n = m_fdarray && m_fdarray->array ? abfFDArrayCount(m_fdarray) : 0;
+    reset(unsigned(std::max(n, 0)));
+    buildChildNodes();
+}
+
+void QZYNffCffFDArray::buildChildNodes()
+{
+    if (!getChildNode<QZYNffValue>("FontName"))
+        new QZYNffValue(this, QString(), "FontName", 2);
+    if (!getChildNode<QZYNffValue>("PaintType"))
+        new QZYNffValue(this, 13, 0, false, "PaintType", 2);
+    if (!getChildNode<QZYNffCffFloatArray>("FontMatrix"))
+        new QZYNffCffFloatArray(nullptr, this, "FontMatrix", 0);
+    if (!getChildNode<QZYNffCffPrivateDict>("Private"))
+        new QZYNffCffPrivateDict(nullptr, this, 0);
+}
+
+bool QZYNffCffFDArray::loadItem(unsigned index)
+{
+    abfFontDict *fd = fontDict(index);
+    if (!fd)
+        return true;
+    if (QZYNffValue *v = getChildNode<QZYNffValue>("FontName"))
+        v->setValue(textOf(fd->FontName));
+    if (QZYNffValue *v = getChildNode<QZYNffValue>("PaintType"))
+        v->setINumber(fd->PaintType);
+    if (QZYNffCffFloatArray *m = getChildNode<QZYNffCffFloatArray>("FontMatrix"))
+        m->setIntern(&fd->FontMatrix);
+    if (QZYNffCffPrivateDict *p = getChildNode<QZYNffCffPrivateDict>("Private"))
+        p->setIntern(&fd->Private);
+    return true;
+}
+
+void QZYNffCffFDArray::unloadItem()
+{
+    abfFontDict *fd = fontDict(loadedIndex());
+    if (!fd)
+        return;
+    writeText(&fd->FontName, getChildNode<QZYNffValue>("FontName"));
+    writeInteger(&fd->PaintType, getChildNode<QZYNffValue>("PaintType"));
+    saveOpened(getChildNode("FontMatrix"));
+    saveOpened(getChildNode("Private"));
+}
+
+// ---------------------------------------------------------------- arrays
+
+QZYNffCffLongArray::QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access)
+    : QZYNffOTFTabList(parent, name, access)
+{
+    m_childNames.push_back(QZYNffPath("Value"));
+    setIntern(array);
+}
+
+void QZYNffCffLongArray::setIntern(void *array)
+{
+    m_array = static_cast<abfLongArray *>(array);
+    reset(elementCount(m_array, ABF_MAX_LONG_ARRAY));
+    buildChildNodes();
+}
+
+void QZYNffCffLongArray::buildChildNodes()
+{
+    if (!getChildNode<QZYNffValue>("Value"))
+        new QZYNffValue(this, 13, 0, false, "Value", 2);
+}
+
+bool QZYNffCffLongArray::loadItem(unsigned index)
+{
+    if (index < elementCount(m_array, ABF_MAX_LONG_ARRAY))
+        if (QZYNffValue *v = getChildNode<QZYNffValue>("Value"))
+            v->setINumber(m_array->array[index]);
+    return true;
+}
+
+void QZYNffCffLongArray::unloadItem()
+{
+    const unsigned i = loadedIndex();
+    if (i < elementCount(m_array, ABF_MAX_LONG_ARRAY))
+        writeInteger(&m_array->array[i], getChildNode<QZYNffValue>("Value"));
+}
+
+QZYNffCffFloatArray::QZYNffCffFloatArray(abfFloatArray *array, QZYNffNode *parent, const char *name, int access)
+    : QZYNffOTFTabList(parent, name, access)
+{
+    m_childNames.push_back(QZYNffPath("Value"));
+    setIntern(array);
+}
+
+void QZYNffCffFloatArray::setIntern(void *array)
+{
+    m_array = static_cast<abfFloatArray *>(array);
+    reset(elementCount(m_array, ABF_MAX_FLOAT_ARRAY));
+    buildChildNodes();
+}
+
+void QZYNffCffFloatArray::buildChildNodes()
+{
+    if (!getChildNode<QZYNffValue>("Value"))
+        new QZYNffValue(this, 18, 0.0, "Value", 2);
+}
+
+bool QZYNffCffFloatArray::loadItem(unsigned index)
+{
+    if (index < elementCount(m_array, ABF_MAX_FLOAT_ARRAY))
+        if (QZYNffValue *v = getChildNode<QZYNffValue>("Value"))
+            v->setFNumber(m_array->array[index]);
+    return true;
+}
+
+void QZYNffCffFloatArray::unloadItem()
+{
+    const unsigned i = loadedIndex();
+    if (i < elementCount(m_array, ABF_MAX_FLOAT_ARRAY))
+        writeReal(&m_array->array[i], getChildNode<QZYNffValue>("Value"));
+}

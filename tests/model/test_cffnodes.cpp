@@ -1,0 +1,556 @@
+// The CFF nodes below the glyph data node: "FontInfo", "Private", "FDArray"
+// and the counted arrays against fontTools' dictionaries (FreeSerif.otf,
+// name-keyed, and the first font of NotoSansCJK-Regular.ttc, CID-keyed),
+// "GlyphInfo" and "Encoding" against fontTools' glyphs, edits saved and read
+// back, and what cannot be edited.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "../app/qttesthelpers.h"
+#include "dumptest.h"
+#include "fonttables.h"
+#include "qzynclipboard.h"
+#include "qzynffotf.h"
+#include "qzynffotfcffdictnodes.h"
+#include "qzynffotfcffglyphlists.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffotfnamenode.h"
+#include "ttname.h"
+#include "qzynffselection.h"
+#include "qzynffuglnode.h"
+#include "qzynffvalue.h"
+#include "ugl.h"
+
+using namespace velmotest;
+
+namespace {
+
+const char *const CjkCff = "/TTC/OTF1/CFF ";
+
+std::string cjk()
+{
+    return fontPath("NotoSansCJK-Regular.ttc");
+}
+
+template <class T> T *node(QZYNffNode &f, const std::string &path)
+{
+    T *n = nullptr;
+    captureOut([&] { n = qobject_cast<T *>(f.findNode(path.c_str())); });
+    return n;
+}
+
+QZYNffValue *value(QZYNffNode &f, const std::string &path)
+{
+    QZYNffValue *v = node<QZYNffValue>(f, path);
+    EXPECT_NE(v, nullptr) << path;
+    return v;
+}
+
+// Output of a tools script, kept between runs.
+std::string tool(const std::string &key, const std::string &script, const std::string &font, const std::string &args)
+{
+    std::string out;
+    const std::string s = std::string(VELMO_TEST_TOOLS) + "/" + script;
+    EXPECT_TRUE(cachedCommandOutput(key, fontToolsPython() + " '" + s + "' '" + font + "' " + args, {font, s}, &out));
+    return out;
+}
+
+std::string trimQuotes(const std::string &v)
+{
+    if (v.size() >= 2 && (v[0] == '\'' || v[0] == '"'))
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
+std::vector<double> numbers(std::string v)
+{
+    for (char &c : v)
+        if (c == '[' || c == ']' || c == ',' || c == '(' || c == ')')
+            c = ' ';
+    std::istringstream s(v);
+    std::vector<double> out;
+    for (double d; s >> d;)
+        out.push_back(d);
+    return out;
+}
+
+// The elements of an array node.
+std::vector<double> elements(QZYNffNode &f, const std::string &path)
+{
+    std::vector<double> out;
+    QZYNffList *l = node<QZYNffList>(f, path);
+    EXPECT_NE(l, nullptr) << path;
+    for (unsigned i = 0; l && i < l->count(); ++i)
+        if (QZYNffValue *v = value(f, path + "#" + std::to_string(i) + "/Value"))
+            out.push_back(v->fnumber() != 0 ? v->fnumber() : double(v->inumber()));
+    return out;
+}
+
+void expectNumbers(const std::vector<double> &mine, const std::vector<double> &theirs, const std::string &what)
+{
+    ASSERT_EQ(mine.size(), theirs.size()) << what;
+    for (size_t i = 0; i < mine.size(); ++i)
+        EXPECT_NEAR(mine[i], theirs[i], 1e-9 * std::max(1.0, std::fabs(theirs[i]))) << what << " " << i;
+}
+
+// Compares one "key value" line of tests/tools/cff_dicts.py with the node
+// below base that shows it; false for a key these nodes do not show.
+bool compareLine(QZYNffNode &f, const std::string &base, const std::string &key, const std::string &v)
+{
+    static const char *const arrays[] = {"XUID", "FontMatrix", "BlueValues", "OtherBlues", "FamilyBlues",
+                                         "FamilyOtherBlues", "StemSnapH", "StemSnapV"};
+    static const char *const texts[] = {"version", "Notice", "Copyright", "FullName", "FamilyName", "Weight",
+                                        "FontName", "CIDFontName"};
+    const std::string name = key.substr(key.rfind('.') + 1);
+    const std::string path = base + "/" + name;
+    if (name == "FontBBox") {
+        const char *edges[] = {"left", "bottom", "right", "top"};
+        std::vector<double> mine;
+        for (const char *e : edges)
+            if (QZYNffValue *x = value(f, base + "/FontBBox." + e))
+                mine.push_back(x->fnumber());
+        expectNumbers(mine, numbers(v), key);
+        return true;
+    }
+    if (name == "ROS") {
+        std::istringstream s(v.substr(1, v.size() - 2));
+        std::string reg, ord, sup;
+        std::getline(s, reg, ',');
+        std::getline(s, ord, ',');
+        std::getline(s, sup);
+        EXPECT_EQ(f.findValue((base + "/Registry").c_str()).toStdString(), trimQuotes(reg));
+        EXPECT_EQ(f.findValue((base + "/Ordering").c_str()).toStdString(), trimQuotes(ord.substr(1)));
+        EXPECT_EQ(f.findINumber((base + "/Supplement").c_str()), std::stoi(sup));
+        return true;
+    }
+    for (const char *a : arrays)
+        if (name == a) {
+            expectNumbers(elements(f, path), numbers(v), key);
+            return true;
+        }
+    for (const char *t : texts)
+        if (name == t) {
+            EXPECT_EQ(f.findValue(path.c_str()).toStdString(), trimQuotes(v)) << key;
+            return true;
+        }
+    QZYNffValue *x = node<QZYNffValue>(f, path);
+    if (!x)
+        return false;
+    const double mine = x->type() == 18 ? x->fnumber() : double(x->inumber());
+    EXPECT_NEAR(mine, std::stod(v), 1e-9 * std::max(1.0, std::fabs(mine))) << key;
+    return true;
+}
+
+// Every line of fontTools' dictionaries that the nodes show; the count of
+// lines compared.
+int compareDictionaries(QZYNffNode &f, const std::string &font, int number, const std::string &cff, bool cid)
+{
+    const std::string text =
+        tool("cff_dicts-" + font.substr(font.rfind('/') + 1) + std::to_string(number) + ".txt", "cff_dicts.py", font,
+             std::to_string(number));
+    int compared = 0;
+    for (const std::string &line : lines(text)) {
+        const size_t sp = line.find(' ');
+        const std::string key = line.substr(0, sp), v = line.substr(sp + 1);
+        std::string base = cff + "/FontInfo";
+        std::string k = key;
+        if (key == "name") {
+            k = cid ? "CIDFontName" : "FontName";
+            if (compareLine(f, base, k, "'" + v + "'"))
+                ++compared;
+            continue;
+        }
+        if (key == "encoding")
+            continue;
+        if (key.compare(0, 4, "top.") == 0) {
+            k = key.substr(4);
+        } else if (key.compare(0, 2, "fd") == 0) {
+            const size_t dot = key.find('.');
+            const std::string n = key.substr(2, dot - 2);
+            k = key.substr(dot + 1);
+            if (cid)
+                base += "/FDArray#" + n;
+            if (k.compare(0, 8, "private.") == 0) {
+                base += "/Private";
+                k = k.substr(8);
+            }
+        }
+        if (compareLine(f, base, k, v))
+            ++compared;
+        else
+            ADD_FAILURE() << "not shown: " << line;
+    }
+    return compared;
+}
+
+// "GlyphInfo" element i as tests/tools/cff_glyph_info.py writes it (bounds
+// only when wanted).
+std::string glyphLine(QZYNffList *l, unsigned i, bool bounds, bool cid)
+{
+    if (!l->load(i))
+        return "not loaded";
+    std::ostringstream o;
+    o << l->value(i, "id").toStdString() << " " << (cid ? l->value(i, "iFD").toStdString() : "0") << " "
+      << l->value(i, "hAdv").toStdString();
+    if (bounds)
+        for (const char *c : {"left", "bottom", "right", "top"})
+            o << " " << l->value(i, c).toStdString();
+    else
+        o << " -";
+    return o.str();
+}
+
+} // namespace
+
+TEST(CffNodes, NameKeyedDictionariesEqualFontTools)
+{
+    const std::string path = fontPath("FreeSerif.otf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffNode *cff = node<QZYNffNode>(f, "/OTF/CFF ");
+    ASSERT_NE(cff, nullptr);
+    std::vector<std::string> names;
+    captureOut([&] {
+        for (QZYNffNode *c : cff->childNodes(3))
+            names.push_back(c->name().toStdString());
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"FontInfo", "GlyphInfo", "Encoding"}));
+    EXPECT_NE(node<QZYNffCffT1FontInfoStruct>(f, "/OTF/CFF /FontInfo"), nullptr);
+    EXPECT_GE(compareDictionaries(f, path, 0, "/OTF/CFF ", false), 15);
+    // The order of the values and sub-nodes.
+    QZYNffNode *info = node<QZYNffNode>(f, "/OTF/CFF /FontInfo");
+    std::vector<std::string> order;
+    for (QZYNffNode *c : info->childNodes(3))
+        order.push_back(c->name().toStdString());
+    EXPECT_EQ(order, (std::vector<std::string>{"version", "Notice", "Copyright", "FontName", "FullName", "FamilyName",
+                                               "Weight", "isFixedPitch", "ItalicAngle", "UnderlinePosition",
+                                               "UnderlineThickness", "UniqueID", "FontBBox.left", "FontBBox.bottom",
+                                               "FontBBox.right", "FontBBox.top", "StrokeWidth", "FSType",
+                                               "PaintType", "XUID", "FontMatrix", "Private"}));
+    // Values fontTools leaves out as defaults.
+    EXPECT_DOUBLE_EQ(value(f, "/OTF/CFF /FontInfo/Private/BlueScale")->fnumber(), 0.039625);
+    EXPECT_DOUBLE_EQ(value(f, "/OTF/CFF /FontInfo/UnderlinePosition")->fnumber(), -100);
+    EXPECT_EQ(value(f, "/OTF/CFF /FontInfo/ItalicAngle")->type(), 18);
+    // Absent texts show empty.
+    EXPECT_EQ(f.findValue("/OTF/CFF /FontInfo/Copyright"), QString());
+}
+
+TEST(CffNodes, CidKeyedDictionariesEqualFontTools)
+{
+    const std::string path = cjk();
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    const std::string cff = CjkCff;
+    std::vector<std::string> names;
+    captureOut([&] {
+        for (QZYNffNode *c : f.findNode(cff.c_str())->childNodes(3))
+            names.push_back(c->name().toStdString());
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"FontInfo", "GlyphInfo"}));
+    EXPECT_NE(node<QZYNffCffCIDFontInfoStruct>(f, cff + "/FontInfo"), nullptr);
+    QZYNffList *fda = node<QZYNffList>(f, cff + "/FontInfo/FDArray");
+    ASSERT_NE(fda, nullptr);
+    EXPECT_EQ(fda->count(), 18u);
+    EXPECT_GE(compareDictionaries(f, path, 0, cff, true), 100);
+    // CIDCount cannot be edited; the values of the table can.
+    EXPECT_EQ(value(f, cff + "/FontInfo/CIDCount")->access() & 2, 0);
+    EXPECT_NE(value(f, cff + "/FontInfo/UIDBase")->access() & 2, 0);
+    EXPECT_NE(value(f, cff + "/FontInfo/FDArray#3/Private/StdHW")->access() & 2, 0);
+}
+
+TEST(CffNodes, GlyphInfoAndEncodingEqualFontTools)
+{
+    {
+        const std::string path = fontPath("FreeSerif.otf");
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        QZYNffCffT1GlyphInfoList *l = node<QZYNffCffT1GlyphInfoList>(f, "/OTF/CFF /GlyphInfo");
+        ASSERT_NE(l, nullptr);
+        const std::vector<std::string> theirs =
+            lines(tool("cff_glyph_info-FreeSerif.txt", "cff_glyph_info.py", path, "0 1"));
+        ASSERT_EQ(l->count(), theirs.size());
+        int differ = 0;
+        for (unsigned i = 0; i < l->count(); ++i)
+            if (glyphLine(l, i, true, false) != theirs[i] && ++differ < 10)
+                ADD_FAILURE() << i << ": " << glyphLine(l, i, true, false) << " | " << theirs[i];
+        EXPECT_EQ(differ, 0);
+        // The encoding: the standard encoding's names of the glyphs the
+        // font has.
+        const std::string enc = fontToolsEval(
+            path, "(lambda td, cs: ' '.join((n if n in cs else '.notdef') for n in (td.Encoding if "
+                  "isinstance(td.Encoding, list) else __import__('fontTools.encodings.StandardEncoding', "
+                  "fromlist=['x']).StandardEncoding)))(f['CFF '].cff.topDictIndex[0], set(f.getGlyphOrder()))");
+        QZYNffList *e = node<QZYNffList>(f, "/OTF/CFF /Encoding");
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->count(), 256u);
+        std::string mine;
+        for (unsigned c = 0; c < 256; ++c) {
+            e->load(c);
+            mine += (c ? " " : "") + e->value(c, "id").toStdString();
+        }
+        EXPECT_EQ(mine, enc);
+        EXPECT_EQ(value(f, "/OTF/CFF /Encoding#65/id")->access() & 2, 0);
+    }
+    {
+        const std::string path = cjk();
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        QZYNffCffCIDGlyphInfoList *l = node<QZYNffCffCIDGlyphInfoList>(f, std::string(CjkCff) + "/GlyphInfo");
+        ASSERT_NE(l, nullptr);
+        const std::vector<std::string> theirs = lines(tool("cff_glyph_info-cjk0.txt", "cff_glyph_info.py", path, "0 16"));
+        ASSERT_EQ(l->count(), theirs.size());
+        int differ = 0;
+        for (unsigned i = 0; i < l->count(); ++i)
+            if (glyphLine(l, i, i % 16 == 0, true) != theirs[i] && ++differ < 10)
+                ADD_FAILURE() << i << ": " << glyphLine(l, i, i % 16 == 0, true) << " | " << theirs[i];
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(node<QZYNffNode>(f, std::string(CjkCff) + "/Encoding"), nullptr);
+    }
+}
+
+TEST(CffNodes, WhatCannotBeEdited)
+{
+    const QString path = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "cffopened.otf"));
+    const std::string before = fontTable(path.toStdString(), "CFF ");
+    {
+        QZYNffOTF f(path, 0);
+        // Opening every dictionary and a glyph changes nothing.
+        QZYNffNode *info = node<QZYNffNode>(f, "/OTF/CFF /FontInfo/Private/BlueValues#2/Value");
+        ASSERT_NE(info, nullptr);
+        ASSERT_NE(node<QZYNffNode>(f, "/OTF/CFF /GlyphInfo#5/id"), nullptr);
+        ASSERT_NE(node<QZYNffNode>(f, "/OTF/CFF /FontInfo/XUID"), nullptr);
+        EXPECT_EQ(value(f, "/OTF/CFF /GlyphInfo#5/hAdv")->access() & 2, 0);
+        for (const char *c : {"left", "bottom", "right", "top"})
+            EXPECT_EQ(value(f, std::string("/OTF/CFF /GlyphInfo#5/") + c)->access() & 2, 0) << c;
+        // Arrays neither grow nor shrink.
+        QZYNffList *blues = node<QZYNffList>(f, "/OTF/CFF /FontInfo/Private/BlueValues");
+        ASSERT_NE(blues, nullptr);
+        QZYNClipboard cb;
+        const QZYNffSelection s(*blues->nodepath(), 0, 1);
+        EXPECT_FALSE(blues->canGrow(s));
+        EXPECT_FALSE(blues->canRemove(&cb, s));
+        EXPECT_FALSE(blues->canCopy(&cb, s));
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_TRUE(fontTable(path.toStdString(), "CFF ") == before);
+}
+
+TEST(CffNodes, NameKeyedEditsReachTheFile)
+{
+    const std::string source = fontPath("FreeSerif.otf");
+    const QString path = QString::fromStdString(copyToTemp(source, "cffedit.otf"));
+    {
+        QZYNffOTF f(path, 0);
+        captureOut([&] {
+            value(f, "/OTF/CFF /FontInfo/ItalicAngle")->changeFNum(-12.5);
+            value(f, "/OTF/CFF /FontInfo/Private/BlueValues#3/Value")->changeFNum(461);
+        });
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].ItalicAngle"), "-12.5");
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].Private.BlueValues"),
+              "[-14, 0, 450, 461, 662, 674]");
+    // BlueScale and the matrix come back unchanged.
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].Private.BlueScale"), "0.039625");
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].FontMatrix"),
+              "[0.001, 0, 0, 0.001, 0, 0]");
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
+
+    // A glyph renamed: the store has the name at once, the font's names and
+    // the encoding follow, and the saved font has it.
+    const std::string oldName = fontToolsEval(source, "f.getGlyphOrder()[5]");
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffCffT1GlyphInfoList *l = node<QZYNffCffT1GlyphInfoList>(f, "/OTF/CFF /GlyphInfo");
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->load(5));
+        QZYNffOTFMainNode *m = f.mainNode(0);
+        EXPECT_STREQ(m->otfGlyphName(5), oldName.c_str());
+        std::string log = captureOut([&] { value(f, "/OTF/CFF /GlyphInfo#5/id")->changeVal("renamed"); });
+        EXPECT_NE(log.find("has been changed at \"/OTF/CFF /Encoding\""), std::string::npos) << log;
+        const char *n = nullptr;
+        uglLoadGlyphInfo(static_cast<UGL *>(l->intern()), 5, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr);
+        EXPECT_STREQ(n, "renamed");
+        EXPECT_STREQ(m->otfGlyphName(5), "renamed");
+        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#35/id"), "renamed");
+        log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f.getGlyphOrder()[5]"), "renamed");
+    {
+        // The saved encoding (codes the standard one no longer describes)
+        // reads back.
+        QZYNffOTF f(path, 0);
+        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#35/id"), "renamed");
+        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#65/id"), "A");
+        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#0/id"), ".notdef");
+    }
+    // Every glyph draws as before.
+    EXPECT_EQ(fontToolsEval(path.toStdString(),
+                            "(lambda o: sum(1 for n, m in zip(f.getGlyphOrder(), o.getGlyphOrder()) if "
+                            "(lambda a, b: (f.getGlyphSet()[n].draw(a), o.getGlyphSet()[m].draw(b), a.value != "
+                            "b.value)[2])(*[__import__('fontTools.pens.recordingPen', fromlist=['x']).RecordingPen() "
+                            "for _ in range(2)])))(__import__('fontTools.ttLib', fromlist=['x']).TTFont('" +
+                                source + "'))"),
+              "0");
+}
+
+TEST(CffNodes, CidKeyedEditsReachTheFile)
+{
+    const std::string source = cjk();
+    // The first font alone, as a single font file.
+    const std::string dir = tempDir();
+    const std::string single = dir + "/cjk0.otf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                             "TTFont(sys.argv[1], fontNumber=0).save(sys.argv[2])\" '" +
+                         source + "' '" + single + "'"),
+              0);
+    const std::string cff = "/OTF/CFF ";
+    const QString path = QString::fromStdString(single);
+    {
+        QZYNffOTF f(path, 0);
+        // Element 1 edited, then element 0 shown: element 1 is written first.
+        QZYNffList *fda = node<QZYNffList>(f, cff + "/FontInfo/FDArray");
+        ASSERT_NE(fda, nullptr);
+        captureOut([&] { value(f, cff + "/FontInfo/FDArray#1/FontName")->changeVal("Renamed-Digits"); });
+        ASSERT_TRUE(fda->load(0));
+        abfTopDict *top = uglTopDict(static_cast<UGL *>(node<QZYNffUGLNode>(f, cff)->glyphlist()));
+        ASSERT_NE(top, nullptr);
+        EXPECT_STREQ(top->FDArray.array[1].FontName.ptr, "Renamed-Digits");
+        EXPECT_EQ(f.findValue((cff + "/FontInfo/FDArray#0/FontName").c_str()), "NotoSansCJKjp-Regular-Alphabetic");
+        // A glyph's font dictionary and CID.
+        captureOut([&] {
+            value(f, cff + "/GlyphInfo#100/iFD")->changeINum(2);
+            value(f, cff + "/GlyphInfo#200/id")->changeVal("CID65000");
+        });
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    const std::string p = path.toStdString();
+    EXPECT_EQ(fontToolsEval(p, "f['CFF '].cff.topDictIndex[0].FDArray[1].FontName"), "Renamed-Digits");
+    EXPECT_EQ(fontToolsEval(p, "f['CFF '].cff.topDictIndex[0].FDSelect[100]"), "2");
+    EXPECT_EQ(fontToolsEval(p, "f.getGlyphOrder()[200]"), "cid65000");
+    EXPECT_EQ(fontToolsEval(p, "f['CFF '].cff.topDictIndex[0].FDArray[0].Private.BlueScale"), "0.039625");
+    EXPECT_TRUE(otsSanitizes(p));
+}
+
+TEST(CffNodes, GlyfGlyphsPasteIntoGlyphInfo)
+{
+    QZYNClipboard cb;
+    {
+        QZYNffOTF src(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+        QZYNffList *s = node<QZYNffList>(src, "/OTF/glyf/List");
+        ASSERT_NE(s, nullptr);
+        captureOut([&] { s->copySelectionToClipboard(&cb, QZYNffSelection("/OTF/glyf/List", 36, 37)); });
+        ASSERT_EQ(cb.count(), 5);
+    }
+    const QString path = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "cffpaste.otf"));
+    const int before = std::stoi(fontToolsEval(path.toStdString(), "f['maxp'].numGlyphs"));
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffCffT1GlyphInfoList *l = node<QZYNffCffT1GlyphInfoList>(f, "/OTF/CFF /GlyphInfo");
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->canPaste(&cb, QZYNffSelection("/OTF/CFF /GlyphInfo")));
+        captureOut([&] { l->pasteClipboardToSelection(&cb, QZYNffSelection("/OTF/CFF /GlyphInfo"), 1, true); });
+        EXPECT_EQ(int(l->count()), before + 2);
+        EXPECT_EQ(f.findINumber("/OTF/maxp/Struct/numGlyphs"), before + 2);
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['maxp'].numGlyphs"), std::to_string(before + 2));
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
+}
+
+TEST(CffNodes, NameRecordsAndPostNamesFollowTheDictionaries)
+{
+    const QString path = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "cffnames.otf"));
+    QZYNffOTF f(path, 0);
+    QZYNffNameRecordList *l = node<QZYNffNameRecordList>(f, "/OTF/name/List");
+    ASSERT_NE(l, nullptr);
+    const SfntNamingTab *t = static_cast<SfntNamingTab *>(l->intern());
+    ASSERT_NE(t, nullptr);
+    const QString fontName = f.findValue("/OTF/CFF /FontInfo/FontName");
+    EXPECT_EQ(fontName, "FreeSerif");
+    int locked = 0, open = 0;
+    for (unsigned i = 0; i < t->numberOfRecords; ++i) {
+        const SfntNameRecord &r = t->pSfntNameRecords[i];
+        captureOut([&] { ASSERT_TRUE(l->load(i)); });
+        QZYNffValue *s = l->getChildNode<QZYNffValue>("nameString");
+        const bool ps = r.nameId == 6 && ((r.platformId == 1 && r.encodingId == 0 && r.languageId == 0) ||
+                                          (r.platformId == 3 && r.encodingId == 1 && r.languageId == 0x409));
+        if (ps && s->value() == fontName) {
+            EXPECT_EQ(s->access() & 2, 0) << i;
+            ++locked;
+        } else if (r.nameId != 4) {
+            EXPECT_NE(s->access() & 2, 0) << i;
+            ++open;
+        }
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(open, 0);
+
+    // 'post' 3.0 switched to 2.0 takes the charset's names.
+    ASSERT_NE(node<QZYNffNode>(f, "/OTF/post/Header"), nullptr);
+    std::string log = captureOut([&] { f.changeValue("/OTF/post/Header/formatType", "0x00020000", true); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['post'].formatType"), "2.0");
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "(lambda p, c: (len(p.glyphOrder), sum(1 for a, b in "
+                                                "zip(p.glyphOrder, c) if a != b)))(f['post'], f['CFF '].cff[0].charset)"),
+              "(" + fontToolsEval(path.toStdString(), "f['maxp'].numGlyphs") + ", 0)");
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
+}
+
+TEST(CffNodes, PostSwitchTakesTheCharsetNamesOfAFiveGlyphFont)
+{
+    const struct {
+        const char *names;
+        std::vector<int> indices;
+    } cases[] = {{"'.notdef', 'space', 'A', 'uni00C4', 'a.alt'", {0, 258, 259, 260, 261}},
+                 {"'.notdef', 'A', 'B', 'space', 'a.alt'", {0, 258, 259, 3, 260}}};
+    int k = 0;
+    for (const auto &c : cases) {
+        const std::string out = tempDir() + "/five" + std::to_string(k++) + ".otf";
+        const std::string script = tempDir() + "/five.py";
+        writeFile(script, std::string("import sys\n"
+                                      "from fontTools.fontBuilder import FontBuilder\n"
+                                      "from fontTools.pens.t2CharStringPen import T2CharStringPen\n"
+                                      "names = [") +
+                              c.names +
+                              "]\n"
+                              "fb = FontBuilder(1000, isTTF=False)\n"
+                              "fb.setupGlyphOrder(names)\n"
+                              "fb.setupCharacterMap({0x41: names[1]})\n"
+                              "cs = {}\n"
+                              "for n in names:\n"
+                              "    p = T2CharStringPen(500, None)\n"
+                              "    p.moveTo((50, 0)); p.lineTo((450, 0)); p.lineTo((250, 600)); p.closePath()\n"
+                              "    cs[n] = p.getCharString()\n"
+                              "fb.setupCFF('Five', {'FullName': 'Five'}, cs, {})\n"
+                              "fb.setupHorizontalMetrics({n: (500, 50) for n in names})\n"
+                              "fb.setupHorizontalHeader(ascent=800, descent=-200)\n"
+                              "fb.setupNameTable({'familyName': 'Five', 'styleName': 'Regular'})\n"
+                              "fb.setupOS2()\n"
+                              "fb.setupPost(keepGlyphNames=False)\n"
+                              "fb.save(sys.argv[1])\n");
+        ASSERT_EQ(runCommand(fontToolsPython() + " '" + script + "' '" + out + "'"), 0);
+        QZYNffOTF f(QString::fromStdString(out), 0);
+        ASSERT_NE(node<QZYNffNode>(f, "/OTF/post/Header"), nullptr);
+        EXPECT_EQ(f.findValue("/OTF/post/Header/formatType"), "0x00030000");
+        captureOut([&] { f.changeValue("/OTF/post/Header/formatType", "0x00020000", true); });
+        QZYNffList *l = node<QZYNffList>(f, "/OTF/post/List");
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->count(), 5u);
+        std::vector<int> indices;
+        for (unsigned i = 0; i < 5; ++i) {
+            ASSERT_TRUE(l->load(i));
+            QZYNffValue *v = l->getChildNode<QZYNffValue>("glyphNameIndex");
+            indices.push_back(v ? v->inumber() : -1);
+        }
+        EXPECT_EQ(indices, c.indices) << c.names;
+    }
+}
