@@ -64,12 +64,14 @@ TEST(FontNames, CffFontsAndPostValues)
 {
     const std::string path = fontPath("FreeSerifItalic.otf");
     QZYNffOTF f(QString::fromStdString(path), 0);
-    // Without a FontInfo entry the name table answers an empty fallback;
-    // another fallback is the answer.
+    // The FontInfo entry answers, whatever the fallback.
     const QString empty, x = QStringLiteral("x");
-    EXPECT_EQ(f.fontName(0, QZYNffFont::FullName, &empty), fromTools(path, toolsName(4)));
-    EXPECT_EQ(f.fontName(0, QZYNffFont::FullName, &x), "x");
-    EXPECT_EQ(f.fontName(0, QZYNffFont::FullName), "font-index0-name-string-id1-not-available");
+    const QString full = fromTools(path, "f['CFF '].cff.topDictIndex[0].FullName");
+    EXPECT_FALSE(full.isEmpty());
+    EXPECT_EQ(f.fontName(0, QZYNffFont::FullName, &empty), full);
+    EXPECT_EQ(f.fontName(0, QZYNffFont::FullName, &x), full);
+    EXPECT_EQ(f.fontName(0, QZYNffFont::FullName), full);
+    EXPECT_EQ(f.fontName(0, QZYNffFont::PostScriptName, &empty), fromTools(path, "f['CFF '].cff.fontNames[0]"));
     bool ok = false;
     EXPECT_DOUBLE_EQ(f.italicAngle(0, &ok), fromTools(path, "f['post'].italicAngle").toDouble());
     EXPECT_TRUE(ok);

@@ -286,6 +286,14 @@ TEST(NodeDescriptions, WalksOfRealFonts)
     // Keys without a row: table tags, list columns and fields that the
     // table leaves undescribed. Any other miss is a node named unlike its key.
     const std::set<QString> noRow = {
+        "CFF /Encoding/id", "CFF /FontInfo/FDArray/FontMatrix", "CFF /FontInfo/FDArray/FontName",
+        "CFF /FontInfo/FDArray/PaintType", "CFF /FontInfo/FDArray/Private/BlueValues/Value",
+        "CFF /FontInfo/FDArray/Private/OtherBlues/Value", "CFF /FontInfo/FDArray/Private/StemSnapH/Value",
+        "CFF /FontInfo/FDArray/Private/StemSnapV/Value", "CFF /FontInfo/Private/BlueValues/Value",
+        "CFF /FontInfo/Private/OtherBlues/Value", "CFF /FontInfo/Private/StemSnapH/Value",
+        "CFF /FontInfo/Private/StemSnapV/Value", "CFF /GlyphInfo/bottom", "CFF /GlyphInfo/hAdv",
+        "CFF /GlyphInfo/iFD", "CFF /GlyphInfo/id", "CFF /GlyphInfo/left", "CFF /GlyphInfo/right",
+        "CFF /GlyphInfo/top",
         "BASE/HorizAxis/BaseScriptTag", "BASE/HorizAxis/BaseValues/BaseCoordFormat",
         "BASE/HorizAxis/BaseValues/BaseCoordPoint", "BASE/HorizAxis/BaseValues/BaselineTag",
         "BASE/HorizAxis/BaseValues/Coordinate", "BASE/HorizAxis/BaseValues/ReferenceGlyph",
