@@ -91,8 +91,8 @@ template <class A> unsigned elementCount(const A *a, int capacity)
     return a ? unsigned(std::min(std::max(a->cnt, 0), capacity)) : 0u;
 }
 
-// Re-binds the sub-node of class C under name, or makes it over pointer.
-template <class C, class P> void keepSubNode(QZYNffNode *parent, const char *name, P *pointer)
+// Re-binds the sub-node of class C under name, or has make() create it.
+template <class C, class P, class M> void keepSubNode(QZYNffNode *parent, const char *name, P *pointer, M make)
 {
     if (C *own = qobject_cast<C *>(parent->getChildNode(name))) {
         own->setIntern(pointer);
@@ -100,31 +100,7 @@ template <class C, class P> void keepSubNode(QZYNffNode *parent, const char *nam
         return;
     }
     delete parent->getChildNode(name);
-    new C(pointer, parent, name, 0);
-}
-
-// The private dictionary and FDArray constructors take no name.
-template <> void keepSubNode<QZYNffCffPrivateDict, abfPrivateDict>(QZYNffNode *parent, const char *name,
-                                                                   abfPrivateDict *pointer)
-{
-    if (QZYNffCffPrivateDict *own = qobject_cast<QZYNffCffPrivateDict *>(parent->getChildNode(name))) {
-        own->setIntern(pointer);
-        parent->updateChild(own);
-        return;
-    }
-    delete parent->getChildNode(name);
-    new QZYNffCffPrivateDict(pointer, parent, 0);
-}
-
-template <> void keepSubNode<QZYNffCffFDArray, abfFDArray>(QZYNffNode *parent, const char *name, abfFDArray *pointer)
-{
-    if (QZYNffCffFDArray *own = qobject_cast<QZYNffCffFDArray *>(parent->getChildNode(name))) {
-        own->setIntern(pointer);
-        parent->updateChild(own);
-        return;
-    }
-    delete parent->getChildNode(name);
-    new QZYNffCffFDArray(pointer, parent, 0);
+    make();
 }
 
 // A sub-node writes back only when it was opened.
@@ -167,18 +143,26 @@ void QZYNffCffDictStruct::updateChildNodes()
         case Real:
             updateFNumber(f.name, 18, *reinterpret_cast<double *>(p), f.access);
             break;
-        case LongArray:
-            keepSubNode<QZYNffCffLongArray>(this, f.name, reinterpret_cast<abfLongArray *>(p));
+        case LongArray: {
+            abfLongArray *a = reinterpret_cast<abfLongArray *>(p);
+            keepSubNode<QZYNffCffLongArray>(this, f.name, a, [&] { new QZYNffCffLongArray(a, this, f.name, 0); });
             break;
-        case FloatArray:
-            keepSubNode<QZYNffCffFloatArray>(this, f.name, reinterpret_cast<abfFloatArray *>(p));
+        }
+        case FloatArray: {
+            abfFloatArray *a = reinterpret_cast<abfFloatArray *>(p);
+            keepSubNode<QZYNffCffFloatArray>(this, f.name, a, [&] { new QZYNffCffFloatArray(a, this, f.name, 0); });
             break;
-        case Private:
-            keepSubNode<QZYNffCffPrivateDict>(this, f.name, reinterpret_cast<abfPrivateDict *>(p));
+        }
+        case Private: {
+            abfPrivateDict *d = reinterpret_cast<abfPrivateDict *>(p);
+            keepSubNode<QZYNffCffPrivateDict>(this, f.name, d, [&] { new QZYNffCffPrivateDict(d, this, 0); });
             break;
-        case FDArray:
-            keepSubNode<QZYNffCffFDArray>(this, f.name, reinterpret_cast<abfFDArray *>(p));
+        }
+        case FDArray: {
+            abfFDArray *a = reinterpret_cast<abfFDArray *>(p);
+            keepSubNode<QZYNffCffFDArray>(this, f.name, a, [&] { new QZYNffCffFDArray(a, this, 0); });
             break;
+        }
         }
     }
     finishUpdate();
@@ -212,18 +196,23 @@ void QZYNffCffDictStruct::saveChildNodes()
     }
 }
 
-QZYNffCffT1FontInfoStruct::QZYNffCffT1FontInfoStruct(UGL *store, QZYNffNode *parent, int access)
-    : QZYNffCffDictStruct(t1Fields, int(sizeof t1Fields / sizeof t1Fields[0]), parent, "FontInfo", access)
+QZYNffCffFontInfoStruct::QZYNffCffFontInfoStruct(UGL *store, bool cid, QZYNffNode *parent, int access)
+    : QZYNffCffDictStruct(cid ? cidFields : t1Fields,
+                          cid ? int(sizeof cidFields / sizeof cidFields[0]) : int(sizeof t1Fields / sizeof t1Fields[0]),
+                          parent, "FontInfo", access),
+      m_cid(cid)
 {
     setIntern(store);
 }
 
-void QZYNffCffT1FontInfoStruct::setIntern(void *store)
+void QZYNffCffFontInfoStruct::setIntern(void *store)
 {
     m_store = static_cast<UGL *>(store);
     m_top = uglTopDict(m_store);
     m_font = m_top && abfFDArrayCount(&m_top->FDArray) > 0 ? m_top->FDArray.array : nullptr;
-    if (!m_top || !m_font) {
+    // A name-keyed font shows its first font dictionary: without one there
+    // is nothing to show.
+    if (!m_top || (!m_cid && !m_font)) {
         m_store = nullptr;
         m_top = nullptr;
         m_font = nullptr;
@@ -231,31 +220,9 @@ void QZYNffCffT1FontInfoStruct::setIntern(void *store)
     invalidateChildNodes();
 }
 
-void *QZYNffCffT1FontInfoStruct::dictionary(int source) const
+void *QZYNffCffFontInfoStruct::dictionary(int source) const
 {
-    if (!m_top || !m_font)
-        return nullptr;
     return source == Font ? static_cast<void *>(m_font) : static_cast<void *>(m_top);
-}
-
-QZYNffCffCIDFontInfoStruct::QZYNffCffCIDFontInfoStruct(UGL *store, QZYNffNode *parent, int access)
-    : QZYNffCffDictStruct(cidFields, int(sizeof cidFields / sizeof cidFields[0]), parent, "FontInfo", access)
-{
-    setIntern(store);
-}
-
-void QZYNffCffCIDFontInfoStruct::setIntern(void *store)
-{
-    m_store = static_cast<UGL *>(store);
-    m_top = uglTopDict(m_store);
-    if (!m_top)
-        m_store = nullptr;
-    invalidateChildNodes();
-}
-
-void *QZYNffCffCIDFontInfoStruct::dictionary(int) const
-{
-    return m_top;
 }
 
 QZYNffCffPrivateDict::QZYNffCffPrivateDict(abfPrivateDict *dictionary, QZYNffNode *parent, int access)
@@ -342,72 +309,82 @@ void QZYNffCffFDArray::unloadItem()
 
 // ---------------------------------------------------------------- arrays
 
-QZYNffCffLongArray::QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+QZYNffCffArray::QZYNffCffArray(int valueType, QZYNffNode *parent, const char *name, int access)
+    : QZYNffOTFTabList(parent, name, access), m_valueType(valueType)
 {
     m_childNames.push_back(QZYNffPath("Value"));
-    setIntern(array);
 }
 
-void QZYNffCffLongArray::setIntern(void *array)
+void QZYNffCffArray::setIntern(void *array)
 {
-    m_array = static_cast<abfLongArray *>(array);
-    reset(elementCount(m_array, ABF_MAX_LONG_ARRAY));
+    m_array = array;
+    reset(elements());
     buildChildNodes();
 }
 
-void QZYNffCffLongArray::buildChildNodes()
+void QZYNffCffArray::buildChildNodes()
 {
-    if (!getChildNode<QZYNffValue>("Value"))
-        new QZYNffValue(this, 13, 0, false, "Value", 2);
+    if (getChildNode<QZYNffValue>("Value"))
+        return;
+    if (m_valueType == 18)
+        new QZYNffValue(this, 18, 0.0, "Value", 2);
+    else
+        new QZYNffValue(this, m_valueType, 0, false, "Value", 2);
 }
 
-bool QZYNffCffLongArray::loadItem(unsigned index)
+bool QZYNffCffArray::loadItem(unsigned index)
 {
-    if (index < elementCount(m_array, ABF_MAX_LONG_ARRAY))
-        if (QZYNffValue *v = getChildNode<QZYNffValue>("Value"))
-            v->setINumber(m_array->array[index]);
+    QZYNffValue *v = getChildNode<QZYNffValue>("Value");
+    if (v && index < elements())
+        show(index, v);
     return true;
 }
 
-void QZYNffCffLongArray::unloadItem()
+void QZYNffCffArray::unloadItem()
 {
-    const unsigned i = loadedIndex();
-    if (i < elementCount(m_array, ABF_MAX_LONG_ARRAY))
-        writeInteger(&m_array->array[i], getChildNode<QZYNffValue>("Value"));
+    QZYNffValue *v = getChildNode<QZYNffValue>("Value");
+    if (v && loadedIndex() < elements())
+        store(loadedIndex(), v);
+}
+
+QZYNffCffLongArray::QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access)
+    : QZYNffCffArray(13, parent, name, access)
+{
+    setIntern(array);
+}
+
+unsigned QZYNffCffLongArray::elements() const
+{
+    return elementCount(static_cast<const abfLongArray *>(m_array), ABF_MAX_LONG_ARRAY);
+}
+
+void QZYNffCffLongArray::show(unsigned index, QZYNffValue *value)
+{
+    value->setINumber(static_cast<abfLongArray *>(m_array)->array[index]);
+}
+
+void QZYNffCffLongArray::store(unsigned index, QZYNffValue *value)
+{
+    writeInteger(&static_cast<abfLongArray *>(m_array)->array[index], value);
 }
 
 QZYNffCffFloatArray::QZYNffCffFloatArray(abfFloatArray *array, QZYNffNode *parent, const char *name, int access)
-    : QZYNffOTFTabList(parent, name, access)
+    : QZYNffCffArray(18, parent, name, access)
 {
-    m_childNames.push_back(QZYNffPath("Value"));
     setIntern(array);
 }
 
-void QZYNffCffFloatArray::setIntern(void *array)
+unsigned QZYNffCffFloatArray::elements() const
 {
-    m_array = static_cast<abfFloatArray *>(array);
-    reset(elementCount(m_array, ABF_MAX_FLOAT_ARRAY));
-    buildChildNodes();
+    return elementCount(static_cast<const abfFloatArray *>(m_array), ABF_MAX_FLOAT_ARRAY);
 }
 
-void QZYNffCffFloatArray::buildChildNodes()
+void QZYNffCffFloatArray::show(unsigned index, QZYNffValue *value)
 {
-    if (!getChildNode<QZYNffValue>("Value"))
-        new QZYNffValue(this, 18, 0.0, "Value", 2);
+    value->setFNumber(static_cast<abfFloatArray *>(m_array)->array[index]);
 }
 
-bool QZYNffCffFloatArray::loadItem(unsigned index)
+void QZYNffCffFloatArray::store(unsigned index, QZYNffValue *value)
 {
-    if (index < elementCount(m_array, ABF_MAX_FLOAT_ARRAY))
-        if (QZYNffValue *v = getChildNode<QZYNffValue>("Value"))
-            v->setFNumber(m_array->array[index]);
-    return true;
-}
-
-void QZYNffCffFloatArray::unloadItem()
-{
-    const unsigned i = loadedIndex();
-    if (i < elementCount(m_array, ABF_MAX_FLOAT_ARRAY))
-        writeReal(&m_array->array[i], getChildNode<QZYNffValue>("Value"));
+    writeReal(&static_cast<abfFloatArray *>(m_array)->array[index], value);
 }

@@ -52,13 +52,13 @@ private:
     int m_fieldCount;
 };
 
-// "FontInfo" of a name-keyed font: the top dictionary with the first font
-// dictionary's name, paint type, matrix and private dictionary.
-class QZYNffCffT1FontInfoStruct : public QZYNffCffDictStruct
+// "FontInfo": the top dictionary of the store's font and, for a name-keyed
+// font, its first font dictionary.
+class QZYNffCffFontInfoStruct : public QZYNffCffDictStruct
 {
     Q_OBJECT
 public:
-    QZYNffCffT1FontInfoStruct(UGL *store, QZYNffNode *parent, int access);
+    QZYNffCffFontInfoStruct(UGL *store, bool cid, QZYNffNode *parent, int access);
 
     void setIntern(void *store) override;
     void *intern() override { return m_store; }
@@ -67,27 +67,33 @@ protected:
     void *dictionary(int source) const override;
 
 private:
+    bool m_cid;
     UGL *m_store = nullptr;
     abfTopDict *m_top = nullptr;
     abfFontDict *m_font = nullptr;
 };
 
-// "FontInfo" of a CID-keyed font: the top dictionary with its FDArray.
-class QZYNffCffCIDFontInfoStruct : public QZYNffCffDictStruct
+// Name-keyed: the first font dictionary's name, paint type, matrix and
+// private dictionary are shown as if they belonged to the top dictionary.
+class QZYNffCffT1FontInfoStruct : public QZYNffCffFontInfoStruct
 {
     Q_OBJECT
 public:
-    QZYNffCffCIDFontInfoStruct(UGL *store, QZYNffNode *parent, int access);
+    QZYNffCffT1FontInfoStruct(UGL *store, QZYNffNode *parent, int access)
+        : QZYNffCffFontInfoStruct(store, false, parent, access)
+    {
+    }
+};
 
-    void setIntern(void *store) override;
-    void *intern() override { return m_store; }
-
-protected:
-    void *dictionary(int source) const override;
-
-private:
-    UGL *m_store = nullptr;
-    abfTopDict *m_top = nullptr;
+// CID-keyed: the top dictionary with its FDArray.
+class QZYNffCffCIDFontInfoStruct : public QZYNffCffFontInfoStruct
+{
+    Q_OBJECT
+public:
+    QZYNffCffCIDFontInfoStruct(UGL *store, QZYNffNode *parent, int access)
+        : QZYNffCffFontInfoStruct(store, true, parent, access)
+    {
+    }
 };
 
 // "Private": one private dictionary.
@@ -127,37 +133,54 @@ private:
     abfFDArray *m_fdarray = nullptr;
 };
 
-// A counted array of 32-bit integers; its elements can be edited, the list
-// neither grows nor shrinks.
-class QZYNffCffLongArray : public QZYNffOTFTabList
+// A counted array of the kit; its elements can be edited, the list neither
+// grows nor shrinks, and no element beyond the count or the kit's capacity
+// is read or written.
+class QZYNffCffArray : public QZYNffOTFTabList
+{
+    Q_OBJECT
+public:
+    QZYNffCffArray(int valueType, QZYNffNode *parent, const char *name, int access);
+
+    void buildChildNodes() override;
+    bool loadItem(unsigned index) override;
+    void unloadItem() override;
+    void setIntern(void *array) override;
+    void *intern() override { return m_array; }
+
+protected:
+    virtual unsigned elements() const = 0;
+    virtual void show(unsigned index, QZYNffValue *value) = 0;
+    virtual void store(unsigned index, QZYNffValue *value) = 0;
+
+    void *m_array = nullptr;
+
+private:
+    int m_valueType;
+};
+
+// 32-bit integers ("XUID").
+class QZYNffCffLongArray : public QZYNffCffArray
 {
     Q_OBJECT
 public:
     QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access);
 
-    void buildChildNodes() override;
-    bool loadItem(unsigned index) override;
-    void unloadItem() override;
-    void setIntern(void *array) override;
-    void *intern() override { return m_array; }
-
-private:
-    abfLongArray *m_array = nullptr;
+protected:
+    unsigned elements() const override;
+    void show(unsigned index, QZYNffValue *value) override;
+    void store(unsigned index, QZYNffValue *value) override;
 };
 
-// A counted array of reals, kept as doubles end to end.
-class QZYNffCffFloatArray : public QZYNffOTFTabList
+// Reals, kept as doubles end to end.
+class QZYNffCffFloatArray : public QZYNffCffArray
 {
     Q_OBJECT
 public:
     QZYNffCffFloatArray(abfFloatArray *array, QZYNffNode *parent, const char *name, int access);
 
-    void buildChildNodes() override;
-    bool loadItem(unsigned index) override;
-    void unloadItem() override;
-    void setIntern(void *array) override;
-    void *intern() override { return m_array; }
-
-private:
-    abfFloatArray *m_array = nullptr;
+protected:
+    unsigned elements() const override;
+    void show(unsigned index, QZYNffValue *value) override;
+    void store(unsigned index, QZYNffValue *value) override;
 };
