@@ -137,3 +137,33 @@ QZYNBezierOutline::QZYNBezierOutline(int count, const float *x, const float *y, 
 {
     rwbBe = rwb;
 }
+
+void QZYNOutline::shiftPoints(float dx, float dy)
+{
+    if (!rwb || !beginEdit())
+        return;
+    rwb_shift(rwb, 0, dx, dy);
+    rwb_update_charheader(rwb, 0, 1);
+    // Instructions refer to the old points.
+    rwb_copy_zzi(rwb, nullptr);
+    endEdit();
+}
+
+QZYNQSplineOutline::QZYNQSplineOutline(int count, const float *x, const float *y, const short *labels,
+                                       const char *instructions, double advanceWidth, double lsb, double totalHeight,
+                                       double tsb, int32_t bodySize)
+    : QZYNOutline(count, x, y, labels, instructions, advanceWidth, lsb, totalHeight, tsb, bodySize, 4)
+{
+    updateBE();
+}
+
+void QZYNQSplineOutline::updateBE()
+{
+    if (!rwbBe)
+        rwbBe = rwb_alloc();
+    const bool ok = rwbBe && rwb && rwb_copy(rwbBe, rwb) == 0 && rwb_qqtobe(rwbBe, rwb_kh(rwb, 2048)) == 0;
+    if (!ok)
+        QZYNApplication::uWarning(QCoreApplication::translate("QZYNOutline", "[ERROR] update bezier data failed."),
+                                  true);
+}
+

@@ -55,6 +55,10 @@ public:
     rwb_data *buffer() const { return rwb; }
     rwb_data *bezierBuffer() const { return rwbBe; }
 
+    // Moves every point by dx, dy; the headers are recomputed, the hinting
+    // instructions dropped and the cubic copy refreshed.
+    void shiftPoints(float dx, float dy);
+
     QZYNOutlineSelection selection;
 
 protected:
@@ -71,4 +75,17 @@ public:
     QZYNBezierOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
                       double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize);
     int format() const override { return 2; }
+};
+
+// Quadratic spline points (store kind 4), as 'glyf' outlines hold them, with
+// a cubic copy for drawing that every closed edit refreshes.
+class QZYNQSplineOutline : public QZYNOutline
+{
+public:
+    QZYNQSplineOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
+                       double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize);
+    int format() const override { return 1; }
+    void endEdit() override { updateBE(); }
+    // Rebuilds the cubic copy from the buffer (body 2048 when it has none).
+    void updateBE();
 };

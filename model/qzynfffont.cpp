@@ -234,7 +234,7 @@ bool QZYNffFont::loadMetrics(unsigned, unsigned, double *lsb, double *rsb, doubl
 
 QZYNOutline *QZYNffFont::loadOutline(unsigned, unsigned, int, int, double, double, int) { return nullptr; }
 QZYNImage *QZYNffFont::loadImage(unsigned, unsigned, int, int, int) { return nullptr; }
-abfStemInfo *QZYNffFont::loadStemInfo(unsigned, unsigned) { return nullptr; }
+abfStem *QZYNffFont::loadStemInfo(unsigned, unsigned) { return nullptr; }
 QZYNffNode *QZYNffFont::pointList(unsigned, unsigned) { return nullptr; }
 
 int QZYNffFont::glyphVersionOriginal(unsigned font, unsigned glyph)

@@ -17,7 +17,7 @@ class QZYNffNode;
 // the CFF kit, handed out by the font interface.
 class QZYNOutline;
 class QZYNImage;
-struct abfStemInfo;
+struct abfStem;
 
 typedef UCLGid ZYNGid;
 typedef UCL ZYNCodeGidList;
@@ -77,7 +77,7 @@ public:
     virtual QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
                                      double yScale, int loadFlags);
     virtual QZYNImage *loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags);
-    virtual abfStemInfo *loadStemInfo(unsigned font, unsigned glyph);
+    virtual abfStem *loadStemInfo(unsigned font, unsigned glyph);
     virtual QZYNffNode *pointList(unsigned font, unsigned glyph);
     virtual int glyphVersionOriginal(unsigned font, unsigned glyph);
     virtual int glyphVersionCurrent(unsigned font, unsigned glyph);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,15 +12,25 @@
 #include "qzynff.h"
 #include "qzynapplication.h"
 #include "qzynautohintsettings.h"
+#include "qzynclipboard.h"
 #include "qzynffotfcmapnode.h"
+#include "qzynffotfheadnode.h"
+#include "qzynffotfmetricsnode.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
+#include "qzynffselection.h"
 #include "qzynffuglnode.h"
+#include "qzynffxnode.h"
+#include "qzynoutline.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
 #include "ttcmap.h"
 #include "ttdump.h"
+#include "tthhea.h"
+#include "ttmetrics.h"
+#include "ttstat.h"
 #include "ttutil.h"
+#include "ucl.h"
 #include "ugl.h"
 #include "zynmalloc.h"
 
@@ -169,6 +180,210 @@ int QZYNffOTF::glyphVersionOriginal(unsigned, unsigned)
     return int(m_readTime);
 }
 
+int QZYNffOTF::glyphVersionCurrent(unsigned font, unsigned glyph)
+{
+    if (glyphChanged(font, glyph, 0) != -1)
+        return -1;
+    return glyphVersionOriginal(font, glyph);
+}
+
+int QZYNffOTF::glyphFlags(unsigned font, unsigned glyph)
+{
+    UGL *store = glyphlist(font);
+    if (!uglIndexGlyphEntry(store, int32_t(glyph)))
+        return 0;
+    int flags = 1;
+    if (const rwb_data *edit = uglIndexRwbData(store, int32_t(glyph))) {
+        flags |= 2;
+        if (rwb_autohinting(edit))
+            flags |= 4;
+    }
+    return flags;
+}
+
+int QZYNffOTF::fontFlags(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (!m)
+        return 0x21;
+    const int type = m->typeflags();
+    int flags = 0x20 | ((type & 2) && !(type & 0x80000000) ? 2 : 1);
+    if (findNode((*m->nodepath() + "/vmtx").constData(), 3))
+        flags |= 0x10;
+    return flags;
+}
+
+QZYNffNode *QZYNffOTF::uglNode(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->uglNode() : nullptr;
+}
+
+UGL *QZYNffOTF::glyphlist(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->glyphlist() : nullptr;
+}
+
+// The outline-type flags of the font of a node, determined when not yet known.
+static int typeFlagsOf(QZYNffNode *node, unsigned font)
+{
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(node, font);
+    return m ? m->typeflags() : 0;
+}
+
+bool QZYNffOTF::isOTFglyf(QZYNffNode *node, unsigned font)
+{
+    const int f = typeFlagsOf(node, font);
+    return !(f & 0x80000000) && (f & 1);
+}
+
+bool QZYNffOTF::isOTFCFF(QZYNffNode *node, unsigned font)
+{
+    const int f = typeFlagsOf(node, font);
+    return !(f & 0x80000000) && (f & 2);
+}
+
+bool QZYNffOTF::isOTFCID(QZYNffNode *node, unsigned font)
+{
+    const int f = typeFlagsOf(node, font);
+    return !(f & 0x80000000) && (f & 4);
+}
+
+// ---------------------------------------------------------------- outlines and metrics
+
+QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
+                                    double yScale, int loadFlags)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (!m)
+        return nullptr;
+    double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    loadMetrics(font, glyph, &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax);
+    int count = 0, autohinting = 0;
+    const float *x = nullptr, *y = nullptr;
+    const short *labels = nullptr;
+    if (!m->loadOutline(glyph, pixelWidth, pixelHeight, xScale, yScale, loadFlags, count, x, y, labels, autohinting))
+        return nullptr;
+    const double width = lsb + (xMax - xMin) + rsb;
+    const double height = tsb + (yMax - yMin) + bsb;
+    // Pixel sizes of 0 stand for the units per em (the height for the width)
+    // before the body is computed, so that no outline gets a body of 0.
+    if (pixelWidth == 0) {
+        bool ok = false;
+        const int upm = m->findINumber("head/Struct/unitsPerEm", &ok, 3);
+        pixelWidth = ok && upm > 0 ? upm : (m->face() ? m->face()->units_per_EM : 0);
+    }
+    if (pixelHeight == 0)
+        pixelHeight = pixelWidth;
+    const int32_t body = int32_t(pixelHeight * yScale);
+    const int type = m->typeflags();
+    QZYNOutline *outline = nullptr;
+    if (type & 0x80000000)
+        return nullptr;
+    if (type & 2)
+        outline = new QZYNBezierOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
+    else if (type & 1)
+        outline = new QZYNQSplineOutline(count, x, y, labels, nullptr, width, lsb, height, tsb, body);
+    else
+        return nullptr;
+    // The points stay in the glyph's own coordinates, as FreeType and the
+    // glyph store give them; moving them by xMin minus the side bearing put
+    // every glyph whose 'hmtx' side bearing differs from its box off by
+    // that difference.
+    rwb_set_autohinting(outline->buffer(), autohinting);
+    return outline;
+}
+
+bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline)
+{
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode(font));
+    if (!u || !outline.buffer() || !u->setOutline(int32_t(glyph), outline)) {
+        QZYNApplication::uWarning(
+            tr("[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.").arg(font).arg(glyph), true);
+        return false;
+    }
+    const rwb_data *b = outline.buffer();
+    setHorizontalMetrics(font, glyph, rwb_lsb(b), rwb_twid(b));
+    setVerticalMetrics(font, glyph, rwb_tsb(b), rwb_thig(b));
+    return true;
+}
+
+// Loads element glyph of a list below the font node; null when it does not load.
+static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigned glyph)
+{
+    QZYNffList *l = qobject_cast<QZYNffList *>(m->findNode(list, 3));
+    return l && glyph < l->count() && l->load(glyph) ? l : nullptr;
+}
+
+bool QZYNffOTF::loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
+                            double *xMin, double *yMin, double *xMax, double *yMax)
+{
+    double v[8] = {0, 0, 0, 0, 0, 0, 0, 0}; // lsb rsb tsb bsb xMin yMin xMax yMax
+    if (QZYNffOTFMainNode *m = mainNode(font)) {
+        if (QZYNffList *g = loadedElement(m, "glyf/List", glyph)) {
+            v[4] = g->findINumber("xMin");
+            v[5] = g->findINumber("yMin");
+            v[6] = g->findINumber("xMax");
+            v[7] = g->findINumber("yMax");
+        } else if (QZYNffList *c = loadedElement(m, "CFF /GlyphInfo", glyph)) {
+            v[4] = c->findINumber("left");
+            v[5] = c->findINumber("bottom");
+            v[6] = c->findINumber("right");
+            v[7] = c->findINumber("top");
+        } else if (m->typeflags() & 2 && !(m->typeflags() & 0x80000000)) {
+            // The CFF store answers the same bounds while the font shows no
+            // glyph records.
+            int32_t b[4] = {0, 0, 0, 0};
+            uglLoadGlyphInfo(m->glyphlist(), int32_t(glyph), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &b[0],
+                             &b[1], &b[2], &b[3]);
+            for (int i = 0; i < 4; ++i)
+                v[4 + i] = b[i];
+        }
+        if (QZYNffList *h = loadedElement(m, "hmtx/List", glyph)) {
+            v[0] = h->findINumber("leftSideBearing");
+            v[1] = h->findINumber("advanceWidth") - v[0] - v[6] + v[4];
+        }
+        if (QZYNffList *t = loadedElement(m, "vmtx/List", glyph)) {
+            v[2] = t->findINumber("topSideBearing");
+            v[3] = t->findINumber("advanceHeight") - v[2] - v[7] + v[5];
+        }
+    }
+    double *out[8] = {lsb, rsb, tsb, bsb, xMin, yMin, xMax, yMax};
+    for (int i = 0; i < 8; ++i)
+        if (out[i])
+            *out[i] = v[i];
+    return true;
+}
+
+// Side bearing and advance of one metrics list: the bearing floored, the
+// advance rounded half up (toward zero after adding 0.5).
+static bool setMetrics(QZYNffOTFMainNode *m, const char *list, const char *bearingName, const char *advanceName,
+                       unsigned glyph, double bearing, double advance)
+{
+    if (!m)
+        return false;
+    QZYNffXNode h = QZYNffXNode(m).movedP(list);
+    QZYNffList *l = h.listNode();
+    if (!l || glyph >= l->count())
+        return false;
+    if (h.loadList(glyph)) {
+        h.changeListINumber(glyph, bearingName, int(std::floor(bearing)), true);
+        h.changeListINumber(glyph, advanceName, int(std::trunc(advance + 0.5)), true);
+    }
+    return true;
+}
+
+bool QZYNffOTF::setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw)
+{
+    return setMetrics(mainNode(font), "hmtx/List", "leftSideBearing", "advanceWidth", glyph, lsb, adw);
+}
+
+bool QZYNffOTF::setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh)
+{
+    return setMetrics(mainNode(font), "vmtx/List", "topSideBearing", "advanceHeight", glyph, tsb, adh);
+}
+
 // ---------------------------------------------------------------- tree
 
 void QZYNffOTF::updateChildNodes()
@@ -240,14 +455,14 @@ bool QZYNffOTF::loadFontData(unsigned font, double &upm, double &xMin, double &y
     const int u = m ? m->findINumber("head/Struct/unitsPerEm", &ok, 3) : 0;
     upm = ok && u > 0 ? u : 0;
     QZYNffFont::loadFontData(font, upm, xMin, yMin, xMax, yMax, asc, desc, typoAsc, typoDesc, winAsc, winDesc, flags);
+    flags = fontFlags(font);
     if (!m)
         return true;
-    // Each value replaces its default only when it can be read.
+    // With a font node every value is the table's, 0 when it is missing.
     auto take = [m](const char *path, double &target) {
         bool good = false;
         const int n = m->findINumber(path, &good, 3);
-        if (good)
-            target = n;
+        target = good ? n : 0;
     };
     take("head/Struct/xMin", xMin);
     take("head/Struct/yMin", yMin);
@@ -428,8 +643,14 @@ void QZYNffOTF::saveChildNodes()
     if (!m_pending)
         m_pending = new std::vector<QByteArray>();
     m_saveFailures.clear();
+    // The preference string follows the settings of now; autohinting on
+    // saving needs the outline tables written and 'maxp' raised before the
+    // tables are converted.
+    updatePrefs();
     m_saving = true;
     updateModificationDateAndTime();
+    updateAutohintUglNode();
+    updateAutohintStatistics();
     m_saving = false;
     QZYNffNode::saveChildNodes();
     sendSuppressedSignals();
@@ -689,4 +910,403 @@ void QZYNffOTF::freeAdobeNames()
 {
     std::free(adobenames);
     adobenames = nullptr;
+}
+
+// ---------------------------------------------------------------- encodings and code lists
+
+QZYNffCmapNode *QZYNffOTF::cmapNode(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->cmapNode() : nullptr;
+}
+
+SfntFullCmapTable *QZYNffOTF::cmaptable(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->cmaptable() : nullptr;
+}
+
+// 1 for a CID-keyed font: its encoding 0 is the CID encoding.
+static int cidShift(QZYNffOTF *f, unsigned font)
+{
+    QZYNffOTFMainNode *m = f->mainNode(font);
+    if (!m)
+        return 0;
+    const int t = m->typeflags();
+    return !(t & 0x80000000) && (t & 4) ? 1 : 0;
+}
+
+// The element count of the font's "cmap/List"; 0 without one.
+static int cmapSubtableCount(QZYNffOTFMainNode *m)
+{
+    if (!m)
+        return 0;
+    QZYNffXNode h = QZYNffXNode(m).movedP("cmap/List");
+    return h.listCount();
+}
+
+int QZYNffOTF::numCodeGIDLists(unsigned font)
+{
+    return cidShift(this, font) + cmapSubtableCount(mainNode(font));
+}
+
+int QZYNffOTF::encodingCount(unsigned font)
+{
+    return QZYNffFont::encodingCount(font) + numCodeGIDLists(font);
+}
+
+QString QZYNffOTF::encodingName(unsigned font, unsigned encoding)
+{
+    const int lists = numCodeGIDLists(font);
+    if (encoding == QZYNff::NoIndex)
+        return QZYNffFont::encodingName(font, encoding);
+    if (encoding >= unsigned(lists))
+        return QZYNffFont::encodingName(font, encoding - unsigned(lists));
+    const int shift = cidShift(this, font);
+    if (shift && encoding == 0)
+        return tr("Character Identifier (CID)");
+    QZYNffOTFMainNode *m = mainNode(font);
+    QZYNffList *l = m ? qobject_cast<QZYNffList *>(m->findNode("cmap/List", 3)) : nullptr;
+    const unsigned sub = encoding - unsigned(shift);
+    return QZYNff::nodeComment(l && l->load(sub) ? l : nullptr);
+}
+
+QString QZYNffOTF::codeGIDListName(unsigned font, unsigned list)
+{
+    if (list == QZYNff::NoIndex)
+        return QObject::tr("Glyph Index (GID)");
+    const int shift = cidShift(this, font);
+    if (shift && list == 0)
+        return QObject::tr("Character Identifier (CID)");
+    const QByteArray path = OTFMainNodePath(this, font) + "/cmap/List#" + QByteArray::number(list - unsigned(shift));
+    return QZYNff::nodeComment(findNode(path.constData(), 3));
+}
+
+// The encoding index of the 4-byte Unicode subtable, else of the 2-byte
+// one (after the CID encoding); -1 without either.
+static int unicodeSubtableEncoding(QZYNffOTF *f, unsigned font)
+{
+    QZYNffOTFMainNode *m = f->mainNode(font);
+    if (!m)
+        return -1;
+    m->uniCodeList();
+    const unsigned four = unsigned(m->unicode4ByteIndex()), two = unsigned(m->unicode2ByteIndex());
+    const unsigned sub = four != QZYNff::NoIndex ? four : two;
+    return sub == QZYNff::NoIndex ? -1 : int(sub) + cidShift(f, font);
+}
+
+int QZYNffOTF::encodingUnicodeIndex(unsigned font)
+{
+    if (!mainNode(font))
+        return -1;
+    const int i = unicodeSubtableEncoding(this, font);
+    if (i >= 0)
+        return i;
+    const int layout = QZYNffFont::encodingUnicodeIndex(font);
+    return layout < 0 ? -1 : layout + numCodeGIDLists(font);
+}
+
+int QZYNffOTF::unicodeCodeGIDListIndex(unsigned font)
+{
+    return unicodeSubtableEncoding(this, font);
+}
+
+int QZYNffOTF::encodingCidIndex(unsigned font)
+{
+    if (cidShift(this, font))
+        return 0;
+    const int layout = QZYNffFont::encodingCidIndex(font);
+    return layout < 0 ? -1 : layout + numCodeGIDLists(font);
+}
+
+int QZYNffOTF::encodingUvsIndex(unsigned font)
+{
+    const SfntFullCmapTable *t = cmaptable(font);
+    if (!t || !t->pSfntFullCmapSubtbl)
+        return -1;
+    for (unsigned i = 0; i < t->NumTables; ++i) {
+        const SfntFullCmapSubtbl &s = t->pSfntFullCmapSubtbl[i];
+        if (s.platID == 0 && s.encoID == 5 && s.format == 14)
+            return int(i) + cidShift(this, font);
+    }
+    return -1;
+}
+
+bool QZYNffOTF::loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list)
+{
+    const int lists = numCodeGIDLists(font);
+    if (encoding < unsigned(lists)) {
+        const int shift = cidShift(this, font);
+        if (shift && encoding == 0)
+            return loadCIDEncoding(font, &list);
+        return loadCmapEncoding(font, encoding - unsigned(shift), &list);
+    }
+    const int count = encodingCount(font);
+    if (encoding < unsigned(count))
+        return QZYNffFont::loadEncoding(font, encoding - unsigned(lists), list);
+    QZYNApplication::uWarning(tr("[ERROR] Font encoding index %1 out of range [0-%2].").arg(int(encoding)).arg(count),
+                              true);
+    return false;
+}
+
+bool QZYNffOTF::loadCmapEncoding(unsigned font, unsigned subtable, ZYNCodeGidList *list)
+{
+    if (!list)
+        return true;
+    uclExit(list);
+    const SfntFullCmapTable *t = cmaptable(font);
+    if (t && t->pSfntFullCmapSubtbl && t->NumTables && subtable < t->NumTables) {
+        const SfntFullCmapSubtbl &s = t->pSfntFullCmapSubtbl[subtable];
+        const int status = uclCmapFill(list, &s.glyphMapping, s.format);
+        if (status != UCL_OK) {
+            QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(status), true);
+            return false;
+        }
+        return true;
+    }
+    QZYNApplication::uWarning(
+        tr("[ERROR] Failed to load 'cmap' code to gid list at subtable index %1.").arg(int(subtable)), true);
+    return false;
+}
+
+bool QZYNffOTF::loadCIDEncoding(unsigned font, ZYNCodeGidList *list)
+{
+    if (!list)
+        return true;
+    uclExit(list);
+    QZYNffOTFMainNode *m = mainNode(font);
+    unsigned count = 0;
+    CodeGID *codes = nullptr;
+    int codeBytes = 2, gidBytes = 2;
+    if (!m || !m->loadCIDCodeList(count, codes, codeBytes, gidBytes)) {
+        QZYNApplication::uWarning(tr("[ERROR] Failed to load CID code to gid list."), true);
+        return false;
+    }
+    CodeGIDList pairs;
+    pairs.numCodes = count;
+    pairs.maxCodes = count;
+    pairs.pCode = codes;
+    const int status = uclCmapFill(list, &pairs, 4);
+    delete[] codes;
+    if (status != UCL_OK) {
+        QZYNApplication::uWarning(tr("[ERROR] uclCmapFill() failed with error code %1.").arg(status), true);
+        return false;
+    }
+    // CIDs show as decimal numbers.
+    uclAttrSetFlags(list, 2, 0);
+    return true;
+}
+
+bool QZYNffOTF::loadCodeGIDList(unsigned font, unsigned list, unsigned &count, CodeGID *&codes, int &codeBytes,
+                                int &varselBytes, int &gidBytes, bool &characterCodes)
+{
+    count = 0;
+    codes = nullptr;
+    codeBytes = 4;
+    varselBytes = 0;
+    gidBytes = 2;
+    characterCodes = true;
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (list == QZYNff::NoIndex || !m)
+        return false;
+    const int shift = cidShift(this, font);
+    if (shift && list == 0) {
+        characterCodes = false;
+        return m->loadCIDCodeList(count, codes, codeBytes, gidBytes);
+    }
+    return m->loadCmapSubtable(list - unsigned(shift), count, codes, codeBytes, varselBytes, gidBytes);
+}
+
+// ---------------------------------------------------------------- glyph counts and ids
+
+int QZYNffOTF::numGlyphs(unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    return m ? m->findINumber("maxp/Struct/numGlyphs", nullptr, 3) : 0;
+}
+
+unsigned QZYNffOTF::gid2index(ZYNGid id, unsigned font)
+{
+    const UCLNumber n = uclGidNumber(&id);
+    return unsigned(n) < unsigned(numGlyphs(font)) ? unsigned(n) : QZYNff::NoIndex;
+}
+
+ZYNGid QZYNffOTF::index2zyngid(unsigned glyph, unsigned font)
+{
+    return glyph < unsigned(numGlyphs(font)) ? zynGidNumber(glyph) : zynGidNone();
+}
+
+QZYNffXNode QZYNffOTF::glyphXList(unsigned font)
+{
+    QZYNffXNode h(QZYNffXNode::null);
+    QZYNffOTFMainNode *m = mainNode(font);
+    const int t = m ? m->typeflags() : 0;
+    if (m && !(t & 0x80000000) && (t & 1))
+        h = QZYNffXNode(m).movedP("glyf/List");
+    else if (m && !(t & 0x80000000) && (t & 2))
+        h = QZYNffXNode(m).movedP("CFF /GlyphInfo");
+    if (!h.node()) {
+        QZYNApplication::uWarning(tr("[ERROR] Unknown font format or missing glyph list."), true);
+        return QZYNffXNode(QZYNffXNode::null);
+    }
+    return h;
+}
+
+// ---------------------------------------------------------------- new glyphs, revert, autohinting
+
+ZYNGid QZYNffOTF::gidNew(unsigned font)
+{
+    const int32_t g = uglGidNew(glyphlist(font));
+    return g >= 0 && g <= 0xFFFE ? zynGidNumber(unsigned(g)) : zynGidNone();
+}
+
+bool QZYNffOTF::newGlyph(unsigned font)
+{
+    QZYNffXNode h = glyphXList(font);
+    QZYNffList *list = h.listNode();
+    if (!list)
+        return false;
+    const unsigned n = list->count();
+    // A glyph store holds at most 65535 glyphs.
+    if (n >= UGL_MAX_SFNT_GLYPHS)
+        return false;
+    const QByteArray path = *list->nodepath();
+    if (n > 0) {
+        std::printf("copy selection to local clipboard\n");
+        QZYNClipboard clip;
+        copySelectionToClipboard(&clip, QZYNffSelection(path.constData(), 0, 0));
+        std::printf("paste local clipboard to glyph list\n");
+        pasteClipboardToSelection(&clip, QZYNffSelection(path.constData(), n, n), 1, true);
+    } else {
+        growSelection(QZYNffSelection(path.constData()), 1, true);
+    }
+    h = glyphXList(font);
+    if (h.listCount() != int(n) + 1)
+        return false;
+    std::printf("set up glyph name\n");
+    QZYNffOTFMainNode *m = mainNode(font);
+    const int type = m ? m->typeflags() : 0;
+    if (!(type & 0x80000000) && (type & 2)) {
+        if (type & 4) {
+            bool ok = false;
+            const uint32_t cid = n > 0 ? QZYN::name2cid(h.listValue(n - 1, "id"), &ok) : 0;
+            if (ok)
+                h.changeListValue(n, "id", QStringLiteral("CID%1").arg(cid + 1), true);
+            if (n != 0)
+                h.changeListValue(n, "iFD", h.listValue(0, "iFD"), true);
+        } else {
+            h.changeListValue(n, "id", QStringLiteral("GID%1").arg(n), true);
+        }
+    }
+    return h.listCount() == int(n) + 1;
+}
+
+bool QZYNffOTF::revertGlyph(unsigned font, unsigned glyph)
+{
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode(font));
+    if (!u || !u->revertOutline(int32_t(glyph)))
+        return false;
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (!m)
+        return true;
+    const SfntGlobVal *g = m->fontData() ? m->fontData()->globals : nullptr;
+    const unsigned count = g ? g->numGlyphs : 0;
+    if (glyph >= count) {
+        QZYNApplication::uWarning(tr("[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.")
+                                      .arg(glyph)
+                                      .arg(count),
+                                  true);
+        return false;
+    }
+    bool ok = true;
+    QZYNffXNode base(m);
+    if (QZYNffHmtxNode *hm = m->getChildNode<QZYNffHmtxNode>("hmtx")) {
+        uint8_t *bytes = nullptr;
+        uint32_t length = 0;
+        LongHorMetric *metrics = nullptr;
+        if (hm->ExtExt(0x686D7478u, &bytes, &length) == 0 &&
+            SfntExtIntHmtx(bytes, uint16_t(count), g->numberOfHMetrics, &metrics, length) == 0 && metrics) {
+            QZYNffXNode h = base.movedP("hmtx/List");
+            h.changeListINumber(glyph, "advanceWidth", metrics[glyph].advanceWidth, true);
+            h.changeListINumber(glyph, "leftSideBearing", metrics[glyph].leftSideBearing, true);
+        } else {
+            ok = false;
+        }
+        SfntFreeIntHmtx(&metrics);
+    }
+    QZYNffVheaNode *vh = m->getChildNode<QZYNffVheaNode>("vhea");
+    QZYNffVmtxNode *vm = m->getChildNode<QZYNffVmtxNode>("vmtx");
+    if (vh && vm) {
+        uint8_t *bytes = nullptr;
+        uint32_t length = 0;
+        SfntVheaTable *vhea = nullptr;
+        LongVerMetric *metrics = nullptr;
+        if (vh->ExtExt(0x76686561u, &bytes, &length) == 0 && SfntExtIntVhea(bytes, &vhea, length) == 0 && vhea &&
+            vm->ExtExt(0x766D7478u, &bytes, &length) == 0 &&
+            SfntExtIntVmtxLVM(bytes, uint16_t(count), vhea->numberOfLongVerMetrics, &metrics, length) == 0 &&
+            metrics) {
+            QZYNffXNode h = base.movedP("vmtx/List");
+            h.changeListINumber(glyph, "advanceHeight", metrics[glyph].advanceHeight, true);
+            h.changeListINumber(glyph, "topSideBearing", metrics[glyph].topSideBearing, true);
+        } else {
+            ok = false;
+        }
+        SfntFreeIntVmtxLVM(&metrics);
+        SfntFreeIntVhea(&vhea);
+    }
+    return ok;
+}
+
+abfStem *QZYNffOTF::loadStemInfo(unsigned font, unsigned glyph)
+{
+    if (glyph == QZYNff::NoIndex)
+        return nullptr;
+    updateAutohintingParameters(font, int32_t(glyph));
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode(font));
+    return u ? u->loadStemInfo(int32_t(index2gid(glyph, font))) : nullptr;
+}
+
+void QZYNffOTF::updateAutohintStatistics()
+{
+    const bool all = prefs().contains("uglautohint");
+    int count = fontCollectionCount();
+    if (count == -1)
+        count = 1;
+    for (int i = 0; i < count; ++i) {
+        const unsigned font = unsigned(i);
+        QZYNffOTFMainNode *m = mainNode(font);
+        if (!m)
+            continue;
+        // A store not read yet holds no edited glyph.
+        QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(m->uglNode());
+        const UGL *read = u ? static_cast<const UGL *>(u->intern()) : nullptr;
+        if (!all && !uglAnySingleAutohint(read))
+            continue;
+        updateAutohintingParameters(font, -1);
+        int32_t values[TTSTAT_SIZE], glyphs[TTSTAT_SIZE];
+        ttstatInit(values, glyphs);
+        m->statistics(values, glyphs);
+        QZYNffNode *maxp = m->findNode("maxp/Struct", 3);
+        if (!maxp)
+            continue;
+        if (glyphs[TTSTAT_MAX_POINTS] >= 0)
+            maxp->changeINumber("maxPoints", values[TTSTAT_MAX_POINTS], true);
+        if (glyphs[TTSTAT_MAX_INSTRUCTIONS] >= 0) {
+            maxp->changeINumber("maxSizeOfInstructions", values[TTSTAT_MAX_INSTRUCTIONS], true);
+            if (maxp->findINumber("maxStackElements") < values[TTSTAT_MAX_INSTRUCTIONS])
+                maxp->changeINumber("maxStackElements", values[TTSTAT_MAX_INSTRUCTIONS], true);
+        }
+    }
+}
+
+void QZYNffOTF::updateAutohintUglNode()
+{
+    if (!prefs().contains("uglautohint"))
+        return;
+    int count = fontCollectionCount();
+    if (count == -1)
+        count = 1;
+    for (int i = 0; i < count; ++i)
+        if (QZYNffNode *u = uglNode(unsigned(i)))
+            u->forceSave();
 }

@@ -14,6 +14,9 @@
 #include "sfnt.h"
 
 class QZYNffOTFMainNode;
+class QZYNffCmapNode;
+struct SfntFullCmapTable;
+struct UGL;
 
 class QZYNffOTF : public QZYNffFile, public QZYNffFont
 {
@@ -79,6 +82,70 @@ public:
     bool isFixedPitch(unsigned font, bool *ok = nullptr) override;
     int glyphVersionOriginal(unsigned font, unsigned glyph) override;
     int glyphChanged(unsigned font, unsigned glyph, int direction) override;
+    // -1 while the glyph is changed in the store, else the read time.
+    int glyphVersionCurrent(unsigned font, unsigned glyph) override;
+    // 0 without a store entry; else 1, plus 2 for an edited outline, plus 4
+    // when that outline is marked for autohinting.
+    int glyphFlags(unsigned font, unsigned glyph) override;
+    // 1 without CFF outlines, 2 with them; 0x10 with 'vmtx'; 0x20 always.
+    int fontFlags(unsigned font) override;
+
+    // Outlines: unchanged glyphs through FreeType from the stored file,
+    // changed ones from the glyph store; the points in font coordinates of
+    // the glyph (load flags: 2 hinted, 8 the source outline).
+    QZYNOutline *loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
+                             double yScale, int loadFlags) override;
+    // Stores the outline in the glyph store and its side bearings and
+    // advances in 'hmtx' and 'vmtx'.
+    bool setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline) override;
+    // Side bearings and box from 'glyf' (or the CFF glyph records), 'hmtx'
+    // and 'vmtx'; 0 for what is missing.
+    bool loadMetrics(unsigned font, unsigned glyph, double *lsb, double *rsb, double *tsb, double *bsb,
+                     double *xMin, double *yMin, double *xMax, double *yMax) override;
+    // Side bearing floored, advance rounded half up; false beyond the list.
+    bool setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, double adw) override;
+    bool setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh) override;
+    // Encodings: the CID encoding (CID-keyed fonts), the cmap subtables in
+    // table order, then the layout file's encodings.
+    int encodingCount(unsigned font) override;
+    QString encodingName(unsigned font, unsigned encoding) override;
+    int encodingUnicodeIndex(unsigned font) override;
+    int encodingCidIndex(unsigned font) override;
+    int encodingUvsIndex(unsigned font) override;
+    bool loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list) override;
+    bool loadCmapEncoding(unsigned font, unsigned subtable, ZYNCodeGidList *list);
+    bool loadCIDEncoding(unsigned font, ZYNCodeGidList *list);
+    // Code lists: the CID list and the cmap subtables (-1 the glyph index list).
+    int numCodeGIDLists(unsigned font) override;
+    int unicodeCodeGIDListIndex(unsigned font) override;
+    QString codeGIDListName(unsigned font, unsigned list) override;
+    bool loadCodeGIDList(unsigned font, unsigned list, unsigned &count, CodeGID *&codes, int &codeBytes,
+                         int &varselBytes, int &gidBytes, bool &characterCodes) override;
+    QZYNffCmapNode *cmapNode(unsigned font);
+    SfntFullCmapTable *cmaptable(unsigned font);
+    // "maxp/Struct/numGlyphs"; 0 without a font node.
+    int numGlyphs(unsigned font) override;
+    unsigned gid2index(ZYNGid id, unsigned font) override;
+    ZYNGid index2zyngid(unsigned glyph, unsigned font) override;
+    // A handle on "glyf/List" or "CFF /GlyphInfo" as the outline kind says.
+    QZYNffXNode glyphXList(unsigned font) override;
+    QZYNffNode *uglNode(unsigned font);
+    UGL *glyphlist(unsigned font);
+
+    // New glyphs: the index the next one gets (none at 65535 glyphs), and a
+    // copy of glyph 0 appended ("GID%d" or the next CID named in CFF fonts).
+    ZYNGid gidNew(unsigned font) override;
+    bool newGlyph(unsigned font) override;
+    // Forgets the glyph's edit and restores its metrics from the stored file.
+    bool revertGlyph(unsigned font, unsigned glyph) override;
+    abfStem *loadStemInfo(unsigned font, unsigned glyph) override;
+    // Save road: 'maxp' maxima for the autohinted glyphs, and the outline
+    // tables forced to be written when autohinting on saving is asked for.
+    void updateAutohintStatistics();
+    void updateAutohintUglNode();
+    static bool isOTFglyf(QZYNffNode *node, unsigned font);
+    static bool isOTFCFF(QZYNffNode *node, unsigned font);
+    static bool isOTFCID(QZYNffNode *node, unsigned font);
     std::string index2path(unsigned font, unsigned glyph) override;
     void path2index(const char *path, unsigned &font, unsigned &glyph) override;
 

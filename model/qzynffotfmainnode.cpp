@@ -3,12 +3,17 @@
 #include "qzynffeblcnode.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
+#include "conic2bezier.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "qzynffotfcmapnode.h"
 #include "qzynffotfnamenode.h"
 #include "qzynffotftabnode.h"
 #include "qzynffselection.h"
@@ -17,8 +22,10 @@
 #include "ttdump.h"
 #include "ttname.h"
 #include "ttpost.h"
+#include "ttstat.h"
 #include "ttutil.h"
 #include "ugl.h"
+#include "zqkern.h"
 #include "zynmalloc.h"
 
 QZYNffOTFMainNode::QZYNffOTFMainNode(SfntData *data, QZYNffNode *parent, const char *name, int access)
@@ -67,9 +74,7 @@ void QZYNffOTFMainNode::setFace(FT_Face face)
 
 void QZYNffOTFMainNode::closeFace()
 {
-    if (m_face)
-        FT_Done_Face(m_face);
-    m_face = nullptr;
+    ftDoneFace();
 }
 
 void QZYNffOTFMainNode::setGlyphNameTable(char **names, int count)
@@ -101,6 +106,8 @@ void QZYNffOTFMainNode::setUnicodeTable(uint32_t *codes, int count)
 
 void QZYNffOTFMainNode::clearUnicodeTable()
 {
+    m_uni2Lookup.clear();
+    m_uni4Lookup.clear();
     free(m_unicodes);
     m_unicodes = nullptr;
     m_unicodeCount = 0;
@@ -325,10 +332,13 @@ void QZYNffOTFMainNode::loadTableNode(SfntDirEntry *entry)
 
 int QZYNffOTFMainNode::updateTypeFlags()
 {
-    // The glyph store decides once the glyph data node holds one; until then
-    // the tables present do.
+    // The glyph store decides. A 'CFF ' store is read for it (only the store
+    // tells name-keyed from CID-keyed); a 'glyf' node always holds 'glyf'
+    // outlines, so its store is not read just for the flags.
     QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(m_data ? uglNode() : nullptr);
-    const uint32_t type = u && u->intern() ? u->uglFontType() : 0;
+    uint32_t type = u && u->intern() ? u->uglFontType() : 0;
+    if (!type && u && u->tag() == 0x43464620u) // 'CFF '
+        type = uglTargetFontType(u->glyphlist());
     if (type == UGL_FONT_GLYF) {
         m_outlineFlags = 1;
     } else if (type == UGL_FONT_CFF) {
@@ -341,7 +351,7 @@ int QZYNffOTFMainNode::updateTypeFlags()
         SfntDirEntryPtr e = nullptr;
         if (SfntGetTabPtr(m_data, 0x676C7966u, &e)) // 'glyf'
             m_outlineFlags = 1;
-        else if (SfntGetTabPtr(m_data, 0x43464620u, &e)) // 'CFF '
+        else if (SfntGetTabPtr(m_data, 0x43464620u, &e) && !u) // 'CFF ' without its node
             m_outlineFlags = 2;
         else
             m_outlineFlags = int(0x80000000u);
@@ -657,4 +667,418 @@ SfntEbdtTable *QZYNffOTFMainNode::getBitmapDataIntern(int kind)
 {
     QZYNffEBDTNode *n = getBitmapDataNode(kind);
     return n ? static_cast<SfntEbdtTable *>(n->intern()) : nullptr;
+}
+
+// ---------------------------------------------------------------- FreeType and outlines
+
+namespace {
+FT_Library g_freeType = nullptr;
+} // namespace
+
+FT_Library QZYNffOTFMainNode::freeTypeLibrary()
+{
+    if (!g_freeType && FT_Init_FreeType(&g_freeType) != 0)
+        g_freeType = nullptr;
+    return g_freeType;
+}
+
+void QZYNffOTFMainNode::releaseFreeTypeLibrary()
+{
+    if (g_freeType)
+        FT_Done_FreeType(g_freeType);
+    g_freeType = nullptr;
+}
+
+int QZYNffOTFMainNode::ftNewFace()
+{
+    closeFace();
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    FT_Library lib = freeTypeLibrary();
+    if (!file || !lib)
+        return FT_Err_Invalid_Library_Handle;
+    FT_Face face = nullptr;
+    const FT_Error e = FT_New_Face(lib, file->encodedPath().constData(), FT_Long(fontindex()), &face);
+    if (e) {
+        QZYNApplication::uWarning(tr("[ERROR] FT_New_Face() failed with error code %1.").arg(int(e)), true);
+        return int(e);
+    }
+    m_face = face;
+    return 0;
+}
+
+FT_Face QZYNffOTFMainNode::ftFace()
+{
+    if (!m_face)
+        ftNewFace();
+    return m_face;
+}
+
+int QZYNffOTFMainNode::ftDoneFace()
+{
+    const int e = m_face ? int(FT_Done_Face(m_face)) : 0;
+    m_face = nullptr;
+    return e;
+}
+
+unsigned QZYNffOTFMainNode::gid2FTGlyphIndex(unsigned glyph)
+{
+    return glyph;
+}
+
+bool QZYNffOTFMainNode::ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale,
+                              bool hinted)
+{
+    m_pointCount = 0;
+    FT_Face face = ftFace();
+    if (!face || !m_labels)
+        return false;
+    const FT_Int32 flags = hinted ? 0x8008 : 0x800A;
+    if (pixelWidth == 0)
+        pixelWidth = face->units_per_EM;
+    if (pixelHeight == 0)
+        pixelHeight = pixelWidth;
+    const double fx = xScale / 64.0, fy = yScale / 64.0;
+    const unsigned index = gid2FTGlyphIndex(glyph);
+    FT_Error e = FT_Set_Pixel_Sizes(face, FT_UInt(pixelWidth), FT_UInt(pixelHeight));
+    if (e) {
+        std::printf("[ERROR] Setting FT pixel sizes to %d,%d failed with error code %d.\n", pixelWidth, pixelHeight,
+                    int(e));
+        return false;
+    }
+    e = FT_Load_Glyph(face, index, flags);
+    if (e) {
+        std::printf("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
+        return false;
+    }
+    const FT_Outline &o = face->glyph->outline;
+    // Every contour starts on its first on-curve point; one without any
+    // starts on the implied point between its last and first points, which
+    // then closes it too (one entry more).
+    int needed = int(o.n_contours) + int(o.n_points);
+    for (int c = 0, first = 0; c < o.n_contours; ++c) {
+        const int last = o.contours[c];
+        if (last < first || last >= o.n_points)
+            return false;
+        bool on = false;
+        for (int i = first; i <= last && !on; ++i)
+            on = o.tags[i] & 1;
+        if (!on)
+            ++needed;
+        first = last + 1;
+    }
+    if (needed > PointBufferSize - 1)
+        return false;
+    if (o.n_contours <= 0) {
+        m_pointCount = int16_t(needed);
+        return true;
+    }
+    int j = 0;
+    auto put = [&](double px, double py, int16_t label) {
+        m_x[j] = float(px * fx);
+        m_y[j] = float(py * fy);
+        m_labels[j] = label;
+        ++j;
+    };
+    for (int c = 0, first = 0; c < o.n_contours; ++c) {
+        const int last = o.contours[c];
+        const int n = last - first + 1;
+        int start = first;
+        while (start <= last && !(o.tags[start] & 1))
+            ++start;
+        if (start > last) {
+            const double mx = (double(o.points[last].x) + o.points[first].x) / 2;
+            const double my = (double(o.points[last].y) + o.points[first].y) / 2;
+            put(mx, my, 12);
+            for (int i = first; i <= last; ++i)
+                put(o.points[i].x, o.points[i].y, 14);
+            put(mx, my, 13);
+        } else {
+            for (int s = 0; s <= n; ++s) {
+                const int p = first + (start - first + s) % n;
+                put(o.points[p].x, o.points[p].y, s == 0 ? 12 : (o.tags[p] & 1) ? 13 : 14);
+            }
+        }
+        first = last + 1;
+    }
+    m_pointCount = int16_t(j);
+    return true;
+}
+
+bool QZYNffOTFMainNode::ftOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale,
+                                  bool hinted, int &count, const float *&x, const float *&y, const short *&labels)
+{
+    count = 0;
+    x = y = nullptr;
+    labels = nullptr;
+    const int flags = typeflags();
+    if (!(flags & 3) || (flags & 0x80000000))
+        return false;
+    bool ok = ftXYK(glyph, pixelWidth, pixelHeight, xScale, yScale, hinted);
+    if (ok && m_pointCount != 0) {
+        if (flags & 1) {
+            int32_t n = m_pointCount;
+            if (reinsertanchor(&n, m_labels, m_x, m_y, PointBufferSize) != 0 || n < 0 || n > 32767) {
+                m_pointCount = 0;
+                ok = false;
+            } else {
+                m_pointCount = int16_t(n);
+            }
+        } else {
+            // Tangent points need the contour header; a glyph with more
+            // contours than it holds keeps its labels.
+            constexpr int32_t headerWords = 10000;
+            int16_t *khead = static_cast<int16_t *>(std::calloc(headerWords, sizeof(int16_t)));
+            if (khead) {
+                integer n = m_pointCount, lk = headerWords, st = 0;
+                fkhzq_(m_labels, m_x, m_y, &n, khead, &lk, &st);
+                if (st == 0)
+                    autofindsa_(m_labels, m_x, m_y, khead);
+                std::free(khead);
+            }
+        }
+    }
+    count = m_pointCount;
+    x = m_x;
+    y = m_y;
+    labels = m_labels;
+    return ok;
+}
+
+bool QZYNffOTFMainNode::uglOutline(unsigned glyph, int mode, int &count, const float *&x, const float *&y,
+                                   const short *&labels, int &autohinting)
+{
+    count = 0;
+    x = y = nullptr;
+    labels = nullptr;
+    autohinting = 0;
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode());
+    if (!u || !m_labels)
+        return false;
+    int16_t n = 0;
+    if (!u->loadOutline(int32_t(glyph), mode, PointBufferSize, n, m_x, m_y, m_labels, autohinting)) {
+        m_pointCount = 0;
+        return false;
+    }
+    m_pointCount = n;
+    count = int(n);
+    x = m_x;
+    y = m_y;
+    labels = m_labels;
+    return true;
+}
+
+bool QZYNffOTFMainNode::loadOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale,
+                                    int loadFlags, int &count, const float *&x, const float *&y, const short *&labels,
+                                    int &autohinting)
+{
+    count = 0;
+    autohinting = 0;
+    UGL *store = glyphlist();
+    if (!store)
+        return false;
+    const int32_t g = int32_t(glyph);
+    const bool source = loadFlags & 8;
+    if (source ? uglIndexNewIsTarget(store, g) : uglIndexIsTarget(store, g))
+        return ftOutline(unsigned(uglIndexGid(store, g)), pixelWidth, pixelHeight, xScale, yScale, loadFlags & 2,
+                         count, x, y, labels);
+    return uglOutline(glyph, source ? 3 : 1, count, x, y, labels, autohinting);
+}
+
+bool QZYNffOTFMainNode::hasComponent(unsigned a, unsigned b)
+{
+    UGL *store = glyphlist();
+    return uglTargetFontType(store) == UGL_FONT_GLYF && uglHasGlyfComponent(store, int32_t(a), int32_t(b)) == 1;
+}
+
+// ---------------------------------------------------------------- encodings and Unicode values
+
+QZYNffCmapNode *QZYNffOTFMainNode::cmapNode()
+{
+    return qobject_cast<QZYNffCmapNode *>(findNode("cmap", 3));
+}
+
+SfntFullCmapTable *QZYNffOTFMainNode::cmaptable()
+{
+    QZYNffCmapNode *c = cmapNode();
+    if (!c)
+        return nullptr;
+    // Building the children converts the table.
+    return !c->childNodes(3).empty() ? static_cast<SfntFullCmapTable *>(c->intern()) : nullptr;
+}
+
+// A copy of count mappings as an array the caller deletes with delete[].
+static CodeGID *arrayCopy(const CodeGID *from, unsigned count)
+{
+    CodeGID *to = new (std::nothrow) CodeGID[count ? count : 1];
+    if (to && count)
+        std::memcpy(to, from, size_t(count) * sizeof(CodeGID));
+    return to;
+}
+
+bool QZYNffOTFMainNode::loadCmapSubtable(unsigned subtable, unsigned &count, CodeGID *&codes, int &codeBytes,
+                                         int &varselBytes, int &gidBytes)
+{
+    count = 0;
+    codes = nullptr;
+    codeBytes = 4;
+    varselBytes = 0;
+    gidBytes = 2;
+    const QByteArray path = "cmap/List#" + QByteArray::number(subtable);
+    QZYNffCmapSubList *list = qobject_cast<QZYNffCmapSubList *>(findNode(path.constData(), 3));
+    if (!list || list->loadedIndex() != subtable) {
+        QZYNApplication::uWarning(tr("[ERROR] 'cmap' table not found."), true);
+        return false;
+    }
+    uint32_t n = 0;
+    CodeGID *copy = list->loadCodeList(n);
+    codes = copy ? arrayCopy(copy, n) : nullptr;
+    std::free(copy);
+    if (!codes) {
+        QZYNApplication::uWarning(tr("[ERROR] Failed to load cmap subtable %1.").arg(subtable), true);
+        return false;
+    }
+    count = n;
+    codeBytes = int(list->codeBytes());
+    varselBytes = int(list->varselBytes());
+    gidBytes = list->findINumber("format") == 0 ? 1 : 2;
+    return true;
+}
+
+bool QZYNffOTFMainNode::loadCIDCodeList(unsigned &count, CodeGID *&codes, int &codeBytes, int &gidBytes)
+{
+    count = 0;
+    codes = nullptr;
+    codeBytes = 2;
+    gidBytes = 2;
+    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode());
+    if (!u)
+        return false;
+    uint32_t n = 0;
+    int width = 2, kind = 2;
+    if (!u->loadCIDCodeList(n, codes, width, kind))
+        return false;
+    count = n;
+    return codes != nullptr;
+}
+
+void QZYNffOTFMainNode::clearUnicodes()
+{
+    clearUnicodeTable();
+}
+
+// Code to glyph of a subtable, ordered by code, the first mapping of each code.
+static std::vector<std::pair<uint32_t, uint16_t>> codeLookup(const SfntFullCmapSubtbl &sub)
+{
+    std::vector<std::pair<uint32_t, uint16_t>> v;
+    const CodeGIDList &l = sub.glyphMapping;
+    if (!l.pCode)
+        return v;
+    v.reserve(l.numCodes);
+    for (uint32_t i = 0; i < l.numCodes; ++i)
+        v.emplace_back(l.pCode[i].code, l.pCode[i].gid);
+    std::stable_sort(v.begin(), v.end(),
+                     [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
+                         return a.first < b.first;
+                     });
+    v.erase(std::unique(v.begin(), v.end(),
+                        [](const std::pair<uint32_t, uint16_t> &a, const std::pair<uint32_t, uint16_t> &b) {
+                            return a.first == b.first;
+                        }),
+            v.end());
+    return v;
+}
+
+void QZYNffOTFMainNode::buildUnicodes()
+{
+    clearUnicodeTable();
+    SfntFullCmapTable *t = cmaptable();
+    if (t && t->pSfntFullCmapSubtbl && t->NumTables) {
+        uint32_t two = SfntCmapFind2ByteUnicodeSubtable(t);
+        uint32_t four = SfntCmapFind4ByteUnicodeSubtable(t);
+        if (two >= t->NumTables)
+            two = QZYNff::NoIndex;
+        if (four >= t->NumTables)
+            four = QZYNff::NoIndex;
+        if (two != QZYNff::NoIndex || four != QZYNff::NoIndex) {
+            setUnicodeSubtableIndices(int(two), int(four));
+            bool ok = false;
+            const int n = findINumber("maxp/Struct/numGlyphs", &ok, 3);
+            uint32_t *codes = ok && n > 0 ? static_cast<uint32_t *>(std::calloc(size_t(n), sizeof(uint32_t))) : nullptr;
+            if (codes) {
+                if (two != QZYNff::NoIndex) {
+                    const CodeGIDList &l = t->pSfntFullCmapSubtbl[two].glyphMapping;
+                    for (uint32_t i = 0; l.pCode && i < l.numCodes; ++i)
+                        if (l.pCode[i].gid < n && !codes[l.pCode[i].gid])
+                            codes[l.pCode[i].gid] = l.pCode[i].code & 0xFFFF;
+                }
+                if (four != QZYNff::NoIndex) {
+                    const CodeGIDList &l = t->pSfntFullCmapSubtbl[four].glyphMapping;
+                    for (uint32_t i = 0; l.pCode && i < l.numCodes; ++i)
+                        if (l.pCode[i].gid < n && !codes[l.pCode[i].gid] && l.pCode[i].code > 0xFFFF)
+                            codes[l.pCode[i].gid] = l.pCode[i].code;
+                }
+                m_unicodes = codes;
+                m_unicodeCount = n;
+            }
+            if (two != QZYNff::NoIndex)
+                m_uni2Lookup = codeLookup(t->pSfntFullCmapSubtbl[two]);
+            if (four != QZYNff::NoIndex)
+                m_uni4Lookup = codeLookup(t->pSfntFullCmapSubtbl[four]);
+        }
+    }
+    m_unicodeBuilt = true;
+}
+
+int32_t QZYNffOTFMainNode::uniCode(unsigned glyph)
+{
+    if (!m_unicodeBuilt)
+        buildUnicodes();
+    return m_unicodes && glyph < unsigned(m_unicodeCount) ? int32_t(m_unicodes[glyph]) : -1;
+}
+
+uint32_t *QZYNffOTFMainNode::uniCodeList()
+{
+    if (!m_unicodeBuilt)
+        buildUnicodes();
+    return m_unicodes;
+}
+
+unsigned QZYNffOTFMainNode::uniCode2GID(int32_t code)
+{
+    if (!m_unicodeBuilt)
+        buildUnicodes();
+    const uint32_t c = uint32_t(code);
+    const bool two = unsigned(m_uni2Index) != QZYNff::NoIndex;
+    const bool four = unsigned(m_uni4Index) != QZYNff::NoIndex;
+    const std::vector<std::pair<uint32_t, uint16_t>> *v =
+        c < 0x10000 ? (two ? &m_uni2Lookup : four ? &m_uni4Lookup : nullptr) : (four ? &m_uni4Lookup : nullptr);
+    if (!v)
+        return QZYNff::NoIndex;
+    auto it = std::lower_bound(v->begin(), v->end(), c,
+                               [](const std::pair<uint32_t, uint16_t> &e, uint32_t k) { return e.first < k; });
+    return it != v->end() && it->first == c && it->second != 0 ? unsigned(it->second) : QZYNff::NoIndex;
+}
+
+// ---------------------------------------------------------------- statistics
+
+bool QZYNffOTFMainNode::statistics(int32_t *values, int32_t *glyphs)
+{
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    const uint32_t mode = file && file->prefs().contains("uglautohint") ? 2 : 0;
+    uglStatistics(glyphlist(), mode, values, glyphs);
+    // A font program longer than every glyph's instructions is the longest.
+    const struct
+    {
+        const char *name;
+        int32_t mark;
+    } programs[] = {{"fpgm", -2}, {"prep", -3}};
+    for (const auto &p : programs) {
+        QZYNffOTFExtTable *t = getChildNode<QZYNffOTFExtTable>(p.name);
+        const QZYNffOTFExtTable::Raw *raw = t ? static_cast<const QZYNffOTFExtTable::Raw *>(t->intern()) : nullptr;
+        if (raw && raw->data && raw->length > values[TTSTAT_MAX_INSTRUCTIONS]) {
+            values[TTSTAT_MAX_INSTRUCTIONS] = raw->length;
+            glyphs[TTSTAT_MAX_INSTRUCTIONS] = p.mark;
+        }
+    }
+    return true;
 }

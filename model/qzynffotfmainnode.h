@@ -3,6 +3,8 @@
 #pragma once
 #include <QByteArray>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,6 +18,9 @@ struct UGL;
 
 class QZYNffEBDTNode;
 struct SfntEbdtTable;
+class QZYNffCmapNode;
+struct SfntFullCmapTable;
+struct CodeGID;
 
 class QZYNffOTFMainNode : public QZYNffNode
 {
@@ -40,8 +45,9 @@ public:
     void calctablechecksums();
     void invalidateInstantAccessData();
     int fontindex() const;
-    // Works out the outline-type flag word (1 'glyf', bit 2 'CFF ', the top
-    // bit alone for neither) and returns it.
+    // Works out the outline-type flag word (1 'glyf', 2 'CFF ', 6 CID-keyed
+    // 'CFF ', the top bit alone for neither) and returns it; a 'CFF ' font's
+    // glyph store is read for it.
     int updateTypeFlags();
     // The glyph data node ("CFF " or "glyf") and its glyph store; null while
     // the font has none.
@@ -89,6 +95,44 @@ public:
     FT_Face face() const { return m_face; }
     void setFace(FT_Face face);
     void closeFace();
+    // Opens the face anew on the stored file (FreeType's error code);
+    // ftFace opens it on first use; ftDoneFace closes it (0 when none was open).
+    int ftNewFace();
+    FT_Face ftFace();
+    int ftDoneFace();
+    // The glyph index FreeType takes for a glyph: the glyph index itself, for
+    // CID-keyed CFF fonts too (FreeType addresses OpenType CFF glyphs by index).
+    unsigned gid2FTGlyphIndex(unsigned glyph);
+    // The one FreeType library of the process, created on first use; the
+    // program entry releases it after the last face is closed.
+    static FT_Library freeTypeLibrary();
+    static void releaseFreeTypeLibrary();
+
+    // Outline loads into the point buffers. A pixel width of 0 is the units
+    // per em, a pixel height of 0 the pixel width; the scales apply to
+    // FreeType's 26.6 coordinates. ftXYK writes the contours as loaded
+    // (labels 12 start, 13 on, 14 off, each contour closed by its start
+    // again), each started on its first on-curve point or, without one, on
+    // the implied point between its last and first points; ftOutline adds the implied on-curve points of 'glyf' outlines
+    // or marks the tangent points of CFF ones; uglOutline copies the glyph
+    // store's outline (mode 1 the edit or the source, 3 the source);
+    // loadOutline chooses between FreeType (unchanged glyphs of the font
+    // itself) and the store (load flag 8: the source outline, 2: hinted).
+    bool ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, bool hinted);
+    bool ftOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, bool hinted,
+                   int &count, const float *&x, const float *&y, const short *&labels);
+    bool uglOutline(unsigned glyph, int mode, int &count, const float *&x, const float *&y, const short *&labels,
+                    int &autohinting);
+    bool loadOutline(unsigned glyph, int pixelWidth, int pixelHeight, double xScale, double yScale, int loadFlags,
+                     int &count, const float *&x, const float *&y, const short *&labels, int &autohinting);
+    // The outline-type flags, determined when not yet known.
+    int typeflags() { return m_outlineFlags ? m_outlineFlags : updateTypeFlags(); }
+    // The glyph store's maxima (values) and the glyphs that set them, with
+    // the font programs of 'fpgm' (-2) and 'prep' (-3) counted for the
+    // longest instructions (index 10).
+    bool statistics(int32_t *values, int32_t *glyphs);
+    // 'glyf' fonts: glyph b is a component of glyph a at any depth.
+    bool hasComponent(unsigned a, unsigned b);
 
     // Glyph-name table (one owned string or null per glyph index) and
     // glyph-to-Unicode table, with their counts and the cmap subtables the
@@ -124,6 +168,29 @@ public:
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 
+    // The 'cmap' node and its model (built first; none while it has no
+    // children).
+    QZYNffCmapNode *cmapNode();
+    SfntFullCmapTable *cmaptable();
+    // A copy of the mappings of cmap subtable `subtable` (the caller
+    // releases it with delete[]) with the widths of its codes, selectors and
+    // glyph ids; false without one.
+    bool loadCmapSubtable(unsigned subtable, unsigned &count, CodeGID *&codes, int &codeBytes, int &varselBytes,
+                          int &gidBytes);
+    // The CID and glyph index pairs of a CID-keyed glyph store (delete[]).
+    bool loadCIDCodeList(unsigned &count, CodeGID *&codes, int &codeBytes, int &gidBytes);
+    // The glyph-to-Unicode table: every glyph keeps the first code of the
+    // 2-byte Unicode subtable that maps to it, else the first code beyond
+    // the Basic Multilingual Plane of the (3,10) format-12 subtable.
+    void buildUnicodes();
+    void clearUnicodes();
+    // The Unicode of a glyph: 0 without one, -1 without a table or beyond it.
+    int32_t uniCode(unsigned glyph);
+    uint32_t *uniCodeList();
+    // The glyph of a code in the Unicode subtables (first mapping; glyph 0
+    // is none), or NoIndex.
+    unsigned uniCode2GID(int32_t code);
+
     // Copies of the glyph names, one per glyph of "maxp/Struct/numGlyphs",
     // and their count: the font's own names ("id" of "CFF /GlyphInfo", else
     // "names" of "post/List"), else "GID%d". Null when memory fails.
@@ -147,6 +214,10 @@ private:
     int m_unicodeCount = 0;
     int m_uni2Index = int(0xFFFFFFFFu);
     int m_uni4Index = int(0xFFFFFFFFu);
+    // Code to glyph of the 2-byte and 4-byte Unicode subtables, in code
+    // order, the first mapping of each code only.
+    std::vector<std::pair<uint32_t, uint16_t>> m_uni2Lookup;
+    std::vector<std::pair<uint32_t, uint16_t>> m_uni4Lookup;
     int16_t m_pointCount = 0;
     int16_t *m_labels = nullptr;
     float *m_x = nullptr;

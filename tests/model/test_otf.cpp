@@ -456,10 +456,13 @@ TEST(Font, UrlsAndDefaults)
     EXPECT_EQ(a, 500);
     EXPECT_EQ(d, -200);
     EXPECT_EQ(wd, 200);
-    EXPECT_EQ(f.QZYNffFont::gid2name(zynGidNumber(7), 0), "F0C4294967295");
+    // The default name shows the font's glyph index.
+    EXPECT_EQ(f.QZYNffFont::gid2name(zynGidNumber(7), 0), "F0C7");
+    EXPECT_EQ(f.QZYNffFont::gid2name(zynGidNumber(70000), 0), "F0C4294967295");
     EXPECT_EQ(f.QZYNffFont::fontName(0, QZYNffFont::FamilyName), "font-index0-name-string-id2-not-available");
-    const std::string out = captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, 3)); });
-    EXPECT_EQ(out, "[ERROR] revertGlyph(fid=0,cid=3) not yet implemented.\n");
+    // An unedited glyph reverts to what it is.
+    const std::string out = captureOut([&] { EXPECT_TRUE(f.revertGlyph(0, 3)); });
+    EXPECT_EQ(out.find("[ERROR]"), std::string::npos) << out;
     EXPECT_EQ(f.glyphVersionOriginal(0, 0), int(f.readTime()));
 }
 

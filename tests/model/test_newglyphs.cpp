@@ -1,0 +1,179 @@
+// New glyphs, reverted glyphs and the autohinting data of OpenType fonts:
+// the next glyph id, a copy of glyph 0 appended, the 65536th glyph refused,
+// an edit reverted with its stored metrics, the store's statistics with the
+// font programs, and saving with autohinting on that forces the outline
+// table and raises 'maxp'.
+#include <gtest/gtest.h>
+#include <QString>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "../app/qttesthelpers.h"
+#include "../common/testfonts.h"
+#include "qzynautohintsettings.h"
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynoutline.h"
+#include "rwbdata.h"
+#include "ttstat.h"
+#include "ucl.h"
+
+using namespace velmotest;
+
+namespace {
+
+int toolsInt(const std::string &path, const std::string &expr)
+{
+    return std::atoi(fontToolsEval(path, expr).c_str());
+}
+
+} // namespace
+
+TEST(NewGlyphs, NextIdAndCopyOfGlyphZero)
+{
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "new.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 3);
+    const int n = f.numGlyphs(0);
+    ZYNGid id;
+    captureOut([&] { id = f.gidNew(0); });
+    EXPECT_EQ(uclGidType(&id), UCLNumType);
+    EXPECT_EQ(int(uclGidNumber(&id)), n);
+    bool ok = false;
+    const std::string out = captureOut([&] { ok = f.newGlyph(0); });
+    EXPECT_TRUE(ok);
+    const size_t copy = out.find("copy selection to local clipboard\n");
+    const size_t paste = out.find("paste local clipboard to glyph list\n");
+    const size_t name = out.find("set up glyph name\n");
+    ASSERT_NE(name, std::string::npos) << out;
+    EXPECT_LT(copy, paste);
+    EXPECT_LT(paste, name);
+    EXPECT_EQ(f.numGlyphs(0), n + 1);
+    // The new glyph is glyph 0 again, with its advance.
+    QZYNOutline *zero = nullptr, *last = nullptr;
+    captureOut([&] {
+        zero = f.loadOutline(0, 0, 0, 0, 1.0, 1.0, 0);
+        last = f.loadOutline(0, unsigned(n), 0, 0, 1.0, 1.0, 0);
+    });
+    ASSERT_NE(zero, nullptr);
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(rwb_zqtot(last->buffer()), rwb_zqtot(zero->buffer()));
+    for (int i = 0; i < rwb_zqtot(zero->buffer()); ++i) {
+        EXPECT_FLOAT_EQ(rwb_x(last->buffer())[i], rwb_x(zero->buffer())[i]);
+        EXPECT_FLOAT_EQ(rwb_y(last->buffer())[i], rwb_y(zero->buffer())[i]);
+    }
+    EXPECT_EQ(f.mainNode(0)->findINumber(("hmtx/List#" + std::to_string(n) + "/advanceWidth").c_str()),
+              f.mainNode(0)->findINumber("hmtx/List#0/advanceWidth"));
+    delete zero;
+    delete last;
+    // A glyph created since the last save cannot be reverted.
+    captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, unsigned(n))); });
+    // No font node: no id.
+    QZYNffOTF none(QStringLiteral("/nonexistent/x.ttf"), 0);
+    id = none.gidNew(0);
+    EXPECT_EQ(uclGidType(&id), UCLNoType);
+    EXPECT_FALSE(none.newGlyph(0));
+}
+
+TEST(NewGlyphs, TheFullCjkFontTakesNoFurtherGlyph)
+{
+    QZYNffOTF f(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc")), 3);
+    ASSERT_EQ(f.numGlyphs(0), 65535);
+    ZYNGid id;
+    captureOut([&] { id = f.gidNew(0); });
+    EXPECT_EQ(uclGidType(&id), UCLNoType);
+    bool ok = true;
+    captureOut([&] { ok = f.newGlyph(0); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(f.numGlyphs(0), 65535);
+}
+
+TEST(NewGlyphs, RevertRestoresOutlineAndMetrics)
+{
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "revert.ttf");
+    const unsigned a = unsigned(toolsInt(path, "f.getGlyphID('a')"));
+    const int advance = toolsInt(path, "f['hmtx']['a'][0]"), lsb = toolsInt(path, "f['hmtx']['a'][1]");
+    QZYNffOTF f(QString::fromStdString(path), 3);
+    QZYNOutline *o = nullptr;
+    captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
+    ASSERT_NE(o, nullptr);
+    const float y0 = rwb_y(o->buffer())[0];
+    o->shiftPoints(30, 40);
+    rwb_copy_header_hv(o->buffer(), -1, rwb_twid(o->buffer()) + 70, rwb_lsb(o->buffer()) + 30, rwb_thig(o->buffer()),
+                       rwb_tsb(o->buffer()));
+    bool ok = false;
+    captureOut([&] { ok = f.setOutline(0, a, *o); });
+    ASSERT_TRUE(ok);
+    delete o;
+    const QByteArray adv = "hmtx/List#" + QByteArray::number(a) + "/advanceWidth";
+    const QByteArray side = "hmtx/List#" + QByteArray::number(a) + "/leftSideBearing";
+    EXPECT_EQ(f.mainNode(0)->findINumber(adv.constData()), advance + 70);
+    EXPECT_EQ(f.mainNode(0)->findINumber(side.constData()), lsb + 30);
+    captureOut([&] { ok = f.revertGlyph(0, a); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(f.glyphChanged(0, a, 0), -1);
+    EXPECT_EQ(f.glyphFlags(0, a), 1);
+    EXPECT_EQ(f.mainNode(0)->findINumber(adv.constData()), advance);
+    EXPECT_EQ(f.mainNode(0)->findINumber(side.constData()), lsb);
+    captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
+    ASSERT_NE(o, nullptr);
+    EXPECT_FLOAT_EQ(rwb_y(o->buffer())[0], y0);
+    delete o;
+    // Beyond the stored glyphs.
+    captureOut([&] { EXPECT_FALSE(f.revertGlyph(0, 70000)); });
+}
+
+TEST(NewGlyphs, StatisticsWithFontPrograms)
+{
+    const std::string path = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffOTFMainNode *m = f.mainNode(0);
+    int32_t values[TTSTAT_SIZE], glyphs[TTSTAT_SIZE];
+    ttstatInit(values, glyphs);
+    // The programs count once their nodes hold their bytes.
+    captureOut([&] {
+        m->findNode("fpgm/Instructions", 3);
+        m->findNode("prep/Instructions", 3);
+        EXPECT_TRUE(m->statistics(values, glyphs));
+    });
+    EXPECT_EQ(values[TTSTAT_MAX_POINTS], toolsInt(path, "(f['maxp'].recalc(f), f['maxp'].maxPoints)[1]"));
+    const int prep = toolsInt(path, "len(f['prep'].program.getBytecode())");
+    const int fpgm = toolsInt(path, "len(f['fpgm'].program.getBytecode())");
+    const int glyphMax = toolsInt(path, "max(len(f['glyf'][n].program.getBytecode()) if hasattr(f['glyf'][n], "
+                                        "'program') else 0 for n in f.getGlyphOrder())");
+    EXPECT_EQ(values[TTSTAT_MAX_INSTRUCTIONS], std::max(std::max(prep, fpgm), glyphMax));
+    if (prep > glyphMax && prep >= fpgm)
+        EXPECT_EQ(glyphs[TTSTAT_MAX_INSTRUCTIONS], -3);
+    else if (fpgm > glyphMax)
+        EXPECT_EQ(glyphs[TTSTAT_MAX_INSTRUCTIONS], -2);
+}
+
+TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
+{
+    isolateSettings();
+    QZYNAutohintSettings s;
+    s.bodysize = 0;
+    s.setDefaults(1000);
+    s.flags |= QZYNAutohintSettings::AutohintOnSave;
+    s.settingsIO("/tool/gedt/func", QZYNSettings::Write);
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "autohint.ttf");
+    const std::string saved = tempDir() + "/autohinted.ttf";
+    {
+        QZYNffOTF f(QString::fromStdString(path), 3);
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+        EXPECT_NE(f.prefs().indexOf("uglautohint"), -1);
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        // Nothing was edited, yet the outline tables were written.
+        EXPECT_NE(log.find("[NOTE] Intern to extern conversion of 'glyf' and 'loca' tables successfully done."),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(otsSanitizes(saved));
+    // The glyphs were written again and 'maxp'
+    // holds their maxima; a font program longer than every glyph program
+    // leaves the instruction size as it was.
+    EXPECT_EQ(toolsInt(saved, "f['maxp'].maxPoints"), toolsInt(saved, "(f['maxp'].recalc(f), f['maxp'].maxPoints)[1]"));
+    const std::string glyphPrograms = "max(len(f['glyf'][n].program.getBytecode()) if hasattr(f['glyf'][n], "
+                                      "'program') else 0 for n in f.getGlyphOrder())";
+    const int longest = toolsInt(saved, glyphPrograms);
+    EXPECT_GE(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
+}
