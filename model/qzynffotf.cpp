@@ -1100,12 +1100,8 @@ bool QZYNffOTF::loadCIDEncoding(unsigned font, ZYNCodeGidList *list)
 bool QZYNffOTF::loadCodeGIDList(unsigned font, unsigned list, unsigned &count, CodeGID *&codes, int &codeBytes,
                                 int &varselBytes, int &gidBytes, bool &characterCodes)
 {
-    count = 0;
-    codes = nullptr;
-    codeBytes = 4;
-    varselBytes = 0;
-    gidBytes = 2;
-    characterCodes = true;
+    // The interface's answer sets the defaults of the outputs.
+    QZYNffFont::loadCodeGIDList(font, list, count, codes, codeBytes, varselBytes, gidBytes, characterCodes);
     QZYNffOTFMainNode *m = mainNode(font);
     if (list == QZYNff::NoIndex || !m)
         return false;
