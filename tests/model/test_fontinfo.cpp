@@ -41,7 +41,8 @@ TEST(FontInfo, BindingAndNotifications)
     bool ok = false;
     EXPECT_EQ(c.italicAngle(&ok), 0.0);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(c.glyphXList().owner(), nullptr);
+    // FreeSerif's 'CFF ' node shows its glyph information list.
+    EXPECT_NE(c.glyphXList().owner(), nullptr);
 
     Counting copy;
     copy = c;
