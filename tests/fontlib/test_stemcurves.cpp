@@ -613,6 +613,68 @@ TEST(StemDiagWidth, SharedEdgesAndCurveNeighbours)
     EXPECT_EQ(y0[3], zq.pY[3]);
 }
 
+TEST(StemDiagWidth, SharedEdgeOwnedAndUnowned)
+{
+    // One long slanted edge (points 0-1) faces two shorter parallel edges,
+    // 2-3 and 5-6, each at width 89.44: both stems take the long
+    // edge as their absolute edge.
+    StemGlyph g = outline({{{13, 0, 0}, {13, 1000, 2000}, {13, 1100, 2000}, {13, 700, 1200}, {13, 800, 1100},
+                            {13, 650, 1100}, {13, 100, 0}}});
+    const double w0 = 200 / std::sqrt(5.0);
+    {
+        Recognised r(g);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(2, r.st.STNUM.NumOfStDia);
+        const STEMDAT &d = r.st.STDAT;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(0, d.ABSInd1[i]) << i;
+            EXPECT_EQ(1, d.ABSInd2[i]) << i;
+        }
+        EXPECT_NEAR(w0, diagWidth(r.zq, r.st, 0), 0.01);
+        EXPECT_NEAR(w0, diagWidth(r.zq, r.st, 1), 0.01);
+        XYTYPE x0 = r.zq.ZQC.pX[0], y0 = r.zq.ZQC.pY[0];
+        XEC_INT mode = 1, st = -1;
+        XEC_REAL f = 120;
+        ecdiag(&mode, &f, &r.zq, &r.st, &st);
+        ASSERT_EQ(0, st);
+        // The shared edge moved once, by the first stem's half difference
+        // (its ends slide on the horizontal neighbours); the second stem
+        // moved only its other edge, by the whole rest.
+        const ZQCOORD &zq = r.zq.ZQC;
+        double moved = std::fabs(((zq.pY[0] - y0) * 1 - (zq.pX[0] - x0) * 2) / std::sqrt(5.0));
+        EXPECT_NEAR((120 - w0) / 2, moved, 0.01);
+        EXPECT_EQ(y0, zq.pY[0]);
+        EXPECT_NEAR(120, diagWidth(r.zq, r.st, 0), 0.01);
+        EXPECT_NEAR(120, diagWidth(r.zq, r.st, 1), 0.01);
+        EXPECT_EQ(zq.pX[0], zq.pX[7]); // the closing point follows the first
+    }
+    {
+        // A crafted second stem whose absolute edge, the top 1-2, has both
+        // ends on earlier edges but is no earlier stem's edge: it has no
+        // owner and moves as an edge of its own, facing the bar 4-5 900 below
+        // (an owned shared absolute edge would stay).
+        Recognised r(g);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(2, r.st.STNUM.NumOfStDia);
+        STEMDAT &d = r.st.STDAT;
+        ASSERT_EQ(STEM_DIA, d.StemChar[1]);
+        d.ABSInd1[1] = 1;
+        d.ABSInd2[1] = 2;
+        d.RELInd1[1] = 5;
+        d.RELInd2[1] = 4;
+        XEC_INT mode = 2, st = -1;
+        XEC_REAL f = -20;
+        ecdiag(&mode, &f, &r.zq, &r.st, &st);
+        ASSERT_EQ(0, st);
+        const ZQCOORD &zq = r.zq.ZQC;
+        for (INDEX i : {1, 2}) EXPECT_NEAR(1990, zq.pY[i], 0.01) << i;
+        for (INDEX i : {4, 5}) EXPECT_NEAR(1110, zq.pY[i], 0.01) << i;
+        EXPECT_NEAR(880, diagWidth(r.zq, r.st, 1), 0.01);
+        // The first stem's ends slid along its edges' lines.
+        EXPECT_NEAR(w0 - 20, diagWidth(r.zq, r.st, 0), 0.01);
+    }
+}
+
 TEST(StemDiagWidth, DejaVuSansV)
 {
     std::string font = fontPath("DejaVuSans.ttf");
