@@ -18,6 +18,7 @@
 
 #include "cffrw.h"
 #include "fonttables.h"
+#include "libmessages.h"
 #include "rwbdata.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -366,4 +367,127 @@ TEST(UglAutohint, StemDisplayOfAnAutohintedEdit)
     EXPECT_GE(st->hcnt, 2u);
     for (uint32_t i = 0; i + 1 < st->vcnt; i += 2) EXPECT_LT(st->v[i], st->v[i + 1]);
     abfStemFree(&st);
+}
+
+namespace {
+
+// Replaces glyph h's outline by 600 separate bars, each at its own height:
+// more horizontal stems than the stem recognition keeps, so autohinting the
+// glyph fails. The edit is marked for autohinting.
+void barsOutline(UGL *p, int32_t h, int drawFlags, float bar)
+{
+    rwb_data *o = uglIndexRwbDataAlloc(p, h, drawFlags);
+    ASSERT_TRUE(o);
+    rwb_draw_begin(o);
+    for (int c = 0; c < 20; ++c)
+        for (int r = 0; r < 30; ++r) {
+            const float x = c * bar * 1.1f, y = r * bar * 0.4f + c;
+            rwb_draw_moveto(o, x, y);
+            rwb_draw_lineto(o, x, y + bar * 0.2f);
+            rwb_draw_lineto(o, x + bar, y + bar * 0.2f);
+            rwb_draw_lineto(o, x + bar, y);
+        }
+    rwb_draw_end(o);
+    EXPECT_EQ(3000, rwb_zqtot(o)); // each bar closed by a fifth point
+    rwb_set_autohinting(o, 1);
+    ASSERT_EQ(0, uglIndexSetRwb(p, h, o, 1));
+    uglIndexRwbDataCheckFree(p, h, &o);
+}
+
+// The warning lines of a save: standard output and the library's messages.
+struct SaveLog {
+    LibMessages msgs;
+    void start() { testing::internal::CaptureStdout(); }
+    std::string stop() { return testing::internal::GetCapturedStdout() + msgs.take() + msgs.errors; }
+};
+
+} // namespace
+
+TEST(UglAutohint, GlyfGlyphTheAutohinterRefusesIsSavedUnhinted)
+{
+    std::string src = fontPath("DejaVuSans.ttf");
+    auto t = fontTables(src);
+    std::string glyf = t["glyf"], loca = t["loca"], head = t["head"], hmtx = t["hmtx"];
+    Store s;
+    ASSERT_EQ(0, uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(),
+                                   (int16_t)be16(head, 50), be16(head, 18), &s.p));
+    ASSERT_EQ(0, uglLoadExtHVmtx(s.p, u8(hmtx), (uint32_t)hmtx.size(), nullptr, 0));
+    setUp(s.p, src);
+    const int32_t h = keyGlyphs(src)[0]; // 'H'
+    barsOutline(s.p, h, 3, 80);
+    uint8_t *g = nullptr, *l = nullptr;
+    uint32_t gl = 0, ll = 0;
+    int16_t nf = 0;
+    uint16_t nu = 0;
+    SaveLog log;
+    log.start();
+    int32_t st = uglWriteGlyfData(s.p, 0, nullptr, 2, &g, &gl, &l, &ll, &nf, &nu);
+    std::string text = log.stop();
+    ASSERT_EQ(0, st);
+    EXPECT_NE(std::string::npos, text.find("autohintqq(" + std::to_string(h) + ")")) << text.substr(0, 2000);
+    EXPECT_NE(std::string::npos, text.find("stem rcognition overflow")) << text.substr(0, 2000);
+    EXPECT_NE(std::string::npos,
+              text.find("[WARNING] uglIndexGlyfData(pugl,index=" + std::to_string(h) + ") failed with error code 4."))
+        << text.substr(0, 2000);
+    // The glyph is there with its 600 contours and no instructions.
+    std::string G((const char *)g, gl), L((const char *)l, ll);
+    free(g);
+    free(l);
+    auto at = [&](int32_t i) { return nf ? be32(L, (size_t)i * 4) : 2u * be16(L, (size_t)i * 2); };
+    const uint32_t a = at(h), b = at(h + 1);
+    ASSERT_LE(a, b);
+    ASSERT_LE(b, G.size());
+    ASSERT_GE(b - a, 12u + 2 * 600);
+    EXPECT_EQ(600, (int16_t)be16(G, a));
+    EXPECT_EQ(0, be16(G, a + 10 + 2 * 600)); // instruction length
+}
+
+TEST(UglAutohint, CffGlyphTheAutohinterRefusesIsSavedWithoutHints)
+{
+    std::string src = fontPath("FreeSerif.otf");
+    std::string cff = fontTable(src, "CFF ");
+    Store s;
+    ASSERT_EQ(0, uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p));
+    setUp(s.p, src);
+    const int32_t h = uglEncoding(s.p)[72]; // 'H'
+    ASSERT_GE(h, 0);
+    barsOutline(s.p, h, 1, 40);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    SaveLog log;
+    log.start();
+    int32_t st = uglWriteCff(s.p, 0, nullptr, 2, &out, &len);
+    std::string text = log.stop();
+    ASSERT_EQ(0, st);
+    EXPECT_NE(std::string::npos, text.find("autohint(" + std::to_string(h) + ") was called"))
+        << text.substr(0, 2000);
+    EXPECT_NE(std::string::npos, text.find("stem rcognition overflow")) << text.substr(0, 2000);
+    EXPECT_NE(std::string::npos,
+              text.find("[WARNING] uglIndexRwbDataT1HintsAlloc(pugl,index=" + std::to_string(h) + ") failed"))
+        << text.substr(0, 2000);
+    std::string dir = tempDir(), cp = dir + "/refused.cff";
+    writeFile(cp, std::string((const char *)out, len));
+    free(out);
+    // H has its 600 bars and no stems; the other glyphs keep theirs.
+    std::string res;
+    ASSERT_EQ(0, runScript("import sys\n"
+                           "from fontTools.cffLib import CFFFontSet\n"
+                           "c = CFFFontSet(); c.decompile(open(sys.argv[1], 'rb'), None)\n"
+                           "top = c.topDictIndex[0]; cs = top.CharStrings\n"
+                           "name = top.charset[int(sys.argv[2])]; p = cs[name]; p.decompile()\n"
+                           "ops = [t for t in p.program if isinstance(t, str)]\n"
+                           "stems = sum(t in ('hstem', 'vstem', 'hstemhm', 'vstemhm', 'hintmask', 'cntrmask') for t in ops)\n"
+                           "moves = sum(t in ('rmoveto', 'hmoveto', 'vmoveto') for t in ops)\n"
+                           "o = cs['O']; o.decompile()\n"
+                           "ostems = sum(t in ('hstem', 'vstem', 'hstemhm', 'vstemhm') for t in o.program if isinstance(t, str))\n"
+                           "print(name, moves, stems, ostems)\n",
+                           cp + " " + std::to_string(h), &res))
+        << res;
+    char name[64] = {0};
+    int moves = -1, stems = -1, ostems = -1;
+    ASSERT_EQ(4, sscanf(res.c_str(), "%63s %d %d %d", name, &moves, &stems, &ostems)) << res;
+    EXPECT_STREQ("H", name);
+    EXPECT_EQ(600, moves);
+    EXPECT_EQ(0, stems);
+    EXPECT_GT(ostems, 0);
 }
