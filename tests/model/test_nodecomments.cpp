@@ -4,7 +4,10 @@
 // printers and the label of composite glyphs.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "dicttests.h"
 #include "../views/viewtests.h"
@@ -449,4 +452,56 @@ TEST_F(CommentTest, CompositeGlyphLabel)
     EXPECT_EQ(dict.label(data).toStdString(), parts + " Components");
     EXPECT_EQ(at(&f, ("/OTF/glyf/List#" + std::to_string(gid) + "/glyphData/Components#0").c_str()).toStdString(),
               fontToolsEval(font, "f['glyf'][f.getGlyphOrder()[" + std::to_string(gid) + "]].components[0].glyphName"));
+}
+
+// The mappings of a variation subtable (format 14) tell whether the
+// Unicode subtable maps the code to the same glyph: fontTools lists the
+// default sequences without a glyph, and a non-default one that happens to
+// name the Unicode glyph counts as default too.
+TEST_F(CommentTest, VariationSequenceDefaults)
+{
+    Warnings quiet;
+    const QString path = copyFont("NotoSansCJK-Regular.ttc", "uvs.ttc");
+    QZYNffOTF f(path, 0);
+    std::string dump;
+    ASSERT_TRUE(cachedCommandOutput(
+        "uvs_defaults_cjk0",
+        fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                            "f = TTFont(sys.argv[1], fontNumber=0, lazy=True); u = f.getBestCmap(); "
+                            "t = [t for t in f['cmap'].tables if t.format == 14][0]; "
+                            "print(' '.join('%d:%d:%s' % (v, c, 'd' if g is None or g == u.get(c) else 'n') "
+                            "for v in (0xfe00, 0xe0101) for c, g in sorted(t.uvsDict[v])))\" '" +
+            fontPath("NotoSansCJK-Regular.ttc") + "'",
+        {fontPath("NotoSansCJK-Regular.ttc")}, &dump));
+    std::map<std::pair<int, int>, bool> expected;
+    std::istringstream in(dump);
+    for (std::string item; in >> item;) {
+        int v = 0, c = 0;
+        char kind = 0;
+        ASSERT_EQ(sscanf(item.c_str(), "%d:%d:%c", &v, &c, &kind), 3) << item;
+        expected[{v, c}] = kind == 'd';
+    }
+    int defaults = 0;
+    for (const auto &e : expected)
+        defaults += e.second;
+    ASSERT_GT(defaults, 0);
+    ASSERT_LT(defaults, int(expected.size()));
+    const int sub = findElement(f, "/TTC/OTF1/cmap/List", [](QZYNffList *l) { return l->findINumber("format") == 14; });
+    ASSERT_GE(sub, 0);
+    const std::string list = "/TTC/OTF1/cmap/List#" + std::to_string(sub) + "/GlyphMapping";
+    QZYNffList *codes = qobject_cast<QZYNffList *>(f.findNode(list.c_str()));
+    ASSERT_NE(codes, nullptr);
+    std::map<std::pair<int, int>, bool> seen;
+    for (unsigned i = 0; i < codes->count(); ++i) {
+        ASSERT_TRUE(codes->load(i)) << i;
+        const std::pair<int, int> key{codes->findINumber("varSelector"), codes->findINumber("Code")};
+        if (!expected.count(key))
+            continue;
+        const QString text = at(&f, (list + "#" + std::to_string(i)).c_str());
+        const bool isDefault = text.endsWith(", default");
+        EXPECT_TRUE(isDefault || text.endsWith(", non-default")) << text.toStdString();
+        EXPECT_EQ(isDefault, expected[key]) << key.first << " " << key.second << ": " << text.toStdString();
+        seen[key] = isDefault;
+    }
+    EXPECT_EQ(seen.size(), expected.size());
 }

@@ -248,3 +248,53 @@ TEST(NodeLabels, FeatureGeneratorRoundTrip)
         EXPECT_EQ(readFile(root + output), "");
     }
 }
+
+// The coverage of a pair positioning lookup (type 2) names the first glyphs
+// of the pairs, where the path alone gives the coverage row.
+TEST_F(DictTest, PairPositioningCoverage)
+{
+    Warnings quiet;
+    const QString path = copyFont("DejaVuSans.ttf", "pairs.ttf");
+    QZYNffOTF f(path, 0);
+    const std::string font = path.toStdString();
+    const std::string pair = fontToolsEval(
+        font, "[i for i, l in enumerate(f['GPOS'].table.LookupList.Lookup) if l.LookupType == 2][0]");
+    ASSERT_FALSE(pair.empty());
+    const std::string tail = "/SubTable#0/Positioning/Coverage";
+    QZYNffNode *cov = f.findNode(("/OTF/GPOS/LookupList#" + pair + tail).c_str());
+    ASSERT_NE(cov, nullptr) << pair;
+    EXPECT_EQ(f.findINumber(("/OTF/GPOS/LookupList#" + pair + "/LookupType").c_str()), 2);
+    const QString text = "Indices of first glyphs that may appear in each glyph pair.";
+    EXPECT_EQ(dict.description(cov), text);
+    EXPECT_EQ(QZYNff::nodeLabel(cov), text);
+    // The path alone gives the row, shown as its key without a translation.
+    EXPECT_EQ(dict.description(QString::fromLatin1(*cov->nodepath())), "GPOS/LookupList/SubTable/Positioning/Coverage");
+}
+
+// A label whose description comes out empty shows "???", untranslated.
+TEST(NodeLabels, EmptyLabelShowsQuestionMarks)
+{
+    struct Blank : QZYNffOTFNodeDict
+    {
+        Blank() : QZYNffOTFNodeDict(nullptr) {}
+        using QZYNffOTFNodeDict::description;
+        QString description(const QString &path) override
+        {
+            return path.endsWith(QLatin1String("Struct")) ? QString() : QZYNffOTFNodeDict::description(path);
+        }
+    } blank;
+    QZYNff::NodeDict = &blank;
+    Warnings quiet;
+    Translation en(":/velmo_en");
+    TestFile file;
+    file.names = {"Struct", "Other"};
+    QZYNffNode *empty = file.findNode("/Struct");
+    QZYNffNode *other = file.findNode("/Other");
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(blank.description(empty), "");
+    EXPECT_EQ(blank.label(empty), "???");
+    EXPECT_EQ(QZYNff::nodeLabel(empty), "???");
+    EXPECT_EQ(blank.label(other), "/Other");
+    QZYNff::NodeDict = nullptr;
+}
