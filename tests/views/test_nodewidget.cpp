@@ -450,12 +450,17 @@ TEST_F(NodeWidgetTest, PicturesOfTablesWithSelectedRows)
     ASSERT_TRUE(painted.save(shotPath("nodewidget_hmtx_painted")));
     const QColor yellow(0xff, 0xff, 0x00);
     const int rh = hmtx.rowHeight;
-    // A point inside the comment column (labels, not line edits).
-    const int x = hmtx.xInfo.last().x + 3;
+    // The row's background in the comment column (labels, not line edits);
+    // the cell may hold a comment, so any pure yellow pixel across it counts.
+    const int x0 = hmtx.xInfo.last().x + 1, x1 = hmtx.xInfo.last().x + hmtx.xInfo.last().w - 2;
     auto rowY = [&](int row) { return row * rh + rh / 2; };
     auto isYellow = [&](const QImage &img, int y) {
-        const QColor c = img.pixelColor(x, y);
-        return c.red() > 250 && c.green() > 250 && c.blue() < 5;
+        for (int x = x0; x <= std::min(x1, img.width() - 1); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 250 && c.green() > 250 && c.blue() < 5)
+                return true;
+        }
+        return false;
     };
     for (const QImage &img : {grab, painted}) {
         EXPECT_FALSE(isYellow(img, rowY(0))); // header
