@@ -213,16 +213,21 @@ int QZYNffOTF::fontFlags(unsigned font)
     return flags;
 }
 
+// What a member of the font's main node answers; null without the node.
+template <typename T> static T *ofMainNode(QZYNffOTF *file, unsigned font, T *(QZYNffOTFMainNode::*get)())
+{
+    QZYNffOTFMainNode *m = file->mainNode(font);
+    return m ? (m->*get)() : nullptr;
+}
+
 QZYNffNode *QZYNffOTF::uglNode(unsigned font)
 {
-    QZYNffOTFMainNode *m = mainNode(font);
-    return m ? m->uglNode() : nullptr;
+    return ofMainNode(this, font, &QZYNffOTFMainNode::uglNode);
 }
 
 UGL *QZYNffOTF::glyphlist(unsigned font)
 {
-    QZYNffOTFMainNode *m = mainNode(font);
-    return m ? m->glyphlist() : nullptr;
+    return ofMainNode(this, font, &QZYNffOTFMainNode::glyphlist);
 }
 
 // The outline-type flags of the font of a node, determined when not yet known.
@@ -916,14 +921,12 @@ void QZYNffOTF::freeAdobeNames()
 
 QZYNffCmapNode *QZYNffOTF::cmapNode(unsigned font)
 {
-    QZYNffOTFMainNode *m = mainNode(font);
-    return m ? m->cmapNode() : nullptr;
+    return ofMainNode(this, font, &QZYNffOTFMainNode::cmapNode);
 }
 
 SfntFullCmapTable *QZYNffOTF::cmaptable(unsigned font)
 {
-    QZYNffOTFMainNode *m = mainNode(font);
-    return m ? m->cmaptable() : nullptr;
+    return ofMainNode(this, font, &QZYNffOTFMainNode::cmaptable);
 }
 
 // 1 for a CID-keyed font: its encoding 0 is the CID encoding.
