@@ -201,13 +201,20 @@ int QZYNffOTF::glyphFlags(unsigned font, unsigned glyph)
     return flags;
 }
 
+// Whether outline-type flags carry a kind bit (1 'glyf', 2 'CFF ', 4 CID);
+// the high bit marks flags not determined.
+static bool hasOutlineKind(int flags, int kind)
+{
+    return !(flags & 0x80000000) && (flags & kind);
+}
+
 int QZYNffOTF::fontFlags(unsigned font)
 {
     QZYNffOTFMainNode *m = mainNode(font);
     if (!m)
         return 0x21;
     const int type = m->typeflags();
-    int flags = 0x20 | ((type & 2) && !(type & 0x80000000) ? 2 : 1);
+    int flags = 0x20 | (hasOutlineKind(type, 2) ? 2 : 1);
     if (findNode((*m->nodepath() + "/vmtx").constData(), 3))
         flags |= 0x10;
     return flags;
@@ -239,20 +246,17 @@ static int typeFlagsOf(QZYNffNode *node, unsigned font)
 
 bool QZYNffOTF::isOTFglyf(QZYNffNode *node, unsigned font)
 {
-    const int f = typeFlagsOf(node, font);
-    return !(f & 0x80000000) && (f & 1);
+    return hasOutlineKind(typeFlagsOf(node, font), 1);
 }
 
 bool QZYNffOTF::isOTFCFF(QZYNffNode *node, unsigned font)
 {
-    const int f = typeFlagsOf(node, font);
-    return !(f & 0x80000000) && (f & 2);
+    return hasOutlineKind(typeFlagsOf(node, font), 2);
 }
 
 bool QZYNffOTF::isOTFCID(QZYNffNode *node, unsigned font)
 {
-    const int f = typeFlagsOf(node, font);
-    return !(f & 0x80000000) && (f & 4);
+    return hasOutlineKind(typeFlagsOf(node, font), 4);
 }
 
 // ---------------------------------------------------------------- outlines and metrics
@@ -336,7 +340,7 @@ bool QZYNffOTF::loadMetrics(unsigned font, unsigned glyph, double *lsb, double *
             v[5] = c->findINumber("bottom");
             v[6] = c->findINumber("right");
             v[7] = c->findINumber("top");
-        } else if (m->typeflags() & 2 && !(m->typeflags() & 0x80000000)) {
+        } else if (hasOutlineKind(m->typeflags(), 2)) {
             // The CFF store answers the same bounds while the font shows no
             // glyph records.
             int32_t b[4] = {0, 0, 0, 0};
@@ -933,10 +937,7 @@ SfntFullCmapTable *QZYNffOTF::cmaptable(unsigned font)
 static int cidShift(QZYNffOTF *f, unsigned font)
 {
     QZYNffOTFMainNode *m = f->mainNode(font);
-    if (!m)
-        return 0;
-    const int t = m->typeflags();
-    return !(t & 0x80000000) && (t & 4) ? 1 : 0;
+    return m && hasOutlineKind(m->typeflags(), 4) ? 1 : 0;
 }
 
 // The element count of the font's "cmap/List"; 0 without one.
@@ -1140,9 +1141,9 @@ QZYNffXNode QZYNffOTF::glyphXList(unsigned font)
     QZYNffXNode h(QZYNffXNode::null);
     QZYNffOTFMainNode *m = mainNode(font);
     const int t = m ? m->typeflags() : 0;
-    if (m && !(t & 0x80000000) && (t & 1))
+    if (m && hasOutlineKind(t, 1))
         h = QZYNffXNode(m).movedP("glyf/List");
-    else if (m && !(t & 0x80000000) && (t & 2))
+    else if (m && hasOutlineKind(t, 2))
         h = QZYNffXNode(m).movedP("CFF /GlyphInfo");
     if (!h.node()) {
         QZYNApplication::uWarning(tr("[ERROR] Unknown font format or missing glyph list."), true);
@@ -1185,7 +1186,7 @@ bool QZYNffOTF::newGlyph(unsigned font)
     std::printf("set up glyph name\n");
     QZYNffOTFMainNode *m = mainNode(font);
     const int type = m ? m->typeflags() : 0;
-    if (!(type & 0x80000000) && (type & 2)) {
+    if (hasOutlineKind(type, 2)) {
         if (type & 4) {
             bool ok = false;
             const uint32_t cid = n > 0 ? QZYN::name2cid(h.listValue(n - 1, "id"), &ok) : 0;
