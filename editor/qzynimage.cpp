@@ -26,7 +26,10 @@ QZYNImage::QZYNImage(double emSize, double advance, int xPpem, int yPpem, int le
 {
     init();
     initGrayImage(width, height);
-    if (data && width >= 1 && height >= 1 && depth >= 1 && depth <= 8 && stride >= depth) {
+    // A size the image could not be made for leaves a null image, never
+    // rows written through a null scan line.
+    if (data && !m_image.isNull() && width >= 1 && height >= 1 && depth >= 1 && depth <= 8 && stride >= depth &&
+        pitch >= 0) {
         const int maxValue = (1 << depth) - 1;
         for (int r = 0; r < height; ++r) {
             const long long rowStart = (long long)(flow < 0 ? height - 1 - r : r) * pitch;

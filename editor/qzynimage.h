@@ -19,7 +19,8 @@ public:
     // from the glyph origin (y up), depth the bits per pixel (1 to 8), stride
     // the bit distance between pixels, pitch the bit distance between rows;
     // a negative flow stores the bottom row first. Pixel data failing these
-    // checks leaves a cleared image; a ppem below 1 leaves the placement 0.
+    // checks (or a negative pitch) leaves a cleared image, a size no image
+    // can be made for a null one; a ppem below 1 leaves the placement 0.
     QZYNImage(double emSize, double advance, int xPpem, int yPpem, int left, int top, int width, int height, int depth,
               int stride, int pitch, int flow, const unsigned char *data);
     QZYNImage(const QZYNImage &) = delete;

@@ -102,3 +102,18 @@ TEST(GlyphImage, ToStrikeSetsFullPixelsAndRoundsTheMetrics)
     EXPECT_EQ(r.g.BGM.width, 0);
     EXPECT_EQ(r.g.ImageData.count, 0u);
 }
+
+TEST(GlyphImage, SizesNoImageHoldsAndNegativePitchesReadNothing)
+{
+    // A row of 300000000 pixels is more than an image can hold: a null
+    // image, no row written (nor read from the one-byte picture).
+    const unsigned char one[] = {0xFF};
+    QZYNImage huge(1000, 500, 16, 16, 0, 1, 300000000, 1, 1, 1, 0, 1, one);
+    EXPECT_TRUE(huge.image().isNull());
+    EXPECT_EQ(huge.width(), 0);
+    EXPECT_EQ(huge.xPpem(), 16) << "the placement is still set";
+    // A negative pitch would read before the data: a cleared image.
+    const unsigned char rowsBits[] = {0xFF, 0xFF};
+    QZYNImage back(1000, 500, 16, 16, 0, 2, 8, 2, 1, 1, -8, 1, rowsBits + 1);
+    EXPECT_EQ(rows(back), "......../........");
+}
