@@ -314,6 +314,11 @@ bool QZYNffEBLCNode::makeStrikeGlyph(const ZYNGid &gid, const QZYNImage &image, 
     if (!m_model)
         return false;
     const int ppemX = image.xPpem(), ppemY = image.yPpem();
+    // A strike's ppem and a record's glyph id are 8 and 16 bits: a value
+    // beyond them would make a strike of another size or store another glyph.
+    const bool numbered = uclGidType(&gid) == UCLNumType;
+    if (ppemX < 1 || ppemX > 255 || ppemY < 1 || ppemY > 255 || (numbered && uclGidNumber(&gid) > 0xFFFF))
+        return false;
     SfntFullEblcSizeTable *strike = SfntFindEBSizeTableBySize(m_model, ppemX, ppemY);
     if (!strike) {
         // A copy of the first strike (or the initial strike of an empty
@@ -341,7 +346,7 @@ bool QZYNffEBLCNode::makeStrikeGlyph(const ZYNGid &gid, const QZYNImage &image, 
             return false;
     }
     bool stored = true;
-    if (uclGidType(&gid) == UCLNumType) {
+    if (numbered) {
         const uint16_t glyphId = uint16_t(uclGidNumber(&gid));
         const unsigned strikeIndex = unsigned(strike - m_model->pSizeTable);
         SfntEblcStrikeGlyph *record = SfntFindEBGlyphByGID(strike, glyphId);

@@ -564,3 +564,22 @@ TEST(BitmapNodes, TheDataTableIsReplacedBeforeTheLocationTable)
     captureOut([&] { asc = again.findINumber("/OTF/EBLC/bitmapSizeTable#2/hori/ascender"); });
     EXPECT_EQ(asc, 10);
 }
+
+TEST(BitmapStore, SizesAndGlyphNumbersARecordCannotHoldChangeNothing)
+{
+    // A ppem of 300 would be cut to a strike of 44, glyph 65543 to glyph 7.
+    const std::string path = twelveSixteenFont("storerange.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    std::unique_ptr<QZYNImage> big(picture(300)), none(picture(0)), sixteen(picture(16));
+    const Store tooLarge(f, zynGidNumber(7), *big);
+    const Store zero(f, zynGidNone(), *none);
+    const Store farGlyph(f, zynGidNumber(65536 + 7), *sixteen);
+    for (const Store *s : {&tooLarge, &zero, &farGlyph}) {
+        EXPECT_FALSE(s->result);
+        EXPECT_EQ(s->selection.path, "");
+    }
+    SfntFullEblcTable *m = model(f);
+    EXPECT_EQ(strikes(m), "12/12:5,6,7,10,12 16/16:3,9");
+    EXPECT_FALSE(m->pSizeTable[1].strike.flags & EBLC_STRIKE_EDITED);
+    EXPECT_FALSE(f.changed());
+}
