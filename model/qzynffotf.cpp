@@ -110,6 +110,13 @@ int QZYNffOTF::fontCollectionCount()
     return m_ttc->ttcheader ? int(m_ttc->ttcheader->DirCount) : 0;
 }
 
+// The number of fonts of the file: a single font counts one.
+static int fontCount(QZYNffOTF *file)
+{
+    const int n = file->fontCollectionCount();
+    return n == -1 ? 1 : n;
+}
+
 int QZYNffOTF::glyphChanged(unsigned font, unsigned glyph, int direction)
 {
     // Changed outlines live in the glyph store of the glyph data node; a
@@ -605,9 +612,7 @@ int QZYNffOTF::otfwrite()
 void QZYNffOTF::updateModificationDateAndTime()
 {
     const qint64 now = QDateTime::currentDateTime().toSecsSinceEpoch() + qint64(QZYN::OTFDateOffset);
-    int count = fontCollectionCount();
-    if (count == -1)
-        count = 1;
+    const int count = fontCount(this);
     for (int i = 0; i < count; ++i) {
         QZYNffOTFMainNode *m = mainNode(unsigned(i));
         if (m && !m->modificationTimeMark()) {
@@ -1269,9 +1274,7 @@ abfStem *QZYNffOTF::loadStemInfo(unsigned font, unsigned glyph)
 void QZYNffOTF::updateAutohintStatistics()
 {
     const bool all = prefs().contains("uglautohint");
-    int count = fontCollectionCount();
-    if (count == -1)
-        count = 1;
+    const int count = fontCount(this);
     for (int i = 0; i < count; ++i) {
         const unsigned font = unsigned(i);
         QZYNffOTFMainNode *m = mainNode(font);
@@ -1303,9 +1306,7 @@ void QZYNffOTF::updateAutohintUglNode()
 {
     if (!prefs().contains("uglautohint"))
         return;
-    int count = fontCollectionCount();
-    if (count == -1)
-        count = 1;
+    const int count = fontCount(this);
     for (int i = 0; i < count; ++i)
         if (QZYNffNode *u = uglNode(unsigned(i)))
             u->forceSave();
