@@ -941,17 +941,35 @@ int32_t save_as_bezq_tl(cffuncCtx *pc, uint32_t gid)
     });
 }
 
+namespace {
+
+// Body size and output kind of a save, both statuses 0 in *ok. False when a
+// fatal error deleted the context: *status holds its status (read from the
+// recovery point taken before, never from the freed context).
+bool setSaveFormat(cffuncCtx *pc, int32_t body, const char *kind, bool *ok, int32_t *status)
+{
+    cffRecovery *r = pc->pjmpb;
+    const int32_t a = cff_set_bodysize(pc, body);
+    if (r && r->fired)
+        return *status = r->status, false;
+    const int32_t b = cff_set_beorzq(pc, kind);
+    if (r && r->fired)
+        return *status = r->status, false;
+    *ok = a == 0 && b == 0;
+    return true;
+}
+
+} // namespace
+
 int32_t cff_save_as_bezq_font_tl(cffuncCtx *pc, uint32_t gid)
 {
     if (!pc)
         return 999;
-    int32_t a = cff_set_bodysize(pc, 1000);
-    if (pc->pjmpb && pc->pjmpb->fired)
-        return pc->pjmpb->status;
-    int32_t b = cff_set_beorzq(pc, "be");
-    if (pc->pjmpb && pc->pjmpb->fired)
-        return pc->pjmpb->status;
-    if (a == 0 && b == 0)
+    bool ok = false;
+    int32_t status = 0;
+    if (!setSaveFormat(pc, 1000, "be", &ok, &status))
+        return status;
+    if (ok)
         return save_as_bezq_tl(pc, gid);
     return pc->ista;
 }
@@ -1433,16 +1451,13 @@ int32_t cff_save_as_bezq_font(cffuncCtx *pc, const char *chapath, const char *be
 {
     if (!pc)
         return 999;
-    cffRecovery *r = pc->pjmpb;
     pc->ista = 0; // the status of an earlier operation does not stop this one
-    const int32_t a = cff_set_bodysize(pc, ibody);
-    if (r && r->fired)
-        return r->status;
-    const int32_t b = cff_set_beorzq(pc, beorzq);
-    if (r && r->fired)
-        return r->status;
+    bool ok = false;
+    int32_t status = 0;
+    if (!setSaveFormat(pc, ibody, beorzq, &ok, &status))
+        return status;
     const int32_t c = cff_set_charnumconversionswitch(pc, CharNumConversionSwitch);
-    if (a == 0 && b == 0 && c == 0)
+    if (ok && c == 0)
         return save_as_bezq(pc, chapath, bepath, chaoutput);
     return pc->ista;
 }
