@@ -117,12 +117,18 @@ static int fontCount(QZYNffOTF *file)
     return n == -1 ? 1 : n;
 }
 
+// The glyph data node of a font (its 'CFF ' or 'glyf' node); null without one.
+static QZYNffUGLNode *storeNode(QZYNffOTFMainNode *m)
+{
+    return m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+}
+
 int QZYNffOTF::glyphChanged(unsigned font, unsigned glyph, int direction)
 {
     // Changed outlines live in the glyph store of the glyph data node; a
     // font without one has none.
     QZYNffOTFMainNode *m = mainNode(font);
-    QZYNffUGLNode *u = m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+    QZYNffUGLNode *u = storeNode(m);
     if (!u)
         return -1;
     return int(u->outlineChanged(glyph == NoIndex ? -1 : int32_t(glyph), direction));
@@ -136,7 +142,7 @@ void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
             return;
     }
     QZYNffOTFMainNode *m = mainNode(font);
-    QZYNffUGLNode *u = m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+    QZYNffUGLNode *u = storeNode(m);
     // Only a store already read takes the parameters; reading one here would
     // read the outline tables for every preference query.
     UGL *store = u ? static_cast<UGL *>(u->intern()) : nullptr;
@@ -165,7 +171,7 @@ bool QZYNffOTF::evalAutohintingGuidelines(unsigned font, double body, const int3
     for (int i = 0; i < n; ++i)
         gids[i] = gid ? gid[i] : -1;
     QZYNffOTFMainNode *m = mainNode(font);
-    QZYNffUGLNode *u = m ? qobject_cast<QZYNffUGLNode *>(m->uglNode()) : nullptr;
+    QZYNffUGLNode *u = storeNode(m);
     UGL *store = u ? u->glyphlist() : nullptr;
     if (store) {
         if (unicode) {
@@ -313,7 +319,7 @@ QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidt
 
 bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline)
 {
-    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode(font));
+    QZYNffUGLNode *u = storeNode(mainNode(font));
     if (!u || !outline.buffer() || !u->setOutline(int32_t(glyph), outline)) {
         QZYNApplication::uWarning(
             tr("[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.").arg(font).arg(glyph), true);
@@ -1208,7 +1214,7 @@ bool QZYNffOTF::newGlyph(unsigned font)
 
 bool QZYNffOTF::revertGlyph(unsigned font, unsigned glyph)
 {
-    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode(font));
+    QZYNffUGLNode *u = storeNode(mainNode(font));
     if (!u || !u->revertOutline(int32_t(glyph)))
         return false;
     QZYNffOTFMainNode *m = mainNode(font);
@@ -1267,7 +1273,7 @@ abfStem *QZYNffOTF::loadStemInfo(unsigned font, unsigned glyph)
     if (glyph == QZYNff::NoIndex)
         return nullptr;
     updateAutohintingParameters(font, int32_t(glyph));
-    QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(uglNode(font));
+    QZYNffUGLNode *u = storeNode(mainNode(font));
     return u ? u->loadStemInfo(int32_t(index2gid(glyph, font))) : nullptr;
 }
 
@@ -1281,7 +1287,7 @@ void QZYNffOTF::updateAutohintStatistics()
         if (!m)
             continue;
         // A store not read yet holds no edited glyph.
-        QZYNffUGLNode *u = qobject_cast<QZYNffUGLNode *>(m->uglNode());
+        QZYNffUGLNode *u = storeNode(m);
         const UGL *read = u ? static_cast<const UGL *>(u->intern()) : nullptr;
         if (!all && !uglAnySingleAutohint(read))
             continue;
