@@ -73,27 +73,31 @@ private:
     abfFontDict *m_font = nullptr;
 };
 
+// The two kinds of a node that shows either kind of CFF font: one class per
+// kind (its class name is the node's type), the kind passed on to the shared
+// base. moc cannot take a template with Q_OBJECT, so each kind is a shell
+// that inherits this constructor.
+template <class Base, bool Cid> class QZYNffCffKeyed : public Base
+{
+public:
+    QZYNffCffKeyed(UGL *store, QZYNffNode *parent, int access) : Base(store, Cid, parent, access) {}
+};
+
 // Name-keyed: the first font dictionary's name, paint type, matrix and
 // private dictionary are shown as if they belonged to the top dictionary.
-class QZYNffCffT1FontInfoStruct : public QZYNffCffFontInfoStruct
+class QZYNffCffT1FontInfoStruct : public QZYNffCffKeyed<QZYNffCffFontInfoStruct, false>
 {
     Q_OBJECT
 public:
-    QZYNffCffT1FontInfoStruct(UGL *store, QZYNffNode *parent, int access)
-        : QZYNffCffFontInfoStruct(store, false, parent, access)
-    {
-    }
+    using QZYNffCffKeyed::QZYNffCffKeyed;
 };
 
 // CID-keyed: the top dictionary with its FDArray.
-class QZYNffCffCIDFontInfoStruct : public QZYNffCffFontInfoStruct
+class QZYNffCffCIDFontInfoStruct : public QZYNffCffKeyed<QZYNffCffFontInfoStruct, true>
 {
     Q_OBJECT
 public:
-    QZYNffCffCIDFontInfoStruct(UGL *store, QZYNffNode *parent, int access)
-        : QZYNffCffFontInfoStruct(store, true, parent, access)
-    {
-    }
+    using QZYNffCffKeyed::QZYNffCffKeyed;
 };
 
 // "Private": one private dictionary.

@@ -6,6 +6,7 @@
 // loading every element one after another stays fast.
 #pragma once
 
+#include "qzynffotfcffdictnodes.h"
 #include "qzynffotftabnode.h"
 
 struct UGL;
@@ -38,24 +39,18 @@ private:
     QZYNffValue *m_values[7] = {};
 };
 
-class QZYNffCffT1GlyphInfoList : public QZYNffCffGlyphInfoList
+class QZYNffCffT1GlyphInfoList : public QZYNffCffKeyed<QZYNffCffGlyphInfoList, false>
 {
     Q_OBJECT
 public:
-    QZYNffCffT1GlyphInfoList(UGL *store, QZYNffNode *parent, int access)
-        : QZYNffCffGlyphInfoList(store, false, parent, access)
-    {
-    }
+    using QZYNffCffKeyed::QZYNffCffKeyed;
 };
 
-class QZYNffCffCIDGlyphInfoList : public QZYNffCffGlyphInfoList
+class QZYNffCffCIDGlyphInfoList : public QZYNffCffKeyed<QZYNffCffGlyphInfoList, true>
 {
     Q_OBJECT
 public:
-    QZYNffCffCIDGlyphInfoList(UGL *store, QZYNffNode *parent, int access)
-        : QZYNffCffGlyphInfoList(store, true, parent, access)
-    {
-    }
+    using QZYNffCffKeyed::QZYNffCffKeyed;
 };
 
 // "Encoding": codes 0 to 255, each with the name of its glyph (".notdef"
