@@ -309,10 +309,17 @@ void QZYNffCffFDArray::unloadItem()
 
 // ---------------------------------------------------------------- arrays
 
-QZYNffCffArray::QZYNffCffArray(int valueType, QZYNffNode *parent, const char *name, int access)
+QZYNffCffArray::QZYNffCffArray(int valueType, void *array, QZYNffNode *parent, const char *name, int access)
     : QZYNffOTFTabList(parent, name, access), m_valueType(valueType)
 {
     m_childNames.push_back(QZYNffPath("Value"));
+    setIntern(array);
+}
+
+unsigned QZYNffCffArray::elements() const
+{
+    return m_valueType == 18 ? elementCount(static_cast<const abfFloatArray *>(m_array), ABF_MAX_FLOAT_ARRAY)
+                             : elementCount(static_cast<const abfLongArray *>(m_array), ABF_MAX_LONG_ARRAY);
 }
 
 void QZYNffCffArray::setIntern(void *array)
@@ -335,56 +342,23 @@ void QZYNffCffArray::buildChildNodes()
 bool QZYNffCffArray::loadItem(unsigned index)
 {
     QZYNffValue *v = getChildNode<QZYNffValue>("Value");
-    if (v && index < elements())
-        show(index, v);
+    if (!v || index >= elements())
+        return true;
+    if (m_valueType == 18)
+        v->setFNumber(static_cast<abfFloatArray *>(m_array)->array[index]);
+    else
+        v->setINumber(static_cast<abfLongArray *>(m_array)->array[index]);
     return true;
 }
 
 void QZYNffCffArray::unloadItem()
 {
     QZYNffValue *v = getChildNode<QZYNffValue>("Value");
-    if (v && loadedIndex() < elements())
-        store(loadedIndex(), v);
-}
-
-QZYNffCffLongArray::QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access)
-    : QZYNffCffArray(13, parent, name, access)
-{
-    setIntern(array);
-}
-
-unsigned QZYNffCffLongArray::elements() const
-{
-    return elementCount(static_cast<const abfLongArray *>(m_array), ABF_MAX_LONG_ARRAY);
-}
-
-void QZYNffCffLongArray::show(unsigned index, QZYNffValue *value)
-{
-    value->setINumber(static_cast<abfLongArray *>(m_array)->array[index]);
-}
-
-void QZYNffCffLongArray::store(unsigned index, QZYNffValue *value)
-{
-    writeInteger(&static_cast<abfLongArray *>(m_array)->array[index], value);
-}
-
-QZYNffCffFloatArray::QZYNffCffFloatArray(abfFloatArray *array, QZYNffNode *parent, const char *name, int access)
-    : QZYNffCffArray(18, parent, name, access)
-{
-    setIntern(array);
-}
-
-unsigned QZYNffCffFloatArray::elements() const
-{
-    return elementCount(static_cast<const abfFloatArray *>(m_array), ABF_MAX_FLOAT_ARRAY);
-}
-
-void QZYNffCffFloatArray::show(unsigned index, QZYNffValue *value)
-{
-    value->setFNumber(static_cast<abfFloatArray *>(m_array)->array[index]);
-}
-
-void QZYNffCffFloatArray::store(unsigned index, QZYNffValue *value)
-{
-    writeReal(&static_cast<abfFloatArray *>(m_array)->array[index], value);
+    const unsigned index = loadedIndex();
+    if (!v || index >= elements())
+        return;
+    if (m_valueType == 18)
+        writeReal(&static_cast<abfFloatArray *>(m_array)->array[index], v);
+    else
+        writeInteger(&static_cast<abfLongArray *>(m_array)->array[index], v);
 }

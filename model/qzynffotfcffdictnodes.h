@@ -139,12 +139,13 @@ private:
 
 // A counted array of the kit; its elements can be edited, the list neither
 // grows nor shrinks, and no element beyond the count or the kit's capacity
-// is read or written.
+// is read or written. The value type says which kind of array is held:
+// 13 integers (abfLongArray), 18 reals (abfFloatArray).
 class QZYNffCffArray : public QZYNffOTFTabList
 {
     Q_OBJECT
 public:
-    QZYNffCffArray(int valueType, QZYNffNode *parent, const char *name, int access);
+    QZYNffCffArray(int valueType, void *array, QZYNffNode *parent, const char *name, int access);
 
     void buildChildNodes() override;
     bool loadItem(unsigned index) override;
@@ -152,14 +153,10 @@ public:
     void setIntern(void *array) override;
     void *intern() override { return m_array; }
 
-protected:
-    virtual unsigned elements() const = 0;
-    virtual void show(unsigned index, QZYNffValue *value) = 0;
-    virtual void store(unsigned index, QZYNffValue *value) = 0;
+private:
+    unsigned elements() const;
 
     void *m_array = nullptr;
-
-private:
     int m_valueType;
 };
 
@@ -168,12 +165,10 @@ class QZYNffCffLongArray : public QZYNffCffArray
 {
     Q_OBJECT
 public:
-    QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access);
-
-protected:
-    unsigned elements() const override;
-    void show(unsigned index, QZYNffValue *value) override;
-    void store(unsigned index, QZYNffValue *value) override;
+    QZYNffCffLongArray(abfLongArray *array, QZYNffNode *parent, const char *name, int access)
+        : QZYNffCffArray(13, array, parent, name, access)
+    {
+    }
 };
 
 // Reals, kept as doubles end to end.
@@ -181,10 +176,8 @@ class QZYNffCffFloatArray : public QZYNffCffArray
 {
     Q_OBJECT
 public:
-    QZYNffCffFloatArray(abfFloatArray *array, QZYNffNode *parent, const char *name, int access);
-
-protected:
-    unsigned elements() const override;
-    void show(unsigned index, QZYNffValue *value) override;
-    void store(unsigned index, QZYNffValue *value) override;
+    QZYNffCffFloatArray(abfFloatArray *array, QZYNffNode *parent, const char *name, int access)
+        : QZYNffCffArray(18, array, parent, name, access)
+    {
+    }
 };
