@@ -120,6 +120,12 @@ QZYNffCffDictStruct::QZYNffCffDictStruct(const Field *fields, int fieldCount, QZ
 {
 }
 
+char *QZYNffCffDictStruct::fieldData(const Field &f) const
+{
+    char *d = static_cast<char *>(dictionary(f.source));
+    return d ? d + f.offset : nullptr;
+}
+
 void QZYNffCffDictStruct::updateChildNodes()
 {
     prepareUpdate();
@@ -129,10 +135,9 @@ void QZYNffCffDictStruct::updateChildNodes()
     }
     for (int i = 0; i < m_fieldCount; ++i) {
         const Field &f = m_fields[i];
-        char *p = static_cast<char *>(dictionary(f.source));
+        char *p = fieldData(f);
         if (!p)
             continue;
-        p += f.offset;
         switch (f.kind) {
         case Text:
             updateValue(f.name, textOf(*reinterpret_cast<abfString *>(p)), f.access);
@@ -174,10 +179,9 @@ void QZYNffCffDictStruct::saveChildNodes()
         return;
     for (int i = 0; i < m_fieldCount; ++i) {
         const Field &f = m_fields[i];
-        char *p = static_cast<char *>(dictionary(f.source));
+        char *p = fieldData(f);
         if (!p)
             continue;
-        p += f.offset;
         switch (f.kind) {
         case Text:
             writeText(reinterpret_cast<abfString *>(p), getChildNode<QZYNffValue>(f.name));

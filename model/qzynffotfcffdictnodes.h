@@ -48,6 +48,9 @@ protected:
     virtual void *dictionary(int source) const = 0;
 
 private:
+    // Where a field lies in its structure; null when that is absent.
+    char *fieldData(const Field &f) const;
+
     const Field *m_fields;
     int m_fieldCount;
 };
