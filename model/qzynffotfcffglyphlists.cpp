@@ -1,6 +1,5 @@
 #include "qzynffotfcffglyphlists.h"
 
-#include <QRegularExpression>
 
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -25,6 +24,34 @@ int32_t lastIndex(unsigned last)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- shared by the glyph lists
+
+void QZYNffGlyphLists::removeRange(QZYNffNode *parent, unsigned first, unsigned last)
+{
+    if (QZYNffUGLNode *n = glyphDataNode(parent))
+        n->glyphlistRemoveRange(int32_t(first), lastIndex(last));
+}
+
+void QZYNffGlyphLists::copyRange(QZYNffNode *parent, QZYNClipboard &clipboard, unsigned first, unsigned last)
+{
+    if (QZYNffUGLNode *n = glyphDataNode(parent))
+        n->glyphlistCopyRangeToClipboard(clipboard, int32_t(first), lastIndex(last));
+}
+
+void QZYNffGlyphLists::paste(QZYNffNode *parent, const QZYNClipboard &clipboard, const QZYNffSelection &selection)
+{
+    if (QZYNffUGLNode *n = glyphDataNode(parent))
+        n->glyphlistPasteClipboardToNode(clipboard, selection);
+}
+
+bool QZYNffGlyphLists::takesOther(const QZYNClipboard *clipboard, int access, const char *otherList)
+{
+    if (!clipboard || clipboard->count() < 1 || !(access & 2))
+        return false;
+    const char *name = clipboard->dataname();
+    return QString::fromLatin1(name ? name : "").endsWith(QLatin1String(otherList));
+}
 
 // ---------------------------------------------------------------- glyph information
 
@@ -111,32 +138,25 @@ void QZYNffCffGlyphInfoList::updateFormat(const char *path)
 
 void QZYNffCffGlyphInfoList::removeRange(unsigned first, unsigned last)
 {
-    if (QZYNffUGLNode *n = glyphDataNode(m_parent))
-        n->glyphlistRemoveRange(int32_t(first), lastIndex(last));
+    QZYNffGlyphLists::removeRange(m_parent, first, last);
     reset(uglNumberOfGlyphEntries(m_store));
 }
 
 void QZYNffCffGlyphInfoList::copyRangeToClipboard(QZYNClipboard &clipboard, unsigned first, unsigned last)
 {
-    if (QZYNffUGLNode *n = glyphDataNode(m_parent))
-        n->glyphlistCopyRangeToClipboard(clipboard, int32_t(first), lastIndex(last));
+    QZYNffGlyphLists::copyRange(m_parent, clipboard, first, last);
 }
 
 void QZYNffCffGlyphInfoList::pasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &selection)
 {
-    if (QZYNffUGLNode *n = glyphDataNode(m_parent))
-        n->glyphlistPasteClipboardToNode(clipboard, selection);
+    QZYNffGlyphLists::paste(m_parent, clipboard, selection);
     reset(uglNumberOfGlyphEntries(m_store));
 }
 
 bool QZYNffCffGlyphInfoList::canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &selection)
 {
-    if (QZYNffOTFTabList::canPaste(clipboard, selection))
-        return true;
-    if (!clipboard || clipboard->count() < 1 || !(access() & 2))
-        return false;
-    const char *name = clipboard->dataname();
-    return QString::fromLatin1(name ? name : "").contains(QRegularExpression(QStringLiteral("glyf/List$")));
+    return QZYNffOTFTabList::canPaste(clipboard, selection) ||
+           QZYNffGlyphLists::takesOther(clipboard, access(), "glyf/List");
 }
 
 void QZYNffCffGlyphInfoList::fixupNode(int level)

@@ -12,6 +12,18 @@
 struct UGL;
 class QZYNffValue;
 
+// What the glyph lists of a glyph data node ("GlyphInfo" here, the 'glyf'
+// "List") do alike: glyphs are removed, copied and pasted through the glyph
+// data node that is the list's parent.
+namespace QZYNffGlyphLists {
+void removeRange(QZYNffNode *parent, unsigned first, unsigned last);
+void copyRange(QZYNffNode *parent, QZYNClipboard &clipboard, unsigned first, unsigned last);
+void paste(QZYNffNode *parent, const QZYNClipboard &clipboard, const QZYNffSelection &selection);
+// Whether a list with this access takes the other kind's clipboard: its
+// data name ends with otherList.
+bool takesOther(const QZYNClipboard *clipboard, int access, const char *otherList);
+} // namespace QZYNffGlyphLists
+
 // "GlyphInfo" of either kind of CFF font; the CID-keyed one adds "iFD".
 class QZYNffCffGlyphInfoList : public QZYNffOTFTabList
 {

@@ -1,11 +1,11 @@
 #include "qzynffotfglyfnode.h"
 
-#include <QRegularExpression>
 #include <cstring>
 
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
+#include "qzynffotfcffglyphlists.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfprogramnode.h"
 #include "qzynffuglnode.h"
@@ -305,32 +305,25 @@ void QZYNffUGLGlyfList::unloadItem()
 
 void QZYNffUGLGlyfList::removeRange(unsigned first, unsigned last)
 {
-    if (QZYNffUGLNode *n = qobject_cast<QZYNffUGLNode *>(m_parent))
-        n->glyphlistRemoveRange(int32_t(first), last > 0x7FFFFFFFu ? 0x7FFFFFFF : int32_t(last));
+    QZYNffGlyphLists::removeRange(m_parent, first, last);
     reset(uglNumberOfGlyphEntries(m_store));
 }
 
 void QZYNffUGLGlyfList::copyRangeToClipboard(QZYNClipboard &clipboard, unsigned first, unsigned last)
 {
-    if (QZYNffUGLNode *n = qobject_cast<QZYNffUGLNode *>(m_parent))
-        n->glyphlistCopyRangeToClipboard(clipboard, int32_t(first), last > 0x7FFFFFFFu ? 0x7FFFFFFF : int32_t(last));
+    QZYNffGlyphLists::copyRange(m_parent, clipboard, first, last);
 }
 
 void QZYNffUGLGlyfList::pasteClipboardToNode(const QZYNClipboard &clipboard, const QZYNffSelection &selection)
 {
-    if (QZYNffUGLNode *n = qobject_cast<QZYNffUGLNode *>(m_parent))
-        n->glyphlistPasteClipboardToNode(clipboard, selection);
+    QZYNffGlyphLists::paste(m_parent, clipboard, selection);
     reset(uglNumberOfGlyphEntries(m_store));
 }
 
 bool QZYNffUGLGlyfList::canPaste(const QZYNClipboard *clipboard, const QZYNffSelection &selection)
 {
-    if (QZYNffOTFTabList::canPaste(clipboard, selection))
-        return true;
-    if (!clipboard || clipboard->count() < 1 || !(access() & 2))
-        return false;
-    const char *name = clipboard->dataname();
-    return QString::fromLatin1(name ? name : "").contains(QRegularExpression(QStringLiteral("CFF /GlyphInfo$")));
+    return QZYNffOTFTabList::canPaste(clipboard, selection) ||
+           QZYNffGlyphLists::takesOther(clipboard, access(), "CFF /GlyphInfo");
 }
 
 void QZYNffUGLGlyfList::fixupNode(int level)
