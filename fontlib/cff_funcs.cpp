@@ -4,6 +4,7 @@
 // C++ exception and turned into a status at the public functions.
 #include "cff_funcs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <cstdarg>
@@ -1042,6 +1043,13 @@ int32_t roundAway(double v)
     return v >= 0 ? (int32_t)(v + 0.5) : (int32_t)(v - 0.5);
 }
 
+// A header word from a value of the font (outline extents, italic angle):
+// rounded and held to 16 bits rather than wrapped.
+int16_t headerValue(double v)
+{
+    return (int16_t)roundAway(std::min(32767.0, std::max(-32768.0, v)));
+}
+
 // Numbers that an unlisted glyph never gets (they have fixed meanings in
 // the outline font files).
 bool reservedNumber(int32_t n)
@@ -1214,7 +1222,7 @@ int32_t fillHeader(cffuncCtx *pc)
     if (w(67) == 0)
         w(67) = 12;
     if (pc->pCFFF->ItalicAngle != 0 && w(66) == 0)
-        w(66) = (int16_t)roundAway(std::fabs((double)pc->pCFFF->ItalicAngle / 65536.0 * 10.0));
+        w(66) = headerValue(std::fabs((double)pc->pCFFF->ItalicAngle / 65536.0 * 10.0));
     const uint32_t n = pc->pCFFF->nGlyphs;
     auto loaded = [&](uint32_t g) { return load_glyph(pc, g) && complete(pc); };
     if (cff_is_cid(pc)) {
@@ -1224,13 +1232,13 @@ int32_t fillHeader(cffuncCtx *pc)
                 continue;
             const float ymin = pc->head[14], ymax = pc->head[15];
             if (u == 72) {
-                w(60) = (int16_t)roundAway(ymax);
+                w(60) = headerValue(ymax);
                 cff_message(pc, "[NOTE] capheight = %d, ymax of glyph unicode 0x%04x\n", (int)w(60), (unsigned)u);
             } else if (u == 120) {
-                w(62) = (int16_t)roundAway(ymax);
+                w(62) = headerValue(ymax);
                 cff_message(pc, "[NOTE] x-height = %d, ymax of glyph unicode 0x%04x\n", (int)w(62), (unsigned)u);
             } else {
-                w(65) = (int16_t)roundAway(ymax - ymin);
+                w(65) = headerValue(ymax - ymin);
                 cff_message(pc, "[NOTE] stem width = %d, (ymax - ymin) of glyph unicode 0x%04x\n", (int)w(65),
                             (unsigned)u);
             }
@@ -1257,7 +1265,7 @@ int32_t fillHeader(cffuncCtx *pc)
         }
         if (!word || !loaded(g))
             continue;
-        *word = (int16_t)roundAway(word == &w(65) ? pc->head[15] - pc->head[14] : pc->head[15]);
+        *word = headerValue(word == &w(65) ? pc->head[15] - pc->head[14] : pc->head[15]);
         cff_message(pc, what, (int)*word, name);
     }
     return pc->ista;

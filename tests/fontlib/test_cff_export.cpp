@@ -402,6 +402,17 @@ TEST(CffExport, NewFileHeader)
     EXPECT_EQ(headerWord(zq, 65), 100);
     EXPECT_EQ(headerWord(zq, 63), 250);
     cff_ctx_delete(pc);
+
+    // An italic angle of 4000 degrees (16.16 in the font) is held to the
+    // header word's largest value, not wrapped to a negative one.
+    pc = open(italic);
+    ASSERT_TRUE(pc);
+    ASSERT_TRUE(cff_get_finf(pc));
+    pc->pCFFF->ItalicAngle = (int32_t)(4000u << 16);
+    const std::string steep = dir + "/steep.zq";
+    EXPECT_EQ(cff_save_as_bezq_font(pc, "", steep.c_str(), "zq", nullptr, 1000, 1), 0);
+    EXPECT_EQ(headerWord(steep, 66), 32767);
+    cff_ctx_delete(pc);
 }
 
 // Invalid input, files that cannot be opened or created, and a final write
