@@ -11,67 +11,34 @@
 #include "t1hints.h"
 #include "outlinefonts.h"
 #include "testfonts.h"
+#include "zchartest.h"
 #include "zqkern.h"
 
 using namespace velmotest;
 
 namespace {
 
-struct P {
-    float x, y;
-    int16_t k;
-};
+typedef ZPoint P;
 
-// A container character from closed contours (the closing point added).
-struct ZChar {
-    ZZ_FORMAT *z = nullptr;
-    explicit ZChar(const std::vector<std::vector<P>> &cs, float width = 1000)
+// A container character from closed contours (the closing point added, a
+// line), with its width and box.
+struct ZChar : ClosedChar {
+    explicit ZChar(const std::vector<std::vector<P>> &cs, float width = 1000) : ClosedChar(cs, true)
     {
-        uint32_t n = 0;
-        for (auto &c : cs) n += (uint32_t)c.size() + 1;
-        z = AllocFORMAT((uint32_t)cs.size(), n);
-        uint32_t i = 0, ci = 0;
         float ymin = 1e9f, ymax = -1e9f, xmin = 1e9f, xmax = -1e9f;
-        for (auto &c : cs) {
-            for (size_t j = 0; j <= c.size(); ++j) {
-                const P &p = c[j % c.size()];
-                z->ZQC.psKenn[i] = j == 0 ? 12 : j == c.size() ? 13 : p.k;
-                z->ZQC.pX[i] = p.x;
-                z->ZQC.pY[i] = p.y;
+        for (auto &c : cs)
+            for (const P &p : c) {
                 ymin = std::min(ymin, p.y);
                 ymax = std::max(ymax, p.y);
                 xmin = std::min(xmin, p.x);
                 xmax = std::max(xmax, p.x);
-                ++i;
             }
-            z->CTDR.pulContEnd[ci++] = i - 1;
-        }
-        z->ZQC.ulNumOfPoints = n;
-        z->CTDR.ulNumOfConts = ci;
-        z->CHHD.ulTotalDigs = n;
+        z->CHHD.ulTotalDigs = z->ZQC.ulNumOfPoints;
         z->CHHD.TotalWidth = width;
         z->CHHD.Width = width;
-        z->CHHD.Xmin = xmin;
-        z->CHHD.Xmax = xmax;
-        z->CHHD.Ymin = ymin;
-        z->CHHD.Ymax = ymax;
-    }
-    ~ZChar()
-    {
-        FreeFORMAT(z);
-        free(z);
-    }
-    void rec(uint16_t code, std::vector<uint16_t> w)
-    {
-        w.resize(4, 0xFFFF);
-        ASSERT_EQ(0, AppInst(code, w.data(), z));
+        setCharBox(z, xmin, xmax, ymin, ymax);
     }
 };
-
-std::vector<P> rect(float x0, float y0, float x1, float y1)
-{
-    return {{x0, y0, 13}, {x0, y1, 13}, {x1, y1, 13}, {x1, y0, 13}};
-}
 
 struct Hints {
     std::vector<int32_t> group, type, abs, rel, istart, iend, tcc, gcc, acc, rcc;

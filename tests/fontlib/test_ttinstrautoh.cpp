@@ -18,6 +18,7 @@
 #include "outlinefonts.h"
 #include "stemtest.h"
 #include "testfonts.h"
+#include "zchartest.h"
 #include "ttinstrautoh.h"
 #include "zqkern.h"
 
@@ -48,49 +49,8 @@ void entry(TTWorkList &l, std::vector<int16_t> w)
     ++l.num;
 }
 
-struct P {
-    float x, y;
-    int16_t k;
-};
-
-// A closed character from contours (closing point added) with records.
-struct ZChar {
-    ZZ_FORMAT *z;
-    explicit ZChar(const std::vector<std::vector<P>> &cs)
-    {
-        uint32_t n = 0;
-        for (auto &c : cs) n += (uint32_t)c.size() + 1;
-        z = AllocFORMAT((uint32_t)cs.size(), n);
-        uint32_t i = 0, ci = 0;
-        for (auto &c : cs) {
-            for (size_t j = 0; j <= c.size(); ++j) {
-                const P &p = c[j % c.size()];
-                z->ZQC.psKenn[i] = j == 0 ? 12 : p.k;
-                z->ZQC.pX[i] = p.x;
-                z->ZQC.pY[i] = p.y;
-                ++i;
-            }
-            z->CTDR.pulContEnd[ci++] = i - 1;
-        }
-        z->ZQC.ulNumOfPoints = n;
-        z->CTDR.ulNumOfConts = ci;
-    }
-    ~ZChar()
-    {
-        FreeFORMAT(z);
-        free(z);
-    }
-    void rec(uint16_t code, std::vector<uint16_t> w)
-    {
-        w.resize(4, 0xFFFF);
-        ASSERT_EQ(0, AppInst(code, w.data(), z));
-    }
-};
-
-std::vector<P> rect(float x0, float y0, float x1, float y1)
-{
-    return {{x0, y0, 13}, {x0, y1, 13}, {x1, y1, 13}, {x1, y0, 13}};
-}
+typedef ZPoint P;
+typedef ClosedChar ZChar;
 
 // The opcodes of a program, pushes skipped.
 std::vector<uint8_t> opcodes(const uint8_t *p, size_t n)

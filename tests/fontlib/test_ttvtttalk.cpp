@@ -12,6 +12,7 @@
 #include "outlinefonts.h"
 #include "stemtest.h"
 #include "testfonts.h"
+#include "zchartest.h"
 #include "ttinstrautoh.h"
 #include "zqkern.h"
 
@@ -19,43 +20,11 @@ using namespace velmotest;
 
 namespace {
 
-struct P {
-    float x, y;
-    int16_t k;
-};
+typedef ZPoint P;
 
-struct ZChar {
-    ZZ_FORMAT *z;
-    explicit ZChar(const std::vector<std::vector<P>> &cs)
-    {
-        uint32_t n = 0;
-        for (auto &c : cs) n += (uint32_t)c.size() + 1;
-        z = AllocFORMAT((uint32_t)cs.size(), n);
-        uint32_t i = 0, ci = 0;
-        for (auto &c : cs) {
-            for (size_t j = 0; j <= c.size(); ++j) {
-                const P &p = c[j % c.size()];
-                z->ZQC.psKenn[i] = j == 0 ? 12 : p.k;
-                z->ZQC.pX[i] = p.x;
-                z->ZQC.pY[i] = p.y;
-                ++i;
-            }
-            z->CTDR.psContNesting[ci] = 0;
-            z->CTDR.pulContEnd[ci++] = i - 1;
-        }
-        z->ZQC.ulNumOfPoints = n;
-        z->CTDR.ulNumOfConts = ci;
-    }
-    ~ZChar()
-    {
-        FreeFORMAT(z);
-        free(z);
-    }
-    void rec(uint16_t code, std::vector<uint16_t> w)
-    {
-        w.resize(4, 0xFFFF);
-        ASSERT_EQ(0, AppInst(code, w.data(), z));
-    }
+// A closed character whose VTT talk can be read.
+struct ZChar : ClosedChar {
+    using ClosedChar::ClosedChar;
     std::string talk(ZZ_TABLES *t = nullptr, uint16_t group = 0)
     {
         Ucode uc = {};
@@ -66,11 +35,6 @@ struct ZChar {
         return s;
     }
 };
-
-std::vector<P> rect(float x0, float y0, float x1, float y1)
-{
-    return {{x0, y0, 13}, {x0, y1, 13}, {x1, y1, 13}, {x1, y0, 13}};
-}
 
 } // namespace
 
