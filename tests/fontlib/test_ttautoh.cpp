@@ -15,15 +15,13 @@
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
 #include "ttutil.h"
+#include "zchartest.h"
 
 using namespace velmotest;
 
 namespace {
 
-struct Pt {
-    float x, y;
-    int16_t k;
-};
+typedef ZPoint Pt;
 
 // A character of the given contours (each already closed on its first point).
 ZZ_FORMAT *character(const std::vector<std::vector<Pt>> &contours, float xmin, float xmax, float ymin, float ymax,
@@ -46,10 +44,7 @@ ZZ_FORMAT *character(const std::vector<std::vector<Pt>> &contours, float xmin, f
     }
     f->CTDR.ulNumOfConts = (uint32_t)contours.size();
     f->ZQC.ulNumOfPoints = i;
-    f->CHHD.Xmin = xmin;
-    f->CHHD.Xmax = xmax;
-    f->CHHD.Ymin = ymin;
-    f->CHHD.Ymax = ymax;
+    setCharBox(f, xmin, xmax, ymin, ymax);
     f->CHHD.Leftsb = lsb;
     f->CHHD.TotalWidth = 120;
     return f;
