@@ -1,8 +1,11 @@
 #include "fonttables.h"
 
+#include <cstdio>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace velmotest {
 
@@ -101,6 +104,31 @@ DumpSections fontToolsTables(const std::string &path, int number)
     }
     dumps[id] = s;
     return s;
+}
+
+std::vector<ToolsCmapSubtable> fontToolsCmap(const std::string &path, int fontNumber)
+{
+    const std::string out = tempDir() + "/cmap" + std::to_string(fontNumber) + ".txt";
+    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path +
+                            "' " + std::to_string(fontNumber) + " > '" + out + "'";
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    std::vector<ToolsCmapSubtable> subs;
+    std::istringstream in(readFile(out));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        if (line[0] == 'S') {
+            ToolsCmapSubtable s;
+            std::sscanf(line.c_str(), "S %d %d %d", &s.plat, &s.enc, &s.format);
+            subs.push_back(s);
+            continue;
+        }
+        unsigned long c, v, g;
+        if (std::sscanf(line.c_str(), "%lu %lu %lu", &c, &v, &g) == 3 && !subs.empty())
+            subs.back().mappings.emplace_back(uint32_t(c), uint32_t(v), uint32_t(g));
+    }
+    return subs;
 }
 
 } // namespace velmotest

@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sfntbytes.h"
@@ -23,5 +24,14 @@ std::string fontTable(const std::string &path, const std::string &tag, int fontN
 // -> its lines. Made once per font and kept in the build folder.
 typedef std::map<std::string, std::vector<std::string>> DumpSections;
 DumpSections fontToolsTables(const std::string &path, int fontNumber);
+
+// fontTools' 'cmap' subtables of a font (tests/tools/cmap_mappings.py), in
+// the order fontTools lists them: platform, encoding, format and every
+// mapping (code, selector, glyph) in code order.
+struct ToolsCmapSubtable {
+    int plat = 0, enc = 0, format = 0;
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> mappings;
+};
+std::vector<ToolsCmapSubtable> fontToolsCmap(const std::string &path, int fontNumber);
 
 } // namespace velmotest

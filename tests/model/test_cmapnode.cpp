@@ -47,26 +47,16 @@ struct RefSub
 // left out outside format 14.
 std::vector<RefSub> fontToolsSubtables(const std::string &path, int number)
 {
-    const std::string out = tempDir() + "/cmap.txt";
-    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path + "' "
-                            + std::to_string(number) + " > '" + out + "'";
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
     std::vector<RefSub> subs;
-    std::istringstream in(readFile(out));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        if (line[0] == 'S') {
-            RefSub s;
-            sscanf(line.c_str(), "S %d %d %d", &s.plat, &s.enc, &s.format);
-            subs.push_back(s);
-            continue;
-        }
-        unsigned long c, v, g;
-        if (sscanf(line.c_str(), "%lu %lu %lu", &c, &v, &g) == 3 && !subs.empty()
-            && (g != 0 || subs.back().format == 14))
-            subs.back().maps.emplace(uint32_t(c), uint32_t(v), uint32_t(g));
+    for (const ToolsCmapSubtable &t : fontToolsCmap(path, number)) {
+        RefSub s;
+        s.plat = t.plat;
+        s.enc = t.enc;
+        s.format = t.format;
+        for (const auto &[c, v, g] : t.mappings)
+            if (g != 0 || s.format == 14)
+                s.maps.emplace(c, v, g);
+        subs.push_back(s);
     }
     return subs;
 }

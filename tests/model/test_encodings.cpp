@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../app/qttesthelpers.h"
+#include "../common/fonttables.h"
 #include "../common/testfonts.h"
 #include "qzynff.h"
 #include "qzynffotf.h"
@@ -37,29 +38,19 @@ struct RefSub
 // mappings are left out.
 std::vector<RefSub> toolsSubtables(const std::string &path, int number)
 {
-    const std::string out = tempDir() + "/cmap" + std::to_string(number) + ".txt";
-    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path +
-                            "' " + std::to_string(number) + " > '" + out + "'";
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
     std::vector<RefSub> subs;
-    std::istringstream in(readFile(out));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        if (line[0] == 'S') {
-            RefSub s;
-            std::sscanf(line.c_str(), "S %d %d %d", &s.plat, &s.enc, &s.format);
-            subs.push_back(s);
-            continue;
+    for (const ToolsCmapSubtable &t : fontToolsCmap(path, number)) {
+        RefSub s;
+        s.plat = t.plat;
+        s.enc = t.enc;
+        s.format = t.format;
+        for (const auto &[c, v, g] : t.mappings) {
+            const Mapping m(c, s.format == 14 ? v : 0u, g);
+            if (g != 0 || s.format == 14)
+                s.maps.insert(m);
+            s.ordered.push_back(m);
         }
-        unsigned long c, v, g;
-        if (std::sscanf(line.c_str(), "%lu %lu %lu", &c, &v, &g) == 3 && !subs.empty()) {
-            const Mapping m(uint32_t(c), subs.back().format == 14 ? uint32_t(v) : 0u, uint32_t(g));
-            if (g != 0 || subs.back().format == 14)
-                subs.back().maps.insert(m);
-            subs.back().ordered.push_back(m);
-        }
+        subs.push_back(s);
     }
     // Default variation sequences take the glyph of their base character
     // in the Unicode subtable ((3,10) first, else (3,1)), as the model has them.
