@@ -97,7 +97,8 @@ public:
     // the strike. An empty selection receives the path to announce: the
     // strike list when a strike was made, else the glyph list of the strike
     // when a record was made, else the record's "metrics". True when stored
-    // (or, without a glyph, when the strike is there).
+    // (or, without a glyph, when the strike is there); false with nothing
+    // changed for a ppem outside 1 to 255 or a glyph number above 65535.
     bool makeStrikeGlyph(const ZYNGid &gid, const QZYNImage &image, QZYNffSelection &selection);
 
 private:
