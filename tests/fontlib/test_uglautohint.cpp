@@ -258,6 +258,15 @@ TEST(UglAutohint, GlyfFontsSavedWithAutohinting)
                 }
             FT_Done_Face(face);
         }
+        // FreeType's own font tester, pedantic and without its autohinter (load flags 0x8080), under
+        // the default interpreter: it loads every glyph and names each failure.
+        for (int ppem : {9, 12, 16, 20, 24, 48}) {
+            std::string lintFile = dir + "/ftlint.txt";
+            runCommand("ftlint -q -f 8080 " + std::to_string(ppem) + " '" + out + "' > " + lintFile + " 2>&1");
+            std::string lint = readFile(lintFile);
+            EXPECT_NE(std::string::npos, lint.find(" OK.\n")) << name << " ppem " << ppem << "\n" << lint;
+            EXPECT_EQ(std::string::npos, lint.find("error")) << name << " ppem " << ppem << "\n" << lint;
+        }
         // For a person to look at: hinted above unhinted, 12 to 20 ppem.
         FT_UInt v35 = 35;
         FT_Property_Set(lib, "truetype", "interpreter-version", &v35);
