@@ -84,6 +84,14 @@ void QZYNImage::initGrayImage(QImage &image, const QSize &size)
     }
 }
 
+void QZYNImage::shift(double dx, double dy)
+{
+    m_left += dx;
+    m_right += dx;
+    m_top += dy;
+    m_bottom += dy;
+}
+
 namespace {
 
 // Pixels of a length in glyph units, to the nearest whole number (halves away

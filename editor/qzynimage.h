@@ -46,6 +46,9 @@ public:
     double bottom() const { return m_bottom; }
     double advance() const { return m_advance; }
 
+    // Moves the placement by dx, dy glyph units.
+    void shift(double dx, double dy);
+
     // Gives the strike glyph record a new own bitmap of the image (rows of
     // one bit per pixel, most significant bit first, padded to whole bytes,
     // a bit for every pixel of value 255), detached from the data table, and

@@ -21,6 +21,7 @@
 #include "qzynffselection.h"
 #include "qzynffuglnode.h"
 #include "qzynffxnode.h"
+#include "qzynimage.h"
 #include "qzynoutline.h"
 #include "qzynsettings.h"
 #include "rwbdata.h"
@@ -404,6 +405,53 @@ bool QZYNffOTF::setHorizontalMetrics(unsigned font, unsigned glyph, double lsb, 
 bool QZYNffOTF::setVerticalMetrics(unsigned font, unsigned glyph, double tsb, double adh)
 {
     return setMetrics(mainNode(font), "vmtx/List", "topSideBearing", "advanceHeight", glyph, tsb, adh);
+}
+
+// ---------------------------------------------------------------- images and embedded bitmaps
+
+QZYNImage *QZYNffOTF::loadImage(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, int flags)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (!m)
+        return nullptr;
+    if (flags & 0x30000) {
+        const ZYNGid id = index2zyngid(glyph, font);
+        const unsigned g = uclGidType(&id) == UCLNumType ? unsigned(uclGidNumber(&id)) : QZYNff::NoIndex;
+        if (QZYNImage *image = m->loadEBImage(g, pixelWidth, pixelHeight, (flags & 0x20000) ? 5 : 1))
+            return image;
+        if (!(flags & 1))
+            return nullptr;
+    }
+    // An edited glyph has no rendering: the stored file knows only the old one.
+    UGL *store = m->glyphlist();
+    if (!store || glyph > 0x7FFFFFFFu || !uglIndexIsTarget(store, int32_t(glyph)))
+        return nullptr;
+    QZYNImage *image = m->loadFTImage(unsigned(uglIndexGid(store, int32_t(glyph))), pixelWidth, pixelHeight,
+                                      flags & 4, flags & 2);
+    if (!image)
+        return nullptr;
+    double lsb = 0, xMin = 0;
+    loadMetrics(font, glyph, &lsb, nullptr, nullptr, nullptr, &xMin, nullptr, nullptr, nullptr);
+    image->shift(xMin - lsb, 0);
+    return image;
+}
+
+bool QZYNffOTF::setImage(unsigned font, unsigned glyph, const QZYNImage &image)
+{
+    const QByteArray &p = prefs();
+    const int kind = p.contains("EBEbdt") ? 3 : p.contains("EBBdat") ? 5 : 1;
+    ZYNGid id = zynGidNone();
+    if (glyph != QZYNff::NoIndex) {
+        const ZYNGid g = index2zyngid(glyph, font);
+        id = zynGidNumber(uclGidType(&g) == UCLNumType ? unsigned(uclGidNumber(&g)) : QZYNff::NoIndex);
+    }
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (m && m->setImage(id, image, kind))
+        return true;
+    QZYNApplication::uWarning(
+        tr("[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.").arg(font).arg(int32_t(glyph)),
+        true);
+    return false;
 }
 
 // ---------------------------------------------------------------- tree

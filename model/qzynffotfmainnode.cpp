@@ -19,6 +19,7 @@
 #include "qzynffselection.h"
 #include "qzynffuglnode.h"
 #include "qzynffvalue.h"
+#include "qzynimage.h"
 #include "ttdump.h"
 #include "ttname.h"
 #include "ttpost.h"
@@ -667,6 +668,228 @@ SfntEbdtTable *QZYNffOTFMainNode::getBitmapDataIntern(int kind)
 {
     QZYNffEBDTNode *n = getBitmapDataNode(kind);
     return n ? static_cast<SfntEbdtTable *>(n->intern()) : nullptr;
+}
+
+QZYNffEBLCNode *QZYNffOTFMainNode::getBitmapLocationNode(int kind)
+{
+    if (!childrenBuilt())
+        updateChildNodes();
+    QZYNffEBLCNode *eblc = kind == 1 || kind == 3 ? getChildNode<QZYNffEBLCNode>("EBLC") : nullptr;
+    if (!eblc && kind != 3 && (kind == 1 || kind == 5))
+        eblc = getChildNode<QZYNffEBLCNode>("bloc");
+    if (!eblc)
+        return nullptr;
+    // Edits in the strike nodes go into the model first.
+    QZYNffNode *sizes = eblc->childrenBuilt() ? eblc->getChildNode("bitmapSizeTable") : nullptr;
+    if (sizes && sizes->childrenBuilt())
+        sizes->saveChildNodes();
+    return eblc;
+}
+
+SfntFullEblcTable *QZYNffOTFMainNode::getBitmapLocationIntern(int kind)
+{
+    QZYNffEBLCNode *n = getBitmapLocationNode(kind);
+    if (n && !n->intern())
+        n->updateChildNodes();
+    return n ? static_cast<SfntFullEblcTable *>(n->intern()) : nullptr;
+}
+
+SfntEblcStrikeGlyph *QZYNffOTFMainNode::getBitmapGlyph(unsigned glyph, int ppemX, int ppemY,
+                                                       SfntFullEblcSizeTable **sizeTable, int kind)
+{
+    if (sizeTable)
+        *sizeTable = nullptr;
+    // A record holds a 16-bit glyph id: a larger index is no glyph of a strike.
+    if (glyph == QZYNff::NoIndex || glyph > 0xFFFF)
+        return nullptr;
+    SfntFullEblcTable *t = getBitmapLocationIntern(kind);
+    return t ? SfntFindEBGlyphByGIDAndSize(t, sizeTable, uint16_t(glyph), ppemX, ppemY) : nullptr;
+}
+
+QZYNffEBLCNode *QZYNffOTFMainNode::makeBitmapLocationNode(int kind, QZYNffSelection &selection)
+{
+    if (QZYNffEBLCNode *n = getBitmapLocationNode(kind))
+        return n;
+    return createBitmapLocationNode(kind, selection);
+}
+
+QZYNffEBLCNode *QZYNffOTFMainNode::createBitmapLocationNode(int kind, QZYNffSelection &selection)
+{
+    const bool apple = kind == 5;
+    const QByteArray at = *nodepath() + "/";
+    const uint32_t dataTag = QZYNffOTF::tableTag((at + (apple ? "bdat" : "EBDT")).constData());
+    const uint32_t locationTag = QZYNffOTF::tableTag((at + (apple ? "bloc" : "EBLC")).constData());
+    static const uint8_t dataBytes[4] = {0, 2, 0, 0}, locationBytes[8] = {0, 2, 0, 0, 0, 0, 0, 0};
+    uint8_t *data = static_cast<uint8_t *>(std::malloc(sizeof dataBytes));
+    uint8_t *location = static_cast<uint8_t *>(std::malloc(sizeof locationBytes));
+    int16_t st = 0;
+    if (!data || !location)
+        st = TT_NO_MEM_AVAIL;
+    else if (!m_data || !m_data->SDHead || !dataTag || !locationTag)
+        st = TT_SYNTAX_ERR;
+    if (st == 0) {
+        std::memcpy(data, dataBytes, sizeof dataBytes);
+        std::memcpy(location, locationBytes, sizeof locationBytes);
+        // Tables of those tags are replaced, which cannot fail; a new one is
+        // added first, so that a failure to add leaves the font as it was.
+        SfntDirEntryPtr e = nullptr;
+        const bool hadData = SfntGetTabPtr(m_data, dataTag, &e) == 1;
+        const bool hadLocation = SfntGetTabPtr(m_data, locationTag, &e) == 1;
+        const TTCFont *collection = QZYNffOTF::collectionOf(this);
+        bool dataPut = false, locationPut = false;
+        if (!hadData) {
+            st = QZYNffOTFTabNode::putTable(m_data, dataTag, data, sizeof dataBytes, collection);
+            dataPut = st == 0;
+        }
+        if (st == 0 && !hadLocation) {
+            st = QZYNffOTFTabNode::putTable(m_data, locationTag, location, sizeof locationBytes, collection);
+            locationPut = st == 0;
+            if (st != 0 && dataPut) {
+                SfntRemoveTable(m_data, dataTag); // frees the new data table's bytes
+                data = nullptr;
+                dataPut = false;
+            }
+        }
+        if (st == 0 && !dataPut)
+            dataPut = QZYNffOTFTabNode::putTable(m_data, dataTag, data, sizeof dataBytes, collection) == 0;
+        if (st == 0 && !locationPut)
+            locationPut = QZYNffOTFTabNode::putTable(m_data, locationTag, location, sizeof locationBytes,
+                                                     collection) == 0;
+        if (dataPut)
+            data = nullptr;
+        if (locationPut)
+            location = nullptr;
+    }
+    std::free(data);
+    std::free(location);
+    QZYNffEBLCNode *node = nullptr;
+    if (st == 0) {
+        // Nodes of replaced tables read their new bytes; the others keep
+        // their nodes and unsaved edits, and the new tables get theirs.
+        for (const char *name : {apple ? "bloc" : "EBLC", apple ? "bdat" : "EBDT"})
+            if (QZYNffOTFTabNode *t = getChildNode<QZYNffOTFTabNode>(name)) {
+                t->releaseIntern();
+                t->invalidateChildNodes();
+                t->setModified(false);
+            }
+        invalidateInstantAccessData();
+        updateChildNodes();
+        node = getChildNode<QZYNffEBLCNode>(apple ? "bloc" : "EBLC");
+        if (!node)
+            st = TT_TAB_NOT_FOUND;
+        else if (selection.path.isEmpty())
+            selection = QZYNffSelection(nodepath()->constData());
+    }
+    if (st != 0)
+        QZYNApplication::uWarning(tr("[ERROR] Create embedded bitmap tables failed with error code %1.").arg(st), true);
+    return node;
+}
+
+bool QZYNffOTFMainNode::setImage(const ZYNGid &gid, const QZYNImage &image, int kind)
+{
+    QZYNffSelection selection;
+    QZYNffEBLCNode *n = makeBitmapLocationNode(kind, selection);
+    if (!n)
+        return false;
+    const bool stored = n->makeStrikeGlyph(gid, image, selection);
+    if (!selection.path.isEmpty())
+        n->fixupSelection(selection, 1, true);
+    return stored;
+}
+
+QZYNImage *QZYNffOTFMainNode::loadFTImage(unsigned glyph, int pixelWidth, int pixelHeight, bool gray, bool hinted)
+{
+    if (glyph == QZYNff::NoIndex || pixelWidth < 0 || pixelHeight < 0)
+        return nullptr;
+    FT_Face face = ftFace();
+    if (!face)
+        return nullptr;
+    // The sizes FreeType takes for 0: the other one, at least 1.
+    if (pixelWidth == 0)
+        pixelWidth = pixelHeight;
+    else if (pixelHeight == 0)
+        pixelHeight = pixelWidth;
+    pixelWidth = std::max(pixelWidth, 1);
+    pixelHeight = std::max(pixelHeight, 1);
+    FT_Int32 flags = hinted ? 0x800C : 0x800E;
+    if (!gray)
+        flags |= 0x1000;
+    const unsigned index = gid2FTGlyphIndex(glyph);
+    FT_Error e = FT_Set_Pixel_Sizes(face, FT_UInt(pixelWidth), FT_UInt(pixelHeight));
+    if (e) {
+        QZYNApplication::uWarning(tr("[ERROR] Setting FT char size to %1,%2 failed with error code %3.")
+                                      .arg(pixelWidth)
+                                      .arg(pixelHeight)
+                                      .arg(int(e)),
+                                  true);
+        return nullptr;
+    }
+    e = FT_Load_Glyph(face, index, flags);
+    if (e) {
+        std::printf("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
+        return nullptr;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap &b = slot->bitmap;
+    // The bits are read as the depth asked for: a bitmap of another kind
+    // would be read past its rows.
+    const int depth = gray ? 8 : 1;
+    if (b.pixel_mode != (gray ? FT_PIXEL_MODE_GRAY : FT_PIXEL_MODE_MONO))
+        return nullptr;
+    bool ok = false;
+    const int upm = findINumber("head/Struct/unitsPerEm", &ok, 3);
+    const double unitsPerEm = ok ? upm : 0;
+    const double advance = unitsPerEm * double(slot->advance.x) / pixelWidth / 64.0;
+    const int pitch = b.pitch < 0 ? -b.pitch : b.pitch;
+    return new QZYNImage(unitsPerEm, advance, pixelWidth, pixelHeight, slot->bitmap_left, slot->bitmap_top,
+                         int(b.width), int(b.rows), depth, depth, pitch * 8, b.pitch < 0 ? -1 : 1, b.buffer);
+}
+
+QZYNImage *QZYNffOTFMainNode::loadEBImage(unsigned glyph, int pixelWidth, int pixelHeight, int kind)
+{
+    SfntFullEblcSizeTable *size = nullptr;
+    const SfntEblcStrikeGlyph *g = getBitmapGlyph(glyph, pixelWidth, pixelHeight, &size, kind);
+    if (!g || !size)
+        return nullptr;
+    const uint8_t *pixels = nullptr;
+    uint64_t available = 0;
+    int depth = 1, alignment = 8;
+    if (g->pImageData) {
+        if (g->indexFormat != 1 && g->indexFormat != 2 && g->indexFormat != 3 && g->indexFormat != 5)
+            QZYNApplication::uWarning(
+                tr("[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).")
+                    .arg(g->indexFormat)
+                    .arg(glyph)
+                    .arg(pixelWidth)
+                    .arg(pixelHeight),
+                true);
+        depth = size->bitDepth;
+        alignment = SfntEbdtAlignmentByFormat(g->imageFormat);
+        const uint32_t metrics = uint32_t(SfntEbdtMetricsSizeByFlags(g->flags));
+        if (g->imageSize < metrics)
+            return nullptr;
+        pixels = g->pImageData + metrics;
+        available = g->imageSize - metrics;
+    } else {
+        pixels = g->ImageData.entries;
+        available = pixels ? g->ImageData.count : 0;
+    }
+    const bigGlyphMetrics &m = g->BGM;
+    // A record whose image could not be linked to its bytes has none.
+    if (!pixels && m.width && m.height)
+        return nullptr;
+    int bitsPerRow = 0;
+    if (pixels && alignment > 0)
+        bitsPerRow = (m.width * depth + alignment - 1) / alignment * alignment;
+    // Every row must lie in the glyph's bytes.
+    if ((uint64_t(m.height) * uint64_t(bitsPerRow) + 7) / 8 > available)
+        return nullptr;
+    bool ok = false;
+    const int upm = findINumber("head/Struct/unitsPerEm", &ok, 3);
+    const double unitsPerEm = ok ? upm : 0;
+    const double advance = pixelWidth > 0 ? unitsPerEm * m.horiAdvance / pixelWidth : 0;
+    return new QZYNImage(unitsPerEm, advance, pixelWidth, pixelHeight, m.horiBearingX, m.horiBearingY, m.width,
+                         m.height, depth, depth, bitsPerRow, 1, bitsPerRow > 0 ? pixels : nullptr);
 }
 
 // ---------------------------------------------------------------- FreeType and outlines

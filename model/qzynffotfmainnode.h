@@ -17,7 +17,13 @@ class QZYNffOTFTDList;
 struct UGL;
 
 class QZYNffEBDTNode;
+class QZYNffEBLCNode;
+class QZYNffSelection;
+class QZYNImage;
 struct SfntEbdtTable;
+struct SfntFullEblcTable;
+struct SfntFullEblcSizeTable;
+struct SfntEblcStrikeGlyph;
 class QZYNffCmapNode;
 struct SfntFullCmapTable;
 struct CodeGID;
@@ -63,6 +69,29 @@ public:
     // (never loaded by the call); null when absent.
     QZYNffEBDTNode *getBitmapDataNode(int kind);
     SfntEbdtTable *getBitmapDataIntern(int kind);
+    // The location table node of a kind ("EBLC" for 1 and 3, "bloc" for 5 or
+    // for 1 without "EBLC"), its strike list's edits saved into the model
+    // first; and that model, read when not yet.
+    QZYNffEBLCNode *getBitmapLocationNode(int kind);
+    SfntFullEblcTable *getBitmapLocationIntern(int kind);
+    // The strike glyph of a glyph at a ppem pair and its strike (size table);
+    // none for glyph NoIndex or without a location table.
+    SfntEblcStrikeGlyph *getBitmapGlyph(unsigned glyph, int ppemX, int ppemY, SfntFullEblcSizeTable **sizeTable,
+                                        int kind);
+    // The location node of the kind, made with its data table (version 2.0,
+    // no strikes) when there is none; an empty selection then gets the font
+    // node's path. Making replaces tables of those tags; a failure keeps them.
+    QZYNffEBLCNode *makeBitmapLocationNode(int kind, QZYNffSelection &selection);
+    QZYNffEBLCNode *createBitmapLocationNode(int kind, QZYNffSelection &selection);
+    // Stores an image as the glyph's bitmap in the strike of its ppem (the
+    // tables made first when missing) and fixes up what changed.
+    bool setImage(const ZYNGid &gid, const QZYNImage &image, int kind);
+    // The glyph rendered by FreeType (monochrome unless gray) from the stored
+    // file, placed as FreeType places it; the caller owns it.
+    QZYNImage *loadFTImage(unsigned glyph, int pixelWidth, int pixelHeight, bool gray, bool hinted);
+    // The embedded bitmap of the glyph in the strike of that ppem pair; none
+    // when missing or when its bytes do not hold its metrics and rows.
+    QZYNImage *loadEBImage(unsigned glyph, int pixelWidth, int pixelHeight, int kind);
 
     // A name or font-wide text of the font: the fallback (or the interface's
     // text that it is not available) where the font has none.

@@ -327,6 +327,19 @@ TABLE = {
     '%1 child nodes': ('%1 Unterknoten', '%1 個の子ノード'),
     'Description': ('Beschreibung', '説明'),
     '&Edit': ('&Bearbeiten', '編集(&E)'),
+    # Glyph images and embedded bitmaps of a font.
+    '[ERROR] Create embedded bitmap tables failed with error code %1.':
+        ('[ERROR] Die Tabellen für eingebettete Bitmaps konnten nicht angelegt werden (Fehlercode %1).',
+         '[ERROR] 埋め込みビットマップのテーブルを作成できませんでした (エラーコード %1)。'),
+    '[ERROR] Setting FT char size to %1,%2 failed with error code %3.':
+        ('[ERROR] Die FreeType-Zeichengröße %1,%2 konnte nicht gesetzt werden (Fehlercode %3).',
+         '[ERROR] FreeType の文字サイズを %1,%2 に設定できませんでした (エラーコード %3)。'),
+    '[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).':
+        ('[ERROR] Indexformat %1 eingebetteter Bitmaps wird nicht unterstützt (gid=%2,xem=%3,yem=%4).',
+         '[ERROR] 埋め込みビットマップのインデックス形式 %1 はサポートされていません (gid=%2,xem=%3,yem=%4)。'),
+    '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.':
+        ('[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.',
+         '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) に失敗しました。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -1671,6 +1671,10 @@
         <source>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
+        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -1685,6 +1689,18 @@
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ERROR] Create embedded bitmap tables failed with error code %1.</source>
+        <translation>[ERROR] Die Tabellen für eingebettete Bitmaps konnten nicht angelegt werden (Fehlercode %1).</translation>
+    </message>
+    <message>
+        <source>[ERROR] Setting FT char size to %1,%2 failed with error code %3.</source>
+        <translation>[ERROR] Die FreeType-Zeichengröße %1,%2 konnte nicht gesetzt werden (Fehlercode %3).</translation>
+    </message>
+    <message>
+        <source>[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).</source>
+        <translation>[ERROR] Indexformat %1 eingebetteter Bitmaps wird nicht unterstützt (gid=%2,xem=%3,yem=%4).</translation>
     </message>
 </context>
 <context>

@@ -1790,6 +1790,10 @@
         <source>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</source>
         <translation>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</translation>
     </message>
+    <message>
+        <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
+        <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -1804,6 +1808,18 @@
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
         <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Create embedded bitmap tables failed with error code %1.</source>
+        <translation>[ERROR] Create embedded bitmap tables failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Setting FT char size to %1,%2 failed with error code %3.</source>
+        <translation>[ERROR] Setting FT char size to %1,%2 failed with error code %3.</translation>
+    </message>
+    <message>
+        <source>[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).</source>
+        <translation>[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).</translation>
     </message>
 </context>
 <context>
