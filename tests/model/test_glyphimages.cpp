@@ -538,17 +538,31 @@ TEST(GlyphImages, DamagedBitmapDataGivesNoImage)
         QZYNffOTF f(QString::fromStdString(fontWith("cut.ttf", {{"EBLC", pair.first}, {"EBDT", cut}})), 0);
         log = captureOut([&] { EXPECT_EQ(f.loadImage(0, 55, 20, 20, 0x10000), nullptr); });
     }
-    // Location tables of every length up to the whole: never a crash, never
-    // an image past the bytes.
-    for (size_t n = 0; n < pair.first.size(); n += 7) {
-        QZYNffOTF f(QString::fromStdString(
-                        fontWith("short-eblc.ttf", {{"EBLC", pair.first.substr(0, n)}, {"EBDT", pair.second}})),
-                    0);
-        captureOut([&] {
-            for (int g : {36, 38, 40, 42, 43, 55})
-                delete f.loadImage(0, unsigned(g), 20, 20, 0x10000);
-        });
+    // Location and data tables cut at many lengths: never a crash, and an
+    // image only with the rows the glyph has.
+    std::map<int, std::string> expected;
+    for (const Sub &sub : fixtureStrike())
+        for (const Bitmap &b : sub.glyphs)
+            expected[b.gid] = joined(b.rows);
+    int images = 0;
+    for (int table = 0; table < 2; ++table) {
+        const std::string &whole = table ? pair.second : pair.first;
+        for (size_t n = 0; n < whole.size(); n += 5) {
+            const std::string cutEblc = table ? pair.first : whole.substr(0, n);
+            const std::string cutEbdt = table ? whole.substr(0, n) : pair.second;
+            QZYNffOTF f(QString::fromStdString(fontWith("short.ttf", {{"EBLC", cutEblc}, {"EBDT", cutEbdt}})), 0);
+            captureOut([&] {
+                for (const auto &e : expected) {
+                    std::unique_ptr<QZYNImage> image(f.loadImage(0, unsigned(e.first), 20, 20, 0x10000));
+                    if (image) {
+                        EXPECT_EQ(imageRows(*image), e.second) << "glyph " << e.first << " cut " << table << " " << n;
+                        ++images;
+                    }
+                }
+            });
+        }
     }
+    EXPECT_GT(images, 0);
 }
 
 // ------------------------------------------------------------ storing images
@@ -653,7 +667,10 @@ TEST(GlyphImages, ThePreferenceChoosesTheTablesAndFailuresAreReported)
     std::string log = captureOut([&] { EXPECT_FALSE(f.setImage(0, 41, QZYNImage(kUpm, 300, 300))); });
     EXPECT_NE(log.find("[ERROR] QZYNffOTF::setImage(fontindex=0,charindex=41,image) failed."), std::string::npos)
         << log;
-    log = captureOut([&] { EXPECT_FALSE(f.setImage(0, unsigned(f.numGlyphs(0)), *a)); });
+    // Through the font interface as the viewers reach it.
+    QZYNffFont *font = qobject_cast<QZYNffFont *>(&f);
+    ASSERT_NE(font, nullptr);
+    log = captureOut([&] { EXPECT_FALSE(font->setImage(0, unsigned(f.numGlyphs(0)), *a)); });
     EXPECT_NE(log.find("failed."), std::string::npos) << log;
 }
 
