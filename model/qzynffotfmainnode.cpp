@@ -875,8 +875,9 @@ QZYNImage *QZYNffOTFMainNode::loadEBImage(unsigned glyph, int pixelWidth, int pi
         available = pixels ? g->ImageData.count : 0;
     }
     const bigGlyphMetrics &m = g->BGM;
-    // A record whose image could not be linked to its bytes has none.
-    if (!pixels && m.width && m.height)
+    // A record whose image could not be linked to its bytes (its metrics
+    // unread with them) has none.
+    if (!pixels)
         return nullptr;
     int bitsPerRow = 0;
     if (pixels && alignment > 0)

@@ -551,15 +551,15 @@ TEST(GlyphImages, DamagedBitmapDataGivesNoImage)
             const std::string cutEblc = table ? pair.first : whole.substr(0, n);
             const std::string cutEbdt = table ? whole.substr(0, n) : pair.second;
             QZYNffOTF f(QString::fromStdString(fontWith("short.ttf", {{"EBLC", cutEblc}, {"EBDT", cutEbdt}})), 0);
+            std::map<int, std::string> got;
             captureOut([&] {
-                for (const auto &e : expected) {
-                    std::unique_ptr<QZYNImage> image(f.loadImage(0, unsigned(e.first), 20, 20, 0x10000));
-                    if (image) {
-                        EXPECT_EQ(imageRows(*image), e.second) << "glyph " << e.first << " cut " << table << " " << n;
-                        ++images;
-                    }
-                }
+                for (const auto &e : expected)
+                    if (QZYNImage *image = f.loadImage(0, unsigned(e.first), 20, 20, 0x10000))
+                        got[e.first] = rowsOf(image);
             });
+            for (const auto &g : got)
+                EXPECT_EQ(g.second, expected[g.first]) << "glyph " << g.first << " cut " << table << " " << n;
+            images += int(got.size());
         }
     }
     EXPECT_GT(images, 0);
