@@ -517,6 +517,33 @@ TEST(GlyphImages, TheKindChoosesBetweenEBLCAndBloc)
     EXPECT_EQ(m->getBitmapLocationNode(1), m->getBitmapLocationNode(5));
 }
 
+// Edits in the strike nodes are seen; an index format the reader does not
+// know is reported and read as the others.
+TEST(GlyphImages, StrikeEditsAndUnknownIndexFormats)
+{
+    QZYNffOTF f(QString::fromStdString(fixtureFont("edits.ttf")), 0);
+    QZYNffOTFMainNode *m = f.mainNode(0);
+    captureOut([&] { m->findNode("EBLC/bitmapSizeTable#0/strike#0/metrics/horiBearingX", 3); });
+    QZYNffNode *metrics = m->findNode("EBLC/bitmapSizeTable#0/strike#0/metrics", 3);
+    ASSERT_NE(metrics, nullptr);
+    ASSERT_EQ(metrics->findINumber("horiBearingX"), 0);
+    captureOut([&] { metrics->changeINumber("horiBearingX", 3, true); });
+    std::unique_ptr<QZYNImage> moved(m->loadEBImage(36, 20, 20, 1));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_DOUBLE_EQ(moved->left(), 3 * kUpm / 20.0);
+    SfntFullEblcTable *t = m->getBitmapLocationIntern(1);
+    ASSERT_NE(t, nullptr);
+    SfntEblcStrikeGlyph *g = SfntFindEBGlyphByGIDAndSize(t, nullptr, 37, 20, 20);
+    ASSERT_NE(g, nullptr);
+    g->indexFormat = 4;
+    std::string rows;
+    const std::string log = captureOut([&] { rows = rowsOf(m->loadEBImage(37, 20, 20, 1)); });
+    EXPECT_EQ(rows, joined(pattern(37, 10, 6, 1, 6, 11).rows));
+    EXPECT_NE(log.find("[ERROR] embedded bitmap index format 4 not supported (gid=37,xem=20,yem=20)."),
+              std::string::npos)
+        << log;
+}
+
 TEST(GlyphImages, DamagedBitmapDataGivesNoImage)
 {
     auto pair = bitmapPair(20, fixtureStrike());
