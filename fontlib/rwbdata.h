@@ -230,6 +230,77 @@ int32_t rwb_contour_bbox(const rwb_data *prwb, int32_t icont, float *pxmin, floa
                          float *pymin, float *pymax);
 
 // ---------------------------------------------------------------------------
+// Contour and point editing (the headers are rebuilt unless said otherwise;
+// removals and appends keep the glyph origin)
+
+// Inserts (*pcount > 0, zero-filled, the capacity grown) or removes
+// (*pcount < 0; on return the count removed, negative) elements of one of the
+// buffer's arrays (*ppa, na in use, size bytes each) at index.  No header
+// is touched.
+int32_t rwb_resize(rwb_data *prwb, void **ppa, int32_t na, int32_t size, int32_t index, int32_t *pcount);
+// The same on labels and coordinates together (zqtot follows), and on the
+// point or contour selection.
+int32_t rwb_resize_kxy(rwb_data *prwb, int32_t index, int32_t count);
+int32_t rwb_resize_sel(rwb_data *prwb, int32_t index, int32_t count);
+// Contour icont (0-based) removed with its selection flags.
+int32_t rwb_remove_contour(rwb_data *prwb, int32_t icont);
+int32_t rwb_remove_selected_contours(rwb_data *prwb);
+// The selected contours of prwbFrom appended to prwbTo (a converted copy when
+// the kind or body height differ), placed on prwbTo's origin and selected.
+int32_t rwb_append_selected_contours(rwb_data *prwbTo, const rwb_data *prwbFrom);
+int32_t rwb_remove_selected_points(rwb_data *prwb);
+// Paste of selected points: BE control points take their segment; the last
+// selected point of prwbTo (a closed contour's start for its closing point)
+// takes the first open piece; the other pieces are appended as contours.
+int32_t rwb_validate_segment_selection(rwb_data *prwb);
+int32_t rwb_find_insert_index(rwb_data *prwb);
+int32_t rwb_find_insert_segment(rwb_data *prwb, int32_t *koanf, int32_t *koend);
+int32_t rwb_move_first_segment(rwb_data *prwbTo, rwb_data *prwbFrom);
+int32_t rwb_append_selected_points(rwb_data *prwbTo, rwb_data *prwbFrom);
+// Rotation senses of the selected contours (all without a selection): ifun 0
+// inverted, 1 all -1, 2 all +1, 3 and 4 by nesting parity, 5 the kind's
+// standard; 1 for another mode.
+int32_t rwb_sense_of_rotation(rwb_data *prwb, int ifun);
+// Contours ordered by nesting level, outermost first (ifun 0; others 112).
+int32_t rwb_sort_contours(rwb_data *prwb, int ifun);
+// Whether the point may start a contour (not a BE control or curve point).
+int32_t rwb_startpoint_ok(rwb_data *prwb, int32_t ipnt);
+// Makes the point (or the nearest one that may start, the backward one on a
+// tie) the start of its closed contour: its index before the rotation, -1
+// when there is none or the contour is open.
+int32_t rwb_set_startpoint(rwb_data *prwb, int32_t ipnt);
+
+// ---------------------------------------------------------------------------
+// Shifting the selected points (a point selection; 101 without one)
+
+// Plain (BE: a far handle behind an unselected tangent point stays in line)
+// and smooth (tangent continuity kept) shifts: the workers' statuses.
+int32_t rwb_shift_selected_points(rwb_data *prwb, float dx, float dy);
+int32_t rwb_shift_smooth_selected_points(rwb_data *prwb, float dx, float dy);
+// BE: each selected point slides along its tangent line; a BE control point
+// along the tangent at its near end, the opposite handle growing by as much.
+// Other kinds: the plain shift.
+int32_t rwb_shift_tangential_selected_points(rwb_data *prwb, float dx, float dy);
+int32_t rwb_shift_section_selected_points(rwb_data *prwb, float dx, float dy);
+// Contour walking: in a closed contour index koanf stands for koend and steps
+// cycle over koanf+1 .. koend; in an open one a step out gives -1 (label 0).
+int16_t get_point_label(int32_t koanf, int32_t koend, int closed, const int16_t *pk, int32_t index);
+int32_t advance_point_index(int32_t koanf, int32_t koend, int closed, int32_t index, int32_t incr);
+void get_next_and_previous_points(int32_t koanf, int32_t koend, int closed, int32_t index, int32_t *im2,
+                                  int32_t *im1, int32_t *ip1, int32_t *ip2);
+void get_tangential_shift_dx_dy(const float *px, const float *py, const int16_t *pk, int32_t koanf, int32_t koend,
+                                int closed, int32_t im2, int32_t im1, int32_t ipnt, int32_t ip1, int32_t ip2,
+                                float dxin, float dyin, float *dxout, float *dyout);
+float get_distance(float x1, float y1, float x2, float y2);
+// The section around a selected control point: beyond the near end (near end
+// a tangent point), near end, the control, the other control, far end,
+// beyond the far end (a tangent point); -1 when absent. 1 when usable.
+int32_t get_section_points(const int16_t *pk, const int32_t *psel, int32_t koanf, int32_t koend, int closed,
+                           int32_t index, int32_t rec[6]);
+void shift_section_points(float *px, float *py, const int16_t *pk, int32_t koanf, int32_t koend, int closed,
+                          const int32_t rec[6], float dx, float dy);
+
+// ---------------------------------------------------------------------------
 // Points
 
 int32_t rwb_last_and_next_point(rwb_data *prwb, int32_t ipnt, int32_t *piprev, int32_t *pinext);
