@@ -29,6 +29,25 @@ int32_t rwb_shift_selected_points(rwb_data *prwb, float dx, float dy)
                                            &dx, &dy, prwb->khead, prwb->lkhead, prwb->sel);
 }
 
+namespace {
+
+// The tangential and section shifts work on BE outlines; other kinds shift
+// plainly. False with *st the result when the shift is done or refused.
+bool beShift(rwb_data *b, float dx, float dy, int32_t *st)
+{
+    if (!b)
+        *st = RWBS_NO_RWB_DATA;
+    else if (rwb_kxytype(b) != RWBS_KXY_BE)
+        *st = rwb_shift_selected_points(b, dx, dy);
+    else if (!shiftable(b))
+        *st = b->ista = RWBS_INVAL_ARG;
+    else
+        return true;
+    return false;
+}
+
+} // namespace
+
 int32_t rwb_shift_smooth_selected_points(rwb_data *prwb, float dx, float dy)
 {
     if (!prwb)
@@ -119,12 +138,9 @@ void get_tangential_shift_dx_dy(const float *px, const float *py, const int16_t 
 
 int32_t rwb_shift_tangential_selected_points(rwb_data *prwb, float dx, float dy)
 {
-    if (!prwb)
-        return RWBS_NO_RWB_DATA;
-    if (rwb_kxytype(prwb) != RWBS_KXY_BE)
-        return rwb_shift_selected_points(prwb, dx, dy);
-    if (!shiftable(prwb))
-        return prwb->ista = RWBS_INVAL_ARG;
+    int32_t st;
+    if (!beShift(prwb, dx, dy, &st))
+        return st;
     const int32_t n = prwb->zqtot, ncont = rwb_number_of_contours(prwb);
     if (n <= 0 || ncont <= 0)
         return prwb->ista = 0;
@@ -235,12 +251,9 @@ void shift_section_points(float *px, float *py, const int16_t *pk, int32_t koanf
 
 int32_t rwb_shift_section_selected_points(rwb_data *prwb, float dx, float dy)
 {
-    if (!prwb)
-        return RWBS_NO_RWB_DATA;
-    if (rwb_kxytype(prwb) != RWBS_KXY_BE)
-        return rwb_shift_selected_points(prwb, dx, dy);
-    if (!shiftable(prwb))
-        return prwb->ista = RWBS_INVAL_ARG;
+    int32_t st;
+    if (!beShift(prwb, dx, dy, &st))
+        return st;
     const int32_t ncont = rwb_number_of_contours(prwb);
     for (int32_t c = 0; c < ncont; ++c) {
         int32_t a, e, closed;

@@ -9,40 +9,18 @@
 #include "outlinefonts.h"
 #include "rwbdata.h"
 #include "rwbraster.h"
+#include "rwbcheck.h"
 #include "rwbtest.h"
 
 using rwbtest::Buf;
 using rwbtest::load;
 using rwbtest::Pt;
 using rwbtest::square;
+using rwbtest::expectPoints;
+using rwbtest::selectContours;
+using rwbtest::selectPoints;
 
 namespace {
-
-void expectPoints(const rwb_data *b, const std::vector<Pt> &want)
-{
-    ASSERT_EQ(b->zqtot, (int32_t)want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(b->k[i], want[i].k) << i;
-        EXPECT_FLOAT_EQ(b->x[i], want[i].x) << i;
-        EXPECT_FLOAT_EQ(b->y[i], want[i].y) << i;
-    }
-}
-
-void selectContours(rwb_data *b, std::initializer_list<int32_t> cs)
-{
-    rwb_set_seltype(b, RWBS_SEL_CNT);
-    int32_t *s = rwb_sel(b, 3);
-    for (int32_t c : cs)
-        s[c] = 1;
-}
-
-void selectPoints(rwb_data *b, int32_t from, int32_t to)
-{
-    rwb_set_seltype(b, RWBS_SEL_PNT);
-    int32_t *s = rwb_sel(b, 3);
-    for (int32_t i = from; i <= to; ++i)
-        s[i] = 1;
-}
 
 // An open contour of n line points along y = 0, x = 0, 10, 20 ...
 std::vector<Pt> openLine(int32_t n, float y = 0)

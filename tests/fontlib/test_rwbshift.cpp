@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rwbdata.h"
+#include "rwbcheck.h"
 #include "rwbtest.h"
 
 using rwbtest::Buf;
@@ -20,14 +21,6 @@ namespace {
 const std::vector<Pt> kBe = {{0, 0, 12},     {100, 0, 14},   {300, 0, 14}, {300, 100, 15},
                              {300, 200, 14}, {200, 300, 14}, {0, 300, 13}, {0, 0, 13}};
 
-void select(rwb_data *b, std::initializer_list<int32_t> pts)
-{
-    rwb_set_seltype(b, RWBS_SEL_PNT);
-    int32_t *s = rwb_sel(b, 3);
-    for (int32_t i : pts)
-        s[i] = 1;
-}
-
 // The outline with point i moved by (dx, dy) (and nothing else).
 std::vector<Pt> moved(std::vector<Pt> v, std::initializer_list<int32_t> is, float dx, float dy)
 {
@@ -38,14 +31,9 @@ std::vector<Pt> moved(std::vector<Pt> v, std::initializer_list<int32_t> is, floa
     return v;
 }
 
-void expectPoints(const rwb_data *b, const std::vector<Pt> &want)
+void expectClose(const rwb_data *b, const std::vector<Pt> &want)
 {
-    ASSERT_EQ(b->zqtot, (int32_t)want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(b->k[i], want[i].k) << i;
-        EXPECT_NEAR(b->x[i], want[i].x, 1e-3) << i;
-        EXPECT_NEAR(b->y[i], want[i].y, 1e-3) << i;
-    }
+    rwbtest::expectPoints(b, want, 1e-3f);
 }
 
 } // namespace
@@ -95,9 +83,9 @@ TEST(RwbShift, TangentialShiftOfBePoints)
         SCOPED_TRACE(c.what);
         Buf b;
         load(b.p, RWBS_KXY_BE, 1000, kBe);
-        select(b.p, {c.point});
+        rwbtest::selectPoints(b.p, c.point, c.point);
         EXPECT_EQ(rwb_shift_tangential_selected_points(b.p, c.dx, c.dy), 0);
-        expectPoints(b.p, c.want);
+        expectClose(b.p, c.want);
     }
     // A closed contour that starts at a tangent point: its first point (the
     // copy of the last) moves with the last.
@@ -107,16 +95,16 @@ TEST(RwbShift, TangentialShiftOfBePoints)
     ASSERT_EQ(b.p->k[7], 15);
     const std::vector<Pt> start = {{300, 100, 12}, {300, 200, 14}, {200, 300, 14}, {0, 300, 13},
                                    {0, 0, 13},     {100, 0, 14},   {300, 0, 14},   {300, 100, 15}};
-    select(b.p, {7});
+    rwbtest::selectPoints(b.p, 7, 7);
     EXPECT_EQ(rwb_shift_tangential_selected_points(b.p, 5, 30), 0);
-    expectPoints(b.p, moved(start, {0, 7}, 0, 30));
+    expectClose(b.p, moved(start, {0, 7}, 0, 30));
 }
 
 TEST(RwbShift, SectionShiftKeepsHandleDirections)
 {
     Buf b;
     load(b.p, RWBS_KXY_BE, 1000, kBe);
-    select(b.p, {1});
+    rwbtest::selectPoints(b.p, 1, 1);
     int32_t rec[6];
     ASSERT_EQ(get_section_points(b.p->k, b.p->sel, 0, 7, 1, 1, rec), 1);
     const int32_t want[6] = {-1, 7, 1, 2, 3, 4};
@@ -130,11 +118,11 @@ TEST(RwbShift, SectionShiftKeepsHandleDirections)
     auto w = kBe;
     w[1].x = 150;
     w[2].y = -50;
-    expectPoints(b.p, w);
+    expectClose(b.p, w);
     // The second control of a segment whose first control is unselected.
     Buf c;
     load(c.p, RWBS_KXY_BE, 1000, kBe);
-    select(c.p, {5});
+    rwbtest::selectPoints(c.p, 5, 5);
     ASSERT_EQ(get_section_points(c.p->k, c.p->sel, 0, 7, 1, 5, rec), 1);
     const int32_t want2[6] = {-1, 6, 5, 4, 3, 2};
     for (int32_t i = 0; i < 6; ++i)
@@ -149,8 +137,8 @@ TEST(RwbShift, OtherKindsShiftPlainlyAndASelectionIsNeeded)
             Buf a, b;
             load(a.p, kind, 1000, zq);
             load(b.p, kind, 1000, zq);
-            select(a.p, {1, 2});
-            select(b.p, {1, 2});
+            rwbtest::selectPoints(a.p, 1, 2);
+            rwbtest::selectPoints(b.p, 1, 2);
             ASSERT_EQ(shift(a.p, 7, -3), rwb_shift_selected_points(b.p, 7, -3));
             ASSERT_EQ(a.p->zqtot, b.p->zqtot);
             for (int32_t i = 0; i < a.p->zqtot; ++i) {
@@ -165,13 +153,13 @@ TEST(RwbShift, OtherKindsShiftPlainlyAndASelectionIsNeeded)
         Buf b;
         load(b.p, RWBS_KXY_BE, 1000, kBe);
         EXPECT_EQ(shift(b.p, 10, 10), RWBS_INVAL_ARG);
-        expectPoints(b.p, kBe);
+        expectClose(b.p, kBe);
     }
     // The plain shift moves a selected point; the smooth shift of one point
     // moves it too.
     Buf b;
     load(b.p, RWBS_KXY_ZQ, 1000, zq);
-    select(b.p, {3});
+    rwbtest::selectPoints(b.p, 3, 3);
     ASSERT_EQ(rwb_shift_selected_points(b.p, 5, 5), 0);
     EXPECT_FLOAT_EQ(b.p->x[3], 5);
     EXPECT_FLOAT_EQ(b.p->y[3], 105);

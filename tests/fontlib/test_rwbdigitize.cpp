@@ -1,0 +1,100 @@
+// Interactive digitizing: the click sequences of the three kinds, the
+// closing within the tolerance, and the button codes that do nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rwbops.h"
+#include "rwbcheck.h"
+#include "rwbtest.h"
+
+using rwbtest::Buf;
+using rwbtest::Pt;
+using rwbtest::expectPoints;
+
+namespace {
+
+struct Click {
+    int knopf;
+    float x, y, tol2;
+    int change;
+};
+
+void start(rwb_data *b, int32_t kind)
+{
+    rwb_set_kxytype(b, kind);
+    rwb_copy_kh(b, 1000);
+    rwb_alloc_kxyhead(b);
+}
+
+void run(rwb_data *b, const std::vector<Click> &clicks)
+{
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        const Click &c = clicks[i];
+        EXPECT_EQ(rwb_digitize(b, c.knopf, c.x, c.y, c.tol2), c.change) << "click " << i;
+    }
+}
+
+} // namespace
+
+TEST(RwbDigitize, ZqClicks)
+{
+    {
+        Buf b;
+        start(b.p, RWBS_KXY_ZQ);
+        run(b.p, {{1, 0, 0, 4, 1}, {2, 100, 0, 4, 1}, {2, 100, 100, 4, 1}, {3, 50, 150, 4, 1}, {4, 20, 120, 4, 1},
+                  {2, 1, 1, 4, 1}});
+        // The last click closed the contour onto its first point.
+        expectPoints(b.p, {{0, 0, 12}, {100, 0, 13}, {100, 100, 13}, {50, 150, 14}, {20, 120, 15}, {0, 0, 13}});
+        EXPECT_EQ(rwb_number_of_contours(b.p), 1);
+        // Nothing for the codes 0 and 6 and above.
+        run(b.p, {{0, 5, 5, 4, 0}, {6, 5, 5, 4, 0}, {9, 5, 5, 4, 0}});
+        EXPECT_EQ(b.p->zqtot, 6);
+        // A new contour, closed by the middle Ctrl click: with a new point,
+        // or within the tolerance without one.
+        run(b.p, {{1, 500, 0, 0, 1}, {2, 600, 0, 0, 1}, {2, 600, 100, 0, 1}, {5, 0, 0, 0, 1}});
+        EXPECT_EQ(b.p->zqtot, 10);
+        EXPECT_EQ(b.p->x[9], 500);
+        run(b.p, {{1, 800, 0, 0, 1}, {2, 900, 0, 0, 1}, {2, 900, 100, 0, 1}, {2, 801, 1, 0, 1}, {5, 0, 0, 4, 1}});
+        EXPECT_EQ(b.p->zqtot, 14);
+        EXPECT_EQ(b.p->x[13], 800);
+        EXPECT_EQ(b.p->y[13], 0);
+        EXPECT_EQ(rwb_number_of_contours(b.p), 3);
+    }
+    // A left click leaves an open contour open.
+    Buf b;
+    start(b.p, RWBS_KXY_ZQ);
+    run(b.p, {{1, 0, 0, 4, 1}, {2, 100, 0, 4, 1}, {1, 200, 0, 4, 1}});
+    expectPoints(b.p, {{0, 0, 12}, {100, 0, 13}, {200, 0, 12}});
+}
+
+TEST(RwbDigitize, BeClicks)
+{
+    Buf b;
+    start(b.p, RWBS_KXY_BE);
+    run(b.p, {{1, 0, 0, 4, 1}, {3, 10, 0, 4, 3}, {3, 20, 10, 4, 3}, {2, 30, 30, 4, 3}});
+    expectPoints(b.p, {{0, 0, 12}, {10, 0, 14}, {20, 10, 14}, {30, 30, 13}});
+    // A line point; nothing for the other codes; another kind nothing.
+    run(b.p, {{2, 30, 100, 4, 1}, {0, 1, 1, 4, 0}, {6, 1, 1, 4, 0}});
+    EXPECT_EQ(b.p->zqtot, 5);
+    Buf sc;
+    start(sc.p, RWBS_KXY_SC);
+    EXPECT_EQ(rwb_digitize(sc.p, 1, 0, 0, 4), 0);
+}
+
+TEST(RwbDigitize, QqClicks)
+{
+    Buf b;
+    start(b.p, RWBS_KXY_QQ);
+    rwb_copy_kh(b.p, 2048);
+    testing::internal::CaptureStdout();
+    run(b.p, {{1, 0, 0, 4, 1}, {2, 100, 0, 4, 1}, {4, 50, 50, 4, 0}, {3, 100, 100, 4, 1}});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "qq tangent points not yet supported");
+    expectPoints(b.p, {{0, 0, 12}, {100, 0, 13}, {100, 100, 14}});
+    run(b.p, {{2, 0, 100, 4, 1}, {2, 1, 1, 4, 1}});
+    // Closed within the tolerance: (1, 1) moved onto the start.
+    EXPECT_EQ(b.p->zqtot, 5);
+    EXPECT_EQ(b.p->x[4], 0);
+    EXPECT_EQ(b.p->y[4], 0);
+}
