@@ -223,3 +223,26 @@ TEST(RwbInterpol, FreeSerifLetterPairs)
     EXPECT_GE(prepared, 10);
     EXPECT_EQ(velmotest::interpolatableIncompatibility("be", checked), "");
 }
+
+TEST(RwbInterpol, ZqPreparationOfTwoRectangles)
+{
+    elcom_reset();
+    afglobal_reset();
+    zqkern_reset();
+    // Clockwise rectangles of different sizes, one with an extra corner
+    // point on its bottom side.
+    Buf a, b;
+    master(a.p, {{0, 0, 12}, {0, 2000, 13}, {1000, 2000, 13}, {1000, 0, 13}, {0, 0, 13}}, 100, 1200);
+    master(b.p, {{0, 0, 12}, {0, 3000, 13}, {2000, 3000, 13}, {2000, 0, 13}, {1000, 0, 13}, {0, 0, 13}}, 100, 2200);
+    rwb_copy_kh(a.p, 15000);
+    rwb_copy_kh(b.p, 15000);
+    testing::internal::CaptureStdout();
+    const int32_t st = rwb_interpol_prepare(a.p, b.p);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(rwb_interpol_check(a.p, b.p), st == 0 ? 1 : 0);
+    EXPECT_EQ(rwb_number_of_contours(a.p), 1);
+    // The glyphs keep their side bearings.
+    EXPECT_DOUBLE_EQ(rwb_lsb(a.p), 100.);
+    EXPECT_DOUBLE_EQ(rwb_lsb(b.p), 100.);
+}
