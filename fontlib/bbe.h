@@ -87,5 +87,9 @@ int32_t bbe_find_zq_section(BBE *bbe, int32_t betot, int16_t *kbe, float *xbe, f
                             float *yzq, int32_t direction, int32_t *firstindex,
                             int32_t *lastindex);
 float bbe_dphi(ZQDETAIL *zqd, int32_t ifrom, int32_t ito);
+// The back-fits' nearest-segment search over a box index of the outline
+// (qq 0: as findindex_, 1: as findindexqq_), for npos positions at once.
+void bbe_findindex_many(int32_t qq, int32_t tot, int16_t *k, float *x, float *y, int32_t npos,
+                        float *xp, float *yp, int32_t *index, float *t, int32_t *status);
 
 }  // extern "C"

@@ -62,10 +62,117 @@ bool contours_are_equal(float *x1, float *y1, int32_t a1, int32_t e1, float *x2,
     return true;
 }
 
+// The segments of an old outline in the order findindex_ (BE) or
+// findindexqq_ (QQ) visits them, with the boxes of their points, so that
+// the nearest-segment search skips what cannot come nearer than the best so
+// far.  The search visits the segments in the same order and keeps the same
+// best value, index and parameter after each of them as the plain search:
+// a segment is skipped only where the plain search would not change them.
+struct SegIndex {
+    struct Seg {
+        int32_t i;
+        bool line;
+        float x0, x1, y0, y1;
+    };
+    std::vector<Seg> segs;
+    bool qq = false;
+};
+
+void segindex_build(SegIndex &sx, bool qq, int32_t n, const int16_t *k, const float *x,
+                    const float *y)
+{
+    sx.qq = qq;
+    sx.segs.clear();
+    const int32_t len = qq ? 2 : 3;
+    for (integer search = 0; search < n;) {
+        integer a, e;
+        getkoanfkoend(n, const_cast<int16_t *>(k), search, &a, &e);
+        if (a < 0) break;
+        for (integer i = a; i < e;) {
+            const bool line = k[i + 1] == 13 || k[i + 1] == 15;
+            const int32_t m = line ? 1 : len;
+            if (!line && i + m > e) break;
+            SegIndex::Seg g{(int32_t)i, line, x[i], x[i], y[i], y[i]};
+            for (int32_t q = 1; q <= m; ++q) {
+                g.x0 = std::fmin(g.x0, x[i + q]);
+                g.x1 = std::fmax(g.x1, x[i + q]);
+                g.y0 = std::fmin(g.y0, y[i + q]);
+                g.y1 = std::fmax(g.y1, y[i + q]);
+            }
+            sx.segs.push_back(g);
+            i += m;
+        }
+        search = e + 1;
+    }
+}
+
+// findindex_ / findindexqq_ over the index (the QQ search's second pass over
+// the on-curve points, for no segment found, is left to findindexqq_).
+void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y, float *xp,
+                   float *yp, float *tresult, int32_t *index, int32_t *status)
+{
+    *status = 1;
+    *index = -1;
+    *tresult = 0.f;
+    real best = 1e20f;
+    const float px = *xp, py = *yp;
+    const float pm = std::fabs(px) + std::fabs(py);
+    for (const SegIndex::Seg &g : sx.segs) {
+        const float dx = px < g.x0 ? g.x0 - px : (px > g.x1 ? px - g.x1 : 0.f);
+        const float dy = py < g.y0 ? g.y0 - py : (py > g.y1 ? py - g.y1 : 0.f);
+        // Float slack of a computed distance against the box distance.
+        const float slack = 0.02f + 1e-5f * (pm + std::fmax(std::fabs(g.x0), std::fabs(g.x1)) +
+                                             std::fmax(std::fabs(g.y0), std::fabs(g.y1)));
+        float lb = std::sqrt(dx * dx + dy * dy) - slack;
+        lb = lb > 0.f ? lb * lb : 0.f;
+        const integer i = g.i;
+        if (g.line) {
+            // The foot lies on the segment: not nearer than the box.
+            if (lb >= best) continue;
+            real ab, cf, sf;
+            integer st;
+            abstax_(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &ab, &cf, &sf, &st);
+            if (st == 0 && ab * ab < best) {
+                *index = i;
+                best = ab * ab;
+            }
+            continue;
+        }
+        // An accepted foot (tangential part under 0.01) is as far as the box
+        // less 0.0001 in squares.
+        if (lb - 1e-4f >= best) continue;
+        const bool inbox = px >= g.x0 && px <= g.x1 && py >= g.y0 && py <= g.y1;
+        auto near = [&](real a1, real b1) { return (a1 - b1) * (a1 - b1) <= best; };
+        bool look = inbox || near(px, g.x0) || near(px, g.x1) || near(py, g.y0) || near(py, g.y1);
+        if (!sx.qq)
+            look = look || near(px, g.y0) || near(px, g.y1) || near(py, g.x0) || near(py, g.x1);
+        if (!look) continue;
+        real t, dr, dt;
+        if (sx.qq)
+            distpointqq(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &x[i + 2], &y[i + 2], &t, &dr, &dt);
+        else
+            distpointbezier(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &x[i + 2], &y[i + 2],
+                            &x[i + 3], &y[i + 3], &t, &dr, &dt);
+        if (std::fabs(dt) < 0.01f && dr * dr < best) {
+            *index = i;
+            *tresult = t;
+            best = dr * dr;
+        }
+    }
+    if (*index < 0 && sx.qq) {
+        integer nn = n;
+        findindexqq_(&nn, k, x, y, xp, yp, tresult, index, status);
+        return;
+    }
+    *status = *index >= 0 ? 0 : 1;
+}
+
 // The kind of the old outline: BE (cubic segments of 3 steps) or QQ
-// (quadratic segments of 2 steps).
+// (quadratic segments of 2 steps), and its segment index (none: the plain
+// search).
 struct Kind {
     int32_t seglen;
+    const SegIndex *segs = nullptr;
     bool qq() const { return seglen == 2; }
 };
 
@@ -76,7 +183,9 @@ bool findindex_and_dist(Kind kd, int32_t betot, int16_t *kbe, float *xbe, float 
 {
     integer n = betot, idx = -1, st = 1;
     real t = 0.f;
-    if (kd.qq())
+    if (kd.segs)
+        segindex_find(*kd.segs, n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
+    else if (kd.qq())
         findindexqq_(&n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
     else
         findindex_(&n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
@@ -302,6 +411,9 @@ void backfit(Kind kd, int32_t *pzqtotold, int16_t *kheadzqold, int16_t *kzqold,
         *ista = 1;
         return;
     }
+    SegIndex segs;
+    segindex_build(segs, kd.qq(), *pbetotold, kbeold, xbeold, ybeold);
+    kd.segs = &segs;
     bbe_match_old(kd, b, *pbetotold, kheadbeold, kbeold, xbeold, ybeold, kheadzqnew, kzqnew, xzqnew,
                      yzqnew);
     Out o{kbenew, xbenew, ybenew, 0, lkxybenew};
@@ -510,6 +622,15 @@ int32_t bbe_find_zq_section(BBE *bbe, int32_t betot, int16_t *kbe, float *xbe, f
 {
     return find_zq_section(Kind{3}, bbe, betot, kbe, xbe, ybe, beindex, kheadzq, kzq, xzq, yzq,
                            direction, firstindex, lastindex);
+}
+
+void bbe_findindex_many(int32_t qq, int32_t tot, int16_t *k, float *x, float *y, int32_t npos,
+                        float *xp, float *yp, int32_t *index, float *t, int32_t *status)
+{
+    SegIndex sx;
+    segindex_build(sx, qq != 0, tot, k, x, y);
+    for (int32_t p = 0; p < npos; ++p)
+        segindex_find(sx, tot, k, x, y, &xp[p], &yp[p], &t[p], &index[p], &status[p]);
 }
 
 float bbe_dphi(ZQDETAIL *zqd, int32_t ifrom, int32_t ito)
