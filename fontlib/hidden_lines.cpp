@@ -3,8 +3,10 @@
 #include "velmotools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "backtoqq.h"
@@ -37,55 +39,35 @@ bool header(Pts &p, std::vector<int16_t> &kh)
     return st == 0;
 }
 
-// The contours of p with header kh as the combination wants them: outermost
-// contours counter-clockwise, each followed by its holes, holes clockwise.  TrueType contours come the other way round and often hole
-// first, and the combination then loses the hole.
-Pts outerFirst(Pts &p, std::vector<int16_t> &kh)
+// The BE outline made from a TrueType outline turned the other way round
+// when its largest contour runs clockwise (TrueType's convention), so that
+// outer contours run counter-clockwise and holes clockwise, as in the
+// outlines the combination and the back-fit are made for.  Every contour
+// turns, so holes keep the sense opposite to their outer contours also
+// where overlapping contours make nesting levels ambiguous; the
+// combination itself finds which contour a hole belongs to.
+void counterClockwise(Pts &p, const std::vector<int16_t> &kh)
 {
-    struct Range {
-        integer a, e, level, sense;
-    };
-    std::vector<Range> cs;
     integer nc, last;
-    contsdigs_(kh.data(), &nc, &last);
+    contsdigs_(const_cast<int16_t *>(kh.data()), &nc, &last);
+    double big = 0.;
+    std::vector<std::pair<integer, integer>> cs;
     for (integer ic = 1; ic <= nc; ++ic) {
         integer idreh, ilage, a, e, st;
-        zq4poi_(kh.data(), &ic, &idreh, &ilage, &a, &e, &st);
-        if (st == 0 && e >= a && e <= p.n) cs.push_back({a, e, ilage, idreh});
+        zq4poi_(const_cast<int16_t *>(kh.data()), &ic, &idreh, &ilage, &a, &e, &st);
+        if (st != 0 || e < a || e > p.n)
+            continue;
+        cs.push_back({a, e});
+        double ar = 0.;
+        for (integer i = a; i < e; ++i)
+            ar += (double)p.x[i - 1] * p.y[i] - (double)p.x[i] * p.y[i - 1];
+        if (std::fabs(ar) > std::fabs(big))
+            big = ar;
     }
-    Pts out(p.k.size());
-    std::vector<bool> done(cs.size(), false);
-    auto emit = [&](size_t c) {
-        const integer a0 = out.n + 1;
-        for (integer i = cs[c].a; i <= cs[c].e; ++i) out.add(p.k[i - 1], p.x[i - 1], p.y[i - 1]);
-        integer e0 = out.n, a1 = a0;
-        const bool even = cs[c].level % 2 == 0;
-        if ((even && cs[c].sense < 0) || (!even && cs[c].sense > 0))
-            umdre_(&a1, &e0, out.k.data(), out.x.data(), out.y.data());
-        done[c] = true;
-    };
-    // Each inner contour belongs to the outermost contour around it that is
-    // nearest to it in the contour order.
-    std::vector<long> owner(cs.size(), -1);
-    for (size_t h = 0; h < cs.size(); ++h) {
-        if (cs[h].level == 0) continue;
-        for (size_t c = 0; c < cs.size(); ++c) {
-            if (cs[c].level != 0) continue;
-            integer inside, a = cs[c].a, e = cs[c].e;
-            inaus4_(p.x.data(), p.y.data(), &a, &e, &p.x[cs[h].a - 1], &p.y[cs[h].a - 1], &inside);
-            const long d = std::labs((long)c - (long)h), best = owner[h] < 0 ? -1 : std::labs(owner[h] - (long)h);
-            if (inside == -1 && (best < 0 || d < best)) owner[h] = (long)c;
-        }
-    }
-    for (size_t c = 0; c < cs.size(); ++c) {
-        if (cs[c].level != 0) continue;
-        emit(c);
-        for (size_t h = 0; h < cs.size(); ++h)
-            if (owner[h] == (long)c) emit(h);
-    }
-    for (size_t c = 0; c < cs.size(); ++c)
-        if (!done[c]) emit(c);
-    return out;
+    if (big >= 0.)
+        return;
+    for (auto &c : cs)
+        umdre_(&c.first, &c.second, p.k.data(), p.x.data(), p.y.data());
 }
 
 }  // namespace
@@ -171,10 +153,11 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         if (conic2bezier_char(s.k.data(), s.x.data(), s.y.data(), s.n, be.k.data(), be.x.data(),
                               be.y.data(), &be.n, 2 * s.n + 2) != 0 || !header(be, khs))
             return 1;
-        Pts beo = outerFirst(be, khs);
-        if (!header(beo, khs))
+        Pts bec = be;
+        counterClockwise(bec, khs);
+        if (!header(bec, khs))
             return 1;
-        combineBe(beo, khs);
+        combineBe(bec, khs);
         if (st != 0)
             return st;
         for (int32_t i = 0; i < r.n; ++i) {

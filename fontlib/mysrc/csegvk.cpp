@@ -38,6 +38,80 @@ bool probeinside(integer c, integer h)
     return in == -1;
 }
 
+// Sense of rotation of contour c from its segment start points.
+integer sense(integer c)
+{
+    double a = 0.;
+    for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
+        const integer n = nextseg(j, c);
+        a += (double)XDI(j) * YDI(n) - (double)XDI(n) * YDI(j);
+    }
+    return a > 0. ? 1 : (a < 0. ? -1 : 0);
+}
+
+// The order in which the contours are grouped: each contour that lies
+// clearly inside others (box inside, probe point inside, not meeting)
+// follows one of them, as a hole follows its outer contour; otherwise the
+// order of the outline.  A hole stored before its outer contour, or behind
+// another contour, would else form a group of its own, be combined as a
+// filled contour and be lost.  Of the contours around it, one of the other
+// sense of rotation is taken first, the nearest before it in the outline
+// first, else the nearest after it, but none that already holds a contour
+// meeting it (two crossing holes of overlapping contours go to one each);
+// so an outline whose holes follow their outer contours keeps its order.
+void grouporder(integer ngc, integer *ord)
+{
+    integer parent[KONT_MAXCO + 1] = {}, sn[KONT_MAXCO + 1];
+    for (integer c = 1; c <= ngc; ++c) sn[c] = sense(c);
+    for (integer c = 1; c <= ngc; ++c) {
+        integer best = 0, rank = 0, first = 0;
+        // Candidates from the best down: the rank is unique per contour.
+        for (;;) {
+            integer pick = 0, prank = 0;
+            for (integer j = 1; j <= ngc; ++j) {
+                if (j == c || !boxinside(c, j)) continue;
+                const integer r = (sn[j] != sn[c] ? 2 * KONT_MAXCO + 2 : 0) +
+                                  (j < c ? KONT_MAXCO + 1 + j : KONT_MAXCO + 1 - j);
+                if ((rank != 0 && r >= rank) || r <= prank) continue;
+                pick = j;
+                prank = r;
+            }
+            if (pick == 0) break;
+            rank = prank;
+            if (!probeinside(c, pick) || meet(c, pick)) continue;
+            if (first == 0) first = pick;
+            bool clash = false;
+            for (integer k = 1; k < c && !clash; ++k)
+                clash = parent[k] == pick && boxesmeet(k, c, 1.f) && meet(k, c);
+            if (!clash) {
+                best = pick;
+                break;
+            }
+        }
+        parent[c] = best != 0 ? best : first;
+    }
+    // Depth first from the outermost contours, children in outline order;
+    // contours left over (a cycle of equal boxes) in outline order.
+    bool done[KONT_MAXCO + 1] = {};
+    integer n = 0, stack[KONT_MAXCO + 1];
+    auto walk = [&](integer root) {
+        integer top = 0;
+        stack[top++] = root;
+        while (top > 0) {
+            const integer c = stack[--top];
+            if (done[c]) continue;
+            done[c] = true;
+            ord[n++] = c;
+            for (integer k = ngc; k >= 1; --k)
+                if (parent[k] == c && !done[k] && top <= KONT_MAXCO) stack[top++] = k;
+        }
+    };
+    for (integer c = 1; c <= ngc; ++c)
+        if (parent[c] == 0) walk(c);
+    for (integer c = 1; c <= ngc; ++c)
+        if (!done[c]) walk(c);
+}
+
 }  // namespace
 
 extern "C" {
@@ -126,19 +200,25 @@ int csegvk_(integer *ista)
     if (ngc <= 1) return 0;
     kont_.iblank = 2;
     inexvk_();
-    // Groups.
+    // Groups, over the contours in grouping order: ksseg, kwseg hold
+    // places in ord, koseg the contour numbers.
+    integer ord[KONT_MAXCO];
+    grouporder(ngc, ord);
+    auto co = [&](integer place) { return ord[place - 1]; };
     integer ng = 1;
     kont_.ksseg[0] = kont_.kwseg[0] = 1;
     kont_.lpcmp[0] = 0;
     integer h = 1;
-    for (integer c = 2; c <= ngc; ++c) {
+    for (integer pc = 2; pc <= ngc; ++pc) {
+        const integer c = co(pc), hc = co(h);
         integer decide = 0;  // 0 join, 1 new group, 2 new group sharing with the one before
-        if (!boxinside(c, h) || meet(c, h)) {
+        if (!boxinside(c, hc) || meet(c, hc)) {
             decide = 1;
-        } else if (!probeinside(c, h)) {
-            decide = (boxinside(h, c) && probeinside(h, c)) ? 1 : 2;
+        } else if (!probeinside(c, hc)) {
+            decide = (boxinside(hc, c) && probeinside(hc, c)) ? 1 : 2;
         } else {
-            for (integer j = h + 1; j <= c - 1 && decide == 0; ++j) {
+            for (integer pj = h + 1; pj <= pc - 1 && decide == 0; ++pj) {
+                const integer j = co(pj);
                 if (!boxesmeet(j, c, 1.f)) continue;
                 if (meet(c, j)) decide = 1;
                 else if (boxinside(c, j) && probeinside(c, j)) decide = 2;
@@ -146,12 +226,12 @@ int csegvk_(integer *ista)
             }
         }
         if (decide == 0) {
-            kont_.kwseg[ng - 1] = c;
+            kont_.kwseg[ng - 1] = pc;
         } else {
             ++ng;
-            kont_.ksseg[ng - 1] = kont_.kwseg[ng - 1] = c;
+            kont_.ksseg[ng - 1] = kont_.kwseg[ng - 1] = pc;
             kont_.lpcmp[ng - 1] = decide == 2;
-            h = c;
+            h = pc;
         }
     }
     // Passes: groups whose head boxes do not meet share one.
@@ -166,7 +246,7 @@ int csegvk_(integer *ista)
             for (integer b = a + 1; b < nrem; ++b) {
                 if (deferred[b]) continue;
                 integer gl = rem[b], hl = kont_.ksseg[gl - 1];
-                if (!boxesmeet(hl, hk, 1.f)) continue;
+                if (!boxesmeet(co(hl), co(hk), 1.f)) continue;
                 if (hl == kont_.kwseg[gk - 1] + 1 && kont_.lpcmp[gl - 1]) continue;
                 deferred[b] = true;
             }
@@ -179,7 +259,7 @@ int csegvk_(integer *ista)
             }
             integer g = rem[a];
             for (integer c = kont_.ksseg[g - 1]; c <= kont_.kwseg[g - 1]; ++c)
-                kont_.koseg[nk++] = c;
+                kont_.koseg[nk++] = co(c);
         }
         ++kont_.nseg;
         kont_.iseg[kont_.nseg - 1] = nk;

@@ -130,11 +130,9 @@ TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
     };
     int checked = 0;
     for (Font &f : fonts) {
-        // DejaVuSans "a" and "B" with a shifted copy still lose part of a
-        // counter in the combination; they are left out until that is mended.
-        const std::vector<const char *> names = f.kind == RWBS_KXY_QQ
-                                                    ? std::vector<const char *>{"O", "e", "S", "g"}
-                                                    : std::vector<const char *>{"O", "a", "e", "S", "g", "B"};
+        // DejaVuSans "a" and "B" store their counters before the outer
+        // contour; with a shifted copy they used to lose them.
+        const std::vector<const char *> names = {"O", "a", "e", "S", "g", "B"};
         for (const char *name : names) {
             const auto it = std::find(f.names.begin(), f.names.end(), name);
             ASSERT_NE(it, f.names.end()) << name;
@@ -184,5 +182,5 @@ TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 16);
+    EXPECT_EQ(checked, 18);
 }

@@ -219,6 +219,54 @@ TEST_F(ZqBoolOps, OneOutlineUnion)
     EXPECT_EQ(u.o.y, d.y);
 }
 
+// Holes stay holes in the one-outline union whatever the order of the
+// contours: a hole stored before its outer contour, or behind another
+// outer contour, used to form a pass of its own and be filled.  Rings of
+// squares (outer 300, hole 100 in its middle) shifted along x; the union's
+// filled area and its holes as areas of the even-odd polygons.
+TEST_F(ZqBoolOps, OneOutlineUnionKeepsHolesInAnyOrder)
+{
+    auto outer = [](real x) { Outline o; square(o, x, 0, 300); return o; };
+    auto hole = [](real x) { Outline o; square(o, x + 100, 100, 100, false); return o; };
+    struct Case {
+        const char *name;
+        std::vector<Outline> parts;
+        double area;                // filled minus holes
+        std::vector<double> holes;  // hole areas, in any order
+    } cases[] = {
+        {"outer, hole", {outer(0), hole(0)}, 80000, {10000}},
+        {"hole, outer", {hole(0), outer(0)}, 80000, {10000}},
+        {"two rings", {outer(0), hole(0), outer(150), hole(150)}, 125000, {5000, 5000}},
+        {"two rings, holes first", {hole(0), outer(0), hole(150), outer(150)}, 125000, {5000, 5000}},
+        {"outers first", {outer(0), outer(150), hole(0), hole(150)}, 125000, {5000, 5000}},
+        {"holes overlapping", {outer(0), hole(0), outer(50), hole(50)}, 100000, {5000}},
+        {"holes overlapping, first", {hole(0), outer(0), hole(50), outer(50)}, 100000, {5000}},
+    };
+    for (const Case &c : cases) {
+        Outline all;
+        for (const Outline &p : c.parts) all = cat(all, p);
+        kont_reset();
+        Res r = selfop(all, 3);
+        ASSERT_EQ(r.ista, 0) << c.name;
+        std::vector<double> areas, holes;
+        double net = 0, big = 0;
+        for (auto [f, l] : contours(r.o)) {
+            double a = 0;
+            for (int i = f; i < l; ++i) a += (double)r.o.x[i] * r.o.y[i + 1] - (double)r.o.x[i + 1] * r.o.y[i];
+            areas.push_back(a / 2);
+            if (std::fabs(a / 2) > std::fabs(big)) big = a / 2;
+        }
+        for (double a : areas) {  // the largest contour is filled
+            net += big > 0 ? a : -a;
+            if (a * big < 0) holes.push_back(std::fabs(a));
+        }
+        EXPECT_NEAR(net, c.area, 1.0) << c.name;
+        std::sort(holes.begin(), holes.end());
+        ASSERT_EQ(holes.size(), c.holes.size()) << c.name;
+        for (size_t h = 0; h < holes.size(); ++h) EXPECT_NEAR(holes[h], c.holes[h], 1.0) << c.name;
+    }
+}
+
 namespace {
 
 // Area of a ZQ outline (even-odd, every contour counted with its sign) from
