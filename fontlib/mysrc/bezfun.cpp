@@ -125,14 +125,24 @@ int sinflex_(real *x, real *y, integer *i, integer *ifl, real *t)
     real b1 = Y(p + 1) - Y(p), b2 = Y(p) - 2.f * Y(p + 1) + Y(p + 2),
          b3 = -Y(p) + 3.f * Y(p + 1) - 3.f * Y(p + 2) + Y(p + 3);
     real rnen = a2 * b3 - a3 * b2;
-    if (rnen == 0.f) return 0;
+    real r;
+    if (rnen == 0.f) {
+        // No square term (a symmetric S, one coordinate linear in t): the
+        // one root of the linear equation, none when that vanishes too.
+        const real lin = a1 * b3 - a3 * b1;
+        if (lin == 0.f) return 0;
+        r = -(a1 * b2 - a2 * b1) / lin;
+        if (!(r > 0.f && r < 1.f) || r < 0.1f || r > 0.9f) return 0;
+        *t = r;
+        *ifl = 1;
+        return 0;
+    }
     real a = (a1 * b3 - a3 * b1) * 0.5f / rnen, b = (a1 * b2 - a2 * b1) / rnen;
     real w = a * a - b;
     if (!(w >= 0.f) || !std::isfinite(w)) return 0;
     real sw = std::sqrt(w);
     real t1 = sw - a, t2 = -a - sw;
     bool in1 = t1 > 0.f && t1 < 1.f, in2 = t2 > 0.f && t2 < 1.f;
-    real r;
     if (in1 && in2)
         r = t1 < t2 ? t1 : t2;
     else if (in1)

@@ -645,6 +645,26 @@ TEST_F(ZqKern, AnglesAndBezierSegments)
     sinflex_(sx, sy, &n, &ifl, &t);
     EXPECT_EQ(ifl, 1);
     EXPECT_NEAR(t, 0.5f, 1e-3);
+    // Segments without a square term in the inflection equation (x linear
+    // in t): symmetric S curves have their inflection in the middle.
+    struct {
+        real x[4], y[4];
+        integer ifl;
+        real t;
+    } flat[] = {
+        {{0, 100, 200, 300}, {0, 100, -100, 0}, 1, 0.5f},       // symmetric S
+        {{0, 0, 300, 300}, {0, 300, -300, 0}, 1, 0.5f},          // symmetric S, upright
+        {{0, 100, 200, 300}, {0, 300, 0, 0}, 1, 2.f / 3},        // x linear, y'' = 0 at 2/3
+        {{0, 100, 200, 300}, {0, 0, -95, -185}, 0, 0},          // inflection at 0.95
+        {{0, 100, 200, 300}, {0, 200, 200, 0}, 0, 0},            // a parabola
+        {{0, 100, 200, 300}, {0, 100, 200, 300}, 0, 0},          // a straight line
+    };
+    for (auto &c : flat) {
+        t = -1;
+        sinflex_(c.x, c.y, &n, &ifl, &t);
+        EXPECT_EQ(ifl, c.ifl) << c.y[1];
+        EXPECT_NEAR(t, c.t, 1e-5) << c.y[1];
+    }
     real len;
     bezlen_(x, y, &n, &len);
     EXPECT_NEAR(len, 157.08f, 0.2);
