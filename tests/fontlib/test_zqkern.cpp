@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -1011,4 +1012,100 @@ TEST_F(ZqKern, JoinTwoContours)
     contsdigs_(kh.data(), &nko, &zt);
     EXPECT_EQ(nko, 0);
     EXPECT_EQ(zt, 0);
+}
+
+// Joins: a hole joined to the contour around it is walked so that the
+// bridge does not cross itself (forward when the senses differ, backward
+// when they agree); side by side, forward when the senses agree, backward
+// when they differ; a second point that starts its contour is copied once
+// at each end of the bridge.  Every join adds one point.
+TEST_F(ZqKern, JoinCases)
+{
+    struct Case {
+        const char *name;
+        real x2, y2, side2;
+        bool ccw2;
+        integer p1, p2;
+        std::vector<real> wx, wy;
+    } cases[] = {
+        {"hole, other sense", 10, 10, 10, false, 2, 8,
+         {0, 30, 20, 20, 10, 10, 20, 30, 30, 0, 0}, {0, 0, 20, 10, 10, 20, 20, 0, 30, 30, 0}},
+        {"hole, same sense", 10, 10, 10, true, 2, 8,
+         {0, 30, 20, 20, 10, 10, 20, 30, 30, 0, 0}, {0, 0, 20, 10, 10, 20, 20, 0, 30, 30, 0}},
+        {"side by side, second point first of its contour", 40, 0, 10, true, 2, 6,
+         {0, 30, 40, 50, 50, 40, 40, 30, 30, 0, 0}, {0, 0, 0, 0, 10, 10, 0, 0, 30, 30, 0}},
+        {"side by side, other sense", 40, 0, 10, false, 2, 8,
+         {0, 30, 50, 40, 40, 50, 50, 30, 30, 0, 0}, {0, 0, 10, 10, 0, 0, 10, 0, 30, 30, 0}},
+    };
+    for (const Case &c : cases) {
+        Outline o;
+        square(o, 0, 0, 30, true);
+        square(o, c.x2, c.y2, c.side2, c.ccw2);
+        Outline n = o;
+        n.add(0, 0, 0);
+        integer nk = 2, nkn = 2, ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, c.ccw2 ? 1 : -1},
+                rotn[2] = {0, 0}, p1 = c.p1, p2 = c.p2, tot = 10;
+        zwei_kontur(&nk, &nkn, ends, endsn, rot, rotn, o.k.data(), n.k.data(), o.x.data(), n.x.data(),
+                    o.y.data(), n.y.data(), &p1, &p2, &tot);
+        EXPECT_EQ(tot, 11) << c.name;
+        EXPECT_EQ(nkn, 1) << c.name;
+        EXPECT_EQ(endsn[0], 11) << c.name;
+        EXPECT_EQ(n.x, c.wx) << c.name;
+        EXPECT_EQ(n.y, c.wy) << c.name;
+        const std::vector<shortint> wk = {12, 113, 113, 13, 13, 13, 113, 113, 13, 13, 13};
+        EXPECT_EQ(n.k, wk) << c.name;
+    }
+    // Join points beyond the bounds of the arrays: nothing is written.
+    std::vector<shortint> ka(10010, 13), kn(10010, 7);
+    std::vector<real> xa(10010, 1), xn(10010, 2), ya(10010, 3), yn(10010, 4);
+    integer ea[2] = {5000, 10000}, en[2] = {0, 0};
+    nicht_umkehren(ea, en, ka.data(), kn.data(), xa.data(), xn.data(), ya.data(), yn.data(), 9996, 9997, 1, 2);
+    umkehren(ea, en, ka.data(), kn.data(), xa.data(), xn.data(), ya.data(), yn.data(), 5, 9997, 1, 2);
+    EXPECT_EQ(std::count(kn.begin(), kn.end(), 7), 10010);
+    EXPECT_EQ(std::count(xn.begin(), xn.end(), 2.f), 10010);
+    EXPECT_EQ(en[0], 0);
+}
+
+// Nearest segment of one contour of a BE outline: the other contours are
+// not looked at; a straight segment counts only with its foot on it.
+TEST_F(ZqKern, NearestPositionOnOneContour)
+{
+    Outline o;
+    square(o, 0, 0, 100, true);  // contour 0: four lines
+    // contour 1: a quarter circle of radius 100 about (1000, 0) and two lines
+    o.add(12, 1100, 0);
+    o.add(14, 1100, 55.23f);
+    o.add(14, 1055.23f, 100);
+    o.add(13, 1000, 100);
+    o.add(13, 1000, 0);
+    o.add(13, 1100, 0);
+    struct {
+        integer icon;
+        real px, py;
+        integer index, status;
+        real abstand;
+    } cases[] = {
+        {0, 150, 50, 1, 0, 50},         // the right side
+        {0, 1060, 60, 1, 0, 960},       // nearer to contour 1, but contour 0 is searched
+        {1, 1060, 60, 5, 0, 1e10f},     // see below: on the arc
+        {0, 150, -30, -1, 1, 1e10f},    // every foot beyond its segment
+        {2, 50, 50, -1, 1, 1e10f},      // no such contour
+    };
+    for (auto &c : cases) {
+        integer icon = c.icon, tot = o.n(), index = 99, status = 99;
+        real px = c.px, py = c.py, t = -1, ab = -1;
+        findindexcon_(&icon, &tot, o.k.data(), o.x.data(), o.y.data(), &px, &py, &t, &index, &ab, &status);
+        EXPECT_EQ(status, c.status) << c.icon << " " << c.px;
+        if (c.icon == 1) {
+            EXPECT_EQ(index, 5);  // the curve from point 5
+            EXPECT_NEAR(t, 0.5f, 0.05f);
+            EXPECT_NEAR(ab, 100 - std::hypot(60.f, 60.f), 0.5f);
+            continue;
+        }
+        EXPECT_EQ(index, c.index) << c.icon << " " << c.px;
+        EXPECT_NEAR(ab, c.abstand, 1e-3f * c.abstand) << c.icon << " " << c.px;
+        if (c.status == 1) {
+            EXPECT_EQ(t, 0.f);
+        }
+    }
 }

@@ -366,3 +366,43 @@ TEST(ParabolicGuideLines, Kernels)
     EXPECT_EQ(idx, 0);
     EXPECT_EQ(ab, -1);
 }
+
+// The curve of x = 200 t - 100 t^2, y = 100 t^2 is sampled from t = -3 to
+// 4.05 (141 pieces): moves meet its continuation at both ends; crossings
+// within 0.1 of a sample point or of a segment end are not reported.
+TEST(ParabolicGuideLines, SampledRangeAndStrictCrossings)
+{
+    float px = -812, py = 3000, xn = 0, yn = 0, dm = 0;
+    // x = -812 at t = 1 +- 3.0199: the nearer crossing from above lies on the
+    // last piece (t 4.0 to 4.05), y = 1616
+    ASSERT_EQ(soparac(2, 0, 0, 0, 1, 100, 100, 1, 0, &px, &py, &xn, &yn, &dm), 0);
+    EXPECT_EQ(xn, -812.f);
+    EXPECT_NEAR(yn, 1616.0, 1.0);
+    EXPECT_NEAR(dm, 3000 - 1616.0, 1.0);
+    py = -3000;  // from below: the one at t = -2.02, y = 408
+    ASSERT_EQ(soparac(2, 0, 0, 0, 1, 100, 100, 1, 0, &px, &py, &xn, &yn, &dm), 0);
+    EXPECT_NEAR(yn, 408.0, 1.0);
+    px = -1600;  // x = -1600 needs t = -3.12 or 5.12: beyond the samples
+    py = 3000;
+    EXPECT_EQ(soparac(2, 0, 0, 0, 1, 100, 100, 1, 0, &px, &py, &xn, &yn, &dm), 1);
+
+    float xs[4], ys[4];
+    int32_t n = -1;
+    // x = 75 at t = 0.5, a sample point (y = 25): no crossing strictly inside
+    EXPECT_EQ(gpsnitc(75, -10, 75, 200, 0, 0, 0, 1, 100, 100, 1, 0, xs, ys, 4, &n), 0);
+    EXPECT_EQ(n, 0);
+    // x = 76 lies between samples: one crossing
+    EXPECT_EQ(gpsnitc(76, -10, 76, 200, 0, 0, 0, 1, 100, 100, 1, 0, xs, ys, 4, &n), 0);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(ys[0], 100 * 0.51f * 0.51f, 0.1);
+    // a segment ending 0.05 beyond the curve: none; 1 beyond: one
+    const float yc = 100 * 0.51f * 0.51f;
+    EXPECT_EQ(gpsnitc(76, -10, 76, yc + 0.05f, 0, 0, 0, 1, 100, 100, 1, 0, xs, ys, 4, &n), 0);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(gpsnitc(76, -10, 76, yc + 1, 0, 0, 0, 1, 100, 100, 1, 0, xs, ys, 4, &n), 0);
+    EXPECT_EQ(n, 1);
+    // room for one crossing: a horizontal segment through both branches
+    // (y = 25 at t = 0.5 and t = -0.5) keeps the first
+    EXPECT_EQ(gpsnitc(-300, 20, 300, 20, 0, 0, 0, 1, 100, 100, 1, 0, xs, ys, 1, &n), 0);
+    EXPECT_EQ(n, 1);
+}
