@@ -2570,6 +2570,29 @@ static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags)
     return o;
 }
 
+// Contours of a lone start point (a CFF moveto without drawing) are not
+// written (uglGetRwbGlyph skips them) and would put the hinter's point image
+// out of step with the points after them, so the copy to be hinted and
+// written goes without them.
+static int32_t dropLoneStartPoints(rwb_data *o)
+{
+    const int32_t n = rwb_zqtot(o);
+    const int16_t *k = rwb_k(o);
+    const float *x = rwb_x(o), *y = rwb_y(o);
+    std::vector<int16_t> kk;
+    std::vector<float> xx, yy;
+    for (int32_t i = 0; i < n; ++i) {
+        if (k[i] == 12 && (i + 1 == n || k[i + 1] == 12))
+            continue;
+        kk.push_back(k[i]);
+        xx.push_back(x[i]);
+        yy.push_back(y[i]);
+    }
+    if ((int32_t)kk.size() == n)
+        return 0;
+    return rwb_copy_kxy(o, (int32_t)kk.size(), kk.data(), xx.data(), yy.data());
+}
+
 int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah)
 {
     static int calls = 0;
@@ -2583,7 +2606,7 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     rwb_data *o = nullptr;
     if (!ah)
         st = 1;
-    if (!st && !(o = autohintOutline(pugl, index, 1)))
+    if (!st && (!(o = autohintOutline(pugl, index, 1)) || dropLoneStartPoints(o) != 0))
         st = 2;
     const int32_t kh = o ? rwb_kh(o, uglTargetBodysize(pugl)) : 0;
     if (!st && uglConvertOutline(o, 15000, RWBS_KXY_BE) != 0)

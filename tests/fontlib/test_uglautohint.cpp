@@ -330,9 +330,8 @@ TEST(UglAutohint, FreeSerifCffSavedWithTypeOneHints)
     size_t lastLine = res.rfind('\n', res.size() - 2);
     ASSERT_EQ(2, sscanf(res.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1), "%d %d", &bad, &hinted))
         << res.substr(0, 3000);
-    // Lcaron and tcaron (an outline with a contour of one point) still get a
-    // stem outside their box.
-    EXPECT_LE(bad, 3) << res.substr(0, 3000);
+    // Lcaron and tcaron have a contour of one point, which is not written.
+    EXPECT_EQ(0, bad) << res.substr(0, 3000);
     EXPECT_GT(hinted, 3000);
     EXPECT_EQ(0, runCommand("ots-sanitize '" + font + "' > /dev/null 2>&1"));
 }
