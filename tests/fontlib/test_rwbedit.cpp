@@ -168,6 +168,17 @@ TEST(RwbEdit, PastingSelectedPoints)
         expectPoints(to.p, {{100, 150, 12}, {100, 100, 13}, {150, 100, 13}});
     }
     {
+        // A selected tail (closing point included) whose start is not
+        // selected is a piece of its own.
+        Buf from, to;
+        load(from.p, RWBS_KXY_ZQ, 1000, square(100, 100, 50));
+        rwb_copy_lsb(from.p, 100);
+        selectPoints(from.p, 3, 4);
+        load(to.p, RWBS_KXY_ZQ, 1000, {});
+        ASSERT_EQ(rwb_append_selected_points(to.p, from.p), 0);
+        expectPoints(to.p, {{100, 150, 12}, {100, 100, 13}});
+    }
+    {
         // A selected BE control point takes its whole segment.
         Buf b;
         load(b.p, RWBS_KXY_BE, 1000,
