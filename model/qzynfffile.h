@@ -26,6 +26,7 @@ public:
     const QByteArray &encodedPath() const { return m_encodedPath; }
     const QByteArray &prefs() const { return m_prefs; }
     void setPrefs(const char *word);
+    void clearPrefs() { m_prefs.clear(); }
     void setFormat(int format) { m_format = format; }
     bool changed() const { return m_changed; }
     void setChangedFlag();

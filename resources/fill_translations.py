@@ -340,6 +340,49 @@ TABLE = {
     '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.':
         ('[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) ist fehlgeschlagen.',
          '[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) に失敗しました。'),
+    # Glyph copy, cut, paste and delete between fonts.
+    'missing source font interface':
+        ('Schriftschnittstelle der Quelle fehlt',
+         'コピー元のフォントインターフェースがありません'),
+    'missing source glyph list':
+        ('Glyphenliste der Quelle fehlt',
+         'コピー元のグリフリストがありません'),
+    'gid (%1) missing in source font':
+        ('GID (%1) fehlt in der Quellschrift',
+         'GID (%1) がコピー元フォントにありません'),
+    'copy of gid (%1) failed':
+        ('Kopieren von GID (%1) fehlgeschlagen',
+         'GID (%1) のコピーに失敗しました'),
+    'missing target font interface':
+        ('Schriftschnittstelle des Ziels fehlt',
+         'コピー先のフォントインターフェースがありません'),
+    'missing target glyph list':
+        ('Glyphenliste des Ziels fehlt',
+         'コピー先のグリフリストがありません'),
+    'no source glyphs to paste':
+        ('keine Quellglyphen zum Einfügen',
+         '貼り付けるコピー元グリフがありません'),
+    '[WARNING] Cannot paste "%1" to "%2".':
+        ('[WARNING] "%1" kann nicht in "%2" eingefügt werden.',
+         '[WARNING] "%1" を "%2" に貼り付けられません。'),
+    '[WARNING] %1 source glyphs left to paste.':
+        ('[WARNING] %1 Quellglyphen nicht eingefügt.',
+         '[WARNING] 貼り付けられなかったコピー元グリフが %1 個あります。'),
+    '[WARNING] %1 target glyphs left unchanged.':
+        ('[WARNING] %1 Zielglyphen unverändert.',
+         '[WARNING] 変更されなかったコピー先グリフが %1 個あります。'),
+    'missing target':
+        ('Ziel fehlt',
+         'コピー先がありません'),
+    'missing source':
+        ('Quelle fehlt',
+         'コピー元がありません'),
+    'paste target failed':
+        ('Einfügen ins Ziel fehlgeschlagen',
+         'コピー先への貼り付けに失敗しました'),
+    'set target gid failed':
+        ('Setzen der Ziel-GID fehlgeschlagen',
+         'コピー先の GID の設定に失敗しました'),
 }
 
 # Contexts whose messages another tool owns.

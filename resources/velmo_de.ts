@@ -438,6 +438,62 @@
         <source>(read only)</source>
         <translation>(nur lesen)</translation>
     </message>
+    <message>
+        <source>missing source font interface</source>
+        <translation>Schriftschnittstelle der Quelle fehlt</translation>
+    </message>
+    <message>
+        <source>missing source glyph list</source>
+        <translation>Glyphenliste der Quelle fehlt</translation>
+    </message>
+    <message>
+        <source>gid (%1) missing in source font</source>
+        <translation>GID (%1) fehlt in der Quellschrift</translation>
+    </message>
+    <message>
+        <source>copy of gid (%1) failed</source>
+        <translation>Kopieren von GID (%1) fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>missing target font interface</source>
+        <translation>Schriftschnittstelle des Ziels fehlt</translation>
+    </message>
+    <message>
+        <source>missing target glyph list</source>
+        <translation>Glyphenliste des Ziels fehlt</translation>
+    </message>
+    <message>
+        <source>no source glyphs to paste</source>
+        <translation>keine Quellglyphen zum Einfügen</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot paste &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>[WARNING] &quot;%1&quot; kann nicht in &quot;%2&quot; eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 source glyphs left to paste.</source>
+        <translation>[WARNING] %1 Quellglyphen nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 target glyphs left unchanged.</source>
+        <translation>[WARNING] %1 Zielglyphen unverändert.</translation>
+    </message>
+    <message>
+        <source>missing target</source>
+        <translation>Ziel fehlt</translation>
+    </message>
+    <message>
+        <source>missing source</source>
+        <translation>Quelle fehlt</translation>
+    </message>
+    <message>
+        <source>paste target failed</source>
+        <translation>Einfügen ins Ziel fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>set target gid failed</source>
+        <translation>Setzen der Ziel-GID fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>

@@ -438,6 +438,62 @@
         <source>(read only)</source>
         <translation>(read only)</translation>
     </message>
+    <message>
+        <source>missing source font interface</source>
+        <translation>missing source font interface</translation>
+    </message>
+    <message>
+        <source>missing source glyph list</source>
+        <translation>missing source glyph list</translation>
+    </message>
+    <message>
+        <source>gid (%1) missing in source font</source>
+        <translation>gid (%1) missing in source font</translation>
+    </message>
+    <message>
+        <source>copy of gid (%1) failed</source>
+        <translation>copy of gid (%1) failed</translation>
+    </message>
+    <message>
+        <source>missing target font interface</source>
+        <translation>missing target font interface</translation>
+    </message>
+    <message>
+        <source>missing target glyph list</source>
+        <translation>missing target glyph list</translation>
+    </message>
+    <message>
+        <source>no source glyphs to paste</source>
+        <translation>no source glyphs to paste</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot paste &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>[WARNING] Cannot paste &quot;%1&quot; to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 source glyphs left to paste.</source>
+        <translation>[WARNING] %1 source glyphs left to paste.</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 target glyphs left unchanged.</source>
+        <translation>[WARNING] %1 target glyphs left unchanged.</translation>
+    </message>
+    <message>
+        <source>missing target</source>
+        <translation>missing target</translation>
+    </message>
+    <message>
+        <source>missing source</source>
+        <translation>missing source</translation>
+    </message>
+    <message>
+        <source>paste target failed</source>
+        <translation>paste target failed</translation>
+    </message>
+    <message>
+        <source>set target gid failed</source>
+        <translation>set target gid failed</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>

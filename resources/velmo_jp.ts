@@ -438,6 +438,62 @@
         <source>(read only)</source>
         <translation>(読み取り専用)</translation>
     </message>
+    <message>
+        <source>missing source font interface</source>
+        <translation>コピー元のフォントインターフェースがありません</translation>
+    </message>
+    <message>
+        <source>missing source glyph list</source>
+        <translation>コピー元のグリフリストがありません</translation>
+    </message>
+    <message>
+        <source>gid (%1) missing in source font</source>
+        <translation>GID (%1) がコピー元フォントにありません</translation>
+    </message>
+    <message>
+        <source>copy of gid (%1) failed</source>
+        <translation>GID (%1) のコピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>missing target font interface</source>
+        <translation>コピー先のフォントインターフェースがありません</translation>
+    </message>
+    <message>
+        <source>missing target glyph list</source>
+        <translation>コピー先のグリフリストがありません</translation>
+    </message>
+    <message>
+        <source>no source glyphs to paste</source>
+        <translation>貼り付けるコピー元グリフがありません</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot paste &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>[WARNING] &quot;%1&quot; を &quot;%2&quot; に貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 source glyphs left to paste.</source>
+        <translation>[WARNING] 貼り付けられなかったコピー元グリフが %1 個あります。</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 target glyphs left unchanged.</source>
+        <translation>[WARNING] 変更されなかったコピー先グリフが %1 個あります。</translation>
+    </message>
+    <message>
+        <source>missing target</source>
+        <translation>コピー先がありません</translation>
+    </message>
+    <message>
+        <source>missing source</source>
+        <translation>コピー元がありません</translation>
+    </message>
+    <message>
+        <source>paste target failed</source>
+        <translation>コピー先への貼り付けに失敗しました</translation>
+    </message>
+    <message>
+        <source>set target gid failed</source>
+        <translation>コピー先の GID の設定に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
