@@ -497,6 +497,38 @@ ZYNGid QZYNffFont::pattern2gid(const QString &name, unsigned font)
     return ok ? zynGidNumber(unsigned(g)) : zynGidNone();
 }
 
+const char *QZYNffFont::chaConvertNumber(int32_t from, int32_t to, uint32_t number)
+{
+    const CHALIST *table = chaList();
+    if (!table || from == -1 || to == -1)
+        return nullptr;
+    int16_t s = 0;
+    int32_t l = 0;
+    const void *value = nullptr;
+    switch (chavaltype(*table, from)) {
+    case 1:
+        if (number <= 0x7FFF) {
+            s = int16_t(number);
+            value = &s;
+        }
+        break;
+    case 2:
+        if (int32_t(number) >= 0) {
+            l = int32_t(number);
+            value = &l;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!value || chavaltype(*table, to) != 0)
+        return nullptr;
+    char *out = nullptr;
+    int16_t n = 0;
+    chaconvert_ptr(table, from, to, value, &n, &out, 1);
+    return n > 0 ? out : nullptr;
+}
+
 QString QZYNffFont::gid2psname(ZYNGid id, unsigned)
 {
     const CHALIST *table = chaList();
@@ -507,35 +539,16 @@ QString QZYNffFont::gid2psname(ZYNGid id, unsigned)
     const int32_t to = chakeyid(*table, "PSName");
     if (from == -1 || to == -1)
         return QString();
-    int16_t s = 0;
-    int32_t l = 0;
-    const void *value = nullptr;
-    switch (chavaltype(*table, from)) {
-    case 1:
-        if (id.type == UCLNumType && id.value.number <= 0x7FFF) {
-            s = int16_t(id.value.number);
-            value = &s;
-        }
-        break;
-    case 2:
-        if (id.type == UCLNumType && int32_t(id.value.number) >= 0) {
-            l = int32_t(id.value.number);
-            value = &l;
-        }
-        break;
-    case 0:
-        if (id.type == UCLNamType && id.value.name)
-            value = id.value.name;
-        break;
-    default:
-        break;
+    const char *out = nullptr;
+    if (id.type == UCLNumType) {
+        out = chaConvertNumber(from, to, id.value.number);
+    } else if (id.type == UCLNamType && id.value.name && chavaltype(*table, from) == 0) {
+        int16_t n = 0;
+        char *text = nullptr;
+        chaconvert_ptr(table, from, to, id.value.name, &n, &text, 1);
+        out = n > 0 ? text : nullptr;
     }
-    if (!value)
-        return QString();
-    char *out = nullptr;
-    int16_t n = 0;
-    chaconvert(*table, from, to, value, &n, &out, 1);
-    return n > 0 && out ? QString::fromLatin1(out) : QString();
+    return out ? QString::fromLatin1(out) : QString();
 }
 
 std::vector<int32_t> QZYNffFont::chaKeyIds(const char *gidKeyWord)

@@ -108,6 +108,9 @@ public:
     void reduceEncoding(unsigned font, ZYNCodeGidList &list);
     ZYNGid pattern2gid(const QString &name, unsigned font);
     QString gid2psname(ZYNGid id, unsigned font);
+    // The text the layout file's column `to` holds in the first row whose
+    // numeric column `from` holds the number (a string of the table), or null.
+    const char *chaConvertNumber(int32_t from, int32_t to, uint32_t number);
     // Key ids of the layout file's columns but the glyph key column: the
     // layout encodings, in column order.
     std::vector<int32_t> chaKeyIds(const char *gidKeyWord);

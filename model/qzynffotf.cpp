@@ -49,7 +49,8 @@ QZYNffOTF::QZYNffOTF(const QString &path, int access)
 
 QZYNffOTF::~QZYNffOTF()
 {
-    chaClose();
+    // Detached without the signal: nobody asks a file node in destruction.
+    chaclose(&m_cha);
     close();
     delete m_pending;
     m_pending = nullptr;
@@ -275,11 +276,18 @@ bool QZYNffOTF::isOTFCID(QZYNffNode *node, unsigned font)
 
 // ---------------------------------------------------------------- outlines and metrics
 
+static QZYNffList *loadedElement(QZYNffOTFMainNode *m, const char *list, unsigned glyph);
+
 QZYNOutline *QZYNffOTF::loadOutline(unsigned font, unsigned glyph, int pixelWidth, int pixelHeight, double xScale,
                                     double yScale, int loadFlags)
 {
     QZYNffOTFMainNode *m = mainNode(font);
-    if (!m)
+    // A glyph beyond the font, or one without horizontal metrics (a damaged
+    // 'hmtx') or, in a TrueType font, without its 'glyf' record (a damaged
+    // 'glyf' or 'loca', which FreeType may show as an empty glyph), has no
+    // outline.
+    if (!m || glyph >= unsigned(numGlyphs(font)) || !loadedElement(m, "hmtx/List", glyph) ||
+        (hasOutlineKind(m->typeflags(), 1) && !loadedElement(m, "glyf/List", glyph)))
         return nullptr;
     double lsb = 0, rsb = 0, tsb = 0, bsb = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     loadMetrics(font, glyph, &lsb, &rsb, &tsb, &bsb, &xMin, &yMin, &xMax, &yMax);
@@ -955,7 +963,7 @@ bool QZYNffOTF::isOTFGlyphNameComment(QZYNffNode *node, unsigned font)
     if (flags == 2)
         return true;
     const QZYNffOTF *f = OTFNode(m);
-    return f && f->m_psNameKey > 0 && (f->m_glyphKey > 0 || f->m_unicodeKey > 0);
+    return f && f->chaNamesGlyphs();
 }
 
 int QZYNffOTF::fillAdobeNames(QZYNffOTFMainNode *font)
@@ -978,6 +986,59 @@ void QZYNffOTF::freeAdobeNames()
 {
     std::free(adobenames);
     adobenames = nullptr;
+}
+
+// ---------------------------------------------------------------- glyph names and layout files
+
+CHALIST *QZYNffOTF::chaList()
+{
+    return m_cha.pchName ? &m_cha : nullptr;
+}
+
+bool QZYNffOTF::chaOpen(const QString &path)
+{
+    chaClose();
+    const int16_t status = chaopen(path.toLocal8Bit().constData(), &m_cha);
+    if (status == 0) {
+        m_glyphKey = chakeyid(m_cha, "GlyInd");
+        m_unicodeKey = chakeyid(m_cha, "UNINum");
+        m_psNameKey = chakeyid(m_cha, "PSName");
+        if (m_glyphKey <= 0)
+            QZYNApplication::uWarning(
+                tr("[WARNING] Missing key \"GlyInd\" in character layout file \"%1\"").arg(path), true);
+        if (m_psNameKey <= 0)
+            QZYNApplication::uWarning(
+                tr("[WARNING] Missing key \"PSName\" in character layout file \"%1\"").arg(path), true);
+    } else {
+        // A file that cannot be read leaves nothing attached.
+        chaclose(&m_cha);
+    }
+    emit attachmentChanged("CHA");
+    return status == 0;
+}
+
+void QZYNffOTF::chaClose()
+{
+    chaclose(&m_cha);
+    m_glyphKey = m_unicodeKey = m_psNameKey = -1;
+    emit attachmentChanged("CHA");
+}
+
+QString QZYNffOTF::gid2name(ZYNGid id, unsigned font)
+{
+    QZYNffOTFMainNode *m = mainNode(font);
+    if (!m)
+        return QZYNffFont::gid2name(zynGidNumber(unsigned(uclGidNumber(&id))), font);
+    return QString::fromLocal8Bit(m->gid2name(unsigned(uclGidNumber(&id))));
+}
+
+ZYNGid QZYNffOTF::name2gid(const QString &name, unsigned font)
+{
+    ZYNGid id = QZYNffFont::name2gid(name, font);
+    if (id.type == UCLNoType)
+        if (QZYNffOTFMainNode *m = mainNode(font))
+            id = m->otfGlyphName2gid(name);
+    return id;
 }
 
 // ---------------------------------------------------------------- encodings and code lists

@@ -114,6 +114,21 @@ public:
     // preference string names ("EBEbdt", "EBBdat", else as "EBAny"); glyph
     // -1 only makes the strike.
     bool setImage(unsigned font, unsigned glyph, const QZYNImage &image) override;
+    // The attached character layout file: its table (null without one), and
+    // the key ids of its "GlyInd", "UNINum" and "PSName" columns (-1 without).
+    CHALIST *chaList() override;
+    bool chaOpen(const QString &path) override;
+    void chaClose() override;
+    int32_t chaGlyphKeyId() const { return m_glyphKey; }
+    int32_t chaUnicodeKeyId() const { return m_unicodeKey; }
+    int32_t chaPSNameKeyId() const { return m_psNameKey; }
+    // True when the layout file names glyphs: a "PSName" column and a glyph
+    // or Unicode column.
+    bool chaNamesGlyphs() const { return m_psNameKey > 0 && (m_glyphKey > 0 || m_unicodeKey > 0); }
+    // The font node's name of a glyph number (".noindex." for other ids).
+    QString gid2name(ZYNGid id, unsigned font) override;
+    // The layout file's "PSName" column first, then the font's own names.
+    ZYNGid name2gid(const QString &name, unsigned font) override;
     // Encodings: the CID encoding (CID-keyed fonts), the cmap subtables in
     // table order, then the layout file's encodings.
     int encodingCount(unsigned font) override;

@@ -3,6 +3,8 @@
 #include "qzynffeblcnode.h"
 
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -167,28 +169,75 @@ const char *QZYNffOTFMainNode::gid2name(unsigned glyph)
         std::strcpy(m_generatedName, ".noindex.");
         return m_generatedName;
     }
+    const QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    if (file && file->chaNamesGlyphs())
+        if (const char *ps = chaPSName(glyph))
+            return ps;
     if (const char *own = otfGlyphName(glyph))
         return own;
-    std::snprintf(m_generatedName, sizeof m_generatedName, "GID%d", int(glyph));
+    const int32_t code = uniCode(glyph);
+    if (code > 0xFFFF)
+        std::snprintf(m_generatedName, sizeof m_generatedName, "uni%08X", unsigned(code));
+    else if (code > 0)
+        std::snprintf(m_generatedName, sizeof m_generatedName, "uni%04X", unsigned(code));
+    else
+        std::snprintf(m_generatedName, sizeof m_generatedName, "GID%d", int(glyph));
     return m_generatedName;
+}
+
+const char *QZYNffOTFMainNode::chaPSName(unsigned glyph)
+{
+    QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    if (!file || file->chaPSNameKeyId() <= 0)
+        return nullptr;
+    CHALIST *table = file->chaList();
+    const char *gidKey = file->chaGidKey();
+    const int32_t gidKeyId = table && gidKey ? chakeyid(*table, gidKey) : -1;
+    if (gidKeyId > 0)
+        return file->chaConvertNumber(gidKeyId, file->chaPSNameKeyId(), glyph);
+    if (file->chaUnicodeKeyId() > 0) {
+        const int32_t code = uniCode(glyph);
+        return code > 0 ? file->chaConvertNumber(file->chaUnicodeKeyId(), file->chaPSNameKeyId(), uint32_t(code))
+                        : nullptr;
+    }
+    return nullptr;
+}
+
+ZYNGid QZYNffOTFMainNode::otfGlyphName2gid(const QString &name)
+{
+    if (!m_namesBuilt)
+        buildGlyphNames();
+    const QByteArray wanted = name.toLocal8Bit();
+    for (int i = 0; m_glyphNames && i < m_glyphNameCount; ++i)
+        if (m_glyphNames[i] && wanted == m_glyphNames[i])
+            return zynGidNumber(unsigned(i));
+    return zynGidNone();
 }
 
 void QZYNffOTFMainNode::printGlyphName(QString &text, unsigned glyph, bool remark)
 {
     const char *name = gid2name(glyph);
     text += QString::fromLatin1(name);
-    if (!remark || name != otfGlyphName(glyph))
+    if (!remark)
+        return;
+    const QZYNffOTF *file = QZYNffOTF::OTFNode(this);
+    if (file && file->chaNamesGlyphs()) {
+        text += name == chaPSName(glyph) ? tr(", PSName") : tr(", PSName missing");
+        return;
+    }
+    // Names built from the Unicode value or the index get no remark.
+    if (name != otfGlyphName(glyph))
         return;
     // The font's own name, checked against the predefined charsets.
     const int32_t set = ttpostCharSet(int32_t(glyph), name);
     static const char *const sets[] = {nullptr,
-                                       ", ISOAdobe",
-                                       ", Expert",
-                                       ", ISOAdobe or Expert",
-                                       ", Expert Subset",
-                                       ", ISOAdobe or Expert Subset",
-                                       ", Expert or Expert Subset",
-                                       ", ISOAdobe or Expert or Expert Subset"};
+                                       QT_TR_NOOP(", ISOAdobe"),
+                                       QT_TR_NOOP(", Expert"),
+                                       QT_TR_NOOP(", ISOAdobe or Expert"),
+                                       QT_TR_NOOP(", Expert Subset"),
+                                       QT_TR_NOOP(", ISOAdobe or Expert Subset"),
+                                       QT_TR_NOOP(", Expert or Expert Subset"),
+                                       QT_TR_NOOP(", ISOAdobe or Expert or Expert Subset")};
     if (set == 0) {
         text += tr(", GID %1 out of charset range").arg(glyph);
     } else if (set >= 1 && set <= 7) {
@@ -214,20 +263,8 @@ char **QZYNffOTFMainNode::allocCStringNameList(int32_t &count)
         count = 0;
         return nullptr;
     }
-    // The font's own names come from its glyph list, when it has one.
-    const char *value = "id";
-    QZYNffList *list = qobject_cast<QZYNffList *>(findNode("CFF /GlyphInfo"));
-    if (!list) {
-        value = "names";
-        list = qobject_cast<QZYNffList *>(findNode("post/List"));
-    }
     for (int32_t i = 0; i < count; ++i) {
-        QByteArray name;
-        if (list && unsigned(i) < list->count())
-            name = list->value(unsigned(i), value).toLatin1();
-        if (name.isEmpty())
-            name = "GID" + QByteArray::number(i);
-        names[i] = strdup(name.constData());
+        names[i] = strdup(gid2name(unsigned(i)));
         if (!names[i]) {
             freeCStringNameList(names, i);
             count = 0;
@@ -484,10 +521,62 @@ void QZYNffOTFMainNode::dumpToFile(const char *name)
                                   true);
 }
 
-bool QZYNffOTFMainNode::exportFile(const QString &, const char *)
+bool QZYNffOTFMainNode::exportFile(const QString &path, const char *format)
 {
-    // Character layout and glyph-name list exports come with the glyph names.
+    if (format && std::strcmp(format, "cha") == 0)
+        return writeCHAFile(path);
+    if (format && std::strcmp(format, "n2g") == 0)
+        return writeN2GFile(path);
     return false;
+}
+
+// Writes a header, one line per glyph and a footer through a temporary file
+// beside the target, which replaces the target only when all was written.
+template <typename Line>
+static bool writeGlyphLines(const QString &path, const char *header, int count, const char *footer, Line line)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << header;
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        text.clear();
+        line(unsigned(i), text);
+        out << text << '\n';
+    }
+    out << footer;
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+bool QZYNffOTFMainNode::writeCHAFile(const QString &path)
+{
+    const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
+    return writeGlyphLines(path, "Version 002.000\nStarttable\nGlyInd;UNINum;PSName;ANNum\n", n, "Endtable\n",
+                           [this](unsigned i, QString &text) {
+                               const int32_t code = uniCode(i);
+                               text += QString::number(i) + ';';
+                               if (code != 0 && code != -1)
+                                   text += 'x' + QString("%1").arg(uint32_t(code), 4, 16, QChar('0'));
+                               text += ';' + QString::fromLatin1(gid2name(i)) + ';';
+                               if (code >= 1 && code <= 255)
+                                   text += QString::number(code) + ';';
+                           });
+}
+
+bool QZYNffOTFMainNode::writeN2GFile(const QString &path)
+{
+    const int n = std::max(0, findINumber("maxp/Struct/numGlyphs"));
+    return writeGlyphLines(path, "", n, "", [this](unsigned i, QString &text) {
+        text += QString::number(i) + "; " + QString::fromLatin1(gid2name(i));
+    });
 }
 
 // ---------------------------------------------------------------- directory header

@@ -188,12 +188,25 @@ public:
     void buildGlyphNames();
     // The font's own name of a glyph (the table built first when needed), or null.
     const char *otfGlyphName(unsigned glyph);
-    // The name of a glyph: ".noindex." for -1, the font's own name, else
-    // "GID%d" (composed in the generated-name buffer). Never null.
+    // The name of a glyph, first found: ".noindex." for -1, the layout
+    // file's PostScript name, the font's own name, "uni%04X" or "uni%08X" of
+    // its Unicode value, else "GID%d" (the composed names in the
+    // generated-name buffer, valid until the next call). Never null.
     const char *gid2name(unsigned glyph);
-    // Appends the glyph's name and, when asked, where the name stands in
-    // the predefined CFF charsets.
+    // The glyph's PostScript name in the attached layout file (looked up by
+    // glyph index, else by Unicode value), or null.
+    const char *chaPSName(unsigned glyph);
+    // The number id of the first glyph whose own name is the name, or none.
+    ZYNGid otfGlyphName2gid(const QString &name);
+    // Appends the glyph's name and, when asked, its origin: whether the
+    // layout file names it, else where the font's own name stands in the
+    // predefined CFF charsets.
     void printGlyphName(QString &text, unsigned glyph, bool remark);
+    // A character layout file of the font (index, Unicode, name and the
+    // Latin-1 number per glyph) and a glyph-name list ("index; name" lines);
+    // false when the file cannot be written.
+    bool writeCHAFile(const QString &path);
+    bool writeN2GFile(const QString &path);
     void setGlyphNamesBuilt(bool b) { m_namesBuilt = b; }
     void setUnicodeBuilt(bool b) { m_unicodeBuilt = b; }
 
@@ -220,9 +233,8 @@ public:
     // is none), or NoIndex.
     unsigned uniCode2GID(int32_t code);
 
-    // Copies of the glyph names, one per glyph of "maxp/Struct/numGlyphs",
-    // and their count: the font's own names ("id" of "CFF /GlyphInfo", else
-    // "names" of "post/List"), else "GID%d". Null when memory fails.
+    // Copies of the glyph names (gid2name), one per glyph of
+    // "maxp/Struct/numGlyphs", and their count. Null when memory fails.
     char **allocCStringNameList(int32_t &count);
     static void freeCStringNameList(char **names, int32_t count);
 

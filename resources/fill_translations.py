@@ -383,6 +383,134 @@ TABLE = {
     'set target gid failed':
         ('Setzen der Ziel-GID fehlgeschlagen',
          'コピー先の GID の設定に失敗しました'),
+    # Font interface and OpenType file node: glyph names, layout files, outlines, metrics, encodings.
+    '[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).':
+        ('[ERROR] QZYNff::moveValue(%1) : Größen passen nicht (Quelle=%2,Ziel=%3).',
+         '[ERROR] QZYNff::moveValue(%1) : サイズが一致しません (元=%2,先=%3)。'),
+    '[ERROR] QZYNff::moveValue(%1) : out of memory.':
+        ('[ERROR] QZYNff::moveValue(%1) : zu wenig Speicher.', '[ERROR] QZYNff::moveValue(%1) : メモリが足りません。'),
+    'font-index%1-name-string-id%2-not-available':
+        ('font-index%1-name-string-id%2-not-available', 'font-index%1-name-string-id%2-not-available'),
+    'Font %1': ('Schrift %1', 'フォント %1'),
+    '[ERROR] newGlyph(fontindex=%1) not yet implemented.':
+        ('[ERROR] newGlyph(fontindex=%1) noch nicht verfügbar.', '[ERROR] newGlyph(fontindex=%1) はまだ実装されていません。'),
+    '[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.':
+        ('[ERROR] glyphVersionOriginal(fid=%1,cid=%2) noch nicht verfügbar.',
+         '[ERROR] glyphVersionOriginal(fid=%1,cid=%2) はまだ実装されていません。'),
+    '[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.':
+        ('[ERROR] glyphVersionCurrent(fid=%1,cid=%2) noch nicht verfügbar.',
+         '[ERROR] glyphVersionCurrent(fid=%1,cid=%2) はまだ実装されていません。'),
+    '[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.':
+        ('[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) noch nicht verfügbar.',
+         '[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) はまだ実装されていません。'),
+    '[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.':
+        ('[ERROR] glyphFlags(fid=%1,cid=%2) noch nicht verfügbar.',
+         '[ERROR] glyphFlags(fid=%1,cid=%2) はまだ実装されていません。'),
+    '[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.':
+        ('[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) noch nicht verfügbar.',
+         '[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) はまだ実装されていません。'),
+    '[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.':
+        ('[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) noch nicht verfügbar.',
+         '[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) はまだ実装されていません。'),
+    '[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.':
+        ('[ERROR] revertGlyph(fid=%1,cid=%2) noch nicht verfügbar.',
+         '[ERROR] revertGlyph(fid=%1,cid=%2) はまだ実装されていません。'),
+    '[ERROR] saveGlyph(fid=%1,cid=%2) not supported.':
+        ('[ERROR] saveGlyph(fid=%1,cid=%2) wird nicht unterstützt.',
+         '[ERROR] saveGlyph(fid=%1,cid=%2) はサポートされていません。'),
+    'Unknown Glyph Encoding': ('Unbekannte Glyphenkodierung', '不明なグリフエンコーディング'),
+    '[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.':
+        ('[ERROR] setOutline(fid=%1,cid=%2,outline) noch nicht verfügbar.',
+         '[ERROR] setOutline(fid=%1,cid=%2,outline) はまだ実装されていません。'),
+    '[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.':
+        ('[ERROR] setImage(fid=%1,cid=%2,image) noch nicht verfügbar.',
+         '[ERROR] setImage(fid=%1,cid=%2,image) はまだ実装されていません。'),
+    'Glyph Index (GID)': ('Glyphenindex (GID)', 'グリフ番号 (GID)'),
+    '%1; %2': ('%1; %2', '%1; %2'),
+    '%1; invalid key at index %2': ('%1; ungültiger Schlüssel bei Index %2', '%1; 番号 %2 のキーは無効です'),
+    'invalid encoding at index %1': ('ungültige Kodierung bei Index %1', '番号 %1 のエンコーディングは無効です'),
+    '[ERROR] Failed to fill code to gid list by CHA file code index %1.':
+        ('[ERROR] Code-zu-GID-Liste aus der CHA-Datei (Codeindex %1) kann nicht gefüllt werden.',
+         '[ERROR] CHA ファイルのコード番号 %1 からコードと GID の対応表を作れません。'),
+    'Character Identifier (CID)': ('Zeichenkennung (CID)', '文字識別子 (CID)'),
+    '[ERROR] SfntRead() failed with error code %1.':
+        ('[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] SfntRead() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Failed to read sfnt font file "%1".':
+        ('[ERROR] sfnt-Schriftdatei "%1" kann nicht gelesen werden.', '[ERROR] sfnt フォントファイル "%1" を読み込めません。'),
+    '[ERROR] TTCRead() or TTCUnShare() failed with error code %1.':
+        ('[ERROR] TTCRead() oder TTCUnShare() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] TTCRead() または TTCUnShare() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Failed to read TTC font file "%1".':
+        ('[ERROR] TTC-Schriftdatei "%1" kann nicht gelesen werden.', '[ERROR] TTC フォントファイル "%1" を読み込めません。'),
+    '[ERROR] SfntWrite() failed with error code %1.':
+        ('[ERROR] SfntWrite() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] SfntWrite() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Failed to write OpenType font file "%1".':
+        ('[ERROR] OpenType-Schriftdatei "%1" kann nicht geschrieben werden.',
+         '[ERROR] OpenType フォントファイル "%1" を書き込めません。'),
+    '[ERROR] TTCShare() or TTCWrite() failed with error code %1.':
+        ('[ERROR] TTCShare() oder TTCWrite() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] TTCShare() または TTCWrite() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Failed to write TrueType font collection file "%1".':
+        ('[ERROR] TrueType-Schriftsammlung "%1" kann nicht geschrieben werden.',
+         '[ERROR] TrueType フォントコレクションファイル "%1" を書き込めません。'),
+    '[ERROR] Not enough memory for new file name.':
+        ('[ERROR] Zu wenig Speicher für den neuen Dateinamen.', '[ERROR] 新しいファイル名のためのメモリが足りません。'),
+    '[ERROR] Table "%1" could not be converted: file "%2" not written.':
+        ('[ERROR] Tabelle "%1" konnte nicht umgewandelt werden: Datei "%2" nicht geschrieben.',
+         '[ERROR] テーブル "%1" を変換できませんでした: ファイル "%2" は書き込まれていません。'),
+    '[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.':
+        ('[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) fehlgeschlagen.',
+         '[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) に失敗しました。'),
+    '[WARNING] Missing key "GlyInd" in character layout file "%1"':
+        ('[WARNING] Schlüssel "GlyInd" fehlt in der Zeichenbelegungsdatei "%1"',
+         '[WARNING] 文字レイアウトファイル "%1" にキー "GlyInd" がありません'),
+    '[WARNING] Missing key "PSName" in character layout file "%1"':
+        ('[WARNING] Schlüssel "PSName" fehlt in der Zeichenbelegungsdatei "%1"',
+         '[WARNING] 文字レイアウトファイル "%1" にキー "PSName" がありません'),
+    '[ERROR] Font encoding index %1 out of range [0-%2].':
+        ('[ERROR] Kodierungsindex %1 außerhalb des Bereichs [0-%2].',
+         '[ERROR] エンコーディング番号 %1 が範囲 [0-%2] の外です。'),
+    '[ERROR] uclCmapFill() failed with error code %1.':
+        ('[ERROR] uclCmapFill() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] uclCmapFill() がエラーコード %1 で失敗しました。'),
+    "[ERROR] Failed to load 'cmap' code to gid list at subtable index %1.":
+        ("[ERROR] Code-zu-GID-Liste der 'cmap'-Untertabelle %1 kann nicht geladen werden.",
+         "[ERROR] 'cmap' サブテーブル %1 のコードと GID の対応表を読み込めません。"),
+    '[ERROR] Failed to load CID code to gid list.':
+        ('[ERROR] CID-zu-GID-Liste kann nicht geladen werden.', '[ERROR] CID と GID の対応表を読み込めません。'),
+    '[ERROR] Unknown font format or missing glyph list.':
+        ('[ERROR] Unbekanntes Schriftformat oder fehlende Glyphenliste.',
+         '[ERROR] 不明なフォント形式か、グリフリストがありません。'),
+    '[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.':
+        ('[ERROR] Metrik von GID %1 außerhalb des ursprünglichen Bereichs 0 - %2 kann nicht zurückgesetzt werden.',
+         '[ERROR] GID %1 は元の範囲 0 - %2 の外にあり、メトリクスを元に戻せません。'),
+    '[ERROR] Not enough memory to paste clipboard data "%1".':
+        ('[ERROR] Zu wenig Speicher zum Einfügen der Zwischenablagedaten "%1".',
+         '[ERROR] クリップボードデータ "%1" を貼り付けるためのメモリが足りません。'),
+    '[ERROR] SfntAddTable() failed with error code %1.':
+        ('[ERROR] SfntAddTable() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] SfntAddTable() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Node "%1" : ttdump(...,"%2") failed with error code %3.':
+        ('[ERROR] Knoten "%1" : ttdump(...,"%2") mit Fehlercode %3 fehlgeschlagen.',
+         '[ERROR] ノード "%1" : ttdump(...,"%2") がエラーコード %3 で失敗しました。'),
+    ', PSName': (', PSName', ', PSName'),
+    ', PSName missing': (', PSName fehlt', ', PSName なし'),
+    ', GID %1 out of charset range': (', GID %1 außerhalb der Zeichensätze', ', GID %1 は文字セットの範囲外'),
+    ', ISOAdobe': (', ISOAdobe', ', ISOAdobe'),
+    ', Expert': (', Expert', ', Expert'),
+    ', ISOAdobe or Expert': (', ISOAdobe oder Expert', ', ISOAdobe または Expert'),
+    ', Expert Subset': (', Expert Subset', ', Expert Subset'),
+    ', ISOAdobe or Expert Subset': (', ISOAdobe oder Expert Subset', ', ISOAdobe または Expert Subset'),
+    ', Expert or Expert Subset': (', Expert oder Expert Subset', ', Expert または Expert Subset'),
+    ', ISOAdobe or Expert or Expert Subset':
+        (', ISOAdobe oder Expert oder Expert Subset', ', ISOAdobe または Expert または Expert Subset'),
+    ', iso=%1': (', iso=%1', ', iso=%1'),
+    ', exp=%1': (', exp=%1', ', exp=%1'),
+    ', sub=%1': (', sub=%1', ', sub=%1'),
+    '[ERROR] FT_New_Face() failed with error code %1.':
+        ('[ERROR] FT_New_Face() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] FT_New_Face() がエラーコード %1 で失敗しました。'),
+    "[ERROR] 'cmap' table not found.": ("[ERROR] 'cmap'-Tabelle nicht gefunden.", "[ERROR] 'cmap' テーブルが見つかりません。"),
+    '[ERROR] Failed to load cmap subtable %1.':
+        ('[ERROR] cmap-Untertabelle %1 kann nicht geladen werden.', '[ERROR] cmap サブテーブル %1 を読み込めません。'),
 }
 
 # Contexts whose messages another tool owns.

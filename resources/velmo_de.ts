@@ -336,87 +336,87 @@
     </message>
     <message>
         <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] QZYNff::moveValue(%1) : Größen passen nicht (Quelle=%2,Ziel=%3).</translation>
     </message>
     <message>
         <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] QZYNff::moveValue(%1) : zu wenig Speicher.</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
-        <translation type="unfinished"></translation>
+        <translation>font-index%1-name-string-id%2-not-available</translation>
     </message>
     <message>
         <source>Font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift %1</translation>
     </message>
     <message>
         <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] newGlyph(fontindex=%1) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Glyphenkodierung</translation>
     </message>
     <message>
         <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setImage(fid=%1,cid=%2,image) noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphenindex (GID)</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1; invalid key at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ungültiger Schlüssel bei Index %2</translation>
     </message>
     <message>
         <source>invalid encoding at index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Kodierung bei Index %1</translation>
     </message>
     <message>
         <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Code-zu-GID-Liste aus der CHA-Datei (Codeindex %1) kann nicht gefüllt werden.</translation>
     </message>
     <message>
         <source>SMF element file not specified</source>
@@ -493,6 +493,10 @@
     <message>
         <source>set target gid failed</source>
         <translation>Setzen der Ziel-GID fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Character Identifier (CID)</source>
+        <translation>Zeichenkennung (CID)</translation>
     </message>
 </context>
 <context>
@@ -1689,43 +1693,83 @@
     <name>QZYNffOTF</name>
     <message>
         <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntRead() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] sfnt-Schriftdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TTCRead() oder TTCUnShare() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TTC-Schriftdatei &quot;%1&quot; kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntWrite() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] OpenType-Schriftdatei &quot;%1&quot; kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TTCShare() oder TTCWrite() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TrueType-Schriftsammlung &quot;%1&quot; kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory for new file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher für den neuen Dateinamen.</translation>
     </message>
     <message>
         <source>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Tabelle &quot;%1&quot; konnte nicht umgewandelt werden: Datei &quot;%2&quot; nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
+        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
+        <translation>[WARNING] Schlüssel &quot;GlyInd&quot; fehlt in der Zeichenbelegungsdatei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>[WARNING] Missing key &quot;PSName&quot; in character layout file &quot;%1&quot;</source>
+        <translation>[WARNING] Schlüssel &quot;PSName&quot; fehlt in der Zeichenbelegungsdatei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Character Identifier (CID)</source>
+        <translation>Zeichenkennung (CID)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Font encoding index %1 out of range [0-%2].</source>
+        <translation>[ERROR] Kodierungsindex %1 außerhalb des Bereichs [0-%2].</translation>
+    </message>
+    <message>
+        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
+        <translation>[ERROR] uclCmapFill() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
+        <translation>[ERROR] Code-zu-GID-Liste der &apos;cmap&apos;-Untertabelle %1 kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list.</source>
+        <translation>[ERROR] CID-zu-GID-Liste kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unknown font format or missing glyph list.</source>
+        <translation>[ERROR] Unbekanntes Schriftformat oder fehlende Glyphenliste.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</source>
+        <translation>[ERROR] Metrik von GID %1 außerhalb des ursprünglichen Bereichs 0 - %2 kann nicht zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
@@ -1736,15 +1780,79 @@
     <name>QZYNffOTFMainNode</name>
     <message>
         <source>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Einfügen der Zwischenablagedaten &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntAddTable() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>, PSName</source>
+        <translation>, PSName</translation>
+    </message>
+    <message>
+        <source>, PSName missing</source>
+        <translation>, PSName fehlt</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe</source>
+        <translation>, ISOAdobe</translation>
+    </message>
+    <message>
+        <source>, Expert</source>
+        <translation>, Expert</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert</source>
+        <translation>, ISOAdobe oder Expert</translation>
+    </message>
+    <message>
+        <source>, Expert Subset</source>
+        <translation>, Expert Subset</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert Subset</source>
+        <translation>, ISOAdobe oder Expert Subset</translation>
+    </message>
+    <message>
+        <source>, Expert or Expert Subset</source>
+        <translation>, Expert oder Expert Subset</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert or Expert Subset</source>
+        <translation>, ISOAdobe oder Expert oder Expert Subset</translation>
+    </message>
+    <message>
+        <source>, GID %1 out of charset range</source>
+        <translation>, GID %1 außerhalb der Zeichensätze</translation>
+    </message>
+    <message>
+        <source>, iso=%1</source>
+        <translation>, iso=%1</translation>
+    </message>
+    <message>
+        <source>, exp=%1</source>
+        <translation>, exp=%1</translation>
+    </message>
+    <message>
+        <source>, sub=%1</source>
+        <translation>, sub=%1</translation>
+    </message>
+    <message>
+        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
+        <translation>[ERROR] FT_New_Face() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] &apos;cmap&apos; table not found.</source>
+        <translation>[ERROR] &apos;cmap&apos;-Tabelle nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load cmap subtable %1.</source>
+        <translation>[ERROR] cmap-Untertabelle %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>[ERROR] Create embedded bitmap tables failed with error code %1.</source>
@@ -4261,7 +4369,7 @@
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>

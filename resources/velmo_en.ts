@@ -494,6 +494,10 @@
         <source>set target gid failed</source>
         <translation>set target gid failed</translation>
     </message>
+    <message>
+        <source>Character Identifier (CID)</source>
+        <translation>Character Identifier (CID)</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -1850,6 +1854,46 @@
         <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
         <translation>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</translation>
     </message>
+    <message>
+        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
+        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
+        <translation>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>[WARNING] Missing key &quot;PSName&quot; in character layout file &quot;%1&quot;</source>
+        <translation>[WARNING] Missing key &quot;PSName&quot; in character layout file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Character Identifier (CID)</source>
+        <translation>Character Identifier (CID)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Font encoding index %1 out of range [0-%2].</source>
+        <translation>[ERROR] Font encoding index %1 out of range [0-%2].</translation>
+    </message>
+    <message>
+        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
+        <translation>[ERROR] uclCmapFill() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
+        <translation>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list.</source>
+        <translation>[ERROR] Failed to load CID code to gid list.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unknown font format or missing glyph list.</source>
+        <translation>[ERROR] Unknown font format or missing glyph list.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</source>
+        <translation>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFMainNode</name>
@@ -1876,6 +1920,70 @@
     <message>
         <source>[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).</source>
         <translation>[ERROR] embedded bitmap index format %1 not supported (gid=%2,xem=%3,yem=%4).</translation>
+    </message>
+    <message>
+        <source>, PSName</source>
+        <translation>, PSName</translation>
+    </message>
+    <message>
+        <source>, PSName missing</source>
+        <translation>, PSName missing</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe</source>
+        <translation>, ISOAdobe</translation>
+    </message>
+    <message>
+        <source>, Expert</source>
+        <translation>, Expert</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert</source>
+        <translation>, ISOAdobe or Expert</translation>
+    </message>
+    <message>
+        <source>, Expert Subset</source>
+        <translation>, Expert Subset</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert Subset</source>
+        <translation>, ISOAdobe or Expert Subset</translation>
+    </message>
+    <message>
+        <source>, Expert or Expert Subset</source>
+        <translation>, Expert or Expert Subset</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert or Expert Subset</source>
+        <translation>, ISOAdobe or Expert or Expert Subset</translation>
+    </message>
+    <message>
+        <source>, GID %1 out of charset range</source>
+        <translation>, GID %1 out of charset range</translation>
+    </message>
+    <message>
+        <source>, iso=%1</source>
+        <translation>, iso=%1</translation>
+    </message>
+    <message>
+        <source>, exp=%1</source>
+        <translation>, exp=%1</translation>
+    </message>
+    <message>
+        <source>, sub=%1</source>
+        <translation>, sub=%1</translation>
+    </message>
+    <message>
+        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
+        <translation>[ERROR] FT_New_Face() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] &apos;cmap&apos; table not found.</source>
+        <translation>[ERROR] &apos;cmap&apos; table not found.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load cmap subtable %1.</source>
+        <translation>[ERROR] Failed to load cmap subtable %1.</translation>
     </message>
 </context>
 <context>

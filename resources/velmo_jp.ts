@@ -336,87 +336,87 @@
     </message>
     <message>
         <source>[ERROR] QZYNff::moveValue(%1) : size mismatch (source=%2,target=%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] QZYNff::moveValue(%1) : サイズが一致しません (元=%2,先=%3)。</translation>
     </message>
     <message>
         <source>[ERROR] QZYNff::moveValue(%1) : out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] QZYNff::moveValue(%1) : メモリが足りません。</translation>
     </message>
     <message>
         <source>font-index%1-name-string-id%2-not-available</source>
-        <translation type="unfinished"></translation>
+        <translation>font-index%1-name-string-id%2-not-available</translation>
     </message>
     <message>
         <source>Font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント %1</translation>
     </message>
     <message>
         <source>[ERROR] newGlyph(fontindex=%1) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] newGlyph(fontindex=%1) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphVersionOriginal(fid=%1,cid=%2) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphVersionCurrent(fid=%1,cid=%2) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphChanged(fid=%1,cid=%2,incr=%3) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] glyphFlags(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] glyphFlags(fid=%1,cid=%2) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setHorizontalMetrics(fid=%1,cid=%2,lsb=%3,adw=%4) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setVerticalMetrics(fid=%1,cid=%2,tsb=%3,adh=%4) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] revertGlyph(fid=%1,cid=%2) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] revertGlyph(fid=%1,cid=%2) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] saveGlyph(fid=%1,cid=%2) not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] saveGlyph(fid=%1,cid=%2) はサポートされていません。</translation>
     </message>
     <message>
         <source>Unknown Glyph Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なグリフエンコーディング</translation>
     </message>
     <message>
         <source>[ERROR] setOutline(fid=%1,cid=%2,outline) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setOutline(fid=%1,cid=%2,outline) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>[ERROR] setImage(fid=%1,cid=%2,image) not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] setImage(fid=%1,cid=%2,image) はまだ実装されていません。</translation>
     </message>
     <message>
         <source>Glyph Index (GID)</source>
-        <translation type="unfinished"></translation>
+        <translation>グリフ番号 (GID)</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1; invalid key at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; 番号 %2 のキーは無効です</translation>
     </message>
     <message>
         <source>invalid encoding at index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>番号 %1 のエンコーディングは無効です</translation>
     </message>
     <message>
         <source>[ERROR] Failed to fill code to gid list by CHA file code index %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] CHA ファイルのコード番号 %1 からコードと GID の対応表を作れません。</translation>
     </message>
     <message>
         <source>SMF element file not specified</source>
@@ -493,6 +493,10 @@
     <message>
         <source>set target gid failed</source>
         <translation>コピー先の GID の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Character Identifier (CID)</source>
+        <translation>文字識別子 (CID)</translation>
     </message>
 </context>
 <context>
@@ -1689,43 +1693,83 @@
     <name>QZYNffOTF</name>
     <message>
         <source>[ERROR] SfntRead() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntRead() がエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read sfnt font file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] sfnt フォントファイル &quot;%1&quot; を読み込めません。</translation>
     </message>
     <message>
         <source>[ERROR] TTCRead() or TTCUnShare() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TTCRead() または TTCUnShare() がエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to read TTC font file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TTC フォントファイル &quot;%1&quot; を読み込めません。</translation>
     </message>
     <message>
         <source>[ERROR] SfntWrite() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntWrite() がエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write OpenType font file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] OpenType フォントファイル &quot;%1&quot; を書き込めません。</translation>
     </message>
     <message>
         <source>[ERROR] TTCShare() or TTCWrite() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TTCShare() または TTCWrite() がエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Failed to write TrueType font collection file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] TrueType フォントコレクションファイル &quot;%1&quot; を書き込めません。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory for new file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 新しいファイル名のためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Table &quot;%1&quot; could not be converted: file &quot;%2&quot; not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] テーブル &quot;%1&quot; を変換できませんでした: ファイル &quot;%2&quot; は書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) failed.</source>
+        <translation>[ERROR] QZYNffOTF::setOutline(fontindex=%1,charindex=%2,outline) に失敗しました。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Missing key &quot;GlyInd&quot; in character layout file &quot;%1&quot;</source>
+        <translation>[WARNING] 文字レイアウトファイル &quot;%1&quot; にキー &quot;GlyInd&quot; がありません</translation>
+    </message>
+    <message>
+        <source>[WARNING] Missing key &quot;PSName&quot; in character layout file &quot;%1&quot;</source>
+        <translation>[WARNING] 文字レイアウトファイル &quot;%1&quot; にキー &quot;PSName&quot; がありません</translation>
+    </message>
+    <message>
+        <source>Character Identifier (CID)</source>
+        <translation>文字識別子 (CID)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Font encoding index %1 out of range [0-%2].</source>
+        <translation>[ERROR] エンコーディング番号 %1 が範囲 [0-%2] の外です。</translation>
+    </message>
+    <message>
+        <source>[ERROR] uclCmapFill() failed with error code %1.</source>
+        <translation>[ERROR] uclCmapFill() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load &apos;cmap&apos; code to gid list at subtable index %1.</source>
+        <translation>[ERROR] &apos;cmap&apos; サブテーブル %1 のコードと GID の対応表を読み込めません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load CID code to gid list.</source>
+        <translation>[ERROR] CID と GID の対応表を読み込めません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unknown font format or missing glyph list.</source>
+        <translation>[ERROR] 不明なフォント形式か、グリフリストがありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to revert metrics entries at GID %1 out of original range 0 - %2.</source>
+        <translation>[ERROR] GID %1 は元の範囲 0 - %2 の外にあり、メトリクスを元に戻せません。</translation>
     </message>
     <message>
         <source>[ERROR] QZYNffOTF::setImage(fontindex=%1,charindex=%2,image) failed.</source>
@@ -1736,15 +1780,79 @@
     <name>QZYNffOTFMainNode</name>
     <message>
         <source>[ERROR] Not enough memory to paste clipboard data &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] クリップボードデータ &quot;%1&quot; を貼り付けるためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] SfntAddTable() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntAddTable() がエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; : ttdump(...,&quot;%2&quot;) がエラーコード %3 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>, PSName</source>
+        <translation>, PSName</translation>
+    </message>
+    <message>
+        <source>, PSName missing</source>
+        <translation>, PSName なし</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe</source>
+        <translation>, ISOAdobe</translation>
+    </message>
+    <message>
+        <source>, Expert</source>
+        <translation>, Expert</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert</source>
+        <translation>, ISOAdobe または Expert</translation>
+    </message>
+    <message>
+        <source>, Expert Subset</source>
+        <translation>, Expert Subset</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert Subset</source>
+        <translation>, ISOAdobe または Expert Subset</translation>
+    </message>
+    <message>
+        <source>, Expert or Expert Subset</source>
+        <translation>, Expert または Expert Subset</translation>
+    </message>
+    <message>
+        <source>, ISOAdobe or Expert or Expert Subset</source>
+        <translation>, ISOAdobe または Expert または Expert Subset</translation>
+    </message>
+    <message>
+        <source>, GID %1 out of charset range</source>
+        <translation>, GID %1 は文字セットの範囲外</translation>
+    </message>
+    <message>
+        <source>, iso=%1</source>
+        <translation>, iso=%1</translation>
+    </message>
+    <message>
+        <source>, exp=%1</source>
+        <translation>, exp=%1</translation>
+    </message>
+    <message>
+        <source>, sub=%1</source>
+        <translation>, sub=%1</translation>
+    </message>
+    <message>
+        <source>[ERROR] FT_New_Face() failed with error code %1.</source>
+        <translation>[ERROR] FT_New_Face() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] &apos;cmap&apos; table not found.</source>
+        <translation>[ERROR] &apos;cmap&apos; テーブルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to load cmap subtable %1.</source>
+        <translation>[ERROR] cmap サブテーブル %1 を読み込めません。</translation>
     </message>
     <message>
         <source>[ERROR] Create embedded bitmap tables failed with error code %1.</source>
@@ -4205,7 +4313,7 @@
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; : ttdump(...,&quot;%2&quot;) がエラーコード %3 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "zynmalloc.h"
 
 extern "C" {
 
@@ -81,21 +80,27 @@ int qqtobe_(shortint *khead, shortint *k, real *x, real *y, shortint *kn, real *
     return 0;
 }
 
+// Work area of ttqqbezq_: the BE outline made from the QQ points, before it
+// is scaled or turned into ZQ. Every entry is written before it is read.
+enum { TTQQ_LKXYR = 60000 };
+static struct {
+    shortint kw[TTQQ_LKXYR];
+    real xw[TTQQ_LKXYR], yw[TTQQ_LKXYR];
+} ttqqwork_;
+
+void ttqqbezq_reset(void)
+{
+    std::memset(&ttqqwork_, 0, sizeof ttqqwork_);
+}
+
 integer ttqqbezq_(shortint *kqq, real *xqq, real *yqq, integer *zqtot, integer *inumb,
                   real *dickt, real *headqq, shortint *khdqq, integer *lkhdqq, const char *ext,
                   integer bodysize, integer ttem, integer *ista, integer lkqq)
 {
-    const integer lkxyr = 60000;
-    shortint *kw = static_cast<shortint *>(zynmalloc(sizeof(shortint) * lkxyr));
-    real *xw = static_cast<real *>(zynmalloc(sizeof(real) * lkxyr));
-    real *yw = static_cast<real *>(zynmalloc(sizeof(real) * lkxyr));
+    const integer lkxyr = TTQQ_LKXYR;
+    shortint *kw = ttqqwork_.kw;
+    real *xw = ttqqwork_.xw, *yw = ttqqwork_.yw;
     integer status = 0;
-    if (!kw || !xw || !yw) {
-        fifa(&kw);
-        fifa(&xw);
-        fifa(&yw);
-        return 17;
-    }
     if (bodysize < 1) bodysize = 15000;
     if (ttem < 1) ttem = 2048;
     real fact = (real)bodysize / (real)ttem;
@@ -156,9 +161,6 @@ integer ttqqbezq_(shortint *kqq, real *xqq, real *yqq, integer *zqtot, integer *
         H(16) = ymax;
         for (integer i = 0; i < *zqtot; ++i) xqq[i] -= xmin;
     }
-    fifa(&kw);
-    fifa(&xw);
-    fifa(&yw);
     return status;
 }
 

@@ -282,6 +282,8 @@ int qqbe_(real *x0, real *y0, real *x2, real *y2, real *xn, real *yn, real *x4, 
 integer ttqqbezq_(shortint *kqq, real *xqq, real *yqq, integer *zqtot, integer *inumb,
                   real *dickt, real *headqq, shortint *khdqq, integer *lkhdqq, const char *ext,
                   integer bodysize, integer ttem, integer *ista, integer lkqq);
+// Clears ttqqbezq_'s static work area (for tests).
+void ttqqbezq_reset(void);
 
 // ZQ to the conic form CN (records 12 start, 15 segment end, 13 apex,
 // 14 shape factor in x).  zqtocn_ takes the capacity lxx of its output and a
