@@ -406,8 +406,15 @@ TEST_F(CommentTest, CffGlyphNamesAndRemarks)
     EXPECT_EQ(at(&f, "/OTF/CFF /GlyphInfo#2"), "exclam, ISOAdobe");
     EXPECT_EQ(at(&f, "/OTF/hmtx/List#3"), "zzz, iso=quotedbl, exp=Hungarumlautsmall, sub=dollarsuperior");
     EXPECT_EQ(at(&f, "/OTF/hmtx/List#250"), "foo, GID 250 out of charset range");
-    // A name made from the index has no remark.
-    EXPECT_EQ(at(&f, "/OTF/hmtx/List#400"), "GID400");
+    // Names made from the Unicode value or the index have no remark.
+    ASSERT_GT(font->uniCode(400), 0);
+    EXPECT_EQ(at(&f, "/OTF/hmtx/List#400"),
+              "uni" + QString("%1").arg(font->uniCode(400), 4, 16, QChar('0')).toUpper());
+    unsigned plain = 300;
+    while (plain < 10000 && font->uniCode(plain) != 0)
+        ++plain;
+    ASSERT_LT(plain, 10000u);
+    EXPECT_EQ(at(&f, QString("/OTF/hmtx/List#%1").arg(plain).toLatin1().constData()), QString("GID%1").arg(plain));
     // The description of the list names the store's charset; its label does not.
     static const char *const charsets[] = {", custom-charset", ", ISOAdobe charset", ", Expert charset",
                                            ", ISOAdobe or Expert charset", ", Expert Subset charset",
