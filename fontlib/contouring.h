@@ -36,7 +36,7 @@ int32_t velmo_contouringneu(rwb_data *prwb, int32_t kegelhoehe, const CN_PARAM *
 // table (words 0-5 x distances, 6-11 y distances; x <= 0 inward), iecken 0
 // round, 1 sharp, 2 cut (taken as round), skip_hiddenlines 1 no overlap
 // removal, keeporiginal 1 append the original, ibetozqmethod the BE to ZQ
-// conversion (the standard one), ichangeymin 0 keep the baseline,
+// conversion (99 the sampled specbezq2_, else betozq_), ichangeymin 0 keep the baseline,
 // keepsidebearings 1 keep the side bearings (else the advance).  ista 0; 1
 // out of memory, 301 or more contours or a failing offset; 11 no offset
 // requested; 17 an array or the header is full.

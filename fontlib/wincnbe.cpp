@@ -104,7 +104,6 @@ extern "C" int wincnbe_pc(real *head, shortint *khead, integer *lkhead, shortint
                           integer *ibetozqmethod, integer *ichangeymin, integer *keepsidebearings,
                           integer *ista)
 {
-    (void)ibetozqmethod;
     ZynBlock<shortint> kzq(kPts), kk(kPts), korg(kPts), konout((size_t)kKomax * kKomax), korei(kKomax);
     ZynBlock<real> xzq(kPts), yzq(kPts), xx(kPts), yy(kPts), xorg(kPts), yorg(kPts), tan(9 * (size_t)kPts);
     ZynBlock<integer> indzq(kPts), pend(3000), nord(kKomax), kvekt(kKomax), nk(kKomax), nkk(2 * kKomax);
@@ -174,7 +173,15 @@ extern "C" int wincnbe_pc(real *head, shortint *khead, integer *lkhead, shortint
     weite4_(kbe, ybe, &zqtot, &bymin, &bymax);
     integer nzq = 0, cap = kPts;
     real one = 1.f;
-    betozq_(khead, &one, kbe, xbe, ybe, kzq.data(), xzq.data(), yzq.data(), &cap, &nzq, &st);
+    if (*ibetozqmethod == 99) {
+        // Sampled conversion; it rebuilds khead for the ZQ outline.
+        real fact;
+        specbezq2_(head, khead, lkhead, &fact, kbe, xbe, ybe, kzq.data(), xzq.data(), yzq.data(),
+                   &cap, &st);
+        nzq = (integer)std::lround(head[7]);
+    } else {
+        betozq_(khead, &one, kbe, xbe, ybe, kzq.data(), xzq.data(), yzq.data(), &cap, &nzq, &st);
+    }
     if (st != 0) {
         *ista = 17;
         return 0;

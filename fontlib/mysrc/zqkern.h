@@ -249,6 +249,17 @@ int betozqnostpcor_(shortint *khead, real *fact, shortint *k, real *x, real *y, 
                     real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista);
 int bezq121_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn, real *xn,
              real *yn, integer *lkxyn, integer *zqtot, integer *ista);
+// Sampled BE to ZQ: each cubic segment (cleaned in place by kbe_) becomes 2
+// to 11 curve points spread along it by length, each anchor a corner (bend
+// above 0.17 rad), curve or tangent point; ista 0 or 17 (lkxyn full).
+int bezq12many_(shortint *khead, real *fact, shortint *k, real *x, real *y, shortint *kn,
+                real *xn, real *yn, integer *lkxyn, integer *zqtot, integer *ista);
+void bezq12many_reset(void);
+// bezq12many_ with fact 1 (set on return) from kk, xx, yy into k, x, y; on
+// success khead is rebuilt for the ZQ outline (capacity lkhead) and head[7]
+// (0-based) is its point count; ista 0 or 17.
+int specbezq2_(real *head, shortint *khead, integer *lkhead, real *fact, shortint *kk, real *xx,
+               real *yy, shortint *k, real *x, real *y, integer *lkxy, integer *ista);
 
 // Cubic Bezier segments (points n..n+3)
 int bezfun_(real *x, real *y, integer *n, real *t, real *xt, real *yt);
