@@ -15,6 +15,7 @@ void imzq2xx_reset(void);
 void bes161_reset(void);
 void dispoi_reset(void);
 void konext_reset(void);
+void imkont_reset(void);
 void findzq_reset(void);
 void fitconic_reset(void);
 
@@ -24,6 +25,7 @@ void improve_reset(void)
     bes161_reset();
     dispoi_reset();
     konext_reset();
+    imkont_reset();
     findzq_reset();
     fitconic_reset();
 }

@@ -1,8 +1,9 @@
 // The improver's first ZQ check routine: flat curves, single tangent points,
-// extreme points, aligned straight lines, narrow points, single start point
-// contours, open and identical contours, the sequence and sense of rotation
-// of the contours, and the crossing finders.  Corrections are made unless
-// only marking is asked for; every finding is printed and marked.
+// extreme points, aligned straight lines, narrow points, curve point spacing,
+// single start point contours, open and identical contours, the sequence and
+// sense of rotation of the contours, and the crossing finders.  Corrections
+// are made unless only marking is asked for; every finding is printed and
+// marked.
 #include "zqimprove.h"
 
 #include <cmath>
@@ -181,6 +182,24 @@ integer imzq1xx_(integer *inumb, integer *zqtot, shortint *ke, real *x, real *y,
             else
                 improvemsg_(added == 1 ? "narrow point (different label) corrected"
                                        : "narrow points (different label) corrected");
+        }
+    }
+
+    if (imselected(ischa1, ischa2, 1, 20) && icorrect) {
+        // The contours may grow up to the caller's capacity.
+        integer zqmax = *lkexy;
+        Tangents t;
+        if (t.make(zqmax)) {
+            wank4_(zqtot, ke, x, y, t.c(), t.s(), t.g(), t.c0(), t.s0(), t.ds());
+            real dismax = *m_tol_channel, dmin = *m_tol_double, rmin = 2.f * *m_tol_double;
+            for (integer icon = 1; icon <= koanz; ++icon) {
+                imbounds(khead, icon, &koanf, &koend);
+                integer st;
+                imkont_(&koanf, &koend, zqtot, &zqmax, ke, x, y, t.c(), t.s(), t.g(), t.c0(),
+                        t.s0(), t.ds(), &dismax, &dmin, &rmin, &st);
+                io.rebuild();
+            }
+            improvemsg_("redistributed curve points if any");
         }
     }
 

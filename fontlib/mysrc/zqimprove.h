@@ -163,6 +163,43 @@ int replex2_(shortint *ke, real *x, real *y, real *xext, real *yext, integer *a,
              integer *zqtot, integer *ianf, integer *iend, integer *koanf, integer *koend,
              real *tol);
 
+// Curve point redistribution of one ZQ contour (koend, zqtot grow or shrink
+// within lkxy): each run of curve points is cut into stretches of one
+// bending sense and turns within 2 pi, and each stretch gets new curve points
+// at its tangent extremes and steps below 30 degrees (imk02_), spaced at
+// least dmin_ apart and kept within dismax of the old points; rmin the
+// smallest arc radius that gets points.  ista 0; 1 a stretch could not be
+// met within 100 points and has its old points again (the contour's later
+// stretches stay); 2 lkxy too small (the stretch unchanged).
+int imkont_(integer *koanf, integer *koend, integer *zqtot, integer *lkxy, shortint *k, real *x,
+            real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds, real *dismax,
+            real *dmin_, real *rmin, integer *ista);
+// Two-arc data of segment i -> i + 1: signed radii (positive counter-
+// clockwise) and centres, the turn sense kr (0 not one bend) and the turn dfi
+// from the start to the end direction.
+int imk01_(integer *i, shortint *k, real *x, real *y, real *c, real *s, real *g, real *c0,
+           real *s0, real *ds, real *r1, real *r2, real *xm1, real *ym1, real *xm2, real *ym2,
+           integer *kr, real *dfi);
+// Target directions from phanf to phend in the sense kr (radians, phn(1) in
+// 0..2 pi, then rising for kr +1 and falling for -1): every multiple of pi/2
+// on the way, steps below 30 degrees between; ind their number (<= nmax).
+int philst_(real *phanf, real *phend, integer *kr, real *phn, integer *ind, integer *nmax);
+// Redistributes the stretch ka..ke of the run kanf..kend (all four, koend
+// and zqtot follow the points); ista as imkont_.
+int imk02_(integer *koanf, integer *koend, integer *zqtot, integer *lkxy, integer *ka,
+           integer *ke, integer *kanf, integer *kend, integer *kr, shortint *k, real *x, real *y,
+           real *c, real *s, real *g, real *c0, real *s0, real *ds, real *dismax, real *dmin_,
+           real *rmin, integer *ista);
+// Inserts old point iloop (xalt, yalt) as a curve point at jmerk and its
+// direction ata(iloop) into phn at iwinr; zqtot and ianz (the list's length)
+// up by one.
+int zwipun_(integer *zqtot, shortint *k, real *x, real *y, real *xalt, real *yalt, real *ata,
+            integer *jmerk, real *phn, integer *iloop, integer *iwinr, integer *ianz);
+// Gives the stretch ka..ke its ilen old points back (xalt, yalt) and moves
+// the rest of the outline back by igw, the number of points it had gained.
+int alarm_(integer *ilen, integer *zqtot, integer *koend, integer *kend, integer *ka, integer *ke,
+           shortint *k, real *x, real *y, real *xalt, real *yalt, integer *igw);
+
 // Crossings of ZQ pieces.  bes221_c_: between different contours (lsnit the
 // capacity, nrsnit the count, ista -1 when full); bes231_c_: of each contour
 // with itself (ista 1 when full); findsl_c_: within one contour (ista -1 when
