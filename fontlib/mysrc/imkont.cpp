@@ -381,12 +381,7 @@ int imkont_(integer *koanf, integer *koend, integer *zqtot, integer *lkxy, short
     if (*koend - *koanf < 2) return 0;
     wankko_(koanf, koend, k, x, y, c, s, g, c0, s0, ds);
     rw.iend = *koanf;
-    while (rw.iend < *koend) {
-        rw.ianf = rw.iend;
-        integer j = rw.ianf + 1;
-        while (K(j) == 14 && j < *koend) ++j;
-        rw.iend = j;
-        if (j == rw.ianf + 1) continue;  // no curve point between
+    while (imnextrun(k, *koend, &rw.ianf, &rw.iend)) {
         integer ianf = rw.ianf, iend = rw.iend;
         splin4_(&ianf, &iend, koanf, koend, k, x, y, c, s, g, c0, s0, ds);
         integer ka = ianf;

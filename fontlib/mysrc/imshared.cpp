@@ -110,6 +110,19 @@ bool imselected(integer *ischa1, integer *ischa2, integer group, integer num)
     return *ischa1 == group && (*ischa2 == num || *ischa2 == 0);
 }
 
+bool imnextrun(shortint *ke, integer koend, integer *ianf, integer *iend)
+{
+    ZqA1<shortint> K{ke};
+    while (*iend < koend) {
+        *ianf = *iend;
+        integer j = *ianf + 1;
+        while (K(j) == 14 && j < koend) ++j;
+        *iend = j;
+        if (j > *ianf + 1) return true;  // else no curve point between: go on
+    }
+    return false;
+}
+
 void imbounds(shortint *khead, integer icon, integer *koanf, integer *koend, integer *idreh,
               integer *ilage)
 {

@@ -125,14 +125,8 @@ int culoop2_(integer *ianf, integer *iend, integer *koanf, integer *koend, short
 int konext_(integer *koanf, integer *koend, shortint *ke, real *x, real *y, real *c, real *s,
             real *g, real *c0, real *s0, real *ds, integer *zqtot, integer *zqmax, real *tol)
 {
-    ZqA1<shortint> K{ke};
     ew.iend = *koanf;
-    while (ew.iend < *koend) {
-        ew.ianf = ew.iend;
-        integer j = ew.ianf + 1;
-        while (K(j) == 14 && j < *koend) ++j;
-        ew.iend = j;
-        if (j == ew.ianf + 1) continue;  // no curve point between: go on stepping
+    while (imnextrun(ke, *koend, &ew.ianf, &ew.iend)) {
         integer ianf = ew.ianf, iend = ew.iend;
         splin4_(&ianf, &iend, koanf, koend, ke, x, y, c, s, g, c0, s0, ds);
         culoop0_(&ianf, &iend, koanf, koend, ke, x, y, c, s, g, c0, s0, ds, zqtot, zqmax);

@@ -236,6 +236,10 @@ int findzigzag_(real *px, real *py, integer *pMarkShape, integer *iTotal, intege
 // Helpers of the check routines (C++).
 // ischa1 is group and ischa2 is num or 0.
 bool imselected(integer *ischa1, integer *ischa2, integer group, integer num);
+// The next run of curve points of a contour ending at koend, from *iend on:
+// *ianf.. *iend with curve points inside and other points (or the contour's
+// ends) at both ends; false when the contour has no further run.
+bool imnextrun(shortint *ke, integer koend, integer *ianf, integer *iend);
 // Bounds (and rotation sense, nesting level) of contour icon from the header.
 void imbounds(shortint *khead, integer icon, integer *koanf, integer *koend,
               integer *idreh = nullptr, integer *ilage = nullptr);

@@ -1,6 +1,6 @@
 // Benchmark: the improver with every switch on, correcting, on the largest
 // FreeSerif.otf glyph (BE); the best of five runs and the total over every
-// glyph.
+// glyph; and the curve point redistribution (1,20) on the glyph's ZQ form.
 #include <cstdio>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "improver.h"
 #include "outlinefonts.h"
 #include "rwbdata.h"
+#include "zqimprove.h"
 #include "zqkern.h"
 
 namespace {
@@ -37,6 +38,37 @@ double once(const velmotest::FontGlyph &g)
     return t;
 }
 
+// Check (1,20) of imzq1xx_ on the ZQ form of g (tolerances 2 and 10).
+double redistributeOnce(const velmotest::FontGlyph &g, int32_t *before, int32_t *after)
+{
+    int32_t n = (int32_t)g.k.size(), lkh = 20000, st, cap = 40 * n + 200, nz = 0;
+    std::vector<int16_t> k(g.k), kh(lkh), kz(cap);
+    std::vector<float> x(g.x), y(g.y), xz(cap), yz(cap);
+    fkhzq_(k.data(), x.data(), y.data(), &n, kh.data(), &lkh, &st);
+    float one = 1;
+    betozq_(kh.data(), &one, k.data(), x.data(), y.data(), kz.data(), xz.data(), yz.data(), &cap,
+            &nz, &st);
+    fkhzq_(kz.data(), xz.data(), yz.data(), &nz, kh.data(), &lkh, &st);
+    *before = nz;
+    std::vector<int16_t> od(cap);
+    for (int32_t i = 0; i < cap; ++i) od[i] = (int16_t)(i < 32767 ? i + 1 : 32767);
+    std::vector<float> px(1000), py(1000);
+    std::vector<int32_t> shape(1000);
+    float tol[4] = {0, 0, 10, 2};
+    int32_t inumb = 0, total = 1000, index = 0, g1 = 1, g2 = 20, mode = 0;
+    std::FILE *keep = stdout;
+    stdout = std::fopen("/dev/null", "w");
+    double t0 = velmobench::nowMs();
+    imzq1xx_(&inumb, &nz, kz.data(), xz.data(), yz.data(), &cap, kh.data(), &lkh, od.data(),
+             &tol[0], &tol[1], &tol[2], &tol[3], px.data(), py.data(), shape.data(), &total,
+             &index, &g1, &g2, &mode);
+    double t = velmobench::nowMs() - t0;
+    std::fclose(stdout);
+    stdout = keep;
+    *after = nz;
+    return t;
+}
+
 }  // namespace
 
 int main()
@@ -59,5 +91,13 @@ int main()
         if (!g.k.empty()) total += once(g);
     std::printf("largest glyph %u (%zu points): %.1f ms (goal 200 ms); all %zu glyphs %.0f ms\n",
                 all[big].gid, all[big].k.size(), best, all.size(), total);
+    int32_t nb = 0, na = 0;
+    double rbest = 1e30;
+    for (int r = 0; r < 5; ++r) {
+        double t = redistributeOnce(all[big], &nb, &na);
+        if (t < rbest) rbest = t;
+    }
+    std::printf("curve point redistribution (1,20) of its ZQ form (%d points, %d after): %.1f ms\n",
+                nb, na, rbest);
     return 0;
 }

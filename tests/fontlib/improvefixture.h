@@ -165,3 +165,22 @@ inline bool zqGlyph(const velmotest::FontGlyph &g, Outline &o)
     for (int32_t i = 0; i < n; ++i) o.add(k[i], x[i], y[i]);
     return true;
 }
+
+// The ZQ form of a BE glyph (betozq_ with factor 1); false when the glyph is
+// empty or the conversion fails.
+inline bool zqFromBe(const velmotest::FontGlyph &g, Outline &z)
+{
+    Outline b = glyphOutline(g);
+    if (b.n() == 0) return false;
+    integer st, n = b.n(), lk = 6000, cap = 40 * n + 100, nz = 0;
+    std::vector<shortint> kh(lk), kz(cap);
+    std::vector<real> xz(cap), yz(cap);
+    fkhzq_(b.k.data(), b.x.data(), b.y.data(), &n, kh.data(), &lk, &st);
+    real one = 1;
+    betozq_(kh.data(), &one, b.k.data(), b.x.data(), b.y.data(), kz.data(), xz.data(), yz.data(),
+            &cap, &nz, &st);
+    if (st) return false;
+    z = Outline();
+    for (integer i = 0; i < nz; ++i) z.add(kz[i], xz[i], yz[i]);
+    return true;
+}

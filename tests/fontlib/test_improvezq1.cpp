@@ -473,18 +473,8 @@ TEST_F(ImproveZq1, RealGlyphsInBothModes)
     std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
     ASSERT_GT(be.size(), 100u);
     for (size_t gi = 0; gi < be.size(); gi += 17) {
-        Outline b = glyphOutline(be[gi]);
-        if (b.n() == 0) continue;
-        integer st, n = b.n(), lk = 6000, cap = 40 * n + 100, nz = 0;
-        std::vector<shortint> kh(lk), kz(cap);
-        std::vector<real> xz(cap), yz(cap);
-        fkhzq_(b.k.data(), b.x.data(), b.y.data(), &n, kh.data(), &lk, &st);
-        real one = 1;
-        betozq_(kh.data(), &one, b.k.data(), b.x.data(), b.y.data(), kz.data(), xz.data(),
-                yz.data(), &cap, &nz, &st);
-        if (st) continue;
         Outline z;
-        for (integer i = 0; i < nz; ++i) z.add(kz[i], xz[i], yz[i]);
+        if (!zqFromBe(be[gi], z)) continue;
         outlines.push_back({"FreeSerif " + std::to_string(be[gi].gid), z});
     }
     int checked = 0;
