@@ -279,7 +279,8 @@ int32_t ldiscorg(P_STEMCUT pstc)
     }
     if ((st = copyBetween(a, &T, &P))) return st;
     if ((st = putXY(a, E0.fzqx, E0.fzqy, envP.sconto ? 15 : 13))) return st;
-    // S-side contour, against the input's direction of travel
+    // S-side contour, built against the input's direction of travel
+    const int32_t sStart = a->lzqneu;
     if ((st = putXY(a, E0.fzqx, E0.fzqy, 12))) return st;
     if (oS < 0.1f) {
         if ((st = putLoc(a, &S, 13))) return st;
@@ -299,7 +300,7 @@ int32_t ldiscorg(P_STEMCUT pstc)
             for (int32_t i = hs - 1; i > pieceStart + 1; --i)
                 if ((st = copyOut(a, i))) return st;
         } else if (piece) {
-            for (int32_t i = pieceEnd - 3; i > pieceStart + 1; --i)
+            for (int32_t i = pieceEnd - 2; i > pieceStart + 1; --i)
                 if ((st = copyOut(a, i))) return st;
         }
         if ((st = putLoc(a, &S, labS))) return st;
@@ -309,6 +310,10 @@ int32_t ldiscorg(P_STEMCUT pstc)
         if (np_locloc(&P, &S) > 0 && (st = ccstoneu(a, &b, P.lipkt, -1))) return st;
     }
     if ((st = putXY(a, E0.fzqx, E0.fzqy, envP.sconof ? 15 : 13))) return st;
+    // and turned round, so that both strokes keep the input's direction
+    // (filled nonzero, opposite contours would cancel where they overlap)
+    integer ra = sStart + 1, re = a->lzqneu;
+    umdre_(&ra, &re, a->pskneu, a->pfxneu, a->pfyneu);
     // drop the corner piece unless it is kept as a contour
     if (piece && (pstc->lmode & 3) != 1) {
         const int32_t n = pieceEnd - pieceStart;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "conic2bezier.h"
 #include "disconnect.h"
 #include "zqkern.h"
 
@@ -223,4 +224,516 @@ TEST(TDisconnector, CutsTheStemOffTheBar)
             EXPECT_EQ(sortedAbs(ar), (std::vector<double>{1600.0 + 20 * overlap, 2000.0})) << overlap;
         }
     }
+}
+
+TEST(TDisconnector, RefusedSelectionsLeaveTheOutline)
+{
+    const std::vector<P> t = tShape();
+    struct Case {
+        std::vector<int32_t> sel;
+        int32_t status;
+    } cases[] = {
+        {{2, 3}, 1},     // neighbours: the cut fails with -2
+        {{1, 8}, 1},     // the second and the last point (the first one's copy) are neighbours
+        {{2, 3, 7}, 2},  // three corners
+        {{2}, 2},        // one corner
+    };
+    for (const Case &c : cases) {
+        Ol o(t);
+        std::fill(o.sel.begin(), o.sel.end(), 0);
+        for (int32_t i : c.sel) o.sel[i] = 1;
+        float cx = 0, cy = 0;
+        testing::internal::CaptureStdout();
+        const int32_t r = velmo_tdisconnector(1, &cx, &cy, &o.n, o.k.data(), o.x.data(), o.y.data(),
+                                              &o.cap, o.sel.data(), 0, 1000);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r, c.status) << c.sel.size() << out;
+        EXPECT_TRUE(same(o, t)) << c.sel.size();
+    }
+    // a selected curve point
+    std::vector<P> tc = t;
+    tc[4].k = 14;
+    Ol o(tc);
+    EXPECT_EQ(tcut(o, {2, 4, 7}, 0), 2);
+    EXPECT_TRUE(same(o, tc));
+    // a selected contour start does not count
+    Ol s(t);
+    EXPECT_EQ(tcut(s, {0, 2, 7}, 0), 0);
+    EXPECT_EQ(s.contours(), 2);
+    // no selection: the two points nearest to the click
+    Ol c(t);
+    EXPECT_EQ(tcut(c, {}, 0, 50, 79), 0);
+    EXPECT_EQ(c.contours(), 2);
+    EXPECT_EQ(sortedAbs(c.areas()), (std::vector<double>{1600, 2000}));
+}
+
+TEST(TDisconnector, OtherContoursKeepTheirOrder)
+{
+    const std::vector<P> a = poly({{200, 0}, {210, 0}, {210, 10}, {200, 10}});
+    const std::vector<P> b = poly({{300, 0}, {310, 0}, {310, 10}, {300, 10}});
+    std::vector<P> t = tShape();
+    struct Case {
+        std::vector<P> pts;
+        int32_t p1, p2;
+    };
+    std::vector<P> tFirst = t, tMid = a, tLast = a;
+    tFirst.insert(tFirst.end(), a.begin(), a.end());
+    tMid.insert(tMid.end(), t.begin(), t.end());
+    tMid.insert(tMid.end(), b.begin(), b.end());
+    tLast.insert(tLast.end(), b.begin(), b.end());
+    tLast.insert(tLast.end(), t.begin(), t.end());
+    for (const Case &c : {Case{tFirst, 2, 7}, Case{tMid, 7, 12}, Case{tLast, 12, 17}}) {
+        Ol o(c.pts);
+        ASSERT_EQ(tcut(o, {c.p1, c.p2}, 0), 0);
+        ASSERT_EQ(o.contours(), (int32_t)std::count_if(c.pts.begin(), c.pts.end(), [](const P &p) { return p.k == 12; }) + 1);
+        // the cut contours first, then the others as they were
+        const std::vector<P> r = o.pts();
+        std::vector<P> rest;
+        for (const P &p : c.pts)
+            if (p.x >= 200) rest.push_back(p);
+        ASSERT_GE(r.size(), rest.size());
+        for (size_t i = 0; i < rest.size(); ++i) {
+            const P &q = r[r.size() - rest.size() + i];
+            EXPECT_EQ(q.x, rest[i].x);
+            EXPECT_EQ(q.y, rest[i].y);
+            EXPECT_EQ(q.k, rest[i].k);
+        }
+    }
+}
+
+TEST(TDisconnector, JoinsACounterToItsOuterContour)
+{
+    // a square with a square counter (clockwise)
+    std::vector<P> pts = poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    std::vector<P> hole = poly({{30, 30}, {30, 70}, {70, 70}, {70, 30}});
+    pts.insert(pts.end(), hole.begin(), hole.end());
+    for (bool reverse : {false, true}) {
+        Ol o(pts);
+        ASSERT_EQ(tcut(o, reverse ? std::initializer_list<int32_t>{8, 1} : std::initializer_list<int32_t>{1, 8}, 0), 0);
+        EXPECT_EQ(o.contours(), 1);
+        // one contour around both: outer area less the counter's
+        EXPECT_NEAR(std::fabs(o.areas()[0]), 10000 - 1600, 1e-3);
+    }
+}
+
+TEST(TDisconnector, UndefinedCutKindFails)
+{
+    Ol o(tShape());
+    std::vector<int16_t> kn(o.cap);
+    std::vector<float> xn(o.cap), yn(o.cap), c(o.cap), s(o.cap), g(o.cap), c0(o.cap), s0(o.cap), ds(o.cap);
+    int32_t ikopu[2], idr[2], vis[2];
+    float xmi[2], xma[2], ymi[2], yma[2];
+    int32_t nk = disco_tables(o.n, o.k.data(), o.x.data(), o.y.data(), 2, ikopu, idr, vis, xmi, xma, ymi, yma,
+                              c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data());
+    ASSERT_EQ(nk, 1);
+    integer cap = o.cap, n = o.n, mode = 0x3000, ovl = 0, p1 = 3, p2 = 8, k1 = 1, k2 = 1, st = 0;
+    discosub_(&cap, ikopu, idr, vis, xmi, xma, ymi, yma, o.k.data(), kn.data(), o.x.data(), xn.data(),
+              o.y.data(), yn.data(), c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data(), &n, &nk,
+              &mode, &ovl, &p1, &p2, &k1, &k2, &st);
+    EXPECT_EQ(st, DISCO_BADKIND);
+    EXPECT_EQ(n, o.n);
+    for (int32_t i = 0; i < o.n; ++i) EXPECT_EQ(xn[i], o.x[i]);
+}
+
+// ---------------------------------------------------------------------------
+// L-cut
+
+namespace {
+
+// The L-cut at the 1-based point p of the one-contour outline o.
+int32_t lcut(Ol &o, integer p, integer lmode, integer overlap)
+{
+    std::vector<int16_t> kn(o.cap);
+    std::vector<float> xn(o.cap), yn(o.cap), c(o.cap), s(o.cap), g(o.cap), c0(o.cap), s0(o.cap), ds(o.cap);
+    int32_t ikopu[8], idr[8], vis[8];
+    float xmi[8], xma[8], ymi[8], yma[8];
+    integer nk = disco_tables(o.n, o.k.data(), o.x.data(), o.y.data(), 8, ikopu, idr, vis, xmi, xma, ymi, yma,
+                              c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data());
+    integer cap = o.cap, n = o.n, mode = 0x2000 | lmode, k1 = kontur(p, ikopu, nk), st = 0;
+    zqkern_reset();
+    discosub_(&cap, ikopu, idr, vis, xmi, xma, ymi, yma, o.k.data(), kn.data(), o.x.data(), xn.data(),
+              o.y.data(), yn.data(), c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data(), &n, &nk,
+              &mode, &overlap, &p, &p, &k1, &k1, &st);
+    if (st == 0) {
+        o.n = n;
+        std::copy(kn.begin(), kn.begin() + n, o.k.begin());
+        std::copy(xn.begin(), xn.begin() + n, o.x.begin());
+        std::copy(yn.begin(), yn.begin() + n, o.y.begin());
+    }
+    return st;
+}
+
+// An L: vertical stroke 0..10 up to 100, horizontal 0..100 up to 10; point 4
+// (1-based) is the inner corner (10, 10).
+std::vector<P> lShape() { return poly({{0, 0}, {100, 0}, {100, 10}, {10, 10}, {10, 100}, {0, 100}}); }
+
+}  // namespace
+
+TEST(LCut, SeparatesTheStrokesAtTheInnerCorner)
+{
+    struct Case {
+        integer lmode, overlap;
+        std::vector<double> areas;
+    } cases[] = {
+        {0, 0, {900, 900}},         // the corner square goes to neither
+        {1, 0, {100, 900, 900}},    // kept as a contour of its own
+        {0, 10, {1000, 1000}},      // the overlap covers the corner: both strokes whole
+        {0, 5, {950, 950}},         // the T side takes a strip, the S side the crossing strip
+        {4, 50, {950, 950}},        // the same as a percentage of the cut lengths
+    };
+    for (const Case &c : cases) {
+        Ol o(lShape());
+        ASSERT_EQ(lcut(o, 4, c.lmode, c.overlap), 0) << c.lmode << " " << c.overlap;
+        EXPECT_EQ(sortedAbs(o.areas()), c.areas) << c.lmode << " " << c.overlap;
+    }
+    // a convex corner: the continued edge meets nothing
+    Ol v(lShape());
+    EXPECT_EQ(lcut(v, 3, 0, 0), DISCO_NOHIT);
+    // not a corner point
+    std::vector<P> cur = lShape();
+    cur[3].k = 15;
+    Ol w(cur);
+    EXPECT_EQ(lcut(w, 4, 0, 0), DISCO_NOCORNER);
+}
+
+// ---------------------------------------------------------------------------
+// Real glyphs: FreeType renderings and python3-shapely areas
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
+#include "ftraster.h"
+#include "outlinefonts.h"
+#include "testfonts.h"
+
+namespace {
+
+using ftraster::differ;
+using ftraster::Raster;
+
+enum Font { Serif, Sans };
+
+const velmotest::FontGlyph &glyph(Font f, const std::string &name)
+{
+    static std::map<std::pair<int, std::string>, velmotest::FontGlyph> cache;
+    static std::vector<velmotest::FontGlyph> serif, sans;
+    static std::vector<std::string> serifNames, sansNames;
+    auto key = std::make_pair((int)f, name);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::vector<velmotest::FontGlyph> &gs = f == Serif ? serif : sans;
+    std::vector<std::string> &names = f == Serif ? serifNames : sansNames;
+    if (gs.empty()) {
+        gs = f == Serif ? velmotest::freeSerifGlyphs() : velmotest::dejaVuSimpleGlyphs();
+        names = velmotest::glyphNames(velmotest::fontPath(f == Serif ? "FreeSerif.otf" : "DejaVuSans.ttf"));
+    }
+    velmotest::FontGlyph &r = cache[key];
+    const auto n = std::find(names.begin(), names.end(), name);
+    if (n == names.end()) return r;
+    for (const auto &g : gs)
+        if (g.gid == (uint32_t)(n - names.begin())) r = g;
+    return r;
+}
+
+Ol outline(const velmotest::FontGlyph &g)
+{
+    std::vector<P> pts;
+    for (size_t i = 0; i < g.k.size(); ++i) pts.push_back({g.x[i], g.y[i], g.k[i]});
+    return Ol(pts, 4 * (int32_t)pts.size() + 400);
+}
+
+// Contours as FreeType sees them (no closing copies): cubic or conic controls.
+ftraster::Outline ftOutline(const Ol &o, bool cubic)
+{
+    ftraster::Outline r;
+    for (int32_t a = 0; a < o.n;) {
+        int32_t e = a + 1;
+        while (e < o.n && o.k[e] != 12) ++e;
+        for (int32_t i = a; i + 1 < e; ++i)
+            r.add(o.x[i], o.y[i], o.k[i] == 14 ? (cubic ? ftraster::TagCubic : ftraster::TagConic) : ftraster::TagOn);
+        r.endContour();
+        a = e;
+    }
+    return r;
+}
+
+struct Box {
+    double x0, y0, span;
+};
+
+Box boxOf(const Ol &o)
+{
+    float xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (int32_t i = 0; i < o.n; ++i) {
+        xmin = std::min(xmin, o.x[i]);
+        xmax = std::max(xmax, o.x[i]);
+        ymin = std::min(ymin, o.y[i]);
+        ymax = std::max(ymax, o.y[i]);
+    }
+    const double span = std::max(xmax - xmin, ymax - ymin) * 1.1;
+    return {xmin - span * 0.05, ymin - span * 0.05, span};
+}
+
+Raster render(const Ol &o, bool cubic, bool evenodd, const Box &b)
+{
+    return ftraster::render(ftOutline(o, cubic), evenodd, b.x0, b.y0, b.span);
+}
+
+// The contours flattened to polygons (16 chords per curve).
+std::vector<std::vector<std::pair<double, double>>> flatten(const Ol &o, bool cubic)
+{
+    std::vector<std::vector<std::pair<double, double>>> r;
+    for (int32_t a = 0; a < o.n;) {
+        int32_t e = a + 1;
+        while (e < o.n && o.k[e] != 12) ++e;
+        std::vector<std::pair<double, double>> c;
+        const int32_t m = e - a - 1;  // points without the closing copy
+        auto X = [&](int32_t i) { return std::make_pair((double)o.x[a + (i % m)], (double)o.y[a + (i % m)]); };
+        auto on = [&](int32_t i) { return o.k[a + (i % m)] != 14; };
+        if (m >= 2) {
+            c.push_back(X(0));
+            for (int32_t i = 0; i < m;) {
+                if (cubic && !on(i + 1) && !on(i + 2)) {
+                    auto p0 = X(i), p1 = X(i + 1), p2 = X(i + 2), p3 = X(i + 3);
+                    for (int s = 1; s <= 16; ++s) {
+                        double t = s / 16.0, u = 1 - t;
+                        c.push_back({u * u * u * p0.first + 3 * u * u * t * p1.first + 3 * u * t * t * p2.first + t * t * t * p3.first,
+                                     u * u * u * p0.second + 3 * u * u * t * p1.second + 3 * u * t * t * p2.second + t * t * t * p3.second});
+                    }
+                    i += 3;
+                } else if (!cubic && !on(i + 1)) {
+                    auto p0 = X(i), p1 = X(i + 1);
+                    int32_t j = i + 2;
+                    std::pair<double, double> p2 = X(j);
+                    bool implied = !on(j);
+                    if (implied) p2 = {(p1.first + p2.first) / 2, (p1.second + p2.second) / 2};
+                    for (int s = 1; s <= 16; ++s) {
+                        double t = s / 16.0, u = 1 - t;
+                        c.push_back({u * u * p0.first + 2 * u * t * p1.first + t * t * p2.first,
+                                     u * u * p0.second + 2 * u * t * p1.second + t * t * p2.second});
+                    }
+                    if (implied) {
+                        // continue from the implied point: treat it as the start of the next piece
+                        const int32_t k1 = a + (j % m);
+                        (void)k1;
+                        // emulate by walking conic chains
+                        int32_t q = j;
+                        std::pair<double, double> start = p2;
+                        while (!on(q) && q < i + m + 2) {
+                            auto c1 = X(q);
+                            std::pair<double, double> end = X(q + 1);
+                            if (!on(q + 1)) end = {(c1.first + end.first) / 2, (c1.second + end.second) / 2};
+                            for (int s = 1; s <= 16; ++s) {
+                                double t = s / 16.0, u = 1 - t;
+                                c.push_back({u * u * start.first + 2 * u * t * c1.first + t * t * end.first,
+                                             u * u * start.second + 2 * u * t * c1.second + t * t * end.second});
+                            }
+                            start = end;
+                            ++q;
+                        }
+                        i = q;
+                    } else
+                        i += 2;
+                } else {
+                    c.push_back(X(i + 1));
+                    i += 1;
+                }
+            }
+        }
+        r.push_back(c);
+        a = e;
+    }
+    return r;
+}
+
+// python3-shapely on the flattened contours: per contour its area and
+// whether its ring is simple.
+struct Shape {
+    std::vector<double> area;
+    std::vector<bool> simple;
+};
+
+Shape shapely(const Ol &o, bool cubic)
+{
+    char path[] = "/tmp/velmo_disco_XXXXXX";
+    const int fd = mkstemp(path);
+    Shape r;
+    if (fd < 0) return r;
+    FILE *f = fdopen(fd, "w");
+    for (const auto &c : flatten(o, cubic)) {
+        fprintf(f, "C\n");
+        for (const auto &p : c) fprintf(f, "%.4f %.4f\n", p.first, p.second);
+    }
+    fclose(f);
+    const std::string cmd = std::string("/usr/bin/python3 -c \"\n"
+                                        "import sys\n"
+                                        "from shapely.geometry import Polygon, LinearRing\n"
+                                        "cs=[]\n"
+                                        "for l in open(sys.argv[1]):\n"
+                                        "  l=l.split()\n"
+                                        "  if l[0]=='C': cs.append([])\n"
+                                        "  else: cs[-1].append((float(l[0]),float(l[1])))\n"
+                                        "for c in cs:\n"
+                                        "  print(Polygon(c).area if len(c)>2 else 0, int(len(c)>3 and LinearRing(c).is_simple))\n"
+                                        "\" ") + path;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (p) {
+        double a;
+        int s;
+        while (fscanf(p, "%lf %d", &a, &s) == 2) {
+            r.area.push_back(a);
+            r.simple.push_back(s != 0);
+        }
+        pclose(p);
+    }
+    unlink(path);
+    return r;
+}
+
+void selectAt(Ol &o, std::initializer_list<std::pair<float, float>> at)
+{
+    std::fill(o.sel.begin(), o.sel.end(), 0);
+    for (auto &p : at)
+        for (int32_t i = 0; i < o.n; ++i)
+            if (o.x[i] == p.first && o.y[i] == p.second && o.k[i] != 12) {
+                o.sel[i] = 1;
+                break;
+            }
+}
+
+}  // namespace
+
+TEST(TDisconnector, StemJunctionOfRealGlyphs)
+{
+    struct Case {
+        Font font;
+        int32_t kind;
+        std::pair<float, float> p, q;
+    } cases[] = {
+        {Serif, 2, {252, 620}, {354, 620}},
+        {Sans, 4, {727, 1323}, {524, 1323}},
+    };
+    for (const Case &c : cases) {
+        const velmotest::FontGlyph &g = glyph(c.font, "T");
+        ASSERT_FALSE(g.k.empty());
+        const bool cubic = c.kind == 2;
+        for (int32_t overlap : {0, 20}) {
+            Ol o = outline(g);
+            const Ol orig = o;
+            const Box b = boxOf(orig);
+            selectAt(o, {c.p, c.q});
+            float cx = 0, cy = 0;
+            zqkern_reset();
+            testing::internal::CaptureStdout();
+            const int32_t st = velmo_tdisconnector(c.kind, &cx, &cy, &o.n, o.k.data(), o.x.data(), o.y.data(),
+                                                   &o.cap, o.sel.data(), overlap, 1000);
+            const std::string out = testing::internal::GetCapturedStdout();
+            ASSERT_EQ(st, 0) << c.kind << out;
+            EXPECT_EQ(o.contours(), orig.contours() + 1) << c.kind;
+            const Raster want = render(orig, cubic, false, b), got = render(o, cubic, false, b);
+            ASSERT_GT(want.ink(), 1000);
+            EXPECT_LE(differ(want, got), std::max(12, want.ink() / 60)) << c.kind << " " << overlap;
+            const Shape s = shapely(o, cubic);
+            ASSERT_EQ((int32_t)s.simple.size(), o.contours());
+            for (bool simple : s.simple) EXPECT_TRUE(simple) << c.kind << " " << overlap;
+            // the overlap strip shows in the even-odd rendering
+            const int strip = differ(render(orig, cubic, true, b), render(o, cubic, true, b));
+            const double px = b.span / 256, stem = std::fabs(c.p.first - c.q.first);
+            if (overlap == 0)
+                EXPECT_LE(strip, std::max(12, want.ink() / 60));
+            else
+                EXPECT_GT(strip, 0.6 * stem * overlap / (px * px)) << c.kind;
+        }
+    }
+}
+
+TEST(LCut, InnerCornerOfRealGlyphs)
+{
+    // DejaVuSans "L" (as BE) and FreeSans "L": the strokes separated at the
+    // inner corner, the union the same
+    const std::vector<velmotest::FontGlyph> freeSans = velmotest::cffGlyphs(velmotest::fontPath("FreeSans.otf"));
+    const std::vector<std::string> freeSansNames = velmotest::glyphNames(velmotest::fontPath("FreeSans.otf"));
+    const auto ln = std::find(freeSansNames.begin(), freeSansNames.end(), "L");
+    ASSERT_NE(ln, freeSansNames.end());
+    const velmotest::FontGlyph *sansL = nullptr;
+    for (const auto &g : freeSans)
+        if (g.gid == (uint32_t)(ln - freeSansNames.begin())) sansL = &g;
+    ASSERT_NE(sansL, nullptr);
+    const velmotest::FontGlyph &dl = glyph(Sans, "L");
+    ASSERT_FALSE(dl.k.empty());
+    Ol q = outline(dl);
+    std::vector<int16_t> kb(q.cap), kh(1000);
+    std::vector<float> xb(q.cap), yb(q.cap);
+    int32_t nb = 0;
+    ASSERT_EQ(conic2bezier_char(q.k.data(), q.x.data(), q.y.data(), q.n, kb.data(), xb.data(), yb.data(), &nb, q.cap), 0);
+    std::vector<P> pts;
+    for (int32_t i = 0; i < nb; ++i) pts.push_back({xb[i], yb[i], kb[i]});
+    struct Glyph {
+        Ol be;
+        float cx, cy;
+    } glyphs[] = {{Ol(pts, q.cap), 403, 170}, {outline(*sansL), 173, 82}};
+    for (const Glyph &gl : glyphs) {
+        const Ol &be = gl.be;
+        const Box b = boxOf(be);
+        integer corner = 0;
+        for (int32_t i = 0; i < be.n; ++i)
+            if (be.x[i] == gl.cx && be.y[i] == gl.cy) corner = i + 1;
+        ASSERT_GT(corner, 0);
+        struct Case {
+            integer mode, overlap, contours;
+        } cases[] = {{0x2001, 0, 3}, {0x2004, 100, 2}, {0x2000, 0, 2}, {0x2000, 20, 2}};
+        int dropped = 0;
+        for (const Case &c : cases) {
+            Ol o = be;
+            integer cap = o.cap, n = o.n, nk = 1, mode = c.mode, ovl = c.overlap, k1 = 1, st = 1, lkh = 1000, hst;
+            fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lkh, &hst);
+            zqkern_reset();
+            testing::internal::CaptureStdout();
+            discosubprepare_(&cap, kh.data(), o.k.data(), o.x.data(), o.y.data(), &n, &nk, &mode, &ovl, &corner,
+                             &corner, &k1, &k1, &st);
+            const std::string out = testing::internal::GetCapturedStdout();
+            ASSERT_EQ(st, 0) << std::hex << c.mode << out;
+            o.n = n;
+            EXPECT_EQ(o.contours(), c.contours) << std::hex << c.mode;
+            const Raster want = render(be, true, false, b), got = render(o, true, false, b);
+            const int d = differ(want, got);
+            if (c.mode != 0x2000)
+                EXPECT_LE(d, 12) << std::hex << c.mode;
+            else if (c.overlap == 0)  // the corner square is dropped
+                EXPECT_GT(dropped = d, 100);
+            else  // but for the strips the overlap gives the strokes
+                EXPECT_LT(d, dropped - 20) << gl.cx;
+            for (bool simple : shapely(o, true).simple) EXPECT_TRUE(simple);
+        }
+    }
+}
+
+TEST(TDisconnector, FailuresKeepTheOutline)
+{
+    // no room for the two new points of the cut
+    Ol small(tShape(), 0);
+    small.cap = small.n + 1;
+    const std::vector<P> t = tShape();
+    EXPECT_EQ(tcut(small, {2, 7}, 0), 1);
+    EXPECT_TRUE(same(small, t));
+    // more than 7000 contours in the BE preparation
+    std::vector<P> many;
+    for (int i = 0; i < 7001; ++i) {
+        const float x0 = (float)(i % 100) * 20, y0 = (float)(i / 100) * 20;
+        for (const P &p : poly({{x0, y0}, {x0 + 10, y0}, {x0 + 10, y0 + 10}, {x0, y0 + 10}})) many.push_back(p);
+    }
+    Ol m(many, (int32_t)many.size() * 2 + 100);
+    std::vector<int16_t> kh(50000);
+    integer cap = m.cap, n = m.n, nk = 7001, mode = 4424, ovl = 0, p1 = 2, p2 = 4, k1 = 1, st = 0, lkh = 50000, hst;
+    fkhzq_(m.k.data(), m.x.data(), m.y.data(), &n, kh.data(), &lkh, &hst);
+    ASSERT_EQ(hst, 0);
+    testing::internal::CaptureStdout();
+    discosubprepare_(&cap, kh.data(), m.k.data(), m.x.data(), m.y.data(), &n, &nk, &mode, &ovl, &p1, &p2, &k1, &k1, &st);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(st, 1);
+    EXPECT_NE(out.find("more than 7000 contours"), std::string::npos) << out.substr(0, 200);
+    EXPECT_EQ(n, m.n);
+    EXPECT_TRUE(same(m, many));
 }
