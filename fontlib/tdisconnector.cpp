@@ -11,8 +11,6 @@
 #include "disconnect.h"
 #include "zqcontour.h"
 
-extern "C" {
-
 namespace {
 
 enum { kLkhead = 10000, kModeT = 4424 };
@@ -43,6 +41,8 @@ int32_t contourOf(const int16_t *k, int32_t i)
 }
 
 }  // namespace
+
+extern "C" {
 
 int32_t velmo_tdisconnector(int32_t kxy_format, float *xclick, float *yclick, int32_t *zqtot,
                             int16_t *k, float *x, float *y, int32_t *lkxy, int32_t *select,

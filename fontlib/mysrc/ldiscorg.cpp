@@ -7,8 +7,6 @@
 
 #include "zqdisco.h"
 
-extern "C" {
-
 namespace {
 
 float dist(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
@@ -50,6 +48,8 @@ int32_t copyOut(P_ZQARP a, int32_t i)
 }
 
 }  // namespace
+
+extern "C" {
 
 float nearcpv(P_ZQARP a, const XYPOI *start, const RICS *dir, P_ZQLOC l)
 {

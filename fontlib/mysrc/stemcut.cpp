@@ -5,8 +5,6 @@
 
 #include "zqdisco.h"
 
-extern "C" {
-
 namespace {
 
 void put(float *x, float *y, int16_t *k, int32_t i, float px, float py, int16_t lab)
@@ -26,6 +24,8 @@ int32_t predOf(int32_t i, int32_t a, int32_t e)
 }
 
 }  // namespace
+
+extern "C" {
 
 int32_t addtocon(P_ZQARP a, const ZQPOI *p, int16_t kennung)
 {

@@ -7,8 +7,6 @@
 #include "zqcontour.h"
 #include "zqdisco.h"
 
-extern "C" {
-
 namespace {
 
 const float kAlong = 0.9999755f;   // cosine of 0.4 degrees
@@ -25,6 +23,8 @@ int32_t appendXY(P_ZQARP a, float x, float y, int16_t lab)
 }
 
 }  // namespace
+
+extern "C" {
 
 int conpoi_(real *x0, real *y0, real *c0, real *s0, real *x1, real *y1, real *c1, real *s1,
             real *xc, real *yc, integer *ista)

@@ -3,8 +3,6 @@
 // Each side gets its own connection string (tdiscon).
 #include "zqdisco.h"
 
-extern "C" {
-
 namespace {
 
 void setRefs(P_STEMCUT pstc)
@@ -35,6 +33,8 @@ int32_t connectionToNew(P_ZQARP a, int16_t first)
 }
 
 }  // namespace
+
+extern "C" {
 
 int32_t tdiscorg(P_STEMCUT pstc)
 {

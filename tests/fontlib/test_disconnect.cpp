@@ -11,6 +11,7 @@
 
 #include "conic2bezier.h"
 #include "disconnect.h"
+#include "paraguide.h"
 #include "zqkern.h"
 
 namespace {
@@ -736,4 +737,271 @@ TEST(TDisconnector, FailuresKeepTheOutline)
     EXPECT_NE(out.find("more than 7000 contours"), std::string::npos) << out.substr(0, 200);
     EXPECT_EQ(n, m.n);
     EXPECT_TRUE(same(m, many));
+}
+
+// ---------------------------------------------------------------------------
+// Straight cut and I-disconnector
+
+namespace {
+
+int32_t icut(Ol &o, int32_t kind, int32_t imode, float x1, float y1, float x2, float y2, int32_t overlap,
+             const ZynGuidelines *gl = nullptr, int32_t body = 1000, std::string *out = nullptr)
+{
+    zqkern_reset();
+    disco_reset();
+    float add = 0;
+    ZynGuidelines none;
+    zynguidelines_init(&none);
+    testing::internal::CaptureStdout();
+    const int32_t r = velmo_idisconnector(kind, imode, gl ? gl : &none, &add, &x1, &y1, &x2, &y2, overlap,
+                                          &o.n, &o.cap, o.k.data(), o.x.data(), o.y.data(), o.sel.data(), body);
+    const std::string s = testing::internal::GetCapturedStdout();
+    if (out) *out = s;
+    zynguidelines_exit(&none);
+    return r;
+}
+
+}  // namespace
+
+TEST(IDisconnector, LineAcrossAStem)
+{
+    const std::vector<P> sq = poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    for (int32_t overlap : {0, 10}) {
+        Ol o(sq);
+        ASSERT_EQ(icut(o, 1, 3, 50, -10, 50, 110, overlap), 0);
+        ASSERT_EQ(o.contours(), 2);
+        const std::vector<double> ar = o.areas();
+        EXPECT_GT(ar[0], 0);  // both keep the direction of travel
+        EXPECT_GT(ar[1], 0);
+        EXPECT_EQ(sortedAbs(ar), overlap ? (std::vector<double>{5000, 6000}) : (std::vector<double>{5000, 5000}));
+    }
+    // a line through an outline point uses that point: no extra point
+    Ol d(poly({{0, 0}, {50, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}}));
+    ASSERT_EQ(icut(d, 1, 3, 50, -10, 50, 110, 0), 0);
+    EXPECT_EQ(d.contours(), 2);
+    EXPECT_EQ(d.n, 10);
+    // two selected points (a selected contour start does not count)
+    Ol s(sq);
+    s.sel[0] = s.sel[1] = s.sel[3] = 1;
+    ASSERT_EQ(icut(s, 1, 2, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(s.contours(), 2);
+    // three selected points: nothing done, 2
+    Ol t(sq);
+    t.sel[1] = t.sel[2] = t.sel[3] = 1;
+    std::string out;
+    EXPECT_EQ(icut(t, 1, 2, 0, 0, 0, 0, 0, nullptr, 1000, &out), 2);
+    EXPECT_NE(out.find("expected exactly two selected digs, got 3."), std::string::npos) << out;
+    EXPECT_TRUE(same(t, sq));
+    // an undefined mode, an undefined kind, a BE outline of body 0
+    EXPECT_EQ(icut(t, 1, 4, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(icut(t, 5, 3, 50, -10, 50, 110, 0, nullptr, 1000, &out), 2);
+    EXPECT_NE(out.find("Unknown format 5"), std::string::npos);
+    EXPECT_EQ(icut(t, 2, 3, 50, -10, 50, 110, 0, nullptr, 0), 2);
+    EXPECT_TRUE(same(t, sq));
+}
+
+TEST(IDisconnector, StatusesOfTheStraightCut)
+{
+    // two squares side by side, 0..100 and 200..300
+    std::vector<P> two = poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    for (const P &p : poly({{200, 0}, {300, 0}, {300, 100}, {200, 100}})) two.push_back(p);
+    struct Case {
+        integer mode, filter;
+        float x1, y1, x2, y2;
+        integer overlap, status;
+    } cases[] = {
+        {4, 0, 0, 0, 1, 1, 0, 1},
+        {2, 0, -10, 50, 310, 50, 0, 9},     // four crossings inside the rectangle
+        {2, 1, -10, 50, 310, 50, 0, 0},     // the two nearest to the middle: joins the squares
+        {2, 0, -10, 50, 50, 50, 0, 8},      // one crossing
+        {2, 0, 50, -10, 50, 200, 0, 0},     // across the first square
+        {3, 0, 0, 0, 0, 0, 0, 5},           // the same point
+        {3, 0, 0, 0, 100, 0, 0, 6},         // neighbours
+        {3, 0, 100, 0, 0, 100, 0, 0},       // a diagonal between two points
+        {2, 0, 50, -10, 50, 200, 10, 0},
+    };
+    for (const Case &c : cases) {
+        Ol o(two);
+        std::vector<int16_t> kn(o.cap);
+        std::vector<float> xn(o.cap), yn(o.cap), cc(o.cap), s(o.cap), g(o.cap), c0(o.cap), s0(o.cap), ds(o.cap);
+        int32_t ikopu[4], vis[4];
+        integer nk = disco_tables(o.n, o.k.data(), o.x.data(), o.y.data(), 4, ikopu, nullptr, vis, nullptr, nullptr,
+                                  nullptr, nullptr, cc.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data());
+        integer mode = c.mode, filter = c.filter, ovl = c.overlap, npu = o.n, maxp = o.cap, st = -1;
+        float x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        disco_reset();
+        idiscon_c(&mode, &filter, &x1, &y1, &x2, &y2, &ovl, &npu, &maxp, o.k.data(), o.x.data(), o.y.data(), &nk,
+                  ikopu, vis, kn.data(), xn.data(), yn.data(), cc.data(), s.data(), g.data(), c0.data(), s0.data(),
+                  ds.data(), &st);
+        EXPECT_EQ(st, c.status) << c.mode << " " << c.x1;
+        EXPECT_TRUE(same(o, two));  // the old arrays come back as they were
+        if (st == 0) {
+            Ol r(std::vector<P>{}, o.cap);
+            for (integer i = 0; i < npu; ++i) r.add({xn[i], yn[i], kn[i]});
+            for (integer i = 0; i < npu; ++i) EXPECT_NE(r.k[i], 113);
+            double sum = 0;
+            for (double a : r.areas()) sum += a;
+            EXPECT_NEAR(sum, 20000 + (c.overlap ? 100 * c.overlap : 0), 1e-2) << c.mode << " " << c.x1;
+        }
+    }
+}
+
+TEST(IDisconnector, OverlapOfTheCut)
+{
+    // uelapi_ with fewer than 4 points leaves ista alone
+    std::vector<int16_t> k{12, 13, 13};
+    std::vector<float> x{0, 1, 0}, y{0, 0, 0}, t(3);
+    integer n = 3, ista = 77;
+    real c12 = 1, s12 = 0, d = 5;
+    uelapi_(&n, k.data(), x.data(), y.data(), t.data(), t.data(), t.data(), t.data(), t.data(), t.data(), &c12, &s12,
+            &d, &ista);
+    EXPECT_EQ(ista, 77);
+    // unpaired cut points: refused, the cut fails with 11
+    Ol o(poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+    o.k[1] = 113;
+    std::vector<float> tt(o.cap);
+    n = o.n;
+    uelapi_(&n, o.k.data(), o.x.data(), o.y.data(), tt.data(), tt.data(), tt.data(), tt.data(), tt.data(), tt.data(),
+            &c12, &s12, &d, &ista);
+    EXPECT_EQ(ista, 1);
+    // an overlap wider than the piece it moves into: the shifted edge misses it
+    Ol w(poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+    EXPECT_EQ(icut(w, 1, 3, -10, 5, 110, 5, 200), 1);
+    EXPECT_EQ(w.n, 5);
+    // an outline beyond the split's 10,000 points: refused, unchanged
+    std::vector<P> big;
+    for (int i = 0; i < 2000; ++i) {
+        const float x0 = (float)i * 200;
+        for (const P &p : poly({{x0, 0}, {x0 + 100, 0}, {x0 + 100, 100}, {x0, 100}})) big.push_back(p);
+    }
+    Ol b(big, 10100);
+    EXPECT_EQ(icut(b, 1, 3, 50, -10, 50, 110, 0), 1);
+    EXPECT_EQ(b.n, 10000);
+    EXPECT_TRUE(same(b, big));
+}
+
+TEST(IDisconnector, ContourTablesAndLookups)
+{
+    // bukopu_ without a start label, locnex_ ties, zqlocind_ with nothing visible, inpunkt_ at the end
+    std::vector<int16_t> k{13, 13, 13};
+    integer n = 3, nb, nk, ends[2] = {-5, -5};
+    bukopu_(&n, k.data(), &nb, &nk, ends);
+    EXPECT_EQ(nb, 1);
+    EXPECT_EQ(nk, 0);
+    EXPECT_EQ(ends[0], -5);
+    std::vector<float> x{0, 2, 2, 5}, y{0, 0, 0, 0};
+    integer a = 1, e = 4, ip;
+    real px = 2, py = 1, dd;
+    locnex_(&a, &e, x.data(), y.data(), &px, &py, &dd, &ip);
+    EXPECT_EQ(ip, 2);
+    EXPECT_FLOAT_EQ(dd, 1);
+    integer ikopu[1] = {4}, vis[1] = {0}, ipu = 9, ikon = 0, st = 0, one = 1;
+    zqlocind_(&px, &py, x.data(), y.data(), &one, ikopu, vis, &ipu, &ikon, &st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(ipu, 0);
+    std::vector<int16_t> kk{12, 13, 13, 0};
+    std::vector<float> xx{0, 1, 2, 0}, yy{0, 0, 0, 0};
+    integer tot = 3, lab = 14, at = 3;
+    real nx = 7, ny = 8;
+    inpunkt_(kk.data(), xx.data(), yy.data(), &lab, &nx, &ny, &at, &tot);
+    EXPECT_EQ(tot, 4);
+    EXPECT_EQ(kk[3], 14);
+    EXPECT_EQ(xx[3], 7);
+    // crossing lists: thinning, sorting, nearest points
+    integer is[3] = {1, 2, 3}, cnt = 3;
+    real xs[3] = {0, 0.6f, 1.2f}, ys[3] = {0, 0, 0};
+    pufil4c(is, xs, ys, &cnt, 1.0f);
+    EXPECT_EQ(cnt, 1);
+    integer is2[3] = {1, 2, 3}, c3 = 3;
+    real xs2[3] = {5, -1, 1}, ys2[3] = {0, 0, 0}, o0 = 0;
+    pusortc(&o0, &o0, is2, xs2, ys2, &c3);
+    EXPECT_EQ(is2[0], 2);  // equal distances keep their order
+    EXPECT_EQ(is2[1], 3);
+    EXPECT_EQ(is2[2], 1);
+    integer zero = 0, idx = 5;
+    real ab;
+    EXPECT_EQ(punextc(&o0, &o0, xs2, ys2, &zero, &ab), -1);
+    EXPECT_EQ(ab, -1);
+    punext_(&o0, &o0, xs2, ys2, &zero, &idx, &ab);
+    EXPECT_EQ(idx, 0);
+    // a contour of one point has no crossings
+    integer a0 = 0, e0 = 0, mx = 10, num = 3, ista = 0;
+    real l1 = 0, l2 = 0, l3 = 1, l4 = 1;
+    lksnitbe_(kk.data(), xx.data(), yy.data(), &a0, &e0, &l1, &l2, &l3, &l4, xs, ys, is, &mx, &num, &ista);
+    EXPECT_EQ(ista, 1);
+    EXPECT_EQ(num, 0);
+}
+
+TEST(IDisconnector, GuideLineBetweenTwoStems)
+{
+    // two stems side by side; a horizontal guide line at y 50; the click between them
+    std::vector<P> two = poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    for (const P &p : poly({{200, 0}, {300, 0}, {300, 100}, {200, 100}})) two.push_back(p);
+    ZynGuidelines gl;
+    zynguidelines_init(&gl);
+    zynguidelines_addHCharLine(&gl, 50);
+    Ol o(two);
+    ASSERT_EQ(icut(o, 1, 1, 150, 52, 0, 0, 0, &gl), 0);
+    // the two crossings nearest to the click belong to the two stems: joined
+    EXPECT_EQ(o.contours(), 1);
+    // a click on a stem: cut across it
+    Ol s(two);
+    ASSERT_EQ(icut(s, 1, 1, 95, 60, 0, 0, 0, &gl), 0);
+    EXPECT_EQ(s.contours(), 3);
+    // no guide line: nothing done
+    Ol n(two);
+    ZynGuidelines none;
+    zynguidelines_init(&none);
+    EXPECT_EQ(icut(n, 1, 1, 95, 60, 0, 0, 0, &none), 0);
+    EXPECT_TRUE(same(n, two));
+    zynguidelines_exit(&none);
+    zynguidelines_exit(&gl);
+}
+
+TEST(IDisconnector, CrossbarOfRealGlyphs)
+{
+    struct Case {
+        Font font;
+        int32_t kind, body;
+        float xcut, ylo, yhi;  // the cut x and the crossbar's edges
+    } cases[] = {
+        {Serif, 2, 1000, 356.5f, 315, 359},
+        {Sans, 4, 2048, 770, 711, 881},
+        {Sans, 1, 2048, 770, 711, 881},
+    };
+    for (const Case &c : cases) {
+        const velmotest::FontGlyph &g = glyph(c.font, "H");
+        ASSERT_FALSE(g.k.empty());
+        Ol src = outline(g);
+        if (c.kind == 1) {
+            int32_t n = 0;
+            ASSERT_TRUE(velmotest::zqFromQuadratic(g, src.k, src.x, src.y, &n));
+            src.n = n;
+            src.cap = (int32_t)src.k.size();
+            src.sel.assign(src.cap, 0);
+        }
+        const bool cubic = c.kind == 2;
+        const Box b = boxOf(src);
+        const Shape whole = shapely(src, cubic);
+        ASSERT_EQ(whole.area.size(), 1u);
+        for (int32_t imode : {3, 1}) {
+            Ol o = src;
+            ZynGuidelines gl;
+            zynguidelines_init(&gl);
+            zynguidelines_addVCharLine(&gl, c.xcut);
+            const float my = (c.ylo + c.yhi) / 2;
+            std::string out;
+            const int32_t st = imode == 3 ? icut(o, c.kind, 3, c.xcut, c.ylo - 50, c.xcut, c.yhi + 50, 0, &gl, c.body, &out)
+                                          : icut(o, c.kind, 1, c.xcut + 3, my, 0, 0, 0, &gl, c.body, &out);
+            zynguidelines_exit(&gl);
+            ASSERT_EQ(st, 0) << c.kind << " " << imode << out;
+            ASSERT_EQ(o.contours(), 2) << c.kind << " " << imode;
+            const Shape parts = shapely(o, cubic);
+            ASSERT_EQ(parts.area.size(), 2u);
+            EXPECT_NEAR(parts.area[0] + parts.area[1], whole.area[0], 0.005 * whole.area[0]) << c.kind << " " << imode;
+            for (bool simple : parts.simple) EXPECT_TRUE(simple);
+            const Raster want = render(src, cubic, false, b), got = render(o, cubic, false, b);
+            EXPECT_LE(differ(want, got), std::max(12, want.ink() / 60)) << c.kind << " " << imode;
+        }
+    }
 }
