@@ -23,11 +23,13 @@ IdisconState ids;
 extern "C" {
 
 void uelapi_reset(void);
+void kreuza_reset(void);
 
 void disco_reset(void)
 {
     ids = IdisconState{};
     uelapi_reset();
+    kreuza_reset();
 }
 
 int ein_kontur(integer *ibukoalt, integer *ibukoneu, integer *ikopualt, integer *ikopuneu,

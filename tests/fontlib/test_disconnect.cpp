@@ -1005,3 +1005,180 @@ TEST(IDisconnector, CrossbarOfRealGlyphs)
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// X-disconnector
+
+namespace {
+
+// A plus: horizontal bar y 40..60, vertical bar x 40..60, both 0..100.
+std::vector<P> plusShape()
+{
+    return poly({{40, 0}, {60, 0}, {60, 40}, {100, 40}, {100, 60}, {60, 60}, {60, 100}, {40, 100}, {40, 60},
+                 {0, 60}, {0, 40}, {40, 40}});
+}
+
+int32_t xcut(Ol &o, int32_t kind, float cx, float cy, int32_t body = 1000, std::string *out = nullptr)
+{
+    zqkern_reset();
+    disco_reset();
+    testing::internal::CaptureStdout();
+    const int32_t r = velmo_xdisconnector(kind, &o.n, o.k.data(), o.x.data(), o.y.data(), &o.cap, &cx, &cy,
+                                          o.sel.data(), body);
+    const std::string s = testing::internal::GetCapturedStdout();
+    if (out) *out = s;
+    return r;
+}
+
+}  // namespace
+
+TEST(XDisconnector, SeparatesTheStrokesOfAPlus)
+{
+    const std::vector<P> plus = plusShape();
+    struct Case {
+        std::vector<int32_t> sel;
+        int32_t body;
+    } cases[] = {
+        {{}, 1000},                // the corners around the click
+        {{2, 5, 8, 11}, 1000},     // four selected corners, in any order
+        {{11, 2, 8, 5}, 0},        // no scaling for body 0
+        {{2, 5, 8, 11, 0}, 1000},  // five selected: the circle search
+        {{2, 5, 8, 11, 4}, 2048},
+    };
+    for (const Case &c : cases) {
+        Ol o(plus);
+        for (int32_t i : c.sel) o.sel[i] = 1;
+        std::string out;
+        ASSERT_EQ(xcut(o, 1, 50, 50, c.body, &out), 0) << c.sel.size() << out;
+        EXPECT_NE(out.find("velmo_xdisconnector returning 0"), std::string::npos);
+        ASSERT_EQ(o.contours(), 2) << c.sel.size();
+        const std::vector<double> ar = o.areas();
+        EXPECT_NEAR(std::fabs(ar[0]), 2000, 0.5) << c.sel.size();
+        EXPECT_NEAR(std::fabs(ar[1]), 2000, 0.5);
+        EXPECT_GT(ar[0] * ar[1], 0);  // the same direction of travel
+        for (int32_t i = 0; i < o.n; ++i) EXPECT_NE(o.k[i], 113);
+    }
+    // a plain stroke: the circle catches two runs of points only
+    std::vector<std::pair<float, float>> bar;
+    for (int i = 0; i <= 10; ++i) bar.push_back({i * 100.f, 40});
+    for (int i = 10; i >= 0; --i) bar.push_back({i * 100.f, 60});
+    std::vector<P> stroke;
+    for (auto &p : bar) stroke.push_back({p.first, p.second, stroke.empty() ? (int16_t)12 : (int16_t)13});
+    stroke.pop_back();
+    stroke.push_back({0, 40, 13});
+    Ol s(stroke);
+    std::string out;
+    EXPECT_EQ(xcut(s, 1, 500, 50, 1000, &out), 2);
+    EXPECT_NE(out.find("Bad status krstring 1"), std::string::npos) << out;
+    EXPECT_TRUE(same(s, stroke));
+    // the edge entries need no room in the caller's arrays
+    Ol f(plus);
+    f.cap = f.n;
+    EXPECT_EQ(xcut(f, 1, 50, 50), 0);
+    EXPECT_EQ(f.contours(), 2);
+    // an undefined kind
+    Ol u(plus);
+    EXPECT_EQ(xcut(u, 3, 50, 50, 1000, &out), 2);
+    EXPECT_NE(out.find("Unknown format 3"), std::string::npos);
+}
+
+TEST(XDisconnector, CornerOrder)
+{
+    // a square's corners come out counter-clockwise by their angle from the direction 0
+    float x[4] = {0, 10, 10, 0}, y[4] = {0, 0, 10, 10};
+    int32_t ind[4] = {1, 0, 3, 2};
+    xdisecksortsel4(ind, x, y);
+    EXPECT_EQ(ind[0], 2);  // 45 degrees
+    EXPECT_EQ(ind[1], 3);
+    EXPECT_EQ(ind[2], 0);
+    EXPECT_EQ(ind[3], 1);  // 315 degrees
+    // P0 and P3 diagonally opposite: no exchange
+    int32_t e[4] = {1, 2, 4, 3};
+    eckpsort(e, x, y);
+    EXPECT_EQ(e[1], 2);
+    EXPECT_EQ(e[2], 4);
+    EXPECT_EQ(e[3], 3);
+    int32_t g[4] = {1, 3, 2, 4};  // P0, P1 opposite: the fourth one swapped in
+    eckpsort(g, x, y);
+    EXPECT_EQ(g[3], 3);
+    EXPECT_NEAR(std::fabs(kreuzprw(0, 0, 1, 0, 2, 0)), 3.14159265, 1e-6);  // straight on
+    EXPECT_NEAR(kreuzprw(0, 0, 1, 0, 1, 1), -1.5707963, 1e-6);
+}
+
+TEST(XDisconnector, CutPointLabels)
+{
+    // the start and the point after it are the two ends of one cut edge
+    Ol a(std::vector<P>{{0, 0, 12}, {10, 0, 113}, {20, 5, 14}, {10, 10, 13}, {0, 10, 14}, {0, 0, 113}});
+    integer n = a.n;
+    xdcor_(&n, a.k.data(), a.x.data(), a.y.data());
+    EXPECT_EQ(a.k[5], 14);  // the start: from the point before the closing point
+    EXPECT_EQ(a.k[1], 14);  // the second end: from its successor
+    // the start is the second end (a run of 113 of odd length from the start)
+    Ol b(std::vector<P>{{0, 0, 12}, {10, 0, 13}, {20, 5, 14}, {10, 10, 14}, {0, 10, 113}, {0, 0, 113}});
+    n = b.n;
+    xdcor_(&n, b.k.data(), b.x.data(), b.y.data());
+    EXPECT_EQ(b.k[5], 13);  // from the point after the start
+    EXPECT_EQ(b.k[4], 14);  // first end: from its predecessor
+    // fewer than 4 points: nothing
+    Ol c(std::vector<P>{{0, 0, 12}, {1, 0, 113}, {0, 0, 113}});
+    n = 3;
+    xdcor_(&n, c.k.data(), c.x.data(), c.y.data());
+    EXPECT_EQ(c.k[1], 113);
+}
+
+TEST(XDisconnector, CrossingOfRealGlyphs)
+{
+    struct Case {
+        Font font;
+        const char *name;
+        int32_t kind, body;
+        std::vector<std::pair<float, float>> corners;
+    } cases[] = {
+        {Serif, "X", 2, 1000, {{375, 404}, {312, 326}, {338, 288}, {401, 367}}},
+        {Sans, "x", 4, 2048, {{719, 575}, {602, 440}, {494, 586}, {610, 721}}},
+    };
+    for (const Case &c : cases) {
+        const velmotest::FontGlyph &g = glyph(c.font, c.name);
+        ASSERT_FALSE(g.k.empty());
+        const bool cubic = c.kind == 2;
+        for (bool selected : {true, false}) {
+            Ol o = outline(g);
+            const Ol orig = o;
+            const Box b = boxOf(orig);
+            float cx = 0, cy = 0;
+            for (auto &p : c.corners) {
+                cx += p.first / 4;
+                cy += p.second / 4;
+            }
+            if (selected)
+                for (auto &p : c.corners)
+                    for (int32_t i = 0; i < o.n; ++i)
+                        if (o.x[i] == p.first && o.y[i] == p.second && o.k[i] != 12) o.sel[i] = 1;
+            std::string out;
+            ASSERT_EQ(xcut(o, c.kind, cx, cy, c.body, &out), 0) << c.name << " " << selected << out;
+            EXPECT_EQ(o.contours(), 2) << c.name;
+            const Raster want = render(orig, cubic, false, b), got = render(o, cubic, false, b);
+            EXPECT_LE(differ(want, got), std::max(12, want.ink() / 60)) << c.name << " " << selected;
+            for (bool simple : shapely(o, cubic).simple) EXPECT_TRUE(simple) << c.name;
+        }
+    }
+}
+
+TEST(XDisconnector, MissingMarkerFailsTheBezierPath)
+{
+    std::vector<P> plus = plusShape();
+    Ol o(plus);
+    // the 8 edge entries of the square of corners, one of them nowhere on the outline
+    int32_t ind[4] = {3, 6, 9, 12};
+    int32_t tot = o.n;
+    recdra_sel4(&tot, ind, o.k.data(), o.x.data(), o.y.data());
+    o.x[o.n + 3] += 0.5f;
+    std::vector<int16_t> kn(o.cap);
+    std::vector<float> xn(o.cap), yn(o.cap);
+    integer nc = 1, nold = o.n, nnew = 0, lk = o.cap, st = 0;
+    testing::internal::CaptureStdout();
+    xdisconbezier_(&nc, &nold, &nnew, o.k.data(), o.x.data(), o.y.data(), kn.data(), xn.data(), yn.data(), &lk, &st);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(st, 1);
+    EXPECT_NE(out.find("<xdisconbezier> point not found ! "), std::string::npos) << out;
+}
