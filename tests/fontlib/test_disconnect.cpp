@@ -1182,3 +1182,174 @@ TEST(XDisconnector, MissingMarkerFailsTheBezierPath)
     EXPECT_EQ(st, 1);
     EXPECT_NE(out.find("<xdisconbezier> point not found ! "), std::string::npos) << out;
 }
+
+// ---------------------------------------------------------------------------
+// Connection strings
+
+namespace {
+
+// The T shape's stem cut P (60, 80) to Q (40, 80) with the connection
+// builder's records; the string is the licsnum points from licsanf.
+struct StringFixture {
+    Ol o{tShape(), 60};
+    std::vector<float> c, s, g, c0, s0, ds, xn, yn;
+    std::vector<int16_t> kn;
+    int32_t ikopu[2], idr[2], vis[2];
+    float xmi[2], xma[2], ymi[2], yma[2];
+    ZQARP a{};
+    STEMCUT st{};
+    StringFixture()
+        : c(60), s(60), g(60), c0(60), s0(60), ds(60), xn(60), yn(60), kn(60)
+    {
+        disco_tables(o.n, o.k.data(), o.x.data(), o.y.data(), 2, ikopu, idr, vis, xmi, xma, ymi, yma, c.data(),
+                     s.data(), g.data(), c0.data(), s0.data(), ds.data());
+        a = ZQARP{o.x.data(), o.y.data(), o.k.data(), c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data(),
+                  ikopu, idr, vis, xmi, xma, ymi, yma, 60, o.n, 1, xn.data(), yn.data(), kn.data(), 0, 0, 0};
+        st.pzqarp = &a;
+        st.pzqloc[0] = ZQLOC{2, 0, 0, 8, 13, 60, 80};
+        st.pzqloc[1] = ZQLOC{7, 0, 0, 8, 13, 40, 80};
+        fzqenv(&a, &st.pzqloc[0], &st.pseppu[0], 1);
+        fzqenv(&a, &st.pzqloc[1], &st.pseppu[1], 1);
+        RVEK &u = st.prvek[0];
+        vekto_(&st.pseppu[0].fzqx, &st.pseppu[0].fzqy, &st.pseppu[1].fzqx, &st.pseppu[1].fzqy, &u.fdist, &u.fricos,
+               &u.frisin);
+        RICS uu{u.fricos, u.frisin}, pin{st.pseppu[0].fzqic, st.pseppu[0].fzqis},
+            qout{st.pseppu[1].fzqc, st.pseppu[1].fzqs}, r;
+        sicodir(&pin, &uu, &r);
+        st.pseppu[0].frefcos = r.fricos;
+        st.pseppu[0].frefsin = r.frisin;
+        sicodir(&qout, &uu, &r);
+        st.pseppu[1].frefcos = r.fricos;
+        st.pseppu[1].frefsin = r.frisin;
+    }
+    std::vector<P> string() const
+    {
+        std::vector<P> r;
+        for (int32_t i = 0; i < a.licsnum; ++i)
+            r.push_back({o.x[a.licsanf + i], o.y[a.licsanf + i], o.k[a.licsanf + i]});
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(ConnectionString, RectangleShortenedUntilFree)
+{
+    struct Case {
+        int32_t lmode, overlap;
+        float top;  // y of the string's overlap side, 80 for a straight string
+    } cases[] = {
+        {0x148, 0, 80},     // no overlap: straight
+        {0x148, 10, 90},
+        {0x148, 30, 98},    // 30 crosses the bar's top: shortened by 3 until free
+        {0x4, 50, 90},      // half the free distance (20 up to the bar's top)
+        {0x4, 150, 100},    // all of it
+    };
+    for (const Case &c : cases) {
+        StringFixture f;
+        f.st.lmode = c.lmode;
+        f.st.loverlap = c.overlap;
+        zqkern_reset();
+        ASSERT_EQ(tdiscon(&f.st), 0) << c.overlap;
+        const std::vector<P> s = f.string();
+        ASSERT_EQ(s.size(), c.top == 80 ? 2u : 4u) << c.overlap;
+        EXPECT_EQ(s.front().x, 60);
+        EXPECT_EQ(s.back().x, 40);
+        for (const P &p : s) EXPECT_EQ(p.k, 13);
+        if (s.size() == 4) {
+            EXPECT_NEAR(s[1].y, c.top, 1e-3) << c.overlap;
+            EXPECT_NEAR(s[2].y, c.top, 1e-3);
+            EXPECT_NEAR(s[1].x, 60, 1e-3);
+            EXPECT_NEAR(s[2].x, 40, 1e-3);
+        }
+    }
+    // no room for the string: -3
+    StringFixture f;
+    f.st.lmode = 0x148;
+    f.st.loverlap = 10;
+    f.a.lmaxpkt = f.o.n + 2;
+    EXPECT_EQ(tdiscon(&f.st), DISCO_FULL);
+}
+
+TEST(ConnectionString, EndsAlongTheCutOrToOneSide)
+{
+    // strokes that leave the cut line to the same side: straight, two corners
+    StringFixture f;
+    f.st.lmode = 0x148;
+    f.st.loverlap = 10;
+    f.st.pseppu[1].frefsin = f.st.pseppu[0].frefsin;
+    ASSERT_EQ(tdiscon(&f.st), 0);
+    ASSERT_EQ(f.string().size(), 2u);
+    EXPECT_EQ(f.string()[1].k, 13);
+    // an end running along the cut line: the other end 14 only on a curve within 14 degrees
+    StringFixture g;
+    g.st.loverlap = 10;
+    g.st.pseppu[0].frefcos = 1;
+    g.st.pseppu[0].sconto = 1;
+    g.st.pseppu[1].sconof = 1;
+    g.st.pseppu[1].frefcos = 0.97f;
+    ASSERT_EQ(tdiscon(&g.st), 0);
+    ASSERT_EQ(g.string().size(), 2u);
+    EXPECT_EQ(g.string()[0].k, 14);
+    EXPECT_EQ(g.string()[1].k, 14);
+    g.st.pseppu[1].frefcos = 0.96f;
+    ASSERT_EQ(tdiscon(&g.st), 0);
+    EXPECT_EQ(g.string()[1].k, 13);
+}
+
+TEST(ConnectionString, ParabolaOfAQuarterTurn)
+{
+    std::vector<float> x(20), y(20), t(20);
+    std::vector<int16_t> k(20, 13);
+    ZQARP a{};
+    a.pfx = x.data();
+    a.pfy = y.data();
+    a.psk = k.data();
+    a.lmaxpkt = 20;
+    a.lzqtot = 1;
+    SEPPU p{}, q{};
+    p.fzqx = 0, p.fzqy = 0, p.fzqic = 0, p.fzqis = 1;
+    q.fzqx = 10, q.fzqy = 10, q.fzqc = 1, q.fzqs = 0;
+    float ov = 1000;  // the overlap line far beyond: no crossing
+    a.licsanf = 1;
+    ASSERT_EQ(paraovcs(&a, &p, &q, &ov), 0);
+    ASSERT_EQ(a.licsnum, 5);  // P, three points, Q
+    EXPECT_EQ(k[1], 15);
+    EXPECT_EQ(k[5], 15);
+    // on the parabola through the tangents' crossing (0, 10)
+    for (int i = 2; i <= 4; ++i) {
+        const float u = std::sqrt(y[i] / 10), v = 1 - u;
+        (void)v;
+        EXPECT_NEAR(x[i], 10 * (1 - std::sqrt(1 - y[i] / 10)) * (1 - std::sqrt(1 - y[i] / 10)), 0.5) << i;
+    }
+    // conpoi_ of parallel lines
+    real x0 = 0, y0 = 0, c0 = 1, s0 = 0, x1 = 0, y1 = 5, xc = 7, yc = 7;
+    integer ista = 0;
+    conpoi_(&x0, &y0, &c0, &s0, &x1, &y1, &c0, &s0, &xc, &yc, &ista);
+    EXPECT_EQ(ista, 1);
+    EXPECT_EQ(xc, 7);
+}
+
+TEST(ConnectionString, CurvePointOnlyBeyond200Units)
+{
+    Ol o(poly({{0, 0}, {400, 0}, {400, 10}, {0, 10}}));
+    std::vector<float> c(20), s(20), g(20), c0(20), s0(20), ds(20), xn(20), yn(20);
+    std::vector<int16_t> kn(20);
+    integer a1 = 1, e1 = o.n;
+    wankko_(&a1, &e1, o.k.data(), o.x.data(), o.y.data(), c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data());
+    ZQARP a{};
+    a.pfx = o.x.data();
+    a.pfy = o.y.data();
+    a.psk = o.k.data();
+    a.pfc = c.data(), a.pfs = s.data(), a.pfg = g.data(), a.pfc0 = c0.data(), a.pfs0 = s0.data(), a.pfds = ds.data();
+    a.lmaxpkt = 20;
+    a.lzqtot = o.n;
+    a.pfxneu = xn.data(), a.pfyneu = yn.data(), a.pskneu = kn.data();
+    ZQLOC l{0, 0, 0, 4, -12, 100, 0};
+    EXPECT_EQ(curtoneu(&a, &l, 200, 1), 0);
+    EXPECT_EQ(a.lzqneu, 0);
+    EXPECT_EQ(curtoneu(&a, &l, 0, 1), 0);  // the rest: 300 units
+    ASSERT_EQ(a.lzqneu, 1);
+    EXPECT_EQ(kn[0], 14);
+    EXPECT_NEAR(xn[0], 250, 1e-3);
+}
