@@ -41,18 +41,7 @@ int32_t idiscobezier(int32_t *imode, int32_t *overlap, float *x1, float *y1, flo
     integer nz = 0, st = 0, maxz = cap, lkh = kSmallHead;
     betozqnostpcor_(kheadbeold, &fact, kbeold, xbeold, ybeold, kz.p, xz.p, yz.p, &maxz, &nz, &st);
     if (st) return 0;
-    fkhzq_(kz.p, xz.p, yz.p, &nz, kh.p, &lkh, &st);
-    if (st) return 0;
-    for (integer ic = 1;; ++ic) {
-        integer idreh, ilage, a, e, zst;
-        zq4poi_(kh.p, &ic, &idreh, &ilage, &a, &e, &zst);
-        if (zst) break;
-        zqkorr_(&a, &e, kz.p, xz.p, yz.p);
-    }
-    real tdo = 1.f;
-    dopp_(&nz, kz.p, xz.p, yz.p, &tdo);
-    fkhzq_(kz.p, xz.p, yz.p, &nz, kh.p, &lkh, &st);
-    if (st) return 0;
+    if (disco_zqprepare(&nz, kz.p, xz.p, yz.p, kh.p, lkh)) return 0;
     integer nko = disco_tables(nz, kz.p, xz.p, yz.p, kSmallTables, ikopu.p, nullptr, lvisko.p,
                                nullptr, nullptr, nullptr, nullptr, c.p, s.p, g.p, c0.p, s0.p, ds.p);
     if (nko < 1) return 0;

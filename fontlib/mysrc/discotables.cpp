@@ -34,4 +34,21 @@ int32_t disco_tables(int32_t zqtot, int16_t *k, float *x, float *y, int32_t cap,
     return n;
 }
 
+int32_t disco_zqprepare(int32_t *nz, int16_t *k, float *x, float *y, int16_t *khead, int32_t lkhead)
+{
+    integer lkh = lkhead, st = 0;
+    fkhzq_(k, x, y, nz, khead, &lkh, &st);
+    if (st) return st;
+    for (integer ic = 1;; ++ic) {
+        integer idreh, ilage, a, e, zst;
+        zq4poi_(khead, &ic, &idreh, &ilage, &a, &e, &zst);
+        if (zst) break;
+        zqkorr_(&a, &e, k, x, y);
+    }
+    real tdo = 1.f;
+    dopp_(nz, k, x, y, &tdo);
+    fkhzq_(k, x, y, nz, khead, &lkh, &st);
+    return st;
+}
+
 }  // extern "C"

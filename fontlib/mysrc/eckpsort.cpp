@@ -59,9 +59,14 @@ void eckpsort(int32_t *ind, float *xalt, float *yalt)
         std::swap(ind[2], ind[3]);
 }
 
-int32_t recdra_c(int32_t *zqtot, int32_t *ind, int16_t *k, float *x, float *y)
+}  // extern "C"
+
+namespace {
+
+// The 8 entries of the four edges: the corners' 1-based indices as labels
+// and their coordinates.
+int32_t appendEdges(const int *pairs, int32_t *zqtot, int32_t *ind, int16_t *k, float *x, float *y)
 {
-    static const int pairs[8] = {0, 1, 0, 2, 2, 3, 1, 3};
     for (int j = 0; j < 8; ++j) {
         const int32_t p = ind[pairs[j]];
         k[*zqtot] = (int16_t)p;
@@ -72,17 +77,20 @@ int32_t recdra_c(int32_t *zqtot, int32_t *ind, int16_t *k, float *x, float *y)
     return 0;
 }
 
+}  // namespace
+
+extern "C" {
+
+int32_t recdra_c(int32_t *zqtot, int32_t *ind, int16_t *k, float *x, float *y)
+{
+    static const int pairs[8] = {0, 1, 0, 2, 2, 3, 1, 3};
+    return appendEdges(pairs, zqtot, ind, k, x, y);
+}
+
 int32_t recdra_sel4(int32_t *zqtot, int32_t *ind, int16_t *k, float *x, float *y)
 {
     static const int pairs[8] = {0, 1, 1, 2, 2, 3, 3, 0};
-    for (int j = 0; j < 8; ++j) {
-        const int32_t p = ind[pairs[j]];
-        k[*zqtot] = (int16_t)p;
-        x[*zqtot] = x[p - 1];
-        y[*zqtot] = y[p - 1];
-        ++*zqtot;
-    }
-    return 0;
+    return appendEdges(pairs, zqtot, ind, k, x, y);
 }
 
 }  // extern "C"

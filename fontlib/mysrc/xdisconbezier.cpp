@@ -43,21 +43,7 @@ int xdisconbezier_(integer *num_contours, integer *num_digs_old, integer *num_di
         printf("<xdisconbezier> conversion failed\n");
         return 0;
     }
-    fkhzq_(kz.p, xz.p, yz.p, &nz, khz.p, &lk, &st);
-    if (st) {
-        printf("<xdisconbezier> conversion failed\n");
-        return 0;
-    }
-    for (integer ic = 1;; ++ic) {
-        integer idreh, ilage, a, e, zst;
-        zq4poi_(khz.p, &ic, &idreh, &ilage, &a, &e, &zst);
-        if (zst) break;
-        zqkorr_(&a, &e, kz.p, xz.p, yz.p);
-    }
-    real tdo = 1.f;
-    dopp_(&nz, kz.p, xz.p, yz.p, &tdo);
-    fkhzq_(kz.p, xz.p, yz.p, &nz, khz.p, &lk, &st);
-    if (st) {
+    if (disco_zqprepare(&nz, kz.p, xz.p, yz.p, khz.p, lk)) {
         printf("<xdisconbezier> conversion failed\n");
         return 0;
     }

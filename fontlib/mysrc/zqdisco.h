@@ -232,4 +232,8 @@ extern "C" {
 int32_t disco_tables(int32_t zqtot, int16_t *k, float *x, float *y, int32_t cap, int32_t *ikopu,
                      int32_t *idreko, int32_t *lvisko, float *xmi, float *xma, float *ymi,
                      float *yma, float *c, float *s, float *g, float *c0, float *s0, float *ds);
+// A ZQ outline from the BE conversion made ready for the cuts: labels
+// corrected per contour, points closer than 1 merged, the header (lkhead
+// words) built; the status of the header, 0 when it fits.
+int32_t disco_zqprepare(int32_t *nz, int16_t *k, float *x, float *y, int16_t *khead, int32_t lkhead);
 }
