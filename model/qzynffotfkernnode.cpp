@@ -668,12 +668,15 @@ QZYNffKernNode::~QZYNffKernNode()
     releaseIntern();
 }
 
+typedef QZYNffOTFCodecOf<SfntKernTable, SfntExtIntKern, SfntIntExtKern, SfntFreeIntKern, QZYNffKernHeaderStruct>
+    KernCodec;
+
 int16_t QZYNffKernNode::ExtInt(const uint8_t *bytes, uint32_t length)
 {
     releaseIntern();
-    const int16_t st = SfntExtIntKern(bytes, &m_kern, length);
-    if (st != 0)
-        SfntFreeIntKern(&m_kern);
+    void *t = nullptr;
+    const int16_t st = KernCodec::read(bytes, length, &t);
+    m_kern = static_cast<SfntKernTable *>(t);
     return st;
 }
 
@@ -681,12 +684,13 @@ int16_t QZYNffKernNode::IntExt(uint8_t **bytes, uint32_t *length)
 {
     *bytes = nullptr;
     *length = 0;
-    return m_kern ? SfntIntExtKern(m_kern, bytes, length) : int16_t(0);
+    return m_kern ? KernCodec::write(m_kern, bytes, length) : int16_t(0);
 }
 
 void QZYNffKernNode::releaseIntern()
 {
-    SfntFreeIntKern(&m_kern);
+    void *t = m_kern;
+    KernCodec::release(&t);
     m_kern = nullptr;
 }
 
