@@ -490,12 +490,15 @@ QZYNffNamingNode::~QZYNffNamingNode()
     releaseIntern();
 }
 
+typedef QZYNffOTFCodecOf<SfntNamingTab, SfntExtIntNameRaw, SfntIntExtNameRaw, SfntFreeIntName, QZYNffNameHeaderStruct>
+    NameCodec;
+
 int16_t QZYNffNamingNode::ExtInt(const uint8_t *bytes, uint32_t length)
 {
     releaseIntern();
-    const int16_t st = SfntExtIntNameRaw(bytes, &m_name, length);
-    if (st != 0)
-        SfntFreeIntName(&m_name);
+    void *t = nullptr;
+    const int16_t st = NameCodec::read(bytes, length, &t);
+    m_name = static_cast<SfntNamingTab *>(t);
     return st;
 }
 
@@ -503,12 +506,13 @@ int16_t QZYNffNamingNode::IntExt(uint8_t **bytes, uint32_t *length)
 {
     *bytes = nullptr;
     *length = 0;
-    return m_name ? SfntIntExtNameRaw(m_name, bytes, length) : int16_t(0);
+    return m_name ? NameCodec::write(m_name, bytes, length) : int16_t(0);
 }
 
 void QZYNffNamingNode::releaseIntern()
 {
-    SfntFreeIntName(&m_name);
+    void *t = m_name;
+    NameCodec::release(&t);
     m_name = nullptr;
 }
 
