@@ -17,6 +17,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfnamenode.h"
+#include "qzynffotfnodedict.h"
 #include "qzynffotftabnode.h"
 #include "qzynffselection.h"
 #include "qzynffuglnode.h"
@@ -663,18 +664,19 @@ void QZYNffOTFTDList::dumpToFile(const char *name)
 
 const char *QZYNffOTFMainNode::weightWord(int weightClass)
 {
-    static const char *const words[] = {"Thin",
-                                        "Thin",
-                                        "Extra-light (Ultra-light)",
-                                        "Light",
-                                        "Normal (Regular)",
-                                        "Medium",
-                                        "Semi-bold (Demi-bold)",
-                                        "Bold",
-                                        "Extra-bold (Ultra-bold)",
-                                        "Black (Heavy)"};
-    const int hundreds = (weightClass + 50) / 100;
-    return words[hundreds <= 0 ? 0 : hundreds >= 9 ? 9 : hundreds];
+    // The OS/2 weight class printer's words, for the classes 100 to 900.
+    static const QByteArray *const words = [] {
+        static QByteArray w[9];
+        for (int i = 0; i < 9; i++) {
+            QString text;
+            QZYNffOTFNodeDict::printUsWeightClassDescription(text, (i + 1) * 100);
+            w[i] = text.toLatin1();
+        }
+        return w;
+    }();
+    // Rounded in 64 bits: weightClass + 50 would overflow near the largest int.
+    const int64_t hundreds = (int64_t(weightClass) + 50) / 100;
+    return words[hundreds <= 1 ? 0 : hundreds >= 9 ? 8 : hundreds - 1].constData();
 }
 
 QString QZYNffOTFMainNode::fontName(QZYNffFont::FontNameId id, const QString *fallback)

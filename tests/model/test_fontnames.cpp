@@ -104,7 +104,7 @@ TEST(FontNames, WeightWords)
     const std::pair<int, const char *> cases[] = {
         {49, "Thin"},   {0, "Thin"},  {-300, "Thin"}, {149, "Thin"}, {150, "Extra-light (Ultra-light)"},
         {400, "Normal (Regular)"}, {649, "Semi-bold (Demi-bold)"}, {650, "Bold"}, {850, "Black (Heavy)"},
-        {1000, "Black (Heavy)"}};
+        {1000, "Black (Heavy)"}, {2147483647, "Black (Heavy)"}, {-2147483647 - 1, "Thin"}};
     for (const auto &c : cases)
         EXPECT_STREQ(QZYNffOTFMainNode::weightWord(c.first), c.second) << c.first;
 }
