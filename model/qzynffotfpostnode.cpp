@@ -177,12 +177,23 @@ QZYNffPostNode::~QZYNffPostNode()
     releaseIntern();
 }
 
+namespace {
+// The reader takes the length before the structure.
+int16_t readPost(const uint8_t *bytes, SfntPostTable **post, uint32_t length)
+{
+    return SfntExtIntPostSym(bytes, length, post);
+}
+} // namespace
+
+typedef QZYNffOTFCodecOf<SfntPostTable, readPost, SfntIntExtPostSym, SfntFreeIntPostSym, QZYNffPostHeaderStruct>
+    PostCodec;
+
 int16_t QZYNffPostNode::ExtInt(const uint8_t *bytes, uint32_t length)
 {
     releaseIntern();
-    const int16_t st = SfntExtIntPostSym(bytes, length, &m_post);
-    if (st != 0)
-        SfntFreeIntPostSym(&m_post);
+    void *t = nullptr;
+    const int16_t st = PostCodec::read(bytes, length, &t);
+    m_post = static_cast<SfntPostTable *>(t);
     return st;
 }
 
@@ -190,12 +201,13 @@ int16_t QZYNffPostNode::IntExt(uint8_t **bytes, uint32_t *length)
 {
     *bytes = nullptr;
     *length = 0;
-    return m_post ? SfntIntExtPostSym(m_post, bytes, length) : int16_t(0);
+    return m_post ? PostCodec::write(m_post, bytes, length) : int16_t(0);
 }
 
 void QZYNffPostNode::releaseIntern()
 {
-    SfntFreeIntPostSym(&m_post);
+    void *t = m_post;
+    PostCodec::release(&t);
     m_post = nullptr;
 }
 
