@@ -1014,8 +1014,15 @@ const char *cff_sid_to_name(cffuncCtx *pc, uint16_t sid)
     unsigned short length = 0;
     char *ptr = nullptr;
     long offset = 0;
-    if (cffGetString(pc->h, sid, &length, &ptr, &offset) == 1)
+    const int kind = cffGetString(pc->h, sid, &length, &ptr, &offset);
+    if (kind == 1)
         return ptr;
+    if (kind < 0) {
+        // A string id past the string list: no name, and the string cannot be read.
+        pc->name[0] = 0;
+        pc->ista = 9;
+        return pc->name;
+    }
     return off_to_name(pc, length, offset);
 }
 

@@ -86,6 +86,8 @@ int32_t cff_is_cid(cffuncCtx *pc);
 int32_t cff_is_mm(cffuncCtx *pc);
 uint16_t cff_get_sidcid(cffuncCtx *pc, uint32_t gid);
 const char *cff_get_name(cffuncCtx *pc, uint32_t gid);
+// A standard or font string by its id; ista 8 for the undefined id 0xFFFF,
+// 9 (and an empty name) for an id past the font's string list.
 const char *cff_sid_to_name(cffuncCtx *pc, uint16_t sid);
 const char *cff_cid_to_name(cffuncCtx *pc, uint16_t cid);
 // A font string of the 'CFF ' table (length and offset within the table, as

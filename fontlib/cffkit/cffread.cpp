@@ -278,11 +278,11 @@ int cffGetString(cffCtx h, uint16_t sid, unsigned short *length, char **ptr, lon
     if (!h)
         return 0;
     uint32_t i = sid - TTPOST_NUM_STDSTRS;
-    if (i < h->font.strings.count) {
-        uint32_t a, b;
-        h->font.element(h->font.strings, i, &a, &b);
-        if (length) *length = (unsigned short)std::min<uint32_t>(b - a, 0xFFFF);
-        if (offset) *offset = (long)a;
-    }
+    if (i >= h->font.strings.count)
+        return -1;
+    uint32_t a, b;
+    h->font.element(h->font.strings, i, &a, &b);
+    if (length) *length = (unsigned short)std::min<uint32_t>(b - a, 0xFFFF);
+    if (offset) *offset = (long)a;
     return 0;
 }

@@ -81,5 +81,6 @@ cffGlyphInfo *cffGetGlyphInfo(cffCtx h, uint16_t gid, cffPathCallbacks *cb);
 // The glyph's SID or CID, its first code and the number of further codes.
 void cffGetGlyphOrg(cffCtx h, uint16_t gid, uint16_t *id, int16_t *code, int16_t *nSupp);
 // 1 for a standard string (text and length set), 0 for a string of the
-// font (length and offset in the CFF data set; length 0 when unknown).
+// font (length and offset in the CFF data set; length 0 when unknown), -1
+// for a string id past the font's string list (bad data).
 int cffGetString(cffCtx h, uint16_t sid, unsigned short *length, char **ptr, long *offset);

@@ -665,6 +665,60 @@ TEST(CffFuncs, ZqConversionFailureKeepsTheBeOutline)
     EXPECT_EQ(cff_ctx_delete(pc), 0);
 }
 
+// A hand-made CFF whose charset names SIDs 391 and 392 (its font strings)
+// or the given last SID. The kit refuses a charset SID past the string list
+// when it opens the font; a name asked for by such an id is empty and
+// reported as unreadable (ista 9), where it passed with 0.
+TEST(CffFuncs, StringIdPastTheStringListIsReported)
+{
+    auto fontWith = [](uint16_t lastSid) {
+        std::string header("\x01\x00\x04\x04", 4);
+        std::string names = cffIndex({"T"}), strings = cffIndex({"Alpha", "Beta"}), gsubrs = cffIndex({});
+        std::string charset = std::string("\x00", 1) + bytes16(391) + bytes16(lastSid);
+        std::string glyphs = cffIndex({"\x0e", "\x0e", "\x0e"});
+        auto topOf = [](uint32_t cset, uint32_t cs, uint32_t pv) {
+            return int5((int32_t)cset) + "\x0f" + int5((int32_t)cs) + "\x11" + int5(0) +
+                   int5((int32_t)pv) + "\x12";
+        };
+        const uint32_t base = (uint32_t)(header.size() + names.size() + cffIndex({topOf(0, 0, 0)}).size() +
+                                         strings.size() + gsubrs.size());
+        const uint32_t csetOff = base, csOff = base + (uint32_t)charset.size();
+        const uint32_t pvOff = csOff + (uint32_t)glyphs.size();
+        std::string cff =
+            header + names + cffIndex({topOf(csetOff, csOff, pvOff)}) + strings + gsubrs + charset + glyphs;
+        return makeFont({{"CFF ", cff}, {"head", headTable()}, {"maxp", maxpTable(3)}}, 0x4F54544Fu);
+    };
+    std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/charset.otf", fontWith(500)));
+    ASSERT_TRUE(writeFile(dir + "/family.otf", fontWith(392)));
+    g_messages.clear();
+    cffRecovery jmp;
+    int32_t st = -1;
+    EXPECT_EQ(cff_ctx_new((dir + "/charset.otf").c_str(), &st, collect, &jmp), nullptr);
+    EXPECT_EQ(st, 1000);
+    EXPECT_TRUE(said("[FATAL] bad charset: string id out of range"));
+
+    g_messages.clear();
+    cffuncCtx *pc = cff_ctx_new((dir + "/family.otf").c_str(), &st, collect, &jmp);
+    ASSERT_TRUE(pc);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(pc->pCFFF->nGlyphs, 3u);
+    const struct {
+        uint16_t sid;
+        const char *name;
+        int32_t ista;
+    } cases[] = {{500, "", 9},         {392, "Beta", 0},  {393, "", 9},
+                 {1, "space", 0},      {391, "Alpha", 0}, {0xFFFF, "(--- UNDEFINED STRING ---)", 8}};
+    for (const auto &c : cases) {
+        EXPECT_STREQ(cff_sid_to_name(pc, c.sid), c.name) << c.sid;
+        EXPECT_EQ(pc->ista, c.ista) << c.sid;
+    }
+    EXPECT_STREQ(cff_get_name(pc, 2), "Beta");
+    EXPECT_EQ(pc->ista, 0);
+    EXPECT_FALSE(jmp.fired);
+    EXPECT_EQ(cff_ctx_delete(pc), 0);
+}
+
 // Names and units belong to their context: a name one context returned stays
 // while another context reads its own.
 TEST(CffFuncs, ContextsKeepTheirOwnNames)
