@@ -237,14 +237,14 @@ TEST(PostNode, SwitchingVersions)
     QZYNffPostNameList *l = nameList(f);
     ASSERT_NE(l, nullptr);
     ASSERT_EQ(l->count(), unsigned(glyphs));
-    // Names from the glyph index for now: none is a standard name.
+    // Names from the glyphs' Unicode values (uniXXXX): none is a standard name.
     EXPECT_EQ(indexOf(l, 0), 0);
     EXPECT_EQ(indexOf(l, 1), 258);
     EXPECT_EQ(indexOf(l, 4), 261);
-    EXPECT_EQ(nameOf(l, 4), "GID4");
+    EXPECT_EQ(nameOf(l, 4), "uni0021");
     log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
     EXPECT_EQ(fontToolsValue(path, "f['post'].formatType"), "2.0");
-    EXPECT_EQ(fontToolsValue(path, "f.getGlyphOrder()[9]"), "GID9");
+    EXPECT_EQ(fontToolsValue(path, "f.getGlyphOrder()[9]"), "uni0026");
     EXPECT_TRUE(otsSanitizes(path.toStdString()));
     // Back to 3.0: the header alone is written.
     log = captureOut([&] { f.changeValue("/OTF/post/Header/formatType", "0x00030000", true); });
