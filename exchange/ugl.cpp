@@ -2571,9 +2571,8 @@ static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags)
 }
 
 // Contours of a lone start point (a CFF moveto without drawing) are not
-// written (uglGetRwbGlyph skips them) and would put the hinter's point image
-// out of step with the points after them, so the copy to be hinted and
-// written goes without them.
+// written (uglGetRwbGlyph skips them), so the copy to be hinted and written
+// goes without them and the hint groups count the points written.
 static int32_t dropLoneStartPoints(rwb_data *o)
 {
     const int32_t n = rwb_zqtot(o);

@@ -86,6 +86,9 @@ int32_t autohintFindStems(int16_t *khead, int16_t *kbe, float *xbe, float *ybe, 
         integer sense = 0, nesting = 0, a = 0, e = 0;
         if (zq4poic(khead, c, &sense, &nesting, &a, &e)) continue;
         wk.nest[(size_t)c] = nesting;
+        // Mended: the conversion labels a contour of one point as a line
+        // point, which joins it to the contour before it; it is a start.
+        if (a == e && a >= 0 && a < n) wk.kzq[(size_t)a] = 12;
         if (sense != -1 && a >= 0 && e < n) {
             integer a1 = a + 1, e1 = e + 1;
             umdre_(&a1, &e1, wk.kzq.data(), wk.xzq.data(), wk.yzq.data());

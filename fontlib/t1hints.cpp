@@ -165,6 +165,51 @@ void overshootGhost(StemList &l, P_T1KNOT kn, int32_t count, int16_t lo, int32_t
             kn[i].horno = (int16_t)(s + 1);
 }
 
+// Mended: points that belong to no contour of two or more points (a lone
+// start point, points before the first start) leave the image out of step
+// with the points, so they are left out of the arrays; line pairs naming
+// them are dropped and the others renumbered. Returns the outline index of
+// every point kept.
+std::vector<int32_t> dropLonePoints(int16_t *k, float *x, float *y, uint16_t *sw, int32_t *idx, int32_t n,
+                                    uint16_t *horlin, uint16_t *verlin)
+{
+    int32_t first = 0;
+    while (first < n && k[first] != 12) ++first;
+    if (first == n) first = 0; // no start at all: left as it is
+    std::vector<int32_t> orig, to((size_t)n, -1);
+    for (int32_t i = first; i < n; ++i) {
+        if (k[i] == 12 && (i + 1 == n || k[i + 1] == 12)) continue;
+        int32_t m = (int32_t)orig.size();
+        to[(size_t)i] = m;
+        k[m] = k[i];
+        x[m] = x[i];
+        y[m] = y[i];
+        sw[m] = sw[i];
+        idx[m] = idx[i];
+        orig.push_back(i);
+    }
+    if ((int32_t)orig.size() == n) return orig;
+    for (uint16_t *list : {horlin, verlin}) {
+        uint16_t m = 0;
+        for (uint16_t p = 0; p < list[0] && p < T1_MAXPAIRS; ++p) {
+            uint16_t e[2] = {list[1 + 2 * p], list[2 + 2 * p]};
+            bool ok = true;
+            // Entries at or past the point count are guide-line codes.
+            for (uint16_t &v : e)
+                if (v < n) {
+                    ok = ok && to[v] >= 0;
+                    if (ok) v = (uint16_t)to[v];
+                }
+            if (!ok) continue;
+            list[1 + 2 * m] = e[0];
+            list[2 + 2 * m] = e[1];
+            ++m;
+        }
+        list[0] = m;
+    }
+    return orig;
+}
+
 } // namespace
 
 int sort_stems(const void *sNum1, const void *sNum2)
@@ -422,11 +467,8 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
     enum { TABLE = 1000 };
     *plStatus = 0;
     int32_t n = (int32_t)pZZForm->ZQC.ulNumOfPoints;
+    const int32_t total = n;
     if (n < 2 || pZZHead->lBodySize == 0) return;
-    // Mended: a contour of a lone start point has no closing point, so its
-    // knots would not match the points; such a glyph gets no hints.
-    for (int32_t i = 0; i < n; ++i)
-        if ((pZZForm->ZQC.psKenn[i] & 0xF) == 12 && (i + 1 == n || (pZZForm->ZQC.psKenn[i + 1] & 0xF) == 12)) return;
     // Work storage for this glyph (mended: sized to the outline, not 5000 points).
     size_t nn = (size_t)n;
     uint8_t *image = static_cast<uint8_t *>(zynmalloc(9 * nn + 8));
@@ -455,6 +497,9 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
         float *hv[8] = {&hd.TotalWidth, &hd.Leftsb, &hd.Width, &hd.Rightsb, &hd.Xmin, &hd.Xmax, &hd.Ymin, &hd.Ymax};
         for (float *p : hv) *p *= f;
         intzz2intbs(pZZForm, k, fx, fy, sw, idx, 1, horlin.data(), verlin.data());
+        // orig[i] is the outline point of knot i; n becomes the knot count.
+        std::vector<int32_t> orig = dropLonePoints(k, fx, fy, sw, idx, n, horlin.data(), verlin.data());
+        n = (int32_t)orig.size();
         int16_t pC[14] = {0}, pF[1000] = {0}, blueval[13] = {0};
         pC[1] = (int16_t)n;
         pC[2] = (int16_t)hd.TotalWidth;
@@ -467,7 +512,9 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
         pF[60] = (int16_t)((float)pZZHead->lDescender * f);
         pF[62] = 1000;
         int16_t two = n > 251;
-        if (intbs2extbs(fx, fy, sw, idx, n, image, 0xFFFC, two, sx, sy) == 0) {
+        if (n < 2) {
+            // Nothing but lone points: no hints.
+        } else if (intbs2extbs(fx, fy, sw, idx, n, image, 0xFFFC, two, sx, sy) == 0) {
             int32_t limage = image[0] | (image[1] << 8);
             int32_t st0 = 3, loop = 3, startc = 1, xs = 0, ys = 0, xl = 0, yl = 0;
             calctype1coords(image, kn, &st0, &loop, &startc, &xs, &ys, &xl, &yl, n, 4, limage);
@@ -507,7 +554,7 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
                     }
                 };
                 istart[0] = 0;
-                iend[0] = n - 1;
+                iend[0] = total - 1;
                 emit(0, 1, 1);
                 if (nch > 1 || ncv > 1) {
                     int32_t h = 1, v = 1;
@@ -520,12 +567,12 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
                             ok = false;
                             break;
                         }
-                        iend[ng - 1] = i;
-                        istart[ng] = i;
+                        iend[ng - 1] = orig[(size_t)i];
+                        istart[ng] = orig[(size_t)i];
                         emit(ng, h, v);
                         ++ng;
                     }
-                    iend[ng - 1] = n - 1;
+                    iend[ng - 1] = total - 1;
                 }
                 if (ok) {
                     *hint_count = nh;

@@ -69,9 +69,10 @@ int32_t intzz2intcch(const ZZ_FORMAT *pZZ, int32_t *hint_count_cc, int32_t *hint
                      int32_t *hinttype_cc, int32_t *countergroup, int32_t *hintabs_cc, int32_t *hintrel_cc);
 int sort_stems(const void *sNum1, const void *sNum2);
 
-// Type 1 hints of a character (arrays of 1000 entries). Status 0, or 1
-// when the work storage failed or the stems, hints or groups passed their
-// tables (no hints then).
+// Type 1 hints of a character (arrays of 1000 entries). Points of no
+// contour of two or more points (a lone start) are left out of the knots;
+// the groups count all points. Status 0, or 1 when the work storage failed
+// or the stems, hints or groups passed their tables (no hints then).
 void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint_count, int32_t *hint_group_count,
                        int32_t *hintgroup, int32_t *hinttype, int32_t *hintabs, int32_t *hintrel, int32_t *istart,
                        int32_t *iend, int32_t *hint_count_cc, int32_t *hint_group_count_cc, int32_t *hinttype_cc,

@@ -176,10 +176,18 @@ int16_t intbs2extbs(const float *pfltX, const float *pfltY, uint16_t *psSwitch, 
         }
         for (int32_t i = 0; i < n; ++i) psX[i] = (int16_t)(psX[i] - xmin);
         uint8_t *p = pimage + 2;
+        // Mended: a contour start is measured from the previous contour's
+        // start, where the decoder stands after that contour's end knot, not
+        // from the closing point before it, which need not lie there (a
+        // contour of one point joins the contour before it in the one-to-one
+        // ZQ copy).
+        int16_t xs = 0, ys = 0;
         for (int32_t i = 0; i < n && !st; ++i) {
             if (i > 0 && (i > n - 2 || isStart(psSwitch[i + 1]))) continue;
-            int16_t dx = i ? (int16_t)(psX[i] - psX[i - 1]) : psX[0];
-            int16_t dy = i ? (int16_t)(psY[i] - psY[i - 1]) : psY[0];
+            bool start = i > 0 && isStart(psSwitch[i]);
+            int16_t dx = !i ? psX[0] : (int16_t)(psX[i] - (start ? xs : psX[i - 1]));
+            int16_t dy = !i ? psY[0] : (int16_t)(psY[i] - (start ? ys : psY[i - 1]));
+            if (!i || start) xs = psX[i], ys = psY[i];
             uint16_t ctl = SetControlByte(psSwitch[i], &dx, &dy);
             if (isStart(psSwitch[i])) ctl |= 0xFF00;
             p = TotalInfoIntoBuffer(ctl, (uint8_t)(psSwitch[i] & 0xFF), dx, dy, (uint16_t)plPointIndex[i], sTwoBytes,

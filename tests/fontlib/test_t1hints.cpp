@@ -270,22 +270,69 @@ TEST(T1Hints, BaselineToXHeightStemIsAGhost)
     }
 }
 
-TEST(T1Hints, LonePointContourGivesNoHints)
+TEST(T1Image, StartAfterAClosingPointOffItsStart)
 {
-    // A bar and a contour of one point (as FreeSerif's Lcaron has): no hints.
-    ZChar c({rect(0, 0, 500, 100), rect(600, 0, 700, 100)});
-    c.rec(4, {1, 0});
-    Hints ok;
-    ok.run(c.z, 0);
-    EXPECT_GT(ok.count, 0);
-    ZChar l({rect(0, 0, 500, 100), rect(600, 0, 700, 100)});
-    l.rec(4, {1, 0});
-    l.z->ZQC.psKenn[6] = 12; // the second contour's second point starts a contour of its own
-    l.z->ZQC.psKenn[5] = 12;
-    Hints h;
-    h.run(l.z, 0);
-    EXPECT_EQ(0, h.status);
-    EXPECT_EQ(0, h.count);
+    // A bar whose last point lies away from its start (a contour of one
+    // point joined to it, as in the one-to-one ZQ copy), then a second bar.
+    ZChar c({rect(0, 0, 100, 100), rect(200, 0, 300, 100), {{0, 0, 13}}});
+    ZZ_OUTLINE &o = c.z->ZQC;
+    for (int i = 10; i > 5; --i) o.psKenn[i] = o.psKenn[i - 1], o.pX[i] = o.pX[i - 1], o.pY[i] = o.pY[i - 1];
+    o.psKenn[5] = 13, o.pX[5] = 350, o.pY[5] = 250;
+    o.ulNumOfPoints = 11;
+    KnotRun r(c.z);
+    EXPECT_EQ(-1, r.kn[5].k);
+    EXPECT_EQ(12, r.kn[6].k);
+    for (int i = 6; i < 11; ++i) {
+        EXPECT_EQ(o.pX[i], r.kn[i].xreal) << i;
+        EXPECT_EQ(o.pY[i], r.kn[i].yreal) << i;
+    }
+}
+
+TEST(T1Hints, LonePointContourKeepsTheStems)
+{
+    // Two overlapping bars (two groups) with a contour of one point put in
+    // front, between or behind them, as a start (the Bezier outline's label)
+    // or as a line point (the one-to-one ZQ copy's): the hints are those of
+    // the bars alone, the groups start at the same points.
+    auto bars = [](ZChar &c, int32_t lone) {
+        auto at = [&](uint16_t i) { return (uint16_t)(lone >= 0 && i >= lone ? i + 1 : i); };
+        c.rec(4, {at(1), at(0)});
+        c.rec(4, {at(6), at(5)});
+        c.rec(5, {at(3), at(0)});
+        c.rec(5, {at(8), at(5)});
+    };
+    const std::vector<std::vector<P>> cs = {rect(0, 0, 500, 100), rect(600, 50, 1000, 150)};
+    ZChar ref(cs);
+    bars(ref, -1);
+    Hints want;
+    want.run(ref.z, 0);
+    ASSERT_EQ(2, want.groups);
+    ASSERT_GT(want.count, 4);
+    for (int32_t lone : {0, 5, 10})
+        for (int16_t label : {12, 13}) {
+            std::vector<std::vector<P>> more = cs;
+            more.push_back({{0, 0, 13}}); // room for one more point
+            ZChar c(more);
+            ZZ_OUTLINE &o = c.z->ZQC;
+            for (int32_t i = 10; i > lone; --i)
+                o.psKenn[i] = o.psKenn[i - 1], o.pX[i] = o.pX[i - 1], o.pY[i] = o.pY[i - 1];
+            o.psKenn[lone] = label, o.pX[lone] = 550, o.pY[lone] = 75;
+            if (lone == 0) o.psKenn[1] = 12;
+            o.ulNumOfPoints = 11;
+            bars(c, lone);
+            Hints h;
+            h.run(c.z, 0);
+            std::string what = "lone point " + std::to_string(lone) + " label " + std::to_string(label);
+            EXPECT_EQ(0, h.status) << what;
+            ASSERT_EQ(want.count, h.count) << what;
+            for (int32_t i = 0; i < h.count; ++i)
+                EXPECT_TRUE(h.has(want.type[i], want.abs[i], want.rel[i], want.group[i])) << what << " hint " << i;
+            ASSERT_EQ(want.groups, h.groups) << what;
+            EXPECT_EQ(0, h.istart[0]) << what;
+            EXPECT_EQ(want.istart[1] + (want.istart[1] >= lone ? 1 : 0), h.istart[1]) << what;
+            EXPECT_EQ(h.istart[1], h.iend[0]) << what;
+            EXPECT_EQ(10, h.iend[1]) << what;
+        }
 }
 
 TEST(T1Hints, ZeroWidthVerticalStemAndTinyGlyph)
@@ -527,4 +574,49 @@ TEST(Autohintqq, DejaVuSansGlyphs)
     ASSERT_TRUE(q2.load(gs[36]));
     EXPECT_EQ(0, autohintqq(q2.head.data(), q2.kh.data(), &q2.lk, q2.k.data(), q2.x.data(), q2.y.data(), &body, &p,
                             nullptr, nullptr));
+}
+
+
+TEST(Autohint, FreeSerifContourOfOnePoint)
+{
+    // Lcaron and tcaron draw a moveto of their own between the caron and the
+    // body (the CFF reader of the tests leaves it out; it is put back here).
+    struct Case {
+        uint32_t gid;
+        float x, y;
+        int32_t hlo, hhi, vlo, vhi; // the body's stems
+    } cases[] = {{254, 505, 644, 0, 39, 87, 189}, {294, 391, 642, 418, 450, 57, 141}};
+    CffSource src(fontPath("FreeSerif.otf"));
+    for (const Case &k : cases) {
+        BeGlyph plain, lone;
+        ASSERT_TRUE(plain.load(src, k.gid) && lone.load(src, k.gid));
+        // Behind the first contour (the caron).
+        size_t at = 1;
+        while (at < lone.g.k.size() && lone.g.k[at] != 12) ++at;
+        ASSERT_LT(at, lone.g.k.size());
+        lone.g.k.insert(lone.g.k.begin() + (long)at, 12);
+        lone.g.x.insert(lone.g.x.begin() + (long)at, k.x * 15);
+        lone.g.y.insert(lone.g.y.begin() + (long)at, k.y * 15);
+        lone.head[7] += 1;
+        ASSERT_TRUE(stemHeader(&lone.g));
+        lone.lk = (int32_t)lone.g.kh.size();
+        std::vector<std::vector<int32_t>> got[2];
+        for (int w = 0; w < 2; ++w) {
+            BeGlyph &b = w ? lone : plain;
+            Autohint_T1_Hints *ah = autohint_alloc_t1_hints();
+            AutohintParams p = params(3);
+            float body = 15000;
+            ASSERT_EQ(0, autohint(b.head.data(), b.g.kh.data(), &b.lk, b.g.k.data(), b.g.x.data(), b.g.y.data(), &body,
+                                  &p, ah));
+            for (int32_t i = 0; i < ah->hint_count; ++i)
+                got[w].push_back({ah->hintgroup[i], ah->hinttype[i], ah->hintabs[i], ah->hintrel[i]});
+            EXPECT_EQ(b.g.n() - 1, ah->iend[ah->hint_group_count - 1]);
+            autohint_free_t1_hints(&ah);
+        }
+        EXPECT_EQ(got[0], got[1]) << k.gid;
+        for (int t = 1; t <= 2; ++t) {
+            std::vector<int32_t> stem = {0, t, t == 1 ? k.hlo : k.vlo, t == 1 ? k.hhi : k.vhi};
+            EXPECT_NE(got[1].end(), std::find(got[1].begin(), got[1].end(), stem)) << k.gid << " type " << t;
+        }
+    }
 }
