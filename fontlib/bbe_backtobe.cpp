@@ -1,6 +1,7 @@
 // Back-fit of a changed ZQ outline onto its old Bezier outline.
 #include "bbe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -75,7 +76,16 @@ struct SegIndex {
         float x0, x1, y0, y1;
     };
     std::vector<Seg> segs;
+    // the segments of each contour (first, one past the last) and their box
+    struct Group {
+        int32_t first, end;
+        Seg box;
+    };
+    std::vector<Group> groups;
     bool qq = false;
+    // segments evaluated by the search of number stamp
+    mutable std::vector<uint32_t> done;
+    mutable uint32_t stamp = 0;
 };
 
 void segindex_build(SegIndex &sx, bool qq, int32_t n, const int16_t *k, const float *x,
@@ -83,11 +93,13 @@ void segindex_build(SegIndex &sx, bool qq, int32_t n, const int16_t *k, const fl
 {
     sx.qq = qq;
     sx.segs.clear();
+    sx.groups.clear();
     const int32_t len = qq ? 2 : 3;
     for (integer search = 0; search < n;) {
         integer a, e;
         getkoanfkoend(n, const_cast<int16_t *>(k), search, &a, &e);
         if (a < 0) break;
+        const int32_t first = (int32_t)sx.segs.size();
         for (integer i = a; i < e;) {
             const bool line = k[i + 1] == 13 || k[i + 1] == 15;
             const int32_t m = line ? 1 : len;
@@ -102,13 +114,39 @@ void segindex_build(SegIndex &sx, bool qq, int32_t n, const int16_t *k, const fl
             sx.segs.push_back(g);
             i += m;
         }
+        if ((int32_t)sx.segs.size() > first) {
+            SegIndex::Group gr{first, (int32_t)sx.segs.size(), sx.segs[first]};
+            for (int32_t j = first + 1; j < gr.end; ++j) {
+                const SegIndex::Seg &g = sx.segs[j];
+                gr.box.x0 = std::fmin(gr.box.x0, g.x0);
+                gr.box.x1 = std::fmax(gr.box.x1, g.x1);
+                gr.box.y0 = std::fmin(gr.box.y0, g.y0);
+                gr.box.y1 = std::fmax(gr.box.y1, g.y1);
+            }
+            sx.groups.push_back(gr);
+        }
         search = e + 1;
     }
+    sx.done.assign(sx.segs.size(), 0);
+    sx.stamp = 0;
 }
 
-// findindex_ / findindexqq_ over the index (the QQ search's second pass over
-// the on-curve points, for no segment found, is left to findindexqq_).
-void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y, float *xp,
+// Float slack of a computed distance against the box distance: the squared
+// lower bound of the distance from (px, py) to what lies in the box g.
+float segindex_bound(const SegIndex::Seg &g, float px, float py, float pm)
+{
+    const float dx = px < g.x0 ? g.x0 - px : (px > g.x1 ? px - g.x1 : 0.f);
+    const float dy = py < g.y0 ? g.y0 - py : (py > g.y1 ? py - g.y1 : 0.f);
+    const float slack = 0.02f + 1e-5f * (pm + std::fmax(std::fabs(g.x0), std::fabs(g.x1)) +
+                                         std::fmax(std::fabs(g.y0), std::fabs(g.y1)));
+    const float lb = std::sqrt(dx * dx + dy * dy) - slack;
+    return lb > 0.f ? lb * lb : 0.f;
+}
+
+// findindex_ / findindexqq_ over the index in their own order (the QQ
+// search's second pass over the on-curve points, for no segment found, is
+// left to findindexqq_).
+void segindex_find_inorder(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y, float *xp,
                    float *yp, float *tresult, int32_t *index, int32_t *status)
 {
     *status = 1;
@@ -118,13 +156,7 @@ void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y
     const float px = *xp, py = *yp;
     const float pm = std::fabs(px) + std::fabs(py);
     for (const SegIndex::Seg &g : sx.segs) {
-        const float dx = px < g.x0 ? g.x0 - px : (px > g.x1 ? px - g.x1 : 0.f);
-        const float dy = py < g.y0 ? g.y0 - py : (py > g.y1 ? py - g.y1 : 0.f);
-        // Float slack of a computed distance against the box distance.
-        const float slack = 0.02f + 1e-5f * (pm + std::fmax(std::fabs(g.x0), std::fabs(g.x1)) +
-                                             std::fmax(std::fabs(g.y0), std::fabs(g.y1)));
-        float lb = std::sqrt(dx * dx + dy * dy) - slack;
-        lb = lb > 0.f ? lb * lb : 0.f;
+        const float lb = segindex_bound(g, px, py, pm);
         const integer i = g.i;
         if (g.line) {
             // The foot lies on the segment: not nearer than the box.
@@ -165,6 +197,97 @@ void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y
         return;
     }
     *status = *index >= 0 ? 0 : 1;
+}
+
+// The same answer with the nearest boxes first.  The in-order search ends on
+// the first segment (in its order) of least distance among the accepted
+// ones, since what it skips cannot come nearer; so a few segments of the
+// nearest contour box give a small bound at once, and the rest is visited
+// only where its box could beat or tie it.  A line winner takes the in-order
+// search again, whose parameter is then that of the last curve it accepted
+// before.
+void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y, float *xp,
+                   float *yp, float *tresult, int32_t *index, int32_t *status)
+{
+    const float px = *xp, py = *yp;
+    const float pm = std::fabs(px) + std::fabs(py);
+    if (++sx.stamp == 0) {
+        std::fill(sx.done.begin(), sx.done.end(), 0u);
+        sx.stamp = 1;
+    }
+    // a box bound no greater than that of any segment inside (an accepted
+    // curve foot lies up to 0.0001 in squares inside its box bound)
+    auto key = [&](const SegIndex::Seg &g, bool line) {
+        return segindex_bound(g, px, py, pm) - (line ? 0.f : 1e-4f);
+    };
+    real best = 1e20f, bt = 0.f;
+    int32_t win = -1;
+    auto eval = [&](int32_t j) {
+        sx.done[j] = sx.stamp;
+        const SegIndex::Seg &g = sx.segs[j];
+        const integer i = g.i;
+        real d2, t = 0.f;
+        if (g.line) {
+            real ab, cf, sf;
+            integer st;
+            abstax_(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &ab, &cf, &sf, &st);
+            if (st != 0) return;
+            d2 = ab * ab;
+        } else {
+            real dr, dt;
+            if (sx.qq)
+                distpointqq(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &x[i + 2], &y[i + 2], &t, &dr, &dt);
+            else
+                distpointbezier(xp, yp, &x[i], &y[i], &x[i + 1], &y[i + 1], &x[i + 2], &y[i + 2],
+                                &x[i + 3], &y[i + 3], &t, &dr, &dt);
+            if (!(std::fabs(dt) < 0.01f)) return;
+            d2 = dr * dr;
+        }
+        if (d2 < best || (d2 == best && j < win)) {
+            best = d2;
+            bt = t;
+            win = j;
+        }
+    };
+    // cannot beat the winner nor tie it earlier in the search order
+    auto hopeless = [&](float kj, int32_t j) { return kj > best || (kj == best && j > win); };
+    const int32_t ng = (int32_t)sx.groups.size();
+    int32_t gm = -1;
+    float gkm = 0.f;
+    for (int32_t c = 0; c < ng; ++c) {
+        const float kc = key(sx.groups[c].box, false);
+        if (gm < 0 || kc < gkm) {
+            gm = c;
+            gkm = kc;
+        }
+    }
+    for (int r = 0; r < 3 && gm >= 0; ++r) {
+        const SegIndex::Group &gr = sx.groups[gm];
+        int32_t m = -1;
+        float km = 0.f;
+        for (int32_t j = gr.first; j < gr.end; ++j) {
+            if (sx.done[j] == sx.stamp) continue;
+            const float kj = key(sx.segs[j], sx.segs[j].line);
+            if (m < 0 || kj < km) {
+                m = j;
+                km = kj;
+            }
+        }
+        if (m < 0 || hopeless(km, m)) break;
+        eval(m);
+    }
+    for (const SegIndex::Group &gr : sx.groups) {
+        if (key(gr.box, false) > best) continue;
+        for (int32_t j = gr.first; j < gr.end; ++j)
+            if (sx.done[j] != sx.stamp && !hopeless(key(sx.segs[j], sx.segs[j].line), j)) eval(j);
+    }
+    if (win < 0 || sx.segs[win].line) {
+        segindex_find_inorder(sx, n, k, x, y, xp, yp, tresult, index, status);
+        return;
+    }
+    *index = sx.segs[win].i;
+    *tresult = bt;
+    *status = 0;
 }
 
 // The kind of the old outline: BE (cubic segments of 3 steps) or QQ
