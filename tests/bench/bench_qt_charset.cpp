@@ -6,10 +6,10 @@
 // Best of three rounds, and the first.
 #include <QApplication>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 #include "benchtime.h"
+#include "quietstdout.h"
 #include "qzynffcharset.h"
 #include "qzynffotf.h"
 #include "testfonts.h"
@@ -19,10 +19,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Table conversions print notes; they are not measured.
-    std::fflush(stdout);
-    const int keep = dup(fileno(stdout));
-    FILE *null = std::fopen("/dev/null", "w");
-    dup2(fileno(null), fileno(stdout));
+    velmotest::QuietStdout quiet;
     QZYNffOTF f(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     const double c0 = velmobench::nowMs();
     f.cmaptable(0);
@@ -51,8 +48,7 @@ int main(int argc, char **argv)
         }
         times.push_back(velmobench::nowMs() - t0);
     }
-    std::fflush(stdout);
-    dup2(keep, fileno(stdout));
+    quiet.restore();
     std::printf("NotoSansCJK font 0, Unicode encoding over the BMP: %u cells (%u read), %.1f ms (best of 3), "
                 "first round %.1f ms; the 'cmap' conversion before %.1f ms, "
                 "finding the Unicode encoding %.1f ms\n",

@@ -3,10 +3,10 @@
 // all, the glyph store read once before). Best of three rounds.
 #include <QApplication>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 #include "benchtime.h"
+#include "quietstdout.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynoutline.h"
@@ -18,10 +18,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Table conversions print notes; they are not measured.
-    std::fflush(stdout);
-    const int keep = dup(fileno(stdout));
-    FILE *null = std::fopen("/dev/null", "w");
-    dup2(fileno(null), fileno(stdout));
+    velmotest::QuietStdout quiet;
     QZYNffOTF f(QString::fromStdString(velmotest::fontPath("DejaVuSans.ttf")), 0);
     const int n = f.mainNode(0)->findINumber("maxp/Struct/numGlyphs");
     f.mainNode(0)->glyphlist();
@@ -40,8 +37,7 @@ int main(int argc, char **argv)
         }
         times.push_back(velmobench::nowMs() - t0);
     }
-    std::fflush(stdout);
-    dup2(keep, fileno(stdout));
+    quiet.restore();
     std::printf("outline + metrics of %d DejaVuSans glyphs: %.1f ms (best of 3), %ld points\n", n,
                 velmobench::best(times), points);
     return 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rwbdata.h"
-#include "rwbdraw.h"
+#include "rwbtest.h"
 #include "rwbzz.h"
 #include "sfnt.h"
 #include "glyftables.h"
@@ -150,7 +150,7 @@ TEST(TtAutoh, ContainerStructures)
 {
     rwb_data *b = rwb_alloc();
     EXPECT_EQ(rwb_alloc_zzstructs(b, nullptr, nullptr), 0);
-    drawContours(b, {{{0, 0}, {0, 50}, {40, 50}}});
+    rwbtest::drawContours(b, {{{0, 0}, {0, 50}, {40, 50}}});
     ZZ_TABLES *t = nullptr;
     ZZ_FORMAT *c = nullptr;
     ASSERT_EQ(rwb_alloc_zzstructs(b, &t, &c), 0);
@@ -166,7 +166,7 @@ TEST(TtAutoh, ContainerStructures)
     EXPECT_EQ(c, nullptr);
     rwb_free_zzstructs(nullptr, nullptr);
     // A second contour; then a contour header claiming more contours than it holds.
-    drawContours(b, {{{0, 0}, {0, 50}, {40, 50}}, {{100, 0}, {100, 50}, {140, 50}}});
+    rwbtest::drawContours(b, {{{0, 0}, {0, 50}, {40, 50}}, {{100, 0}, {100, 50}, {140, 50}}});
     ASSERT_EQ(rwb_alloc_zzstructs(b, nullptr, &c), 0);
     ASSERT_EQ(c->CTDR.ulNumOfConts, 2u);
     EXPECT_EQ(c->CTDR.pulContEnd[1], (uint32_t)b->zqtot - 1);

@@ -20,7 +20,7 @@
 #include "fonttables.h"
 #include "libmessages.h"
 #include "rwbdata.h"
-#include "rwbdraw.h"
+#include "rwbtest.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
 #include "ugl.h"
@@ -142,7 +142,7 @@ void textLines(FT_Library lib, const std::string &hinted, const std::string &pla
 TEST(UglAutohint, HintGroupsBeforeTheirPoints)
 {
     rwb_data *o = rwb_alloc();
-    drawContours(o, {{{0, 0}, {0, 100}, {50, 100}, {50, 0}}, {{100, 0}, {100, 100}, {150, 100}, {150, 0}}});
+    rwbtest::drawContours(o, {{{0, 0}, {0, 100}, {50, 100}, {50, 0}}, {{100, 0}, {100, 100}, {150, 100}, {150, 0}}});
     ASSERT_GE(rwb_zqtot(o), 10);
     Autohint_T1_Hints *h = autohint_alloc_t1_hints();
     h->hint_group_count = 2;
