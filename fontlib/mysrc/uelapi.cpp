@@ -89,6 +89,10 @@ int uelapi_(integer *zqtot, shortint *k, real *x, real *y, real *c, real *s, rea
         *ista = 3;
         return 0;
     }
+    // The edge of side 0 moves, to the right of the cut direction.  For a
+    // cut through a wall (a counter joined to its outer contour) the sides
+    // then overlap; for a joint across a gap between two contours the strip
+    // runs against them (winding -1), painted by either fill rule.
     const int mv = uel.side[0] == 0 ? 0 : 1, tg = 1 - mv;
     // both ends of both edges become corners
     for (int j = 0; j < 2; ++j) {

@@ -1353,3 +1353,251 @@ TEST(ConnectionString, CurvePointOnlyBeyond200Units)
     EXPECT_EQ(kn[0], 14);
     EXPECT_NEAR(xn[0], 250, 1e-3);
 }
+
+// ---------------------------------------------------------------------------
+// Crossings over two contours, the end of a trace, body sizes, joins with overlap
+
+namespace {
+
+// Winding number of the polygon contours of o (every point a vertex) at (px, py).
+int winding(const Ol &o, double px, double py)
+{
+    int w = 0;
+    for (int32_t a = 0; a < o.n;) {
+        int32_t e = a + 1;
+        while (e < o.n && o.k[e] != 12) ++e;
+        for (int32_t i = a; i + 1 < e; ++i) {
+            const double x0 = o.x[i], y0 = o.y[i], x1 = o.x[i + 1], y1 = o.y[i + 1];
+            const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
+            if (y0 <= py && y1 > py && side > 0) ++w;
+            if (y0 > py && y1 <= py && side < 0) --w;
+        }
+        a = e;
+    }
+    return w;
+}
+
+// The contour number (0-based) of every point.
+std::vector<std::vector<P>> contoursOf(const Ol &o)
+{
+    std::vector<std::vector<P>> r;
+    for (int32_t i = 0; i < o.n; ++i) {
+        if (o.k[i] == 12 || r.empty()) r.emplace_back();
+        r.back().push_back({o.x[i], o.y[i], o.k[i]});
+    }
+    return r;
+}
+
+double polyArea(const std::vector<P> &c)
+{
+    double s = 0;
+    for (size_t i = 0; i + 1 < c.size(); ++i) s += (double)c[i].x * c[i + 1].y - (double)c[i + 1].x * c[i].y;
+    return s / 2;
+}
+
+std::vector<P> square(float x0, float y0, float d)
+{
+    return poly({{x0, y0}, {x0 + d, y0}, {x0 + d, y0 + d}, {x0, y0 + d}});
+}
+
+Ol scaled(const Ol &o, float f)
+{
+    Ol r = o;
+    for (int32_t i = 0; i < r.n; ++i) {
+        r.x[i] *= f;
+        r.y[i] *= f;
+    }
+    return r;
+}
+
+}  // namespace
+
+// The plus split along x 50 into a left and a right contour, with squares
+// before, between and after them: both halves take part, the bar comes out
+// whole and each half of the vertical stroke on its own; the square between
+// them follows the traced contours, then the one after.
+TEST(XDisconnector, CornersOnTwoContours)
+{
+    std::vector<P> pts = square(200, 0, 20);
+    const std::vector<P> left = poly({{40, 0}, {50, 0}, {50, 100}, {40, 100}, {40, 60}, {0, 60}, {0, 40}, {40, 40}});
+    const std::vector<P> right = poly({{50, 0}, {60, 0}, {60, 40}, {100, 40}, {100, 60}, {60, 60}, {60, 100}, {50, 100}});
+    pts.insert(pts.end(), left.begin(), left.end());
+    for (const P &p : square(300, 0, 20)) pts.push_back(p);
+    pts.insert(pts.end(), right.begin(), right.end());
+    for (const P &p : square(400, 0, 20)) pts.push_back(p);
+    Ol o(pts);
+    for (int32_t i = 0; i < o.n; ++i)
+        if (o.k[i] != 12 && (o.x[i] == 40 || o.x[i] == 60) && (o.y[i] == 40 || o.y[i] == 60)) o.sel[i] = 1;
+    std::string out;
+    ASSERT_EQ(xcut(o, 1, 50, 50, 1000, &out), 0) << out;
+    const auto cs = contoursOf(o);
+    ASSERT_EQ(cs.size(), 6u);
+    std::vector<double> ar;
+    for (const auto &c : cs) ar.push_back(polyArea(c));
+    // the square before, the bar, the halves of the vertical stroke, the squares between and after
+    EXPECT_EQ(cs[0][0].x, 200);
+    EXPECT_EQ(std::vector<double>(ar.begin() + 1, ar.begin() + 4), (std::vector<double>{1000, 2000, 1000}));
+    EXPECT_EQ(cs[4][0].x, 300);
+    EXPECT_EQ(cs[5][0].x, 400);
+    for (int c : {0, 4, 5}) EXPECT_EQ(ar[c], 400);
+    for (int32_t i = 0; i < o.n; ++i) EXPECT_NE(o.k[i], 113);
+    // the union is the plus and the squares, the crossing covered twice
+    Ol plus(plusShape());
+    for (double gx = -5.5; gx < 105; gx += 3)
+        for (double gy = -5.5; gy < 105; gy += 3) {
+            const int w = winding(o, gx, gy), want = winding(plus, gx, gy);
+            EXPECT_EQ(w != 0, want != 0) << gx << "," << gy;
+            if (gx > 40 && gx < 60 && gy > 40 && gy < 60) {
+                EXPECT_EQ(w, 2);
+            }
+        }
+}
+
+// A trace that comes back to its start point ends there unless a free edge
+// goes on within 10 degrees of straight on.  Contour s A B Q C D L with the
+// edges A-s, s-Q, Q-B, B-A across; Q lies 5 or 15 degrees off the line
+// from L through s.
+TEST(XDisconnector, TraceEndsAtItsStartUnlessNearlyStraightOn)
+{
+    for (double deg : {5.0, 15.0}) {
+        const double r = deg * 3.14159265358979 / 180;
+        const float qx = (float)(-100 * std::sin(r)), qy = (float)(-100 * std::cos(r));
+        Ol o(poly({{0, 0}, {100, 0}, {100, -150}, {qx, qy}, {-100, -150}, {-100, 100}, {0, 100}}));
+        int32_t tot = o.n, ind[4] = {2, 1, 4, 3};
+        recdra_sel4(&tot, ind, o.k.data(), o.x.data(), o.y.data());
+        std::vector<int16_t> kn(o.cap);
+        std::vector<float> xn(o.cap), yn(o.cap);
+        integer nk = 1, ends[1] = {o.n}, ipu = o.n, zt = tot, st = -1;
+        disco_reset();
+        kreuza_(&nk, ends, o.k.data(), kn.data(), o.x.data(), xn.data(), o.y.data(), yn.data(), &ipu, &zt, &st);
+        ASSERT_EQ(st, 0);
+        Ol res(std::vector<P>{}, o.cap);
+        for (integer i = 0; i < zt; ++i) res.add({xn[i], yn[i], kn[i]});
+        if (deg < 10) {
+            // on through s along s-Q, round the edges across and back to s
+            ASSERT_EQ(res.contours(), 1);
+            ASSERT_EQ(zt, 12);
+            EXPECT_EQ(res.x[7], 0);
+            EXPECT_EQ(res.y[7], 0);
+            EXPECT_EQ(res.x[8], qx);
+        } else {
+            // ends at s; the edges across make a contour of their own
+            ASSERT_EQ(res.contours(), 2);
+            ASSERT_EQ(zt, 13);
+            EXPECT_EQ(res.x[7], 0);
+            EXPECT_EQ(res.y[7], 0);
+            EXPECT_EQ(res.k[8], 12);
+            EXPECT_EQ(res.x[8], 100);  // A
+        }
+    }
+    // the plus starting at a corner: the bar's trace comes back to that corner
+    // with both free edges at right angles and ends there
+    std::vector<P> plus = plusShape();
+    plus.pop_back();
+    std::rotate(plus.begin(), plus.begin() + 2, plus.end());  // starts at (60, 40)
+    plus[0].k = 12;
+    plus[plus.size() - 2].k = 13;
+    for (P &p : plus)
+        if (&p != &plus[0]) p.k = 13;
+    plus.push_back({plus[0].x, plus[0].y, 13});
+    Ol o(plus);
+    ASSERT_EQ(o.x[0], 60);
+    ASSERT_EQ(o.y[0], 40);
+    ASSERT_EQ(xcut(o, 1, 50, 50), 0);
+    ASSERT_EQ(o.contours(), 2);
+    EXPECT_EQ(sortedAbs(o.areas()), (std::vector<double>{2000, 2000}));
+}
+
+// The X-disconnector works at body 15000 whatever the body size: the same
+// glyph at twice and half the size (body 2000 and 500) comes out at twice and
+// half the size, bit for bit; so does the I-disconnector's BE path, whose
+// overlap is scaled the same way.
+TEST(XDisconnector, SameCutAtEveryBodySize)
+{
+    struct Case {
+        Font font;
+        const char *name;
+        int32_t kind, body;
+        float bx, by;  // the middle of the crossing
+    } cases[] = {{Serif, "X", 2, 1000, 356.5f, 346.25f}, {Sans, "x", 4, 2048, 606.25f, 580.5f}};
+    for (const Case &c : cases) {
+        const velmotest::FontGlyph &g = glyph(c.font, c.name);
+        ASSERT_FALSE(g.k.empty());
+        Ol ref = outline(g);
+        std::string out;
+        const float bx = c.bx, by = c.by;
+        ASSERT_EQ(xcut(ref, c.kind, bx, by, c.body, &out), 0) << out;
+        ASSERT_EQ(ref.contours(), 2) << c.name;
+        for (float f : {2.f, 0.5f}) {
+            Ol o = scaled(outline(g), f);
+            ASSERT_EQ(xcut(o, c.kind, bx * f, by * f, (int32_t)(c.body * f), &out), 0) << out;
+            ASSERT_EQ(o.n, ref.n) << c.name << " " << f;
+            int bad = 0;
+            for (int32_t i = 0; i < o.n; ++i)
+                bad += o.k[i] != ref.k[i] || o.x[i] != ref.x[i] * f || o.y[i] != ref.y[i] * f;
+            EXPECT_EQ(bad, 0) << c.name << " " << f;
+        }
+    }
+    // the straight cut of a BE square with overlap 10 at body 1000, 20 at 2000, 5 at 500
+    const std::vector<P> sq = poly({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    Ol ref(sq);
+    ASSERT_EQ(icut(ref, 2, 3, 50, -10, 50, 110, 10), 0);
+    ASSERT_EQ(ref.contours(), 2);
+    EXPECT_EQ(sortedAbs(ref.areas()), (std::vector<double>{5000, 6000}));
+    for (float f : {2.f, 0.5f}) {
+        Ol o = scaled(Ol(sq), f);
+        ASSERT_EQ(icut(o, 2, 3, 50 * f, -10 * f, 50 * f, 110 * f, (int32_t)(10 * f), nullptr, (int32_t)(1000 * f)), 0);
+        ASSERT_EQ(o.n, ref.n);
+        for (int32_t i = 0; i < o.n; ++i) {
+            EXPECT_EQ(o.k[i], ref.k[i]);
+            EXPECT_EQ(o.x[i], ref.x[i] * f);
+            EXPECT_EQ(o.y[i], ref.y[i] * f);
+        }
+    }
+}
+
+// A cut that joins two contours with an overlap widens the joint by the
+// overlap: through the wall of a ring (a counter joined to its outer contour)
+// the two sides of the cut overlap, covered twice, nothing lost; between two
+// squares side by side the joint becomes a strip of that width, which the
+// rule of which edge moves always makes run against the squares (winding
+// -1): it is painted by either fill rule, nothing of the squares is lost.
+TEST(IDisconnector, JoinWithOverlap)
+{
+    std::vector<P> ring = square(0, 0, 100);
+    for (const P &p : poly({{30, 30}, {30, 70}, {70, 70}, {70, 30}})) ring.push_back(p);
+    std::vector<P> two = square(0, 0, 100);
+    for (const P &p : square(200, 0, 100)) two.push_back(p);
+    struct Case {
+        const std::vector<P> *shape;
+        float x1, y1, x2, y2;
+        int twice, reversed;  // unit cells covered twice, with winding -1, per unit of overlap
+    } cases[] = {
+        {&ring, -10, 49, 40, 51, 30, 0},   // the left wall, either way along the line
+        {&ring, 40, 51, -10, 49, 30, 0},
+        {&ring, 49, 60, 51, 110, 30, 0},   // the top wall
+        {&two, 50, 49, 250, 51, 0, 100},   // the gap between the squares, either way
+        {&two, 250, 51, 50, 49, 0, 100},
+    };
+    for (const Case &c : cases) {
+        for (int32_t overlap : {0, 10}) {
+            Ol o(*c.shape);
+            const Ol orig = o;
+            ASSERT_EQ(icut(o, 1, 3, c.x1, c.y1, c.x2, c.y2, overlap), 0) << c.x1;
+            ASSERT_EQ(o.contours(), 1);
+            int lost = 0, twice = 0, reversed = 0, gained = 0;
+            for (double gx = -4.5; gx < 305; gx += 1)
+                for (double gy = -4.5; gy < 105; gy += 1) {
+                    const int w = winding(o, gx, gy), w0 = winding(orig, gx, gy);
+                    lost += w0 != 0 && w == 0;
+                    gained += w0 == 0 && w != 0;
+                    twice += w == 2;
+                    reversed += w == -1;
+                }
+            EXPECT_EQ(lost, 0) << c.x1 << " " << overlap;
+            EXPECT_NEAR(twice, overlap ? c.twice * overlap : 0, 5) << c.x1 << " " << overlap;
+            EXPECT_NEAR(reversed, overlap ? c.reversed * overlap : 0, 5) << c.x1 << " " << overlap;
+            EXPECT_EQ(gained, reversed) << c.x1 << " " << overlap;
+        }
+    }
+}
