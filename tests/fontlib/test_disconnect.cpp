@@ -1477,6 +1477,11 @@ TEST(XDisconnector, TraceEndsAtItsStartUnlessNearlyStraightOn)
             // on through s along s-Q, round the edges across and back to s
             ASSERT_EQ(res.contours(), 1);
             ASSERT_EQ(zt, 12);
+            // the first edge s-A carries no cut mark though A is a corner; corners met later do
+            EXPECT_EQ(res.k[0], 12);
+            EXPECT_EQ(res.k[1], 13);
+            EXPECT_EQ(res.k[2], 113);  // B
+            EXPECT_EQ(res.k[7], 113);  // s again
             EXPECT_EQ(res.x[7], 0);
             EXPECT_EQ(res.y[7], 0);
             EXPECT_EQ(res.x[8], qx);
@@ -1599,5 +1604,204 @@ TEST(IDisconnector, JoinWithOverlap)
             EXPECT_NEAR(reversed, overlap ? c.reversed * overlap : 0, 5) << c.x1 << " " << overlap;
             EXPECT_EQ(gained, reversed) << c.x1 << " " << overlap;
         }
+    }
+}
+
+// Point choice of the T-cut and its BE preparation.
+TEST(TDisconnector, PointChoiceAndBezierPreparation)
+{
+    // a click on the start point: the start, then the nearest point elsewhere, never its copy
+    Ol t(tShape());
+    int32_t i1 = -1, i2 = -1, c1 = -1, c2 = -1;
+    float px = 40, py = 0, d1, d2;
+    ASSERT_EQ(next2zq_c(t.n, t.k.data(), t.x.data(), t.y.data(), &px, &py, &i1, &i2, &c1, &c2, &d1, &d2), 0);
+    EXPECT_EQ(i1, 0);
+    EXPECT_EQ(i2, 1);
+    EXPECT_EQ(d1, 0);
+    EXPECT_EQ(d2, 20);
+    // every point at one place: no pair
+    Ol one(std::vector<P>{{5, 5, 12}, {5, 5, 13}, {5, 5, 13}});
+    EXPECT_EQ(next2zq_c(one.n, one.k.data(), one.x.data(), one.y.data(), &px, &py, &i1, &i2, &c1, &c2, &d1, &d2), 1);
+    // the BE preparation: a control point is no ZQ point; neighbours are refused by the cut
+    std::vector<P> be = tShape();
+    be.insert(be.begin() + 4, {{90, 70, 14}, {90, 75, 14}});  // the bar's end as a curve
+    struct Case {
+        integer p1, p2;
+        const char *message;
+    } cases[] = {
+        {5, 8, "cannot find digs in zq format !"},
+        {3, 4, "discosubprepare: bad status discosub_ -2"},
+        {3, 10, nullptr},
+    };
+    for (const Case &c : cases) {
+        Ol o(be);
+        std::vector<int16_t> kh(1000);
+        integer cap = o.cap, n = o.n, nk = 1, mode = 0x1148, ovl = 0, p1 = c.p1, p2 = c.p2, k1 = 1, st = -1, lkh = 1000,
+                hst;
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lkh, &hst);
+        zqkern_reset();
+        testing::internal::CaptureStdout();
+        discosubprepare_(&cap, kh.data(), o.k.data(), o.x.data(), o.y.data(), &n, &nk, &mode, &ovl, &p1, &p2, &k1, &k1,
+                         &st);
+        const std::string out = testing::internal::GetCapturedStdout();
+        o.n = n;
+        if (c.message) {
+            EXPECT_EQ(st, 1) << c.p1;
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+            EXPECT_TRUE(same(o, be)) << c.p1;
+        } else {
+            EXPECT_EQ(st, 0) << out;
+            EXPECT_EQ(o.contours(), 2);
+        }
+    }
+    // the first and the last-but-one point of a contour are neighbours (the last repeats the first)
+    std::vector<int16_t> kn(t.cap);
+    std::vector<float> xn(t.cap), yn(t.cap), cc(t.cap), ss(t.cap), g(t.cap), c0(t.cap), s0(t.cap), ds(t.cap);
+    int32_t ikopu[2], idr[2], vis[2];
+    float xmi[2], xma[2], ymi[2], yma[2];
+    integer nk = disco_tables(t.n, t.k.data(), t.x.data(), t.y.data(), 2, ikopu, idr, vis, xmi, xma, ymi, yma,
+                              cc.data(), ss.data(), g.data(), c0.data(), s0.data(), ds.data());
+    integer cap = t.cap, n = t.n, mode = 0x1148, ovl = 0, p1 = 1, p2 = 8, k1 = 1, st = 0;
+    discosub_(&cap, ikopu, idr, vis, xmi, xma, ymi, yma, t.k.data(), kn.data(), t.x.data(), xn.data(), t.y.data(),
+              yn.data(), cc.data(), ss.data(), g.data(), c0.data(), s0.data(), ds.data(), &n, &nk, &mode, &ovl, &p1,
+              &p2, &k1, &k1, &st);
+    EXPECT_EQ(st, DISCO_NEIGHBOURS);
+    EXPECT_EQ(n, t.n);
+}
+
+// A counter joined to its outer contour with a contour before and one after:
+// nothing lies between the two, the others keep their order behind the joint.
+TEST(TDisconnector, JoinOfAdjacentContours)
+{
+    const std::vector<P> a = square(200, 0, 10), b = square(300, 0, 10);
+    std::vector<P> pts = a;
+    for (const P &p : square(0, 0, 100)) pts.push_back(p);
+    for (const P &p : poly({{30, 30}, {30, 70}, {70, 70}, {70, 30}})) pts.push_back(p);
+    pts.insert(pts.end(), b.begin(), b.end());
+    Ol o(pts);
+    ASSERT_EQ(tcut(o, {6, 13}, 0), 0);
+    const auto cs = contoursOf(o);
+    ASSERT_EQ(cs.size(), 3u);
+    double joined = 0;
+    std::vector<P> rest;
+    for (const auto &c : cs) {
+        if (c[0].x >= 200) rest.insert(rest.end(), c.begin(), c.end());
+        else joined = polyArea(c);
+    }
+    EXPECT_NEAR(joined, 10000 - 1600, 1e-3);
+    std::vector<P> want = a;
+    want.insert(want.end(), b.begin(), b.end());
+    ASSERT_EQ(rest.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(rest[i].x, want[i].x);
+        EXPECT_EQ(rest[i].y, want[i].y);
+    }
+}
+
+// More statuses of the straight cut, and the crossings of a cutting line with
+// BE and QQ contours.
+TEST(IDisconnector, MoreStatusesAndCrossings)
+{
+    const std::vector<P> sq = square(0, 0, 100);
+    struct Case {
+        integer mode, npu, maxp, visible, status;
+        float x1, y1, x2, y2;
+    } cases[] = {
+        {2, 5, 5, 1, 3, 50, -10, 50, 110},  // no room left
+        {2, 2, 20, 1, 2, 50, -10, 50, 110}, // at most 2 points
+        {3, 5, 20, 0, 4, 0, 0, 100, 100},   // no contour takes part: the points are not found
+        {2, 5, 20, 1, 8, 50, 20, 50, 80},   // the line ends inside: no crossing between its ends
+    };
+    for (const Case &c : cases) {
+        Ol o(sq);
+        std::vector<int16_t> kn(o.cap);
+        std::vector<float> xn(o.cap), yn(o.cap), cc(o.cap), s(o.cap), g(o.cap), c0(o.cap), s0(o.cap), ds(o.cap);
+        int32_t ikopu[2], vis[2];
+        integer nk = disco_tables(o.n, o.k.data(), o.x.data(), o.y.data(), 2, ikopu, nullptr, vis, nullptr, nullptr,
+                                  nullptr, nullptr, cc.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data());
+        vis[0] = c.visible;
+        integer mode = c.mode, filter = 0, ovl = 0, npu = c.npu, maxp = c.maxp, st = -1;
+        float x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        disco_reset();
+        idiscon_c(&mode, &filter, &x1, &y1, &x2, &y2, &ovl, &npu, &maxp, o.k.data(), o.x.data(), o.y.data(), &nk,
+                  ikopu, vis, kn.data(), xn.data(), yn.data(), cc.data(), s.data(), g.data(), c0.data(), s0.data(),
+                  ds.data(), &st);
+        EXPECT_EQ(st, c.status) << c.status;
+        EXPECT_TRUE(same(o, sq));
+    }
+    // the driver with a full outline: 1, unchanged
+    Ol full(sq);
+    full.cap = full.n;
+    EXPECT_EQ(icut(full, 1, 3, 50, -10, 50, 110, 0), 1);
+    EXPECT_TRUE(same(full, sq));
+    // crossings: once at an on-curve point between two lines, none on a cubic shorter than 20 units
+    struct Xing {
+        std::vector<P> pts;
+        bool qq;
+        float y;
+        integer count;
+    } xs[] = {
+        {poly({{0, 0}, {100, 0}, {100, 50}, {100, 100}, {0, 100}}), false, 50, 2},
+        {std::vector<P>{{0, 0, 12}, {100, 0, 13}, {105, 3, 14}, {105, 7, 14}, {100, 10, 13}, {100, 100, 13},
+                        {0, 100, 13}, {0, 0, 13}},
+         false, 5, 1},
+        {std::vector<P>{{0, 0, 12}, {100, 0, 13}, {150, 50, 14}, {100, 100, 13}, {0, 100, 13}, {0, 0, 13}}, true, 50,
+         2},
+    };
+    for (const Xing &x : xs) {
+        Ol o(x.pts);
+        integer a = 0, e = o.n - 1, room = 30, num = -1, ista = -1, is[30];
+        real l1 = -10, l2 = x.y, l3 = 200, l4 = x.y, cx[30], cy[30];
+        (x.qq ? lksnitqq_ : lksnitbe_)(o.k.data(), o.x.data(), o.y.data(), &a, &e, &l1, &l2, &l3, &l4, cx, cy, is,
+                                       &room, &num, &ista);
+        EXPECT_EQ(ista, 0);
+        EXPECT_EQ(num, x.count) << x.y << " " << x.qq;
+        if (x.qq && num == 2) {
+            EXPECT_NEAR(std::max(cx[0], cx[1]), 125, 1.5);  // the quadratic's middle
+        }
+    }
+    // one entry: sorting leaves it
+    integer is1[1] = {4}, one = 1;
+    real x1[1] = {3}, y1[1] = {4}, o0 = 0;
+    pusortc(&o0, &o0, is1, x1, y1, &one);
+    EXPECT_EQ(is1[0], 4);
+    EXPECT_EQ(x1[0], 3);
+}
+
+
+// FreeSerif "L" has no inner corner: its foot turns into the stem along a
+// curve.  The L-cut at the curve's end (204, 80) continues the stem's edge to
+// the top serif, so the pieces are the stem and the foot with the stem's
+// left part; their union renders as the glyph but along the edges the pieces
+// share.
+TEST(LCut, RoundedInnerCornerOfFreeSerif)
+{
+    const velmotest::FontGlyph &g = glyph(Serif, "L");
+    ASSERT_FALSE(g.k.empty());
+    const Ol be = outline(g);
+    const Box b = boxOf(be);
+    integer corner = 0;
+    for (int32_t i = 0; i < be.n; ++i)
+        if (be.x[i] == 204 && be.y[i] == 80) corner = i + 1;
+    ASSERT_GT(corner, 0);
+    struct Case {
+        integer mode, overlap, contours;
+    } cases[] = {{0x2001, 0, 3}, {0x2004, 100, 2}};
+    for (const Case &c : cases) {
+        Ol o = be;
+        std::vector<int16_t> kh(1000);
+        integer cap = o.cap, n = o.n, nk = 1, mode = c.mode, ovl = c.overlap, k1 = 1, st = -1, lkh = 1000, hst;
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lkh, &hst);
+        zqkern_reset();
+        testing::internal::CaptureStdout();
+        discosubprepare_(&cap, kh.data(), o.k.data(), o.x.data(), o.y.data(), &n, &nk, &mode, &ovl, &corner, &corner,
+                         &k1, &k1, &st);
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(st, 0) << out;
+        o.n = n;
+        EXPECT_EQ(o.contours(), c.contours) << std::hex << c.mode;
+        const Raster want = render(be, true, false, b), got = render(o, true, false, b);
+        EXPECT_LE(differ(want, got), std::max(12, want.ink() / 60)) << std::hex << c.mode;
+        for (bool simple : shapely(o, true).simple) EXPECT_TRUE(simple);
     }
 }
