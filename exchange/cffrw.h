@@ -45,6 +45,9 @@ struct abfStem {
     uint32_t hcap, vcap; // room of h and v (the collect pass)
 };
 
+// Reads the bytes into the context's reader, which keeps its own copy; the
+// source stream goes on pointing at the caller's bytes (a client that frees
+// them empties it).
 int32_t cffrwMemoryContextNew(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx);
 void cffrwMemoryContextFree(cffrwMemoryContext **ppctx);
 int32_t cffrwMemoryContextWrite(cffrwMemoryContext *ctx, uint8_t **ppbytes, uint32_t *plength,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "cffrw.h"
@@ -69,11 +70,7 @@ UGL *uglNew()
 static void freeCffFont(void *handle)
 {
     cffrwMemoryContext *ctx = static_cast<cffrwMemoryContext *>(handle);
-    if (!ctx)
-        return;
-    const uint8_t *bytes = ctx->src.ext;
     cffrwMemoryContextFree(&ctx);
-    free(const_cast<uint8_t *>(bytes));
 }
 
 static void freeFontHandle(UGLFont *f)
@@ -173,7 +170,12 @@ int32_t uglRangeRemove(UGL *pugl, int32_t first, int32_t last)
         return 0;
     for (int32_t i = first; i <= last; i++)
         freeEntry(&pugl->glyphs[i]);
-    return uglResizeGlyphList(pugl, (uint32_t)first, -(last - first + 1));
+    int32_t st = uglResizeGlyphList(pugl, (uint32_t)first, -(last - first + 1));
+    // The codes follow their glyphs; those of removed glyphs go.
+    for (int32_t &g : pugl->encoding)
+        if (!st && g >= first)
+            g = g <= last ? -1 : g - (last - first + 1);
+    return st;
 }
 
 void uglFree(UGL **ppugl)
@@ -807,18 +809,17 @@ static void scanEncoding(UGL *pugl, cffrwMemoryContext *ctx)
         cfrGetGlyphByTag(ctx->reader, (uint16_t)g, &ctx->glyph);
 }
 
-// A CFF source: a copy of the bytes and its memory context (freed together).
+// A CFF source: its memory context, whose reader keeps its own copy of the
+// bytes (they may change or go once it is made).
 static int32_t newCffFont(const uint8_t *bytes, uint32_t length, cffrwMemoryContext **ppctx)
 {
     *ppctx = nullptr;
-    uint8_t *copy = static_cast<uint8_t *>(malloc(length ? length : 1));
-    if (!copy)
+    if (cffrwMemoryContextNew(bytes, length, ppctx) != 0)
         return 2;
-    memcpy(copy, bytes, length);
-    if (cffrwMemoryContextNew(copy, length, ppctx) != 0) {
-        free(copy);
-        return 2;
-    }
+    cffrwMemoryStream *src = cffrwReadStream(*ppctx);
+    src->ext = nullptr;
+    src->length = 0;
+    src->pos = 0;
     return 0;
 }
 
@@ -911,6 +912,9 @@ static int32_t insertEntries(UGL *pugl, int32_t position, uint32_t n, uint32_t f
     const double f = uglSourceToTargetFact(pugl, src);
     if (n && uglResizeGlyphList(pugl, pos, (int32_t)n))
         return 1;
+    for (int32_t &g : pugl->encoding)
+        if (g >= 0 && (uint32_t)g >= pos)
+            g += (int32_t)n;
     for (uint32_t i = 0; i < n; i++) {
         UGLGlyphEntry &e = pugl->glyphs[pos + i];
         e.gid = (int32_t)(firstGid + i);
@@ -2210,10 +2214,9 @@ static const abfGlyphInfo *sourceInfo(cffrwMemoryContext *ctx, int32_t gid)
 static int uglCfwGlyphBeg(abfGlyphCallbacks *cb, abfGlyphInfo *)
 {
     UGL *pugl = static_cast<UGL *>(cb->indirect_ctx);
-    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, pugl ? pugl->windex : -1);
-    if (!e)
+    if (!uglIndexGlyphEntry(pugl, pugl ? pugl->windex : -1) || !pugl->winfo)
         return ABF_FAIL_RET;
-    return cfwGlyphCallbacks.beg(cb, &e->info);
+    return cfwGlyphCallbacks.beg(cb, &pugl->winfo[pugl->windex]);
 }
 
 // The hints of the group containing point p, searched from the current group
@@ -2297,7 +2300,7 @@ int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info
 static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tctx)
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
-    if (!e)
+    if (!e || !pugl->winfo)
         return 4;
     cffrwMemoryContext *sctx = cffOf(e->fid);
     // 1. The autohinted outline with its hints, the edited outline, a drawn
@@ -2317,7 +2320,7 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
     const abfGlyphInfo *si = o ? nullptr : sourceInfo(sctx, e->gid);
     if (o && sctx && !e->name)
         si = sourceInfo(sctx, e->gid);
-    abfGlyphInfo &gi = e->info;
+    abfGlyphInfo &gi = pugl->winfo[index];
     int32_t st = 0;
     if (pugl->opflags & UGL_WRITE_CID) {
         int32_t cid = uglCidOfName(e->name);
@@ -2389,6 +2392,33 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
     return st;
 }
 
+// The predefined encoding (0 Standard, 1 Expert) that gives the store's
+// codes by the names the glyphs have in their source fonts, -1 none: a font
+// read with one keeps it when glyphs are renamed, and the codes it gives
+// follow the names then (the first glyph of a name, as the reader does).
+static int32_t predefinedEncoding(UGL *pugl)
+{
+    std::unordered_map<std::string, int32_t> byName;
+    for (uint32_t i = 1; i < pugl->nglyphs; i++) {
+        const UGLGlyphEntry &e = pugl->glyphs[i];
+        const abfGlyphInfo *si = e.fid && e.fid->type == UGL_FONT_CFF ? sourceInfo(cffOf(e.fid), e.gid) : nullptr;
+        if (si && si->gname.ptr)
+            byName.emplace(si->gname.ptr, (int32_t)i);
+    }
+    const char *const *tabs[2] = {ttpost_stdenc, ttpost_expenc};
+    for (int t = 0; t < 2; t++) {
+        bool same = true;
+        for (int c = 0; c < 256 && same; c++) {
+            auto it = tabs[t][c] ? byName.find(tabs[t][c]) : byName.end();
+            const int32_t g = pugl->encoding[c] >= 0 && (uint32_t)pugl->encoding[c] < pugl->nglyphs ? pugl->encoding[c] : -1;
+            same = g == (it != byName.end() ? it->second : -1);
+        }
+        if (same)
+            return t;
+    }
+    return -1;
+}
+
 int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t flags, uint8_t **ppbytes,
                     uint32_t *plength)
 {
@@ -2407,12 +2437,18 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     if (uglTargetFontType(pugl) == UGL_FONT_CFFCID && !(flags & UGL_WRITE_STANDALONE))
         flags |= UGL_WRITE_CID;
     pugl->opflags = flags;
-    // 2. Fresh glyph infos.
+    // 2. Fresh glyph infos, held for this write only.
+    std::vector<abfGlyphInfo> infos(pugl->nglyphs);
+    struct Held {
+        UGL *p;
+        ~Held() { p->winfo = nullptr; }
+    } held{pugl};
+    pugl->winfo = infos.data();
     for (uint32_t i = 0; i < n; i++) {
-        UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, indexAt(i));
-        if (e) {
-            abfInitGlyphInfo(&e->info);
-            e->info.tag = (uint16_t)i;
+        if (uglIndexGlyphEntry(pugl, indexAt(i))) {
+            abfGlyphInfo &gi = pugl->winfo[indexAt(i)];
+            abfInitGlyphInfo(&gi);
+            gi.tag = (uint16_t)i;
         }
     }
     // 3. Codes of a name-keyed target.
@@ -2426,7 +2462,7 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
             int32_t g = pugl->encoding[c];
             if (g < 0 || (uint32_t)g >= pugl->nglyphs || !written[g])
                 continue;
-            abfEncoding *enc = &pugl->glyphs[g].info.encoding;
+            abfEncoding *enc = &pugl->winfo[g].encoding;
             if (enc->code == ABF_GLYPH_UNENC) {
                 enc->code = c;
                 continue;
@@ -2456,6 +2492,11 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     int e = cfwBegSet(w, 0x70 | ((flags & UGL_WRITE_SUBRIZE) ? CFW_SUBRIZE : 0));
     if (!e)
         e = cfwBegFont(w, nullptr);
+    if (!e && !list && !(flags & (UGL_WRITE_CID | UGL_WRITE_STANDALONE))) {
+        const int32_t p = predefinedEncoding(pugl);
+        if (p >= 0)
+            e = cfwSetEncoding(w, p);
+    }
     if (e) {
         printf("[ERROR] %s\n", cfwErrStr(e));
         pugl->opflags = 0;

@@ -65,18 +65,18 @@ struct UGLGlyfFont {
 
 // One glyph. The clipboard form of an entry is the 64-byte record of
 // uglEntriesToBlock (pointers 0, metrics at bytes 24-31 in host order).
+// Kept small (48 bytes): a store holds up to 65,535 of them.
 struct UGLGlyphEntry {
     char *name;          // owned glyph name or null
-    int32_t zynnum;      // number assigned for export, -1 none
     rwb_data *prwb;      // owned edited outline; non-null marks a change
-    int32_t gid;         // glyph id in the source, -1 none
     UGLFont *fid;        // source font record
+    int32_t zynnum;      // number assigned for export, -1 none
+    int32_t gid;         // glyph id in the source, -1 none
     int32_t ifd;         // FD index override for CID output, -1 none
     uint16_t aw;         // advance width (target units)
     int16_t lsb;         // left side bearing
     uint16_t ah;         // advance height
     int16_t tsb;         // top side bearing
-    abfGlyphInfo info;   // CFF write info, rebuilt before every CFF write
 };
 
 struct UGL {
@@ -91,6 +91,7 @@ struct UGL {
     uint8_t *tmp;        // temporary data owned by the store
     uint32_t ltmp;
     abfEncoding encpool[256];
+    abfGlyphInfo *winfo; // CFF write info by entry, during a CFF write only
     AutohintParams ahp;
 };
 

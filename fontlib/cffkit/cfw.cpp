@@ -187,6 +187,7 @@ struct cfwCtx_ {
     ctlStreamCallbacks stm;
     int32_t flags = 0;
     int state = 0; // 0 idle, 1 set begun, 2 font begun, 3 font ended
+    int32_t encoding = -1; // predefined encoding asked for, -1 none
     std::vector<WGlyph> glyphs;
     std::vector<WName> named; // of the name-keyed glyphs
     bool inGlyph = false;
@@ -264,7 +265,16 @@ int cfwBegFont(cfwCtx h, abfTopDict *)
     h->cs.clear();
     h->inGlyph = false;
     h->glyphError = 0;
+    h->encoding = -1;
     h->state = 2;
+    return cfwSuccess;
+}
+
+int cfwSetEncoding(cfwCtx h, int32_t predefined)
+{
+    if (!h || h->state != 2 || predefined < -1 || predefined > 1)
+        return cfwErrBadCall;
+    h->encoding = predefined;
     return cfwSuccess;
 }
 
@@ -1189,19 +1199,28 @@ void makeCharset(FontBuild &b)
         b.charset = charsetOf(b.ids);
 }
 
-// Encoding (name-keyed): Standard or Expert when the codes match one,
-// otherwise a format 0 or 1 table with supplements.
-void makeEncoding(FontBuild &b)
+// Encoding (name-keyed): the predefined one asked for; else Standard or
+// Expert when the codes match one; else a format 0 or 1 table of the first
+// codes of glyphs 1..k, k the last glyph up to 255 that owns a code, with
+// supplements for further codes and for glyphs beyond k only. A glyph
+// without code inside 1..k gets the code of the next glyph of the table
+// that has one: readers assign the codes in table order, the later glyph
+// winning, so the code still reaches that glyph alone.
+void makeEncoding(FontBuild &b, int32_t asked)
 {
     if (b.cid)
         return;
+    if (asked == 0 || asked == 1) {
+        b.stdEncoding = asked == 0;
+        b.expertEncoding = asked == 1;
+        return;
+    }
     const std::vector<WGlyph> &gl = b.gl;
     uint32_t n = b.n;
-    std::map<int, uint32_t> given; // code -> glyph
+    std::map<int, uint32_t> given; // code -> glyph; the later of two glyphs, as readers take it
     for (uint32_t i = 1; i < n; i++)
         for (int c : b.codesOf(gl[i]))
-            if (!given.count(c))
-                given[c] = i;
+            given[c] = i;
     std::unordered_map<std::string, uint32_t> byName;
     for (uint32_t i = 1; i < n; i++)
         byName.emplace(b.nameOf(gl[i]), i);
@@ -1219,32 +1238,42 @@ void makeEncoding(FontBuild &b)
     b.expertEncoding = !b.stdEncoding && given == mapOf(ttpost_expenc);
     if (b.stdEncoding || b.expertEncoding)
         return;
-    // Glyphs 1..k with codes go into the main table, every other (code,
-    // glyph) pair into supplements.
+    // The codes each glyph owns, in the order it gave them.
+    std::map<uint32_t, std::vector<int>> owned;
+    for (uint32_t i = 1; i < n; i++)
+        for (int c : b.codesOf(gl[i])) {
+            auto it = given.find(c);
+            if (it != given.end() && it->second == i &&
+                std::find(owned[i].begin(), owned[i].end(), c) == owned[i].end())
+                owned[i].push_back(c);
+        }
     uint32_t k = 0;
-    while (k + 1 < n && k < 255 && !b.codesOf(gl[k + 1]).empty())
-        k++;
-    std::vector<std::pair<int, uint16_t>> sup;
-    for (const auto &kv : given) {
-        uint32_t g = kv.second;
-        if (g <= k && b.codesOf(gl[g])[0] == kv.first)
-            continue;
-        // Only codes that reach the glyph through this map.
-        sup.push_back({kv.first, b.ids[g]});
+    for (const auto &kv : owned)
+        if (kv.first <= 255)
+            k = kv.first;
+    std::vector<int> table(k + 1, -1); // code of glyphs 1..k
+    for (uint32_t g = k; g >= 1; g--) {
+        auto it = owned.find(g);
+        table[g] = it != owned.end() ? it->second[0] : table[g + 1];
     }
+    std::vector<std::pair<int, uint16_t>> sup;
+    for (const auto &kv : owned)
+        for (size_t j = kv.first <= k ? 1 : 0; j < kv.second.size(); j++)
+            sup.push_back({kv.second[j], b.ids[kv.first]});
+    std::sort(sup.begin(), sup.end());
     if (sup.size() > 255)
         sup.resize(255);
     std::string f0, f1;
     f0 += (char)k;
     for (uint32_t g = 1; g <= k; g++)
-        f0 += (char)b.codesOf(gl[g])[0];
+        f0 += (char)table[g];
     int nr = 0;
     std::string r1;
     for (uint32_t g = 1; g <= k;) {
         uint32_t j = g;
-        while (j + 1 <= k && b.codesOf(gl[j + 1])[0] == b.codesOf(gl[j])[0] + 1 && j - g < 255)
+        while (j + 1 <= k && table[j + 1] == table[j] + 1 && j - g < 255)
             j++;
-        r1 += (char)b.codesOf(gl[g])[0];
+        r1 += (char)table[g];
         r1 += (char)(j - g);
         nr++;
         g = j + 1;
@@ -1498,7 +1527,7 @@ static int build(cfwCtx h, abfTopDict *top)
         return e;
     widthDefaults(b);
     makeCharset(b);
-    makeEncoding(b);
+    makeEncoding(b, h->encoding);
     makeFDSelect(b);
     makeWidths(b);
     for (int fd = 0; fd < b.nfd; fd++)

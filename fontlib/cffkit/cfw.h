@@ -39,6 +39,13 @@ void cfwFree(cfwCtx h);
 int cfwBegSet(cfwCtx h, int32_t flags);
 // font may be null (the dictionaries come with cfwEndFont).
 int cfwBegFont(cfwCtx h, abfTopDict *font);
+// Encoding of the font begun last (name-keyed): 0 Standard, 1 Expert,
+// written as that predefined encoding whatever codes the glyphs carry (a
+// font read with it keeps it when glyphs are renamed); -1, the default that
+// cfwBegFont sets, chooses from the codes: a predefined encoding when they
+// match one, else a format 0 or 1 table of every glyph's first code with
+// supplements for further codes only (and for glyphs beyond the 255th).
+int cfwSetEncoding(cfwCtx h, int32_t predefined);
 int cfwEndFont(cfwCtx h, abfTopDict *top);
 int cfwEndSet(cfwCtx h);
 const char *cfwErrStr(int err_code);

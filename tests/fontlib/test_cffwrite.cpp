@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "cfr.h"
 #include "cfw.h"
@@ -160,13 +161,16 @@ struct GlyphDef {
 
 // A small name-keyed font from glyph specs; every glyph gets a square with
 // two hint sets.
-void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m)
+// encoding: the predefined encoding asked for (cfwSetEncoding), -1 none.
+void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m, int32_t encoding = -1)
 {
     CffMemStreams out;
     cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
     ASSERT_TRUE(w);
     ASSERT_EQ(cfwBegSet(w, 0x71), 0); // subroutinization asked for: accepted
     ASSERT_EQ(cfwBegFont(w, nullptr), 0);
+    if (encoding >= 0)
+        ASSERT_EQ(cfwSetEncoding(w, encoding), 0);
     abfGlyphCallbacks cb = cfwGlyphCallbacks;
     cb.direct_ctx = w;
     std::vector<abfEncoding> extra(64);
@@ -401,6 +405,65 @@ TEST(CffWrite, ExpertCharsetAndEncoding)
     };
     EXPECT_EQ(at(15), 1); // Expert charset
     EXPECT_EQ(at(16), 1); // Expert encoding
+}
+
+// A custom encoding keeps every glyph's first code in its format 0 or 1
+// table (a glyph without code inside it takes the next glyph's code, which
+// that glyph takes back), supplements hold further codes only; a
+// predefined encoding asked for is written whatever the codes.
+TEST(CffWrite, EncodingTablesAndPredefinedEncodings)
+{
+    const struct Case {
+        const char *what;
+        std::vector<GlyphDef> defs;
+        int32_t asked;
+        int op16;           // operand of the Encoding entry, -1 none (Standard)
+        std::string bytes;  // the custom encoding, when written
+        std::map<int, int> codes; // code -> glyph, the later glyph winning
+    } cases[] = {
+        {"gaps and a second code",
+         {{".notdef", {}, 500}, {"CR", {}, 0}, {"A", {65}, 600}, {"B", {66, 200}, 600}, {"C", {}, 600},
+          {"D", {68}, 600}},
+         -1, 0, std::string("\x80\x05\x41\x41\x42\x44\x44\x01\xc8\x00\x23", 11),
+         {{65, 2}, {66, 3}, {68, 5}, {200, 3}}},
+        {"ranges",
+         {{".notdef", {}, 500}, {"a.alt", {97}, 500}, {"b.alt", {98}, 500}, {"c.alt", {99}, 500}},
+         -1, 0, std::string("\x01\x01\x61\x02", 4), {{97, 1}, {98, 2}, {99, 3}}},
+        {"Standard asked for, a glyph renamed",
+         {{".notdef", {}, 500}, {"space", {32}, 250}, {"renamed", {33}, 300}}, 0, -1, "", {{32, 1}}},
+        {"Expert asked for", {{".notdef", {}, 500}, {"space", {32}, 250}, {"A", {65}, 300}}, 1, 1, "", {{32, 1}}},
+    };
+    for (const Case &c : cases) {
+        abfFontDict fd;
+        abfTopDict top;
+        top.FDArray.cnt = 1;
+        top.FDArray.array = &fd;
+        abfInitAllDicts(&top);
+        Made made;
+        makeFont(c.defs, &top, &made, c.asked);
+        ASSERT_FALSE(made.cff.empty()) << c.what;
+        std::vector<int> ops, args;
+        topDictOps(made.cff, &ops, &args);
+        auto it = std::find(ops.begin(), ops.end(), 16);
+        const int op16 = it == ops.end() ? -1 : args[it - ops.begin()];
+        if (c.op16 == 0) {
+            ASSERT_GT(op16, 1) << c.what;
+            EXPECT_EQ(made.cff.substr((size_t)op16, c.bytes.size()), c.bytes) << c.what;
+        } else {
+            EXPECT_EQ(op16, c.op16) << c.what;
+        }
+        readBack(&made);
+        std::map<int, int> codes;
+        for (auto &g : made.rec.glyphs)
+            for (int code : g.second.codes)
+                codes[code] = (int)g.first;
+        if (c.asked == 1) // the Expert encoding: space at 32, no A
+            EXPECT_EQ(codes.count(65), 0u) << c.what;
+        else
+            EXPECT_EQ(codes, c.codes) << c.what;
+        if (c.asked == 1)
+            EXPECT_EQ(codes[32], 1) << c.what;
+    }
 }
 
 // ---- written bytes pinned --------------------------------------------------

@@ -380,11 +380,15 @@ TEST(CffNodes, NameKeyedEditsReachTheFile)
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     }
     EXPECT_EQ(fontToolsEval(path.toStdString(), "f.getGlyphOrder()[5]"), "renamed");
+    // The font keeps its Standard encoding, which codes by glyph name: code
+    // 35 names the glyph no longer there.
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].Encoding"),
+              fontToolsEval(source, "f['CFF '].cff.topDictIndex[0].Encoding"));
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].Encoding"), "StandardEncoding");
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
     {
-        // The saved encoding (codes the standard one no longer describes)
-        // reads back.
         QZYNffOTF f(path, 0);
-        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#35/id"), "renamed");
+        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#35/id"), ".notdef");
         EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#65/id"), "A");
         EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#0/id"), ".notdef");
     }
@@ -396,6 +400,79 @@ TEST(CffNodes, NameKeyedEditsReachTheFile)
                             "for _ in range(2)])))(__import__('fontTools.ttLib', fromlist=['x']).TTFont('" +
                                 source + "'))"),
               "0");
+}
+
+// A font of a custom encoding (built by fontTools, whose glyphs 1 and 4
+// have no code) keeps its codes when a glyph is renamed: fontTools and
+// ots-sanitize read the saved font, with the new name at its code.
+TEST(CffNodes, CustomEncodingKeepsItsCodesOnARename)
+{
+    const std::string out = tempDir() + "/customenc.otf";
+    const std::string script = tempDir() + "/customenc.py";
+    writeFile(script, "import sys\n"
+                      "from fontTools.fontBuilder import FontBuilder\n"
+                      "from fontTools.pens.t2CharStringPen import T2CharStringPen\n"
+                      "names = ['.notdef', 'CR', 'A', 'B', 'C', 'D']\n"
+                      "fb = FontBuilder(1000, isTTF=False)\n"
+                      "fb.setupGlyphOrder(names)\n"
+                      "fb.setupCharacterMap({0x41: 'A', 0x42: 'B', 0x44: 'D'})\n"
+                      "cs = {}\n"
+                      "for n in names:\n"
+                      "    p = T2CharStringPen(500, None)\n"
+                      "    p.moveTo((50, 0)); p.lineTo((450, 0)); p.lineTo((250, 600)); p.closePath()\n"
+                      "    cs[n] = p.getCharString()\n"
+                      "fb.setupCFF('Custom', {'FullName': 'Custom'}, cs, {})\n"
+                      "enc = ['.notdef'] * 256\n"
+                      "enc[65], enc[66], enc[68] = 'A', 'B', 'D'\n"
+                      "fb.font['CFF '].cff.topDictIndex[0].Encoding = enc\n"
+                      "fb.setupHorizontalMetrics({n: (500, 50) for n in names})\n"
+                      "fb.setupHorizontalHeader(ascent=800, descent=-200)\n"
+                      "fb.setupNameTable({'familyName': 'Custom', 'styleName': 'Regular'})\n"
+                      "fb.setupOS2()\n"
+                      "fb.setupPost(keepGlyphNames=False)\n"
+                      "fb.save(sys.argv[1])\n");
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + script + "' '" + out + "'"), 0);
+    const std::string codes = "(lambda e: [(c, n) for c, n in enumerate(e) if n != '.notdef'] if isinstance(e, list) "
+                              "else e)(f['CFF '].cff.topDictIndex[0].Encoding)";
+    ASSERT_EQ(fontToolsEval(out, codes), "[(65, 'A'), (66, 'B'), (68, 'D')]");
+    {
+        QZYNffOTF f(QString::fromStdString(out), 0);
+        ASSERT_NE(node<QZYNffCffT1GlyphInfoList>(f, "/OTF/CFF /GlyphInfo"), nullptr);
+        captureOut([&] { value(f, "/OTF/CFF /GlyphInfo#3/id")->changeVal("Bee"); });
+        EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#66/id"), "Bee");
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(out)), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(fontToolsEval(out, codes), "[(65, 'A'), (66, 'Bee'), (68, 'D')]");
+    EXPECT_TRUE(otsSanitizes(out));
+    QZYNffOTF f(QString::fromStdString(out), 0);
+    EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#66/id"), "Bee");
+    EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#65/id"), "A");
+    EXPECT_EQ(f.findValue("/OTF/CFF /Encoding#67/id"), ".notdef");
+}
+
+// Glyphs removed from "GlyphInfo" take their codes with them; the codes of
+// later glyphs stay with those glyphs.
+TEST(CffNodes, EncodingFollowsRemovedGlyphs)
+{
+    const QString path = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "cffremove.otf"));
+    QZYNffOTF f(path, 0);
+    QZYNffCffT1GlyphInfoList *l = node<QZYNffCffT1GlyphInfoList>(f, "/OTF/CFF /GlyphInfo");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(f.findValue("/OTF/CFF /Encoding#33/id"), "exclam");
+    const unsigned before = l->count();
+    captureOut([&] { f.removeSelection(QZYNffSelection("/OTF/CFF /GlyphInfo", 3, 4), 1, true); });
+    ASSERT_EQ(l->count(), before - 2);
+    for (const auto &c : std::vector<std::pair<int, const char *>>{
+             {33, ".notdef"}, {34, ".notdef"}, {35, "numbersign"}, {65, "A"}, {32, "space"}}) {
+        QZYNffList *e = node<QZYNffList>(f, "/OTF/CFF /Encoding");
+        ASSERT_TRUE(e && e->load(unsigned(c.first)));
+        EXPECT_EQ(e->value(unsigned(c.first), "id").toStdString(), c.second) << c.first;
+    }
+    const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f['CFF '].cff.topDictIndex[0].Encoding"), "StandardEncoding");
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f.getGlyphOrder()[3]"), "numbersign");
 }
 
 TEST(CffNodes, CidKeyedEditsReachTheFile)
@@ -435,6 +512,66 @@ TEST(CffNodes, CidKeyedEditsReachTheFile)
     EXPECT_EQ(fontToolsEval(p, "f.getGlyphOrder()[200]"), "cid65000");
     EXPECT_EQ(fontToolsEval(p, "f['CFF '].cff.topDictIndex[0].FDArray[0].Private.BlueScale"), "0.039625");
     EXPECT_TRUE(otsSanitizes(p));
+}
+
+// The whole road in a collection: a FontInfo value and a glyph's CID edited
+// in the third member, the collection saved; fontTools reads every member,
+// the edited one with both edits, every other member's tables are the
+// bytes they were (but the save's stamp in 'head': checksum adjustment and
+// modification time), and the edited member passes ots-sanitize on its own.
+TEST(CffNodes, CollectionMemberEditsReachTheFile)
+{
+    const std::string source = cjk();
+    const std::string out = tempDir() + "/edited.ttc";
+    {
+        QZYNffOTF f(QString::fromStdString(source), 0);
+        const std::string cff = "/TTC/OTF3/CFF ";
+        captureOut([&] {
+            value(f, cff + "/FontInfo/ItalicAngle")->changeFNum(-7.5);
+            value(f, cff + "/GlyphInfo#300/id")->changeVal("CID65001");
+        });
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(out)), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    const std::string script = tempDir() + "/members.py";
+    const std::string single = tempDir() + "/member2.otf";
+    writeFile(script, "import sys\n"
+                      "from fontTools.ttLib import TTFont, TTCollection\n"
+                      "src, new, single = sys.argv[1:4]\n"
+                      "a, b = TTCollection(src, lazy=True), TTCollection(new, lazy=True)\n"
+                      "print(len(a.fonts), len(b.fonts))\n"
+                      "for i, (x, y) in enumerate(zip(a.fonts, b.fonts)):\n"
+                      "    tags = sorted(set(x.reader.keys()) | set(y.reader.keys()))\n"
+                      "    same = lambda t, u, v: u[:8] + u[12:28] + u[36:] == v[:8] + v[12:28] + v[36:] if t == 'head' "
+                      "else u == v\n"
+                      "    diff = [t.strip() for t in tags if t not in x.reader or t not in y.reader or "
+                      "not same(t, x.reader[t], y.reader[t])]\n"
+                      "    f = TTFont(new, fontNumber=i)\n"
+                      "    top = f['CFF '].cff.topDictIndex[0]\n"
+                      "    print(i, ','.join(diff) or '-', top.ItalicAngle, f.getGlyphOrder()[300], "
+                      "f['maxp'].numGlyphs, len(f['hmtx'].metrics), f['name'].getDebugName(6))\n"
+                      "TTFont(new, fontNumber=2).save(single)\n");
+    const std::string listing = tempDir() + "/members.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + script + "' '" + source + "' '" + out + "' '" + single +
+                         "' > '" + listing + "'"),
+              0);
+    const std::string text = readFile(listing);
+    const std::vector<std::string> got = lines(text);
+    ASSERT_EQ(got.size(), 11u) << text;
+    EXPECT_EQ(got[0], "10 10");
+    for (int i = 0; i < 10; ++i) {
+        std::istringstream l(got[size_t(i) + 1]);
+        std::string n, diff, italic, glyph, glyphs, metrics, name;
+        l >> n >> diff >> italic >> glyph >> glyphs >> metrics >> name;
+        EXPECT_EQ(n, std::to_string(i));
+        EXPECT_EQ(diff, i == 2 ? "CFF" : "-") << got[size_t(i) + 1];
+        EXPECT_EQ(italic, i == 2 ? "-7.5" : "0") << i;
+        EXPECT_EQ(glyph, i == 2 ? "cid65001" : "cid00300") << i;
+        EXPECT_EQ(glyphs, "65535") << i;
+        EXPECT_EQ(metrics, "65535") << i;
+        EXPECT_FALSE(name.empty()) << i;
+    }
+    EXPECT_TRUE(otsSanitizes(single));
 }
 
 TEST(CffNodes, GlyfGlyphsPasteIntoGlyphInfo)
