@@ -2393,24 +2393,37 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
 }
 
 // The predefined encoding (0 Standard, 1 Expert) that gives the store's
-// codes by the names the glyphs have in their source fonts, -1 none: a font
-// read with one keeps it when glyphs are renamed, and the codes it gives
-// follow the names then (the first glyph of a name, as the reader does).
+// codes by the names the glyphs have in their source fonts, -1 none. A font
+// read with one keeps it while every code the store holds is that of its
+// glyph's source name: the encoding codes by name, so renamed, removed and
+// pasted glyphs are coded as readers of the saved font find them (the first
+// glyph of a name), and no custom encoding with supplements, which many
+// readers refuse, comes from a rename or a paste. Any other font takes one
+// only when it gives exactly the store's codes.
 static int32_t predefinedEncoding(UGL *pugl)
 {
-    std::unordered_map<std::string, int32_t> byName;
-    for (uint32_t i = 1; i < pugl->nglyphs; i++) {
+    const UGLFont *tf = uglTargetFid(pugl);
+    const int32_t read = tf && tf->type == UGL_FONT_CFF ? cfrEncodingId(cffrwReadContext(cffOf(tf))) : -1;
+    auto sourceName = [&](uint32_t i) -> const char * {
         const UGLGlyphEntry &e = pugl->glyphs[i];
         const abfGlyphInfo *si = e.fid && e.fid->type == UGL_FONT_CFF ? sourceInfo(cffOf(e.fid), e.gid) : nullptr;
-        if (si && si->gname.ptr)
-            byName.emplace(si->gname.ptr, (int32_t)i);
-    }
+        return si ? si->gname.ptr : nullptr;
+    };
+    std::unordered_map<std::string, int32_t> byName;
+    for (uint32_t i = 1; i < pugl->nglyphs; i++)
+        if (const char *n = sourceName(i))
+            byName.emplace(n, (int32_t)i);
     const char *const *tabs[2] = {ttpost_stdenc, ttpost_expenc};
     for (int t = 0; t < 2; t++) {
         bool same = true;
         for (int c = 0; c < 256 && same; c++) {
-            auto it = tabs[t][c] ? byName.find(tabs[t][c]) : byName.end();
             const int32_t g = pugl->encoding[c] >= 0 && (uint32_t)pugl->encoding[c] < pugl->nglyphs ? pugl->encoding[c] : -1;
+            if (read == t) {
+                const char *n = g > 0 ? sourceName((uint32_t)g) : nullptr;
+                same = g < 0 || (n && tabs[t][c] && !strcmp(n, tabs[t][c]));
+                continue;
+            }
+            auto it = tabs[t][c] ? byName.find(tabs[t][c]) : byName.end();
             same = g == (it != byName.end() ? it->second : -1);
         }
         if (same)

@@ -175,6 +175,11 @@ int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb)
     return oneGlyph(h, tag, glyph_cb);
 }
 
+int32_t cfrEncodingId(cfrCtx h)
+{
+    return h && h->begun && !h->font.cid ? h->font.encodingId : -1;
+}
+
 int cfrResetGlyphs(cfrCtx h)
 {
     if (!h || !h->begun)

@@ -60,6 +60,10 @@ int cfrGetGlyphByTag(cfrCtx h, uint16_t tag, abfGlyphCallbacks *glyph_cb);
 // the clients' sequence).
 int cfrResetGlyphs(cfrCtx h);
 
+// Encoding the font was read with: 0 Standard, 1 Expert, 2 custom, -1 none
+// (CID-keyed, or no font begun).
+int32_t cfrEncodingId(cfrCtx h);
+
 // Message text of a status.
 const char *cfrErrStr(int err_code);
 // Detailed text of the reader's last error, with the place it was found

@@ -169,8 +169,9 @@ void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m, int32
     ASSERT_TRUE(w);
     ASSERT_EQ(cfwBegSet(w, 0x71), 0); // subroutinization asked for: accepted
     ASSERT_EQ(cfwBegFont(w, nullptr), 0);
-    if (encoding >= 0)
+    if (encoding >= 0) {
         ASSERT_EQ(cfwSetEncoding(w, encoding), 0);
+    }
     abfGlyphCallbacks cb = cfwGlyphCallbacks;
     cb.direct_ctx = w;
     std::vector<abfEncoding> extra(64);
@@ -457,12 +458,12 @@ TEST(CffWrite, EncodingTablesAndPredefinedEncodings)
         for (auto &g : made.rec.glyphs)
             for (int code : g.second.codes)
                 codes[code] = (int)g.first;
-        if (c.asked == 1) // the Expert encoding: space at 32, no A
+        if (c.asked == 1) { // the Expert encoding: space at 32, no A
             EXPECT_EQ(codes.count(65), 0u) << c.what;
-        else
-            EXPECT_EQ(codes, c.codes) << c.what;
-        if (c.asked == 1)
             EXPECT_EQ(codes[32], 1) << c.what;
+        } else {
+            EXPECT_EQ(codes, c.codes) << c.what;
+        }
     }
 }
 

@@ -475,6 +475,37 @@ TEST(CffNodes, EncodingFollowsRemovedGlyphs)
     EXPECT_EQ(fontToolsEval(path.toStdString(), "f.getGlyphOrder()[3]"), "numbersign");
 }
 
+// A glyph of another font pasted onto "A" of a Standard-encoded font (two
+// glyphs named B then): the font keeps its Standard encoding, which fontTools
+// and ots-sanitize read (a custom one would need supplements).
+TEST(CffNodes, PasteOntoAGlyphKeepsTheStandardEncoding)
+{
+    const std::string sans = fontPath("FreeSans.otf");
+    QZYNClipboard cb;
+    {
+        QZYNffOTF src(QString::fromStdString(sans), 0);
+        const unsigned b = unsigned(std::stoi(fontToolsEval(sans, "f.getGlyphID('B')")));
+        QZYNffList *s = node<QZYNffList>(src, "/OTF/CFF /GlyphInfo");
+        ASSERT_NE(s, nullptr);
+        captureOut([&] { s->copySelectionToClipboard(&cb, QZYNffSelection("/OTF/CFF /GlyphInfo", b, b)); });
+        ASSERT_EQ(cb.count(), 3);
+    }
+    const QString path = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "cffonto.otf"));
+    const unsigned a = unsigned(std::stoi(fontToolsEval(path.toStdString(), "f.getGlyphID('A')")));
+    {
+        QZYNffOTF f(path, 0);
+        ASSERT_NE(node<QZYNffCffT1GlyphInfoList>(f, "/OTF/CFF /GlyphInfo"), nullptr);
+        captureOut([&] { f.pasteClipboardToSelection(&cb, QZYNffSelection("/OTF/CFF /GlyphInfo", a, a), 1, true); });
+        EXPECT_EQ(f.findValue(("/OTF/CFF /GlyphInfo#" + std::to_string(a) + "/id").c_str()), "B");
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    const std::string p = path.toStdString();
+    EXPECT_EQ(fontToolsEval(p, "f['CFF '].cff.topDictIndex[0].Encoding"), "StandardEncoding");
+    EXPECT_EQ(fontToolsEval(p, "f.getGlyphOrder()[" + std::to_string(a) + "]"), "B");
+    EXPECT_TRUE(otsSanitizes(p));
+}
+
 TEST(CffNodes, CidKeyedEditsReachTheFile)
 {
     const std::string source = cjk();
