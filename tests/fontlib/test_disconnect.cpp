@@ -80,6 +80,24 @@ std::vector<P> tShape()
     return poly({{40, 0}, {60, 0}, {60, 80}, {100, 80}, {100, 100}, {0, 100}, {0, 80}, {40, 80}});
 }
 
+// Winding number of the polygon contours of o (every point a vertex) at (px, py).
+int winding(const Ol &o, double px, double py)
+{
+    int w = 0;
+    for (int32_t a = 0; a < o.n;) {
+        int32_t e = a + 1;
+        while (e < o.n && o.k[e] != 12) ++e;
+        for (int32_t i = a; i + 1 < e; ++i) {
+            const double x0 = o.x[i], y0 = o.y[i], x1 = o.x[i + 1], y1 = o.y[i + 1];
+            const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
+            if (y0 <= py && y1 > py && side > 0) ++w;
+            if (y0 > py && y1 <= py && side < 0) --w;
+        }
+        a = e;
+    }
+    return w;
+}
+
 std::vector<double> sortedAbs(std::vector<double> v)
 {
     for (double &a : v) a = std::fabs(a);
@@ -386,6 +404,14 @@ TEST(LCut, SeparatesTheStrokesAtTheInnerCorner)
         Ol o(lShape());
         ASSERT_EQ(lcut(o, 4, c.lmode, c.overlap), 0) << c.lmode << " " << c.overlap;
         EXPECT_EQ(sortedAbs(o.areas()), c.areas) << c.lmode << " " << c.overlap;
+        // every piece keeps the input's direction, so overlapping strokes add up under nonzero
+        for (double a : o.areas()) EXPECT_GT(a, 0) << c.lmode << " " << c.overlap;
+        if (c.overlap == 10) {
+            const Ol l(lShape());
+            for (double gx = 0.5; gx < 100; gx += 1)
+                for (double gy = 0.5; gy < 100; gy += 1)
+                    EXPECT_EQ(winding(o, gx, gy) != 0, winding(l, gx, gy) != 0) << gx << "," << gy;
+        }
     }
     // a convex corner: the continued edge meets nothing
     Ol v(lShape());
@@ -1058,6 +1084,19 @@ TEST(XDisconnector, SeparatesTheStrokesOfAPlus)
         EXPECT_GT(ar[0] * ar[1], 0);  // the same direction of travel
         for (int32_t i = 0; i < o.n; ++i) EXPECT_NE(o.k[i], 113);
     }
+    // a selected curve point is no corner: the four selected corners are used
+    // whatever the click; a fifth selected corner sends the far click's circle
+    // round everything
+    std::vector<P> curved = plus;
+    curved.insert(curved.begin() + 4, P{105, 50, 14});
+    for (bool fifth : {false, true}) {
+        Ol o(curved);
+        for (int32_t i : {2, 4, 6, 9, 12}) o.sel[i] = 1;
+        if (fifth) o.sel[3] = 1;
+        std::string out;
+        EXPECT_EQ(xcut(o, 1, 500, 500, 1000, &out), fifth ? 2 : 0) << out;
+        EXPECT_EQ(o.contours(), fifth ? 1 : 2);
+    }
     // a plain stroke: the circle catches two runs of points only
     std::vector<std::pair<float, float>> bar;
     for (int i = 0; i <= 10; ++i) bar.push_back({i * 100.f, 40});
@@ -1359,23 +1398,6 @@ TEST(ConnectionString, CurvePointOnlyBeyond200Units)
 
 namespace {
 
-// Winding number of the polygon contours of o (every point a vertex) at (px, py).
-int winding(const Ol &o, double px, double py)
-{
-    int w = 0;
-    for (int32_t a = 0; a < o.n;) {
-        int32_t e = a + 1;
-        while (e < o.n && o.k[e] != 12) ++e;
-        for (int32_t i = a; i + 1 < e; ++i) {
-            const double x0 = o.x[i], y0 = o.y[i], x1 = o.x[i + 1], y1 = o.y[i + 1];
-            const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
-            if (y0 <= py && y1 > py && side > 0) ++w;
-            if (y0 > py && y1 <= py && side < 0) --w;
-        }
-        a = e;
-    }
-    return w;
-}
 
 // The contour number (0-based) of every point.
 std::vector<std::vector<P>> contoursOf(const Ol &o)
