@@ -166,16 +166,175 @@ int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta)
 
 int32_t uglRangeRemove(UGL *pugl, int32_t first, int32_t last)
 {
-    if (!pugl || uglValidateRange((int32_t)pugl->nglyphs, first, last) == 0)
-        return 0;
-    for (int32_t i = first; i <= last; i++)
-        freeEntry(&pugl->glyphs[i]);
-    int32_t st = uglResizeGlyphList(pugl, (uint32_t)first, -(last - first + 1));
-    // The codes follow their glyphs; those of removed glyphs go.
-    for (int32_t &g : pugl->encoding)
-        if (!st && g >= first)
-            g = g <= last ? -1 : g - (last - first + 1);
+    UGLHeldGlyphs held;
+    const int32_t st = uglRangeDetach(pugl, first, last, &held);
+    uglHeldFree(&held);
     return st;
+}
+
+// ---- component ids ---------------------------------------------------------------
+
+static uint32_t glyfGlyphCount(const UGLGlyfFont *g);
+
+// Calls to(font, gid, part, id) for every component of the composite glyphs
+// of the 'glyf' fonts first to end - 1; a result other than id replaces it.
+template <class F>
+static void mapComponents(UGL *pugl, uint32_t first, uint32_t end, F to)
+{
+    // Only a 'glyf' target writes composites as they are; other targets draw
+    // them from their own fonts' glyphs.
+    if (uglTargetFontType(pugl) != UGL_FONT_GLYF)
+        return;
+    for (uint32_t f = first; f < end && f < pugl->nfonts; f++) {
+        if (pugl->fonts[f].type != UGL_FONT_GLYF || !pugl->fonts[f].handle)
+            continue;
+        UGLGlyfFont *g = static_cast<UGLGlyfFont *>(pugl->fonts[f].handle);
+        const uint32_t n = glyfGlyphCount(g);
+        for (uint32_t gid = 0; gid < n; gid++) {
+            const uint8_t *b;
+            uint32_t l;
+            if (uglGlyfFontSlice(g, (int32_t)gid, &b, &l, nullptr) != 0 || l < 10 ||
+                SfntGetExtGlyphNumberOfContours(b, l) >= 0)
+                continue;
+            uint8_t *w = g->glyf + (b - g->glyf);
+            uint32_t part = 0;
+            for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp)) {
+                const uint16_t id = SfntGetExtGlyphPartGID(pp);
+                const int32_t v = to(f, gid, part++, id);
+                if (v != id) {
+                    w[pp - b + 2] = (uint8_t)(v >> 8);
+                    w[pp - b + 3] = (uint8_t)v;
+                }
+            }
+        }
+    }
+}
+
+// Glyphs inserted at pos: later component ids move up. When the last font
+// is the one the n glyphs come from, its ids (glyphs 0 to n - 1 of that
+// font) become store indices.
+static void insertComponents(UGL *pugl, uint32_t pos, uint32_t n, bool fromLastFont)
+{
+    const uint32_t end = fromLastFont ? pugl->nfonts - 1 : pugl->nfonts;
+    mapComponents(pugl, 0, end, [&](uint32_t, uint32_t, uint32_t, uint16_t id) -> int32_t {
+        return id != UGL_NO_COMPONENT && id >= pos ? id + n : id;
+    });
+    if (fromLastFont)
+        mapComponents(pugl, end, pugl->nfonts, [&](uint32_t, uint32_t, uint32_t, uint16_t id) -> int32_t {
+            return id < n ? (int32_t)(pos + id) : UGL_NO_COMPONENT;
+        });
+}
+
+int32_t uglRangeDetach(UGL *pugl, int32_t first, int32_t last, UGLHeldGlyphs *held)
+{
+    if (!pugl || !held)
+        return pugl ? 1 : 0;
+    const int32_t n = uglValidateRange((int32_t)pugl->nglyphs, first, last);
+    if (n == 0)
+        return 0;
+    for (int32_t i = first; i <= last; i++) {
+        const UGLGlyphEntry &e = pugl->glyphs[i];
+        held->entries.push_back(e);
+        held->fonts.push_back(e.fid ? (uint32_t)(e.fid - pugl->fonts) : UINT32_MAX);
+    }
+    if (uglResizeGlyphList(pugl, (uint32_t)first, -n)) {
+        held->entries.clear();
+        held->fonts.clear();
+        return 1;
+    }
+    mapComponents(pugl, 0, pugl->nfonts, [&](uint32_t f, uint32_t gid, uint32_t part, uint16_t id) -> int32_t {
+        if (id == UGL_NO_COMPONENT || id < first)
+            return id;
+        if (id > last)
+            return id - n;
+        held->refs.push_back({f, gid, part, (uint32_t)(id - first)});
+        return UGL_NO_COMPONENT;
+    });
+    // The codes follow their glyphs; those of the glyphs taken out go.
+    for (int c = 0; c < 256; c++) {
+        int32_t &g = pugl->encoding[c];
+        if (g >= first && g <= last)
+            held->codes.push_back({c, g - first});
+        if (g >= first)
+            g = g <= last ? -1 : g - n;
+    }
+    return 0;
+}
+
+void uglHeldRenameComponents(UGL *pugl, const UGLHeldGlyphs *held, int32_t position)
+{
+    if (!pugl || !held || position < 0 || uglTargetFontType(pugl) != UGL_FONT_GLYF)
+        return;
+    for (const UGLHeldRef &r : held->refs) {
+        if (r.font >= pugl->nfonts || pugl->fonts[r.font].type != UGL_FONT_GLYF)
+            continue;
+        UGLGlyfFont *g = static_cast<UGLGlyfFont *>(pugl->fonts[r.font].handle);
+        const uint8_t *b;
+        uint32_t l;
+        const uint32_t id = (uint32_t)position + r.offset;
+        if (id < pugl->nglyphs && uglGlyfFontSlice(g, (int32_t)r.gid, &b, &l, nullptr) == 0 && l)
+            SfntSetExtGlyphPartGid(g->glyf + (b - g->glyf), l, r.part, (uint16_t)id);
+    }
+}
+
+int32_t uglRangeAttach(UGL *pugl, int32_t position, UGLHeldGlyphs *held)
+{
+    if (!pugl || !held)
+        return 1;
+    const uint32_t n = (uint32_t)held->entries.size();
+    const uint32_t pos = (position < 0 || (uint32_t)position > pugl->nglyphs) ? pugl->nglyphs : (uint32_t)position;
+    if (n && uglResizeGlyphList(pugl, pos, (int32_t)n))
+        return 1;
+    for (uint32_t i = 0; i < n; i++) {
+        UGLGlyphEntry &e = pugl->glyphs[pos + i];
+        e = held->entries[i];
+        e.fid = held->fonts[i] < pugl->nfonts ? pugl->fonts + held->fonts[i] : nullptr;
+    }
+    insertComponents(pugl, pos, n, false);
+    uglHeldRenameComponents(pugl, held, (int32_t)pos);
+    for (int32_t &g : pugl->encoding)
+        if (g >= 0 && (uint32_t)g >= pos)
+            g += (int32_t)n;
+    for (const std::pair<int, int32_t> &c : held->codes)
+        pugl->encoding[c.first] = (int32_t)pos + c.second;
+    uglUpdateFls(pugl);
+    held->entries.clear();
+    held->fonts.clear();
+    held->refs.clear();
+    held->codes.clear();
+    return 0;
+}
+
+void uglHeldFree(UGLHeldGlyphs *held)
+{
+    if (!held)
+        return;
+    for (UGLGlyphEntry &e : held->entries)
+        freeEntry(&e);
+    held->entries.clear();
+    held->fonts.clear();
+    held->refs.clear();
+    held->codes.clear();
+}
+
+void uglVisitComponents(const UGL *pugl, void (*visit)(void *ctx, int32_t index, uint32_t part, uint16_t id),
+                        void *ctx)
+{
+    if (!pugl || !visit || uglTargetFontType(pugl) != UGL_FONT_GLYF)
+        return;
+    for (uint32_t i = 0; i < pugl->nglyphs; i++) {
+        const UGLGlyphEntry &e = pugl->glyphs[i];
+        if (e.prwb || !e.fid || e.fid->type != UGL_FONT_GLYF)
+            continue;
+        const uint8_t *b;
+        uint32_t l;
+        if (uglGlyfFontSlice(static_cast<const UGLGlyfFont *>(e.fid->handle), e.gid, &b, &l, nullptr) != 0 || l < 10 ||
+            SfntGetExtGlyphNumberOfContours(b, l) >= 0)
+            continue;
+        uint32_t part = 0;
+        for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+            visit(ctx, (int32_t)i, part++, SfntGetExtGlyphPartGID(pp));
+    }
 }
 
 void uglFree(UGL **ppugl)
@@ -935,6 +1094,7 @@ static int32_t insertEntries(UGL *pugl, int32_t position, uint32_t n, uint32_t f
             e.tsb = (int16_t)clamp16s(std::floor(f * tsb));
         }
     }
+    insertComponents(pugl, pos, n, true);
     uglUpdateFls(pugl);
     return 0;
 }
@@ -1053,6 +1213,7 @@ int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t s
         e.ifd = -1;
         e.zynnum = -1;
     }
+    insertComponents(pugl, pos, (uint32_t)n, true);
     uglUpdateFls(pugl);
     return 0;
 }
@@ -1228,6 +1389,17 @@ static int32_t keepTmp(UGL *pugl, const uint8_t *bytes, uint32_t length, uint32_
 static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags);
 static void printAutohintParams(const AutohintParams &p);
 
+// Are all components of a composite written in the stand-alone write?
+static bool componentsWritten(const UGL *pugl, const uint8_t *b, uint32_t l)
+{
+    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp)) {
+        const uint16_t id = SfntGetExtGlyphPartGID(pp);
+        if (id >= pugl->nwpos || pugl->wpos[id] < 0)
+            return false;
+    }
+    return true;
+}
+
 // The autohinted glyph bytes of a QQ outline at the target's body size: a
 // copy at body 15000 through autohintqq, the character scaled back.
 // 0, 3 (conversion), 4 (autohint) or the record writer's status.
@@ -1293,12 +1465,13 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         const UGLFont *t = uglTargetFid(pugl);
         if (g && t && t->type == UGL_FONT_GLYF && uglFidBodysize(e->fid, 0) == uglTargetBodysize(pugl)) {
             raw = true;
-            if (pugl->opflags & UGL_WRITE_NOCOMPOSITE) {
-                const uint8_t *b;
-                uint32_t l;
-                if (uglGlyfFontSlice(g, e->gid, &b, &l, nullptr) == 0 && SfntGetExtGlyphNumberOfContours(b, l) < 0)
-                    raw = false;
-            }
+            const uint8_t *b;
+            uint32_t l;
+            // A stand-alone copy keeps a composite only with all its components.
+            if ((pugl->opflags & UGL_WRITE_NOCOMPOSITE) || pugl->wpos)
+                if (uglGlyfFontSlice(g, e->gid, &b, &l, nullptr) == 0 && l >= 10 &&
+                    SfntGetExtGlyphNumberOfContours(b, l) < 0)
+                    raw = !(pugl->opflags & UGL_WRITE_NOCOMPOSITE) && componentsWritten(pugl, b, l);
         }
     }
     if (raw) {
@@ -1310,11 +1483,18 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         int32_t st = uglGlyfFontSlice(g, e->gid, &b, &l, &off);
         if (st)
             return st;
-        if (writing && (pugl->opflags & UGL_WRITE_NOHINTS) && l) {
+        const bool strip = writing && (pugl->opflags & UGL_WRITE_NOHINTS) && l;
+        const bool renumber = writing && pugl->wpos && l >= 10 && SfntGetExtGlyphNumberOfContours(b, l) < 0;
+        if (strip || renumber) {
             if ((st = keepTmp(pugl, b, l, l + 1)) != 0)
                 return st;
             uint32_t nl = l;
-            if ((st = SfntRemoveExtGlyphInstructions(pugl->tmp, &nl)) != 0)
+            // The components of a stand-alone copy name their places in it.
+            for (uint32_t part = 0; renumber && SfntGetExtGlyphPartPtr(pugl->tmp, l, part); part++) {
+                const uint16_t id = SfntGetExtGlyphPartGID(SfntGetExtGlyphPartPtr(pugl->tmp, l, part));
+                SfntSetExtGlyphPartGid(pugl->tmp, l, part, (uint16_t)pugl->wpos[id]);
+            }
+            if (strip && (st = SfntRemoveExtGlyphInstructions(pugl->tmp, &nl)) != 0)
                 return st;
             pugl->ltmp = nl;
             *ppbytes = pugl->tmp;
@@ -1467,9 +1647,9 @@ int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
         rwb_copy_kh(prwb, uglFidBodysize(e->fid, 0));
         // The entry itself is drawn from its source bytes, not from its edit.
         const UGLGlyfFont *g = glyfFontOf(e->fid);
-        // The target's own glyphs take their components from the store; a
-        // glyph of another font (or moved in the store) from that font.
-        const UGLGlyfFont *src = uglIsTargetFid(pugl, e->fid) && e->gid == index ? nullptr : g;
+        // In a 'glyf' target components name glyphs of the store (edits
+        // included) by index; other targets draw them from the glyph's font.
+        const UGLGlyfFont *src = uglTargetFontType(pugl) == UGL_FONT_GLYF ? nullptr : g;
         uint8_t *onPath = static_cast<uint8_t *>(zynmalloc(src ? glyfFontGlyphs(src) + 1 : pugl->nglyphs + 1));
         if (!onPath)
             return TT_NO_MEM_AVAIL;
@@ -2081,6 +2261,15 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     }
     const uint32_t n = list ? count : pugl->nglyphs;
     auto indexAt = [&](uint32_t i) { return list ? list[i] : (int32_t)i; };
+    std::vector<int32_t> places;
+    if (list && (flags & UGL_WRITE_STANDALONE)) {
+        places.assign(pugl->nglyphs, -1);
+        for (uint32_t i = n; i-- > 0;)
+            if (list[i] >= 0 && (uint32_t)list[i] < pugl->nglyphs)
+                places[(size_t)list[i]] = (int32_t)i;
+        pugl->wpos = places.data();
+        pugl->nwpos = (uint32_t)places.size();
+    }
     SfntLocaTable loca;
     memset(&loca, 0, sizeof loca);
     loca.format = (flags & UGL_WRITE_LONGLOCA) ? 1 : 0;
@@ -2135,6 +2324,8 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     free(loca.locations);
     uglSetTmpData(pugl, nullptr, 0, 1);
     pugl->opflags = 0;
+    pugl->wpos = nullptr;
+    pugl->nwpos = 0;
     if (st) {
         free(glyf);
         free(locaBytes);

@@ -9,6 +9,8 @@
 // its value for none (0, -1 or null). No Qt; diagnostics are printed lines.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "abf.h"
 #include "ttautoh.h"
@@ -93,6 +95,10 @@ struct UGL {
     abfEncoding encpool[256];
     abfGlyphInfo *winfo; // CFF write info by entry, during a CFF write only
     AutohintParams ahp;
+    // During a stand-alone write: for every store index its place in the
+    // written list, -1 when not written; null otherwise.
+    const int32_t *wpos;
+    uint32_t nwpos;
 };
 
 // ---- model -------------------------------------------------------------------
@@ -101,6 +107,42 @@ UGL *uglNew();
 int32_t uglAppendFont(UGL *pugl, void *handle, uint32_t type);
 int32_t uglResizeGlyphList(UGL *pugl, uint32_t position, int32_t delta);
 int32_t uglRangeRemove(UGL *pugl, int32_t first, int32_t last);
+
+// Component ids. In a 'glyf' target the components of the composite glyphs
+// of every 'glyf' source font name glyphs of the store by index (they are
+// written as they are): taking glyphs out moves later ids down, inserting
+// moves them up, and a component whose glyph left the store names none
+// (0xFFFF) until its glyph is put back. Other targets draw composites from
+// their own fonts' glyphs and keep the ids.
+constexpr uint16_t UGL_NO_COMPONENT = 0xFFFF;
+// A component that named a glyph taken out: font index, glyph id in that
+// font, part number and the glyph's place in the range taken out.
+struct UGLHeldRef {
+    uint32_t font, gid, part, offset;
+};
+// Glyphs taken out of the store, kept to be put back or dropped.
+struct UGLHeldGlyphs {
+    std::vector<UGLGlyphEntry> entries;
+    std::vector<uint32_t> fonts; // source font index of each entry
+    std::vector<UGLHeldRef> refs;
+    std::vector<std::pair<int, int32_t>> codes; // encoding codes and places of the glyphs
+};
+// Takes glyphs first to last (last clipped) out into held, which must be
+// empty; 0 (also for an empty range) or 1.
+int32_t uglRangeDetach(UGL *pugl, int32_t first, int32_t last, UGLHeldGlyphs *held);
+// Puts held glyphs back at position (-1 or past the end: at the end), the
+// components that named them naming them again; held is emptied. 0 or 1.
+int32_t uglRangeAttach(UGL *pugl, int32_t position, UGLHeldGlyphs *held);
+// The components that named held glyphs name the glyphs now at position +
+// their place (glyphs pasted over the same number of glyphs).
+void uglHeldRenameComponents(UGL *pugl, const UGLHeldGlyphs *held, int32_t position);
+// Frees held glyphs and empties held.
+void uglHeldFree(UGLHeldGlyphs *held);
+// Calls visit(ctx, store index, part, component id) for every component of
+// every composite 'glyf' glyph of a 'glyf' target written from its source
+// bytes (no edited outline).
+void uglVisitComponents(const UGL *pugl, void (*visit)(void *ctx, int32_t index, uint32_t part, uint16_t id),
+                        void *ctx);
 void uglFree(UGL **ppugl);
 void uglReleaseIntern(UGL **ppugl);
 

@@ -104,8 +104,14 @@ QString QZYNffFontEdit::deleteCharset(const std::vector<ZYNGid> &gids, const QZY
             selection.ranges.rangeArray().push_back(ZYNIndexSelection::range(index, index));
     }
     selection.ranges.fix_ranges();
-    if (!selection.ranges.isEmpty())
-        file->removeSelection(selection, 1, true);
+    if (selection.ranges.isEmpty())
+        return QString();
+    const int before = list.listCount();
+    file->removeSelection(selection, 1, true);
+    list.validate();
+    // The glyph list keeps glyphs that kept composites use (it logs which).
+    if (list.node() && list.listCount() == before)
+        return QObject::tr("glyphs not removed: components of other glyphs");
     return QString();
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "qzynapplication.h"
@@ -20,6 +22,7 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 #include "ttcmap.h"
+#include "ttglyphrenumber.h"
 #include "ttpost.h"
 #include "ttutil.h"
 #include "ugl.h"
@@ -28,6 +31,9 @@ static_assert(sizeof(UGLLongMetric) == sizeof(LongHorMetric) && sizeof(UGLLongMe
               "metric records of the store and the metrics lists agree");
 
 namespace {
+
+// A source glyph of the store: source font index and glyph id in it.
+typedef std::pair<uint32_t, uint32_t> SourceGlyph;
 
 bool prefHas(QZYNffNode *node, const char *word)
 {
@@ -53,6 +59,72 @@ void handMetrics(QZYNffNode *node, const UGL *store, int32_t (*write)(const UGL 
 
 } // namespace
 
+// The glyph-range edit under way since the last settle.
+struct QZYNffUGLNode::GlyphEdits {
+    typedef SourceGlyph Glyph;
+    // A kept composite that uses a held glyph as a component.
+    struct User {
+        Glyph composite, component;
+    };
+    struct Held {
+        int32_t first = 0;
+        UGLHeldGlyphs glyphs;
+        std::vector<int32_t> old; // index at the last settle of each held glyph, -1 if inserted since
+        QZYNClipboard names;
+        bool hasNames = false;
+        std::vector<User> users;
+    };
+    uint32_t count = 0;       // glyphs at the last settle
+    std::vector<int32_t> map; // index then -> index now, -1 removed
+    std::vector<Held> held;
+
+    void insert(int32_t at, int32_t n)
+    {
+        for (int32_t &c : map)
+            if (c >= at)
+                c += n;
+    }
+    // n glyphs at h.first again are the held ones (put back or pasted over).
+    void insertBack(const Held &h, int32_t n)
+    {
+        insert(h.first, n);
+        for (int32_t k = 0; k < n && size_t(k) < h.old.size(); ++k)
+            if (h.old[size_t(k)] >= 0)
+                map[size_t(h.old[size_t(k)])] = h.first + k;
+    }
+    bool used() const
+    {
+        for (const Held &h : held)
+            if (!h.users.empty())
+                return true;
+        return false;
+    }
+};
+
+namespace {
+
+SourceGlyph glyphOf(const UGL *store, int32_t index)
+{
+    const UGLGlyphEntry &e = store->glyphs[index];
+    return {e.fid ? uint32_t(e.fid - store->fonts) : UINT32_MAX, uint32_t(e.gid)};
+}
+
+int32_t indexOf(const UGL *store, const SourceGlyph &g)
+{
+    for (uint32_t i = 0; i < uglNumberOfGlyphEntries(store); ++i)
+        if (glyphOf(store, int32_t(i)) == g)
+            return int32_t(i);
+    return -1;
+}
+
+QString tagName(uint32_t tag)
+{
+    char t[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+    return QString::fromLatin1(t);
+}
+
+} // namespace
+
 QZYNffUGLNode::QZYNffUGLNode(QZYNffNode *parent, const char *name, int access)
     : QZYNffOTFTabNode(parent, name, access)
 {
@@ -61,6 +133,7 @@ QZYNffUGLNode::QZYNffUGLNode(QZYNffNode *parent, const char *name, int access)
 
 QZYNffUGLNode::~QZYNffUGLNode()
 {
+    dropGlyphEdits();
     uglReleaseIntern(&m_store);
     forgetLocaStore();
 }
@@ -82,6 +155,8 @@ void QZYNffUGLNode::loadIntern()
 
 void QZYNffUGLNode::saveIntern()
 {
+    if (settleGlyphEdits())
+        keepTablesInStep();
     if (isCff())
         QZYNffOTFTabNode::saveIntern();
     else if (isGlyf())
@@ -108,6 +183,7 @@ int16_t QZYNffUGLNode::IntExt(uint8_t **bytes, uint32_t *length)
 
 void QZYNffUGLNode::releaseIntern()
 {
+    dropGlyphEdits();
     uglReleaseIntern(&m_store);
     forgetLocaStore();
 }
@@ -252,6 +328,17 @@ void QZYNffUGLNode::updateFormat(const char *path)
     const char *last = path ? QZYNff::nodeName(path) : nullptr;
     QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
     if (last && m && (std::strcmp(last, "GlyphInfo") == 0 || std::strcmp(last, "List") == 0)) {
+        settleGlyphEdits();
+        keepTablesInStep();
+    }
+    QZYNffOTFTabNode::updateFormat(path);
+    m_saveState = 1;
+}
+
+void QZYNffUGLNode::keepTablesInStep()
+{
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    if (m) {
         m->invalidateInstantAccessData();
         m->changeINumber("maxp/Struct/numGlyphs", int(uglNumberOfGlyphEntries(m_store)), true);
         handMetrics<QZYNffHmtxEntryList, LongHorMetric>(m->findNode("hmtx/List"), m_store, uglWriteLongHorMetrics);
@@ -262,8 +349,6 @@ void QZYNffUGLNode::updateFormat(const char *path)
             QZYNffOTFTabNode::updateFormat(lpath.constData());
         }
     }
-    QZYNffOTFTabNode::updateFormat(path);
-    m_saveState = 1;
 }
 
 QByteArray QZYNffUGLNode::elementPath(int32_t gid)
@@ -307,6 +392,8 @@ bool QZYNffUGLNode::loadOutline(int32_t gid, int flags, int capacity, int16_t &c
 
 bool QZYNffUGLNode::setOutline(int32_t gid, const QZYNOutline &outline)
 {
+    if (settleGlyphEdits())
+        keepTablesInStep();
     UGL *store = glyphlist();
     const int32_t status = uglIndexSetRwb(store, gid, outline.buffer(), 1);
     if (status == 0) {
@@ -322,6 +409,8 @@ bool QZYNffUGLNode::setOutline(int32_t gid, const QZYNOutline &outline)
 
 bool QZYNffUGLNode::revertOutline(int32_t gid)
 {
+    if (settleGlyphEdits())
+        keepTablesInStep();
     UGL *store = glyphlist();
     const int32_t status = uglIndexRevertGlyph(store, gid);
     if (status == 0) {
@@ -448,15 +537,221 @@ bool QZYNffUGLNode::glyphlistRemoveRange(int32_t first, int32_t last)
 {
     if (!m_store)
         return false;
-    if (uglRangeRemove(m_store, first, last) != 0)
+    int32_t from = first, to = last;
+    const int32_t n = uglValidateRange(int32_t(uglNumberOfGlyphEntries(m_store)), from, to);
+    if (n == 0)
+        return removePostNames(first, last);
+    GlyphEdits &ed = beginGlyphEdits();
+    GlyphEdits::Held h;
+    h.first = from;
+    // Kept composites with components in the range.
+    struct Scan {
+        int32_t first, last;
+        std::vector<std::pair<int32_t, int32_t>> users;
+    } scan{from, to, {}};
+    uglVisitComponents(
+        m_store,
+        [](void *ctx, int32_t index, uint32_t, uint16_t id) {
+            Scan *s = static_cast<Scan *>(ctx);
+            if ((index < s->first || index > s->last) && id >= s->first && id <= s->last)
+                s->users.push_back({index, id});
+        },
+        &scan);
+    for (const auto &u : scan.users)
+        h.users.push_back({glyphOf(m_store, u.first), glyphOf(m_store, u.second)});
+    // Composites of earlier held ranges that go now use nothing any more.
+    std::set<GlyphEdits::Glyph> going;
+    for (int32_t i = from; i <= to; ++i)
+        going.insert(glyphOf(m_store, i));
+    for (GlyphEdits::Held &e : ed.held)
+        e.users.erase(std::remove_if(e.users.begin(), e.users.end(),
+                                     [&](const GlyphEdits::User &u) { return going.count(u.composite) != 0; }),
+                      e.users.end());
+    if (findPostNameList())
+        h.hasNames = copyPostNames(h.names, from, to, "/held", 0);
+    if (uglRangeDetach(m_store, from, to, &h.glyphs) != 0)
         return false;
-    return removePostNames(first, last);
+    h.old.assign(size_t(n), -1);
+    for (size_t i = 0; i < ed.map.size(); ++i) {
+        int32_t &c = ed.map[i];
+        if (c >= from && c <= to) {
+            h.old[size_t(c - from)] = int32_t(i);
+            c = -1;
+        } else if (c > to) {
+            c -= n;
+        }
+    }
+    ed.held.push_back(std::move(h));
+    return removePostNames(from, to);
+}
+
+bool QZYNffUGLNode::settleGlyphEdits()
+{
+    if (!m_edits || !m_store)
+        return false;
+    GlyphEdits &ed = *m_edits;
+    const bool restore = ed.used();
+    if (restore) {
+        // Back in reverse order, each into the store as it was after its removal.
+        for (size_t i = ed.held.size(); i-- > 0;) {
+            GlyphEdits::Held &h = ed.held[i];
+            const int32_t n = int32_t(h.glyphs.entries.size());
+            ed.insertBack(h, n);
+            uglRangeAttach(m_store, h.first, &h.glyphs);
+            if (h.hasNames)
+                pastePostNames(h.names, h.first, n, 0);
+        }
+        const SfntPostNameIndex *names = findPostNames();
+        auto label = [&](int32_t index) {
+            const char *n = names ? ttpostNameIndexName(names, index) : nullptr;
+            if (!n && index >= 0)
+                uglLoadGlyphInfo(m_store, index, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr);
+            return QStringLiteral("%1 \"%2\"").arg(index).arg(QString::fromLatin1(n ? n : ""));
+        };
+        for (const GlyphEdits::Held &h : ed.held)
+            for (const GlyphEdits::User &u : h.users)
+                QZYNApplication::uWarning(
+                    tr("[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.")
+                        .arg(label(indexOf(m_store, u.component)), label(indexOf(m_store, u.composite))),
+                    true);
+    } else {
+        for (GlyphEdits::Held &h : ed.held)
+            uglHeldFree(&h.glyphs);
+    }
+    ed.held.clear();
+    const std::vector<int32_t> map = std::move(ed.map);
+    const uint32_t count = ed.count;
+    m_edits.reset();
+    const uint32_t now = uglNumberOfGlyphEntries(m_store);
+    const TTGlyphMap gm = {map.data(), count, now};
+    if (!ttGlyphMapIsIdentity(gm))
+        renumberTables(map, now);
+    if (restore)
+        if (QZYNffNode *l = findGlyphList())
+            l->fixupNode(1);
+    return restore;
+}
+
+QZYNffUGLNode::GlyphEdits &QZYNffUGLNode::beginGlyphEdits()
+{
+    if (!m_edits) {
+        m_edits.reset(new GlyphEdits);
+        m_edits->count = uglNumberOfGlyphEntries(m_store);
+        m_edits->map.resize(m_edits->count);
+        for (uint32_t i = 0; i < m_edits->count; ++i)
+            m_edits->map[i] = int32_t(i);
+    }
+    return *m_edits;
+}
+
+void QZYNffUGLNode::dropGlyphEdits()
+{
+    if (!m_edits)
+        return;
+    for (GlyphEdits::Held &h : m_edits->held)
+        uglHeldFree(&h.glyphs);
+    m_edits.reset();
+}
+
+void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t newCount)
+{
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    SfntData *s = sfntData();
+    if (!m || !s)
+        return;
+    const TTGlyphMap gm = {map.data(), uint32_t(map.size()), newCount};
+    std::vector<uint16_t> advances(newCount, 0);
+    UGLLongMetric *metrics = nullptr;
+    uint32_t metricCount = 0;
+    if (uglWriteLongHorMetrics(m_store, &metrics, &metricCount) == 0)
+        for (uint32_t i = 0; i < metricCount && i < newCount; ++i)
+            advances[i] = metrics[i].advance;
+    std::free(metrics);
+    const int upem = findHeadTableUnitsPerEm();
+    enum { Cmap, Kern, Vorg, Colr, Hdmx, Ltsh, None };
+    struct Row {
+        const char *tag;
+        int kind;
+    };
+    // Tables with glyph ids: those with a renumbering, then the others.
+    static const Row rows[] = {{"cmap", Cmap}, {"kern", Kern}, {"VORG", Vorg}, {"COLR", Colr}, {"hdmx", Hdmx},
+                               {"LTSH", Ltsh}, {"GDEF", None}, {"GSUB", None}, {"GPOS", None}, {"JSTF", None},
+                               {"MATH", None}, {"EBLC", None}, {"EBDT", None}, {"CBLC", None}, {"CBDT", None},
+                               {"bloc", None}, {"bdat", None}, {"sbix", None}, {"SVG ", None}, {"gvar", None},
+                               {"HVAR", None}, {"VVAR", None}, {"morx", None}, {"mort", None}, {"kerx", None},
+                               {"just", None}, {"lcar", None}, {"opbd", None}, {"prop", None}, {"bsln", None},
+                               {"TSI0", None}, {"TSI1", None}, {"TSI2", None}, {"TSI3", None}, {"TSI5", None},
+                               {"CFF ", None}, {"CFF2", None}, {"glyf", None}};
+    for (const Row &r : rows) {
+        const uint32_t tag = uint32_t(strToInt32(r.tag));
+        if (tag == m_tag)
+            continue;
+        SfntDirEntryPtr e = nullptr;
+        if (!SfntGetTabPtr(s, tag, &e) || !e)
+            continue;
+        QZYNffOTFTabNode *t = qobject_cast<QZYNffOTFTabNode *>(m->getChildNode(r.tag));
+        int16_t st = TT_UNSUPPORTED_FORMAT_ERR;
+        uint8_t *out = nullptr;
+        uint32_t outLength = 0;
+        if (r.kind != None) {
+            // Edits of the table go into its bytes first.
+            if (t && t->isModified() && t->intern()) {
+                t->saveChildNodes();
+                SfntGetTabPtr(s, tag, &e);
+            }
+            const uint8_t *b = e ? e->ExtTable : nullptr;
+            const uint32_t l = e ? e->length : 0;
+            switch (r.kind) {
+            case Cmap:
+                st = ttRenumberCmap(b, l, gm, &out, &outLength);
+                break;
+            case Kern:
+                st = ttRenumberKern(b, l, gm, &out, &outLength);
+                break;
+            case Vorg:
+                st = ttRenumberVorg(b, l, gm, &out, &outLength);
+                break;
+            case Colr:
+                st = ttRenumberColr(b, l, gm, &out, &outLength);
+                break;
+            case Hdmx:
+                st = ttRenumberHdmx(b, l, gm, advances.data(), uint16_t(upem > 0 && upem <= 0xFFFF ? upem : 0), &out,
+                                    &outLength);
+                break;
+            default:
+                st = ttRenumberLtsh(b, l, gm, &out, &outLength);
+                break;
+            }
+        }
+        if (st == 0 && out && outLength) {
+            const int16_t put = t ? t->replaceExtern(tag, out, outLength)
+                                  : QZYNffOTFTabNode::putTable(s, tag, out, outLength, QZYNffOTF::collectionOf(this));
+            if (put == 0) {
+                if (t) {
+                    // The node reads the new bytes when next shown.
+                    t->releaseIntern();
+                    t->invalidateChildNodes();
+                    const QByteArray tp = *t->nodepath();
+                    t->updateFormat(tp.constData());
+                }
+                continue;
+            }
+        }
+        std::free(out);
+        QZYNApplication::uWarning(
+            tr("[WARNING] Glyph ids of the '%1' table were not renumbered after glyphs were removed or inserted.")
+                .arg(tagName(tag)),
+            true);
+    }
 }
 
 bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int32_t first, int32_t last)
 {
     if (!m_store || (!isCff() && !isGlyf()))
         return false;
+    if (settleGlyphEdits())
+        keepTablesInStep();
     uint32_t flags = UGL_WRITE_STANDALONE | UGL_WRITE_LONGLOCA;
     if (prefHas(this, "uglnohints"))
         flags |= UGL_WRITE_NOHINTS;
@@ -521,6 +816,7 @@ bool QZYNffUGLNode::glyphlistPasteClipboardToNode(const QZYNClipboard &clipboard
     const QString last = QString::fromLatin1(clipboard.dataname() ? clipboard.dataname() : "");
     const uint32_t before = uglNumberOfGlyphEntries(m_store);
     const int32_t at = position < 0 || uint32_t(position) > before ? int32_t(before) : position;
+    beginGlyphEdits();
     int32_t status = -1;
     unsigned namesBlock = 0;
     if (last.contains(QRegularExpression(QStringLiteral("CFF /GlyphInfo$"))) && clipboard.count() == 3) {
@@ -546,8 +842,31 @@ bool QZYNffUGLNode::glyphlistPasteClipboardToNode(const QZYNClipboard &clipboard
     }
     if (status != 0)
         return false;
-    // The names follow the glyphs that went in.
     const int32_t inserted = int32_t(uglNumberOfGlyphEntries(m_store) - before);
+    {
+        GlyphEdits &ed = *m_edits;
+        if (ed.held.size() == 1 && ed.held[0].first == at && size_t(inserted) == ed.held[0].glyphs.entries.size()) {
+            // Pasted over as many glyphs: every reference keeps its index.
+            uglHeldRenameComponents(m_store, &ed.held[0].glyphs, at);
+            ed.insertBack(ed.held[0], inserted);
+            uglHeldFree(&ed.held[0].glyphs);
+            ed.held.clear();
+        } else if (ed.used()) {
+            // The removal before it would leave composites without components:
+            // neither goes in.
+            UGLHeldGlyphs pasted;
+            uglRangeDetach(m_store, at, at + inserted - 1, &pasted);
+            uglHeldFree(&pasted);
+            settleGlyphEdits();
+            return false;
+        } else {
+            for (GlyphEdits::Held &h : ed.held)
+                uglHeldFree(&h.glyphs);
+            ed.held.clear();
+            ed.insert(at, inserted);
+        }
+    }
+    // The names follow the glyphs that went in.
     return pastePostNames(clipboard, at, inserted, namesBlock);
 }
 

@@ -4,8 +4,19 @@
 // the font's outline interface (load, store and revert outlines, changed
 // glyphs, stems, CID codes) and owns the glyph-range operations of its glyph
 // lists, keeping 'maxp', 'hmtx', 'vmtx', 'loca' and 'head' in step.
+//
+// Removed glyphs are held until the edit is complete (the glyph list
+// reports its path, or the next glyph operation comes): a paste of as many
+// glyphs at the same place replaces them and every reference keeps its
+// glyph index; otherwise a removal that would leave a composite glyph with
+// a component that is gone is undone with an error. The glyph ids of the
+// other tables then follow the glyphs ('cmap', 'kern', 'VORG', 'COLR',
+// 'hdmx', 'LTSH'; mappings of removed glyphs are dropped); tables whose ids
+// cannot be renumbered are named in a warning.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "qzynffotftabnode.h"
 
@@ -78,6 +89,20 @@ private:
     QByteArray elementPath(int32_t gid);
     // The loca node forgets the store this node releases.
     void forgetLocaStore();
+    // 'maxp', 'hmtx', 'vmtx' and 'loca' after the glyph count changed.
+    void keepTablesInStep();
+    // Completes the glyph-range edit under way: held glyphs are dropped or,
+    // when a kept composite still uses one, put back (logged); the other
+    // tables' glyph ids follow. True when held glyphs were put back.
+    bool settleGlyphEdits();
+    // The edit under way, begun over the store's glyphs when none is.
+    struct GlyphEdits;
+    GlyphEdits &beginGlyphEdits();
+    // Drops the edit under way without touching the tables (the store goes).
+    void dropGlyphEdits();
+    // Maps the glyph ids of the other tables of the font.
+    void renumberTables(const std::vector<int32_t> &map, uint32_t newCount);
 
     UGL *m_store = nullptr;
+    std::unique_ptr<GlyphEdits> m_edits;
 };

@@ -41,6 +41,7 @@
 #include "ttgeticode.h"
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
+#include "ttglyphrenumber.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
 #include "tthead.h"
@@ -606,6 +607,35 @@ void rDumpGlyf(const uint8_t *p, uint32_t n, uint16_t param)
     ttdumprangeEBDT(s, f, 0, 64);
     ttdumpEBDT(s, f, 1);
 }
+
+// Glyph renumbering over a table of param glyphs: every third glyph
+// removed, one glyph inserted after glyph 0.
+void renumber(int which, const uint8_t *p, uint32_t n, uint16_t param)
+{
+    std::vector<int32_t> map(param);
+    int32_t next = 0;
+    for (uint32_t i = 0; i < param; i++)
+        map[i] = i % 3 == 2 ? -1 : next++ + (i > 0 ? 1 : 0);
+    const TTGlyphMap m = {map.data(), param, uint32_t(next + (param ? 1 : 0))};
+    std::vector<uint16_t> advances(m.newCount, 1000);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    switch (which) {
+    case 0: ttRenumberCmap(p, n, m, &out, &len); break;
+    case 1: ttRenumberKern(p, n, m, &out, &len); break;
+    case 2: ttRenumberVorg(p, n, m, &out, &len); break;
+    case 3: ttRenumberColr(p, n, m, &out, &len); break;
+    case 4: ttRenumberHdmx(p, n, m, advances.data(), 2048, &out, &len); break;
+    default: ttRenumberLtsh(p, n, m, &out, &len); break;
+    }
+    free(out);
+}
+void rRenumberCmap(const uint8_t *p, uint32_t n, uint16_t param) { renumber(0, p, n, param); }
+void rRenumberKern(const uint8_t *p, uint32_t n, uint16_t param) { renumber(1, p, n, param); }
+void rRenumberVorg(const uint8_t *p, uint32_t n, uint16_t param) { renumber(2, p, n, param); }
+void rRenumberColr(const uint8_t *p, uint32_t n, uint16_t param) { renumber(3, p, n, param); }
+void rRenumberHdmx(const uint8_t *p, uint32_t n, uint16_t param) { renumber(4, p, n, param); }
+void rRenumberLtsh(const uint8_t *p, uint32_t n, uint16_t param) { renumber(5, p, n, param); }
 
 struct Reader {
     const char *tag; // the table tag it reads

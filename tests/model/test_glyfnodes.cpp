@@ -364,13 +364,15 @@ TEST(GlyfList, UnchangedAndForcedSavesKeepTheTables)
 TEST(GlyfList, RemovingGlyphsTakesNamesMetricsAndCounts)
 {
     const QString path = copyFont("DejaVuSans.ttf", "glyfremove.ttf");
-    const std::string order = fontToolsEval(fontPath("DejaVuSans.ttf"), "f.getGlyphOrder()[6:9]");
-    const std::string metrics = fontToolsEval(fontPath("DejaVuSans.ttf"), "[f['hmtx'][n] for n in f.getGlyphOrder()[6:9]]");
+    // Glyphs 1000 to 1002 are no components of the glyphs that stay.
+    const std::string order = fontToolsEval(fontPath("DejaVuSans.ttf"), "f.getGlyphOrder()[1003:1006]");
+    const std::string metrics =
+        fontToolsEval(fontPath("DejaVuSans.ttf"), "[f['hmtx'][n] for n in f.getGlyphOrder()[1003:1006]]");
     {
         QZYNffOTF f(path, 0);
         QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, "/OTF/glyf/List");
         ASSERT_NE(l, nullptr);
-        std::string log = captureOut([&] { l->removeSelection(QZYNffSelection("/OTF/glyf/List", 3, 5), 1, true); });
+        std::string log = captureOut([&] { l->removeSelection(QZYNffSelection("/OTF/glyf/List", 1000, 1002), 1, true); });
         EXPECT_EQ(l->count(), 6250u);
         EXPECT_EQ(f.findINumber("/OTF/maxp/Struct/numGlyphs"), 6250);
         EXPECT_EQ(node<QZYNffList>(f, "/OTF/post/List")->count(), 6250u);
@@ -380,8 +382,8 @@ TEST(GlyfList, RemovingGlyphsTakesNamesMetricsAndCounts)
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     }
     EXPECT_EQ(fontToolsEval(path.toStdString(), "f['maxp'].numGlyphs"), "6250");
-    EXPECT_EQ(fontToolsEval(path.toStdString(), "f.getGlyphOrder()[3:6]"), order);
-    EXPECT_EQ(fontToolsEval(path.toStdString(), "[f['hmtx'][n] for n in f.getGlyphOrder()[3:6]]"), metrics);
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "f.getGlyphOrder()[1000:1003]"), order);
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "[f['hmtx'][n] for n in f.getGlyphOrder()[1000:1003]]"), metrics);
 }
 
 TEST(GlyfList, CopyingAndPastingGlyphsBetweenFonts)

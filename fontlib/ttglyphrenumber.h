@@ -1,0 +1,48 @@
+// Glyph ids of tables after whole glyphs were removed from or inserted into
+// a font: each table is read with its codec, its glyph ids are mapped and
+// the table is written anew. Mappings of removed glyphs are dropped.
+#pragma once
+#include <cstdint>
+
+// map[old id] = new id, or -1 for a removed glyph; ids at or above count
+// (the glyph count before) count as removed. newCount: the glyph count
+// after. The map keeps the order of the glyphs it keeps.
+struct TTGlyphMap {
+    const int32_t *map;
+    uint32_t count;
+    uint32_t newCount;
+};
+
+// The new id of a glyph, -1 when it was removed.
+int32_t ttGlyphMapId(const TTGlyphMap &m, uint32_t id);
+// True when every glyph keeps its id and the count stays.
+bool ttGlyphMapIsIdentity(const TTGlyphMap &m);
+
+// Every function reads bytes of length, gives new table bytes (ttNewTable,
+// the caller frees them) and returns 0; 7006 for bad data, 7022 when the
+// table holds parts whose glyph ids it cannot map (then nothing is given).
+// 'cmap': every decoded subtable, variation sequences included; a subtable
+// of a format the codec keeps undecoded gives 7022.
+int16_t ttRenumberCmap(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+// 'kern': the pairs of format 0 subtables (versions 0 and 1); the class
+// tables of other formats give 7022.
+int16_t ttRenumberKern(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+// 'VORG': the vertical origins of single glyphs.
+int16_t ttRenumberVorg(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+// 'COLR' (version 0): base glyphs and layer glyphs; a base glyph or a layer
+// of a removed glyph is dropped.
+int16_t ttRenumberColr(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+// 'hdmx': the widths of every device record, read for m.count glyphs; a new
+// glyph gets its advance (advances: m.newCount widths in font units)
+// rounded at the record's size. 7022 when advances or unitsPerEm are
+// missing and glyphs were inserted.
+int16_t ttRenumberHdmx(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, const uint16_t *advances,
+                       uint16_t unitsPerEm, uint8_t **out, uint32_t *outLength);
+// 'LTSH': the linear threshold of every glyph; a new glyph gets 1. 7022 when
+// the table's glyph count is not m.count.
+int16_t ttRenumberLtsh(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
