@@ -10,6 +10,46 @@
 #include "zynmalloc.h"
 
 // ---------------------------------------------------------------------------
+// Spare point arrays.  Arrays of the default capacity released by rwb_exit are
+// kept for the next buffer, so that a caller making and dropping buffers glyph
+// by glyph does not hand 300 KB back to the system and fault it in again each
+// time.  Their contents are whatever the last owner left.
+
+namespace {
+
+constexpr int kSpareSets = 4;
+
+struct SparePool {
+    void *k[kSpareSets];
+    void *xy[2 * kSpareSets];
+    int nk = 0, nxy = 0;
+};
+
+SparePool g_spare;
+
+void *take_spare(void **pool, int &n, size_t bytes)
+{
+    return n > 0 ? pool[--n] : malloc(bytes);
+}
+
+void keep_spare(void **pool, int &n, int cap, void *p)
+{
+    if (!p) return;
+    if (n < cap)
+        pool[n++] = p;
+    else
+        free(p);
+}
+
+} // namespace
+
+void rwb_release_spares()
+{
+    while (g_spare.nk > 0) free(g_spare.k[--g_spare.nk]);
+    while (g_spare.nxy > 0) free(g_spare.xy[--g_spare.nxy]);
+}
+
+// ---------------------------------------------------------------------------
 // Life cycle
 
 rwb_data *rwb_alloc()
@@ -63,6 +103,15 @@ int32_t rwb_exit(rwb_data *prwb)
     if (!prwb) return RWBS_NO_RWB_DATA;
     fifa(&prwb->head);
     fifa(&prwb->khead);
+    // Arrays of a buffer hold at least lkxy entries, so those of the default
+    // capacity serve the next buffer as they are.
+    if (prwb->lkxy == RWB_DEFAULT_LKXY) {
+        keep_spare(g_spare.k, g_spare.nk, kSpareSets, prwb->k);
+        keep_spare(g_spare.xy, g_spare.nxy, 2 * kSpareSets, prwb->x);
+        keep_spare(g_spare.xy, g_spare.nxy, 2 * kSpareSets, prwb->y);
+        prwb->k = nullptr;
+        prwb->x = prwb->y = nullptr;
+    }
     fifa(&prwb->k);
     fifa(&prwb->x);
     fifa(&prwb->y);
@@ -89,9 +138,12 @@ int32_t rwb_alloc_kxyhead(rwb_data *prwb)
     const size_t n = RWB_DEFAULT_LKXY;
     prwb->head = static_cast<float *>(zynmalloc(RWB_HEAD_SIZE * sizeof(float)));
     prwb->khead = static_cast<int16_t *>(zynmalloc(RWB_DEFAULT_LKHEAD * sizeof(int16_t)));
-    prwb->k = static_cast<int16_t *>(zynmalloc(n * sizeof(int16_t)));
-    prwb->x = static_cast<float *>(zynmalloc(n * sizeof(float)));
-    prwb->y = static_cast<float *>(zynmalloc(n * sizeof(float)));
+    // The point arrays are not zeroed: only the entries below zqtot hold
+    // points, and filling 30000 entries per buffer would cost more than most
+    // glyphs' whole conversion.
+    prwb->k = static_cast<int16_t *>(take_spare(g_spare.k, g_spare.nk, n * sizeof(int16_t)));
+    prwb->x = static_cast<float *>(take_spare(g_spare.xy, g_spare.nxy, n * sizeof(float)));
+    prwb->y = static_cast<float *>(take_spare(g_spare.xy, g_spare.nxy, n * sizeof(float)));
     if (!prwb->head || !prwb->khead || !prwb->k || !prwb->x || !prwb->y) {
         rwb_exit(prwb);
         prwb->ista = RWBS_NO_MEMORY;

@@ -92,8 +92,13 @@ constexpr int32_t RWB_DEFAULT_LKXY = 30000;
 rwb_data *rwb_alloc();
 void rwb_free(rwb_data **pprwb);
 int32_t rwb_init(rwb_data *prwb);
+// Releases the arrays; point arrays of the default capacity are kept (up to
+// four sets) for the next buffer.
 int32_t rwb_exit(rwb_data *prwb);
+// Frees the kept point arrays (for leak checks and tests).
+void rwb_release_spares();
 // Allocates the default arrays when the buffer has none; clears ista first.
+// The point arrays are not zeroed.
 int32_t rwb_alloc_kxyhead(rwb_data *prwb);
 // ifun bit 1: may grow, bit 2: may shrink to exactly lkxy points.
 int32_t rwb_check_lkxy(rwb_data *prwb, int ifun, int32_t lkxy);

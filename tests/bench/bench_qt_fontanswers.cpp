@@ -1,6 +1,10 @@
 // The font interface's answers over whole fonts: the outline and the metrics
 // of every glyph of DejaVuSans.ttf (about 6,000 glyphs; goal under 0.3 s in
-// all, the glyph store read once before). Best of three rounds.
+// all, the glyph store read once before); of the first font of
+// NotoSansCJK-Regular.ttc the glyph-to-Unicode table and the glyph-name table
+// (goal under 1 s each) and the glyph of every code of its Unicode subtables
+// (goal under 0.2 s). Best of three rounds; the first build, which also
+// converts the tables it reads, is given apart.
 #include <QApplication>
 #include <cstdio>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "qzynoutline.h"
 #include "rwbdata.h"
 #include "testfonts.h"
+#include "ttcmap.h"
 
 int main(int argc, char **argv)
 {
@@ -37,8 +42,45 @@ int main(int argc, char **argv)
         }
         times.push_back(velmobench::nowMs() - t0);
     }
+
+    QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
+    QZYNffOTFMainNode *m = cjk.mainNode(0);
+    std::vector<double> uniTimes, nameTimes, lookupTimes;
+    for (int round = 0; round < 3; ++round) {
+        double t0 = velmobench::nowMs();
+        m->buildUnicodes();
+        uniTimes.push_back(velmobench::nowMs() - t0);
+        t0 = velmobench::nowMs();
+        m->buildGlyphNames();
+        nameTimes.push_back(velmobench::nowMs() - t0);
+    }
+    // Every code of the Unicode subtables the table was built from.
+    std::vector<int32_t> codes;
+    const SfntFullCmapTable *t = m->cmaptable();
+    for (int idx : {m->unicode2ByteIndex(), m->unicode4ByteIndex()}) {
+        if (!t || unsigned(idx) >= t->NumTables)
+            continue;
+        const CodeGIDList &l = t->pSfntFullCmapSubtbl[idx].glyphMapping;
+        for (uint32_t i = 0; l.pCode && i < l.numCodes; ++i)
+            codes.push_back(int32_t(l.pCode[i].code));
+    }
+    unsigned long found = 0;
+    for (int round = 0; round < 3; ++round) {
+        const double t0 = velmobench::nowMs();
+        found = 0;
+        for (int32_t c : codes)
+            found += m->uniCode2GID(c) != QZYNff::NoIndex;
+        lookupTimes.push_back(velmobench::nowMs() - t0);
+    }
+    const int cjkGlyphs = cjk.numGlyphs(0);
     quiet.restore();
     std::printf("outline + metrics of %d DejaVuSans glyphs: %.1f ms (best of 3), %ld points\n", n,
                 velmobench::best(times), points);
+    std::printf("buildUnicodes of NotoSansCJK font 0 (%d glyphs): %.1f ms (best of 3), first %.1f ms\n", cjkGlyphs,
+                velmobench::best(uniTimes), uniTimes[0]);
+    std::printf("buildGlyphNames of NotoSansCJK font 0: %.1f ms (best of 3), first %.1f ms\n",
+                velmobench::best(nameTimes), nameTimes[0]);
+    std::printf("uniCode2GID of %zu cmap codes of NotoSansCJK font 0: %.1f ms (best of 3), %lu found\n", codes.size(),
+                velmobench::best(lookupTimes), found);
     return 0;
 }

@@ -39,6 +39,44 @@ TEST(RwbData, NewBufferHasNoArraysUntilFirstAccess)
     rwb_free(&p);  // null is allowed
 }
 
+TEST(RwbData, ReleasedDefaultArraysServeTheNextBuffer)
+{
+    rwb_release_spares();
+    rwb_data *a = rwb_alloc();
+    ASSERT_NE(rwb_k(a), nullptr);
+    const void *ka = a->k, *xa = a->x, *ya = a->y;
+    rwb_free(&a);
+    rwb_data *b = rwb_alloc();
+    ASSERT_NE(rwb_k(b), nullptr);
+    EXPECT_EQ(static_cast<const void *>(b->k), ka);
+    EXPECT_TRUE(static_cast<const void *>(b->x) == ya || static_cast<const void *>(b->x) == xa);
+    EXPECT_EQ(rwb_zqmax(b), 30000);
+    EXPECT_EQ(rwb_check_lkxy(b, 0, 30001), RWBS_MAXKXY_ERR);
+    // The whole capacity is usable, and the header still starts zeroed.
+    b->k[29999] = 13;
+    b->x[29999] = b->y[29999] = 1.5f;
+    for (int i = 0; i < RWB_HEAD_SIZE; ++i)
+        ASSERT_EQ(b->head[i], 0.f) << i;
+    // Arrays of another capacity are released, not kept.
+    ASSERT_EQ(rwb_check_lkxy(b, 2, 10), 0);
+    const void *small = b->k;
+    rwb_free(&b);
+    rwb_data *c = rwb_alloc();
+    ASSERT_NE(rwb_k(c), nullptr);
+    EXPECT_NE(static_cast<const void *>(c->k), small);
+    EXPECT_EQ(rwb_zqmax(c), 30000);
+    rwb_free(&c);
+    // More buffers than kept sets come and go without loss.
+    std::vector<rwb_data *> many;
+    for (int i = 0; i < 6; ++i) {
+        many.push_back(rwb_alloc());
+        ASSERT_NE(rwb_x(many.back()), nullptr);
+    }
+    for (rwb_data *&p : many)
+        rwb_free(&p);
+    rwb_release_spares();
+}
+
 TEST(RwbData, NullBufferGivesNeutralValues)
 {
     EXPECT_EQ(rwb_alloc_kxyhead(nullptr), RWBS_NO_RWB_DATA);
