@@ -4,12 +4,15 @@
 // NotoSansCJK-Regular.ttc the glyph-to-Unicode table and the glyph-name table
 // (goal under 1 s each) and the glyph of every code of its Unicode subtables
 // (goal under 0.2 s). Best of three rounds; the first build, which also
-// converts the tables it reads, is given apart.
+// converts the tables it reads, is given apart. Besides, the stems of one
+// FreeSerif glyph, unedited and as an edit marked for autohinting (which
+// applies the autohint settings on every call).
 #include <QApplication>
 #include <cstdio>
 #include <vector>
 
 #include "benchtime.h"
+#include "cffrw.h"
 #include "quietstdout.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -73,6 +76,29 @@ int main(int argc, char **argv)
         lookupTimes.push_back(velmobench::nowMs() - t0);
     }
     const int cjkGlyphs = cjk.numGlyphs(0);
+
+    QZYNffOTF serif(QString::fromStdString(velmotest::copyToTemp(velmotest::fontPath("FreeSerif.otf"), "s.otf")), 3);
+    const ZYNGid hId = serif.mainNode(0)->otfGlyphName2gid(QStringLiteral("H"));
+    const unsigned h = unsigned(uclGidNumber(&hId));
+    double stemPlain = 0, stemMarked = 0;
+    constexpr int stemCalls = 100;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            QZYNOutline *o = serif.loadOutline(0, h, 0, 0, 1.0, 1.0, 0);
+            if (o) {
+                rwb_set_autohinting(o->buffer(), 1);
+                serif.setOutline(0, h, *o);
+            }
+            delete o;
+        }
+        const double t0 = velmobench::nowMs();
+        for (int i = 0; i < stemCalls; ++i) {
+            abfStem *stem = serif.loadStemInfo(0, h);
+            abfStemFree(&stem);
+        }
+        (pass ? stemMarked : stemPlain) = (velmobench::nowMs() - t0) / stemCalls;
+    }
+
     quiet.restore();
     std::printf("outline + metrics of %d DejaVuSans glyphs: %.1f ms (best of 3), %ld points\n", n,
                 velmobench::best(times), points);
@@ -82,5 +108,7 @@ int main(int argc, char **argv)
                 velmobench::best(nameTimes), nameTimes[0]);
     std::printf("uniCode2GID of %zu cmap codes of NotoSansCJK font 0: %.1f ms (best of 3), %lu found\n", codes.size(),
                 velmobench::best(lookupTimes), found);
+    std::printf("loadStemInfo of a FreeSerif glyph: %.3f ms a call, %.3f ms as an edit marked for autohinting\n",
+                stemPlain, stemMarked);
     return 0;
 }

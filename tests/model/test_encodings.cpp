@@ -2,7 +2,8 @@
 // encodings in 'cmap' order (the CID encoding first for CID-keyed fonts),
 // their mappings (format 14 with default and non-default sequences), the
 // Unicode, UVS and CID indices, their names, the raw code lists, the
-// glyph-to-Unicode table and the Unicode lookup, glyph counts and ids.
+// glyph-to-Unicode table and the Unicode lookup, glyph counts and ids, and
+// the layout file's Unicode column of a font without 'cmap'.
 #include <gtest/gtest.h>
 #include <QString>
 #include <cstdio>
@@ -319,4 +320,45 @@ TEST(Encodings, GlyphCountsIdsAndGlyphList)
     captureOut([&] { h = tt.glyphXList(0); });
     ASSERT_NE(h.node(), nullptr);
     EXPECT_EQ(h.listCount(), tt.numGlyphs(0));
+}
+
+TEST(Encodings, LayoutUnicodeColumnOfAFontWithoutCmap)
+{
+    // Without 'cmap' the layout file's "UNINum" column is the Unicode
+    // encoding; with one the Unicode subtable stays it.
+    const std::string path = tempDir() + "/nocmap.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; f = TTFont('" +
+                         fontPath("DejaVuSans.ttf") + "'); del f['cmap']; f.save('" + path + "')\""),
+              0);
+    const std::string cha = tempDir() + "/nocmap.cha";
+    ASSERT_TRUE(writeFile(cha, "Version 002.000\nStarttable\nGlyInd;PSName;UNINum\n36;A;x0041\n37;B;x0042\n"
+                               "Endtable\n"));
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    captureOut([&] { EXPECT_EQ(f.encodingUnicodeIndex(0), -1); });
+    bool opened = false;
+    captureOut([&] { opened = f.chaOpen(QString::fromStdString(cha)); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(f.numCodeGIDLists(0), 0);
+    EXPECT_EQ(f.encodingCount(0), 2);
+    EXPECT_EQ(f.encodingUnicodeIndex(0), 1);
+    EXPECT_EQ(f.unicodeCodeGIDListIndex(0), -1);
+    ZYNCodeGidList list;
+    uclInit(&list);
+    bool ok = false;
+    captureOut([&] { ok = f.loadEncoding(0, 1, list); });
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(uclNumEntries(&list), 2u);
+    EXPECT_EQ(uclCodeNumber(uclIndexCode(&list, 0)), 0x41u);
+    EXPECT_EQ(uclGidNumber(uclIndexGid(&list, 0)), 36u);
+    uclExit(&list);
+
+    QZYNffOTF withCmap(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    int uni = -1;
+    captureOut([&] { uni = withCmap.encodingUnicodeIndex(0); });
+    EXPECT_GE(uni, 0);
+    opened = false;
+    captureOut([&] { opened = withCmap.chaOpen(QString::fromStdString(cha)); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(withCmap.encodingUnicodeIndex(0), uni);
+    EXPECT_EQ(withCmap.encodingCount(0), withCmap.numCodeGIDLists(0) + 2);
 }

@@ -1,8 +1,9 @@
 // New glyphs, reverted glyphs and the autohinting data of OpenType fonts:
-// the next glyph id, a copy of glyph 0 appended, the 65536th glyph refused,
-// an edit reverted with its stored metrics, the store's statistics with the
-// font programs, and saving with autohinting on that forces the outline
-// table and raises 'maxp'.
+// the next glyph id, a copy of glyph 0 appended (named GID or the next CID in
+// CFF fonts), the 65536th glyph refused, an edit reverted with its stored
+// metrics, the store's statistics with the font programs (a longer program
+// keeps 'maxp''s instruction size), and saving with autohinting on that
+// forces the outline table and raises 'maxp'.
 #include <gtest/gtest.h>
 #include <QString>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "qzynautohintsettings.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
 #include "ttstat.h"
@@ -73,6 +75,56 @@ TEST(NewGlyphs, NextIdAndCopyOfGlyphZero)
     id = none.gidNew(0);
     EXPECT_EQ(uclGidType(&id), UCLNoType);
     EXPECT_FALSE(none.newGlyph(0));
+}
+
+TEST(NewGlyphs, CffFontsNameTheNewGlyph)
+{
+    // A CID-keyed subset whose CIDs are not its glyph indices.
+    const std::string subset = tempDir() + "/newcid.otf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -m fontTools.subset '" + fontPath("NotoSansCJK-Regular.ttc") +
+                         "' --font-number=0 --gids=0,1000,2000,3000 --notdef-outline --output-file='" + subset +
+                         "' 2>/dev/null"),
+              0);
+    const int lastCid = toolsInt(subset, "int(f.getGlyphOrder()[-1][3:])");
+    ASSERT_GT(lastCid, 3);
+    struct Case
+    {
+        std::string path;
+        bool cid;
+    };
+    for (const Case &c : {Case{copyToTemp(fontPath("FreeSerif.otf"), "newcff.otf"), false}, Case{subset, true}}) {
+        QZYNffOTF f(QString::fromStdString(c.path), 3);
+        const int n = f.numGlyphs(0);
+        bool ok = false;
+        captureOut([&] { ok = f.newGlyph(0); });
+        ASSERT_TRUE(ok) << c.path;
+        EXPECT_EQ(f.numGlyphs(0), n + 1);
+        QZYNffXNode h;
+        captureOut([&] { h = f.glyphXList(0); });
+        ASSERT_EQ(h.listCount(), n + 1);
+        if (c.cid) {
+            EXPECT_EQ(h.listValue(unsigned(n), "id"), QStringLiteral("CID%1").arg(lastCid + 1));
+            EXPECT_EQ(h.listValue(unsigned(n), "iFD"), h.listValue(0, "iFD"));
+        } else {
+            EXPECT_EQ(h.listValue(unsigned(n), "id"), QStringLiteral("GID%1").arg(n));
+        }
+        // A copy of glyph 0.
+        QZYNOutline *zero = nullptr, *last = nullptr;
+        captureOut([&] {
+            zero = f.loadOutline(0, 0, 0, 0, 1.0, 1.0, 0);
+            last = f.loadOutline(0, unsigned(n), 0, 0, 1.0, 1.0, 0);
+        });
+        ASSERT_NE(zero, nullptr);
+        ASSERT_NE(last, nullptr);
+        EXPECT_GT(rwb_zqtot(zero->buffer()), 0);
+        ASSERT_EQ(rwb_zqtot(last->buffer()), rwb_zqtot(zero->buffer()));
+        for (int i = 0; i < rwb_zqtot(zero->buffer()); ++i) {
+            EXPECT_FLOAT_EQ(rwb_x(last->buffer())[i], rwb_x(zero->buffer())[i]);
+            EXPECT_FLOAT_EQ(rwb_y(last->buffer())[i], rwb_y(zero->buffer())[i]);
+        }
+        delete zero;
+        delete last;
+    }
 }
 
 TEST(NewGlyphs, TheFullCjkFontTakesNoFurtherGlyph)
@@ -148,6 +200,39 @@ TEST(NewGlyphs, StatisticsWithFontPrograms)
         EXPECT_EQ(glyphs[TTSTAT_MAX_INSTRUCTIONS], -2);
 }
 
+TEST(NewGlyphs, ALongerFontProgramKeepsTheInstructionSize)
+{
+    // One edit marked for autohinting: the statistics run, and as 'prep' is
+    // longer than every glyph program, maxSizeOfInstructions stays.
+    isolateSettings();
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "keep.ttf");
+    const unsigned a = unsigned(toolsInt(path, "f.getGlyphID('a')"));
+    QZYNffOTF f(QString::fromStdString(path), 3);
+    QZYNOutline *o = nullptr;
+    captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
+    ASSERT_NE(o, nullptr);
+    rwb_set_autohinting(o->buffer(), 1);
+    bool ok = false;
+    captureOut([&] { ok = f.setOutline(0, a, *o); });
+    delete o;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(f.glyphFlags(0, a), 7);
+    QZYNffOTFMainNode *m = f.mainNode(0);
+    // Marked values: maxPoints is set again, the instruction size is kept.
+    QZYNffNode *maxp = nullptr;
+    captureOut([&] {
+        m->findNode("prep/Instructions", 3);
+        maxp = m->findNode("maxp/Struct", 3);
+    });
+    ASSERT_NE(maxp, nullptr);
+    maxp->changeINumber("maxPoints", 1, true);
+    maxp->changeINumber("maxSizeOfInstructions", 100, true);
+    captureOut([&] { f.updateAutohintStatistics(); });
+    EXPECT_EQ(f.prefs().indexOf("uglautohint"), -1);
+    EXPECT_EQ(m->findINumber("maxp/Struct/maxPoints"), toolsInt(path, "(f['maxp'].recalc(f), f['maxp'].maxPoints)[1]"));
+    EXPECT_EQ(m->findINumber("maxp/Struct/maxSizeOfInstructions"), 100);
+}
+
 TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
 {
     isolateSettings();
@@ -176,4 +261,7 @@ TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
                                       "'program') else 0 for n in f.getGlyphOrder())";
     const int longest = toolsInt(saved, glyphPrograms);
     EXPECT_GE(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
+    // The autohinted programs outgrow 'prep' (1384 bytes): the longest sets the value.
+    if (longest > toolsInt(saved, "len(f['prep'].program.getBytecode())"))
+        EXPECT_EQ(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
 }
