@@ -194,10 +194,11 @@ TEST(NewGlyphs, StatisticsWithFontPrograms)
     const int glyphMax = toolsInt(path, "max(len(f['glyf'][n].program.getBytecode()) if hasattr(f['glyf'][n], "
                                         "'program') else 0 for n in f.getGlyphOrder())");
     EXPECT_EQ(values[TTSTAT_MAX_INSTRUCTIONS], std::max(std::max(prep, fpgm), glyphMax));
-    if (prep > glyphMax && prep >= fpgm)
+    if (prep > glyphMax && prep >= fpgm) {
         EXPECT_EQ(glyphs[TTSTAT_MAX_INSTRUCTIONS], -3);
-    else if (fpgm > glyphMax)
+    } else if (fpgm > glyphMax) {
         EXPECT_EQ(glyphs[TTSTAT_MAX_INSTRUCTIONS], -2);
+    }
 }
 
 TEST(NewGlyphs, ALongerFontProgramKeepsTheInstructionSize)
@@ -262,6 +263,7 @@ TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
     const int longest = toolsInt(saved, glyphPrograms);
     EXPECT_GE(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
     // The autohinted programs outgrow 'prep' (1384 bytes): the longest sets the value.
-    if (longest > toolsInt(saved, "len(f['prep'].program.getBytecode())"))
+    if (longest > toolsInt(saved, "len(f['prep'].program.getBytecode())")) {
         EXPECT_EQ(toolsInt(saved, "f['maxp'].maxSizeOfInstructions"), longest);
+    }
 }
