@@ -2,8 +2,8 @@
 // the next glyph id, a copy of glyph 0 appended (named GID or the next CID in
 // CFF fonts), the 65536th glyph refused, an edit reverted with its stored
 // metrics, the store's statistics with the font programs (a longer program
-// keeps 'maxp''s instruction size), and saving with autohinting on that
-// forces the outline table and raises 'maxp'.
+// keeps 'maxp''s instruction size), the stems of a glyph, and saving with
+// autohinting on that forces the outline table and raises 'maxp'.
 #include <gtest/gtest.h>
 #include <QString>
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include "../app/qttesthelpers.h"
 #include "../common/testfonts.h"
+#include "cffrw.h"
 #include "qzynautohintsettings.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -232,6 +233,40 @@ TEST(NewGlyphs, ALongerFontProgramKeepsTheInstructionSize)
     EXPECT_EQ(f.prefs().indexOf("uglautohint"), -1);
     EXPECT_EQ(m->findINumber("maxp/Struct/maxPoints"), toolsInt(path, "(f['maxp'].recalc(f), f['maxp'].maxPoints)[1]"));
     EXPECT_EQ(m->findINumber("maxp/Struct/maxSizeOfInstructions"), 100);
+}
+
+TEST(NewGlyphs, StemsOfAGlyphAndOfAnEditMarkedForAutohinting)
+{
+    isolateSettings();
+    const std::string path = copyToTemp(fontPath("FreeSerif.otf"), "stems.otf");
+    const unsigned h = unsigned(toolsInt(path, "f.getGlyphID('H')"));
+    QZYNffOTF f(QString::fromStdString(path), 3);
+    abfStem *plain = nullptr;
+    captureOut([&] { plain = f.loadStemInfo(0, h); });
+    ASSERT_NE(plain, nullptr);
+    const uint32_t hstems = abfHStemCount(plain), vstems = abfVStemCount(plain);
+    EXPECT_GT(hstems + vstems, 0u);
+    abfStemFree(&plain);
+    EXPECT_EQ(f.loadStemInfo(0, QZYNff::NoIndex), nullptr);
+    // The same stems once the glyph is an edit marked for autohinting, which
+    // applies the autohint settings first.
+    QZYNOutline *o = nullptr;
+    captureOut([&] { o = f.loadOutline(0, h, 0, 0, 1.0, 1.0, 0); });
+    ASSERT_NE(o, nullptr);
+    rwb_set_autohinting(o->buffer(), 1);
+    bool ok = false;
+    captureOut([&] { ok = f.setOutline(0, h, *o); });
+    delete o;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(f.glyphFlags(0, h), 7);
+    abfStem *marked = nullptr;
+    captureOut([&] { marked = f.loadStemInfo(0, h); });
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(abfHStemCount(marked), hstems);
+    EXPECT_EQ(abfVStemCount(marked), vstems);
+    abfStemFree(&marked);
+    QZYNffOTF none(QStringLiteral("/nonexistent/x.otf"), 0);
+    EXPECT_EQ(none.loadStemInfo(0, 1), nullptr);
 }
 
 TEST(NewGlyphs, AutohintOnSaveForcesTheOutlineTableAndRaisesMaxp)
