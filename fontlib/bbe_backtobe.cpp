@@ -205,7 +205,8 @@ void segindex_find_inorder(const SegIndex &sx, int32_t n, int16_t *k, float *x, 
 // nearest contour box give a small bound at once, and the rest is visited
 // only where its box could beat or tie it.  A line winner takes the in-order
 // search again, whose parameter is then that of the last curve it accepted
-// before.
+// before, and so does a curve winner that the in-order search could pass
+// over (below).
 void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y, float *xp,
                    float *yp, float *tresult, int32_t *index, int32_t *status)
 {
@@ -284,6 +285,24 @@ void segindex_find(const SegIndex &sx, int32_t n, int16_t *k, float *x, float *y
     if (win < 0 || sx.segs[win].line) {
         segindex_find_inorder(sx, n, k, x, y, xp, yp, tresult, index, status);
         return;
+    }
+    // The in-order search skips a curve whose box sides all lie farther off
+    // in x or y than its best so far; that can pass over the winner only when
+    // the winner comes nearer than all its box sides (float rounding at a
+    // box side), and then its order decides.
+    {
+        const SegIndex::Seg &g = sx.segs[win];
+        const bool inbox = px >= g.x0 && px <= g.x1 && py >= g.y0 && py <= g.y1;
+        if (!inbox) {
+            auto sq = [](real a1, real b1) { return (a1 - b1) * (a1 - b1); };
+            real m = std::fmin(std::fmin(sq(px, g.x0), sq(px, g.x1)), std::fmin(sq(py, g.y0), sq(py, g.y1)));
+            if (!sx.qq)
+                m = std::fmin(m, std::fmin(std::fmin(sq(px, g.y0), sq(px, g.y1)), std::fmin(sq(py, g.x0), sq(py, g.x1))));
+            if (best < m) {
+                segindex_find_inorder(sx, n, k, x, y, xp, yp, tresult, index, status);
+                return;
+            }
+        }
     }
     *index = sx.segs[win].i;
     *tresult = bt;

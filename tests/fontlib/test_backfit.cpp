@@ -308,7 +308,8 @@ TEST(BackFit, QuadraticSegmentEvaluation)
 // The back-fits' indexed nearest-segment search gives what findindex_ and
 // findindexqq_ give, bit for bit: every 37th FreeSerif glyph (BE) and
 // every 23rd DejaVuSans glyph (QQ, implied points explicit), at its own
-// points, points moved off them and a grid over its box.
+// points, points moved off them (some just beside them, where float rounding
+// at a box side decides) and a grid over its box.
 TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOne)
 {
     int bad = 0;
@@ -319,7 +320,7 @@ TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOne)
                    by = std::minmax_element(o.y.begin(), o.y.begin() + o.n);
         const float x0 = *bx.first, x1 = *bx.second, y0 = *by.first, y1 = *by.second;
         for (int32_t i = 0; i < o.n; ++i) {
-            for (float d : {0.f, 0.3f, -4.f, 25.f}) {
+            for (float d : {0.f, 0.3f, -4.f, 25.f, -0.01f}) {  // -0.01: just beside a box side
                 px.push_back(o.x[i] + d);
                 py.push_back(o.y[i] - d / 2);
             }
@@ -356,9 +357,13 @@ TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOne)
     auto serif = velmotest::freeSerifGlyphs();
     ASSERT_GT(serif.size(), 1000u);
     int found = 0;
-    for (size_t gi = 0; gi < serif.size(); gi += 37) {
+    for (size_t gi = 0; gi < serif.size(); ++gi) {
+        // and glyphs where a point just beside a segment's box side is as
+        // near to a curve as to the line before it
+        const uint32_t gid = serif[gi].gid;
+        if (gi % 37 != 0 && gid != 2206 && gid != 2865 && gid != 2984 && gid != 6712 && gid != 8358) continue;
         Ol b = be(serif[gi].k, serif[gi].x, serif[gi].y);
-        found += check(0, b, serif[gi].gid);
+        found += check(0, b, gid);
     }
     EXPECT_GT(found, 30000);
     auto dv = velmotest::dejaVuSimpleGlyphs();
