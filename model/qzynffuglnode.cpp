@@ -661,6 +661,10 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
     if (!m || !s)
         return;
     const TTGlyphMap gm = {map.data(), uint32_t(map.size()), newCount};
+    // Glyphs only appended: the ids stay, the per-glyph arrays grow.
+    bool idsKept = true;
+    for (size_t i = 0; i < map.size() && idsKept; ++i)
+        idsKept = map[i] == int32_t(i);
     std::vector<uint16_t> advances(newCount, 0);
     UGLLongMetric *metrics = nullptr;
     uint32_t metricCount = 0;
@@ -685,7 +689,7 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
                                {"CFF ", None}, {"CFF2", None}, {"glyf", None}};
     for (const Row &r : rows) {
         const uint32_t tag = uint32_t(strToInt32(r.tag));
-        if (tag == m_tag)
+        if (tag == m_tag || (idsKept && r.kind != Hdmx && r.kind != Ltsh))
             continue;
         SfntDirEntryPtr e = nullptr;
         if (!SfntGetTabPtr(s, tag, &e) || !e)

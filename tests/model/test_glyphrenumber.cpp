@@ -213,3 +213,74 @@ TEST(GlyphRenumbering, InsertedGlyphsMoveTheLaterOnesAndBringTheirComponents)
     EXPECT_GT(std::stoi(fontToolsEval(p, "f['glyf'][f.getGlyphName(50)].numberOfContours")), 0);
     EXPECT_TRUE(otsSanitizes(p));
 }
+
+// DejaVu Sans with 'hdmx', 'LTSH', 'VORG' and 'COLR' added by fontTools:
+// glyphs removed, then three pasted over two others; every per-glyph table
+// names the same glyphs, and the pasted glyphs get widths from their advances.
+TEST(GlyphRenumbering, PerGlyphTablesFollowTheGlyphs)
+{
+    const std::string built = tempDir() + "/renumber-tables.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/glyph_tables_font.py' '" +
+                         fontPath("DejaVuSans.ttf") + "' '" + built + "'"),
+              0);
+    const QString path = QString::fromStdString(copyToTemp(built, "renumber-tables-edit.ttf"));
+    const std::string removed = names(built, 1000, 1009);
+    QZYNffOTF serif(QString::fromStdString(fontPath("DejaVuSerif.ttf")), 0);
+    QZYNClipboard three;
+    captureOut([&] {
+        serif.findNode(kList)->copySelectionToClipboard(&three, QZYNffSelection(kList, 40, 42));
+    });
+    ASSERT_EQ(three.count(), 5);
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
+        ASSERT_NE(l, nullptr);
+        const std::string log = captureOut([&] {
+            l->removeSelection(QZYNffSelection(kList, 1002, 1009), 1, true);
+            l->pasteClipboardToSelection(&three, QZYNffSelection(kList, 1000, 1001), 1, true);
+        });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        for (const char *tag : {"cmap", "kern", "VORG", "COLR", "hdmx", "LTSH"})
+            EXPECT_EQ(log.find(std::string("'") + tag + "' table were not renumbered"), std::string::npos) << log;
+        EXPECT_EQ(l->count(), 6253u - 10 + 3);
+        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    }
+    const std::string p = path.toStdString();
+    EXPECT_EQ(glyphRefs(p, "1000 1001 1002"), glyphRefs(built, removed));
+    for (int g : {1000, 1001, 1002}) {
+        const std::string n = "f.getGlyphName(" + std::to_string(g) + ")";
+        EXPECT_EQ(fontToolsEval(p, "f['hdmx'].hdmx[16][" + n + "]"),
+                  fontToolsEval(p, "int(f['hmtx'][" + n + "][0] * 16 / 2048 + 0.5)"))
+            << g;
+        EXPECT_EQ(fontToolsEval(p, "f['LTSH'].yPels[" + n + "]"), "1") << g;
+    }
+    EXPECT_TRUE(otsSanitizes(p));
+}
+
+// A 'CFF ' font: the mappings and kerning pairs of the later glyphs follow.
+// Its layout tables keep their glyph ids (ots-sanitize then finds GPOS
+// coverages past the last glyph): the warning names them.
+TEST(GlyphRenumbering, CffGlyphsRemovedInTheMiddle)
+{
+    const std::string original = fontPath("FreeSerif.otf");
+    const QString path = copyFont("FreeSerif.otf", "renumber-cff.otf");
+    const char *const list = "/OTF/CFF /GlyphInfo";
+    const std::string removed = names(original, 500, 509);
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffList *l = node<QZYNffList>(f, list);
+        ASSERT_NE(l, nullptr);
+        const unsigned count = l->count();
+        const std::string log = captureOut([&] { l->removeSelection(QZYNffSelection(list, 500, 509), 1, true); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        for (const char *tag : {"GDEF", "GPOS", "GSUB"})
+            EXPECT_NE(log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered"),
+                      std::string::npos)
+                << tag << log;
+        for (const char *tag : {"cmap", "kern"})
+            EXPECT_EQ(log.find(std::string("'") + tag + "' table were not renumbered"), std::string::npos) << log;
+        EXPECT_EQ(l->count(), count - 10);
+        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    }
+    EXPECT_EQ(glyphRefs(path.toStdString()), glyphRefs(original, removed));
+}
