@@ -413,6 +413,23 @@ TEST(LCut, SeparatesTheStrokesAtTheInnerCorner)
                     EXPECT_EQ(winding(o, gx, gy) != 0, winding(l, gx, gy) != 0) << gx << "," << gy;
         }
     }
+    // the tip of a slit: both continued edges meet the top within 0.2 units,
+    // so there is no corner piece and no overlap
+    const std::vector<P> slit = poly({{0, 0}, {49.9f, 0}, {50, 80}, {50.1f, 0}, {100, 0}, {100, 100}, {0, 100}});
+    std::vector<P> plain;
+    for (integer lmode : {0, 1})
+        for (integer overlap : {0, 10}) {
+            Ol o(slit);
+            ASSERT_EQ(lcut(o, 3, lmode, overlap), 0) << lmode << " " << overlap;
+            EXPECT_EQ(o.contours(), 2) << lmode << " " << overlap;
+            double sum = 0;
+            for (double a : o.areas()) sum += a;
+            // the two halves tile the slit square, but for the slivers at the
+            // tip, which the straight-point removal takes off
+            EXPECT_NEAR(sum, 10000 - 8, 5);
+            if (plain.empty()) plain = o.pts();
+            EXPECT_TRUE(same(o, plain)) << lmode << " " << overlap;
+        }
     // a convex corner: the continued edge meets nothing
     Ol v(lShape());
     EXPECT_EQ(lcut(v, 3, 0, 0), DISCO_NOHIT);
