@@ -1844,3 +1844,38 @@ TEST(LCut, RoundedInnerCornerOfFreeSerif)
         for (bool simple : shapely(o, true).simple) EXPECT_TRUE(simple);
     }
 }
+
+// A rectangular string whose overlap line meets Q's stroke line where it
+// starts (within 0.1) has one point between P and Q; farther off, two.
+TEST(ConnectionString, RectangleOfThreePoints)
+{
+    for (float qdir : {0.4472136f, 1.f}) {
+        std::vector<float> x(20), y(20);
+        std::vector<int16_t> k(20, 13);
+        ZQARP a{};
+        a.pfx = x.data();
+        a.pfy = y.data();
+        a.psk = k.data();
+        a.lmaxpkt = 20;
+        a.lzqtot = 1;
+        a.licsanf = 1;
+        SEPPU p{}, q{};
+        p.fzqx = 60, p.fzqy = 80, p.fzqic = 0, p.fzqis = 1;
+        // Q's stroke line through (40, 80), towards (60, 90) or straight up
+        q.fzqx = 40, q.fzqy = 80;
+        q.fzqs = qdir;
+        q.fzqc = std::sqrt(1 - qdir * qdir);
+        float ov = 10;
+        ASSERT_EQ(rectovcs(&a, &p, &q, &ov), 0);
+        if (qdir < 1) {
+            ASSERT_EQ(a.licsnum, 3);
+            EXPECT_NEAR(x[2], 60, 0.05);
+            EXPECT_NEAR(y[2], 90, 0.05);
+        } else {
+            ASSERT_EQ(a.licsnum, 4);
+            EXPECT_NEAR(x[3], 40, 1e-3);
+            EXPECT_NEAR(y[3], 90, 1e-3);
+        }
+        EXPECT_EQ(x[a.licsanf + a.licsnum - 1], 40);
+    }
+}
