@@ -1295,7 +1295,9 @@ TEST(ConnectionString, RectangleShortenedUntilFree)
         int32_t lmode, overlap;
         float top;  // y of the string's overlap side, 80 for a straight string
     } cases[] = {
-        {0x148, 0, 80},     // no overlap: straight
+        {0x148, 0, 80},     // no overlap: straight, whatever the construction
+        {0x2, 0, 80},
+        {0x4, 0, 80},
         {0x148, 10, 90},
         {0x148, 30, 98},    // 30 crosses the bar's top: shortened by 3 until free
         {0x4, 50, 90},      // half the free distance (20 up to the bar's top)
