@@ -1853,6 +1853,12 @@ int32_t uglIndexRevertGlyph(UGL *pugl, int32_t index)
     uint32_t t = uglTargetFontType(pugl);
     if (!e || !t || t > UGL_FONT_CFFCID)
         return 1;
+    // An edited glyph of the font itself goes back to its own glyph, which
+    // removals and insertions may have moved from its index.
+    if (t >= UGL_FONT_GLYF && e->prwb && uglIsTargetFid(pugl, e->fid)) {
+        rwb_free(&e->prwb);
+        return 0;
+    }
     // A glyph pasted or edited beyond the saved font has nothing to go back
     // to, whether or not it counts as changed.
     if (t >= UGL_FONT_GLYF && (e->prwb || !uglIsTargetFid(pugl, e->fid)) && !targetHolds(pugl, index))
