@@ -118,13 +118,18 @@ int zwei_kontur(integer *ibukoalt, integer *ibukoneu, integer *ikopualt, integer
     integer k1 = kontur(p1, ikopualt, nk), k2 = kontur(p2, ikopualt, nk);
     if (k1 < 1 || k2 < 1 || k1 >= k2 || p2 > *zqtot) return 0;
     auto first = [&](integer c) { return c == 1 ? 1 : KA(c - 1) + 1; };
-    integer a1 = first(k1), e1 = KA(k1), a2 = first(k2), e2 = KA(k2), ix;
-    inaus4_(xalt, yalt, &a1, &e1, &XO(p2), &YO(p2), &ix);
-    bool nested = ix == -1;
-    if (!nested) {
-        inaus4_(xalt, yalt, &a2, &e2, &XO(p1), &YO(p1), &ix);
-        nested = ix == -1;
-    }
+    // Nested only when one contour lies wholly inside the other: a single
+    // point inside would take two overlapping contours for nested, and the
+    // second one would be turned against the first.
+    auto within = [&](integer c, integer o) {
+        integer a = first(o), e = KA(o), ix;
+        for (integer i = first(c); i == first(c) || i < KA(c); ++i) {  // the closing point repeats the first
+            inaus4_(xalt, yalt, &a, &e, &XO(i), &YO(i), &ix);
+            if (ix != -1) return false;
+        }
+        return true;
+    };
+    bool nested = within(k2, k1) || within(k1, k2);
     if (nested)
         inaus_kontur(ibukoalt, ibukoneu, ikopualt, ikopuneu, idrekoalt, idrekoneu, kalt, kneu, xalt,
                      xneu, yalt, yneu, p1, p2, k1, k2);

@@ -1066,6 +1066,56 @@ TEST_F(ZqKern, JoinCases)
     EXPECT_EQ(en[0], 0);
 }
 
+// Two squares that overlap without one lying inside the other, joined with
+// a join point inside the other square: the joined contour fills their union
+// under the nonzero rule (the second square keeps the first one's sense).
+TEST_F(ZqKern, JoinOverlappingContoursKeepsTheirUnion)
+{
+    struct Case {
+        const char *name;
+        bool ccw2;
+        integer p1, p2;
+    } cases[] = {
+        {"same sense, second point inside the first square", true, 2, 6},
+        {"same sense, first point inside the second square", true, 3, 7},
+        {"other sense, second point inside the first square", false, 2, 6},
+    };
+    for (const Case &c : cases) {
+        Outline o;
+        square(o, 0, 0, 30, true);
+        square(o, 20, 10, 30, c.ccw2);
+        Outline n = o;
+        n.add(0, 0, 0);
+        integer nk = 2, nkn = 2, ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, c.ccw2 ? 1 : -1},
+                rotn[2] = {0, 0}, p1 = c.p1, p2 = c.p2, tot = 10;
+        zwei_kontur(&nk, &nkn, ends, endsn, rot, rotn, o.k.data(), n.k.data(), o.x.data(), n.x.data(),
+                    o.y.data(), n.y.data(), &p1, &p2, &tot);
+        ASSERT_EQ(nkn, 1) << c.name;
+        ASSERT_EQ(endsn[0], 11) << c.name;
+        auto winding = [&](double px, double py) {
+            int w = 0;
+            for (int i = 0; i + 1 < 11; ++i) {
+                const double x0 = n.x[i], y0 = n.y[i], x1 = n.x[i + 1], y1 = n.y[i + 1];
+                const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
+                if (y0 <= py && y1 > py && side > 0) ++w;
+                if (y0 > py && y1 <= py && side < 0) --w;
+            }
+            return w;
+        };
+        int filled = 0, wrong = 0;
+        for (double gx = -4.5; gx < 55; gx += 1)
+            for (double gy = -4.5; gy < 45; gy += 1) {
+                const bool in = (gx < 30 && gy < 30 && gx > 0 && gy > 0) ||
+                                (gx > 20 && gx < 50 && gy > 10 && gy < 40);
+                const bool f = winding(gx, gy) != 0;
+                filled += f;
+                wrong += f != in;
+            }
+        EXPECT_EQ(filled, 900 + 900 - 200) << c.name;
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
 // Nearest segment of one contour of a BE outline: the other contours are
 // not looked at; a straight segment counts only with its foot on it.
 TEST_F(ZqKern, NearestPositionOnOneContour)
