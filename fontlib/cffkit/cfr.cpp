@@ -1,16 +1,73 @@
 // CFF reader facade over the kit's parser and charstring interpreter.
 #include "cfr.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "cffparse.h"
+
+// The font's bytes. A large buffer is 2 MB aligned and asked to be backed
+// by huge pages where the system offers them: a CJK table is over 15 MB, and
+// touching its fresh memory page by page costs far more than copying it.
+struct ByteBuffer {
+    uint8_t *p = nullptr;
+    size_t n = 0, cap = 0;
+    ByteBuffer() = default;
+    ByteBuffer(const ByteBuffer &) = delete;
+    ByteBuffer &operator=(const ByteBuffer &) = delete;
+    ~ByteBuffer() { std::free(p); }
+    void clear()
+    {
+        std::free(p);
+        p = nullptr;
+        n = cap = 0;
+    }
+    static uint8_t *allocate(size_t *cap)
+    {
+#ifdef __linux__
+        const size_t huge = size_t(2) << 20;
+        if (*cap >= 2 * huge) {
+            const size_t m = (*cap + huge - 1) & ~(huge - 1);
+            if (void *q = std::aligned_alloc(huge, m)) {
+                madvise(q, m, MADV_HUGEPAGE);
+                *cap = m;
+                return static_cast<uint8_t *>(q);
+            }
+        }
+#endif
+        return static_cast<uint8_t *>(std::malloc(*cap ? *cap : 1));
+    }
+    // Appends k bytes; false when out of memory.
+    bool append(const uint8_t *src, size_t k)
+    {
+        if (n + k > cap) {
+            size_t c = n ? std::max(n + k, 2 * cap) : k;
+            uint8_t *q = allocate(&c);
+            if (!q)
+                return false;
+            if (n)
+                std::memcpy(q, p, n);
+            std::free(p);
+            p = q;
+            cap = c;
+        }
+        std::memcpy(p + n, src, k);
+        n += k;
+        return true;
+    }
+};
 
 struct cfrCtx_ {
     ctlMemoryCallbacks mem;
     ctlStreamCallbacks stm;
-    std::vector<uint8_t> bytes;
+    ByteBuffer bytes;
     cffk::Font font;
     bool begun = false;
     std::string lastErr;
@@ -89,11 +146,12 @@ int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top)
             size_t n = h->stm.read(&h->stm, s, &p);
             if (n == 0 || !p)
                 break;
-            if (h->bytes.size() + n > 0xFFFFFFF0u) {
+            if (h->bytes.n + n > 0xFFFFFFF0u) {
                 h->lastErr = "source data too large";
                 return cfrErrSrcStream;
             }
-            h->bytes.insert(h->bytes.end(), (uint8_t *)p, (uint8_t *)p + n);
+            if (!h->bytes.append(reinterpret_cast<const uint8_t *>(p), n))
+                throw std::bad_alloc();
         }
     } catch (std::bad_alloc &) {
         h->lastErr = cfrErrStr(cfrErrNoMemory);
@@ -104,7 +162,7 @@ int cfrBegFont(cfrCtx h, int32_t flags, int32_t origin, abfTopDict **top)
         return cfrErrSrcStream;
     }
     try {
-        h->font.parse(h->bytes.data(), (uint32_t)h->bytes.size());
+        h->font.parse(h->bytes.p, (uint32_t)h->bytes.n);
     } catch (cffk::Error &e) {
         return fromError(h, e);
     } catch (std::bad_alloc &) {
@@ -123,7 +181,7 @@ int cfrEndFont(cfrCtx h)
         return cfrErrNoFont;
     h->begun = false;
     h->font = cffk::Font();
-    std::vector<uint8_t>().swap(h->bytes);
+    h->bytes.clear();
     return cfrSuccess;
 }
 
