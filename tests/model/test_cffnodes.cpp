@@ -516,6 +516,7 @@ TEST(CffNodes, CidKeyedEditsReachTheFile)
                                              "TTFont(sys.argv[1], fontNumber=0).save(sys.argv[2])\" '" +
                          source + "' '" + single + "'"),
               0);
+    const std::string unedited = copyToTemp(single, "cjk0-read.otf");
     const std::string cff = "/OTF/CFF ";
     const QString path = QString::fromStdString(single);
     {
@@ -543,6 +544,15 @@ TEST(CffNodes, CidKeyedEditsReachTheFile)
     EXPECT_EQ(fontToolsEval(p, "f.getGlyphOrder()[200]"), "cid65000");
     EXPECT_EQ(fontToolsEval(p, "f['CFF '].cff.topDictIndex[0].FDArray[0].Private.BlueScale"), "0.039625");
     EXPECT_TRUE(otsSanitizes(p));
+    // Every glyph's path as it was, the edited ones too: every 64th glyph,
+    // the edited glyphs with their neighbours and the last one, drawn by
+    // fontTools from the saved font and from the font as read.
+    const std::string compare = std::string(VELMO_TEST_TOOLS) + "/cff_paths_compare.py";
+    const std::string listing = tempDir() + "/paths.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + compare + "' '" + p + "' '" + unedited +
+                         "' 64 99 100 101 199 200 201 65534 > '" + listing + "'"),
+              0);
+    EXPECT_EQ(readFile(listing), "compared 1031 differing -\n");
 }
 
 // The whole road in a collection: a FontInfo value and a glyph's CID edited
