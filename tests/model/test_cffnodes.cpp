@@ -323,13 +323,16 @@ TEST(CffNodes, WhatCannotBeEdited)
         for (const char *c : {"left", "bottom", "right", "top"})
             EXPECT_EQ(value(f, std::string("/OTF/CFF /GlyphInfo#5/") + c)->access() & 2, 0) << c;
         // Arrays neither grow nor shrink.
-        QZYNffList *blues = node<QZYNffList>(f, "/OTF/CFF /FontInfo/Private/BlueValues");
-        ASSERT_NE(blues, nullptr);
-        QZYNClipboard cb;
-        const QZYNffSelection s(*blues->nodepath(), 0, 1);
-        EXPECT_FALSE(blues->canGrow(s));
-        EXPECT_FALSE(blues->canRemove(&cb, s));
-        EXPECT_FALSE(blues->canCopy(&cb, s));
+        for (const char *a : {"XUID", "FontMatrix", "Private/BlueValues", "Private/OtherBlues", "Private/FamilyBlues",
+                              "Private/FamilyOtherBlues", "Private/StemSnapH", "Private/StemSnapV"}) {
+            QZYNffList *array = node<QZYNffList>(f, std::string("/OTF/CFF /FontInfo/") + a);
+            ASSERT_NE(array, nullptr) << a;
+            QZYNClipboard cb;
+            const QZYNffSelection s(*array->nodepath(), 0, 1);
+            EXPECT_FALSE(array->canGrow(s)) << a;
+            EXPECT_FALSE(array->canRemove(&cb, s)) << a;
+            EXPECT_FALSE(array->canCopy(&cb, s)) << a;
+        }
         const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     }
