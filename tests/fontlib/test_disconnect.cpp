@@ -1881,3 +1881,158 @@ TEST(ConnectionString, RectangleOfThreePoints)
         EXPECT_EQ(x[a.licsanf + a.licsnum - 1], 40);
     }
 }
+
+// The crossing test of a connection string against one contour: each
+// crossing takes two list entries of the hundred; more than 50 crossings
+// overflow the lists and count as crossing (100).
+TEST(ConnectionString, MoreThanFiftyCrossingsCountAsCrossing)
+{
+    // a comb of m teeth 10 wide and 10 high on a base down to -10; the string
+    // along y 5 from x -5 to xe crosses each tooth it passes at 2.5 and 7.5
+    struct Case {
+        int m;
+        float xe;
+        int32_t entries;
+    } cases[] = {
+        {13, 135, 52},   // 26 crossings
+        {25, 255, 100},  // 50: the lists just hold them
+        {26, 255, 100},  // 51: overflow
+        {26, 265, 100},  // 52
+    };
+    for (const Case &c : cases) {
+        std::vector<P> comb{{0, 0, 12}};
+        for (int i = 0; i < c.m; ++i) {
+            comb.push_back({10.f * i + 5, 10, 13});
+            comb.push_back({10.f * i + 10, 0, 13});
+        }
+        comb.push_back({10.f * c.m, -10, 13});
+        comb.push_back({0, -10, 13});
+        comb.push_back({0, 0, 13});
+        Ol o(comb);
+        const int32_t n = o.n;
+        std::vector<float> cc(o.cap), s(o.cap), g(o.cap), c0(o.cap), s0(o.cap), ds(o.cap);
+        int32_t ikopu[2], idr[2], vis[2];
+        float xmi[2], xma[2], ymi[2], yma[2];
+        ASSERT_EQ(disco_tables(n, o.k.data(), o.x.data(), o.y.data(), 2, ikopu, idr, vis, xmi, xma, ymi, yma,
+                               cc.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data()),
+                  1);
+        // the string behind the outline
+        o.add({-5, 5, 13});
+        o.add({c.xe, 5, 13});
+        ZQARP a{o.x.data(), o.y.data(), o.k.data(), cc.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data(),
+                ikopu, idr, vis, xmi, xma, ymi, yma, o.cap, n, 1, nullptr, nullptr, nullptr, 0, 2, n};
+        STEMCUT st{};
+        st.pzqarp = &a;
+        const float box[4] = {c.xe, -5, 5, 5};
+        int32_t lcns[100];
+        float fxys[100];
+        zqkern_reset();
+        EXPECT_EQ(get_findsn(&st, 0, 1, ikopu[0], box, lcns, fxys), c.entries) << c.m << " " << c.xe;
+        if (c.entries < 100) {
+            for (int32_t e = 0; e < c.entries; e += 2) {
+                EXPECT_NEAR(fxys[e], 2.5f + 5 * (e / 2), 1e-3) << e;
+                EXPECT_NEAR(fxys[e + 1], 5, 1e-3) << e;
+            }
+        }
+    }
+}
+
+// Percentage overlap where the strokes run free beyond P and Q (a stem with
+// nothing above its top): the free distance is 0 on both sides, so whatever
+// the percentage the string is the straight line P-Q with two corners.
+TEST(ConnectionString, NoFreeDistanceGivesTheStraightString)
+{
+    for (int32_t lmode : {0x4, 0xC}) {
+        for (int32_t overlap : {50, 150}) {
+            StringFixture f;
+            // the bar folded down onto the stem's top: (50, 80) between Q and P
+            Ol stem(poly({{40, 0}, {60, 0}, {60, 80}, {55, 80}, {50, 80}, {45, 80}, {44, 80}, {40, 80}}), 60);
+            f.o = stem;
+            disco_tables(f.o.n, f.o.k.data(), f.o.x.data(), f.o.y.data(), 2, f.ikopu, f.idr, f.vis, f.xmi, f.xma,
+                         f.ymi, f.yma, f.c.data(), f.s.data(), f.g.data(), f.c0.data(), f.s0.data(), f.ds.data());
+            f.a.pfx = f.o.x.data();
+            f.a.pfy = f.o.y.data();
+            f.a.psk = f.o.k.data();
+            f.a.lzqtot = f.o.n;
+            f.st.pzqloc[0] = ZQLOC{2, 0, 0, 8, 13, 60, 80};
+            f.st.pzqloc[1] = ZQLOC{7, 0, 0, 8, 13, 40, 80};
+            fzqenv(&f.a, &f.st.pzqloc[0], &f.st.pseppu[0], 1);
+            fzqenv(&f.a, &f.st.pzqloc[1], &f.st.pseppu[1], 1);
+            f.st.prvek[0] = RVEK{-1, 0, 20};
+            RICS uu{-1, 0}, pin{f.st.pseppu[0].fzqic, f.st.pseppu[0].fzqis},
+                qout{f.st.pseppu[1].fzqc, f.st.pseppu[1].fzqs}, r;
+            sicodir(&pin, &uu, &r);
+            f.st.pseppu[0].frefcos = r.fricos;
+            f.st.pseppu[0].frefsin = r.frisin;
+            sicodir(&qout, &uu, &r);
+            f.st.pseppu[1].frefcos = r.fricos;
+            f.st.pseppu[1].frefsin = r.frisin;
+            // the strokes leave the cut line to opposite sides, as in the T
+            ASSERT_LT(f.st.pseppu[0].frefsin * f.st.pseppu[1].frefsin, 0);
+            f.st.lmode = lmode;
+            f.st.loverlap = overlap;
+            zqkern_reset();
+            ASSERT_EQ(tdiscon(&f.st), 0) << lmode << " " << overlap;
+            const std::vector<P> s = f.string();
+            ASSERT_EQ(s.size(), 2u) << lmode << " " << overlap;
+            EXPECT_EQ(s[0].x, 60);
+            EXPECT_EQ(s[0].y, 80);
+            EXPECT_EQ(s[1].x, 40);
+            EXPECT_EQ(s[1].y, 80);
+            for (const P &p : s) EXPECT_EQ(p.k, 13);
+        }
+    }
+}
+
+// The BE preparation finds a cut point again in the ZQ outline by its
+// position; at a contour's start the closing copy matches too, and the later
+// index, the closing copy, is the one cut.  The plain ZQ cut tells the two
+// apart: from the start the stem comes out first, from the closing copy the
+// bar (the cut's P is the lower point number).
+TEST(TDisconnector, BezierPreparationCutsAtTheClosingCopy)
+{
+    // the T with its contour starting at the cut point (60, 80); (40, 80) is point 6
+    const std::vector<P> t = poly({{60, 80}, {100, 80}, {100, 100}, {0, 100}, {0, 80}, {40, 80}, {40, 0}, {60, 0}});
+    auto zqCut = [&](integer p1) {
+        Ol o(t);
+        std::vector<int16_t> kn(o.cap);
+        std::vector<float> xn(o.cap), yn(o.cap), cc(o.cap), ss(o.cap), g(o.cap), c0(o.cap), s0(o.cap), ds(o.cap);
+        int32_t ikopu[2], idr[2], vis[2];
+        float xmi[2], xma[2], ymi[2], yma[2];
+        integer nk = disco_tables(o.n, o.k.data(), o.x.data(), o.y.data(), 2, ikopu, idr, vis, xmi, xma, ymi, yma,
+                                  cc.data(), ss.data(), g.data(), c0.data(), s0.data(), ds.data());
+        integer cap = o.cap, n = o.n, mode = 0x1148, ovl = 10, p2 = 6, k1 = 1, st = -1;
+        zqkern_reset();
+        discosub_(&cap, ikopu, idr, vis, xmi, xma, ymi, yma, o.k.data(), kn.data(), o.x.data(), xn.data(), o.y.data(),
+                  yn.data(), cc.data(), ss.data(), g.data(), c0.data(), s0.data(), ds.data(), &n, &nk, &mode, &ovl, &p1,
+                  &p2, &k1, &k1, &st);
+        EXPECT_EQ(st, 0) << p1;
+        std::vector<P> r;
+        for (integer i = 0; i < n; ++i) r.push_back({xn[i], yn[i], kn[i]});
+        return r;
+    };
+    const std::vector<P> fromStart = zqCut(1), fromCopy = zqCut(9);
+    ASSERT_EQ(fromStart.size(), 10u);
+    ASSERT_EQ(fromCopy.size(), 10u);
+    EXPECT_EQ(fromStart[0].x, 60);  // the stem (60, 0) .. first
+    EXPECT_EQ(fromStart[0].y, 0);
+    EXPECT_EQ(fromCopy[0].x, 0);  // the bar (0, 80) .. first
+    EXPECT_EQ(fromCopy[0].y, 80);
+    // the BE path with BE point 1 as either cut point: the closing copy's cut
+    for (bool first : {true, false}) {
+        Ol o(t);
+        std::vector<int16_t> kh(1000);
+        integer cap = o.cap, n = o.n, nk = 1, mode = 0x1148, ovl = 10, p1 = first ? 1 : 6, p2 = first ? 6 : 1,
+                k1 = 1, st = -1, lkh = 1000, hst;
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lkh, &hst);
+        zqkern_reset();
+        testing::internal::CaptureStdout();
+        discosubprepare_(&cap, kh.data(), o.k.data(), o.x.data(), o.y.data(), &n, &nk, &mode, &ovl, &p1, &p2, &k1, &k1,
+                         &st);
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(st, 0) << out;
+        o.n = n;
+        EXPECT_TRUE(same(o, fromCopy)) << first;
+        EXPECT_FALSE(same(o, fromStart)) << first;
+    }
+}
