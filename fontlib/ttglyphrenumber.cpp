@@ -37,40 +37,31 @@ static void clearOut(uint8_t **out, uint32_t *outLength)
     *outLength = 0;
 }
 
-// ---- cmap
+static bool anyStatus(int16_t st) { return st != 0; }
 
-int16_t ttRenumberCmap(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
-                       uint32_t *outLength)
+// Reads a table's model, lets `edit` renumber it (a non-zero answer stops),
+// and writes it back; `failed` tells failures from warnings (the cmap reader
+// warns with a usable table). On failure nothing is held and *out is null.
+template <class T, class Edit>
+static int16_t renumberModel(const uint8_t *bytes, uint32_t length, uint8_t **out, uint32_t *outLength,
+                             int16_t (*read)(const uint8_t *, T **, uint32_t),
+                             int16_t (*write)(const T *, uint8_t **, uint32_t *), void (*release)(T **),
+                             Edit edit, bool (*failed)(int16_t) = anyStatus)
 {
     clearOut(out, outLength);
-    SfntFullCmapTable *t = nullptr;
-    int16_t st = SfntExtIntCmapFull(bytes, &t, length);
-    if (TTFailed(st) || !t) {
-        SfntFreeIntCmapFull(&t);
+    T *t = nullptr;
+    int16_t st = read(bytes, &t, length);
+    if (failed(st) || !t) {
+        release(&t);
         return st ? st : (int16_t)TT_SYNTAX_ERR;
     }
-    for (uint32_t i = 0; i < t->NumTables; i++)
-        if (t->pSfntFullCmapSubtbl[i].pcode) {
-            SfntFreeIntCmapFull(&t);
-            return TT_UNSUPPORTED_FORMAT_ERR;
-        }
-    for (uint32_t i = 0; i < t->NumTables; i++) {
-        CodeGIDList &l = t->pSfntFullCmapSubtbl[i].glyphMapping;
-        uint32_t kept = 0;
-        for (uint32_t k = 0; k < l.numCodes; k++) {
-            const int32_t g = ttGlyphMapId(m, l.pCode[k].gid);
-            if (g < 0)
-                continue;
-            l.pCode[kept] = l.pCode[k];
-            l.pCode[kept].gid = (uint16_t)g;
-            kept++;
-        }
-        l.numCodes = kept;
+    if ((st = edit(*t)) != 0) {
+        release(&t);
+        return st;
     }
-    t->numGlyphs = m.newCount;
-    st = SfntIntExtCmapFull(t, out, outLength);
-    SfntFreeIntCmapFull(&t);
-    if (TTFailed(st)) {
+    st = write(t, out, outLength);
+    release(&t);
+    if (failed(st)) {
         free(*out);
         clearOut(out, outLength);
         return st;
@@ -78,50 +69,74 @@ int16_t ttRenumberCmap(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
     return TT_OK;
 }
 
+// Keeps the entries whose glyph id stays, renumbered, in their order; the new count.
+template <class E, class N> static N keepMapped(const TTGlyphMap &m, E *e, N count, uint16_t E::*gid)
+{
+    N kept = 0;
+    for (N i = 0; i < count; i++) {
+        const int32_t g = ttGlyphMapId(m, e[i].*gid);
+        if (g < 0)
+            continue;
+        e[kept] = e[i];
+        e[kept].*gid = (uint16_t)g;
+        kept++;
+    }
+    return kept;
+}
+
+// ---- cmap
+
+int16_t ttRenumberCmap(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength)
+{
+    return renumberModel<SfntFullCmapTable>(
+        bytes, length, out, outLength, SfntExtIntCmapFull, SfntIntExtCmapFull, SfntFreeIntCmapFull,
+        [&](SfntFullCmapTable &t) -> int16_t {
+            for (uint32_t i = 0; i < t.NumTables; i++)
+                if (t.pSfntFullCmapSubtbl[i].pcode)
+                    return TT_UNSUPPORTED_FORMAT_ERR;
+            for (uint32_t i = 0; i < t.NumTables; i++) {
+                CodeGIDList &l = t.pSfntFullCmapSubtbl[i].glyphMapping;
+                l.numCodes = keepMapped(m, l.pCode, l.numCodes, &CodeGID::gid);
+            }
+            t.numGlyphs = m.newCount;
+            return 0;
+        },
+        TTFailed);
+}
+
 // ---- kern
 
 int16_t ttRenumberKern(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength)
 {
-    clearOut(out, outLength);
-    SfntKernTable *k = nullptr;
-    int16_t st = SfntExtIntKern(bytes, &k, length);
-    if (st || !k) {
-        SfntFreeIntKern(&k);
-        return st ? st : (int16_t)TT_SYNTAX_ERR;
-    }
-    for (uint32_t i = 0; i < k->numTables; i++)
-        if (k->subTables[i].format != 0) {
-            SfntFreeIntKern(&k);
-            return TT_UNSUPPORTED_FORMAT_ERR;
-        }
-    for (uint32_t i = 0; i < k->numTables; i++) {
-        SfntKernSubTableHeader &s = k->subTables[i];
-        if (!s.KSTdata)
-            continue;
-        const uint16_t n = KernDataWord(s.KSTdata, 0);
-        uint16_t kept = 0;
-        for (uint32_t p = 0; p < n; p++) {
-            SfntKernEntrys e;
-            memcpy(&e, s.KSTdata + 8 + 6 * p, 6);
-            const int32_t l = ttGlyphMapId(m, e.left), r = ttGlyphMapId(m, e.right);
-            if (l < 0 || r < 0)
+    return renumberModel<SfntKernTable>(bytes, length, out, outLength, SfntExtIntKern, SfntIntExtKern,
+                                        SfntFreeIntKern, [&](SfntKernTable &k) -> int16_t {
+        for (uint32_t i = 0; i < k.numTables; i++)
+            if (k.subTables[i].format != 0)
+                return TT_UNSUPPORTED_FORMAT_ERR;
+        for (uint32_t i = 0; i < k.numTables; i++) {
+            SfntKernSubTableHeader &s = k.subTables[i];
+            if (!s.KSTdata)
                 continue;
-            e.left = (uint16_t)l;
-            e.right = (uint16_t)r;
-            memcpy(s.KSTdata + 8 + 6 * kept, &e, 6);
-            kept++;
+            const uint16_t n = KernDataWord(s.KSTdata, 0);
+            uint16_t kept = 0;
+            for (uint32_t p = 0; p < n; p++) {
+                SfntKernEntrys e;
+                memcpy(&e, s.KSTdata + 8 + 6 * p, 6);
+                const int32_t l = ttGlyphMapId(m, e.left), r = ttGlyphMapId(m, e.right);
+                if (l < 0 || r < 0)
+                    continue;
+                e.left = (uint16_t)l;
+                e.right = (uint16_t)r;
+                memcpy(s.KSTdata + 8 + 6 * kept, &e, 6);
+                kept++;
+            }
+            KernSetDataWord(s.KSTdata, 0, kept);
+            s.length -= 6u * (n - kept);
         }
-        KernSetDataWord(s.KSTdata, 0, kept);
-        s.length -= 6u * (n - kept);
-    }
-    st = SfntIntExtKern(k, out, outLength);
-    SfntFreeIntKern(&k);
-    if (st) {
-        free(*out);
-        clearOut(out, outLength);
-    }
-    return st;
+        return 0;
+    });
 }
 
 // ---- VORG
@@ -129,30 +144,12 @@ int16_t ttRenumberKern(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 int16_t ttRenumberVorg(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength)
 {
-    clearOut(out, outLength);
-    SfntVorgTable *v = nullptr;
-    int16_t st = SfntExtIntVorg(bytes, &v, length);
-    if (st || !v) {
-        SfntFreeIntVorg(&v);
-        return st ? st : (int16_t)TT_SYNTAX_ERR;
-    }
-    uint16_t kept = 0;
-    for (uint32_t i = 0; i < v->numVertOriginYMetrics; i++) {
-        const int32_t g = ttGlyphMapId(m, v->pvertOriginYMetricsArray[i].glyphIndex);
-        if (g < 0)
-            continue;
-        v->pvertOriginYMetricsArray[kept] = v->pvertOriginYMetricsArray[i];
-        v->pvertOriginYMetricsArray[kept].glyphIndex = (uint16_t)g;
-        kept++;
-    }
-    v->numVertOriginYMetrics = kept;
-    st = SfntIntExtVorg(v, out, outLength);
-    SfntFreeIntVorg(&v);
-    if (st) {
-        free(*out);
-        clearOut(out, outLength);
-    }
-    return st;
+    return renumberModel<SfntVorgTable>(bytes, length, out, outLength, SfntExtIntVorg, SfntIntExtVorg,
+                                        SfntFreeIntVorg, [&](SfntVorgTable &v) -> int16_t {
+        v.numVertOriginYMetrics = keepMapped(m, v.pvertOriginYMetricsArray, v.numVertOriginYMetrics,
+                                             &vertOriginYMetricsArray::glyphIndex);
+        return 0;
+    });
 }
 
 // ---- COLR
@@ -160,44 +157,25 @@ int16_t ttRenumberVorg(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 int16_t ttRenumberColr(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
                        uint32_t *outLength)
 {
-    clearOut(out, outLength);
-    SfntColrTable2 *c = nullptr;
-    int16_t st = SfntExtIntColr2(bytes, &c, length);
-    if (st || !c) {
-        SfntFreeIntColr2(&c);
-        return st ? st : (int16_t)TT_SYNTAX_ERR;
-    }
-    SfntColrBaseGlyphRecord2List &b = c->BaseGlyphRecords;
-    size_t keptBase = 0;
-    for (size_t i = 0; i < b.count; i++) {
-        SfntColrBaseGlyphRecord2 r = b.entries[i];
-        const int32_t g = ttGlyphMapId(m, r.gid);
-        SfntColrLayerRecordList &l = r.LayerRecords;
-        size_t kept = 0;
-        for (size_t k = 0; k < l.count; k++) {
-            const int32_t lg = ttGlyphMapId(m, l.entries[k].gid);
-            if (lg < 0)
+    return renumberModel<SfntColrTable2>(bytes, length, out, outLength, SfntExtIntColr2, SfntIntExtColr2,
+                                         SfntFreeIntColr2, [&](SfntColrTable2 &c) -> int16_t {
+        SfntColrBaseGlyphRecord2List &b = c.BaseGlyphRecords;
+        size_t keptBase = 0;
+        for (size_t i = 0; i < b.count; i++) {
+            SfntColrBaseGlyphRecord2 r = b.entries[i];
+            const int32_t g = ttGlyphMapId(m, r.gid);
+            SfntColrLayerRecordList &l = r.LayerRecords;
+            l.count = keepMapped(m, l.entries, l.count, &SfntColrLayerRecord::gid);
+            if (g < 0 || l.count == 0) {
+                free(l.entries);
                 continue;
-            l.entries[kept] = l.entries[k];
-            l.entries[kept].gid = (uint16_t)lg;
-            kept++;
+            }
+            r.gid = (uint16_t)g;
+            b.entries[keptBase++] = r;
         }
-        l.count = kept;
-        if (g < 0 || kept == 0) {
-            free(l.entries);
-            continue;
-        }
-        r.gid = (uint16_t)g;
-        b.entries[keptBase++] = r;
-    }
-    b.count = keptBase;
-    st = SfntIntExtColr2(c, out, outLength);
-    SfntFreeIntColr2(&c);
-    if (st) {
-        free(*out);
-        clearOut(out, outLength);
-    }
-    return st;
+        b.count = keptBase;
+        return 0;
+    });
 }
 
 // ---- hdmx and LTSH
