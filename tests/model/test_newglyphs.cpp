@@ -31,6 +31,20 @@ int toolsInt(const std::string &path, const std::string &expr)
     return std::atoi(fontToolsEval(path, expr).c_str());
 }
 
+// Stores glyph gid's own outline again, marked for autohinting.
+bool markForAutohinting(QZYNffOTF &f, uint32_t gid)
+{
+    QZYNOutline *o = nullptr;
+    captureOut([&] { o = f.loadOutline(0, gid, 0, 0, 1.0, 1.0, 0); });
+    if (!o)
+        return false;
+    rwb_set_autohinting(o->buffer(), 1);
+    bool ok = false;
+    captureOut([&] { ok = f.setOutline(0, gid, *o); });
+    delete o;
+    return ok;
+}
+
 } // namespace
 
 TEST(NewGlyphs, NextIdAndCopyOfGlyphZero)
@@ -210,14 +224,7 @@ TEST(NewGlyphs, ALongerFontProgramKeepsTheInstructionSize)
     const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "keep.ttf");
     const unsigned a = unsigned(toolsInt(path, "f.getGlyphID('a')"));
     QZYNffOTF f(QString::fromStdString(path), 3);
-    QZYNOutline *o = nullptr;
-    captureOut([&] { o = f.loadOutline(0, a, 0, 0, 1.0, 1.0, 0); });
-    ASSERT_NE(o, nullptr);
-    rwb_set_autohinting(o->buffer(), 1);
-    bool ok = false;
-    captureOut([&] { ok = f.setOutline(0, a, *o); });
-    delete o;
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(markForAutohinting(f, a));
     EXPECT_EQ(f.glyphFlags(0, a), 7);
     QZYNffOTFMainNode *m = f.mainNode(0);
     // Marked values: maxPoints is set again, the instruction size is kept.
@@ -250,14 +257,7 @@ TEST(NewGlyphs, StemsOfAGlyphAndOfAnEditMarkedForAutohinting)
     EXPECT_EQ(f.loadStemInfo(0, QZYNff::NoIndex), nullptr);
     // The same stems once the glyph is an edit marked for autohinting, which
     // applies the autohint settings first.
-    QZYNOutline *o = nullptr;
-    captureOut([&] { o = f.loadOutline(0, h, 0, 0, 1.0, 1.0, 0); });
-    ASSERT_NE(o, nullptr);
-    rwb_set_autohinting(o->buffer(), 1);
-    bool ok = false;
-    captureOut([&] { ok = f.setOutline(0, h, *o); });
-    delete o;
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(markForAutohinting(f, h));
     EXPECT_EQ(f.glyphFlags(0, h), 7);
     abfStem *marked = nullptr;
     captureOut([&] { marked = f.loadStemInfo(0, h); });
