@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../app/qttesthelpers.h"
+#include "nodetest.h"
 #include "dumptest.h"
 #include "fonttables.h"
 #include "qzynclipboard.h"
@@ -25,18 +26,6 @@
 using namespace velmotest;
 
 namespace {
-
-QString copyFont(const std::string &name, const std::string &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as));
-}
-
-template <class T> T *node(QZYNffNode &f, const char *path)
-{
-    T *n = nullptr;
-    captureOut([&] { n = qobject_cast<T *>(f.findNode(path)); });
-    return n;
-}
 
 int num(QZYNffNode *n, const char *name)
 {

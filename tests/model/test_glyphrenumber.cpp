@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/qttesthelpers.h"
+#include "nodetest.h"
 #include "qzynclipboard.h"
 #include "qzynfffontedit.h"
 #include "qzynffotf.h"
@@ -19,18 +20,6 @@ using namespace velmotest;
 namespace {
 
 const char *const kList = "/OTF/glyf/List";
-
-QString copyFont(const std::string &name, const std::string &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as));
-}
-
-template <class T> T *node(QZYNffNode &f, const char *path)
-{
-    T *n = nullptr;
-    captureOut([&] { n = qobject_cast<T *>(f.findNode(path)); });
-    return n;
-}
 
 // The references of a font by glyph name (tests/tools/glyph_refs.py),
 // without the lines that name one of the glyphs left out (names or indices).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../app/qttesthelpers.h"
+#include "nodetest.h"
 #include "fonttables.h"
 #include "qzynautohintsettings.h"
 #include "qzynclipboard.h"
@@ -30,11 +31,6 @@ using namespace velmotest;
 namespace {
 
 constexpr int Capacity = 30000;
-
-QString copyFont(const std::string &name, const std::string &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as));
-}
 
 QZYNffUGLNode *uglNode(QZYNffOTF &f, const char *path)
 {
