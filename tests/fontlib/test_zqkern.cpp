@@ -15,6 +15,27 @@ protected:
     void SetUp() override { zqkern_reset(); }
 };
 
+// The 30-unit square at the origin (counter-clockwise) and a second square,
+// joined at points p1 and p2 by zwei_kontur.
+struct JoinedSquares {
+    Outline n;
+    integer contours, end, total;
+};
+
+JoinedSquares joinSquares(real x2, real y2, real side2, bool ccw2, integer p1, integer p2)
+{
+    Outline o;
+    square(o, 0, 0, 30, true);
+    square(o, x2, y2, side2, ccw2);
+    JoinedSquares j{o, 2, 0, 10};
+    j.n.add(0, 0, 0);
+    integer nk = 2, ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, ccw2 ? 1 : -1}, rotn[2] = {0, 0};
+    zwei_kontur(&nk, &j.contours, ends, endsn, rot, rotn, o.k.data(), j.n.k.data(), o.x.data(), j.n.x.data(),
+                o.y.data(), j.n.y.data(), &p1, &p2, &j.total);
+    j.end = endsn[0];
+    return j;
+}
+
 }  // namespace
 
 TEST_F(ZqKern, VektoThreshold)
@@ -1038,18 +1059,11 @@ TEST_F(ZqKern, JoinCases)
          {0, 30, 50, 40, 40, 50, 50, 30, 30, 0, 0}, {0, 0, 10, 10, 0, 0, 10, 0, 30, 30, 0}},
     };
     for (const Case &c : cases) {
-        Outline o;
-        square(o, 0, 0, 30, true);
-        square(o, c.x2, c.y2, c.side2, c.ccw2);
-        Outline n = o;
-        n.add(0, 0, 0);
-        integer nk = 2, nkn = 2, ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, c.ccw2 ? 1 : -1},
-                rotn[2] = {0, 0}, p1 = c.p1, p2 = c.p2, tot = 10;
-        zwei_kontur(&nk, &nkn, ends, endsn, rot, rotn, o.k.data(), n.k.data(), o.x.data(), n.x.data(),
-                    o.y.data(), n.y.data(), &p1, &p2, &tot);
-        EXPECT_EQ(tot, 11) << c.name;
-        EXPECT_EQ(nkn, 1) << c.name;
-        EXPECT_EQ(endsn[0], 11) << c.name;
+        const JoinedSquares j = joinSquares(c.x2, c.y2, c.side2, c.ccw2, c.p1, c.p2);
+        const Outline &n = j.n;
+        EXPECT_EQ(j.total, 11) << c.name;
+        EXPECT_EQ(j.contours, 1) << c.name;
+        EXPECT_EQ(j.end, 11) << c.name;
         EXPECT_EQ(n.x, c.wx) << c.name;
         EXPECT_EQ(n.y, c.wy) << c.name;
         const std::vector<shortint> wk = {12, 113, 113, 13, 13, 13, 113, 113, 13, 13, 13};
@@ -1081,17 +1095,10 @@ TEST_F(ZqKern, JoinOverlappingContoursKeepsTheirUnion)
         {"other sense, second point inside the first square", false, 2, 6},
     };
     for (const Case &c : cases) {
-        Outline o;
-        square(o, 0, 0, 30, true);
-        square(o, 20, 10, 30, c.ccw2);
-        Outline n = o;
-        n.add(0, 0, 0);
-        integer nk = 2, nkn = 2, ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, c.ccw2 ? 1 : -1},
-                rotn[2] = {0, 0}, p1 = c.p1, p2 = c.p2, tot = 10;
-        zwei_kontur(&nk, &nkn, ends, endsn, rot, rotn, o.k.data(), n.k.data(), o.x.data(), n.x.data(),
-                    o.y.data(), n.y.data(), &p1, &p2, &tot);
-        ASSERT_EQ(nkn, 1) << c.name;
-        ASSERT_EQ(endsn[0], 11) << c.name;
+        const JoinedSquares j = joinSquares(20, 10, 30, c.ccw2, c.p1, c.p2);
+        const Outline &n = j.n;
+        ASSERT_EQ(j.contours, 1) << c.name;
+        ASSERT_EQ(j.end, 11) << c.name;
         auto winding = [&](double px, double py) {
             int w = 0;
             for (int i = 0; i + 1 < 11; ++i) {
