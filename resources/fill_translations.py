@@ -511,6 +511,419 @@ TABLE = {
     "[ERROR] 'cmap' table not found.": ("[ERROR] 'cmap'-Tabelle nicht gefunden.", "[ERROR] 'cmap' テーブルが見つかりません。"),
     '[ERROR] Failed to load cmap subtable %1.':
         ('[ERROR] cmap-Untertabelle %1 kann nicht geladen werden.', '[ERROR] cmap サブテーブル %1 を読み込めません。'),
+    # The font browser: menus, file dialogs and their notes.
+    '&New...': ('&Neu...', '新規(&N)...'),
+    '&Open...': ('Ö&ffnen...', '開く(&O)...'),
+    '&Close': ('&Schließen', '閉じる(&C)'),
+    'Clos&e All': ('&Alle schließen', 'すべて閉じる(&E)'),
+    '&Save': ('S&peichern', '保存(&S)'),
+    'Save &As...': ('Speichern &unter...', '名前を付けて保存(&A)...'),
+    'Save A&ll': ('A&lle speichern', 'すべて保存(&L)'),
+    '&Import...': ('&Importieren...', 'インポート(&I)...'),
+    'E&xport...': ('E&xportieren...', 'エクスポート(&X)...'),
+    '&Print...': ('&Drucken...', '印刷(&P)...'),
+    'Pre&ferences': ('&Einstellungen', '設定(&F)'),
+    '&Messages': ('&Meldungen', 'メッセージ(&M)'),
+    'Clipboar&d': ('&Zwischenablage', 'クリップボード(&D)'),
+    '&Quit': ('&Beenden', '終了(&Q)'),
+    'C&ut': ('&Ausschneiden', '切り取り(&U)'),
+    'Co&py': ('&Kopieren', 'コピー(&P)'),
+    'Pas&te': ('E&infügen', '貼り付け(&T)'),
+    '&Grow': ('&Erweitern', '拡張(&G)'),
+    'Sort': ('Sortieren', '並べ替え'),
+    'Fixup': ('Korrigieren', '修正'),
+    '&Nested Tables': ('&Verschachtelte Tabellen', '入れ子のテーブル(&N)'),
+    '&Text Dump': ('&Textausgabe', 'テキストダンプ(&T)'),
+    '&hex': ('&hex', '16進(&H)'),
+    '&dec': ('&dez', '10進(&D)'),
+    'best &fitting': ('&passend', '最適な形式(&F)'),
+    'About...': ('Über...', 'バージョン情報...'),
+    '&File': ('&Datei', 'ファイル(&F)'),
+    '&View': ('&Ansicht', '表示(&V)'),
+    '&Help': ('&Hilfe', 'ヘルプ(&H)'),
+    '&Tools': ('&Werkzeuge', 'ツール(&T)'),
+    'Up': ('Nach oben', '上へ'),
+    'Dump': ('Ausgeben', 'ダンプ'),
+    '%1': ('%1', '%1'),
+    'File Open': ('Datei öffnen', 'ファイルを開く'),
+    'File Save': ('Datei speichern', 'ファイルを保存'),
+    'File Save As': ('Datei speichern unter', '名前を付けてファイルを保存'),
+    'File "%1" is read only. Any changes will be discarded on close.':
+        ('Die Datei "%1" ist schreibgeschützt. Alle Änderungen werden beim Schließen verworfen.',
+         'ファイル "%1" は読み取り専用です。変更はすべて閉じるときに破棄されます。'),
+    'File "%1" is read only, try Save As with a different file name.':
+        ('Die Datei "%1" ist schreibgeschützt, bitte mit „Speichern unter“ einen anderen Dateinamen wählen.',
+         'ファイル "%1" は読み取り専用です。別のファイル名で「名前を付けて保存」してください。'),
+    'Refused to replace file "%1" which is currently open, please close this file first.':
+        ('Die geöffnete Datei "%1" wird nicht ersetzt, bitte diese Datei zuerst schließen.',
+         'ファイル "%1" は開いているため置き換えません。先にこのファイルを閉じてください。'),
+    '[NOTE] Open file without write permission canceled by user.':
+        ('[NOTE] Öffnen ohne Schreibrecht vom Benutzer abgebrochen.',
+         '[NOTE] 書き込み権限なしでのファイルを開く操作はユーザーによりキャンセルされました。'),
+    '[NOTE] Open file canceled by user.':
+        ('[NOTE] Öffnen der Datei vom Benutzer abgebrochen.', '[NOTE] ファイルを開く操作はユーザーによりキャンセルされました。'),
+    '[NOTE] Close all canceled by user.':
+        ('[NOTE] Schließen aller Dateien vom Benutzer abgebrochen.', '[NOTE] すべて閉じる操作はユーザーによりキャンセルされました。'),
+    '[NOTE] Save as canceled by user.':
+        ('[NOTE] Speichern unter vom Benutzer abgebrochen.', '[NOTE] 名前を付けて保存はユーザーによりキャンセルされました。'),
+    '[NOTE] Import file canceled by user.':
+        ('[NOTE] Import der Datei vom Benutzer abgebrochen.', '[NOTE] ファイルのインポートはユーザーによりキャンセルされました。'),
+    '[NOTE] %1': ('[NOTE] %1', '[NOTE] %1'),
+    'All fonts (*.otf *.ttf *.ttc);;OpenType fonts (*.otf);;TrueType fonts (*.ttf);;TrueType font collections (*.ttc);;All files (*)':
+        ('Alle Schriften (*.otf *.ttf *.ttc);;OpenType-Schriften (*.otf);;TrueType-Schriften (*.ttf);;'
+         'TrueType-Schriftsammlungen (*.ttc);;Alle Dateien (*)',
+         'すべてのフォント (*.otf *.ttf *.ttc);;OpenType フォント (*.otf);;TrueType フォント (*.ttf);;'
+         'TrueType フォントコレクション (*.ttc);;すべてのファイル (*)'),
+    # The first filter of the list above, to the letter.
+    'All fonts (*.otf *.ttf *.ttc)': ('Alle Schriften (*.otf *.ttf *.ttc)', 'すべてのフォント (*.otf *.ttf *.ttc)'),
+    'ZYN++ character layout file (*.cha)': ('ZYN++-Zeichenlayoutdatei (*.cha)', 'ZYN++ 文字レイアウトファイル (*.cha)'),
+    'Feature file (*.fea *.txt)': ('Feature-Datei (*.fea *.txt)', 'フィーチャファイル (*.fea *.txt)'),
+    'Unicode variation sequence file (*.uvs *.txt)':
+        ('Unicode-Variantensequenzdatei (*.uvs *.txt)', 'Unicode 異体字シーケンスファイル (*.uvs *.txt)'),
+    'Select one or more files to open': ('Eine oder mehrere Dateien zum Öffnen wählen', '開くファイルを 1 つ以上選択してください'),
+    'Enter file name to save under': ('Dateinamen zum Speichern eingeben', '保存するファイル名を入力してください'),
+    'Select file to import': ('Datei zum Importieren wählen', 'インポートするファイルを選択してください'),
+    '[NOTE] Import ZYN++ character layout file "%1".':
+        ('[NOTE] ZYN++-Zeichenlayoutdatei "%1" wird importiert.', '[NOTE] ZYN++ 文字レイアウトファイル "%1" をインポートします。'),
+    '[ERROR] Failed to import ZYN++ character layout file "%1" to selection "%2".':
+        ('[ERROR] ZYN++-Zeichenlayoutdatei "%1" kann nicht in die Auswahl "%2" importiert werden.',
+         '[ERROR] ZYN++ 文字レイアウトファイル "%1" を選択 "%2" にインポートできません。'),
+    # Node windows: selection and clipboard in the status bar, table editor columns.
+    '"%1" has been changed at "%2".': ('"%1" wurde bei "%2" geändert.', '"%1" の "%2" が変更されました。'),
+    'selection is empty': ('Auswahl ist leer', '選択は空です'),
+    'selection = "%1"': ('Auswahl = "%1"', '選択 = "%1"'),
+    'selection = "%1#%2"': ('Auswahl = "%1#%2"', '選択 = "%1#%2"'),
+    'selection = "%1#[%2-%3]"': ('Auswahl = "%1#[%2-%3]"', '選択 = "%1#[%2-%3]"'),
+    'clipboard is empty': ('Zwischenablage ist leer', 'クリップボードは空です'),
+    'clipboard = "%1"': ('Zwischenablage = "%1"', 'クリップボード = "%1"'),
+    'Paste Info : %1, %2.': ('Einfüge-Info : %1, %2.', '貼り付け情報 : %1, %2。'),
+    'Type': ('Typ', '型'),
+    'Name': ('Name', '名前'),
+    'Value': ('Wert', '値'),
+    'Comment': ('Kommentar', 'コメント'),
+    '[ERROR] Don\'t know how to print node "%1".':
+        ('[ERROR] Knoten "%1" kann nicht gedruckt werden.', '[ERROR] ノード "%1" を印刷できません。'),
+    '[ERROR] Don\'t know how to import file to node "%1".':
+        ('[ERROR] In Knoten "%1" kann keine Datei importiert werden.', '[ERROR] ノード "%1" にファイルをインポートできません。'),
+    '[ERROR] Don\'t know how to export node "%1" to file.':
+        ('[ERROR] Knoten "%1" kann nicht in eine Datei exportiert werden.', '[ERROR] ノード "%1" をファイルにエクスポートできません。'),
+    # Nodes and list nodes: dump, copy, paste, grow, remove.
+    '[NOTE] Don\'t know how to dump node "%1".':
+        ('[NOTE] Knoten "%1" kann nicht ausgegeben werden.', '[NOTE] ノード "%1" をダンプできません。'),
+    '[ERROR] Don\'t know how to copy node "%1".':
+        ('[ERROR] Knoten "%1" kann nicht kopiert werden.', '[ERROR] ノード "%1" をコピーできません。'),
+    '[ERROR] Don\'t know how to paste "%1" to node "%2".':
+        ('[ERROR] "%1" kann nicht in Knoten "%2" eingefügt werden.', '[ERROR] "%1" をノード "%2" に貼り付けられません。'),
+    '[ERROR] Don\'t know how to grow node "%1".':
+        ('[ERROR] Knoten "%1" kann nicht erweitert werden.', '[ERROR] ノード "%1" を拡張できません。'),
+    '[ERROR] Paste clipboard to node "%1" failed with error code %2.':
+        ('[ERROR] Einfügen der Zwischenablage in Knoten "%1" mit Fehlercode %2 fehlgeschlagen.',
+         '[ERROR] ノード "%1" へのクリップボードの貼り付けがエラーコード %2 で失敗しました。'),
+    '... left out %1 out of %2 <%3> nodes ...':
+        ('... %1 von %2 <%3>-Knoten ausgelassen ...', '... %2 個の <%3> ノードのうち %1 個を省略 ...'),
+    '[ERROR] Don\'t know how to remove range %1 - %2 from node "%3".':
+        ('[ERROR] Bereich %1 - %2 kann nicht aus Knoten "%3" entfernt werden.',
+         '[ERROR] ノード "%3" から範囲 %1 - %2 を削除できません。'),
+    '[ERROR] Don\'t know how to copy range %1 - %2 of node "%3".':
+        ('[ERROR] Bereich %1 - %2 von Knoten "%3" kann nicht kopiert werden.',
+         '[ERROR] ノード "%3" の範囲 %1 - %2 をコピーできません。'),
+    '[ERROR] Don\'t know how to create "%1" list item from scratch.':
+        ('[ERROR] Ein neuer Listeneintrag "%1" kann nicht angelegt werden.',
+         '[ERROR] リスト項目 "%1" を新しく作成できません。'),
+    '[ERROR] Remove range %1 - %2 from list node "%3" failed with error code %4.':
+        ('[ERROR] Entfernen des Bereichs %1 - %2 aus Listenknoten "%3" mit Fehlercode %4 fehlgeschlagen.',
+         '[ERROR] リストノード "%3" からの範囲 %1 - %2 の削除がエラーコード %4 で失敗しました。'),
+    '[ERROR] Copy range %1 - %2 from list node "%3" to clipboard failed with error code %4.':
+        ('[ERROR] Kopieren des Bereichs %1 - %2 aus Listenknoten "%3" in die Zwischenablage mit Fehlercode %4 fehlgeschlagen.',
+         '[ERROR] リストノード "%3" の範囲 %1 - %2 のクリップボードへのコピーがエラーコード %4 で失敗しました。'),
+    '[ERROR] Create initial item for list node "%1" failed with error code %2.':
+        ('[ERROR] Anlegen des ersten Eintrags von Listenknoten "%1" mit Fehlercode %2 fehlgeschlagen.',
+         '[ERROR] リストノード "%1" の最初の項目の作成がエラーコード %2 で失敗しました。'),
+    '[ERROR] Fix up node "%1" failed with error code %2.':
+        ('[ERROR] Korrektur von Knoten "%1" mit Fehlercode %2 fehlgeschlagen.',
+         '[ERROR] ノード "%1" の修正がエラーコード %2 で失敗しました。'),
+    '[ERROR] Fixup list node "%1" to format level failed with error code %2.':
+        ('[ERROR] Anpassen des Listenknotens "%1" an die Formatebene mit Fehlercode %2 fehlgeschlagen.',
+         '[ERROR] リストノード "%1" の形式レベルへの修正がエラーコード %2 で失敗しました。'),
+    '... (%1 more)': ('... (%1 weitere)', '... (他 %1 個)'),
+    # Table list nodes: memory, clipboard data and ranges.
+    '[ERROR] Unknown memory allocation type %1.':
+        ('[ERROR] Unbekannte Art der Speicherbelegung %1.', '[ERROR] 不明なメモリ割り当ての種類 %1 です。'),
+    '[ERROR] Out of memory while creating initial item for list node "%1".':
+        ('[ERROR] Zu wenig Speicher beim Anlegen des ersten Eintrags von Listenknoten "%1".',
+         '[ERROR] リストノード "%1" の最初の項目を作成するためのメモリが足りません。'),
+    '[ERROR] %1 while removing items %2 to %3 from list node "%4".':
+        ('[ERROR] %1 beim Entfernen der Einträge %2 bis %3 aus Listenknoten "%4".',
+         '[ERROR] リストノード "%4" から項目 %2 から %3 を削除中: %1。'),
+    '[ERROR] %1 while pasting new items to list node "%2".':
+        ('[ERROR] %1 beim Einfügen neuer Einträge in Listenknoten "%2".',
+         '[ERROR] リストノード "%2" に新しい項目を貼り付け中: %1。'),
+    'Invalid internal data': ('Ungültige interne Daten', '不正な内部データ'),
+    'Out of memory': ('Zu wenig Speicher', 'メモリ不足'),
+    'Invalid clipboard data': ('Ungültige Daten in der Zwischenablage', '不正なクリップボードデータ'),
+    '[ERROR] Failed to copy items %1 to %2 from list node "%3" to clipboard.':
+        ('[ERROR] Einträge %1 bis %2 von Listenknoten "%3" können nicht in die Zwischenablage kopiert werden.',
+         '[ERROR] リストノード "%3" の項目 %1 から %2 をクリップボードにコピーできません。'),
+    '[ERROR] Invalid internal data when pasting clipboard data.':
+        ('[ERROR] Ungültige interne Daten beim Einfügen der Zwischenablagedaten.',
+         '[ERROR] クリップボードデータの貼り付け中に内部データが不正です。'),
+    '[ERROR] Clipboard data "%1" do not match target "%2".':
+        ('[ERROR] Zwischenablagedaten "%1" passen nicht zum Ziel "%2".',
+         '[ERROR] クリップボードデータ "%1" は貼り付け先 "%2" に合いません。'),
+    '[ERROR] No memory to paste clipboard data.':
+        ('[ERROR] Kein Speicher zum Einfügen der Zwischenablagedaten.',
+         '[ERROR] クリップボードデータを貼り付けるためのメモリがありません。'),
+    # Table nodes: conversion between the file's bytes and the internal form.
+    "[ERROR] External '%1' table data access failed with error code %2.":
+        ("[ERROR] Zugriff auf die externen Daten der '%1'-Tabelle mit Fehlercode %2 fehlgeschlagen.",
+         "[ERROR] '%1' テーブルの外部データへのアクセスがエラーコード %2 で失敗しました。"),
+    "[ERROR] Adding or replacing external '%1' table failed with error code %2.":
+        ("[ERROR] Hinzufügen oder Ersetzen der externen '%1'-Tabelle mit Fehlercode %2 fehlgeschlagen.",
+         "[ERROR] 外部 '%1' テーブルの追加または置き換えがエラーコード %2 で失敗しました。"),
+    "[ERROR] Extern to intern conversion of '%1' table failed with error code %2.":
+        ("[ERROR] Umwandlung der '%1'-Tabelle von extern nach intern mit Fehlercode %2 fehlgeschlagen.",
+         "[ERROR] '%1' テーブルの外部形式から内部形式への変換がエラーコード %2 で失敗しました。"),
+    "[NOTE] Extern to intern conversion of '%1' table successfully done.":
+        ("[NOTE] Umwandlung der '%1'-Tabelle von extern nach intern erfolgreich.",
+         "[NOTE] '%1' テーブルの外部形式から内部形式への変換が完了しました。"),
+    "[ERROR] Intern to extern conversion of '%1' table failed with error code %2.":
+        ("[ERROR] Umwandlung der '%1'-Tabelle von intern nach extern mit Fehlercode %2 fehlgeschlagen.",
+         "[ERROR] '%1' テーブルの内部形式から外部形式への変換がエラーコード %2 で失敗しました。"),
+    "[NOTE] Intern to extern conversion of '%1' table successfully done.":
+        ("[NOTE] Umwandlung der '%1'-Tabelle von intern nach extern erfolgreich.",
+         "[NOTE] '%1' テーブルの内部形式から外部形式への変換が完了しました。"),
+    "[ERROR] Cannot save empty '%1' table.":
+        ("[ERROR] Die leere '%1'-Tabelle kann nicht gespeichert werden.", "[ERROR] 空の '%1' テーブルは保存できません。"),
+    "[ERROR] Cannot copy empty '%1' table to clipboard.":
+        ("[ERROR] Die leere '%1'-Tabelle kann nicht in die Zwischenablage kopiert werden.",
+         "[ERROR] 空の '%1' テーブルはクリップボードにコピーできません。"),
+    '[NOTE] ttdump( %1 ) not yet implemented':
+        ('[NOTE] ttdump( %1 ) noch nicht verfügbar', '[NOTE] ttdump( %1 ) はまだ実装されていません'),
+    "[ERROR] Intern to extern conversion of '%1' and '%2' tables failed with error code %3.":
+        ("[ERROR] Umwandlung der Tabellen '%1' und '%2' von intern nach extern mit Fehlercode %3 fehlgeschlagen.",
+         "[ERROR] '%1' と '%2' テーブルの内部形式から外部形式への変換がエラーコード %3 で失敗しました。"),
+    "[NOTE] Intern to extern conversion of '%1' and '%2' tables successfully done.":
+        ("[NOTE] Umwandlung der Tabellen '%1' und '%2' von intern nach extern erfolgreich.",
+         "[NOTE] '%1' と '%2' テーブルの内部形式から外部形式への変換が完了しました。"),
+    "[ERROR] Cannot save '%1' and '%2' tables because both tables are empty.":
+        ("[ERROR] Die Tabellen '%1' und '%2' können nicht gespeichert werden, weil beide leer sind.",
+         "[ERROR] '%1' と '%2' テーブルはどちらも空のため保存できません。"),
+    "[ERROR] Cannot save '%1' and '%2' tables because '%3' table is empty.":
+        ("[ERROR] Die Tabellen '%1' und '%2' können nicht gespeichert werden, weil die '%3'-Tabelle leer ist.",
+         "[ERROR] '%3' テーブルが空のため、'%1' と '%2' テーブルを保存できません。"),
+    '[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.':
+        ('[ERROR] SfntEblcFullTableUpdateData() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] SfntEblcFullTableUpdateData() がエラーコード %1 で失敗しました。'),
+    # 'glyf' and 'loca', glyph removal and renumbering.
+    "[ERROR] Extern to intern conversion of 'glyf' and 'loca' tables failed with eror code %1.":
+        ("[ERROR] Umwandlung der Tabellen 'glyf' und 'loca' von extern nach intern mit Fehlercode %1 fehlgeschlagen.",
+         "[ERROR] 'glyf' と 'loca' テーブルの外部形式から内部形式への変換がエラーコード %1 で失敗しました。"),
+    "[NOTE] Extern to intern conversion of 'glyf' and 'loca' tables successfully done.":
+        ("[NOTE] Umwandlung der Tabellen 'glyf' und 'loca' von extern nach intern erfolgreich.",
+         "[NOTE] 'glyf' と 'loca' テーブルの外部形式から内部形式への変換が完了しました。"),
+    "[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.":
+        ("[ERROR] Umwandlung der Tabellen 'glyf' und 'loca' von intern nach extern mit Fehlercode %1 fehlgeschlagen.",
+         "[ERROR] 'glyf' と 'loca' テーブルの内部形式から外部形式への変換がエラーコード %1 で失敗しました。"),
+    "[NOTE] Intern to extern conversion of 'glyf' and 'loca' tables successfully done.":
+        ("[NOTE] Umwandlung der Tabellen 'glyf' und 'loca' von intern nach extern erfolgreich.",
+         "[NOTE] 'glyf' と 'loca' テーブルの内部形式から外部形式への変換が完了しました。"),
+    "[ERROR] Cannot save 'glyf' and 'loca' tables because both tables are empty.":
+        ("[ERROR] Die Tabellen 'glyf' und 'loca' können nicht gespeichert werden, weil beide leer sind.",
+         "[ERROR] 'glyf' と 'loca' テーブルはどちらも空のため保存できません。"),
+    "[ERROR] Cannot save 'glyf' and 'loca' tables because '%1' table is empty.":
+        ("[ERROR] Die Tabellen 'glyf' und 'loca' können nicht gespeichert werden, weil die '%1'-Tabelle leer ist.",
+         "[ERROR] '%1' テーブルが空のため、'glyf' と 'loca' テーブルを保存できません。"),
+    '[ERROR] uglIndexSetRwb() failed with error code %1.':
+        ('[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] uglIndexSetRwb() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Failed to revert newly created glyph %1 missing in saved file.':
+        ('[ERROR] Die neu angelegte Glyphe %1 fehlt in der gespeicherten Datei und kann nicht zurückgesetzt werden.',
+         '[ERROR] 新しく作成したグリフ %1 は保存済みのファイルにないため、元に戻せません。'),
+    '[ERROR] uglIndexRevertGlyph() failed with error code %1.':
+        ('[ERROR] uglIndexRevertGlyph() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] uglIndexRevertGlyph() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.':
+        ('[ERROR] Glyphen nicht entfernt: Glyphe %1 ist eine Komponente von Glyphe %2.',
+         '[ERROR] グリフは削除されていません: グリフ %1 はグリフ %2 の構成要素です。'),
+    'glyphs not removed: components of other glyphs':
+        ('Glyphen nicht entfernt: Komponenten anderer Glyphen', 'グリフは削除されていません: 他のグリフの構成要素です'),
+    "[WARNING] Glyph ids of the '%1' table were not renumbered after glyphs were removed or inserted.":
+        ("[WARNING] Die GIDs der '%1'-Tabelle wurden nach dem Entfernen oder Einfügen von Glyphen nicht umnummeriert.",
+         "[WARNING] グリフの削除または挿入の後、'%1' テーブルの GID は振り直されていません。"),
+    "[ERROR] 'post' table name list fitting error %1.":
+        ("[ERROR] Fehler %1 beim Anpassen der Namensliste der 'post'-Tabelle.",
+         "[ERROR] 'post' テーブルの名前リストの調整でエラー %1 が発生しました。"),
+    '[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.':
+        ('[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] SfntMakeInstructionMnemonics() がエラーコード %1 で失敗しました。'),
+    '[ERROR] update bezier data failed.':
+        ('[ERROR] Aktualisieren der Bezierdaten fehlgeschlagen.', '[ERROR] ベジェデータの更新に失敗しました。'),
+    # 'cmap' subtables.
+    "[WARNING] Left out some 'cmap' table entries with GIDs > 65534.":
+        ("[WARNING] Einige Einträge der 'cmap'-Tabelle mit GIDs > 65534 wurden ausgelassen.",
+         "[WARNING] GID > 65534 の 'cmap' テーブル項目の一部を省略しました。"),
+    '[ERROR] SfntCmapSubtblLength() failed with error code %1.':
+        ('[ERROR] SfntCmapSubtblLength() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] SfntCmapSubtblLength() がエラーコード %1 で失敗しました。'),
+    '[ERROR] Not enough memory to copy cmap subtables.':
+        ('[ERROR] Zu wenig Speicher zum Kopieren der cmap-Untertabellen.', '[ERROR] cmap サブテーブルをコピーするためのメモリが足りません。'),
+    '[ERROR] Not enough memory to paste cmap subtables.':
+        ('[ERROR] Zu wenig Speicher zum Einfügen der cmap-Untertabellen.', '[ERROR] cmap サブテーブルを貼り付けるためのメモリが足りません。'),
+    '[ERROR] Cannot remove cmap subtable range [%1 - %2].':
+        ('[ERROR] cmap-Untertabellen [%1 - %2] können nicht entfernt werden.', '[ERROR] cmap サブテーブルの範囲 [%1 - %2] を削除できません。'),
+    '[ERROR] Not enough memory to remove cmap subtables.':
+        ('[ERROR] Zu wenig Speicher zum Entfernen der cmap-Untertabellen.', '[ERROR] cmap サブテーブルを削除するためのメモリが足りません。'),
+    '[ERROR] Invalid data pointer when creating initial cmap subtable.':
+        ('[ERROR] Ungültiger Datenzeiger beim Anlegen der ersten cmap-Untertabelle.',
+         '[ERROR] 最初の cmap サブテーブルの作成中にデータポインタが不正です。'),
+    '[ERROR] Not enough memory to create initial cmap subtable.':
+        ('[ERROR] Zu wenig Speicher zum Anlegen der ersten cmap-Untertabelle.',
+         '[ERROR] 最初の cmap サブテーブルを作成するためのメモリが足りません。'),
+    # 'kern' subtables and pairs.
+    "[NOTE] 'kern' table version %1 not supported.":
+        ("[NOTE] Version %1 der 'kern'-Tabelle wird nicht unterstützt.", "[NOTE] 'kern' テーブルのバージョン %1 はサポートされていません。"),
+    '[ERROR] Cannot remove kerning pair range [%1 - %2].':
+        ('[ERROR] Kerningpaare [%1 - %2] können nicht entfernt werden.', '[ERROR] カーニングペアの範囲 [%1 - %2] を削除できません。'),
+    '[ERROR] No memory to remove kerning pairs.':
+        ('[ERROR] Kein Speicher zum Entfernen der Kerningpaare.', '[ERROR] カーニングペアを削除するためのメモリがありません。'),
+    '[ERROR] Invalid data pointer when creating initial kerning pair.':
+        ('[ERROR] Ungültiger Datenzeiger beim Anlegen des ersten Kerningpaars.',
+         '[ERROR] 最初のカーニングペアの作成中にデータポインタが不正です。'),
+    '[ERROR] Not enough memory to create initial kerning pair.':
+        ('[ERROR] Zu wenig Speicher zum Anlegen des ersten Kerningpaars.',
+         '[ERROR] 最初のカーニングペアを作成するためのメモリが足りません。'),
+    '[ERROR] Not enough memory to copy kern subtables.':
+        ('[ERROR] Zu wenig Speicher zum Kopieren der kern-Untertabellen.', '[ERROR] kern サブテーブルをコピーするためのメモリが足りません。'),
+    '[ERROR] Cannot copy version %1 subtables to version %2 kern table':
+        ('[ERROR] Untertabellen der Version %1 können nicht in eine kern-Tabelle der Version %2 kopiert werden',
+         '[ERROR] バージョン %1 のサブテーブルはバージョン %2 の kern テーブルにコピーできません'),
+    '[ERROR] Not enough memory to paste kern subtables.':
+        ('[ERROR] Zu wenig Speicher zum Einfügen der kern-Untertabellen.', '[ERROR] kern サブテーブルを貼り付けるためのメモリが足りません。'),
+    '[ERROR] Cannot remove kern subtable range [%1 - %2].':
+        ('[ERROR] kern-Untertabellen [%1 - %2] können nicht entfernt werden.', '[ERROR] kern サブテーブルの範囲 [%1 - %2] を削除できません。'),
+    '[ERROR] Not enough memory to remove kern subtables.':
+        ('[ERROR] Zu wenig Speicher zum Entfernen der kern-Untertabellen.', '[ERROR] kern サブテーブルを削除するためのメモリが足りません。'),
+    '[ERROR] Invalid data pointer when creating initial kern subtable.':
+        ('[ERROR] Ungültiger Datenzeiger beim Anlegen der ersten kern-Untertabelle.',
+         '[ERROR] 最初の kern サブテーブルの作成中にデータポインタが不正です。'),
+    '[ERROR] Not enough memory to create initial kern subtable.':
+        ('[ERROR] Zu wenig Speicher zum Anlegen der ersten kern-Untertabelle.',
+         '[ERROR] 最初の kern サブテーブルを作成するためのメモリが足りません。'),
+    # 'name' records and their text codecs.
+    '[WARNING] No text codec for platform %1, encoding %2, language %3. Using undecoded data instead.':
+        ('[WARNING] Kein Textcodec für Plattform %1, Kodierung %2, Sprache %3. Die Daten werden undekodiert verwendet.',
+         '[WARNING] プラットフォーム %1、エンコーディング %2、言語 %3 のテキストコーデックがありません。デコードせずにデータを使用します。'),
+    '[WARNING] Cannot fully encode "%1" with text codec "%2".':
+        ('[WARNING] "%1" kann mit dem Textcodec "%2" nicht vollständig kodiert werden.',
+         '[WARNING] "%1" はテキストコーデック "%2" で完全にはエンコードできません。'),
+    '[WARNING] No codec for platform %1, encoding %2, language %3. Using ASCII encoding instead.':
+        ('[WARNING] Kein Codec für Plattform %1, Kodierung %2, Sprache %3. Stattdessen wird ASCII verwendet.',
+         '[WARNING] プラットフォーム %1、エンコーディング %2、言語 %3 のコーデックがありません。代わりに ASCII エンコーディングを使用します。'),
+    '[ERROR] Out of memory when allocating name string.':
+        ('[ERROR] Zu wenig Speicher für die Namenszeichenkette.', '[ERROR] 名前文字列を確保するためのメモリが足りません。'),
+    'unknown': ('unbekannt', '不明'),
+    '[ERROR] Failed to save name string "%1".':
+        ('[ERROR] Namenszeichenkette "%1" kann nicht gespeichert werden.', '[ERROR] 名前文字列 "%1" を保存できません。'),
+    '[ERROR] Not enough memory to paste name table records.':
+        ('[ERROR] Zu wenig Speicher zum Einfügen der Einträge der name-Tabelle.',
+         '[ERROR] name テーブルのレコードを貼り付けるためのメモリが足りません。'),
+    '[ERROR] Cannot remove naming range [%1 - %2].':
+        ('[ERROR] Namenseinträge [%1 - %2] können nicht entfernt werden.', '[ERROR] 名前レコードの範囲 [%1 - %2] を削除できません。'),
+    '[ERROR] Not enough memory to resize name table.':
+        ('[ERROR] Zu wenig Speicher zum Ändern der Größe der name-Tabelle.', '[ERROR] name テーブルのサイズを変更するためのメモリが足りません。'),
+    '[ERROR] Invalid data pointer when creating initial name entry.':
+        ('[ERROR] Ungültiger Datenzeiger beim Anlegen des ersten Namenseintrags.',
+         '[ERROR] 最初の名前レコードの作成中にデータポインタが不正です。'),
+    '[ERROR] Not enough memory to create initial name record.':
+        ('[ERROR] Zu wenig Speicher zum Anlegen des ersten Namenseintrags.',
+         '[ERROR] 最初の名前レコードを作成するためのメモリが足りません。'),
+    '[ERROR] NameTableMergeExtInt() failed with error code %1.':
+        ('[ERROR] NameTableMergeExtInt() mit Fehlercode %1 fehlgeschlagen.',
+         '[ERROR] NameTableMergeExtInt() がエラーコード %1 で失敗しました。'),
+    # Layout tables: 'GPOS' and 'GSUB' lookups and their lists.
+    '[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSBaseArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSBaseArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLigArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLigArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLut1GIDValueListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLut1GIDValueListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.':
+        ('[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLut3ListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLut3ListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSMarkArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSMarkArrayListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GSUBLut1GIDSUBListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GSUBLut1GIDSUBListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GSUBLut4LigatureListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GSUBLut4LigatureListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.':
+        ('[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.':
+        ('[ERROR] GSUBLut6Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GSUBLut6Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.':
+        ('[ERROR] GPOSLut8Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.',
+         '[ERROR] GPOSLut8Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。'),
+    '[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).':
+        ('[WARNING] Knoten %1 : Coverage-Tabelle zu kurz (nur %2 von %3 benötigten GIDs).',
+         '[WARNING] ノード %1 : カバレッジテーブルが短すぎます (必要な GID %3 個のうち %2 個のみ)。'),
+    "[WARNING] %1 feature in '%2' table, FeatureParams offset %3 != NULL, not supported.":
+        ("[WARNING] Feature %1 in der '%2'-Tabelle: FeatureParams-Offset %3 != NULL wird nicht unterstützt.",
+         "[WARNING] '%2' テーブルのフィーチャ %1: FeatureParams オフセット %3 != NULL はサポートされていません。"),
+    "[WARNING] 'GPOS' lookup type %1 not supported.":
+        ("[WARNING] 'GPOS'-Lookup-Typ %1 wird nicht unterstützt.", "[WARNING] 'GPOS' ルックアップタイプ %1 はサポートされていません。"),
+    "[WARNING] 'GSUB' lookup type %1 not supported.":
+        ("[WARNING] 'GSUB'-Lookup-Typ %1 wird nicht unterstützt.", "[WARNING] 'GSUB' ルックアップタイプ %1 はサポートされていません。"),
+    "[WARNING] 'GPOS' positioning format %1 not supported for lookup type %2.":
+        ("[WARNING] 'GPOS'-Positionierungsformat %1 wird für Lookup-Typ %2 nicht unterstützt.",
+         "[WARNING] 'GPOS' の位置調整形式 %1 はルックアップタイプ %2 ではサポートされていません。"),
+    "[WARNING] 'GSUB' substitution format %1 not supported for lookup type %2.":
+        ("[WARNING] 'GSUB'-Ersetzungsformat %1 wird für Lookup-Typ %2 nicht unterstützt.",
+         "[WARNING] 'GSUB' の置換形式 %1 はルックアップタイプ %2 ではサポートされていません。"),
+    '[NOTE] Writing extension %1 lookups to avoid offset overflow.':
+        ('[NOTE] %1-Lookups werden als Extension-Lookups geschrieben, um einen Offsetüberlauf zu vermeiden.',
+         '[NOTE] オフセットのオーバーフローを避けるため、%1 ルックアップを拡張ルックアップとして書き込みます。'),
+    "[ERROR] Failed to save '%1' table, %2() error code %3.":
+        ("[ERROR] '%1'-Tabelle kann nicht gespeichert werden, %2() Fehlercode %3.",
+         "[ERROR] '%1' テーブルを保存できません。%2() エラーコード %3。"),
+    "[WARNING] Reverting to original '%1' table instead.":
+        ("[WARNING] Stattdessen wird die ursprüngliche '%1'-Tabelle wiederhergestellt.",
+         "[WARNING] 代わりに元の '%1' テーブルに戻します。"),
+    # Node values.
+    '[ERROR] Node "%1" value %2%3 out of range (%4 - %5).':
+        ('[ERROR] Knoten "%1": Wert %2%3 außerhalb des Bereichs (%4 - %5).', '[ERROR] ノード "%1" の値 %2%3 は範囲外です (%4 - %5)。'),
+    '[ERROR] Node "%1" floating point value %2 out of range.':
+        ('[ERROR] Knoten "%1": Gleitkommawert %2 außerhalb des Bereichs.', '[ERROR] ノード "%1" の浮動小数点値 %2 は範囲外です。'),
+    '[ERROR] Node "%1" string "%2" has more than %3 characters.':
+        ('[ERROR] Knoten "%1": Zeichenkette "%2" hat mehr als %3 Zeichen.', '[ERROR] ノード "%1" の文字列 "%2" は %3 文字を超えています。'),
+    '[ERROR] Node "%1" invalid date/time string "%2".':
+        ('[ERROR] Knoten "%1": ungültige Datums-/Zeitangabe "%2".', '[ERROR] ノード "%1" の日付/時刻文字列 "%2" が不正です。'),
+    '[ERROR] Node "%1" invalid floating point number format "%2".':
+        ('[ERROR] Knoten "%1": ungültige Gleitkommazahl "%2".', '[ERROR] ノード "%1" の浮動小数点数の形式 "%2" が不正です。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -498,6 +498,10 @@
         <source>Character Identifier (CID)</source>
         <translation>Zeichenkennung (CID)</translation>
     </message>
+    <message>
+        <source>glyphs not removed: components of other glyphs</source>
+        <translation>Glyphen nicht entfernt: Komponenten anderer Glyphen</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -1082,6 +1086,10 @@
         <source>[WARNING] Invalid point type %1 in glyph %2.</source>
         <translation>[WARNING] Ungültiger Punkttyp %1 in Glyphe %2.</translation>
     </message>
+    <message>
+        <source>[ERROR] update bezier data failed.</source>
+        <translation>[ERROR] Aktualisieren der Bezierdaten fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNPreferencesDialog</name>
@@ -1368,56 +1376,243 @@
     </message>
 </context>
 <context>
+    <name>QZYNffBASEAxisList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] Anpassen des Listenknotens &quot;%1&quot; an die Formatebene mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffBrowserMainWindow</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>&amp;Alle schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>A&amp;lle speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Meldungen</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d</source>
+        <translation>&amp;Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Grow</source>
+        <translation>&amp;Erweitern</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Fixup</source>
+        <translation>Korrigieren</translation>
+    </message>
+    <message>
+        <source>&amp;Nested Tables</source>
+        <translation>&amp;Verschachtelte Tabellen</translation>
+    </message>
+    <message>
+        <source>&amp;Text Dump</source>
+        <translation>&amp;Textausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;hex</source>
+        <translation>&amp;hex</translation>
+    </message>
+    <message>
+        <source>&amp;dec</source>
+        <translation>&amp;dez</translation>
+    </message>
+    <message>
+        <source>best &amp;fitting</source>
+        <translation>&amp;passend</translation>
+    </message>
+    <message>
+        <source>Next File Above</source>
+        <translation>Nächste Datei darüber</translation>
+    </message>
+    <message>
+        <source>Next File Below</source>
+        <translation>Nächste Datei darunter</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffBrowserWidget</name>
+    <message>
+        <source>File Open</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is read only. Any changes will be discarded on close.</source>
+        <translation>Die Datei &quot;%1&quot; ist schreibgeschützt. Alle Änderungen werden beim Schließen verworfen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Open file without write permission canceled by user.</source>
+        <translation>[NOTE] Öffnen ohne Schreibrecht vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Open file canceled by user.</source>
+        <translation>[NOTE] Öffnen der Datei vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is read only, try Save As with a different file name.</source>
+        <translation>Die Datei &quot;%1&quot; ist schreibgeschützt, bitte mit „Speichern unter“ einen anderen Dateinamen wählen.</translation>
+    </message>
+    <message>
+        <source>File Save</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>[NOTE] %1</source>
+        <translation>[NOTE] %1</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</source>
+        <translation>Die geöffnete Datei &quot;%1&quot; wird nicht ersetzt, bitte diese Datei zuerst schließen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Close all canceled by user.</source>
+        <translation>[NOTE] Schließen aller Dateien vom Benutzer abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCPAL2PaletteList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] Anpassen des Listenknotens &quot;%1&quot; an die Formatebene mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCPALColorList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] Anpassen des Listenknotens &quot;%1&quot; an die Formatebene mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Korrektur von Knoten &quot;%1&quot; mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffCmapNode</name>
     <message>
         <source>[WARNING] Left out some &apos;cmap&apos; table entries with GIDs &gt; 65534.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARNING] Einige Einträge der &apos;cmap&apos;-Tabelle mit GIDs &gt; 65534 wurden ausgelassen.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
         <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntCmapSubtblLength() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Kopieren der cmap-Untertabellen.</translation>
     </message>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ungültige interne Daten beim Einfügen der Zwischenablagedaten.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to paste cmap subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Einfügen der cmap-Untertabellen.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot remove cmap subtable range [%1 - %2].</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] cmap-Untertabellen [%1 - %2] können nicht entfernt werden.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to remove cmap subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Entfernen der cmap-Untertabellen.</translation>
     </message>
     <message>
         <source>[ERROR] Invalid data pointer when creating initial cmap subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ungültiger Datenzeiger beim Anlegen der ersten cmap-Untertabelle.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to create initial cmap subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Anlegen der ersten cmap-Untertabelle.</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1685,13 @@
     </message>
 </context>
 <context>
+    <name>QZYNffDrawWindow</name>
+    <message>
+        <source>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</source>
+        <translation>[ERROR] Knoten &quot;%1&quot; kann nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffDumper</name>
     <message>
         <source>Dumper</source>
@@ -1517,6 +1719,78 @@
     </message>
 </context>
 <context>
+    <name>QZYNffEBLCNode</name>
+    <message>
+        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
+        <translation>[ERROR] SfntEblcFullTableUpdateData() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
+        <translation>[ERROR] Umwandlung der Tabellen &apos;%1&apos; und &apos;%2&apos; von intern nach extern mit Fehlercode %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables successfully done.</source>
+        <translation>[NOTE] Umwandlung der Tabellen &apos;%1&apos; und &apos;%2&apos; von intern nach extern erfolgreich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because both tables are empty.</source>
+        <translation>[ERROR] Die Tabellen &apos;%1&apos; und &apos;%2&apos; können nicht gespeichert werden, weil beide leer sind.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because &apos;%3&apos; table is empty.</source>
+        <translation>[ERROR] Die Tabellen &apos;%1&apos; und &apos;%2&apos; können nicht gespeichert werden, weil die &apos;%3&apos;-Tabelle leer ist.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditor</name>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>(nur lesen)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to import file to node &quot;%1&quot;.</source>
+        <translation>[ERROR] In Knoten &quot;%1&quot; kann keine Datei importiert werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to export node &quot;%1&quot; to file.</source>
+        <translation>[ERROR] Knoten &quot;%1&quot; kann nicht in eine Datei exportiert werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</source>
+        <translation>[ERROR] Knoten &quot;%1&quot; kann nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditorListTable</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditorStructTable</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
@@ -1528,111 +1802,384 @@
     </message>
 </context>
 <context>
+    <name>QZYNffGPOSBaseOrMark2Array</name>
+    <message>
+        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSBaseArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLigatureArray</name>
+    <message>
+        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLigArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut1Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut1GIDValueListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut2Fmt1Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut2Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut2PairListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut3List</name>
+    <message>
+        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut3ListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut7Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut8Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSMarkArray</name>
+    <message>
+        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSMarkArrayListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBCoverageSetList</name>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
+        <translation>[WARNING] Knoten %1 : Coverage-Tabelle zu kurz (nur %2 von %3 benötigten GIDs).</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut1GIDSUBList</name>
+    <message>
+        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut4LigatureList</name>
+    <message>
+        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut4LigatureListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut5Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut6Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffInstructionList</name>
+    <message>
+        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
+        <translation>[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffKernHeaderStruct</name>
     <message>
         <source>[NOTE] &apos;kern&apos; table version %1 not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] Version %1 der &apos;kern&apos;-Tabelle wird nicht unterstützt.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffKernPairList</name>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ungültige interne Daten beim Einfügen der Zwischenablagedaten.</translation>
     </message>
     <message>
         <source>[ERROR] No memory to paste clipboard data.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Kein Speicher zum Einfügen der Zwischenablagedaten.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot remove kerning pair range [%1 - %2].</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Kerningpaare [%1 - %2] können nicht entfernt werden.</translation>
     </message>
     <message>
         <source>[ERROR] No memory to remove kerning pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Kein Speicher zum Entfernen der Kerningpaare.</translation>
     </message>
     <message>
         <source>[ERROR] Invalid data pointer when creating initial kerning pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ungültiger Datenzeiger beim Anlegen des ersten Kerningpaars.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to create initial kerning pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Anlegen des ersten Kerningpaars.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffKernSubList</name>
     <message>
         <source>[ERROR] Not enough memory to copy kern subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Kopieren der kern-Untertabellen.</translation>
     </message>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ungültige interne Daten beim Einfügen der Zwischenablagedaten.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy version %1 subtables to version %2 kern table</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Untertabellen der Version %1 können nicht in eine kern-Tabelle der Version %2 kopiert werden</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to paste kern subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Einfügen der kern-Untertabellen.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot remove kern subtable range [%1 - %2].</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] kern-Untertabellen [%1 - %2] können nicht entfernt werden.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to remove kern subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Entfernen der kern-Untertabellen.</translation>
     </message>
     <message>
         <source>[ERROR] Invalid data pointer when creating initial kern subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ungültiger Datenzeiger beim Anlegen der ersten kern-Untertabelle.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to create initial kern subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher zum Anlegen der ersten kern-Untertabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutChainContextFmt3Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutClassContextStruct</name>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() mit Fehlercode %1 %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutFeatureList</name>
+    <message>
+        <source>[WARNING] %1 feature in &apos;%2&apos; table, FeatureParams offset %3 != NULL, not supported.</source>
+        <translation>[WARNING] Feature %1 in der &apos;%2&apos;-Tabelle: FeatureParams-Offset %3 != NULL wird nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutSubtableList</name>
+    <message>
+        <source>[WARNING] &apos;GPOS&apos; lookup type %1 not supported.</source>
+        <translation>[WARNING] &apos;GPOS&apos;-Lookup-Typ %1 wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GSUB&apos; lookup type %1 not supported.</source>
+        <translation>[WARNING] &apos;GSUB&apos;-Lookup-Typ %1 wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</source>
+        <translation>[WARNING] &apos;GPOS&apos;-Positionierungsformat %1 wird für Lookup-Typ %2 nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GSUB&apos; substitution format %1 not supported for lookup type %2.</source>
+        <translation>[WARNING] &apos;GSUB&apos;-Ersetzungsformat %1 wird für Lookup-Typ %2 nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutTableNode</name>
+    <message>
+        <source>[NOTE] Writing extension %1 lookups to avoid offset overflow.</source>
+        <translation>[NOTE] %1-Lookups werden als Extension-Lookups geschrieben, um einen Offsetüberlauf zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
+        <translation>[ERROR] &apos;%1&apos;-Tabelle kann nicht gespeichert werden, %2() Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
+        <translation>[WARNING] Stattdessen wird die ursprüngliche &apos;%1&apos;-Tabelle wiederhergestellt.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffList</name>
     <message>
         <source>... left out %1 out of %2 &lt;%3&gt; nodes ...</source>
-        <translation type="unfinished"></translation>
+        <translation>... %1 von %2 &lt;%3&gt;-Knoten ausgelassen ...</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to remove range %1 - %2 from node &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Bereich %1 - %2 kann nicht aus Knoten &quot;%3&quot; entfernt werden.</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to copy range %1 - %2 of node &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Bereich %1 - %2 von Knoten &quot;%3&quot; kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to create &quot;%1&quot; list item from scratch.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Ein neuer Listeneintrag &quot;%1&quot; kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>[ERROR] Remove range %1 - %2 from list node &quot;%3&quot; failed with error code %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Entfernen des Bereichs %1 - %2 aus Listenknoten &quot;%3&quot; mit Fehlercode %4 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Copy range %1 - %2 from list node &quot;%3&quot; to clipboard failed with error code %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Kopieren des Bereichs %1 - %2 aus Listenknoten &quot;%3&quot; in die Zwischenablage mit Fehlercode %4 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Create initial item for list node &quot;%1&quot; failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Anlegen des ersten Eintrags von Listenknoten &quot;%1&quot; mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffMainWindow</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed at &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; wurde bei &quot;%2&quot; geändert.</translation>
+    </message>
+    <message>
+        <source>selection is empty</source>
+        <translation>Auswahl ist leer</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1&quot;</source>
+        <translation>Auswahl = &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1#%2&quot;</source>
+        <translation>Auswahl = &quot;%1#%2&quot;</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1#[%2-%3]&quot;</source>
+        <translation>Auswahl = &quot;%1#[%2-%3]&quot;</translation>
+    </message>
+    <message>
+        <source>clipboard is empty</source>
+        <translation>Zwischenablage ist leer</translation>
+    </message>
+    <message>
+        <source>clipboard = &quot;%1&quot;</source>
+        <translation>Zwischenablage = &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Paste Info : %1, %2.</source>
+        <translation>Einfüge-Info : %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNameRecordList</name>
+    <message>
+        <source>[WARNING] No text codec for platform %1, encoding %2, language %3. Using undecoded data instead.</source>
+        <translation>[WARNING] Kein Textcodec für Plattform %1, Kodierung %2, Sprache %3. Die Daten werden undekodiert verwendet.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot fully encode &quot;%1&quot; with text codec &quot;%2&quot;.</source>
+        <translation>[WARNING] &quot;%1&quot; kann mit dem Textcodec &quot;%2&quot; nicht vollständig kodiert werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] No codec for platform %1, encoding %2, language %3. Using ASCII encoding instead.</source>
+        <translation>[WARNING] Kein Codec für Plattform %1, Kodierung %2, Sprache %3. Stattdessen wird ASCII verwendet.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Out of memory when allocating name string.</source>
+        <translation>[ERROR] Zu wenig Speicher für die Namenszeichenkette.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to save name string &quot;%1&quot;.</source>
+        <translation>[ERROR] Namenszeichenkette &quot;%1&quot; kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
+        <translation>[ERROR] Ungültige interne Daten beim Einfügen der Zwischenablagedaten.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to paste name table records.</source>
+        <translation>[ERROR] Zu wenig Speicher zum Einfügen der Einträge der name-Tabelle.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot remove naming range [%1 - %2].</source>
+        <translation>[ERROR] Namenseinträge [%1 - %2] können nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to resize name table.</source>
+        <translation>[ERROR] Zu wenig Speicher zum Ändern der Größe der name-Tabelle.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid data pointer when creating initial name entry.</source>
+        <translation>[ERROR] Ungültiger Datenzeiger beim Anlegen des ersten Namenseintrags.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to create initial name record.</source>
+        <translation>[ERROR] Zu wenig Speicher zum Anlegen des ersten Namenseintrags.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNamingNode</name>
+    <message>
+        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
+        <translation>[ERROR] NameTableMergeExtInt() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -1655,23 +2202,23 @@
     </message>
     <message>
         <source>[NOTE] Don&apos;t know how to dump node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] Knoten &quot;%1&quot; kann nicht ausgegeben werden.</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to copy node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot; kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to paste &quot;%1&quot; to node &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] &quot;%1&quot; kann nicht in Knoten &quot;%2&quot; eingefügt werden.</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to grow node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot; kann nicht erweitert werden.</translation>
     </message>
     <message>
         <source>[ERROR] Paste clipboard to node &quot;%1&quot; failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Einfügen der Zwischenablage in Knoten &quot;%1&quot; mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +2234,10 @@
     <message>
         <source>no further information</source>
         <translation>keine weiteren Informationen</translation>
+    </message>
+    <message>
+        <source>... (%1 more)</source>
+        <translation>... (%1 weitere)</translation>
     </message>
 </context>
 <context>
@@ -4306,66 +4857,70 @@
     <name>QZYNffOTFTabList</name>
     <message>
         <source>[ERROR] Unknown memory allocation type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Unbekannte Art der Speicherbelegung %1.</translation>
     </message>
     <message>
         <source>[ERROR] Out of memory while creating initial item for list node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zu wenig Speicher beim Anlegen des ersten Eintrags von Listenknoten &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] %1 while removing items %2 to %3 from list node &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] %1 beim Entfernen der Einträge %2 bis %3 aus Listenknoten &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] %1 while pasting new items to list node &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] %1 beim Einfügen neuer Einträge in Listenknoten &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Invalid internal data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige interne Daten</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher</translation>
     </message>
     <message>
         <source>[ERROR] Failed to copy items %1 to %2 from list node &quot;%3&quot; to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Einträge %1 bis %2 von Listenknoten &quot;%3&quot; können nicht in die Zwischenablage kopiert werden.</translation>
     </message>
     <message>
         <source>Invalid clipboard data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
+        <translation>[ERROR] Zwischenablagedaten &quot;%1&quot; passen nicht zum Ziel &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffOTFTabNode</name>
     <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Zugriff auf die externen Daten der &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[ERROR] Extern to intern conversion of &apos;%1&apos; table failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Umwandlung der &apos;%1&apos;-Tabelle von extern nach intern mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[NOTE] Extern to intern conversion of &apos;%1&apos; table successfully done.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] Umwandlung der &apos;%1&apos;-Tabelle von extern nach intern erfolgreich.</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; table failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Umwandlung der &apos;%1&apos;-Tabelle von intern nach extern mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>[NOTE] Intern to extern conversion of &apos;%1&apos; table successfully done.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] Umwandlung der &apos;%1&apos;-Tabelle von intern nach extern erfolgreich.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot save empty &apos;%1&apos; table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Die leere &apos;%1&apos;-Tabelle kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
@@ -4373,18 +4928,97 @@
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Die leere &apos;%1&apos;-Tabelle kann nicht in die Zwischenablage kopiert werden.</translation>
     </message>
     <message>
         <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] ttdump( %1 ) noch nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPostNameList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation>[ERROR] Korrektur von Knoten &quot;%1&quot; mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPostNode</name>
+    <message>
+        <source>[ERROR] &apos;post&apos; table name list fitting error %1.</source>
+        <translation>[ERROR] Fehler %1 beim Anpassen der Namensliste der &apos;post&apos;-Tabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffUGLGlyfList</name>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation>[ERROR] Knoten &quot;%1&quot; : ttdump(...,&quot;%2&quot;) mit Fehlercode %3 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffUGLNode</name>
+    <message>
+        <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
+        <translation>[ERROR] Umwandlung der Tabellen &apos;glyf&apos; und &apos;loca&apos; von extern nach intern mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</source>
+        <translation>[NOTE] Umwandlung der Tabellen &apos;glyf&apos; und &apos;loca&apos; von extern nach intern erfolgreich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with error code %1.</source>
+        <translation>[ERROR] Umwandlung der Tabellen &apos;glyf&apos; und &apos;loca&apos; von intern nach extern mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</source>
+        <translation>[NOTE] Umwandlung der Tabellen &apos;glyf&apos; und &apos;loca&apos; von intern nach extern erfolgreich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because both tables are empty.</source>
+        <translation>[ERROR] Die Tabellen &apos;glyf&apos; und &apos;loca&apos; können nicht gespeichert werden, weil beide leer sind.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because &apos;%1&apos; table is empty.</source>
+        <translation>[ERROR] Die Tabellen &apos;glyf&apos; und &apos;loca&apos; können nicht gespeichert werden, weil die &apos;%1&apos;-Tabelle leer ist.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
+        <translation>[ERROR] Hinzufügen oder Ersetzen der externen &apos;%1&apos;-Tabelle mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
+        <translation>[ERROR] uglIndexSetRwb() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
+        <translation>[ERROR] Die neu angelegte Glyphe %1 fehlt in der gespeicherten Datei und kann nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
+        <translation>[ERROR] uglIndexRevertGlyph() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
+        <translation>[ERROR] Glyphen nicht entfernt: Glyphe %1 ist eine Komponente von Glyphe %2.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Glyph ids of the &apos;%1&apos; table were not renumbered after glyphs were removed or inserted.</source>
+        <translation>[WARNING] Die GIDs der &apos;%1&apos;-Tabelle wurden nach dem Entfernen oder Einfügen von Glyphen nicht umnummeriert.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffVORGList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation>[ERROR] Korrektur von Knoten &quot;%1&quot; mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>QZYNffValue</name>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2%3 out of range (%4 - %5).</source>
-        <translation type="unfinished">[ERROR] Knoten &quot;%1&quot;: Wert %2 außerhalb des Bereichs (%3 - %4). {1&quot;?} {2%3 ?} {4 ?} {5)?}</translation>
+        <translation>[ERROR] Knoten &quot;%1&quot;: Wert %2%3 außerhalb des Bereichs (%4 - %5).</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2 out of range (%3 - %4).</source>
@@ -4392,19 +5026,19 @@
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; floating point value %2 out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot;: Gleitkommawert %2 außerhalb des Bereichs.</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; string &quot;%2&quot; has more than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot;: Zeichenkette &quot;%2&quot; hat mehr als %3 Zeichen.</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid date/time string &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot;: ungültige Datums-/Zeitangabe &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid floating point number format &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] Knoten &quot;%1&quot;: ungültige Gleitkommazahl &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
@@ -4416,6 +5050,100 @@
     <message>
         <source>void</source>
         <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Grow</source>
+        <translation>&amp;Erweitern</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Fixup</source>
+        <translation>Korrigieren</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation>Ausgeben</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoApplication</name>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc);;OpenType fonts (*.otf);;TrueType fonts (*.ttf);;TrueType font collections (*.ttc);;All files (*)</source>
+        <translation>Alle Schriften (*.otf *.ttf *.ttc);;OpenType-Schriften (*.otf);;TrueType-Schriften (*.ttf);;TrueType-Schriftsammlungen (*.ttc);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc)</source>
+        <translation>Alle Schriften (*.otf *.ttf *.ttc)</translation>
+    </message>
+    <message>
+        <source>ZYN++ character layout file (*.cha)</source>
+        <translation>ZYN++-Zeichenlayoutdatei (*.cha)</translation>
+    </message>
+    <message>
+        <source>Feature file (*.fea *.txt)</source>
+        <translation>Feature-Datei (*.fea *.txt)</translation>
+    </message>
+    <message>
+        <source>Unicode variation sequence file (*.uvs *.txt)</source>
+        <translation>Unicode-Variantensequenzdatei (*.uvs *.txt)</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>Eine oder mehrere Dateien zum Öffnen wählen</translation>
+    </message>
+    <message>
+        <source>Enter file name to save under</source>
+        <translation>Dateinamen zum Speichern eingeben</translation>
+    </message>
+    <message>
+        <source>[NOTE] Save as canceled by user.</source>
+        <translation>[NOTE] Speichern unter vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>Datei zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import file canceled by user.</source>
+        <translation>[NOTE] Import der Datei vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import ZYN++ character layout file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++-Zeichenlayoutdatei &quot;%1&quot; wird importiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
+        <translation>[ERROR] ZYN++-Zeichenlayoutdatei &quot;%1&quot; kann nicht in die Auswahl &quot;%2&quot; importiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoMainWindow</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,10 @@
         <source>Character Identifier (CID)</source>
         <translation>Character Identifier (CID)</translation>
     </message>
+    <message>
+        <source>glyphs not removed: components of other glyphs</source>
+        <translation>glyphs not removed: components of other glyphs</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -1082,6 +1086,10 @@
         <source>[WARNING] Invalid point type %1 in glyph %2.</source>
         <translation>[WARNING] Invalid point type %1 in glyph %2.</translation>
     </message>
+    <message>
+        <source>[ERROR] update bezier data failed.</source>
+        <translation>[ERROR] update bezier data failed.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNPreferencesDialog</name>
@@ -1368,6 +1376,197 @@
     </message>
 </context>
 <context>
+    <name>QZYNffBASEAxisList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffBrowserMainWindow</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Clos&amp;e All</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Save A&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences</source>
+        <translation>Pre&amp;ferences</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d</source>
+        <translation>Clipboar&amp;d</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>C&amp;ut</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>Pas&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;Grow</source>
+        <translation>&amp;Grow</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Fixup</source>
+        <translation>Fixup</translation>
+    </message>
+    <message>
+        <source>&amp;Nested Tables</source>
+        <translation>&amp;Nested Tables</translation>
+    </message>
+    <message>
+        <source>&amp;Text Dump</source>
+        <translation>&amp;Text Dump</translation>
+    </message>
+    <message>
+        <source>&amp;hex</source>
+        <translation>&amp;hex</translation>
+    </message>
+    <message>
+        <source>&amp;dec</source>
+        <translation>&amp;dec</translation>
+    </message>
+    <message>
+        <source>best &amp;fitting</source>
+        <translation>best &amp;fitting</translation>
+    </message>
+    <message>
+        <source>Next File Above</source>
+        <translation>Next File Above</translation>
+    </message>
+    <message>
+        <source>Next File Below</source>
+        <translation>Next File Below</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffBrowserWidget</name>
+    <message>
+        <source>File Open</source>
+        <translation>File Open</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is read only. Any changes will be discarded on close.</source>
+        <translation>File &quot;%1&quot; is read only. Any changes will be discarded on close.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Open file without write permission canceled by user.</source>
+        <translation>[NOTE] Open file without write permission canceled by user.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Open file canceled by user.</source>
+        <translation>[NOTE] Open file canceled by user.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is read only, try Save As with a different file name.</source>
+        <translation>File &quot;%1&quot; is read only, try Save As with a different file name.</translation>
+    </message>
+    <message>
+        <source>File Save</source>
+        <translation>File Save</translation>
+    </message>
+    <message>
+        <source>[NOTE] %1</source>
+        <translation>[NOTE] %1</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>File Save As</translation>
+    </message>
+    <message>
+        <source>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</source>
+        <translation>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Close all canceled by user.</source>
+        <translation>[NOTE] Close all canceled by user.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCPAL2PaletteList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCPALColorList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -1397,7 +1596,7 @@
     </message>
     <message>
         <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
+        <translation type="vanished">[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to paste cmap subtables.</source>
@@ -1490,6 +1689,13 @@
     </message>
 </context>
 <context>
+    <name>QZYNffDrawWindow</name>
+    <message>
+        <source>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</source>
+        <translation>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffDumper</name>
     <message>
         <source>Dumper</source>
@@ -1517,6 +1723,78 @@
     </message>
 </context>
 <context>
+    <name>QZYNffEBLCNode</name>
+    <message>
+        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
+        <translation>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
+        <translation>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables successfully done.</source>
+        <translation>[NOTE] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables successfully done.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because both tables are empty.</source>
+        <translation>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because both tables are empty.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because &apos;%3&apos; table is empty.</source>
+        <translation>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because &apos;%3&apos; table is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditor</name>
+    <message>
+        <source>no file</source>
+        <translation>no file</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>(read only)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to import file to node &quot;%1&quot;.</source>
+        <translation>[ERROR] Don&apos;t know how to import file to node &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to export node &quot;%1&quot; to file.</source>
+        <translation>[ERROR] Don&apos;t know how to export node &quot;%1&quot; to file.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</source>
+        <translation>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditorListTable</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditorStructTable</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
@@ -1525,6 +1803,123 @@
     <message>
         <source>[ERROR] File &quot;%1&quot; access denied.</source>
         <translation>[ERROR] File &quot;%1&quot; access denied.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSBaseOrMark2Array</name>
+    <message>
+        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLigatureArray</name>
+    <message>
+        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut1Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut2Fmt1Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut2Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut3List</name>
+    <message>
+        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut7Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut8Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSMarkArray</name>
+    <message>
+        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBCoverageSetList</name>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
+        <translation>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut1GIDSUBList</name>
+    <message>
+        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut4LigatureList</name>
+    <message>
+        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut5Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut6Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffInstructionList</name>
+    <message>
+        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
+        <translation>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</translation>
     </message>
 </context>
 <context>
@@ -1542,7 +1937,7 @@
     </message>
     <message>
         <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
+        <translation type="vanished">[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] No memory to paste clipboard data.</source>
@@ -1577,7 +1972,7 @@
     </message>
     <message>
         <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
+        <translation type="vanished">[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy version %1 subtables to version %2 kern table</source>
@@ -1602,6 +1997,69 @@
     <message>
         <source>[ERROR] Not enough memory to create initial kern subtable.</source>
         <translation>[ERROR] Not enough memory to create initial kern subtable.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutChainContextFmt3Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutClassContextStruct</name>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutFeatureList</name>
+    <message>
+        <source>[WARNING] %1 feature in &apos;%2&apos; table, FeatureParams offset %3 != NULL, not supported.</source>
+        <translation>[WARNING] %1 feature in &apos;%2&apos; table, FeatureParams offset %3 != NULL, not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutSubtableList</name>
+    <message>
+        <source>[WARNING] &apos;GPOS&apos; lookup type %1 not supported.</source>
+        <translation>[WARNING] &apos;GPOS&apos; lookup type %1 not supported.</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GSUB&apos; lookup type %1 not supported.</source>
+        <translation>[WARNING] &apos;GSUB&apos; lookup type %1 not supported.</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</source>
+        <translation>[WARNING] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GSUB&apos; substitution format %1 not supported for lookup type %2.</source>
+        <translation>[WARNING] &apos;GSUB&apos; substitution format %1 not supported for lookup type %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutTableNode</name>
+    <message>
+        <source>[NOTE] Writing extension %1 lookups to avoid offset overflow.</source>
+        <translation>[NOTE] Writing extension %1 lookups to avoid offset overflow.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
+        <translation>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
+        <translation>[WARNING] Reverting to original &apos;%1&apos; table instead.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +2091,107 @@
     <message>
         <source>[ERROR] Create initial item for list node &quot;%1&quot; failed with error code %2.</source>
         <translation>[ERROR] Create initial item for list node &quot;%1&quot; failed with error code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffMainWindow</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed at &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; has been changed at &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>selection is empty</source>
+        <translation>selection is empty</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1&quot;</source>
+        <translation>selection = &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1#%2&quot;</source>
+        <translation>selection = &quot;%1#%2&quot;</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1#[%2-%3]&quot;</source>
+        <translation>selection = &quot;%1#[%2-%3]&quot;</translation>
+    </message>
+    <message>
+        <source>clipboard is empty</source>
+        <translation>clipboard is empty</translation>
+    </message>
+    <message>
+        <source>clipboard = &quot;%1&quot;</source>
+        <translation>clipboard = &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Paste Info : %1, %2.</source>
+        <translation>Paste Info : %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNameRecordList</name>
+    <message>
+        <source>[WARNING] No text codec for platform %1, encoding %2, language %3. Using undecoded data instead.</source>
+        <translation>[WARNING] No text codec for platform %1, encoding %2, language %3. Using undecoded data instead.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot fully encode &quot;%1&quot; with text codec &quot;%2&quot;.</source>
+        <translation>[WARNING] Cannot fully encode &quot;%1&quot; with text codec &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[WARNING] No codec for platform %1, encoding %2, language %3. Using ASCII encoding instead.</source>
+        <translation>[WARNING] No codec for platform %1, encoding %2, language %3. Using ASCII encoding instead.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Out of memory when allocating name string.</source>
+        <translation>[ERROR] Out of memory when allocating name string.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to save name string &quot;%1&quot;.</source>
+        <translation>[ERROR] Failed to save name string &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
+        <translation>[ERROR] Invalid internal data when pasting clipboard data.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to paste name table records.</source>
+        <translation>[ERROR] Not enough memory to paste name table records.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot remove naming range [%1 - %2].</source>
+        <translation>[ERROR] Cannot remove naming range [%1 - %2].</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to resize name table.</source>
+        <translation>[ERROR] Not enough memory to resize name table.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid data pointer when creating initial name entry.</source>
+        <translation>[ERROR] Invalid data pointer when creating initial name entry.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to create initial name record.</source>
+        <translation>[ERROR] Not enough memory to create initial name record.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNamingNode</name>
+    <message>
+        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
+        <translation>[ERROR] NameTableMergeExtInt() failed with error code %1.</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +2365,10 @@
     <message>
         <source>no further information</source>
         <translation>no further information</translation>
+    </message>
+    <message>
+        <source>... (%1 more)</source>
+        <translation>... (%1 more)</translation>
     </message>
 </context>
 <context>
@@ -4455,6 +5018,10 @@
         <source>Invalid clipboard data</source>
         <translation>Invalid clipboard data</translation>
     </message>
+    <message>
+        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
+        <translation>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffOTFTabNode</name>
@@ -4500,6 +5067,85 @@
     </message>
 </context>
 <context>
+    <name>QZYNffPostNameList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPostNode</name>
+    <message>
+        <source>[ERROR] &apos;post&apos; table name list fitting error %1.</source>
+        <translation>[ERROR] &apos;post&apos; table name list fitting error %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffUGLGlyfList</name>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffUGLNode</name>
+    <message>
+        <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
+        <translation>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</source>
+        <translation>[NOTE] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with error code %1.</source>
+        <translation>[ERROR] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</source>
+        <translation>[NOTE] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because both tables are empty.</source>
+        <translation>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because both tables are empty.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because &apos;%1&apos; table is empty.</source>
+        <translation>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because &apos;%1&apos; table is empty.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
+        <translation>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
+        <translation>[ERROR] uglIndexSetRwb() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
+        <translation>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</translation>
+    </message>
+    <message>
+        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
+        <translation>[ERROR] uglIndexRevertGlyph() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
+        <translation>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Glyph ids of the &apos;%1&apos; table were not renumbered after glyphs were removed or inserted.</source>
+        <translation>[WARNING] Glyph ids of the &apos;%1&apos; table were not renumbered after glyphs were removed or inserted.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffVORGList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffValue</name>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2%3 out of range (%4 - %5).</source>
@@ -4535,6 +5181,100 @@
     <message>
         <source>void</source>
         <translation>void</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>C&amp;ut</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>Pas&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;Grow</source>
+        <translation>&amp;Grow</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Fixup</source>
+        <translation>Fixup</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation>Dump</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoApplication</name>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc);;OpenType fonts (*.otf);;TrueType fonts (*.ttf);;TrueType font collections (*.ttc);;All files (*)</source>
+        <translation>All fonts (*.otf *.ttf *.ttc);;OpenType fonts (*.otf);;TrueType fonts (*.ttf);;TrueType font collections (*.ttc);;All files (*)</translation>
+    </message>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc)</source>
+        <translation>All fonts (*.otf *.ttf *.ttc)</translation>
+    </message>
+    <message>
+        <source>ZYN++ character layout file (*.cha)</source>
+        <translation>ZYN++ character layout file (*.cha)</translation>
+    </message>
+    <message>
+        <source>Feature file (*.fea *.txt)</source>
+        <translation>Feature file (*.fea *.txt)</translation>
+    </message>
+    <message>
+        <source>Unicode variation sequence file (*.uvs *.txt)</source>
+        <translation>Unicode variation sequence file (*.uvs *.txt)</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>Select one or more files to open</translation>
+    </message>
+    <message>
+        <source>Enter file name to save under</source>
+        <translation>Enter file name to save under</translation>
+    </message>
+    <message>
+        <source>[NOTE] Save as canceled by user.</source>
+        <translation>[NOTE] Save as canceled by user.</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>Select file to import</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import file canceled by user.</source>
+        <translation>[NOTE] Import file canceled by user.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import ZYN++ character layout file &quot;%1&quot;.</source>
+        <translation>[NOTE] Import ZYN++ character layout file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
+        <translation>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoMainWindow</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
     </message>
 </context>
 <context>

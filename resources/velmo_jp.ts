@@ -498,6 +498,10 @@
         <source>Character Identifier (CID)</source>
         <translation>文字識別子 (CID)</translation>
     </message>
+    <message>
+        <source>glyphs not removed: components of other glyphs</source>
+        <translation>グリフは削除されていません: 他のグリフの構成要素です</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -1082,6 +1086,10 @@
         <source>[WARNING] Invalid point type %1 in glyph %2.</source>
         <translation>[WARNING] グリフ %2 の点の種類 %1 が不正です。</translation>
     </message>
+    <message>
+        <source>[ERROR] update bezier data failed.</source>
+        <translation>[ERROR] ベジェデータの更新に失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>QZYNPreferencesDialog</name>
@@ -1368,56 +1376,243 @@
     </message>
 </context>
 <context>
+    <name>QZYNffBASEAxisList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] リストノード &quot;%1&quot; の形式レベルへの修正がエラーコード %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffBrowserMainWindow</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新規(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>すべて閉じる(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>すべて保存(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>インポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>エクスポート(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>印刷(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences</source>
+        <translation>設定(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>メッセージ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d</source>
+        <translation>クリップボード(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>切り取り(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>コピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>貼り付け(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Grow</source>
+        <translation>拡張(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Fixup</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>&amp;Nested Tables</source>
+        <translation>入れ子のテーブル(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Text Dump</source>
+        <translation>テキストダンプ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;hex</source>
+        <translation>16進(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;dec</source>
+        <translation>10進(&amp;D)</translation>
+    </message>
+    <message>
+        <source>best &amp;fitting</source>
+        <translation>最適な形式(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Next File Above</source>
+        <translation>上の次のファイル</translation>
+    </message>
+    <message>
+        <source>Next File Below</source>
+        <translation>下の次のファイル</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffBrowserWidget</name>
+    <message>
+        <source>File Open</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is read only. Any changes will be discarded on close.</source>
+        <translation>ファイル &quot;%1&quot; は読み取り専用です。変更はすべて閉じるときに破棄されます。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Open file without write permission canceled by user.</source>
+        <translation>[NOTE] 書き込み権限なしでのファイルを開く操作はユーザーによりキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Open file canceled by user.</source>
+        <translation>[NOTE] ファイルを開く操作はユーザーによりキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is read only, try Save As with a different file name.</source>
+        <translation>ファイル &quot;%1&quot; は読み取り専用です。別のファイル名で「名前を付けて保存」してください。</translation>
+    </message>
+    <message>
+        <source>File Save</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>[NOTE] %1</source>
+        <translation>[NOTE] %1</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>名前を付けてファイルを保存</translation>
+    </message>
+    <message>
+        <source>Refused to replace file &quot;%1&quot; which is currently open, please close this file first.</source>
+        <translation>ファイル &quot;%1&quot; は開いているため置き換えません。先にこのファイルを閉じてください。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Close all canceled by user.</source>
+        <translation>[NOTE] すべて閉じる操作はユーザーによりキャンセルされました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCPAL2PaletteList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] リストノード &quot;%1&quot; の形式レベルへの修正がエラーコード %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCPALColorList</name>
+    <message>
+        <source>[ERROR] Fixup list node &quot;%1&quot; to format level failed with error code %2.</source>
+        <translation>[ERROR] リストノード &quot;%1&quot; の形式レベルへの修正がエラーコード %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; の修正がエラーコード %2 で失敗しました。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffCmapNode</name>
     <message>
         <source>[WARNING] Left out some &apos;cmap&apos; table entries with GIDs &gt; 65534.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARNING] GID &gt; 65534 の &apos;cmap&apos; テーブル項目の一部を省略しました。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffCmapSubList</name>
     <message>
         <source>[ERROR] SfntCmapSubtblLength() failed with error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] SfntCmapSubtblLength() がエラーコード %1 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to copy cmap subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] cmap サブテーブルをコピーするためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] クリップボードデータの貼り付け中に内部データが不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to paste cmap subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] cmap サブテーブルを貼り付けるためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot remove cmap subtable range [%1 - %2].</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] cmap サブテーブルの範囲 [%1 - %2] を削除できません。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to remove cmap subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] cmap サブテーブルを削除するためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Invalid data pointer when creating initial cmap subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 最初の cmap サブテーブルの作成中にデータポインタが不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to create initial cmap subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 最初の cmap サブテーブルを作成するためのメモリが足りません。</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1685,13 @@
     </message>
 </context>
 <context>
+    <name>QZYNffDrawWindow</name>
+    <message>
+        <source>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; を印刷できません。</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffDumper</name>
     <message>
         <source>Dumper</source>
@@ -1517,6 +1719,78 @@
     </message>
 </context>
 <context>
+    <name>QZYNffEBLCNode</name>
+    <message>
+        <source>[ERROR] SfntEblcFullTableUpdateData() failed with error code %1.</source>
+        <translation>[ERROR] SfntEblcFullTableUpdateData() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables failed with error code %3.</source>
+        <translation>[ERROR] &apos;%1&apos; と &apos;%2&apos; テーブルの内部形式から外部形式への変換がエラーコード %3 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;%1&apos; and &apos;%2&apos; tables successfully done.</source>
+        <translation>[NOTE] &apos;%1&apos; と &apos;%2&apos; テーブルの内部形式から外部形式への変換が完了しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because both tables are empty.</source>
+        <translation>[ERROR] &apos;%1&apos; と &apos;%2&apos; テーブルはどちらも空のため保存できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;%1&apos; and &apos;%2&apos; tables because &apos;%3&apos; table is empty.</source>
+        <translation>[ERROR] &apos;%3&apos; テーブルが空のため、&apos;%1&apos; と &apos;%2&apos; テーブルを保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditor</name>
+    <message>
+        <source>no file</source>
+        <translation>ファイルなし</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>(読み取り専用)</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to import file to node &quot;%1&quot;.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; にファイルをインポートできません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to export node &quot;%1&quot; to file.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; をファイルにエクスポートできません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know how to print node &quot;%1&quot;.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; を印刷できません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditorListTable</name>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffEditorStructTable</name>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffFile</name>
     <message>
         <source>[NOTE] &quot;%1&quot; has been changed at &quot;%2&quot;.</source>
@@ -1528,111 +1802,384 @@
     </message>
 </context>
 <context>
+    <name>QZYNffGPOSBaseOrMark2Array</name>
+    <message>
+        <source>[ERROR] GPOSBaseArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSBaseArrayListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLigatureArray</name>
+    <message>
+        <source>[ERROR] GPOSLigArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLigArrayListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut1Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut1GIDValueListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut1GIDValueListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut2Fmt1Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut2Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut2PairListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut2PairListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut3List</name>
+    <message>
+        <source>[ERROR] GPOSLut3ListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut3ListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut7Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut7Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSLut8Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut8Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGPOSMarkArray</name>
+    <message>
+        <source>[ERROR] GPOSMarkArrayListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSMarkArrayListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBCoverageSetList</name>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Node %1 : coverage table too short (only %2 of %3 required GIDs).</source>
+        <translation>[WARNING] ノード %1 : カバレッジテーブルが短すぎます (必要な GID %3 個のうち %2 個のみ)。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut1GIDSUBList</name>
+    <message>
+        <source>[ERROR] GSUBLut1GIDSUBListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut1GIDSUBListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut4LigatureList</name>
+    <message>
+        <source>[ERROR] GSUBLut4LigatureListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut4LigatureListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut5Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut5Fmt2ContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffGSUBLut6Fmt2Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut6Fmt2ChainContextRuleListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffInstructionList</name>
+    <message>
+        <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
+        <translation>[ERROR] SfntMakeInstructionMnemonics() がエラーコード %1 で失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffKernHeaderStruct</name>
     <message>
         <source>[NOTE] &apos;kern&apos; table version %1 not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] &apos;kern&apos; テーブルのバージョン %1 はサポートされていません。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffKernPairList</name>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] クリップボードデータの貼り付け中に内部データが不正です。</translation>
     </message>
     <message>
         <source>[ERROR] No memory to paste clipboard data.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] クリップボードデータを貼り付けるためのメモリがありません。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot remove kerning pair range [%1 - %2].</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] カーニングペアの範囲 [%1 - %2] を削除できません。</translation>
     </message>
     <message>
         <source>[ERROR] No memory to remove kerning pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] カーニングペアを削除するためのメモリがありません。</translation>
     </message>
     <message>
         <source>[ERROR] Invalid data pointer when creating initial kerning pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 最初のカーニングペアの作成中にデータポインタが不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to create initial kerning pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 最初のカーニングペアを作成するためのメモリが足りません。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffKernSubList</name>
     <message>
         <source>[ERROR] Not enough memory to copy kern subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] kern サブテーブルをコピーするためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] クリップボードデータの貼り付け中に内部データが不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot copy version %1 subtables to version %2 kern table</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] バージョン %1 のサブテーブルはバージョン %2 の kern テーブルにコピーできません</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to paste kern subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] kern サブテーブルを貼り付けるためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot remove kern subtable range [%1 - %2].</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] kern サブテーブルの範囲 [%1 - %2] を削除できません。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to remove kern subtables.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] kern サブテーブルを削除するためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] Invalid data pointer when creating initial kern subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 最初の kern サブテーブルの作成中にデータポインタが不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Not enough memory to create initial kern subtable.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 最初の kern サブテーブルを作成するためのメモリが足りません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutChainContextFmt3Struct</name>
+    <message>
+        <source>[ERROR] GSUBLut6Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GSUBLut6Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] GPOSLut8Fmt3ChainContextAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GPOSLut8Fmt3ChainContextAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutClassContextStruct</name>
+    <message>
+        <source>[ERROR] CoverageIndexListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] CoverageIndexListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() failed with error code %1 %2.</source>
+        <translation>[ERROR] GlyphClassDefinitionLayoutIndexListListAlloc() がエラーコード %1 %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutFeatureList</name>
+    <message>
+        <source>[WARNING] %1 feature in &apos;%2&apos; table, FeatureParams offset %3 != NULL, not supported.</source>
+        <translation>[WARNING] &apos;%2&apos; テーブルのフィーチャ %1: FeatureParams オフセット %3 != NULL はサポートされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutSubtableList</name>
+    <message>
+        <source>[WARNING] &apos;GPOS&apos; lookup type %1 not supported.</source>
+        <translation>[WARNING] &apos;GPOS&apos; ルックアップタイプ %1 はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GSUB&apos; lookup type %1 not supported.</source>
+        <translation>[WARNING] &apos;GSUB&apos; ルックアップタイプ %1 はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</source>
+        <translation>[WARNING] &apos;GPOS&apos; の位置調整形式 %1 はルックアップタイプ %2 ではサポートされていません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] &apos;GSUB&apos; substitution format %1 not supported for lookup type %2.</source>
+        <translation>[WARNING] &apos;GSUB&apos; の置換形式 %1 はルックアップタイプ %2 ではサポートされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffLayoutTableNode</name>
+    <message>
+        <source>[NOTE] Writing extension %1 lookups to avoid offset overflow.</source>
+        <translation>[NOTE] オフセットのオーバーフローを避けるため、%1 ルックアップを拡張ルックアップとして書き込みます。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to save &apos;%1&apos; table, %2() error code %3.</source>
+        <translation>[ERROR] &apos;%1&apos; テーブルを保存できません。%2() エラーコード %3。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Reverting to original &apos;%1&apos; table instead.</source>
+        <translation>[WARNING] 代わりに元の &apos;%1&apos; テーブルに戻します。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffList</name>
     <message>
         <source>... left out %1 out of %2 &lt;%3&gt; nodes ...</source>
-        <translation type="unfinished"></translation>
+        <translation>... %2 個の &lt;%3&gt; ノードのうち %1 個を省略 ...</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to remove range %1 - %2 from node &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%3&quot; から範囲 %1 - %2 を削除できません。</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to copy range %1 - %2 of node &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%3&quot; の範囲 %1 - %2 をコピーできません。</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to create &quot;%1&quot; list item from scratch.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リスト項目 &quot;%1&quot; を新しく作成できません。</translation>
     </message>
     <message>
         <source>[ERROR] Remove range %1 - %2 from list node &quot;%3&quot; failed with error code %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%3&quot; からの範囲 %1 - %2 の削除がエラーコード %4 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Copy range %1 - %2 from list node &quot;%3&quot; to clipboard failed with error code %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%3&quot; の範囲 %1 - %2 のクリップボードへのコピーがエラーコード %4 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Create initial item for list node &quot;%1&quot; failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%1&quot; の最初の項目の作成がエラーコード %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffMainWindow</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed at &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; の &quot;%2&quot; が変更されました。</translation>
+    </message>
+    <message>
+        <source>selection is empty</source>
+        <translation>選択は空です</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1&quot;</source>
+        <translation>選択 = &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1#%2&quot;</source>
+        <translation>選択 = &quot;%1#%2&quot;</translation>
+    </message>
+    <message>
+        <source>selection = &quot;%1#[%2-%3]&quot;</source>
+        <translation>選択 = &quot;%1#[%2-%3]&quot;</translation>
+    </message>
+    <message>
+        <source>clipboard is empty</source>
+        <translation>クリップボードは空です</translation>
+    </message>
+    <message>
+        <source>clipboard = &quot;%1&quot;</source>
+        <translation>クリップボード = &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Paste Info : %1, %2.</source>
+        <translation>貼り付け情報 : %1, %2。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNameRecordList</name>
+    <message>
+        <source>[WARNING] No text codec for platform %1, encoding %2, language %3. Using undecoded data instead.</source>
+        <translation>[WARNING] プラットフォーム %1、エンコーディング %2、言語 %3 のテキストコーデックがありません。デコードせずにデータを使用します。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot fully encode &quot;%1&quot; with text codec &quot;%2&quot;.</source>
+        <translation>[WARNING] &quot;%1&quot; はテキストコーデック &quot;%2&quot; で完全にはエンコードできません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] No codec for platform %1, encoding %2, language %3. Using ASCII encoding instead.</source>
+        <translation>[WARNING] プラットフォーム %1、エンコーディング %2、言語 %3 のコーデックがありません。代わりに ASCII エンコーディングを使用します。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Out of memory when allocating name string.</source>
+        <translation>[ERROR] 名前文字列を確保するためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to save name string &quot;%1&quot;.</source>
+        <translation>[ERROR] 名前文字列 &quot;%1&quot; を保存できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid internal data when pasting clipboard data.</source>
+        <translation>[ERROR] クリップボードデータの貼り付け中に内部データが不正です。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to paste name table records.</source>
+        <translation>[ERROR] name テーブルのレコードを貼り付けるためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot remove naming range [%1 - %2].</source>
+        <translation>[ERROR] 名前レコードの範囲 [%1 - %2] を削除できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to resize name table.</source>
+        <translation>[ERROR] name テーブルのサイズを変更するためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid data pointer when creating initial name entry.</source>
+        <translation>[ERROR] 最初の名前レコードの作成中にデータポインタが不正です。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Not enough memory to create initial name record.</source>
+        <translation>[ERROR] 最初の名前レコードを作成するためのメモリが足りません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffNamingNode</name>
+    <message>
+        <source>[ERROR] NameTableMergeExtInt() failed with error code %1.</source>
+        <translation>[ERROR] NameTableMergeExtInt() がエラーコード %1 で失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -1655,23 +2202,23 @@
     </message>
     <message>
         <source>[NOTE] Don&apos;t know how to dump node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] ノード &quot;%1&quot; をダンプできません。</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to copy node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; をコピーできません。</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to paste &quot;%1&quot; to node &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] &quot;%1&quot; をノード &quot;%2&quot; に貼り付けられません。</translation>
     </message>
     <message>
         <source>[ERROR] Don&apos;t know how to grow node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; を拡張できません。</translation>
     </message>
     <message>
         <source>[ERROR] Paste clipboard to node &quot;%1&quot; failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; へのクリップボードの貼り付けがエラーコード %2 で失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +2234,10 @@
     <message>
         <source>no further information</source>
         <translation>詳細情報はありません</translation>
+    </message>
+    <message>
+        <source>... (%1 more)</source>
+        <translation>... (他 %1 個)</translation>
     </message>
 </context>
 <context>
@@ -4250,66 +4801,70 @@
     <name>QZYNffOTFTabList</name>
     <message>
         <source>[ERROR] Unknown memory allocation type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 不明なメモリ割り当ての種類 %1 です。</translation>
     </message>
     <message>
         <source>[ERROR] Out of memory while creating initial item for list node &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%1&quot; の最初の項目を作成するためのメモリが足りません。</translation>
     </message>
     <message>
         <source>[ERROR] %1 while removing items %2 to %3 from list node &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%4&quot; から項目 %2 から %3 を削除中: %1。</translation>
     </message>
     <message>
         <source>[ERROR] %1 while pasting new items to list node &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%2&quot; に新しい項目を貼り付け中: %1。</translation>
     </message>
     <message>
         <source>Invalid internal data</source>
-        <translation type="unfinished"></translation>
+        <translation>不正な内部データ</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足</translation>
     </message>
     <message>
         <source>[ERROR] Failed to copy items %1 to %2 from list node &quot;%3&quot; to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] リストノード &quot;%3&quot; の項目 %1 から %2 をクリップボードにコピーできません。</translation>
     </message>
     <message>
         <source>Invalid clipboard data</source>
-        <translation type="unfinished"></translation>
+        <translation>不正なクリップボードデータ</translation>
+    </message>
+    <message>
+        <source>[ERROR] Clipboard data &quot;%1&quot; do not match target &quot;%2&quot;.</source>
+        <translation>[ERROR] クリップボードデータ &quot;%1&quot; は貼り付け先 &quot;%2&quot; に合いません。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffOTFTabNode</name>
     <message>
         <source>[ERROR] External &apos;%1&apos; table data access failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] &apos;%1&apos; テーブルの外部データへのアクセスがエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
         <source>[ERROR] Extern to intern conversion of &apos;%1&apos; table failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] &apos;%1&apos; テーブルの外部形式から内部形式への変換がエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
         <source>[NOTE] Extern to intern conversion of &apos;%1&apos; table successfully done.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] &apos;%1&apos; テーブルの外部形式から内部形式への変換が完了しました。</translation>
     </message>
     <message>
         <source>[ERROR] Intern to extern conversion of &apos;%1&apos; table failed with error code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] &apos;%1&apos; テーブルの内部形式から外部形式への変換がエラーコード %2 で失敗しました。</translation>
     </message>
     <message>
         <source>[NOTE] Intern to extern conversion of &apos;%1&apos; table successfully done.</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] &apos;%1&apos; テーブルの内部形式から外部形式への変換が完了しました。</translation>
     </message>
     <message>
         <source>[ERROR] Cannot save empty &apos;%1&apos; table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 空の &apos;%1&apos; テーブルは保存できません。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
@@ -4317,18 +4872,97 @@
     </message>
     <message>
         <source>[ERROR] Cannot copy empty &apos;%1&apos; table to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] 空の &apos;%1&apos; テーブルはクリップボードにコピーできません。</translation>
     </message>
     <message>
         <source>[NOTE] ttdump( %1 ) not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>[NOTE] ttdump( %1 ) はまだ実装されていません</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPostNameList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; の修正がエラーコード %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPostNode</name>
+    <message>
+        <source>[ERROR] &apos;post&apos; table name list fitting error %1.</source>
+        <translation>[ERROR] &apos;post&apos; テーブルの名前リストの調整でエラー %1 が発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffUGLGlyfList</name>
+    <message>
+        <source>[ERROR] Node &quot;%1&quot; : ttdump(...,&quot;%2&quot;) failed with error code %3.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; : ttdump(...,&quot;%2&quot;) がエラーコード %3 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffUGLNode</name>
+    <message>
+        <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
+        <translation>[ERROR] &apos;glyf&apos; と &apos;loca&apos; テーブルの外部形式から内部形式への変換がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</source>
+        <translation>[NOTE] &apos;glyf&apos; と &apos;loca&apos; テーブルの外部形式から内部形式への変換が完了しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with error code %1.</source>
+        <translation>[ERROR] &apos;glyf&apos; と &apos;loca&apos; テーブルの内部形式から外部形式への変換がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Intern to extern conversion of &apos;glyf&apos; and &apos;loca&apos; tables successfully done.</source>
+        <translation>[NOTE] &apos;glyf&apos; と &apos;loca&apos; テーブルの内部形式から外部形式への変換が完了しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because both tables are empty.</source>
+        <translation>[ERROR] &apos;glyf&apos; と &apos;loca&apos; テーブルはどちらも空のため保存できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot save &apos;glyf&apos; and &apos;loca&apos; tables because &apos;%1&apos; table is empty.</source>
+        <translation>[ERROR] &apos;%1&apos; テーブルが空のため、&apos;glyf&apos; と &apos;loca&apos; テーブルを保存できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Adding or replacing external &apos;%1&apos; table failed with error code %2.</source>
+        <translation>[ERROR] 外部 &apos;%1&apos; テーブルの追加または置き換えがエラーコード %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] uglIndexSetRwb() failed with error code %1.</source>
+        <translation>[ERROR] uglIndexSetRwb() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to revert newly created glyph %1 missing in saved file.</source>
+        <translation>[ERROR] 新しく作成したグリフ %1 は保存済みのファイルにないため、元に戻せません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] uglIndexRevertGlyph() failed with error code %1.</source>
+        <translation>[ERROR] uglIndexRevertGlyph() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Glyphs not removed: glyph %1 is a component of glyph %2.</source>
+        <translation>[ERROR] グリフは削除されていません: グリフ %1 はグリフ %2 の構成要素です。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Glyph ids of the &apos;%1&apos; table were not renumbered after glyphs were removed or inserted.</source>
+        <translation>[WARNING] グリフの削除または挿入の後、&apos;%1&apos; テーブルの GID は振り直されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffVORGList</name>
+    <message>
+        <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
+        <translation>[ERROR] ノード &quot;%1&quot; の修正がエラーコード %2 で失敗しました。</translation>
     </message>
 </context>
 <context>
     <name>QZYNffValue</name>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2%3 out of range (%4 - %5).</source>
-        <translation type="unfinished">[ERROR] ノード &quot;%1&quot; の値 %2 は範囲外です (%3 - %4)。 {1&quot;?} {2%3 ?} {4 ?} {5)?}</translation>
+        <translation>[ERROR] ノード &quot;%1&quot; の値 %2%3 は範囲外です (%4 - %5)。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; value %2 out of range (%3 - %4).</source>
@@ -4336,19 +4970,19 @@
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; floating point value %2 out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; の浮動小数点値 %2 は範囲外です。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; string &quot;%2&quot; has more than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; の文字列 &quot;%2&quot; は %3 文字を超えています。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid date/time string &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; の日付/時刻文字列 &quot;%2&quot; が不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid floating point number format &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERROR] ノード &quot;%1&quot; の浮動小数点数の形式 &quot;%2&quot; が不正です。</translation>
     </message>
     <message>
         <source>[ERROR] Node &quot;%1&quot; invalid integer number format &quot;%2&quot;.</source>
@@ -4360,6 +4994,100 @@
     <message>
         <source>void</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>切り取り(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>コピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>貼り付け(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Grow</source>
+        <translation>拡張(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Fixup</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation>ダンプ</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoApplication</name>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc);;OpenType fonts (*.otf);;TrueType fonts (*.ttf);;TrueType font collections (*.ttc);;All files (*)</source>
+        <translation>すべてのフォント (*.otf *.ttf *.ttc);;OpenType フォント (*.otf);;TrueType フォント (*.ttf);;TrueType フォントコレクション (*.ttc);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>All fonts (*.otf *.ttf *.ttc)</source>
+        <translation>すべてのフォント (*.otf *.ttf *.ttc)</translation>
+    </message>
+    <message>
+        <source>ZYN++ character layout file (*.cha)</source>
+        <translation>ZYN++ 文字レイアウトファイル (*.cha)</translation>
+    </message>
+    <message>
+        <source>Feature file (*.fea *.txt)</source>
+        <translation>フィーチャファイル (*.fea *.txt)</translation>
+    </message>
+    <message>
+        <source>Unicode variation sequence file (*.uvs *.txt)</source>
+        <translation>Unicode 異体字シーケンスファイル (*.uvs *.txt)</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>開くファイルを 1 つ以上選択してください</translation>
+    </message>
+    <message>
+        <source>Enter file name to save under</source>
+        <translation>保存するファイル名を入力してください</translation>
+    </message>
+    <message>
+        <source>[NOTE] Save as canceled by user.</source>
+        <translation>[NOTE] 名前を付けて保存はユーザーによりキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>インポートするファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import file canceled by user.</source>
+        <translation>[NOTE] ファイルのインポートはユーザーによりキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import ZYN++ character layout file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++ 文字レイアウトファイル &quot;%1&quot; をインポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to import ZYN++ character layout file &quot;%1&quot; to selection &quot;%2&quot;.</source>
+        <translation>[ERROR] ZYN++ 文字レイアウトファイル &quot;%1&quot; を選択 &quot;%2&quot; にインポートできません。</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoMainWindow</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
     </message>
 </context>
 <context>
