@@ -2,7 +2,8 @@
 """Starts velmo as a user does, on a virtual X display, with a copy of
 DejaVuSans: checks that a top-level window titled "Velmo:" and the file's
 caption appears (xwininfo), saves a screenshot of the display as a PNG,
-quits with Ctrl+Q and checks the node statistics on standard error.
+quits with Ctrl+Q and checks the node statistics on standard error; then
+starts it without arguments, and with a toolkit option and two fonts.
 
     run_check.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
@@ -54,14 +55,20 @@ def xwd_to_png(xwd, png):
         out.write(chunk(b"IEND", b""))
 
 
-def inner(velmo, font, outdir):
+STATS = ["*** total of findNode() calls = ", "*** total of checkpath() calls = ",
+         "*** total of validate() calls = ", "*** total of new nodes = ",
+         "*** total of nodes left = ", "*** max number of nodes = "]
+
+
+def run_once(velmo, args, title, outdir, shot):
+    """Starts velmo with args, waits for its window titled title, saves a
+    screenshot when shot is given, quits with Ctrl+Q; returns its log."""
     home = tempfile.mkdtemp(prefix="velmo-run-home.")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
     env.pop("QT_QPA_PLATFORM", None)
     err = open(os.path.join(home, "stderr.txt"), "w+")
     log = open(os.path.join(home, "stdout.txt"), "w+")
-    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
-    title = "Velmo:" + os.path.abspath(font) + "/"
+    proc = subprocess.Popen([velmo] + args, stdout=log, stderr=err, env=env)
     found = ""
     deadline = time.time() + 60
     while time.time() < deadline and proc.poll() is None:
@@ -76,12 +83,13 @@ def inner(velmo, font, outdir):
         raise SystemExit("no window titled %r (velmo %s)" % (title, "ended" if proc.poll() is not None else "running"))
     print("window:", found.strip())
     time.sleep(1.0)  # let it paint
-    xwd = os.path.join(home, "screen.xwd")
-    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
-    os.makedirs(outdir, exist_ok=True)
-    png = os.path.join(outdir, "velmo_run_screen.png")
-    xwd_to_png(xwd, png)
-    print("screenshot:", png)
+    if shot:
+        xwd = os.path.join(home, "screen.xwd")
+        subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
+        os.makedirs(outdir, exist_ok=True)
+        png = os.path.join(outdir, shot)
+        xwd_to_png(xwd, png)
+        print("screenshot:", png)
     wid = found.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
     subprocess.run(["xdotool", "key", "--window", wid, "ctrl+q"], check=False)
@@ -93,14 +101,31 @@ def inner(velmo, font, outdir):
         raise SystemExit("velmo did not quit on Ctrl+Q")
     err.seek(0)
     stats = err.read()
+    log.seek(0)
+    out = log.read()
     shutil.rmtree(home, ignore_errors=True)
-    expected = ["*** total of findNode() calls = ", "*** total of checkpath() calls = ",
-                "*** total of validate() calls = ", "*** total of new nodes = ",
-                "*** total of nodes left = ", "*** max number of nodes = "]
-    missing = [e for e in expected if e not in stats]
+    missing = [e for e in STATS if e not in stats]
     if rc != 0 or missing:
         raise SystemExit("exit status %d, statistics missing: %s\n%s" % (rc, missing, stats))
     print("quit with status 0 and the node statistics")
+    return out
+
+
+def inner(velmo, font, outdir):
+    run_once(velmo, [font], "Velmo:" + os.path.abspath(font) + "/", outdir, "velmo_run_screen.png")
+    # Without arguments: the main window alone, no file; the statistics
+    # are printed all the same.
+    out = run_once(velmo, [], "Velmo:", outdir, None)
+    if "[ERROR]" in out:
+        raise SystemExit("errors without a file:\n" + out)
+    # Options the toolkit takes are no files; the fonts open in argument
+    # order, the last one opened holding the focus and the title.
+    second = os.path.join(os.path.dirname(font), "second-" + os.path.basename(font))
+    shutil.copyfile(font, second)
+    out = run_once(velmo, ["-style", "Fusion", font, second], "Velmo:" + os.path.abspath(second) + "/", outdir,
+                   None)
+    if "[ERROR]" in out:
+        raise SystemExit("the toolkit's options were taken for files:\n" + out)
 
 
 def main():
