@@ -726,15 +726,24 @@ int QZYNffWidget::fullWidth(QZYNffNode *node, QZYNffSqueezeInTree *tree, int pad
     return w;
 }
 
+// The size hint is the full extent: a layout that sized the top table by
+// it (the browser's editor box) must size it again when an expansion
+// changes it. Nested tables get their size from their parent.
 int QZYNffWidget::updateXMaxFull()
 {
+    const int old = xMaxFull;
     xMaxFull = fullWidth(xnode.node(), squeezeRoot, xPad, xStep, excludedPaths, this);
+    if (xMaxFull != old && !parentFFWidget)
+        updateGeometry();
     return xMaxFull;
 }
 
 int QZYNffWidget::updateYMaxFull()
 {
+    const int old = yMaxFull;
     yMaxFull = fullHeight(xnode.node(), squeezeRoot, rowHeight);
+    if (yMaxFull != old && !parentFFWidget)
+        updateGeometry();
     return yMaxFull;
 }
 

@@ -23,6 +23,7 @@
 #include "qzynffbrowserwidget.h"
 #include "qzynffeditortreewidget.h"
 #include "qzynffotf.h"
+#include "qzynffsqueezeintree.h"
 #include "qzynffwidget.h"
 #include "qzynmodal.h"
 #include "qzynvalidator.h"
@@ -332,6 +333,37 @@ TEST(VelmoApplication, EditsATableValueAndSavesIt)
     EXPECT_FALSE(f->changed());
     EXPECT_EQ(fontToolsEval(path, "(f['head'].unitsPerEm, f['hhea'].lineGap)"), "(1000, 77)");
     EXPECT_TRUE(otsSanitizes(path));
+}
+
+// Expanding a row in line grows the table in the editor box, which sizes
+// it by its full extent (a table that kept its old height showed a strip
+// with scroll bars).
+TEST(VelmoApplication, ExpandingARowGrowsTheNestedTable)
+{
+    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    ASSERT_NE(f, nullptr);
+    window()->resize(1200, 900);
+    clickItem(f, "/OTF/head");
+    QZYNffWidget *w = nestedTable();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    const int collapsed = w->height();
+    QZYNffLabel *mark = nullptr;
+    for (QZYNffLabel *l : w->findChildren<QZYNffLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->isVisible() && l->mode() == QZYNffLabel::LBModeSqueezer)
+            mark = l;
+    ASSERT_NE(mark, nullptr);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->squeezeRoot && w->squeezeRoot->isSqueezedIn("/OTF/head/Struct"));
+    EXPECT_GT(w->height(), collapsed + 10 * w->rowHeight);
+    EXPECT_EQ(w->height(), std::min(w->yMaxFull, w->parentWidget()->height() - 4));
+    saveShot(*window(), "velmo_head_expanded");
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    EXPECT_EQ(w->height(), collapsed);
 }
 
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)

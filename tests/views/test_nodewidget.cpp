@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
@@ -419,6 +420,43 @@ TEST_F(NodeWidgetTest, ExpansionMarksNestTables)
     EXPECT_FALSE(w.squeezeRoot->isSqueezedIn("/OTF/head"));
     EXPECT_EQ(w.yMaxFull, full);
     EXPECT_EQ(range(w.topSelection()), "/OTF");
+}
+
+// In a box that sizes the table by its size hint (as the browser's editor
+// box does), an expansion grows the table in place; collapsing shrinks it.
+TEST_F(NodeWidgetTest, ExpansionResizesTheTableInATopAlignedBox)
+{
+    QWidget box;
+    QVBoxLayout *layout = new QVBoxLayout(&box);
+    layout->setAlignment(Qt::AlignTop);
+    layout->setContentsMargins(2, 2, 2, 2);
+    QZYNffWidget *w = new QZYNffWidget(&box);
+    w->setXNode(handle("/OTF/head"), 0, 0u, 0u, 0u);
+    layout->addWidget(w);
+    show(box, 1100, 700);
+    const int collapsed = w->height();
+    EXPECT_EQ(collapsed, w->yMaxFull);
+    QZYNffLabel *mark = nullptr;
+    for (QZYNffLabel *l : labels(w, QZYNffLabel::LBModeSqueezer))
+        mark = l;
+    ASSERT_NE(mark, nullptr);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->squeezeRoot->isSqueezedIn("/OTF/head/Struct"));
+    EXPECT_GT(w->yMaxFull, collapsed);
+    EXPECT_LT(w->yMaxFull, 700 - 4);
+    EXPECT_EQ(w->height(), w->yMaxFull);
+    EXPECT_GE(w->width(), w->xMaxFull);
+    EXPECT_FALSE(w->vScrollBar->isVisible());
+    EXPECT_FALSE(w->hScrollBar->isVisible());
+    saveShot(box, "nodewidget_head_expanded_in_box");
+    for (QZYNffLabel *l : labels(w, QZYNffLabel::LBModeSqueezer))
+        mark = l;
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    EXPECT_EQ(w->height(), collapsed);
 }
 
 TEST_F(NodeWidgetTest, PicturesOfTablesWithSelectedRows)
