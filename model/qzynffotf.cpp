@@ -604,14 +604,43 @@ bool QZYNffOTF::isFixedPitch(unsigned font, bool *ok)
 
 // ---------------------------------------------------------------- writing
 
+// The 16-bit word at `at` of a table as the font holds it; false when the
+// table is missing or too short.
+static bool tableWord(SfntData *s, const char *tag, uint32_t at, uint16_t *word)
+{
+    SfntDirEntryPtr e = nullptr;
+    if (!SfntGetTabPtr(s, uint32_t(strToInt32(tag)), &e) || !e || !e->ExtTable || e->length < at + 2)
+        return false;
+    *word = uint16_t(char2ToInt16(e->ExtTable + at));
+    return true;
+}
+
+// The writer stores the globals into 'hhea', 'maxp' and 'head'. Each comes
+// from its node's value (m set: the table nodes exist); without the nodes or
+// a value (a table whose conversion failed) the global is what the table's
+// bytes hold, so that such a table is written as it was read.
 static void copyGlobals(QZYNffOTFMainNode *m, SfntData *s)
 {
-    if (!m || !s || !s->globals)
+    if (!s || !s->globals)
         return;
-    s->globals->numberOfHMetrics = uint16_t(m->findINumber("hhea/Struct/numberLongMetrics"));
-    s->globals->numGlyphs = uint16_t(m->findINumber("maxp/Struct/numGlyphs"));
+    bool ok = false;
+    const int metrics = m ? m->findINumber("hhea/Struct/numberLongMetrics", &ok) : 0;
+    if (ok)
+        s->globals->numberOfHMetrics = uint16_t(metrics);
+    else
+        tableWord(s, "hhea", 34, &s->globals->numberOfHMetrics);
+    const int glyphs = m ? m->findINumber("maxp/Struct/numGlyphs", &ok) : 0;
+    if (ok)
+        s->globals->numGlyphs = uint16_t(glyphs);
+    else
+        tableWord(s, "maxp", 4, &s->globals->numGlyphs);
     // The globals hold the low half of the date; the 'head' table all of it.
-    s->globals->modified = longDateTime(m->findLNumber("head/Struct/modified"));
+    const qint64 modified = m ? m->findLNumber("head/Struct/modified", &ok) : 0;
+    uint16_t high = 0, low = 0;
+    if (ok)
+        s->globals->modified = longDateTime(modified);
+    else if (tableWord(s, "head", 32, &high) && tableWord(s, "head", 34, &low))
+        s->globals->modified = uint32_t(high) << 16 | low;
 }
 
 int QZYNffOTF::sfntwrite()
@@ -619,10 +648,9 @@ int QZYNffOTF::sfntwrite()
     if (!m_sfnt || !m_sfnt->fname)
         return TT_SYNTAX_ERR;
     // The globals come from the table nodes once those exist; until then
-    // they keep what was read from the tables.
+    // from the tables.
     QZYNffOTFMainNode *m = mainNode(0);
-    if (m && m->findNode("hhea/Struct/numberLongMetrics", 3))
-        copyGlobals(m, m_sfnt);
+    copyGlobals(m && m->findNode("hhea/Struct/numberLongMetrics", 3) ? m : nullptr, m_sfnt);
     const int16_t status = SfntWrite(m_sfnt, m_sfnt->fname);
     if (TTFailed(status)) {
         QZYNApplication::uWarning(tr("[ERROR] SfntWrite() failed with error code %1.").arg(statusText(status)), true);
@@ -639,8 +667,8 @@ int QZYNffOTF::ttcwrite()
     const int n = fontCollectionCount();
     for (int i = 0; i < n && i < MAXTTFS; ++i) {
         QZYNffOTFMainNode *m = mainNode(unsigned(i));
-        if (m && m->findNode("hhea/Struct/numberLongMetrics", 3))
-            copyGlobals(m, m_ttc->ttcheader->sfntdata[i]);
+        copyGlobals(m && m->findNode("hhea/Struct/numberLongMetrics", 3) ? m : nullptr,
+                    m_ttc->ttcheader->sfntdata[i]);
     }
     // Identical tables of the fonts are shared again and written once; they
     // stay shared in memory afterwards (a font's table is only ever replaced).

@@ -15,8 +15,24 @@ void mutate(const std::string &bytes, const Mutation &how,
         std::string b = bytes;
         const int changes = 1 + (int)(rng() % (uint32_t)std::max(how.maxChanges, 1));
         const size_t span = how.front && round % 2 == 0 ? std::min(b.size(), how.front) : b.size();
-        for (int k = 0; k < changes && span; ++k)
-            b[rng() % span] = (char)(rng() & 0xFF);
+        const int kind = how.fields ? round % 3 : 0;
+        if (kind == 1) {
+            const size_t words = (how.front ? std::min(b.size(), how.front) : b.size()) / 2;
+            const uint32_t n = (uint32_t)b.size();
+            const uint32_t values[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF, n, n - 1, n + 1, n / 2};
+            for (int k = 0; k < changes && words; ++k) {
+                const size_t at = 2 * (rng() % words);
+                const uint32_t v = values[rng() % (sizeof values / sizeof values[0])];
+                b[at] = (char)(v >> 8);
+                b[at + 1] = (char)v;
+            }
+        } else if (kind == 2) {
+            for (int k = 0; k < changes && span; ++k)
+                b[rng() % span] ^= (char)(1u << (rng() % 8));
+        } else {
+            for (int k = 0; k < changes && span; ++k)
+                b[rng() % span] = (char)(rng() & 0xFF);
+        }
         if (how.cutEvery > 0 && round % how.cutEvery == how.cutEvery - 1 && !b.empty())
             b.resize(rng() % b.size());
         uint8_t *p = static_cast<uint8_t *>(malloc(b.empty() ? 1 : b.size()));

@@ -11,12 +11,17 @@ namespace velmotest {
 // front is set, the changes of every other round fall within the first front
 // bytes (most structure lies near the start of a table); when cutEvery is
 // set, every cutEvery-th round also cuts the copy to a random shorter length.
+// When fields is set, every third round instead sets 1 to maxChanges 16-bit
+// words at even positions (within front, if set) to a count or offset a
+// reader must refuse or bound (0, 1, 0x7FFF, 0x8000, 0xFFFF, the length
+// and its neighbours), and every third round flips single bits.
 struct Mutation {
     uint32_t seed = 1;
     int rounds = 200;
     int maxChanges = 8;
     size_t front = 0;
     int cutEvery = 4;
+    bool fields = false;
 };
 
 // Calls check with each damaged copy, in a heap buffer of exactly its length

@@ -1,0 +1,350 @@
+// The node tree over damaged tables: every table of DejaVuSans.ttf and
+// FreeSerif.otf and some tables of a CJK font get damaged copies of their
+// bytes (fixed seed) under their table nodes. Each node's tree is walked as
+// the views walk it (children, list elements, value texts, labels, comments,
+// descriptions, the XML and text dumps), then the font is saved without
+// edits: the save writes a font or fails with a status, never crashes, and
+// the table comes back as it was read. Every few rounds the table is written
+// from its structure instead (a forced save), which must end with a status too.
+// VELMO_DAMAGED_ROUNDS sets the rounds per table (more under the sanitizers).
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QString>
+#include <QTextStream>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../app/qttesthelpers.h"
+#include "dicttests.h"
+#include "fonttables.h"
+#include "mutate.h"
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffotfnodedict.h"
+#include "qzynffotftabnode.h"
+#include "qzynffvalue.h"
+#include "sfntbytes.h"
+#include "ttutil.h"
+
+using namespace velmotest;
+
+namespace {
+
+int roundsPerTable(int normal)
+{
+    const char *e = std::getenv("VELMO_DAMAGED_ROUNDS");
+    const int n = e ? std::atoi(e) : 0;
+    return n > 0 ? n : normal;
+}
+
+// What one walk saw; the texts are kept so that none is skipped.
+struct Walk
+{
+    int budget = 3000;
+    int nodes = 0;
+    size_t textLength = 0;
+};
+
+// Every text the views show of a node.
+void touch(QZYNffNode *n, Walk &w)
+{
+    w.textLength += size_t(QZYNff::nodeLabel(n).size() + QZYNff::nodeComment(n).size() +
+                           QZYNff::nodeDescription(n).size() + QZYNff::typeName(n).size() +
+                           QZYNff::chainDescription(n).size());
+    if (QZYNffValue *v = qobject_cast<QZYNffValue *>(n)) {
+        w.textLength += size_t(v->value().size());
+        w.textLength += size_t(v->inumber() != 0) + size_t(v->fnumber() != 0.0);
+    }
+}
+
+void walk(QZYNffNode *n, Walk &w, int depth, int lists);
+
+// The children of a node (of the loaded element of a list) by the names the
+// views ask for, then those that only childNodes lists.
+void walkChildren(QZYNffNode *n, Walk &w, int depth, int lists)
+{
+    std::vector<QPointer<QZYNffNode>> children;
+    if (QZYNffList *l = qobject_cast<QZYNffList *>(n)) {
+        const std::vector<QZYNffPath> names = l->childNames();
+        for (const QZYNffPath &name : names)
+            if (QZYNffNode *c = l->findNode(name, 3))
+                children.emplace_back(c);
+    }
+    for (QZYNffNode *c : n->childNodes(3))
+        children.emplace_back(c);
+    for (const QPointer<QZYNffNode> &c : children)
+        if (c && w.nodes < w.budget)
+            walk(c, w, depth + 1, lists);
+}
+
+// A list shows its first and last elements (fewer in nested lists).
+void walk(QZYNffNode *n, Walk &w, int depth, int lists)
+{
+    if (w.nodes >= w.budget || depth > 64)
+        return;
+    ++w.nodes;
+    touch(n, w);
+    if (QZYNff::isNodeValue(n))
+        return;
+    QZYNffList *l = qobject_cast<QZYNffList *>(n);
+    if (!l) {
+        walkChildren(n, w, depth, lists);
+        return;
+    }
+    l->childNodes(3);
+    const unsigned count = l->count();
+    const unsigned first = lists == 0 ? 50 : lists == 1 ? 6 : 2;
+    const unsigned last = lists == 0 ? 5 : 1;
+    for (unsigned i = 0; i < count && w.nodes < w.budget; ++i) {
+        if (i == first && count > first + last)
+            i = count - last;
+        if (!l->load(i))
+            continue;
+        touch(l, w);
+        walkChildren(l, w, depth, lists + 1);
+    }
+}
+
+// The table bytes of the directory entry become a heap copy of exactly the
+// given length (the old ones are freed).
+void install(SfntDirEntryPtr e, const uint8_t *bytes, uint32_t length)
+{
+    std::free(e->ExtTable);
+    e->ExtTable = static_cast<uint8_t *>(std::malloc(length ? length : 1));
+    if (length)
+        std::memcpy(e->ExtTable, bytes, length);
+    e->length = length;
+}
+
+// 'head' changes on every save in its checksum adjustment and modification date.
+bool sameTable(const std::string &tag, std::string a, std::string b)
+{
+    if (tag == "head" && a.size() >= 36 && b.size() >= 36) {
+        std::memset(&a[8], 0, 4);
+        std::memset(&b[8], 0, 4);
+        std::memset(&a[28], 0, 8);
+        std::memset(&b[28], 0, 8);
+    }
+    return a == b;
+}
+
+// Where two tables part, for the failure message.
+std::string difference(const std::string &saved, const std::string &read)
+{
+    size_t i = 0;
+    while (i < saved.size() && i < read.size() && saved[i] == read[i])
+        ++i;
+    return "saved " + std::to_string(saved.size()) + " bytes, read " + std::to_string(read.size()) +
+           ", first difference at " + std::to_string(i);
+}
+
+struct Figures
+{
+    int tables = 0, cases = 0, written = 0, refused = 0, nodes = 0;
+};
+
+// Sweeps the tables `tags` (every table when empty) of the single font file
+// at source, copied as `as`.
+Figures sweep(const std::string &source, const std::string &as, const std::vector<std::string> &tags, int rounds)
+{
+    Figures fig;
+    Warnings quiet;
+    QZYNffOTFNodeDict dict(nullptr);
+    QZYNff::NodeDict = &dict;
+    const QString path = QString::fromStdString(copyToTemp(source, as));
+    const std::string dir = tempDir();
+    const QString out = QString::fromStdString(dir + "/saved-" + as);
+    const std::string dump = dir + "/dump-" + as + ".txt";
+    QZYNffOTF f(path, 0);
+    QZYNffOTFMainNode *m = f.mainNode(0);
+    EXPECT_NE(m, nullptr);
+    if (!m) {
+        QZYNff::NodeDict = nullptr;
+        return fig;
+    }
+    captureOut([&] { m->childNodes(3); });
+    std::vector<std::string> todo = tags;
+    if (todo.empty())
+        for (const auto &t : fontTables(path.toStdString(), 0))
+            todo.push_back(t.first);
+    uint32_t seed = 20261216;
+    for (const std::string &tagName : todo) {
+        SCOPED_TRACE(as + " '" + tagName + "'");
+        const auto start = std::chrono::steady_clock::now();
+        const uint32_t tag = tagOf(tagName);
+        SfntDirEntryPtr e = nullptr;
+        if (!SfntGetTabPtr(m->fontData(), tag, &e) || !e) {
+            ADD_FAILURE() << "no table";
+            continue;
+        }
+        QZYNffOTFTabNode *t =
+            qobject_cast<QZYNffOTFTabNode *>(m->getChildNode(QZYNffOTFMainNode::tableNodeName(tag)));
+        if (!t) {
+            ADD_FAILURE() << "no table node";
+            continue;
+        }
+        ++fig.tables;
+        const std::string orig(reinterpret_cast<const char *>(e->ExtTable), e->length);
+        // Undamaged, the walked table is saved unchanged.
+        captureOut([&] {
+            Walk w;
+            walk(t, w, 0, 0);
+            EXPECT_EQ(f.saveAs(out), 1);
+        });
+        EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
+        Mutation how;
+        how.seed = seed++;
+        how.rounds = rounds;
+        how.maxChanges = 4;
+        how.front = 64;
+        how.fields = true;
+        mutate(orig, how, [&](const uint8_t *p, uint32_t n, int round) {
+            ++fig.cases;
+            install(e, p, n);
+            const bool forced = round % 4 == 1;
+            int status = 0;
+            const std::string log = captureOut([&] {
+                t->releaseChildNodes();
+                Walk w;
+                walk(t, w, 0, 0);
+                fig.nodes += w.nodes;
+                QString xml;
+                QTextStream stream(&xml);
+                t->dumpXML(stream, 20, nullptr, nullptr);
+                if (round % 3 == 0) {
+                    t->dumpToFile(dump.c_str());
+                    std::remove(dump.c_str());
+                }
+                if (forced)
+                    t->forceSave();
+                status = f.saveAs(out);
+            });
+            EXPECT_TRUE(status == 1 || status == 2) << "round " << round << ": " << status << "\n" << log;
+            if (status == 1) {
+                ++fig.written;
+                const std::string saved = fontTables(out.toStdString(), 0)[tagName];
+                const std::string read(reinterpret_cast<const char *>(p), n);
+                if (!forced && n > 0) {
+                    EXPECT_TRUE(sameTable(tagName, saved, read))
+                        << "round " << round << " lost the table as read: " << difference(saved, read) << "\n" << log;
+                }
+            } else {
+                ++fig.refused;
+            }
+            captureOut([&] {
+                t->releaseChildNodes();
+                t->setModified(false);
+                t->setSaveState(2);
+            });
+        });
+        install(e, reinterpret_cast<const uint8_t *>(orig.data()), uint32_t(orig.size()));
+        captureOut([&] {
+            t->releaseChildNodes();
+            t->setModified(false);
+            t->setSaveState(2);
+            EXPECT_EQ(f.saveAs(out), 1);
+        });
+        EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("[ sweep    ] %s '%s': %d rounds, %.2f s\n", as.c_str(), tagName.c_str(), rounds, s);
+    }
+    QZYNff::NodeDict = nullptr;
+    return fig;
+}
+
+void report(const char *what, const Figures &fig)
+{
+    std::printf("[ sweep    ] %s: %d tables, %d damaged cases (%d saved, %d refused), %d nodes walked\n", what,
+                fig.tables, fig.cases, fig.written, fig.refused, fig.nodes);
+}
+
+// A font of the CJK collection's first font's tables but its outlines.
+std::string cjkTables()
+{
+    const std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const char *tag : {"BASE", "GDEF", "GPOS", "GSUB", "OS/2", "VORG", "cmap", "head", "hhea", "hmtx", "maxp",
+                            "name", "post", "vhea", "vmtx"})
+        tables.emplace_back(tag, fontTable(cjk, tag, 0));
+    const std::string path = tempDir() + "/cjk-tables.otf";
+    EXPECT_TRUE(writeFile(path, makeFont(tables, tagOf("OTTO"))));
+    return path;
+}
+
+} // namespace
+
+TEST(DamagedTree, EveryTableOfDejaVuSans)
+{
+    const Figures fig = sweep(fontPath("DejaVuSans.ttf"), "DejaVuSans.ttf", {}, roundsPerTable(12));
+    report("DejaVuSans.ttf", fig);
+    EXPECT_GE(fig.tables, 20);
+}
+
+TEST(DamagedTree, EveryTableOfFreeSerif)
+{
+    const Figures fig = sweep(fontPath("FreeSerif.otf"), "FreeSerif.otf", {}, roundsPerTable(12));
+    report("FreeSerif.otf", fig);
+    EXPECT_GE(fig.tables, 14);
+}
+
+TEST(DamagedTree, TablesOfACJKFont)
+{
+    const Figures fig = sweep(cjkTables(), "cjk.otf", {"BASE", "VORG", "vhea", "vmtx", "GSUB", "GPOS", "cmap"},
+                              roundsPerTable(12));
+    report("NotoSansCJK-Regular.ttc font 0", fig);
+    EXPECT_EQ(fig.tables, 7);
+}
+
+// ---------------------------------------------------------------- mended faults
+
+namespace {
+
+// A copy of DejaVuSans.ttf whose tables are cut to the given lengths.
+std::string cutCopy(const std::map<std::string, size_t> &cuts, const std::string &as)
+{
+    RawFont raw;
+    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const RawTable &t : raw.tables) {
+        std::string bytes = t.bytes;
+        auto c = cuts.find(tagText(t.tag));
+        if (c != cuts.end())
+            bytes.resize(c->second);
+        tables.emplace_back(tagText(t.tag), bytes);
+    }
+    const std::string path = tempDir() + "/" + as;
+    EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
+    return path;
+}
+
+} // namespace
+
+// The writer stores the glyph count and the modification date into 'maxp'
+// and 'head' from their nodes; tables too short to convert have no values
+// there and keep what they hold (the count was written as 0).
+TEST(DamagedTree, UnreadableMaxpAndHeadAreSavedAsRead)
+{
+    const std::string path = cutCopy({{"maxp", 22}, {"head", 40}}, "cut-maxp-head.ttf");
+    const std::map<std::string, std::string> before = fontTables(path, 0);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    const std::string log = captureOut([&] {
+        QZYNffOTFMainNode *m = f.mainNode(0);
+        ASSERT_NE(m, nullptr);
+        m->childNodes(3);
+        EXPECT_NE(m->findNode("hhea/Struct/numberLongMetrics"), nullptr);
+        EXPECT_EQ(m->findNode("maxp/Struct/numGlyphs"), nullptr);
+        EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+    });
+    EXPECT_NE(log.find("[ERROR] Extern to intern conversion of 'maxp' table failed"), std::string::npos) << log;
+    const std::map<std::string, std::string> after = fontTables(path, 0);
+    EXPECT_EQ(be16(after.at("maxp"), 4), 6253);
+    EXPECT_TRUE(after.at("maxp") == before.at("maxp"));
+    EXPECT_TRUE(sameTable("head", after.at("head"), before.at("head")));
+    EXPECT_EQ(after.at("head").substr(28, 8), before.at("head").substr(28, 8));
+}
