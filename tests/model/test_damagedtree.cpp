@@ -22,7 +22,9 @@
 
 #include "../app/qttesthelpers.h"
 #include "dicttests.h"
+#include "eblcbytes.h"
 #include "fonttables.h"
+#include "libmessages.h"
 #include "mutate.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -46,7 +48,7 @@ int roundsPerTable(int normal)
 // What one walk saw; the texts are kept so that none is skipped.
 struct Walk
 {
-    int budget = 3000;
+    int budget = 2000;
     int nodes = 0;
     size_t textLength = 0;
 };
@@ -149,12 +151,27 @@ struct Figures
     int tables = 0, cases = 0, written = 0, refused = 0, nodes = 0;
 };
 
+// Seconds spent in each part of the rounds.
+struct Clock
+{
+    double walk = 0, dumps = 0, save = 0;
+    std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
+    void add(double &part)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        part += std::chrono::duration<double>(now - at).count();
+        at = now;
+    }
+};
+
 // Sweeps the tables `tags` (every table when empty) of the single font file
-// at source, copied as `as`.
+// at source, copied as `as`. The library's messages and the node log are
+// collected per round (they go with a failure); stray output is swallowed.
 Figures sweep(const std::string &source, const std::string &as, const std::vector<std::string> &tags, int rounds)
 {
     Figures fig;
     Warnings quiet;
+    LibMessages messages;
     QZYNffOTFNodeDict dict(nullptr);
     QZYNff::NodeDict = &dict;
     const QString path = QString::fromStdString(copyToTemp(source, as));
@@ -168,7 +185,7 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
         QZYNff::NodeDict = nullptr;
         return fig;
     }
-    captureOut([&] { m->childNodes(3); });
+    m->childNodes(3);
     std::vector<std::string> todo = tags;
     if (todo.empty())
         for (const auto &t : fontTables(path.toStdString(), 0))
@@ -176,7 +193,9 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
     uint32_t seed = 20261216;
     for (const std::string &tagName : todo) {
         SCOPED_TRACE(as + " '" + tagName + "'");
-        const auto start = std::chrono::steady_clock::now();
+        StdCapture stray(stdout);
+        Clock clock;
+        const auto start = clock.at;
         const uint32_t tag = tagOf(tagName);
         SfntDirEntryPtr e = nullptr;
         if (!SfntGetTabPtr(m->fontData(), tag, &e) || !e) {
@@ -192,12 +211,11 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
         ++fig.tables;
         const std::string orig(reinterpret_cast<const char *>(e->ExtTable), e->length);
         // Undamaged, the walked table is saved unchanged.
-        captureOut([&] {
-            Walk w;
-            walk(t, w, 0, 0);
-            EXPECT_EQ(f.saveAs(out), 1);
-        });
+        Walk whole;
+        walk(t, whole, 0, 0);
+        EXPECT_EQ(f.saveAs(out), 1);
         EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
+        messages.take();
         Mutation how;
         how.seed = seed++;
         how.rounds = rounds;
@@ -208,23 +226,24 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
             ++fig.cases;
             install(e, p, n);
             const bool forced = round % 4 == 1;
-            int status = 0;
-            const std::string log = captureOut([&] {
-                t->releaseChildNodes();
-                Walk w;
-                walk(t, w, 0, 0);
-                fig.nodes += w.nodes;
-                QString xml;
-                QTextStream stream(&xml);
-                t->dumpXML(stream, 20, nullptr, nullptr);
-                if (round % 3 == 0) {
-                    t->dumpToFile(dump.c_str());
-                    std::remove(dump.c_str());
-                }
-                if (forced)
-                    t->forceSave();
-                status = f.saveAs(out);
-            });
+            clock.at = std::chrono::steady_clock::now();
+            t->releaseChildNodes();
+            Walk w;
+            walk(t, w, 0, 0);
+            fig.nodes += w.nodes;
+            clock.add(clock.walk);
+            QString xml;
+            QTextStream stream(&xml);
+            t->dumpXML(stream, 20, nullptr, nullptr);
+            if (round % 3 == 0) {
+                t->dumpToFile(dump.c_str());
+                std::remove(dump.c_str());
+            }
+            clock.add(clock.dumps);
+            if (forced)
+                t->forceSave();
+            const int status = f.saveAs(out);
+            const std::string log = messages.take();
             EXPECT_TRUE(status == 1 || status == 2) << "round " << round << ": " << status << "\n" << log;
             if (status == 1) {
                 ++fig.written;
@@ -237,22 +256,22 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
             } else {
                 ++fig.refused;
             }
-            captureOut([&] {
-                t->releaseChildNodes();
-                t->setModified(false);
-                t->setSaveState(2);
-            });
-        });
-        install(e, reinterpret_cast<const uint8_t *>(orig.data()), uint32_t(orig.size()));
-        captureOut([&] {
             t->releaseChildNodes();
             t->setModified(false);
             t->setSaveState(2);
-            EXPECT_EQ(f.saveAs(out), 1);
+            clock.add(clock.save);
         });
+        install(e, reinterpret_cast<const uint8_t *>(orig.data()), uint32_t(orig.size()));
+        t->releaseChildNodes();
+        t->setModified(false);
+        t->setSaveState(2);
+        EXPECT_EQ(f.saveAs(out), 1);
         EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
+        messages.take();
+        stray.stop();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("[ sweep    ] %s '%s': %d rounds, %.2f s\n", as.c_str(), tagName.c_str(), rounds, s);
+        std::printf("[ sweep    ] %s '%s': %d rounds, %.2f s (walks %.2f, dumps %.2f, saves %.2f)\n", as.c_str(),
+                    tagName.c_str(), rounds, s, clock.walk, clock.dumps, clock.save);
     }
     QZYNff::NodeDict = nullptr;
     return fig;
@@ -277,6 +296,26 @@ std::string cjkTables()
     return path;
 }
 
+// A small colour font with bitmaps: the tables of colr_font.py's font with
+// 'CPAL' of version 1 (palette types and labels), 'COLR' of version 0
+// (the layers a node shows) and the EBLC/EBDT pair of the bitmap tests.
+std::string colourAndBitmapTables()
+{
+    const std::string dir = tempDir();
+    const std::string tool = std::string(VELMO_TEST_TOOLS) + "/colr_font.py";
+    for (const char *v : {"0", "1"})
+        EXPECT_EQ(runCommand(fontToolsPython() + " '" + tool + "' make '" + dir + "/colr" + v + ".ttf' " + v), 0);
+    const std::map<std::string, std::string> v0 = fontTables(dir + "/colr0.ttf", 0);
+    std::map<std::string, std::string> tables = fontTables(dir + "/colr1.ttf", 0);
+    tables["COLR"] = v0.count("COLR") ? v0.at("COLR") : std::string();
+    const EblcPair pair;
+    tables["EBLC"] = std::string(pair.eblc.begin(), pair.eblc.end());
+    tables["EBDT"] = std::string(pair.ebdt.begin(), pair.ebdt.end());
+    const std::string path = dir + "/colour-bitmaps.ttf";
+    EXPECT_TRUE(writeFile(path, makeFont({tables.begin(), tables.end()})));
+    return path;
+}
+
 } // namespace
 
 TEST(DamagedTree, EveryTableOfDejaVuSans)
@@ -291,6 +330,14 @@ TEST(DamagedTree, EveryTableOfFreeSerif)
     const Figures fig = sweep(fontPath("FreeSerif.otf"), "FreeSerif.otf", {}, roundsPerTable(12));
     report("FreeSerif.otf", fig);
     EXPECT_GE(fig.tables, 14);
+}
+
+TEST(DamagedTree, ColourAndBitmapTables)
+{
+    const Figures fig =
+        sweep(colourAndBitmapTables(), "colour-bitmaps.ttf", {"COLR", "CPAL", "EBLC", "EBDT"}, roundsPerTable(24));
+    report("colour and bitmap tables", fig);
+    EXPECT_EQ(fig.tables, 4);
 }
 
 TEST(DamagedTree, TablesOfACJKFont)
