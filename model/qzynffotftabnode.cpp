@@ -586,6 +586,7 @@ static bool signedType(int type)
 void QZYNffOTFFieldStruct::updateChildNodes()
 {
     prepareUpdate();
+    m_unheld.clear();
     if (m_structure) {
         const char *base = static_cast<const char *>(m_structure);
         const int n = qMin(shownFields(), m_fieldCount);
@@ -599,7 +600,9 @@ void QZYNffOTFFieldStruct::updateChildNodes()
             if (f.size == 8) {
                 int64_t l;
                 std::memcpy(&l, p, 8);
-                updateLNumber(f.name, f.type, qint64(l), f.hex, f.access);
+                if (QZYNffValue *v = updateLNumber(f.name, f.type, qint64(l), f.hex, f.access))
+                    if (v->lnumber() != qint64(l))
+                        m_unheld.emplace_back(i, v->lnumber());
                 continue;
             }
             int v = 0;
@@ -614,7 +617,9 @@ void QZYNffOTFFieldStruct::updateChildNodes()
                 std::memcpy(&x, p, 4);
                 v = int(x);
             }
-            updateINumber(f.name, f.type, v, f.hex, f.access);
+            if (QZYNffValue *node = updateINumber(f.name, f.type, v, f.hex, f.access))
+                if (node->inumber() != v)
+                    m_unheld.emplace_back(i, qint64(node->inumber()));
         }
     }
     finishUpdate();
@@ -630,7 +635,14 @@ void QZYNffOTFFieldStruct::saveChildNodes()
     char *base = static_cast<char *>(m_structure);
     for (int i = 0; i < m_fieldCount; ++i) {
         const Field &f = m_fields[i];
-        if (QZYNffValue *v = getChildNode<QZYNffValue>(f.name))
+        QZYNffValue *v = getChildNode<QZYNffValue>(f.name);
+        if (!v)
+            continue;
+        bool substitute = false;
+        for (const auto &u : m_unheld)
+            if (u.first == i)
+                substitute = !v->isModified() && v->lnumber() == u.second;
+        if (!substitute)
             QZYNff::moveValue(base + f.offset, v, f.size);
     }
 }

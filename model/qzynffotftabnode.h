@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "qzynffnode.h"
 #include "sfnt.h"
@@ -262,6 +264,12 @@ protected:
     void *m_structure;
     const Field *m_fields;
     int m_fieldCount;
+
+private:
+    // Fields whose value as read their node cannot hold (a date beyond the
+    // dates it shows): field index and the node's substitute. Such a field
+    // keeps its bytes while its node is not edited.
+    std::vector<std::pair<int, qint64>> m_unheld;
 };
 
 class QZYNffTTCHeader : public QZYNffStruct

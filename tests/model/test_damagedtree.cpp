@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QString>
 #include <QTextStream>
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,50 +47,77 @@ int roundsPerTable(int normal)
     return n > 0 ? n : normal;
 }
 
-// What one walk saw; the texts are kept so that none is skipped.
+// What one walk saw; the texts are kept so that none is skipped. A walk
+// visits at most budget nodes.
 struct Walk
 {
-    int budget = 2000;
+    int budget = 0;
     int nodes = 0;
     size_t textLength = 0;
+    bool full() const { return nodes >= budget; }
+    // A part of what is left for one of `parts` subtrees still to walk.
+    Walk share(size_t parts) const
+    {
+        Walk w;
+        w.budget = std::max(8, (budget - nodes) / int(std::max<size_t>(parts, 1)));
+        return w;
+    }
+    void add(const Walk &part)
+    {
+        nodes += part.nodes;
+        textLength += part.textLength;
+    }
 };
 
-// Every text the views show of a node.
+// Every text the views show of a node (the chain of descriptions, which a
+// value shares with its parent, of the structure and list nodes).
 void touch(QZYNffNode *n, Walk &w)
 {
     w.textLength += size_t(QZYNff::nodeLabel(n).size() + QZYNff::nodeComment(n).size() +
-                           QZYNff::nodeDescription(n).size() + QZYNff::typeName(n).size() +
-                           QZYNff::chainDescription(n).size());
+                           QZYNff::nodeDescription(n).size() + QZYNff::typeName(n).size());
     if (QZYNffValue *v = qobject_cast<QZYNffValue *>(n)) {
         w.textLength += size_t(v->value().size());
         w.textLength += size_t(v->inumber() != 0) + size_t(v->fnumber() != 0.0);
+    } else {
+        w.textLength += size_t(QZYNff::chainDescription(n).size());
     }
 }
 
 void walk(QZYNffNode *n, Walk &w, int depth, int lists);
 
 // The children of a node (of the loaded element of a list) by the names the
-// views ask for, then those that only childNodes lists.
+// views ask for, then those that only childNodes lists; each gets its share
+// of the budget.
 void walkChildren(QZYNffNode *n, Walk &w, int depth, int lists)
 {
     std::vector<QPointer<QZYNffNode>> children;
+    auto keep = [&](QZYNffNode *c) {
+        for (const QPointer<QZYNffNode> &k : children)
+            if (k == c)
+                return;
+        children.emplace_back(c);
+    };
     if (QZYNffList *l = qobject_cast<QZYNffList *>(n)) {
         const std::vector<QZYNffPath> names = l->childNames();
         for (const QZYNffPath &name : names)
             if (QZYNffNode *c = l->findNode(name, 3))
-                children.emplace_back(c);
+                keep(c);
     }
     for (QZYNffNode *c : n->childNodes(3))
-        children.emplace_back(c);
-    for (const QPointer<QZYNffNode> &c : children)
-        if (c && w.nodes < w.budget)
-            walk(c, w, depth + 1, lists);
+        keep(c);
+    for (size_t k = 0; k < children.size() && !w.full(); ++k)
+        if (children[k]) {
+            Walk part = w.share(children.size() - k);
+            walk(children[k], part, depth + 1, lists);
+            w.add(part);
+        }
 }
 
-// A list shows its first and last elements (fewer in nested lists).
+// A list shows its first and last elements (fewer in nested lists), each
+// with its share of the budget.
 void walk(QZYNffNode *n, Walk &w, int depth, int lists)
 {
-    if (w.nodes >= w.budget || depth > 64)
+    if (w.full() || depth > 64)
         return;
     ++w.nodes;
     touch(n, w);
@@ -103,14 +132,35 @@ void walk(QZYNffNode *n, Walk &w, int depth, int lists)
     const unsigned count = l->count();
     const unsigned first = lists == 0 ? 50 : lists == 1 ? 6 : 2;
     const unsigned last = lists == 0 ? 5 : 1;
-    for (unsigned i = 0; i < count && w.nodes < w.budget; ++i) {
+    std::vector<unsigned> shown;
+    for (unsigned i = 0; i < count; ++i) {
         if (i == first && count > first + last)
             i = count - last;
-        if (!l->load(i))
-            continue;
-        touch(l, w);
-        walkChildren(l, w, depth, lists + 1);
+        shown.push_back(i);
     }
+    for (size_t k = 0; k < shown.size() && !w.full(); ++k) {
+        if (!l->load(shown[k]))
+            continue;
+        Walk part = w.share(shown.size() - k);
+        touch(l, part);
+        walkChildren(l, part, depth, lists + 1);
+        w.add(part);
+    }
+}
+
+// The tree of a table node, each of its children with a budget of its own.
+int walkTable(QZYNffOTFTabNode *t)
+{
+    Walk w;
+    w.budget = 1;
+    walk(t, w, 0, 0);
+    for (QZYNffNode *c : t->childNodes(3)) {
+        Walk part;
+        part.budget = 2500;
+        walk(c, part, 1, 0);
+        w.add(part);
+    }
+    return w.nodes;
 }
 
 // The table bytes of the directory entry become a heap copy of exactly the
@@ -151,6 +201,14 @@ struct Figures
     int tables = 0, cases = 0, written = 0, refused = 0, nodes = 0;
 };
 
+// Tables whose nodes read another table too: the glyph outlines their
+// offsets, the metrics their counts, the glyph names (comments of the
+// metrics) 'post' or 'CFF ', the bitmaps their locations.
+const std::pair<const char *, const char *> otherReaders[] = {
+    {"loca", "glyf"}, {"hhea", "hmtx"}, {"maxp", "hmtx"}, {"maxp", "post"}, {"post", "hmtx"},
+    {"CFF ", "hmtx"}, {"vhea", "vmtx"}, {"EBLC", "EBDT"},
+};
+
 // Seconds spent in each part of the rounds.
 struct Clock
 {
@@ -166,7 +224,7 @@ struct Clock
 
 // Sweeps the tables `tags` (every table when empty) of the single font file
 // at source, copied as `as`. The library's messages and the node log are
-// collected per round (they go with a failure); stray output is swallowed.
+// collected per round (they go with a failure).
 Figures sweep(const std::string &source, const std::string &as, const std::vector<std::string> &tags, int rounds)
 {
     Figures fig;
@@ -193,7 +251,6 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
     uint32_t seed = 20261216;
     for (const std::string &tagName : todo) {
         SCOPED_TRACE(as + " '" + tagName + "'");
-        StdCapture stray(stdout);
         Clock clock;
         const auto start = clock.at;
         const uint32_t tag = tagOf(tagName);
@@ -209,10 +266,16 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
             continue;
         }
         ++fig.tables;
+        // The nodes of other tables that read this one are walked too.
+        std::vector<QZYNffOTFTabNode *> readers;
+        for (const auto &r : otherReaders)
+            if (tagName == r.first)
+                if (QZYNffOTFTabNode *d = qobject_cast<QZYNffOTFTabNode *>(
+                        m->getChildNode(QZYNffOTFMainNode::tableNodeName(tagOf(r.second)))))
+                    readers.push_back(d);
         const std::string orig(reinterpret_cast<const char *>(e->ExtTable), e->length);
         // Undamaged, the walked table is saved unchanged.
-        Walk whole;
-        walk(t, whole, 0, 0);
+        const int whole = walkTable(t);
         EXPECT_EQ(f.saveAs(out), 1);
         EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
         messages.take();
@@ -228,9 +291,11 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
             const bool forced = round % 4 == 1;
             clock.at = std::chrono::steady_clock::now();
             t->releaseChildNodes();
-            Walk w;
-            walk(t, w, 0, 0);
-            fig.nodes += w.nodes;
+            fig.nodes += walkTable(t);
+            for (QZYNffOTFTabNode *d : readers) {
+                d->releaseChildNodes();
+                fig.nodes += walkTable(d);
+            }
             clock.add(clock.walk);
             QString xml;
             QTextStream stream(&xml);
@@ -256,6 +321,8 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
             } else {
                 ++fig.refused;
             }
+            for (QZYNffOTFTabNode *d : readers)
+                d->releaseChildNodes();
             t->releaseChildNodes();
             t->setModified(false);
             t->setSaveState(2);
@@ -268,10 +335,10 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
         EXPECT_EQ(f.saveAs(out), 1);
         EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
         messages.take();
-        stray.stop();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("[ sweep    ] %s '%s': %d rounds, %.2f s (walks %.2f, dumps %.2f, saves %.2f)\n", as.c_str(),
-                    tagName.c_str(), rounds, s, clock.walk, clock.dumps, clock.save);
+        std::printf("[ sweep    ] %s '%s': %d nodes walked undamaged, %d rounds, %.2f s (walks %.2f, dumps %.2f, "
+                    "saves %.2f)\n",
+                    as.c_str(), tagName.c_str(), whole, rounds, s, clock.walk, clock.dumps, clock.save);
     }
     QZYNff::NodeDict = nullptr;
     return fig;
@@ -352,17 +419,16 @@ TEST(DamagedTree, TablesOfACJKFont)
 
 namespace {
 
-// A copy of DejaVuSans.ttf whose tables are cut to the given lengths.
-std::string cutCopy(const std::map<std::string, size_t> &cuts, const std::string &as)
+// A copy of DejaVuSans.ttf whose tables are changed by `damage`.
+std::string damagedCopy(const std::function<void(const std::string &tag, std::string &bytes)> &damage,
+                        const std::string &as)
 {
     RawFont raw;
     EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
     std::vector<std::pair<std::string, std::string>> tables;
     for (const RawTable &t : raw.tables) {
         std::string bytes = t.bytes;
-        auto c = cuts.find(tagText(t.tag));
-        if (c != cuts.end())
-            bytes.resize(c->second);
+        damage(tagText(t.tag), bytes);
         tables.emplace_back(tagText(t.tag), bytes);
     }
     const std::string path = tempDir() + "/" + as;
@@ -377,7 +443,14 @@ std::string cutCopy(const std::map<std::string, size_t> &cuts, const std::string
 // there and keep what they hold (the count was written as 0).
 TEST(DamagedTree, UnreadableMaxpAndHeadAreSavedAsRead)
 {
-    const std::string path = cutCopy({{"maxp", 22}, {"head", 40}}, "cut-maxp-head.ttf");
+    const std::string path = damagedCopy(
+        [](const std::string &tag, std::string &bytes) {
+            if (tag == "maxp")
+                bytes.resize(22);
+            else if (tag == "head")
+                bytes.resize(40);
+        },
+        "cut-maxp-head.ttf");
     const std::map<std::string, std::string> before = fontTables(path, 0);
     QZYNffOTF f(QString::fromStdString(path), 0);
     const std::string log = captureOut([&] {
@@ -394,4 +467,31 @@ TEST(DamagedTree, UnreadableMaxpAndHeadAreSavedAsRead)
     EXPECT_TRUE(after.at("maxp") == before.at("maxp"));
     EXPECT_TRUE(sameTable("head", after.at("head"), before.at("head")));
     EXPECT_EQ(after.at("head").substr(28, 8), before.at("head").substr(28, 8));
+}
+
+// A creation date beyond the dates a value node holds (after the year 9999,
+// or before 1970) stays as read through a save, which writes 'head' anew
+// with the modification date.
+TEST(DamagedTree, CreationDateOutOfRangeSurvivesTheSave)
+{
+    for (const uint64_t created : {uint64_t(291048938904), uint64_t(89496)}) {
+        SCOPED_TRACE(created);
+        const std::string path = damagedCopy(
+            [&](const std::string &tag, std::string &bytes) {
+                if (tag == "head") {
+                    put32(bytes, 20, uint32_t(created >> 32));
+                    put32(bytes, 24, uint32_t(created));
+                }
+            },
+            "far-date.ttf");
+        const std::string before = fontTables(path, 0).at("head");
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        const std::string log = captureOut([&] {
+            ASSERT_NE(f.findNode("/OTF/head/Struct/created"), nullptr);
+            EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1);
+        });
+        const std::string after = fontTables(path, 0).at("head");
+        EXPECT_EQ(after.substr(20, 8), before.substr(20, 8)) << log;
+        EXPECT_NE(after.substr(28, 8), before.substr(28, 8)) << "the modification date is new";
+    }
 }
