@@ -17,7 +17,7 @@ void mutate(const std::string &bytes, const Mutation &how,
         const size_t span = how.front && round % 2 == 0 ? std::min(b.size(), how.front) : b.size();
         const int kind = how.fields ? round % 3 : 0;
         if (kind == 1) {
-            const size_t words = (how.front ? std::min(b.size(), how.front) : b.size()) / 2;
+            const size_t words = span / 2;
             const uint32_t n = (uint32_t)b.size();
             const uint32_t values[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF, n, n - 1, n + 1, n / 2};
             for (int k = 0; k < changes && words; ++k) {

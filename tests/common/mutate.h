@@ -12,7 +12,7 @@ namespace velmotest {
 // bytes (most structure lies near the start of a table); when cutEvery is
 // set, every cutEvery-th round also cuts the copy to a random shorter length.
 // When fields is set, every third round instead sets 1 to maxChanges 16-bit
-// words at even positions (within front, if set) to a count or offset a
+// words at even positions (within front, as above) to a count or offset a
 // reader must refuse or bound (0, 1, 0x7FFF, 0x8000, 0xFFFF, the length
 // and its neighbours), and every third round flips single bits.
 struct Mutation {

@@ -318,8 +318,17 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
                     EXPECT_TRUE(sameTable(tagName, saved, read))
                         << "round " << round << " lost the table as read: " << difference(saved, read) << "\n" << log;
                 }
+                if (forced) {
+                    // What the writer made of the damaged structure is read again.
+                    t->releaseChildNodes();
+                    fig.nodes += walkTable(t);
+                    messages.take();
+                }
             } else {
                 ++fig.refused;
+                if (std::getenv("VELMO_DAMAGED_REFUSALS"))
+                    std::printf("[ refused  ] '%s' round %d%s:\n%s", tagName.c_str(), round, forced ? " (forced)" : "",
+                                log.c_str());
             }
             for (QZYNffOTFTabNode *d : readers)
                 d->releaseChildNodes();
