@@ -1,6 +1,6 @@
-// 'GDEF' table, read only: the full model mirrors the file; the simple model
-// holds flat glyph lists (glyph classes, attachment points, ligature carets,
-// mark attachment classes, mark glyph sets).
+// 'GDEF' table: the full model mirrors the file (read and written); the
+// simple model holds flat glyph lists (glyph classes, attachment points,
+// ligature carets, mark attachment classes, mark glyph sets), read only.
 #pragma once
 #include <cstdint>
 
@@ -110,6 +110,11 @@ struct SfntGDEFData {
 // counts outside the table; on failure *ppGdef is null.
 int16_t SfntExtIntGdef(const uint8_t *pGdef, SfntGdefTable **ppGdef, uint32_t length);
 void SfntFreeIntGdef(SfntGdefTable **ppGdef);
+// Writes the full model: new table bytes (the caller frees them) of *pLen
+// bytes, a multiple of 4. 7022 for a caret value or class definition of a
+// format the model does not hold, 7023 when an offset does not fit; version
+// 1.3 gets an item variation store offset of 0.
+int16_t SfntIntExtGdef(const SfntGdefTable *pGdef, uint8_t **ppTable, uint32_t *pLen);
 int16_t SfntExtIntGDEFSimple(const uint8_t *pGdef, uint32_t length, SfntGDEFData **ppData);
 void SfntFreeIntGDEFSimple(SfntGDEFData **ppData);
 void LigCaretListFree(LigCaretList *pList);

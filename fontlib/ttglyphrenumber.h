@@ -42,6 +42,27 @@ int16_t ttRenumberColr(const uint8_t *bytes, uint32_t length, const TTGlyphMap &
 // missing and glyphs were inserted.
 int16_t ttRenumberHdmx(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, const uint16_t *advances,
                        uint16_t unitsPerEm, uint8_t **out, uint32_t *outLength);
+// 'GSUB', 'GPOS': every lookup's coverages, class definitions and glyph ids
+// (extension lookups too; the table is written with plain lookups, or with
+// every lookup an extension lookup when an offset overflows). Coverage
+// entries of removed glyphs go with the data they index; so do mappings whose
+// output or component is removed (a single substitute, a sequence, a
+// ligature, a pair's second glyph; removed alternates leave their set and an
+// empty alternate, ligature or pair set drops its glyph). A delta single
+// substitution whose delta no longer holds for every kept glyph becomes
+// format 2. 7022 for subtables the codec does not decode (context format 1
+// and 3 of 'GSUB', chaining context format 1, context positioning formats 1
+// and 3, unknown lookup types and formats, anchors of unknown formats) and
+// for feature variations.
+int16_t ttRenumberGsub(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+int16_t ttRenumberGpos(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
+// 'GDEF' (versions 1.0, 1.2, 1.3 without an item variation store): glyph and
+// mark attachment classes, attachment points, ligature carets (entries of
+// removed glyphs dropped) and mark glyph sets.
+int16_t ttRenumberGdef(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,
+                       uint32_t *outLength);
 // 'LTSH': the linear threshold of every glyph; a new glyph gets 1. 7022 when
 // the table's glyph count is not m.count.
 int16_t ttRenumberLtsh(const uint8_t *bytes, uint32_t length, const TTGlyphMap &m, uint8_t **out,

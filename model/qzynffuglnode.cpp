@@ -673,14 +673,14 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
             advances[i] = metrics[i].advance;
     std::free(metrics);
     const int upem = findHeadTableUnitsPerEm();
-    enum { Cmap, Kern, Vorg, Colr, Hdmx, Ltsh, None };
+    enum { Cmap, Kern, Vorg, Colr, Hdmx, Ltsh, Gdef, Gsub, Gpos, None };
     struct Row {
         const char *tag;
         int kind;
     };
     // Tables with glyph ids: those with a renumbering, then the others.
     static const Row rows[] = {{"cmap", Cmap}, {"kern", Kern}, {"VORG", Vorg}, {"COLR", Colr}, {"hdmx", Hdmx},
-                               {"LTSH", Ltsh}, {"GDEF", None}, {"GSUB", None}, {"GPOS", None}, {"JSTF", None},
+                               {"LTSH", Ltsh}, {"GDEF", Gdef}, {"GSUB", Gsub}, {"GPOS", Gpos}, {"JSTF", None},
                                {"MATH", None}, {"EBLC", None}, {"EBDT", None}, {"CBLC", None}, {"CBDT", None},
                                {"bloc", None}, {"bdat", None}, {"sbix", None}, {"SVG ", None}, {"gvar", None},
                                {"HVAR", None}, {"VVAR", None}, {"morx", None}, {"mort", None}, {"kerx", None},
@@ -723,8 +723,17 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
                 st = ttRenumberHdmx(b, l, gm, advances.data(), uint16_t(upem > 0 && upem <= 0xFFFF ? upem : 0), &out,
                                     &outLength);
                 break;
-            default:
+            case Ltsh:
                 st = ttRenumberLtsh(b, l, gm, &out, &outLength);
+                break;
+            case Gdef:
+                st = ttRenumberGdef(b, l, gm, &out, &outLength);
+                break;
+            case Gsub:
+                st = ttRenumberGsub(b, l, gm, &out, &outLength);
+                break;
+            default:
+                st = ttRenumberGpos(b, l, gm, &out, &outLength);
                 break;
             }
         }

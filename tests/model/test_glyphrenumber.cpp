@@ -43,6 +43,24 @@ int glyphCount(const std::string &path)
     return std::stoi(fontToolsEval(path, "f['maxp'].numGlyphs"));
 }
 
+// The 'GSUB', 'GPOS' and 'GDEF' content of a font by glyph name
+// (tests/tools/layout_refs.py), of the tables given, without the lines that
+// name one of the glyphs left out.
+std::string layoutRefs(const std::string &path, const std::string &tables, const std::string &leftOut = std::string())
+{
+    const std::string out = tempDir() + "/layout-refs.txt";
+    const std::string cmd = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/layout_refs.py' '" + path + "' '" + out +
+                            "' --tables=" + tables + " " + leftOut;
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return readFile(out);
+}
+
+bool renumberWarned(const std::string &log, const char *tag)
+{
+    return log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered") !=
+           std::string::npos;
+}
+
 } // namespace
 
 TEST(GlyphRenumbering, RemovedGlyphsInTheMiddleKeepTheReferencesOfTheOthers)
@@ -59,12 +77,9 @@ TEST(GlyphRenumbering, RemovedGlyphsInTheMiddleKeepTheReferencesOfTheOthers)
         log = captureOut([&] { l->removeSelection(QZYNffSelection(kList, 1000, 1009), 1, true); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
         EXPECT_EQ(l->count(), 6243u);
-        // The layout tables keep their glyph ids: they are named.
-        for (const char *tag : {"GDEF", "GPOS", "GSUB", "MATH"})
-            EXPECT_NE(log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered"),
-                      std::string::npos)
-                << tag << log;
-        for (const char *tag : {"cmap", "kern"})
+        // 'MATH' keeps its glyph ids: it is named.
+        EXPECT_NE(log.find("[WARNING] Glyph ids of the 'MATH' table were not renumbered"), std::string::npos) << log;
+        for (const char *tag : {"cmap", "kern", "GDEF", "GPOS", "GSUB"})
             EXPECT_EQ(log.find(std::string("'") + tag + "' table were not renumbered"), std::string::npos) << log;
         // The cmap node shows the new mappings before saving.
         EXPECT_TRUE(f.findNode("/OTF/cmap")->isModified());
@@ -246,9 +261,10 @@ TEST(GlyphRenumbering, PerGlyphTablesFollowTheGlyphs)
     EXPECT_TRUE(otsSanitizes(p));
 }
 
-// A 'CFF ' font: the mappings and kerning pairs of the later glyphs follow.
-// Its layout tables keep their glyph ids (ots-sanitize then finds GPOS
-// coverages past the last glyph): the warning names them.
+// A 'CFF ' font: the mappings, kerning pairs and 'GPOS' and 'GDEF' entries
+// of the later glyphs follow. Its 'GSUB' keeps its glyph ids (it holds
+// chaining context subtables of format 1, which the codec does not decode):
+// the warning names it.
 TEST(GlyphRenumbering, CffGlyphsRemovedInTheMiddle)
 {
     const std::string original = fontPath("FreeSerif.otf");
@@ -262,14 +278,161 @@ TEST(GlyphRenumbering, CffGlyphsRemovedInTheMiddle)
         const unsigned count = l->count();
         const std::string log = captureOut([&] { l->removeSelection(QZYNffSelection(list, 500, 509), 1, true); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-        for (const char *tag : {"GDEF", "GPOS", "GSUB"})
-            EXPECT_NE(log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered"),
-                      std::string::npos)
-                << tag << log;
-        for (const char *tag : {"cmap", "kern"})
+        EXPECT_NE(log.find("[WARNING] Glyph ids of the 'GSUB' table were not renumbered"), std::string::npos) << log;
+        for (const char *tag : {"cmap", "kern", "GDEF", "GPOS"})
             EXPECT_EQ(log.find(std::string("'") + tag + "' table were not renumbered"), std::string::npos) << log;
         EXPECT_EQ(l->count(), count - 10);
         captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
     }
     EXPECT_EQ(glyphRefs(path.toStdString()), glyphRefs(original, removed));
+}
+
+// Glyphs removed in the middle: one of a ligature, kerned glyphs, marks
+// (DejaVu Sans); a ligature component, kerned, substituted and mark glyphs
+// (FreeSerif, whose 'GSUB' cannot be renumbered). The layout tables that are
+// renumbered say by glyph name what they said, less the removed glyphs, and
+// ots-sanitize takes the saved font.
+TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
+{
+    struct Case {
+        const char *font;
+        const char *list;
+        std::vector<std::pair<unsigned, unsigned>> ranges;
+        const char *renumbered; // tables compared
+        std::vector<const char *> warned;
+    } cases[] = {
+        {"DejaVuSans.ttf",
+         "/OTF/glyf/List",
+         {{130, 131}, {133, 134}, {689, 689}, {691, 692}, {1360, 1363}},
+         "GSUB,GPOS,GDEF",
+         {"MATH"}},
+        {"FreeSerif.otf", "/OTF/CFF /GlyphInfo", {{1866, 1875}}, "GPOS,GDEF", {"GSUB"}},
+    };
+    for (const Case &c : cases) {
+        const std::string original = fontPath(c.font);
+        const QString path = copyFont(c.font, std::string("renumber-layout-") + c.font);
+        std::string removed;
+        unsigned n = 0;
+        QZYNffSelection selection(c.list);
+        for (const auto &r : c.ranges) {
+            removed += " " + names(original, int(r.first), int(r.second));
+            selection.ranges.rangeArray().push_back(ZYNIndexSelection::range(r.first, r.second));
+            n += r.second - r.first + 1;
+        }
+        {
+            QZYNffOTF f(path, 0);
+            QZYNffList *l = node<QZYNffList>(f, c.list);
+            ASSERT_NE(l, nullptr) << c.font;
+            const unsigned count = l->count();
+            const std::string log = captureOut([&] { l->removeSelection(selection, 1, true); });
+            EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+            EXPECT_EQ(l->count(), count - n) << c.font;
+            for (const char *tag : {"GSUB", "GPOS", "GDEF"}) {
+                const bool warned = std::find_if(c.warned.begin(), c.warned.end(), [&](const char *w) {
+                                        return std::string(w) == tag;
+                                    }) != c.warned.end();
+                EXPECT_EQ(renumberWarned(log, tag), warned) << c.font << " " << tag;
+            }
+            for (const char *tag : c.warned)
+                EXPECT_TRUE(renumberWarned(log, tag)) << c.font << " " << tag;
+            captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        }
+        const std::string p = path.toStdString();
+        const std::string before = layoutRefs(original, c.renumbered, removed);
+        EXPECT_GT(before.size(), 10000u) << c.font;
+        EXPECT_EQ(layoutRefs(p, c.renumbered), before) << c.font;
+        // ots-sanitize takes the font without the tables that kept their ids.
+        std::string checked = p;
+        if (!(c.warned.size() == 1 && std::string(c.warned[0]) == "MATH")) {
+            checked = tempDir() + "/renumber-layout-checked.otf";
+            std::string drop;
+            for (const char *tag : c.warned)
+                drop += std::string("del f['") + tag + "']; ";
+            ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                                    "f=TTFont(sys.argv[1]); " +
+                                 drop + "f.save(sys.argv[2])\" '" + p + "' '" + checked + "'"),
+                      0);
+        }
+        EXPECT_TRUE(otsSanitizes(checked)) << c.font;
+    }
+}
+
+// Glyphs inserted before glyph 50 and after the last: the layout tables name
+// the same glyphs as before and none of the inserted ones.
+TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
+{
+    const std::string original = fontPath("DejaVuSans.ttf");
+    const QString path = copyFont("DejaVuSans.ttf", "renumber-layout-insert.ttf");
+    QZYNffOTF serif(QString::fromStdString(fontPath("DejaVuSerif.ttf")), 0);
+    QZYNffUGLGlyfList *s = node<QZYNffUGLGlyfList>(serif, kList);
+    ASSERT_NE(s, nullptr);
+    QZYNClipboard three;
+    captureOut([&] { s->copySelectionToClipboard(&three, QZYNffSelection(kList, 36, 38)); });
+    const int count = glyphCount(original);
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
+        ASSERT_NE(l, nullptr);
+        const std::string log = captureOut([&] {
+            l->pasteClipboardToSelection(&three, QZYNffSelection(kList), 1, true);
+            QZYNffSelection at(kList);
+            at.ranges.rangeArray().push_back(ZYNIndexSelection::range(50, 50));
+            EXPECT_TRUE(node<QZYNffUGLNode>(f, "/OTF/glyf")->glyphlistPasteClipboardToNode(three, at));
+            l->fixupSelection(QZYNffSelection(kList), 1, true);
+        });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        for (const char *tag : {"GSUB", "GPOS", "GDEF"})
+            EXPECT_FALSE(renumberWarned(log, tag)) << tag << log;
+        EXPECT_EQ(l->count(), unsigned(count + 6));
+        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    }
+    const std::string p = path.toStdString();
+    std::string inserted;
+    for (int i : {50, 51, 52, count + 3, count + 4, count + 5})
+        inserted += " " + std::to_string(i);
+    EXPECT_EQ(layoutRefs(p, "GSUB,GPOS,GDEF", inserted), layoutRefs(original, "GSUB,GPOS,GDEF"));
+    EXPECT_TRUE(otsSanitizes(p));
+}
+
+// A 'GPOS' node shown and edited before glyphs are removed: its edit goes
+// into the table before the renumbering, and it shows the new glyph ids.
+TEST(GlyphRenumbering, AnEditedLayoutNodeKeepsItsEditAndShowsTheNewIds)
+{
+    const QString path = copyFont("DejaVuSans.ttf", "renumber-layout-node.ttf");
+    // Lookup 14 is class kerning; its coverage entries 35 and 36 are glyphs
+    // 130 and 131, entry 91 is glyph 2803.
+    const QByteArray sub = "/OTF/GPOS/LookupList#14/SubTable#0/Positioning/";
+    QZYNffSelection selection(kList, 130, 131);
+    selection.ranges.rangeArray().push_back(ZYNIndexSelection::range(1360, 1363));
+    int before = 0, after = 0, edited = 0, class1 = 0, class2 = 0;
+    {
+        QZYNffOTF f(path, 0);
+        captureOut([&] {
+            before = f.findINumber(sub + "Coverage#91/GID");
+            class1 = f.findINumber(sub + "ClassPairValues#0/Class1");
+            class2 = f.findINumber(sub + "ClassPairValues#0/Class2");
+            f.changeINumber(sub + "ClassPairValues#0/XAdv1", 77, true);
+        });
+        EXPECT_EQ(before, 2803);
+        EXPECT_TRUE(f.findNode("/OTF/GPOS")->isModified());
+        QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
+        ASSERT_NE(l, nullptr);
+        const std::string log = captureOut([&] { l->removeSelection(selection, 1, true); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        EXPECT_FALSE(renumberWarned(log, "GPOS")) << log;
+        captureOut([&] {
+            after = f.findINumber(sub + "Coverage#89/GID");
+            edited = f.findINumber(sub + "ClassPairValues#0/XAdv1");
+        });
+        EXPECT_EQ(after, 2803 - 6);
+        EXPECT_EQ(edited, 77);
+        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    }
+    const std::string p = path.toStdString();
+    const std::string lookup = "f['GPOS'].table.LookupList.Lookup[14].SubTable[0]";
+    EXPECT_EQ(fontToolsEval(p, lookup + ".Class1Record[" + std::to_string(class1) + "].Class2Record[" +
+                                   std::to_string(class2) + "].Value1.XAdvance"),
+              "77");
+    EXPECT_EQ(fontToolsEval(p, "f.getGlyphID(" + lookup + ".Coverage.glyphs[89])"), "2797");
+    EXPECT_TRUE(otsSanitizes(p));
 }
