@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fonttables.h"
+#include "fuzzseed.h"
 #include "libmessages.h"
 #include "testfonts.h"
 #include "ttglyphrenumber.h"
@@ -45,8 +46,11 @@ typedef int16_t (*Renumber)(const uint8_t *, uint32_t, const TTGlyphMap &, uint8
 struct Table {
     const char *tag;
     Renumber renumber;
+    const char *fuzzReader;
 };
-const Table kTables[] = {{"GSUB", ttRenumberGsub}, {"GPOS", ttRenumberGpos}, {"GDEF", ttRenumberGdef}};
+const Table kTables[] = {{"GSUB", ttRenumberGsub, "rRenumberGsub"},
+                         {"GPOS", ttRenumberGpos, "rRenumberGpos"},
+                         {"GDEF", ttRenumberGdef, "rRenumberGdef"}};
 
 // An edit of the fixture's glyphs: old id ranges removed, glyphs inserted
 // (count before an old id; 41 for the end).
@@ -145,6 +149,7 @@ TEST(LayoutRenumber, MappingsFollowTheirGlyphsAndThoseOfRemovedGlyphsGo)
         for (const Table &t : kTables) {
             const std::string in = fontTable(font, t.tag);
             ASSERT_FALSE(in.empty()) << t.tag;
+            fuzzTableSeed(std::string("renumber_") + t.tag, t.fuzzReader, kGlyphs, in);
             uint8_t *out = nullptr;
             uint32_t length = 0;
             const uint8_t *bytes = reinterpret_cast<const uint8_t *>(in.data());

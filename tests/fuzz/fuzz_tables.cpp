@@ -115,7 +115,7 @@ SIMPLE(rPost, SfntPostHeader, SfntExtIntPost, nullptr, SfntFreeIntPost)
 SIMPLE(rCmapRaw, SfntCmapTable, SfntExtIntCmapRaw, SfntIntExtCmapRaw, SfntFreeIntCmap)
 SIMPLE(rCmap, SfntCmapTable, SfntExtIntCmap, nullptr, SfntFreeIntCmap)
 SIMPLE(rCmapFull, SfntFullCmapTable, SfntExtIntCmapFull, SfntIntExtCmapFull, SfntFreeIntCmapFull)
-SIMPLE(rGdef, SfntGdefTable, SfntExtIntGdef, nullptr, SfntFreeIntGdef)
+SIMPLE(rGdef, SfntGdefTable, SfntExtIntGdef, SfntIntExtGdef, SfntFreeIntGdef)
 SIMPLE(rBase, SfntBaseTable, SfntExtIntBase, nullptr, SfntFreeIntBase)
 SIMPLE(rBaseFlat, TTBaseTable, SfntExtIntBaseFlat, SfntIntExtBaseFlat, SfntFreeIntBaseFlat)
 SIMPLE(rColr1, SfntColrTable1, SfntExtIntColr1, SfntIntExtColr1, SfntFreeIntColr1)
@@ -608,6 +608,19 @@ void rDumpGlyf(const uint8_t *p, uint32_t n, uint16_t param)
     ttdumpEBDT(s, f, 1);
 }
 
+// A table written with status st reads again.
+template <typename T>
+void readsAgain(int16_t st, const uint8_t *out, uint32_t len, int16_t (*read)(const uint8_t *, T **, uint32_t),
+                void (*release)(T **))
+{
+    if (st != 0)
+        return;
+    T *t = nullptr;
+    if (read(out, &t, len) != 0)
+        abort();
+    release(&t);
+}
+
 // Glyph renumbering over a table of param glyphs: every third glyph
 // removed, one glyph inserted after glyph 0.
 void renumber(int which, const uint8_t *p, uint32_t n, uint16_t param)
@@ -620,13 +633,18 @@ void renumber(int which, const uint8_t *p, uint32_t n, uint16_t param)
     std::vector<uint16_t> advances(m.newCount, 1000);
     uint8_t *out = nullptr;
     uint32_t len = 0;
+    int16_t st = 0;
     switch (which) {
     case 0: ttRenumberCmap(p, n, m, &out, &len); break;
     case 1: ttRenumberKern(p, n, m, &out, &len); break;
     case 2: ttRenumberVorg(p, n, m, &out, &len); break;
     case 3: ttRenumberColr(p, n, m, &out, &len); break;
     case 4: ttRenumberHdmx(p, n, m, advances.data(), 2048, &out, &len); break;
-    default: ttRenumberLtsh(p, n, m, &out, &len); break;
+    case 5: ttRenumberLtsh(p, n, m, &out, &len); break;
+    // A renumbered layout table reads again.
+    case 6: st = ttRenumberGsub(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGsub, SfntFreeIntGsub); break;
+    case 7: st = ttRenumberGpos(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGpos, SfntFreeIntGpos); break;
+    default: st = ttRenumberGdef(p, n, m, &out, &len); readsAgain(st, out, len, SfntExtIntGdef, SfntFreeIntGdef); break;
     }
     free(out);
 }
@@ -636,6 +654,9 @@ void rRenumberVorg(const uint8_t *p, uint32_t n, uint16_t param) { renumber(2, p
 void rRenumberColr(const uint8_t *p, uint32_t n, uint16_t param) { renumber(3, p, n, param); }
 void rRenumberHdmx(const uint8_t *p, uint32_t n, uint16_t param) { renumber(4, p, n, param); }
 void rRenumberLtsh(const uint8_t *p, uint32_t n, uint16_t param) { renumber(5, p, n, param); }
+void rRenumberGsub(const uint8_t *p, uint32_t n, uint16_t param) { renumber(6, p, n, param); }
+void rRenumberGpos(const uint8_t *p, uint32_t n, uint16_t param) { renumber(7, p, n, param); }
+void rRenumberGdef(const uint8_t *p, uint32_t n, uint16_t param) { renumber(8, p, n, param); }
 
 struct Reader {
     const char *tag; // the table tag it reads

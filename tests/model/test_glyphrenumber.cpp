@@ -55,6 +55,25 @@ std::string layoutRefs(const std::string &path, const std::string &tables, const
     return readFile(out);
 }
 
+// The first line where two texts of many lines differ, with its number;
+// empty when they are the same.
+std::string firstDifference(const std::string &a, const std::string &b)
+{
+    size_t at = 0, line = 1;
+    while (at < a.size() && at < b.size()) {
+        const size_t ea = a.find('\n', at), eb = b.find('\n', at);
+        const std::string la = a.substr(at, ea - at), lb = b.substr(at, eb - at);
+        if (la != lb)
+            return "line " + std::to_string(line) + ": '" + la + "' / '" + lb + "'";
+        if (ea == std::string::npos || eb == std::string::npos)
+            break;
+        at = ea + 1;
+        line++;
+    }
+    return a.size() == b.size() ? std::string() : "lengths " + std::to_string(a.size()) + " / " +
+                                                      std::to_string(b.size());
+}
+
 bool renumberWarned(const std::string &log, const char *tag)
 {
     return log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered") !=
@@ -340,7 +359,7 @@ TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
         const std::string p = path.toStdString();
         const std::string before = layoutRefs(original, c.renumbered, removed);
         EXPECT_GT(before.size(), 10000u) << c.font;
-        EXPECT_EQ(layoutRefs(p, c.renumbered), before) << c.font;
+        EXPECT_EQ(firstDifference(layoutRefs(p, c.renumbered), before), "") << c.font;
         // ots-sanitize takes the font without the tables that kept their ids.
         std::string checked = p;
         if (!(c.warned.size() == 1 && std::string(c.warned[0]) == "MATH")) {
@@ -390,7 +409,9 @@ TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
     std::string inserted;
     for (int i : {50, 51, 52, count + 3, count + 4, count + 5})
         inserted += " " + std::to_string(i);
-    EXPECT_EQ(layoutRefs(p, "GSUB,GPOS,GDEF", inserted), layoutRefs(original, "GSUB,GPOS,GDEF"));
+    const std::string before = layoutRefs(original, "GSUB,GPOS,GDEF");
+    EXPECT_GT(before.size(), 100000u);
+    EXPECT_EQ(firstDifference(layoutRefs(p, "GSUB,GPOS,GDEF", inserted), before), "");
     EXPECT_TRUE(otsSanitizes(p));
 }
 
@@ -435,4 +456,40 @@ TEST(GlyphRenumbering, AnEditedLayoutNodeKeepsItsEditAndShowsTheNewIds)
               "77");
     EXPECT_EQ(fontToolsEval(p, "f.getGlyphID(" + lookup + ".Coverage.glyphs[89])"), "2797");
     EXPECT_TRUE(otsSanitizes(p));
+}
+
+// Ten glyphs of the first font of a collection whose fonts share 'CFF ' and
+// 'GDEF' (Noto Sans CJK, 65,535 glyphs): that font's layout tables follow,
+// and ots-sanitize takes it; the second font keeps its tables as they were.
+TEST(GlyphRenumbering, LayoutTablesOfACollectionFontFollowRemovedGlyphs)
+{
+    const std::string original = fontPath("NotoSansCJK-Regular.ttc");
+    const QString path = copyFont("NotoSansCJK-Regular.ttc", "renumber-layout-cjk.ttc");
+    const char *const list = "/TTC/OTF1/CFF /GlyphInfo";
+    // Among them substitutes of single substitutions.
+    const std::string out = tempDir() + "/cjk-names.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                            "print(' '.join(TTFont(sys.argv[1], fontNumber=0).getGlyphOrder()"
+                                            "[30000:30010]))\" '" +
+                         original + "' > '" + out + "'"),
+              0);
+    const std::string removed = readFile(out);
+    ASSERT_EQ(removed.substr(0, 9), "cid30000 ");
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffList *l = node<QZYNffList>(f, list);
+        ASSERT_NE(l, nullptr);
+        const std::string log = captureOut([&] { l->removeSelection(QZYNffSelection(list, 30000, 30009), 1, true); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        for (const char *tag : {"GSUB", "GPOS", "GDEF"})
+            EXPECT_FALSE(renumberWarned(log, tag)) << tag << log;
+        EXPECT_EQ(l->count(), 65525u);
+        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    }
+    const std::string p = path.toStdString();
+    const std::string before = layoutRefs(original, "GSUB,GPOS,GDEF", removed);
+    EXPECT_GT(before.size(), 1000000u);
+    EXPECT_EQ(firstDifference(layoutRefs(p, "GSUB,GPOS,GDEF"), before), "");
+    EXPECT_EQ(runCommand("ots-sanitize '" + p + "' /dev/null 0 > /dev/null 2>&1"), 0);
+    EXPECT_EQ(runCommand("ots-sanitize '" + p + "' /dev/null 1 > /dev/null 2>&1"), 0);
 }
