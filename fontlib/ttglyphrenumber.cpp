@@ -622,7 +622,8 @@ int16_t LayoutRenumber::singleDelta(SubTableStruct &s)
         kept.push_back((uint16_t)a);
         subst.push_back((uint16_t)b);
     }
-    const uint16_t delta = kept.empty() ? (uint16_t)p->DeltaGlyphID : (uint16_t)(subst[0] - kept[0]);
+    // No glyph left: delta 0 (a larger one than the glyph count is refused by checkers).
+    const uint16_t delta = kept.empty() ? 0 : (uint16_t)(subst[0] - kept[0]);
     bool one = true;
     for (size_t i = 0; i < kept.size() && one; i++)
         one = (uint16_t)(subst[i] - kept[i]) == delta;

@@ -1,7 +1,7 @@
 // Removing, inserting and pasting over whole glyphs in the middle of a font:
-// composite components, 'cmap' and 'kern' keep naming the same glyphs, as
-// fontTools reads the saved font; a removal that would leave a composite
-// without its component is refused.
+// composite components, 'cmap', 'kern', the per-glyph tables and the layout
+// tables keep naming the same glyphs, as fontTools reads the saved font; a
+// removal that would leave a composite without its component is refused.
 #include <gtest/gtest.h>
 
 #include "../app/qttesthelpers.h"
@@ -416,7 +416,8 @@ TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
 }
 
 // A 'GPOS' node shown and edited before glyphs are removed: its edit goes
-// into the table before the renumbering, and it shows the new glyph ids.
+// into the table before the renumbering, and it shows the new glyph ids, as
+// does the 'GDEF' node shown before.
 TEST(GlyphRenumbering, AnEditedLayoutNodeKeepsItsEditAndShowsTheNewIds)
 {
     const QString path = copyFont("DejaVuSans.ttf", "renumber-layout-node.ttf");
@@ -428,6 +429,20 @@ TEST(GlyphRenumbering, AnEditedLayoutNodeKeepsItsEditAndShowsTheNewIds)
     int before = 0, after = 0, edited = 0, class1 = 0, class2 = 0;
     {
         QZYNffOTF f(path, 0);
+        // Every glyph has a class: the last entry is the last glyph.
+        const char *const classes = "/OTF/GDEF/GlyphClassDef";
+        unsigned classCount = 0;
+        int lastClassGlyph = 0;
+        auto lastClass = [&] {
+            captureOut([&] {
+                QZYNffList *c = qobject_cast<QZYNffList *>(f.findNode(classes));
+                classCount = c ? c->count() : 0;
+                lastClassGlyph = f.findINumber(QByteArray(classes) + "#" + QByteArray::number(classCount - 1) + "/GID");
+            });
+        };
+        lastClass();
+        EXPECT_EQ(classCount, 6250u);
+        EXPECT_EQ(lastClassGlyph, 6252);
         captureOut([&] {
             before = f.findINumber(sub + "Coverage#91/GID");
             class1 = f.findINumber(sub + "ClassPairValues#0/Class1");
@@ -447,6 +462,9 @@ TEST(GlyphRenumbering, AnEditedLayoutNodeKeepsItsEditAndShowsTheNewIds)
         });
         EXPECT_EQ(after, 2803 - 6);
         EXPECT_EQ(edited, 77);
+        lastClass();
+        EXPECT_EQ(classCount, 6250u - 6);
+        EXPECT_EQ(lastClassGlyph, 6252 - 6);
         captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
     }
     const std::string p = path.toStdString();
@@ -492,4 +510,30 @@ TEST(GlyphRenumbering, LayoutTablesOfACollectionFontFollowRemovedGlyphs)
     EXPECT_EQ(firstDifference(layoutRefs(p, "GSUB,GPOS,GDEF"), before), "");
     EXPECT_EQ(runCommand("ots-sanitize '" + p + "' /dev/null 0 > /dev/null 2>&1"), 0);
     EXPECT_EQ(runCommand("ots-sanitize '" + p + "' /dev/null 1 > /dev/null 2>&1"), 0);
+}
+
+// Every glyph that the layout lookups of a fontTools-built font name goes
+// (tests/tools/layout_fixture.py: a lookup of each kind): the subtables keep
+// empty coverages, which ots-sanitize and fontTools take.
+TEST(GlyphRenumbering, LayoutSubtablesLeftEmptyStayValid)
+{
+    const std::string built = tempDir() + "/renumber-layout-fixture.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/layout_fixture.py' '" + built + "'"), 0);
+    const QString path = QString::fromStdString(copyToTemp(built, "renumber-layout-empty.ttf"));
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
+        ASSERT_NE(l, nullptr);
+        const std::string log = captureOut([&] { l->removeSelection(QZYNffSelection(kList, 1, 33), 1, true); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("were not renumbered"), std::string::npos) << log;
+        EXPECT_EQ(l->count(), 8u);
+        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    }
+    const std::string p = path.toStdString();
+    const std::string left = layoutRefs(p, "GSUB,GPOS,GDEF");
+    EXPECT_EQ(firstDifference(left, layoutRefs(built, "GSUB,GPOS,GDEF", names(built, 1, 33))), "");
+    // Only the lists, lookups, class pair values and rules are left.
+    EXPECT_EQ(left.find(" g0"), std::string::npos) << left;
+    EXPECT_TRUE(otsSanitizes(p));
 }
