@@ -74,6 +74,20 @@ std::string firstDifference(const std::string &a, const std::string &b)
                                                       std::to_string(b.size());
 }
 
+// ots-sanitize takes the font, or a copy without the table tag (one that kept
+// its glyph ids).
+bool otsSanitizesWithout(const std::string &path, const char *tag)
+{
+    if (!tag)
+        return otsSanitizes(path);
+    const std::string copy = tempDir() + "/without-" + tag + "-" + path.substr(path.rfind('/') + 1);
+    const std::string cmd = fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                                "f=TTFont(sys.argv[1]); del f[sys.argv[3]]; f.save(sys.argv[2])\" '" +
+                            path + "' '" + copy + "' '" + tag + "'";
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return otsSanitizes(copy);
+}
+
 bool renumberWarned(const std::string &log, const char *tag)
 {
     return log.find(std::string("[WARNING] Glyph ids of the '") + tag + "' table were not renumbered") !=
@@ -318,14 +332,14 @@ TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
         const char *list;
         std::vector<std::pair<unsigned, unsigned>> ranges;
         const char *renumbered; // tables compared
-        std::vector<const char *> warned;
+        const char *kept; // the layout table that keeps its glyph ids
     } cases[] = {
         {"DejaVuSans.ttf",
          "/OTF/glyf/List",
          {{130, 131}, {133, 134}, {689, 689}, {691, 692}, {1360, 1363}},
          "GSUB,GPOS,GDEF",
-         {"MATH"}},
-        {"FreeSerif.otf", "/OTF/CFF /GlyphInfo", {{1866, 1875}}, "GPOS,GDEF", {"GSUB"}},
+         nullptr},
+        {"FreeSerif.otf", "/OTF/CFF /GlyphInfo", {{1866, 1875}}, "GPOS,GDEF", "GSUB"},
     };
     for (const Case &c : cases) {
         const std::string original = fontPath(c.font);
@@ -346,14 +360,8 @@ TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
             const std::string log = captureOut([&] { l->removeSelection(selection, 1, true); });
             EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
             EXPECT_EQ(l->count(), count - n) << c.font;
-            for (const char *tag : {"GSUB", "GPOS", "GDEF"}) {
-                const bool warned = std::find_if(c.warned.begin(), c.warned.end(), [&](const char *w) {
-                                        return std::string(w) == tag;
-                                    }) != c.warned.end();
-                EXPECT_EQ(renumberWarned(log, tag), warned) << c.font << " " << tag;
-            }
-            for (const char *tag : c.warned)
-                EXPECT_TRUE(renumberWarned(log, tag)) << c.font << " " << tag;
+            for (const char *tag : {"GSUB", "GPOS", "GDEF"})
+                EXPECT_EQ(renumberWarned(log, tag), c.kept && std::string(c.kept) == tag) << c.font << " " << tag;
             captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
         }
         const std::string p = path.toStdString();
@@ -361,58 +369,59 @@ TEST(GlyphRenumbering, LayoutTablesFollowRemovedGlyphs)
         EXPECT_GT(before.size(), 10000u) << c.font;
         EXPECT_EQ(firstDifference(layoutRefs(p, c.renumbered), before), "") << c.font;
         // ots-sanitize takes the font without the tables that kept their ids.
-        std::string checked = p;
-        if (!(c.warned.size() == 1 && std::string(c.warned[0]) == "MATH")) {
-            checked = tempDir() + "/renumber-layout-checked.otf";
-            std::string drop;
-            for (const char *tag : c.warned)
-                drop += std::string("del f['") + tag + "']; ";
-            ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
-                                                    "f=TTFont(sys.argv[1]); " +
-                                 drop + "f.save(sys.argv[2])\" '" + p + "' '" + checked + "'"),
-                      0);
-        }
-        EXPECT_TRUE(otsSanitizes(checked)) << c.font;
+        EXPECT_TRUE(otsSanitizesWithout(p, c.kept)) << c.font;
     }
 }
 
-// Glyphs inserted before glyph 50 and after the last: the layout tables name
-// the same glyphs as before and none of the inserted ones.
+// Glyphs of another font inserted in the middle and after the last: the
+// layout tables that are renumbered name the same glyphs as before and none
+// of the inserted ones (DejaVu Sans; FreeSerif, whose 'GSUB' keeps its ids).
 TEST(GlyphRenumbering, LayoutTablesFollowInsertedGlyphs)
 {
-    const std::string original = fontPath("DejaVuSans.ttf");
-    const QString path = copyFont("DejaVuSans.ttf", "renumber-layout-insert.ttf");
-    QZYNffOTF serif(QString::fromStdString(fontPath("DejaVuSerif.ttf")), 0);
-    QZYNffUGLGlyfList *s = node<QZYNffUGLGlyfList>(serif, kList);
-    ASSERT_NE(s, nullptr);
-    QZYNClipboard three;
-    captureOut([&] { s->copySelectionToClipboard(&three, QZYNffSelection(kList, 36, 38)); });
-    const int count = glyphCount(original);
-    {
-        QZYNffOTF f(path, 0);
-        QZYNffUGLGlyfList *l = node<QZYNffUGLGlyfList>(f, kList);
-        ASSERT_NE(l, nullptr);
-        const std::string log = captureOut([&] {
-            l->pasteClipboardToSelection(&three, QZYNffSelection(kList), 1, true);
-            QZYNffSelection at(kList);
-            at.ranges.rangeArray().push_back(ZYNIndexSelection::range(50, 50));
-            EXPECT_TRUE(node<QZYNffUGLNode>(f, "/OTF/glyf")->glyphlistPasteClipboardToNode(three, at));
-            l->fixupSelection(QZYNffSelection(kList), 1, true);
-        });
-        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-        for (const char *tag : {"GSUB", "GPOS", "GDEF"})
-            EXPECT_FALSE(renumberWarned(log, tag)) << tag << log;
-        EXPECT_EQ(l->count(), unsigned(count + 6));
-        captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+    struct Case {
+        const char *font, *list, *store, *from;
+        unsigned first, last, at; // glyphs of the other font, inserted before at
+        const char *renumbered;
+        const char *kept; // the layout table that keeps its glyph ids
+    } cases[] = {
+        {"DejaVuSans.ttf", kList, "/OTF/glyf", "DejaVuSerif.ttf", 36, 38, 50, "GSUB,GPOS,GDEF", nullptr},
+        {"FreeSerif.otf", "/OTF/CFF /GlyphInfo", "/OTF/CFF ", "FreeSans.otf", 36, 37, 1866, "GPOS,GDEF", "GSUB"},
+    };
+    for (const Case &c : cases) {
+        const std::string original = fontPath(c.font);
+        const QString path = copyFont(c.font, std::string("renumber-layout-insert-") + c.font);
+        QZYNffOTF other(QString::fromStdString(fontPath(c.from)), 0);
+        QZYNffList *s = node<QZYNffList>(other, c.list);
+        ASSERT_NE(s, nullptr) << c.from;
+        QZYNClipboard glyphs;
+        captureOut([&] { s->copySelectionToClipboard(&glyphs, QZYNffSelection(c.list, c.first, c.last)); });
+        const int n = int(c.last - c.first + 1), count = glyphCount(original);
+        {
+            QZYNffOTF f(path, 0);
+            QZYNffList *l = node<QZYNffList>(f, c.list);
+            ASSERT_NE(l, nullptr) << c.font;
+            const std::string log = captureOut([&] {
+                l->pasteClipboardToSelection(&glyphs, QZYNffSelection(c.list), 1, true);
+                QZYNffSelection at(c.list);
+                at.ranges.rangeArray().push_back(ZYNIndexSelection::range(c.at, c.at));
+                EXPECT_TRUE(node<QZYNffUGLNode>(f, c.store)->glyphlistPasteClipboardToNode(glyphs, at));
+                l->fixupSelection(QZYNffSelection(c.list), 1, true);
+            });
+            EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+            for (const char *tag : {"GSUB", "GPOS", "GDEF"})
+                EXPECT_EQ(renumberWarned(log, tag), c.kept && std::string(c.kept) == tag) << c.font << " " << tag;
+            EXPECT_EQ(l->count(), unsigned(count + 2 * n)) << c.font;
+            captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        }
+        const std::string p = path.toStdString();
+        std::string inserted;
+        for (int i = 0; i < n; i++)
+            inserted += " " + std::to_string(int(c.at) + i) + " " + std::to_string(count + n + i);
+        const std::string before = layoutRefs(original, c.renumbered);
+        EXPECT_GT(before.size(), 100000u) << c.font;
+        EXPECT_EQ(firstDifference(layoutRefs(p, c.renumbered, inserted), before), "") << c.font;
+        EXPECT_TRUE(otsSanitizesWithout(p, c.kept)) << c.font;
     }
-    const std::string p = path.toStdString();
-    std::string inserted;
-    for (int i : {50, 51, 52, count + 3, count + 4, count + 5})
-        inserted += " " + std::to_string(i);
-    const std::string before = layoutRefs(original, "GSUB,GPOS,GDEF");
-    EXPECT_GT(before.size(), 100000u);
-    EXPECT_EQ(firstDifference(layoutRefs(p, "GSUB,GPOS,GDEF", inserted), before), "");
-    EXPECT_TRUE(otsSanitizes(p));
 }
 
 // A 'GPOS' node shown and edited before glyphs are removed: its edit goes
