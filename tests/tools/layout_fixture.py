@@ -4,7 +4,8 @@ lookup of every kind the glyph renumbering maps: single substitutions by
 delta and by list, multiple, alternate and ligature substitutions, a
 chaining context, pair positioning by glyph and by class, cursive, mark to
 base, mark to ligature and mark to mark attachment, glyph classes, ligature
-carets, attachment points and a mark glyph set. Glyphs: .notdef, g01-g40.
+carets, attachment points and a mark glyph set; one lookup of each table in
+extension subtables. Glyphs: .notdef, g01-g40.
 
 usage: layout_fixture.py output.ttf
 """
@@ -50,6 +51,19 @@ table GDEF {
 """
 
 
+def wrap(lookup, ext_type, cls):
+    subs = []
+    for st in lookup.SubTable:
+        e = cls()
+        e.Format = 1
+        e.ExtensionLookupType = lookup.LookupType
+        e.ExtSubTable = st
+        subs.append(e)
+    lookup.SubTable = subs
+    lookup.SubTableCount = len(subs)
+    lookup.LookupType = ext_type
+
+
 def main():
     names = [".notdef"] + ["g%02d" % i for i in range(1, 41)]
     fb = FontBuilder(1000, isTTF=True)
@@ -79,6 +93,9 @@ def main():
     sets.Coverage = [cov]
     sets.MarkSetCount = 1
     gdef.MarkGlyphSetsDef = sets
+    # One lookup of each table wrapped in extension subtables.
+    wrap(fb.font["GSUB"].table.LookupList.Lookup[1], 7, otTables.ExtensionSubst)
+    wrap(fb.font["GPOS"].table.LookupList.Lookup[0], 9, otTables.ExtensionPos)
     fb.font["GPOS"].table.LookupList.Lookup[-1].LookupFlag |= 0x0010
     fb.font["GPOS"].table.LookupList.Lookup[-1].MarkFilteringSet = 0
     fb.save(sys.argv[1])
