@@ -1075,6 +1075,10 @@ void QZYNffWidget::relayout(bool columns)
 void QZYNffWidget::resizeEvent(QResizeEvent *e)
 {
     QFrame::resizeEvent(e);
+    // The size hint holds the horizontal bar while the table is narrower
+    // than its full width.
+    if (!parentFFWidget && xMaxFull != NoValue && (e->size().width() < xMaxFull) != (e->oldSize().width() < xMaxFull))
+        updateGeometry();
     if (!layoutSuspended) {
         const bool known = lastWidth >= 0 && lastHeight >= 0;
         const bool wChanged = width() != lastWidth, hChanged = height() != lastHeight;
@@ -1119,11 +1123,15 @@ void QZYNffWidget::wheelEvent(QWheelEvent *e)
     e->accept();
 }
 
+// The full extent; a top table narrower than that wants the horizontal
+// scroll bar below it, or a box that sizes it by the hint would have the
+// bar cover the last row and add a vertical bar for it.
 QSize QZYNffWidget::sizeHint() const
 {
-    if (xMaxFull != NoValue && yMaxFull != NoValue)
-        return QSize(xMaxFull, yMaxFull);
-    return QSize(-1, -1);
+    if (xMaxFull == NoValue || yMaxFull == NoValue)
+        return QSize(-1, -1);
+    const int bar = !parentFFWidget && width() < xMaxFull ? scrollXHeight() : 0;
+    return QSize(xMaxFull, yMaxFull + bar);
 }
 
 int QZYNffWidget::dumpXInfo(QList<QZYNffWidgetXInfo> columns)
@@ -2050,7 +2058,8 @@ void QZYNffWidget::openNewFFWindow(QZYNffXNode &rx)
     QRect geometry;
     if (rx == xnode) {
         const int d = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        geometry = QRect(mapToGlobal(QPoint(0, 0)), nodeWindowSize(sizeHint(), contentsWidth, contentsHeight, d));
+        const QSize full = xMaxFull != NoValue && yMaxFull != NoValue ? QSize(xMaxFull, yMaxFull) : QSize(-1, -1);
+        geometry = QRect(mapToGlobal(QPoint(0, 0)), nodeWindowSize(full, contentsWidth, contentsHeight, d));
         auto *tree = new QZYNffSqueezeInTree(window, rx.path().constData(), squeezeRoot);
         QZYNffSelection sel(topSelection());
         window->setXNode(rx, 0, tree, &sel);

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -358,7 +359,11 @@ TEST(VelmoApplication, ExpandingARowGrowsTheNestedTable)
     QApplication::processEvents();
     ASSERT_TRUE(w->squeezeRoot && w->squeezeRoot->isSqueezedIn("/OTF/head/Struct"));
     EXPECT_GT(w->height(), collapsed + 10 * w->rowHeight);
-    EXPECT_EQ(w->height(), std::min(w->yMaxFull, w->parentWidget()->height() - 4));
+    // A table narrower than its full width has the horizontal bar below
+    // its last row.
+    const int bar = w->width() < w->xMaxFull ? w->hScrollBar->height() : 0;
+    EXPECT_EQ(w->height(), std::min(w->yMaxFull + bar, w->parentWidget()->height() - 4));
+    EXPECT_FALSE(w->vScrollBar->isVisible());
     saveShot(*window(), "velmo_head_expanded");
     QTest::mouseClick(mark, Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -125,6 +125,32 @@ protected:
         h.moveOP(file.get(), path);
         return h;
     }
+    // The table of a node in a box that sizes it by its size hint, as the
+    // browser's editor box does, shown at a size.
+    QZYNffWidget *tableInTopAlignedBox(QWidget &box, const char *path, int width, int height)
+    {
+        QVBoxLayout *layout = new QVBoxLayout(&box);
+        layout->setAlignment(Qt::AlignTop);
+        layout->setContentsMargins(2, 2, 2, 2);
+        QZYNffWidget *w = new QZYNffWidget(&box);
+        w->setXNode(handle(path), 0, 0u, 0u, 0u);
+        layout->addWidget(w);
+        show(box, width, height);
+        return w;
+    }
+    // Clicks the last expansion mark of the table; false without one.
+    static bool clickLastMark(QZYNffWidget *w)
+    {
+        QZYNffLabel *mark = nullptr;
+        for (QZYNffLabel *l : labels(w, QZYNffLabel::LBModeSqueezer))
+            mark = l;
+        if (!mark)
+            return false;
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        return true;
+    }
     NodeDictionary dict;
     std::unique_ptr<QZYNffOTF> file;
 };
@@ -427,22 +453,10 @@ TEST_F(NodeWidgetTest, ExpansionMarksNestTables)
 TEST_F(NodeWidgetTest, ExpansionResizesTheTableInATopAlignedBox)
 {
     QWidget box;
-    QVBoxLayout *layout = new QVBoxLayout(&box);
-    layout->setAlignment(Qt::AlignTop);
-    layout->setContentsMargins(2, 2, 2, 2);
-    QZYNffWidget *w = new QZYNffWidget(&box);
-    w->setXNode(handle("/OTF/head"), 0, 0u, 0u, 0u);
-    layout->addWidget(w);
-    show(box, 1100, 700);
+    QZYNffWidget *w = tableInTopAlignedBox(box, "/OTF/head", 1100, 700);
     const int collapsed = w->height();
     EXPECT_EQ(collapsed, w->yMaxFull);
-    QZYNffLabel *mark = nullptr;
-    for (QZYNffLabel *l : labels(w, QZYNffLabel::LBModeSqueezer))
-        mark = l;
-    ASSERT_NE(mark, nullptr);
-    QTest::mouseClick(mark, Qt::LeftButton);
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QApplication::processEvents();
+    ASSERT_TRUE(clickLastMark(w));
     ASSERT_TRUE(w->squeezeRoot->isSqueezedIn("/OTF/head/Struct"));
     EXPECT_GT(w->yMaxFull, collapsed);
     EXPECT_LT(w->yMaxFull, 700 - 4);
@@ -451,12 +465,43 @@ TEST_F(NodeWidgetTest, ExpansionResizesTheTableInATopAlignedBox)
     EXPECT_FALSE(w->vScrollBar->isVisible());
     EXPECT_FALSE(w->hScrollBar->isVisible());
     saveShot(box, "nodewidget_head_expanded_in_box");
-    for (QZYNffLabel *l : labels(w, QZYNffLabel::LBModeSqueezer))
-        mark = l;
-    QTest::mouseClick(mark, Qt::LeftButton);
+    ASSERT_TRUE(clickLastMark(w));
+    EXPECT_EQ(w->height(), collapsed);
+}
+
+// In a box narrower than the table the horizontal scroll bar goes below
+// the full height: the last row stays in sight without a vertical bar (the
+// bar lay over the last row, and a vertical bar came for that one row).
+TEST_F(NodeWidgetTest, ANarrowBoxKeepsTheLastRowAboveTheHorizontalBar)
+{
+    QWidget box;
+    QZYNffWidget *w = tableInTopAlignedBox(box, "/OTF/head", 1100, 800);
+    ASSERT_TRUE(clickLastMark(w));
+    ASSERT_TRUE(w->squeezeRoot->isSqueezedIn("/OTF/head/Struct"));
+    const int full = w->yMaxFull;
+    box.resize(w->xMaxFull / 2, full + 100);
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
-    EXPECT_EQ(w->height(), collapsed);
+    EXPECT_LT(w->width(), w->xMaxFull);
+    EXPECT_TRUE(w->hScrollBar->isVisible());
+    EXPECT_FALSE(w->vScrollBar->isVisible());
+    EXPECT_EQ(w->height(), full + w->hScrollBar->height());
+    EXPECT_EQ(w->hScrollBar->y(), full);
+    saveShot(box, "nodewidget_head_in_narrow_box");
+    // Wide again: the bar goes and the table keeps its full height.
+    box.resize(w->xMaxFull + 20, full + 100);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->hScrollBar->isVisible());
+    EXPECT_FALSE(w->vScrollBar->isVisible());
+    EXPECT_EQ(w->height(), full);
+    // A box lower than the table keeps both bars.
+    box.resize(w->xMaxFull / 2, full / 2);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->hScrollBar->isVisible());
+    EXPECT_TRUE(w->vScrollBar->isVisible());
+    EXPECT_EQ(w->height(), full / 2 - 4);
 }
 
 TEST_F(NodeWidgetTest, PicturesOfTablesWithSelectedRows)
