@@ -560,6 +560,7 @@ QZYNffWidget::QZYNffWidget(QWidget *parent, Qt::WindowFlags f)
     }
     if (parentFFWidget) {
         connect(this, SIGNAL(selectionChanged()), parentFFWidget, SIGNAL(selectionChanged()));
+        connect(this, SIGNAL(focusChanged(bool)), parentFFWidget, SIGNAL(focusChanged(bool)));
     } else {
         selection = new QZYNffSelection;
         setActions(new QAction(tr("C&ut"), this), new QAction(tr("Co&py"), this), new QAction(tr("Pas&te"), this),
@@ -2421,4 +2422,7 @@ void QZYNffLineEdit::focusInEvent(QFocusEvent *e)
     if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
         updateParentSelection(false);
     QLineEdit::focusInEvent(e);
+    // A field in focus makes its table the one the edit commands act on.
+    if (owner)
+        emit owner->focusChanged(true);
 }

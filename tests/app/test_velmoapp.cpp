@@ -20,6 +20,7 @@
 
 #include "fonttables.h"
 #include "qttesthelpers.h"
+#include "qzynclipboard.h"
 #include "qzynffbrowser.h"
 #include "qzynffbrowserwidget.h"
 #include "qzynffeditortreewidget.h"
@@ -369,6 +370,74 @@ TEST(VelmoApplication, ExpandingARowGrowsTheNestedTable)
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
     EXPECT_EQ(w->height(), collapsed);
+}
+
+namespace {
+
+// Shows the 'name' records of the start copy of DejaVuSans in the nested
+// table of a large main window.
+QZYNffFile *showDejaVuNames()
+{
+    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    if (!f)
+        return nullptr;
+    window()->resize(1200, 900);
+    QApplication::setActiveWindow(window());
+    clickItem(f, "/OTF/name/List");
+    return nestedTable() ? f : nullptr;
+}
+
+// Clicks into the string field of a 'name' record shown; answers the field.
+QZYNffLineEdit *clickNameString(int row)
+{
+    QZYNffWidget *w = nestedTable();
+    QZYNffLineEdit *edit =
+        w ? w->findLineEditByPath(QString("/OTF/name/List#%1/nameString").arg(row).toLatin1().constData()) : nullptr;
+    if (edit)
+        QTest::mouseClick(edit, Qt::LeftButton);
+    return edit;
+}
+
+} // namespace
+
+// A click into a field of a list row selects the row and makes the table
+// the editor of the Edit menu (the tree kept that role, so Copy stayed
+// disabled and copied nothing).
+TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
+{
+    ASSERT_NE(showDejaVuNames(), nullptr);
+    QZYNffLineEdit *five = clickNameString(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->text(), "Version 2.37");
+    EXPECT_TRUE(five->hasFocus());
+    EXPECT_EQ(QZYNffEditor::focusEditor, browser()->currentEditor());
+    EXPECT_TRUE(window()->m_copy->isEnabled());
+    EXPECT_TRUE(window()->m_cut->isEnabled());
+    window()->m_copy->trigger();
+    EXPECT_EQ(app()->clipRing().current().count(), 1);
+
+    // So does a field of a table expanded in line, with the focus in the tree.
+    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    clickItem(f, "/OTF/name");
+    QZYNffWidget *w = nestedTable();
+    ASSERT_NE(w, nullptr);
+    QZYNffLabel *mark = nullptr;
+    for (QZYNffLabel *l : w->findChildren<QZYNffLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->isVisible() && l->mode() == QZYNffLabel::LBModeSqueezer && l->path.bytes() == "/OTF/name/List")
+            mark = l;
+    ASSERT_NE(mark, nullptr);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window()); // the message window of the start came forward
+    treeOf(f)->setFocus();
+    ASSERT_NE(QZYNffEditor::focusEditor, browser()->currentEditor());
+    QZYNffLineEdit *seven = w->findLineEditByPath("/OTF/name/List#7/nameString");
+    ASSERT_NE(seven, nullptr);
+    EXPECT_NE(seven->owner, w);
+    QTest::mouseClick(seven, Qt::LeftButton);
+    EXPECT_EQ(QZYNffEditor::focusEditor, browser()->currentEditor());
+    EXPECT_TRUE(window()->m_copy->isEnabled());
 }
 
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
