@@ -104,9 +104,12 @@ void QZYNffValueMediator::checkInput(QString text)
     markWidgetChanged(true);
 }
 
+// Only what was typed goes back to the node: a field that ends editing by
+// losing its focus may show the value of a node that an edit replaced
+// under it (a paste over its row), which must not overwrite the new value.
 void QZYNffValueMediator::changeFormat()
 {
-    if (isChecked() || !m_edit)
+    if (isChecked() || !m_edit || !isChanged())
         return;
     if (QZYNffValue *v = qobject_cast<QZYNffValue *>(m_xnode.node()))
         v->changeVal(m_edit->text());
@@ -142,6 +145,7 @@ void QZYNffValueMediator::uncheck(bool apply)
         return;
     if (apply) {
         markWidgetChecked(false);
+        markWidgetChanged(true);
         changeFormat();
     } else {
         resetPlugs();

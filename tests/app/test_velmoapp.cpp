@@ -440,6 +440,34 @@ TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
     EXPECT_TRUE(window()->m_copy->isEnabled());
 }
 
+// A paste over the row whose field has the focus keeps the pasted values:
+// the field, which ends its editing as the table is laid out again, writes
+// back only what was typed (it wrote the old row's text over the pasted
+// one).
+TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
+{
+    QZYNffFile *f = showDejaVuNames();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(clickNameString(5), nullptr);
+    window()->m_copy->trigger();
+    ASSERT_NE(clickNameString(3), nullptr);
+    EXPECT_TRUE(window()->m_paste->isEnabled());
+    window()->m_paste->trigger();
+    EXPECT_TRUE(f->changed());
+    EXPECT_EQ(f->findValue("/OTF/name/List#3/nameString", nullptr, 3), "Version 2.37");
+    QZYNffLineEdit *three = nestedTable()->findLineEditByPath("/OTF/name/List#3/nameString");
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->text(), "Version 2.37");
+    saveShot(*window(), "velmo_name_row_pasted");
+    window()->m_save->trigger();
+    EXPECT_FALSE(f->changed());
+    // Row 3 (the Macintosh unique name) holds a copy of row 5 (the version).
+    EXPECT_EQ(fontToolsEval(startFiles().dejavu,
+                            "[(n.nameID, n.toUnicode()) for n in f['name'].names if n.platformID == 1][3:6]"),
+              "[(4, 'DejaVu Sans'), (5, 'Version 2.37'), (5, 'Version 2.37')]");
+    EXPECT_TRUE(otsSanitizes(startFiles().dejavu));
+}
+
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 {
     const std::string folder = tempDir();
