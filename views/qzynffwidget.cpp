@@ -1254,9 +1254,11 @@ void QZYNffWidget::watchFormat(const char *path)
         topSelection() = QZYNffSelection();
         setSelection(QZYNffSelection(path));
     }
+    // A field may now stand for another node: the focus goes from it to the
+    // table, which keeps the keys and the edit commands.
     QWidget *f = QApplication::focusWidget();
-    if (f && isAncestorOf(f))
-        f->clearFocus();
+    if (f && f != this && isAncestorOf(f))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void QZYNffWidget::toggleSqueezeIn(QZYNffPathPtr path, bool bshift)

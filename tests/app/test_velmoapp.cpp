@@ -443,7 +443,8 @@ TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
 // A paste over the row whose field has the focus keeps the pasted values:
 // the field, which ends its editing as the table is laid out again, writes
 // back only what was typed (it wrote the old row's text over the pasted
-// one).
+// one). The focus goes from the field to the table (it went nowhere, and
+// the keys reached no widget).
 TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
 {
     QZYNffFile *f = showDejaVuNames();
@@ -458,6 +459,8 @@ TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
     QZYNffLineEdit *three = nestedTable()->findLineEditByPath("/OTF/name/List#3/nameString");
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->text(), "Version 2.37");
+    EXPECT_EQ(QApplication::focusWidget(), nestedTable());
+    EXPECT_EQ(QZYNffEditor::focusEditor, browser()->currentEditor());
     saveShot(*window(), "velmo_name_row_pasted");
     window()->m_save->trigger();
     EXPECT_FALSE(f->changed());
