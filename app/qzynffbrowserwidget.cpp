@@ -148,6 +148,9 @@ void QZYNffBrowserWidget::openPath(QString filepath)
         connect(selector, SIGNAL(selectNode(QZYNffFile*,const char*)), app, SLOT(enableDisableActions()));
     connect(selector, SIGNAL(selectNode(QZYNffFile*,const char*)), this,
             SLOT(createEditor(QZYNffFile*,const char*)));
+    // A double click in the tree: the node shown gets a window of its own.
+    connect(selector, SIGNAL(takeNode(QZYNffFile*,const char*)), this,
+            SLOT(createOrCloneEditor(QZYNffFile*,const char*)));
     connect(selector, SIGNAL(editTitleChanged(QString)), this, SIGNAL(editCaptionChanged(const QString&)));
     for (QZYNffEditor *other : editors("BrowserSelector")) {
         if (other == selector)

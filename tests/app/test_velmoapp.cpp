@@ -471,6 +471,43 @@ TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
     EXPECT_TRUE(otsSanitizes(startFiles().dejavu));
 }
 
+// A double click on an item of a file's tree opens the node in a window of
+// its own (the tree's request went to nothing).
+TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
+{
+    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    ASSERT_NE(f, nullptr);
+    window()->resize(1200, 900);
+    QApplication::setActiveWindow(window());
+    QZYNffEditorTreeWidget *tree = treeOf(f);
+    ASSERT_NE(tree, nullptr);
+    QZYNffTWItem *item = tree->twiByNodePath("/OTF/hhea/Struct");
+    ASSERT_NE(item, nullptr);
+    tree->scrollToItem(item);
+    const QRect r = tree->visualItemRect(item);
+    const QPoint at(r.left() + std::min(r.width() / 2, 12), r.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(browser()->currentEditor()->nodepath(), "/OTF/hhea/Struct");
+    EXPECT_TRUE(browser()->editors("DockEditor").isEmpty());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const QList<QZYNffEditor *> windows = browser()->editors("DockEditor");
+    ASSERT_EQ(windows.size(), 1);
+    QZYNffEditor *e = windows.first();
+    EXPECT_EQ(e->owner(), f);
+    EXPECT_EQ(e->nodepath(), "/OTF/hhea/Struct");
+    ASSERT_NE(e->widget(), nullptr);
+    EXPECT_TRUE(e->widget()->isWindow());
+    EXPECT_TRUE(e->widget()->isVisible());
+    EXPECT_EQ(e->widget()->windowTitle(), f->filePath() + "/OTF/hhea/Struct");
+    auto *table = qobject_cast<QZYNffWidget *>(e->widget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->findLineEditByPath("/OTF/hhea/Struct/lineGap"), nullptr);
+    // The browser keeps showing the node.
+    EXPECT_EQ(browser()->currentEditor()->nodepath(), "/OTF/hhea/Struct");
+    saveShot(*e->widget(), "velmo_tree_double_click_window");
+    e->widget()->close();
+}
+
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 {
     const std::string folder = tempDir();
