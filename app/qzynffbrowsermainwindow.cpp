@@ -20,6 +20,7 @@
 #include "qzynffdisplay.h"
 #include "qzynffeditor.h"
 #include "qzynfffile.h"
+#include "qzynffwidget.h"
 #include "qzynshortcuts.h"
 #include "qzynsettings.h"
 #include "qzynvalidator.h"
@@ -418,6 +419,7 @@ void QZYNffBrowserMainWindow::numbAction(QAction *a)
     QZYNValidator::bNumModeChanged = true;
     if (m_browser)
         m_browser->makeWidget();
+    QZYNffWidget::showNumberMode();
 }
 
 void QZYNffBrowserMainWindow::enableDisableActions()

@@ -133,6 +133,23 @@ int QZYNffWidget::typeWidth(int type, bool hex)
     return hex ? *hexWidths[type - 1] : *decimalWidths[type - 1];
 }
 
+// A field bound to the same node again keeps its text, so the fields are
+// set anew; those with typing or a proposal in them keep what they show.
+void QZYNffWidget::showNumberMode()
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *table = qobject_cast<QZYNffWidget *>(w);
+        if (!table || table->parentFFWidget || table->layoutSuspended)
+            continue;
+        table->relayout(true);
+        for (QZYNffLineEdit *e : table->findChildren<QZYNffLineEdit *>()) {
+            QZYNffValueMediator &m = e->valueMediator();
+            if (!m.isChanged() && !m.isChecked())
+                m.resetPlugs();
+        }
+    }
+}
+
 void QZYNffWidget::InitLabelStyle(QPaintDevice *device)
 {
     if (bStyleInited)

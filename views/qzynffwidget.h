@@ -191,6 +191,9 @@ public:
 
     // Fonts and metrics, once per program run.
     static void InitLabelStyle(QPaintDevice *device);
+    // Every open table shows its values again after the number display mode
+    // changed: columns for the new widths, fields with the new texts.
+    static void showNumberMode();
 
     // Column width a value needs; the width of text values.
     int valueTypeWidth(QZYNffValue *value) const;

@@ -24,6 +24,7 @@
 #include "qzynffbrowser.h"
 #include "qzynffbrowserwidget.h"
 #include "qzynffeditortreewidget.h"
+#include "qzynffmainwindow.h"
 #include "qzynffotf.h"
 #include "qzynffsqueezeintree.h"
 #include "qzynffwidget.h"
@@ -880,6 +881,50 @@ TEST(BrowserMainWindow, NumberModes)
     EXPECT_EQ(window()->m_dump->shortcut(), QKeySequence("Ctrl+T"));
     EXPECT_EQ(window()->m_close->shortcut(), QKeySequence("Ctrl+E"));
     EXPECT_EQ(window()->m_below->shortcut(), QKeySequence("Ctrl+Down"));
+}
+
+// View, hex, dec and best fitting show the values of every open table in
+// the new mode: the browser's own and a node window (the table in the
+// browser kept its fields' texts, the node window was not told at all).
+TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
+{
+    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    ASSERT_NE(f, nullptr);
+    window()->resize(1200, 900);
+    QApplication::setActiveWindow(window());
+    clickItem(f, "/OTF/head/Struct");
+    QZYNffWidget *w = nestedTable();
+    ASSERT_NE(w, nullptr);
+    QZYNffLabel *header = nullptr;
+    for (QZYNffLabel *l : w->findChildren<QZYNffLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->isVisible() && l->mode() == QZYNffLabel::LBModeHeader && !header)
+            header = l;
+    ASSERT_NE(header, nullptr);
+    QTest::mouseDClick(header, Qt::LeftButton);
+    QZYNffMainWindow *node = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QZYNffMainWindow *>(t))
+            if (m->isVisible())
+                node = m;
+    ASSERT_NE(node, nullptr);
+    auto texts = [&](QZYNffWidget *table) {
+        QZYNffLineEdit *upem = table->findLineEditByPath("/OTF/head/Struct/unitsPerEm");
+        QZYNffLineEdit *flags = table->findLineEditByPath("/OTF/head/Struct/flags");
+        return upem && flags ? upem->text() + " " + flags->text() : QString();
+    };
+    EXPECT_EQ(texts(w), "2048 0x001f");
+    EXPECT_EQ(texts(node->widget), "2048 0x001f");
+    window()->m_hex->trigger();
+    EXPECT_EQ(texts(nestedTable()), "0x0800 0x001f");
+    EXPECT_EQ(texts(node->widget), "0x0800 0x001f");
+    saveShot(*window(), "velmo_head_hex");
+    window()->m_dec->trigger();
+    EXPECT_EQ(texts(nestedTable()), "2048 31");
+    EXPECT_EQ(texts(node->widget), "2048 31");
+    window()->m_best->trigger();
+    EXPECT_EQ(texts(nestedTable()), "2048 0x001f");
+    EXPECT_EQ(texts(node->widget), "2048 0x001f");
+    node->close();
 }
 
 TEST(BrowserMainWindow, DropsAndFileOpenEvents)
