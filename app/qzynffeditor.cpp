@@ -90,6 +90,9 @@ void QZYNffWidgetInterface::emitSelectNode(QZYNffFile *file, const char *path)
 QZYNffEditor::QZYNffEditor(QZYNffFile *file, const char *path, QObject *parent, const char *name)
     : QZYNffEditorInterface(parent, name), m_nodepath(path ? path : ""), m_owner(file)
 {
+    // The title names the file: Save As under a new name changes it.
+    if (m_owner)
+        connect(m_owner, SIGNAL(filePathChanged()), this, SLOT(updateEditTitle()));
 }
 
 QZYNffEditor::~QZYNffEditor()

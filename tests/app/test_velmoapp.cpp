@@ -201,6 +201,16 @@ void openThroughDialog(const QStringList &names)
     window()->m_open->trigger();
 }
 
+// The start copy of DejaVuSans, opened again where a test before closed it
+// (in a run of all tests in one process).
+QZYNffFile *startFont()
+{
+    const QString path = QString::fromStdString(startFiles().dejavu);
+    if (!openFile(path))
+        openThroughDialog({path});
+    return openFile(path);
+}
+
 // Closes a file, saying No to keeping its changes.
 void closeFile(QZYNffFile *f)
 {
@@ -379,7 +389,7 @@ namespace {
 // table of a large main window.
 QZYNffFile *showDejaVuNames()
 {
-    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    QZYNffFile *f = startFont();
     if (!f)
         return nullptr;
     window()->resize(1200, 900);
@@ -418,7 +428,7 @@ TEST(VelmoApplication, ClickingAFieldLetsTheEditMenuCopyItsRow)
     EXPECT_EQ(app()->clipRing().current().count(), 1);
 
     // So does a field of a table expanded in line, with the focus in the tree.
-    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    QZYNffFile *f = startFont();
     clickItem(f, "/OTF/name");
     QZYNffWidget *w = nestedTable();
     ASSERT_NE(w, nullptr);
@@ -476,7 +486,7 @@ TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
 // its own (the tree's request went to nothing).
 TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
 {
-    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
     QApplication::setActiveWindow(window());
@@ -507,6 +517,26 @@ TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
     EXPECT_EQ(browser()->currentEditor()->nodepath(), "/OTF/hhea/Struct");
     saveShot(*e->widget(), "velmo_tree_double_click_window");
     e->widget()->close();
+}
+
+// After Save As under a new name the title names the new file and the node
+// shown (it fell back to the file's root, the caption of its tree).
+TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/head/Struct");
+    ASSERT_EQ(window()->windowTitle(), "Velmo:" + f->filePath() + "/OTF/head/Struct");
+    const QString copy = QString::fromStdString(tempDir() + "/renamed.ttf");
+    {
+        Answers as([&](const QZYNModal::Request &) { return files({copy}); });
+        window()->m_saveAs->trigger();
+    }
+    ASSERT_EQ(f->filePath(), copy);
+    EXPECT_EQ(browser()->currentEditor()->nodepath(), "/OTF/head/Struct");
+    EXPECT_EQ(window()->windowTitle(), "Velmo:" + copy + "/OTF/head/Struct");
+    clickItem(f, "/OTF/hhea/Struct");
+    EXPECT_EQ(window()->windowTitle(), "Velmo:" + copy + "/OTF/hhea/Struct");
 }
 
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
@@ -888,7 +918,7 @@ TEST(BrowserMainWindow, NumberModes)
 // browser kept its fields' texts, the node window was not told at all).
 TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
 {
-    QZYNffFile *f = openFile(QString::fromStdString(startFiles().dejavu));
+    QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
     window()->resize(1200, 900);
     QApplication::setActiveWindow(window());
@@ -912,18 +942,22 @@ TEST(BrowserMainWindow, NumberModesShowInEveryOpenTable)
         QZYNffLineEdit *flags = table->findLineEditByPath("/OTF/head/Struct/flags");
         return upem && flags ? upem->text() + " " + flags->text() : QString();
     };
-    EXPECT_EQ(texts(w), "2048 0x001f");
-    EXPECT_EQ(texts(node->widget), "2048 0x001f");
+    // 2048 in the font as installed; earlier tests of one process may have
+    // saved another.
+    const int upem = f->findINumber("/OTF/head/Struct/unitsPerEm");
+    const QString dec = QString::number(upem), hex = QString("0x%1").arg(upem, 4, 16, QChar('0'));
+    EXPECT_EQ(texts(w), dec + " 0x001f");
+    EXPECT_EQ(texts(node->widget), dec + " 0x001f");
     window()->m_hex->trigger();
-    EXPECT_EQ(texts(nestedTable()), "0x0800 0x001f");
-    EXPECT_EQ(texts(node->widget), "0x0800 0x001f");
+    EXPECT_EQ(texts(nestedTable()), hex + " 0x001f");
+    EXPECT_EQ(texts(node->widget), hex + " 0x001f");
     saveShot(*window(), "velmo_head_hex");
     window()->m_dec->trigger();
-    EXPECT_EQ(texts(nestedTable()), "2048 31");
-    EXPECT_EQ(texts(node->widget), "2048 31");
+    EXPECT_EQ(texts(nestedTable()), dec + " 31");
+    EXPECT_EQ(texts(node->widget), dec + " 31");
     window()->m_best->trigger();
-    EXPECT_EQ(texts(nestedTable()), "2048 0x001f");
-    EXPECT_EQ(texts(node->widget), "2048 0x001f");
+    EXPECT_EQ(texts(nestedTable()), dec + " 0x001f");
+    EXPECT_EQ(texts(node->widget), dec + " 0x001f");
     node->close();
 }
 
