@@ -285,6 +285,10 @@ void QZYNffBrowserWidget::closeFile()
             QZYNffEditor *first = left.first();
             first->setFocus();
             first->setNodeSelected("/");
+            // The root may have been chosen already, which announces nothing:
+            // the title names the file left instead of the closed one.
+            if (first->widget())
+                emit editCaptionChanged(first->widget()->windowTitle());
         }
         emit fileNodesChanged();
         // Without a file left no selection announces the change.

@@ -539,6 +539,28 @@ TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
     EXPECT_EQ(window()->windowTitle(), "Velmo:" + copy + "/OTF/hhea/Struct");
 }
 
+// Closing a file while one of its nodes is shown names the file whose root
+// is then chosen in the title (it kept naming the closed file's node).
+TEST(VelmoApplication, ClosingAFileMovesTheTitleToTheFileLeft)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    const QString other = QString::fromStdString(tempDir() + "/other.ttf");
+    writeFile(other.toStdString(), readFile(fontPath("DejaVuSans-Bold.ttf")));
+    openThroughDialog({other});
+    QZYNffFile *g = openFile(other);
+    ASSERT_NE(g, nullptr);
+    clickItem(g, "/OTF/hhea/Struct");
+    ASSERT_EQ(window()->windowTitle(), "Velmo:" + other + "/OTF/hhea/Struct");
+    closeFile(g);
+    ASSERT_EQ(openFile(other), nullptr);
+    QZYNffEditor *left = browser()->findSelector(app()->fileNodes().first());
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->selection().path, "/");
+    EXPECT_EQ(window()->windowTitle(), "Velmo:" + app()->fileNodes().first()->filePath() + "/");
+    EXPECT_FALSE(window()->windowTitle().contains(other));
+}
+
 TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
 {
     const std::string folder = tempDir();
