@@ -288,7 +288,7 @@ void QZYNffBrowserWidget::closeFile()
             // The root may have been chosen already, which announces nothing:
             // the title names the file left instead of the closed one.
             if (first->widget())
-                emit editCaptionChanged(first->widget()->windowTitle());
+                emit editCaptionChanged(first->editTitle());
         }
         emit fileNodesChanged();
         // Without a file left no selection announces the change.
