@@ -1,13 +1,18 @@
-# The Qt side: four static libraries stacked in layers, each linking only the
+# The Qt side: five static libraries stacked in layers, each linking only the
 # layers below it, and the executable on top (see README.md, Layout):
 #   velmocore   application object, log, settings, utilities, display, modal
 #   velmomodel  node tree, file and table nodes, node dictionary
-#   velmoviews  node views and viewers, editor framework and tools, exchange
+#   velmoviews  node views, display widgets (font grid, glyph cells, text),
+#               glyph view model
+#   velmotools  editor framework, glyph commands and tools, table viewers,
+#               lookup displays, checker, exchange dialogs
 #   velmoapp    the application proper (browser, main windows, preferences)
 #   velmo       app/main.cpp
 # A file belongs to the layer of its folder unless a rule of
 # VELMO_LAYER_RULES names it; new files need no entry here. A layer that
-# calls upward fails its link check (velmo_layercheck_<layer>).
+# calls upward fails its link check (velmo_layercheck_<layer>); a layer that
+# includes upward fails the include check (tests/tools/layer_includes.py,
+# CTest velmo_layer_includes), which also sees templates and inline code.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Xml Svg Test)
 find_package(Freetype REQUIRED)
 # moc, uic and rcc run only for the Qt targets (see velmo_qt_target).
@@ -15,17 +20,21 @@ macro(velmo_qt_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
 endmacro()
 
-set(VELMO_LAYERS core model views app)
+set(VELMO_LAYERS core model views tools app)
 set(VELMO_LAYER_DIRS_core app)
 set(VELMO_LAYER_DIRS_model model)
-set(VELMO_LAYER_DIRS_views views editor exchange)
+set(VELMO_LAYER_DIRS_views views)
+set(VELMO_LAYER_DIRS_tools editor exchange)
 set(VELMO_LAYER_DIRS_app)
 # Files placed below or above their folder's layer: a regular expression on
-# the path without extension (relative to the source folder), then the layer.
-# Value classes go to the lowest layer that uses them; the application proper
-# of app/ (main, Velmo* classes, QZYNff* browser, editors and windows, the
-# autohinting page) goes to the top.
+# the path without extension (relative to the source folder), then the layer;
+# the first rule that matches wins. Value classes go to the lowest layer that
+# uses them; the application proper of app/ (main, Velmo* classes, QZYNff*
+# browser, editors and windows, the autohinting page) goes to the top.
 set(VELMO_LAYER_RULES
+  # The glyph store and its CFF glue are library code (fontlib/CMakeLists.txt
+  # builds them): they belong to no Qt layer.
+  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*)$" lib
   # The font-file application interface (the list of open files) is read by
   # the display windows of the views.
   "^app/qzynffapplication$" model
@@ -38,9 +47,17 @@ set(VELMO_LAYER_RULES
   "^editor/(qzyn(|bezier|qspline|sorven)outline[^/]*|qzynchartrans[^/]*)$" core
   # The font interface of the model hands out glyph images.
   "^editor/qzynimage[^/]*$" model
-  # The glyph store and its CFF glue are library code (fontlib/CMakeLists.txt
-  # builds them): they belong to no Qt layer.
-  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*)$" lib
+  # The glyph editor's classes named after the character (the character
+  # function base, the glyph item, scene, view and main window) are tools, as
+  # the folder is; named here because the next rule's prefix matches them too.
+  "^editor/qzynffcharacter(function|item|scene|view|mainwindow)$" tools
+  # The glyph view model under every glyph display: the character (its
+  # painting and boxes too), its guide lines and the per-glyph undo stack it
+  # fills.
+  "^editor/(qzynffcharacter[^/]*|qzynguidelines|qzynundostack)$" views
+  # The table viewers, lookup displays and consistency checker (OTF*), the
+  # checker's language model and the viewers' id combo box.
+  "^views/(otf[^/]*|qzynunicodelanguagemodel|qzynidcombobox)$" tools
 )
 
 set(VELMO_QT_DIRS app model views editor exchange)
@@ -132,6 +149,40 @@ foreach(l ${VELMO_LAYERS})
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/layercheck)
   endif()
 endforeach()
+
+# The layer table of the include check (tests/tools/layer_includes.py): the
+# layers from the bottom with their targets and folders, the rules and every
+# target's include folders as the compiler gets them, so that the check
+# resolves and judges includes with exactly what the build uses. The
+# PostScript/geometry library (Util/) and the font library (fontlib/, with the
+# rule's library files of exchange/) lie below the Qt layers.
+set(VELMO_LAYER_TABLE ${CMAKE_BINARY_DIR}/layercheck/layers.txt)
+set(table "source\t${CMAKE_SOURCE_DIR}\n")
+set(targets)
+if(TARGET psgeo)
+  string(APPEND table "layer\tpsgeo\tpsgeo\tUtil\n")
+  list(APPEND targets psgeo)
+else()
+  string(APPEND table "layer\tpsgeo\t-\tUtil\n")
+endif()
+string(APPEND table "layer\tlib\tfontlib\tfontlib\n")
+list(APPEND targets fontlib)
+foreach(l ${VELMO_LAYERS})
+  string(REPLACE ";" "\t" dirs "${VELMO_LAYER_DIRS_${l}}")
+  string(APPEND table "layer\t${l}\tvelmo${l}\t${dirs}\n")
+  if(VELMO_LAYER_SOURCES_${l})
+    list(APPEND targets velmo${l})
+  endif()
+endforeach()
+set(rules ${VELMO_LAYER_RULES})
+while(rules)
+  list(POP_FRONT rules re to)
+  string(APPEND table "rule\t${re}\t${to}\n")
+endwhile()
+foreach(t ${targets})
+  string(APPEND table "include\t${t}\t$<JOIN:$<TARGET_PROPERTY:${t},INCLUDE_DIRECTORIES>,\t>\n")
+endforeach()
+file(GENERATE OUTPUT ${VELMO_LAYER_TABLE} CONTENT "${table}")
 
 # Resources (icons, translations) are an object library: a static library
 # would drop their unreferenced initialisers.
