@@ -1,0 +1,128 @@
+// Memory zones over the one heap, with usage accounting.
+#include "vm_util.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "util_out.h"
+
+int64_t Memory_Size = 0;
+int64_t Max_Memory_Size = 0;
+int64_t Last_Memory_Size = 0;
+
+void *VM_Get_VM(int32_t Size, uint32_t Zone_ID)
+{
+    (void)Zone_ID;
+    if (Size <= 0)
+        return nullptr;
+    void *block = std::calloc(1, static_cast<size_t>(Size));
+    if (!block) {
+        VM_Show_Memory_Size();
+        LIB_Signal(0);
+        return nullptr;
+    }
+    Memory_Size += Size;
+    if (Memory_Size > Max_Memory_Size)
+        Max_Memory_Size = Memory_Size;
+    return block;
+}
+
+void VM_Free_VM(int32_t Size, void *VM, uint32_t Zone_ID)
+{
+    if (Size <= 0 || !VM)
+        return;
+    std::free(VM);
+    if (Zone_ID != 0)
+        utilOutputText("Module VM_UTIL (VM_Free_VM) Zone != 0 not yet implemented \n");
+    Memory_Size -= Size;
+}
+
+void *VM_Realloc_VM(int32_t OldSize, int32_t NewSize, void *VM, uint32_t Zone_ID)
+{
+    void *block = VM_Get_VM(NewSize, Zone_ID);
+    if (block && VM && OldSize > 0)
+        OTS_Move5(OldSize, VM, 0, NewSize, block);
+    if (OldSize > 0)
+        VM_Free_VM(OldSize, VM, Zone_ID);
+    return block;
+}
+
+void VM_Append(const void *New_Data, int32_t New_Size, void *&Data, int32_t &Size, uint32_t Zone_ID)
+{
+    if (New_Size <= 0)
+        return;
+    if (!Data) {
+        Data = VM_Get_VM(New_Size, Zone_ID);
+        if (Data && New_Data)
+            std::memcpy(Data, New_Data, static_cast<size_t>(New_Size));
+        return;
+    }
+    const int64_t total = static_cast<int64_t>(Size < 0 ? 0 : Size) + New_Size;
+    if (total > std::numeric_limits<int32_t>::max())
+        return;
+    Data = VM_Realloc_VM(Size, static_cast<int32_t>(total), Data, Zone_ID);
+    if (Data && New_Data)
+        std::memcpy(static_cast<char *>(Data) + (Size < 0 ? 0 : Size), New_Data, static_cast<size_t>(New_Size));
+}
+
+void VM_Move(int32_t Size, const void *Source, void *Dest)
+{
+    if (Size > 0 && Source && Dest)
+        std::memmove(Dest, Source, static_cast<size_t>(Size));
+}
+
+void VM_Init(int32_t Size, void *VM, unsigned char Initial)
+{
+    if (Size > 0 && VM)
+        std::memset(VM, Initial, static_cast<size_t>(Size));
+}
+
+void VM_Clear(int32_t Size, void *VM) { VM_Init(Size, VM, 0); }
+
+void OTS_Move5(int32_t Longword_Int_Source_Length, const void *Source_Array, unsigned char Fill_Value,
+               int32_t Longword_Int_Dest_Length, void *Destination_Array)
+{
+    if (Longword_Int_Dest_Length <= 0 || !Destination_Array)
+        return;
+    // Copy before filling the rest: an overlapping source must be read before
+    // the fill overwrites it.
+    const int32_t n = Longword_Int_Source_Length < Longword_Int_Dest_Length ? Longword_Int_Source_Length
+                                                                            : Longword_Int_Dest_Length;
+    if (n > 0 && Source_Array) {
+        std::memmove(Destination_Array, Source_Array, static_cast<size_t>(n));
+        std::memset(static_cast<char *>(Destination_Array) + n, Fill_Value,
+                    static_cast<size_t>(Longword_Int_Dest_Length - n));
+    } else {
+        std::memset(Destination_Array, Fill_Value, static_cast<size_t>(Longword_Int_Dest_Length));
+    }
+}
+
+int32_t VM_Create_Zone(uint32_t &Zone, int32_t Initial_Size)
+{
+    (void)Initial_Size;
+    Zone = 0;
+    return 1;
+}
+
+int32_t VM_Delete_Zone(uint32_t &Zone)
+{
+    Zone = 0;
+    return 0;
+}
+
+void VM_Verify_Zone(uint32_t Zone)
+{
+    (void)Zone;
+    utilOutputText(" VM_Veriy_Zone not implemented \n");
+}
+
+int32_t LIB_Delete_VM_Zone(uint32_t Zone_ID) { return Zone_ID == 0 ? 1 : 0; }
+
+void VM_Show_Memory_Size()
+{
+    utilOutput("Used memory by VM_UTIL : %lld %lld (max: %lld)\n", static_cast<long long>(Memory_Size),
+               static_cast<long long>(Memory_Size - Last_Memory_Size), static_cast<long long>(Max_Memory_Size));
+    Last_Memory_Size = Memory_Size;
+}
+
+void LIB_Signal(int32_t IO_Status) { utilOutput("LIB_Signal -> %d\n", static_cast<int>(IO_Status)); }
