@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "testfonts.h"
 
 #include "util_out.h"
 #include "vm_util.h"
@@ -39,3 +43,28 @@ private:
     std::string text_;
     UtilOutputSink old_;
 };
+
+// Output of tests/tools/geo_oracle.py (system python3 with numpy, scipy and
+// colorsys) for a mode and an input text; empty when the script fails.
+inline std::string geoOracle(const std::string &mode, const std::string &input)
+{
+    const std::string dir = velmotest::tempDir();
+    if (!velmotest::writeFile(dir + "/in.txt", input))
+        return std::string();
+    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/geo_oracle.py' " + mode + " '" +
+                            dir + "/in.txt' > '" + dir + "/out.txt'";
+    if (velmotest::runCommand(cmd) != 0)
+        return std::string();
+    return velmotest::readFile(dir + "/out.txt");
+}
+
+// The numbers of a text, in order.
+inline std::vector<double> oracleNumbers(const std::string &text)
+{
+    std::vector<double> v;
+    std::istringstream in(text);
+    double d;
+    while (in >> d)
+        v.push_back(d);
+    return v;
+}
