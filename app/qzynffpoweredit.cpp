@@ -85,7 +85,8 @@ QZYNffNodeModel::~QZYNffNodeModel() = default;
 
 QModelIndex QZYNffNodeModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (parent.isValid())
+    // A cell outside the table has no index (views ask for such cells).
+    if (!hasIndex(row, column, parent))
         return QModelIndex();
     return createIndex(row, column, nullptr);
 }

@@ -17,7 +17,8 @@ QZYNShortcutModel::QZYNShortcutModel(QObject *parent)
 
 QModelIndex QZYNShortcutModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (parent.isValid())
+    // A cell outside the table has no index (views ask for such cells).
+    if (!hasIndex(row, column, parent))
         return QModelIndex();
     return createIndex(row, column);
 }

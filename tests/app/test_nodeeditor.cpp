@@ -15,8 +15,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "../model/testnodes.h"
-#include "../views/viewtests.h"
+#include "modelcheck.h"
+#include "testnodes.h"
+#include "viewsapp.h"
 #include "qzynclipboard.h"
 #include "qzynffbrowserapplication.h"
 #include "qzynffdrawwindow.h"
@@ -373,6 +374,7 @@ TEST(NodeModel, ListAndStructColumns)
     isolateSettings();
     ModelFile f;
     QZYNffNodeModel list(f.findNode("/T"), nullptr);
+    const auto listTester = checkModel(&list);
     EXPECT_EQ(list.columnCount(), 5);
     EXPECT_EQ(list.rowCount(), 4);
     QTableView view;
@@ -384,14 +386,20 @@ TEST(NodeModel, ListAndStructColumns)
     EXPECT_EQ(list.data(list.index(3, 3), Qt::EditRole).toString(), "302");
     EXPECT_FALSE(list.data(list.index(2, 2), Qt::ToolTipRole).isValid());
     EXPECT_FALSE(list.data(list.index(4, 1), Qt::DisplayRole).isValid());
+    // Cells outside the table have no index.
+    for (const auto &rc : {std::pair<int, int>{4, 0}, {0, 5}, {-1, 0}, {0, -1}})
+        EXPECT_FALSE(list.index(rc.first, rc.second).isValid()) << rc.first << "," << rc.second;
     EXPECT_FALSE(list.index(0, 0, list.index(0, 0)).isValid());
     EXPECT_FALSE(list.parent(list.index(1, 1)).isValid());
     QZYNffNodeModel empty(f.findNode("/E"), nullptr);
+    const auto emptyTester = checkModel(&empty);
     EXPECT_EQ(empty.columnCount(), 0);
     EXPECT_EQ(empty.rowCount(), 0);
     QZYNffNodeModel none(nullptr, nullptr);
+    const auto noneTester = checkModel(&none);
     EXPECT_EQ(none.rowCount(), 0);
     QZYNffNodeModel root(&f, nullptr);
+    const auto rootTester = checkModel(&root);
     EXPECT_EQ(root.columnCount(), 4);
     EXPECT_EQ(root.data(root.index(0, 1), Qt::DisplayRole).toString(), "T");
 }

@@ -9,12 +9,14 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "modelcheck.h"
 #include "qttesthelpers.h"
 #include "qzynshortcutsetup.h"
 
 TEST(ShortcutModel, RowsColumnsAndHeaders)
 {
     QZYNShortcutModel m;
+    const auto tester = velmotest::checkModel(&m);
     EXPECT_EQ(m.rowCount(), 103);
     EXPECT_EQ(m.columnCount(), 4);
     EXPECT_EQ(m.rowCount(m.index(0, 0)), 0);
@@ -34,6 +36,9 @@ TEST(ShortcutModel, RowsColumnsAndHeaders)
     EXPECT_EQ(m.data(m.index(0, 3)).toString(), QKeySequence("Ctrl+Alt+Z").toString(QKeySequence::NativeText));
     EXPECT_FALSE(m.data(m.index(0, 2), Qt::ToolTipRole).isValid());
     EXPECT_FALSE(m.data(m.index(103, 0)).isValid());
+    // Cells outside the table have no index.
+    for (const auto &rc : {std::pair<int, int>{103, 0}, {0, 4}, {-1, 0}, {0, -1}})
+        EXPECT_FALSE(m.index(rc.first, rc.second).isValid()) << rc.first << "," << rc.second;
     EXPECT_FALSE(m.data(m.index(0, 4)).isValid());
     EXPECT_EQ(m.data(m.index(102, 1)).toString(), "Close Window (on Mac OS X only)");
 }
@@ -55,6 +60,7 @@ TEST(ShortcutModel, Labels)
 TEST(ShortcutModel, OnlyThePortableColumnIsEditable)
 {
     QZYNShortcutModel m;
+    const auto tester = velmotest::checkModel(&m);
     for (int row : {0, 50, 101})
         for (int col = 0; col < 4; ++col) {
             const Qt::ItemFlags f = m.flags(m.index(row, col));
@@ -77,6 +83,7 @@ TEST(ShortcutSetup, EditingAPortableCellInTheView)
 {
     velmotest::isolateSettings();
     QZYNShortcutSetup page;
+    const auto tester = velmotest::checkModel(&page.model());
     EXPECT_EQ(page.windowTitle(), "Form");
     EXPECT_EQ(page.objectName(), "QZYNShortcutSetup");
     QZYNShortcutSettings noGrow;

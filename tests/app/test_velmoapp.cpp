@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "fonttables.h"
+#include "modalanswers.h"
 #include "qttesthelpers.h"
 #include "qzynclipboard.h"
 #include "qzynffbrowser.h"
@@ -153,38 +154,6 @@ void pressShortcut(QAction *a)
     QTest::keySequence(target, k);
 }
 
-// Answers every question through a function for the lifetime of the object.
-class Answers
-{
-public:
-    explicit Answers(std::function<QZYNModal::Answer(const QZYNModal::Request &)> f)
-    {
-        m_old = QZYNModal::setHandler([this, f](const QZYNModal::Request &r) {
-            requests.push_back(r);
-            return f(r);
-        });
-    }
-    ~Answers() { QZYNModal::setHandler(m_old); }
-    std::vector<QZYNModal::Request> requests;
-
-private:
-    QZYNModal::Handler m_old;
-};
-
-QZYNModal::Answer button(QMessageBox::StandardButton b)
-{
-    QZYNModal::Answer a;
-    a.button = b;
-    return a;
-}
-
-QZYNModal::Answer files(const QStringList &names)
-{
-    QZYNModal::Answer a;
-    a.files = names;
-    return a;
-}
-
 QString messages()
 {
     return app()->logWindow() ? app()->logWindow()->text() : QString();
@@ -193,10 +162,10 @@ QString messages()
 // Opens files through File, Open.
 void openThroughDialog(const QStringList &names)
 {
-    Answers answers([&](const QZYNModal::Request &r) {
+    ModalAnswers answers([&](const QZYNModal::Request &r) {
         EXPECT_EQ(r.kind, QZYNModal::Request::OpenFileNames);
         EXPECT_EQ(r.selectedFilter, "All fonts (*.otf *.ttf *.ttc)");
-        return r.kind == QZYNModal::Request::OpenFileNames ? files(names) : button(QMessageBox::Ok);
+        return r.kind == QZYNModal::Request::OpenFileNames ? filesAnswer(names) : buttonAnswer(QMessageBox::Ok);
     });
     window()->m_open->trigger();
 }
@@ -217,7 +186,7 @@ void closeFile(QZYNffFile *f)
     if (!f)
         return;
     browser()->findSelector(f)->setFocus();
-    Answers no([](const QZYNModal::Request &) { return button(QMessageBox::No); });
+    ModalAnswers no([](const QZYNModal::Request &) { return buttonAnswer(QMessageBox::No); });
     window()->m_close->trigger();
 }
 
@@ -529,7 +498,7 @@ TEST(VelmoApplication, SaveAsKeepsTheTitleOnTheNodeShown)
     ASSERT_EQ(window()->windowTitle(), "Velmo:" + f->filePath() + "/OTF/head/Struct");
     const QString copy = QString::fromStdString(tempDir() + "/renamed.ttf");
     {
-        Answers as([&](const QZYNModal::Request &) { return files({copy}); });
+        ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({copy}); });
         window()->m_saveAs->trigger();
     }
     ASSERT_EQ(f->filePath(), copy);
@@ -579,9 +548,9 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
         return f;
     };
     auto closeAnswering = [&](QMessageBox::StandardButton b) {
-        Answers a([&](const QZYNModal::Request &r) {
+        ModalAnswers a([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.text, "Save changes to file \"" + path + "\"?");
-            return button(b);
+            return buttonAnswer(b);
         });
         pressShortcut(window()->m_close);
         EXPECT_EQ(a.requests.size(), 1u);
@@ -625,7 +594,7 @@ TEST(VelmoApplication, ClosingWithUnsavedChangesAsks)
     typeValue("/OTF/head/Struct/unitsPerEm", "1000");
     uSet.clear();
     {
-        Answers cancel([](const QZYNModal::Request &) { return button(QMessageBox::Cancel); });
+        ModalAnswers cancel([](const QZYNModal::Request &) { return buttonAnswer(QMessageBox::Cancel); });
         window()->m_quit->trigger();
     }
     EXPECT_TRUE(messages().contains("[NOTE] Close all canceled by user."));
@@ -640,13 +609,13 @@ TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
     const QString path = QString::fromStdString(tempDir() + "/readonly.ttf");
     writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
     {
-        Answers cancel([&](const QZYNModal::Request &r) {
+        ModalAnswers cancel([&](const QZYNModal::Request &r) {
             if (r.kind == QZYNModal::Request::OpenFileNames)
-                return files({path});
+                return filesAnswer({path});
             EXPECT_EQ(r.title, "File Open");
             EXPECT_EQ(r.text, "File \"" + path + "\" is read only. Any changes will be discarded on close.");
             EXPECT_EQ(r.defaultButton, QMessageBox::Cancel);
-            return button(QMessageBox::Cancel);
+            return buttonAnswer(QMessageBox::Cancel);
         });
         window()->m_open->trigger();
         EXPECT_EQ(cancel.requests.size(), 2u);
@@ -654,8 +623,8 @@ TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
     EXPECT_EQ(openFile(path), nullptr);
     EXPECT_TRUE(messages().contains("[NOTE] Open file without write permission canceled by user."));
     {
-        Answers ok([&](const QZYNModal::Request &r) {
-            return r.kind == QZYNModal::Request::OpenFileNames ? files({path}) : button(QMessageBox::Ok);
+        ModalAnswers ok([&](const QZYNModal::Request &r) {
+            return r.kind == QZYNModal::Request::OpenFileNames ? filesAnswer({path}) : buttonAnswer(QMessageBox::Ok);
         });
         window()->m_open->trigger();
     }
@@ -664,9 +633,9 @@ TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
     EXPECT_TRUE(window()->windowTitle().contains("(read only)"));
     clickItem(f, "/OTF/head/Struct");
     {
-        Answers warn([&](const QZYNModal::Request &r) {
+        ModalAnswers warn([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.title, "File Save");
-            return button(QMessageBox::Ok);
+            return buttonAnswer(QMessageBox::Ok);
         });
         browser()->save();
         EXPECT_EQ(warn.requests.size(), 1u);
@@ -676,15 +645,15 @@ TEST(VelmoApplication, ReadOnlyFilesAskWarnAndAreSkipped)
     const std::string before = readFile(path.toStdString());
     f->setChangedFlag();
     {
-        Answers none([](const QZYNModal::Request &) { return button(QMessageBox::Ok); });
+        ModalAnswers none([](const QZYNModal::Request &) { return buttonAnswer(QMessageBox::Ok); });
         browser()->saveAll();
         EXPECT_TRUE(none.requests.empty());
     }
     EXPECT_EQ(readFile(path.toStdString()), before);
     {
-        Answers discard([&](const QZYNModal::Request &r) {
+        ModalAnswers discard([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.text, "Discard changes to read only file \"" + path + "\"?");
-            return button(QMessageBox::Ok);
+            return buttonAnswer(QMessageBox::Ok);
         });
         browser()->findSelector(f)->setFocus();
         window()->m_close->trigger();
@@ -817,10 +786,10 @@ TEST(VelmoApplication, CollectionNavigationAndSaveAs)
     const QString copy = QString::fromStdString(folder + "/saved.ttc");
     browser()->findSelector(fc)->setFocus();
     {
-        Answers as([&](const QZYNModal::Request &r) {
+        ModalAnswers as([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.kind, QZYNModal::Request::SaveFileName);
             EXPECT_EQ(r.directory, cjk);
-            return files({copy});
+            return filesAnswer({copy});
         });
         pressShortcut(window()->m_saveAs);
     }
@@ -838,11 +807,11 @@ TEST(VelmoApplication, CollectionNavigationAndSaveAs)
     EXPECT_TRUE(otsSanitizes(copy.toStdString()));
     // Save As onto another open file is refused.
     {
-        Answers refuse([&](const QZYNModal::Request &r) {
+        ModalAnswers refuse([&](const QZYNModal::Request &r) {
             if (r.kind == QZYNModal::Request::SaveFileName)
-                return files({a});
+                return filesAnswer({a});
             EXPECT_EQ(r.title, "File Save As");
-            return button(QMessageBox::Ok);
+            return buttonAnswer(QMessageBox::Ok);
         });
         window()->m_saveAs->trigger();
         EXPECT_EQ(refuse.requests.size(), 2u);
@@ -902,7 +871,7 @@ TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
     EXPECT_FALSE(fa->changed());
     EXPECT_EQ(fontToolsEval(a.toStdString(), "f['head'].unitsPerEm"), "1000");
     {
-        Answers none([](const QZYNModal::Request &) { return button(QMessageBox::No); });
+        ModalAnswers none([](const QZYNModal::Request &) { return buttonAnswer(QMessageBox::No); });
         pressShortcut(window()->m_closeAll);
     }
     EXPECT_TRUE(app()->fileNodes().isEmpty());
@@ -1026,11 +995,11 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
     writeFile(b.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
     uSet.clear();
     {
-        Answers open([&](const QZYNModal::Request &r) {
+        ModalAnswers open([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.title, "Select one or more files to open");
             EXPECT_EQ(r.directory, QFileInfo("./").absoluteFilePath());
             EXPECT_EQ(r.filter, VelmoApplication::fontFilters());
-            return files({a, b});
+            return filesAnswer({a, b});
         });
         window()->m_open->trigger();
     }
@@ -1038,7 +1007,7 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
     EXPECT_EQ(app()->fileNodes().size(), 2);
     // A cancelled open and a cancelled Save As only note it.
     {
-        Answers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
+        ModalAnswers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
         window()->m_open->trigger();
         window()->m_saveAs->trigger();
     }
@@ -1050,11 +1019,11 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
     const QString cha = QString::fromStdString(folder + "/layout.cha");
     writeFile(cha.toStdString(), "not a layout\n");
     {
-        Answers imp([&](const QZYNModal::Request &r) {
+        ModalAnswers imp([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.title, "Select file to import");
             EXPECT_EQ(r.directory, QFileInfo("./").absoluteFilePath());
             EXPECT_EQ(r.selectedFilter, VelmoApplication::chaFilter());
-            QZYNModal::Answer x = files({cha});
+            QZYNModal::Answer x = filesAnswer({cha});
             x.selectedFilter = r.selectedFilter;
             return x;
         });
@@ -1064,7 +1033,7 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
                                     "\" to selection \"/OTF/noSuchTable\"."));
     EXPECT_EQ(uSet.value("/directory/cha").toString(), QString::fromStdString(folder));
     {
-        Answers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
+        ModalAnswers cancel([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
         app()->BrowserWidgetImportFile(openFile(a), QZYNffSelection("/OTF"));
     }
     EXPECT_TRUE(messages().contains("[NOTE] Import file canceled by user."));

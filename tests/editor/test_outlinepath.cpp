@@ -7,7 +7,7 @@
 #include <memory>
 #include <limits>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynchartrans.h"
 #include "qzynoutline.h"
 #include "qzynoutlinepath.h"

@@ -32,7 +32,9 @@ private:
     bool installed = false;
 };
 
-// Collects the toolkit's warnings while alive.
+// Collects the toolkit's warnings while alive. Warnings of failed connections
+// ("QObject::connect: ...") still reach the handler installed before (the
+// test main's, which fails the test).
 class Warnings
 {
 public:
@@ -50,10 +52,13 @@ private:
         static Warnings *w = nullptr;
         return w;
     }
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (current())
-            current()->texts << text;
+        if (!current())
+            return;
+        current()->texts << text;
+        if (current()->m_old && text.startsWith(QLatin1String("QObject::")))
+            current()->m_old(type, context, text);
     }
     QtMessageHandler m_old = nullptr;
 };

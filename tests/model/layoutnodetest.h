@@ -1,5 +1,5 @@
-// Helpers of the layout table node tests: font copies, nodes by path and
-// the values and index lists they show.
+// Helpers of the layout table node tests: the values and index lists that
+// layout nodes show (font copies and nodes by path: qttesthelpers.h).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
 #include "qzynffotf.h"
 #include "qzynfflayoutlists.h"
@@ -18,21 +18,9 @@
 
 namespace velmotest {
 
-inline QString copyFont(const std::string &name, const QString &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as.toStdString()));
-}
-
 inline QByteArray mainPath(const std::string &font)
 {
     return font.find(".ttc") != std::string::npos ? QByteArray("/TTC/OTF1") : QByteArray("/OTF");
-}
-
-template <class T> T *node(QZYNffOTF &f, const QByteArray &path)
-{
-    T *n = nullptr;
-    captureOut([&] { n = qobject_cast<T *>(f.findNode(path.constData())); });
-    return n;
 }
 
 inline QString text(QZYNffNode *list, const char *name)

@@ -10,8 +10,9 @@
 #include "layoutnodetest.h"
 #include "qzynffbasenode.h"
 #include "sfntbytes.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 #include "testnodes.h"
+#include "ttutil.h"
 
 using namespace velmotest;
 

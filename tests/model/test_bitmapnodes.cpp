@@ -18,7 +18,7 @@
 #include "qzynffselection.h"
 #include "qzynimage.h"
 #include "sfntbytes.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 
 using namespace velmotest;
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "dumptest.h"
 #include "fonttables.h"
 #include "qzynclipboard.h"
@@ -34,13 +34,6 @@ const char *const CjkCff = "/TTC/OTF1/CFF ";
 std::string cjk()
 {
     return fontPath("NotoSansCJK-Regular.ttc");
-}
-
-template <class T> T *node(QZYNffNode &f, const std::string &path)
-{
-    T *n = nullptr;
-    captureOut([&] { n = qobject_cast<T *>(f.findNode(path.c_str())); });
-    return n;
 }
 
 QZYNffValue *value(QZYNffNode &f, const std::string &path)

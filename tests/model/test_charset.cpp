@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
 #include "qzynffcharset.h"
 #include "qzynffotf.h"

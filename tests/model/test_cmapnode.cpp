@@ -11,9 +11,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
@@ -25,11 +25,6 @@
 using namespace velmotest;
 
 namespace {
-
-QString copyFont(const std::string &name, const QString &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as.toStdString()));
-}
 
 QZYNffValue *value(QZYNffNode *root, const QByteArray &path)
 {

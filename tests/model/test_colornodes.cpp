@@ -10,8 +10,9 @@
 #include "qzynffcpalnode.h"
 #include "qzynffotfmainnode.h"
 #include "sfntbytes.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 #include "testnodes.h"
+#include "ttutil.h"
 
 using namespace velmotest;
 

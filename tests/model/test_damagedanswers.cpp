@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "../common/mutate.h"
 #include "../common/sfntbytes.h"
 #include "qzynffotf.h"

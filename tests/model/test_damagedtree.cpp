@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "dicttests.h"
 #include "eblcbytes.h"
 #include "fonttables.h"

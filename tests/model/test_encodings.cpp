@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "../common/fonttables.h"
 #include "../common/testfonts.h"
 #include "qzynff.h"

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynffnodedictionary.h"
 #include "qzynffxnode.h"
 #include "testnodes.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynclipboard.h"
 #include "qzynffcharset.h"
 #include "qzynfffontedit.h"

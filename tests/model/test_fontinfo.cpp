@@ -2,7 +2,7 @@
 // and the file going away.
 #include <gtest/gtest.h>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynfffontinfo.h"
 #include "qzynffotf.h"
 #include "testnodes.h"

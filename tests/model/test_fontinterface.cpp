@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "../common/testfonts.h"
 #include "chafun.h"
 #include "qzynffotf.h"

@@ -9,7 +9,7 @@
 #include "layoutnodetest.h"
 #include "qzynffgdefnode.h"
 #include "sfntbytes.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 
 using namespace velmotest;
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
-#include "nodetest.h"
+#include "qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "dumptest.h"
 #include "fonttables.h"
 #include "qzynclipboard.h"

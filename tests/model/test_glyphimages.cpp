@@ -19,7 +19,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "../common/sfntbytes.h"
 #include "../common/testfonts.h"
 #include "qzynffeblcnode.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "chafun.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"

@@ -4,8 +4,8 @@
 // removal that would leave a composite without its component is refused.
 #include <gtest/gtest.h>
 
-#include "../app/qttesthelpers.h"
-#include "nodetest.h"
+#include "qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynclipboard.h"
 #include "qzynfffontedit.h"
 #include "qzynffotf.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -20,16 +20,6 @@
 using namespace velmotest;
 
 namespace {
-
-QString copyOf(const std::string &source, const QString &as)
-{
-    return QString::fromStdString(copyToTemp(source, as.toStdString()));
-}
-
-QString copyFont(const std::string &name, const QString &as)
-{
-    return copyOf(fontPath(name), as);
-}
 
 std::string fontToolsValue(const QString &path, const std::string &expr)
 {

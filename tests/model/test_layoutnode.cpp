@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "layoutnodetest.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 #include "mutate.h"
 #include "sfntbytes.h"
 #include "qzynffotf.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "../common/testfonts.h"
 #include "cffrw.h"
 #include "qzynautohintsettings.h"

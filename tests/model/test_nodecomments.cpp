@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "dicttests.h"
-#include "../views/viewtests.h"
+#include "viewsapp.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfnodedict.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dicttests.h"
-#include "../views/viewtests.h"
+#include "viewsapp.h"
 #include "generated/qzynffotfnodedictrows.h"
 #include "qzynffotf.h"
 #include "qzynffotfnodedict.h"

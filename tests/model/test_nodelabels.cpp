@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dicttests.h"
-#include "../views/viewtests.h"
+#include "viewsapp.h"
 #include "qzynffotf.h"
 #include "qzynffotfnodedict.h"
 #include "qzynffvalue.h"

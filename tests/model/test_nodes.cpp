@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <iostream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "testnodes.h"
 #include "zynnode.h"
 

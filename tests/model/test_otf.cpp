@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <iostream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -22,15 +22,6 @@ using namespace velmotest;
 
 namespace {
 using velmotest::captureOut;
-QString copyFont(const std::string &name, const QString &as)
-{
-    const QString dir = QString::fromStdString(tempDir());
-    const QString target = dir + "/" + as;
-    QFile::copy(QString::fromStdString(fontPath(name)), target);
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    return target;
-}
-
 // Table bytes of a font file read by the codec, by tag.
 std::map<uint32_t, std::string> tables(const QString &path, int font = -1)
 {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "../common/testfonts.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "testnodes.h"
 
 using namespace velmotest;

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
-#include "tablenodetest.h"
+#include "damagedtables.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
@@ -20,11 +20,6 @@
 using namespace velmotest;
 
 namespace {
-
-QString copyFont(const std::string &name, const QString &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as.toStdString()));
-}
 
 std::string fontToolsValue(const QString &path, const std::string &expr)
 {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -24,11 +24,6 @@ using namespace velmotest;
 
 namespace {
 
-QString copyFont(const std::string &name, const std::string &as)
-{
-    return QString::fromStdString(copyToTemp(fontPath(name), as));
-}
-
 // Puts hand-built bytes under a tag into the font before its tables are
 // shown (a new tag joins the directory).
 void putTable(QZYNffOTF &f, const char *tag, const std::vector<uint8_t> &bytes)
@@ -44,13 +39,6 @@ void putTable(QZYNffOTF &f, const char *tag, const std::vector<uint8_t> &bytes)
     SfntDirEntryPtr e = nullptr;
     if (bytes.empty() && SfntGetTabPtr(m->fontData(), t, &e))
         e->length = 0;
-}
-
-template <class T> T *node(QZYNffOTF &f, const char *path)
-{
-    T *n = nullptr;
-    captureOut([&] { n = qobject_cast<T *>(f.findNode(path)); });
-    return n;
 }
 
 std::vector<uint8_t> gaspBytes(std::initializer_list<std::pair<int, int>> ranges)

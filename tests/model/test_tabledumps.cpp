@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"

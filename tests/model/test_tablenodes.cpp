@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
 #include "mutate.h"
 #include "qzynclipboard.h"
@@ -34,20 +34,6 @@ namespace {
 std::string python()
 {
     return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-}
-
-// A writable copy of an installed font (or of any file) in a new folder.
-QString copyOf(const std::string &source, const QString &as)
-{
-    const QString target = QString::fromStdString(tempDir()) + "/" + as;
-    QFile::remove(target);
-    EXPECT_TRUE(writeFile(target.toStdString(), readFile(source)));
-    return target;
-}
-
-QString copyFont(const std::string &name, const QString &as)
-{
-    return copyOf(fontPath(name), as);
 }
 
 // The tables of a saved file, read straight from its directory.

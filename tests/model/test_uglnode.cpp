@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
-#include "nodetest.h"
+#include "qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "fonttables.h"
 #include "qzynautohintsettings.h"
 #include "qzynclipboard.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "testnodes.h"
 
 using namespace velmotest;

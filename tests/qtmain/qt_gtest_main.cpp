@@ -1,8 +1,16 @@
 // Entry point of the Qt test programs: one QApplication for the whole run.
 // A test program may define velmoCreateTestApplication to build its own
 // application object (a subclass of QApplication) instead.
+//
+// SIGNAL/SLOT string connections are checked only when they are made: a
+// misspelt signal or slot, or arguments that do not match, give a
+// "QObject::connect: ..." warning and no connection. Such a warning fails the
+// running test (or, outside a test, the program), as does a failed check of
+// QAbstractItemModelTester in its warning mode ("FAIL! ..." in the category
+// qt.modeltest); the message is printed as usual too.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,9 +32,36 @@ __attribute__((weak)) QApplication *velmoCreateTestApplication(int &argc, char *
     return new QApplication(argc, argv);
 }
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+bool failsTest(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("QObject::connect:")) || text.startsWith(QLatin1String("QObject::disconnect:")))
+        return true;
+    return type == QtWarningMsg && context.category && std::strcmp(context.category, "qt.modeltest") == 0
+        && text.startsWith(QLatin1String("FAIL!"));
+}
+
+void checkingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (failsTest(type, context, text)) {
+        if (context.file)
+            ADD_FAILURE() << text.toStdString() << " (" << context.file << ":" << context.line << ")";
+        else
+            ADD_FAILURE() << text.toStdString();
+    }
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    previousHandler = qInstallMessageHandler(checkingHandler);
     std::unique_ptr<QApplication> app(velmoCreateTestApplication(argc, argv));
     return RUN_ALL_TESTS();
 }

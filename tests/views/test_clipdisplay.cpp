@@ -20,7 +20,7 @@
 #include "qzynffotf.h"
 #include "qzynffselection.h"
 #include "qzynshortcuts.h"
-#include "viewtests.h"
+#include "viewsapp.h"
 
 using namespace velmotest;
 

@@ -15,7 +15,8 @@
 #include "qzynffdiff.h"
 #include "qzynffotf.h"
 #include "qzynffvalue.h"
-#include "viewtests.h"
+#include "modelcheck.h"
+#include "viewsapp.h"
 
 using namespace velmotest;
 
@@ -99,6 +100,7 @@ TEST_F(DiffTest, CellColours)
 {
     NodeDictionary dict;
     QZYNffDiffModel m;
+    const auto tester = checkModel(&m);
     m.setNodeList({handle(sans.get(), "/OTF/head/Struct"), handle(edited.get(), "/OTF/head/Struct"),
                    handle(serif.get(), "/OTF/head/Struct")});
     EXPECT_EQ(m.columnCount(), 4);
@@ -134,6 +136,7 @@ TEST_F(DiffTest, CellColours)
 TEST_F(DiffTest, MissingNodesAreHatched)
 {
     QZYNffDiffModel m;
+    const auto tester = checkModel(&m);
     m.setNodeList({handle(sans.get(), "/OTF/head/Struct"), handle(serif.get(), "/OTF/nothing/Struct")});
     const int upem = row(m, "unitsPerEm");
     EXPECT_EQ(background(m, upem, 1).style(), Qt::BDiagPattern);
@@ -161,6 +164,7 @@ TEST_F(DiffTest, MissingNodesAreHatched)
 TEST_F(DiffTest, ListsAndChildCounts)
 {
     QZYNffDiffModel m;
+    const auto tester = checkModel(&m);
     m.setNodeList({handle(serif.get(), "/OTF/hmtx/List"), handle(sans.get(), "/OTF/hmtx/List")});
     auto *shorter = qobject_cast<QZYNffList *>(serif->findNode("/OTF/hmtx/List"));
     auto *longer = qobject_cast<QZYNffList *>(sans->findNode("/OTF/hmtx/List"));
@@ -196,6 +200,7 @@ TEST_F(DiffTest, EditThroughTheDelegateRefreshesOneCell)
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QZYNffDiffModel &m = d.model();
+    const auto tester = checkModel(&m);
     const int upem = row(m, "unitsPerEm");
     QSignalSpy changed(&m, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
     QSignalSpy reset(&m, SIGNAL(modelReset()));
@@ -229,6 +234,7 @@ TEST_F(DiffTest, LongTextValuesGetAMultiLineEditor)
     TextFile f;
     QZYNffDiffDelegate delegate;
     QZYNffDiffModel m;
+    const auto tester = checkModel(&m);
     m.setNodeList({handle(&f, "/S")});
     ASSERT_EQ(m.rowCount(), 2);
     QWidget parent;
@@ -258,6 +264,7 @@ TEST_F(DiffTest, NavigationAndClosingFiles)
     QZYNffDiffMediator &med = d.mediator();
     med.setOpenFileNodes(handle(sans.get(), "/OTF"));
     QZYNffDiffModel &m = d.model();
+    const auto tester = checkModel(&m);
     EXPECT_EQ(m.columnCount(), 3);
     EXPECT_TRUE(d.windowTitle().startsWith("Velmo - sans.ttf/OTF"));
     EXPECT_TRUE(d.windowTitle().endsWith(" - Diff"));

@@ -14,7 +14,7 @@
 #include "qzynffotf.h"
 #include "qzynffvalue.h"
 #include "qzynlogview.h"
-#include "viewtests.h"
+#include "viewsapp.h"
 
 using namespace velmotest;
 

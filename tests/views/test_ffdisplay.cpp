@@ -18,30 +18,14 @@
 #include "qzynffotf.h"
 #include "qzynffvalue.h"
 #include "qzynmodal.h"
-#include "viewtests.h"
+#include "modalanswers.h"
+#include "viewsapp.h"
 
 using namespace velmotest;
 
 VELMO_VIEWS_APPLICATION
 
 namespace {
-
-// Answers every question with one button and records the questions.
-struct Answering
-{
-    explicit Answering(QMessageBox::StandardButton b) : button(b)
-    {
-        QZYNModal::setHandler([this](const QZYNModal::Request &r) {
-            asked.push_back(r);
-            QZYNModal::Answer a;
-            a.button = button;
-            return a;
-        });
-    }
-    ~Answering() { QZYNModal::setHandler(nullptr); }
-    QMessageBox::StandardButton button;
-    std::vector<QZYNModal::Request> asked;
-};
 
 QZYNApplication *app()
 {
@@ -72,28 +56,28 @@ TEST_F(FFDisplayTest, SaveRequest)
     const QString path = copyFont("DejaVuSans.ttf", "save.ttf");
     QZYNffOTF f(path, 0);
     {
-        Answering a(QMessageBox::Yes);
+        ModalAnswers a(QMessageBox::Yes);
         EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
-        EXPECT_TRUE(a.asked.empty()); // unchanged: no question
+        EXPECT_TRUE(a.requests.empty()); // unchanged: no question
         EXPECT_TRUE(QZYNffDisplay::saveRequest(nullptr, nullptr));
     }
     touch(f);
     {
-        Answering a(QMessageBox::Cancel);
+        ModalAnswers a(QMessageBox::Cancel);
         EXPECT_FALSE(QZYNffDisplay::saveRequest(&f, nullptr));
-        ASSERT_EQ(a.asked.size(), 1u);
-        EXPECT_EQ(a.asked[0].title, "File Close");
-        EXPECT_EQ(a.asked[0].text, QString("Save changes to file \"%1\"?").arg(path));
-        EXPECT_EQ(a.asked[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        ASSERT_EQ(a.requests.size(), 1u);
+        EXPECT_EQ(a.requests[0].title, "File Close");
+        EXPECT_EQ(a.requests[0].text, QString("Save changes to file \"%1\"?").arg(path));
+        EXPECT_EQ(a.requests[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         EXPECT_TRUE(f.changed());
     }
     {
-        Answering a(QMessageBox::No);
+        ModalAnswers a(QMessageBox::No);
         EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
         EXPECT_TRUE(f.changed());
     }
     {
-        Answering a(QMessageBox::Yes);
+        ModalAnswers a(QMessageBox::Yes);
         EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
         EXPECT_FALSE(f.changed());
     }
@@ -135,13 +119,13 @@ TEST_F(FFDisplayTest, ReadOnlySaveRequest)
     QZYNffOTF f(path, 1);
     touch(f);
     {
-        Answering a(QMessageBox::Cancel);
+        ModalAnswers a(QMessageBox::Cancel);
         EXPECT_FALSE(QZYNffDisplay::saveRequest(&f, nullptr));
-        ASSERT_EQ(a.asked.size(), 1u);
-        EXPECT_EQ(a.asked[0].text, QString("Discard changes to read only file \"%1\"?").arg(path));
-        EXPECT_EQ(a.asked[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        ASSERT_EQ(a.requests.size(), 1u);
+        EXPECT_EQ(a.requests[0].text, QString("Discard changes to read only file \"%1\"?").arg(path));
+        EXPECT_EQ(a.requests[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
     }
-    Answering a(QMessageBox::Ok);
+    ModalAnswers a(QMessageBox::Ok);
     EXPECT_TRUE(QZYNffDisplay::saveRequest(&f, nullptr));
     EXPECT_TRUE(f.changed()); // nothing saved
 }

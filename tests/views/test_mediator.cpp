@@ -15,7 +15,7 @@
 #include "qzynffmediator.h"
 #include "qzynffotf.h"
 #include "qzynffvalue.h"
-#include "viewtests.h"
+#include "viewsapp.h"
 
 using namespace velmotest;
 

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +21,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "../model/testnodes.h"
+#include "testnodes.h"
 #include "qzynclipboard.h"
 #include "qzynffmainwindow.h"
 #include "qzynffotf.h"
@@ -27,7 +29,7 @@
 #include "qzynffsqueezeintree.h"
 #include "qzynffvalue.h"
 #include "qzynffwidget.h"
-#include "viewtests.h"
+#include "viewsapp.h"
 
 using namespace velmotest;
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "../model/testnodes.h"
+#include "testnodes.h"
 #include "qzynffotf.h"
 #include "qzynffsqueezeintree.h"
 #include "testfonts.h"

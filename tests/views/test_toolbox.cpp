@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "../app/qttesthelpers.h"
+#include "qttesthelpers.h"
 #include "qzyntoolbox.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include "../model/testnodes.h"
+#include "testnodes.h"
 #include "qzynffotf.h"
 #include "qzynffsqueezeintree.h"
 #include "qzynffvalue.h"

@@ -1,14 +1,13 @@
-// Checks shared by the table node tests.
-#pragma once
+#include "damagedtables.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "../app/qttesthelpers.h"
 #include "fonttables.h"
+#include "qttesthelpers.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotftabnode.h"
@@ -16,12 +15,8 @@
 
 namespace velmotest {
 
-// A copy of an installed font whose table `tag` holds `bytes` instead: its
-// node shows no children, logs the failed conversion, and a forced save
-// writes the bytes unchanged.
-// The same for a single font file at `source` (copied as `as`).
-inline void expectDamagedCopyStaysRaw(const std::string &source, const std::string &as, const char *tag,
-                                      const std::string &bytes)
+void expectDamagedCopyStaysRaw(const std::string &source, const std::string &as, const char *tag,
+                               const std::string &bytes)
 {
     SCOPED_TRACE(std::string(tag) + " of " + std::to_string(bytes.size()) + " bytes");
     const QString path = QString::fromStdString(copyToTemp(source, "damaged-" + as));
@@ -48,7 +43,7 @@ inline void expectDamagedCopyStaysRaw(const std::string &source, const std::stri
     EXPECT_TRUE(fontTables(path.toStdString(), 0).at(tag) == bytes);
 }
 
-inline void expectDamagedTableStaysRaw(const std::string &font, const char *tag, const std::string &bytes)
+void expectDamagedTableStaysRaw(const std::string &font, const char *tag, const std::string &bytes)
 {
     expectDamagedCopyStaysRaw(fontPath(font), font, tag, bytes);
 }

@@ -1,4 +1,4 @@
-// Small node classes for the document model tests: a file root, structs
+// Small node classes for the tests of the document model and its views: a file root, structs
 // whose children come from a list of names, and lists of integer records.
 #pragma once
 #include <QStringList>

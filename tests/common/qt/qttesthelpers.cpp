@@ -1,0 +1,89 @@
+#include "qttesthelpers.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWidget>
+#include <iostream>
+#include <unistd.h>
+
+#include "qzynsettings.h"
+
+namespace velmotest {
+
+void isolateSettings()
+{
+    static std::string dir = tempDir();
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName("ZYN++");
+    if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationName().startsWith("app_")
+        || QCoreApplication::applicationName().startsWith("model_"))
+        QCoreApplication::setApplicationName("Velmo");
+    uSet.flushSettings();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dir));
+    uSet.clear();
+}
+
+StdCapture::StdCapture(FILE *stream) : m_stream(stream)
+{
+    std::fflush(m_stream);
+    m_path = tempDir() + "/capture.txt";
+    m_saved = dup(fileno(m_stream));
+    FILE *f = std::fopen(m_path.c_str(), "w");
+    dup2(fileno(f), fileno(m_stream));
+    std::fclose(f);
+}
+
+std::string StdCapture::stop()
+{
+    if (m_saved >= 0) {
+        std::fflush(m_stream);
+        dup2(m_saved, fileno(m_stream));
+        close(m_saved);
+        m_saved = -1;
+        m_text = readFile(m_path);
+    }
+    return m_text;
+}
+
+std::string captureOut(const std::function<void()> &f)
+{
+    StdCapture c(stdout);
+    f();
+    std::cout.flush();
+    return c.stop();
+}
+
+void clickCheckBox(QCheckBox *box, Qt::KeyboardModifiers modifiers)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+    QTest::mouseClick(box, Qt::LeftButton, modifiers, r.center());
+}
+
+QString saveShot(QWidget &widget, const QString &name)
+{
+    const QString dir = QString::fromUtf8(VELMO_TEST_SHOTS);
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name + ".png";
+    return widget.grab().save(path, "PNG") ? path : QString();
+}
+
+QString copyOf(const std::string &source, const QString &as)
+{
+    return QString::fromStdString(copyToTemp(source, as.toStdString()));
+}
+
+QString copyFont(const std::string &name, const QString &as)
+{
+    return copyOf(fontPath(name), as);
+}
+
+} // namespace velmotest

@@ -1,0 +1,83 @@
+// Helpers of the Qt tests: a private settings folder, captured stdio,
+// clicks where a user clicks, pictures of widgets for a person to look at,
+// writable copies of installed fonts and nodes found by path.
+#pragma once
+#include <QByteArray>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "qzynffnode.h"
+#include "qzynsettings.h"
+#include "testfonts.h"
+
+namespace velmotest {
+
+// Points the settings store at a new private folder and empties it.
+void isolateSettings();
+
+// Captures what is written to a stdio stream (by file descriptor) while alive.
+class StdCapture
+{
+public:
+    explicit StdCapture(FILE *stream);
+    ~StdCapture() { stop(); }
+    std::string stop();
+
+private:
+    FILE *m_stream;
+    std::string m_path;
+    std::string m_text;
+    int m_saved = -1;
+};
+
+// Standard output written while f runs (std::cout flushed too).
+std::string captureOut(const std::function<void()> &f);
+
+// Clicks a check box on its indicator, where a user clicks (the middle of a
+// wide box may lie beyond its text).
+void clickCheckBox(QCheckBox *box, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Saves a picture of the widget as <build>/tests/shots/<name>.png and
+// answers the path (empty when the picture could not be written).
+QString saveShot(QWidget &widget, const QString &name);
+
+// A writable copy of any file, named as, in a new temporary folder.
+QString copyOf(const std::string &source, const QString &as);
+
+// A writable copy of an installed font, named as, in a new temporary folder.
+QString copyFont(const std::string &name, const QString &as);
+inline QString copyFont(const std::string &name, const std::string &as)
+{
+    return copyFont(name, QString::fromStdString(as));
+}
+inline QString copyFont(const std::string &name, const char *as)
+{
+    return copyFont(name, QString::fromUtf8(as));
+}
+
+// The node at path below f if it is a T, else null; the lookup's output is swallowed.
+template <class T> T *node(QZYNffNode &f, const char *path)
+{
+    T *n = nullptr;
+    captureOut([&] { n = qobject_cast<T *>(f.findNode(path)); });
+    return n;
+}
+template <class T> T *node(QZYNffNode &f, const QByteArray &path)
+{
+    return node<T>(f, path.constData());
+}
+template <class T> T *node(QZYNffNode &f, const std::string &path)
+{
+    return node<T>(f, path.c_str());
+}
+
+} // namespace velmotest
