@@ -62,7 +62,7 @@ def main():
             for x in xs:
                 vals.append(float(spl(x)))
                 for d in range(1, k):
-                    vals.append(float(spl.derivative(d)(x)))
+                    vals.append(float(spl(x, nu=d)))
             pp = PPoly.from_spline(spl)
             # Pieces of positive length only, each as value and derivatives at
             # its left breakpoint (the library's pp form).
@@ -76,9 +76,9 @@ def main():
                     deg = len(col) - 1
                     from math import factorial
                     coef.append([col[deg - j] * factorial(j) for j in range(k)])
-            out.append(' '.join('%.9g' % v for v in vals))
-            out.append(' '.join('%.9g' % v for v in brk))
-            out.append(' '.join('%.9g' % v for col in coef for v in col))
+            out.append(' '.join('%.17g' % v for v in vals))
+            out.append(' '.join('%.17g' % v for v in brk))
+            out.append(' '.join('%.17g' % v for col in coef for v in col))
     else:
         sys.exit('unknown mode ' + mode)
     print('\n'.join(out))
