@@ -5,7 +5,14 @@
 #include <QSplitter>
 #include <QWidget>
 
+#include "velmotools.h"
+
 QZYNSettings uSet;
+
+float QZYNLength::roundedFloat(float value, int decimals)
+{
+    return roundfloat(value, decimals);
+}
 
 QZYNSettings::QZYNSettings() = default;
 
@@ -87,10 +94,12 @@ void QZYNSettings::splitterSizes(const QString &key, QSplitter &splitter, IOMode
         splitter.setSizes(stored);
 }
 
+template <> QColor QZYNSettings::fromStored<QColor>(const QVariant &v)
+{
+    return v.userType() == QMetaType::QColor ? v.value<QColor>() : QColor(v.toString());
+}
+
 template <> void QZYNSettings::settingsIO<QZYNFileSettings>(const QString &key, QZYNFileSettings &record, IOMode mode)
 {
-    if (mode != Read)
-        setValue(key + "/flags", record.flags);
-    else
-        record.flags = value(key + "/flags", record.flags).toInt();
+    io(key + "/flags", record.flags, mode);
 }

@@ -1,0 +1,521 @@
+// Two-way field helpers of the settings store (io, ioAs, flagsIO, lengthIO
+// with the length rule of QZYNLength) and the records built on them: every
+// record written and read back through the settings file equals itself,
+// writes exactly its keys with their value types, and a missing key keeps
+// what the record holds.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QSettings>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qttesthelpers.h"
+#include "qzynautohintsettings.h"
+#include "qzyncharsettings.h"
+#include "qzynguisettings.h"
+#include "qzynsettings.h"
+#include "qzynsettingskeys.h"
+#include "qzynshortcuts.h"
+#include "qzynsmf.h"
+#include "qzyntargetsettings.h"
+#include "qzynunihan.h"
+
+namespace {
+
+class SettingsIOTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { velmotest::isolateSettings(); }
+};
+
+// Every key of the store, with its leading slash, sorted.
+QStringList storedKeys()
+{
+    uSet.flushSettings();
+    QStringList keys;
+    for (const QString &k : QSettings().allKeys())
+        keys << "/" + k;
+    keys.sort();
+    return keys;
+}
+
+// One record kind: how to make its defaults and a record that differs from
+// them in every field, how it goes to and from the store, and what it writes.
+struct RecordCase
+{
+    std::string name;
+    QString prefix;
+    // Keys (after the prefix) and the type each is stored with.
+    std::vector<std::pair<QString, int>> keys;
+    // Run with a fresh store: each returns an empty text or what went wrong.
+    std::function<std::string()> roundTrip;
+    std::function<std::string()> missingKeys;
+};
+
+template <class R> struct RecordOps
+{
+    std::function<R()> defaults;
+    std::function<R()> changed;
+    std::function<void(R &, const QString &, QZYNSettings::IOMode)> io;
+    // Reading gives the defaults whatever the record held (no stored keys).
+    bool readRestoresDefaults = false;
+};
+
+template <class R>
+RecordCase makeCase(const std::string &name, const QString &prefix, std::vector<std::pair<QString, int>> keys,
+                    RecordOps<R> ops)
+{
+    RecordCase c{name, prefix, std::move(keys), {}, {}};
+    c.roundTrip = [ops, prefix]() -> std::string {
+        R written = ops.readRestoresDefaults ? ops.defaults() : ops.changed();
+        if (!ops.readRestoresDefaults && written == ops.defaults())
+            return "the changed record equals the defaults";
+        ops.io(written, prefix, QZYNSettings::Write);
+        uSet.flushSettings();  // read back from the file, not the object's cache
+        R read = ops.defaults();
+        ops.io(read, prefix, QZYNSettings::Read);
+        if (read != written)
+            return "read back differs from what was written";
+        // Writing what was read writes the same again.
+        R again = ops.defaults();
+        ops.io(read, prefix, QZYNSettings::Write);
+        ops.io(again, prefix, QZYNSettings::Read);
+        return again == written ? "" : "a second round trip differs";
+    };
+    c.missingKeys = [ops, prefix]() -> std::string {
+        R d = ops.defaults();
+        ops.io(d, prefix, QZYNSettings::Read);
+        if (d != ops.defaults())
+            return "the defaults changed on reading an empty store";
+        R changed = ops.changed();
+        ops.io(changed, prefix, QZYNSettings::Read);
+        if (ops.readRestoresDefaults)
+            return changed == ops.defaults() ? "" : "reading did not restore the defaults";
+        return changed == ops.changed() ? "" : "a missing key changed the record";
+    };
+    return c;
+}
+
+const int Int = QMetaType::Int, Long = QMetaType::Long, Double = QMetaType::Double, Float = QMetaType::Float,
+          String = QMetaType::QString, Bytes = QMetaType::QByteArray, Color = QMetaType::QColor;
+
+std::vector<RecordCase> recordCases()
+{
+    std::vector<RecordCase> cases;
+    const QString gedt = QZYNSettingsKeys::glyphEditorFunctions();
+
+    {
+        std::vector<std::pair<QString, int>> keys{
+            {"/autohint/flags", Long}, {"/autohint/bodysize", Double}, {"/autohint/stemtol", Double},
+            {"/autohint/stemlen", Double}};
+        for (int i = 0; i < QZYNAutohintSettings::KeyCount; ++i) {
+            keys.push_back({QString("/autohint/unc%1").arg(i), Long});
+            keys.push_back({QString("/autohint/gid%1").arg(i), Long});
+        }
+        RecordOps<QZYNAutohintSettings> ops;
+        ops.defaults = [] {
+            QZYNAutohintSettings s;
+            s.bodysize = 15000;
+            s.setDefaults(15000);
+            return s;
+        };
+        ops.changed = [ops] {
+            QZYNAutohintSettings s = ops.defaults();
+            s.flags = QZYNAutohintSettings::DiagonalStems | QZYNAutohintSettings::AutohintOnSave;
+            s.bodysize = 2048;
+            s.stemtol = 1.25;
+            s.stemlen = 68.5;
+            for (int i = 0; i < QZYNAutohintSettings::KeyCount; ++i) {
+                s.unicode[i] = 0x4E00 + i;
+                s.gid[i] = 300 - i;
+            }
+            return s;
+        };
+        ops.io = [](QZYNAutohintSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        cases.push_back(makeCase("autohint", gedt, keys, ops));
+    }
+    {
+        RecordOps<QZYNSmfSettings> ops;
+        ops.defaults = [] { return QZYNSmfSettings(); };
+        ops.changed = [] {
+            QZYNSmfSettings s;
+            s.changeFlags(QZYNSmfSettings::Active | 0x6);
+            s.changeElementPath("/data/smf/elements.smf");
+            s.changeStrokePath("/data/smf/strokes.smf");
+            return s;
+        };
+        ops.io = [](QZYNSmfSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        cases.push_back(makeCase("smf", gedt, {{"/smf/flags", Int}, {"/smf/element", Bytes}, {"/smf/stroke", Bytes}}, ops));
+    }
+    {
+        std::vector<std::pair<QString, int>> keys;
+        for (int n = 1; n < QZYNShortcutSettings::NumEntries; ++n)
+            keys.push_back({QString::fromLatin1(QZYNShortcutSettings::entryKey(n)), String});
+        RecordOps<QZYNShortcutSettings> ops;
+        ops.defaults = [] { return QZYNShortcutSettings(); };
+        ops.changed = [] {
+            QZYNShortcutSettings s;
+            for (int n = 1; n < QZYNShortcutSettings::NumEntries; ++n) {
+                // Two sequences, or none for every seventh entry.
+                QList<QKeySequence> list;
+                if (n % 7)
+                    list << QKeySequence(QString("Ctrl+Alt+Shift+%1").arg(QChar('A' + n % 26)))
+                         << QKeySequence(QString("Meta+F%1, %2").arg(n % 12 + 1).arg(n % 10));
+                s.setEntry(n, list);
+            }
+            return s;
+        };
+        ops.io = [](QZYNShortcutSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        cases.push_back(makeCase("shortcuts", "/shortcuts", keys, ops));
+    }
+    for (int role = 0; role < 3; ++role) {
+        std::vector<std::pair<QString, int>> keys{{"/char/showflags", Int}, {"/char/guideflags", Int}};
+        for (int i = 0; i < QZYNCharSettings::ColorCount; ++i)
+            keys.push_back({QZYNCharSettings::colorKey(i), Color});
+        RecordOps<QZYNCharSettings> ops;
+        ops.defaults = [role] { return QZYNCharSettings(role); };
+        ops.changed = [role] {
+            QZYNCharSettings s(role);
+            s.setShowflags(0x13572468);
+            s.setGuideflags(0x2A);
+            for (int i = 0; i < QZYNCharSettings::ColorCount; ++i)
+                s.setColor(i, QColor(7 * i + 1, 250 - 5 * i, 3 * i + 2, 100 + i));
+            return s;
+        };
+        ops.io = [](QZYNCharSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        const QString prefix = role == 1 ? QZYNSettingsKeys::glyphEditorForeground()
+                             : role == 2 ? QZYNSettingsKeys::glyphEditorBackground()
+                                         : QString("/display/glyph");
+        cases.push_back(makeCase("char role " + std::to_string(role), prefix, keys, ops));
+    }
+    {
+        RecordOps<QZYNTargetSettings> ops;
+        ops.defaults = [] { return QZYNTargetSettings(); };
+        ops.changed = [] {
+            QZYNTargetSettings s;
+            s.changeFormat(14);
+            s.changeGrid(64);
+            s.changeTolerance(2.75f);
+            s.changeShowflags(0x5);
+            return s;
+        };
+        ops.io = [](QZYNTargetSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        cases.push_back(makeCase("target", QZYNSettingsKeys::glyphEditorForeground(),
+                                 {{"/targetoutline/format", Int}, {"/targetoutline/grid", Int},
+                                  {"/targetoutline/tolerance", Float}, {"/targetoutline/showflags", Int}},
+                                 ops));
+    }
+    {
+        // Fixed values: nothing is stored, reading restores the defaults.
+        RecordOps<QZYNUnihanSettings> ops;
+        ops.defaults = [] { return QZYNUnihanSettings(); };
+        ops.changed = [] {
+            QZYNUnihanSettings s;
+            s.changeFlags(0);
+            s.changeDbPath("/elsewhere/unihan.db");
+            return s;
+        };
+        ops.io = [](QZYNUnihanSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        ops.readRestoresDefaults = true;
+        cases.push_back(makeCase("unihan", gedt, {}, ops));
+    }
+    {
+        RecordOps<QZYNGlyphEditorUiSettings> ops;
+        ops.defaults = [] {
+            QZYNGlyphEditorUiSettings s;
+            return s.setDefaults();
+        };
+        ops.changed = [] {
+            QZYNGlyphEditorUiSettings s;
+            s.setDefaults();
+            s.pdtollow = 9;
+            s.zoomrate = 125;
+            return s;
+        };
+        ops.io = [](QZYNGlyphEditorUiSettings &s, const QString &p, QZYNSettings::IOMode m) { s.settingsIO(p, m); };
+        cases.push_back(makeCase("gui", QZYNSettingsKeys::glyphEditorUi(), {{"/PDTolLow", Int}, {"/ZoomRate", Int}}, ops));
+    }
+    {
+        RecordOps<QZYNFileSettings> ops;
+        ops.defaults = [] { return QZYNFileSettings(); };
+        ops.changed = [] {
+            QZYNFileSettings s;
+            s.flags = 1;
+            return s;
+        };
+        ops.io = [](QZYNFileSettings &s, const QString &p, QZYNSettings::IOMode m) { uSet.settingsIO(p, s, m); };
+        cases.push_back(makeCase("file", "/file", {{"/flags", Int}}, ops));
+    }
+    return cases;
+}
+
+TEST_F(SettingsIOTest, EveryRecordRoundTripsWithItsOwnKeys)
+{
+    for (const RecordCase &c : recordCases()) {
+        SCOPED_TRACE(c.name);
+        velmotest::isolateSettings();
+        EXPECT_EQ(c.roundTrip(), "");
+        // Exactly the record's keys, each with its type as written.
+        QStringList expected;
+        for (const auto &k : c.keys)
+            expected << c.prefix + k.first;
+        expected.sort();
+        EXPECT_EQ(storedKeys().join(' ').toStdString(), expected.join(' ').toStdString());
+    }
+}
+
+TEST_F(SettingsIOTest, EveryRecordStoresItsTypes)
+{
+    for (const RecordCase &c : recordCases()) {
+        SCOPED_TRACE(c.name);
+        velmotest::isolateSettings();
+        // The round trip ends with a write into the open store, where the
+        // values keep their types (the file would turn numbers into text).
+        c.roundTrip();
+        for (const auto &k : c.keys)
+            EXPECT_EQ(uSet.value(c.prefix + k.first).userType(), k.second) << k.first.toStdString();
+    }
+}
+
+TEST_F(SettingsIOTest, EveryRecordKeepsItsValuesForMissingKeys)
+{
+    for (const RecordCase &c : recordCases()) {
+        SCOPED_TRACE(c.name);
+        velmotest::isolateSettings();
+        EXPECT_EQ(c.missingKeys(), "");
+        EXPECT_TRUE(storedKeys().isEmpty()) << "reading wrote a key";
+    }
+}
+
+// ---------------------------------------------------------------- io
+
+TEST_F(SettingsIOTest, IoKeepsValuesForMissingKeysAndStoresTheirTypes)
+{
+    int i = 42;
+    double d = -2.5;
+    float f = 0.1f;
+    bool b = true;
+    QString s = "text";
+    QByteArray a("bytes\0more", 10);
+    QColor c(1, 2, 3, 4);
+    int32_t l = -7;
+    const auto all = [&](QZYNSettings::IOMode m) {
+        uSet.io("/t/int", i, m);
+        uSet.io("/t/double", d, m);
+        uSet.io("/t/float", f, m);
+        uSet.io("/t/bool", b, m);
+        uSet.io("/t/string", s, m);
+        uSet.io("/t/bytes", a, m);
+        uSet.io("/t/color", c, m);
+        uSet.ioAs<long>("/t/long", l, m);
+    };
+    // The values as set above.
+    const auto expectFirst = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(i, 42);
+        EXPECT_EQ(d, -2.5);
+        EXPECT_EQ(f, 0.1f);
+        EXPECT_TRUE(b);
+        EXPECT_EQ(s, "text");
+        EXPECT_EQ(a, QByteArray("bytes\0more", 10));
+        EXPECT_EQ(c, QColor(1, 2, 3, 4));
+        EXPECT_EQ(l, -7);
+    };
+    all(QZYNSettings::Read);
+    expectFirst("missing keys");
+    EXPECT_TRUE(storedKeys().isEmpty());
+
+    all(QZYNSettings::Write);
+    const std::pair<const char *, int> types[] = {{"/t/int", Int}, {"/t/double", Double}, {"/t/float", Float},
+                                                 {"/t/bool", QMetaType::Bool}, {"/t/string", String},
+                                                 {"/t/bytes", Bytes}, {"/t/color", Color}, {"/t/long", Long}};
+    for (const auto &t : types)
+        EXPECT_EQ(uSet.value(t.first).userType(), t.second) << t.first;
+
+    uSet.flushSettings();
+    i = 0;
+    d = 0;
+    f = 0;
+    b = false;
+    s.clear();
+    a.clear();
+    c = QColor();
+    l = 0;
+    all(QZYNSettings::Read);
+    expectFirst("read back");
+}
+
+TEST_F(SettingsIOTest, ColourStoredAsTextReadsAsTheColourItNames)
+{
+    const std::pair<const char *, QColor> cases[] = {
+        {"#ff0000", QColor(255, 0, 0)}, {"darkblue", QColor(0, 0, 0x8B)}, {"no colour", QColor()}};
+    for (const auto &t : cases) {
+        uSet.setValue("/t/colour", QString(t.first));
+        QColor c(Qt::green);
+        uSet.io("/t/colour", c, QZYNSettings::Read);
+        EXPECT_EQ(c, t.second) << t.first;
+        EXPECT_EQ(c.isValid(), t.second.isValid()) << t.first;
+    }
+}
+
+TEST_F(SettingsIOTest, TextThatIsNoNumberReadsAsZero)
+{
+    uSet.setValue("/t/n", "not a number");
+    int i = 5;
+    double d = 5;
+    uSet.io("/t/n", i, QZYNSettings::Read);
+    uSet.io("/t/n", d, QZYNSettings::Read);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(d, 0);
+}
+
+// ---------------------------------------------------------------- flagsIO
+
+TEST_F(SettingsIOTest, FlagsPackSwitchesInOrder)
+{
+    struct Case
+    {
+        const char *what;
+        bool stored;    // a word is in the store before reading
+        int word;       // that word
+        int in[5];      // the switches before
+        int expected[5];  // after reading
+    };
+    const Case cases[] = {
+        {"missing key: switches normalised to 0 and 1", false, 0, {1, 0, 5, 0, -1}, {1, 0, 1, 0, 1}},
+        {"word sets every switch", true, 0x16, {1, 1, 0, 0, 0}, {0, 1, 1, 0, 1}},
+        {"word of no bits clears every switch", true, 0, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {"higher bits are ignored", true, 0x7FFFFFE0 | 0x1, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.what);
+        velmotest::isolateSettings();
+        if (t.stored)
+            uSet.setValue("/function/test/flags", t.word);
+        int a = t.in[0];
+        char b = char(t.in[1]);
+        bool c = t.in[2] != 0;
+        short d = short(t.in[3]);
+        int e = t.in[4];
+        uSet.flagsIO("/function/test/flags", QZYNSettings::Read, a, b, c, d, e);
+        EXPECT_EQ(a, t.expected[0]);
+        EXPECT_EQ(int(b), t.expected[1]);
+        EXPECT_EQ(int(c), t.expected[2]);
+        EXPECT_EQ(int(d), t.expected[3]);
+        EXPECT_EQ(e, t.expected[4]);
+    }
+    // Writing: bit i set exactly when switch i is not 0; an int key.
+    int a = 7, b = 0, c = 0, d = -3, e = 1;
+    uSet.flagsIO("/function/test/flags", QZYNSettings::Write, a, b, c, d, e);
+    EXPECT_EQ(uSet.value("/function/test/flags").userType(), Int);
+    EXPECT_EQ(uSet.value("/function/test/flags").toInt(), 0x19);
+    // Writing leaves the switches as they are.
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(d, -3);
+}
+
+// ---------------------------------------------------------------- lengths
+
+TEST_F(SettingsIOTest, LengthsRescaleByBodySize)
+{
+    // A size of 0 counts as 15000; equal sizes leave a value unrounded.
+    EXPECT_EQ(QZYNLength::scaled(3000.0, 15000, 1000), 200.0);
+    EXPECT_EQ(QZYNLength::scaled(3000.0, 0, 1000), 200.0);
+    EXPECT_EQ(QZYNLength::scaled(200.0, 1000, 0), 3000.0);
+    EXPECT_EQ(QZYNLength::scaled(1.23456f, 1000, 1000), 1.23456f);
+    EXPECT_EQ(QZYNLength::scaled(1.23456, 0, 15000), 1.23456);
+    // A double and an integer go to whole numbers, a float to one decimal
+    // unless told otherwise, halves away from zero.
+    EXPECT_EQ(QZYNLength::scaled(1234.0, 15000, 2048), 168.0);  // 168.486
+    EXPECT_EQ(QZYNLength::scaled(1234, 15000, 2048), 168);
+    EXPECT_EQ(QZYNLength::scaled(5, 15000, 1500), 1);           // 0.5
+    EXPECT_EQ(QZYNLength::scaled(-5, 15000, 1500), -1);         // -0.5
+    EXPECT_EQ(QZYNLength::scaled(-5.0, 15000, 1500), -1.0);
+    EXPECT_EQ(QZYNLength::scaled(10.0f, 15000, 1000), 0.7f);     // 0.667
+    EXPECT_EQ(QZYNLength::scaled(-10.0f, 15000, 1000), -0.7f);
+    EXPECT_EQ(QZYNLength::scaled(10.0f, 15000, 1000, 2), 0.67f);
+    EXPECT_EQ(QZYNLength::scaled(10.0f, 15000, 1000, 0), 1.0f);
+    EXPECT_EQ(QZYNLength::scaled(10.0, 15000, 1000, 2), 0.67);
+}
+
+TEST_F(SettingsIOTest, StoredLengthKeptWhileTheShownOneIsUntouched)
+{
+    // Left alone, the stored value stays exactly (10.5 would be 0.7 rescaled back).
+    EXPECT_EQ(QZYNLength::updated(10.0f, 0.7f, 1000), 10.0f);
+    // Changed, it is the shown value rescaled.
+    EXPECT_EQ(QZYNLength::updated(10.0f, 0.8f, 1000), 12.0f);
+    EXPECT_EQ(QZYNLength::updated(3000.0, 200.0, 1000), 3000.0);
+    EXPECT_EQ(QZYNLength::updated(3001.0, 200.0, 1000), 3001.0);  // 200.07 shown as 200
+    EXPECT_EQ(QZYNLength::updated(3000.0, 201.0, 1000), 3015.0);
+    EXPECT_EQ(QZYNLength::updated(3000.0, 3000.0, 0), 3000.0);
+    EXPECT_EQ(QZYNLength::updated(3000.0, 2999.0, 0), 2999.0);
+
+    // Fonts of other sizes edited in turn: the stored value never drifts.
+    double stored = 3001, shown = 0;
+    for (double body : {1000.0, 2048.0, 1000.0, 0.0, 256.0, 1000.0}) {
+        shown = QZYNLength::scaled(stored, QZYNLength::StoredBody, body);
+        stored = QZYNLength::updated(stored, shown, body);
+        EXPECT_EQ(stored, 3001.0) << body;
+    }
+    EXPECT_EQ(shown, 200.0);
+}
+
+TEST_F(SettingsIOTest, LengthIOStoresTheLengthForBody15000)
+{
+    const QString key = QZYNSettingsKeys::functionKey("test/distance");
+    EXPECT_EQ(key, "/function/test/distance");
+    float stored = 10.0f, shown = 0.7f;
+    // Untouched: the stored value is written as it is.
+    uSet.lengthIO(key, stored, shown, 1000, QZYNSettings::Write);
+    EXPECT_EQ(stored, 10.0f);
+    EXPECT_EQ(shown, 0.7f);
+    EXPECT_EQ(uSet.value(key).userType(), Float);
+    EXPECT_EQ(uSet.value(key).toFloat(), 10.0f);
+    // Changed: the shown value rescaled to 15000 is written and kept.
+    shown = 0.8f;
+    uSet.lengthIO(key, stored, shown, 1000, QZYNSettings::Write);
+    EXPECT_EQ(stored, 12.0f);
+    EXPECT_EQ(uSet.value(key).toFloat(), 12.0f);
+
+    // Reading sets both: the stored one from the key, the shown one rescaled.
+    uSet.flushSettings();
+    float s2 = 1.0f, v2 = QZYNLength::scaled(1.0f, QZYNLength::StoredBody, 2048);
+    uSet.lengthIO(key, s2, v2, 2048, QZYNSettings::Read);
+    EXPECT_EQ(s2, 12.0f);
+    EXPECT_EQ(v2, 1.6f);  // 1.6384
+    // A missing key keeps the stored value (brought up to date first).
+    uSet.clear();
+    float s3 = 30.0f, v3 = 5.0f;
+    uSet.lengthIO(key, s3, v3, 1000, QZYNSettings::Read);
+    EXPECT_EQ(s3, 75.0f);
+    EXPECT_EQ(v3, 5.0f);
+    float s4 = 30.0f, v4 = 2.0f;
+    uSet.lengthIO(key, s4, v4, 1000, QZYNSettings::Read);
+    EXPECT_EQ(s4, 30.0f);
+    EXPECT_EQ(v4, 2.0f);
+    EXPECT_FALSE(uSet.contains(key));
+    // Integer lengths, body 0 counting as 15000.
+    int si = 1500, vi = 1500;
+    uSet.lengthIO(key, si, vi, 0, QZYNSettings::Write);
+    EXPECT_EQ(uSet.value(key).userType(), Int);
+    vi = 0;
+    uSet.lengthIO(key, si, vi, 0, QZYNSettings::Read);
+    EXPECT_EQ(si, 1500);
+    EXPECT_EQ(vi, 1500);
+}
+
+TEST_F(SettingsIOTest, KeyPrefixes)
+{
+    EXPECT_EQ(QZYNSettingsKeys::functionKey("cn/flags"), "/function/cn/flags");
+    EXPECT_EQ(QZYNSettingsKeys::displayKey("diff/geometry"), "/display/diff/geometry");
+    EXPECT_EQ(QZYNSettingsKeys::toolKey("gedt/func"), "/tool/gedt/func");
+    EXPECT_EQ(QZYNSettingsKeys::glyphEditorFunctions(), "/tool/gedt/func");
+    EXPECT_EQ(QZYNSettingsKeys::glyphEditorUi(), "/tool/gedt/ui");
+    EXPECT_EQ(QZYNSettingsKeys::glyphEditorForeground(), "/tool/gedt/frg");
+    EXPECT_EQ(QZYNSettingsKeys::glyphEditorBackground(), "/tool/gedt/bkg");
+}
+
+}  // namespace
