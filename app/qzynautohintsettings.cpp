@@ -19,32 +19,15 @@ QZYNAutohintSettings &QZYNAutohintSettings::setDefaults(double body)
 
 void QZYNAutohintSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
 {
+    // The 32-bit words are stored as long, as they always were.
     const QString p = prefix + "/autohint/";
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(p + "flags", QVariant::fromValue<long>(long(flags)));
-        uSet.setValue(p + "bodysize", bodysize);
-        uSet.setValue(p + "stemtol", stemtol);
-        uSet.setValue(p + "stemlen", stemlen);
-        for (int i = 0; i < KeyCount; ++i) {
-            uSet.setValue(p + QString("unc%1").arg(i), QVariant::fromValue<long>(long(unicode[i])));
-            uSet.setValue(p + QString("gid%1").arg(i), QVariant::fromValue<long>(long(gid[i])));
-        }
-        return;
-    }
-    flags = uSet.value(p + "flags", QVariant::fromValue<long>(long(flags))).toInt();
-    bodysize = uSet.value(p + "bodysize", bodysize).toDouble();
-    stemtol = uSet.value(p + "stemtol", stemtol).toDouble();
-    stemlen = uSet.value(p + "stemlen", stemlen).toDouble();
-    int32_t unc[KeyCount], g[KeyCount];
+    uSet.ioAs<long>(p + "flags", flags, mode);
+    uSet.io(p + "bodysize", bodysize, mode);
+    uSet.io(p + "stemtol", stemtol, mode);
+    uSet.io(p + "stemlen", stemlen, mode);
     for (int i = 0; i < KeyCount; ++i) {
-        unc[i] = uSet.value(p + QString("unc%1").arg(i), QVariant::fromValue<long>(long(unicode[i]))).toInt();
-        g[i] = uSet.value(p + QString("gid%1").arg(i), QVariant::fromValue<long>(long(gid[i]))).toInt();
-    }
-    for (int i = 0; i < KeyCount; ++i) {
-        if (unicode[i] != unc[i])
-            unicode[i] = unc[i];
-        if (gid[i] != g[i])
-            gid[i] = g[i];
+        uSet.ioAs<long>(p + QString("unc%1").arg(i), unicode[i], mode);
+        uSet.ioAs<long>(p + QString("gid%1").arg(i), gid[i], mode);
     }
 }
 

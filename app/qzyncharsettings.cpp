@@ -124,28 +124,17 @@ void QZYNCharSettings::setColor(int index, const QColor &c)
 
 void QZYNCharSettings::characterColorIO(const QString &key, int index, QZYNSettings::IOMode mode)
 {
-    if (mode != QZYNSettings::Read) {
-        const QColor &c = m_colors[index < 0 || index >= ColorCount ? 0 : index];
-        uSet.setValue(key, QVariant::fromValue(c));
-        return;
-    }
-    const QColor current = color(index);
-    const QVariant v = uSet.value(key, QVariant::fromValue(current));
-    // A stored text that names no colour gives an invalid colour.
-    const QColor c = v.userType() == QMetaType::QColor ? v.value<QColor>() : QColor(v.toString());
-    if (index >= 0 && index < ColorCount && m_colors[index] != c)
+    // An index out of range writes colour 0 and reads into nothing.
+    QColor c = color(index);
+    uSet.io(key, c, mode);
+    if (mode == QZYNSettings::Read && index >= 0 && index < ColorCount)
         m_colors[index] = c;
 }
 
 void QZYNCharSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
 {
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(prefix + "/char/showflags", m_showflags);
-        uSet.setValue(prefix + "/char/guideflags", m_guideflags);
-    } else {
-        m_showflags = uSet.value(prefix + "/char/showflags", m_showflags).toInt();
-        m_guideflags = uSet.value(prefix + "/char/guideflags", m_guideflags).toInt();
-    }
+    uSet.io(prefix + "/char/showflags", m_showflags, mode);
+    uSet.io(prefix + "/char/guideflags", m_guideflags, mode);
     for (int i = 0; i < ColorCount; ++i)
         characterColorIO(prefix + colorKey(i), i, mode);
 }

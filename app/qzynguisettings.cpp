@@ -6,13 +6,8 @@ QZYNGlyphEditorUiSettingsObject uGuis;
 
 void QZYNGlyphEditorUiSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
 {
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(prefix + "/PDTolLow", pdtollow);
-        uSet.setValue(prefix + "/ZoomRate", zoomrate);
-        return;
-    }
-    pdtollow = uSet.value(prefix + "/PDTolLow", pdtollow).toInt();
-    zoomrate = uSet.value(prefix + "/ZoomRate", zoomrate).toInt();
+    uSet.io(prefix + "/PDTolLow", pdtollow, mode);
+    uSet.io(prefix + "/ZoomRate", zoomrate, mode);
 }
 
 QZYNGlyphEditorUiSettingsObject::QZYNGlyphEditorUiSettingsObject()

@@ -253,11 +253,10 @@ void QZYNShortcutSettings::settingsIO(const QString &prefix, QZYNSettings::IOMod
 {
     for (int n = 1; n < NumEntries; ++n) {
         const QString key = prefix + QString::fromLatin1(table[n].key);
-        const QString text = SequenceToString(m_entries[n], false);
-        if (mode != QZYNSettings::Read)
-            uSet.setValue(key, text);
-        else
-            m_entries[n] = PortableToSequence(uSet.value(key, text).toString());
+        QString text = SequenceToString(m_entries[n], false);
+        uSet.io(key, text, mode);
+        if (mode == QZYNSettings::Read)
+            m_entries[n] = PortableToSequence(text);
     }
 }
 

@@ -133,15 +133,17 @@ bool QZYNSmfSettings::changeStrokePath(const char *path)
 
 void QZYNSmfSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
 {
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(prefix + "/smf/flags", m_flags);
-        uSet.setValue(prefix + "/smf/element", m_elementPath);
-        uSet.setValue(prefix + "/smf/stroke", m_strokePath);
+    int flags = m_flags;
+    QByteArray element = m_elementPath, stroke = m_strokePath;
+    uSet.io(prefix + "/smf/flags", flags, mode);
+    uSet.io(prefix + "/smf/element", element, mode);
+    uSet.io(prefix + "/smf/stroke", stroke, mode);
+    if (mode != QZYNSettings::Read)
         return;
-    }
-    changeFlags(uSet.value(prefix + "/smf/flags", m_flags).toInt());
-    changeElementPath(uSet.value(prefix + "/smf/element", m_elementPath).toByteArray().constData());
-    changeStrokePath(uSet.value(prefix + "/smf/stroke", m_strokePath).toByteArray().constData());
+    // A path is a C string: it ends at its first zero byte.
+    changeFlags(flags);
+    changeElementPath(element.constData());
+    changeStrokePath(stroke.constData());
 }
 
 // ================================================================ data

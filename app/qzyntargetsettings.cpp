@@ -50,15 +50,8 @@ bool QZYNTargetSettings::operator==(const QZYNTargetSettings &o) const
 void QZYNTargetSettings::settingsIO(const QString &prefix, QZYNSettings::IOMode mode)
 {
     const QString p = prefix + "/targetoutline/";
-    if (mode != QZYNSettings::Read) {
-        uSet.setValue(p + "format", m_format);
-        uSet.setValue(p + "grid", m_grid);
-        uSet.setValue(p + "tolerance", QVariant::fromValue<float>(m_tolerance));
-        uSet.setValue(p + "showflags", m_showflags);
-        return;
-    }
-    changeFormat(uSet.value(p + "format", m_format).toInt());
-    changeGrid(uSet.value(p + "grid", m_grid).toInt());
-    changeTolerance(uSet.value(p + "tolerance", QVariant::fromValue<float>(m_tolerance)).toFloat());
-    changeShowflags(uSet.value(p + "showflags", m_showflags).toInt());
+    uSet.io(p + "format", m_format, mode);
+    uSet.io(p + "grid", m_grid, mode);
+    uSet.io(p + "tolerance", m_tolerance, mode);
+    uSet.io(p + "showflags", m_showflags, mode);
 }
