@@ -1,5 +1,6 @@
 #include "qzynguisettings.h"
 
+#include "qzynsettingskeys.h"
 #include "qzynvalidator.h"
 
 QZYNGlyphEditorUiSettingsObject uGuis;
@@ -27,7 +28,7 @@ bool QZYNGlyphEditorUiSettingsObject::updateSettings()
 {
     QZYNGlyphEditorUiSettings s;
     s.setDefaults();
-    s.settingsIO("/tool/gedt/ui", QZYNSettings::Read);
+    s.settingsIO(QZYNSettingsKeys::glyphEditorUi(), QZYNSettings::Read);
     m_loaded = true;
     if (s == m_settings)
         return false;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "qzynsettingskeys.h"
+
 QZYNMessenger::QZYNMessenger(QWidget *parent, Qt::WindowFlags flags)
     : QZYNDisplay(parent, flags)
 {
@@ -17,7 +19,7 @@ QZYNMessenger::~QZYNMessenger() = default;
 
 void QZYNMessenger::settingsIO(QZYNSettings::IOMode mode)
 {
-    uSet.windowGeometry("/display/messenger", *this, mode);
+    uSet.windowGeometry(QZYNSettingsKeys::displayKey("messenger"), *this, mode);
 }
 
 void QZYNMessenger::clear()

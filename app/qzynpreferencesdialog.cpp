@@ -8,15 +8,16 @@
 #include "qzyncharsettingssetup.h"
 #include "qzyndisplay.h"
 #include "qzynguisettings.h"
+#include "qzynsettingskeys.h"
 #include "qzynshortcutsetup.h"
 #include "qzynvalidator.h"
 
 namespace {
 
 const char *const FileKey = "/file";
-const char *const UiKey = "/tool/gedt/ui";
-const char *const ForegroundKey = "/tool/gedt/frg";
-const char *const BackgroundKey = "/tool/gedt/bkg";
+const QString UiKey = QZYNSettingsKeys::glyphEditorUi();
+const QString ForegroundKey = QZYNSettingsKeys::glyphEditorForeground();
+const QString BackgroundKey = QZYNSettingsKeys::glyphEditorBackground();
 const char *const ShortcutsKey = "/shortcuts";
 const char *const PageKey = "/dialog/pref/page";
 const char *const GeometryKey = "/dialog/pref/geometry";

@@ -13,13 +13,12 @@
 #include "qzynchartrans.h"
 #include "qzynoutline.h"
 #include "qzynpathselector.h"
+#include "qzynsettingskeys.h"
 #include "smf.h"
 
 QZYNSmfData uSmf;
 
 namespace {
-
-const char SettingsPrefix[] = "/tool/gedt/func";
 
 // Walks over the element file: the visitor's first non-zero answer stops
 // the walk and is returned.
@@ -158,7 +157,7 @@ QZYNSmfData::~QZYNSmfData()
 bool QZYNSmfData::updateSettings()
 {
     QZYNSmfSettings s;
-    s.settingsIO(SettingsPrefix, QZYNSettings::Read);
+    s.settingsIO(QZYNSettingsKeys::glyphEditorFunctions(), QZYNSettings::Read);
     if (s == m_settings)
         return false;
     m_settings = s;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "qzynapplication.h"
+#include "qzynsettingskeys.h"
 #include "unihan.h"
 
 QZYNUnihanInfo uUnihan;
@@ -74,7 +75,7 @@ void QZYNUnihanInfo::setProgramFolder(const QString &folder)
 bool QZYNUnihanInfo::updateSettings()
 {
     QZYNUnihanSettings s;
-    s.settingsIO("/tool/gedt/func", QZYNSettings::Read);
+    s.settingsIO(QZYNSettingsKeys::glyphEditorFunctions(), QZYNSettings::Read);
     if (s == m_settings)
         return false;
     m_settings = s;

@@ -4,10 +4,11 @@
 #include <QTreeWidgetItem>
 
 #include "qzynautohintingsetup.h"
+#include "qzynsettingskeys.h"
 
 namespace {
 
-const char *const AutohintKey = "/tool/gedt/func";
+const QString AutohintKey = QZYNSettingsKeys::glyphEditorFunctions();
 
 QZYNAutohintSettings defaultAutohint()
 {

@@ -24,6 +24,7 @@
 #include "qzynimage.h"
 #include "qzynoutline.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 #include "rwbdata.h"
 #include "ttcmap.h"
 #include "ttdump.h"
@@ -156,7 +157,7 @@ void QZYNffOTF::updateAutohintingParameters(unsigned font, int32_t glyph)
     QZYNAutohintSettings ah;
     ah.bodysize = 0;
     ah.setDefaults(1000);
-    ah.settingsIO("/tool/gedt/func", QZYNSettings::Read);
+    ah.settingsIO(QZYNSettingsKeys::glyphEditorFunctions(), QZYNSettings::Read);
     // The store works at a body of 15000 units.
     uglSetSimpleAutohintingParameters(store, 15000.0f, ah.flags, float(ah.stemtol), float(ah.stemlen),
                                       float(ah.bodysize));
@@ -803,7 +804,7 @@ void QZYNffOTF::updatePrefs()
     QZYNAutohintSettings ah;
     ah.bodysize = 0;
     ah.setDefaults(1000);
-    ah.settingsIO("/tool/gedt/func", QZYNSettings::Read);
+    ah.settingsIO(QZYNSettingsKeys::glyphEditorFunctions(), QZYNSettings::Read);
     if (flags & 1)
         setPrefs("cff_subrize");
     if (ah.flags & QZYNAutohintSettings::AutohintOnSave)

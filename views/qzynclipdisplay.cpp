@@ -13,6 +13,7 @@
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynff.h"
+#include "qzynsettingskeys.h"
 #include "qzynshortcuts.h"
 
 namespace {
@@ -67,7 +68,7 @@ QPushButton *QZYNClipDisplay::pasteButton() const
 
 void QZYNClipDisplay::settingsIO(QZYNSettings::IOMode mode)
 {
-    uSet.windowGeometry("/display/clipboard/geometry", *this, mode);
+    uSet.windowGeometry(QZYNSettingsKeys::displayKey("clipboard/geometry"), *this, mode);
 }
 
 // ---------------------------------------------------------------- the list

@@ -18,6 +18,7 @@
 #include "qzynffnode.h"
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
+#include "qzynsettingskeys.h"
 
 // ---------------------------------------------------------------- model
 
@@ -614,5 +615,5 @@ QZYNffDiffDisplay::~QZYNffDiffDisplay()
 
 void QZYNffDiffDisplay::settingsIO(QZYNSettings::IOMode mode)
 {
-    uSet.windowGeometry("/display/diff/geometry", *this, mode);
+    uSet.windowGeometry(QZYNSettingsKeys::displayKey("diff/geometry"), *this, mode);
 }

@@ -10,6 +10,7 @@
 #include "qzynfffile.h"
 #include "qzynffnode.h"
 #include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 
 QZYNffDumper::QZYNffDumper(QWidget *parent, Qt::WindowFlags flags)
     : QZYNffDisplay(parent, flags)
@@ -27,8 +28,8 @@ QZYNffDumper::~QZYNffDumper() = default;
 
 void QZYNffDumper::settingsIO(QZYNSettings::IOMode mode)
 {
-    uSet.widgetChecked("/display/textdumper/xml", *m_xml_checkbox, mode);
-    uSet.windowGeometry("/display/textdumper/geometry", *this, mode);
+    uSet.widgetChecked(QZYNSettingsKeys::displayKey("textdumper/xml"), *m_xml_checkbox, mode);
+    uSet.windowGeometry(QZYNSettingsKeys::displayKey("textdumper/geometry"), *this, mode);
 }
 
 void QZYNffDumper::setNode(QZYNffNode *pnode)
