@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ttmessage.h"
+
 // ---- memory and streams ------------------------------------------------------
 
 void *cffrwMemoryManage(ctlMemoryCallbacks *, void *ptr, size_t size)
@@ -389,7 +391,7 @@ static int32_t takeDestination(cffrwMemoryContext *ctx, uint8_t **ppbytes, uint3
     uint32_t pad = (4 - (d->length & 3)) & 3;
     d->pos = (int32_t)d->length;
     if ((pad && cffrwMemoryStreamWrite(d, pad, zeros) != pad) || !streamReserve(d, 4)) {
-        printf("[ERROR] Failed to add CFF padding bytes.\n");
+        ttMessage("[ERROR] Failed to add CFF padding bytes.\n");
         return 1;
     }
     const uint8_t *ext = nullptr;
@@ -415,21 +417,21 @@ int32_t cffrwMemoryContextWrite(cffrwMemoryContext *ctx, uint8_t **ppbytes, uint
     cffrwSetGlyphCallbacks(ctx, &cb);
     int e = cfrResetGlyphs(ctx->reader);
     if (e) {
-        printf("[ERROR] %s\n", cfrErrStr(e));
+        ttMessage("[ERROR] %s\n", cfrErrStr(e));
         return e;
     }
     if ((e = cfwBegSet(ctx->writer, 0x70)) != 0 || (e = cfwBegFont(ctx->writer, nullptr)) != 0) {
-        printf("[ERROR] %s\n", cfwErrStr(e));
+        ttMessage("[ERROR] %s\n", cfwErrStr(e));
         return e;
     }
     if ((e = cfrIterateGlyphs(ctx->reader, &ctx->glyph)) != 0) {
-        printf("[ERROR] %s\n", cfrErrStr(e));
+        ttMessage("[ERROR] %s\n", cfrErrStr(e));
         cfwEndFont(ctx->writer, ctx->top);
         cfwEndSet(ctx->writer);
         return e;
     }
     if ((e = cfwEndFont(ctx->writer, ctx->top)) != 0 || (e = cfwEndSet(ctx->writer)) != 0) {
-        printf("[ERROR] %s\n", cfwErrStr(e));
+        ttMessage("[ERROR] %s\n", cfwErrStr(e));
         return e;
     }
     return takeDestination(ctx, ppbytes, plength);
@@ -796,16 +798,16 @@ void abfStemDump(const abfStem *s)
     if (!s)
         return;
     if (s->hcnt && s->h) {
-        printf("h[%u] =", s->hcnt);
+        ttMessage("h[%u] =", s->hcnt);
         for (uint32_t i = 0; i < s->hcnt; i++)
-            printf(" %.3f", s->h[i]);
-        printf("\n");
+            ttMessage(" %.3f", s->h[i]);
+        ttMessage("\n");
     }
     if (s->vcnt && s->v) {
-        printf("v[%u] =", s->vcnt);
+        ttMessage("v[%u] =", s->vcnt);
         for (uint32_t i = 0; i < s->vcnt; i++)
-            printf(" %.3f", s->v[i]);
-        printf("\n");
+            ttMessage(" %.3f", s->v[i]);
+        ttMessage("\n");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "sfnt.h"
 #include "ttglyf.h"
 #include "ttglyfbridge.h"
+#include "ttmessage.h"
 #include "ttpost.h"
 #include "ttpostlists.h"
 #include "uglint.h"
@@ -628,15 +629,15 @@ int32_t uglSort(UGL *pugl, int unique)
 {
     uint32_t t = uglTargetFontType(pugl);
     if (t == UGL_FONT_GLYF) {
-        printf("UGL glyph list sorting not supported for OpenType 'glyf' table target font.\n");
+        ttMessage("UGL glyph list sorting not supported for OpenType 'glyf' table target font.\n");
         return 1;
     }
     if (uglIsFontTypeCff(t)) {
-        printf("UGL glyph list sorting not supported for OpenType 'CFF ' table target font.\n");
+        ttMessage("UGL glyph list sorting not supported for OpenType 'CFF ' table target font.\n");
         return 1;
     }
     if (t != UGL_FONT_RWS && t != UGL_FONT_RWB) {
-        printf("UGL glyph list sorting not supported for undefined target font.\n");
+        ttMessage("UGL glyph list sorting not supported for undefined target font.\n");
         return 1;
     }
     if ((pugl->fls & 1) && (!unique || (pugl->fls & 2)))
@@ -1414,7 +1415,7 @@ static int32_t autohintGlyf(UGL *pugl, int32_t index, const rwb_data *o, uint8_t
     ZZ_FORMAT *chr = nullptr;
     float body = 15000;
     if (!st) {
-        printf("autohintqq(%u) was called %d times.\n", (unsigned)index, ++calls);
+        ttMessage("autohintqq(%u) was called %d times.\n", (unsigned)index, ++calls);
         printAutohintParams(pugl->ahp);
         if (autohintqq(rwb_head(h), rwb_khead(h), rwb_lkhead(h), rwb_k(h), rwb_x(h), rwb_y(h), &body, &pugl->ahp,
                        &tabs, &chr) != 0 ||
@@ -1525,7 +1526,7 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         // written without hints instead of failing the save.
         int32_t ast = autohintGlyf(pugl, index, o, &gb, &gl);
         if (ast)
-            printf("[WARNING] uglIndexGlyfData(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
+            ttMessage("[WARNING] uglIndexGlyfData(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
                    (int)ast);
         hinted = ast == 0;
     }
@@ -1563,7 +1564,7 @@ static int32_t drawGlyfComposite(UGL *pugl, const UGLGlyfFont *src, int32_t inde
     for (uint32_t p = 0; p < c->numberOfParts; p++) {
         const SfntGlyphPart &part = c->pGlyphPart[p];
         if (!(part.flags & ARGS_ARE_XY_VALUES))
-            printf("uglRwbDrawGlyfDataGlyph(pugl,index=%u,0,prwb) : point number arguments in components not yet "
+            ttMessage("uglRwbDrawGlyfDataGlyph(pugl,index=%u,0,prwb) : point number arguments in components not yet "
                    "supported.\n",
                    (unsigned)index);
         float m11, m12, m21, m22, dx, dy;
@@ -1781,7 +1782,7 @@ int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepN
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
     if (!e || !prwb) {
-        printf("Internal error pglyph == 0\n");
+        ttMessage("Internal error pglyph == 0\n");
         return 1;
     }
     const int32_t before = uglGlyphEntryZynNumber(e);
@@ -2228,7 +2229,7 @@ void uglSetSimpleAutohintingParameters(UGL *pugl, float bodysize, int32_t flags,
 void uglEvalAutohintingGuidelines(UGL *pugl, float bodysize, const int32_t *keyGlyphs, float *heights)
 {
     static int calls = 0;
-    printf("uglEvalAutohintingGuidelines() was called %d times.\n", ++calls);
+    ttMessage("uglEvalAutohintingGuidelines() was called %d times.\n", ++calls);
     for (int i = 0; i < AutohintKeyCount; i++) {
         if (heights)
             heights[i] = 0;
@@ -2286,7 +2287,7 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
         const uint8_t *b;
         uint32_t l;
         if ((st = uglIndexGlyfData(pugl, indexAt(i), 1, &b, &l, nullptr)) != 0)
-            printf("evaluate glyph data size : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
+            ttMessage("evaluate glyph data size : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
                    (unsigned)indexAt(i), (int)st);
         total += l;
     }
@@ -2309,7 +2310,7 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
         const uint8_t *b;
         uint32_t l;
         if ((st = uglIndexGlyfData(pugl, indexAt(i), 1, &b, &l, nullptr)) != 0) {
-            printf("write 'glyf' and 'loca' : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
+            ttMessage("write 'glyf' and 'loca' : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
                    (unsigned)indexAt(i), (int)st);
             break;
         }
@@ -2575,7 +2576,7 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
             cffrwSetGlyphCallbacks(sctx, &cb);
             int r = cfrGetGlyphByTag(cffrwReadContext(sctx), (uint16_t)e->gid, cffrwGlyphCallbacks(sctx));
             if (r) {
-                printf("[ERROR] %s\n", cfrErrStr(r));
+                ttMessage("[ERROR] %s\n", cfrErrStr(r));
                 st = 3;
             }
         } else {
@@ -2708,7 +2709,7 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
             e = cfwSetEncoding(w, p);
     }
     if (e) {
-        printf("[ERROR] %s\n", cfwErrStr(e));
+        ttMessage("[ERROR] %s\n", cfwErrStr(e));
         pugl->opflags = 0;
         return e;
     }
@@ -2737,7 +2738,7 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     // 7. The glyphs.
     for (uint32_t i = 0; i < n && !st; i++) {
         if ((st = uglWriteCffGlyph(pugl, indexAt(i), tctx)) != 0)
-            printf("write cff glyphs : uglWriteCffGlyph(pugl,%u) failed with error code %d\n", (unsigned)indexAt(i),
+            ttMessage("write cff glyphs : uglWriteCffGlyph(pugl,%u) failed with error code %d\n", (unsigned)indexAt(i),
                    (int)st);
     }
     // 8. The dictionaries.
@@ -2759,13 +2760,13 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     }
     e = cfwEndFont(w, top);
     if (e && !st) {
-        printf("[ERROR] %s\n", cfwErrStr(e));
+        ttMessage("[ERROR] %s\n", cfwErrStr(e));
         st = e;
     }
     if (!e) {
         e = cfwEndSet(w);
         if (e && !st) {
-            printf("[ERROR] %s\n", cfwErrStr(e));
+            ttMessage("[ERROR] %s\n", cfwErrStr(e));
             st = e;
         }
     }
@@ -2802,11 +2803,11 @@ int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *ple
 
 static void printAutohintParams(const AutohintParams &p)
 {
-    printf("flags = 0x%08x, stemtol = %g, stemlen = %g, bodysize = %g\nguidelines: ", (unsigned)p.flags, p.stemtol,
+    ttMessage("flags = 0x%08x, stemtol = %g, stemlen = %g, bodysize = %g\nguidelines: ", (unsigned)p.flags, p.stemtol,
            p.stemlen, p.bodysize);
     for (int i = 0; i < AutohintKeyCount; i++)
-        printf("%g ", p.fogl[i]);
-    printf("\n");
+        ttMessage("%g ", p.fogl[i]);
+    ttMessage("\n");
 }
 
 // The outline to autohint: a copy of the edited one or the drawn one.
@@ -2815,7 +2816,7 @@ static rwb_data *autohintOutline(UGL *pugl, int32_t index, int drawFlags)
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
     rwb_data *o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, drawFlags);
     if (o)
-        printf(e->prwb ? "single glyph or font autohinting for glyph %u, zqtot = %ld\n"
+        ttMessage(e->prwb ? "single glyph or font autohinting for glyph %u, zqtot = %ld\n"
                        : "font autohinting for glyph %u, zqtot = %ld\n",
                (unsigned)index, (long)rwb_zqtot(o));
     return o;
@@ -2862,7 +2863,7 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     if (!st && uglConvertOutline(o, 15000, RWBS_KXY_BE) != 0)
         st = 3;
     if (!st) {
-        printf("autohint(%u) was called %d times.\n", (unsigned)index, ++calls);
+        ttMessage("autohint(%u) was called %d times.\n", (unsigned)index, ++calls);
         printAutohintParams(pugl->ahp);
         if (rwb_zqtot(o) > 0) {
             float body = 15000;
@@ -2870,7 +2871,7 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
                          ah) != 0)
                 st = 4;
             else
-                printf("autohint(%u) : (*ppah)->hint_count = %ld\n", (unsigned)index, (long)ah->hint_count);
+                ttMessage("autohint(%u) : (*ppah)->hint_count = %ld\n", (unsigned)index, (long)ah->hint_count);
         }
     }
     if (!st && uglConvertOutline(o, kh, RWBS_KXY_BE) != 0)
@@ -2878,7 +2879,7 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     if (st) {
         autohint_free_t1_hints(&ah);
         rwb_free(&o);
-        printf("[WARNING] uglIndexRwbDataT1HintsAlloc(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
+        ttMessage("[WARNING] uglIndexRwbDataT1HintsAlloc(pugl,index=%u) failed with error code %d.\n", (unsigned)index,
                (int)st);
         return st;
     }

@@ -9,6 +9,7 @@
 
 #include "autohintint.h"
 #include "t1hints.h"
+#include "ttmessage.h"
 #include "zqcontour.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
@@ -39,7 +40,7 @@ bool AutohintWork::alloc(int32_t nconts, int32_t npoints)
         xzq.assign(n, 0);
         yzq.assign(n, 0);
     } catch (...) {
-        fprintf(stderr, "malloc failed !\n");
+        ttErrorMessage("malloc failed !\n");
         return false;
     }
     return true;
@@ -81,7 +82,7 @@ int32_t autohintFindStems(int16_t *khead, int16_t *kbe, float *xbe, float *ybe, 
     real one = 1.0f;
     integer cap = n, zqtot = 0, ista = 0;
     bezq121_(khead, &one, kbe, xbe, ybe, wk.kzq.data(), wk.xzq.data(), wk.yzq.data(), &cap, &zqtot, &ista);
-    if (ista) printf("status bezq121: %d\n", ista);
+    if (ista) ttMessage("status bezq121: %d\n", ista);
     for (int32_t c = 0; c < nconts; ++c) {
         integer sense = 0, nesting = 0, a = 0, e = 0;
         if (zq4poic(khead, c, &sense, &nesting, &a, &e)) continue;
@@ -102,7 +103,7 @@ int32_t autohintFindStems(int16_t *khead, int16_t *kbe, float *xbe, float *ybe, 
     lgestem2(&code, &np, wk.nest.data(), wk.col.data(), wk.kzq.data(), wk.xzq.data(), wk.yzq.data(), &wk.numStems,
              wk.xy.data(), wk.w.data(), wk.kind.data(), wk.ind.data(), &sMax, &st, &body, pAHP, &wk.css);
     if (st) {
-        printf("status stemerkennung lgestem1:  %d:\n", st);
+        ttMessage("status stemerkennung lgestem1:  %d:\n", st);
         return 1;
     }
     for (int32_t c = 0; c < nconts; ++c) {
@@ -137,11 +138,11 @@ int32_t autohintStemRecords(ZZ_FORMAT *z, int16_t *khead, const AutohintParams *
         if (st == 0 && abs) {
             uint16_t ref = r;
             st = AppInst((uint16_t)(code == 4 ? 1 : 2), &ref, z);
-            if (st) printf("Status AppInst %d\n", st);
+            if (st) ttMessage("Status AppInst %d\n", st);
         } else if (st == 998) {
             st = 0;
         } else if (st) {
-            printf("Status insinsbe_stripped %d\n", st);
+            ttMessage("Status insinsbe_stripped %d\n", st);
         }
     };
     if (pAHP->flags & AutohintFlagStraightStems)
@@ -246,7 +247,7 @@ int32_t autohint(float *head, int16_t *khead, int32_t *lkhead, int16_t *kbe, flo
     ZZ_FORMAT *z = autohintZQChar(head, khead, nconts, n, wk);
     if (!z) {
         // Mended: a character that cannot be allocated is a failure, not an empty success.
-        printf("alloc format failed !\n");
+        ttMessage("alloc format failed !\n");
         st = 1;
     } else {
         autohintStemRecords(z, khead, pAHP, wk, false);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "autohintint.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
 
@@ -69,13 +70,13 @@ int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *
     if (autohintFindStems(kheadbe.data(), kbe.data(), xbe.data(), ybe.data(), betot, ncbe, pAHP, wk)) return 1;
     ZZ_FORMAT *zq = autohintZQChar(headbe.data(), kheadbe.data(), ncbe, betot, wk);
     if (!zq) {
-        printf("alloc format failed !\n");
+        ttMessage("alloc format failed !\n");
         return 1;
     }
     int32_t st = autohintStemRecords(zq, kheadbe.data(), pAHP, wk, true);
     ZZ_FORMAT *qq = AllocFORMAT((uint32_t)(nconts > 0 ? nconts : 1), (uint32_t)n);
     if (!qq) {
-        printf("AllocImage failed !\n");
+        ttMessage("AllocImage failed !\n");
         release(&zq);
         return 1;
     }
@@ -86,7 +87,7 @@ int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *
         FreeINSTRUCT(&qq->pINSTR);
         int16_t rs = reinstr(zq->pINSTR, &qq->pINSTR, n, map.data());
         if (rs > 0) {
-            printf("Bad status reinstr %d\n", rs);
+            ttMessage("Bad status reinstr %d\n", rs);
             release(&qq);
             release(&zq);
             return 1;
@@ -95,7 +96,7 @@ int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *
     release(&zq);
     ZZ_TABLES *tabs = AllocTABLES();
     if (!tabs || AllocRefTab(&tabs->ZZFort, 4) || AllocRefTab(&tabs->ZZFogl, 4)) {
-        if (!tabs) fprintf(stderr, "malloc failed !\n");
+        if (!tabs) ttErrorMessage("malloc failed !\n");
         releaseTables(&tabs);
         release(&qq);
         return 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "conic2bezier.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
 
@@ -240,13 +241,13 @@ void dumpbesegments(const char *s, BESEGMENT *bs, int32_t numseg)
 {
     for (int32_t i = 0; i < numseg; ++i) {
         const BESEGMENT &b = bs[i];
-        printf("%s BE Segement %d of %d, type %s\n", s, i, numseg, segtype(b.type));
-        printf("    bs->xa  /   bs->ya  %f %f\n", b.xa, b.ya);
+        ttMessage("%s BE Segement %d of %d, type %s\n", s, i, numseg, segtype(b.type));
+        ttMessage("    bs->xa  /   bs->ya  %f %f\n", b.xa, b.ya);
         if (b.type == 2) {
-            printf("    bs->xc1 /   bs->yc1 %f %f\n", b.xc1, b.yc1);
-            printf("    bs->xc2 /   bs->yc2 %f %f\n", b.xc2, b.yc2);
+            ttMessage("    bs->xc1 /   bs->yc1 %f %f\n", b.xc1, b.yc1);
+            ttMessage("    bs->xc2 /   bs->yc2 %f %f\n", b.xc2, b.yc2);
         }
-        printf("    bs->xe  /   bs->ye  %f %f\n", b.xe, b.ye);
+        ttMessage("    bs->xe  /   bs->ye  %f %f\n", b.xe, b.ye);
     }
 }
 
@@ -254,11 +255,11 @@ void dumpqqsegments(const char *s, QQSEGMENT *qs, int32_t numseg)
 {
     for (int32_t i = 0; i < numseg; ++i) {
         const QQSEGMENT &q = qs[i];
-        printf("%s QQ Segement %d of %d, type %s\n", s, i, numseg, segtype(q.type));
-        printf("    qs->xa  /   qs->ya  %f %f\n", q.xa, q.ya);
+        ttMessage("%s QQ Segement %d of %d, type %s\n", s, i, numseg, segtype(q.type));
+        ttMessage("    qs->xa  /   qs->ya  %f %f\n", q.xa, q.ya);
         if (q.type == 2)
-            printf("    qs->xc  /   qs->yc  %f %f\n", q.xc, q.yc);
-        printf("    qs->xe  /   qs->ye  %f %f\n", q.xe, q.ye);
+            ttMessage("    qs->xc  /   qs->yc  %f %f\n", q.xc, q.yc);
+        ttMessage("    qs->xe  /   qs->ye  %f %f\n", q.xe, q.ye);
     }
 }
 

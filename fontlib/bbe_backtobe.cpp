@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conic2bezier.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
 
@@ -332,7 +333,7 @@ bool findindex_and_dist(Kind kd, int32_t betot, int16_t *kbe, float *xbe, float 
     else
         findindex_(&n, kbe, xbe, ybe, &xp, &yp, &t, &idx, &st);
     if (st != 0 || idx < 0) {
-        puts("Internal error, no point found.");
+        ttMessage("Internal error, no point found.\n");
         return false;
     }
     *index = idx;
@@ -491,7 +492,7 @@ int32_t find_zq_section(Kind kd, BBE *bbe, int32_t betot, int16_t *kbe, float *x
         float d;
         if (!findindex_and_dist(kd, betot, kbe, xbe, ybe, xzq[q], yzq[q], &idx, &d)) {
             if (walk && kd.qq())
-                printf("<bbe_find_zq_section_qq> bad status findindex_and_dist_qq for zq dig %ld\n", (long)q);
+                ttMessage("<bbe_find_zq_section_qq> bad status findindex_and_dist_qq for zq dig %ld\n", (long)q);
             return false;
         }
         return d <= SEGDIST && idx == beindex;

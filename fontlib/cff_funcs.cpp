@@ -448,9 +448,9 @@ int32_t scale_bezq(cffuncCtx *pc, float f)
     }
     pc->head[8] *= f;
     pc->head[9] *= f;
-    printf(" Scale BEZQ  Header 8,9 %f %f \n", pc->head[8], pc->head[9]);
+    ttMessage(" Scale BEZQ  Header 8,9 %f %f \n", pc->head[8], pc->head[9]);
     update_character_header(pc, pc->head[8], pc->head[9]);
-    printf(" Scale BEZQ  Header 8,9 %f %f \n", pc->head[8], pc->head[9]);
+    ttMessage(" Scale BEZQ  Header 8,9 %f %f \n", pc->head[8], pc->head[9]);
     return pc->ista;
 }
 
@@ -654,7 +654,7 @@ template <typename T, typename F> T guarded(T failed, F body)
 int32_t cff_status_proc(int32_t code, const char *text)
 {
     if (code == 0 && text)
-        fputs(text, stdout);
+        ttMessage("%s", text);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "zynmalloc.h"
 
+#include "ttmessage.h"
 #include "zqkern.h"
 
 extern "C" {
@@ -14,12 +15,12 @@ extern "C" {
 int32_t nextindc(int32_t koanf_c, int32_t koend_c, int32_t irich, int32_t ind)
 {
     if (ind < koanf_c || ind > koend_c) {
-        printf("nextind bad index %d %d %d\n", ind, koanf_c, koend_c);
+        ttMessage("nextind bad index %d %d %d\n", ind, koanf_c, koend_c);
         return koend_c;
     }
     if (koanf_c == koend_c) return koanf_c;
     if (irich != 1 && irich != -1) {
-        printf("nextind bad function switch %d\n", irich);
+        ttMessage("nextind bad function switch %d\n", irich);
         return koend_c;
     }
     // The stepping rule itself is the one of the numeric routines.

@@ -13,6 +13,7 @@
 #include "conic2bezier.h"
 #include "deletepoints.h"
 #include "kont.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 
 namespace {
@@ -161,7 +162,7 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         if (st != 0)
             return st;
         for (int32_t i = 0; i < r.n; ++i) {
-            printf("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
+            ttMessage("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
             if (r.k[i] == 15) r.k[i] = 13;
         }
         Pts q(2 * (size_t)r.n + 2 * (size_t)ncont + 16);

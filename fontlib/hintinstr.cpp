@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ttautoh.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 
 namespace {
@@ -145,11 +146,11 @@ void dumpinstructions(const ZZ_INSTRUCT *pInstr)
     if (!pInstr) return;
     for (int i = 0; i < ZZ_NUM_INSTRUCT; ++i) {
         const ZZ_INSTRUCT &s = pInstr[i];
-        printf("\nInstructionCode #%d ---> %d %s\n", i, (int)s.usCode, INS_NAME[i]);
-        printf("----------------------------------\n");
-        printf("    usNumOfInstr %d\n", (int)s.usNumOfInstr);
-        printf("    usNumOfBytes %d\n", (int)s.usNumOfBytes);
+        ttMessage("\nInstructionCode #%d ---> %d %s\n", i, (int)s.usCode, INS_NAME[i]);
+        ttMessage("----------------------------------\n");
+        ttMessage("    usNumOfInstr %d\n", (int)s.usNumOfInstr);
+        ttMessage("    usNumOfBytes %d\n", (int)s.usNumOfBytes);
         if (!s.ausInstr) continue;
-        for (size_t w = 0; w < (size_t)s.usNumOfInstr * (s.usNumOfBytes / 2); ++w) printf("--->%d \n", (int)s.ausInstr[w]);
+        for (size_t w = 0; w < (size_t)s.usNumOfInstr * (s.usNumOfBytes / 2); ++w) ttMessage("--->%d \n", (int)s.ausInstr[w]);
     }
 }

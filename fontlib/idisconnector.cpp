@@ -11,6 +11,7 @@
 #include "deletepoints.h"
 #include "disconnect.h"
 #include "paraguide.h"
+#include "ttmessage.h"
 #include "zqcontour.h"
 
 namespace {
@@ -49,7 +50,7 @@ int32_t idiscobezier(int32_t *imode, int32_t *overlap, float *x1, float *y1, flo
     idiscon_c(imode, &filter, x1, y1, x2, y2, &ovl, &npu, &maxz, kz.p, xz.p, yz.p, &nko, ikopu.p,
               lvisko.p, kzn.p, xzn.p, yzn.p, c.p, s.p, g.p, c0.p, s0.p, ds.p, &st);
     if (st) {
-        printf("idiscobezier: status idiscon_c %ld\n", (long)st);
+        ttMessage("idiscobezier: status idiscon_c %ld\n", (long)st);
         return 0;
     }
     fkhzq_(kzn.p, xzn.p, yzn.p, &npu, kh.p, &lkh, &st);
@@ -116,7 +117,7 @@ int32_t velmo_idisconnector(int32_t kxy_format, int32_t imode, const ZynGuidelin
                             float *y, int32_t *select, int32_t bodysize)
 {
     if (kxy_format != 1 && kxy_format != 2 && kxy_format != 4) {
-        printf("Unknown format %ld\n", (long)kxy_format);
+        ttMessage("Unknown format %ld\n", (long)kxy_format);
         return 2;
     }
     const int32_t n = *zqtot, cap = *lkxy;
@@ -169,19 +170,19 @@ int32_t velmo_idisconnector(int32_t kxy_format, int32_t imode, const ZynGuidelin
                               &isb[cnt], &room, &got, &cst);
             }
             if (cst == 2) {
-                printf("too many points of intersection for buffer\n");
+                ttMessage("too many points of intersection for buffer\n");
                 continue;
             }
             if (cst == 0) cnt += got;
         }
         if (cnt < 2) {
-            printf("not enough intersections\n");
+            ttMessage("not enough intersections\n");
             return 2;
         }
         float ad, bd;
         const int32_t i1 = punextc(x1, y1, xsb, ysb, &cnt, &ad);
         if (i1 < 0) {
-            printf("no point found.\n");
+            ttMessage("no point found.\n");
             return 2;
         }
         const float sx1 = xsb[i1], sy1 = ysb[i1];
@@ -189,11 +190,11 @@ int32_t velmo_idisconnector(int32_t kxy_format, int32_t imode, const ZynGuidelin
         xsb[i1] = ysb[i1] = 1000000.f;
         const int32_t i2 = punextc(x1, y1, xsb, ysb, &cnt, &bd);
         if (i2 < 0) {
-            printf("no point found.\n");
+            ttMessage("no point found.\n");
             return 2;
         }
         if (isb[i2] == seg1) {
-            printf("no digs between points of intersection\n");
+            ttMessage("no digs between points of intersection\n");
             return 2;
         }
         lx1 = sx1;
@@ -215,7 +216,7 @@ int32_t velmo_idisconnector(int32_t kxy_format, int32_t imode, const ZynGuidelin
                 ++cnt;
             }
         if (cnt != 2) {
-            printf("expected exactly two selected digs, got %ld.\n", (long)cnt);
+            ttMessage("expected exactly two selected digs, got %ld.\n", (long)cnt);
             return 2;
         }
         lx1 = x[sp[0]];

@@ -11,6 +11,7 @@
 #include "mysrc/zqimprove.h"
 #include "backtoqq.h"
 #include "rwbdata.h"
+#include "ttmessage.h"
 #include "velmotools.h"
 
 namespace {
@@ -219,7 +220,7 @@ int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t 
         if (p->open_contours) r.set().be1(1, 5);
         if (p->strt_pnt_corr) r.set().zq2(2, 9);
         if (p->single_tangent_pnt) r.set().zq1(1, 13);
-        if (p->tangent_continuity) std::puts("Correction of tangent_continuity not supported on ZQ format");
+        if (p->tangent_continuity) ttMessage("Correction of tangent_continuity not supported on ZQ format\n");
         // The refit has no marking mode: not when only marking.
         if (p->fit_conic && r.ischa3 == 0) {
             float t = p->fit_conic_tolerance, xc = p->x_click, yc = p->y_click;
@@ -239,7 +240,7 @@ int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t 
         if (p->open_contours) r.set().be1(1, 5);
         if (p->strt_pnt_corr) r.set().be2(false, 2, 9);
         if (p->single_tangent_pnt)
-            std::puts("Correction of single tangent points not supported on BE/QQ format");
+            ttMessage("Correction of single tangent points not supported on BE/QQ format\n");
         if (p->tangent_continuity) r.set().be2(false, 1, 20);
     } else if (kxy_format == RWBS_KXY_QQ) {
         QqWork w;
@@ -256,11 +257,11 @@ int32_t velmo_improver(int32_t kxy_format, float *head, int32_t *zqtot, int16_t 
             if (p->open_contours) r.set().be1(1, 5);
             if (p->strt_pnt_corr) r.set().be2(true, 2, 9);
             if (p->single_tangent_pnt)
-                std::puts("Correction of single tangent points not supported on BE/QQ format");
+                ttMessage("Correction of single tangent points not supported on BE/QQ format\n");
             if (p->tangent_continuity) via_be(r, w, [&] { r.set().be2(false, 1, 20); });
         }
     } else {
-        std::puts("Unknown Format (no ZQ/BE/QQ) .");
+        ttMessage("Unknown Format (no ZQ/BE/QQ) .\n");
     }
 
     // The header as a fresh build gives it (the refit only updates ranges),

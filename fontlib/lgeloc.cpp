@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ttmessage.h"
 #include "zqkern.h"
 
 extern "C" {
@@ -15,7 +16,7 @@ int32_t locnex_c(int32_t from, int32_t to, float *x, float *y, float xpu, float 
     double best = 1e10;
     *ipu = -1;
     if (from > to)
-        printf("locnex_c: bad from/to %d/%d\n", from, to);
+        ttMessage("locnex_c: bad from/to %d/%d\n", from, to);
     for (int32_t i = from; i <= to; ++i) {
         const double dx = (double)x[i] - xpu, dy = (double)y[i] - ypu, d = dx * dx + dy * dy;
         if (d < best) {

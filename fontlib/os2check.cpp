@@ -9,6 +9,7 @@
 
 #include "os2check.h"
 #include "sprachen.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 const char *const CodePageBitNames[64] = {
@@ -78,7 +79,7 @@ void dumpnur(const NEW_UNICODE_RANGES *pnur)
     for (int i = 0; i < NUM_NEW_UNICODE_RANGES; i++) {
         const NEW_UNICODE_RANGES &r = pnur[i];
         int32_t calc = (r.firstunicode == 0 && r.lastunicode == 0) ? 0 : r.lastunicode - r.firstunicode + 1;
-        printf("bit %3d firstuni 0X%5.5x lastuni 0x%5.5x calc. %5d assigned %6d found %6d desc. \"%s\",\n",
+        ttMessage("bit %3d firstuni 0X%5.5x lastuni 0x%5.5x calc. %5d assigned %6d found %6d desc. \"%s\",\n",
                (int)r.bitnumber, (unsigned)r.firstunicode, (unsigned)r.lastunicode, (int)calc,
                (int)r.numAssignedUnicodes, (int)r.NumUnicodesMapped, r.descriptor);
     }
@@ -93,13 +94,13 @@ void list_missing_chars(const CodePage *pc)
         if (pc->Unicodes[i] <= 0)
             continue;
         if (!n)
-            printf("missing for codepage %s\n", pc->CodePageName ? pc->CodePageName : "");
-        printf("0x%04x ", (unsigned)pc->Unicodes[i]);
+            ttMessage("missing for codepage %s\n", pc->CodePageName ? pc->CodePageName : "");
+        ttMessage("0x%04x ", (unsigned)pc->Unicodes[i]);
         if (++n % 8 == 0)
-            printf("\n");
+            ttMessage("\n");
     }
     if (n % 8)
-        printf("\n");
+        ttMessage("\n");
 }
 
 static void setBit(uint32_t &word, int bit, bool on, int16_t *modified)
@@ -175,10 +176,10 @@ static void reportCodePages(const CodePageRanges *cpr, const uint32_t *cpw, cons
         int w = b / 32, bw = b % 32;
         const CodePage &cp = cpr->codepage[b];
         if (cpw[w] & (1u << bw))
-            printf("CodePageRangeBits word %d bit %2d set for \"%s\" - found %d of %d chars.\n", w, bw,
+            ttMessage("CodePageRangeBits word %d bit %2d set for \"%s\" - found %d of %d chars.\n", w, bw,
                    CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
         else if (found[b] > 0)
-            printf("CodePageRangeBits word %d bit %2d NOT set for \"%s\" - found %d of %d chars.\n", w, bw,
+            ttMessage("CodePageRangeBits word %d bit %2d NOT set for \"%s\" - found %d of %d chars.\n", w, bw,
                    CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
     }
 }
@@ -192,18 +193,18 @@ static void checkThresholds(const CodePageRanges *cpr, uint32_t *cpw, const int3
         bool set = (cpw[0] >> b) & 1;
         if (!cp.Unicodes || cp.NumOfUnicodes <= 0) {
             if (set)
-                printf("CodePageRangeBits word %d bit %2d is set for \"%s\" but cannot be checked !\n", 0, b,
+                ttMessage("CodePageRangeBits word %d bit %2d is set for \"%s\" but cannot be checked !\n", 0, b,
                        CodePageBitNames[b]);
             continue;
         }
         int32_t threshold = (int32_t)std::lround((double)cp.NumOfUnicodes * cp.percentage_coverage / 100.0);
         if (set && found[b] < threshold) {
-            printf("CodePageRangeBits %2d (word %d bit %2d) is set, found only %d of %d chars for \"%s\" in %s\n",
+            ttMessage("CodePageRangeBits %2d (word %d bit %2d) is set, found only %d of %d chars for \"%s\" in %s\n",
                    b, 0, b, (int)found[b], (int)cp.NumOfUnicodes, CodePageBitNames[b], filename);
             if (correct == 1)
                 setBit(cpw[0], b, false, modified);
         } else if (!set && found[b] >= threshold) {
-            printf("CodePageRangeBits %2d (word %d bit %2d) should be set but is zero, found %d of %d chars "
+            ttMessage("CodePageRangeBits %2d (word %d bit %2d) should be set but is zero, found %d of %d chars "
                    "for \"%s\" in %s\n",
                    b, 0, b, (int)found[b], (int)cp.NumOfUnicodes, CodePageBitNames[b], filename);
             if (correct == 1)
@@ -217,7 +218,7 @@ static void checkThresholds(const CodePageRanges *cpr, uint32_t *cpw, const int3
 static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int16_t *modified)
 {
     if (cpw[1] != 0) {
-        printf("CodePageRange[1] should be zero, but is unclear (0x%x)in %s\n", (unsigned)cpw[1], filename);
+        ttMessage("CodePageRange[1] should be zero, but is unclear (0x%x)in %s\n", (unsigned)cpw[1], filename);
         if (correct == 1) {
             cpw[1] = 0;
             *modified = 1;
@@ -226,7 +227,7 @@ static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int
     static const int reserved[] = {9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 30};
     for (int b : reserved)
         if ((cpw[0] >> b) & 1) {
-            printf("bit %d should be zero, but is set in %s\n", b, filename);
+            ttMessage("bit %d should be zero, but is set in %s\n", b, filename);
             if (correct)
                 setBit(cpw[0], b, false, modified);
         }
@@ -237,7 +238,7 @@ static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int
             setBit(cpw[0], 29, true, modified);
     }
     if (cpw[0] == 0) {
-        printf("CodePageRangeBits 00 should be 1 because there is no bit set at all in %s.\n", filename);
+        ttMessage("CodePageRangeBits 00 should be 1 because there is no bit set at all in %s.\n", filename);
         if (correct == 1) {
             cpw[0] = 1;
             *modified = 1;
@@ -265,8 +266,8 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
         filename = "";
 
     if (os2->version < 1 || os2->version > 5) {
-        fprintf(stderr, "Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
-        printf("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
+        ttErrorMessage("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
+        ttMessage("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
         if (correct) {
             os2->version = 1;
             os2->ulCodePageRange[0] = 1;
@@ -288,13 +289,13 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
             i57 = i;
             break;
         }
-    printf("Index bit 57 = %d \n", i57);
+    ttMessage("Index bit 57 = %d \n", i57);
     if (!i57) {
         fifa(&codes);
         return 1;
     }
     countBlocks(pnur, i57, map);
-    printf("\n\nUnicodeRange %08x %08x %08x %08x\n\n", (unsigned)os2->ulUnicodeRange[3],
+    ttMessage("\n\nUnicodeRange %08x %08x %08x %08x\n\n", (unsigned)os2->ulUnicodeRange[3],
            (unsigned)os2->ulUnicodeRange[2], (unsigned)os2->ulUnicodeRange[1],
            (unsigned)os2->ulUnicodeRange[0]);
     dumpnur(pnur);

@@ -8,6 +8,7 @@
 #include "mysrc/zqkern.h"
 #include "rwbconvint.h"
 #include "rwbdata.h"
+#include "ttmessage.h"
 
 using namespace rwbconv;
 
@@ -165,7 +166,7 @@ int32_t zqtoqq(rwb_data *prwb, float fact, float tdo, float tol, float eps)
     if (eps < 0) {
         eps = -eps;
         variant = 2;
-        printf("qqtyp is noe 2\n");
+        ttMessage("qqtyp is noe 2\n");
     }
     if (prwb->zqtot <= 0) {
         rwb_set_kxytype(prwb, RWBS_KXY_QQ);

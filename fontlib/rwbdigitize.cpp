@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "rwbops.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ int rwb_digitize_qq(rwb_data *prwb, int knopf, float x, float y, float tol2)
         rwb_draw_end(prwb);
         break;
     case 4:
-        printf("qq tangent points not yet supported");
+        ttMessage("qq tangent points not yet supported");
         fflush(stdout);
         break;
     default:

@@ -8,6 +8,7 @@
 
 #include "elcom.h"
 #include "rwbops.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 
 int32_t rwb_interpol_check(const rwb_data *prwb1, const rwb_data *prwb2)
@@ -40,7 +41,7 @@ void prepareBe(rwb_data *a, rwb_data *b)
     integer st = 0, lkhead = std::min(a->lkhead, b->lkhead);
     sorcon_(a->khead, a->k, a->x, a->y, b->khead, b->k, b->x, b->y, &st, &lkhead);
     if (st != 0) {
-        printf("<rwb_interpol_prepare> bad status sorcon %ld\n", (long)st);
+        ttMessage("<rwb_interpol_prepare> bad status sorcon %ld\n", (long)st);
         return;
     }
     // The point correction inserts points: both outlines get room for it
@@ -54,7 +55,7 @@ void prepareBe(rwb_data *a, rwb_data *b)
     kxycorr_level_3_(a->khead, a->k, a->x, a->y, b->khead, b->k, b->x, b->y, &na, &nb, &body, &stpcorr, &st,
                      &lkxy);
     if (st != 0)
-        printf("<rwb_interpol_prepare> status kxycorrect or kxycorr_level_3 %ld\n", (long)st);
+        ttMessage("<rwb_interpol_prepare> status kxycorrect or kxycorr_level_3 %ld\n", (long)st);
     a->zqtot = na;
     b->zqtot = nb;
     tangentsToCorners(a);
@@ -126,11 +127,11 @@ int32_t rwb_interpol_prepare(rwb_data *prwb1, rwb_data *prwb2)
         return 1;
     bool go = true;
     if (prwb1->zqtot <= 0 && prwb2->zqtot <= 0) {
-        printf("No digs. Nothing to prepare\n");
+        ttMessage("No digs. Nothing to prepare\n");
         go = false;
     }
     if (prwb1->zqtot <= 0 || prwb2->zqtot <= 0) {
-        printf("One contour has no digs\n ");
+        ttMessage("One contour has no digs\n ");
         go = false;
     }
     const int32_t kind = rwb_kxytype(prwb1);

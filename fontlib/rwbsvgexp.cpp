@@ -9,6 +9,7 @@
 
 #include "conic2bezier.h"
 #include "rwbsvg.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 
 namespace {
@@ -141,7 +142,7 @@ bool pathData(FILE *fp, int32_t zqtot, const int16_t *k, const float *x, const f
             }
             break;
         default:
-            fprintf(stderr, "Bad label of dig: %d\n", k[i]);
+            ttErrorMessage("Bad label of dig: %d\n", k[i]);
             return false;
         }
     }

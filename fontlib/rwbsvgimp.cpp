@@ -11,6 +11,7 @@
 
 #include "removerect.h"
 #include "rwbsvg.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 namespace {
@@ -28,10 +29,10 @@ void trace(void *closure, int before, int after, const char *fmt, ...)
     if (traceIndent < 0)
         traceIndent = 0;
     if (state(closure)->debugflag == 1) {
-        printf("%*s", traceIndent, "");
+        ttMessage("%*s", traceIndent, "");
         va_list ap;
         va_start(ap, fmt);
-        vprintf(fmt, ap);
+        ttMessageV(fmt, ap);
         va_end(ap);
     }
     traceIndent += after;
@@ -50,7 +51,7 @@ void push(void *closure, int32_t kind)
     if (state(closure)->Creator_Adobe_Illustrator != 1)
         return;
     if (trans.num_transforms > 18) {
-        fprintf(stderr, "Max. nesting for transformations exceeded.\n");
+        ttErrorMessage("Max. nesting for transformations exceeded.\n");
         return;
     }
     CURRTRANS &t = trans.currtrans[trans.num_transforms++];
@@ -66,7 +67,7 @@ void pop(void *closure, int32_t kind, const char *message)
     if (trans.num_transforms > 1 && trans.currtrans[trans.num_transforms - 1].begin_group_or_element == kind)
         --trans.num_transforms;
     else
-        fprintf(stderr, "%s", message);
+        ttErrorMessage("%s", message);
 }
 
 int r_begin_group(void *c, double opacity)
@@ -485,7 +486,7 @@ int32_t svg2zyn(const char *svgfilename, SVG_IMPORT_STRUCT *svgimp, SVG_PARAM *p
                                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\"></svg>\n";
         char *sub = static_cast<char *>(malloc((size_t)len + 1000));
         if (!sub) {
-            fprintf(stderr, "Not enough mem for alternate buf.\n");
+            ttErrorMessage("Not enough mem for alternate buf.\n");
             fifa(&text);
             return 10;
         }
@@ -525,7 +526,7 @@ int32_t svg2zyn(const char *svgfilename, SVG_IMPORT_STRUCT *svgimp, SVG_PARAM *p
             return 10;
         }
         if (svgimp->debugflag == 1)
-            printf("%.*s", (int)n, sub);
+            ttMessage("%.*s", (int)n, sub);
         st = svgimport_buffer(sub, (int32_t)n, svgimp);
         free(sub);
     } else {
@@ -533,7 +534,7 @@ int32_t svg2zyn(const char *svgfilename, SVG_IMPORT_STRUCT *svgimp, SVG_PARAM *p
     }
     fifa(&text);
     if (st) {
-        fprintf(stderr, "Parser error on input file. %d\n", st);
+        ttErrorMessage("Parser error on input file. %d\n", st);
         return 14;
     }
     rwb_data *prwb = svgimp->prwb;
@@ -541,7 +542,7 @@ int32_t svg2zyn(const char *svgfilename, SVG_IMPORT_STRUCT *svgimp, SVG_PARAM *p
         int32_t n = prwb->zqtot;
         float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         if (n <= 0 || remove_rect(&n, prwb->k, prwb->x, prwb->y, svgimp->removeflag, &x0, &x1, &y0, &y1)) {
-            fprintf(stderr, "Could not find surrounding rect box in AI-SVG file.\n");
+            ttErrorMessage("Could not find surrounding rect box in AI-SVG file.\n");
             return 1;
         }
         psvg->xminboxfound = x0;

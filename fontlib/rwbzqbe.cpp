@@ -10,6 +10,7 @@
 #include "mysrc/zqkern.h"
 #include "rwbconvint.h"
 #include "rwbdata.h"
+#include "ttmessage.h"
 #include "zqdetail.h"
 #include "zynmalloc.h"
 
@@ -195,7 +196,7 @@ int32_t rwb_cntobe(rwb_data *prwb)
             ++i;
             break;
         default:
-            printf("[ERROR] rwb_cntobe() : unexpected point type %d at index %ld.", (int)prwb->k[i], (long)i);
+            ttMessage("[ERROR] rwb_cntobe() : unexpected point type %d at index %ld.", (int)prwb->k[i], (long)i);
             ++i;
             break;
         }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ttmessage.h"
+
 namespace {
 
 inline double nearest(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
@@ -225,11 +227,11 @@ int32_t readchar(ZZ_TYPE *t, int32_t rw, uint32_t *name, float *head, int16_t *k
         free(fm);
         return st;
     }
-    printf("Updating character header data of character %d:\n", (int)*name);
+    ttMessage("Updating character header data of character %d:\n", (int)*name);
     const char *nm[4] = {"Xmin", "Xmax", "Ymin", "Ymax"};
     float *hv[4] = {&fm->CHHD.Xmin, &fm->CHHD.Xmax, &fm->CHHD.Ymin, &fm->CHHD.Ymax};
     for (int i = 0; i < 4; ++i) {
-        printf("    %s old %f new %f\n", nm[i], (double)head[12 + i], b[i]);
+        ttMessage("    %s old %f new %f\n", nm[i], (double)head[12 + i], b[i]);
         *hv[i] = (float)b[i];
     }
     st = ItoEChar(fm, t);
@@ -238,20 +240,20 @@ int32_t readchar(ZZ_TYPE *t, int32_t rw, uint32_t *name, float *head, int16_t *k
     if (st)
         return st;
     if ((st = SaveZZChar(t, 3, name))) {
-        printf("    SaveZZChar failed\n");
+        ttMessage("    SaveZZChar failed\n");
         return st;
     }
     ZZ_CHPO pos;
     if ((st = GetActZZChar(&t->ZZFont, *name, &pos))) {
-        printf("    GetActZZChar failed\n");
+        ttMessage("    GetActZZChar failed\n");
         return st;
     }
     if ((st = GetZZChar(t, &pos))) {
-        printf("    GetZZChar failed\n");
+        ttMessage("    GetZZChar failed\n");
         return st;
     }
     if ((st = ZZtoZQ(t, *name, head, kh, lkh, k, x, y, lkxy)))
-        printf("    ZZtoZQ failed\n");
+        ttMessage("    ZZtoZQ failed\n");
     return st;
 }
 

@@ -11,6 +11,7 @@
 
 #include "mysrc/rwsfile.h"
 #include "rwbzzc.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 #include "zzi.h"
 
@@ -842,7 +843,7 @@ int32_t rws_delete_obsolete(rws_data *h, const int32_t *pzyn, int32_t nzyn)
         if (end || pzyn[j] > num) {
             st = rws_delete(h, num);
             if (!st)
-                printf("rws_delete_obsolete() : character %ld removed from font file \"%s\".\n", (long)num,
+                ttMessage("rws_delete_obsolete() : character %ld removed from font file \"%s\".\n", (long)num,
                        h->pname ? h->pname : "");
         }
     }

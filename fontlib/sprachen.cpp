@@ -6,6 +6,7 @@
 #include "convertutf.h"
 #include "sprachdata.h"
 #include "sprachen.h"
+#include "ttmessage.h"
 #include "ttos2.h"
 #include "unicodenames.h"
 #include "zynmalloc.h"
@@ -77,7 +78,7 @@ int set_script_importance(ScriptIndexTable *t, const char *script_name, int32_t 
             t->ScriLangTab[s].importance = importance;
             return 0;
         }
-    printf("Cannot set importance flag %d for script %s, script not found.\n", (int)importance,
+    ttMessage("Cannot set importance flag %d for script %s, script not found.\n", (int)importance,
            script_name ? script_name : "");
     return 1;
 }
@@ -103,7 +104,7 @@ int append_char(LANGUAGE_TABLE *lt, int32_t ucode) { return append_ucodes(lt, &u
 int append_range(LANGUAGE_TABLE *lt, int32_t first_ucode, int32_t last_ucode)
 {
     if (last_ucode < first_ucode) {
-        printf("<append_char_range> BAD RANGE from %x to %x\n", (unsigned)first_ucode, (unsigned)last_ucode);
+        ttMessage("<append_char_range> BAD RANGE from %x to %x\n", (unsigned)first_ucode, (unsigned)last_ucode);
         return 1;
     }
     std::vector<int32_t> v;
@@ -117,7 +118,7 @@ int append_ascii(LANGUAGE_TABLE *lt, const char *string)
     std::vector<int32_t> v;
     for (const char *p = string; p && *p; p++) {
         if (*p < 0x21 || *p > 0x7E) {
-            printf("<append_char_range> BAD VALUE for ASCII character 0x%x \n", (unsigned)(int)*p);
+            ttMessage("<append_char_range> BAD VALUE for ASCII character 0x%x \n", (unsigned)(int)*p);
             return 1;
         }
         v.push_back(*p);
@@ -205,15 +206,15 @@ int dump_statistic(const ScriptIndexTable *t)
         for (int32_t l = 0; l < sl.number_of_languages; l++) {
             const LANGUAGE_TABLE &lt = sl.langtab[l];
             double pct = lt.number_of_unicodes ? lt.number_of_unicodes_found_in_array * 100.0 / lt.number_of_unicodes : 0.0;
-            printf("found %5d of %5d characters (percentage %5.1f) for script %s language %s\n",
+            ttMessage("found %5d of %5d characters (percentage %5.1f) for script %s language %s\n",
                    (int)lt.number_of_unicodes_found_in_array, (int)lt.number_of_unicodes, pct, sl.script_name,
                    lt.language);
             int32_t missing = lt.number_of_unicodes - lt.number_of_unicodes_found_in_array;
             if (missing >= 1 && missing <= 20 && lt.found_in_array) {
-                printf("    less or equal than 20 characters are missing - here is a listing of the missing Unicodes:\n");
+                ttMessage("    less or equal than 20 characters are missing - here is a listing of the missing Unicodes:\n");
                 for (int32_t i = 0; i < lt.number_of_unicodes; i++)
                     if (!lt.found_in_array[i])
-                        printf("    Unicode %04x is missing, %s\n", (unsigned)lt.unicodes[i], unicode2name(lt.unicodes[i]));
+                        ttMessage("    Unicode %04x is missing, %s\n", (unsigned)lt.unicodes[i], unicode2name(lt.unicodes[i]));
             }
         }
     }
@@ -224,16 +225,16 @@ int dump_ScriptIndexTable(const ScriptIndexTable *t)
 {
     for (int32_t s = 0; t && s < t->number_of_scripts; s++) {
         const ScriptLanguageTable &sl = t->ScriLangTab[s];
-        printf("-------------------- Script: %s -----------------\n", sl.script_name);
+        ttMessage("-------------------- Script: %s -----------------\n", sl.script_name);
         for (int32_t l = 0; l < sl.number_of_languages; l++) {
             const LANGUAGE_TABLE &lt = sl.langtab[l];
-            printf("    -------------------- Language: %s -----------------\n    ", lt.language);
+            ttMessage("    -------------------- Language: %s -----------------\n    ", lt.language);
             for (int32_t i = 0; i < lt.number_of_unicodes; i++) {
-                printf("%04x ", (unsigned)lt.unicodes[i]);
+                ttMessage("%04x ", (unsigned)lt.unicodes[i]);
                 if ((i + 1) % 10 == 0)
-                    printf("\n    ");
+                    ttMessage("\n    ");
             }
-            printf("\n");
+            ttMessage("\n");
         }
     }
     return 0;
@@ -247,7 +248,7 @@ int utf8out(FILE *fp, uint32_t iuni)
     UTF8 *pt = buf;
     ConversionResult r = ConvertUTF32toUTF8(&ps, ps + 1, &pt, buf + sizeof(buf), strictConversion);
     if (r != conversionOK)
-        printf("BAD Conversion Result %d\n", (int)r);
+        ttMessage("BAD Conversion Result %d\n", (int)r);
     if (fp && pt > buf)
         fwrite(buf, 1, (size_t)(pt - buf), fp);
     return 0;
@@ -257,7 +258,7 @@ int utf8outasciistring(FILE *fp, const char *string)
 {
     for (const char *p = string; p && *p; p++) {
         if ((unsigned char)*p > 0x7E)
-            fprintf(stderr, "bad character %c to output in string %s\n", *p, string);
+            ttErrorMessage("bad character %c to output in string %s\n", *p, string);
         utf8out(fp, (unsigned char)*p);
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "stemfind.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const char *const ecd_texts[] = {
 
 void printPadded(const char *text, int width)
 {
-    printf("%-*s\n", width, text);
+    ttMessage("%-*s\n", width, text);
 }
 
 XECS_POINT *pts() { return ecpoint_intbuf_ad.puadr; }

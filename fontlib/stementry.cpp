@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stemfind.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 void message(int16_t status)
 {
-    if (status == 1 || status == 2) printf(" error allocating memory ! \n");
-    if (status == 5) printf(" error during stem rcognition ! \n");
-    if (status == 6) printf(" stem rcognition overflow ! \n");
+    if (status == 1 || status == 2) ttMessage(" error allocating memory ! \n");
+    if (status == 5) ttMessage(" error during stem rcognition ! \n");
+    if (status == 6) ttMessage(" stem rcognition overflow ! \n");
 }
 
 bool hasStart(const int16_t *k, int32_t n)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ttmessage.h"
+
 namespace {
 
 char *copyString(const char *s)
@@ -103,7 +105,7 @@ void dump_string_pair_list(const STRING_PAIR_LIST *p)
     if (!p || !p->string_pair)
         return;
     for (int32_t i = 0; i < p->number_of_string_pairs; ++i)
-        printf("%s <-----> %s\n", p->string_pair[i].s_one, p->string_pair[i].s_two);
+        ttMessage("%s <-----> %s\n", p->string_pair[i].s_one, p->string_pair[i].s_two);
 }
 
 void *fmalloc(size_t ul)
@@ -159,7 +161,7 @@ void weitet1(const float *values, int32_t count, float *minimum, float *maximum)
 char *ltoa(int32_t value, char *string, int radix)
 {
     if (radix != 10) {
-        printf(" not supported radix !");
+        ttMessage(" not supported radix !");
         return string;
     }
     if (string)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "t1hints.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 namespace {
@@ -485,7 +486,7 @@ void hintzz2hintt1_kyt(ZZ_FORMAT *pZZForm, const ZZ_FOHD *pZZHead, int32_t *hint
     std::vector<CATEGORY> ch(T1_MAXCATS), cv(T1_MAXCATS);
     int16_t nch = 0, ncv = 0;
     if (!image || !k || !sx || !sy || !sw || !idx || !fx || !fy || !kn) {
-        printf("malloc failed - not enough memory !\n");
+        ttMessage("malloc failed - not enough memory !\n");
         *plStatus = 1;
     } else {
         float f = 1000.0f / (float)pZZHead->lBodySize;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "t1hints.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void intzz2intbs(const ZZ_FORMAT *pZZ, int16_t *k, float *x, float *y, uint16_t 
                 if (k[w[0]] == 14) break;
                 uint16_t gl = lineCode(w[1]);
                 if (!gl) {
-                    printf("UNKNOWN FOGL INDEX %d\n", w[1]);
+                    ttMessage("UNKNOWN FOGL INDEX %d\n", w[1]);
                     break;
                 }
                 if (code == 3) {
@@ -200,7 +201,7 @@ int16_t intbs2extbs(const float *pfltX, const float *pfltY, uint16_t *psSwitch, 
             if (len & 1) *p = 0;
         }
     }
-    if (st) printf("intbs2extbs: returning bad status %d\n", st);
+    if (st) ttMessage("intbs2extbs: returning bad status %d\n", st);
     return st;
 }
 

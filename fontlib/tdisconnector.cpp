@@ -9,6 +9,7 @@
 #include "conic2bezier.h"
 #include "deletepoints.h"
 #include "disconnect.h"
+#include "ttmessage.h"
 #include "zqcontour.h"
 
 namespace {
@@ -99,7 +100,7 @@ int32_t velmo_tdisconnector(int32_t kxy_format, float *xclick, float *yclick, in
                   xn.p, yo.p, yn.p, c.p, s.p, g.p, c0.p, s0.p, ds.p, &nnew, &nk, &mode, &ovl, &p1,
                   &p2, &k1, &k2, &st);
         if (st != 0) {
-            printf("status discosubprepare = %d\n", (int)st);
+            ttMessage("status discosubprepare = %d\n", (int)st);
             return 1;
         }
         std::memcpy(k, kn.p, sizeof(int16_t) * nnew);
@@ -114,7 +115,7 @@ int32_t velmo_tdisconnector(int32_t kxy_format, float *xclick, float *yclick, in
         integer maxp = cap, npu = n, nkont = nko;
         discosubprepare_(&maxp, khead.p, k, x, y, &npu, &nkont, &mode, &ovl, &p1, &p2, &k1, &k2, &st);
         if (st != 0) {
-            printf("status discosubprepare = %d\n", (int)st);
+            ttMessage("status discosubprepare = %d\n", (int)st);
             return 1;
         }
         *zqtot = npu;

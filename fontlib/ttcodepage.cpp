@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ttcodepages.h"
+#include "ttmessage.h"
 #include "ttos2.h"
 #include "zynmalloc.h"
 
@@ -11,7 +12,7 @@ int longcompare(const void *a, const void *b)
 {
     int32_t x = *(const int32_t *)a, y = *(const int32_t *)b;
     if (x == y && x != 0)
-        printf("longcompare: Double value dec %d hex %x\n", (int)x, (unsigned)x);
+        ttMessage("longcompare: Double value dec %d hex %x\n", (int)x, (unsigned)x);
     return x > y ? 1 : (x < y ? -1 : 0);
 }
 

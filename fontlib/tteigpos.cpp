@@ -550,7 +550,7 @@ void ListValueRecord(const char *prefix, uint16_t ValueFormat, const ValueRecord
     int k = 0;
     for (int b = 0; b < 8; b++)
         if (ValueFormat & (1u << b)) {
-            printf("                %s %s %d\n", prefix, words[b], pV && pV->Val ? pV->Val[k] : 0);
+            ttMessage("                %s %s %d\n", prefix, words[b], pV && pV->Val ? pV->Val[k] : 0);
             k++;
         }
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "ttinstrautoh.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ int16_t SfntFindRelStems(const ZZ_TABLES *t, ZZ_FORMAT *z, int16_t dir, int16_t 
                     break;
                 }
         if (refStem < 0) {
-            fprintf(stderr, ">>> ERROR: absolute reference stem not found !\n");
+            ttErrorMessage(">>> ERROR: absolute reference stem not found !\n");
             continue;
         }
         int16_t d = distanceType(z, q, above);

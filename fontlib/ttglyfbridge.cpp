@@ -9,6 +9,7 @@
 #include "ttglyf.h"
 #include "tthead.h"
 #include "ttmaxp.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 
 int32_t getglyfdata(const uint8_t *pglyph, uint32_t length, uint8_t *flag, int16_t *kenn, float *x, float *y,
@@ -121,12 +122,12 @@ int mappedGlyph(SfntDataPtr pSfnt, uint16_t unicode, bool needGlyf, uint32_t *pg
     SfntFontHeader *head = nullptr;
     int16_t rc = 0;
     if (!SfntGetTabPtr(pSfnt, strToInt32("maxp"), &e))
-        printf("Warning: cannot get MAXP Table !!!\n");
+        ttMessage("Warning: cannot get MAXP Table !!!\n");
     else
         rc = SfntExtIntMaxpNew(e->ExtTable, &maxp, e->length);
     if (!rc) {
         if (!SfntGetTabPtr(pSfnt, strToInt32("head"), &e))
-            printf("Warning: cannot get Font Header Table !!!\n");
+            ttMessage("Warning: cannot get Font Header Table !!!\n");
         else
             rc = SfntExtIntHead(e->ExtTable, &head, e->length);
     }
@@ -137,16 +138,16 @@ int mappedGlyph(SfntDataPtr pSfnt, uint16_t unicode, bool needGlyf, uint32_t *pg
     SfntFreeIntMaxp(&maxp);
     SfntFreeIntHead(&head);
     if (rc) {
-        printf(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
+        ttMessage(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
         return 1;
     }
     if (needGlyf) {
         if (!SfntGetTabPtr(pSfnt, strToInt32("glyf"), &e)) {
-            printf("Warning: cannot get GLYPH_DATA_TABLE  !!!\n");
+            ttMessage("Warning: cannot get GLYPH_DATA_TABLE  !!!\n");
             return 1;
         }
         if (!SfntGetTabPtr(pSfnt, strToInt32("loca"), &e)) {
-            printf("Warning: cannot get LOCA Table !!!\n");
+            ttMessage("Warning: cannot get LOCA Table !!!\n");
             return 1;
         }
     }
@@ -155,7 +156,7 @@ int mappedGlyph(SfntDataPtr pSfnt, uint16_t unicode, bool needGlyf, uint32_t *pg
         return 1;
     rc = SfntExtIntCmap(e->ExtTable, &cmap, e->length);
     if (rc)
-        printf(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
+        ttMessage(">>> ERROR: during processing ! (%d) \n\n", (int)rc);
     bool format4 = false;
     for (uint32_t i = 0; cmap && i < cmap->NumTables; ++i)
         format4 = format4 || cmap->pSubTables[i].format == 4;

@@ -578,19 +578,19 @@ void GetSingleCoverageValue(const CoverageTable *p, int32_t index, int32_t *glyp
 
 void ListCoverageTable(const CoverageTable *p)
 {
-    printf("        List of the Coverage Table\n");
-    printf("        --------------------------\n");
-    printf("        Format of this Coverage Table: %d\n", p->CoverageFormat);
+    ttMessage("        List of the Coverage Table\n");
+    ttMessage("        --------------------------\n");
+    ttMessage("        Format of this Coverage Table: %d\n", p->CoverageFormat);
     if (p->CoverageFormat == 1 && p->pCoverageTable) {
         const CoverageFormat1 *f = static_cast<const CoverageFormat1 *>(p->pCoverageTable);
-        printf("        Number of Glyphs in the Glyph array: %d\n", f->GlyphCount);
+        ttMessage("        Number of Glyphs in the Glyph array: %d\n", f->GlyphCount);
         for (uint16_t i = 0; i < f->GlyphCount; i++)
-            printf("        Glyph ID # %d: %d\n", i, f->GlyphArray[i]);
+            ttMessage("        Glyph ID # %d: %d\n", i, f->GlyphArray[i]);
     } else if (p->CoverageFormat == 2 && p->pCoverageTable) {
         const CoverageFormat2 *f = static_cast<const CoverageFormat2 *>(p->pCoverageTable);
-        printf("        Number of Range Records: %d\n", f->RangeCount);
+        ttMessage("        Number of Range Records: %d\n", f->RangeCount);
         for (uint16_t i = 0; i < f->RangeCount; i++)
-            printf("        Range Record # %d First GlyphID %d Last GlyphID %d Coverage Index of first GlyphID %d\n",
+            ttMessage("        Range Record # %d First GlyphID %d Last GlyphID %d Coverage Index of first GlyphID %d\n",
                    i, f->pRanRec[i].Start, f->pRanRec[i].End, f->pRanRec[i].StartCoverageIndex);
     }
 }
@@ -1083,7 +1083,7 @@ int16_t freeCoverageTable(CoverageTable *p)
         CoverageFormat2 *f = static_cast<CoverageFormat2 *>(p->pCoverageTable);
         fifa(&f->pRanRec);
     } else {
-        fprintf(stderr, "freeCoverageTable: unknown format %d\n", p->CoverageFormat);
+        ttErrorMessage("freeCoverageTable: unknown format %d\n", p->CoverageFormat);
         return 0;
     }
     fifa(&p->pCoverageTable);

@@ -9,6 +9,7 @@
 // for the empty ones), error texts to standard error; dumps, the application
 // and tests set their own.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 
 #include "sfnt.h"
@@ -23,6 +24,9 @@ struct TTMessageSink {
 TTMessageSink ttSetMessageSink(TTMessageSink sink);
 // A routine note, formatted as by printf.
 void ttMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same with the arguments as a va_list (for the library's own
+// printf-like trace procedures).
+void ttMessageV(const char *fmt, va_list ap) __attribute__((format(printf, 1, 0)));
 // An error text of the library's file and data modules (no table status):
 // sent with status kTTErrorText; the default procedure writes it to
 // standard error.
@@ -30,3 +34,7 @@ constexpr int16_t kTTErrorText = -1;
 void ttErrorMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // A message about the table data at offset.
 void ttMessageAt(int16_t status, uint32_t offset, const char *text);
+// A short text for a status of the codec (sfnt.h: 7000-7023, 8000-8002),
+// such as "bad table data" for 7006; "unknown status" for other codes. Texts
+// that show it add the code in parentheses.
+const char *ttStatusText(int16_t status);

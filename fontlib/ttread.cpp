@@ -6,6 +6,7 @@
 
 #include "sfnt.h"
 #include "ttcursor.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -230,7 +231,7 @@ void DumpExtAdresses(const char *msg, SfntDataPtr pSfnt)
         return;
     for (uint32_t i = 0; i < pSfnt->SDHead->numTables; ++i) {
         const SfntDirEntry &e = pSfnt->SDHead->SDEntries[i];
-        printf("text %s Table #%d AdressExt %x len %d\n", msg ? msg : "", (int)i,
+        ttMessage("text %s Table #%d AdressExt %x len %d\n", msg ? msg : "", (int)i,
                (unsigned)(uintptr_t)e.ExtTable, (int)e.length);
     }
 }

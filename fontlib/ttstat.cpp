@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "ttmessage.h"
+
 namespace {
 
 struct StatInfo {
@@ -82,19 +84,19 @@ void ttstatDump(const int32_t *lstat, const int32_t *lgid)
 {
     if (!lstat || !lgid)
         return;
-    printf(" name                    |      value       |        GID\n");
-    printf("-------------------------|------------------|------------------\n");
+    ttMessage(" name                    |      value       |        GID\n");
+    ttMessage("-------------------------|------------------|------------------\n");
     for (int i = 0; i < TTSTAT_SIZE; ++i)
-        printf("%24s | %16ld | %16ld\n", kStats[i].name, (long)lstat[i], (long)lgid[i]);
+        ttMessage("%24s | %16ld | %16ld\n", kStats[i].name, (long)lstat[i], (long)lgid[i]);
 }
 
 void ttstatDiff(const int32_t *lstat, const int32_t *lgid, const int32_t *lstat0)
 {
     if (!lstat || !lgid || !lstat0)
         return;
-    printf(" name                    |      value       |      value       |        GID\n");
-    printf("-------------------------|------------------|------------------|------------------\n");
+    ttMessage(" name                    |      value       |      value       |        GID\n");
+    ttMessage("-------------------------|------------------|------------------|------------------\n");
     for (int i = 0; i < TTSTAT_SIZE; ++i)
         if (lstat[i] != lstat0[i])
-            printf("%24s | %16ld | %16ld | %16d\n", kStats[i].name, (long)lstat[i], (long)lstat0[i], (int)lgid[i]);
+            ttMessage("%24s | %16ld | %16ld | %16d\n", kStats[i].name, (long)lstat[i], (long)lstat0[i], (int)lgid[i]);
 }

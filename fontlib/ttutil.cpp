@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ttmessage.h"
+
 void int16ToChar2(int16_t num, uint8_t *buf)
 {
     buf[0] = (uint8_t)((uint16_t)num >> 8);
@@ -131,7 +133,7 @@ Fixed DoubleToFixed(double num)
 int32_t bitestc(int32_t wort, int32_t bitnummer)
 {
     if (bitnummer < 0 || bitnummer > 15) {
-        fprintf(stderr, "btest : Bad bitnumber : %ld\n", (long)bitnummer);
+        ttErrorMessage("btest : Bad bitnumber : %ld\n", (long)bitnummer);
         return 0;
     }
     return (wort >> bitnummer) & 1;

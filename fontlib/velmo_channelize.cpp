@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conic2bezier.h"
+#include "ttmessage.h"
 #include "zqchannel.h"
 
 extern "C" {
@@ -17,7 +18,7 @@ int32_t velmo_channelize(int32_t kxy_format, float *head, int16_t *khead, int32_
 {
     (void)lkxy;
     if (kxy_format != RWBS_KXY_ZQ && kxy_format != RWBS_KXY_BE && kxy_format != RWBS_KXY_QQ) {
-        printf("Unknown format %ld\n", (long)kxy_format);
+        ttMessage("Unknown format %ld\n", (long)kxy_format);
         return 2;
     }
     if (zqtot <= 0) return 0;

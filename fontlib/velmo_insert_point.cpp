@@ -6,6 +6,7 @@
 
 #include "backtoqq.h"
 #include "conic2bezier.h"
+#include "ttmessage.h"
 #include "zqedit.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
@@ -126,7 +127,7 @@ int32_t velmo_be_k5(int32_t *npu, int16_t *k, float *x, float *y, float *xneu, f
         zombies_(&n, k, x, y);
         *npu = n;
     } else if (h1) {
-        printf("velmo_be_k5, internal error.\n");
+        ttMessage("velmo_be_k5, internal error.\n");
     } else {
         beStraightToCurve(&n, k, x, y, ind);
         *npu = n;
@@ -211,7 +212,7 @@ int32_t velmo_zq_onto_segment(int32_t i1, int32_t i2, bool curve, bool curveAtEn
     } else if (f0 > 0 && f2 <= 0) {
         onCircle(xm2, ym2, r2);
     } else {
-        printf(" Sorry, position on the outline is ambiguous\n");
+        ttMessage(" Sorry, position on the outline is ambiguous\n");
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ttmessage.h"
 #include "zqgeometry.h"
 
 extern "C" {
@@ -135,7 +136,7 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
         dy = y_numeric;
         break;
     default:
-        printf("bad adjustment switch %ld\n", (long)adjustment);
+        ttMessage("bad adjustment switch %ld\n", (long)adjustment);
         break;
     }
 

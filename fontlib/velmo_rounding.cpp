@@ -12,6 +12,7 @@
 #include "conic2bezier.h"
 #include "deletepoints.h"
 #include "elcom.h"
+#include "ttmessage.h"
 #include "zqround.h"
 
 namespace {
@@ -189,7 +190,7 @@ int32_t velmo_rounding(rwb_data *prwb, int32_t *selarray, RoundingParam *param)
         head[7] = (float)nres;
         return 0;
     }
-    puts("Rounding: Up to now only ZQ/BE Format supported.");
+    ttMessage("Rounding: Up to now only ZQ/BE Format supported.\n");
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "conic2bezier.h"
 #include "deletepoints.h"
 #include "disconnect.h"
+#include "ttmessage.h"
 #include "zqcontour.h"
 
 namespace {
@@ -28,11 +29,11 @@ int32_t velmo_xdisconnector(int32_t kxy_format, int32_t *zqtot, int16_t *k, floa
                             int32_t bodysize)
 {
     auto done = [](int32_t st) {
-        printf("velmo_xdisconnector returning %ld\n", (long)st);
+        ttMessage("velmo_xdisconnector returning %ld\n", (long)st);
         return st;
     };
     if (kxy_format != 1 && kxy_format != 2 && kxy_format != 4) {
-        printf("Unknown format %ld\n", (long)kxy_format);
+        ttMessage("Unknown format %ld\n", (long)kxy_format);
         return done(2);
     }
     const int32_t n = *zqtot, cap = *lkxy;
@@ -43,7 +44,7 @@ int32_t velmo_xdisconnector(int32_t kxy_format, int32_t *zqtot, int16_t *k, floa
     ZynBlock<int16_t> khead(kLkhead), ko(wcap), kn(ocap);
     ZynBlock<float> xo(wcap), yo(wcap), xn(ocap), yn(ocap);
     if (!khead || !ko || !kn || !xo || !yo || !xn || !yn) {
-        printf("malloc failed.\n");
+        ttMessage("malloc failed.\n");
         return done(1);
     }
     for (int32_t i = 0; i < n; ++i) {
@@ -95,7 +96,7 @@ int32_t velmo_xdisconnector(int32_t kxy_format, int32_t *zqtot, int16_t *k, floa
     ZynBlock<int32_t> ikopu(tc), idreko(tc), lvisko(tc);
     ZynBlock<float> xmi(tc), xma(tc), ymi(tc), yma(tc);
     if (!ikopu || !idreko || !lvisko || !xmi || !xma || !ymi || !yma) {
-        printf("malloc failed.\n");
+        ttMessage("malloc failed.\n");
         return done(1);
     }
     integer nk = disco_tables(nw, ko.p, xo.p, yo.p, tc, ikopu.p, idreko.p, lvisko.p, xmi.p, xma.p,
@@ -132,7 +133,7 @@ int32_t velmo_xdisconnector(int32_t kxy_format, int32_t *zqtot, int16_t *k, floa
         integer npu = nw, kst = 0;
         krstring_nog(&cx, &cy, &radius, ind, ko.p, xo.p, yo.p, &npu, khead.p, ikopu.p, lvisko.p, &nk, &kst);
         if (kst) {
-            printf("Bad status krstring %ld\n", (long)kst);
+            ttMessage("Bad status krstring %ld\n", (long)kst);
             return done(2);
         }
         recdra_c(&ntot, ind, ko.p, xo.p, yo.p);
@@ -149,7 +150,7 @@ int32_t velmo_xdisconnector(int32_t kxy_format, int32_t *zqtot, int16_t *k, floa
         integer nc = nk, nold = nw, nnew = 0, lk = ocap, xst = 1;
         xdisconbezier_(&nc, &nold, &nnew, ko.p, xo.p, yo.p, kn.p, xn.p, yn.p, &lk, &xst);
         if (xst) {
-            printf("Bad status xdisconbezier %ld\n", (long)xst);
+            ttMessage("Bad status xdisconbezier %ld\n", (long)xst);
             return done(2);
         }
         nres = nnew;
@@ -161,7 +162,7 @@ int32_t velmo_xdisconnector(int32_t kxy_format, int32_t *zqtot, int16_t *k, floa
                                          kbo.data(), xbo.data(), ybo.data(), &nr, kr.data(), xr.data(), yr.data(),
                                          (int32_t)kr.size());
             if (bst != 0) {
-                printf("Bad status backtoqq %ld\n", (long)bst);
+                ttMessage("Bad status backtoqq %ld\n", (long)bst);
                 return done(2);
             }
             // outer contours clockwise, holes counter-clockwise

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "conic2bezier.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 #include "zynmalloc.h"
 
@@ -244,7 +245,7 @@ ZQDETAIL *zqdetail_(int32_t *zqtotf, int16_t *khead, int16_t *k, float *x, float
         for (real *&p : w) fifa(&p);
     };
     if (!ok) {
-        printf("zqdetail: malloc failed.\n");
+        ttMessage("zqdetail: malloc failed.\n");
         release();
         fifa(&rec);
         return nullptr;
@@ -261,7 +262,7 @@ ZQDETAIL *zqdetail_(int32_t *zqtotf, int16_t *khead, int16_t *k, float *x, float
         integer idreh, ilage, koanf = 0, koend = 0, ista = 0;
         zq4poi_(khead, &icon, &idreh, &ilage, &koanf, &koend, &ista);
         if (ista != 0) {
-            printf("<zqdetail> bad status zq4poi %d, exiting \n", static_cast<int>(ista));
+            ttMessage("<zqdetail> bad status zq4poi %d, exiting \n", static_cast<int>(ista));
             release();
             fifa(&rec);
             return nullptr;
@@ -269,7 +270,7 @@ ZQDETAIL *zqdetail_(int32_t *zqtotf, int16_t *khead, int16_t *k, float *x, float
         if (koend == koanf - 1) continue;  // a contour without points
         // A header that does not match the points must not lead outside them.
         if (koanf < 1 || koend < koanf || koend > zqtot) {
-            printf("<zqdetail> contour %d at points %d..%d outside %d points, exiting \n",
+            ttMessage("<zqdetail> contour %d at points %d..%d outside %d points, exiting \n",
                    static_cast<int>(icon), static_cast<int>(koanf), static_cast<int>(koend),
                    static_cast<int>(zqtot));
             release();
@@ -369,22 +370,22 @@ void dumpdetail_(int32_t *zqtot, ZQDETAIL **pp)
 {
     if (!zqtot || !pp || !*pp) return;
     const double rad = 180.0 / 3.1415;
-    printf("ind  ke       X       Y   C      S      G      C0      S0        DS   sein   cein   "
+    ttMessage("ind  ke       X       Y   C      S      G      C0      S0        DS   sein   cein   "
            "saus   caus    wrein   wraus   dphideg weg\n");
     for (int32_t i = 0; i < *zqtot; ++i) {
         const ZQDETAIL &r = (*pp)[i];
-        printf("%3d  %2d  %6.0f  %6.0f  %5.2f  %5.2f  %5.2f  %5.2f   %5.2f  %6.0f  %5.2f  %5.2f  "
+        ttMessage("%3d  %2d  %6.0f  %6.0f  %5.2f  %5.2f  %5.2f  %5.2f   %5.2f  %6.0f  %5.2f  %5.2f  "
                "%5.2f  %5.2f  %6.0f  %6.0f  %6.0f %6.0f",
                static_cast<int>(i), static_cast<int>(r.k), r.x, r.y, r.c, r.s, r.g, r.c0, r.s0,
                r.ds, r.s_ein, r.c_ein, r.s_aus, r.c_aus, std::atan2(r.s_ein, r.c_ein) * rad,
                std::atan2(r.s_aus, r.c_aus) * rad, r.dphi * rad, r.weglaenge);
         if (r.k == 14) {
-            if (r.is_inflec_pt == 1) printf(" Infl. ");
-            if (r.is_flat_curve_pt) printf(" flat as %d ", static_cast<int>(r.is_flat_curve_pt));
+            if (r.is_inflec_pt == 1) ttMessage(" Infl. ");
+            if (r.is_flat_curve_pt) ttMessage(" flat as %d ", static_cast<int>(r.is_flat_curve_pt));
         }
-        printf("\n");
+        ttMessage("\n");
         if (r.cir.is_valid)
-            printf("   circles: xh %6.0f  yh %6.0f  r1 %6.0f  xm1 %6.0f  ym1 %6.0f  r2 %6.0f  "
+            ttMessage("   circles: xh %6.0f  yh %6.0f  r1 %6.0f  xm1 %6.0f  ym1 %6.0f  r2 %6.0f  "
                    "xm2 %6.0f  xm2 %6.0f  \n",
                    r.cir.xh, r.cir.yh, r.cir.r1, r.cir.xm1, r.cir.ym1, r.cir.r2, r.cir.xm2,
                    r.cir.ym2);

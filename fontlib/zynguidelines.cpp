@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "paraguide.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 
 namespace {
@@ -264,30 +265,30 @@ void zynguidelines_dumpCharLines(const ZynGuidelines *p)
 {
     if (!p)
         return;
-    printf("Number of character guidelines = %u:\n", (unsigned)p->clines.count);
+    ttMessage("Number of character guidelines = %u:\n", (unsigned)p->clines.count);
     for (uint32_t i = 0; p->clines.entries && i < p->clines.count; ++i) {
         const CharLine *l = &p->clines.entries[i];
         switch (l->type) {
         case UCGL_HORI:
-            printf("Horizontal Guideline at y=%f\n", l->line.hori);
+            ttMessage("Horizontal Guideline at y=%f\n", l->line.hori);
             break;
         case UCGL_VERT:
-            printf("Vertical Guideline at x=%f\n", l->line.vert);
+            ttMessage("Vertical Guideline at x=%f\n", l->line.vert);
             break;
         case UCGL_DIAG:
-            printf("Diagonal Guideline tru x %f y %f angle %f\n", l->line.diag.x, l->line.diag.y,
+            ttMessage("Diagonal Guideline tru x %f y %f angle %f\n", l->line.diag.x, l->line.diag.y,
                    l->line.diag.w * 180.0 / 3.14159);
             break;
         case UCGL_PARA:
-            printf("Parabolic Guideline tru x %f y %f and x %f y %f\n", l->line.para.x0, l->line.para.y0,
+            ttMessage("Parabolic Guideline tru x %f y %f and x %f y %f\n", l->line.para.x0, l->line.para.y0,
                    l->line.para.x1, l->line.para.y1);
             break;
         default:
-            printf("Unknown Guideline !!!\n");
+            ttMessage("Unknown Guideline !!!\n");
             break;
         }
     }
-    printf("\n");
+    ttMessage("\n");
 }
 
 int zynguidelines_addCharLine(ZynGuidelines *p, const CharLine *pcl)

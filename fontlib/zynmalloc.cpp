@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ttmessage.h"
+
 void *zynmalloc(size_t length)
 {
     size_t n = length ? length : 1;
     void *p = calloc(1, n);
     if (!p)
-        fprintf(stderr, "<zynmalloc> malloc failed for %d bytes\n", (int)n);
+        ttErrorMessage("<zynmalloc> malloc failed for %d bytes\n", (int)n);
     return p;
 }
 
@@ -64,13 +66,13 @@ void fileintobuffer(const char *name, char **buf, int32_t *lenbuffer, int32_t *s
     *status = 0;
     int fd = open(name, O_RDONLY);
     if (fd < 0) {
-        fprintf(stderr, ">>> ERROR: Cannot open %s\n", name);
+        ttErrorMessage(">>> ERROR: Cannot open %s\n", name);
         *status = 1;
         return;
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || st.st_size > INT32_MAX - 100) {
-        fprintf(stderr, ">>> ERROR: Cannot stat %s\n", name);
+        ttErrorMessage(">>> ERROR: Cannot stat %s\n", name);
         *status = 2;
         close(fd);
         return;
@@ -79,7 +81,7 @@ void fileintobuffer(const char *name, char **buf, int32_t *lenbuffer, int32_t *s
     *lenbuffer = size;
     *buf = static_cast<char *>(malloc((size_t)size + 100));
     if (!*buf) {
-        fprintf(stderr, ">>> ERROR: Cannot malloc for %s\n", name);
+        ttErrorMessage(">>> ERROR: Cannot malloc for %s\n", name);
         *status = 3;
         close(fd);
         return;
@@ -89,8 +91,8 @@ void fileintobuffer(const char *name, char **buf, int32_t *lenbuffer, int32_t *s
         int32_t want = size - offset > 4096 ? 4096 : size - offset;
         ssize_t got = read(fd, *buf + offset, (size_t)want);
         if (got <= 0) {
-            fprintf(stderr, ">>> ERROR: read error on key file\n");
-            fprintf(stderr, ">>> INFO: offset = %d, remain = %d,readsize = %d\n",
+            ttErrorMessage(">>> ERROR: read error on key file\n");
+            ttErrorMessage(">>> INFO: offset = %d, remain = %d,readsize = %d\n",
                     (int)offset, (int)(size - offset), (int)want);
             free(*buf);
             *buf = nullptr;

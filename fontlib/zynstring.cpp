@@ -1,10 +1,12 @@
 #include "zynstring.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "sfnt.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -377,10 +379,28 @@ int zynstrSave(const ZynString *pstr, const char *fname)
     return SfntCommitTemp(f, &tmp, fname, ok) == 0 ? ZYNSTR_OK : ZYNSTR_FILE_ERROR;
 }
 
+// The bytes as library messages, in pieces between NUL bytes (a message is a
+// C text, so a NUL byte itself is not sent).
+static void dumpBytes(const char *p, size_t n)
+{
+    while (n) {
+        size_t k = strnlen(p, n);
+        for (size_t done = 0; done < k;) {
+            int piece = (int)std::min<size_t>(k - done, 1u << 30);
+            ttMessage("%.*s", piece, p + done);
+            done += (size_t)piece;
+        }
+        if (k < n)
+            ++k;
+        p += k;
+        n -= k;
+    }
+}
+
 void zynstrDump(const ZynString *pstr)
 {
     if (pstr && pstr->ptr && pstr->size)
-        fwrite(pstr->ptr, 1, pstr->size, stdout);
+        dumpBytes(pstr->ptr, pstr->size);
 }
 
 size_t zyncrsPos(const ZynCursor *pcrs)
@@ -695,7 +715,7 @@ void zyncrsDump(const ZynCursor *pcrs)
     const char *p;
     size_t n;
     if (crsBytes(pcrs, &p, &n) && p && n)
-        fwrite(p, 1, n, stdout);
+        dumpBytes(p, n);
 }
 
 size_t zynsesSize(const ZynStringEditStack *pses)

@@ -47,6 +47,7 @@ void FreeINSTRUCT(ZZ_INSTRUCT **ppInstr)
 #include <cstdio>
 #include <cstring>
 
+#include "ttmessage.h"
 #include "zzfile.h"
 
 ZZInstrType InstrType(uint16_t code, uint32_t k)
@@ -106,7 +107,7 @@ int InstrLoopNext(InstrLoopInfo *p, const uint16_t *value)
         p->lcode = ByteSize(w);
         p->result = p->func(p->ctx, ZZInstrTypeCode, w);
         if (p->result) {
-            printf("InstrLoopNext: invalid instruction code %d\n", (int)w);
+            ttMessage("InstrLoopNext: invalid instruction code %d\n", (int)w);
             p->type = ZZInstrTypeNone;
         } else {
             p->icode = p->i++;
@@ -118,7 +119,7 @@ int InstrLoopNext(InstrLoopInfo *p, const uint16_t *value)
         if (!bad)
             bad = (p->result = p->func(p->ctx, ZZInstrTypeBlen, w)) != 0;
         if (bad) {
-            printf("InstrLoopNext: instruction code block length mismatch\n");
+            ttMessage("InstrLoopNext: instruction code block length mismatch\n");
             p->type = ZZInstrTypeNone;
         } else {
             ++p->i;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ttmessage.h"
 #include "zqcontour.h"
 #include "zqdisco.h"
 #include "zynmalloc.h"
@@ -21,7 +22,7 @@ int discosubprepare_(integer *maxpkt, shortint *kheadbe, shortint *korgbe, real 
     const integer cap = *maxpkt, nbe = *npu;
     if (cap <= 0 || nbe <= 0 || nbe > cap || *punktindex1 < 1 || *punktindex1 > nbe ||
         *punktindex2 < 1 || *punktindex2 > nbe) {
-        printf("discosubprepare: bad arguments.\n");
+        ttMessage("discosubprepare: bad arguments.\n");
         return 0;
     }
     ZynBlock<shortint> kb(cap), kz(cap), kzn(cap), kr(cap), khz(kHead);
@@ -32,7 +33,7 @@ int discosubprepare_(integer *maxpkt, shortint *kheadbe, shortint *korgbe, real 
     if (!kb.p || !kz.p || !kzn.p || !kr.p || !khz.p || !xb.p || !yb.p || !xz.p || !yz.p ||
         !xzn.p || !yzn.p || !xr.p || !yr.p || !c.p || !s.p || !g.p || !c0.p || !s0.p || !ds.p ||
         !ikopu.p || !idreko.p || !lvisko.p || !xmi.p || !xma.p || !ymi.p || !yma.p) {
-        printf("discosubprepare: not enough memory.\n");
+        ttMessage("discosubprepare: not enough memory.\n");
         return 0;
     }
     // the conversion normalises its input: it works on a copy
@@ -43,7 +44,7 @@ int discosubprepare_(integer *maxpkt, shortint *kheadbe, shortint *korgbe, real 
     integer nzq = 0, ista = 0;
     betozqnostpcor_(kheadbe, &fact, kb.p, xb.p, yb.p, kz.p, xz.p, yz.p, maxpkt, &nzq, &ista);
     if (ista != 0) {
-        printf("discosubprepare: bad status betozqnostpcor_ %d\n", (int)ista);
+        ttMessage("discosubprepare: bad status betozqnostpcor_ %d\n", (int)ista);
         return 0;
     }
     integer p1 = 0, p2 = 0;
@@ -53,13 +54,13 @@ int discosubprepare_(integer *maxpkt, shortint *kheadbe, shortint *korgbe, real 
         if (xz.p[i] == xb.p[b2] && yz.p[i] == yb.p[b2]) p2 = i + 1;
     }
     if (p1 == 0 || p2 == 0) {
-        printf("cannot find digs in zq format !\n");
+        ttMessage("cannot find digs in zq format !\n");
         return 0;
     }
     const int32_t nko = disco_tables(nzq, kz.p, xz.p, yz.p, kMaxCont, ikopu.p, idreko.p, lvisko.p,
                                      xmi.p, xma.p, ymi.p, yma.p, c.p, s.p, g.p, c0.p, s0.p, ds.p);
     if (nko < 0) {
-        printf("discosubprepare: more than %d contours.\n", (int)kMaxCont);
+        ttMessage("discosubprepare: more than %d contours.\n", (int)kMaxCont);
         return 0;
     }
     // the contours of the cut points in the ZQ outline (contours of the BE
@@ -73,13 +74,13 @@ int discosubprepare_(integer *maxpkt, shortint *kheadbe, shortint *korgbe, real 
               xzn.p, yz.p, yzn.p, c.p, s.p, g.p, c0.p, s0.p, ds.p, &nnew, &nkont, imethod, idisover,
               &p1, &p2, &k1, &k2, &st);
     if (st != 0) {
-        printf("discosubprepare: bad status discosub_ %d\n", (int)st);
+        ttMessage("discosubprepare: bad status discosub_ %d\n", (int)st);
         return 0;
     }
     integer lkh = kHead;
     fkhzq_(kzn.p, xzn.p, yzn.p, &nnew, khz.p, &lkh, &st);
     if (st != 0) {
-        printf("discosubprepare: bad status fkhzq_ %d\n", (int)st);
+        ttMessage("discosubprepare: bad status fkhzq_ %d\n", (int)st);
         return 0;
     }
     real eps = 10.f;
@@ -87,7 +88,7 @@ int discosubprepare_(integer *maxpkt, shortint *kheadbe, shortint *korgbe, real 
     backtobe_(&nnew, khz.p, kzn.p, xzn.p, yzn.p, kheadbe, kb.p, xb.p, yb.p, &nold, kr.p, xr.p,
               yr.p, maxpkt, &nres, c.p, s.p, g.p, c0.p, s0.p, ds.p, &eps, &st);
     if (st != 0 || nres <= 0 || nres > cap) {
-        printf("discosubprepare: bad status backtobe_ %d\n", (int)st);
+        ttMessage("discosubprepare: bad status backtobe_ %d\n", (int)st);
         return 0;
     }
     std::memcpy(korgbe, kr.p, sizeof(shortint) * nres);

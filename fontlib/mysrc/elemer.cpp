@@ -1,6 +1,7 @@
 // Element lists of ZQ contours, location codes, deletion and compaction of
 // the shared element table, and its debug listing.
 #include "elcom.h"
+#include "ttmessage.h"
 
 #include <cmath>
 #include <cstdio>
@@ -274,16 +275,16 @@ int lisine_(integer *icon, integer *ipa1, integer *ipe1, integer *ipa2, integer 
     auto list = [](integer a, integer e) {
         for (integer j = a; j <= e; ++j) {
             integer kd = elcom3_.kart[j - 1];
-            printf("%4d %4d %s %4d %4d %4d %4d      %10f %10f %10f\n", (int)j, (int)kd,
+            ttMessage("%4d %4d %s %4d %4d %4d %4d      %10f %10f %10f\n", (int)j, (int)kd,
                    kd >= 1 && kd <= 6 ? kindname[kd - 1] : "    ", (int)elcom1_.ka[j - 1],
                    (int)elcom2_.ke[j - 1], (int)elcom4_.kr[j - 1], (int)elcom5_.lgv[j - 1],
                    elcom8_.ell[j - 1], elcom6_.ph[j - 1], elcom7_.dph[j - 1]);
         }
     };
-    printf("contour number %d\n", (int)*icon);
-    printf("  nr. art        anf  end   kr  lgv         laenge   richtung  dphi \n");
+    ttMessage("contour number %d\n", (int)*icon);
+    ttMessage("  nr. art        anf  end   kr  lgv         laenge   richtung  dphi \n");
     list(*ipa1, *ipe1);
-    printf("2. buchstabe\n");
+    ttMessage("2. buchstabe\n");
     list(*ipa2, *ipe2);
     return 0;
 }
@@ -293,8 +294,8 @@ void listbeels_c(integer nrel, integer ka, integer ke, integer kart, integer kr,
 {
     if (iqq_testprintout_flag != 2) return;
     const double pi = 3.1415;
-    if (nrel <= 1) printf(" nr. art anf end kr  lgv    laenge  richtung  dphi  \n ");
-    printf("# %3d %s %5d %5d %5d %5d %5f %5f %5f\n", (int)nrel,
+    if (nrel <= 1) ttMessage(" nr. art anf end kr  lgv    laenge  richtung  dphi  \n ");
+    ttMessage("# %3d %s %5d %5d %5d %5d %5f %5f %5f\n", (int)nrel,
            kart >= 1 && kart <= 6 ? kindname[kart - 1] : "    ", (int)ka, (int)ke, (int)kr,
            (int)lgv, ell, ph * 180. / pi, dph * 180. / pi);
 }

@@ -2,6 +2,7 @@
 // and searched for contours crossing each other or themselves with the ZQ
 // searches.  Each crossing is printed with the type text and character
 // number and marked (23 intersecting, 22 self-overlap); nothing is changed.
+#include "ttmessage.h"
 #include "zqimprove.h"
 
 #include <cstdio>
@@ -43,10 +44,10 @@ void find_be(bool self, const char *typ, integer *inumb, shortint *ke, real *x, 
     integer n = 0, lc = 1000, found = 0, lroom = room;
     betozq_(khead, &one, bk.data(), bx.data(), by.data(), k.data(), zx.data(), zy.data(), &lroom,
             &n, ista);
-    if (*ista != 0 && !self) std::printf("BAD STATUS ISTA= %d\n", (int)*ista);
+    if (*ista != 0 && !self) ttMessage("BAD STATUS ISTA= %d\n", (int)*ista);
     if (self) fluchtweg_(&n, k.data(), zx.data(), zy.data());
     fkhzq_(k.data(), zx.data(), zy.data(), &n, kh.data(), &lkh, ista);
-    if (*ista != 0 && !self) std::printf("BAD STATUS ISTA= %d\n", (int)*ista);
+    if (*ista != 0 && !self) ttMessage("BAD STATUS ISTA= %d\n", (int)*ista);
     integer nko = imkoanz_(kh.data());
     if (self) {
         wank4_(&n, k.data(), zx.data(), zy.data(), c.data(), s.data(), g.data(), c0.data(),
@@ -63,7 +64,7 @@ void find_be(bool self, const char *typ, integer *inumb, shortint *ke, real *x, 
         bes221_c_(k.data(), zx.data(), zy.data(), &n, kh.data(), c.data(), s.data(), g.data(),
                   c0.data(), s0.data(), ds.data(), &nko, xs.data(), ys.data(), i1.data(),
                   i2.data(), &lc, &found, ista);
-        if (*ista != 0) std::printf("BAD STATUS bes221 ISTA= %d\n", (int)*ista);
+        if (*ista != 0) ttMessage("BAD STATUS bes221 ISTA= %d\n", (int)*ista);
     }
     for (integer m = 0; m < found; ++m) {
         std::snprintf(buf, sizeof buf,

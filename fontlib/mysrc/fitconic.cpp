@@ -3,6 +3,7 @@
 // piece's ends) is fitted to each, and the piece's inner curve points are
 // replaced by fewer points on that conic.  The selected contours are refit,
 // or without a selection the run at the point nearest to the click.
+#include "ttmessage.h"
 #include "zqimprove.h"
 
 #include <cmath>
@@ -269,7 +270,7 @@ int fitconic(integer *zqtot, shortint *k, real *x, real *y, integer lkxy, shorti
             *zqtot = after;
         }
     }
-    std::printf("fitconic: #digs before %d after %d\n", (int)before, (int)after);
+    ttMessage("fitconic: #digs before %d after %d\n", (int)before, (int)after);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Precise contour header of a BE outline: the standard header, with each
 // contour's nesting taken from a fine polygon of the outline in which every
 // cubic segment is evaluated at steps of one hundredth of the outline's size.
+#include "ttmessage.h"
 #include "zqcontour.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ int fkhbegenau_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, 
     ZynBlock<shortint> kk(cap), hw(lkw);
     ZynBlock<real> xx(cap), yy(cap);
     if (!kk || !hw || !xx || !yy) {
-        puts("info: fkhbegenau giving up (malloc failed), using standard result ");
+        ttMessage("info: fkhbegenau giving up (malloc failed), using standard result \n");
         return 0;
     }
     real xmin, xmax, ymin, ymax;
@@ -57,7 +58,7 @@ int fkhbegenau_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, 
             while (e <= n && K(e) == 14) ++e;
             if (e > n || (K(e) != 13 && K(e) != 14 && K(e) != 15)) --e;
             if (e != i + 2) {
-                puts("fkkbegenau: strange data");
+                ttMessage("fkkbegenau: strange data\n");
                 return 0;
             }
             real x0 = X(i - 1), y0 = Y(i - 1), x3 = X(e), y3 = Y(e);
@@ -80,7 +81,7 @@ int fkhbegenau_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, 
     integer st;
     fkhzq20_(kk.data(), xx.data(), yy.data(), &fine, hw.data(), &lkw, &st);
     if (st != 0) {
-        printf("fkhbegenau: bad status fkhzq %d \n", (int)st);
+        ttMessage("fkhbegenau: bad status fkhzq %d \n", (int)st);
         return 0;
     }
     integer nc = (2048 * H(1) + H(2) - 2) / 6;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ttmessage.h"
 #include "zqcontour.h"
 
 extern "C" {
@@ -43,7 +44,7 @@ void improvemsg_(const char *fmt, ...)
     va_start(ap, fmt);
     std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    std::puts(buf);
+    ttMessage("%s\n", buf);
 }
 
 int konor_c_(real *x, real *y, shortint *khead, integer *koanz, integer *zqtot, integer *inmax,
@@ -99,7 +100,7 @@ int fluchtweg_(integer *zqtot, shortint *k, real *x, real *y)
 int logstrout_(const char *string, integer *len)
 {
     (void)len;
-    std::printf("%s", string);
+    ttMessage("%s", string);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // same number of points and the same label at every position.  Pairs that
 // stay incompatible are reported on standard output.
 #include "elcom.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 #include <cstdio>
@@ -119,7 +120,7 @@ int kxycorr_level_3_(shortint *pkheadA, shortint *pkA, real *pxA, real *pyA, sho
     zqwork w1, w2;
     bool ok1 = w1.alloc(), ok2 = w2.alloc();
     if (!ok1 || !ok2) {
-        std::printf("kxycor: malloc failed\n");
+        ttMessage("kxycor: malloc failed\n");
         *pista = 1;
         w1.release();
         w2.release();
@@ -145,7 +146,7 @@ int kxycorr_level_3_(shortint *pkheadA, shortint *pkA, real *pxA, real *pyA, sho
                         w2.head, &hcap, w2.a[2], w2.a[3], w2.a[4], w2.a[5], w2.a[6], w2.a[7],
                         &high, &st);
             if (st != 0) {
-                std::printf("error in startpoint correction %d!\n", (int)st);
+                ttMessage("error in startpoint correction %d!\n", (int)st);
                 continue;
             }
         }
@@ -192,15 +193,15 @@ int kxycorr_level_3_(shortint *pkheadA, shortint *pkA, real *pxA, real *pyA, sho
         }
         // a pair whose lists do not fit the table is left as it was
         if (e1 - a1 != e2 - a2) {
-            std::printf("different number of digs %d/%d in contour %d\n", (int)(e1 - a1 + 1),
+            ttMessage("different number of digs %d/%d in contour %d\n", (int)(e1 - a1 + 1),
                         (int)(e2 - a2 + 1), (int)i);
-            std::printf("could not prepare contour %d successfully\n", (int)i);
+            ttMessage("could not prepare contour %d successfully\n", (int)i);
         } else {
             for (integer j = 0; j <= e1 - a1; ++j)
                 if (pkA[a1 - 1 + j] != pkB[a2 - 1 + j]) {
-                    std::printf("different type of digs (digs # %d/%d) in contour %d \n",
+                    ttMessage("different type of digs (digs # %d/%d) in contour %d \n",
                                 (int)(a1 + j), (int)(a2 + j), (int)i);
-                    std::printf("could not prepare contour %d successfully\n", (int)i);
+                    ttMessage("could not prepare contour %d successfully\n", (int)i);
                     break;
                 }
         }

@@ -3,6 +3,7 @@
 // old Bezier outline (bbe_backtobe with the ZQ outline from before the
 // rounding), so that curves away from rounded corners keep their control
 // points.
+#include "ttmessage.h"
 #include "zqround.h"
 #include "bbe.h"
 #include "zynmalloc.h"
@@ -59,7 +60,7 @@ void lgron1(bool qq, integer *irun, real *aprfak, real *headbe, shortint *kheadb
               xbn && ybn && sel;
     for (auto &p : t) ok = ok && p;
     if (!ok) {
-        printf("%s malloc failed\n", who);
+        ttMessage("%s malloc failed\n", who);
         *ista = 1;
         release();
         return;
@@ -77,7 +78,7 @@ void lgron1(bool qq, integer *irun, real *aprfak, real *headbe, shortint *kheadb
     integer lk = lkh + 8;
     if (st == 0) fkhzq_(kzq, xzq, yzq, &zqtot, khzq, &lk, &st);
     if (st != 0) {
-        printf("%s conversion failed\n", who);
+        ttMessage("%s conversion failed\n", who);
         *ista = 1;
         release();
         return;
@@ -93,7 +94,7 @@ void lgron1(bool qq, integer *irun, real *aprfak, real *headbe, shortint *kheadb
     // The ZQ outline before the rounding, the reference of the back-fit.
     STORECHAR *old = storechar_init(0, zqtot, kzq, xzq, yzq, khzq, head);
     if (!old) {
-        printf("%s malloc failed\n", who);
+        ttMessage("%s malloc failed\n", who);
         *ista = 1;
         release();
         return;
@@ -123,7 +124,7 @@ void lgron1(bool qq, integer *irun, real *aprfak, real *headbe, shortint *kheadb
         std::memcpy(ybealt, ybn, sizeof(real) * (size_t)nnew);
         headbe[7] = (real)nnew;
     } else {
-        printf("%s %s failed\n", who, qq ? "backqq" : "backbe");
+        ttMessage("%s %s failed\n", who, qq ? "backqq" : "backbe");
         *ista = 1;
     }
     release();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rwsfile.h"
+#include "ttmessage.h"
 
 using namespace rwsint;
 
@@ -261,7 +262,7 @@ int testwritezqcx_(const char *fontname, integer *inumb, integer *zqtot, shortin
     head[15] = ymax;
     head[16] = 1;
     std::string name(fontname ? fontname : "", fontname ? strnlen(fontname, (size_t)fontname_len) : 0);
-    printf("testwritezqc: writing char %d into %s\n", (int)*inumb, name.c_str());
+    ttMessage("testwritezqc: writing char %d into %s\n", (int)*inumb, name.c_str());
     name.resize(256, ' ');
     integer one = 1, two = 2, three = 3, five = 5, lun = 61, st = 0;
     integer lbuf = 1000000, lkh = 10002;
@@ -271,7 +272,7 @@ int testwritezqcx_(const char *fontname, integer *inumb, integer *zqtot, shortin
     if (st == 2) {
         rws_(&two, &lun, name.data(), buf.data(), &lbuf, bs, &st, 256, 1);
         if (st) {
-            printf(" testwrite: error rws oeffnen mit 2: %d\n", (int)st);
+            ttMessage(" testwrite: error rws oeffnen mit 2: %d\n", (int)st);
             return 0;
         }
         integer nutz = 0;
@@ -280,23 +281,23 @@ int testwritezqcx_(const char *fontname, integer *inumb, integer *zqtot, shortin
         buf[60] = 15000;
         buf[62] = 0;
     } else if (st) {
-        printf(" testwrite: error rws oeffnen ");
+        ttMessage(" testwrite: error rws oeffnen ");
         return 0;
     }
     integer num = *inumb;
     rwbzq_("write", &lun, &num, bs, "zq", buf.data(), &lbuf, head, kh.data(), &lkh, body.data(), &lbuf, kk.data(),
            xx.data(), yy.data(), &n, &st, 5, 1, 2);
     if (st) {
-        printf(" testwrite: error rwbzq status %d\n", (int)st);
+        ttMessage(" testwrite: error rwbzq status %d\n", (int)st);
         rws_(&five, &lun, name.data(), buf.data(), &lbuf, bs, &st, 256, 1);
         return 0;
     }
     rws_(&three, &lun, name.data(), buf.data(), &lbuf, bs, &st, 256, 1);
     if (st)
-        printf(" testwrite: error rws mit update %d\n", (int)st);
+        ttMessage(" testwrite: error rws mit update %d\n", (int)st);
     rws_(&five, &lun, name.data(), buf.data(), &lbuf, bs, &st, 256, 1);
     if (st)
-        printf(" testwrite: error rws mit close %d\n", (int)st);
+        ttMessage(" testwrite: error rws mit close %d\n", (int)st);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bbe.h"
+#include "ttmessage.h"
 #include "zqcontour.h"
 #include "zqdisco.h"
 
@@ -29,7 +30,7 @@ int xdisconbezier_(integer *num_contours, integer *num_digs_old, integer *num_di
     ZynBlock<integer> ends(*num_contours + 20);
     if (!khb || !khz || !kz || !kzn || !xz || !yz || !xzn || !yzn || !c || !s || !g || !c0 || !s0 ||
         !ds || !ends) {
-        printf("<xdisconbezier> malloc failed\n");
+        ttMessage("<xdisconbezier> malloc failed\n");
         return 0;
     }
     for (integer i = 1; i < nbe; ++i)
@@ -40,25 +41,25 @@ int xdisconbezier_(integer *num_contours, integer *num_digs_old, integer *num_di
     integer nz = 0, zcap = cap - 8;
     if (st == 0) betozqnostpcor_(khb.p, &fact, kbealt, xbealt, ybealt, kz.p, xz.p, yz.p, &zcap, &nz, &st);
     if (st != 0) {
-        printf("<xdisconbezier> conversion failed\n");
+        ttMessage("<xdisconbezier> conversion failed\n");
         return 0;
     }
     if (disco_zqprepare(&nz, kz.p, xz.p, yz.p, khz.p, lk)) {
-        printf("<xdisconbezier> conversion failed\n");
+        ttMessage("<xdisconbezier> conversion failed\n");
         return 0;
     }
     const int32_t nko = disco_tables(nz, kz.p, xz.p, yz.p, *num_contours + 19, ends.p, nullptr,
                                      nullptr, nullptr, nullptr, nullptr, nullptr, c.p, s.p, g.p,
                                      c0.p, s0.p, ds.p);
     if (nko < 1) {
-        printf("<xdisconbezier> conversion failed\n");
+        ttMessage("<xdisconbezier> conversion failed\n");
         return 0;
     }
     ends.p[nko] = 0;
     real head[17] = {};
     STORECHAR *snap = storechar_init(1, nz, kz.p, xz.p, yz.p, khz.p, head);
     if (!snap) {
-        printf("<xdisconbezier> malloc failed\n");
+        ttMessage("<xdisconbezier> malloc failed\n");
         return 0;
     }
     bool found = true;
@@ -67,7 +68,7 @@ int xdisconbezier_(integer *num_contours, integer *num_digs_old, integer *num_di
         for (integer i = 0; i < nz && !at; ++i)
             if (xz.p[i] == mx[j] && yz.p[i] == my[j]) at = i + 1;
         if (!at) {
-            printf("<xdisconbezier> point not found ! ");
+            ttMessage("<xdisconbezier> point not found ! ");
             found = false;
         } else
             mk[j] = (shortint)at;
@@ -76,7 +77,7 @@ int xdisconbezier_(integer *num_contours, integer *num_digs_old, integer *num_di
         yz.p[nz + j] = my[j];
     }
     if (!found) {
-        printf("\n");
+        ttMessage("\n");
         storechar_free(&snap);
         return 0;
     }
@@ -99,7 +100,7 @@ int xdisconbezier_(integer *num_contours, integer *num_digs_old, integer *num_di
                  *lkxybeneu, &eps, &bst);
     storechar_free(&snap);
     if (bst != 0 || benew <= 0) {
-        printf("<xdisconbezier> backbe failed\n");
+        ttMessage("<xdisconbezier> backbe failed\n");
         return 0;
     }
     *num_digs_new = benew;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 extern "C" {
@@ -316,7 +317,7 @@ int kontzqwalk(ZqPieceFit fit, bool bezier, integer *typ, integer *koanf, intege
         if (kc) {
             std::memcpy(kc, ke, sizeof(shortint) * (e + 1));
         } else {
-            printf("malloc failed , not enough memory\n");
+            ttMessage("malloc failed , not enough memory\n");
             stop = ke;
         }
         for (integer i = a; i < e; ++i)
