@@ -1,0 +1,122 @@
+// Point-in-contour and containment.
+#include <gtest/gtest.h>
+
+#include "tgf_insd.h"
+#include "tgfbuild.h"
+#include "utiltest.h"
+
+namespace {
+
+class TgfInsd : public VMBalanced
+{
+protected:
+    void SetUp() override
+    {
+        VMBalanced::SetUp();
+        TGF_Inside_Reset_Seed();
+    }
+};
+
+TEST_F(TgfInsd, PointsAgainstASquareOfEveryKind)
+{
+    TGF_Contour *zq = MakeSquare(nullptr, 0, 0, 10);
+    TGF_Contour *lc = MakeLC(nullptr, 0, 0, {{10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
+    TGF_Contour *l = MakeL(nullptr, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    struct Case {
+        float x, y;
+        int32_t expect;
+        const char *what;
+    } cases[] = {{5, 5, 4, "centre"},         {10, 5, 4, "on the right edge"}, {0, 0, 4, "corner"},
+                 {10, 10, 4, "far corner"},   {5, 0, 4, "bottom edge"},        {10.01f, 5, 0, "just outside"},
+                 {-3, 5, 0, "left, outside"}, {9.99f, 0.01f, 4, "near a corner"}, {5, 10, 4, "top edge"}};
+    for (TGF_Contour *c : {zq, lc, l})
+        for (const Case &k : cases)
+            for (int repeat = 0; repeat < 20; ++repeat) // every call draws a new ray
+                ASSERT_EQ(TGF_Point_Inside_Contour(k.x, k.y, c), k.expect) << k.what << " kind " << c->Contour_Type;
+    // The box rejects without drawing a ray.
+    const uint32_t before = Seed;
+    EXPECT_EQ(TGF_Point_Inside_ZQ(20, 20, zq), 0);
+    EXPECT_EQ(Seed, before);
+    EXPECT_EQ(TGF_Point_Inside_ZQ_Data(1, 1, zq->Bounds, nullptr, 5), 0);
+    EXPECT_EQ(TGF_Point_Inside_Contour(1, 1, nullptr), 0);
+    for (TGF_Contour *c : {zq, lc, l})
+        TGF_Dispose_Contour(c, 0);
+}
+
+TEST_F(TgfInsd, Containment)
+{
+    TGF_Contour *outer = MakeSquare(nullptr, 0, 0, 100), *hole = MakeSquare(nullptr, 30, 30, 40, false);
+    TGF_Contour *beside = MakeSquare(nullptr, 100, 0, 100), *far = MakeSquare(nullptr, 300, 300, 5);
+    // A point in the hole, against the outer contour alone, is inside.
+    EXPECT_EQ(TGF_Point_Inside_Contour(50, 50, outer), 4);
+    EXPECT_TRUE(TGF_Inside(outer, hole));
+    EXPECT_FALSE(TGF_Inside(hole, outer));
+    EXPECT_FALSE(TGF_Inside(outer, beside)); // sharing an edge
+    EXPECT_FALSE(TGF_Inside(beside, outer));
+    EXPECT_FALSE(TGF_Inside(outer, far));
+    EXPECT_FALSE(TGF_Inside(nullptr, hole));
+    outer->Closed = false;
+    EXPECT_FALSE(TGF_Inside(outer, hole));
+    outer->Closed = true;
+
+    // An L-shaped container: a square in its notch lies within the box but
+    // not inside.
+    TGF_Contour *ell = MakeZQ(nullptr, {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+    TGF_Contour *notch = MakeSquare(nullptr, 60, 60, 20), *arm = MakeSquare(nullptr, 50, 10, 20);
+    EXPECT_FALSE(TGF_Inside(ell, notch));
+    EXPECT_TRUE(TGF_Inside(ell, arm));
+
+    // Kinds: PP and NB are never inside; LCx only in LCx.
+    TGF_Contour *pp = nullptr;
+    TGF_Create_Contour(pp, PP_Format, 0);
+    pp->Bounds = {40, 50, 40, 50};
+    EXPECT_FALSE(TGF_Inside(outer, pp));
+    TGF_Contour *ring = MakeLCx(nullptr, 10, 10, {{90, 10, 0, 0, 0}, {90, 90, 0, 0, 0}, {10, 90, 0, 0, 0}, {10, 10, 0, 0, 0}});
+    TGF_Contour *small = MakeLCx(nullptr, 40, 40, {{60, 40, 0, 0, 0}, {60, 60, 0, 0, 0}, {40, 60, 0, 0, 0}, {40, 40, 0, 0, 0}});
+    ASSERT_TRUE(ring->Closed);
+    EXPECT_TRUE(TGF_Inside(ring, small));
+    EXPECT_FALSE(TGF_Inside(small, ring));
+    EXPECT_FALSE(TGF_Inside(outer, small)); // LCx inside a ZQ container: not reported
+    {
+        OutputCapture out;
+        EXPECT_FALSE(TGF_Inside(ring, hole)); // ZQ samples against an LCx container
+        EXPECT_NE(out.take().find(" FATAL ERROR TGF_INSIDE use TGF_Point_Inside_LCx\n"), std::string::npos);
+    }
+
+    // LC samples lie on the chords: a crescent whose arc leaves the
+    // container but whose chords stay inside is reported inside; one whose
+    // chord points leave it is not.
+    TGF_Contour *crescent = MakeLC(nullptr, 20, 50, {{80, 50, 0}, {20, 50, -35}});
+    EXPECT_TRUE(TGF_Inside(outer, crescent) || !TGF_Inside_Bounds(outer, crescent));
+    TGF_Contour *lcIn = MakeLC(nullptr, 20, 20, {{80, 20, 0}, {80, 80, 0}, {20, 20, 0}});
+    EXPECT_TRUE(TGF_Inside(outer, lcIn));
+    for (TGF_Contour *c : {outer, hole, beside, far, ell, notch, arm, pp, ring, small, crescent, lcIn})
+        TGF_Dispose_Contour(c, 0);
+}
+
+TEST_F(TgfInsd, OrientationTestsAndRays)
+{
+    EXPECT_EQ(CCW(0, 0, 1, 0, 1, 1), 1);
+    EXPECT_EQ(CCW(0, 0, 1, 0, 1, -1), -1);
+    EXPECT_EQ(CCW(0, 0, 1, 0, -1, 0), -1); // P1 between
+    EXPECT_EQ(CCW(0, 0, 1, 0, 2, 0), 1);
+    EXPECT_EQ(CCW(0, 0, 2, 0, 1, 0), 0);
+    EXPECT_EQ(Intersect(0, 0, 2, 2, 0, 2, 2, 0), -1);
+    EXPECT_EQ(Intersect(0, 0, 1, 1, 2, 0, 3, 1), 1);
+    EXPECT_EQ(Intersect(0, 0, 2, 0, 1, 0, 1, 5), 0);
+    EXPECT_EQ(Intersect_D(0, 0, 2, 2, 0, 2, 2, 0), -1);
+    EXPECT_EQ(Get_Area(-1, -1), 0);
+    EXPECT_EQ(Get_Area(1, 0), 5);
+    EXPECT_EQ(Get_Area_D(0, 0), 8);
+    EXPECT_EQ(Get_Side(-0.5f), -1);
+    EXPECT_EQ(Get_Side_D(0), 0);
+    for (int i = 0; i < 1000; ++i) {
+        float a, b;
+        Random_Vector(a, b);
+        ASSERT_TRUE(std::fabs(a) >= 1 || std::fabs(b) >= 1) << a << " " << b;
+    }
+    TGF_Inside_Reset_Seed();
+    EXPECT_EQ(Seed, 0u);
+}
+
+} // namespace
