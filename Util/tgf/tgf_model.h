@@ -13,9 +13,11 @@
 #include "boolean.h"
 #include "varying.h"
 
-enum TGF_Contour_Type { ZQ_Format = 0, LC_Format = 1, L_Format = 2, PP_Format = 3, NB_Format = 4, LCx_Format = 5 };
-enum TGF_Orientation_Type { TGF_Unknown_Oriented = 0, TGF_CW_Oriented = 1, TGF_CCW_Oriented = 2 };
-enum ZQ_Type {
+// The enumerations are 32-bit, so that a record holding any other value
+// (read from outside) is still well defined and goes to the default cases.
+enum TGF_Contour_Type : int32_t { ZQ_Format = 0, LC_Format = 1, L_Format = 2, PP_Format = 3, NB_Format = 4, LCx_Format = 5 };
+enum TGF_Orientation_Type : int32_t { TGF_Unknown_Oriented = 0, TGF_CW_Oriented = 1, TGF_CCW_Oriented = 2 };
+enum ZQ_Type : int32_t {
     Unknown_Point = 0,
     Start_Point = 1,
     Corner_Point = 2,
@@ -26,7 +28,7 @@ enum ZQ_Type {
     Selected_Curve_Point = 7,
     Selected_Tangent_Point = 8
 };
-enum LC_Kind { LC_Line = 0, LC_Circle = 1 };
+enum LC_Kind : int32_t { LC_Line = 0, LC_Circle = 1 };
 
 // A box whose maximum is not greater than its minimum is not set.
 struct TGF_Bounds {
