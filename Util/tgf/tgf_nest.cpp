@@ -6,6 +6,7 @@
 
 #include "tgf_bnds.h"
 #include "tgf_insd.h"
+#include "tgf_join.h"
 
 TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *F, TGF_Contour *G)
 {
@@ -179,29 +180,9 @@ TGF_Contour *TGF_Delete_Single_Subtree(TGF_Contour *Top_Contour, TGF_Contour *&C
 
 void TGF_Delete_Contour(TGF_Signet *Sign, TGF_Contour *&Contour)
 {
-    if (!Sign || !Contour)
+    if (!Sign || !Contour || !In_Forest(Sign->Contours, Contour))
         return;
-    TGF_Contour *p = nullptr;
-    Boolean d = false;
-    TGF_Previous_Contour(Sign, Contour, p, d);
-    if (!p && !d)
-        return;
-    TGF_Contour *K = Contour->Next_Contour[0], *R = Contour->Next_Contour[1];
-    TGF_Dispose_Contour(Contour, Sign->VM_Zone);
-    if (p)
-        p->Next_Contour[d ? 1 : 0] = K;
-    else
-        Sign->Contours = K;
-    if (R) {
-        if (!Sign->Contours) {
-            Sign->Contours = R;
-        } else {
-            TGF_Contour *deepest = Sign->Contours;
-            while (deepest->Next_Contour[0])
-                deepest = deepest->Next_Contour[0];
-            deepest->Next_Contour[0] = R;
-        }
-    }
+    Remove_Contour(Sign, Contour);
     TGF_MinMax_Signet_Contour_Tree(Sign, Sign->Contours);
     TGF_Order_Contours(Sign);
 }
