@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "chafun.h"
+#include "qzyn.h"
 #include "qzynff.h"
 #include "qzynffotfmainnode.h"
 #include "velmoapplication.h"
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
 {
     chainit(&ChaList);
     if (!QZYNffOTFMainNode::freeTypeLibrary()) {
-        std::printf("[ERROR] Unable to load the FreeType library.\n");
+        QZYN::trace("[ERROR] Unable to load the FreeType library.\n");
         return 1;
     }
     int rc = 0;

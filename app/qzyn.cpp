@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
+#include <cstdarg>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -16,7 +17,54 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qzynapplication.h"
+
 namespace QZYN {
+
+namespace {
+// A logged text whose line is not complete yet: the pieces up to its line
+// end go to the log too.
+bool g_logLineOpen = false;
+
+bool isLogText(const char *text)
+{
+    return std::strncmp(text, "[ERROR] ", 8) == 0 || std::strncmp(text, "[WARNING] ", 10) == 0 ||
+           std::strncmp(text, "[NOTE] ", 7) == 0;
+}
+} // namespace
+
+void traceText(const char *text, bool errorText)
+{
+    if (!text || !*text)
+        return;
+    const size_t n = std::strlen(text);
+    const bool lineEnd = text[n - 1] == '\n';
+    if (g_logLineOpen || isLogText(text)) {
+        g_logLineOpen = !lineEnd;
+        QZYNApplication::cMsgProc(text, lineEnd);
+        return;
+    }
+    std::fputs(text, errorText ? stderr : stdout);
+}
+
+void trace(const char *fmt, ...)
+{
+    char small[512];
+    va_list ap;
+    va_start(ap, fmt);
+    va_list again;
+    va_copy(again, ap);
+    const int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    va_end(ap);
+    if (n >= 0 && (size_t)n < sizeof small) {
+        traceText(small);
+    } else if (n >= 0) {
+        QByteArray big((int)n + 1, '\0');
+        std::vsnprintf(big.data(), (size_t)n + 1, fmt, again);
+        traceText(big.constData());
+    }
+    va_end(again);
+}
 
 int typeBytes(int type)
 {

@@ -47,6 +47,14 @@ QString checkZynFileName(const QString &path, const char *extensions);
 bool updateConnection(QObject *sender, const char *signal, QObject *receiver, const char *member, bool connect);
 void updateActionToolTip(QAction &action);
 
+// The one road of trace lines and library texts under the application: a
+// text that begins "[ERROR] ", "[WARNING] " or "[NOTE] " goes to the log
+// (QZYNApplication::uWarning, and so the message window), together with the
+// pieces that complete its line; any other text is a trace line and goes to
+// standard output only (an error text of the library to standard error).
+void trace(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void traceText(const char *text, bool errorText = false);
+
 } // namespace QZYN
 
 // An icon from the resources (":/<name>.png") with an optional image for the

@@ -12,11 +12,13 @@
 #include <clocale>
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynclipboard.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
 #include "ttmessage.h"
+#include "util_out.h"
 
 // ---------------------------------------------------------------- ring
 
@@ -42,20 +44,25 @@ void QZYNClipRing::dump()
 {
     for (unsigned i = 0; i <= imax && i < items.size(); ++i) {
         const char *name = items[i].dataname();
-        std::printf("#%u : \"%s\" %c \n", i, name ? name : "null", i == icurrent ? '+' : '-');
+        QZYN::trace("#%u : \"%s\" %c \n", i, name ? name : "null", i == icurrent ? '+' : '-');
     }
 }
 
 // ---------------------------------------------------------------- application
 
 namespace {
-// The font library's messages go into the log while the application lives.
-void libraryMessage(void *, int16_t, uint32_t, const char *text)
+// While the application lives, the font library's messages and the output of
+// the PostScript and geometry library take the trace road: tagged texts into
+// the log, trace lines to standard output. The failed-read reports (empty
+// texts) have no text to show.
+void libraryMessage(void *, int16_t status, uint32_t, const char *text)
 {
-    if (text && *text) {
-        size_t n = strlen(text);
-        QZYNApplication::cMsgProc(text, text[n - 1] == '\n');
-    }
+    QZYN::traceText(text, status == kTTErrorText);
+}
+
+void utilityOutput(void *, const char *text)
+{
+    QZYN::traceText(text);
 }
 } // namespace
 
@@ -63,6 +70,7 @@ QZYNApplication::QZYNApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     ttSetMessageSink({libraryMessage, nullptr});
+    utilSetOutputSink({utilityOutput, nullptr});
     // All eight clipboards belong to the ring from the start, all empty.
     m_clipRing.resize(8);
     m_clipRing.imax = 7;
@@ -75,6 +83,7 @@ QZYNApplication::QZYNApplication(int &argc, char **argv)
 QZYNApplication::~QZYNApplication()
 {
     ttSetMessageSink({nullptr, nullptr});
+    utilSetOutputSink({nullptr, nullptr});
     uSet.flushSettings();
     closeLog();
     delete m_translator;

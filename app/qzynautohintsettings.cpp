@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "qzyn.h"
+
 QZYNAutohintSettings &QZYNAutohintSettings::setDefaults(double body)
 {
     static const int32_t defaults[KeyCount] = {0, 0x4F, 0, 0, 0x78, 0x6F, 0x48, 0x4F, 0x35, 0x30, 0x70};
@@ -33,18 +35,18 @@ void QZYNAutohintSettings::settingsIO(const QString &prefix, QZYNSettings::IOMod
 
 void QZYNAutohintSettings::dump() const
 {
-    std::printf("flags = 0x%08lx", (long)flags);
+    QZYN::trace("flags = 0x%08lx", (long)flags);
     if (flags & StraightStems)
-        std::printf(" StraightStems");
+        QZYN::trace(" StraightStems");
     if (flags & CurveStems)
-        std::printf(" CurveStems");
+        QZYN::trace(" CurveStems");
     if (flags & DiagonalStems)
-        std::printf(" DiagonalStems");
+        QZYN::trace(" DiagonalStems");
     if (flags & IgnoreBaselines)
-        std::printf(" IgnoreBaselines");
-    std::printf("\nbodysize = %f, stemtol = %f, stemlen = %f\n", bodysize, stemtol, stemlen);
+        QZYN::trace(" IgnoreBaselines");
+    QZYN::trace("\nbodysize = %f, stemtol = %f, stemlen = %f\n", bodysize, stemtol, stemlen);
     for (int i = 0; i < KeyCount; ++i)
-        std::printf("#%2d : unicode = 0x%08lx, gid = %5ld\n", i, (long)unicode[i], (long)gid[i]);
+        QZYN::trace("#%2d : unicode = 0x%08lx, gid = %5ld\n", i, (long)unicode[i], (long)gid[i]);
 }
 
 bool QZYNAutohintSettings::operator==(const QZYNAutohintSettings &o) const

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynchartrans.h"
 #include "qzynoutline.h"
@@ -205,7 +206,7 @@ bool QZYNSmfData::open(const char *elementPath, const char *strokePath)
     } else if (stroke.isEmpty()) {
         message = QObject::tr("SMF stroke file not specified");
     } else {
-        std::printf("open SMF files \"%s\" and \"%s\"\n", element.constData(), stroke.constData());
+        QZYN::trace("open SMF files \"%s\" and \"%s\"\n", element.constData(), stroke.constData());
         std::fflush(stdout);
         m_data = opensmfc_(element.constData(), stroke.constData(), element.size(), stroke.size());
         if (!m_data)
@@ -221,7 +222,7 @@ void QZYNSmfData::close()
 {
     if (!m_data)
         return;
-    std::printf("close SMF files \"%s\" and \"%s\"\n", m_data->elementsmfname ? m_data->elementsmfname : "",
+    QZYN::trace("close SMF files \"%s\" and \"%s\"\n", m_data->elementsmfname ? m_data->elementsmfname : "",
                 m_data->strokesmfname ? m_data->strokesmfname : "");
     std::fflush(stdout);
     freeelementstrokesmf_(&m_data);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynsettingskeys.h"
 #include "unihan.h"
@@ -107,7 +108,7 @@ bool QZYNUnihanInfo::open(const char *)
     close();
     const QString folder = programFolder();
     const QByteArray folderBytes = QFile::encodeName(folder);
-    std::printf("QZYNUnihanInfo ---> App Path is %s\n", folderBytes.constData());
+    QZYN::trace("QZYNUnihanInfo ---> App Path is %s\n", folderBytes.constData());
     std::fflush(stdout);
     const QString path = folder + "/unihan.db";
     // The file-system encoding, so that a folder outside Latin-1 is found; a

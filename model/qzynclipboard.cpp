@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qzyn.h"
+
 void QZYNClipboard::putdata(const void *data, unsigned length, const char *name, unsigned index)
 {
     QByteArray block;
@@ -70,9 +72,9 @@ void QZYNClipboard::empty()
 
 void QZYNClipboard::dump() const
 {
-    std::printf("%d blocks, %d names\n", m_blocks.size(), m_names.size());
+    QZYN::trace("%d blocks, %d names\n", m_blocks.size(), m_names.size());
     for (int i = 0; i < m_blocks.size() && i < m_names.size(); ++i)
-        std::printf("#%d : %d bytes named \"%s\"\n", i, m_blocks.at(i).size(), m_names.at(i).constData());
+        QZYN::trace("#%d : %d bytes named \"%s\"\n", i, m_blocks.at(i).size(), m_names.at(i).constData());
 }
 
 const char *const QZYNClipboardList::clipboardListIdString = "QZYNClipboardList::clipboardListIdString";
@@ -169,9 +171,9 @@ void QZYNClipboardList::pasteFromClipboard(const QZYNClipboard &source, const ch
 
 void QZYNClipboardList::dump() const
 {
-    std::printf("%d clipboards in list\n", size());
+    QZYN::trace("%d clipboards in list\n", size());
     for (int i = 0; i < size(); ++i) {
-        std::printf("clipboard #%d:\n", i);
+        QZYN::trace("clipboard #%d:\n", i);
         at(i).dump();
     }
 }

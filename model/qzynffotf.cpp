@@ -1321,10 +1321,10 @@ bool QZYNffOTF::newGlyph(unsigned font)
         return false;
     const QByteArray path = *list->nodepath();
     if (n > 0) {
-        std::printf("copy selection to local clipboard\n");
+        QZYN::trace("copy selection to local clipboard\n");
         QZYNClipboard clip;
         copySelectionToClipboard(&clip, QZYNffSelection(path.constData(), 0, 0));
-        std::printf("paste local clipboard to glyph list\n");
+        QZYN::trace("paste local clipboard to glyph list\n");
         pasteClipboardToSelection(&clip, QZYNffSelection(path.constData(), n, n), 1, true);
     } else {
         growSelection(QZYNffSelection(path.constData()), 1, true);
@@ -1332,7 +1332,7 @@ bool QZYNffOTF::newGlyph(unsigned font)
     h = glyphXList(font);
     if (h.listCount() != int(n) + 1)
         return false;
-    std::printf("set up glyph name\n");
+    QZYN::trace("set up glyph name\n");
     QZYNffOTFMainNode *m = mainNode(font);
     const int type = m ? m->typeflags() : 0;
     if (hasOutlineKind(type, 2)) {

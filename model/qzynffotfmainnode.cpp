@@ -12,6 +12,7 @@
 #include <new>
 
 #include "conic2bezier.h"
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -917,7 +918,7 @@ QZYNImage *QZYNffOTFMainNode::loadFTImage(unsigned glyph, int pixelWidth, int pi
     }
     e = FT_Load_Glyph(face, index, flags);
     if (e) {
-        std::printf("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
+        QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
         return nullptr;
     }
     const FT_GlyphSlot slot = face->glyph;
@@ -1056,13 +1057,13 @@ bool QZYNffOTFMainNode::ftXYK(unsigned glyph, int pixelWidth, int pixelHeight, d
     const unsigned index = gid2FTGlyphIndex(glyph);
     FT_Error e = FT_Set_Pixel_Sizes(face, FT_UInt(pixelWidth), FT_UInt(pixelHeight));
     if (e) {
-        std::printf("[ERROR] Setting FT pixel sizes to %d,%d failed with error code %d.\n", pixelWidth, pixelHeight,
+        QZYN::trace("[ERROR] Setting FT pixel sizes to %d,%d failed with error code %d.\n", pixelWidth, pixelHeight,
                     int(e));
         return false;
     }
     e = FT_Load_Glyph(face, index, flags);
     if (e) {
-        std::printf("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
+        QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d.\n", index, int(e));
         return false;
     }
     const FT_Outline &o = face->glyph->outline;

@@ -12,6 +12,7 @@
 #include "qzynffselection.h"
 #include "qzynffvalue.h"
 #include "ttdump.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -21,6 +22,60 @@ static QString tagText(uint32_t tag)
     int32ToStr(int32_t(tag), buf);
     return QString::fromLatin1(buf, 4);
 }
+
+namespace {
+// Watches one table conversion: keeps the table offset of the first failed
+// read a cursor reports (status TT_SYNTAX_ERR, empty text) and passes every
+// message on to the sink it replaced.
+class ReadFailureWatch
+{
+public:
+    ReadFailureWatch() { m_old = ttSetMessageSink({report, this}); }
+    ~ReadFailureWatch() { ttSetMessageSink(m_old); }
+    ReadFailureWatch(const ReadFailureWatch &) = delete;
+    ReadFailureWatch &operator=(const ReadFailureWatch &) = delete;
+
+    bool failed = false;
+    uint32_t offset = 0;
+
+private:
+    static void report(void *ctx, int16_t status, uint32_t offset, const char *text)
+    {
+        ReadFailureWatch *w = static_cast<ReadFailureWatch *>(ctx);
+        if (status == TT_SYNTAX_ERR && offset != kTTNoOffset && !*text && !w->failed) {
+            w->failed = true;
+            w->offset = offset;
+        }
+        const TTMessageSink mine = ttSetMessageSink(w->m_old);
+        ttMessageAt(status, offset, text);
+        ttSetMessageSink(mine);
+    }
+
+    TTMessageSink m_old;
+};
+
+// The note after a failed conversion: where the reader stopped (when a
+// cursor said so) and what the status means.
+QString readFailureNote(const QString &table, int16_t status, const ReadFailureWatch &watch, uint32_t length)
+{
+    const QString what = QString::fromLatin1(ttStatusText(status));
+    if (!watch.failed)
+        return QZYNffOTFTabNode::tr("[NOTE] '%1' not converted: %2 (%3).").arg(table, what).arg(status);
+    if (watch.offset <= length)
+        return QZYNffOTFTabNode::tr("[NOTE] '%1' data ends at offset %2 of %3: %4 (%5).")
+            .arg(table)
+            .arg(watch.offset)
+            .arg(length)
+            .arg(what)
+            .arg(status);
+    return QZYNffOTFTabNode::tr("[NOTE] '%1' data points to offset %2, beyond its end at %3: %4 (%5).")
+        .arg(table)
+        .arg(watch.offset)
+        .arg(length)
+        .arg(what)
+        .arg(status);
+}
+} // namespace
 
 QZYNffOTFTabNode::QZYNffOTFTabNode(QZYNffNode *parent, const char *name, int access)
     : QZYNffNode(parent, name, access)
@@ -134,11 +189,13 @@ void QZYNffOTFTabNode::loadIntern()
     if (status != 0) {
         m_status = 2;
     } else {
+        ReadFailureWatch watch;
         status = ExtInt(bytes, length);
         if (status != 0) {
             QZYNApplication::uWarning(
                 tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(status),
                 true);
+            QZYNApplication::uWarning(readFailureNote(n, status, watch, length), true);
             m_status = 2;
         } else {
             QZYNApplication::uWarning(tr("[NOTE] Extern to intern conversion of '%1' table successfully done.").arg(n),

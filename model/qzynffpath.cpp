@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qzyn.h"
 #include "qzynff.h"
 #include "qzynffnode.h"
 
@@ -211,9 +212,9 @@ QZYNffPath &QZYNff::stripEndIndexP(QZYNffPath &path)
 
 QZYNffPath &QZYNff::stripAllIndicesP(QZYNffPath &path)
 {
-    std::printf("stripAllIndices(%s) -> ", path.constData());
+    QZYN::trace("stripAllIndices(%s) -> ", path.constData());
     path.bytes() = withoutAllIndices(path.constData());
-    std::printf("%s\n", path.constData());
+    QZYN::trace("%s\n", path.constData());
     return path;
 }
 

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <cstdio>
 
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynffdisplay.h"
@@ -1118,7 +1119,7 @@ void QZYNffWidget::resizeEvent(QResizeEvent *e)
         lastWidth = e->size().width();
         lastHeight = e->size().height();
     } else {
-        std::printf("*** size mismatch in resize event : e->size=(%d,%d), size()=(%d,%d) ***\n", e->size().width(),
+        QZYN::trace("*** size mismatch in resize event : e->size=(%d,%d), size()=(%d,%d) ***\n", e->size().width(),
                     e->size().height(), width(), height());
         std::fflush(stdout);
         lastWidth = width();

@@ -12,11 +12,13 @@
 #include <functional>
 
 #include "qttesthelpers.h"
+#include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "ttmessage.h"
+#include "util_out.h"
 
 namespace {
 class TestApplication : public QZYNApplication
@@ -133,6 +135,59 @@ TEST_F(ApplicationTest, LibraryMessagesGoToTheLog)
         app()->closeLog(stdout);
     });
     EXPECT_NE(out.find("\nLaenge der erzeugten GSUB: 42\n[NOTE] Close log"), std::string::npos) << out;
+}
+
+// One road under the application: texts tagged "[ERROR] ", "[WARNING] " or
+// "[NOTE] " from the font library, the PostScript and geometry library and
+// the application's own traces go to the log (with the pieces that complete
+// their line); other texts are trace lines on standard output (the
+// library's error texts on standard error), not in the log.
+TEST_F(ApplicationTest, TaggedTextsToTheLogTraceLinesToStandardOutput)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> send;
+        const char *logged; // in the log window, or null
+        const char *out;    // on standard output, or null
+        const char *err;    // on standard error, or null
+    };
+    const Case cases[] = {
+        {"library warning", [] { ttMessage("[WARNING] w %d\n", 1); }, "[WARNING] w 1\n", nullptr, nullptr},
+        {"library trace", [] { ttMessage("Laenge der erzeugten GSUB: %d\n", 42); }, nullptr,
+         "Laenge der erzeugten GSUB: 42\n", nullptr},
+        {"library error text", [] { ttErrorMessage("malloc failed !\n"); }, nullptr, nullptr, "malloc failed !\n"},
+        {"library tagged error text", [] { ttErrorMessage("[ERROR] %s\n", "bad"); }, "[ERROR] bad\n", nullptr,
+         nullptr},
+        {"a note in pieces",
+         [] {
+             ttMessage("[NOTE] part");
+             ttMessage(" two\n");
+             ttMessage("after\n");
+         },
+         "[NOTE] part two\n", "after\n", nullptr},
+        {"failed-read report", [] { ttMessageAt(TT_SYNTAX_ERR, 12, ""); }, nullptr, nullptr, nullptr},
+        {"interpreter note", [] { utilOutputText("[NOTE] from the interpreter\n"); },
+         "[NOTE] from the interpreter\n", nullptr, nullptr},
+        {"interpreter output", [] { utilOutput("stack: %d\n", 3); }, nullptr, "stack: 3\n", nullptr},
+        {"application error", [] { QZYN::trace("[ERROR] Loading FT glyph index %u failed with error code %d.\n", 5u, 6); },
+         "[ERROR] Loading FT glyph index 5 failed with error code 6.\n", nullptr, nullptr},
+        {"application trace", [] { QZYN::trace("set up glyph name\n"); }, nullptr, "set up glyph name\n", nullptr},
+        {"percent in a trace", [] { QZYN::trace("%s", "100% done\n"); }, nullptr, "100% done\n", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextEdit edit;
+        app()->openLog(&edit);
+        const QString before = edit.toPlainText();
+        std::string err;
+        const std::string out = capture(stdout, [&] { err = capture(stderr, c.send); });
+        const QString logged = edit.toPlainText().mid(before.size());
+        app()->closeLog(&edit);
+        EXPECT_EQ(logged.toStdString(), c.logged ? c.logged : "");
+        EXPECT_EQ(out, c.out ? c.out : "");
+        EXPECT_EQ(err, c.err ? c.err : "");
+    }
 }
 
 TEST_F(ApplicationTest, EveryOutputAndTheLevelGate)

@@ -6,10 +6,11 @@
 // Best of three rounds, and the first.
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "benchtime.h"
-#include "quietstdout.h"
+#include "libmessages.h"
 #include "qzynffcharset.h"
 #include "qzynffotf.h"
 #include "testfonts.h"
@@ -18,8 +19,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Table conversions print notes; they are not measured.
-    velmotest::QuietStdout quiet;
+    // Table conversions log notes (the library's message road); they are
+    // collected, not printed or measured.
+    auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF f(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     const double c0 = velmobench::nowMs();
     f.cmaptable(0);
@@ -48,7 +50,7 @@ int main(int argc, char **argv)
         }
         times.push_back(velmobench::nowMs() - t0);
     }
-    quiet.restore();
+    quiet.reset();
     std::printf("NotoSansCJK font 0, Unicode encoding over the BMP: %u cells (%u read), %.1f ms (best of 3), "
                 "first round %.1f ms; the 'cmap' conversion before %.1f ms, "
                 "finding the Unicode encoding %.1f ms\n",

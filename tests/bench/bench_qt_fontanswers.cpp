@@ -9,11 +9,12 @@
 // applies the autohint settings on every call).
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "benchtime.h"
 #include "cffrw.h"
-#include "quietstdout.h"
+#include "libmessages.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynoutline.h"
@@ -25,8 +26,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Table conversions print notes; they are not measured.
-    velmotest::QuietStdout quiet;
+    // Table conversions log notes (the library's message road); they are
+    // collected, not printed or measured.
+    auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF f(QString::fromStdString(velmotest::fontPath("DejaVuSans.ttf")), 0);
     const int n = f.mainNode(0)->findINumber("maxp/Struct/numGlyphs");
     f.mainNode(0)->glyphlist();
@@ -99,7 +101,7 @@ int main(int argc, char **argv)
         (pass ? stemMarked : stemPlain) = (velmobench::nowMs() - t0) / stemCalls;
     }
 
-    quiet.restore();
+    quiet.reset();
     std::printf("outline + metrics of %d DejaVuSans glyphs: %.1f ms (best of 3), %ld points\n", n,
                 velmobench::best(times), points);
     std::printf("buildUnicodes of NotoSansCJK font 0 (%d glyphs): %.1f ms (best of 3), first %.1f ms\n", cjkGlyphs,

@@ -34,6 +34,7 @@
 #include "qzynffotftabnode.h"
 #include "qzynffvalue.h"
 #include "sfntbytes.h"
+#include "ttgpos.h"
 #include "ttutil.h"
 
 using namespace velmotest;
@@ -504,3 +505,62 @@ TEST(DamagedTree, CreationDateOutOfRangeSurvivesTheSave)
         EXPECT_NE(after.substr(28, 8), before.substr(28, 8)) << "the modification date is new";
     }
 }
+
+// A table whose conversion fails says where: after the error line the log
+// has a note with the table, the offset of the first failed read (the one the
+// reader reports by itself), the table's length and the status in words.
+TEST(DamagedTree, FailedConversionLogsTableOffsetAndStatus)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(std::string &)> damage;
+        const char *note; // empty: at the offset the reader reports
+    };
+    const Case cases[] = {
+        {"cut inside the header", [](std::string &b) { b.resize(6); },
+         "[NOTE] 'GPOS' data ends at offset 6 of 6: bad table data (7006)."},
+        {"script list beyond the end", [](std::string &b) { put16(b, 4, 0xFFFF); },
+         "[NOTE] 'GPOS' data points to offset 65535, beyond its end at 40586: bad table data (7006)."},
+        {"cut in the lookups", [](std::string &b) { b.resize(20000); }, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string gpos;
+        const std::string path = damagedCopy(
+            [&](const std::string &tag, std::string &bytes) {
+                if (tag == "GPOS") {
+                    c.damage(bytes);
+                    gpos = bytes;
+                }
+            },
+            "damaged-gpos.ttf");
+        std::string note = c.note;
+        if (note.empty()) {
+            LibMessages m;
+            SfntGposTable *t = nullptr;
+            EXPECT_EQ(SfntExtIntGpos(reinterpret_cast<const uint8_t *>(gpos.data()), &t, uint32_t(gpos.size())),
+                      TT_SYNTAX_ERR);
+            EXPECT_EQ(t, nullptr);
+            ASSERT_FALSE(m.failedAt.empty());
+            const std::string at = std::to_string(m.failedAt[0]), length = std::to_string(gpos.size());
+            note = m.failedAt[0] <= gpos.size() ? "[NOTE] 'GPOS' data ends at offset " + at + " of " + length
+                                                : "[NOTE] 'GPOS' data points to offset " + at + ", beyond its end at " + length;
+            note += ": bad table data (7006).";
+        }
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        const std::string log = captureOut([&] {
+            QZYNffOTFMainNode *root = f.mainNode(0);
+            ASSERT_NE(root, nullptr);
+            QZYNffNode *table = root->findNode("GPOS");
+            ASSERT_NE(table, nullptr);
+            table->childNodes(1);
+        });
+        const std::string error = "[ERROR] Extern to intern conversion of 'GPOS' table failed with error code 7006.\n";
+        const size_t at = log.find(error);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.compare(at + error.size(), note.size() + 1, note + "\n"), 0) << log;
+        std::printf("%s%s\n", error.c_str(), note.c_str());
+    }
+}
+
