@@ -1,0 +1,10 @@
+// Copies of LC contours.
+#pragma once
+
+#include "tgf_model.h"
+
+// LL2 := a copy of the chain LL1 (every record with its kind and
+// coordinates, in order) in the signet's zone; null for an empty chain.
+void TGF_LC_TO_LC_Contour(TGF_Signet *LC_Signet, LC_Format_Decl *LL1, LC_Format_Decl *&LL2);
+// A new LC contour with the header, N and the chain copied; null for null.
+TGF_Contour *TGF_LC_Contour_to_LC(TGF_Signet *Signet, TGF_Contour *LC_Contour);
