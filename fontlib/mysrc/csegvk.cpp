@@ -3,6 +3,7 @@
 // groups whose boxes do not meet, and the move of one pass into buffer A.
 #include "kont.h"
 
+#include <cmath>
 #include <cstring>
 
 using namespace kont;
@@ -288,3 +289,117 @@ int uschvk_(integer *kseg)
 }
 
 }  // extern "C"
+
+namespace {
+
+// Twice the signed area of contour c over its segment starts.
+double segarea(integer c)
+{
+    double a = 0.;
+    for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
+        const integer n = nextseg(j, c);
+        a += (double)XDI(j) * YDI(n) - (double)XDI(n) * YDI(j);
+    }
+    return a;
+}
+
+// Contour c lies inside contour d: no segment start of c outside d, at
+// least one inside, and when the two meet no segment middle outside
+// either (a counter touching its outer contour at a point is held by it, a
+// contour crossing it is not).
+bool heldby(integer c, integer d)
+{
+    if (!boxinside(c, d)) return false;
+    bool strict = false;
+    for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
+        integer in;
+        iniavk_(&XDI(j), &YDI(j), &d, &in);
+        if (in == 1) return false;
+        strict = strict || in == -1;
+    }
+    if (!meet(c, d)) return strict;
+    for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
+        const integer n = nextseg(j, c);
+        real xm, ym;
+        pdhalb_(&XDI(j), &YDI(j), &XDI(n), &YDI(n), &RDI(j), &KDI(j), &xm, &ym);
+        integer in;
+        iniavk_(&xm, &ym, &d, &in);
+        if (in == 1) return false;
+        strict = strict || in == -1;
+    }
+    return strict;
+}
+
+// Two segments of contour c that are not neighbours meet.
+bool crossesitself(integer c)
+{
+    const integer f = firstseg(c), l = LPCOI(c);
+    if (l - f < 3) return false;
+    integer np, kpk[6], kpu[12], kpi[6], igr;
+    real xp[12], yp[12], db[12];
+    for (integer a = f; a <= l; ++a) {
+        real an, ax, bn, bx;
+        segbox(a, nextseg(a, c), an, ax, bn, bx);
+        for (integer b = a + 2; b <= l; ++b) {
+            if (a == f && b == l) continue;
+            real cn, cx, dn, dx;
+            segbox(b, nextseg(b, c), cn, cx, dn, dx);
+            if (!boxmeet(an, ax, cn, cx, bn, bx, dn, dx)) continue;
+            intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+            if (np > 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *ista)
+{
+    *ista = 0;
+    const integer n = LCOB(1);
+    if (n < 1 || n > KONT_MAXCO) {
+        *ista = n < 1 ? 0 : 1;
+        return 0;
+    }
+    double area[KONT_MAXCO + 1];
+    for (integer c = 1; c <= n; ++c) {
+        area[c] = segarea(c);
+        owner[c - 1] = 0;
+        clean[c - 1] = 1;
+        selfx[c - 1] = crossesitself(c) ? 1 : 0;
+    }
+    for (integer c = 1; c <= n; ++c) {
+        integer best = 0;
+        for (integer d = 1; d <= n; ++d) {
+            if (d == c || area[d] * area[c] >= 0. || std::fabs(area[d]) <= std::fabs(area[c])) continue;
+            if (best != 0 && std::fabs(area[d]) >= std::fabs(area[best])) continue;
+            if (heldby(c, d)) best = d;
+        }
+        owner[c - 1] = best;
+    }
+    // A tree is not clean when two of its contours meet: every common
+    // ancestor of the two loses it.
+    auto root = [&](integer c) {
+        for (integer i = 0; owner[c - 1] != 0 && i <= n; ++i) c = owner[c - 1];
+        return c;
+    };
+    auto depth = [&](integer c) {
+        integer d = 0;
+        for (; owner[c - 1] != 0 && d <= n; ++d) c = owner[c - 1];
+        return d;
+    };
+    for (integer a = 1; a <= n; ++a) {
+        if (selfx[a - 1])
+            for (integer u = a; u != 0; u = owner[u - 1]) clean[u - 1] = 0;
+        for (integer b = a + 1; b <= n; ++b) {
+            if (root(a) != root(b) || !boxesmeet(a, b, 1.f) || !meet(a, b)) continue;
+            integer u = a, v = b, du = depth(a), dv = depth(b);
+            while (du > dv) u = owner[u - 1], --du;
+            while (dv > du) v = owner[v - 1], --dv;
+            while (u != v) u = owner[u - 1], v = owner[v - 1];
+            for (; u != 0; u = owner[u - 1]) clean[u - 1] = 0;
+        }
+    }
+    return 0;
+}

@@ -134,6 +134,12 @@ int ucabvk_(integer *ista);
 int csegvk_(integer *ista);
 int uschvk_(integer *kseg);
 int tescvk_(integer *ico1, integer *ico2, integer *it);
+// The nesting plan of the one-outline union after csegvk_: owner(c) = the
+// smallest contour of the other sense of rotation that holds contour c
+// (touching allowed, crossing not), 0 for none; clean(c) = no two contours
+// of the tree below c (c with what it owns, and so on) meet; selfx(c) = the
+// contour crosses itself.
+int csunvk_(integer *owner, logical *clean, logical *selfx, integer *ista);
 
 // Operand header
 int hhhead_(real *head, integer *zqtot, real *headv3);

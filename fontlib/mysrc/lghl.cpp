@@ -3,6 +3,7 @@
 // and one-outline modes (lghl_) and two outlines in one set of arrays (hlzwei_).
 #include "kont.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -98,6 +99,206 @@ void orientres(integer zqtot, shortint *ke, real *x, real *y)
         i = e;
     }
 }
+
+// The one-outline union as the nonzero fill of the outline.  Each contour
+// is held by the smallest contour of the other sense of rotation around it
+// (csunvk_); a contour held by none starts a tree of its own.  The fill of
+// a tree is its head less the fills of the trees it holds, and the outline's
+// fill is the union of its trees: a counter belongs to the contour around
+// it wherever it is stored, and counters that touch their outer contour or
+// islands with counters of their own keep their places.  A tree whose
+// contours do not meet is taken as it is; else its head and the union of
+// what it holds are combined.  Trees whose boxes do not meet share one
+// operand (a pass).
+struct Part {
+    std::vector<shortint> k;
+    std::vector<real> x, y;
+    real xn = 0.f, xx = 0.f, yn = 0.f, yx = 0.f;
+    void add(const Part &p)
+    {
+        k.insert(k.end(), p.k.begin(), p.k.end());
+        x.insert(x.end(), p.x.begin(), p.x.end());
+        y.insert(y.end(), p.y.begin(), p.y.end());
+    }
+};
+
+class Union {
+public:
+    integer n = 0;
+    std::vector<integer> owner;
+    std::vector<logical> clean, selfx;
+    std::vector<real> bxn, bxx, byn, byx;
+    std::vector<integer> pa, pe;
+    bool combined = false;
+
+    bool plan()
+    {
+        n = LCOB(1);
+        owner.assign(n, 0);
+        clean.assign(n, 1);
+        selfx.assign(n, 0);
+        integer ist = 0;
+        csunvk_(owner.data(), clean.data(), selfx.data(), &ist);
+        if (ist != 0) return false;
+        for (integer c = 1; c <= n; ++c) {
+            bxn.push_back(XMNCO(c));
+            bxx.push_back(XMXCO(c));
+            byn.push_back(YMNCO(c));
+            byx.push_back(YMXCO(c));
+            pa.push_back(kont_.kpa[c - 1]);
+            pe.push_back(kont_.kpe[c - 1]);
+        }
+        return true;
+    }
+
+    // Whole outline clean: no tree to combine and no two trees whose boxes meet.
+    bool untouched() const
+    {
+        for (integer c = 1; c <= n; ++c) {
+            if (owner[c - 1] == 0 && !clean[c - 1]) return false;
+            for (integer d = c + 1; d <= n; ++d)
+                if (owner[c - 1] == 0 && owner[d - 1] == 0 && boxes(c, d)) return false;
+        }
+        return true;
+    }
+
+    bool boxes(integer c, integer d) const
+    {
+        return boxmeet(bxn[c - 1], bxx[c - 1], bxn[d - 1] - 1.f, bxx[d - 1] + 1.f, byn[c - 1],
+                       byx[c - 1], byn[d - 1] - 1.f, byx[d - 1] + 1.f);
+    }
+
+    void contour(Part &p, integer c) const
+    {
+        for (integer i = pa[c - 1]; i <= pe[c - 1]; ++i) {
+            p.k.push_back(kont_.kekeb[i - 1]);
+            p.x.push_back(kont_.xxb[i - 1]);
+            p.y.push_back(kont_.yyb[i - 1]);
+        }
+        p.xn = bxn[c - 1];
+        p.xx = bxx[c - 1];
+        p.yn = byn[c - 1];
+        p.yx = byx[c - 1];
+    }
+
+    bool below(integer c, integer h) const
+    {
+        for (integer i = 0; c != 0 && i <= n; ++i, c = owner[c - 1])
+            if (c == h) return true;
+        return false;
+    }
+
+    // a op b in the work area (op 1: a less b, 3: union).
+    bool combine(const Part &a, const Part &b, integer op, Part &out)
+    {
+        for (const Part *p : {&a, &b}) {
+            const integer m = (integer)p->k.size();
+            if (m > KONT_MAXPT) return false;
+            std::copy(p->k.begin(), p->k.end(), kont_.kekea);
+            std::copy(p->x.begin(), p->x.end(), kont_.xxa);
+            std::copy(p->y.begin(), p->y.end(), kont_.yya);
+            kont_.zqtota = m;
+            std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
+            if (loada(p == &a ? 1 : 2) != 0) return false;
+        }
+        const integer save = kont_.ifunct;
+        kont_.ifunct = op;
+        const integer bad = combinea(1);
+        kont_.ifunct = save;
+        if (bad != 0) return false;
+        out.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+        out.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+        out.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+        out.xn = std::min(a.xn, b.xn);
+        out.xx = std::max(a.xx, b.xx);
+        out.yn = std::min(a.yn, b.yn);
+        out.yx = std::max(a.yx, b.yx);
+        combined = true;
+        return true;
+    }
+
+    // Union of clean parts: parts whose boxes do not meet share a pass.
+    bool unite(std::vector<Part> &parts, Part &out)
+    {
+        std::vector<std::vector<integer>> passes;
+        auto meets = [](const Part &p, const Part &q) {
+            return boxmeet(p.xn, p.xx, q.xn - 1.f, q.xx + 1.f, p.yn, p.yx, q.yn - 1.f, q.yx + 1.f);
+        };
+        for (integer i = 0; i < (integer)parts.size(); ++i) {
+            if (parts[i].k.empty()) continue;
+            bool placed = false;
+            for (auto &ps : passes) {
+                bool free = true;
+                for (integer j : ps) free = free && !meets(parts[i], parts[j]);
+                if (free) {
+                    ps.push_back(i);
+                    placed = true;
+                    break;
+                }
+            }
+            if (!placed) passes.push_back({i});
+        }
+        out = Part();
+        for (size_t s = 0; s < passes.size(); ++s) {
+            Part pass;
+            pass.xn = pass.yn = 1e30f;
+            pass.xx = pass.yx = -1e30f;
+            for (integer j : passes[s]) {
+                pass.add(parts[j]);
+                pass.xn = std::min(pass.xn, parts[j].xn);
+                pass.xx = std::max(pass.xx, parts[j].xx);
+                pass.yn = std::min(pass.yn, parts[j].yn);
+                pass.yx = std::max(pass.yx, parts[j].yx);
+            }
+            if (s == 0) out = pass;
+            else if (!combine(out, pass, 3, out)) return false;
+        }
+        return true;
+    }
+
+    // The fill of the tree below h as a clean part.
+    bool tree(integer h, Part &out, integer depth)
+    {
+        if (depth > KONT_MAXENC) return false;
+        out = Part();
+        if (clean[h - 1]) {
+            for (integer c = 1; c <= n; ++c)
+                if (below(c, h)) contour(out, c);
+            out.xn = bxn[h - 1];  // the box of the head holds the tree
+            out.xx = bxx[h - 1];
+            out.yn = byn[h - 1];
+            out.yx = byx[h - 1];
+            return true;
+        }
+        if (selfx[h - 1]) return false;
+        std::vector<Part> held;
+        for (integer c = 1; c <= n; ++c) {
+            if (owner[c - 1] != h) continue;
+            held.emplace_back();
+            if (!tree(c, held.back(), depth + 1)) return false;
+        }
+        Part head, u;
+        contour(head, h);
+        if (!unite(held, u)) return false;
+        if (u.k.empty()) {
+            out = head;
+            return true;
+        }
+        return combine(head, u, 1, out);
+    }
+
+    bool run(Part &out)
+    {
+        std::vector<Part> trees;
+        for (integer c = 1; c <= n; ++c) {
+            if (owner[c - 1] != 0) continue;
+            trees.emplace_back();
+            if (!tree(c, trees.back(), 0)) return false;
+        }
+        if (!unite(trees, out)) return false;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -203,6 +404,47 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
     if (ist == 0) csegvk_(&ist);
     if (ist != 0) {
         *ista = 1;
+        return 0;
+    }
+    if (*ifhl == 3) {
+        // the union: the nonzero fill; the input kept with status 1 when
+        // it cannot be built
+        Union u;
+        if (!u.plan()) {
+            *ista = 1;
+            return 0;
+        }
+        if (u.n <= 1 || u.untouched()) {
+            copyout(k, x, y, head);
+            return 0;
+        }
+        Part r;
+        if (!u.run(r) || r.k.empty() || (integer)r.k.size() > KONT_MAXPT) {
+            *ista = 1;
+            return 0;
+        }
+        std::copy(r.k.begin(), r.k.end(), kont_.kekea);
+        std::copy(r.x.begin(), r.x.end(), kont_.xxa);
+        std::copy(r.y.begin(), r.y.end(), kont_.yya);
+        kont_.zqtota = (integer)r.k.size();
+        std::memcpy(kont_.hha, kont_.hhb, sizeof kont_.hha);
+        if (u.combined) {
+            // outermost contours and holes turned by their nesting, the
+            // result's box in the header
+            integer bad = loada(1);
+            const integer keep = kont_.zqtota;
+            kont_.zqtota = 0;
+            if (bad == 0) bad = loada(2);
+            kont_.zqtota = keep;
+            kont_.ifunct = 1;
+            if (bad == 0) bad = combinea(2);
+            kont_.ifunct = *ifhl;
+            if (bad != 0 || kont_.zqtota < 1) {
+                *ista = 1;
+                return 0;
+            }
+        }
+        copyout(k, x, y, head);
         return 0;
     }
     if (kont_.nseg > 1) {

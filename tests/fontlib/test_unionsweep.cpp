@@ -1,0 +1,422 @@
+// The one-outline union of the hidden-lines worker over whole fonts: every
+// glyph with several contours and every composite of DejaVuSans.ttf (BE, ZQ
+// and QQ) and FreeSerif.otf (BE and ZQ) united with itself must cover the
+// nonzero fill of its input, as shapely builds it from the flattened and
+// noded contours (tests/tools/union_oracle.py), within 0.5 % of its area
+// (symmetric difference), with as many counters.  The synthetic cases of
+// counters touching the outer contour, self-crossing counters, contours
+// stored before their container and several nesting levels are fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kont.h"
+#include "quietstdout.h"
+#include "rwbdata.h"
+#include "testfonts.h"
+#include "velmotools.h"
+#include "zqkern.h"
+
+namespace {
+
+using Ring = std::vector<std::pair<double, double>>;
+
+struct Pts {
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    void add(int16_t l, float px, float py)
+    {
+        k.push_back(l);
+        x.push_back(px);
+        y.push_back(py);
+    }
+    int n() const { return (int)k.size(); }
+};
+
+struct OracleGlyph {
+    std::string name;
+    bool composite = false;
+    double area = 0;
+    int counters = 0;
+    Pts be, qq;
+    std::vector<Ring> fill;
+};
+
+struct OracleFont {
+    int upem = 0;
+    std::vector<OracleGlyph> glyphs;
+};
+
+// The oracle's glyphs of a font, run once and kept in the build folder.
+OracleFont oracle(const std::string &key, const std::string &font, int upem)
+{
+    OracleFont f;
+    f.upem = upem;
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/union_oracle.py";
+    std::string out;
+    if (!velmotest::cachedCommandOutput(key, "/usr/bin/python3 '" + script + "' '" + font + "'",
+                                        {font, script}, &out)) {
+        ADD_FAILURE() << "oracle failed for " << font;
+        return f;
+    }
+    std::istringstream is(out);
+    std::string line;
+    while (std::getline(is, line)) {
+        std::istringstream ls(line);
+        OracleGlyph g;
+        int comp = 0, n = 0;
+        ls >> g.name >> comp >> g.area >> g.counters;
+        g.composite = comp != 0;
+        for (Pts *p : {&g.be, &g.qq}) {
+            ls >> n;
+            for (int i = 0; i < n; ++i) {
+                int l;
+                float x, y;
+                ls >> l >> x >> y;
+                p->add((int16_t)l, x, y);
+            }
+        }
+        ls >> n;
+        for (int r = 0; r < n; ++r) {
+            int m;
+            ls >> m;
+            Ring ring(m);
+            for (auto &q : ring) ls >> q.first >> q.second;
+            g.fill.push_back(ring);
+        }
+        if (ls) f.glyphs.push_back(std::move(g));
+    }
+    return f;
+}
+
+// Contours of an outline (12 start) as point ranges [first, last].
+std::vector<std::pair<int, int>> contours(const Pts &o)
+{
+    std::vector<std::pair<int, int>> v;
+    for (int i = 0; i < o.n(); ++i) {
+        if (o.k[i] != 12) continue;
+        int e = i + 1;
+        while (e < o.n() && o.k[e] != 12) ++e;
+        v.push_back({i, e - 1});
+    }
+    return v;
+}
+
+// A BE (cubic, 14 controls) or QQ (conic, 14 controls with implied on-curve
+// points between two of them) outline as rings, 32 pieces per curve.
+std::vector<Ring> flatten(const Pts &o, bool cubic)
+{
+    std::vector<Ring> out;
+    for (auto [f, l] : contours(o)) {
+        Ring r{{o.x[f], o.y[f]}};
+        if (cubic) {
+            for (int i = f + 1; i <= l; ++i) {
+                if (o.k[i] == 14 && i + 2 <= l) {
+                    const double ax = r.back().first, ay = r.back().second;
+                    for (int s = 1; s <= 32; ++s) {
+                        const double t = s / 32.0, u = 1 - t;
+                        r.push_back({u * u * u * ax + 3 * u * u * t * o.x[i] + 3 * u * t * t * o.x[i + 1] +
+                                         t * t * t * o.x[i + 2],
+                                     u * u * u * ay + 3 * u * u * t * o.y[i] + 3 * u * t * t * o.y[i + 1] +
+                                         t * t * t * o.y[i + 2]});
+                    }
+                    i += 2;
+                } else {
+                    r.push_back({o.x[i], o.y[i]});
+                }
+            }
+        } else {
+            for (int i = f + 1; i <= l; ++i) {
+                if (o.k[i] != 14 || i == l) {
+                    r.push_back({o.x[i], o.y[i]});
+                    continue;
+                }
+                const double ax = r.back().first, ay = r.back().second;
+                double ex = o.x[i + 1], ey = o.y[i + 1];
+                if (o.k[i + 1] == 14) {
+                    ex = (o.x[i] + o.x[i + 1]) / 2;
+                    ey = (o.y[i] + o.y[i + 1]) / 2;
+                }
+                for (int s = 1; s <= 32; ++s) {
+                    const double t = s / 32.0, u = 1 - t;
+                    r.push_back({u * u * ax + 2 * u * t * o.x[i] + t * t * ex,
+                                 u * u * ay + 2 * u * t * o.y[i] + t * t * ey});
+                }
+                if (o.k[i + 1] != 14) ++i;
+            }
+        }
+        if (r.size() >= 3) out.push_back(r);
+    }
+    return out;
+}
+
+// Filled spans of a row: crossings with their directions.
+struct Crossing {
+    double x;
+    int dir;
+};
+
+// Symmetric difference of the fill of a (nonzero) and of b (even-odd, or
+// nonzero with bnonzero) over rows through their common box, and the area
+// of b, by the midpoint rule.
+void compare(const std::vector<Ring> &a, const std::vector<Ring> &b, double *symdiff, double *areab,
+             bool bnonzero = false)
+{
+    double yn = 1e300, yx = -1e300;
+    for (auto *s : {&a, &b})
+        for (auto &r : *s)
+            for (auto &p : r) {
+                yn = std::min(yn, p.second);
+                yx = std::max(yx, p.second);
+            }
+    *symdiff = *areab = 0;
+    if (!(yx > yn)) return;
+    const int rows = 1024;
+    const double h = (yx - yn) / rows;
+    std::vector<std::vector<Crossing>> ca(rows), cb(rows);
+    auto edges = [&](const std::vector<Ring> &s, std::vector<std::vector<Crossing>> &c) {
+        for (auto &r : s)
+            for (size_t i = 0; i < r.size(); ++i) {
+                auto p = r[i], q = r[(i + 1) % r.size()];
+                if (p.second == q.second) continue;
+                const int dir = q.second > p.second ? 1 : -1;
+                if (dir < 0) std::swap(p, q);
+                int r0 = (int)std::ceil((p.second - yn) / h - 0.5), r1 = (int)std::ceil((q.second - yn) / h - 0.5);
+                r0 = std::max(r0, 0);
+                r1 = std::min(r1, rows);
+                for (int row = r0; row < r1; ++row) {
+                    const double y = yn + (row + 0.5) * h;
+                    if (y < p.second || y >= q.second) continue;
+                    c[row].push_back({p.first + (q.first - p.first) * (y - p.second) / (q.second - p.second), dir});
+                }
+            }
+    };
+    edges(a, ca);
+    edges(b, cb);
+    for (int row = 0; row < rows; ++row) {
+        struct Ev {
+            double x;
+            int which, dir;
+        };
+        std::vector<Ev> ev;
+        for (auto &c : ca[row]) ev.push_back({c.x, 0, c.dir});
+        for (auto &c : cb[row]) ev.push_back({c.x, 1, c.dir});
+        std::sort(ev.begin(), ev.end(), [](const Ev &l, const Ev &r) { return l.x < r.x; });
+        int wa = 0, nb = 0;
+        for (size_t i = 0; i + 1 < ev.size(); ++i) {
+            if (ev[i].which == 0) wa += ev[i].dir;
+            else nb += bnonzero ? ev[i].dir : 1;
+            const bool ina = wa != 0, inb = bnonzero ? nb != 0 : nb % 2 != 0;
+            const double w = ev[i + 1].x - ev[i].x;
+            if (ina != inb) *symdiff += w * h;
+            if (inb) *areab += w * h;
+        }
+    }
+}
+
+// Counters of a clean outline: contours turning against its largest one.
+int counters(const std::vector<Ring> &rs)
+{
+    std::vector<double> ar;
+    double big = 0;
+    for (auto &r : rs) {
+        double a = 0;
+        for (size_t i = 0; i < r.size(); ++i) {
+            auto p = r[i], q = r[(i + 1) % r.size()];
+            a += p.first * q.second - q.first * p.second;
+        }
+        ar.push_back(a);
+        if (std::fabs(a) > std::fabs(big)) big = a;
+    }
+    int n = 0;
+    for (double a : ar) n += a * big < 0;
+    return n;
+}
+
+bool unionOff = false;
+enum Road { BE, ZQ, QQ };
+const char *roadName[] = {"BE", "ZQ", "QQ"};
+
+// The glyph's outline united with itself on a road: the result as rings;
+// the status in *st.
+std::vector<Ring> unite(const OracleGlyph &g, Road road, int upem, int32_t *st, int *contoursOut)
+{
+    rwb_data *p = rwb_alloc();
+    const Pts &in = road == QQ ? g.qq : g.be;
+    rwb_set_kxytype(p, road == QQ ? RWBS_KXY_QQ : RWBS_KXY_BE);
+    rwb_copy_kh(p, upem);
+    std::vector<int16_t> k = in.k;
+    std::vector<float> x = in.x, y = in.y;
+    rwb_copy_kxy(p, in.n(), k.data(), x.data(), y.data());
+    std::vector<Ring> out;
+    *st = 0;
+    if (road == ZQ) *st = rwb_convert(p, upem, RWBS_KXY_ZQ);
+    if (*st == 0) {
+        rwb_sel(p, 5);
+        kont_reset();
+        zqkern_reset();
+        velmotest::QuietStdout quiet;
+        *st = unionOff ? 0 : hidden_lines(p, 3);
+    }
+    if (*st == 0 && road == ZQ) *st = rwb_convert(p, upem, RWBS_KXY_BE) ? 100 : 0;
+    if (*st == 0) {
+        Pts r;
+        for (int32_t i = 0; i < rwb_zqtot(p); ++i) r.add(rwb_k(p)[i], rwb_x(p)[i], rwb_y(p)[i]);
+        out = flatten(r, road != QQ);
+        *contoursOut = (int)contours(r).size();
+    }
+    rwb_free(&p);
+    return out;
+}
+
+struct Failure {
+    std::string what;
+};
+
+// Sweeps every glyph of the font on the roads; the failures listed.
+int sweep(const OracleFont &f, std::initializer_list<Road> roads, int *swept)
+{
+    int failures = 0;
+    *swept = 0;
+    for (const OracleGlyph &g : f.glyphs) {
+        if (g.area <= 0) continue;
+        ++*swept;
+        for (Road road : roads) {
+            int32_t st = 0;
+            int nc = 0;
+            std::vector<Ring> r = unite(g, road, f.upem, &st, &nc);
+            double sd = 0, ab = 0;
+            compare(r, g.fill, &sd, &ab);
+            const int cn = st == 0 ? counters(r) : g.counters;
+            // a status keeps the input: allowed, but counted
+            double sd0 = 0;
+            if (road == ZQ) {
+                unionOff = true;
+                int32_t st0 = 0;
+                int nc0 = 0;
+                std::vector<Ring> r0 = unite(g, road, f.upem, &st0, &nc0);
+                unionOff = false;
+                compare(r0, g.fill, &sd0, &ab);
+            }
+            const bool bad = st != 0 || sd > 0.005 * g.area + sd0 || cn != g.counters;
+            if (bad) {
+                ++failures;
+                std::printf("union %s %s: status %d, symmetric difference %.1f of %.1f (conversion %.1f), counters %d of %d\n",
+                            roadName[road], g.name.c_str(), st, sd, g.area, sd0, cn, g.counters);
+            }
+        }
+    }
+    return failures;
+}
+
+}  // namespace
+
+TEST(UnionSweep, DejaVuSansEveryMultiContourAndCompositeGlyph)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole-font sweep: plain build only";
+#endif
+    const OracleFont f = oracle("union_dejavusans.txt", velmotest::fontPath("DejaVuSans.ttf"), 2048);
+    ASSERT_GT(f.glyphs.size(), 4000u);
+    int swept = 0;
+    const int failures = sweep(f, {BE, ZQ, QQ}, &swept);
+    std::printf("DejaVuSans: %d glyphs swept, %d failures\n", swept, failures);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(UnionSweep, FreeSerifEveryMultiContourGlyph)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole-font sweep: plain build only";
+#endif
+    const OracleFont f = oracle("union_freeserif.txt", velmotest::fontPath("FreeSerif.otf"), 1000);
+    ASSERT_GT(f.glyphs.size(), 1000u);
+    int swept = 0;
+    const int failures = sweep(f, {BE, ZQ}, &swept);
+    std::printf("FreeSerif: %d glyphs swept, %d failures\n", swept, failures);
+    EXPECT_EQ(failures, 0);
+}
+
+namespace {
+
+using Poly = std::vector<std::pair<float, float>>;
+
+// Closed polygons as one outline of lines (12 start, 13 corners, closed by
+// a copy of the start).
+Pts polygons(const std::vector<Poly> &ps)
+{
+    Pts o;
+    for (const Poly &p : ps) {
+        for (size_t i = 0; i < p.size(); ++i) o.add(i == 0 ? 12 : 13, p[i].first, p[i].second);
+        o.add(13, p[0].first, p[0].second);
+    }
+    return o;
+}
+
+// A square of side s at (x0, y0), counter-clockwise or clockwise.
+Poly sq(float x0, float y0, float s, bool ccw = true)
+{
+    Poly p = {{x0, y0}, {x0 + s, y0}, {x0 + s, y0 + s}, {x0, y0 + s}};
+    if (!ccw) std::reverse(p.begin() + 1, p.end());
+    return p;
+}
+
+}  // namespace
+
+// Counters touching the outer contour at a vertex, a counter crossing
+// itself, contours stored before the contour around them and several
+// nesting levels: on every road the union covers the nonzero fill of the
+// input (within 0.01 %) with its counters, and never comes back empty.
+TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
+{
+    const Poly square = {{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {5000, 0}};  // clockwise
+    struct Case {
+        const char *name;
+        std::vector<Poly> parts;
+        double area;
+        int counters;
+    } cases[] = {
+        {"counter touching at a vertex, crossing itself",
+         {square, {{5000, 0}, {4000, 3000}, {7000, 3000}, {7000, 7000}, {3000, 7000}, {3000, 3000}, {6000, 3500}}},
+         84.7e6, 1},
+        {"counter touching at a vertex",
+         {square, {{5000, 0}, {7000, 3000}, {7000, 7000}, {3000, 7000}, {3000, 3000}}}, 78e6, 1},
+        {"theta, bar first", {sq(3000, 4500, 4000), sq(0, 0, 10000), sq(2000, 2000, 6000, false)}, 0, 1},
+        {"theta, bar across the counter, first",
+         {{{1000, 4500}, {9000, 4500}, {9000, 5500}, {1000, 5500}}, sq(0, 0, 10000), sq(2000, 2000, 6000, false)},
+         0, 2},
+        {"bullseye out of order",
+         {sq(3000, 3000, 4000, false), sq(1000, 1000, 8000, false), sq(4000, 4000, 2000), sq(0, 0, 10000),
+          sq(2000, 2000, 6000)},
+         0, 2},
+        {"island with its counter in a counter, beside an overlapping square",
+         {sq(0, 0, 10000), sq(1000, 1000, 8000, false), sq(2000, 2000, 6000), sq(3000, 3000, 4000, false),
+          sq(9000, 4000, 3000)},
+         0, 2},
+    };
+    for (const Case &c : cases)
+        for (Road road : {BE, ZQ, QQ}) {
+            OracleGlyph g;
+            g.name = c.name;
+            g.be = g.qq = polygons(c.parts);
+            std::vector<Ring> in = flatten(g.be, true);
+            double self = 0, area = 0;
+            compare(in, in, &self, &area, true);
+            if (c.area > 0) EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
+            int32_t st = 0;
+            int nc = 0;
+            std::vector<Ring> r = unite(g, road, 10000, &st, &nc);
+            EXPECT_EQ(st, 0) << c.name << " " << roadName[road];
+            if (st != 0) continue;
+            double sd = 0, ra = 0;
+            compare(r, in, &sd, &ra, true);
+            EXPECT_LE(sd, 1e-4 * area) << c.name << " " << roadName[road];
+            EXPECT_EQ(counters(r), c.counters) << c.name << " " << roadName[road];
+        }
+}

@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""The nonzero fill of glyph outlines, for the one-outline union sweep.
+
+  union_oracle.py <font>
+
+Every glyph with at least two contours, and every composite glyph, in font
+units.  The contours are flattened (32 pieces per curve), noded with shapely
+and every face of the arrangement is kept when its winding number is not 0.
+One glyph per line:
+
+  name composite area counters
+  nbe (label x y) * nbe       cubic outline: 12 start, 13 on-curve, 14 control
+  nqq (label x y) * nqq       quadratic outline ('glyf' fonts, else 0): each
+                              contour from an on-curve point, closed by a copy
+  nrings (npts (x y) * npts) * nrings
+                              the fill as rings (even-odd over all of them)
+
+area is the area of the fill, counters the number of its holes.
+"""
+import sys
+
+import numpy as np
+from fontTools.pens.basePen import BasePen
+from fontTools.ttLib import TTFont
+from shapely.geometry import LineString, Polygon
+from shapely.ops import polygonize, unary_union
+
+STEPS = 32
+
+
+class Recorder(BasePen):
+    def __init__(self, glyphset):
+        super().__init__(glyphset)
+        self.pts, self.cur, self.rings = [], [], []
+
+    def _moveTo(self, p):
+        self.start = len(self.pts)
+        self.pts.append((12,) + tuple(p))
+        self.cur = [tuple(p)]
+
+    def _lineTo(self, p):
+        self.pts.append((13,) + tuple(p))
+        self.cur.append(tuple(p))
+
+    def _curveToOne(self, p1, p2, p3):
+        a = self.cur[-1]
+        self.pts += [(14,) + tuple(p1), (14,) + tuple(p2), (13,) + tuple(p3)]
+        for i in range(1, STEPS + 1):
+            s = i / STEPS
+            u = 1 - s
+            self.cur.append(tuple(u ** 3 * a[j] + 3 * u * u * s * p1[j] + 3 * u * s * s * p2[j] +
+                                  s ** 3 * p3[j] for j in (0, 1)))
+
+    def _qCurveToOne(self, p1, p2):
+        a = self.cur[-1]
+        c1 = tuple(a[j] + 2 * (p1[j] - a[j]) / 3 for j in (0, 1))
+        c2 = tuple(p2[j] + 2 * (p1[j] - p2[j]) / 3 for j in (0, 1))
+        self.pts += [(14,) + c1, (14,) + c2, (13,) + tuple(p2)]
+        for i in range(1, STEPS + 1):
+            s = i / STEPS
+            u = 1 - s
+            self.cur.append(tuple(u * u * a[j] + 2 * u * s * p1[j] + s * s * p2[j] for j in (0, 1)))
+
+    def _closePath(self):
+        first = self.pts[self.start][1:]
+        if self.pts[-1][1:] != first:
+            self.pts.append((13,) + first)
+        if len(self.cur) >= 3:
+            self.rings.append(self.cur)
+        self.cur = []
+
+    _endPath = _closePath
+
+
+def winding(rings, px, py):
+    """Winding numbers of the points (arrays) around the rings."""
+    w = np.zeros(len(px), dtype=int)
+    for r in rings:
+        a = np.array(r + [r[0]], dtype=float)
+        x0, y0, x1, y1 = a[:-1, 0], a[:-1, 1], a[1:, 0], a[1:, 1]
+        for i in range(len(px)):
+            up = (y0 <= py[i]) & (y1 > py[i])
+            dn = (y0 > py[i]) & (y1 <= py[i])
+            cr = (x1 - x0) * (py[i] - y0) - (px[i] - x0) * (y1 - y0)
+            w[i] += np.count_nonzero(up & (cr > 0)) - np.count_nonzero(dn & (cr < 0))
+    return w
+
+
+def nonzero(rings):
+    lines = unary_union([LineString(r + [r[0]]) for r in rings])
+    faces = list(polygonize(lines))
+    if not faces:
+        return Polygon()
+    pts = [f.representative_point() for f in faces]
+    w = winding(rings, [p.x for p in pts], [p.y for p in pts])
+    keep = [f for f, n in zip(faces, w) if n != 0]
+    return unary_union(keep) if keep else Polygon()
+
+
+def quadratic(font, name):
+    """The glyph's 'glyf' points, composites decomposed."""
+    glyf = font['glyf']
+    coords, ends, flags = glyf[name].getCoordinates(glyf)
+    out, s = [], 0
+    for e in ends:
+        c = [(coords[i][0], coords[i][1], flags[i] & 1) for i in range(s, e + 1)]
+        s = e + 1
+        on = [i for i, p in enumerate(c) if p[2]]
+        if len(c) < 2 or not on:
+            continue
+        c = c[on[0]:] + c[:on[0]]
+        out.append((12, c[0][0], c[0][1]))
+        out += [(13 if p[2] else 14, p[0], p[1]) for p in c[1:]]
+        out.append((13, c[0][0], c[0][1]))
+    return out
+
+
+def main():
+    font = TTFont(sys.argv[1])
+    gs = font.getGlyphSet()
+    tt = 'glyf' in font
+    for name in font.getGlyphOrder():
+        composite = tt and font['glyf'][name].isComposite()
+        rec = Recorder(gs)
+        gs[name].draw(rec)
+        if len(rec.rings) < 2 and not composite:
+            continue
+        shape = nonzero(rec.rings)
+        polys = list(getattr(shape, 'geoms', [shape])) if not shape.is_empty else []
+        rings = []
+        for p in polys:
+            rings.append(list(p.exterior.coords)[:-1])
+            rings += [list(i.coords)[:-1] for i in p.interiors]
+        counters = sum(len(p.interiors) for p in polys)
+        qq = quadratic(font, name) if tt else []
+        out = [name, '1' if composite else '0', '%.1f' % shape.area, str(counters)]
+        for pts in (rec.pts, qq):
+            out.append(str(len(pts)))
+            for p in pts:
+                out += [str(p[0]), '%.3f' % p[1], '%.3f' % p[2]]
+        out.append(str(len(rings)))
+        for r in rings:
+            out.append(str(len(r)))
+            for x, y in r:
+                out += ['%.3f' % x, '%.3f' % y]
+        print(' '.join(out))
+
+
+if __name__ == '__main__':
+    main()
