@@ -46,8 +46,9 @@ bool header(Pts &p, std::vector<int16_t> &kh)
 // outlines the combination and the back-fit are made for.  Every contour
 // turns, so holes keep the sense opposite to their outer contours also
 // where overlapping contours make nesting levels ambiguous; the
-// combination itself finds which contour a hole belongs to.
-void counterClockwise(Pts &p, const std::vector<int16_t> &kh)
+// combination itself finds which contour a hole belongs to.  True when
+// the contours were turned.
+bool counterClockwise(Pts &p, const std::vector<int16_t> &kh)
 {
     integer nc, last;
     contsdigs_(const_cast<int16_t *>(kh.data()), &nc, &last);
@@ -66,9 +67,10 @@ void counterClockwise(Pts &p, const std::vector<int16_t> &kh)
             big = ar;
     }
     if (big >= 0.)
-        return;
+        return false;
     for (auto &c : cs)
         umdre_(&c.first, &c.second, p.k.data(), p.x.data(), p.y.data());
+    return true;
 }
 
 }  // namespace
@@ -155,7 +157,7 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
                               be.y.data(), &be.n, 2 * s.n + 2) != 0 || !header(be, khs))
             return 1;
         Pts bec = be;
-        counterClockwise(bec, khs);
+        const bool turned = counterClockwise(bec, khs);
         if (!header(bec, khs))
             return 1;
         combineBe(bec, khs);
@@ -173,16 +175,20 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
                                      (int32_t)q.k.size());
         if (bst != 0)
             return bst;
-        // Outer contours end clockwise, holes counter-clockwise.
+        // The union turns outer contours and holes alike: the contours
+        // turned for it are turned back, so that each keeps its winding
+        // (a nesting level read from the header would turn a counter that
+        // touches its outer contour, or one of overlapping parts, into a
+        // filled contour).
         std::vector<int16_t> khq(std::max<size_t>(1000, 3 * (size_t)q.n + 8));
         if (!header(q, khq))
             return 1;
         integer nq, lq;
         contsdigs_(khq.data(), &nq, &lq);
-        for (integer ic = 1; ic <= nq; ++ic) {
+        for (integer ic = 1; ic <= nq && turned; ++ic) {
             integer idreh, ilage, a, e, zst;
             zq4poi_(khq.data(), &ic, &idreh, &ilage, &a, &e, &zst);
-            if (zst == 0 && e > a && ((ilage % 2 != 0 && idreh == -1) || (ilage % 2 == 0 && idreh == 1)))
+            if (zst == 0 && e > a)
                 umdre_(&a, &e, q.k.data(), q.x.data(), q.y.data());
         }
         deleteanchor(&q.n, q.k.data(), q.x.data(), q.y.data());

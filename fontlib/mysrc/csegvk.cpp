@@ -334,14 +334,16 @@ bool heldby(integer c, integer d)
 bool crossesitself(integer c)
 {
     const integer f = firstseg(c), l = LPCOI(c);
-    if (l - f < 3) return false;
+    if (l - f < 5) return false;
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
     for (integer a = f; a <= l; ++a) {
         real an, ax, bn, bx;
         segbox(a, nextseg(a, c), an, ax, bn, bx);
-        for (integer b = a + 2; b <= l; ++b) {
-            if (a == f && b == l) continue;
+        // neighbours and the segments next to them touch within the
+        // tolerance around short pieces: not counted
+        for (integer b = a + 3; b <= l; ++b) {
+            if (b - a > l - f - 2) continue;
             real cn, cx, dn, dx;
             segbox(b, nextseg(b, c), cn, cx, dn, dx);
             if (!boxmeet(an, ax, cn, cx, bn, bx, dn, dx)) continue;

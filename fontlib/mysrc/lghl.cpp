@@ -2,8 +2,10 @@
 // of the loaded operands through all stages (hldovk_, hlorg_), the two-operand
 // and one-outline modes (lghl_) and two outlines in one set of arrays (hlzwei_).
 #include "kont.h"
+#include "zqkern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -121,6 +123,216 @@ struct Part {
         y.insert(y.end(), p.y.begin(), p.y.end());
     }
 };
+
+// A result contour that passes twice through one corner (a counter that
+// touches its outer contour there, two parts that touch) split into its
+// loops there, each closed and starting at that corner: the loop turning
+// the other way stays a counter.
+void splitpinches(Part &p)
+{
+    Part out;
+    std::vector<std::pair<integer, integer>> todo;  // [first, last] with the closing copy
+    const integer m = (integer)p.k.size();
+    for (integer i = 0; i < m; ++i) {
+        if (p.k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        todo.push_back({i, e - 1});
+        i = e - 1;
+    }
+    // loops as lists of point indices (without the closing copy)
+    std::vector<std::vector<integer>> loops;
+    for (auto [f, l] : todo) {
+        std::vector<integer> c;
+        for (integer i = f; i < l; ++i) c.push_back(i);
+        if (c.size() < 3 || p.x[l] != p.x[f] || p.y[l] != p.y[f]) {
+            c.push_back(l);
+            loops.push_back(c);
+            loops.back().push_back(-1);  // taken as it is
+            continue;
+        }
+        std::vector<std::vector<integer>> work{c};
+        while (!work.empty()) {
+            std::vector<integer> w = work.back();
+            work.pop_back();
+            bool split = false;
+            const integer wn = (integer)w.size();
+            for (integer a = 0; a < wn && !split; ++a) {
+                if (p.k[w[a]] != 12 && p.k[w[a]] != 13) continue;
+                for (integer b = a + 2; b < wn && !split; ++b) {
+                    if ((a == 0 && b == wn - 1) || p.x[w[a]] != p.x[w[b]] || p.y[w[a]] != p.y[w[b]] ||
+                        (p.k[w[b]] != 12 && p.k[w[b]] != 13))
+                        continue;
+                    if (b - a < 3 || wn - (b - a) < 3) continue;
+                    std::vector<integer> inner(w.begin() + a, w.begin() + b), outer(w.begin(), w.begin() + a);
+                    outer.insert(outer.end(), w.begin() + b, w.end());
+                    work.push_back(outer);
+                    work.push_back(inner);
+                    split = true;
+                }
+            }
+            if (!split) loops.push_back(w);
+        }
+    }
+    for (auto &c : loops) {
+        if (!c.empty() && c.back() == -1) {
+            for (size_t i = 0; i + 1 < c.size(); ++i) {
+                out.k.push_back(p.k[c[i]]);
+                out.x.push_back(p.x[c[i]]);
+                out.y.push_back(p.y[c[i]]);
+            }
+            continue;
+        }
+        // start at a corner where one is (the start of a split loop is one)
+        size_t s = 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            if (p.k[c[i]] == 12 || p.k[c[i]] == 13) {
+                s = i;
+                break;
+            }
+        for (size_t i = 0; i <= c.size(); ++i) {
+            const integer q = c[(s + i) % c.size()];
+            out.k.push_back(i == 0 ? 12 : (p.k[q] == 12 ? 13 : p.k[q]));
+            out.x.push_back(p.x[q]);
+            out.y.push_back(p.y[q]);
+        }
+    }
+    out.xn = p.xn;
+    out.xx = p.xx;
+    out.yn = p.yn;
+    out.yx = p.yx;
+    p = out;
+}
+
+// Contours of buffer A that cross themselves between two straight pieces
+// (both ends of each a corner) split there into loops that do not, each
+// keeping its sense of rotation, so that the nesting plan sees simple
+// contours (the loop of a counter that turns the other way fills).  False
+// when the buffer would overflow.
+bool splitselfcrossings()
+{
+    const integer m = kont_.zqtota;
+    Part in;
+    in.k.assign(kont_.kekea, kont_.kekea + m);
+    in.x.assign(kont_.xxa, kont_.xxa + m);
+    in.y.assign(kont_.yya, kont_.yya + m);
+    auto corner = [](shortint l) { return l == 12 || l == 13; };
+    struct P {
+        shortint k;
+        real x, y;
+    };
+    std::vector<std::vector<P>> done, work;
+    std::vector<P> closing;  // the closing copy of each work contour
+    bool changed = false;
+    for (integer i = 0; i < m; ++i) {
+        if (in.k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && in.k[e] != 12) ++e;
+        std::vector<P> c;
+        for (integer j = i; j < e; ++j) c.push_back({in.k[j], in.x[j], in.y[j]});
+        i = e - 1;
+        // without its closing copy
+        if (c.size() >= 4 && c.back().x == c.front().x && c.back().y == c.front().y) {
+            closing.push_back(c.back());
+            c.pop_back();
+            work.push_back(c);
+        } else {
+            done.push_back(c);
+            done.back().push_back({-1, 0.f, 0.f});
+        }
+    }
+    while (!work.empty()) {
+        std::vector<P> c = work.back();
+        const P close = closing.back();
+        work.pop_back();
+        closing.pop_back();
+        const size_t cn = c.size();
+        bool split = false;
+        for (size_t a = 0; a < cn && !split; ++a) {
+            const P &a0 = c[a], &a1 = c[(a + 1) % cn];
+            if (!corner(a0.k) || !corner(a1.k)) continue;
+            for (size_t b = a + 2; b < cn && !split; ++b) {
+                if (a == 0 && b == cn - 1) continue;
+                const P &b0 = c[b], &b1 = c[(b + 1) % cn];
+                if (!corner(b0.k) || !corner(b1.k)) continue;
+                const double dx = (double)a1.x - a0.x, dy = (double)a1.y - a0.y;
+                const double ex = (double)b1.x - b0.x, ey = (double)b1.y - b0.y;
+                const double den = dx * ey - dy * ex;
+                if (den == 0.) continue;
+                const double fx = (double)b0.x - a0.x, fy = (double)b0.y - a0.y;
+                const double t = (fx * ey - fy * ex) / den, u = (fx * dy - fy * dx) / den;
+                if (!(t > 1e-6 && t < 1. - 1e-6 && u > 1e-6 && u < 1. - 1e-6)) continue;
+                const P xp{13, (real)(a0.x + t * dx), (real)(a0.y + t * dy)};
+                std::vector<P> l1{xp}, l2{xp};
+                for (size_t i = a + 1; i <= b; ++i) l1.push_back(c[i]);
+                for (size_t i = b + 1; i < cn; ++i) l2.push_back(c[i]);
+                for (size_t i = 0; i <= a; ++i) l2.push_back(c[i]);
+                for (auto *l : {&l1, &l2}) {
+                    for (P &q : *l)
+                        if (q.k == 12) q.k = 13;
+                    (*l)[0].k = 12;
+                    if (l->size() >= 3) {
+                        work.push_back(*l);
+                        closing.push_back({13, xp.x, xp.y});
+                    }
+                }
+                split = changed = true;
+            }
+        }
+        if (!split) {
+            c.push_back(close);
+            done.push_back(c);
+        }
+    }
+    if (!changed) return true;
+    integer n = 0;
+    for (auto &c : done)
+        for (const P &q : c) {
+            if (q.k == -1) continue;
+            if (n >= KONT_MAXPT) return false;
+            kont_.kekea[n] = q.k;
+            kont_.xxa[n] = q.x;
+            kont_.yya[n] = q.y;
+            ++n;
+        }
+    kont_.zqtota = n;
+    return true;
+}
+
+// Twice the signed area of the largest contour of the points (their
+// closing copies included), 0 without contours.
+double largest(const shortint *k, const real *x, const real *y, integer m)
+{
+    double big = 0.;
+    for (integer i = 0; i < m; ++i) {
+        if (k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && k[e] != 12) ++e;
+        double a = 0.;
+        for (integer j = i; j + 1 < e; ++j) a += (double)x[j] * y[j + 1] - (double)x[j + 1] * y[j];
+        if (std::fabs(a) > std::fabs(big)) big = a;
+        i = e - 1;
+    }
+    return big;
+}
+
+// The union result turned round as a whole when its largest contour turns
+// against the largest contour of the outline (buffer B), so that outer
+// contours and counters keep the sense they had.
+void turnlike(Part &p)
+{
+    const double want = largest(kont_.kekeb, kont_.xxb, kont_.yyb, kont_.zqtotb);
+    const integer m = (integer)p.k.size();
+    if (want == 0. || largest(p.k.data(), p.x.data(), p.y.data(), m) * want >= 0.) return;
+    for (integer i = 0; i < m; ++i) {
+        if (p.k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && p.k[e] != 12) ++e;
+        integer a = i + 1, l = e;
+        umdre_(&a, &l, p.k.data(), p.x.data(), p.y.data());
+        i = e - 1;
+    }
+}
 
 class Union {
 public:
@@ -287,16 +499,22 @@ public:
         return combine(head, u, 1, out);
     }
 
-    bool run(Part &out)
+    // The union into out; clean trees whose boxes meet no other tree's
+    // into kept, as they are.
+    bool run(Part &out, Part &kept)
     {
         std::vector<Part> trees;
         for (integer c = 1; c <= n; ++c) {
             if (owner[c - 1] != 0) continue;
-            trees.emplace_back();
-            if (!tree(c, trees.back(), 0)) return false;
+            bool alone = clean[c - 1] != 0;
+            for (integer d = 1; d <= n && alone; ++d)
+                alone = d == c || owner[d - 1] != 0 || !boxes(c, d);
+            Part t;
+            if (!tree(c, t, 0)) return false;
+            if (alone) kept.add(t);
+            else trees.push_back(t);
         }
-        if (!unite(trees, out)) return false;
-        return true;
+        return unite(trees, out);
     }
 };
 
@@ -399,6 +617,10 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         *ista = 1;
         return 0;
     }
+    if (*ifhl == 3 && !splitselfcrossings()) {
+        *ista = 1;
+        return 0;
+    }
     integer ist;
     ucabvk_(&ist);
     if (ist == 0) csegvk_(&ist);
@@ -418,8 +640,8 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             copyout(k, x, y, head);
             return 0;
         }
-        Part r;
-        if (!u.run(r) || r.k.empty() || (integer)r.k.size() > KONT_MAXPT) {
+        Part r, kept;
+        if (!u.run(r, kept) || r.k.empty() || (integer)(r.k.size() + kept.k.size()) > KONT_MAXPT) {
             *ista = 1;
             return 0;
         }
@@ -444,6 +666,20 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
                 return 0;
             }
         }
+        r.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
+        r.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
+        r.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
+        splitpinches(r);
+        turnlike(r);
+        r.add(kept);
+        if ((integer)r.k.size() > KONT_MAXPT) {
+            *ista = 1;
+            return 0;
+        }
+        std::copy(r.k.begin(), r.k.end(), kont_.kekea);
+        std::copy(r.x.begin(), r.x.end(), kont_.xxa);
+        std::copy(r.y.begin(), r.y.end(), kont_.yya);
+        kont_.zqtota = (integer)r.k.size();
         copyout(k, x, y, head);
         return 0;
     }

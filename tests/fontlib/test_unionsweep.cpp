@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -284,8 +285,9 @@ int sweep(const OracleFont &f, std::initializer_list<Road> roads, int *swept)
 {
     int failures = 0;
     *swept = 0;
+    const char *only = std::getenv("VELMO_UNION_GLYPH");  // one glyph, for a look
     for (const OracleGlyph &g : f.glyphs) {
-        if (g.area <= 0) continue;
+        if (g.area <= 0 || (only && g.name != only)) continue;
         ++*swept;
         for (Road road : roads) {
             int32_t st = 0;
@@ -296,7 +298,7 @@ int sweep(const OracleFont &f, std::initializer_list<Road> roads, int *swept)
             const int cn = st == 0 ? counters(r) : g.counters;
             // a status keeps the input: allowed, but counted
             double sd0 = 0;
-            if (road == ZQ) {
+            if (road == ZQ || std::getenv("VELMO_UNION_BASE")) {
                 unionOff = true;
                 int32_t st0 = 0;
                 int nc0 = 0;

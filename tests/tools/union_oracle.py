@@ -11,7 +11,8 @@ One glyph per line:
   name composite area counters
   nbe (label x y) * nbe       cubic outline: 12 start, 13 on-curve, 14 control
   nqq (label x y) * nqq       quadratic outline ('glyf' fonts, else 0): each
-                              contour from an on-curve point, closed by a copy
+                              contour from an on-curve point (the implied
+                              one when it has none), closed by a copy
   nrings (npts (x y) * npts) * nrings
                               the fill as rings (even-odd over all of them)
 
@@ -105,10 +106,14 @@ def quadratic(font, name):
     for e in ends:
         c = [(coords[i][0], coords[i][1], flags[i] & 1) for i in range(s, e + 1)]
         s = e + 1
-        on = [i for i, p in enumerate(c) if p[2]]
-        if len(c) < 2 or not on:
+        if len(c) < 2:
             continue
-        c = c[on[0]:] + c[:on[0]]
+        on = [i for i, p in enumerate(c) if p[2]]
+        if on:
+            c = c[on[0]:] + c[:on[0]]
+        else:
+            # only off-curve points: from the implied point after the last
+            c = [((c[-1][0] + c[0][0]) / 2, (c[-1][1] + c[0][1]) / 2, 1)] + c
         out.append((12, c[0][0], c[0][1]))
         out += [(13 if p[2] else 14, p[0], p[1]) for p in c[1:]]
         out.append((13, c[0][0], c[0][1]))
