@@ -3,6 +3,7 @@
 // groups whose boxes do not meet, and the move of one pass into buffer A.
 #include "kont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -371,12 +372,32 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
         clean[c - 1] = 1;
         selfx[c - 1] = crossesitself(c) ? 1 : 0;
     }
+    // Of the contours around c, the smallest first, among equal ones the
+    // nearest before c in the outline, else the nearest after it; but none
+    // that already holds a contour meeting c (two crossing counters of
+    // overlapping parts go to one part each).
     for (integer c = 1; c <= n; ++c) {
-        integer best = 0;
-        for (integer d = 1; d <= n; ++d) {
-            if (d == c || area[d] * area[c] >= 0. || std::fabs(area[d]) <= std::fabs(area[c])) continue;
-            if (best != 0 && std::fabs(area[d]) >= std::fabs(area[best])) continue;
-            if (heldby(c, d)) best = d;
+        integer cand[KONT_MAXCO], nc = 0;
+        for (integer d = 1; d <= n; ++d)
+            if (d != c && area[d] * area[c] < 0. && std::fabs(area[d]) > std::fabs(area[c]) &&
+                heldby(c, d))
+                cand[nc++] = d;
+        auto before = [&](integer a, integer b) {
+            const double fa = std::fabs(area[a]), fb = std::fabs(area[b]);
+            if (std::fabs(fa - fb) > 1e-3 * std::max(fa, fb)) return fa < fb;
+            const integer ra = a < c ? c - a : KONT_MAXCO + a - c, rb = b < c ? c - b : KONT_MAXCO + b - c;
+            return ra < rb;
+        };
+        std::sort(cand, cand + nc, before);
+        integer best = nc > 0 ? cand[0] : 0;
+        for (integer i = 0; i < nc; ++i) {
+            bool clash = false;
+            for (integer k = 1; k < c && !clash; ++k)
+                clash = owner[k - 1] == cand[i] && boxesmeet(k, c, 1.f) && meet(k, c);
+            if (!clash) {
+                best = cand[i];
+                break;
+            }
         }
         owner[c - 1] = best;
     }

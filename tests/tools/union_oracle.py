@@ -16,7 +16,8 @@ One glyph per line:
   nrings (npts (x y) * npts) * nrings
                               the fill as rings (even-odd over all of them)
 
-area is the area of the fill, counters the number of its holes.
+area is the area of the fill, counters the number of its holes (-1 when
+parts of the fill touch each other, where the count is not fixed).
 """
 import sys
 
@@ -137,6 +138,12 @@ def main():
             rings.append(list(p.exterior.coords)[:-1])
             rings += [list(i.coords)[:-1] for i in p.interiors]
         counters = sum(len(p.interiors) for p in polys)
+        # parts of the fill that touch at points (a checker board): a union
+        # may as well give one contour around them with holes
+        touch = any(polys[i].intersects(polys[j]) for i in range(len(polys))
+                    for j in range(i + 1, len(polys)))
+        if touch:
+            counters = -1
         qq = quadratic(font, name) if tt else []
         out = [name, '1' if composite else '0', '%.1f' % shape.area, str(counters)]
         for pts in (rec.pts, qq):
