@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,6 +334,8 @@ struct SweepCase {
     Road road;
     std::vector<std::string> known;
 };
+
+void PrintTo(const SweepCase &c, std::ostream *os) { *os << c.font << " " << roadName[c.road]; }
 
 class UnionSweep : public ::testing::TestWithParam<SweepCase> {};
 
