@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "kont.h"
-#include "quietstdout.h"
+#include "libmessages.h"
 #include "rwbdata.h"
 #include "testfonts.h"
 #include "velmotools.h"
@@ -262,7 +262,7 @@ std::vector<Ring> unite(const OracleGlyph &g, Road road, int upem, int32_t *st, 
         rwb_sel(p, 5);
         kont_reset();
         zqkern_reset();
-        velmotest::QuietStdout quiet;
+        velmotest::LibMessages quiet;  // the QQ road traces every point
         *st = unionOff ? 0 : hidden_lines(p, 3);
     }
     if (*st == 0 && road == ZQ) *st = rwb_convert(p, upem, RWBS_KXY_BE) ? 100 : 0;
