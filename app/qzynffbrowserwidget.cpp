@@ -116,6 +116,7 @@ void QZYNffBrowserWidget::openPath(QString filepath)
     const QString path = QFileInfo(filepath).absoluteFilePath();
     if (QZYNffEditor *e = findSelector(path)) {
         e->setFocus();
+        QZYNApplication::uWarning(tr("[NOTE] File \"%1\" is already open.").arg(path), true);
         return;
     }
     QZYNffBrowserApplication *app = browserApp();

@@ -207,8 +207,11 @@ QZYNffEditorTreeWidget::QZYNffEditorTreeWidget(QZYNffEditor *e)
     connect(this, SIGNAL(itemDoubleClicked(QTreeWidgetItem *, int)), this, SLOT(tellNode(QTreeWidgetItem *)));
     connect(this, SIGNAL(itemSelectionChanged()), this, SLOT(editSelChanged()));
     connect(this, SIGNAL(itemExpanded(QTreeWidgetItem *)), this, SLOT(expandItem(QTreeWidgetItem *)));
-    if (editor && editor->owner())
+    if (editor && editor->owner()) {
         connect(editor->owner(), SIGNAL(formatChanged(const char *)), this, SLOT(watchFormat(const char *)));
+        connect(editor->owner(), SIGNAL(changedFlagChanged()), this, SLOT(updateCaption()));
+        connect(editor->owner(), SIGNAL(filePathChanged()), this, SLOT(updateCaption()));
+    }
     updateTreeWidget();
 }
 
@@ -220,11 +223,24 @@ void QZYNffEditorTreeWidget::updateTreeWidget()
     QZYNffNode *node = editor ? editor->node() : nullptr;
     if (!node)
         return;
-    QZYNffFile *file = node->ownerDocument();
-    setHeaderLabel(file ? QFileInfo(file->filePath()).fileName() : QStringLiteral("no file"));
+    updateCaption();
     auto *root = new QZYNffTWItem(this, node);
     scrollToItem(root);
     resizeColumnToContents(0);
+}
+
+// The file's name heads the tree; a "*" after it tells that the file has
+// changes not yet saved.
+void QZYNffEditorTreeWidget::updateCaption()
+{
+    QZYNffNode *node = editor ? editor->node() : nullptr;
+    QZYNffFile *file = node ? node->ownerDocument() : nullptr;
+    if (!node)
+        return;
+    QString caption = file ? QFileInfo(file->filePath()).fileName() : QStringLiteral("no file");
+    if (file && file->changed())
+        caption += QLatin1Char('*');
+    setHeaderLabel(caption);
 }
 
 QZYNffTWItem *QZYNffEditorTreeWidget::twiByNodePath(const char *path)

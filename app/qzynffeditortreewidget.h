@@ -61,6 +61,7 @@ public slots:
     void watchFormat(const char *path);
     void editSelChanged();
     void expandItem(QTreeWidgetItem *item);
+    void updateCaption();
 
 protected:
     void focusInEvent(QFocusEvent *e) override;

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace QZYNModal {
 
@@ -46,11 +47,28 @@ Answer runDialog(const Request &r)
         a.button = QMessageBox::question(r.parent, r.title, r.text, r.buttons, r.defaultButton);
         break;
     case Request::SaveFileName: {
-        a.selectedFilter = r.selectedFilter;
-        const QString f =
-            QFileDialog::getSaveFileName(r.parent, r.title, r.directory, r.filter, &a.selectedFilter, r.options);
-        if (!f.isEmpty())
-            a.files << f;
+        // The dialog puts the first suffix of a filter chosen after the file
+        // onto the proposed name (font.ttf became font.otf under "All
+        // fonts"): the filter is chosen first, so the name keeps its suffix.
+        QFileDialog d(r.parent, r.title);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setOptions(r.options);
+        d.setNameFilters(r.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+        if (!r.selectedFilter.isEmpty())
+            d.selectNameFilter(r.selectedFilter);
+        const QFileInfo proposed(r.directory);
+        if (!r.directory.isEmpty() && !proposed.isDir()) {
+            d.setDirectory(proposed.absolutePath());
+            d.selectFile(proposed.fileName());
+        } else if (!r.directory.isEmpty()) {
+            d.setDirectory(r.directory);
+        }
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+            a.files << d.selectedFiles().first();
+            a.selectedFilter = d.selectedNameFilter();
+        } else {
+            a.selectedFilter = r.selectedFilter;
+        }
         break;
     }
     case Request::OpenFileName: {

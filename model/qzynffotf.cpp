@@ -773,6 +773,35 @@ void QZYNffOTF::saveChildNodes()
     const int status = otfwrite();
     if (TTFailed(status) || status == TT_SYNTAX_ERR)
         m_status = 2;
+    else
+        showWrittenValues();
+}
+
+// The writer sets the checksum adjustment of each font's 'head' table, and
+// saving set its modification date: the nodes take the written values and
+// their views are told, without marking the file changed again.
+void QZYNffOTF::showWrittenValues()
+{
+    const int count = fontCount(this);
+    std::vector<QByteArray> shown;
+    for (int i = 0; i < count && i < MAXTTFS; ++i) {
+        SfntData *s = m_sfnt ? m_sfnt : (m_ttc && m_ttc->ttcheader ? m_ttc->ttcheader->sfntdata[i] : nullptr);
+        QZYNffOTFMainNode *m = mainNode(unsigned(i));
+        uint16_t high = 0, low = 0;
+        if (!s || !m || !tableWord(s, "head", 8, &high) || !tableWord(s, "head", 10, &low))
+            continue;
+        QZYNffNode *head = m->findNode("head/Struct", 3);
+        if (!head)
+            continue;
+        m->changeLNumber("head/Struct/checkSumAdjustment", qint64(uint32_t(high) << 16 | low), false);
+        shown.push_back(*head->nodepath());
+        if (m_sfnt)
+            break;
+    }
+    for (const QByteArray &p : shown) {
+        emit formatChanged(p.constData());
+        emit formatChanged();
+    }
 }
 
 // ---------------------------------------------------------------- path and preferences

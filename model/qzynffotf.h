@@ -30,6 +30,7 @@ public:
     int sfntread();
     int ttcread();
     int otfwrite();
+    void showWrittenValues();
     int sfntwrite();
     int ttcwrite();
     void otfdispos();

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
@@ -2433,7 +2434,24 @@ void QZYNffLineEdit::keyPressEvent(QKeyEvent *e)
 {
     if (owner && owner->keySelection(e))
         return;
+    bool commit = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (commit) {
+        // Only a value its node takes is committed; a refused one stays in
+        // the field to be mended.
+        QZYNffValue *v = qobject_cast<QZYNffValue *>(mediator.xnode().node());
+        QString typed = text();
+        int pos = 0;
+        commit = v && (!v->validator() || v->validator()->validate(typed, pos) == QValidator::Acceptable);
+    }
+    // The commit may rebuild the table and delete this field.
+    QPointer<QZYNffWidget> table = owner;
+    QPointer<QZYNffLineEdit> self = this;
     QLineEdit::keyPressEvent(e);
+    // A committed value hands the focus back to its table, so that the
+    // window's shortcuts (Close, Copy, Paste: keys a field would take for
+    // itself) act again; a value still being typed keeps the field.
+    if (commit && table && (!self || self->hasFocus() || !QApplication::focusWidget()))
+        table->setFocus(Qt::OtherFocusReason);
 }
 
 void QZYNffLineEdit::focusInEvent(QFocusEvent *e)

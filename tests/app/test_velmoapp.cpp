@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -1059,4 +1062,168 @@ TEST(VelmoApplication, DialogsRememberTheirFolders)
     EXPECT_EQ(VelmoApplication::drawWindowFontIndex("/"), 0u);
     for (QZYNffFile *f : app()->fileNodes())
         closeFile(f);
+}
+
+// ---------------------------------------------------------------- as a new user finds it
+
+namespace {
+
+QZYNffLineEdit *fieldOf(const char *path)
+{
+    QZYNffWidget *w = nestedTable();
+    return w ? w->findLineEditByPath(path) : nullptr;
+}
+
+QString treeCaption(QZYNffFile *f)
+{
+    QZYNffEditorTreeWidget *tree = treeOf(f);
+    return tree && tree->headerItem() ? tree->headerItem()->text(0) : QString();
+}
+
+} // namespace
+
+// Return commits the value and hands the focus back to the table: the
+// window's shortcuts act again (a field kept the focus and took Ctrl+E,
+// Close, for its own end-of-line move).
+TEST(VelmoApplication, ACommittedValueHandsTheFocusBackToTheTable)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(window());
+    clickItem(f, "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "55");
+    EXPECT_EQ(f->findValue("/OTF/hhea/Struct/lineGap", nullptr, 3), "55");
+    EXPECT_EQ(qobject_cast<QZYNffLineEdit *>(QApplication::focusWidget()), nullptr);
+    EXPECT_NE(qobject_cast<QZYNffWidget *>(QApplication::focusWidget()), nullptr);
+    QSignalSpy closes(window()->m_close, SIGNAL(triggered(bool)));
+    {
+        // Close asks about the changes; Cancel keeps the file open.
+        ModalAnswers cancel(QMessageBox::Cancel);
+        pressShortcut(window()->m_close);
+        EXPECT_EQ(cancel.requests.size(), 1u);
+    }
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_EQ(openFile(f->filePath()), f);
+    // A value still being typed keeps its field.
+    QZYNffLineEdit *edit = fieldOf("/OTF/hhea/Struct/lineGap");
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(window());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, "0x");
+    ASSERT_EQ(QApplication::focusWidget(), edit) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), edit) << QApplication::focusWidget()->metaObject()->className();
+    QTest::keyClick(edit, Qt::Key_Escape);
+}
+
+// A changed file shows a "*" after its name at the head of its tree until
+// it is saved.
+TEST(VelmoApplication, AChangedFileIsMarkedInItsTreeUntilSaved)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    if (f->changed())
+        window()->m_save->trigger();
+    EXPECT_EQ(treeCaption(f), "DejaVuSans.ttf");
+    clickItem(f, "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "12");
+    ASSERT_TRUE(f->changed());
+    EXPECT_EQ(treeCaption(f), "DejaVuSans.ttf*");
+    saveShot(*window(), "velmo_changed_file_marked");
+    pressShortcut(window()->m_save);
+    ASSERT_FALSE(f->changed());
+    EXPECT_EQ(treeCaption(f), "DejaVuSans.ttf");
+    typeValue("/OTF/hhea/Struct/lineGap", "13");
+    EXPECT_EQ(treeCaption(f), "DejaVuSans.ttf*");
+    const QString copy = QString::fromStdString(tempDir() + "/marked.ttf");
+    {
+        ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({copy}); });
+        window()->m_saveAs->trigger();
+    }
+    EXPECT_EQ(treeCaption(f), "marked.ttf");
+}
+
+// The values that saving computes (the checksum adjustment and the
+// modification date of 'head') show in the open table at once.
+TEST(VelmoApplication, SavingShowsTheValuesItComputed)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/head/Struct");
+    QZYNffLineEdit *adjust = fieldOf("/OTF/head/Struct/checkSumAdjustment");
+    QZYNffLineEdit *date = fieldOf("/OTF/head/Struct/modified");
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_NE(date, nullptr);
+    const QString oldAdjust = adjust->text();
+    typeValue("/OTF/head/Struct/unitsPerEm", "1024");
+    const QString copy = QString::fromStdString(tempDir() + "/computed.ttf");
+    {
+        ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({copy}); });
+        window()->m_saveAs->trigger();
+    }
+    ASSERT_EQ(f->filePath(), copy);
+    ASSERT_FALSE(f->changed());
+    adjust = fieldOf("/OTF/head/Struct/checkSumAdjustment");
+    date = fieldOf("/OTF/head/Struct/modified");
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_NE(date, nullptr);
+    bool ok = false;
+    const qint64 written = f->findLNumber("/OTF/head/Struct/checkSumAdjustment", &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(std::to_string(uint32_t(written)), fontToolsEval(copy.toStdString(), "f['head'].checkSumAdjustment"));
+    EXPECT_NE(adjust->text(), oldAdjust);
+    EXPECT_EQ(adjust->text(), f->findValue("/OTF/head/Struct/checkSumAdjustment", nullptr, 3));
+    EXPECT_EQ(date->text(), f->findValue("/OTF/head/Struct/modified", nullptr, 3));
+    EXPECT_EQ(std::to_string(f->findLNumber("/OTF/head/Struct/modified", &ok)),
+              fontToolsEval(copy.toStdString(), "f['head'].modified"));
+    // Showing them did not mark the file changed again.
+    EXPECT_FALSE(f->changed());
+    EXPECT_EQ(treeCaption(f), "computed.ttf");
+}
+
+// Save As proposes the file's own name, suffix included, in the real dialog
+// (the "All fonts" filter put its first suffix, .otf, on a .ttf).
+TEST(VelmoApplication, SaveAsProposesTheFilesOwnSuffix)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/hhea/Struct");
+    QString proposed, filter;
+    ModalAnswers real([&](const QZYNModal::Request &r) {
+        QTimer::singleShot(50, [&]() {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            if (QLineEdit *name = d->findChild<QLineEdit *>("fileNameEdit"))
+                proposed = name->text();
+            filter = d->selectedNameFilter();
+            saveShot(*d, "velmo_save_as_dialog");
+            d->reject();
+        });
+        return QZYNModal::runDialog(r);
+    });
+    window()->m_saveAs->trigger();
+    EXPECT_EQ(proposed, "DejaVuSans.ttf");
+    EXPECT_EQ(filter, "All fonts (*.otf *.ttf *.ttc)");
+    EXPECT_EQ(f->filePath(), QString::fromStdString(startFiles().dejavu));
+    EXPECT_TRUE(messages().contains("[NOTE] Save as canceled by user."));
+}
+
+// Opening a file that is open already chooses it and says so.
+TEST(VelmoApplication, OpeningAnOpenFileSaysSo)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    const QString other = QString::fromStdString(tempDir() + "/second.ttf");
+    writeFile(other.toStdString(), readFile(fontPath("DejaVuSans-Bold.ttf")));
+    openThroughDialog({other});
+    ASSERT_NE(openFile(other), nullptr);
+    ASSERT_NE(QZYNffEditor::focusEditor, nullptr);
+    EXPECT_EQ(QZYNffEditor::focusEditor->owner(), openFile(other));
+    const int files = app()->fileNodes().size();
+    openThroughDialog({f->filePath()});
+    EXPECT_EQ(app()->fileNodes().size(), files);
+    ASSERT_NE(QZYNffEditor::focusEditor, nullptr);
+    EXPECT_EQ(QZYNffEditor::focusEditor->owner(), f);
+    EXPECT_TRUE(messages().contains("[NOTE] File \"" + f->filePath() + "\" is already open."));
 }
