@@ -4,6 +4,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "vm_util.h"
 
@@ -372,18 +373,30 @@ Varying STR_Trim_Full(const Varying &String)
 
 Varying STR_Substitute(const Varying &String, const Varying &OldPattern, const Varying &NewPattern)
 {
+    // Left to right, replacements not scanned again; an empty pattern
+    // replaces nothing. The matches are found once and the result gets its
+    // whole capacity before it is filled, so a long text costs one pass.
+    const int32_t l = String.Length(), k = OldPattern.Length(), r = NewPattern.Length();
+    const char *s = String.Body(), *p = OldPattern.Body();
+    std::vector<int32_t> at;
+    if (k > 0)
+        for (int32_t i = 0; i + k <= l;) {
+            if (s[i] == p[0] && std::memcmp(s + i, p, static_cast<size_t>(k)) == 0) {
+                at.push_back(i);
+                i += k;
+            } else {
+                ++i;
+            }
+        }
     Varying result;
-    int32_t i = 1, l = String.Length();
-    const int32_t k = OldPattern.Length();
-    int32_t j = STR_Index(String, OldPattern);
-    while (j > 0) {
-        result.Append(String.Body() + (i - 1), j - 1);
+    result.Realloc(static_cast<int64_t>(l) + static_cast<int64_t>(at.size()) * (r - k));
+    int32_t from = 0;
+    for (int32_t m : at) {
+        result.Append(s + from, m - from);
         result += NewPattern;
-        i += j + k - 1;
-        l -= j + k - 1;
-        j = STR_Index(String.Substr(i, l), OldPattern);
+        from = m + k;
     }
-    if (l > 0)
-        result.Append(String.Body() + (i - 1), l);
+    if (l > from)
+        result.Append(s + from, l - from);
     return result;
 }

@@ -31,6 +31,13 @@ protected:
     }
 };
 
+// The Noto Sans CJK glyphs, read once for the program.
+const std::vector<velmotest::FontGlyph> &CjkGlyphs()
+{
+    static const std::vector<velmotest::FontGlyph> glyphs = velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
+    return glyphs;
+}
+
 std::string Tool(const std::string &args)
 {
     const std::string dir = velmotest::tempDir();
@@ -82,9 +89,7 @@ void CheckControlBoxes(const std::vector<velmotest::FontGlyph> &glyphs, const st
 TEST_F(TgfGlyphs, ControlBoxesOfFreeSerifAndCjkGlyphs)
 {
     CheckControlBoxes(velmotest::freeSerifGlyphs(), velmotest::fontPath("FreeSerif.otf"), 0, 9);
-    const std::string otf = velmotest::cjkFont0Otf(velmotest::tempDir());
-    ASSERT_FALSE(otf.empty());
-    const std::vector<velmotest::FontGlyph> cjk = velmotest::cffGlyphs(otf);
+    const std::vector<velmotest::FontGlyph> &cjk = CjkGlyphs();
     ASSERT_GT(cjk.size(), 1000u);
     CheckControlBoxes(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), 0, cjk.size() / 150);
 }
@@ -142,7 +147,7 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
     }
     ASSERT_GE(cases.size(), 15u);
     // CJK control polygons with many holes: point tests only.
-    const std::vector<velmotest::FontGlyph> cjk = velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
+    const std::vector<velmotest::FontGlyph> &cjk = CjkGlyphs();
     int cjkCases = 0;
     for (size_t i = 20000; i < cjk.size() && cjkCases < 6; i += 997) {
         auto c = velmotest::labelledContours(cjk[i].k.data(), cjk[i].x.data(), cjk[i].y.data(),
