@@ -18,6 +18,7 @@
 #include "tgf_ornt.h"
 #include "tgfglyphs.h"
 #include "utiltest.h"
+#include "zqkern.h"
 
 namespace {
 
@@ -118,7 +119,25 @@ struct GlyphCase {
     std::string what;
     std::vector<std::vector<ZQ_Format_Point>> contours;
     bool nesting; // well-formed outline: depths and orientation are compared too
+    std::vector<int> storeDepths; // the nesting words the outline store's fkhzq_ writes (empty: none)
 };
+
+// The nesting word of every contour of the store's contour header.
+std::vector<int> StoreDepths(std::vector<int16_t> k, std::vector<float> x, std::vector<float> y, int32_t n)
+{
+    integer total = n, lk = 6000, st = 0;
+    std::vector<shortint> head(static_cast<size_t>(lk));
+    std::vector<shortint> kk(k.begin(), k.begin() + n);
+    std::vector<real> xx(x.begin(), x.begin() + n), yy(y.begin(), y.begin() + n);
+    fkhzq_(kk.data(), xx.data(), yy.data(), &total, head.data(), &lk, &st);
+    if (st)
+        return {};
+    const int contours = (2048 * head[0] + head[1] - 2) / 6;
+    std::vector<int> d;
+    for (int c = 1; c <= contours; ++c)
+        d.push_back(head[6 * c - 1]);
+    return d;
+}
 
 TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
 {
@@ -142,8 +161,12 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
         int32_t n = 0;
         if (!velmotest::zqFromQuadratic(dv[i], k, x, y, &n))
             continue;
-        cases.push_back({"DejaVuSans gid " + std::to_string(dv[i].gid),
-                         velmotest::labelledContours(k.data(), x.data(), y.data(), n), true});
+        GlyphCase g{"DejaVuSans gid " + std::to_string(dv[i].gid),
+                    velmotest::labelledContours(k.data(), x.data(), y.data(), n), true, StoreDepths(k, x, y, n)};
+        // Compared only where every contour of the store's header was kept.
+        if (g.storeDepths.size() != g.contours.size())
+            g.storeDepths.clear();
+        cases.push_back(g);
     }
     ASSERT_GE(cases.size(), 15u);
     // CJK control polygons with many holes: point tests only.
@@ -153,7 +176,7 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
         auto c = velmotest::labelledContours(cjk[i].k.data(), cjk[i].x.data(), cjk[i].y.data(),
                                              static_cast<int32_t>(cjk[i].k.size()));
         if (c.size() >= 6) {
-            cases.push_back({"CJK gid " + std::to_string(cjk[i].gid), c, false});
+            cases.push_back({"CJK gid " + std::to_string(cjk[i].gid), c, false, {}});
             ++cjkCases;
         }
     }
@@ -229,7 +252,7 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
     ASSERT_TRUE(velmotest::writeFile(dir + "/polys.txt", input));
     std::istringstream ref(Tool("polys '" + dir + "/polys.txt'"));
     std::string line;
-    int compared = 0;
+    int compared = 0, storeCompared = 0;
     for (size_t gi = 0; gi < cases.size(); ++gi) {
         SCOPED_TRACE(cases[gi].what);
         std::string dl, al, il;
@@ -254,6 +277,10 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
         for (size_t ci = 0; ci < depths.size(); ++ci) {
             EXPECT_EQ(depthsZQ[gi][ci], static_cast<int>(depths[ci])) << "contour " << ci;
             EXPECT_EQ(depthsLC[gi][ci], static_cast<int>(depths[ci])) << "contour " << ci;
+            if (!cases[gi].storeDepths.empty()) {
+                EXPECT_EQ(depthsZQ[gi][ci], cases[gi].storeDepths[ci]) << "contour " << ci << " (store header)";
+                ++storeCompared;
+            }
             const double sign = (areas[ci] > 0 ? 1 : -1) * (depthsLC[gi][ci] % 2 ? -1 : 1);
             if (outerSign == 0)
                 outerSign = sign;
@@ -261,6 +288,7 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
         }
     }
     EXPECT_GT(compared, 40000);
+    EXPECT_GT(storeCompared, 30);
 }
 
 } // namespace
