@@ -1,0 +1,735 @@
+// Items, their value records, allocation against the budget, reference
+// counting and deletion.
+#include "ps_item.h"
+
+#include <new>
+#include <vector>
+
+#include "mth_misc.h"
+#include "ps_file.h"
+#include "ps_gstate.h"
+#include "ps_path.h"
+#include "util_out.h"
+#include "vm_util.h"
+
+void PS_Init_Budget(PS_Budget &Budget)
+{
+    Budget = PS_Budget();
+    Budget.VM_Limit = PS_Default_VM_Limit;
+    Budget.Operation_Limit = PS_Default_Operation_Limit;
+    Budget.Max_Exec_Nesting = 250;
+    Budget.Max_Save_Level = 15;
+}
+
+// ---------------------------------------------------------------------------
+// Allocation
+
+bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count)
+{
+    if (!Environment || Byte_Count <= 0)
+        return true;
+    PS_Budget &b = Environment->Budget;
+    if (b.VM_Exempt <= 0 && b.VM_Limit > 0 && b.VM_Used + Byte_Count > b.VM_Limit) {
+        b.VM_Refused = true;
+        return false;
+    }
+    b.VM_Used += Byte_Count;
+    return true;
+}
+
+void PS_Refund_VM(PS_Environment *Environment, int64_t Byte_Count)
+{
+    if (Environment && Byte_Count > 0)
+        Environment->Budget.VM_Used -= Byte_Count;
+}
+
+void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
+{
+    Pointer = nullptr;
+    if (Byte_Count <= 0)
+        return;
+    if (!PS_Charge_VM(Environment, Byte_Count))
+        return;
+    Pointer = VM_Get_VM(Byte_Count, Environment ? Environment->PS_VM_Zone_ID : 0);
+    if (!Pointer) {
+        PS_Refund_VM(Environment, Byte_Count);
+        if (Environment)
+            Environment->Budget.VM_Refused = true;
+    }
+}
+
+void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer)
+{
+    if (Pointer && Byte_Count > 0) {
+        VM_Free_VM(Byte_Count, Pointer, Environment ? Environment->PS_VM_Zone_ID : 0);
+        PS_Refund_VM(Environment, Byte_Count);
+    }
+    Pointer = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Value records
+
+namespace {
+
+PS_Item *newItem(PS_Environment *Environment, PS_Item_Type Type, PS_Attribute Attribute)
+{
+    PS_Item *it;
+    PS_Get_VM(Environment, sizeof(PS_Item), it);
+    if (!it)
+        return nullptr;
+    it->Item_Type = Type;
+    it->Attribute = Attribute;
+    it->Access = PS_Unlimited_Access;
+    return it;
+}
+
+void freeItemRecord(PS_Environment *Environment, PS_Item *&Item) { PS_Free_VM(Environment, sizeof(PS_Item), Item); }
+
+// A string body with Length zero characters, or a copy of Text.
+PS_String_Value *newStringBody(PS_Environment *Environment, int32_t Length, const Varying *Text)
+{
+    if (Length < 0 || Length > PS_Max_Object_Size)
+        return nullptr;
+    PS_String_Value *body;
+    PS_Get_VM(Environment, sizeof(PS_String_Value), body);
+    if (!body)
+        return nullptr;
+    ::new (static_cast<void *>(&body->Varying_String)) Varying();
+    body->Ref_Count = 1;
+    if (Length > 0) {
+        int32_t charge = Length + 3;
+        if (!PS_Charge_VM(Environment, charge)) {
+            PS_Free_VM(Environment, sizeof(PS_String_Value), body);
+            return nullptr;
+        }
+        body->VM_Charge = charge;
+        if (Text)
+            body->Varying_String = *Text;
+        else
+            body->Varying_String.Set_Length(static_cast<unsigned short>(Length));
+        if (body->Varying_String.Length() != Length) { // the heap refused the text
+            body->Varying_String.Free_Value();
+            PS_Refund_VM(Environment, charge);
+            PS_Free_VM(Environment, sizeof(PS_String_Value), body);
+            if (Environment)
+                Environment->Budget.VM_Refused = true;
+            return nullptr;
+        }
+    }
+    return body;
+}
+
+void releaseStringBody(PS_Environment *Environment, PS_String_Value *&Body)
+{
+    if (!Body)
+        return;
+    Body->Ref_Count -= 1;
+    if (Body->Ref_Count > 0) {
+        Body = nullptr;
+        return;
+    }
+    Body->Varying_String.Free_Value();
+    PS_Refund_VM(Environment, Body->VM_Charge);
+    PS_Free_VM(Environment, sizeof(PS_String_Value), Body);
+}
+
+PS_String *newStringView(PS_Environment *Environment, PS_String_Value *Body, int32_t Start, int32_t Length)
+{
+    PS_String *view;
+    PS_Get_VM(Environment, sizeof(PS_String), view);
+    if (!view)
+        return nullptr;
+    view->Start = Start;
+    view->Length = Length;
+    view->Body = Body;
+    return view;
+}
+
+} // namespace
+
+PS_Array *PS_Create_PS_Array(PS_Environment *Environment, int32_t Count)
+{
+    if (Count < 0 || Count > PS_Max_Object_Size)
+        return nullptr;
+    PS_Array *view;
+    PS_Get_VM(Environment, sizeof(PS_Array), view);
+    if (!view)
+        return nullptr;
+    PS_Array_Value *body;
+    PS_Get_VM(Environment, sizeof(PS_Array_Value), body);
+    if (!body) {
+        PS_Free_VM(Environment, sizeof(PS_Array), view);
+        return nullptr;
+    }
+    if (Count >= 1) {
+        PS_Get_VM(Environment, Count * static_cast<int32_t>(sizeof(PS_Item *)), body->Array);
+        if (!body->Array) {
+            PS_Free_VM(Environment, sizeof(PS_Array_Value), body);
+            PS_Free_VM(Environment, sizeof(PS_Array), view);
+            return nullptr;
+        }
+    }
+    body->Ref_Count = 1;
+    body->Max_Length = Count;
+    view->Start = 1;
+    view->Length = Count;
+    view->Body = body;
+    return view;
+}
+
+PS_String *PS_Create_String(PS_Environment *Environment, int32_t Length)
+{
+    PS_String_Value *body = newStringBody(Environment, Length, nullptr);
+    if (!body)
+        return nullptr;
+    PS_String *view = newStringView(Environment, body, 1, Length);
+    if (!view)
+        releaseStringBody(Environment, body);
+    return view;
+}
+
+PS_String *PS_Create_PS_String(PS_Environment *Environment, const Varying &Text)
+{
+    int32_t n = static_cast<int32_t>(Text.Length());
+    PS_String_Value *body = newStringBody(Environment, n, &Text);
+    if (!body)
+        return nullptr;
+    PS_String *view = newStringView(Environment, body, 1, n);
+    if (!view)
+        releaseStringBody(Environment, body);
+    return view;
+}
+
+int32_t PS_Dict_Capacity(int32_t Count)
+{
+    if (Count < 0 || Count > PS_Max_Object_Size)
+        return 0;
+    int32_t c = (Count % 2 == 1) ? Count : Count + 1;
+    if (c < 3)
+        c = 3;
+    while (!MTH_Check_Prime(c))
+        c += 2;
+    return c;
+}
+
+PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
+{
+    int32_t cap = PS_Dict_Capacity(Count);
+    if (cap <= 0)
+        return nullptr;
+    PS_Dict *dict;
+    PS_Get_VM(Environment, sizeof(PS_Dict), dict);
+    if (!dict)
+        return nullptr;
+    int32_t bytes = cap * static_cast<int32_t>(sizeof(PS_Item *));
+    PS_Get_VM(Environment, bytes, dict->Dict_Name);
+    PS_Get_VM(Environment, bytes, dict->Dict_Value);
+    if (!dict->Dict_Name || !dict->Dict_Value) {
+        PS_Free_VM(Environment, bytes, dict->Dict_Name);
+        PS_Free_VM(Environment, bytes, dict->Dict_Value);
+        PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+        return nullptr;
+    }
+    dict->Ref_Count = 1;
+    dict->Max_Length = cap;
+    return dict;
+}
+
+PS_Stack *PS_Create_PS_Stack(PS_Environment *Environment, int32_t Count, Boolean With_Contexts)
+{
+    if (Count < 0 || Count > PS_Max_Object_Size)
+        return nullptr;
+    PS_Stack *stack;
+    PS_Get_VM(Environment, sizeof(PS_Stack), stack);
+    if (!stack)
+        return nullptr;
+    stack->Max_Length = Count;
+    if (Count > 0) {
+        PS_Get_VM(Environment, Count * static_cast<int32_t>(sizeof(PS_Item *)), stack->Stack_Value);
+        if (With_Contexts)
+            PS_Get_VM(Environment, Count * static_cast<int32_t>(sizeof(PS_Exec_Context)), stack->Exec_Context);
+        if (!stack->Stack_Value || (With_Contexts && !stack->Exec_Context)) {
+            PS_Free_VM(Environment, Count * static_cast<int32_t>(sizeof(PS_Item *)), stack->Stack_Value);
+            PS_Free_VM(Environment, Count * static_cast<int32_t>(sizeof(PS_Exec_Context)), stack->Exec_Context);
+            PS_Free_VM(Environment, sizeof(PS_Stack), stack);
+            return nullptr;
+        }
+    }
+    return stack;
+}
+
+// ---------------------------------------------------------------------------
+// Item creators
+
+PS_Item *PS_Create_Integer_Item(PS_Environment *Environment, int32_t Value)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_INTEGER, PS_Attr_Literal);
+    if (it)
+        it->UU.Integer_Val = Value;
+    return it;
+}
+
+PS_Item *PS_Create_Real_Item(PS_Environment *Environment, float Value)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_REAL, PS_Attr_Literal);
+    if (it)
+        it->UU.Real_Val = Value;
+    return it;
+}
+
+PS_Item *PS_Create_Boolean_Item(PS_Environment *Environment, Boolean Value)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_BOOLEAN, PS_Attr_Literal);
+    if (it)
+        it->UU.Boolean_Val = Value ? 1 : 0;
+    return it;
+}
+
+PS_Item *PS_Create_Array_Item(PS_Environment *Environment, int32_t Count)
+{
+    if (Count < 0 || Count > PS_Max_Object_Size)
+        return nullptr;
+    PS_Item *it = newItem(Environment, PS_TYPE_ARRAY, PS_Attr_Literal);
+    if (!it)
+        return nullptr;
+    it->UU.Array_Val = PS_Create_PS_Array(Environment, Count);
+    if (!it->UU.Array_Val)
+        freeItemRecord(Environment, it);
+    return it;
+}
+
+PS_Item *PS_Create_Ref_Array_Item(PS_Environment *Environment, PS_Item *Reference, int32_t Index, int32_t Lgth)
+{
+    if (!Reference || Reference->Item_Type != PS_TYPE_ARRAY || !Reference->UU.Array_Val)
+        return nullptr;
+    PS_Item *it = newItem(Environment, PS_TYPE_ARRAY, Reference->Attribute);
+    if (!it)
+        return nullptr;
+    it->Access = Reference->Access;
+    PS_Array *view;
+    PS_Get_VM(Environment, sizeof(PS_Array), view);
+    if (!view) {
+        freeItemRecord(Environment, it);
+        return nullptr;
+    }
+    view->Start = Index;
+    view->Length = Lgth;
+    view->Body = Reference->UU.Array_Val->Body;
+    if (view->Body)
+        view->Body->Ref_Count += 1;
+    it->UU.Array_Val = view;
+    return it;
+}
+
+PS_Item *PS_Create_String_Item(PS_Environment *Environment, int32_t Length)
+{
+    if (Length < 0 || Length > PS_Max_Object_Size)
+        return nullptr;
+    PS_Item *it = newItem(Environment, PS_TYPE_STRING, PS_Attr_Literal);
+    if (!it)
+        return nullptr;
+    it->UU.String_Val = PS_Create_String(Environment, Length);
+    if (!it->UU.String_Val)
+        freeItemRecord(Environment, it);
+    return it;
+}
+
+PS_Item *PS_Create_String_Const(PS_Environment *Environment, const Varying &Text)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_STRING, PS_Attr_Literal);
+    if (!it)
+        return nullptr;
+    it->UU.String_Val = PS_Create_PS_String(Environment, Text);
+    if (!it->UU.String_Val)
+        freeItemRecord(Environment, it);
+    return it;
+}
+
+PS_Item *PS_Create_Ref_String_Item(PS_Environment *Environment, PS_Item *Reference, int32_t Index, int32_t Lgth)
+{
+    if (!Reference || Reference->Item_Type != PS_TYPE_STRING || !Reference->UU.String_Val)
+        return nullptr;
+    PS_Item *it = newItem(Environment, PS_TYPE_STRING, Reference->Attribute);
+    if (!it)
+        return nullptr;
+    it->Access = Reference->Access;
+    PS_String_Value *body = Reference->UU.String_Val->Body;
+    it->UU.String_Val = newStringView(Environment, body, Index, Lgth);
+    if (!it->UU.String_Val) {
+        freeItemRecord(Environment, it);
+        return nullptr;
+    }
+    if (body)
+        body->Ref_Count += 1;
+    return it;
+}
+
+namespace {
+PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attribute Attribute)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_NAME, Attribute);
+    if (!it)
+        return nullptr;
+    PS_Name *name;
+    PS_Get_VM(Environment, sizeof(PS_Name), name);
+    if (!name) {
+        freeItemRecord(Environment, it);
+        return nullptr;
+    }
+    ::new (static_cast<void *>(&name->Body)) Varying();
+    int32_t n = static_cast<int32_t>(Text.Length());
+    if (n > 0) {
+        if (!PS_Charge_VM(Environment, n + 3)) {
+            PS_Free_VM(Environment, sizeof(PS_Name), name);
+            freeItemRecord(Environment, it);
+            return nullptr;
+        }
+        name->VM_Charge = n + 3;
+        name->Body = Text;
+        if (static_cast<int32_t>(name->Body.Length()) != n) {
+            name->Body.Free_Value();
+            PS_Refund_VM(Environment, n + 3);
+            PS_Free_VM(Environment, sizeof(PS_Name), name);
+            freeItemRecord(Environment, it);
+            if (Environment)
+                Environment->Budget.VM_Refused = true;
+            return nullptr;
+        }
+    }
+    it->UU.Name_Val = name;
+    return it;
+}
+} // namespace
+
+PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text)
+{
+    return newNameItem(Environment, Text, PS_Attr_Executable);
+}
+
+PS_Item *PS_Create_Ident_Item(PS_Environment *Environment, const Varying &Text)
+{
+    return newNameItem(Environment, Text, PS_Attr_Literal);
+}
+
+PS_Item *PS_Create_Dict_Item(PS_Environment *Environment, int32_t Count)
+{
+    PS_Item *it = nullptr;
+    if (Environment && Count >= 0 && Count <= PS_Max_Object_Size) {
+        it = newItem(Environment, PS_TYPE_DICT, PS_Attr_Literal);
+        if (it) {
+            it->UU.Dict_Val = PS_Create_PS_Dict(Environment, Count);
+            if (!it->UU.Dict_Val)
+                freeItemRecord(Environment, it);
+        }
+    }
+    if (!it)
+        utilOutputText("(PS_Create_Dict_Item) FATAL Cannot create item \n");
+    return it;
+}
+
+PS_Item *PS_Create_Ref_Dict_Item(PS_Environment *Environment, PS_Item *Reference)
+{
+    if (!Reference || Reference->Item_Type != PS_TYPE_DICT || !Reference->UU.Dict_Val)
+        return nullptr;
+    PS_Item *it = newItem(Environment, PS_TYPE_DICT, PS_Attr_Literal);
+    if (!it)
+        return nullptr;
+    it->UU.Dict_Val = Reference->UU.Dict_Val;
+    it->UU.Dict_Val->Ref_Count += 1;
+    return it;
+}
+
+PS_Item *PS_Create_OpCode_Item(PS_Environment *Environment, PS_OpCode OpCode)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_OpCode, PS_Attr_Executable);
+    if (it)
+        it->UU.U9.OpCode_Val = OpCode;
+    return it;
+}
+
+PS_Item *PS_Create_Mark_Item(PS_Environment *Environment)
+{
+    return newItem(Environment, PS_TYPE_MARK, PS_Attr_Literal);
+}
+
+PS_Item *PS_Create_Null_Item(PS_Environment *Environment)
+{
+    return newItem(Environment, PS_TYPE_NULL, PS_Attr_Literal);
+}
+
+PS_Item *PS_Create_Save_Item(PS_Environment *Environment)
+{
+    return newItem(Environment, PS_TYPE_SAVE, PS_Attr_Literal);
+}
+
+PS_Item *PS_Create_Proc_Item(PS_Environment *Environment)
+{
+    return newItem(Environment, PS_TYPE_PROC, PS_Attr_Literal);
+}
+
+namespace {
+PS_Item *newStackItem(PS_Environment *Environment, int32_t Count, Boolean With_Contexts)
+{
+    PS_Item *it = nullptr;
+    if (Environment) {
+        it = newItem(Environment, PS_TYPE_STACK, PS_Attr_Literal);
+        if (it) {
+            it->UU.Stack_Val = PS_Create_PS_Stack(Environment, Count, With_Contexts);
+            if (!it->UU.Stack_Val)
+                freeItemRecord(Environment, it);
+        }
+    }
+    if (!it)
+        utilOutputText("(PS_Create_Stack_Item) FATAL Cannot create item \n");
+    return it;
+}
+} // namespace
+
+PS_Item *PS_Create_Stack_Item(PS_Environment *Environment, int32_t Count)
+{
+    return newStackItem(Environment, Count, false);
+}
+
+PS_Item *PS_Create_Exec_Stack_Item(PS_Environment *Environment, int32_t Count)
+{
+    return newStackItem(Environment, Count, true);
+}
+
+// ---------------------------------------------------------------------------
+// Accessors
+
+PS_Graphic_State *PS_Get_Current_GState(PS_Environment *Environment)
+{
+    if (!Environment || !Environment->PS_GState || Environment->PS_GState->Item_Type != PS_TYPE_SAVE)
+        return nullptr;
+    return Environment->PS_GState->UU.GState;
+}
+
+int32_t PS_String_Start(PS_Item *String_Item) { return String_Item->UU.String_Val->Start; }
+int32_t PS_String_Length(PS_Item *String_Item) { return String_Item->UU.String_Val->Length; }
+int32_t PS_Array_Start(PS_Item *Array_Item) { return Array_Item->UU.Array_Val->Start; }
+int32_t PS_Array_Length(PS_Item *Array_Item) { return Array_Item->UU.Array_Val->Length; }
+int32_t PS_Dict_Length(PS_Item *Dict_Item) { return Dict_Item->UU.Dict_Val->Length; }
+
+Varying PS_Get_String_Value(PS_Item *String_Item)
+{
+    if (!String_Item || String_Item->Item_Type != PS_TYPE_STRING || !String_Item->UU.String_Val ||
+        !String_Item->UU.String_Val->Body)
+        return Varying();
+    PS_String *s = String_Item->UU.String_Val;
+    return s->Body->Varying_String.Substr(s->Start, s->Length);
+}
+
+PS_Item **PS_Array_Slot(PS_Item *Array_Item, int32_t I)
+{
+    if (!Array_Item || Array_Item->Item_Type != PS_TYPE_ARRAY || !Array_Item->UU.Array_Val)
+        return nullptr;
+    PS_Array *a = Array_Item->UU.Array_Val;
+    if (I < 0 || I >= a->Length || !a->Body || !a->Body->Array)
+        return nullptr;
+    int64_t slot = static_cast<int64_t>(a->Start) - 1 + I;
+    if (slot < 0 || slot >= a->Body->Max_Length)
+        return nullptr;
+    return &a->Body->Array[slot];
+}
+
+char *PS_String_Char(PS_Item *String_Item, int32_t I)
+{
+    if (!String_Item || String_Item->Item_Type != PS_TYPE_STRING || !String_Item->UU.String_Val)
+        return nullptr;
+    PS_String *s = String_Item->UU.String_Val;
+    if (I < 0 || I >= s->Length || !s->Body)
+        return nullptr;
+    int64_t pos = static_cast<int64_t>(s->Start) + I; // 1-based in the body
+    if (pos < 1 || pos > static_cast<int64_t>(s->Body->Varying_String.Length()))
+        return nullptr;
+    return s->Body->Varying_String.Body() + (pos - 1);
+}
+
+// ---------------------------------------------------------------------------
+// Reference counting and deletion
+
+void PS_Access_Item(PS_Item *Item)
+{
+    if (Item)
+        Item->Ref_Count += 1;
+}
+
+namespace {
+
+// Items whose count reached 0 wait here until their values are freed; the
+// children they release join the list instead of being deleted by a nested
+// call.
+typedef std::vector<PS_Item *> WorkList;
+
+void releaseInto(PS_Item *Item, WorkList &Work)
+{
+    if (!Item)
+        return;
+    Item->Ref_Count -= 1;
+    if (Item->Ref_Count <= 0)
+        Work.push_back(Item);
+}
+
+void releaseSlots(PS_Environment *Environment, int32_t Max, PS_Item **&Array, WorkList &Work)
+{
+    if (!Array)
+        return;
+    for (int32_t i = 0; i < Max; i++) {
+        releaseInto(Array[i], Work);
+        Array[i] = nullptr;
+    }
+    PS_Free_VM(Environment, Max * static_cast<int32_t>(sizeof(PS_Item *)), Array);
+}
+
+void releaseGState(PS_Environment *Environment, PS_Graphic_State *&GState, WorkList &Work)
+{
+    if (!GState)
+        return;
+    PS_Delete_Path(Environment, GState->Path);
+    PS_Delete_Path(Environment, GState->Clipping_Path);
+    GState->Curr_Path = nullptr;
+    GState->Curr_Segment = nullptr;
+    releaseInto(GState->Dash_Pattern, Work);
+    for (PS_Item *&p : GState->Screen_Color_Proc)
+        releaseInto(p, Work);
+    releaseInto(GState->Font, Work);
+    releaseInto(GState->Device, Work);
+    PS_Free_VM(Environment, sizeof(PS_Graphic_State), GState);
+}
+
+// Frees the value of one item at count 0 or below and the item itself.
+void freeOne(PS_Environment *Environment, PS_Item *Item, WorkList &Work)
+{
+    switch (Item->Item_Type) {
+    case PS_TYPE_ARRAY:
+        if (PS_Array *view = Item->UU.Array_Val) {
+            if (PS_Array_Value *body = view->Body) {
+                body->Ref_Count -= 1;
+                if (body->Ref_Count <= 0) {
+                    releaseSlots(Environment, body->Max_Length, body->Array, Work);
+                    PS_Free_VM(Environment, sizeof(PS_Array_Value), body);
+                }
+            }
+            PS_Free_VM(Environment, sizeof(PS_Array), view);
+        }
+        break;
+    case PS_TYPE_STRING:
+        if (PS_String *view = Item->UU.String_Val) {
+            releaseStringBody(Environment, view->Body);
+            PS_Free_VM(Environment, sizeof(PS_String), view);
+        }
+        break;
+    case PS_TYPE_NAME:
+        if (PS_Name *name = Item->UU.Name_Val) {
+            name->Body.Free_Value();
+            PS_Refund_VM(Environment, name->VM_Charge);
+            PS_Free_VM(Environment, sizeof(PS_Name), name);
+        }
+        break;
+    case PS_TYPE_DICT:
+        if (PS_Dict *dict = Item->UU.Dict_Val) {
+            dict->Ref_Count -= 1;
+            if (dict->Ref_Count <= 0) {
+                releaseSlots(Environment, dict->Max_Length, dict->Dict_Name, Work);
+                releaseSlots(Environment, dict->Max_Length, dict->Dict_Value, Work);
+                PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+            }
+        }
+        break;
+    case PS_TYPE_FILE:
+        if (PS_File *file = Item->UU.PS_File_Val) {
+            if (Environment)
+                Environment->PS_Input_Filename = file->Prev_Input_Filename;
+            PS_Item *err = PS_Close_File_Item(Environment, Item);
+            releaseInto(err, Work);
+            file->File_Name.Free_Value();
+            file->File_Access.Free_Value();
+            file->File_Prompt.Free_Value();
+            file->Prev_Input_Filename.Free_Value();
+            PS_Free_VM(Environment, sizeof(PS_File), file);
+        }
+        break;
+    case PS_TYPE_SAVE:
+        releaseGState(Environment, Item->UU.GState, Work);
+        break;
+    case PS_TYPE_STACK:
+        if (PS_Stack *stack = Item->UU.Stack_Val) {
+            if (stack->Exec_Context)
+                PS_Free_VM(Environment, stack->Max_Length * static_cast<int32_t>(sizeof(PS_Exec_Context)),
+                           stack->Exec_Context);
+            releaseSlots(Environment, stack->Max_Length, stack->Stack_Value, Work);
+            PS_Free_VM(Environment, sizeof(PS_Stack), stack);
+        }
+        break;
+    default:
+        break;
+    }
+    freeItemRecord(Environment, Item);
+}
+
+void drain(PS_Environment *Environment, WorkList &Work)
+{
+    while (!Work.empty()) {
+        PS_Item *it = Work.back();
+        Work.pop_back();
+        freeOne(Environment, it, Work);
+    }
+}
+
+bool holdsItems(const PS_Item *Item)
+{
+    switch (Item->Item_Type) {
+    case PS_TYPE_ARRAY:
+    case PS_TYPE_DICT:
+    case PS_TYPE_FILE:
+    case PS_TYPE_SAVE:
+    case PS_TYPE_STACK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item)
+{
+    if (!Item || Item->Ref_Count > 0)
+        return;
+    PS_Item *it = Item;
+    Item = nullptr;
+    if (!holdsItems(it)) { // the common case needs no list
+        WorkList none;
+        freeOne(Environment, it, none);
+        return;
+    }
+    WorkList work;
+    work.push_back(it);
+    drain(Environment, work);
+}
+
+void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item)
+{
+    if (!Item)
+        return;
+    Item->Ref_Count -= 1;
+    if (Item->Ref_Count <= 0)
+        PS_Delete_Item(Environment, Item);
+}
+
+void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&Array)
+{
+    if (!Array)
+        return;
+    WorkList work;
+    releaseSlots(Environment, Max, Array, work);
+    drain(Environment, work);
+}
+
+void PS_Discard_Item(PS_Environment *Environment, PS_Item *&Item)
+{
+    if (Item && Item->Ref_Count <= 0)
+        PS_Delete_Item(Environment, Item);
+}

@@ -1,0 +1,299 @@
+// Objects of the PostScript interpreter and the environment record that holds
+// all of its state.
+//
+// Every object is a PS_Item: a small typed record with a reference count, a
+// literal/executable attribute, an access level and a value. Strings and
+// arrays are views (PS_String, PS_Array) onto shared bodies with counts of
+// their own, so that copies and intervals share storage; dictionaries are
+// shared directly by the dictionary items that refer to them.
+//
+// Reference counting: every stored item pointer (stack slot, dictionary slot,
+// array slot, item field of the environment or of a graphics state) holds one
+// reference; a new item starts at 0; a pop hands the slot's reference to the
+// caller; a dictionary lookup gives the caller a new one; an item whose count
+// drops to 0 or below is deleted at once. Counts are 32-bit.
+//
+// Every record is allocated zero-filled through PS_Get_VM, which charges the
+// environment's memory budget; creators return null when the budget or the
+// heap refuses a block, and when a size is above PS_Max_Object_Size.
+#pragma once
+
+#include <cstdint>
+
+#include "boolean.h"
+#include "mth_mat.h"
+#include "ps_opcode.h"
+#include "tgf_model.h"
+#include "varying.h"
+
+// Item type flags: Item_Type holds exactly one; operand checks take sets.
+enum : int16_t {
+    PS_TYPE_INTEGER = 1,
+    PS_TYPE_REAL = 2,
+    PS_TYPE_BOOLEAN = 4,
+    PS_TYPE_ARRAY = 8,
+    PS_TYPE_STRING = 16,
+    PS_TYPE_NAME = 32,
+    PS_TYPE_DICT = 64,
+    PS_TYPE_OpCode = 128,
+    PS_TYPE_FILE = 256,
+    PS_TYPE_MARK = 512,
+    PS_TYPE_NULL = 1024,
+    PS_TYPE_SAVE = 2048,
+    PS_TYPE_STACK = 4096,
+    PS_TYPE_PROC = 8192,
+};
+typedef int16_t PS_Item_Type;
+// A union of type flags; -1 accepts every object.
+typedef int16_t PS_Item_Type_Set;
+// The types that can be dictionary keys: integer, real, boolean, string, name.
+constexpr PS_Item_Type_Set PS_KEY_TYPES = 55;
+
+enum PS_Attribute : int32_t { PS_Attr_Literal = 0, PS_Attr_Executable = 1 };
+enum PS_Access : int32_t {
+    PS_Unlimited_Access = 0,
+    PS_Read_Only_Access = 1,
+    PS_Execute_Only_Access = 2,
+    PS_No_Access = 3,
+};
+
+// Strings, arrays and dictionaries hold at most this many characters or
+// slots; the creators refuse larger sizes and their callers raise
+// "limitcheck", so no size computation passes 32 bits.
+constexpr int32_t PS_Max_Object_Size = 65535;
+
+struct PS_Item;
+struct PS_Environment;
+struct PS_File;
+struct PS_Graphic_State;
+
+// Operator procedure and native procedure: null or an error item.
+typedef PS_Item *(*PS_Function)(PS_Environment *);
+
+struct PS_String_Value {
+    int32_t Ref_Count;       // views onto this body
+    Varying Varying_String;  // the characters
+    int32_t VM_Charge;       // bytes of the text charged to the budget
+};
+struct PS_String {
+    int32_t Start;  // 1-based position of the view's first character
+    int32_t Length; // characters in the view
+    PS_String_Value *Body;
+};
+
+struct PS_Array_Value {
+    int32_t Ref_Count;  // views onto this body
+    int32_t Max_Length; // element slots
+    PS_Item **Array;    // Max_Length slots, null when Max_Length < 1
+};
+struct PS_Array {
+    int32_t Start;  // 1-based index of the view's first element
+    int32_t Length;
+    PS_Array_Value *Body;
+};
+
+struct PS_Dict {
+    int32_t Ref_Count;  // dictionary items referring to it
+    int32_t Length;     // entries defined
+    int32_t Max_Length; // slots (a prime)
+    PS_Item **Dict_Name;
+    PS_Item **Dict_Value;
+};
+
+struct PS_Exec_Context {
+    int32_t Index; // the executor's cursor for the item in the same slot
+};
+struct PS_Stack {
+    int32_t Length;     // items on the stack
+    int32_t Max_Length; // capacity
+    PS_Item **Stack_Value;           // slot 0 is the bottom
+    PS_Exec_Context *Exec_Context;   // execution stack only, else null
+};
+
+struct PS_Name {
+    Varying Body; // the text, without the "/" of a literal name
+    int32_t VM_Charge;
+};
+
+struct PS_Item {
+    int32_t Ref_Count;
+    PS_Attribute Attribute;
+    PS_Access Access;
+    PS_Item_Type Item_Type;
+    Boolean Item_Processed;
+    union {
+        int32_t Integer_Val;
+        float Real_Val;
+        Boolean Boolean_Val;
+        PS_String *String_Val;
+        PS_Array *Array_Val;
+        PS_Dict *Dict_Val;
+        PS_Stack *Stack_Val;
+        struct {
+            PS_OpCode OpCode_Val;
+            PS_Function Proc_Entry; // native procedure, run instead of the opcode
+        } U9;
+        PS_Name *Name_Val;
+        PS_File *PS_File_Val;
+        PS_Graphic_State *GState;
+    } UU;
+};
+
+struct PS_EPSF_Document {
+    PS_Item *PS_Adobe_Version;
+    PS_Item *EPSF_Version;
+    PS_Item *Creator;
+    PS_Item *Title;
+    PS_Item *CreationDate;
+    PS_Item *DocumentFonts;
+    PS_Item *BoundingBox;
+    PS_Item *TemplateBox;
+    PS_Item *TileBox;
+};
+
+// The limits of one run, set by the host. Outside input is bounded by them:
+// the memory in use by the environment's records, strings and names, and the
+// work of the executor.
+struct PS_Budget {
+    int64_t VM_Limit;         // bytes the environment may hold (default 128 MB)
+    int64_t VM_Used;          // bytes it holds now
+    int32_t VM_Exempt;        // above 0: blocks are not refused (error items)
+    Boolean VM_Refused;       // a block was refused since the host last cleared it
+    int64_t Operation_Limit;  // executor steps, loop passes, image rows
+    int64_t Operations;       // spent so far
+    int32_t Max_Exec_Nesting; // nested executions (loops, stopped, handlers)
+    int32_t Exec_Nesting;     // now
+    int32_t Max_Save_Level;   // nesting of save
+};
+constexpr int64_t PS_Default_VM_Limit = 128LL * 1024 * 1024;
+constexpr int64_t PS_Default_Operation_Limit = 200000000LL;
+
+typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
+typedef void (*PS_Interrupt_Procedure)();
+
+struct PS_Environment {
+    PS_Item *PS_Error_Dict;
+    PS_Item *PS_System_Dict;
+    PS_Item *PS_User_Dict;
+    PS_Item *PS_Font_Dict;
+    PS_Item *PS_Procset_Dict;
+    PS_Item *PS_Procset_Loaded_Dict;
+    PS_Item *PS_Oper_Stack;
+    PS_Item *PS_Type1_BuildChar_Oper_Stack;
+    PS_Item *PS_Dict_Stack;
+    PS_Item *PS_Exec_Stack;
+    PS_Item *PS_Graphic_Stack;
+    PS_Item *PS_GState;
+    float PS_Cache_Device[6];
+    MTH_3x3_Matrix PS_Default_Matrix;
+    Varying PS_Input_Filename;
+    Varying PS_Fontname;
+    uint32_t PS_VM_Zone_ID;
+    Boolean PS_Offset;
+    Boolean PS_Use_Condition_Handler;
+    Boolean PS_Test_Mode_Toggle;
+    Boolean PS_Load_Module_Toggle;
+    Varying PS_Module_Directory;
+    Varying PS_Scan_Buffer;
+    int32_t PS_Scan_Buffer_Lgth;
+    Boolean PS_Stopped;
+    Boolean PS_Stop;
+    Boolean PS_Exit;
+    int32_t PS_Array_Level;
+    TGF_Signet *Postscript_Sign;
+    TGF_Signet *TGF_S;
+    TGF_Signet_Chain *Postscript_Color_Signs;
+    TGF_Bounds BoundingBox;
+    int32_t Contour_Count;
+    int32_t Device;
+    PS_Item *Blackgeneration;
+    PS_Item *Colorremoval;
+    PS_EPSF_Document *PS_EPSF_Docu;
+    PS_Message_Procedure Message_Procedure;
+    PS_Interrupt_Procedure Interrupt_Procedure;
+    // Our own fields, set by the host.
+    PS_Budget Budget;
+};
+
+// Sets the budget to its defaults (128 MB, 200 million operations, 250
+// nested executions, 15 save levels) and nothing spent.
+void PS_Init_Budget(PS_Budget &Budget);
+
+// Allocation through the environment's zone, zero-filled, charged to the
+// budget. A refused block leaves Pointer null and sets VM_Refused.
+void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
+void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, void *&Pointer);
+template <typename T> inline void PS_Get_VM(PS_Environment *Environment, int32_t Byte_Count, T *&Pointer)
+{
+    void *p = nullptr;
+    PS_Get_VM(Environment, Byte_Count, p);
+    Pointer = static_cast<T *>(p);
+}
+template <typename T> inline void PS_Free_VM(PS_Environment *Environment, int32_t Byte_Count, T *&Pointer)
+{
+    void *p = Pointer;
+    PS_Free_VM(Environment, Byte_Count, p);
+    Pointer = nullptr;
+}
+// Charges or refunds bytes that a string body or a name keeps outside the
+// records (the text blocks); Charge returns false when the budget refuses.
+bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count);
+void PS_Refund_VM(PS_Environment *Environment, int64_t Byte_Count);
+
+// Item creators: new items with count 0, or null when refused.
+PS_Item *PS_Create_Integer_Item(PS_Environment *Environment, int32_t Value);
+PS_Item *PS_Create_Real_Item(PS_Environment *Environment, float Value);
+PS_Item *PS_Create_Boolean_Item(PS_Environment *Environment, Boolean Value);
+PS_Item *PS_Create_Array_Item(PS_Environment *Environment, int32_t Count);
+PS_Item *PS_Create_Ref_Array_Item(PS_Environment *Environment, PS_Item *Reference, int32_t Index, int32_t Lgth);
+PS_Item *PS_Create_String_Item(PS_Environment *Environment, int32_t Length);
+PS_Item *PS_Create_String_Const(PS_Environment *Environment, const Varying &Text);
+PS_Item *PS_Create_Ref_String_Item(PS_Environment *Environment, PS_Item *Reference, int32_t Index, int32_t Lgth);
+PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text);
+PS_Item *PS_Create_Ident_Item(PS_Environment *Environment, const Varying &Text);
+PS_Item *PS_Create_Dict_Item(PS_Environment *Environment, int32_t Count);
+PS_Item *PS_Create_Ref_Dict_Item(PS_Environment *Environment, PS_Item *Reference);
+PS_Item *PS_Create_OpCode_Item(PS_Environment *Environment, PS_OpCode OpCode);
+PS_Item *PS_Create_Mark_Item(PS_Environment *Environment);
+PS_Item *PS_Create_Null_Item(PS_Environment *Environment);
+PS_Item *PS_Create_Save_Item(PS_Environment *Environment);
+PS_Item *PS_Create_Graphic_State_Item(PS_Environment *Environment);
+PS_Item *PS_Create_Stack_Item(PS_Environment *Environment, int32_t Count);
+PS_Item *PS_Create_Exec_Stack_Item(PS_Environment *Environment, int32_t Count);
+PS_Item *PS_Create_Proc_Item(PS_Environment *Environment);
+
+// Internal value creators shared by the item creators; null when refused.
+PS_Array *PS_Create_PS_Array(PS_Environment *Environment, int32_t Count);
+PS_String *PS_Create_String(PS_Environment *Environment, int32_t Length);
+PS_String *PS_Create_PS_String(PS_Environment *Environment, const Varying &Text);
+PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count);
+PS_Stack *PS_Create_PS_Stack(PS_Environment *Environment, int32_t Count, Boolean With_Contexts);
+// The capacity of a dictionary created for Count entries: Count made odd
+// and raised to the next prime (0, 1 and 2 give 3); 0 for Count above
+// PS_Max_Object_Size or below 0.
+int32_t PS_Dict_Capacity(int32_t Count);
+
+// Accessors.
+PS_Graphic_State *PS_Get_Current_GState(PS_Environment *Environment);
+int32_t PS_String_Start(PS_Item *String_Item);
+int32_t PS_String_Length(PS_Item *String_Item);
+int32_t PS_Array_Start(PS_Item *Array_Item);
+int32_t PS_Array_Length(PS_Item *Array_Item);
+int32_t PS_Dict_Length(PS_Item *Dict_Item);
+Varying PS_Get_String_Value(PS_Item *String_Item);
+// Element I (from 0) of an array item's view: its slot in the body; null
+// when I lies outside the view.
+PS_Item **PS_Array_Slot(PS_Item *Array_Item, int32_t I);
+// Character I (from 0) of a string item's view; null outside the view.
+char *PS_String_Char(PS_Item *String_Item, int32_t I);
+
+// Reference counting. Deleting an item releases what it alone owns; nested
+// arrays, dictionaries, stacks and graphics states are released through a
+// work list, so deep nesting costs no native stack.
+void PS_Access_Item(PS_Item *Item);
+void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item);
+void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item);
+void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&Array);
+// Releases an item that a caller made and could not store: deleted when no
+// place holds it (count 0 or below), else left alone.
+void PS_Discard_Item(PS_Environment *Environment, PS_Item *&Item);

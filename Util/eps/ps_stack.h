@@ -1,0 +1,62 @@
+// Stacks: the four primitives, the accessors of the environment's stacks and
+// the operand stack operators. Positions count from 1 at the top. A push
+// onto a full stack stores nothing and says so: the operators raise
+// "stackoverflow", "dictstackoverflow" or "execstackoverflow".
+#pragma once
+
+#include "ps_item.h"
+
+// Stores the item on top and takes a reference; false (nothing stored, no
+// reference) for a full stack. A null stack or item writes ">>> Error
+// PS_Push_Stack " with both pointers and gives false.
+bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item);
+// The top item, whose reference passes to the caller; null when empty.
+PS_Item *PS_Pop_Stack(PS_Item *Stack);
+// The item at a position, without a reference; null outside 1..Length.
+PS_Item *PS_Get_Stack(PS_Item *Stack, int32_t Item_Index);
+// Pops and releases every item.
+void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack);
+// Items on a stack; 0 for null.
+int32_t PS_Stack_Length(PS_Item *Stack);
+
+bool PS_Push_Oper(PS_Environment *Environment, PS_Item *Item);
+PS_Item *PS_Pop_Oper(PS_Environment *Environment);
+PS_Item *PS_Get_Oper(PS_Environment *Environment, int32_t Item_Index);
+bool PS_Push_Dict(PS_Environment *Environment, PS_Item *Item);
+PS_Item *PS_Pop_Dict(PS_Environment *Environment);
+PS_Item *PS_Get_Dict(PS_Environment *Environment, int32_t Item_Index);
+bool PS_Push_Exec(PS_Environment *Environment, PS_Item *Item);
+PS_Item *PS_Pop_Exec(PS_Environment *Environment);
+PS_Item *PS_Get_Exec(PS_Environment *Environment, int32_t Item_Index);
+bool PS_Push_Graphic(PS_Environment *Environment, PS_Item *Item);
+PS_Item *PS_Pop_Graphic(PS_Environment *Environment);
+void PS_Clear_Oper(PS_Environment *Environment);
+void PS_Clear_Exec(PS_Environment *Environment);
+void PS_Clear_Dict(PS_Environment *Environment);
+void PS_Clear_Graphic(PS_Environment *Environment);
+void PS_Clear_Type1_BuildChar_Oper(PS_Environment *Environment);
+
+// Pushes an item that an operator made or holds and returns null, or the
+// error: "VMerror" for a null item (its creator was refused), the stack's
+// overflow error for a full stack. An item not stored and held nowhere
+// (count 0) is deleted.
+PS_Item *PS_Push_Oper_Checked(PS_Environment *Environment, PS_Item *Item);
+PS_Item *PS_Push_Dict_Checked(PS_Environment *Environment, PS_Item *Item);
+PS_Item *PS_Push_Exec_Checked(PS_Environment *Environment, PS_Item *Item);
+// Free slots of the operand stack.
+int32_t PS_Oper_Room(PS_Environment *Environment);
+
+// Rotates the top N operands by J positions (N 0 and J = 0 mod N change
+// nothing), in place along the cycles of the permutation.
+void Rotate_Oper_Stack(PS_Environment *Environment, int32_t N, int32_t J);
+
+PS_Item *PS_Function_pop(PS_Environment *Environment);
+PS_Item *PS_Function_exch(PS_Environment *Environment);
+PS_Item *PS_Function_dup(PS_Environment *Environment);
+PS_Item *PS_Function_copy(PS_Environment *Environment);
+PS_Item *PS_Function_index(PS_Environment *Environment);
+PS_Item *PS_Function_roll(PS_Environment *Environment);
+PS_Item *PS_Function_clear(PS_Environment *Environment);
+PS_Item *PS_Function_count(PS_Environment *Environment);
+PS_Item *PS_Function_cleartomark(PS_Environment *Environment);
+PS_Item *PS_Function_counttomark(PS_Environment *Environment);
