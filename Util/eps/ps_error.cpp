@@ -16,8 +16,10 @@ const int PS_Error_Name_Count = sizeof(PS_Error_Names) / sizeof(PS_Error_Names[0
 PS_Item *PS_Get_Error_Item(PS_Environment *Environment, Varying Error_Name)
 {
     // Error items are never refused: an error must always be reportable.
-    if (Environment)
+    if (Environment) {
         Environment->Budget.VM_Exempt += 1;
+        Environment->PS_Error_Name = Error_Name;
+    }
     PS_Item *item = Environment ? PS_Lookup_Dict_by_Name(Environment->PS_Error_Dict, Error_Name) : nullptr;
     if (!item) {
         item = PS_Create_String_Const(Environment, Varying("==", 0));

@@ -1,15 +1,25 @@
 // Input files: a file item's record reads an in-memory image of the file,
-// unpacked from its container, and carries the eexec decryption state.
+// unpacked from its container (binary EPS, segmented font file, record
+// file, plain text), and carries the eexec decryption state.
+//
+// Characters are ints: a byte 0 to 255, or PS_End_Of_Input (so a decrypted
+// byte 4 is a byte like any other). An EPS file is outside input: in import
+// mode only the one file named by the host may be opened.
 #pragma once
 
 #include "ps_item.h"
+
+constexpr int PS_End_Of_Input = -1;
+// The execution context of a file on the execution stack: no character read
+// ahead yet.
+constexpr int32_t PS_No_Pending_Char = -2;
 
 // The in-memory image a file item reads.
 struct PS_Input_Stream {
     unsigned char *Data; // Size bytes, owned
     int32_t Size;
     int32_t Position;    // next byte to read
-    Boolean Good;        // false once a read went past the end
+    Boolean Failed;      // a read went past the end
 };
 
 struct PS_File {
@@ -25,6 +35,40 @@ struct PS_File {
     void *OStream;       // never opened: files are read only
 };
 
+// Import mode: from now on only the file whose completed name is Name may
+// be opened; the file operators ask PS_File_Access_Allowed.
+void PS_Set_Import_File(PS_Environment *Environment, const Varying &Name);
+bool PS_File_Access_Allowed(PS_Environment *Environment, const Varying &Completed_Name);
+
+// Opens a file for reading: null and the item, or the error item
+// ("ioerror"; "invalidfileaccess" for a file import mode refuses) and null.
+PS_Item *PS_Create_File_Item(PS_Environment *Environment, PS_Item *Filename_Item, PS_Item *File_Access_Item,
+                             PS_Item *&File_Item);
+// The image of a file, unpacked from its container; null when it cannot be
+// read (File_Size 0 then).
+PS_Input_Stream *LoadInputStream(PS_Environment *Environment, const Varying &Filename, PS_Item *File_Item);
+// The image of file bytes already in memory (the container rules of
+// LoadInputStream); null when refused by the budget.
+PS_Input_Stream *PS_Image_From_Bytes(PS_Environment *Environment, const unsigned char *Bytes, int64_t Size);
+// A file item reading an image (no file behind it): for strings run as
+// files and for tests. Null when refused.
+PS_Item *PS_Create_Memory_File_Item(PS_Environment *Environment, PS_Input_Stream *Stream, const Varying &Name);
+
+// The next character: without decryption 32-126 and 129-255 as they are, a
+// tab as a space, every other byte as a carriage return; with decryption the
+// plain byte. PS_End_Of_Input at the end, when the stream is closed.
+int PS_Get_Next_Char(PS_Environment *Environment, PS_Item *File_Item);
 // Discards the stream and its image; the record stays until the item goes.
 // "ioerror" for a null item.
 PS_Item *PS_Close_File_Item(PS_Environment *Environment, PS_Item *File_Item);
+// Switches the file to eexec decryption (binary or hexadecimal, told by the
+// first four bytes, which are consumed with the two random bytes after).
+void PS_Start_Eexec(PS_Item *File_Item);
+// One step of the Type 1 decryption: the plain byte; R advances.
+unsigned char PS_Decryption(unsigned char Cipher, uint16_t &R);
+// 16 * value(c1) + value(c2); digits outside 0-9, A-F, a-f count 0.
+unsigned char Decode_Hex(int C1, int C2);
+bool PS_Is_Hex_Digit(int C);
+// One byte for PS_Start_Eexec, decrypted when decryption is on; false once
+// the stream failed.
+bool Get_Next_Byte(PS_Item *File_Item, unsigned char &Next_Byte);

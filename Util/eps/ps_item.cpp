@@ -21,6 +21,27 @@ void PS_Init_Budget(PS_Budget &Budget)
     Budget.Max_Save_Level = 15;
 }
 
+namespace {
+Varying *environmentTexts(PS_Environment *E, int I)
+{
+    Varying *texts[] = {&E->PS_Input_Filename, &E->PS_Fontname,    &E->PS_Module_Directory, &E->PS_Scan_Buffer,
+                        &E->PS_Import_File,    &E->PS_Error_Name,  &E->PS_Abort_Error,      &E->PS_Last_Error};
+    return I < 8 ? texts[I] : nullptr;
+}
+} // namespace
+
+void PS_Init_Environment_Texts(PS_Environment *Environment)
+{
+    for (int i = 0; Varying *v = environmentTexts(Environment, i); i++)
+        ::new (static_cast<void *>(v)) Varying();
+}
+
+void PS_Free_Environment_Texts(PS_Environment *Environment)
+{
+    for (int i = 0; Varying *v = environmentTexts(Environment, i); i++)
+        v->Free_Value();
+}
+
 // ---------------------------------------------------------------------------
 // Allocation
 

@@ -213,7 +213,17 @@ struct PS_Environment {
     PS_Interrupt_Procedure Interrupt_Procedure;
     // Our own fields, set by the host.
     PS_Budget Budget;
+    Boolean PS_Import_Mode;     // only PS_Import_File may be opened
+    Varying PS_Import_File;
+    Varying PS_Error_Name;      // name of the error item made last
+    Boolean PS_Aborting;        // a run was stopped; every PS_Execute returns
+    Varying PS_Abort_Error;     // why the run was stopped; empty while all is well
+    Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
 };
+
+// Constructs the texts of a zero-filled environment record, and frees them.
+void PS_Init_Environment_Texts(PS_Environment *Environment);
+void PS_Free_Environment_Texts(PS_Environment *Environment);
 
 // Sets the budget to its defaults (128 MB, 200 million operations, 250
 // nested executions, 15 save levels) and nothing spent.

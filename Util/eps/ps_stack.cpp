@@ -7,6 +7,7 @@
 #include "ps_copy.h"
 #include "ps_dict.h"
 #include "ps_error.h"
+#include "ps_file.h"
 #include "util_out.h"
 
 namespace {
@@ -44,9 +45,11 @@ bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item)
         case PS_TYPE_ARRAY:
         case PS_TYPE_STRING:
         case PS_TYPE_DICT:
-        case PS_TYPE_FILE:
         case PS_TYPE_STACK:
             s->Exec_Context[s->Length].Index = 1;
+            break;
+        case PS_TYPE_FILE: // the scanner's pending character: none yet
+            s->Exec_Context[s->Length].Index = PS_No_Pending_Char;
             break;
         default:
             s->Exec_Context[s->Length].Index = 0;

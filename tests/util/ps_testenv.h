@@ -36,8 +36,7 @@ struct Env {
         MemoryAtStart = Memory_Size;
         OldSink = utilSetOutputSink({collectOutput, &Out});
         E = static_cast<PS_Environment *>(VM_Get_VM(sizeof(PS_Environment), 0));
-        for (Varying *v : {&E->PS_Input_Filename, &E->PS_Fontname, &E->PS_Module_Directory, &E->PS_Scan_Buffer})
-            ::new (static_cast<void *>(v)) Varying();
+        PS_Init_Environment_Texts(E);
         PS_Init_Budget(E->Budget);
         for (int i = 0; i < 3; i++)
             for (int j = 0; j < 3; j++)
@@ -80,8 +79,7 @@ struct Env {
                             &E->Blackgeneration, &E->Colorremoval})
             PS_Deaccess_Item(E, *f);
         int64_t used = E->Budget.VM_Used;
-        for (Varying *v : {&E->PS_Input_Filename, &E->PS_Fontname, &E->PS_Module_Directory, &E->PS_Scan_Buffer})
-            v->Free_Value();
+        PS_Free_Environment_Texts(E);
         VM_Free_VM(sizeof(PS_Environment), E, 0);
         utilSetOutputSink(OldSink);
         EXPECT_EQ(used, 0) << "bytes still charged to the budget";
@@ -105,6 +103,9 @@ inline std::string errorName(PS_Environment *E, PS_Item *Err)
     else if (Err->Item_Type == PS_TYPE_STRING) {
         Varying v = PS_Get_String_Value(Err);
         s.assign(v.Body() ? v.Body() : "", static_cast<size_t>(v.Length()));
+    } else if (Err->Item_Type == PS_TYPE_OpCode) {
+        s.assign(E->PS_Error_Name.Body() ? E->PS_Error_Name.Body() : "",
+                 static_cast<size_t>(E->PS_Error_Name.Length())); // a native handler
     } else
         s = "?";
     PS_Deaccess_Item(E, Err);

@@ -1,0 +1,327 @@
+// Control operators and the construction of arrays and procedures.
+#include "ps_control.h"
+
+#include <cmath>
+
+#include "ps_error.h"
+#include "ps_exec.h"
+#include "ps_stack.h"
+#include "util_out.h"
+
+namespace {
+
+void pushBack(PS_Environment *Environment, PS_Item *&Item)
+{
+    if (Item && PS_Push_Oper(Environment, Item))
+        PS_Deaccess_Item(Environment, Item);
+    else
+        PS_Deaccess_Item(Environment, Item);
+}
+
+bool executable(PS_Item *Item) { return Item && Item->Attribute == PS_Attr_Executable; }
+
+// One pass: the procedure pushed and run. Null, or the error that ends the
+// loop ("limitcheck" for a full execution stack or nesting at its limit).
+PS_Item *runPass(PS_Environment *Environment, PS_Item *Proc)
+{
+    if (!PS_Spend_Operation(Environment))
+        return nullptr;
+    if (!PS_Push_Exec(Environment, Proc))
+        return PS_Get_Error_Item(Environment, "limitcheck");
+    return PS_Execute_Nested(Environment);
+}
+
+bool stopped(PS_Environment *Environment) { return Environment->PS_Aborting; }
+
+// "]" and "}": the items above the nearest mark of the type into a new array.
+PS_Item *gather(PS_Environment *Environment, PS_Item_Type Mark, PS_Attribute Attribute)
+{
+    int32_t i = 1;
+    for (;; i++) {
+        if (PS_Item *err = PS_Op_Stack_Check(Environment, i))
+            return err;
+        if (PS_Get_Oper(Environment, i)->Item_Type == Mark)
+            break;
+    }
+    PS_Item *a = PS_Create_Array_Item(Environment, i - 1);
+    if (!a)
+        return i - 1 > PS_Max_Object_Size ? PS_Get_Error_Item(Environment, "limitcheck")
+                                          : PS_VM_Error(Environment);
+    for (int32_t k = i - 2; k >= 0; k--)
+        *PS_Array_Slot(a, k) = PS_Pop_Oper(Environment); // the reference passes to the slot
+    PS_Item *mark = PS_Pop_Oper(Environment);
+    PS_Deaccess_Item(Environment, mark);
+    a->Attribute = Attribute;
+    return PS_Push_Oper_Checked(Environment, a);
+}
+
+} // namespace
+
+PS_Item *PS_Function_exec(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Op_Stack_Check(Environment, 1))
+        return err;
+    PS_Item *it = PS_Pop_Oper(Environment);
+    PS_Item *err = nullptr;
+    switch (it->Item_Type) {
+    case PS_TYPE_ARRAY:
+    case PS_TYPE_NAME:
+    case PS_TYPE_STRING:
+    case PS_TYPE_FILE:
+    case PS_TYPE_OpCode:
+        if (!PS_Push_Exec(Environment, it)) {
+            PS_Push_Oper(Environment, it);
+            err = PS_Get_Error_Item(Environment, "execstackoverflow");
+        }
+        break;
+    default:
+        PS_Push_Oper(Environment, it);
+        break;
+    }
+    PS_Deaccess_Item(Environment, it);
+    return err;
+}
+
+PS_Item *PS_Function_If(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY, PS_TYPE_BOOLEAN))
+        return err;
+    PS_Item *proc = PS_Pop_Oper(Environment);
+    if (!executable(proc)) {
+        pushBack(Environment, proc);
+        return PS_Get_Error_Item(Environment, "typecheck");
+    }
+    PS_Item *cond = PS_Pop_Oper(Environment);
+    PS_Item *err = nullptr;
+    if (cond->UU.Boolean_Val && !PS_Push_Exec(Environment, proc)) {
+        PS_Push_Oper(Environment, cond);
+        PS_Push_Oper(Environment, proc);
+        err = PS_Get_Error_Item(Environment, "execstackoverflow");
+    }
+    PS_Deaccess_Item(Environment, cond);
+    PS_Deaccess_Item(Environment, proc);
+    return err;
+}
+
+PS_Item *PS_Function_ifelse(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY, PS_TYPE_ARRAY, PS_TYPE_BOOLEAN))
+        return err;
+    PS_Item *p2 = PS_Pop_Oper(Environment);
+    PS_Item *p1 = PS_Pop_Oper(Environment);
+    if (!executable(p1) || !executable(p2)) {
+        pushBack(Environment, p1);
+        pushBack(Environment, p2);
+        return PS_Get_Error_Item(Environment, "typecheck");
+    }
+    PS_Item *cond = PS_Pop_Oper(Environment);
+    PS_Item *err = nullptr;
+    if (!PS_Push_Exec(Environment, cond->UU.Boolean_Val ? p1 : p2)) {
+        PS_Push_Oper(Environment, cond);
+        PS_Push_Oper(Environment, p1);
+        PS_Push_Oper(Environment, p2);
+        err = PS_Get_Error_Item(Environment, "execstackoverflow");
+    }
+    PS_Deaccess_Item(Environment, cond);
+    PS_Deaccess_Item(Environment, p1);
+    PS_Deaccess_Item(Environment, p2);
+    return err;
+}
+
+PS_Item *PS_Function_loop(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY))
+        return err;
+    PS_Item *proc = PS_Pop_Oper(Environment);
+    if (!executable(proc)) {
+        pushBack(Environment, proc);
+        return PS_Get_Error_Item(Environment, "typecheck");
+    }
+    PS_Item *err = nullptr;
+    Environment->PS_Exit = Environment->PS_Stop = false;
+    while (!Environment->PS_Exit && !Environment->PS_Stop && !stopped(Environment) && !err)
+        err = runPass(Environment, proc);
+    Environment->PS_Exit = Environment->PS_Stop = false;
+    PS_Deaccess_Item(Environment, proc);
+    return err;
+}
+
+PS_Item *PS_Function_repeat(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY, PS_TYPE_INTEGER))
+        return err;
+    PS_Item *proc = PS_Pop_Oper(Environment);
+    if (!executable(proc)) {
+        pushBack(Environment, proc);
+        return PS_Get_Error_Item(Environment, "typecheck");
+    }
+    PS_Item *count = PS_Pop_Oper(Environment);
+    int32_t n = count->UU.Integer_Val;
+    PS_Deaccess_Item(Environment, count);
+    PS_Item *err = nullptr;
+    for (int32_t i = 1; i <= n && !Environment->PS_Exit && !stopped(Environment) && !err; i++)
+        err = runPass(Environment, proc);
+    Environment->PS_Exit = false;
+    PS_Deaccess_Item(Environment, proc);
+    return err;
+}
+
+PS_Item *PS_Function_for(PS_Environment *Environment)
+{
+    const PS_Item_Type_Set number = PS_TYPE_INTEGER | PS_TYPE_REAL;
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY, number, number, number))
+        return err;
+    PS_Item *proc = PS_Pop_Oper(Environment);
+    if (!executable(proc)) {
+        pushBack(Environment, proc);
+        return PS_Get_Error_Item(Environment, "typecheck");
+    }
+    PS_Item *limitItem = PS_Pop_Oper(Environment);
+    PS_Item *incItem = PS_Pop_Oper(Environment);
+    PS_Item *initItem = PS_Pop_Oper(Environment);
+    bool integers = initItem->Item_Type == PS_TYPE_INTEGER && incItem->Item_Type == PS_TYPE_INTEGER;
+    float limit = limitItem->Item_Type == PS_TYPE_INTEGER ? static_cast<float>(limitItem->UU.Integer_Val)
+                                                          : limitItem->UU.Real_Val;
+    int64_t ic = initItem->Item_Type == PS_TYPE_INTEGER ? initItem->UU.Integer_Val : 0;
+    int64_t iinc = incItem->Item_Type == PS_TYPE_INTEGER ? incItem->UU.Integer_Val : 0;
+    float c = initItem->Item_Type == PS_TYPE_INTEGER ? static_cast<float>(initItem->UU.Integer_Val)
+                                                     : initItem->UU.Real_Val;
+    float inc = incItem->Item_Type == PS_TYPE_INTEGER ? static_cast<float>(incItem->UU.Integer_Val)
+                                                      : incItem->UU.Real_Val;
+    PS_Deaccess_Item(Environment, limitItem);
+    PS_Deaccess_Item(Environment, incItem);
+    PS_Deaccess_Item(Environment, initItem);
+    PS_Item *err = nullptr;
+    while (!Environment->PS_Exit && !stopped(Environment) && !err) {
+        if (integers) {
+            // Counted in integers: exact over the whole 32-bit range.
+            double v = static_cast<double>(ic);
+            if (iinc > 0 ? v > limit : v < limit)
+                break;
+            if (ic < INT32_MIN || ic > INT32_MAX)
+                break;
+            err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, static_cast<int32_t>(ic)));
+            if (!err)
+                err = runPass(Environment, proc);
+            ic += iinc;
+        } else {
+            if (inc > 0 ? c > limit : c < limit)
+                break;
+            err = PS_Push_Oper_Checked(Environment, PS_Create_Real_Item(Environment, c));
+            if (!err)
+                err = runPass(Environment, proc);
+            float next = c + inc;
+            if (next == c && inc != 0)
+                break; // beyond the float's precision the counter stands still
+            c = next;
+        }
+    }
+    Environment->PS_Exit = false;
+    PS_Deaccess_Item(Environment, proc);
+    return err;
+}
+
+PS_Item *PS_Function_Exit(PS_Environment *Environment)
+{
+    if (PS_Stack_Length(Environment->PS_Exec_Stack) == 0)
+        return PS_Get_Error_Item(Environment, "invalidexit");
+    PS_Item *top = PS_Pop_Exec(Environment);
+    PS_Deaccess_Item(Environment, top);
+    Environment->PS_Exit = true;
+    return nullptr;
+}
+
+PS_Item *PS_Function_stop(PS_Environment *Environment)
+{
+    if (PS_Stack_Length(Environment->PS_Exec_Stack) == 0)
+        return PS_Get_Error_Item(Environment, "invalidexit");
+    PS_Item *top = PS_Pop_Exec(Environment);
+    PS_Deaccess_Item(Environment, top);
+    Environment->PS_Stop = true;
+    return nullptr;
+}
+
+PS_Item *PS_Function_stopped(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Op_Stack_Check(Environment, 1))
+        return err;
+    Environment->PS_Stopped = true;
+    Environment->PS_Stop = false;
+    PS_Item *it = PS_Pop_Oper(Environment);
+    PS_Item *err = nullptr;
+    if (!PS_Push_Exec(Environment, it)) {
+        PS_Push_Oper(Environment, it);
+        err = PS_Get_Error_Item(Environment, "execstackoverflow");
+    } else {
+        err = PS_Execute_Nested(Environment);
+    }
+    PS_Deaccess_Item(Environment, it);
+    Boolean result = Environment->PS_Stop;
+    Environment->PS_Stopped = false;
+    Environment->PS_Stop = false;
+    if (err)
+        return err;
+    return PS_Push_Oper_Checked(Environment, PS_Create_Boolean_Item(Environment, result));
+}
+
+PS_Item *PS_Function_countexecstack(PS_Environment *Environment)
+{
+    return PS_Push_Oper_Checked(Environment,
+                                PS_Create_Integer_Item(Environment, PS_Stack_Length(Environment->PS_Exec_Stack)));
+}
+
+PS_Item *PS_Function_execstack(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY))
+        return err;
+    PS_Item *a = PS_Pop_Oper(Environment);
+    int32_t n = PS_Stack_Length(Environment->PS_Exec_Stack);
+    PS_Item *err = nullptr;
+    if (a->Access != PS_Unlimited_Access)
+        err = PS_Get_Error_Item(Environment, "invalidaccess");
+    else if (PS_Array_Length(a) < n)
+        err = PS_Get_Error_Item(Environment, "rangecheck");
+    PS_Item *result = err ? nullptr : PS_Create_Ref_Array_Item(Environment, a, PS_Array_Start(a), n);
+    if (!err && !result)
+        err = PS_VM_Error(Environment);
+    if (err) {
+        pushBack(Environment, a);
+        return err;
+    }
+    for (int32_t i = 0; i < n; i++) {
+        PS_Item **slot = PS_Array_Slot(a, i);
+        if (!slot)
+            continue;
+        PS_Item *v = PS_Get_Exec(Environment, n - i);
+        PS_Access_Item(v);
+        PS_Item *old = *slot;
+        *slot = v;
+        PS_Deaccess_Item(Environment, old);
+    }
+    PS_Deaccess_Item(Environment, a);
+    return PS_Push_Oper_Checked(Environment, result);
+}
+
+PS_Item *PS_Function_quit(PS_Environment *Environment)
+{
+    if (!Environment)
+        utilOutputText("(PS_Control_Operator : quit) Fatal Environment NIL!!\n");
+    return nullptr;
+}
+
+PS_Item *PS_Function_start(PS_Environment *Environment)
+{
+    if (!Environment)
+        utilOutputText("PS_Arith_Operator : start) Fatal Environment NIL!!\n");
+    return nullptr;
+}
+
+PS_Item *PS_Function_bracketright(PS_Environment *Environment)
+{
+    return gather(Environment, PS_TYPE_MARK, PS_Attr_Literal);
+}
+
+PS_Item *PS_Function_braceright(PS_Environment *Environment)
+{
+    return gather(Environment, PS_TYPE_PROC, PS_Attr_Executable);
+}

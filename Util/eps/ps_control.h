@@ -1,0 +1,24 @@
+// Control operators, and the construction operators "]" and "}". Loops and
+// stopped run their procedure in a nested execution; exit and stop pop the
+// innermost running object and set their flag. A loop whose procedure
+// cannot be pushed, or nesting beyond the budget's limit, ends with
+// "limitcheck"; every pass spends one operation of the budget.
+#pragma once
+
+#include "ps_item.h"
+
+PS_Item *PS_Function_exec(PS_Environment *Environment);
+PS_Item *PS_Function_If(PS_Environment *Environment);
+PS_Item *PS_Function_ifelse(PS_Environment *Environment);
+PS_Item *PS_Function_loop(PS_Environment *Environment);
+PS_Item *PS_Function_for(PS_Environment *Environment);
+PS_Item *PS_Function_repeat(PS_Environment *Environment);
+PS_Item *PS_Function_Exit(PS_Environment *Environment);
+PS_Item *PS_Function_stop(PS_Environment *Environment);
+PS_Item *PS_Function_stopped(PS_Environment *Environment);
+PS_Item *PS_Function_countexecstack(PS_Environment *Environment);
+PS_Item *PS_Function_execstack(PS_Environment *Environment);
+PS_Item *PS_Function_quit(PS_Environment *Environment);
+PS_Item *PS_Function_start(PS_Environment *Environment);
+PS_Item *PS_Function_bracketright(PS_Environment *Environment);
+PS_Item *PS_Function_braceright(PS_Environment *Environment);

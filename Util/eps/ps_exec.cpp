@@ -1,0 +1,331 @@
+// The executor.
+#include "ps_exec.h"
+
+#include <string>
+
+#include "ps_control.h"
+#include "ps_dict.h"
+#include "ps_dispatch.h"
+#include "ps_dump.h"
+#include "ps_error.h"
+#include "ps_file.h"
+#include "ps_scan.h"
+#include "ps_stack.h"
+#include "util_out.h"
+
+namespace {
+
+PS_Exec_Context *topContext(PS_Environment *Environment)
+{
+    PS_Stack *s = Environment->PS_Exec_Stack ? Environment->PS_Exec_Stack->UU.Stack_Val : nullptr;
+    if (!s || s->Length <= 0 || !s->Exec_Context)
+        return nullptr;
+    return &s->Exec_Context[s->Length - 1];
+}
+
+void popAndRelease(PS_Environment *Environment, PS_Item *(*Pop)(PS_Environment *))
+{
+    PS_Item *it = Pop(Environment);
+    PS_Deaccess_Item(Environment, it);
+}
+
+// The text of a name or operator for the stop line.
+Varying commandText(PS_Environment *Environment, PS_Item *It)
+{
+    if (It && It->Item_Type == PS_TYPE_NAME && It->UU.Name_Val)
+        return It->UU.Name_Val->Body;
+    if (It && It->Item_Type == PS_TYPE_OpCode)
+        return Varying(PS_OpCode_Error_Name(It->UU.U9.OpCode_Val));
+    (void)Environment;
+    return Varying("--nostringval--");
+}
+
+bool stopsTheRun(PS_Environment *Environment, const Varying &Name)
+{
+    return Name == "VMerror" || (Environment->PS_Import_Mode && Name == "invalidfileaccess");
+}
+
+} // namespace
+
+void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command)
+{
+    if (!Environment || Environment->PS_Aborting)
+        return;
+    Environment->PS_Aborting = true;
+    Environment->PS_Abort_Error = Error_Name;
+    if (!Environment->PS_Last_Error.Length())
+        Environment->PS_Last_Error = Error_Name;
+    Varying line = Varying("%%[ Error: ") + Error_Name + "; OffendingCommand: " + Command + " ]%%\n";
+    utilOutputText(line.Body());
+    PS_Clear_Exec(Environment);
+}
+
+bool PS_Spend_Operation(PS_Environment *Environment)
+{
+    PS_Budget &b = Environment->Budget;
+    if (Environment->PS_Aborting)
+        return false;
+    if (b.Operation_Limit > 0 && ++b.Operations > b.Operation_Limit) {
+        PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
+        return false;
+    }
+    return true;
+}
+
+void PS_Execute(PS_Environment *Environment)
+{
+    if (!Environment || Environment->PS_Aborting)
+        return;
+    int32_t n = PS_Stack_Length(Environment->PS_Exec_Stack);
+    if (n == 0)
+        return;
+    PS_Budget &b = Environment->Budget;
+    if (b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) {
+        PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
+        return;
+    }
+    b.Exec_Nesting += 1;
+    while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
+        if (!PS_Spend_Operation(Environment))
+            break;
+        PS_Item *top = PS_Get_Exec(Environment, 1);
+        PS_Item *err = nullptr;
+        switch (top->Item_Type) {
+        case PS_TYPE_NAME:
+            err = Execute_Name(Environment);
+            break;
+        case PS_TYPE_ARRAY:
+            err = Execute_Array(Environment);
+            break;
+        case PS_TYPE_STRING:
+            err = Execute_String(Environment);
+            break;
+        case PS_TYPE_OpCode:
+            err = Execute_OpCode(Environment);
+            break;
+        case PS_TYPE_FILE:
+            err = Execute_File(Environment);
+            break;
+        default: {
+            // No step of its own: it goes to the operand stack, as exec does.
+            PS_Item *it = PS_Pop_Exec(Environment);
+            err = PS_Push_Oper_Checked(Environment, it);
+            PS_Deaccess_Item(Environment, it);
+            break;
+        }
+        }
+        if (err)
+            Handle_Error(Environment, err);
+        if (Environment->Interrupt_Procedure)
+            Environment->Interrupt_Procedure();
+    }
+    b.Exec_Nesting -= 1;
+}
+
+PS_Item *PS_Execute_Nested(PS_Environment *Environment)
+{
+    PS_Budget &b = Environment->Budget;
+    if (b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) {
+        popAndRelease(Environment, PS_Pop_Exec);
+        return PS_Get_Error_Item(Environment, "limitcheck");
+    }
+    PS_Execute(Environment);
+    return nullptr;
+}
+
+PS_Item *Execute_Next_Token(PS_Item *Next_Token, PS_Environment *Environment)
+{
+    if (Environment->PS_Test_Mode_Toggle) {
+        utilOutputText("E> \n");
+        PS_Dump_Item(Next_Token, 0);
+        utilOutputText("\n");
+    }
+    PS_Item *t = Next_Token;
+    if (!t)
+        return nullptr;
+    if (t->Item_Type == PS_TYPE_OpCode) {
+        if (t->UU.U9.OpCode_Val == PS_Op_braceright) {
+            Environment->PS_Array_Level -= 1;
+            return PS_Push_Exec_Checked(Environment, t);
+        }
+        return Environment->PS_Array_Level > 0 ? PS_Push_Oper_Checked(Environment, t)
+                                               : PS_Push_Exec_Checked(Environment, t);
+    }
+    if (t->Item_Type == PS_TYPE_PROC) {
+        PS_Item *err = PS_Push_Oper_Checked(Environment, t);
+        if (!err)
+            Environment->PS_Array_Level += 1;
+        return err;
+    }
+    if (t->Attribute == PS_Attr_Executable && Environment->PS_Array_Level <= 0)
+        return PS_Push_Exec_Checked(Environment, t);
+    return PS_Push_Oper_Checked(Environment, t);
+}
+
+PS_Item *Execute_Name(PS_Environment *Environment)
+{
+    PS_Item *name = PS_Pop_Exec(Environment);
+    PS_Item *value = nullptr;
+    PS_Item *err = PS_Lookup(Environment, name, value);
+    if (!err) {
+        err = Execute_Next_Token(value, Environment);
+        PS_Deaccess_Item(Environment, value);
+    }
+    if (err) {
+        // The name is the offending command the handler finds on top.
+        if (PS_Push_Oper(Environment, name))
+            PS_Deaccess_Item(Environment, name);
+        else
+            PS_Deaccess_Item(Environment, name);
+        return err;
+    }
+    PS_Deaccess_Item(Environment, name);
+    return nullptr;
+}
+
+PS_Item *Execute_OpCode(PS_Environment *Environment)
+{
+    PS_Item *op = PS_Pop_Exec(Environment);
+    PS_Item *err = PS_Exec_OpCode(Environment, op);
+    PS_Deaccess_Item(Environment, op);
+    return err;
+}
+
+PS_Item *Execute_Array(PS_Environment *Environment)
+{
+    PS_Item *a = PS_Get_Exec(Environment, 1);
+    PS_Exec_Context *ctx = topContext(Environment);
+    if (a->Attribute != PS_Attr_Executable) {
+        PS_Item *it = PS_Pop_Exec(Environment);
+        PS_Item *err = PS_Push_Oper_Checked(Environment, it);
+        PS_Deaccess_Item(Environment, it);
+        return err;
+    }
+    if (!a->UU.Array_Val || !ctx || ctx->Index > PS_Array_Length(a) || ctx->Index < 1) {
+        popAndRelease(Environment, PS_Pop_Exec);
+        return nullptr;
+    }
+    PS_Item **slot = PS_Array_Slot(a, ctx->Index - 1);
+    ctx->Index += 1; // before routing, which may push above this slot
+    PS_Item *e = slot ? *slot : nullptr;
+    if (!e)
+        return nullptr;
+    if (e->Attribute == PS_Attr_Executable && e->Item_Type != PS_TYPE_ARRAY)
+        return Execute_Next_Token(e, Environment);
+    return PS_Push_Oper_Checked(Environment, e);
+}
+
+int GetCh(PS_Environment *Environment)
+{
+    PS_Exec_Context *ctx = topContext(Environment);
+    PS_Item *s = PS_Get_Exec(Environment, 1);
+    if (!ctx || !s || s->Item_Type != PS_TYPE_STRING)
+        return PS_End_Of_Input;
+    if (ctx->Index <= PS_String_Length(s))
+        ctx->Index += 1;
+    char *c = PS_String_Char(s, ctx->Index - 1);
+    return c ? static_cast<unsigned char>(*c) : PS_End_Of_Input;
+}
+
+PS_Item *Execute_String(PS_Environment *Environment)
+{
+    PS_Item *s = PS_Get_Exec(Environment, 1);
+    PS_Exec_Context *ctx = topContext(Environment);
+    char *first = (ctx && s->UU.String_Val) ? PS_String_Char(s, ctx->Index - 1) : nullptr;
+    if (!first) {
+        popAndRelease(Environment, PS_Pop_Exec);
+        return nullptr;
+    }
+    int ch = static_cast<unsigned char>(*first);
+    PS_Item *token = nullptr;
+    PS_Item *err = PS_Scanner(Environment, ch, token, GetCh);
+    if (err) {
+        PS_Discard_Item(Environment, token);
+        return err;
+    }
+    return Execute_Next_Token(token, Environment);
+}
+
+int File_GetCh(PS_Environment *Environment)
+{
+    return PS_Get_Next_Char(Environment, PS_Get_Exec(Environment, 1));
+}
+
+PS_Item *Execute_File(PS_Environment *Environment)
+{
+    PS_Item *f = PS_Get_Exec(Environment, 1);
+    PS_File *rec = f->UU.PS_File_Val;
+    int32_t slot = PS_Stack_Length(Environment->PS_Exec_Stack) - 1;
+    PS_Exec_Context *contexts = Environment->PS_Exec_Stack->UU.Stack_Val->Exec_Context;
+    if (Environment->Message_Procedure && rec && rec->File_Size > 0 && rec->IStream) {
+        int percent = static_cast<int>(rec->IStream->Position * 100.0 / rec->File_Size);
+        Environment->Message_Procedure(percent, rec->File_Name);
+    }
+    int c = contexts[slot].Index;
+    int ch = c >= 0 ? c : (c == PS_End_Of_Input ? PS_End_Of_Input : ' ');
+    if (ch == PS_End_Of_Input) {
+        popAndRelease(Environment, PS_Pop_Exec);
+        return nullptr;
+    }
+    PS_Item *token = nullptr;
+    PS_Item *err = PS_Scanner(Environment, ch, token, File_GetCh);
+    // The file is still in its slot unless the run was stopped meanwhile.
+    if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot && PS_Get_Stack(Environment->PS_Exec_Stack,
+                                                                         PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)
+        contexts[slot].Index = ch;
+    if (err) {
+        PS_Discard_Item(Environment, token);
+        return err;
+    }
+    return Execute_Next_Token(token, Environment);
+}
+
+void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item)
+{
+    if (!Error_Item)
+        return;
+    PS_Item *e = Error_Item;
+    Varying name(Environment->PS_Error_Name);
+    if (stopsTheRun(Environment, name)) {
+        PS_Stop_Run(Environment, name.Body(), commandText(Environment, PS_Get_Oper(Environment, 1)));
+        PS_Deaccess_Item(Environment, e);
+        return;
+    }
+    if (Environment->PS_Aborting) {
+        PS_Deaccess_Item(Environment, e);
+        return;
+    }
+    if (Environment->PS_Stopped) {
+        popAndRelease(Environment, PS_Pop_Oper);
+        PS_Item *err = PS_Function_stop(Environment);
+        PS_Deaccess_Item(Environment, err);
+        PS_Deaccess_Item(Environment, e);
+        return;
+    }
+    if (!Environment->PS_Last_Error.Length())
+        Environment->PS_Last_Error = name;
+    Boolean trace = Environment->PS_Test_Mode_Toggle;
+    Environment->PS_Test_Mode_Toggle = false;
+    PS_Budget &b = Environment->Budget;
+    bool room = b.Max_Exec_Nesting <= 0 || b.Exec_Nesting < b.Max_Exec_Nesting;
+    bool handled = false;
+    if (Environment->PS_Error_Dict && room && PS_Push_Dict(Environment, Environment->PS_Error_Dict)) {
+        // A full execution stack has no room for the handler: then the
+        // error goes as without an error dictionary.
+        if (PS_Push_Exec(Environment, e)) {
+            PS_Execute(Environment);
+            handled = true;
+        }
+        popAndRelease(Environment, PS_Pop_Dict);
+    }
+    if (handled) {
+        PS_Deaccess_Item(Environment, e);
+    } else {
+        PS_Dump_Item(e, 3);
+        PS_Deaccess_Item(Environment, e);
+        PS_Item *top = PS_Pop_Oper(Environment);
+        PS_Dump_Item(top, 3);
+        PS_Deaccess_Item(Environment, top);
+    }
+    Environment->PS_Test_Mode_Toggle = trace;
+}

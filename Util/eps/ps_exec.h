@@ -1,0 +1,35 @@
+// The executor: runs what lies on the execution stack, one step at a time
+// (a token of a string or file, an element of a procedure, a name lookup, an
+// operator), handling each error on the spot. A run stops for good (every
+// nested PS_Execute returns, the execution stack is emptied, PS_Abort_Error
+// names the error) when the memory or operation budget is spent, when
+// nesting goes past the limit of the budget record, or, in import mode, on
+// "invalidfileaccess".
+#pragma once
+
+#include "ps_item.h"
+
+void PS_Execute(PS_Environment *Environment);
+// Runs the object pushed last in a nested execution: null, or "limitcheck"
+// (the object is taken off again) when nesting is at its limit.
+PS_Item *PS_Execute_Nested(PS_Environment *Environment);
+// Routes one object to the operand or the execution stack; null or the
+// overflow error of the stack that was full.
+PS_Item *Execute_Next_Token(PS_Item *Next_Token, PS_Environment *Environment);
+PS_Item *Execute_String(PS_Environment *Environment);
+PS_Item *Execute_Array(PS_Environment *Environment);
+PS_Item *Execute_File(PS_Environment *Environment);
+PS_Item *Execute_Name(PS_Environment *Environment);
+PS_Item *Execute_OpCode(PS_Environment *Environment);
+// Reacts to one error item and consumes its reference.
+void Handle_Error(PS_Environment *Environment, PS_Item *Error_Item);
+// Character sources of the scanner: the string, the file on top of the
+// execution stack. Bytes as they are; PS_End_Of_Input at the end.
+int GetCh(PS_Environment *Environment);
+int File_GetCh(PS_Environment *Environment);
+// Spends one operation (an executor step, a loop pass, an image row); false
+// when the budget is spent, and the run is stopped.
+bool PS_Spend_Operation(PS_Environment *Environment);
+// Stops the run: one line naming the error and the offending command, the
+// execution stack emptied, PS_Abort_Error set. Later calls change nothing.
+void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command);

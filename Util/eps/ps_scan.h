@@ -1,0 +1,21 @@
+// The scanner: program text to objects, one token per call. Characters are
+// ints (0 to 255, or PS_End_Of_Input); the pending character on entry is
+// the first to look at, on return the first after the token.
+#pragma once
+
+#include "ps_item.h"
+
+typedef int (*PS_Char_Source)(PS_Environment *);
+
+// Scans one token into Postscript_Items (null at the end of the text or
+// after comments only); returns null or an error item ("limitcheck" for a
+// token over 65,535 characters, "VMerror", or an error of the DSC reader's
+// module loading). The object has no reference, except the value of an
+// immediately evaluated name, which keeps those it has.
+PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Char_Source GetCh);
+// The value of a radix number text (base#digits, modulo 2^32); PS_Type is
+// PS_TYPE_INTEGER for a valid text, PS_TYPE_NAME otherwise.
+int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type);
+// Delimiters: every byte whose signed value is 32 or less (white space,
+// control characters, 128 to 255) and ( ) < > { } [ ] / %.
+bool PS_Is_Delimiter(int Ch);

@@ -1,0 +1,116 @@
+// A started interpreter for the tests of the executor, scanner, files and
+// operators: PS_Init without a setup file, output collected from the sink,
+// errors recorded by native handlers in errordict (each pops the offending
+// command, as the default handler does), and the memory counters checked
+// after PS_Delete.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ps_control.h"
+#include "ps_dict.h"
+#include "ps_dispatch.h"
+#include "ps_error.h"
+#include "ps_exec.h"
+#include "ps_file.h"
+#include "ps_init.h"
+#include "ps_scan.h"
+#include "ps_stack.h"
+#include "ps_testenv.h"
+#include "util_out.h"
+#include "vm_util.h"
+
+namespace pstest {
+
+struct Interp {
+    PS_Environment *E = nullptr;
+    int64_t MemoryAtStart = 0;
+    std::string Out;
+    UtilOutputSink OldSink{};
+    static std::vector<std::string> &errors()
+    {
+        static std::vector<std::string> e;
+        return e;
+    }
+
+    // The recording handler: "name:command".
+    static PS_Item *record(PS_Environment *E)
+    {
+        PS_Item *top = PS_Pop_Oper(E);
+        std::string cmd = top ? show(top) : "-";
+        PS_Deaccess_Item(E, top);
+        errors().push_back(text(E->PS_Error_Name) + ":" + cmd);
+        return nullptr;
+    }
+
+    explicit Interp(bool Recording = true)
+    {
+        MemoryAtStart = Memory_Size;
+        OldSink = utilSetOutputSink({collectOutput, &Out});
+        PS_Init(E, Varying("/nonexistent-velmo-dir/PS_SETUP.PS"), Varying(""));
+        errors().clear();
+        if (Recording)
+            for (int i = 0; i < PS_Error_Name_Count; i++) {
+                PS_Item *op = PS_Create_OpCode_Item(E, PS_Op_User_Defined);
+                op->UU.U9.Proc_Entry = record;
+                PS_Define_by_Name(E, E->PS_Error_Dict, Varying(PS_Error_Names[i]), op);
+            }
+    }
+
+    ~Interp()
+    {
+        PS_Delete(E);
+        utilSetOutputSink(OldSink);
+        EXPECT_EQ(E, nullptr);
+        EXPECT_EQ(Memory_Size, MemoryAtStart) << "bytes still allocated";
+    }
+
+    // Runs a program text; returns the operand stack bottom-up followed by
+    // " !" and each recorded error.
+    std::string run(const std::string &Program)
+    {
+        errors().clear();
+        Varying v;
+        if (!Program.empty())
+            v.Append(Program.data(), static_cast<int64_t>(Program.size()));
+        PS_Item *s = PS_Create_String_Const(E, v);
+        s->Attribute = PS_Attr_Executable;
+        EXPECT_TRUE(PS_Push_Exec(E, s));
+        PS_Execute(E);
+        std::string r = stack(E);
+        for (const std::string &err : errors())
+            r += " !" + err;
+        return r;
+    }
+
+    // A program run as a file (no length limit), from a clean operand stack.
+    std::string runFile(const std::string &Program)
+    {
+        PS_Clear_Oper(E);
+        errors().clear();
+        PS_Input_Stream *img = PS_Image_From_Bytes(E, reinterpret_cast<const unsigned char *>(Program.data()),
+                                                   static_cast<int64_t>(Program.size()));
+        PS_Item *f = PS_Create_Memory_File_Item(E, img, Varying("program"));
+        EXPECT_TRUE(PS_Push_Exec(E, f));
+        PS_Execute(E);
+        std::string r = stack(E);
+        for (const std::string &err : errors())
+            r += " !" + err;
+        return r;
+    }
+
+    // The same from a clean operand stack.
+    std::string fresh(const std::string &Program)
+    {
+        PS_Clear_Oper(E);
+        return run(Program);
+    }
+
+    operator PS_Environment *() const { return E; }
+    PS_Environment *operator->() const { return E; }
+};
+
+} // namespace pstest

@@ -1,0 +1,617 @@
+// PostScript interpreter: start-up and reset, the operator table and
+// dispatch, the scanner, the executor, the control operators, errors and
+// the stopping of hostile runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ps_dump.h"
+#include "ps_interp.h"
+
+using namespace pstest;
+
+namespace {
+PS_Item *lookup(PS_Item *Dict, const char *Name)
+{
+    PS_Item *v = PS_Lookup_Dict_by_Name(Dict, Varying(Name));
+    if (v)
+        v->Ref_Count -= 1; // only looked at
+    return v;
+}
+} // namespace
+
+TEST(PSInit, StateAfterStartAndReset)
+{
+    Interp in(false);
+    EXPECT_EQ(in.Out, ">>> PS (PS_Load_File) File not found : /nonexistent-velmo-dir/PS_SETUP.PS\n");
+    PS_Environment *e = in;
+    EXPECT_EQ(PS_Stack_Length(e->PS_Dict_Stack), 2);
+    EXPECT_EQ(PS_Get_Dict(e, 1)->UU.Dict_Val, e->PS_User_Dict->UU.Dict_Val);
+    EXPECT_EQ(PS_Get_Dict(e, 2)->UU.Dict_Val, e->PS_System_Dict->UU.Dict_Val);
+    EXPECT_EQ(PS_Stack_Length(e->PS_Oper_Stack), 0);
+    EXPECT_EQ(PS_Stack_Length(e->PS_Exec_Stack), 0);
+    EXPECT_EQ(e->PS_Error_Dict->UU.Dict_Val->Max_Length, 53);
+    EXPECT_EQ(e->PS_System_Dict->UU.Dict_Val->Max_Length, 2053);
+    EXPECT_EQ(e->PS_User_Dict->UU.Dict_Val->Max_Length, 1543);
+    EXPECT_EQ(e->PS_System_Dict->Access, PS_Read_Only_Access);
+    EXPECT_EQ(e->PS_User_Dict->Access, PS_Unlimited_Access);
+    EXPECT_EQ(e->PS_Exec_Stack->UU.Stack_Val->Max_Length, 250);
+    EXPECT_EQ(e->PS_Oper_Stack->UU.Stack_Val->Max_Length, 2000);
+    EXPECT_TRUE(e->PS_Offset);
+    EXPECT_TRUE(e->PS_Load_Module_Toggle);
+    EXPECT_EQ(e->PS_Cache_Device[0], 1.0f);
+    EXPECT_EQ(show(lookup(e->PS_System_Dict, "version")), "(47.0)");
+    EXPECT_EQ(show(lookup(e->PS_System_Dict, "initialized")), "502677444");
+    EXPECT_EQ(lookup(e->PS_System_Dict, "systemdict")->UU.Dict_Val, e->PS_System_Dict->UU.Dict_Val);
+    EXPECT_EQ(lookup(e->PS_System_Dict, "[")->Item_Type, PS_TYPE_MARK);
+    EXPECT_EQ(show(lookup(e->PS_System_Dict, "true")), "true");
+    PS_Item *so = lookup(e->PS_User_Dict, "setoffset");
+    ASSERT_TRUE(so);
+    EXPECT_EQ(so->UU.U9.Proc_Entry, &PS_Set_Offset);
+    EXPECT_EQ(lookup(e->PS_System_Dict, "setoffset"), nullptr);
+    // The operator table.
+    PS_Item *pop = lookup(e->PS_System_Dict, "pop");
+    EXPECT_EQ(pop->Item_Type, PS_TYPE_OpCode);
+    EXPECT_EQ(pop->Attribute, PS_Attr_Executable);
+    EXPECT_EQ(pop->UU.U9.OpCode_Val, PS_Op_pop);
+    EXPECT_EQ(pop->UU.U9.Proc_Entry, nullptr);
+    EXPECT_EQ(lookup(e->PS_System_Dict, "break")->UU.U9.OpCode_Val, PS_Op_exit);
+    EXPECT_NE(lookup(e->PS_System_Dict, "break"), lookup(e->PS_System_Dict, "exit"));
+    for (const char *n : {"findfont", "StandardEncoding", "procset"})
+        EXPECT_EQ(lookup(e->PS_System_Dict, n), nullptr) << n;
+    EXPECT_EQ(lookup(e->PS_System_Dict, ".findfont")->UU.U9.OpCode_Val, PS_Op_findfont);
+    EXPECT_EQ(lookup(e->PS_System_Dict, "FontDirectory")->UU.U9.OpCode_Val, PS_OP_fontdirectory);
+    // 261 operator names, two of them replaced by the dictionaries, and the
+    // ten constants.
+    EXPECT_EQ(PS_Dict_Length(e->PS_System_Dict), 261 + 8);
+    int opcodeUse[PS_OpCode_Count] = {};
+    PS_Dict *sd = e->PS_System_Dict->UU.Dict_Val;
+    for (int32_t i = 0; i < sd->Max_Length; i++)
+        if (sd->Dict_Value[i] && sd->Dict_Value[i]->Item_Type == PS_TYPE_OpCode)
+            opcodeUse[sd->Dict_Value[i]->UU.U9.OpCode_Val]++;
+    EXPECT_EQ(opcodeUse[0] + opcodeUse[1], 0);
+    EXPECT_EQ(opcodeUse[PS_Op_exit], 2);
+    EXPECT_EQ(opcodeUse[PS_Op_systemdict] + opcodeUse[PS_Op_userdict], 0);
+    EXPECT_EQ(std::string(PS_OpCode_NAMES[PS_Op_Equalsign]), "PS_OP_EQUALSIGN");
+    EXPECT_EQ(std::string(PS_OpCode_NAMES[1]), "PS_OP_Nop");
+    EXPECT_EQ(std::string(PS_OpCode_NAMES[PS_OP_procset]), "PS_OP_PROCSET");
+
+    // A document changes things; reset restores the stacks.
+    PS_Define_by_Name(e, e->PS_User_Dict, Varying("kept"), PS_Create_Integer_Item(e, 1));
+    PS_Item *extra = PS_Create_Dict_Item(e, 3);
+    PS_Push_Dict(e, extra);
+    pushInt(e, 3);
+    e->PS_Array_Level = 4;
+    PS_Reset(in.E);
+    EXPECT_EQ(PS_Stack_Length(e->PS_Dict_Stack), 2);
+    EXPECT_EQ(PS_Get_Dict(e, 1), e->PS_User_Dict);
+    EXPECT_EQ(PS_Stack_Length(e->PS_Oper_Stack), 0);
+    EXPECT_EQ(e->PS_Array_Level, 0);
+    EXPECT_NE(lookup(e->PS_User_Dict, "kept"), nullptr);
+    EXPECT_EQ(e->BoundingBox.X_Min, 3.37e38f);
+}
+
+TEST(PSInit, HostSwitches)
+{
+    Interp in(false);
+    in.Out.clear();
+    PS_Test_Mode(in);
+    PS_Test_Mode(in);
+    EXPECT_EQ(in.Out, ">>> Testmode on \n>>> Testmode off \n");
+    in.Out.clear();
+    EXPECT_EQ(PS_Test_Dump(in), nullptr);
+    EXPECT_EQ(in.Out, "%%%%[ Error: stackunderflow ; OffendingCommand: dump ]\n");
+    // setoffset with a non-boolean or nothing: no error, stack untouched.
+    EXPECT_EQ(in.fresh("setoffset"), "");
+    EXPECT_EQ(in.fresh("5 setoffset"), "5");
+    EXPECT_EQ(in.fresh("false setoffset"), "");
+    EXPECT_FALSE(in->PS_Offset);
+    // The host's error report: handler run, both stacks emptied, "dump"
+    // defined in the current dictionary.
+    pushInt(in, 1);
+    in.Out.clear();
+    PS_Item *err = PS_Get_Error_Item(in, "typecheck");
+    PS_Error_Message(in, err);
+    PS_Deaccess_Item(in, err);
+    EXPECT_EQ(in.Out, "Operanden_Stack\n---------------\nExec_Stack\n----------\n");
+    EXPECT_EQ(PS_Stack_Length(in->PS_Oper_Stack), 0);
+    EXPECT_NE(lookup(in->PS_User_Dict, "dump"), nullptr);
+    EXPECT_NE(lookup(in->PS_User_Dict, "setconditionhandler"), nullptr);
+    in.Out.clear();
+    PS_Error_Message(in, nullptr);
+    EXPECT_EQ(in.Out, "");
+}
+
+// ---------------------------------------------------------------------------
+// Scanner
+
+namespace {
+std::string scanSource;
+size_t scanAt;
+int fromSource(PS_Environment *)
+{
+    return scanAt < scanSource.size() ? static_cast<unsigned char>(scanSource[scanAt++]) : PS_End_Of_Input;
+}
+
+// Every token of a text, as show() writes them, "!err" for an error.
+std::string scanAll(PS_Environment *E, const std::string &Text)
+{
+    scanSource = Text;
+    scanAt = 0;
+    int ch = fromSource(E);
+    std::string r;
+    for (int guard = 0; guard < 1000; guard++) {
+        PS_Item *tok = nullptr;
+        PS_Item *err = PS_Scanner(E, ch, tok, fromSource);
+        if (err) {
+            PS_Deaccess_Item(E, err);
+            r += (r.empty() ? "" : " ") + ("!" + text(E->PS_Error_Name));
+            continue;
+        }
+        if (!tok) {
+            if (ch == PS_End_Of_Input)
+                break;
+            continue;
+        }
+        std::string s = show(tok);
+        if (tok->Item_Type == PS_TYPE_STRING) { // bytes as hex for clarity
+            Varying v = PS_Get_String_Value(tok);
+            s = "(";
+            for (int32_t i = 1; i <= v.Length(); i++) {
+                unsigned char c = static_cast<unsigned char>(*v[i]);
+                char b[8];
+                snprintf(b, sizeof b, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
+                s += b;
+            }
+            s += ")";
+        }
+        r += (r.empty() ? "" : " ") + s;
+        PS_Discard_Item(E, tok);
+    }
+    return r;
+}
+} // namespace
+
+TEST(PSScanner, Tokens)
+{
+    Interp in(false);
+    PS_Define_by_Name(in, in->PS_User_Dict, Varying("five"), PS_Create_Integer_Item(in, 5));
+    const struct {
+        const char *text, *tokens;
+    } cases[] = {
+        {"<< /a 1 >>", "(\\xa1) >"},
+        {"<4142> <41 4 2>", "(AB) (AB)"},
+        {"<414>", "(A)"},
+        {"<>", "()"},
+        {"<4", "()"},
+        {"(a(b)c)", "(a(b)c)"},
+        {"(a\\)b)", "(a)b)"},
+        {"(\\101)", "(A)"},
+        {"(\\q)", "(q)"},
+        {"(\\0412)", "(!2)"},
+        {"(\\n\\r\\t\\b\\f\\\\)", "(\\x0a\\x0d\\x09\\x08\\x0c\\)"},
+        {"(\\777)", "(\\xff)"},
+        {"(unclosed", "(unclosed)"},
+        {"()", "()"},
+        {"12abc", "12abc"},
+        {"- +", "0 0"},
+        {".", "0.0"},
+        {"1e5 -.5 1.5.2 1-2 1e", "100000.0 -0.5 1.5 1.0 1.0"},
+        {"16#FF 16#ff 2#102 37#1 8#777 0#0x1f 36#Z", "255 255 2#102 37#1 511 31 35"},
+        {"16#FFFFFFFF 16#100000001", "-1 1"},
+        {"99999999999 -99999999999", "2147483647 -2147483648"},
+        {"/ ", "/"},
+        {"/abc//five //nothing", "/abc 5 /nothing"},
+        {"[ ] { }", "mark --op130-- -proc- --op129--"},
+        {"1 % a comment\n2", "1 2"},
+        {"% one\n% two\n3", "3"},
+        {")x >y", ")x >y"},
+        {"a\x80" "b", "a b"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scanAll(in, c.text), c.tokens) << c.text;
+    EXPECT_EQ(in.Out.find("Fehler"), std::string::npos);
+    // A string of 70,000 characters: limitcheck, and the scan goes on after it.
+    std::string big = "(" + std::string(70000, 'x') + ") 7";
+    EXPECT_EQ(scanAll(in, big), "!limitcheck 7");
+    EXPECT_EQ(scanAll(in, "(" + std::string(65535, 'y') + ")").size(), 65537u);
+    PS_Item_Type type;
+    EXPECT_EQ(PS_Radix_Integer_Convert(Varying("16#FF"), type), 255);
+    EXPECT_EQ(type, PS_TYPE_INTEGER);
+    PS_Radix_Integer_Convert(Varying("1#0"), type);
+    EXPECT_EQ(type, PS_TYPE_NAME);
+    PS_Radix_Integer_Convert(Varying("16#"), type);
+    EXPECT_EQ(type, PS_TYPE_NAME);
+}
+
+// ---------------------------------------------------------------------------
+// Executor and control operators
+
+TEST(PSExec, ProgramsAndControl)
+{
+    Interp in;
+    PS_Environment *e = in;
+    PS_Define_by_Name(e, e->PS_User_Dict, Varying("x"), PS_Create_Integer_Item(e, 5));
+    PS_Item *p = makeArray(e, {PS_Create_Integer_Item(e, 1), PS_Create_Integer_Item(e, 2)}, true);
+    PS_Define_by_Name(e, e->PS_User_Dict, Varying("p"), p);
+    PS_Item *a = makeArray(e, {PS_Create_Integer_Item(e, 1), PS_Create_Integer_Item(e, 2)});
+    PS_Define_by_Name(e, e->PS_User_Dict, Varying("a"), a);
+    const struct {
+        const char *program, *result;
+    } cases[] = {
+        {"1 2 exch", "2 1"},
+        {"x p a", "5 1 2 [1 2]"},
+        {"/x", "/x"},
+        {"(1 2 exch) exec", "2 1"},
+        {"(1\n2\t3) exec", "1 2 3"},
+        {"[1 2] exec 3", "[1 2] 3"},
+        {"{1 {2} exec}", "{1 {2} exec}"},
+        {"{1 {2} exec} exec", "1 2"},
+        {"[ 1 2 3 ]", "[1 2 3]"},
+        {"[ ]", "[]"},
+        {"true {1} if false {2} if", "1"},
+        {"true {1} {2} ifelse false {1} {2} ifelse", "1 2"},
+        {"3 {1} repeat", "1 1 1"},
+        {"0 {1} repeat -1 {1} repeat", ""},
+        {"0 1 3 {} for", "0 1 2 3"},
+        {"0 0.5 1 {} for", "0.0 0.5 1.0"},
+        {"3 -1 1 {} for", "3 2 1"},
+        {"1 1 0 {} for", ""},
+        {"0 0 1 {} for", ""},
+        {"2147483646 1 2147483647 {} for", "2147483646 2147483647"},
+        {"{1 exit 2} loop 3", "1 3"},
+        {"4 {1 true {exit} if 2} repeat", "1 2"},
+        {"{nosuchname} stopped", "true"},
+        {"{1} stopped", "1 false"},
+        {"5 stopped", "5 false"},
+        {"countexecstack", "1"},
+        {"{countexecstack} exec", "2"},
+        {"true 5 if", "true 5 !typecheck:if"},
+        {"true [1] if", "true [1] !typecheck:if"},
+        {"nosuchname 1", "1 !undefined:nosuchname"},
+        {"1 (a) roll", "1 (a) !typecheck:roll"},
+        {"pop", " !stackunderflow:pop"},
+        {"1 } 2", "1 2 !stackunderflow:}"},
+        {"] ", " !stackunderflow:]"},
+        {"mark 1 2 counttomark", "mark 1 2 2"},
+        {"add", " !undefined:add"},
+        {"usertime copypage 7", "7"},
+        {"quit start 8", "8"},
+        {"1 break", "1"},
+    };
+    for (const auto &c : cases) {
+        std::string got = in.fresh(c.program);
+        if (!got.empty() && got[0] == ' ')
+            got = got; // errors on an empty stack start with a blank
+        EXPECT_EQ(got, c.result) << c.program;
+    }
+    EXPECT_EQ(in.fresh("[null null] execstack"), "[([null null] execstack)]");
+    EXPECT_EQ(in.fresh("[] execstack"), "[] !rangecheck:execstack");
+    // exit outside a loop abandons the string running it and stays set: the
+    // next repeat runs no pass.
+    in.fresh("exit 9");
+    EXPECT_TRUE(e->PS_Exit);
+    EXPECT_EQ(in.fresh("2 {1} repeat"), "");
+    EXPECT_FALSE(e->PS_Exit);
+    EXPECT_EQ(text(e->PS_Last_Error), "typecheck");
+    EXPECT_EQ(text(e->PS_Abort_Error), "");
+    PS_Clear_Oper(e);
+}
+
+TEST(PSExec, DefaultHandlerPrintsNothingAndGoesOn)
+{
+    // With an empty error dictionary the handler is the string "==", which
+    // pops the offending command.
+    Interp in(false);
+    in.Out.clear();
+    EXPECT_EQ(in.fresh("1 nosuchname 2"), "1 2");
+    EXPECT_EQ(in.fresh("1 (x) roll 3"), "1 (x) 3");
+    EXPECT_EQ(in.Out, "");
+    EXPECT_EQ(text(in->PS_Last_Error), "undefined");
+    PS_Clear_Oper(in);
+}
+
+TEST(PSExec, HostileProgramsEndWithTheirErrors)
+{
+    Interp in;
+    PS_Environment *e = in;
+    e->Budget.Operation_Limit = 200000;
+    in.Out.clear();
+    EXPECT_EQ(in.fresh("{} loop"), "");
+    EXPECT_EQ(text(e->PS_Abort_Error), "limitcheck");
+    EXPECT_NE(in.Out.find("%%[ Error: limitcheck; OffendingCommand: "), std::string::npos) << in.Out;
+    EXPECT_EQ(PS_Stack_Length(e->PS_Exec_Stack), 0);
+    // A stopped run stays stopped until the host resets.
+    EXPECT_EQ(in.fresh("1"), "");
+    PS_Reset(in.E);
+    EXPECT_EQ(in.fresh("1"), "1");
+    EXPECT_EQ(text(e->PS_Abort_Error), "limitcheck"); // kept for the host
+    e->PS_Abort_Error = "";
+
+    PS_Reset(in.E);
+    in.fresh("1000000000 {} repeat");
+    EXPECT_EQ(text(e->PS_Abort_Error), "limitcheck");
+    PS_Reset(in.E);
+    e->PS_Abort_Error = "";
+    in.fresh("1 0 0 {pop} for");
+    EXPECT_EQ(text(e->PS_Abort_Error), "limitcheck");
+
+    // Endless recursion: the execution stack fills and unwinds.
+    PS_Reset(in.E);
+    e->PS_Abort_Error = "";
+    e->PS_Last_Error = "";
+    PS_Item *f = makeArray(e, {PS_Create_Name_Item(e, Varying("f"))}, true);
+    PS_Define_by_Name(e, e->PS_User_Dict, Varying("f"), f);
+    std::string r = in.fresh("f 5");
+    EXPECT_EQ(r.substr(0, 1), "5") << r.substr(0, 200);
+    EXPECT_EQ(text(e->PS_Abort_Error), "") << r.substr(0, 200);
+    EXPECT_EQ(text(e->PS_Last_Error), "execstackoverflow");
+    EXPECT_EQ(text(e->PS_Abort_Error), "");
+    EXPECT_EQ(PS_Stack_Length(e->PS_Exec_Stack), 0);
+
+    // 100,000 nested procedure marks fill the operand stack.
+    PS_Reset(in.E);
+    e->Budget.Operation_Limit = PS_Default_Operation_Limit;
+    std::string nested(100000, '{');
+    in.runFile(nested);
+    EXPECT_LE(PS_Stack_Length(e->PS_Oper_Stack), 2000);
+    EXPECT_GT(Interp::errors().size(), 40000u);
+    EXPECT_EQ(Interp::errors().back().substr(0, 14), "stackoverflow:");
+    EXPECT_EQ(text(e->PS_Abort_Error), "");
+    PS_Reset(in.E);
+    std::string longString = in.runFile("(" + std::string(70000, 'a') + ") 1");
+    EXPECT_EQ(longString.substr(0, 100), "1 !limitcheck:-");
+    EXPECT_EQ(in.runFile("(" + std::string(65535, 'a') + ")").size(), 65537u);
+
+    // The memory budget stops the run.
+    PS_Reset(in.E);
+    e->Budget.VM_Limit = e->Budget.VM_Used + 1000;
+    in.fresh("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30");
+    EXPECT_EQ(text(e->PS_Abort_Error), "VMerror");
+    e->Budget.VM_Limit = PS_Default_VM_Limit;
+    PS_Reset(in.E);
+    PS_Clear_Oper(e);
+}
+
+namespace {
+std::string writeTemp(const std::string &Name, const std::string &Bytes)
+{
+    std::string path = testing::TempDir() + "velmo_ps_" + Name;
+    FILE *fp = fopen(path.c_str(), "wb");
+    fwrite(Bytes.data(), 1, Bytes.size(), fp);
+    fclose(fp);
+    return path;
+}
+PS_Item *openFile(PS_Environment *E, const std::string &Path, PS_Item *&File)
+{
+    PS_Item *n = PS_Create_String_Const(E, Varying(Path.c_str()));
+    PS_Item *a = PS_Create_String_Const(E, Varying("r"));
+    PS_Access_Item(n);
+    PS_Access_Item(a);
+    PS_Item *err = PS_Create_File_Item(E, n, a, File);
+    PS_Deaccess_Item(E, n);
+    PS_Deaccess_Item(E, a);
+    return err;
+}
+std::string readAll(PS_Environment *E, PS_Item *File)
+{
+    std::string s;
+    for (int c; (c = PS_Get_Next_Char(E, File)) != PS_End_Of_Input;)
+        s += static_cast<char>(c);
+    return s;
+}
+} // namespace
+
+TEST(PSFiles, ContainersAndImportMode)
+{
+    Interp in;
+    PS_Environment *e = in;
+    auto image = [&](const std::string &bytes) {
+        std::string path = writeTemp("image", bytes);
+        PS_Item *f = nullptr;
+        PS_Item *err = openFile(e, path, f);
+        if (err)
+            return "!" + errorName(e, err);
+        PS_Access_Item(f);
+        std::string s = readAll(e, f);
+        PS_Deaccess_Item(e, f);
+        return s;
+    };
+    auto le = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    // Plain text: tab as space, line feed as carriage return, 128 too.
+    EXPECT_EQ(image("a\tb\nc\x80" "d\xe9"), "a b\rc\rd\xe9");
+    EXPECT_EQ(image("ab"), "ab"); // shorter than the probe
+    // Binary EPS: only the PostScript section.
+    std::string eps = std::string("\xc5\xd0\xd3\xc6", 4) + le(30) + le(5) + std::string(18, 'P') + "HELLO" + "TIFF";
+    EXPECT_EQ(image(eps), "HELLO");
+    EXPECT_EQ(image(std::string("\xc5\xd0\xd3\xc6", 4) + le(30) + le(0xFFFFFFF0u) + std::string(18, 'P') + "HI"),
+              "HI");
+    EXPECT_EQ(image(std::string("\xc5\xd0\xd3\xc6", 4) + le(0xFFFFFFF0u) + le(5) + "xx"), "");
+    // Segments: every segment's data, whatever its kind, to a cut header.
+    std::string pfb = std::string("\x80\x01", 2) + le(3) + "abc" + std::string("\x80\x02", 2) + le(2) + "de" +
+                      std::string("\x80\x03", 2);
+    EXPECT_EQ(image(pfb), "abcde");
+    EXPECT_EQ(image(std::string("\x80\x01", 2) + le(100) + "short"), "short");
+    // Records: kinds 1 and 2 data, 0 skipped, 5 ends; hostile lengths end it.
+    auto rec = [&](int32_t len, uint16_t kind, const std::string &body) {
+        return be(static_cast<uint32_t>(len)) + std::string{char(kind), char(kind >> 8)} + body;
+    };
+    EXPECT_EQ(image(rec(5, 1, "abc") + rec(8, 0, "zz") + rec(4, 2, "de") + rec(6, 5, "") + "junk"), "abcde");
+    for (int32_t bad : {0, 1, -1, 2147483647})
+        EXPECT_EQ(image(rec(5, 1, "abc") + rec(bad, 1, "xyzxyz")), "abc") << bad;
+    EXPECT_EQ(image(rec(5, 1, "abc") + rec(3, 1, "xyzxyz")), "abcx");
+    EXPECT_EQ(image(rec(5, 1, "abc") + rec(3, 0, "")), "abc");
+    EXPECT_EQ(image(rec(-1, 0, "abc")), "");
+    // A missing file: ioerror, the input file name unchanged.
+    e->PS_Input_Filename = "/some/where.eps";
+    PS_Item *f = nullptr;
+    EXPECT_EQ(errorName(e, openFile(e, "/nonexistent-velmo/x.ps", f)), "ioerror");
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(text(e->PS_Input_Filename), "/some/where.eps");
+    // Import mode: only the named file opens; others stop the run.
+    std::string allowed = writeTemp("allowed.ps", "1 2");
+    std::string other = writeTemp("other.ps", "3");
+    PS_Set_Import_File(e, Varying(allowed.c_str()));
+    EXPECT_EQ(errorName(e, openFile(e, other, f)), "invalidfileaccess");
+    EXPECT_EQ(errorName(e, openFile(e, allowed, f)), "");
+    PS_Access_Item(f);
+    EXPECT_EQ(readAll(e, f), "1 2");
+    PS_Deaccess_Item(e, f);
+    // A native operator that opens another file: the run stops.
+    PS_Define_Function(e, Varying("openother"), [](PS_Environment *E) -> PS_Item * {
+        PS_Item *file = nullptr;
+        std::string path = testing::TempDir() + "velmo_ps_other.ps";
+        PS_Item *err = openFile(E, path, file);
+        PS_Discard_Item(E, file);
+        return err;
+    });
+    in.Out.clear();
+    EXPECT_EQ(in.fresh("1 openother 2"), "1 user defined");
+    EXPECT_EQ(text(e->PS_Abort_Error), "invalidfileaccess");
+    EXPECT_NE(in.Out.find("%%[ Error: invalidfileaccess; OffendingCommand: user defined ]%%"), std::string::npos)
+        << in.Out;
+    e->PS_Import_Mode = false;
+    PS_Reset(in.E);
+    // A file run by the executor, its last token right at the end.
+    std::string prog = writeTemp("prog.ps", "1 2 exch\n(x)");
+    PS_Load_File(e, Varying(prog.c_str()));
+    EXPECT_EQ(stack(e), "2 1 (x)");
+    PS_Clear_Oper(e);
+}
+
+namespace {
+std::string encrypt(const std::string &Plain, uint16_t R = 55665)
+{
+    std::string out;
+    for (unsigned char p : Plain) {
+        unsigned char c = static_cast<unsigned char>(p ^ (R >> 8));
+        R = static_cast<uint16_t>((c + R) * 52845u + 22719u);
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+std::string hex(const std::string &Bytes, size_t Line)
+{
+    static const char *d = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < Bytes.size(); i++) {
+        unsigned char b = static_cast<unsigned char>(Bytes[i]);
+        out += d[b >> 4];
+        out += d[b & 15];
+        if (Line && (i + 1) % (Line / 2) == 0)
+            out += '\n';
+    }
+    return out;
+}
+} // namespace
+
+TEST(PSFiles, EexecBinaryAndHexadecimalGiveTheSameText)
+{
+    Interp in;
+    PS_Environment *e = in;
+    std::string plain = std::string("rnd4") + "/Private 8 dict dup begin\n/RD{string currentfile exch readstring pop}"
+                                              " executeonly def\n" + std::string("\x04\x00\xff charstring bytes", 21) +
+                        "\nmark currentfile closefile\n";
+    std::string cipher = encrypt(plain);
+    auto decrypted = [&](const std::string &bytes) {
+        std::string path = writeTemp("eexec", bytes);
+        PS_Item *f = nullptr;
+        PS_Item *err = openFile(e, path, f);
+        EXPECT_EQ(err, nullptr);
+        PS_Access_Item(f);
+        // The clear-text part up to "eexec" and its line end.
+        std::string head;
+        for (int c; (c = PS_Get_Next_Char(e, f)) != PS_End_Of_Input && c != 13;)
+            head += static_cast<char>(c);
+        EXPECT_EQ(head, "currentfile eexec");
+        PS_Start_Eexec(f);
+        std::string s = readAll(e, f);
+        PS_Deaccess_Item(e, f);
+        return s;
+    };
+    std::string clear = "currentfile eexec\n";
+    std::string binary = decrypted(clear + cipher);
+    EXPECT_EQ(binary, plain.substr(4));
+    EXPECT_EQ(decrypted(clear + hex(cipher, 64)), plain.substr(4));
+    EXPECT_EQ(decrypted(clear + "\r\n\t" + hex(cipher, 0)), plain.substr(4));
+    // Segmented: the ASCII part, then the binary part.
+    auto le = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::string pfb = std::string("\x80\x01", 2) + le(clear.size()) + clear + std::string("\x80\x02", 2) +
+                      le(cipher.size()) + cipher + std::string("\x80\x03", 2);
+    EXPECT_EQ(decrypted(pfb), plain.substr(4));
+    // Decryption and hex digits.
+    uint16_t r = 55665;
+    EXPECT_EQ(PS_Decryption(static_cast<unsigned char>(cipher[0]), r), 'r');
+    EXPECT_EQ(Decode_Hex('g', '1'), 1);
+    EXPECT_EQ(Decode_Hex('F', 'f'), 255);
+    EXPECT_EQ(Decode_Hex('0', '9'), 9);
+}
+
+TEST(PSDump, Texts)
+{
+    Interp in(false);
+    PS_Environment *e = in;
+    in.Out.clear();
+    in.fresh("1 2 3 dumpoper");
+    EXPECT_EQ(in.Out, "---------- OPER >>>>>>>>>>\n 0 1 2<<<<<<<<<< OPER ----------\n");
+    in.Out.clear();
+    PS_Item *s = PS_Create_String_Const(e, Varying("abc"));
+    PS_Access_Item(s);
+    PS_Dump_Items(s, 0);
+    EXPECT_EQ(in.Out, "[L,u,1](PS_TYPE_STRING) (3,1) abc\n\n");
+    PS_Deaccess_Item(e, s);
+    in.Out.clear();
+    PS_Dump_Buffer(Varying(("tab\there  " + std::string(1, '\xe4')).c_str()));
+    EXPECT_EQ(in.Out, "tab<9>here  <-28>");
+    in.Out.clear();
+    PS_Dump_Buffer(Varying(std::string(70, 'x').c_str()));
+    EXPECT_EQ(in.Out, std::string(65, 'x') + "\n" + std::string(5, 'x'));
+    in.Out.clear();
+    PS_Dump_Buffer(Varying(""));
+    EXPECT_EQ(in.Out, "L\xe4nge 0 --> NIL\n");
+    in.Out.clear();
+    PS_Dump_Environment(nullptr);
+    EXPECT_EQ(in.Out, "Environment ist NIL NIL NIL NIL !!!!!!!\n");
+    in.Out.clear();
+    PS_Path *path = nullptr;
+    PS_Path *p = PS_Create_Path(e, path);
+    PS_Create_Move_Segment(e, p->Contour, 1, 2);
+    PS_Create_Arc_Segment(e, p->Contour, 10, 0, 0, 0, 10, 0, 0, 10, 0, 90, true);
+    PS_Create_Closepath_Segment(e, p->Contour, 0, 10, 1, 2);
+    PS_Dump_Path(path);
+    EXPECT_EQ(in.Out, "moveto       1 2\n"
+                      "arc          Xa 0 Ya 0 R1 10 R2 0 R3 0 R4 10 P1 0 P2 90 O   TRUE\n"
+                      "closepath\n");
+    PS_Delete_Path(e, path);
+    in.Out.clear();
+    EXPECT_EQ(in.fresh("5 dumpdict"), "5");
+    EXPECT_EQ(in.Out, "---------- DICT >>>>>>>>>>\n<<<<<<<<<< DICT ----------\n");
+    PS_Clear_Oper(e);
+}
+
+TEST(PSDsc, BoundingBoxAndProcsets)
+{
+    Interp in;
+    PS_Environment *e = in;
+    std::string module = writeTemp("module.ps", "(module ran)\n%%BeginProcSet: Inner 1 0\n(inner)\n%%EndProcSet\n");
+    PS_Define_by_Name(e, e->PS_Procset_Dict, Varying("Lib"), PS_Create_String_Const(e, Varying(module.c_str())));
+    std::string doc = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 200\n%%HiResBoundingBox: 0.5 0 99.5 200\n"
+                      "%%DocumentProcSets: Lib 1.2 0\n%%BeginProcSet: Lib 1.2 0\n(embedded body)\n%%EndProcSet\n"
+                      "%%BeginResource: font Foo\n(font body)\n%%EndResource\n1\n";
+    EXPECT_EQ(in.fresh(doc), "(module ran) (inner) (font body) 1");
+    EXPECT_EQ(e->BoundingBox.X_Min, 0.5f);
+    EXPECT_EQ(e->BoundingBox.X_Max, 99.5f);
+    EXPECT_EQ(e->BoundingBox.Y_Max, 200.0f);
+    EXPECT_NE(lookup(e->PS_Procset_Loaded_Dict, "Lib_1.2_0"), nullptr);
+    // Again in the same document: loaded already, the body is skipped.
+    EXPECT_EQ(in.fresh("%%BeginProcSet: Lib 1.2 0\n(embedded)\n%%EndProcSet\n2"), "2");
+    // A box without four numbers keeps the values.
+    in.fresh("%%BoundingBox: (atend)\n");
+    EXPECT_EQ(e->BoundingBox.X_Max, 99.5f);
+    // After a reset the module runs again.
+    PS_Reset(in.E);
+    EXPECT_EQ(in.fresh("%%DocumentProcSets: Lib 2.0 0\n3"), "(module ran) (inner) 3");
+    EXPECT_EQ(lookup(e->PS_Procset_Loaded_Dict, "Lib_1.2_0"), nullptr);
+    PS_Clear_Oper(e);
+}
