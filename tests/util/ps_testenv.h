@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ps_copy.h"
+#include "psoracle.h"
 #include "ps_dict.h"
 #include "ps_error.h"
 #include "ps_gstate.h"
@@ -117,59 +118,8 @@ inline std::string text(const Varying &V)
     return V.Length() ? std::string(V.Body(), static_cast<size_t>(V.Length())) : std::string();
 }
 
-// One item as PostScript writes it, roughly: 1 2.5 true (abc) /lit exe [..] {..} -dict- mark null.
-inline std::string show(PS_Item *It, int Depth = 0)
-{
-    if (!It)
-        return "<nil>";
-    switch (It->Item_Type) {
-    case PS_TYPE_INTEGER:
-        return std::to_string(It->UU.Integer_Val);
-    case PS_TYPE_REAL: {
-        char b[32];
-        snprintf(b, sizeof b, "%g", static_cast<double>(It->UU.Real_Val));
-        std::string s(b);
-        if (s.find_first_of(".en") == std::string::npos)
-            s += ".0";
-        return s;
-    }
-    case PS_TYPE_BOOLEAN:
-        return It->UU.Boolean_Val ? "true" : "false";
-    case PS_TYPE_STRING:
-        return "(" + text(PS_Get_String_Value(It)) + ")";
-    case PS_TYPE_NAME:
-        return (It->Attribute == PS_Attr_Literal ? "/" : "") + text(It->UU.Name_Val->Body);
-    case PS_TYPE_ARRAY: {
-        bool exe = It->Attribute == PS_Attr_Executable;
-        std::string s = exe ? "{" : "[";
-        if (Depth > 4)
-            return s + "...";
-        for (int32_t i = 0; i < PS_Array_Length(It); i++) {
-            PS_Item **slot = PS_Array_Slot(It, i);
-            s += (i ? " " : "") + show(slot ? *slot : nullptr, Depth + 1);
-        }
-        return s + (exe ? "}" : "]");
-    }
-    case PS_TYPE_DICT:
-        return "-dict-";
-    case PS_TYPE_OpCode:
-        return "--op" + std::to_string(It->UU.U9.OpCode_Val) + "--";
-    case PS_TYPE_MARK:
-        return "mark";
-    case PS_TYPE_NULL:
-        return "null";
-    case PS_TYPE_SAVE:
-        return "-save-";
-    case PS_TYPE_STACK:
-        return "-stack-";
-    case PS_TYPE_PROC:
-        return "-proc-";
-    case PS_TYPE_FILE:
-        return "-file-";
-    default:
-        return "?";
-    }
-}
+// One item in the canonical form of the Ghostscript oracle.
+inline std::string show(PS_Item *It) { return velmotest::psCanonical(It); }
 
 // The operand stack bottom-up, items separated by blanks.
 inline std::string stack(PS_Environment *E)

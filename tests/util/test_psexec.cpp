@@ -3,6 +3,7 @@
 // the stopping of hostile runs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ps_dump.h"
@@ -202,7 +203,7 @@ TEST(PSScanner, Tokens)
         {"99999999999 -99999999999", "2147483647 -2147483648"},
         {"/ ", "/"},
         {"/abc//five //nothing", "/abc 5 /nothing"},
-        {"[ ] { }", "mark --op130-- -proc- --op129--"},
+        {"[ ] { }", "mark --]-- -proc- --}--"},
         {"1 % a comment\n2", "1 2"},
         {"% one\n% two\n3", "3"},
         {")x >y", ")x >y"},
@@ -614,4 +615,108 @@ TEST(PSDsc, BoundingBoxAndProcsets)
     EXPECT_EQ(in.fresh("%%DocumentProcSets: Lib 2.0 0\n3"), "(module ran) (inner) 3");
     EXPECT_EQ(lookup(e->PS_Procset_Loaded_Dict, "Lib_1.2_0"), nullptr);
     PS_Clear_Oper(e);
+}
+
+namespace {
+bool run(const std::string &Command) { return std::system(Command.c_str()) == 0; }
+std::string slurp(const std::string &Path)
+{
+    std::string s;
+    FILE *fp = fopen(Path.c_str(), "rb");
+    if (!fp)
+        return s;
+    char b[65536];
+    size_t n;
+    while ((n = fread(b, 1, sizeof b, fp)) > 0)
+        s.append(b, n);
+    fclose(fp);
+    return s;
+}
+} // namespace
+
+TEST(PSFiles, NimbusSansDecryptsAsFontToolsDoes)
+{
+    // The binary font, its segmented form (t1binary) and a hexadecimal form
+    // with line breaks (t1ascii) give the same clear text after eexec, equal
+    // to fontTools' decryption of the encrypted part.
+    const std::string t1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
+    if (!fopen(t1.c_str(), "rb") || !run("command -v t1ascii t1binary >/dev/null") ||
+        !run("/usr/bin/python3 -c 'import fontTools.t1Lib' 2>/dev/null"))
+        GTEST_SKIP() << "fonts-urw-base35, t1utils or fontTools missing";
+    std::string dir = testing::TempDir();
+    std::string pfa = dir + "velmo_nimbus.pfa", pfb = dir + "velmo_nimbus.pfb", ref = dir + "velmo_nimbus.plain";
+    ASSERT_TRUE(run("t1ascii " + t1 + " " + pfa + " && t1binary " + pfa + " " + pfb));
+    ASSERT_TRUE(run("/usr/bin/python3 -c \"import sys; from fontTools.t1Lib import read, findEncryptedChunks; "
+                    "from fontTools.misc import eexec; data = read(sys.argv[1])[0]; "
+                    "chunk = [c for e, c in findEncryptedChunks(data) if e][0]; "
+                    "open(sys.argv[2], 'wb').write(eexec.decrypt(chunk, 55665)[0][4:])\" " +
+                    t1 + " " + ref));
+    std::string expected = slurp(ref);
+    ASSERT_GT(expected.size(), 10000u);
+    Interp in;
+    for (const std::string &path : {t1, pfb, pfa}) {
+        PS_Item *f = nullptr;
+        ASSERT_EQ(openFile(in, path, f), nullptr) << path;
+        PS_Access_Item(f);
+        std::string head;
+        for (int c; (c = PS_Get_Next_Char(in, f)) != PS_End_Of_Input;) {
+            head += static_cast<char>(c);
+            if (head.size() >= 6 && head.compare(head.size() - 6, 6, "eexec\r") == 0)
+                break;
+        }
+        PS_Start_Eexec(f);
+        std::string plain = readAll(in, f);
+        PS_Deaccess_Item(in, f);
+        ASSERT_GE(plain.size(), expected.size()) << path;
+        EXPECT_EQ(plain.substr(0, expected.size()), expected) << path;
+        EXPECT_NE(plain.find("/CharStrings"), std::string::npos);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ghostscript as the oracle
+
+TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    EXPECT_EQ(probe, "1");
+    const char *same[] = {
+        "(a) (b) (c) 3 1 roll", "(a) (b) (c) 3 -1 roll", "(a) (b) (c) 3 -4 roll", "1 2 3 4 4 6 roll",
+        "(a) (b) 0 index", "(a) (b) 1 index", "(a) (b) 2 copy", "(a) 0 copy", "1 2 exch", "1 dup",
+        "mark 1 2 counttomark", "1 mark 2 3 cleartomark", "1 2 clear 3", "1 2 count",
+        "true {1} if false {2} if", "true {1} {2} ifelse", "3 {1} repeat", "0 {1} repeat",
+        "0 1 3 {} for", "0 0.5 1 {} for", "3 -1 1 {} for", "1 1 0 {} for", "{1 exit 2} loop 3",
+        "{nosuchname} stopped", "{1} stopped", "[1 2] exec",
+        "{1 {2} exec} exec", "[ 1 [ 2 ] ]", "{1 {2} 3}", "[ ]", "/x", "(a(b)c)", "<4142> <41 4 2>",
+        "16#FF 8#17", "-.5 1.5", "mark", "null", "1 (a) roll", "pop", "1 index", "-1 index",
+        "(a) -1 copy", "(a) /n copy", "true 5 if", "true [1] if", "1 2 (x) repeat",
+        "nosuchname", "(abc) (xyz) copy", "(ab) (wxyz) copy", "[1 2 3] [0 0] copy",
+        "[1 2] [7 8 9] copy",
+    };
+    for (const char *p : same) {
+        std::string gs;
+        ASSERT_TRUE(velmotest::gsResult(p, &gs)) << p;
+        EXPECT_EQ(velmotest::psResult(p), gs) << p;
+    }
+    // Deliberate deviations: the clamp of large decimal integers (Ghostscript
+    // 10 reads them as reals) and radix numbers wrapping at 32 bits; exit
+    // abandons only the innermost running procedure (the rest of a loop body
+    // still runs once); a lone last hexadecimal digit is dropped (Ghostscript
+    // pads it with 0).
+    const struct {
+        const char *program, *ours;
+    } differ[] = {
+        {"99999999999", "2147483647"},
+        {"16#100000001", "1"},
+        {"4 {1 true {exit} if 2} repeat", "1 2"},
+        {"<414>", "(A)"},
+    };
+    for (const auto &d : differ) {
+        std::string gs;
+        ASSERT_TRUE(velmotest::gsResult(d.program, &gs));
+        EXPECT_EQ(velmotest::psResult(d.program), d.ours);
+        EXPECT_NE(gs, d.ours) << d.program;
+    }
 }
