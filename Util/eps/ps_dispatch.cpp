@@ -1,13 +1,18 @@
 // Operator registration and dispatch.
 #include "ps_dispatch.h"
 
+#include "ps_arith.h"
+#include "ps_arrayop.h"
 #include "ps_control.h"
 #include "ps_dict.h"
+#include "ps_dictop.h"
 #include "ps_dump.h"
 #include "ps_error.h"
 #include "ps_gstate.h"
 #include "ps_output.h"
+#include "ps_relational.h"
 #include "ps_stack.h"
+#include "ps_typeop.h"
 #include "util_out.h"
 
 namespace {
@@ -52,6 +57,40 @@ struct Procedures {
                                        PS_Function_start};
         for (int i = 0; i < 13; i++)
             Table[PS_Op_exec + i] = control[i];
+        const PS_Function dicts[] = {PS_Function_Dict,       PS_Function_Maxlength,      PS_Function_Begin,
+                                     PS_Function_End,        PS_Function_Def,            PS_Function_load,
+                                     PS_Function_store,      PS_Function_known,          PS_Function_where,
+                                     PS_Function_currentdict, PS_Function_countdictstack, PS_Function_dictstack,
+                                     PS_Function_errordict,  PS_Function_systemdict,     PS_Function_userdict};
+        for (int i = 0; i < 15; i++)
+            Table[PS_Op_dict + i] = dicts[i];
+        Table[PS_OP_procset] = PS_Function_procset;
+        const PS_Function arith[] = {PS_Function_add,   PS_Function_div,     PS_Function_idiv,  PS_Function_mod,
+                                     PS_Function_mul,   PS_Function_sub,     PS_Function_abs,   PS_Function_neg,
+                                     PS_Function_ceiling, PS_Function_floor, PS_Function_round, PS_Function_truncate,
+                                     PS_Function_sqrt,  PS_Function_atan,    PS_Function_cos,   PS_Function_sin,
+                                     PS_Function_exp,   PS_Function_ln,      PS_Function_log,   PS_Function_rand,
+                                     PS_Function_srand, PS_Function_rrand};
+        for (int i = 0; i < 22; i++)
+            Table[PS_Op_add + i] = arith[i];
+        const PS_Function relational[] = {PS_Function_eq, PS_Function_ne,  PS_Function_ge,  PS_Function_gt,
+                                          PS_Function_le, PS_Function_lt,  PS_Function_and, PS_Function_not,
+                                          PS_Function_or, PS_Function_xor, PS_Function_bitshift};
+        for (int i = 0; i < 11; i++)
+            Table[PS_Op_eq + i] = relational[i];
+        Table[PS_Op_bind] = PS_Function_bind;
+        const PS_Function arrays[] = {PS_Function_array,       PS_Function_length,      PS_Function_get,
+                                      PS_Function_put,         PS_Function_getinterval, PS_Function_putinterval,
+                                      PS_Function_aload,       PS_Function_astore,      PS_Function_forall};
+        for (int i = 0; i < 9; i++)
+            Table[PS_Op_array + i] = arrays[i];
+        const PS_Function types[] = {PS_Function_type,     PS_Function_cvlit,    PS_Function_cvx,
+                                     PS_Function_xcheck,   PS_Function_executeonly, PS_Function_noaccess,
+                                     PS_Function_readonly, PS_Function_rcheck,   PS_Function_wcheck,
+                                     PS_Function_cvi,      PS_Function_cvn,      PS_Function_cvr,
+                                     PS_Function_cvrs,     PS_Function_cvs};
+        for (int i = 0; i < 14; i++)
+            Table[PS_Op_type + i] = types[i];
         Table[PS_Op_braceright] = PS_Function_braceright;
         Table[PS_Op_bracketright] = PS_Function_bracketright;
         Table[PS_Op_initgraphics] = PS_Function_initgraphics;

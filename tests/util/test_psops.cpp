@@ -1,0 +1,264 @@
+// PostScript operators of the dictionary, arithmetic and relational
+// families: case tables of the Parts' edge cases and Ghostscript tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "mth_misc.h"
+#include "ps_arith.h"
+#include "ps_dictop.h"
+#include "ps_interp.h"
+
+using namespace pstest;
+
+namespace {
+struct Case {
+    const char *program, *result;
+};
+
+void runCases(Interp &In, std::initializer_list<Case> Cases)
+{
+    for (const Case &c : Cases)
+        EXPECT_EQ(In.fresh(c.program), c.result) << c.program;
+    PS_Clear_Oper(In);
+}
+
+// Ghostscript agrees for every program of the list; Differ lists the
+// deliberate deviations with our answer, which Ghostscript's is not.
+struct Differ {
+    const char *program, *ours;
+};
+void agree(std::initializer_list<const char *> Programs)
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe)) {
+        GTEST_SKIP() << "Ghostscript missing";
+        return;
+    }
+    for (const char *p : Programs) {
+        std::string gs;
+        ASSERT_TRUE(velmotest::gsResult(p, &gs)) << p;
+        EXPECT_EQ(velmotest::psResult(p), gs) << p;
+    }
+}
+} // namespace
+
+TEST(PSDictOps, Cases)
+{
+    Interp in;
+    runCases(in, {
+                     {"10 dict maxlength 0 dict maxlength 2.9 dict maxlength", "11 3 3"},
+                     {"-1 dict", "-1 !rangecheck:dict"},
+                     {"70000 dict", "70000 !limitcheck:dict"},
+                     {"2147483647 dict", "2147483647 !limitcheck:dict"},
+                     {"/a 1 def a /a 2 def a currentdict length", "1 2 2"},
+                     {"/nosuch load", "/nosuch !undefined:load"},
+                     {"/b 1 def 5 dict begin /b 5 store b end b", "5 5"},
+                     {"end", " !dictstackunderflow:end"},
+                     {"userdict begin end countdictstack", "2"},
+                     {"/nowhere where", "false"},
+                     {"/b where exch pop", "true"},
+                     
+                     {"[null null null] dictstack", "[-dict- -dict-]"},
+                     {"[null] dictstack", "[null] !rangecheck:dictstack"},
+                     {"userdict /b known userdict /zz known", "true false"},
+                     {"{moveto foo {lineto}} bind", "{--moveto-- foo {--lineto--}}"},
+                     {"[/moveto] bind", "[/moveto]"},
+                     {"systemdict /pop get", "--pop--"},
+                     {"1 def", "1 !stackunderflow:def"},
+                     {"1 2 def 1 load", "2"},
+                     {"(k) 1 def /k load", "1"},
+                     {"3 dict begin /x 1 def /y 2 def /z 3 def /w 4 def end", "/w 4 !dictfull:def"},
+                 });
+    EXPECT_EQ(in.fresh("5 array dictstack"), "[-dict- -dict-]");
+    // A procedure that contains itself is bound once.
+    PS_Item *p = makeArray(in, {PS_Create_Name_Item(in, Varying("add")), PS_Create_Null_Item(in)}, true);
+    PS_Item *self = PS_Copy(in, p);
+    PS_Deaccess_Item(in, *PS_Array_Slot(p, 1));
+    *PS_Array_Slot(p, 1) = self;
+    PS_Access_Item(self);
+    PS_Push_Oper(in, p);
+    EXPECT_EQ(errorName(in, PS_Function_bind(in)), "");
+    EXPECT_EQ((*PS_Array_Slot(p, 0))->Item_Type, PS_TYPE_OpCode);
+    PS_Deaccess_Item(in, *PS_Array_Slot(p, 1));
+    *PS_Array_Slot(p, 1) = nullptr;
+    PS_Clear_Oper(in);
+}
+
+TEST(PSArith, Cases)
+{
+    Interp in;
+    runCases(in, {
+                     {"2147483647 1 add", "-2147483648"},
+                     {"2147483647 1.0 add", "2.14748e+09"},
+                     {"-2147483648 1 sub 65536 65536 mul", "2147483647 0"},
+                     {"3 2 div 4 2 div", "1.5 2.0"},
+                     {"1 0 div", "1 0 !undefinedresult:div"},
+                     {"1 0.0 div 1 -0.0 div", "1 0.0 1 -0.0 !undefinedresult:div !undefinedresult:div"},
+                     {"-7 2 idiv -7 2 mod 7 -2 mod", "-3 -1 1"},
+                     {"-2147483648 -1 idiv -2147483648 -1 mod", "-2147483648 0"},
+                     {"1 0 idiv", "1 0 !undefinedresult:idiv"},
+                     {"-2.5 truncate -2.5 floor 7 floor -2.5 ceiling", "-2.0 -3.0 7 -2.0"},
+                     {"2.5 round -2.5 round 0.49999997 round 3 round", "3.0 -2.0 0.0 3"},
+                     {"1e30 floor 1e30 ceiling", "1e+30 1e+30"},
+                     {"-2147483648 neg -2147483648 abs -3 abs 2.5 neg", "-2147483648 -2147483648 3 -2.5"},
+                     {"-8 3 exp -8 0.5 exp", "-512.0 -8 0.5 !undefinedresult:exp"},
+                     {"0 -1 exp", "inf"},
+                     {"-1 0 atan 0 -1 atan 1 0 atan 1 1 atan", "270.0 180.0 90.0 45.0"},
+                     {"0 0 atan", "0 0 !undefinedresult:atan"},
+                     {"0 ln -1 sqrt 100 log 4 sqrt", "0 -1 2.0 2.0 !undefinedresult:ln !undefinedresult:sqrt"},
+                     {"90 sin 0 cos", "1.0 1.0"},
+                     {"(a) 1 add", "(a) 1 !typecheck:add"},
+                     {"1 add", "1 !stackunderflow:add"},
+                 });
+    // rand from a reset seed: 0, then 2147483647 times each generator value.
+    PS_Random_Seed() = 0;
+    std::string r = in.fresh("rand rand rand");
+    uint32_t seed = 0;
+    std::string expected;
+    for (int i = 0; i < 3; i++)
+        expected += (i ? " " : "") + std::to_string(static_cast<int32_t>(MTH_Random(seed) * 2147483647.0));
+    EXPECT_EQ(r, expected);
+    EXPECT_EQ(r.substr(0, 2), "0 ");
+    EXPECT_EQ(in.fresh("12345 srand rrand"), "12345");
+    PS_Random_Seed() = 12345;
+    std::string a = in.fresh("rand");
+    EXPECT_EQ(in.fresh("12345 srand rand"), a);
+    PS_Clear_Oper(in);
+}
+
+TEST(PSRelational, Cases)
+{
+    Interp in;
+    runCases(in, {
+                     {"1 1.0 eq 16777217 16777216.0 eq", "true false"},
+                     {"16777217 16777216 gt 16777217 16777216.0 ge", "false true"},
+                     {"(abc) (abc   ) eq (abc) /abc eq ( abc) (abc) eq", "true true false"},
+                     {"(ab) (abc) lt (b) (abc) gt (abc ) (abc) le (abc ) (abc) ge", "true true true true"},
+                     {"[1 2] [1 2] eq [] [] eq", "false true"},
+                     {"(a) 1 lt", "(a) 1 !typecheck:lt"},
+                     {"1 (a) eq 1 (a) ne", "false true"},
+                     {"true 1 and", "true 1 !typecheck:and"},
+                     {"12 10 and true false xor 0 not true not", "8 true -1 false"},
+                     {"1 31 bitshift -8 -1 bitshift 1 32 bitshift 1 33 bitshift", "-2147483648 -4 1 2"},
+                     {"-1 -2147483648 bitshift 1 -33 bitshift", "-1 0"},
+                     {"mark mark eq null null eq", "true true"},
+                     {"userdict userdict eq userdict systemdict eq", "true false"},
+                     {"/pop load /pop load eq /pop load /exch load eq", "true false"},
+                     {"1 eq", "1 !stackunderflow:eq"},
+                 });
+}
+
+TEST(PSOpsOracle, AgreeWithGhostscript)
+{
+    agree({
+        "/a 1 def a", "/nosuch load", "end", "/nowhere where", "userdict /zz known",
+        "1 2 def", "3 2 div", "4 2 div", "1 0 div", "-7 2 idiv", "-7 2 mod", "7 -2 mod", "1 0 idiv",
+        "-2.5 truncate", "-2.5 floor", "7 floor", "-2.5 ceiling", "2.5 round", "-2.5 round", "-8 3 exp",
+        "-8 0.5 exp", "-1 0 atan", "0 -1 atan", "1 1 atan", "0 0 atan", "100 log",
+        "(a) 1 add", "1 add", "1 1.0 eq", "(ab) (abc) lt", "[1 2] [1 2] eq",
+        "(a) 1 lt", "1 (a) eq", "true 1 and", "12 10 and", "true false xor", "0 not",
+        "-8 -1 bitshift", "mark mark eq", "null null eq", "/pop load /pop load eq", "-3 abs", "2.5 neg",
+    });
+}
+
+TEST(PSOpsOracle, DeliberateDeviationsFromGhostscript)
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    // Capacities rounded to primes; the Part's error names for logarithms
+    // and roots; integers compared with reals exactly; 32-bit shifts.
+    const Differ differ[] = {
+        {"10 dict maxlength", "11"},          {"0 ln", "0 !undefinedresult"},
+        {"-1 sqrt", "-1 !undefinedresult"},   {"16777217 16777216.0 eq", "false"},
+        {"1 31 bitshift", "-2147483648"},     {"2147483647 1 add", "-2147483648"},
+        {"1 32 bitshift", "1"},               {"(abc) cvi", "(abc) !syntaxerror"},
+    };
+    for (const Differ &d : differ) {
+        std::string gs;
+        ASSERT_TRUE(velmotest::gsResult(d.program, &gs));
+        EXPECT_EQ(velmotest::psResult(d.program), d.ours) << d.program;
+        EXPECT_NE(gs, d.ours) << d.program;
+    }
+}
+
+TEST(PSTypeOps, Cases)
+{
+    Interp in;
+    runCases(in, {
+                     {"5 type {} type mark type /a type", "integertype arraytype marktype nametype"},
+                     {"(s) readonly dup wcheck exch dup rcheck exch noaccess rcheck", "false true true"},
+                     {"/abc cvx xcheck (x) cvx xcheck 5 xcheck", "true true false"},
+                     {"(12.9) cvi (-12.9) cvi 3.99 cvi (12abc) cvi (1e3) cvi", "12 -12 3 12 1000"},
+                     {"() cvi", "() !syntaxerror:cvi"},
+                     {"(abc) cvi", "(abc) !syntaxerror:cvi"},
+                     {"1e30 cvi", "1e+30 !rangecheck:cvi"},
+                     {"7 cvr (1e3) cvr 2.5 cvr", "7.0 1000.0 2.5"},
+                     {"(abc) cvn (abc) cvx cvn", "/abc abc"},
+                     {"(s) readonly cvn", "(s) !invalidaccess:cvn"},
+                     {"42 (xxxxx) dup 3 1 roll cvs exch", "(42) (42xxx)"},
+                     {"42 (x) cvs", "42 (x) !rangecheck:cvs"},
+                     {"3.5 (xxxxxxxx) cvs true (xxxxx) cvs 2.0 (xxxx) cvs", "(3.5) (true) (2.0)"},
+                     {"3.14159274 (xxxxxxxx) cvs -0.000001 (xxxxxx) cvs", "(3.14159) (-0.0)"},
+                     {"[1] (xxxxxxxxxxxxxxxx) cvs", "(--nonstringval--)"},
+                     {"() (xx) cvs", "() (xx) !rangecheck:cvs"},
+                     {"255 16 (xxxxx) cvrs 255 2 (xxxxxxxx) cvrs -1 16 (xxxxxxxx) cvrs", "(FF) (11111111) (FFFFFFFF)"},
+                     {"255 1 (xx) cvrs", "255 1 (xx) !rangecheck:cvrs"},
+                     {"12345 10 (xx) dup 4 1 roll cvrs exch", "(12345) (12)"},
+                     {"35.9 36 (xx) cvrs", "(Z)"},
+                     {"1 1 cvlit", "1 1"},
+                 });
+}
+
+TEST(PSArrayOps, Cases)
+{
+    Interp in;
+    runCases(in, {
+                     {"3 array", "[null null null]"},
+                     {"3 array dup 0 get exch 1 get eq", "true"},
+                     {"-1 array", "-1 !rangecheck:array"},
+                     {"70000 array", "70000 !limitcheck:array"},
+                     {"{ 1 { 2 } }", "{1 {2}}"},
+                     {"(abc) 1 get (abc) 3 get", "98 (abc) 3 !rangecheck:get"},
+                     {"(abc) 0 256 put", "(abc) 0 256 !rangecheck:put"},
+                     {"[1 2] dup 0 (x) put", "[(x) 2]"},
+                     {"[1 2 3 4 5] 1 3 getinterval dup 1 1 getinterval", "[2 3 4] [3]"},
+                     {"[1 2 3 4 5] dup 1 3 getinterval 0 9 put", "[1 9 3 4 5]"},
+                     {"(abcdef) dup 2 (XY) putinterval", "(abXYef)"},
+                     {"(abc) 3 () putinterval", "(abc) 3 () !rangecheck:putinterval"},
+                     {"[1 2] 0 (ab) putinterval", "[1 2] 0 (ab) !typecheck:putinterval"},
+                     {"[1 2] readonly aload", "1 2 [1 2]"},
+                     {"[1 2] readonly 0 5 put", ""},
+                     {"1 [0] readonly astore", "1 [0] !invalidaccess:astore"},
+                     {"1 2 [0 0 0] astore", "1 2 [0 0 0] !stackunderflow:astore"},
+                     {"1 2 3 [0 0 0] astore", "[1 2 3]"},
+                     {"[1 2 3] { exit } forall", "1"},
+                     {"[1 2 3] [ ] forall", "[1 2 3] [] !typecheck:forall"},
+                     {"(ab) {} forall", "97 98"},
+                     {"0 [1 2 3] {add} forall", "6"},
+                     {"(abc) length [1 2] length 5 dict length", "3 2 0"},
+                     {"userdict /q 7 put q", "7"},
+                     {"userdict /nosuch get", "-dict- /nosuch !undefined:get"},
+                     {"[1] 1.5 get", "[1] 1.5 !typecheck:get"},
+                 });
+    EXPECT_FALSE(in->PS_Exit);
+    // A dictionary of three entries: three pairs in slot order.
+    EXPECT_EQ(in.fresh("3 dict dup /a 1 put dup /b 2 put dup /c 3 put {exch pop} forall add add"), "6");
+    // forall over a 65,535-element array.
+    EXPECT_EQ(in.fresh("0 65535 array {pop 1 add} forall"), "65535");
+    PS_Clear_Oper(in);
+}
+
+TEST(PSOpsOracle, TypesAndArraysAgreeWithGhostscript)
+{
+    agree({
+        "5 type", "{} type", "mark type", "/abc cvx xcheck", "(12.9) cvi", "(-12.9) cvi", "3.99 cvi",
+        "() cvi", "7 cvr", "(1e3) cvr", "(abc) cvn", "(abc) cvx cvn", "42 (xxxxx) cvs",
+        "42 (x) cvs", "3.5 (xxxxxxxx) cvs", "true (xxxxx) cvs", "255 16 (xxxxx) cvrs", "255 1 (xx) cvrs",
+        "3 array", "-1 array", "(abc) 1 get", "(abc) 3 get", "(abc) 0 256 put", "[1 2] dup 0 (x) put",
+        "[1 2 3 4 5] 1 3 getinterval", "(abcdef) dup 2 (XY) putinterval", "[1 2] 0 (ab) putinterval",
+        "[1 2] aload", "1 2 [0 0 0] astore", "1 2 3 [0 0 0] astore", "[1 2 3] { exit } forall",
+        "[1 2 3] [ ] forall", "(ab) {} forall", "0 [1 2 3] {add} forall", "(abc) length",
+    });
+}
