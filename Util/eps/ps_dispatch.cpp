@@ -12,6 +12,7 @@
 #include "ps_output.h"
 #include "ps_relational.h"
 #include "ps_stack.h"
+#include "ps_stringop.h"
 #include "ps_typeop.h"
 #include "util_out.h"
 
@@ -79,6 +80,10 @@ struct Procedures {
         for (int i = 0; i < 11; i++)
             Table[PS_Op_eq + i] = relational[i];
         Table[PS_Op_bind] = PS_Function_bind;
+        Table[PS_Op_string] = PS_Function_string;
+        Table[PS_Op_anchorsearch] = PS_Function_anchorsearch;
+        Table[PS_Op_search] = PS_Function_search;
+        Table[PS_Op_token] = PS_Function_token;
         const PS_Function arrays[] = {PS_Function_array,       PS_Function_length,      PS_Function_get,
                                       PS_Function_put,         PS_Function_getinterval, PS_Function_putinterval,
                                       PS_Function_aload,       PS_Function_astore,      PS_Function_forall};

@@ -260,5 +260,29 @@ TEST(PSOpsOracle, TypesAndArraysAgreeWithGhostscript)
         "[1 2 3 4 5] 1 3 getinterval", "(abcdef) dup 2 (XY) putinterval", "[1 2] 0 (ab) putinterval",
         "[1 2] aload", "1 2 [0 0 0] astore", "1 2 3 [0 0 0] astore", "[1 2 3] { exit } forall",
         "[1 2 3] [ ] forall", "(ab) {} forall", "0 [1 2 3] {add} forall", "(abc) length",
+        "(abcabc) (ca) search", "(abc) (x) search", "(abc) (abc) search", "(abcdef) (abc) anchorsearch",
+        "(xabc) (abc) anchorsearch", "0 string", "-1 string", "( 12 /x (s) ) token", "(/x{1}) token pop exch token",
+        "(  ) token",
     });
+}
+
+TEST(PSStringOps, Cases)
+{
+    Interp in;
+    runCases(in, {
+                     {"0 string 65534 string length", "() 65534"},
+                     {"65535 string", "65535 !limitcheck:string"},
+                     {"-1 string", "-1 !rangecheck:string"},
+                     {"(abcabc) (ca) search", "(bc) (ca) (ab) true"},
+                     {"(abc) (x) search (abc) () search", "(abc) false (abc) false"},
+                     {"(abc) (abc) search", "() (abc) () true"},
+                     {"(abcdef) (abc) anchorsearch (xabc) (abc) anchorsearch", "(def) (abc) true (xabc) false"},
+                     {"(abc) readonly (b) search", "(c) (b) (a) true"},
+                     {"(abc) executeonly (b) search", "(abc) (b) !invalidaccess:search"},
+                     {"(abc) dup (b) search pop 3 1 roll pop pop 0 88 put", "(abc)"},
+                     {"( 12 /x (s) ) token", "(/x (s) ) 12 true"},
+                     {"(/x{1}) token pop exch token", "/x () {1} true"},
+                     {"(  ) token ()token", "false false"},
+                     {"5 token", "5 !typecheck:token"},
+                 });
 }
