@@ -14,6 +14,7 @@
 #include "ps_stack.h"
 #include "ps_stringop.h"
 #include "ps_typeop.h"
+#include "ps_vm.h"
 #include "util_out.h"
 
 namespace {
@@ -80,6 +81,9 @@ struct Procedures {
         for (int i = 0; i < 11; i++)
             Table[PS_Op_eq + i] = relational[i];
         Table[PS_Op_bind] = PS_Function_bind;
+        Table[PS_Op_save] = PS_Function_save;
+        Table[PS_Op_restore] = PS_Function_restore;
+        Table[PS_Op_vmstatus] = PS_Function_vmstatus;
         Table[PS_Op_string] = PS_Function_string;
         Table[PS_Op_anchorsearch] = PS_Function_anchorsearch;
         Table[PS_Op_search] = PS_Function_search;

@@ -286,3 +286,28 @@ TEST(PSStringOps, Cases)
                      {"5 token", "5 !typecheck:token"},
                  });
 }
+
+TEST(PSVmOps, SaveAndRestoreTheGraphicsStateOnly)
+{
+    Interp in;
+    PS_Graphic_State *g = PS_Get_Current_GState(in);
+    g->Line_Width = 3;
+    g->RGBG_Color_Red = 0.5f;
+    EXPECT_EQ(in.fresh("save /s exch def /kept 1 def"), "");
+    g = PS_Get_Current_GState(in);
+    g->Line_Width = 9;
+    PS_Create_Move_Segment(in, PS_Create_Path(in, g->Path)->Contour, 1, 1);
+    EXPECT_EQ(in.fresh("s dup restore restore kept"), "1");
+    g = PS_Get_Current_GState(in);
+    EXPECT_EQ(g->Line_Width, 3.0f);
+    EXPECT_EQ(g->RGBG_Color_Red, 0.5f);
+    EXPECT_EQ(g->Path, nullptr);
+    EXPECT_EQ(g->Clipping_Path, nullptr);
+    runCases(in, {
+                     {"5 restore", "5 !typecheck:restore"},
+                     {"restore", " !stackunderflow:restore"},
+                     {"vmstatus", "0 0 0"},
+                     {"save type", "savetype"},
+                     {"save dup eq save save eq", "true false"},
+                 });
+}
