@@ -8,6 +8,7 @@
 #include "ps_dictop.h"
 #include "ps_dump.h"
 #include "ps_error.h"
+#include "ps_fileop.h"
 #include "ps_gstate.h"
 #include "ps_output.h"
 #include "ps_relational.h"
@@ -103,7 +104,16 @@ struct Procedures {
         Table[PS_Op_braceright] = PS_Function_braceright;
         Table[PS_Op_bracketright] = PS_Function_bracketright;
         Table[PS_Op_initgraphics] = PS_Function_initgraphics;
-        Table[PS_Op_Equalequalsign] = PS_Function_equalequalsign;
+        const PS_Function files[] = {
+            PS_Function_epsfrun,   PS_Function_file,          PS_Function_closefile,     PS_Function_deletefile,
+            PS_Function_renamefile, PS_Function_read,         PS_Function_write,         PS_Function_readhexstring,
+            PS_Function_writehexstring, PS_Function_readstring, PS_Function_writestring, PS_Function_readline,
+            PS_Function_bytesavailable, PS_Function_flush,    PS_Function_flushfile,     PS_Function_resetfile,
+            PS_Function_status,    PS_Function_run,           PS_Function_currentfile,   PS_Function_equalsign,
+            PS_Function_equalequalsign, PS_Function_print,    PS_Function_stack,         PS_Function_pstack,
+            PS_Function_echo};
+        for (int i = 0; i < 25; i++)
+            Table[PS_Op_epsfrun + i] = files[i];
     }
 };
 

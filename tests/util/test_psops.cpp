@@ -311,3 +311,108 @@ TEST(PSVmOps, SaveAndRestoreTheGraphicsStateOnly)
                      {"save dup eq save save eq", "true false"},
                  });
 }
+
+namespace {
+std::string tempFile(const std::string &Name, const std::string &Bytes)
+{
+    std::string path = testing::TempDir() + Name;
+    FILE *fp = fopen(path.c_str(), "wb");
+    fwrite(Bytes.data(), 1, Bytes.size(), fp);
+    fclose(fp);
+    return path;
+}
+bool exists(const std::string &Path)
+{
+    FILE *fp = fopen(Path.c_str(), "rb");
+    if (fp)
+        fclose(fp);
+    return fp != nullptr;
+}
+} // namespace
+
+TEST(PSOutputOps, Lines)
+{
+    Interp in(false);
+    const struct {
+        const char *program, *out;
+    } cases[] = {
+        {"42 = 3.5 = 1e20 = /abc = true = false = [1] =",
+         "(42)\n(3.5)\n(1e+20)\n(abc)\n( TRUE)\n(FALSE)\n(-nonstringval-)\n"},
+        {"42 == 3.5 == (a\\)b) == /lit == /exec cvx == [1 2] == {1 add} == /add load == mark == null == true ==",
+         "42\n3.5\n(a\\)b)\n/lit\nexec\n[1 2]\n{1 add}\n--add--\n-mark-\nnull\ntrue\n"},
+        {"userdict == save == 1.0 ==", "-dicttype-\n-savetype-\n1.0\n"},
+        {"(abc) print flush", "abc\n"},
+        {"1 (x) stack pstack clear", "(1)\n(x)\n1\n(x)\n"},
+        {"true echo", ""},
+    };
+    for (const auto &c : cases) {
+        in.Out.clear();
+        in.fresh(c.program);
+        EXPECT_EQ(in.Out, c.out) << c.program;
+    }
+    PS_Clear_Oper(in);
+}
+
+TEST(PSFileOps, ReadingRunningAndImportMode)
+{
+    Interp in;
+    PS_Environment *e = in;
+    std::string dir = testing::TempDir();
+    std::string data = tempFile("velmo_fileop_data.txt", "abc\r\nxyz");
+    std::string hexdata = tempFile("velmo_fileop_hex.txt", "4 1 6x2");
+    std::string hexshort = tempFile("velmo_fileop_hex2.txt", "41");
+    auto q = [](const std::string &s) { return "(" + s + ")"; };
+    runCases(in, {
+                     {("/f " + q(data) + " (r) file def f 5 string readline f 5 string readline").c_str(),
+                      "(abc  ) true (xyz  ) false"},
+                     {(q(data) + " (r) file 3 string readline").c_str(), "(abc) true"},
+                     {(q(data) + " (r) file 2 string readline pop pop").c_str(),
+                      " !rangecheck:readline"},
+                     {(q(hexdata) + " (r) file 2 string readhexstring").c_str(), "(Ab) true"},
+                     {(q(hexshort) + " (r) file 2 string readhexstring").c_str(), "(A ) false"},
+                     {("/g " + q(data) + " (r) file def g read g read g 10 string readstring").c_str(),
+                      "97 true 98 true (c\r\rxyz) false"},
+                     {(q(data) + " (r) file dup flushfile read").c_str(), "false"},
+                     {(q(data) + " (r) file bytesavailable").c_str(), "-1"},
+                     {(q(data) + " (w) file (x) writestring").c_str(), "-file- (x) !ioerror:writestring"},
+                     {(q(data) + " (r) file 65 write").c_str(), "-file- 65 !invalidaccess:write"},
+                     {"(x) (a) file", "(x) (a) !invalidfileaccess:file"},
+                     {"(/nonexistent-velmo/x) (r) file", "(/nonexistent-velmo/x) (r) !undefinedfilename:file"},
+                     {"(/nonexistent-velmo/x) run", "(/nonexistent-velmo/x) !undefinedfilename:run"},
+                     {"currentfile", " !stackunderflow:currentfile"},
+                     {"5 closefile", "5 !typecheck:closefile"},
+                     {(q(data) + " status").c_str(), "true"},
+                 });
+    // run of b inside /d/a.eps runs /d/b.eps and restores the input name.
+    std::string sub = dir + "velmo_fileop_d/";
+    ASSERT_EQ(system(("mkdir -p " + sub).c_str()), 0);
+    tempFile("velmo_fileop_d/b.eps", "(in b) currentfile pop");
+    std::string a = tempFile("velmo_fileop_d/a.eps", "(b) run (after b)");
+    e->PS_Input_Filename = "";
+    PS_Load_File(e, Varying(a.c_str()));
+    EXPECT_EQ(stack(e), "(in b) (after b)");
+    EXPECT_EQ(text(e->PS_Input_Filename), "");
+    PS_Clear_Oper(e);
+    // deletefile and renamefile outside import mode.
+    std::string victim = tempFile("velmo_fileop_victim.txt", "v");
+    EXPECT_EQ(in.fresh(q(victim) + " " + q(victim + ".2") + " renamefile"), "");
+    EXPECT_TRUE(exists(victim + ".2"));
+    EXPECT_EQ(in.fresh(q(victim + ".2") + " deletefile"), "");
+    EXPECT_FALSE(exists(victim + ".2"));
+    // Import mode: the same programs touch nothing and stop the run.
+    std::string keep = tempFile("velmo_fileop_keep.txt", "k");
+    PS_Set_Import_File(e, Varying(a.c_str()));
+    for (const std::string &p : {q(keep) + " deletefile", q(keep) + " " + q(keep + ".x") + " renamefile",
+                                 q(keep) + " (w) file", q(keep) + " (r) file", q(keep) + " run", q(keep) + " status",
+                                 std::string("(x) run"), std::string("(x) (r) file")}) {
+        PS_Reset(in.E);
+        e->PS_Abort_Error = "";
+        in.fresh(p);
+        EXPECT_EQ(text(e->PS_Abort_Error), "invalidfileaccess") << p;
+        EXPECT_TRUE(exists(keep)) << p;
+        EXPECT_FALSE(exists(keep + ".x")) << p;
+    }
+    e->PS_Import_Mode = false;
+    PS_Reset(in.E);
+    PS_Clear_Oper(e);
+}
