@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "qzynapplication.h"
+#include "qzynmessenger.h"
 #include "qzynffbrowserapplication.h"
 #include "qzynffbrowsermainwindow.h"
 #include "qzynffdisplay.h"
@@ -177,8 +178,24 @@ void QZYNffBrowserWidget::open()
             m_current->setFocus();
         return;
     }
-    for (const QString &name : names)
+    QZYNApplication *log = QZYNApplication::instance();
+    for (const QString &name : names) {
+        QZYNMessenger *m = log ? log->logWindow() : nullptr;
+        const int before = m ? m->text().size() : 0;
         openPath(name);
+        // A file the user chose that could not be opened: a box tells why,
+        // with what the reader logged (the message window shows it too).
+        if (m && !findSelector(QFileInfo(name).absoluteFilePath())) {
+            const QString why = m->text().mid(before).trimmed();
+            if (why.isEmpty() || why.contains(QLatin1String("canceled by user")))
+                continue;
+            QZYNModal::Request r;
+            r.kind = QZYNModal::Request::Warning;
+            r.title = tr("File Open");
+            r.text = why;
+            QZYNModal::ask(r);
+        }
+    }
 }
 
 // An existing file under the chosen name is opened, never removed: the

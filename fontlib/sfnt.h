@@ -114,6 +114,10 @@ void LongAlign(uint32_t *bytes);
 // whose length rounded up to 4 overflows gives TT_READ_ERR. The entries are
 // then put in tag order (stable), whatever order the file lists them in.
 int16_t SfntReadDirEntries(FILE *fp, SfntDirHeaderPtr pHead, uint64_t fileSize);
+// The first directory entry of the sfnt file fname whose table reaches past
+// the end of the file: true with its tag, offset, length and the file's
+// size; false when every entry fits or the directory cannot be read.
+bool SfntFindEntryOutside(const char *fname, uint32_t *tag, uint32_t *offset, uint32_t *length, uint64_t *fileSize);
 // Reads one font whose offset table starts at the stream's position into a new
 // *ppSfnt (set at once, also on failure). A table with the same tag, offset and
 // length as one of the nearlier fonts in earlier shares that font's buffer.

@@ -235,3 +235,38 @@ void DumpExtAdresses(const char *msg, SfntDataPtr pSfnt)
                (unsigned)(uintptr_t)e.ExtTable, (int)e.length);
     }
 }
+
+bool SfntFindEntryOutside(const char *fname, uint32_t *tag, uint32_t *offset, uint32_t *length, uint64_t *fileSize)
+{
+    if (!fname)
+        return false;
+    FILE *fp = fopen(fname, "rb");
+    if (!fp)
+        return false;
+    bool found = false;
+    uint8_t head[12];
+    struct stat st;
+    if (fstat(fileno(fp), &st) == 0 && fread(head, 1, sizeof head, fp) == sizeof head) {
+        const uint64_t size = uint64_t(st.st_size);
+        const unsigned count = unsigned(head[4]) << 8 | head[5];
+        for (unsigned i = 0; i < count && !found; ++i) {
+            uint8_t e[16];
+            if (fread(e, 1, sizeof e, fp) != sizeof e)
+                break;
+            const uint32_t at = uint32_t(char4ToInt32(e + 8)), len = uint32_t(char4ToInt32(e + 12));
+            if (uint64_t(at) + len > size) {
+                found = true;
+                if (tag)
+                    *tag = uint32_t(char4ToInt32(e));
+                if (offset)
+                    *offset = at;
+                if (length)
+                    *length = len;
+                if (fileSize)
+                    *fileSize = size;
+            }
+        }
+    }
+    fclose(fp);
+    return found;
+}

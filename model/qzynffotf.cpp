@@ -31,6 +31,7 @@
 #include "tthhea.h"
 #include "ttmetrics.h"
 #include "ttstat.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "ucl.h"
 #include "ugl.h"
@@ -59,10 +60,47 @@ QZYNffOTF::~QZYNffOTF()
 
 // ---------------------------------------------------------------- reading
 
+// How the file's first four bytes say it is to be read: 15 a collection
+// ('ttcf'), 11 a single font (an sfnt version: 0x00010000, 'OTTO', 'true',
+// 'typ1'), 0 neither or unreadable.
+static int formatByContent(const QByteArray &path)
+{
+    unsigned char tag[4];
+    FILE *fp = std::fopen(path.constData(), "rb");
+    if (!fp)
+        return 0;
+    const size_t n = std::fread(tag, 1, 4, fp);
+    std::fclose(fp);
+    if (n != 4)
+        return 0;
+    if (std::memcmp(tag, "ttcf", 4) == 0)
+        return 15;
+    static const unsigned char versions[][4] = {{0, 1, 0, 0}, {'O', 'T', 'T', 'O'}, {'t', 'r', 'u', 'e'}, {'t', 'y', 'p', '1'}};
+    for (const auto &v : versions)
+        if (std::memcmp(tag, v, 4) == 0)
+            return 11;
+    return 0;
+}
+
 int QZYNffOTF::otfread()
 {
     otfdispos();
-    const int f = QZYNff::format(m_filePath);
+    int f = QZYNff::format(m_filePath);
+    // The file's own first bytes choose the reader whatever its suffix: a
+    // collection saved as .ttf and a single font named .ttc open as what
+    // they are.
+    if (f >= 11 && f <= 15) {
+        const int content = formatByContent(m_encodedPath);
+        if (content == 15 && f != 15) {
+            QZYNApplication::uWarning(
+                tr("[NOTE] File \"%1\" holds a font collection: it is read as one.").arg(m_filePath), true);
+            f = 15;
+        } else if (content == 11 && f == 15) {
+            QZYNApplication::uWarning(
+                tr("[NOTE] File \"%1\" holds a single font: it is read as one.").arg(m_filePath), true);
+            f = 11;
+        }
+    }
     int status = TT_SYNTAX_ERR;
     if (f >= 11 && f <= 13)
         status = sfntread();
@@ -74,6 +112,29 @@ int QZYNffOTF::otfread()
     return status;
 }
 
+// Why a file was not read: the status in words and, when the directory
+// names a table reaching past the end of the file, that entry.
+void QZYNffOTF::noteReadFailure(int16_t status)
+{
+    QZYNApplication::uWarning(tr("[NOTE] \"%1\" not read: %2 (%3).")
+                                  .arg(m_filePath, QString::fromLatin1(ttStatusText(status)))
+                                  .arg(status),
+                              true);
+    uint32_t tag = 0, offset = 0, length = 0;
+    uint64_t size = 0;
+    if (SfntFindEntryOutside(m_encodedPath.constData(), &tag, &offset, &length, &size)) {
+        char name[5] = {0, 0, 0, 0, 0};
+        int32ToStr(int32_t(tag), name);
+        QZYNApplication::uWarning(tr("[NOTE] \"%1\": table '%2' at offset %3, %4 bytes long, reaches past the end "
+                                     "of the file at %5.")
+                                      .arg(m_filePath, QString::fromLatin1(name, 4))
+                                      .arg(offset)
+                                      .arg(length)
+                                      .arg(qulonglong(size)),
+                                  true);
+    }
+}
+
 int QZYNffOTF::sfntread()
 {
     const int16_t status = SfntRead(&m_sfnt, m_encodedPath.constData());
@@ -81,6 +142,7 @@ int QZYNffOTF::sfntread()
         QZYNApplication::uWarning(tr("[ERROR] SfntRead() failed with error code %1.").arg(statusText(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read sfnt font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
+        noteReadFailure(int16_t(status));
     }
     invalidateChildNodes();
     resetChangedFlag();
@@ -98,6 +160,7 @@ int QZYNffOTF::ttcread()
             tr("[ERROR] TTCRead() or TTCUnShare() failed with error code %1.").arg(statusText(status)), true);
         QZYNApplication::uWarning(
             tr("[ERROR] Failed to read TTC font file \"%1\".").arg(QString::fromLocal8Bit(m_encodedPath)), true);
+        noteReadFailure(status);
         // A collection that failed to read is not kept.
         ttcdispos();
     }

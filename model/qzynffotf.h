@@ -31,6 +31,7 @@ public:
     int ttcread();
     int otfwrite();
     void showWrittenValues();
+    void noteReadFailure(int16_t status);
     int sfntwrite();
     int ttcwrite();
     void otfdispos();

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 #include "qzynmodal.h"
 #include "qzynvalidator.h"
 #include "sfntbytes.h"
+#include "ttmessage.h"
 #include "velmoapplication.h"
 #include "velmomainwindow.h"
 #include "velmopreferencesdialog.h"
@@ -166,6 +169,9 @@ QString messages()
 void openThroughDialog(const QStringList &names)
 {
     ModalAnswers answers([&](const QZYNModal::Request &r) {
+        // The dialog, and a box telling why a chosen file did not open.
+        if (r.kind == QZYNModal::Request::Warning && r.title == "File Open")
+            return buttonAnswer(QMessageBox::Ok);
         EXPECT_EQ(r.kind, QZYNModal::Request::OpenFileNames);
         EXPECT_EQ(r.selectedFilter, "All fonts (*.otf *.ttf *.ttc)");
         return r.kind == QZYNModal::Request::OpenFileNames ? filesAnswer(names) : buttonAnswer(QMessageBox::Ok);
@@ -485,6 +491,15 @@ TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)
     auto *table = qobject_cast<QZYNffWidget *>(e->widget());
     ASSERT_NE(table, nullptr);
     EXPECT_NE(table->findLineEditByPath("/OTF/hhea/Struct/lineGap"), nullptr);
+    // The window shows all of its table, up to the screen (it opened as a
+    // strip 78 pixels tall).
+    const QSize content = table->sizeHint();
+    ASSERT_TRUE(content.isValid());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect g = e->widget()->geometry();
+    EXPECT_GE(g.height(), std::min(content.height(), room.bottom() - g.y()));
+    EXPECT_GE(g.width(), std::min(content.width(), room.right() - g.x()));
+    EXPECT_GT(e->widget()->height(), 200);
     // The browser keeps showing the node.
     EXPECT_EQ(browser()->currentEditor()->nodepath(), "/OTF/hhea/Struct");
     saveShot(*e->widget(), "velmo_tree_double_click_window");
@@ -1227,3 +1242,116 @@ TEST(VelmoApplication, OpeningAnOpenFileSaysSo)
     EXPECT_EQ(QZYNffEditor::focusEditor->owner(), f);
     EXPECT_TRUE(messages().contains("[NOTE] File \"" + f->filePath() + "\" is already open."));
 }
+
+// The file's first bytes choose how it is read: a collection under a .ttf
+// name is a collection (it failed with 7010 and showed one bogus table),
+// and a single font named .ttc is a font.
+TEST(VelmoApplication, TheFilesOwnBytesChooseHowItIsRead)
+{
+    const std::string folder = tempDir();
+    const QString ttcAsTtf = QString::fromStdString(folder + "/collection.ttf");
+    const QString ttfAsTtc = QString::fromStdString(folder + "/single.ttc");
+    writeFile(ttcAsTtf.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
+    writeFile(ttfAsTtc.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    openThroughDialog({ttcAsTtf, ttfAsTtc});
+    QZYNffFile *c = openFile(ttcAsTtf), *s = openFile(ttfAsTtc);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(messages().contains("[NOTE] File \"" + ttcAsTtf + "\" holds a font collection: it is read as one."));
+    EXPECT_TRUE(messages().contains("[NOTE] File \"" + ttfAsTtc + "\" holds a single font: it is read as one."));
+    QZYNffEditorTreeWidget *tree = treeOf(c);
+    ASSERT_NE(tree, nullptr);
+    QZYNffTWItem *ttc = tree->twiByNodePath("/TTC");
+    ASSERT_NE(ttc, nullptr);
+    EXPECT_EQ(ttc->childCount(), 11);
+    EXPECT_NE(tree->twiByNodePath("/TTC/OTF10"), nullptr);
+    clickItem(s, "/OTF/head/Struct");
+    EXPECT_EQ(s->findValue("/OTF/head/Struct/unitsPerEm", nullptr, 3), "2048");
+    // Each is written back as what it is.
+    clickItem(s, "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "21");
+    pressShortcut(window()->m_save);
+    EXPECT_FALSE(s->changed());
+    EXPECT_EQ(fontToolsEval(ttfAsTtc.toStdString(), "f['hhea'].lineGap"), "21");
+    EXPECT_TRUE(otsSanitizes(ttfAsTtc.toStdString()));
+    closeFile(c);
+    closeFile(s);
+}
+
+// A damaged or non-font file chosen to open says why, in the message window
+// and a box: the status in words and, for a table entry reaching past the
+// end of the file, its tag and offset.
+TEST(VelmoApplication, ADamagedOrNonFontFileSaysWhyItDidNotOpen)
+{
+    const std::string folder = tempDir();
+    const std::string font = readFile(fontPath("DejaVuSans.ttf"));
+    const QString pastEnd = QString::fromStdString(folder + "/pastend.ttf");
+    const QString text = QString::fromStdString(folder + "/notes.ttf");
+    writeFile(pastEnd.toStdString(), withDirectoryEntry(font, "post", uint32_t(font.size() + 64), 0xFFFFFFFF));
+    writeFile(text.toStdString(), "These are notes, not a font.\n");
+    app()->logWindow()->hide();
+    const int before = app()->fileNodes().size();
+    std::vector<QZYNModal::Request> boxes;
+    {
+        ModalAnswers answers([&](const QZYNModal::Request &r) {
+            if (r.kind == QZYNModal::Request::OpenFileNames)
+                return filesAnswer({pastEnd, text});
+            boxes.push_back(r);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        window()->m_open->trigger();
+    }
+    EXPECT_EQ(app()->fileNodes().size(), before);
+    EXPECT_TRUE(app()->logWindow()->isVisible());
+    const QString readError = QString::fromLatin1(ttStatusText(TT_READ_ERR));
+    const QString why = "[NOTE] \"" + pastEnd + "\" not read: " + readError + " (7004).";
+    const QString where = QString("[NOTE] \"%1\": table 'post' at offset %2, ").arg(pastEnd).arg(font.size() + 64);
+    EXPECT_TRUE(messages().contains(why)) << messages().toStdString();
+    EXPECT_TRUE(messages().contains(where)) << messages().toStdString();
+    EXPECT_TRUE(messages().contains("[NOTE] \"" + text + "\" not read: "));
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const QZYNModal::Request &r : boxes) {
+        EXPECT_EQ(r.kind, QZYNModal::Request::Warning);
+        EXPECT_EQ(r.title, "File Open");
+    }
+    EXPECT_TRUE(boxes[0].text.contains(why)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(where));
+    EXPECT_TRUE(boxes[1].text.contains(text));
+    EXPECT_FALSE(boxes[1].text.contains(pastEnd));
+}
+
+// A newcomer's session on a font: type a value, Ctrl+S, type another,
+// Ctrl+E and Yes to keeping the changes; fontTools reads exactly those
+// values back and ots-sanitize passes.
+TEST(VelmoApplication, EditSaveEditCloseWithTheKeyboard)
+{
+    const QString path = QString::fromStdString(tempDir() + "/session.ttf");
+    writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    openThroughDialog({path});
+    QZYNffFile *f = openFile(path);
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(window());
+    clickItem(f, "/OTF/head/Struct");
+    typeValue("/OTF/head/Struct/unitsPerEm", "1000");
+    typeValue("/OTF/head/Struct/flags", "27");
+    pressShortcut(window()->m_save);
+    EXPECT_FALSE(f->changed());
+    EXPECT_EQ(fontToolsEval(path.toStdString(), "(f['head'].unitsPerEm, f['head'].flags)"), "(1000, 27)");
+    clickItem(f, "/OTF/hhea/Struct");
+    typeValue("/OTF/hhea/Struct/lineGap", "42");
+    typeValue("/OTF/hhea/Struct/ascender", "1901");
+    ASSERT_TRUE(f->changed());
+    saveShot(*window(), "velmo_session_before_close");
+    {
+        ModalAnswers yes(QMessageBox::Yes);
+        pressShortcut(window()->m_close);
+        ASSERT_EQ(yes.requests.size(), 1u);
+        EXPECT_TRUE(yes.requests[0].text.contains("session.ttf")) << yes.requests[0].text.toStdString();
+    }
+    EXPECT_EQ(openFile(path), nullptr);
+    EXPECT_EQ(fontToolsEval(path.toStdString(),
+                            "(f['head'].unitsPerEm, f['head'].flags, f['hhea'].lineGap, f['hhea'].ascent)"),
+              "(1000, 27, 42, 1901)");
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
+}
+

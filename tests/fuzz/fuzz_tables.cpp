@@ -938,6 +938,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (SfntRead(&s, path) == 0)
             allTables(s);
         SfntDispos(&s);
+        uint32_t tag = 0, at = 0, len = 0;
+        uint64_t total = 0;
+        SfntFindEntryOutside(path, &tag, &at, &len, &total);
     }
     return 0;
 }
