@@ -303,11 +303,20 @@ void QZYNffOTFTabNode::dumpToFile(const char *fileName)
         if (status == 0)
             status = ttdump(s, fileName);
     }
-    if (status != 0)
+    if (status != 0) {
         QZYNApplication::uWarning(tr("[ERROR] Node \"%1\" : ttdump(...,\"%2\") failed with error code %3.")
                                       .arg(QString::fromLatin1(*nodepath()), QString::fromLocal8Bit(fileName))
                                       .arg(status),
                                   true);
+        // The file named above is the dump's temporary file: the note names
+        // the table the user asked for.
+        QZYNApplication::uWarning(tr("[NOTE] Text dump of table '%1' failed: %2 (%3).")
+                                      .arg(QString::fromLatin1(name()),
+                                           status == TTDUMP_OPEN_ERR ? tr("the dump file cannot be opened")
+                                                                     : QString::fromLatin1(ttStatusText(status)))
+                                      .arg(status),
+                                  true);
+    }
 }
 
 void QZYNffOTFTabNode::copyNodeToClipboard(QZYNClipboard &clipboard)

@@ -1355,3 +1355,17 @@ TEST(VelmoApplication, EditSaveEditCloseWithTheKeyboard)
     EXPECT_TRUE(otsSanitizes(path.toStdString()));
 }
 
+
+// A text dump that fails names the table asked for (its error line names
+// the dump's temporary file).
+TEST(VelmoApplication, AFailedTextDumpNamesTheTable)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    QZYNffNode *post = f->findNode("/OTF/post", 3);
+    ASSERT_NE(post, nullptr);
+    const std::string nowhere = tempDir() + "/missing/folder/dump.txt";
+    post->dumpToFile(nowhere.c_str());
+    EXPECT_TRUE(messages().contains("[NOTE] Text dump of table 'post' failed: the dump file cannot be opened (10)."))
+        << messages().toStdString();
+}
