@@ -1722,8 +1722,13 @@ rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags)
     int32_t st = e ? uglIndexRwbDrawGlyph(pugl, index, o) : 1;
     if (!st)
         st = uglConvertOutline(o, uglTargetBodysize(pugl), uglTargetKxytype(pugl));
+    // The entry's advances and top side bearing; the left side bearing is
+    // the drawn outline's own smallest x, so that the writers, which place
+    // the outline by lsb - xmin, write an unchanged glyph where it is (the
+    // 'hmtx' value is the extreme of the curves in CFF fonts and may differ
+    // from the points' box in 'glyf' fonts and composites).
     if (!st && e->fid && e->fid->type >= UGL_FONT_GLYF && e->fid->type <= UGL_FONT_CFFCID)
-        st = rwb_copy_header_hv(o, rwb_zynnum(o), e->aw, e->lsb, e->ah, e->tsb);
+        st = rwb_copy_header_hv(o, rwb_zynnum(o), e->aw, rwb_zqtot(o) > 0 ? rwb_xmin(o) : e->lsb, e->ah, e->tsb);
     if (!st && (flags & 1))
         st = uglReinsertAnchors(o);
     if (st)
@@ -2440,8 +2445,9 @@ static void sendHintGroup(const Autohint_T1_Hints *h, abfGlyphCallbacks *cb, int
         if (first && *cur >= 0)
             flags |= ABF_NEW_HINTS;
         first = false;
+        // Edges on the integer grid: the hints were found at body 15000.
         float sh = h->hinttype[i] == 2 ? xshift : 0;
-        cb->stem(cb, flags, (float)h->hintabs[i] * s + sh, (float)h->hintrel[i] * s + sh);
+        cb->stem(cb, flags, std::round((float)h->hintabs[i] * s + sh), std::round((float)h->hintrel[i] * s + sh));
     }
     *cur = g;
 }
@@ -2492,6 +2498,96 @@ int32_t uglGetRwbGlyph(rwb_data *prwb, abfGlyphCallbacks *cb, abfGlyphInfo *info
     }
     if (cb->end)
         cb->end(cb);
+    return 0;
+}
+
+// Left extreme of the path sent through glyph callbacks (direct context a
+// double, +inf before the first point): on-curve points and the x extremes
+// of every cubic.
+static int lsbBeg(abfGlyphCallbacks *, abfGlyphInfo *)
+{
+    return ABF_CONT_RET;
+}
+
+static void lsbWidth(abfGlyphCallbacks *, float) {}
+
+static void lsbPoint(abfGlyphCallbacks *cb, float x, float)
+{
+    double *m = static_cast<double *>(cb->direct_ctx);
+    *m = std::min(*m, (double)x);
+}
+
+static void lsbCurve(abfGlyphCallbacks *cb, float x1, float, float x2, float, float x3, float)
+{
+    double *m = static_cast<double *>(cb->direct_ctx);
+    const double x0 = cb->indirect_ctx ? *static_cast<double *>(cb->indirect_ctx) : x1;
+    *m = std::min(*m, (double)x3);
+    // x(t) = a t^2 + b t + c is the derivative's form (over 3).
+    const double a = -x0 + 3.0 * x1 - 3.0 * x2 + x3, b = 2.0 * (x0 - 2.0 * x1 + x2), c = x1 - x0;
+    auto at = [&](double t) {
+        if (t > 0 && t < 1) {
+            const double u = 1 - t;
+            *m = std::min(*m, u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3);
+        }
+    };
+    if (std::fabs(a) < 1e-12) {
+        if (std::fabs(b) > 1e-12)
+            at(-c / b);
+    } else {
+        const double d = b * b - 4 * a * c;
+        if (d >= 0) {
+            at((-b + std::sqrt(d)) / (2 * a));
+            at((-b - std::sqrt(d)) / (2 * a));
+        }
+    }
+}
+
+int32_t uglIndexWrittenLsb(UGL *pugl, int32_t index, int32_t *plsb)
+{
+    put(plsb, (int32_t)0);
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !plsb)
+        return 1;
+    const uint32_t t = uglTargetFontType(pugl);
+    if (t == UGL_FONT_GLYF) {
+        SfntGlyph g;
+        const int32_t st = uglLoadGlyfIntern(pugl, index, &g);
+        if (!st && g.glyphHeader.numberOfContours != 0)
+            *plsb = g.glyphHeader.xMin;
+        ttglyfExit(&g);
+        return st;
+    }
+    if (!uglIsFontTypeCff(t))
+        return 1;
+    if (!e->prwb) {
+        *plsb = e->lsb;
+        return 0;
+    }
+    // The walk of the writer, with the start of each curve tracked.
+    struct Walk {
+        abfGlyphCallbacks cb;
+        double min = HUGE_VAL, last = 0;
+    } w;
+    memset(&w.cb, 0, sizeof w.cb);
+    w.cb.direct_ctx = &w.min;
+    w.cb.indirect_ctx = &w.last;
+    w.cb.beg = lsbBeg;
+    w.cb.width = lsbWidth;
+    w.cb.move = [](abfGlyphCallbacks *cb, float x, float y) {
+        lsbPoint(cb, x, y);
+        *static_cast<double *>(cb->indirect_ctx) = x;
+    };
+    w.cb.line = w.cb.move;
+    w.cb.curve = [](abfGlyphCallbacks *cb, float x1, float y1, float x2, float y2, float x3, float y3) {
+        lsbCurve(cb, x1, y1, x2, y2, x3, y3);
+        *static_cast<double *>(cb->indirect_ctx) = x3;
+    };
+    abfGlyphInfo info;
+    memset(&info, 0, sizeof info);
+    if (uglGetRwbGlyph(e->prwb, &w.cb, &info, nullptr) != 0)
+        return 2;
+    if (w.min != HUGE_VAL)
+        *plsb = (int32_t)std::floor(w.min);
     return 0;
 }
 
@@ -2860,6 +2956,12 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     if (!st && (!(o = autohintOutline(pugl, index, 1)) || dropLoneStartPoints(o) != 0))
         st = 2;
     const int32_t kh = o ? rwb_kh(o, uglTargetBodysize(pugl)) : 0;
+    // The outline as it is written: the hints are found on a copy at body
+    // 15000, whose way back in floating point would leave the coordinates and
+    // the width off the grid (151.00006).
+    rwb_data *keep = !st ? rwb_dup(o) : nullptr;
+    if (!st && !keep)
+        st = 2;
     if (!st && uglConvertOutline(o, 15000, RWBS_KXY_BE) != 0)
         st = 3;
     if (!st) {
@@ -2876,6 +2978,14 @@ int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Au
     }
     if (!st && uglConvertOutline(o, kh, RWBS_KXY_BE) != 0)
         st = 5;
+    if (!st) {
+        // The autohinter leaves the points as they are: the outline before the
+        // round trip is the one written.
+        rwb_free(&o);
+        o = keep;
+        keep = nullptr;
+    }
+    rwb_free(&keep);
     if (st) {
         autohint_free_t1_hints(&ah);
         rwb_free(&o);

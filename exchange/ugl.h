@@ -297,6 +297,12 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
 int32_t uglIntExtGlyfData(UGL *pugl, uint32_t flags, uint8_t **ppglyf, uint32_t *pglyfLength, uint8_t **pploca,
                           uint32_t *plocaLength, int16_t *plocaFormat, uint16_t *punitsPerEm);
 int32_t uglLoadGlyfIntern(UGL *pugl, int32_t index, SfntGlyph *pglyph);
+// The left side bearing a glyph has as written, for its 'hmtx' entry: the
+// smallest x of the written outline, floored ('glyf': the written xMin; CFF:
+// the extreme of the curves sent for an edited outline); the entry's own
+// bearing for an unedited CFF glyph, 0 for an empty one. 0, else the status
+// of the glyph's bytes (1 for a bad index or another target).
+int32_t uglIndexWrittenLsb(UGL *pugl, int32_t index, int32_t *plsb);
 int32_t uglLoadGlyfLocation(UGL *pugl, int32_t index, uint32_t *poffset, uint32_t *plength);
 
 // ---- outline font files ----------------------------------------------------------------

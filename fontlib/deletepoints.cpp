@@ -2,8 +2,6 @@
 // outlines.
 #include "deletepoints.h"
 
-#include <cmath>
-
 #include "zqkern.h"
 
 extern "C" {
@@ -26,7 +24,9 @@ int32_t deleteanchor(int32_t *zqtot, int16_t *k, float *x, float *y)
         const bool prevOff = k[i] == 14 || (k[i] == 12 && startOff);
         if (k[m] != 13 || !prevOff || k[i + 2] != 14)
             continue;
-        if (std::fabs(x[m] - (x[i] + x[i + 2]) / 2) < 1 && std::fabs(y[m] - (y[i] + y[i + 2]) / 2) < 1) {
+        // Only the exact midpoint is implied: a point near it is a point of
+        // its own, which would move if it were left out.
+        if (x[m] == (x[i] + x[i + 2]) / 2 && y[m] == (y[i] + y[i + 2]) / 2) {
             k[m] = 0;
             dropped = true;
         }

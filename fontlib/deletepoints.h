@@ -6,8 +6,9 @@
 extern "C" {
 
 // Removes every on-curve point (13) that lies between two off-curve points
-// (14) less than 1 unit from their midpoint in x and in y (a contour start
-// counts as off-curve when its closing copy is 14); lowers the point count.
+// (14) exactly at their midpoint (a contour start counts as off-curve when
+// its closing copy is 14); lowers the point count. A point near the midpoint
+// stays: leaving it out would move it.
 // The contour header is not touched. Always 0.
 int32_t deleteanchor(int32_t *zqtot, int16_t *k, float *x, float *y);
 

@@ -399,7 +399,11 @@ bool QZYNffOTF::setOutline(unsigned font, unsigned glyph, const QZYNOutline &out
         return false;
     }
     const rwb_data *b = outline.buffer();
-    setHorizontalMetrics(font, glyph, rwb_lsb(b), rwb_twid(b));
+    // The side bearing of the glyph as it will be written (the extreme of
+    // its curves in a CFF font), not the outline's point box.
+    int32_t written = 0;
+    const double lsb = uglIndexWrittenLsb(u->glyphlist(), int32_t(glyph), &written) == 0 ? written : rwb_lsb(b);
+    setHorizontalMetrics(font, glyph, lsb, rwb_twid(b));
     setVerticalMetrics(font, glyph, rwb_tsb(b), rwb_thig(b));
     return true;
 }

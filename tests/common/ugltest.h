@@ -2,6 +2,7 @@
 // bytes as the store's byte pointers.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "ugl.h"
@@ -11,6 +12,20 @@ namespace velmotest {
 struct Store {
     UGL *p = nullptr;
     ~Store() { uglFree(&p); }
+};
+
+// The 'glyf' and 'loca' tables a store writes, released at the end of
+// their scope.
+struct GlyfTables {
+    uint8_t *glyf = nullptr, *loca = nullptr;
+    uint32_t gl = 0, ll = 0;
+    int16_t format = -1;
+    uint16_t upm = 0;
+    ~GlyfTables()
+    {
+        free(glyf);
+        free(loca);
+    }
 };
 
 inline const uint8_t *u8(const std::string &s)

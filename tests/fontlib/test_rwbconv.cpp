@@ -578,13 +578,22 @@ TEST_F(RwbConv, ReinsertAndDeleteAnchorsAgainstFreeType)
     int32_t n = 5;
     EXPECT_EQ(reinsertanchor(&n, q.k.data(), q.x.data(), q.y.data(), 6), 2);
     EXPECT_EQ(n, 5);
-    // An on-curve point 1 unit off the midpoint stays.
+    // An on-curve point off the midpoint stays, by 1 unit or by a fraction
+    // (leaving it out would move it); the exact midpoint goes.
     std::vector<int16_t> k = {12, 14, 13, 14, 13};
     std::vector<float> x = {0, 10, 21, 30, 0}, y = {0, 10, 10, 10, 0};
     n = 5;
     EXPECT_EQ(deleteanchor(&n, k.data(), x.data(), y.data()), 0);
     EXPECT_EQ(n, 5);
     x[2] = 20.9f;
+    EXPECT_EQ(deleteanchor(&n, k.data(), x.data(), y.data()), 0);
+    EXPECT_EQ(n, 5);
+    x[2] = 20.5f;
+    y[2] = 10.5f;
+    EXPECT_EQ(deleteanchor(&n, k.data(), x.data(), y.data()), 0);
+    EXPECT_EQ(n, 5);
+    x[2] = 20;
+    y[2] = 10;
     EXPECT_EQ(deleteanchor(&n, k.data(), x.data(), y.data()), 0);
     EXPECT_EQ(n, 4);
     // After a contour start that is an off-curve point (closing copy 14) the

@@ -753,17 +753,7 @@ struct GlyfFont {
     }
 };
 
-struct Tables {
-    uint8_t *glyf = nullptr, *loca = nullptr;
-    uint32_t gl = 0, ll = 0;
-    int16_t format = -1;
-    uint16_t upm = 0;
-    ~Tables()
-    {
-        free(glyf);
-        free(loca);
-    }
-};
+using Tables = GlyfTables;
 
 } // namespace
 
@@ -1250,4 +1240,67 @@ TEST(UglStatistics, CompositesAndCycles)
     std::string text = readFile(afm);
     EXPECT_NE(text.find("Characters 0\nIsBaseFont true\n"), std::string::npos);
     EXPECT_NE(text.find("StartCharMetrics 0\nEndCharMetrics\nEndFontMetrics\n"), std::string::npos);
+}
+
+// The side bearing of a glyph as written: the left extreme of the curves
+// of a CFF glyph (not its control points, nor a lone point that is not
+// written), the written xMin of a 'glyf' glyph; a user's move moves it.
+TEST(UglWriteLsb, FromTheWrittenOutline)
+{
+    struct Case {
+        const char *file, *glyph, *expr;
+    };
+    const std::string bounds = "(lambda gs, n: (lambda bp: (gs[n].draw(bp), __import__('math').floor(bp.bounds[0]))[1])"
+                               "(__import__('fontTools.pens.boundsPen', fromlist=['BoundsPen']).BoundsPen(gs)))"
+                               "(f.getGlyphSet(), '%s')";
+    const Case cases[] = {
+        {"FreeSerif.otf", "hhooksuper", "b"},   // control points left of the curve
+        {"FreeSerif.otf", "dcaron", "b"},       // a lone point right of it
+        {"FreeMonoBold.otf", "uni02b3", "b"},
+        {"FreeMonoBold.otf", "coproduct", "h"}, // a lone point far left: the 'hmtx' value
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.glyph);
+        const std::string path = fontPath(c.file);
+        auto t = fontTables(path);
+        Store s;
+        ASSERT_EQ(uglExtIntCff(u8(t["CFF "]), (uint32_t)t["CFF "].size(), &s.p), 0);
+        ASSERT_EQ(uglLoadExtHVmtx(s.p, u8(t["hmtx"]), (uint32_t)t["hmtx"].size(), nullptr, 0), 0);
+        const int32_t g = std::stoi(fontToolsEval(path, std::string("f.getGlyphID('") + c.glyph + "')"));
+        char expr[512];
+        snprintf(expr, sizeof expr, bounds.c_str(), c.glyph);
+        const int want = std::stoi(fontToolsEval(path, *c.expr == 'b' ? std::string(expr)
+                                                                      : "f['hmtx']['" + std::string(c.glyph) + "'][1]"));
+        int32_t lsb = -1;
+        ASSERT_EQ(uglIndexWrittenLsb(s.p, g, &lsb), 0);
+        EXPECT_EQ(lsb, (int32_t)s.p->glyphs[g].lsb); // unedited: the entry's own
+        rwb_data *o = uglIndexRwbDataAlloc(s.p, g, 3);
+        ASSERT_EQ(uglIndexSetRwb(s.p, g, o, 1), 0);
+        uglIndexRwbDataCheckFree(s.p, g, &o);
+        ASSERT_EQ(uglIndexWrittenLsb(s.p, g, &lsb), 0);
+        EXPECT_EQ(lsb, want);
+        o = rwb_dup(uglIndexRwbDataAlloc(s.p, g, 0)); // a copy of the edited outline
+        rwb_shift(o, 1, 10, 0);
+        rwb_copy_lsb(o, rwb_lsb(o) + 10);
+        ASSERT_EQ(uglIndexSetRwb(s.p, g, o, 1), 0);
+        rwb_free(&o);
+        ASSERT_EQ(uglIndexWrittenLsb(s.p, g, &lsb), 0);
+        EXPECT_EQ(lsb, want + 10);
+    }
+    // 'glyf': DejaVuSans uni0EB0, whose header xMin (109) is left of its
+    // points (110), is written at its points with their xMin.
+    GlyfFont f("DejaVuSans.ttf");
+    const int32_t g = std::stoi(fontToolsEval(f.path, "f.getGlyphID('uni0EB0')"));
+    const int want = std::stoi(fontToolsEval(f.path, "min(x for x, y in f['glyf']['uni0EB0'].getCoordinates(f['glyf'])[0])"));
+    rwb_data *o = uglIndexRwbDataAlloc(f.s.p, g, 3);
+    ASSERT_EQ(uglIndexSetRwb(f.s.p, g, o, 1), 0);
+    uglIndexRwbDataCheckFree(f.s.p, g, &o);
+    int32_t lsb = -1;
+    ASSERT_EQ(uglIndexWrittenLsb(f.s.p, g, &lsb), 0);
+    EXPECT_EQ(lsb, want);
+    SfntGlyph w;
+    ASSERT_EQ(uglLoadGlyfIntern(f.s.p, g, &w), 0);
+    EXPECT_EQ(w.glyphHeader.xMin, want);
+    ttglyfExit(&w);
+    EXPECT_EQ(uglIndexWrittenLsb(f.s.p, -1, &lsb), 1);
 }

@@ -491,3 +491,118 @@ TEST(UglAutohint, CffGlyphTheAutohinterRefusesIsSavedWithoutHints)
     EXPECT_EQ(0, stems);
     EXPECT_GT(ostems, 0);
 }
+
+namespace {
+
+// The CFF of an unhinted copy written by the store with flags; the font
+// with it, saved by fontTools.
+std::string cffWritten(UGL *p, const std::string &src, uint32_t flags, const std::string &as, size_t *length)
+{
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    testing::internal::CaptureStdout();
+    const int32_t st = uglWriteCff(p, 0, nullptr, flags, &out, &len);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0, st);
+    if (st)
+        return "";
+    std::string dir = tempDir(), cp = dir + "/cff.bin", font = dir + "/" + as;
+    writeFile(cp, std::string((const char *)out, len));
+    free(out);
+    *length = len;
+    EXPECT_EQ(0, runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" + src +
+                            "' 0 '" + cp + "' '" + font + "'"));
+    return font;
+}
+
+class UglAutohintCffGrid : public testing::TestWithParam<const char *> {};
+
+} // namespace
+
+// Autohinted at body 15000 and written: every operand on the integer grid
+// (coordinates, stem edges, widths equal to the 'hmtx' advances), the table
+// no larger than the unhinted one plus its hints (within 10 %), and the
+// font accepted by ots-sanitize and loaded by FreeType glyph by glyph.
+TEST_P(UglAutohintCffGrid, HintedGlyphsStayOnTheGrid)
+{
+#ifdef VELMO_TEST_SANITIZED
+    GTEST_SKIP() << "whole-font sweep: plain build only";
+#endif
+    const std::string name = GetParam();
+    std::string src = unhinted(name);
+    ASSERT_FALSE(src.empty());
+    std::string cff = fontTable(src, "CFF ");
+    Store s;
+    ASSERT_EQ(0, uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p));
+    std::string hmtx = fontTable(src, "hmtx");
+    ASSERT_EQ(0, uglLoadExtHVmtx(s.p, u8(hmtx), (uint32_t)hmtx.size(), nullptr, 0));
+    setUp(s.p, src);
+    size_t plainLen = 0, hintedLen = 0;
+    const std::string plain = cffWritten(s.p, src, UGL_WRITE_NOHINTS, "plain-" + name, &plainLen);
+    const std::string hinted = cffWritten(s.p, src, UGL_WRITE_AUTOHINT, "hinted-" + name, &hintedLen);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(hinted.empty());
+    std::string res;
+    ASSERT_EQ(0, runScript("import sys\n"
+                           "from fontTools.ttLib import TTFont\n"
+                           "from fontTools.misc.psCharStrings import T2CharString\n"
+                           "f = TTFont(sys.argv[1]); top = f['CFF '].cff.topDictIndex[0]; cs = top.CharStrings\n"
+                           "hm = f['hmtx']; frac = 0; widths = 0; hintbytes = 0; hinted = 0\n"
+                           "stems = ('hstem', 'vstem', 'hstemhm', 'vstemhm')\n"
+                           "for name in f.getGlyphOrder():\n"
+                           "    c = cs[name]; full = len(c.bytecode); c.decompile(); p = c.program\n"
+                           "    out = []; args = []; first = True; skip = False; any_hint = False\n"
+                           "    for tok in p:\n"
+                           "        if skip: skip = False; continue\n"
+                           "        if isinstance(tok, str):\n"
+                           "            if tok in stems or tok in ('hintmask', 'cntrmask'):\n"
+                           "                any_hint = True\n"
+                           "                if first and len(args) % 2: out.append(args[0])\n"
+                           "                if tok in ('hintmask', 'cntrmask'): skip = True\n"
+                           "            else:\n"
+                           "                out += args + [tok]\n"
+                           "            first = False; args = []\n"
+                           "        else:\n"
+                           "            args.append(tok)\n"
+                           "            if isinstance(tok, float) and tok != int(tok): frac += 1\n"
+                           "    c.draw(__import__('fontTools.pens.basePen', fromlist=['NullPen']).NullPen())\n"
+                           "    if c.width != hm[name][0]: widths += 1; print(name, 'width', c.width, hm[name][0])\n"
+                           "    s = T2CharString(program=out, private=c.private, globalSubrs=c.globalSubrs); s.compile()\n"
+                           "    hintbytes += full - len(s.bytecode); hinted += any_hint\n"
+                           "print(frac, widths, hintbytes, hinted)\n",
+                           "'" + hinted + "'", &res))
+        << res.substr(0, 3000);
+    int frac = -1, widths = -1, hinted_glyphs = 0;
+    long hintBytes = 0;
+    size_t lastLine = res.rfind('\n', res.size() - 2);
+    ASSERT_EQ(4, sscanf(res.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1), "%d %d %ld %d", &frac,
+                        &widths, &hintBytes, &hinted_glyphs))
+        << res.substr(0, 3000);
+    EXPECT_EQ(0, frac) << name;
+    EXPECT_EQ(0, widths) << name << "\n" << res.substr(0, 3000);
+    EXPECT_GT(hinted_glyphs, 3000) << name;
+    EXPECT_LE((double)hintedLen, 1.1 * (double)(plainLen + (size_t)hintBytes))
+        << name << ": hinted " << hintedLen << ", unhinted " << plainLen << ", hints " << hintBytes;
+    EXPECT_TRUE(otsSanitizes(hinted)) << name;
+    FT_Library lib;
+    ASSERT_EQ(0, FT_Init_FreeType(&lib));
+    FT_Face face;
+    ASSERT_EQ(0, FT_New_Face(lib, hinted.c_str(), 0, &face));
+    int errors = 0;
+    for (int ppem : {12, 20})
+        for (FT_Long gid = 0; gid < face->num_glyphs; gid++) {
+            FT_Set_Pixel_Sizes(face, 0, (FT_UInt)ppem);
+            FT_Error e = FT_Load_Glyph(face, (FT_UInt)gid, FT_LOAD_NO_AUTOHINT | FT_LOAD_PEDANTIC);
+            if (e && ++errors <= 5)
+                ADD_FAILURE() << name << " gid " << gid << " ppem " << ppem << " error " << e;
+        }
+    EXPECT_EQ(0, errors);
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeSerif, UglAutohintCffGrid, testing::Values("FreeSerif.otf", "FreeSerifItalic.otf"),
+                         [](const testing::TestParamInfo<const char *> &i) {
+                             std::string n = i.param;
+                             return n.substr(0, n.find('.'));
+                         });
