@@ -62,7 +62,13 @@ struct SVG_IMPORT_STRUCT {
     int32_t debugflag;
     int32_t Creator_Adobe_Illustrator;
     int32_t removeflag;
+    int32_t contours; // contours drawn, against SVG_MAX_CONTOURS
 };
+
+// The most a glyph holds: a document that draws more contours or points is
+// refused while it is drawn, before its contour header is built.
+constexpr int32_t SVG_MAX_CONTOURS = 32767;
+constexpr int32_t SVG_MAX_POINTS = 65535;
 
 // One entry of the transform stack: opened by 0 (base), 1 a group, 2 an element.
 struct CURRTRANS {

@@ -25,8 +25,12 @@ char *dupText(const char *s)
     return p;
 }
 
+// A decimal integer text of v rounded; null for a value that is not a
+// number (a NaN has no integer to write).
 char *number(double v)
 {
+    if (std::isnan(v))
+        return nullptr;
     char buf[32];
     const double r = rnd(v);
     snprintf(buf, sizeof buf, "%d", (int)(r > 2147483647.0 ? 2147483647.0 : r < -2147483648.0 ? -2147483648.0 : r));
@@ -99,10 +103,47 @@ int intValue(const std::string &s, int def)
     return end == s.c_str() || v == 0 || v > 1000000000L || v < -1000000000L ? def : (int)v;
 }
 
-int coord(float v)
+// A coordinate as written: rounded to an integer, except that in a
+// quadratic outline a half keeps its half ("706.5"): the implied on-curve
+// point between two control points, made explicit for the export, lies
+// there, and rounding it would change the curves on both sides. Empty for a
+// value that is not finite.
+struct Coord {
+    char text[24];
+};
+
+Coord coord(float v, bool halves)
 {
-    const double r = rnd((double)v);
-    return (int)(r > 2147483647.0 ? 2147483647.0 : r < -2147483648.0 ? -2147483648.0 : r);
+    Coord c;
+    c.text[0] = 0;
+    if (!std::isfinite(v))
+        return c;
+    const double d = v, h = rnd(2 * d);
+    if (halves && h == 2 * d && std::fabs(h) < 4294967296.0 && std::fmod(h, 2.0) != 0) {
+        snprintf(c.text, sizeof c.text, "%.1f", d);
+        return c;
+    }
+    const double r = rnd(d);
+    snprintf(c.text, sizeof c.text, "%d", (int)(r > 2147483647.0 ? 2147483647.0 : r < -2147483648.0 ? -2147483648.0 : r));
+    return c;
+}
+
+// The coordinates of points i.. of a path element; false when one is not
+// finite.
+bool coords(const float *x, const float *y, int32_t i, int n, std::string *out, bool halves)
+{
+    out->clear();
+    for (int j = 0; j < n; ++j) {
+        const Coord a = coord(x[i + j], halves), b = coord(y[i + j], halves);
+        if (!a.text[0] || !b.text[0])
+            return false;
+        if (j)
+            *out += ' ';
+        *out += a.text;
+        *out += ' ';
+        *out += b.text;
+    }
+    return true;
 }
 
 // The path data lines after the first one; false for a label outside 12 to
@@ -117,27 +158,31 @@ bool pathData(FILE *fp, int32_t zqtot, const int16_t *k, const float *x, const f
         return e - 1;
     };
     int32_t end = contourEnd(0);
+    std::string c;
     for (int32_t i = 1; i < zqtot; ++i) {
         switch (k[i]) {
         case 12:
             end = contourEnd(i);
-            fprintf(fp, "\n\t\tM%d %d\n", coord(x[i]), coord(y[i]));
+            if (!coords(x, y, i, 1, &c, quadratic))
+                return false;
+            fprintf(fp, "\n\t\tM%s\n", c.c_str());
             break;
         case 13:
         case 15:
-            fprintf(fp, "\t\tL%d %d\n", coord(x[i]), coord(y[i]));
+            if (!coords(x, y, i, 1, &c, quadratic))
+                return false;
+            fprintf(fp, "\t\tL%s\n", c.c_str());
             break;
         case 14:
             if (quadratic) {
-                if (i + 1 > end)
+                if (i + 1 > end || !coords(x, y, i, 2, &c, quadratic))
                     return false;
-                fprintf(fp, "\t\tQ%d %d %d %d\n", coord(x[i]), coord(y[i]), coord(x[i + 1]), coord(y[i + 1]));
+                fprintf(fp, "\t\tQ%s\n", c.c_str());
                 i += 1;
             } else {
-                if (i + 2 > end)
+                if (i + 2 > end || !coords(x, y, i, 3, &c, quadratic))
                     return false;
-                fprintf(fp, "\t\tC%d %d %d %d %d %d\n", coord(x[i]), coord(y[i]), coord(x[i + 1]), coord(y[i + 1]),
-                        coord(x[i + 2]), coord(y[i + 2]));
+                fprintf(fp, "\t\tC%s\n", c.c_str());
                 i += 2;
             }
             break;
@@ -194,6 +239,14 @@ int32_t rwb_fill_svg_param(SVG_PARAM *psvg, rwb_data *prwb, int32_t svgformat, d
     psvg->width = dupText("");
     psvg->height = dupText("");
     psvg->Creator_Adobe_Illustrator = 0;
+    // A metric that is not a number has no text (number refuses it).
+    const double metrics[] = {(double)rwb_xmin(prwb) - rwb_lsb(prwb), rwb_twid(prwb), ascent, -descent,
+                              (double)rwb_ymax(prwb) + rwb_tsb(prwb), rwb_thig(prwb)};
+    for (double m : metrics)
+        if (std::isnan(m)) {
+            svg_param_exit(psvg);
+            return RWBS_INVAL_ARG;
+        }
     char *all[] = {psvg->horizoriginx, psvg->horizadvx, psvg->fontfamily, psvg->unitsperem,
                    psvg->ascent, psvg->descent, psvg->glyphname, psvg->vertoriginy,
                    psvg->vertadvy, psvg->viewbox, psvg->width, psvg->height};
@@ -254,8 +307,11 @@ int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, co
         fprintf(fp, "\t\t<glyph unicode=\"%s\" glyph-name =\"%s\" vert-origin-y=\"%s\" vert-adv-y=\"%s\"%s\n",
                 glyph.c_str(), glyph.c_str(), vorigin.c_str(), vadvance.c_str(), zqtot > 0 ? "" : "/>");
         if (zqtot > 0) {
-            fprintf(fp, "\t\td=\"M%d %d\n", coord(x[0]), coord(y[0]));
-            ok = pathData(fp, zqtot, k, x, y, quadratic);
+            std::string c;
+            ok = coords(x, y, 0, 1, &c, quadratic);
+            if (ok)
+                fprintf(fp, "\t\td=\"M%s\n", c.c_str());
+            ok = ok && pathData(fp, zqtot, k, x, y, quadratic);
             if (ok)
                 fprintf(fp, "\t\tZ\"/>\n");
         }
@@ -282,8 +338,11 @@ int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, co
         if (group)
             fprintf(fp, "\t<g transform=\"scale(1,-1) translate(0,-%s)\">\n", ascent.c_str());
         if (zqtot > 0) {
-            fprintf(fp, "\t\t<path d=\"M%d %d\n", coord(x[0]), coord(y[0]));
-            ok = pathData(fp, zqtot, k, x, y, quadratic);
+            std::string c;
+            ok = coords(x, y, 0, 1, &c, quadratic);
+            if (ok)
+                fprintf(fp, "\t\t<path d=\"M%s\n", c.c_str());
+            ok = ok && pathData(fp, zqtot, k, x, y, quadratic);
             if (ok)
                 fprintf(fp, "\t\tZ\"/>\n");
         }

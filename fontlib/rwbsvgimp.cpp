@@ -1,5 +1,6 @@
 // SVG import of one glyph outline: the drawing through the SVG layer's render
 // engine, the metrics from a text search for the SVG font attributes.
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -38,12 +39,28 @@ void trace(void *closure, int before, int after, const char *fmt, ...)
     traceIndent += after;
 }
 
-void point(void *closure, double x, double y, float *px, float *py)
+// The point as drawn; false when it is not a finite float (numbers finite
+// in the text can leave that range through relative addition, the float
+// conversion or a transform).
+bool point(void *closure, double x, double y, float *px, float *py)
 {
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX)
+        return false;
     *px = (float)x;
     *py = (float)y;
     if (state(closure)->Creator_Adobe_Illustrator == 1)
         transformxy(px, py);
+    return std::isfinite(*px) && std::isfinite(*py);
+}
+
+// Room for n more points (and a contour more when starting one); a
+// contour's closing copy counts as one of its points.
+bool room(void *closure, int32_t n, bool contour)
+{
+    SVG_IMPORT_STRUCT *s = state(closure);
+    if (contour && ++s->contours > SVG_MAX_CONTOURS)
+        return false;
+    return s->prwb->zqtot + n + 1 <= SVG_MAX_POINTS;
 }
 
 void push(void *closure, int32_t kind)
@@ -98,7 +115,8 @@ int r_move_to(void *c, double x, double y)
 {
     trace(c, 0, 0, "move_to %g %g\n", x, y);
     float px, py;
-    point(c, x, y, &px, &py);
+    if (!point(c, x, y, &px, &py) || !room(c, 1, true))
+        return SVG_STATUS_INVALID_VALUE;
     rwb_draw_moveto(state(c)->prwb, px, py);
     return SVG_STATUS_SUCCESS;
 }
@@ -106,7 +124,8 @@ int r_line_to(void *c, double x, double y)
 {
     trace(c, 0, 0, "line_to %g %g\n", x, y);
     float px, py;
-    point(c, x, y, &px, &py);
+    if (!point(c, x, y, &px, &py) || !room(c, 1, false))
+        return SVG_STATUS_INVALID_VALUE;
     rwb_draw_lineto(state(c)->prwb, px, py);
     return SVG_STATUS_SUCCESS;
 }
@@ -114,9 +133,9 @@ int r_curve_to(void *c, double x1, double y1, double x2, double y2, double x3, d
 {
     trace(c, 0, 0, "curve_to %g %g %g %g %g %g\n", x1, y1, x2, y2, x3, y3);
     float p[6];
-    point(c, x1, y1, &p[0], &p[1]);
-    point(c, x2, y2, &p[2], &p[3]);
-    point(c, x3, y3, &p[4], &p[5]);
+    if (!point(c, x1, y1, &p[0], &p[1]) || !point(c, x2, y2, &p[2], &p[3]) || !point(c, x3, y3, &p[4], &p[5]) ||
+        !room(c, 3, false))
+        return SVG_STATUS_INVALID_VALUE;
     rwb_draw_curveto(state(c)->prwb, p[0], p[1], p[2], p[3], p[4], p[5]);
     state(c)->bezier_used = 1;
     return SVG_STATUS_SUCCESS;
@@ -125,8 +144,8 @@ int r_quadratic_curve_to(void *c, double x1, double y1, double x2, double y2)
 {
     trace(c, 0, 0, "quadratic_curve_to %g %g %g %g\n", x1, y1, x2, y2);
     float p[4];
-    point(c, x1, y1, &p[0], &p[1]);
-    point(c, x2, y2, &p[2], &p[3]);
+    if (!point(c, x1, y1, &p[0], &p[1]) || !point(c, x2, y2, &p[2], &p[3]) || !room(c, 2, false))
+        return SVG_STATUS_INVALID_VALUE;
     rwb_draw_kto(state(c)->prwb, p[0], p[1], 16);
     rwb_draw_lineto(state(c)->prwb, p[2], p[3]);
     state(c)->quadratics_used = 1;
@@ -282,9 +301,12 @@ int r_render_rect(void *c, const svg_length_t *x, const svg_length_t *y, const s
     trace(c, 0, 0, "render_rect %g %g %g %g %g %g\n", x->value, y->value, w->value, h->value, rx->value, ry->value);
     const double px[5] = {x->value, x->value, x->value + w->value, x->value + w->value, x->value};
     const double py[5] = {y->value, y->value + h->value, y->value + h->value, y->value, y->value};
+    if (!room(c, 5, true))
+        return SVG_STATUS_INVALID_VALUE;
     for (int i = 0; i < 5; ++i) {
         float qx, qy;
-        point(c, px[i], py[i], &qx, &qy);
+        if (!point(c, px[i], py[i], &qx, &qy))
+            return SVG_STATUS_INVALID_VALUE;
         if (i == 0)
             rwb_draw_moveto(state(c)->prwb, qx, qy);
         else
@@ -425,6 +447,7 @@ int svgimport_buffer(const char *buffer, int32_t buffersize, SVG_IMPORT_STRUCT *
     traceIndent = keepIndent;
     if (!psvgimport || !psvgimport->prwb || buffersize < 0)
         return SVG_STATUS_INVALID_CALL;
+    psvgimport->contours = 0;
     rwb_draw_begin(psvgimport->prwb);
     svg_t *svg = nullptr;
     int st = svg_create(&svg);

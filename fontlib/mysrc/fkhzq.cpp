@@ -3,7 +3,9 @@
 // contours that begin with a curve.
 #include "zqkern.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 extern "C" {
 
@@ -88,26 +90,93 @@ int drsinn_(shortint *k, real *x, real *y, integer *koanf, integer *koend, real 
 // than half of them lie inside, or with all every one of them (the test
 // then stops at the first outside, and a contour without samples counts as
 // inside every closed contour whose box overlaps its own).
+// The contours whose boxes may overlap a box: a grid of cells over the
+// outline's box, each contour listed in the cells its box covers (contours
+// over many cells in a list of their own), so that the nesting test of many
+// disjoint contours does not compare every pair.
+namespace {
+struct BoxGrid {
+    integer g = 1, x0 = 0, y0 = 0, w = 1, h = 1;
+    std::vector<std::vector<integer>> cells;
+    std::vector<integer> wide;
+    integer cx(integer v) const { return (integer)(((long long)(v - x0) * g) / w); }
+    integer cy(integer v) const { return (integer)(((long long)(v - y0) * g) / h); }
+};
+} // namespace
+
 static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim,
                     bool all = false)
 {
     ZqA1<shortint> H{khead};
-    integer first = istrt + 1;
+    // Start point, openness and box of every contour, before the loop
+    // writes its counts where the openness mark was.
+    std::vector<integer> start((size_t)ianzko + 1);
+    std::vector<char> open((size_t)ianzko + 1);
+    for (integer j = 1, fj = istrt + 1; j <= ianzko; ++j) {
+        start[(size_t)j] = fj;
+        fj += H(6 * j - 3);
+        open[(size_t)j] = H(6 * j) == -2;
+    }
+    auto bx0 = [&](integer j) { return (integer)H(6 * j - 2); };
+    auto bx1 = [&](integer j) { return (integer)H(6 * j - 1); };
+    auto by0 = [&](integer j) { return (integer)H(6 * j + 1); };
+    auto by1 = [&](integer j) { return (integer)H(6 * j + 2); };
+    BoxGrid grid;
+    const bool useGrid = ianzko > 64;
+    if (useGrid) {
+        integer gx0 = 32767, gx1 = -32768, gy0 = 32767, gy1 = -32768;
+        for (integer j = 1; j <= ianzko; ++j) {
+            gx0 = std::min(gx0, bx0(j)), gx1 = std::max(gx1, bx1(j));
+            gy0 = std::min(gy0, by0(j)), gy1 = std::max(gy1, by1(j));
+        }
+        integer g = 1;
+        while (g * g < ianzko && g < 256) ++g;
+        grid.g = g;
+        grid.x0 = gx0, grid.y0 = gy0;
+        grid.w = std::max<integer>(1, gx1 - gx0 + 1), grid.h = std::max<integer>(1, gy1 - gy0 + 1);
+        grid.cells.resize((size_t)(g * g));
+        for (integer j = 1; j <= ianzko; ++j) {
+            if (open[(size_t)j] || bx0(j) > bx1(j) || by0(j) > by1(j)) continue;
+            const integer a = grid.cx(bx0(j)), b = grid.cx(bx1(j)), c = grid.cy(by0(j)), d = grid.cy(by1(j));
+            if ((b - a + 1) * (d - c + 1) > 16) {
+                grid.wide.push_back(j);
+                continue;
+            }
+            for (integer u = a; u <= b; ++u)
+                for (integer v = c; v <= d; ++v) grid.cells[(size_t)(u * g + v)].push_back(j);
+        }
+    }
+    std::vector<integer> seen(useGrid ? (size_t)ianzko + 1 : 0, 0), cand;
     for (integer i = 1; i <= ianzko; ++i) {
         integer ni = H(6 * i - 3);
-        integer ai = first;
-        first += ni;
-        if (H(6 * i) == -2) continue;
+        integer ai = start[(size_t)i];
+        if (open[(size_t)i]) continue;
         integer ipu = ni - 1;
         integer ntest = ipu < lim ? ipu : lim;
         integer need = ntest / 2;
         integer kcount = 0;
-        integer fj = istrt + 1;
-        for (integer j = 1; j <= ianzko; ++j) {
+        cand.clear();
+        if (useGrid) {
+            auto take = [&](integer j) {
+                if (seen[(size_t)j] != i) {
+                    seen[(size_t)j] = i;
+                    cand.push_back(j);
+                }
+            };
+            for (integer j : grid.wide) take(j);
+            if (bx0(i) <= bx1(i) && by0(i) <= by1(i)) {
+                const integer a = grid.cx(bx0(i)), b = grid.cx(bx1(i)), c = grid.cy(by0(i)), d = grid.cy(by1(i));
+                for (integer u = a; u <= b; ++u)
+                    for (integer v = c; v <= d; ++v)
+                        for (integer j : grid.cells[(size_t)(u * grid.g + v)]) take(j);
+            }
+        } else {
+            for (integer j = 1; j <= ianzko; ++j) cand.push_back(j);
+        }
+        for (integer j : cand) {
             integer nj = H(6 * j - 3);
-            integer aj = fj;
-            fj += nj;
-            if (j == i || H(6 * j) == -2) continue;
+            integer aj = start[(size_t)j];
+            if (j == i || open[(size_t)j]) continue;
             if (!(H(6 * i - 2) <= H(6 * j - 1) && H(6 * i - 1) >= H(6 * j - 2) &&
                   H(6 * i + 1) <= H(6 * j + 2) && H(6 * i + 2) >= H(6 * j + 1)))
                 continue;

@@ -12,7 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fonttables.h"
 #include "outlinefonts.h"
+#include "sfntbytes.h"
+#include "ugl.h"
 #include "rwbdata.h"
 #include "rwbsvg.h"
 #include "svg.h"
@@ -430,8 +433,12 @@ void roundTrip(rwb_data *b, const std::string &file, int kind)
     ASSERT_EQ(r.b->zqtot, b->zqtot);
     for (int32_t i = 0; i < b->zqtot; ++i) {
         ASSERT_EQ(r.b->k[i], b->k[i] == 15 ? 13 : b->k[i]) << i;
-        ASSERT_EQ(r.b->x[i], std::round(b->x[i])) << i;
-        ASSERT_EQ(r.b->y[i], std::round(b->y[i])) << i;
+        // Whole units, but a half of a quadratic outline keeps its half
+        // (implied midpoints).
+        const bool q = rwb_kxytype(b) == RWBS_KXY_QQ;
+        auto written = [q](float v) { return q && std::round(2 * v) == 2 * v ? v : std::round(v); };
+        ASSERT_EQ(r.b->x[i], written(b->x[i])) << i;
+        ASSERT_EQ(r.b->y[i], written(b->y[i])) << i;
     }
     EXPECT_EQ(rwb_kh(r.b, 0), rwb_kh(b, 0));
     EXPECT_NEAR(rwb_twid(r.b), std::round(rwb_twid(b)), 1e-3);
@@ -556,4 +563,192 @@ TEST_F(RwbSvg, QuoteSearch)
     EXPECT_EQ(std::string((const char *)v, (size_t)n), "value");
     EXPECT_EQ(gaensefuesschen(t, t + 8, &n), nullptr); // the closing quote lies beyond
     EXPECT_EQ(gaensefuesschen(t, t, &n), nullptr);
+}
+
+namespace {
+
+// Signed area of every contour of a QQ or BE outline (implied midpoints
+// explicit): lines, quadratics and cubics integrated exactly.
+std::vector<double> contourAreas(const rwb_data *b, bool cubic)
+{
+    std::vector<double> out;
+    for (int32_t c = 0, n = rwb_number_of_contours(b); c < n; ++c) {
+        int32_t a, e, closed;
+        if (rwb_contour_range(b, c, &a, &e, &closed))
+            continue;
+        // The contour without its closing copy, cyclic; its start is a
+        // control point when its closing copy is one.
+        std::vector<double> X, Y;
+        std::vector<bool> on;
+        for (int32_t i = a; i < e; ++i) {
+            X.push_back(b->x[i]);
+            Y.push_back(b->y[i]);
+            on.push_back(i == a ? b->k[e] != 14 : b->k[i] != 14);
+        }
+        const size_t m = X.size();
+        size_t s0 = 0;
+        while (s0 < m && !on[s0])
+            ++s0;
+        double s = 0;
+        if (m >= 2 && s0 < m) {
+            auto cr = [&](size_t p, size_t q) { return X[p] * Y[q] - X[q] * Y[p]; };
+            for (size_t k = 0; k < m;) {
+                const size_t p0 = (s0 + k) % m, p1 = (s0 + k + 1) % m;
+                if (on[p1]) {
+                    s += cr(p0, p1);
+                    k += 1;
+                } else if (!cubic) {
+                    const size_t p2 = (s0 + k + 2) % m;
+                    s += (2.0 * cr(p0, p1) + 2.0 * cr(p1, p2) + cr(p0, p2)) / 3.0;
+                    k += 2;
+                } else {
+                    const size_t p2 = (s0 + k + 2) % m, p3 = (s0 + k + 3) % m;
+                    s += (6 * cr(p0, p1) + 3 * cr(p0, p2) + cr(p0, p3) + 3 * cr(p1, p2) + 3 * cr(p1, p3) +
+                          6 * cr(p2, p3)) / 10.0;
+                    k += 3;
+                }
+            }
+        }
+        out.push_back(s / 2);
+    }
+    return out;
+}
+
+} // namespace
+
+// Every glyph of DejaVuSans (simple and composite) exported and imported
+// again has its fill: each contour's area within 0.1 % (its implied
+// midpoints keep their halves; rounded to whole units they changed about
+// half of the glyphs by more, thin ones by up to 5 %).
+TEST_F(RwbSvg, EveryDejaVuGlyphComesBackWithItsFill)
+{
+#ifdef VELMO_TEST_SANITIZED
+    GTEST_SKIP() << "whole-font sweep: plain build only";
+#endif
+    // Every glyph as the glyph store draws it (composites with their parts).
+    auto t = velmotest::fontTables(velmotest::fontPath("DejaVuSans.ttf"));
+    UGL *store = nullptr;
+    ASSERT_EQ(uglExtIntGlyfData(reinterpret_cast<const uint8_t *>(t["glyf"].data()), (uint32_t)t["glyf"].size(),
+                                reinterpret_cast<const uint8_t *>(t["loca"].data()), (uint32_t)t["loca"].size(),
+                                (int16_t)velmotest::be16(t["head"], 50), velmotest::be16(t["head"], 18), &store),
+              0);
+    // The files in memory where there is a memory file system: every export
+    // is synced to its disk.
+    char shm[] = "/dev/shm/velmo-svg-XXXXXX";
+    const bool inMemory = mkdtemp(shm) != nullptr;
+    const std::string file = inMemory ? std::string(shm) + "/all.svg" : path("all.svg");
+    int checked = 0, bad = 0;
+    for (uint32_t gid = 0; gid < uglNumberOfGlyphEntries(store); ++gid) {
+        Buffer b(uglIndexRwbDataAlloc(store, (int32_t)gid, 2));
+        ASSERT_TRUE(b.b);
+        if (b.b->zqtot == 0)
+            continue;
+        const uint32_t g = gid;
+        ASSERT_EQ(rwb_export_svg(b.b, 2, 1638, -410, "DejaVu", "g", file.c_str()), 0) << g;
+        Buffer r(rwb_import_svg(file.c_str()));
+        ASSERT_EQ(rwb_ista(r.b), 0) << g;
+        // The source with its implied midpoints explicit.
+        Buffer e(rwb_dup(b.b));
+        ASSERT_EQ(rwb_reinsert_qq_anchor(e.b), 0);
+        rwb_update_charheader(e.b, 0, 1);
+        const std::vector<double> want = contourAreas(e.b, false), got = contourAreas(r.b, false);
+        bool ok = want.size() == got.size();
+        for (size_t c = 0; ok && c < want.size(); ++c)
+            ok = std::fabs(got[c] - want[c]) <= 1e-3 * std::fabs(want[c]) + 1e-9;
+        if (!ok && ++bad <= 5)
+            ADD_FAILURE() << "glyph " << g << ": " << want.size() << " contours, read back " << got.size()
+                          << (want.size() && got.size() ? ", first area " + std::to_string(want[0]) + " read back " +
+                                                              std::to_string(got[0])
+                                                        : std::string());
+        ++checked;
+    }
+    uglFree(&store);
+    if (inMemory) {
+        unlink(file.c_str());
+        rmdir(shm);
+    }
+    EXPECT_EQ(bad, 0);
+    EXPECT_GT(checked, 5000);
+}
+
+// Coordinates that are finite in the text but not as floats after relative
+// addition or conversion are an import error, not infinite points; the
+// export refuses a NaN it is handed.
+TEST_F(RwbSvg, NonFiniteCoordinatesAreAnImportError)
+{
+    const char *paths[] = {
+        "M 1e308 1e308 l 1e308 1e308 l 1e308 0 Z",
+        "M 3.5e38 0 L 3.5e38 10 L 0 0 Z",
+        "M 0 0 L 10 0 Q 1e39 5 10 10 Z",
+        "M 0 0 C 0 3.4e38 1e308 1e308 -1e308 1e308 Z",
+    };
+    for (const char *d : paths) {
+        SCOPED_TRACE(d);
+        writeFile(path("inf.svg"), svgDoc(std::string("<path d=\"") + d + "\"/>"));
+        testing::internal::CaptureStderr();
+        Buffer b(rwb_import_svg(path("inf.svg").c_str()));
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(b.b);
+        EXPECT_EQ(rwb_other_error(b.b), 14);
+        EXPECT_EQ(b.b->zqtot, 0);
+    }
+    // Large but finite floats still import.
+    writeFile(path("big.svg"), svgDoc("<path d=\"M 3e38 0 L 3e38 10 L 0 0 Z\"/>"));
+    Buffer ok(rwb_import_svg(path("big.svg").c_str()));
+    EXPECT_EQ(rwb_ista(ok.b), 0);
+    EXPECT_EQ(ok.b->zqtot, 4);
+    // The export: NaN points and metrics are refused.
+    Buffer n;
+    load(n.b, {{12, 0, 0}, {13, NAN, 10}, {13, 10, 10}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
+    EXPECT_NE(rwb_export_svg(n.b, 2, 800, -200, "F", "g", path("nan.svg").c_str()), 0);
+    Buffer m;
+    load(m.b, kSquare, RWBS_KXY_BE, 1000, NAN);
+    EXPECT_NE(rwb_export_svg(m.b, 2, 800, -200, "F", "g", path("nan2.svg").c_str()), 0);
+    EXPECT_NE(rwb_export_svg(m.b, 1, 800, -200, "F", "g", path("nan3.svg").c_str()), 0);
+}
+
+// A document with more contours or points than a glyph holds is refused
+// while it is drawn; many disjoint contours below the bound import with
+// their nesting (an island in a counter) found without comparing every pair.
+TEST_F(RwbSvg, ContourAndPointBounds)
+{
+    auto triangles = [](int n) {
+        std::string d;
+        char buf[64];
+        for (int i = 0; i < n; ++i) {
+            snprintf(buf, sizeof buf, "M%d %d h9 l-9 9 z ", (i % 150) * 10, (i / 150) * 10 + 100);
+            d += buf;
+        }
+        return d;
+    };
+    // 16,000 triangles (64,000 points) and a square with a counter holding an
+    // island, below them.
+    const std::string nested = "M-500 -500 L-500 -100 L-100 -100 L-100 -500 Z M-400 -400 L-200 -400 L-200 -200 "
+                               "L-400 -200 Z M-350 -350 L-350 -250 L-250 -250 L-250 -350 Z ";
+    writeFile(path("many.svg"), svgDoc("<path d=\"" + nested + triangles(15990) + "\"/>"));
+    Buffer b(rwb_import_svg(path("many.svg").c_str()));
+    ASSERT_EQ(rwb_ista(b.b), 0);
+    ASSERT_EQ(rwb_number_of_contours(b.b), 15993);
+    const int16_t want[3] = {0, 1, 2};
+    for (int32_t c = 0; c < 3; ++c)
+        EXPECT_EQ(rwb_kontur(b.b, c, nullptr, nullptr)[3], want[c]) << c;
+    int nestedTriangles = 0;
+    for (int32_t c = 3; c < 15993; ++c)
+        nestedTriangles += rwb_kontur(b.b, c, nullptr, nullptr)[3] != 0;
+    EXPECT_EQ(nestedTriangles, 0);
+    // Over the point bound (20,000 triangles) and over the contour bound.
+    writeFile(path("over.svg"), svgDoc("<path d=\"" + triangles(20000) + "\"/>"));
+    testing::internal::CaptureStderr();
+    Buffer o(rwb_import_svg(path("over.svg").c_str()));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rwb_other_error(o.b), 14);
+    EXPECT_EQ(o.b->zqtot, 0);
+    std::string moves;
+    for (int i = 0; i < 33000; ++i)
+        moves += "M1 1 ";
+    writeFile(path("moves.svg"), svgDoc("<path d=\"" + moves + "\"/>"));
+    testing::internal::CaptureStderr();
+    Buffer mv(rwb_import_svg(path("moves.svg").c_str()));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rwb_other_error(mv.b), 14);
 }
