@@ -1,4 +1,5 @@
 // TrueType simple-glyph record of a container character.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -9,9 +10,23 @@
 
 namespace {
 
+// v rounded half away from zero, in a double (a float of 2^31 or more has
+// no int32_t).
+double roundHalf(float v)
+{
+    const double d = v;
+    return d >= 0 ? std::floor(d + 0.5) : -std::floor(-d + 0.5);
+}
+
+bool fits16(double v)
+{
+    return v >= -32768.0 && v <= 32767.0;
+}
+
+// Only for values that fits16 accepted after rounding.
 int16_t round16(float v)
 {
-    return (int16_t)(int32_t)(v >= 0 ? v + 0.5f : v - 0.5f);
+    return (int16_t)roundHalf(v);
 }
 
 } // namespace
@@ -45,7 +60,43 @@ int16_t SfntSingleAutoh(ZZ_TABLES *ptables, ZZ_FORMAT *pchar, int16_t vtttalk, U
     if (contours > 0x7FFF || points > 0xFFFF)
         return TT_SYNTAX_ERR;
     const ZZ_CHARHEAD &h = pchar->CHHD;
-    int16_t lsb = round16(h.Leftsb), width = round16(h.TotalWidth);
+    // Every value written must fit its 16-bit field (coordinates, their
+    // deltas, the box; the advance is unsigned): a glyph beyond them is
+    // refused rather than written wrapped (x = 40000 read back as -25536).
+    {
+        const float heads[] = {h.Leftsb, h.Xmin, h.Xmax, h.Ymin, h.Ymax};
+        for (float v : heads)
+            if (!std::isfinite(v) || !fits16(roundHalf(v)))
+                return TT_SYNTAX_ERR;
+        const double w = std::isfinite(h.TotalWidth) ? roundHalf(h.TotalWidth) : -1;
+        if (!(w >= -32768.0 && w <= 65535.0))
+            return TT_SYNTAX_ERR;
+        const double shift = roundHalf(h.Leftsb) - roundHalf(h.Xmin);
+        if (!fits16(shift + roundHalf(h.Xmax)))
+            return TT_SYNTAX_ERR;
+        double px = 0, py = 0;
+        for (uint32_t c = 0; c < cd.ulNumOfConts; ++c) {
+            int32_t n = number_of_points(pchar, c);
+            if (n < 2 || cd.pulContEnd[c] >= ol.ulNumOfPoints)
+                continue;
+            const uint32_t last = cd.pulContEnd[c], first = last + 1 - (uint32_t)n;
+            auto check = [&](uint32_t i) {
+                if (!std::isfinite(ol.pX[i]) || !std::isfinite(ol.pY[i]))
+                    return false;
+                const double x = roundHalf(ol.pX[i]) + shift, y = roundHalf(ol.pY[i]);
+                const bool ok = fits16(x) && fits16(y) && fits16(x - px) && fits16(y - py);
+                px = x;
+                py = y;
+                return ok;
+            };
+            if (!check(last))
+                return TT_SYNTAX_ERR;
+            for (uint32_t i = first + 1; i < last; ++i)
+                if (!check(i))
+                    return TT_SYNTAX_ERR;
+        }
+    }
+    int16_t lsb = round16(h.Leftsb), width = (int16_t)(uint16_t)(int32_t)roundHalf(h.TotalWidth);
     int16_t xmin = round16(h.Xmin), xmax = round16(h.Xmax), ymin = round16(h.Ymin), ymax = round16(h.Ymax);
     uint8_t *instr = nullptr;
     if (contours) {

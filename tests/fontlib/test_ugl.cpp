@@ -1304,3 +1304,50 @@ TEST(UglWriteLsb, FromTheWrittenOutline)
     ttglyfExit(&w);
     EXPECT_EQ(uglIndexWrittenLsb(f.s.p, -1, &lsb), 1);
 }
+
+// An edited 'glyf' glyph with coordinates (or deltas between them) beyond the
+// 16-bit fields is refused with a status instead of being written wrapped
+// (a triangle at x = 40000 read back at -25536); one at the limits is written.
+TEST(UglWriteGlyf, CoordinatesBeyondSixteenBitsAreRefused)
+{
+    std::string glyf, loca;
+    makeGlyf({simpleGlyph({{0, 0}, {100, 0}, {100, 100}})}, &glyf, &loca);
+    struct Case {
+        float x0, x1;
+        bool ok;
+    };
+    const Case cases[] = {
+        {40000, 40100, false}, {2147483648.f, 2147483648.f + 256, false}, {-20000, 20000, false},
+        {-40000, -39900, false}, {32667, 32767, true}, {-32768, -32668, true}, {-16000, 16000, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x0);
+        Store s;
+        ASSERT_EQ(uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), 1, 1000, &s.p),
+                  0);
+        rwb_data *o = rwb_alloc();
+        const int16_t k[] = {12, 13, 13, 13};
+        const float x[] = {c.x0, c.x1, c.x1, c.x0}, y[] = {0, 0, 100, 0};
+        rwb_copy_flags(o, RWBS_KXY_QQ);
+        rwb_copy_kh(o, 1000);
+        ASSERT_EQ(rwb_copy_kxy(o, 4, k, x, y), 0);
+        rwb_copy_header_hv(o, -1, 500, rwb_xmin(o), 1000, 0);
+        ASSERT_EQ(uglIndexSetRwb(s.p, 0, o, 1), 0);
+        rwb_free(&o);
+        GlyfTables t;
+        testing::internal::CaptureStdout();
+        const int32_t st = uglIntExtGlyfData(s.p, 0, &t.glyf, &t.gl, &t.loca, &t.ll, &t.format, &t.upm);
+        testing::internal::GetCapturedStdout();
+        if (!c.ok) {
+            EXPECT_NE(st, 0);
+            EXPECT_EQ(t.glyf, nullptr);
+            continue;
+        }
+        ASSERT_EQ(st, 0);
+        SfntGlyph g;
+        ASSERT_EQ(uglLoadGlyfIntern(s.p, 0, &g), 0);
+        EXPECT_EQ(g.glyphHeader.xMin, (int16_t)c.x0);
+        EXPECT_EQ(g.glyphHeader.xMax, (int16_t)c.x1);
+        ttglyfExit(&g);
+    }
+}

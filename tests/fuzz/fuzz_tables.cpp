@@ -741,6 +741,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::string out = std::string(path) + ".out.svg";
         rwb_export_svg(r, 2, 800, -200, "F", "g", out.c_str());
         unlink(out.c_str());
+        // The imported outline as a 'glyf' glyph (the road of an imported
+        // glyph saved into a TrueType font): out-of-range coordinates refused.
+        if (rwb_convert(r, rwb_kh(r, 1000), RWBS_KXY_QQ) == 0) {
+            uint8_t *g = nullptr;
+            uint32_t gl = 0;
+            ttglyfRwbExtGlyf(r, &g, &gl);
+            free(g);
+        }
     }
     rwb_free(&r);
     return 0;
