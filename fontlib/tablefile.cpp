@@ -1,6 +1,7 @@
 #include "tablefile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -37,11 +38,15 @@ bool growLines(TABELLE *t)
 {
     if (t->num_zeilen < t->num_alloc_zeilen)
         return true;
-    int32_t n = t->num_alloc_zeilen + kLineStep;
+    // Doubled each time: a step of fixed size copies the lines read so far
+    // again and again (quadratic in the line count).
+    if (t->num_alloc_zeilen > INT32_MAX / 2)
+        return false;
+    int32_t n = t->num_alloc_zeilen ? 2 * t->num_alloc_zeilen : kLineStep;
     ZEILE *z = static_cast<ZEILE *>(realloc(t->zeile, (size_t)n * sizeof(ZEILE)));
     if (!z)
         return false;
-    memset(z + t->num_alloc_zeilen, 0, (size_t)kLineStep * sizeof(ZEILE));
+    memset(z + t->num_alloc_zeilen, 0, (size_t)(n - t->num_alloc_zeilen) * sizeof(ZEILE));
     t->zeile = z;
     t->num_alloc_zeilen = n;
     return true;
@@ -50,11 +55,13 @@ bool growLines(TABELLE *t)
 bool appendField(ZEILE *z, const char *s, size_t n, char delimiter)
 {
     if (z->num_spalten >= z->num_alloc_spalten) {
-        int32_t na = z->num_alloc_spalten + kFieldStep;
+        if (z->num_alloc_spalten > INT32_MAX / 2)
+            return false;
+        int32_t na = z->num_alloc_spalten ? 2 * z->num_alloc_spalten : kFieldStep;
         SPALTE *sp = static_cast<SPALTE *>(realloc(z->spalte, (size_t)na * sizeof(SPALTE)));
         if (!sp)
             return false;
-        memset(sp + z->num_alloc_spalten, 0, (size_t)kFieldStep * sizeof(SPALTE));
+        memset(sp + z->num_alloc_spalten, 0, (size_t)(na - z->num_alloc_spalten) * sizeof(SPALTE));
         z->spalte = sp;
         z->num_alloc_spalten = na;
     }

@@ -181,3 +181,37 @@ TEST(TableFile, Stringbreak)
     delete_trailing_blanks(blanks);
     EXPECT_STREQ(blanks, "x");
 }
+
+// Lines and fields are kept in arrays that double when full (a fixed step
+// made reading a long file quadratic: 200,000 lines took over a minute under
+// the sanitizers); the capacity stays within twice the count.
+TEST(TableFile, ManyLinesAndFieldsGrowGeometrically)
+{
+    std::string text;
+    const int lines = 200000;
+    text.reserve((size_t)lines * 6);
+    for (int i = 0; i < lines; ++i)
+        text += std::to_string(i % 1000) + ";x\n";
+    std::string wide;
+    for (int i = 0; i < 5000; ++i)
+        wide += "f;";
+    text += wide + "\n";
+    std::string p = fixture("many.txt", text);
+    TABELLE *t = nullptr;
+    ASSERT_EQ(readtable(&t, p.c_str(), ";"), 0);
+    ASSERT_EQ(t->num_zeilen, lines + 1);
+    EXPECT_EQ(fieldsOf(t->zeile[lines - 1]), "[999];[x]0");
+    const ZEILE &last = t->zeile[lines];
+    EXPECT_EQ(last.num_spalten, 5000); // a line ending in its separator has no empty last field
+    // Doubling from the first step: 100 * 2^k lines, 10 * 2^k fields.
+    auto doubled = [](int32_t cap, int32_t first) {
+        while (cap > first && cap % 2 == 0)
+            cap /= 2;
+        return cap == first;
+    };
+    EXPECT_TRUE(doubled(t->num_alloc_zeilen, 100)) << t->num_alloc_zeilen;
+    EXPECT_LT(t->num_alloc_zeilen, 2 * t->num_zeilen);
+    EXPECT_TRUE(doubled(last.num_alloc_spalten, 10)) << last.num_alloc_spalten;
+    EXPECT_LT(last.num_alloc_spalten, 2 * last.num_spalten);
+    freetable(&t);
+}
