@@ -3,6 +3,7 @@
 // subtable body into the editable model's mapping lists.
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "ttcmap.h"
 #include "ttcursor.h"
@@ -730,6 +731,9 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
     // Each subtable's list is bounded; so is their sum, which records sharing
     // one subtable would otherwise multiply.
     uint64_t mappings = 0;
+    // Records that point at one subtable (the raw reader checked the
+    // directory): it is decoded once, the later records take a copy of its list.
+    std::unordered_map<uint32_t, uint32_t> decodedAt;
     for (uint32_t i = 0; st == TT_OK && i < pcmap->NumTables; ++i) {
         SfntCmapSubtbl *pr = &praw->pSubTables[i];
         SfntFullCmapSubtbl *ps = &pcmap->pSfntFullCmapSubtbl[i];
@@ -738,7 +742,25 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
         ps->format = pr->format;
         ps->length = pr->long_length;
         ps->langID = pr->long_language;
+        const uint32_t off = (uint32_t)pext[8 + 8 * i] << 24 | (uint32_t)pext[9 + 8 * i] << 16 |
+                             (uint32_t)pext[10 + 8 * i] << 8 | pext[11 + 8 * i];
+        auto seen = decodedAt.find(off);
+        if (seen != decodedAt.end()) {
+            const CodeGIDList &first = pcmap->pSfntFullCmapSubtbl[seen->second].glyphMapping;
+            if (mappings + first.numCodes > 4ull * TTCMAP_MAX_MAPPINGS) {
+                st = TT_SYNTAX_ERR;
+                break;
+            }
+            if (CodeGIDListCopy(&ps->glyphMapping, &first)) {
+                st = TT_NO_MEM_AVAIL;
+                break;
+            }
+            mappings += ps->glyphMapping.numCodes;
+            continue;
+        }
         int16_t sst = CmapAllocCodeGIDList(pr, &ps->glyphMapping);
+        if (sst == TT_OK || sst == TT_CMAP_MAXGID_WARNING)
+            decodedAt.emplace(off, i);
         mappings += ps->glyphMapping.numCodes;
         if (mappings > 4ull * TTCMAP_MAX_MAPPINGS) {
             st = TT_SYNTAX_ERR;

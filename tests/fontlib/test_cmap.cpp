@@ -473,6 +473,54 @@ TEST(CmapDecode, ManyRecordsSharingOneSubtableAreRefused)
     }
 }
 
+// Records naming one subtable in the full model: it is decoded once and every
+// record holds the same list (its own copy); records of other subtables
+// keep theirs.
+TEST(CmapDecode, SharedSubtableDecodedOnceForEveryRecord)
+{
+    Be a; // format 12: 65534 codes in one group
+    a.u16(12).u16(0).u32(28).u32(0).u32(1).u32(0).u32(65533).u32(1);
+    Be b; // format 12: two codes
+    b.u16(12).u16(0).u32(28).u32(0).u32(1).u32(0x41).u32(0x42).u32(7);
+    const uint32_t nrec = 12, offA = 4 + 8 * nrec, offB = offA + (uint32_t)a.b.size();
+    Be t;
+    t.u16(0).u16(nrec);
+    for (uint32_t i = 0; i < nrec; ++i)
+        t.u16(3).u16(10 + i).u32(i % 4 == 3 ? offB : offA);
+    t.bytes(a.b).bytes(b.b);
+    SfntFullCmapTable *pc = nullptr;
+    ASSERT_EQ(SfntExtIntCmapFull(t.b.data(), &pc, (uint32_t)t.size()), 0);
+    ASSERT_EQ(pc->NumTables, nrec);
+    const CodeGIDList &first = pc->pSfntFullCmapSubtbl[0].glyphMapping;
+    ASSERT_EQ(first.numCodes, 65534u);
+    EXPECT_EQ(first.pCode[100].code, 100u);
+    EXPECT_EQ(first.pCode[100].gid, 101u);
+    for (uint32_t i = 1; i < nrec; ++i) {
+        const SfntFullCmapSubtbl &s = pc->pSfntFullCmapSubtbl[i];
+        EXPECT_EQ(s.encoID, 10 + i);
+        if (i % 4 == 3) {
+            ASSERT_EQ(s.glyphMapping.numCodes, 2u) << i;
+            EXPECT_EQ(s.glyphMapping.pCode[1].code, 0x42u);
+            EXPECT_EQ(s.glyphMapping.pCode[1].gid, 8u);
+            continue;
+        }
+        ASSERT_EQ(s.glyphMapping.numCodes, first.numCodes) << i;
+        EXPECT_NE(s.glyphMapping.pCode, first.pCode) << i; // a list of its own
+        EXPECT_EQ(memcmp(s.glyphMapping.pCode, first.pCode, first.numCodes * sizeof(CodeGID)), 0) << i;
+    }
+    // Editing one record's list leaves the others.
+    pc->pSfntFullCmapSubtbl[1].glyphMapping.pCode[0].gid = 9;
+    EXPECT_EQ(pc->pSfntFullCmapSubtbl[2].glyphMapping.pCode[0].gid, 1u);
+    SfntFreeIntCmapFull(&pc);
+    // 300 records of the 65534 codes pass the bound on all lists together.
+    Be m;
+    m.u16(0).u16(300);
+    for (uint32_t i = 0; i < 300; ++i)
+        m.u16(3).u16(i).u32(4 + 8 * 300);
+    m.bytes(a.b);
+    EXPECT_EQ(readStatus(m.b), TT_SYNTAX_ERR);
+}
+
 TEST(CmapContainer, SharedSubtablesAreWrittenSeparately)
 {
     std::vector<uint8_t> s0 = fmt0({{0x41, 3}});
