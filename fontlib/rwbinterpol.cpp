@@ -11,6 +11,56 @@
 #include "ttmessage.h"
 #include "zqkern.h"
 
+namespace {
+
+// Whether every contour ends with the copy of its first point; in a cubic
+// outline that copy is an on-curve point (a control point at the start's
+// place leaves the last curve without its end).
+bool contoursClosed(const rwb_data *p)
+{
+    const bool cubic = rwb_kxytype(p) == RWBS_KXY_BE;
+    for (int32_t s = 0; s < p->zqtot;) {
+        int32_t e = s + 1;
+        while (e < p->zqtot && p->k[e] != 12)
+            ++e;
+        const int32_t last = e - 1;
+        if (last <= s || p->x[last] != p->x[s] || p->y[last] != p->y[s] || (cubic && p->k[last] == 14))
+            return false;
+        s = e;
+    }
+    return true;
+}
+
+// The closing copy of the first point appended to every contour of a cubic
+// outline that ends without one; false when there is no room.
+bool closeContours(rwb_data *p)
+{
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    bool added = false;
+    for (int32_t s = 0; s < p->zqtot;) {
+        int32_t e = s + 1;
+        while (e < p->zqtot && p->k[e] != 12)
+            ++e;
+        for (int32_t i = s; i < e; ++i) {
+            k.push_back(p->k[i]);
+            x.push_back(p->x[i]);
+            y.push_back(p->y[i]);
+        }
+        const int32_t last = e - 1;
+        if (last > s && (p->x[last] != p->x[s] || p->y[last] != p->y[s] || p->k[last] == 14)) {
+            k.push_back(13);
+            x.push_back(p->x[s]);
+            y.push_back(p->y[s]);
+            added = true;
+        }
+        s = e;
+    }
+    return !added || rwb_copy_kxy(p, (int32_t)k.size(), k.data(), x.data(), y.data()) == 0;
+}
+
+} // namespace
+
 int32_t rwb_interpol_check(const rwb_data *prwb1, const rwb_data *prwb2)
 {
     if (!prwb1 || !prwb2 || rwb_kxytype(prwb1) != rwb_kxytype(prwb2))
@@ -18,7 +68,9 @@ int32_t rwb_interpol_check(const rwb_data *prwb1, const rwb_data *prwb2)
     const int32_t n = prwb1->zqtot;
     if (n <= 0 || n != prwb2->zqtot || !prwb1->k || !prwb2->k)
         return 0;
-    return std::equal(prwb1->k, prwb1->k + n, prwb2->k) ? 1 : 0;
+    if (!std::equal(prwb1->k, prwb1->k + n, prwb2->k))
+        return 0;
+    return contoursClosed(prwb1) && contoursClosed(prwb2) ? 1 : 0;
 }
 
 namespace {
@@ -62,6 +114,10 @@ void prepareBe(rwb_data *a, rwb_data *b)
     tangentsToCorners(b);
     rwb_copy_kxy(a, na, a->k, a->x, a->y);
     rwb_copy_kxy(b, nb, b->k, b->x, b->y);
+    // A contour whose new start is a cusp comes out of the point correction
+    // ending on the control point at its start: its closing copy is put back.
+    closeContours(a);
+    closeContours(b);
 }
 
 struct ZqWork {

@@ -246,3 +246,68 @@ TEST(RwbInterpol, ZqPreparationOfTwoRectangles)
     EXPECT_DOUBLE_EQ(rwb_lsb(a.p), 100.);
     EXPECT_DOUBLE_EQ(rwb_lsb(b.p), 100.);
 }
+
+namespace {
+
+// Contours of a cubic outline that do not end with the copy of their first
+// point.
+int unclosedContours(const rwb_data *p)
+{
+    int bad = 0;
+    for (int32_t s = 0; s < p->zqtot;) {
+        int32_t e = s + 1;
+        while (e < p->zqtot && p->k[e] != 12)
+            ++e;
+        // An on-curve point at the start's place (a control point there
+        // leaves the last curve without its end).
+        bad += e - 1 <= s || p->x[e - 1] != p->x[s] || p->y[e - 1] != p->y[s] || p->k[e - 1] == 14;
+        s = e;
+    }
+    return bad;
+}
+
+} // namespace
+
+// A contour whose new start is a cusp keeps its closing copy through the
+// preparation (FreeMono uni035a: without it the last curve read as two
+// lines), and the compatibility test refuses masters with an open contour.
+TEST(RwbInterpol, PreparedContoursEndWithTheirClosingCopy)
+{
+    const auto names = velmotest::glyphNames(velmotest::fontPath("FreeMono.otf"));
+    const auto namesBold = velmotest::glyphNames(velmotest::fontPath("FreeMonoBold.otf"));
+    const auto reg = velmotest::cffGlyphs(velmotest::fontPath("FreeMono.otf"));
+    const auto bold = velmotest::cffGlyphs(velmotest::fontPath("FreeMonoBold.otf"));
+    const auto at = [](const std::vector<std::string> &n, const std::string &name) {
+        return (size_t)(std::find(n.begin(), n.end(), name) - n.begin());
+    };
+    const size_t ia = at(names, "uni035a"), ib = at(namesBold, "uni035a");
+    ASSERT_LT(ia, reg.size());
+    ASSERT_LT(ib, bold.size());
+    elcom_reset();
+    afglobal_reset();
+    Buf a, b;
+    loadGlyph(a.p, reg[ia]);
+    loadGlyph(b.p, bold[ib]);
+    ASSERT_EQ(unclosedContours(a.p), 0);
+    ASSERT_EQ(unclosedContours(b.p), 0);
+    testing::internal::CaptureStdout();
+    const int32_t st = rwb_interpol_prepare(a.p, b.p);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(unclosedContours(a.p), 0);
+    EXPECT_EQ(unclosedContours(b.p), 0);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(rwb_interpol_check(a.p, b.p), 1);
+    // The labels agree, but a contour lacks its closing point, or ends on a
+    // control point at its start: refused.
+    Buf c, d;
+    load(c.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {100, 0, 13}, {100, 100, 13}, {0, 100, 13}});
+    load(d.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {200, 0, 13}, {200, 200, 13}, {0, 200, 13}});
+    EXPECT_EQ(rwb_interpol_check(c.p, d.p), 0);
+    Buf e, f;
+    load(e.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {0, 0, 13}, {100, 0, 14}, {100, 100, 14}, {0, 0, 14}});
+    load(f.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {0, 0, 13}, {200, 0, 14}, {200, 200, 14}, {0, 0, 14}});
+    EXPECT_EQ(rwb_interpol_check(e.p, f.p), 0);
+    load(e.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {0, 0, 13}, {100, 0, 14}, {100, 100, 14}, {0, 0, 13}});
+    load(f.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {0, 0, 13}, {200, 0, 14}, {200, 200, 14}, {0, 0, 13}});
+    EXPECT_EQ(rwb_interpol_check(e.p, f.p), 1);
+}
