@@ -167,11 +167,13 @@ int glyfDiffering(const std::string &orig, const std::string &written, double to
 // coordinates: the outline is written where it is, whatever the 'hmtx' side
 // bearing (the extreme of the curves) or a lone point (FreeMonoBold's
 // coproduct, not written) says about its left edge.
-TEST(UglWriteSweep, CffGlyphsEditedWithoutChangeStayPut)
+class UglWriteSweepCff : public testing::TestWithParam<const char *> {};
+
+TEST_P(UglWriteSweepCff, GlyphsEditedWithoutChangeStayPut)
 {
     SKIP_UNDER_SANITIZERS();
-    for (const char *file : {"FreeSerif.otf", "FreeMonoBold.otf"}) {
-        SCOPED_TRACE(file);
+    {
+        const char *file = GetParam();
         const std::string path = fontPath(file);
         Store s;
         cffStore(path, &s);
@@ -202,6 +204,12 @@ TEST(UglWriteSweep, CffGlyphsEditedWithoutChangeStayPut)
         EXPECT_EQ(bad, 0) << file;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, UglWriteSweepCff, testing::Values("FreeSerif.otf", "FreeMonoBold.otf"),
+                         [](const testing::TestParamInfo<const char *> &i) {
+                             std::string n = i.param;
+                             return n.substr(0, n.find('.'));
+                         });
 
 // Every glyph of DejaVuSans edited without change: fontTools reads every
 // point of the original (explicit on-curve points between two control
