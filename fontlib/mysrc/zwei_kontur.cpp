@@ -120,14 +120,35 @@ int zwei_kontur(integer *ibukoalt, integer *ibukoneu, integer *ikopualt, integer
     auto first = [&](integer c) { return c == 1 ? 1 : KA(c - 1) + 1; };
     // Nested only when one contour lies wholly inside the other: a single
     // point inside would take two overlapping contours for nested, and the
-    // second one would be turned against the first.
+    // second one would be turned against the first.  A point on the other
+    // contour's polygon counts as inside (a counter may touch its outer
+    // contour), but at least one point must lie strictly inside.
+    auto onPolygon = [&](integer o, real px, real py) {
+        for (integer j = first(o); j < KA(o); ++j) {
+            const double x0 = XO(j), y0 = YO(j), x1 = XO(j + 1), y1 = YO(j + 1);
+            const double ux = x1 - x0, uy = y1 - y0, l2 = ux * ux + uy * uy;
+            const double wx = px - x0, wy = py - y0;
+            if (l2 == 0) {
+                if (wx == 0 && wy == 0) return true;
+                continue;
+            }
+            const double t = (wx * ux + wy * uy) / l2;
+            if (t < 0 || t > 1) continue;
+            const double cross = ux * wy - uy * wx;
+            if (cross * cross <= 1e-6 * l2) return true;  // within 0.001 units
+        }
+        return false;
+    };
     auto within = [&](integer c, integer o) {
         integer a = first(o), e = KA(o), ix;
+        bool inside = false;
         for (integer i = first(c); i == first(c) || i < KA(c); ++i) {  // the closing point repeats the first
+            if (onPolygon(o, XO(i), YO(i))) continue;
             inaus4_(xalt, yalt, &a, &e, &XO(i), &YO(i), &ix);
             if (ix != -1) return false;
+            inside = true;
         }
-        return true;
+        return inside;
     };
     bool nested = within(k2, k1) || within(k1, k2);
     if (nested)

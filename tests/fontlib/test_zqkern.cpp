@@ -36,6 +36,19 @@ JoinedSquares joinSquares(real x2, real y2, real side2, bool ccw2, integer p1, i
     return j;
 }
 
+// Winding number of the polygon of points 0..end-1 about (px, py).
+int windingOf(const Outline &n, int end, double px, double py)
+{
+    int w = 0;
+    for (int i = 0; i + 1 < end; ++i) {
+        const double x0 = n.x[i], y0 = n.y[i], x1 = n.x[i + 1], y1 = n.y[i + 1];
+        const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
+        if (y0 <= py && y1 > py && side > 0) ++w;
+        if (y0 > py && y1 <= py && side < 0) --w;
+    }
+    return w;
+}
+
 }  // namespace
 
 TEST_F(ZqKern, VektoThreshold)
@@ -1099,16 +1112,7 @@ TEST_F(ZqKern, JoinOverlappingContoursKeepsTheirUnion)
         const Outline &n = j.n;
         ASSERT_EQ(j.contours, 1) << c.name;
         ASSERT_EQ(j.end, 11) << c.name;
-        auto winding = [&](double px, double py) {
-            int w = 0;
-            for (int i = 0; i + 1 < 11; ++i) {
-                const double x0 = n.x[i], y0 = n.y[i], x1 = n.x[i + 1], y1 = n.y[i + 1];
-                const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
-                if (y0 <= py && y1 > py && side > 0) ++w;
-                if (y0 > py && y1 <= py && side < 0) --w;
-            }
-            return w;
-        };
+        auto winding = [&](double px, double py) { return windingOf(n, 11, px, py); };
         int filled = 0, wrong = 0;
         for (double gx = -4.5; gx < 55; gx += 1)
             for (double gy = -4.5; gy < 45; gy += 1) {
@@ -1119,6 +1123,46 @@ TEST_F(ZqKern, JoinOverlappingContoursKeepsTheirUnion)
                 wrong += f != in;
             }
         EXPECT_EQ(filled, 900 + 900 - 200) << c.name;
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
+// A counter that touches its outer contour (an edge along the outer edge, or
+// a shared corner) is still nested in it: its points on the outer contour
+// count as inside, so the join keeps the counter open under nonzero fill.
+TEST_F(ZqKern, JoinCounterTouchingItsOuterContour)
+{
+    struct Case {
+        const char *name;
+        real x2, y2;
+        integer p1, p2;
+    } cases[] = {
+        {"counter along the bottom edge", 10, 0, 4, 8},
+        {"counter in the corner", 0, 0, 3, 8},
+        {"counter along the right edge", 20, 10, 4, 7},
+    };
+    for (const Case &c : cases) {
+        Outline o;
+        square(o, 0, 0, 30, true);
+        square(o, c.x2, c.y2, 10, false);
+        Outline n = o;
+        n.add(0, 0, 0);
+        integer nk = 2, nkn = 2, total = 10, p1 = c.p1, p2 = c.p2;
+        integer ends[2] = {5, 10}, endsn[2] = {5, 10}, rot[2] = {1, -1}, rotn[2] = {0, 0};
+        zwei_kontur(&nk, &nkn, ends, endsn, rot, rotn, o.k.data(), n.k.data(), o.x.data(), n.x.data(),
+                    o.y.data(), n.y.data(), &p1, &p2, &total);
+        ASSERT_EQ(nkn, 1) << c.name;
+        ASSERT_EQ(endsn[0], 11) << c.name;
+        int filled = 0, wrong = 0;
+        for (double gx = -4.5; gx < 35; gx += 1)
+            for (double gy = -4.5; gy < 35; gy += 1) {
+                const int w = windingOf(n, 11, gx, gy);
+                const bool in = gx > 0 && gx < 30 && gy > 0 && gy < 30 &&
+                                !(gx > c.x2 && gx < c.x2 + 10 && gy > c.y2 && gy < c.y2 + 10);
+                filled += w != 0;
+                wrong += (w != 0) != in;
+            }
+        EXPECT_EQ(filled, 900 - 100) << c.name;
         EXPECT_EQ(wrong, 0) << c.name;
     }
 }
