@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "abf.h"
 #include "cffrw.h"
@@ -71,16 +72,62 @@ void writeText(abfString *s, QZYNffValue *v)
         s->impl = -1;
 }
 
+// A number the dictionary does not hold (the kit's unset marker, for keys
+// without a default) shows as an empty text; typing a number into it sets
+// the key, emptying it again takes the key out of the table.
+void updateAbsent(QZYNffNode *parent, const char *name, int access)
+{
+    if (QZYNffValue *v = parent->getChildNode<QZYNffValue>(name)) {
+        v->setType(1);
+        v->setHex(false);
+        v->setValue(QString());
+        v->setAccess(access);
+        parent->updateChild(v);
+        return;
+    }
+    new QZYNffValue(parent, QString(), name, access);
+}
+
+// The number an absent value was given, if any: false when it stays
+// absent (empty) or holds no number.
+template <class T> bool typedNumber(QZYNffValue *v, T *out)
+{
+    const QString t = v->value().trimmed();
+    bool ok = false;
+    const T n = std::is_integral<T>::value ? T(t.toInt(&ok, 0)) : T(t.toDouble(&ok));
+    if (ok)
+        *out = n;
+    return ok;
+}
+
 void writeInteger(int32_t *p, QZYNffValue *v)
 {
-    if (v && v->inumber() != *p)
+    if (!v)
+        return;
+    if (v->type() == 1) {
+        int32_t n = ABF_UNSET_INT;
+        if (!typedNumber(v, &n) && !v->value().trimmed().isEmpty())
+            return;  // not a number: the dictionary keeps what it has
+        *p = n;
+        return;
+    }
+    if (v->inumber() != *p)
         *p = int32_t(v->inumber());
 }
 
 // Reals stay doubles: nothing is narrowed on the way back.
 void writeReal(double *p, QZYNffValue *v)
 {
-    if (v && v->fnumber() != *p)
+    if (!v)
+        return;
+    if (v->type() == 1) {
+        double x = ABF_UNSET_REAL;
+        if (!typedNumber(v, &x) && !v->value().trimmed().isEmpty())
+            return;
+        *p = x;
+        return;
+    }
+    if (v->fnumber() != *p)
         *p = v->fnumber();
 }
 
@@ -143,10 +190,16 @@ void QZYNffCffDictStruct::updateChildNodes()
             updateValue(f.name, textOf(*reinterpret_cast<abfString *>(p)), f.access);
             break;
         case Integer:
-            updateINumber(f.name, 13, *reinterpret_cast<int32_t *>(p), false, f.access);
+            if (*reinterpret_cast<int32_t *>(p) == ABF_UNSET_INT)
+                updateAbsent(this, f.name, f.access);
+            else
+                updateINumber(f.name, 13, *reinterpret_cast<int32_t *>(p), false, f.access);
             break;
         case Real:
-            updateFNumber(f.name, 18, *reinterpret_cast<double *>(p), f.access);
+            if (*reinterpret_cast<double *>(p) == ABF_UNSET_REAL)
+                updateAbsent(this, f.name, f.access);
+            else
+                updateFNumber(f.name, 18, *reinterpret_cast<double *>(p), f.access);
             break;
         case LongArray: {
             abfLongArray *a = reinterpret_cast<abfLongArray *>(p);

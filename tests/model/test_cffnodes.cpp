@@ -728,3 +728,49 @@ TEST(CffNodes, PostSwitchTakesTheCharsetNamesOfAFiveGlyphFont)
         EXPECT_EQ(indices, c.indices) << c.names;
     }
 }
+
+// Keys FreeSerif's dictionary does not hold (UniqueID, FSType; the format
+// gives them no default) show empty, not as the kit's unset marker, and a
+// save leaves them out; a number typed in is written.
+TEST(CffNodes, AbsentIntegersShowEmptyAndStayOutOfTheTable)
+{
+    const QString path = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "cffabsent.otf"));
+    const std::string top = "f['CFF '].cff.topDictIndex[0]";
+    auto saved = [&](const std::string &expr) { return fontToolsEval(path.toStdString(), expr); };
+    {
+        QZYNffOTF f(path, 0);
+        for (const char *k : {"UniqueID", "FSType"}) {
+            QZYNffValue *v = value(f, std::string("/OTF/CFF /FontInfo/") + k);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->value(), QString()) << k;
+            EXPECT_NE(v->access() & 2, 0) << k;
+        }
+        // Set keys keep their numbers.
+        EXPECT_EQ(value(f, "/OTF/CFF /FontInfo/isFixedPitch")->value(), "0");
+        captureOut([&] { value(f, "/OTF/CFF /FontInfo/ItalicAngle")->changeFNum(-3); });
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(saved(top + ".ItalicAngle"), "-3");
+    EXPECT_EQ(saved("hasattr(" + top + ", 'UniqueID')"), "False");
+    EXPECT_EQ(saved("'FSType' in str(getattr(" + top + ", 'PostScript', ''))"), "False");
+    {
+        QZYNffOTF f(path, 0);
+        EXPECT_EQ(value(f, "/OTF/CFF /FontInfo/UniqueID")->value(), QString());
+        captureOut([&] {
+            value(f, "/OTF/CFF /FontInfo/UniqueID")->changeVal("4711");
+            value(f, "/OTF/CFF /FontInfo/FSType")->changeVal("8");
+        });
+        const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(saved(top + ".UniqueID"), "4711");
+    EXPECT_EQ(saved("'/FSType 8 def' in " + top + ".PostScript"), "True");
+    EXPECT_TRUE(otsSanitizes(path.toStdString()));
+    {
+        QZYNffOTF f(path, 0);
+        QZYNffValue *u = value(f, "/OTF/CFF /FontInfo/UniqueID");
+        EXPECT_EQ(u->type(), 13);
+        EXPECT_EQ(u->inumber(), 4711);
+    }
+}
