@@ -1321,16 +1321,20 @@ void QZYNffOTFMainNode::buildUnicodes()
             const int n = findINumber("maxp/Struct/numGlyphs", &ok, 3);
             uint32_t *codes = ok && n > 0 ? static_cast<uint32_t *>(std::calloc(size_t(n), sizeof(uint32_t))) : nullptr;
             if (codes) {
+                // A code the subtable gives glyph 0 is a missing glyph, not a
+                // mapping (format 4's closing segment, or an empty slot of a
+                // range): '.notdef' gets no code from it.
                 if (two != QZYNff::NoIndex) {
                     const CodeGIDList &l = t->pSfntFullCmapSubtbl[two].glyphMapping;
                     for (uint32_t i = 0; l.pCode && i < l.numCodes; ++i)
-                        if (l.pCode[i].gid < n && !codes[l.pCode[i].gid])
+                        if (l.pCode[i].gid != 0 && l.pCode[i].gid < n && !codes[l.pCode[i].gid])
                             codes[l.pCode[i].gid] = l.pCode[i].code & 0xFFFF;
                 }
                 if (four != QZYNff::NoIndex) {
                     const CodeGIDList &l = t->pSfntFullCmapSubtbl[four].glyphMapping;
                     for (uint32_t i = 0; l.pCode && i < l.numCodes; ++i)
-                        if (l.pCode[i].gid < n && !codes[l.pCode[i].gid] && l.pCode[i].code > 0xFFFF)
+                        if (l.pCode[i].gid != 0 && l.pCode[i].gid < n && !codes[l.pCode[i].gid] &&
+                            l.pCode[i].code > 0xFFFF)
                             codes[l.pCode[i].gid] = l.pCode[i].code;
                 }
                 m_unicodes = codes;

@@ -362,3 +362,18 @@ TEST(Encodings, LayoutUnicodeColumnOfAFontWithoutCmap)
     EXPECT_EQ(withCmap.encodingUnicodeIndex(0), uni);
     EXPECT_EQ(withCmap.encodingCount(0), withCmap.numCodeGIDLists(0) + 2);
 }
+
+// '.notdef' receives no code: DejaVuSans' cmap maps none to it (fontTools);
+// a code its format 4 subtable gives glyph 0 (U+02F4, which had become glyph
+// 0's code) is a missing glyph, not a mapping.
+TEST(Encodings, NotdefGetsNoCodeUnlessTheCmapMapsOne)
+{
+    const std::string path = fontPath("DejaVuSans.ttf");
+    EXPECT_EQ(fontToolsEval(path, "sum(1 for t in f['cmap'].tables for g in t.cmap.values() if g == '.notdef')"), "0");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffOTFMainNode *m = nullptr;
+    captureOut([&] { m = f.mainNode(0); m->uniCodeList(); });
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->uniCode(0), 0);
+    EXPECT_EQ(m->uniCode(3), 0x20);  // space, for contrast
+}
