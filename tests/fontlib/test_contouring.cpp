@@ -4,6 +4,7 @@
 // against the buffered flattened original, self-overlap and orientation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "testfonts.h"
 #include "zqcontour.h"
 #include "zqoutline.h"
+#include "zqsample.h"
 
 namespace {
 
@@ -389,24 +391,52 @@ struct Sample {
     std::string off;
 };
 
-// Contours every step-th glyph of a font (BE glyphs as they are, TrueType
-// glyphs as QQ) by d with the worker and measures each against shapely's
-// buffer of the flattened original.
-Sample sample(const std::vector<velmotest::FontGlyph> &all, size_t step, bool qq, float d, bool round)
+// How the sampled glyphs reach the worker: BE glyphs as they are, TrueType
+// glyphs as QQ, or BE glyphs made ZQ by betozq_ at body 15000 (the form the
+// outline store contours with winzqcn_).
+enum class Form { Be, Qq, ZqOfBe };
+
+// The ZQ form of a BE glyph at body 15000; false when betozq_ fails.
+bool zqOfBe(const velmotest::FontGlyph &g, Outline &z)
+{
+    velmotest::FontGlyph f = g;
+    std::vector<shortint> kh(6002);
+    integer lk = 6002, st = 0, n = (integer)f.k.size(), cap = 40000, tot = 0;
+    fkhzq_(f.k.data(), f.x.data(), f.y.data(), &n, kh.data(), &lk, &st);
+    if (st != 0) return false;
+    z.k.assign(cap, 0), z.x.assign(cap, 0), z.y.assign(cap, 0);
+    real fact = 15;
+    betozq_(kh.data(), &fact, f.k.data(), f.x.data(), f.y.data(), z.k.data(), z.x.data(), z.y.data(), &cap,
+            &tot, &st);
+    if (st != 0 || tot < 4) return false;
+    z.k.resize(tot), z.x.resize(tot), z.y.resize(tot);
+    return true;
+}
+
+// Contours every step-th glyph of a font by d (units of the font) with the
+// worker and measures each against shapely's buffer of the flattened
+// original.
+Sample sample(const std::vector<velmotest::FontGlyph> &all, size_t step, Form form, float d, bool round)
 {
     Sample r;
     std::string input;
+    const bool qq = form == Form::Qq, zq = form == Form::ZqOfBe;
+    const float scale = zq ? 15.f : 1.f;
     for (size_t gi = 0; gi < all.size(); gi += step) {
         const velmotest::FontGlyph &g = all[gi];
         if (g.k.size() < 4) continue;
         Outline o;
-        for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
-        Buf b(o, qq ? RWBS_KXY_QQ : RWBS_KXY_BE, qq ? 2048 : 1000);
+        if (zq) {
+            if (!zqOfBe(g, o)) continue;
+        } else {
+            for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
+        }
+        Buf b(o, qq ? RWBS_KXY_QQ : zq ? RWBS_KXY_ZQ : RWBS_KXY_BE, qq ? 2048 : zq ? 15000 : 1000);
         ZqA1<shortint> H{b.p->khead};
         integer nc = (2048 * H(1) + H(2) - 2) / 6;
         std::vector<int32_t> sel(nc, 1);
         CN_PARAM c = params(0, round);
-        c.contour1x = d, c.contour1y = std::fabs(d);
+        c.contour1x = d * scale, c.contour1y = std::fabs(d) * scale;
         ++r.tried;
         if (velmo_contouringneu(b.p, 0, &c, sel.data()) != 0) {
             ++r.failed;
@@ -419,16 +449,23 @@ Sample sample(const std::vector<velmotest::FontGlyph> &all, size_t step, bool qq
             res.x.push_back(b.p->x[i]);
             res.y.push_back(b.p->y[i]);
         }
+        std::vector<Poly> result;
+        if (zq) {
+            for (ZqPoly &q : zqSamples(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 8)) {
+                for (auto &pt : q) pt.first /= scale, pt.second /= scale;
+                result.push_back(q);
+            }
+        } else {
+            result = qq ? flattenQuadratic(res, 16)
+                        : flattenCubic(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 32);
+        }
         std::string name = std::to_string(g.gid);
         std::ostringstream dist;
         dist << d;
         input += "glyph " + name + " " + dist.str() + (round ? " round" : " mitre") + "\norig\n" +
                  polys(qq ? flattenQuadratic(g, 16)
                           : flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 32)) +
-                 "result\n" +
-                 polys(qq ? flattenQuadratic(res, 16)
-                          : flattenCubic(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 32)) +
-                 "end\n";
+                 "result\n" + polys(result) + "end\n";
     }
     std::map<std::string, Measure> m = measure(input);
     r.measured = (int)m.size();
@@ -462,17 +499,120 @@ void expectSample(const Sample &r, const char *what)
 // counter-clockwise.
 TEST_F(Contouring, FreeSerifOutwardRound)
 {
-    expectSample(sample(velmotest::freeSerifGlyphs(), 20, false, 20, true), "FreeSerif outward 20 round");
+    expectSample(sample(velmotest::freeSerifGlyphs(), 20, Form::Be, 20, true), "FreeSerif outward 20 round");
 }
 
 TEST_F(Contouring, FreeSerifInwardAndSharp)
 {
     std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
-    expectSample(sample(all, 40, false, -10, true), "FreeSerif inward 10 round");
-    expectSample(sample(all, 40, false, 20, false), "FreeSerif outward 20 sharp");
+    expectSample(sample(all, 40, Form::Be, -10, true), "FreeSerif inward 10 round");
+    expectSample(sample(all, 40, Form::Be, 20, false), "FreeSerif outward 20 sharp");
 }
 
 TEST_F(Contouring, DejaVuQuadraticOutwardRound)
 {
-    expectSample(sample(velmotest::dejaVuSimpleGlyphs(), 20, true, 20, true), "DejaVuSans QQ outward 20 round");
+    expectSample(sample(velmotest::dejaVuSimpleGlyphs(), 20, Form::Qq, 20, true), "DejaVuSans QQ outward 20 round");
+}
+
+// The ZQ road: the betozq_ forms of a fixed sample of FreeSerif glyphs (every
+// 40th, about 130) at body 15000, contoured outward by 300 (20 units of the
+// font) with round corners and overlap removal through winzqcn_; the same
+// bound as the BE road: the area within 2 % of shapely's buffer of the
+// flattened original for 95 % of the sample.
+TEST_F(Contouring, FreeSerifZqFormsOutwardRound)
+{
+    expectSample(sample(velmotest::freeSerifGlyphs(), 40, Form::ZqOfBe, 20, true), "FreeSerif ZQ outward 20 round");
+}
+
+namespace {
+
+// x of every crossing of the line at height y with the polygons, sorted.
+std::vector<double> crossings(const std::vector<Poly> &ps, double y)
+{
+    std::vector<double> xs;
+    for (const Poly &p : ps)
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            const double x0 = p[i].first, y0 = p[i].second, x1 = p[i + 1].first, y1 = p[i + 1].second;
+            if ((y0 <= y) != (y1 <= y)) xs.push_back(x0 + (y - y0) * (x1 - x0) / (y1 - y0));
+        }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+}  // namespace
+
+// FreeSans "l" and "o" contoured outward by 20 at body 1000: across each stem
+// at mid-height (of the flattened original) the stem is 40 +- 1 units wider;
+// the advance width and the character header stay as they were.
+TEST_F(Contouring, FreeSansStemsWidenByTwiceTheDistance)
+{
+    const std::string font = velmotest::fontPath("FreeSans.otf");
+    const std::vector<velmotest::FontGlyph> all = velmotest::cffGlyphs(font);
+    const std::vector<std::string> names = velmotest::glyphNames(font);
+    struct Case {
+        const char *name;
+        size_t stems;
+    } cases[] = {{"l", 1}, {"o", 2}};
+    for (const Case &cs : cases) {
+        SCOPED_TRACE(cs.name);
+        size_t gid = std::find(names.begin(), names.end(), cs.name) - names.begin();
+        ASSERT_LT(gid, all.size());
+        const velmotest::FontGlyph &g = all[gid];
+        ASSERT_EQ(g.gid, gid);
+        Outline o;
+        for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
+        Buf b(o, RWBS_KXY_BE, 1000);
+        b.p->twid = g.tw;
+        b.p->lsb = g.lsb;
+        for (int w = 0; w < 100; ++w) b.p->head[w] = w == 7 ? (float)o.n() : 0.5f * w;
+        const std::vector<float> head(b.p->head, b.p->head + 100);
+        ZqA1<shortint> H{b.p->khead};
+        std::vector<int32_t> sel((2048 * H(1) + H(2) - 2) / 6, 1);
+        CN_PARAM c = params(20, true);
+        ASSERT_EQ(velmo_contouringneu(b.p, 0, &c, sel.data()), 0);
+        const std::vector<Poly> before = flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 64);
+        const std::vector<Poly> after = flattenCubic(b.p->k, b.p->x, b.p->y, b.p->zqtot, 64);
+        double ymin = 1e9, ymax = -1e9;
+        for (const Poly &p : before)
+            for (auto &q : p) ymin = std::fmin(ymin, q.second), ymax = std::fmax(ymax, q.second);
+        const double mid = 0.5 * (ymin + ymax);
+        const std::vector<double> xb = crossings(before, mid), xa = crossings(after, mid);
+        ASSERT_EQ(xb.size(), 2 * cs.stems);
+        ASSERT_EQ(xa.size(), xb.size());
+        for (size_t i = 0; i < cs.stems; ++i)
+            EXPECT_NEAR((xa[2 * i + 1] - xa[2 * i]) - (xb[2 * i + 1] - xb[2 * i]), 40, 1) << "stem " << i;
+        EXPECT_EQ(b.p->twid, g.tw);
+        EXPECT_EQ(b.p->lsb, g.lsb);
+        for (int w = 0; w < 100; ++w)
+            if (w != 7) {
+                EXPECT_EQ(b.p->head[w], head[w]) << w;
+            }
+    }
+}
+
+// A failing overlap removal (the boolean operations refuse the union of a
+// comb of 400 teeth with a square across them, hlzwei_ 20 or 22) fails the
+// worker on the ZQ road: it returns 1 and the outline keeps every point.
+TEST_F(Contouring, WorkerFailingUnionKeepsTheOutline)
+{
+    Outline o;
+    o.add(12, 0, 0);
+    for (int i = 0; i < 400; ++i) {
+        o.add(13, (real)i * 20 + 10, 1000);
+        o.add(13, (real)i * 20 + 20, 0);
+    }
+    o.add(13, 0, 0);
+    square(o, -10, 400, 9000, false);
+    Buf b(o, RWBS_KXY_ZQ, 15000);
+    std::vector<int32_t> sel{1, 1};
+    CN_PARAM c = params(2);
+    EXPECT_EQ(velmo_contouringneu(b.p, 0, &c, sel.data()), 1);
+    Outline r = b.get();
+    EXPECT_EQ(r.k, o.k);
+    EXPECT_EQ(r.x, o.x);
+    EXPECT_EQ(r.y, o.y);
+    // Without the overlap removal the same offset goes through.
+    Buf k(o, RWBS_KXY_ZQ, 15000);
+    c.remove_overlaps = 0;
+    EXPECT_EQ(velmo_contouringneu(k.p, 0, &c, sel.data()), 0);
 }
