@@ -95,6 +95,9 @@ typedef SfntData *SfntDataPtr;
 // Container operations.
 int16_t SfntRead(SfntDataPtr *ppSfnt, const char *fname);
 int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname);
+// True when table e has its bytes and at least need of them; otherwise a note
+// names the table and its length (the writers then leave its fields alone).
+bool SfntNoteShortTable(SfntDirEntryPtr e, uint32_t need);
 // 1 found (entry in *ppSDEntry), 0 not found (*ppSDEntry = insertion place).
 int16_t SfntGetTabPtr(SfntDataPtr pSfnt, uint32_t tag, SfntDirEntryPtr *ppSDEntry);
 int16_t SfntAddTable(SfntDataPtr pSfnt, SfntDirEntryPtr pSDEntry);

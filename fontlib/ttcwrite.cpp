@@ -107,15 +107,19 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
         SfntDataPtr s = h->sfntdata[f];
         SfntDirHeader *d = s->SDHead;
         SfntDirEntryPtr head = nullptr;
-        if (!SfntGetTabPtr(s, strToInt32("head"), &head) || head->length < 36 || !head->ExtTable) {
+        if (!SfntGetTabPtr(s, strToInt32("head"), &head)) {
             st = TT_SYNTAX_ERR;
             break;
         }
+        // A 'head' too short for a field (damaged) is written as it is.
+        const bool sumFits = SfntNoteShortTable(head, 36) || head->length >= 12, dateFits = head->length >= 36;
         uint8_t *ot = buf + h->TabDirOffset[f];
         SfntPutOffsetTable(d, ot);
-        int32ToChar4(0, head->ExtTable + 8);
+        if (sumFits)
+            int32ToChar4(0, head->ExtTable + 8);
         // The high half of the date stays as the 'head' table has it.
-        int32ToChar4((int32_t)(s->globals ? s->globals->modified : 0), head->ExtTable + 32);
+        if (dateFits)
+            int32ToChar4((int32_t)(s->globals ? s->globals->modified : 0), head->ExtTable + 32);
         uint32_t sum = 0;
         for (uint32_t i = 0; i < d->numTables; ++i) {
             SfntDirEntry &e = d->SDEntries[i];
@@ -146,7 +150,8 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
             int32ToChar4((int32_t)e.length, r + 12);
         }
         sum += CalcTableChecksum(ot, 12 + 16 * (uint32_t)d->numTables);
-        int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
+        if (sumFits)
+            int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
     }
     if (!st && writebuf(fp, buf, (int32_t)total))
         st = TT_WRITE_ERR;
@@ -187,7 +192,7 @@ int16_t TTCWrite(TTCFontPtr pTTC, const char *fname)
         SfntDirEntryPtr head = nullptr;
         if (!SfntNumEntries(h->sfntdata[f]))
             return TT_WRITE_ERR;
-        if (!SfntGetTabPtr(h->sfntdata[f], strToInt32("head"), &head) || head->length < 36)
+        if (!SfntGetTabPtr(h->sfntdata[f], strToInt32("head"), &head))
             return TT_SYNTAX_ERR;
     }
     char *tmpname = nullptr;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "sfnt.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -150,6 +151,22 @@ static int16_t writePadded(FILE *fp, const uint8_t *buf, uint32_t length)
     return pad ? writebuf(fp, zeros, (int32_t)pad) : 0;
 }
 
+bool SfntNoteShortTable(SfntDirEntryPtr e, uint32_t need)
+{
+    if (e->ExtTable && e->length >= need)
+        return true;
+    char tag[5];
+    for (int i = 0; i < 4; ++i) {
+        const char c = char((e->tag >> (24 - 8 * i)) & 0xFF);
+        tag[i] = c >= 32 && c < 127 ? c : '?';
+    }
+    tag[4] = 0;
+    ttMessage("note: the '%s' table is %u bytes long, shorter than the %u its fields need: it is written as "
+              "read\n",
+              tag, (unsigned)e->length, (unsigned)need);
+    return false;
+}
+
 int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
 {
     if (!pSfnt || !pSfnt->SDHead || !pSfnt->SDHead->SDEntries)
@@ -159,18 +176,20 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
     if (!SfntGetTabPtr(pSfnt, strToInt32("hhea"), &hhea) || !SfntGetTabPtr(pSfnt, strToInt32("maxp"), &maxp) ||
         !SfntGetTabPtr(pSfnt, strToInt32("head"), &head))
         return TT_SYNTAX_ERR;
-    // The global values are stored into these tables: they must be long enough.
-    if (hhea->length < 36 || maxp->length < 6 || head->length < 36 || !hhea->ExtTable || !maxp->ExtTable ||
-        !head->ExtTable)
-        return TT_SYNTAX_ERR;
     for (uint32_t i = 0; i < h->numTables; ++i)
         if (!h->SDEntries[i].ExtTable && h->SDEntries[i].length)
             return TT_SYNTAX_ERR;
+    // The global values are stored into these tables. One too short for its
+    // field (a damaged table) is written as it is, with a note naming it.
+    const bool hheaFits = SfntNoteShortTable(hhea, 36), maxpFits = SfntNoteShortTable(maxp, 6);
+    const bool sumFits = SfntNoteShortTable(head, 36) || head->length >= 12, dateFits = head->length >= 36;
     SfntGlobVal g = {};
     if (pSfnt->globals)
         g = *pSfnt->globals;
-    int16ToChar2((int16_t)g.numberOfHMetrics, hhea->ExtTable + 34);
-    int16ToChar2((int16_t)g.numGlyphs, maxp->ExtTable + 4);
+    if (hheaFits)
+        int16ToChar2((int16_t)g.numberOfHMetrics, hhea->ExtTable + 34);
+    if (maxpFits)
+        int16ToChar2((int16_t)g.numGlyphs, maxp->ExtTable + 4);
 
     char *tmpname = nullptr;
     FILE *fp = SfntCreateTemp(fname, &tmpname);
@@ -185,10 +204,12 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
     pSfnt->file = fp;
     SfntPutOffsetTable(h, dir);
 
-    int32ToChar4(0, head->ExtTable + 8);
+    if (sumFits)
+        int32ToChar4(0, head->ExtTable + 8);
     // The globals hold the low half of the date; the high half stays as the
     // 'head' table has it.
-    int32ToChar4((int32_t)g.modified, head->ExtTable + 32);
+    if (dateFits)
+        int32ToChar4((int32_t)g.modified, head->ExtTable + 32);
 
     bool ok = true;
     uint32_t sum = 0;
@@ -207,7 +228,8 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
             ok = false; // offsets no longer fit the directory
     }
     sum += CalcTableChecksum(dir, dirLen);
-    int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
+    if (sumFits)
+        int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
 
     if (ok && writebuf(fp, dir, (int32_t)dirLen))
         ok = false;

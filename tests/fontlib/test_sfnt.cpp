@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzzseed.h"
+#include "libmessages.h"
 #include "sfnt.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
@@ -172,12 +173,6 @@ TEST(Sfnt, WritingNeedsHeadHheaMaxp)
         EXPECT_FALSE(exists(p));
         SfntDispos(&f);
     }
-    // Too short to take the globals.
-    SfntDataPtr f = fontWith(3);
-    SfntRemoveTable(f, tagOf("hhea"));
-    add(f, "hhea", std::string(20, '\0'));
-    EXPECT_EQ(SfntWrite(f, outPath("short.ttf").c_str()), TT_SYNTAX_ERR);
-    SfntDispos(&f);
     EXPECT_EQ(SfntWrite(nullptr, outPath("x.ttf").c_str()), TT_WRITE_ERR);
     SfntDataPtr empty = newFont();
     EXPECT_EQ(SfntWrite(empty, outPath("x.ttf").c_str()), TT_WRITE_ERR);
@@ -543,4 +538,70 @@ TEST(Sfnt, DamagedDirectories)
         SfntDispos(&f);
     }
     EXPECT_GT(failures, 20);
+}
+
+namespace {
+
+// The bytes of table tag in a written font file (its directory read by hand:
+// the reader refuses such a font).
+std::string fileTable(const std::string &file, const char *tag)
+{
+    auto u32 = [&](size_t at) {
+        return (uint32_t)(uint8_t)file[at] << 24 | (uint32_t)(uint8_t)file[at + 1] << 16 |
+               (uint32_t)(uint8_t)file[at + 2] << 8 | (uint8_t)file[at + 3];
+    };
+    const unsigned n = (uint8_t)file[4] << 8 | (uint8_t)file[5];
+    for (unsigned i = 0; i < n; ++i)
+        if (u32(12 + 16 * i) == tagOf(tag))
+            return file.substr(u32(12 + 16 * i + 8), u32(12 + 16 * i + 12));
+    return "missing";
+}
+
+} // namespace
+
+// A 'head' or 'hhea' shorter than 36 bytes, or a 'maxp' shorter than 6 (a
+// damaged table): the font is written, the damaged table as it was with a
+// note naming it and its length, the globals stored where they fit; a 'head'
+// of 12 bytes or more still takes the checksum adjustment.
+TEST(Sfnt, ShortGlobalTablesAreWrittenAsRead)
+{
+    struct Case {
+        const char *tag;
+        size_t length;
+        bool adjusted;
+    } cases[] = {{"hhea", 20, true}, {"maxp", 4, true}, {"head", 20, true}, {"head", 8, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.length));
+        SfntDataPtr f = fontWith(4);
+        SfntRemoveTable(f, tagOf(c.tag));
+        std::string damaged(c.length, '\0');
+        for (size_t i = 0; i < c.length; ++i) damaged[i] = (char)(0x41 + i);
+        add(f, c.tag, damaged);
+        f->globals->numberOfHMetrics = 0x1234;
+        f->globals->numGlyphs = 0x0567;
+        const std::string p = outPath(std::string("short-") + c.tag + std::to_string(c.length) + ".ttf");
+        LibMessages log;
+        ASSERT_EQ(SfntWrite(f, p.c_str()), 0);
+        const std::string note = log.take();
+        EXPECT_NE(note.find("'" + std::string(c.tag) + "' table is " + std::to_string(c.length) + " bytes long"),
+                  std::string::npos)
+            << note;
+        const std::string file = readFile(p);
+        const std::string got = fileTable(file, c.tag);
+        if (std::string(c.tag) == "head" && c.adjusted)
+            EXPECT_EQ(got.substr(0, 8) + got.substr(12), damaged.substr(0, 8) + damaged.substr(12));
+        else
+            EXPECT_EQ(got, damaged);
+        // The other tables take their globals.
+        if (std::string(c.tag) != "hhea") EXPECT_EQ(fileTable(file, "hhea").substr(34, 2), "\x12\x34");
+        if (std::string(c.tag) != "maxp") EXPECT_EQ(fileTable(file, "maxp").substr(4, 2), "\x05\x67");
+        // Checksum adjustment: the whole file sums to 0xB1B0AFBA.
+        std::string padded = file + std::string((4 - file.size() % 4) % 4, '\0');
+        uint32_t sum = 0;
+        for (size_t i = 0; i < padded.size(); i += 4)
+            sum += (uint32_t)(uint8_t)padded[i] << 24 | (uint32_t)(uint8_t)padded[i + 1] << 16 |
+                   (uint32_t)(uint8_t)padded[i + 2] << 8 | (uint8_t)padded[i + 3];
+        if (c.adjusted) EXPECT_EQ(sum, 0xB1B0AFBAu);
+        SfntDispos(&f);
+    }
 }
