@@ -170,6 +170,54 @@ TEST(RwbFold, GuidelineAdjustment)
     zynguidelines_exit(&gl);
 }
 
+// Flag 4: each selected point snaps onto the crossing of two guidelines
+// nearest to it (a horizontal at y 105, a vertical at x 210 and the diagonal
+// y = x cross at (105, 105), (210, 105) and (210, 210)); as a whole, the
+// selection moves by the snap of the point nearest the click.
+TEST(RwbFold, GuidelineCrossingSnap)
+{
+    ZynGuidelines gl;
+    zynguidelines_init(&gl);
+    ASSERT_EQ(zynguidelines_addHCharLine(&gl, 105), 0);
+    ASSERT_EQ(zynguidelines_addVCharLine(&gl, 210), 0);
+    ASSERT_EQ(zynguidelines_addDCharLine(&gl, 0, 0, 300, 300), 0);
+    ZynGlAdjustParam par;
+    zyngladjustparam_init(&par);
+    par.flags = 4;
+    const std::vector<Pt> pts = {{200, 100, 12}, {100, 110, 13}, {205, 215, 13}, {0, 300, 13}, {200, 100, 13}};
+    {
+        Buf b;
+        load(b.p, RWBS_KXY_ZQ, 1000, pts);
+        rwb_set_seltype(b.p, RWBS_SEL_PNT);
+        rwbtest::selectPoints(b.p, 0, 2);
+        ASSERT_EQ(rwb_adjust_to_guidelines(b.p, &gl, &par), 0);
+        const float want[3][2] = {{210, 105}, {105, 105}, {210, 210}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(b.p->x[i], want[i][0], 1e-3) << i;
+            EXPECT_NEAR(b.p->y[i], want[i][1], 1e-3) << i;
+        }
+        // The unselected point stays.
+        EXPECT_EQ(b.p->x[3], 0);
+        EXPECT_EQ(b.p->y[3], 300);
+    }
+    {
+        Buf b;
+        load(b.p, RWBS_KXY_ZQ, 1000, pts);
+        rwb_set_seltype(b.p, RWBS_SEL_PNT);
+        rwbtest::selectPoints(b.p, 0, 1);
+        par.selection_mode = 2;
+        par.x_mouse_click = 98, par.y_mouse_click = 112;
+        ASSERT_EQ(rwb_adjust_to_guidelines(b.p, &gl, &par), 0);
+        // Point 1 is nearest the click: both move by (5, -5).
+        EXPECT_NEAR(b.p->x[0], 205, 1e-3);
+        EXPECT_NEAR(b.p->y[0], 95, 1e-3);
+        EXPECT_NEAR(b.p->x[1], 105, 1e-3);
+        EXPECT_NEAR(b.p->y[1], 105, 1e-3);
+        EXPECT_EQ(b.p->x[2], 205);
+    }
+    zynguidelines_exit(&gl);
+}
+
 TEST(RwbFold, ZqMarkers)
 {
     // A closed square: the closing point's v is the opposite of the others'.

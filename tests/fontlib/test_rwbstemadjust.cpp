@@ -122,3 +122,46 @@ TEST(RwbStemAdjust, FreeSansLTenPercentHeavier)
     EXPECT_NEAR(after, before * 1.1f, 1.f) << before;
     EXPECT_EQ(b.p->zqtot, (int32_t)g.k.size());
 }
+
+// Absolute and fixed adjustment on real stems: FreeSans "l" (its vertical
+// stem is its width) and "hyphen" (its horizontal stem is its height); the
+// width after is the asked one within 1 unit.
+TEST(RwbStemAdjust, FreeSansAbsoluteAndFixedWidths)
+{
+    const std::string font = velmotest::fontPath("FreeSans.otf");
+    const auto names = velmotest::glyphNames(font);
+    const auto glyphs = velmotest::cffGlyphs(font);
+    struct Case {
+        const char *glyph;
+        int32_t type;
+        bool vertical;
+        int32_t value;
+        bool fixed;
+    } cases[] = {
+        {"l", STEM_ADJUST_ABSOLUTE, true, 20, false},   {"l", STEM_ADJUST_ABSOLUTE, true, -16, false},
+        {"l", STEM_ADJUST_FIXED, true, 120, true},      {"hyphen", STEM_ADJUST_ABSOLUTE, false, 14, false},
+        {"hyphen", STEM_ADJUST_FIXED, false, 60, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.glyph) + " " + std::to_string(c.type) + " " + std::to_string(c.value));
+        StemFinderReset();
+        const auto at = std::find(names.begin(), names.end(), c.glyph);
+        ASSERT_NE(at, names.end());
+        const auto &g = glyphs.at(size_t(at - names.begin()));
+        Buf b;
+        rwb_set_kxytype(b.p, RWBS_KXY_BE);
+        rwb_copy_kh(b.p, 1000);
+        ASSERT_EQ(rwb_copy_kxy(b.p, (int32_t)g.k.size(), g.k.data(), g.x.data(), g.y.data()), 0);
+        auto width = [&] { return c.vertical ? rwb_xmax(b.p) - rwb_xmin(b.p) : rwb_ymax(b.p) - rwb_ymin(b.p); };
+        const float before = width();
+        ASSERT_GT(before, 30);
+        selectContours(b.p, {});
+        StemAdjustParam p;
+        init_stem_adjust_parameter(&p);
+        p.type = c.type;
+        StemAdjustValues &v = c.type == STEM_ADJUST_FIXED ? p.fixed : p.absolute;
+        (c.vertical ? v.vertical_straight : v.horizontal_straight) = c.value;
+        ASSERT_EQ(rwb_stem_adjust(b.p, &p), 0);
+        EXPECT_NEAR(width(), c.fixed ? float(c.value) : before + float(c.value), 1.f) << before;
+    }
+}
