@@ -2,6 +2,7 @@
 // closing within the tolerance, and the button codes that do nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,4 +98,54 @@ TEST(RwbDigitize, QqClicks)
     EXPECT_EQ(b.p->zqtot, 5);
     EXPECT_EQ(b.p->x[4], 0);
     EXPECT_EQ(b.p->y[4], 0);
+}
+
+// BE digitizing with Ctrl and the left button (code 4): an anchor whose label
+// is toggled when a corner (13) stands before it, and on closing the closing
+// point's label toggled. A toggled point becomes smooth (15): its handle turns
+// onto the line through it, keeping its length.
+TEST(RwbDigitize, BeCtrlLeftTogglesLabels)
+{
+    Buf b;
+    start(b.p, RWBS_KXY_BE);
+    // A curve from (0, 0) by the handles (50, 0) and (80, 60) to (100, 100).
+    run(b.p, {{1, 0, 0, 4, 1}, {3, 50, 0, 4, 3}, {3, 80, 60, 4, 3}, {2, 100, 100, 4, 3}});
+    expectPoints(b.p, {{0, 0, 12}, {50, 0, 14}, {80, 60, 14}, {100, 100, 13}});
+    // Ctrl+left at (100, 200): a line point; the corner before it turns smooth,
+    // its handle onto the line x = 100 below it, 44.72 long as before.
+    run(b.p, {{4, 100, 200, 4, 1}});
+    ASSERT_EQ(b.p->zqtot, 5);
+    EXPECT_EQ(b.p->k[3], 15);
+    EXPECT_EQ(b.p->k[4], 13);
+    EXPECT_FLOAT_EQ(b.p->x[2], 100);
+    EXPECT_NEAR(b.p->y[2], 100 - std::hypot(20.f, 40.f), 1e-3);
+    // Ctrl+left within the tolerance of the start closes the contour by a line:
+    // the closing point turns smooth, the first handle onto that line, 50 long.
+    run(b.p, {{4, 1, 1, 4, 1}});
+    ASSERT_EQ(b.p->zqtot, 6);
+    EXPECT_EQ(b.p->x[5], 0);
+    EXPECT_EQ(b.p->y[5], 0);
+    EXPECT_EQ(b.p->k[5], 15);
+    const float ux = -100 / std::hypot(100.f, 200.f), uy = -200 / std::hypot(100.f, 200.f);
+    EXPECT_NEAR(b.p->x[1], 50 * ux, 1e-3);
+    EXPECT_NEAR(b.p->y[1], 50 * uy, 1e-3);
+    EXPECT_EQ(rwb_number_of_contours(b.p), 1);
+    // The same close far from the start: a line point, nothing toggled.
+    Buf far;
+    start(far.p, RWBS_KXY_BE);
+    run(far.p, {{1, 0, 0, 4, 1}, {2, 100, 0, 4, 1}, {4, 100, 100, 4, 1}, {4, 30, 30, 4, 1}});
+    expectPoints(far.p, {{0, 0, 12}, {100, 0, 13}, {100, 100, 13}, {30, 30, 13}});
+    // A curve ended by Ctrl+left onto the start: the closing point turns
+    // smooth, the segment's two handles in one line through it, each as long
+    // as before (100 and 141.42).
+    Buf loop;
+    start(loop.p, RWBS_KXY_BE);
+    run(loop.p, {{1, 0, 0, 4, 1}, {3, 100, 0, 4, 3}, {4, 100, 100, 4, 3}, {4, 1, 1, 4, 1}});
+    ASSERT_EQ(loop.p->zqtot, 4);
+    EXPECT_EQ(loop.p->k[3], 15);
+    const float ax = loop.p->x[1], ay = loop.p->y[1], bx = loop.p->x[2], by = loop.p->y[2];
+    EXPECT_NEAR(std::hypot(ax, ay), 100, 1e-2);
+    EXPECT_NEAR(std::hypot(bx, by), std::hypot(100.f, 100.f), 1e-2);
+    EXPECT_NEAR(ax * by - ay * bx, 0, 1e-1);  // collinear through (0, 0)
+    EXPECT_LT(ax * bx + ay * by, 0);          // on either side of it
 }
