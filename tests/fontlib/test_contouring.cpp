@@ -616,3 +616,135 @@ TEST_F(Contouring, WorkerFailingUnionKeepsTheOutline)
     c.remove_overlaps = 0;
     EXPECT_EQ(velmo_contouringneu(k.p, 0, &c, sel.data()), 0);
 }
+
+namespace {
+
+// One pass of the ZQ engine (lgcn_) at distance d with round corners and the
+// loop removal mode loopex, as winzqcn_ runs it after setting the block.
+Outline loopPass(const Outline &in, real d, integer loopex, integer *st)
+{
+    const integer cap = 20000;
+    Outline w = in;
+    integer n = w.n(), lk = 6002;
+    w.k.resize(cap), w.x.resize(cap), w.y.resize(cap);
+    Head kh(lk);
+    fkhzq_(w.k.data(), w.x.data(), w.y.data(), &n, kh.data(), &lk, st);
+    std::vector<real> c(cap), s(cap), g(cap), c0(cap), s0(cap), ds(cap);
+    cnkopar_(0);
+    kopar_.p1 = kopar_.p2 = std::fabs(d);
+    kopar_.p4 = d < 0 ? -1.f : 1.f;
+    kopar_.loopex = loopex;
+    real head[17] = {0};
+    head[7] = (real)n;
+    integer room = cap, skip = 1;
+    lgcn_(w.k.data(), w.x.data(), w.y.data(), &room, c.data(), s.data(), g.data(), c0.data(), s0.data(),
+          ds.data(), kh.data(), head, &skip, st);
+    Outline out;
+    for (integer i = 0; i < (integer)std::lround(head[7]) && *st == 0; ++i) out.add(w.k[i], w.x[i], w.y[i]);
+    return out;
+}
+
+// A square of side 1000 with a V notch 40 wide and 300 deep in its top edge,
+// its points from index `from` on (the closing point repeats the first).
+Outline notched(size_t from)
+{
+    const real px[] = {0, 1000, 1000, 520, 500, 480, 0}, py[] = {0, 0, 1000, 1000, 700, 1000, 1000};
+    Outline o;
+    for (size_t i = 0; i <= 7; ++i) {
+        const size_t j = (from + i) % 7;
+        o.add(i == 0 ? 12 : 13, px[j], py[j]);
+    }
+    return o;
+}
+
+}  // namespace
+
+// Two squares (sides a and b) joined by a neck 20 wide and 100 long, one
+// contour, counter-clockwise.
+Outline dumbbell(real a, real b)
+{
+    const real y0 = a / 2 - 10, y1 = a / 2 + 10, x2 = a + 100;
+    const real px[] = {0, a, a, x2, x2, x2 + b, x2 + b, x2, x2, a, a, 0},
+               py[] = {0, 0, y0, y0, a / 2 - b / 2, a / 2 - b / 2, a / 2 + b / 2, a / 2 + b / 2, y1, y1, a, a};
+    Outline o;
+    for (size_t i = 0; i <= 12; ++i) o.add(i == 0 ? 12 : 13, px[i % 12], py[i % 12]);
+    return o;
+}
+
+// A frame 1000 wide round a counter of 600, opened by a slot 40 wide in the
+// top: one contour, counter-clockwise.
+Outline slotted()
+{
+    const real px[] = {0, 1000, 1000, 520, 520, 800, 800, 200, 200, 480, 480, 0},
+               py[] = {0, 0, 1000, 1000, 800, 800, 200, 200, 800, 800, 1000, 1000};
+    Outline o;
+    for (size_t i = 0; i <= 12; ++i) o.add(i == 0 ? 12 : 13, px[i % 12], py[i % 12]);
+    return o;
+}
+
+// The loop removal modes of one pass as one case table. A V notch narrower
+// than twice the distance turns into a loop when grown: modes 0 (nothing) and
+// 2 (marks and zigzags only) keep it, the contour crossing itself; 1 and 3
+// (small loops and line-and-arc removal, line-and-arc only) take it out, also
+// when the loop runs over the contour's start (the notch's tip first), and
+// the result is shapely's mitre buffer of the notched square. Growing keeps
+// the widest contour of the original sense and every one of the other sense
+// (the counter a slot opens); shrinking keeps pieces of the original sense of
+// area 100 or more (koasor_: a dumbbell's 20 x 20 lobe stays, an 8 x 8 one
+// goes), after which mode 1's clean-up drops what is below 2000.
+TEST_F(Contouring, LoopRemovalModes)
+{
+    struct Case {
+        const char *name;
+        Outline in;
+        real d;
+        integer mode;
+        std::vector<double> areas;  // expected contour areas, empty: shapely's verdict
+        bool simple;
+    } cases[] = {
+        {"notch, mode 0", notched(0), 50, 0, {}, false},
+        {"notch, mode 1", notched(0), 50, 1, {}, true},
+        {"notch, mode 2", notched(0), 50, 2, {}, false},
+        {"notch, mode 3", notched(0), 50, 3, {}, true},
+        {"notch from its tip, mode 1", notched(4), 50, 1, {}, true},
+        {"notch from its tip, mode 3", notched(4), 50, 3, {}, true},
+        {"dumbbell lobe 8, mode 3", dumbbell(400, 68), -30, 3, {115600}, true},
+        {"dumbbell lobe 20, mode 3", dumbbell(400, 80), -30, 3, {115600, 400}, true},
+        {"dumbbell lobe 20, mode 1", dumbbell(400, 80), -30, 1, {115600}, true},
+        {"dumbbell lobe 60, mode 1", dumbbell(400, 120), -30, 1, {115600, 3600}, true},
+        {"slot, mode 1", slotted(), 50, 1, {1210000, -250000}, true},
+        {"slot, mode 3", slotted(), 50, 3, {1210000, -250000}, true},
+    };
+    std::string input;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        zqkern_reset();
+        zqcontour_reset();
+        integer st = -1;
+        Outline r = loopPass(c.in, c.d, c.mode, &st);
+        EXPECT_EQ(st, 0);
+        std::vector<double> a = areas(r.k.data(), r.x.data(), r.y.data(), r.n());
+        if (!c.areas.empty()) {
+            EXPECT_EQ(a.size(), c.areas.size());
+            for (size_t i = 0; i < a.size() && i < c.areas.size(); ++i) EXPECT_NEAR(a[i], c.areas[i], 1) << i;
+            continue;
+        }
+        EXPECT_EQ(a.size(), 1u);
+        std::vector<Poly> res(1), orig(1);
+        for (integer i = 0; i < r.n(); ++i) res[0].emplace_back(r.x[i], r.y[i]);
+        for (integer i = 0; i < c.in.n(); ++i) orig[0].emplace_back(c.in.x[i], c.in.y[i]);
+        input += std::string("glyph ") + std::to_string(&c - cases) + " 50 mitre\norig\n" + polys(orig) +
+                 "result\n" + polys(res) + "end\n";
+    }
+    const std::map<std::string, Measure> m = measure(input);
+    ASSERT_EQ(m.size(), 6u) << "shapely did not run";
+    for (auto &kv : m) {
+        const Case &c = cases[std::stoi(kv.first)];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kv.second.simple != 0, c.simple);
+        if (c.simple) {
+            EXPECT_NEAR(kv.second.evenodd, kv.second.buffer, 0.001 * kv.second.buffer);
+            EXPECT_NEAR(std::fabs(kv.second.signedarea), kv.second.evenodd, 1);
+        }
+    }
+}
