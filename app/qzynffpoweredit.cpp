@@ -46,6 +46,14 @@ QZYNffSelection QZYNffPowerEdit::selection()
     return QZYNffTableEditor::selection();
 }
 
+void QZYNffPowerEdit::paste()
+{
+    if (auto *w = qobject_cast<QZYNffWidget *>(m_widget))
+        w->editPaste();
+    else
+        QZYNffTableEditor::paste();
+}
+
 int QZYNffPowerEdit::getScrollValue(Qt::Orientation hv) const
 {
     int value = -1;

@@ -17,6 +17,8 @@ public:
     ~QZYNffPowerEdit() override;
 
     QZYNffSelection selection() override;
+    // Pastes through the table, which then selects the pasted rows.
+    void paste() override;
 
 public slots:
     void makeWidget() override;

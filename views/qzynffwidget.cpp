@@ -2002,7 +2002,23 @@ void QZYNffWidget::editPaste()
     if (!app || !file)
         return;
     const QZYNffSelection s(topSelection());
-    file->pasteClipboardToSelection(&app->clipRing().current(), s, 1, true);
+    const QZYNClipboard *clip = &app->clipRing().current();
+    // A paste into a list selects the rows it put there: at the selected
+    // rows (which it replaces when they can be removed), or behind the last
+    // row when the whole list was selected.
+    QZYNffList *list = qobject_cast<QZYNffList *>(file->findNode(s.path.constData(), 3));
+    unsigned first, last;
+    firstRange(s, first, last);
+    const unsigned before = list ? list->count() : 0;
+    const unsigned removed =
+        list && first != NoIndex && first < before && list->canRemove(clip, s) ? qMin(last, before - 1) - first + 1 : 0;
+    file->pasteClipboardToSelection(clip, s, 1, true);
+    list = qobject_cast<QZYNffList *>(file->findNode(s.path.constData(), 3));
+    if (!list || list->count() + removed <= before)
+        return;
+    const unsigned added = list->count() + removed - before;
+    const unsigned at = first != NoIndex ? qMin(first, before - removed) : before;
+    setSelection(s.path.constData(), at, at + added - 1);
 }
 
 void QZYNffWidget::editGrow()

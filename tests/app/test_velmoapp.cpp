@@ -460,6 +460,41 @@ TEST(VelmoApplication, PastingOverTheRowOfTheFocusedFieldKeepsThePastedValues)
     EXPECT_TRUE(otsSanitizes(startFiles().dejavu));
 }
 
+// Edit, Paste selects the pasted rows: over a selected row they take its
+// place, with the whole list selected they follow its last row; a Grow
+// after it then acts there (it acted on row 0 of the still selected list).
+TEST(VelmoApplication, PasteSelectsThePastedRows)
+{
+    QZYNffFile *f = showDejaVuNames();
+    ASSERT_NE(f, nullptr);
+    QZYNffList *list = qobject_cast<QZYNffList *>(f->findNode("/OTF/name/List", 3));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(clickNameString(5), nullptr);
+    window()->m_copy->trigger();
+    QZYNffWidget *w = nestedTable();
+    ASSERT_NE(w, nullptr);
+    const unsigned count = list->count();
+    w->setSelection("/OTF/name/List", QZYNff::NoIndex, QZYNff::NoIndex);
+    ASSERT_TRUE(window()->m_paste->isEnabled());
+    captureOut([&] { window()->m_paste->trigger(); });
+    ASSERT_EQ(list->count(), count + 1);
+    const QZYNffSelection &s = w->topSelection();
+    EXPECT_EQ(s.path, QByteArray("/OTF/name/List"));
+    ASSERT_EQ(s.ranges.count(), 1u);
+    EXPECT_EQ(s.ranges.at(0).first, count);
+    EXPECT_EQ(s.ranges.at(0).last, count);
+    EXPECT_EQ(f->findValue(("/OTF/name/List#" + std::to_string(count) + "/nameString").c_str(), nullptr, 3),
+              "Version 2.37");
+    // Over row 2: the pasted row is row 2.
+    w->setSelection("/OTF/name/List", 2, 2);
+    captureOut([&] { window()->m_paste->trigger(); });
+    EXPECT_EQ(list->count(), count + 1);
+    ASSERT_EQ(w->topSelection().ranges.count(), 1u);
+    EXPECT_EQ(w->topSelection().ranges.at(0).first, 2u);
+    EXPECT_EQ(w->topSelection().ranges.at(0).last, 2u);
+    EXPECT_EQ(f->findValue("/OTF/name/List#2/nameString", nullptr, 3), "Version 2.37");
+}
+
 // A double click on an item of a file's tree opens the node in a window of
 // its own (the tree's request went to nothing).
 TEST(VelmoApplication, DoubleClickingATreeItemOpensTheNodeInAWindow)

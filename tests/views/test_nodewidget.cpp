@@ -622,9 +622,16 @@ TEST_F(NodeWidgetTest, ActionsThroughTheClipboardRing)
     const unsigned count = list->count();
     w.setSelection("/OTF/name/List", 7, 7);
     ASSERT_TRUE(w.pasteAction->isEnabled());
+    const std::string copied = file->findValue("/OTF/name/List#3/nameID").toStdString() + " " +
+                               file->findValue("/OTF/name/List#5/nameID").toStdString();
     captureOut([&] { w.pasteAction->trigger(); });
     EXPECT_TRUE(file->changed());
-    EXPECT_GE(list->count(), count);
+    // The three copied rows replace row 7 and are the selection.
+    EXPECT_EQ(list->count(), count + 2);
+    EXPECT_EQ(range(w.topSelection()), "/OTF/name/List 7..9");
+    EXPECT_EQ(file->findValue("/OTF/name/List#7/nameID").toStdString() + " " +
+                  file->findValue("/OTF/name/List#9/nameID").toStdString(),
+              copied);
     const unsigned pasted = list->count();
     w.setSelection("/OTF/name/List", 7, 7);
     ASSERT_TRUE(w.cutAction->isEnabled());
