@@ -504,11 +504,10 @@ QZYNImage *QZYNffOTF::loadImage(unsigned font, unsigned glyph, int pixelWidth, i
         return nullptr;
     QZYNImage *image = m->loadFTImage(unsigned(uglIndexGid(store, int32_t(glyph))), pixelWidth, pixelHeight,
                                       flags & 4, flags & 2);
-    if (!image)
-        return nullptr;
-    double lsb = 0, xMin = 0;
-    loadMetrics(font, glyph, &lsb, nullptr, nullptr, nullptr, &xMin, nullptr, nullptr, nullptr);
-    image->shift(xMin - lsb, 0);
+    // The image stays where FreeType draws it, the outline's frame: the
+    // box's left edge at the 'hmtx' side bearing from the origin (moving it
+    // back into 'glyf' coordinates put it beside the outline whenever the
+    // side bearing differs from the box).
     return image;
 }
 

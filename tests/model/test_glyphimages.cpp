@@ -28,6 +28,7 @@
 #include "qzynffselection.h"
 #include "qzynimage.h"
 #include "qzynoutline.h"
+#include "rwbdata.h"
 
 using namespace velmotest;
 
@@ -149,19 +150,6 @@ std::string compareWithFreeType(FT_Face face, unsigned glyph, int pw, int ph, Mo
     return std::string();
 }
 
-// xMin minus the side bearing of every glyph of a font, read by fontTools.
-std::vector<int> boxShifts(const std::string &path)
-{
-    const std::string text = fontToolsEval(
-        path, "' '.join(str(getattr(f['glyf'][n], 'xMin', 0) - f['hmtx'][n][1]) for n in f.getGlyphOrder())");
-    std::vector<int> out;
-    std::istringstream in(text);
-    int v = 0;
-    while (in >> v)
-        out.push_back(v);
-    return out;
-}
-
 TEST(GlyphImages, FreeTypeRenderingsEqualFreeTypesOwn)
 {
     const std::string path = fontPath("DejaVuSans.ttf");
@@ -169,9 +157,7 @@ TEST(GlyphImages, FreeTypeRenderingsEqualFreeTypesOwn)
     ASSERT_EQ(f.lastStatus(), 0);
     FreeType ft(path);
     ASSERT_NE(ft.face, nullptr);
-    const std::vector<int> shifts = boxShifts(path);
     const int n = f.numGlyphs(0);
-    ASSERT_EQ(int(shifts.size()), n);
     const struct
     {
         Mode mode;
@@ -184,9 +170,7 @@ TEST(GlyphImages, FreeTypeRenderingsEqualFreeTypesOwn)
                          std::to_string(c.pw) + "x" + std::to_string(c.ph));
             std::unique_ptr<QZYNImage> image(f.loadImage(0, unsigned(g), c.pw, c.ph, c.flags));
             // A pixel height of 0 is the width, as for FreeType.
-            EXPECT_EQ(compareWithFreeType(ft.face, unsigned(g), c.pw, c.ph ? c.ph : c.pw, c.mode, image.get(),
-                                          shifts[size_t(g)]),
-                      "");
+            EXPECT_EQ(compareWithFreeType(ft.face, unsigned(g), c.pw, c.ph ? c.ph : c.pw, c.mode, image.get(), 0), "");
             ++compared;
             inked += image && image->width() > 0;
         }
@@ -194,9 +178,10 @@ TEST(GlyphImages, FreeTypeRenderingsEqualFreeTypesOwn)
     EXPECT_GT(inked, compared * 9 / 10);
 }
 
-// The image lies where the glyph's box in 'glyf' lies, also when the side
-// bearing of 'hmtx' differs from the box (FreeType then draws the glyph at
-// the side bearing).
+// The image covers the glyph's box as FreeType draws it: in 'glyf'
+// coordinates while the side bearing of 'hmtx' equals the box's left edge,
+// moved with the side bearing when it differs (FreeType draws the glyph at
+// the side bearing, where its outline lies too).
 TEST(GlyphImages, TheImageCoversTheGlyphBox)
 {
     RawFont font;
@@ -210,13 +195,43 @@ TEST(GlyphImages, TheImageCoversTheGlyphBox)
     ASSERT_LT(xMin, xMax);
     for (const std::string &path : {fontPath("DejaVuSans.ttf"), fontWith("lsb.ttf", {{"hmtx", hmtx}})}) {
         SCOPED_TRACE(path);
+        const double moved = path == fontPath("DejaVuSans.ttf") ? 0 : 300;
         QZYNffOTF f(QString::fromStdString(path), 0);
         for (int flags : {0, 2, 4}) {
             std::unique_ptr<QZYNImage> image(f.loadImage(0, 36, 20, 20, flags));
             ASSERT_NE(image, nullptr);
             const double pixel = double(kUpm) / 20;
-            EXPECT_NEAR(image->left(), xMin, pixel) << flags;
-            EXPECT_NEAR(image->right(), xMax, pixel) << flags;
+            EXPECT_NEAR(image->left(), xMin + moved, pixel) << flags;
+            EXPECT_NEAR(image->right(), xMax + moved, pixel) << flags;
+        }
+    }
+}
+
+// The outline and the rendered image of a glyph lie in one frame, also when
+// the side bearing of 'hmtx' differs from the box in 'glyf' (moved by 300):
+// the outline's left and right edges are the image's within a pixel.
+TEST(GlyphImages, OutlineAndImageShareOneFrame)
+{
+    RawFont font;
+    ASSERT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &font));
+    std::string hmtx = font.find("hmtx")->bytes;
+    put16(hmtx, 4 * 36 + 2, uint16_t(be16(hmtx, 4 * 36 + 2) + 300));
+    for (const std::string &path : {fontPath("DejaVuSans.ttf"), fontWith("lsbframe.ttf", {{"hmtx", hmtx}})}) {
+        SCOPED_TRACE(path);
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, 36, 0, 0, 1, 1, 0));
+        ASSERT_NE(o, nullptr);
+        rwb_data *b = o->buffer();
+        ASSERT_GT(rwb_zqtot(b), 0);
+        double left = 1e9, right = -1e9;
+        for (int32_t i = 0; i < rwb_zqtot(b); ++i)
+            left = std::min(left, double(rwb_x(b)[i])), right = std::max(right, double(rwb_x(b)[i]));
+        for (int flags : {0, 4}) {
+            std::unique_ptr<QZYNImage> image(f.loadImage(0, 36, 20, 20, flags));
+            ASSERT_NE(image, nullptr);
+            const double pixel = double(kUpm) / 20;
+            EXPECT_NEAR(image->left(), left, pixel) << flags;
+            EXPECT_NEAR(image->right(), right, pixel) << flags;
         }
     }
 }
