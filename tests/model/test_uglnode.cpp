@@ -1,13 +1,18 @@
 // The glyph data node as the font's outline interface: outlines loaded,
 // stored and reverted, changed glyphs, stems, CID codes, a changed outline
-// saved into FreeSerif's 'CFF ' and DejaVu's 'glyf', and FreeSerif's CFF
+// saved into FreeSerif's 'CFF ' and DejaVu's 'glyf' (read back by fontTools,
+// ots-sanitize and FreeType), and FreeSerif's CFF
 // glyphs pasted into a 'glyf' font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
 #include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "qttesthelpers.h"
 #include "qttesthelpers.h"
@@ -118,6 +123,37 @@ std::vector<std::string> glyphBytes(const std::string &path)
     for (size_t i = 0; i + 1 < o.size(); ++i)
         g.push_back(o[i] <= o[i + 1] && o[i + 1] <= glyf.size() ? glyf.substr(o[i], o[i + 1] - o[i]) : "bad");
     return g;
+}
+
+// FreeType loads every glyph of the font (unscaled, unhinted, pedantic) and
+// its advance equals the 'hmtx' value the file holds; the count of glyphs
+// that fail either, the first few named.
+int freeTypeDisagreements(const std::string &path)
+{
+    const std::string hhea = fontTable(path, "hhea"), hmtx = fontTable(path, "hmtx");
+    const unsigned longMetrics = hhea.size() >= 36 ? be16(hhea, 34) : 0;
+    FT_Library lib;
+    if (FT_Init_FreeType(&lib))
+        return -1;
+    FT_Face face;
+    if (FT_New_Face(lib, path.c_str(), 0, &face)) {
+        FT_Done_FreeType(lib);
+        return -1;
+    }
+    int bad = 0;
+    for (FT_Long gid = 0; gid < face->num_glyphs; ++gid) {
+        const size_t at = 4 * std::min<size_t>(size_t(gid), longMetrics ? longMetrics - 1 : 0);
+        const long advance = at + 2 <= hmtx.size() ? long(be16(hmtx, at)) : -1;
+        const FT_Error e = FT_Load_Glyph(face, FT_UInt(gid), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_PEDANTIC);
+        if (e || face->glyph->metrics.horiAdvance != advance) {
+            if (++bad <= 5)
+                ADD_FAILURE() << path << " glyph " << gid << ": error " << e << ", advance "
+                              << face->glyph->metrics.horiAdvance << ", 'hmtx' " << advance;
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return bad;
 }
 
 } // namespace
@@ -328,6 +364,7 @@ TEST(UglNode, ChangedOutlineSavesIntoCff)
     EXPECT_EQ(name1, name2);
     EXPECT_NEAR(x2, x1 + 50, 0.5);
     EXPECT_TRUE(otsSanitizes(path.toStdString()));
+    EXPECT_EQ(freeTypeDisagreements(path.toStdString()), 0);
 }
 
 TEST(UglNode, ChangedOutlineSavesIntoGlyf)
@@ -361,6 +398,7 @@ TEST(UglNode, ChangedOutlineSavesIntoGlyf)
     EXPECT_EQ(fontToolsEval(path.toStdString(), "f['hmtx']['A'][0]"),
               fontToolsEval(fontPath("DejaVuSans.ttf"), "f['hmtx']['A'][0]"));
     EXPECT_TRUE(otsSanitizes(path.toStdString()));
+    EXPECT_EQ(freeTypeDisagreements(path.toStdString()), 0);
 }
 
 TEST(UglNode, CffGlyphsPasteIntoAGlyfFont)
