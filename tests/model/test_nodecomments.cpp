@@ -512,3 +512,71 @@ TEST_F(CommentTest, VariationSequenceDefaults)
     }
     EXPECT_EQ(seen.size(), expected.size());
 }
+
+// The glyph-name and encoding remarks on the real "GlyphInfo" and "Encoding"
+// nodes of FreeSerif.otf, against fontTools' predefined charsets and Standard
+// encoding (tests/tools/cff_name_remarks.py): every glyph up to 300 and every
+// 37th after it names its glyph with the charsets whose name at its index it
+// is, the charsets' names there when none is, or "out of charset range"; every
+// code 0-255 shows the font's glyph and says Standard exactly where the
+// Standard encoding names that glyph.
+TEST_F(CommentTest, CffRemarksOnFreeSerifNodes)
+{
+    Warnings quiet;
+    const std::string font = fontPath("FreeSerif.otf");
+    std::string out;
+    ASSERT_TRUE(cachedCommandOutput("cff_name_remarks_freeserif",
+                                    fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/cff_name_remarks.py' '" + font + "'",
+                                    {font, std::string(VELMO_TEST_TOOLS) + "/cff_name_remarks.py"}, &out));
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    QZYNffNode *cff = f.findNode("/OTF/CFF ");
+    ASSERT_NE(cff, nullptr);
+    cff->childNodes(3);
+    ASSERT_TRUE(QZYNffOTF::isOTFGlyphNameComment(cff, 0));
+    static const char *const sets[] = {"", ", ISOAdobe", ", Expert", ", ISOAdobe or Expert", ", Expert Subset",
+                                       ", ISOAdobe or Expert Subset", ", Expert or Expert Subset",
+                                       ", ISOAdobe or Expert or Expert Subset"};
+    int glyphs = 0, codes = 0, standard = 0;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream w(line);
+        std::string kind, name;
+        int n = 0;
+        w >> kind >> n >> name;
+        if (kind == "glyph") {
+            if (n > 300 && n % 37 != 0)
+                continue;
+            int bits = 0;
+            std::string iso, exp, sub;
+            w >> bits >> iso >> exp >> sub;
+            std::string want = name;
+            if (bits < 0) {
+                want += ", GID " + std::to_string(n) + " out of charset range";
+            } else if (bits > 0) {
+                want += sets[bits];
+            } else {
+                if (iso != "-") want += ", iso=" + iso;
+                if (exp != "-") want += ", exp=" + exp;
+                if (sub != "-") want += ", sub=" + sub;
+            }
+            const std::string path = "/OTF/CFF /GlyphInfo#" + std::to_string(n);
+            EXPECT_EQ(at(&f, path.c_str()).toStdString(), want) << path;
+            ++glyphs;
+        } else if (kind == "code") {
+            std::string std;
+            w >> std;
+            const std::string path = "/OTF/CFF /Encoding#" + std::to_string(n);
+            EXPECT_EQ(f.findValue((path + "/id").c_str()).toStdString(), name) << path;
+            const std::string c = at(&f, path.c_str()).toStdString();
+            const bool isStd = name == std;
+            standard += isStd;
+            EXPECT_EQ(c.compare(0, 8, "Standard") == 0, isStd) << path << ": " << c;
+            if (c.compare(0, 16, "custom-encoding;") == 0)
+                EXPECT_EQ(c.substr(0, 22 + std.size()), "custom-encoding; std=" + std + ",") << path;
+            ++codes;
+        }
+    }
+    EXPECT_GT(glyphs, 300);
+    EXPECT_EQ(codes, 256);
+    EXPECT_GT(standard, 200);  // FreeSerif is read with the Standard encoding
+}
