@@ -111,14 +111,14 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
             st = TT_SYNTAX_ERR;
             break;
         }
-        // A 'head' too short for a field (damaged) is written as it is.
-        const bool sumFits = SfntNoteShortTable(head, 36) || head->length >= 12, dateFits = head->length >= 36;
+        // A 'head' too short for its fields (damaged) is written as it is.
+        const bool headFits = SfntNoteShortTable(head, 36);
         uint8_t *ot = buf + h->TabDirOffset[f];
         SfntPutOffsetTable(d, ot);
-        if (sumFits)
+        if (headFits)
             int32ToChar4(0, head->ExtTable + 8);
         // The high half of the date stays as the 'head' table has it.
-        if (dateFits)
+        if (headFits)
             int32ToChar4((int32_t)(s->globals ? s->globals->modified : 0), head->ExtTable + 32);
         uint32_t sum = 0;
         for (uint32_t i = 0; i < d->numTables; ++i) {
@@ -150,7 +150,7 @@ int16_t ttcwriteheader(TTCFontPtr pTTC, FILE *fp)
             int32ToChar4((int32_t)e.length, r + 12);
         }
         sum += CalcTableChecksum(ot, 12 + 16 * (uint32_t)d->numTables);
-        if (sumFits)
+        if (headFits)
             int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
     }
     if (!st && writebuf(fp, buf, (int32_t)total))

@@ -182,7 +182,8 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
     // The global values are stored into these tables. One too short for its
     // field (a damaged table) is written as it is, with a note naming it.
     const bool hheaFits = SfntNoteShortTable(hhea, 36), maxpFits = SfntNoteShortTable(maxp, 6);
-    const bool sumFits = SfntNoteShortTable(head, 36) || head->length >= 12, dateFits = head->length >= 36;
+    // A damaged 'head' keeps its bytes, checksum adjustment included.
+    const bool headFits = SfntNoteShortTable(head, 36);
     SfntGlobVal g = {};
     if (pSfnt->globals)
         g = *pSfnt->globals;
@@ -204,11 +205,11 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
     pSfnt->file = fp;
     SfntPutOffsetTable(h, dir);
 
-    if (sumFits)
+    if (headFits)
         int32ToChar4(0, head->ExtTable + 8);
     // The globals hold the low half of the date; the high half stays as the
     // 'head' table has it.
-    if (dateFits)
+    if (headFits)
         int32ToChar4((int32_t)g.modified, head->ExtTable + 32);
 
     bool ok = true;
@@ -228,7 +229,7 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
             ok = false; // offsets no longer fit the directory
     }
     sum += CalcTableChecksum(dir, dirLen);
-    if (sumFits)
+    if (headFits)
         int32ToChar4((int32_t)(0xB1B0AFBAu - sum), head->ExtTable + 8);
 
     if (ok && writebuf(fp, dir, (int32_t)dirLen))

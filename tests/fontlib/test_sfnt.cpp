@@ -561,15 +561,15 @@ std::string fileTable(const std::string &file, const char *tag)
 
 // A 'head' or 'hhea' shorter than 36 bytes, or a 'maxp' shorter than 6 (a
 // damaged table): the font is written, the damaged table as it was with a
-// note naming it and its length, the globals stored where they fit; a 'head'
-// of 12 bytes or more still takes the checksum adjustment.
+// note naming it and its length, the globals stored where they fit (a
+// damaged 'head' takes no checksum adjustment either).
 TEST(Sfnt, ShortGlobalTablesAreWrittenAsRead)
 {
     struct Case {
         const char *tag;
         size_t length;
         bool adjusted;
-    } cases[] = {{"hhea", 20, true}, {"maxp", 4, true}, {"head", 20, true}, {"head", 8, false}};
+    } cases[] = {{"hhea", 20, true}, {"maxp", 4, true}, {"head", 20, false}, {"head", 8, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.length));
         SfntDataPtr f = fontWith(4);
@@ -588,10 +588,7 @@ TEST(Sfnt, ShortGlobalTablesAreWrittenAsRead)
             << note;
         const std::string file = readFile(p);
         const std::string got = fileTable(file, c.tag);
-        if (std::string(c.tag) == "head" && c.adjusted)
-            EXPECT_EQ(got.substr(0, 8) + got.substr(12), damaged.substr(0, 8) + damaged.substr(12));
-        else
-            EXPECT_EQ(got, damaged);
+        EXPECT_EQ(got, damaged);
         // The other tables take their globals.
         if (std::string(c.tag) != "hhea") EXPECT_EQ(fileTable(file, "hhea").substr(34, 2), "\x12\x34");
         if (std::string(c.tag) != "maxp") EXPECT_EQ(fileTable(file, "maxp").substr(4, 2), "\x05\x67");
