@@ -113,6 +113,14 @@ configure_file(${VELMO_TR_QRC}.in ${VELMO_TR_QRC} COPYONLY)
 
 file(GLOB VELMO_QRC_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
 
+# The Qt and standard headers most Qt sources include, precompiled once (for
+# the first layer) and used by every layer: the Qt headers are most of the
+# compile time of a small source.
+set(VELMO_QT_PCH <QApplication> <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QList> <QObject>
+  <QRegularExpression> <QString> <QStringList> <QVariant> <QWidget> <algorithm> <cstdint> <cstdio> <cstdlib>
+  <cstring> <memory> <string> <vector>)
+set(VELMO_QT_PCH_TARGET)
+
 # The layers. Every layer sees every Qt folder's headers and the generated
 # form headers (ui_*.h) of all layers; what it may call is what it links.
 set(VELMO_LAYER_BELOW)
@@ -122,6 +130,12 @@ foreach(l ${VELMO_LAYERS})
   if(VELMO_LAYER_SOURCES_${l})
     add_library(${t} STATIC ${VELMO_LAYER_SOURCES_${l}})
     velmo_qt_target(${t})
+    if(VELMO_QT_PCH_TARGET)
+      target_precompile_headers(${t} REUSE_FROM ${VELMO_QT_PCH_TARGET})
+    else()
+      target_precompile_headers(${t} PRIVATE ${VELMO_QT_PCH})
+      set(VELMO_QT_PCH_TARGET ${t})
+    endif()
     set_target_properties(${t} PROPERTIES AUTOUIC_SEARCH_PATHS "${VELMO_UI_DIRS}")
     target_include_directories(${t} PUBLIC ${VELMO_UI_DIRS} ${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/include)
     set(scope PUBLIC)
@@ -141,9 +155,11 @@ endforeach()
 set(VELMO_LAYERCHECK_MAIN ${CMAKE_CURRENT_BINARY_DIR}/layercheck/main.cpp)
 file(WRITE ${VELMO_LAYERCHECK_MAIN}.in "int main() { return 0; }\n")
 configure_file(${VELMO_LAYERCHECK_MAIN}.in ${VELMO_LAYERCHECK_MAIN} COPYONLY)
+# One object for the main of every check.
+add_library(velmo_layercheck_main OBJECT ${VELMO_LAYERCHECK_MAIN})
 foreach(l ${VELMO_LAYERS})
   if(VELMO_LAYER_SOURCES_${l})
-    add_executable(velmo_layercheck_${l} ${VELMO_LAYERCHECK_MAIN})
+    add_executable(velmo_layercheck_${l} $<TARGET_OBJECTS:velmo_layercheck_main>)
     target_link_libraries(velmo_layercheck_${l} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,velmo${l}>")
     set_target_properties(velmo_layercheck_${l} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/layercheck)

@@ -40,6 +40,20 @@ std::string fontToolsEval(const std::string &path, const std::string &expr);
 // True when ots-sanitize accepts the file.
 bool otsSanitizes(const std::string &path);
 
+// The step of a sweep over every glyph of an installed font: 1 in the plain
+// build, which runs the sweeps whole; under the sanitizers (about six times
+// slower) every sweepStep()-th glyph of every face, from the first. Only the
+// sweeps of installed fonts take it: damaged-input, mutation and fuzz-seed
+// tests run whole in both builds.
+constexpr size_t sweepStep()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return 4;
+#else
+    return 1;
+#endif
+}
+
 // Standard output of a shell command, kept in the build folder between test
 // programs and runs under the name key; the command runs again when a file
 // of inputs is newer than the kept output. False when the command fails.

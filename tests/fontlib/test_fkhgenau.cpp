@@ -9,6 +9,7 @@
 
 #include "flatten.h"
 #include "outlinefonts.h"
+#include "testfonts.h"
 #include "zqcontour.h"
 #include "zqoutline.h"
 
@@ -177,7 +178,8 @@ TEST_F(Genau, FreeSerifNestingFollowsTheCurves)
     std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
     ASSERT_GT(all.size(), 1000u);
     int checked = 0, differ = 0, agree = 0;
-    for (size_t gi = 0; gi < all.size(); gi += 5) {
+    // Every fifth glyph; under the sanitizers every sweepStep() of those.
+    for (size_t gi = 0; gi < all.size(); gi += 5 * velmotest::sweepStep()) {
         const velmotest::FontGlyph &g = all[gi];
         integer n = (integer)g.k.size(), st;
         if (n < 2) continue;
@@ -203,7 +205,7 @@ TEST_F(Genau, FreeSerifNestingFollowsTheCurves)
         for (int c = 1; c <= contours(fine); ++c) ok = ok && nesting(fine, c) == ref[c - 1];
         agree += ok;
     }
-    EXPECT_GT(checked, 300);
+    EXPECT_GT(checked, 300 / int(velmotest::sweepStep()));
     // The refined nesting agrees with the independent flattening everywhere.
     EXPECT_EQ(agree, checked) << "differing from the standard header: " << differ;
 }

@@ -208,11 +208,13 @@ TEST_F(Improver, RealFontsWithEverySwitchInBothModes)
     std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs(), tt = velmotest::dejaVuSimpleGlyphs();
     ASSERT_GT(be.size(), 1000u);
     ASSERT_GT(tt.size(), 1000u);
-    // Every third glyph of each font (all of them take about a minute).
+    // Every third glyph of each font (all of them take about a minute); under
+    // the sanitizers every sweepStep() of those.
+    const size_t step = 3 * velmotest::sweepStep();
     std::vector<std::tuple<std::string, Outline, int32_t>> cases;
-    for (size_t i = 0; i < be.size(); i += 3)
+    for (size_t i = 0; i < be.size(); i += step)
         cases.push_back({"FreeSerif " + std::to_string(be[i].gid), glyphOutline(be[i]), 2});
-    for (size_t i = 1; i < tt.size(); i += 3) {
+    for (size_t i = 1; i < tt.size(); i += step) {
         const velmotest::FontGlyph &g = tt[i];
         cases.push_back({"DejaVu " + std::to_string(g.gid), glyphOutline(g), 4});
         Outline z;
@@ -236,7 +238,7 @@ TEST_F(Improver, RealFontsWithEverySwitchInBothModes)
         expectSound(f, name);
         ++checked;
     }
-    EXPECT_GT(checked, 2000);
+    EXPECT_GT(checked, 2000 / int(velmotest::sweepStep()));
 }
 
 TEST_F(Improver, FreeSerifExtremesMatchFontTools)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outlinefonts.h"
+#include "testfonts.h"
 #include "rwbdata.h"
 #include "rwbtest.h"
 #include "velmotools.h"
@@ -339,8 +340,10 @@ TEST(Rounding, EveryFreeSerifGlyph)
     ASSERT_GT(glyphs.size(), 1000u);
     RoundingParam prm;
     RoundingParamInit(&prm);
-    int changed = 0, done = 0;
-    for (const auto &g : glyphs) {
+    int changed = 0, done = 0, visited = 0;
+    for (size_t i = 0; i < glyphs.size(); i += velmotest::sweepStep()) {
+        const auto &g = glyphs[i];
+        ++visited;
         if (g.k.size() < 4) continue;
         Buf b;
         rwb_set_kxytype(b.p, RWBS_KXY_BE);
@@ -357,7 +360,7 @@ TEST(Rounding, EveryFreeSerifGlyph)
         expectClosedWithHeader(b.p, what.c_str());
         changed += rwb_zqtot(b.p) != (int32_t)g.k.size();
     }
-    EXPECT_GT(done, (int)glyphs.size() * 9 / 10);
+    EXPECT_GT(done, visited * 9 / 10);
     EXPECT_GT(changed, done / 2);
 }
 

@@ -12,6 +12,7 @@
 #include "contouring.h"
 #include "flatten.h"
 #include "outlinefonts.h"
+#include "testfonts.h"
 #include "zqcontour.h"
 #include "zqoutline.h"
 #include "zqsample.h"
@@ -268,7 +269,8 @@ TEST_F(SampledBeZq, FreeSerifGlyphs)
     int converted = 0, segments = 0, over1 = 0;
     double worstOn = 0, worstCurve = 0;
     uint32_t onGid = 0, curveGid = 0;
-    for (const velmotest::FontGlyph &g : all) {
+    for (size_t gi = 0; gi < all.size(); gi += velmotest::sweepStep()) {
+        const velmotest::FontGlyph &g = all[gi];
         if (g.k.empty()) continue;
         Outline be;
         for (size_t i = 0; i < g.k.size(); ++i) be.add(g.k[i], g.x[i] * 15.f, g.y[i] * 15.f);
