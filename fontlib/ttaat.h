@@ -2,11 +2,14 @@
 // fvar, gvar, just, lcar, mort, opbd, prop and trak, for the text dumps; the
 // shared AAT lookup table and state table readers.
 //
-// Every reader takes the table's raw bytes and length, allocates the model at
-// once into its out pointer and returns 0, 7002 (no memory) or 7006 (a count
-// or offset outside the table). On failure the model built so far stays with
-// the caller, who releases it with the table's free function (which clears
-// the pointer). Multi-byte fields are in host order; offsets as stored.
+// Every table reader (SfntExtInt<tbl>) takes the table's raw bytes and length
+// and returns 0, 7002 (no memory) or 7006 (a count or offset outside the
+// table). It follows the library's failure rule (TTReadResult): on failure
+// the out pointer is null and nothing is held. The shared lookup and state
+// table readers read through the table reader's cursor and leave what they
+// built before a failure in their out pointers, for the table reader to
+// release with its model. Multi-byte fields are in host order; offsets as
+// stored.
 #pragma once
 #include <cstdint>
 

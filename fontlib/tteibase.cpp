@@ -228,9 +228,9 @@ int16_t SfntExtIntBase(const uint8_t *base, SfntBaseTable **ppSfntBase, uint32_t
     if (!ppSfntBase)
         return TT_SYNTAX_ERR;
     *ppSfntBase = nullptr;
-    if (!base || length < 8)
-        return TT_SYNTAX_ERR;
     TTTableCursor top(base, length, kTTBudgetBase);
+    if (!top.need(8))
+        return TT_SYNTAX_ERR;
     BaseReader r{top};
     SfntBaseTable *t = r.alloc<SfntBaseTable>(1);
     if (!t)

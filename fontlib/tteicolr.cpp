@@ -9,9 +9,9 @@ int16_t SfntExtIntColr1(const uint8_t *pColr, SfntColrTable1 **ppColr, uint32_t 
     if (!ppColr)
         return TT_SYNTAX_ERR;
     *ppColr = nullptr;
-    if (!pColr || length < 14)
+    TTTableCursor c(pColr, length);
+    if (!c.need(14))
         return TT_SYNTAX_ERR;
-    TTCursor c(pColr, length);
     SfntColrTable1 *t = static_cast<SfntColrTable1 *>(zynmalloc(sizeof(SfntColrTable1)));
     if (!t)
         return TT_NO_MEM_AVAIL;
@@ -43,12 +43,8 @@ int16_t SfntExtIntColr1(const uint8_t *pColr, SfntColrTable1 **ppColr, uint32_t 
         }
         st = c.status();
     }
-    if (st) {
-        SfntFreeIntColr1(&t);
-        return st;
-    }
     *ppColr = t;
-    return TT_OK;
+    return TTReadResult(st, ppColr, SfntFreeIntColr1);
 }
 
 int16_t SfntExtIntColr2(const uint8_t *pColr, SfntColrTable2 **ppColr, uint32_t length)

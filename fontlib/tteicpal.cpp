@@ -9,9 +9,9 @@ int16_t SfntExtIntCpal1(const uint8_t *pCpal, SfntCpalTable1 **ppCpal, uint32_t 
     if (!ppCpal)
         return TT_SYNTAX_ERR;
     *ppCpal = nullptr;
-    if (!pCpal || length < 12)
+    TTTableCursor c(pCpal, length);
+    if (!c.need(12))
         return TT_SYNTAX_ERR;
-    TTCursor c(pCpal, length);
     SfntCpalTable1 *t = static_cast<SfntCpalTable1 *>(zynmalloc(sizeof(SfntCpalTable1)));
     if (!t)
         return TT_NO_MEM_AVAIL;
@@ -40,12 +40,8 @@ int16_t SfntExtIntCpal1(const uint8_t *pCpal, SfntCpalTable1 **ppCpal, uint32_t 
         }
         st = c.status();
     }
-    if (st) {
-        SfntFreeIntCpal1(&t);
-        return st;
-    }
     *ppCpal = t;
-    return TT_OK;
+    return TTReadResult(st, ppCpal, SfntFreeIntCpal1);
 }
 
 int16_t SfntExtIntCpal2(const uint8_t *pCpal, SfntCpalTable2 **ppCpal, uint32_t length)

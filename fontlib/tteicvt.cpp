@@ -8,7 +8,8 @@ static int16_t readCvt(const uint8_t *pCvtTable, SfntCvtTable **ppSfntCvt, uint3
     if (!ppSfntCvt)
         return TT_SYNTAX_ERR;
     *ppSfntCvt = nullptr;
-    if (!pCvtTable && length)
+    TTTableCursor c(pCvtTable, length);
+    if (!c.need(length))
         return TT_SYNTAX_ERR;
     SfntCvtTable *t = (SfntCvtTable *)zynmalloc(sizeof(SfntCvtTable));
     if (!t)
@@ -19,7 +20,6 @@ static int16_t readCvt(const uint8_t *pCvtTable, SfntCvtTable **ppSfntCvt, uint3
         t->value = (FWord *)zynmalloc(sizeof(FWord) * t->NumEntries);
         if (!t->value)
             return TT_NO_MEM_AVAIL;
-        TTCursor c(pCvtTable, length);
         for (uint32_t i = 0; i < t->NumEntries; i++)
             t->value[i] = c.s16();
     }

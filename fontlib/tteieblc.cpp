@@ -270,11 +270,9 @@ static int16_t readEbdt(const uint8_t *pEbdt, SfntEbdtTable **ppEbdt, uint32_t l
     if (!*ppEbdt)
         return TT_NO_MEM_AVAIL;
     SfntEbdtTable *t = *ppEbdt;
-    if (!pEbdt || length < 4) {
-        SfntFreeIntEbdt(ppEbdt);
-        return TT_SYNTAX_ERR;
-    }
-    TTCursor c(pEbdt, length);
+    TTTableCursor c(pEbdt, length);
+    if (!c.need(4))
+        return TT_SYNTAX_ERR; // released by the caller's failure rule
     t->version = c.s32();
     uint32_t n = length - 4;
     t->bitmaps = static_cast<uint8_t *>(zynmalloc(n ? n : 1));

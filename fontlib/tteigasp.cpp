@@ -8,7 +8,7 @@ static int16_t readGasp(const uint8_t *pGaspTable, SfntGaspTable **ppGasp, uint3
     if (!ppGasp)
         return TT_SYNTAX_ERR;
     *ppGasp = nullptr;
-    TTCursor c(pGaspTable, length);
+    TTTableCursor c(pGaspTable, length);
     uint16_t version = c.u16(), n = c.u16();
     if (!c.fits(n, 4))
         return TT_SYNTAX_ERR;

@@ -46,7 +46,7 @@ int16_t SfntExtIntSimpleGlyph(const uint8_t *pglyph, uint32_t length, SfntGlyph 
         return TT_NO_MEM_AVAIL;
     pGlyph->glyphData = s;
     int16_t st = 0;
-    TTCursor c(pglyph, pglyph ? length : 0, 10);
+    TTTableCursor c(pglyph, pglyph ? length : 0, kTTBudgetCopies, 10);
     uint16_t nc = (uint16_t)pGlyph->glyphHeader.numberOfContours;
     uint32_t numPoints = 0;
     if (nc) {
@@ -100,7 +100,8 @@ int16_t SfntExtIntCompositeGlyph(const uint8_t *pglyph, uint32_t length, SfntGly
     if (!pGlyph || pGlyph->glyphHeader.numberOfContours >= 0)
         return TT_SYNTAX_ERR;
     // Count the components, checking that every record lies inside the glyph.
-    TTCursor c(pglyph, pglyph ? length : 0, 10);
+    TTTableCursor top(pglyph, pglyph ? length : 0, kTTBudgetCopies, 10);
+    TTCursor c = top;
     uint32_t nparts = 0;
     bool more = true;
     while (more && c.ok()) {
@@ -125,7 +126,7 @@ int16_t SfntExtIntCompositeGlyph(const uint8_t *pglyph, uint32_t length, SfntGly
             st = TT_NO_MEM_AVAIL;
     }
     bool instructions = false;
-    c = TTCursor(pglyph, length, 10);
+    c = top;
     for (uint32_t i = 0; !st && i < nparts; ++i) {
         SfntGlyphPart &p = g->pGlyphPart[i];
         p.flags = c.u16();
@@ -171,7 +172,7 @@ int16_t ttglyfInit(SfntGlyph *pGlyph, const uint8_t *pglyph, uint32_t length)
     memset(pGlyph, 0, sizeof(*pGlyph));
     if (!pglyph || length == 0)
         return 0;
-    TTCursor c(pglyph, length);
+    TTTableCursor c(pglyph, length);
     SfntGlyphHeader &h = pGlyph->glyphHeader;
     h.numberOfContours = c.s16();
     h.xMin = c.s16();
@@ -194,10 +195,7 @@ int16_t SfntExtIntSingleGlyph(const uint8_t *pglyph, uint32_t length, SfntGlyph 
     *ppGlyph = static_cast<SfntGlyph *>(zynmalloc(sizeof(SfntGlyph)));
     if (!*ppGlyph)
         return TT_NO_MEM_AVAIL;
-    int16_t st = ttglyfInit(*ppGlyph, pglyph, length);
-    if (st)
-        SfntFreeIntSingleGlyph(ppGlyph);
-    return st;
+    return TTReadResult(ttglyfInit(*ppGlyph, pglyph, length), ppGlyph, SfntFreeIntSingleGlyph);
 }
 
 int16_t SfntMakeInstructionMnemonics(SfntInstructionList *pList)

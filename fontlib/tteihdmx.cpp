@@ -9,7 +9,7 @@ static int16_t readHdmx(const uint8_t *pHdmxTable, SfntHdmxTable **ppSfntHdmx, u
     if (!ppSfntHdmx)
         return TT_SYNTAX_ERR;
     *ppSfntHdmx = nullptr;
-    TTCursor c(pHdmxTable, length);
+    TTTableCursor c(pHdmxTable, length);
     uint16_t version = c.u16(), numrec = c.u16();
     uint32_t size = c.u32();
     if (!c.ok())

@@ -8,12 +8,12 @@ int16_t SfntExtIntHead(const uint8_t *pHeadTable, SfntFontHeader **ppSfntHead, u
     if (!ppSfntHead)
         return TT_SYNTAX_ERR;
     *ppSfntHead = nullptr;
-    if (!pHeadTable || length < SFNT_HEAD_LENGTH)
+    TTTableCursor c(pHeadTable, length);
+    if (!c.need(SFNT_HEAD_LENGTH))
         return TT_SYNTAX_ERR;
     SfntFontHeader *h = (SfntFontHeader *)zynmalloc(sizeof(SfntFontHeader));
     if (!h)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pHeadTable, length);
     h->version = c.s32();
     h->fontRevision = c.s32();
     h->checkSumAdjustment = c.u32();
@@ -34,5 +34,5 @@ int16_t SfntExtIntHead(const uint8_t *pHeadTable, SfntFontHeader **ppSfntHead, u
     h->indexToLocFormat = c.s16();
     h->glyphDataFormat = c.s16();
     *ppSfntHead = h;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntHead, SfntFreeIntHead);
 }

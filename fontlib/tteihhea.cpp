@@ -8,12 +8,12 @@ int16_t SfntExtIntHhea(const uint8_t *pHheaTable, SfntHorHeader **ppSfntHhea, ui
     if (!ppSfntHhea)
         return TT_SYNTAX_ERR;
     *ppSfntHhea = nullptr;
-    if (!pHheaTable || length < SFNT_HHEA_LENGTH)
+    TTTableCursor c(pHheaTable, length);
+    if (!c.need(SFNT_HHEA_LENGTH))
         return TT_SYNTAX_ERR;
     SfntHorHeader *h = (SfntHorHeader *)zynmalloc(sizeof(SfntHorHeader));
     if (!h)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pHheaTable, length);
     h->version = c.s32();
     h->ascender = c.s16();
     h->descender = c.s16();
@@ -32,5 +32,5 @@ int16_t SfntExtIntHhea(const uint8_t *pHheaTable, SfntHorHeader **ppSfntHhea, ui
     h->metricDataFormat = c.s16();
     h->numberLongMetrics = c.u16();
     *ppSfntHhea = h;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntHhea, SfntFreeIntHhea);
 }

@@ -11,7 +11,7 @@ int16_t SfntExtIntHmtx(const uint8_t *pHmtxBuf, uint16_t numGlyph, uint16_t numH
     *ppSfntHmtx = nullptr;
     if (numHorMetr < 1 || numHorMetr > numGlyph)
         return TT_SYNTAX_ERR;
-    TTCursor c(pHmtxBuf, length);
+    TTTableCursor c(pHmtxBuf, length);
     if (!c.need(4u * numHorMetr + 2u * (uint32_t)(numGlyph - numHorMetr)))
         return TT_SYNTAX_ERR;
     LongHorMetric *m = (LongHorMetric *)zynmalloc(sizeof(LongHorMetric) * numGlyph);
@@ -26,5 +26,5 @@ int16_t SfntExtIntHmtx(const uint8_t *pHmtxBuf, uint16_t numGlyph, uint16_t numH
         m[i].leftSideBearing = c.s16();
     }
     *ppSfntHmtx = m;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntHmtx, SfntFreeIntHmtx);
 }

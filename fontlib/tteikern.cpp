@@ -148,19 +148,14 @@ int16_t SfntExtIntKern(const uint8_t *pKernBuf, SfntKernTable **ppSfntKern, uint
     if (!ppSfntKern)
         return TT_SYNTAX_ERR;
     *ppSfntKern = nullptr;
-    if (!pKernBuf || length < 4)
+    TTTableCursor c(pKernBuf, length);
+    if (!c.need(4))
         return TT_SYNTAX_ERR;
     SfntKernTable *k = (SfntKernTable *)zynmalloc(sizeof(SfntKernTable));
     if (!k)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pKernBuf, length);
-    int16_t st = readKern(c, k);
-    if (st) {
-        SfntFreeIntKern(&k);
-        return st;
-    }
     *ppSfntKern = k;
-    return TT_OK;
+    return TTReadResult(readKern(c, k), ppSfntKern, SfntFreeIntKern);
 }
 
 int KernCompare(const void *elem1, const void *elem2)

@@ -8,7 +8,7 @@ static int16_t readLTSH(const uint8_t *pLTSHTable, SfntLTSHTable **ppSfntLTSH, u
     if (!ppSfntLTSH)
         return TT_SYNTAX_ERR;
     *ppSfntLTSH = nullptr;
-    TTCursor c(pLTSHTable, length);
+    TTTableCursor c(pLTSHTable, length);
     uint16_t version = c.u16(), n = c.u16();
     if (!c.need(n))
         return TT_SYNTAX_ERR;

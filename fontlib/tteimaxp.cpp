@@ -9,12 +9,12 @@ int16_t SfntExtIntMaxpNew(const uint8_t *pMaxpTable, SfntMaxProfile **ppSfntMaxp
         return TT_SYNTAX_ERR;
     *ppSfntMaxp = nullptr;
     // Version 0.5 holds 6 bytes, version 1.0 32; anything in between is cut off.
-    if (!pMaxpTable || length < 6 || (length != 6 && length < 32))
+    TTTableCursor c(pMaxpTable, length);
+    if (!c.need(6) || (length != 6 && !c.need(32)))
         return TT_SYNTAX_ERR;
     SfntMaxProfile *m = (SfntMaxProfile *)zynmalloc(sizeof(SfntMaxProfile));
     if (!m)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pMaxpTable, length);
     m->version = c.s32();
     m->numGlyphs = c.u16();
     if (length != 6) {
@@ -34,5 +34,5 @@ int16_t SfntExtIntMaxpNew(const uint8_t *pMaxpTable, SfntMaxProfile **ppSfntMaxp
     }
     m->length = length;
     *ppSfntMaxp = m;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntMaxp, SfntFreeIntMaxp);
 }

@@ -27,9 +27,10 @@ int16_t SfntExtIntOS2(const uint8_t *pOS2Table, SfntOS2Table **ppSfntOS2, uint32
     if (!ppSfntOS2)
         return TT_SYNTAX_ERR;
     *ppSfntOS2 = nullptr;
-    if (!pOS2Table || length < 2)
+    TTTableCursor c(pOS2Table, length);
+    if (!c.need(2))
         return TT_SYNTAX_ERR;
-    uint16_t version = (uint16_t)char2ToInt16(pOS2Table);
+    uint16_t version = c.u16at(0);
     // Fields of which layout are read: the version's own; for an unknown
     // version the highest known one that the length holds.
     uint32_t layout;
@@ -38,13 +39,12 @@ int16_t SfntExtIntOS2(const uint8_t *pOS2Table, SfntOS2Table **ppSfntOS2, uint32
     } else {
         layout = SfntOS2LengthOfVersion(version);
     }
-    if (length < layout && !(layout == 78 && length == OS2_SHORT_V0))
+    if (!(layout == 78 && length == OS2_SHORT_V0) && !c.need(layout))
         return TT_SYNTAX_ERR;
 
     SfntOS2Table *t = (SfntOS2Table *)zynmalloc(sizeof(SfntOS2Table));
     if (!t)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pOS2Table, length);
     t->version = c.u16();
     t->xAvgCharWidth = c.s16();
     t->usWeightClass = c.u16();
@@ -95,10 +95,6 @@ int16_t SfntExtIntOS2(const uint8_t *pOS2Table, SfntOS2Table **ppSfntOS2, uint32
         t->usLowerPointSize = c.u16();
         t->usUpperPointSize = c.u16();
     }
-    if (!c.ok()) {
-        fifa(&t);
-        return TT_SYNTAX_ERR;
-    }
     *ppSfntOS2 = t;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntOS2, SfntFreeIntOS2);
 }

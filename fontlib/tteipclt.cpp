@@ -8,12 +8,12 @@ int16_t SfntExtIntPclt(const uint8_t *pPcltTable, SfntPcltTable **ppSfntPclt, ui
     if (!ppSfntPclt)
         return TT_SYNTAX_ERR;
     *ppSfntPclt = nullptr;
-    if (!pPcltTable || length < SFNT_PCLT_LENGTH)
+    TTTableCursor c(pPcltTable, length);
+    if (!c.need(SFNT_PCLT_LENGTH))
         return TT_SYNTAX_ERR;
     SfntPcltTable *p = (SfntPcltTable *)zynmalloc(sizeof(SfntPcltTable));
     if (!p)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pPcltTable, length);
     p->Version = c.s32();
     p->FontNumber = c.u32();
     p->Pitch = c.u16();
@@ -30,5 +30,5 @@ int16_t SfntExtIntPclt(const uint8_t *pPcltTable, SfntPcltTable **ppSfntPclt, ui
     p->SerifStyle = c.u8();
     p->Reserved = c.u8();
     *ppSfntPclt = p;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntPclt, SfntFreeIntPclt);
 }

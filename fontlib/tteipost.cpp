@@ -12,7 +12,7 @@ int16_t ttpostHeaderInit(SfntPostHeader *h, const uint8_t *ppost, uint32_t lpost
     memset(h, 0, sizeof(*h));
     if (!ppost)
         return TT_OK;
-    TTCursor c(ppost, lpost);
+    TTTableCursor c(ppost, lpost);
     if (!c.need(SFNT_POST_HEADER_LENGTH))
         return TT_SYNTAX_ERR;
     h->formatType = c.s32();
@@ -32,14 +32,13 @@ int16_t SfntExtIntPost(const uint8_t *pPostTable, SfntPostHeader **ppSfntPost, u
     if (!ppSfntPost)
         return TT_SYNTAX_ERR;
     *ppSfntPost = nullptr;
-    if (!pPostTable || length < SFNT_POST_HEADER_LENGTH)
+    if (!pPostTable)
         return TT_SYNTAX_ERR;
     SfntPostHeader *h = (SfntPostHeader *)zynmalloc(sizeof(SfntPostHeader));
     if (!h)
         return TT_NO_MEM_AVAIL;
-    ttpostHeaderInit(h, pPostTable, length);
     *ppSfntPost = h;
-    return TT_OK;
+    return TTReadResult(ttpostHeaderInit(h, pPostTable, length), ppSfntPost, SfntFreeIntPost);
 }
 
 int16_t ttpostRawDataInit(uint8_t **ppRaw, uint32_t *plRaw, const uint8_t *ppost, uint32_t lpost)
@@ -68,7 +67,7 @@ int16_t ttpostNameIndexInit(SfntPostNameIndex *names, const uint8_t *ppost, uint
     memset(names, 0, sizeof(*names));
     if (!ppost || lpost < SFNT_POST_HEADER_LENGTH || char4ToInt32(ppost) != 0x20000)
         return TT_OK;
-    TTCursor c(ppost, lpost, SFNT_POST_HEADER_LENGTH);
+    TTTableCursor c(ppost, lpost, kTTBudgetCopies, SFNT_POST_HEADER_LENGTH);
     uint16_t n = c.u16();
     if (!c.fits(n, 2))
         return TT_SYNTAX_ERR;
@@ -115,7 +114,7 @@ int16_t SfntExtIntPostSym(const uint8_t *pExt, uint32_t lExt, SfntPostTable **pp
     if (!ppSfntPost)
         return TT_SYNTAX_ERR;
     *ppSfntPost = nullptr;
-    if (!pExt || lExt < SFNT_POST_HEADER_LENGTH)
+    if (!pExt)
         return TT_SYNTAX_ERR;
     SfntPostTable *t = (SfntPostTable *)zynmalloc(sizeof(SfntPostTable));
     if (!t)
@@ -125,12 +124,8 @@ int16_t SfntExtIntPostSym(const uint8_t *pExt, uint32_t lExt, SfntPostTable **pp
         st = ttpostNameIndexInit(&t->names, pExt, lExt);
     if (!st)
         st = ttpostRawDataInit(&t->pRaw, &t->lRaw, pExt, lExt);
-    if (st) {
-        SfntFreeIntPostSym(&t);
-        return st;
-    }
     *ppSfntPost = t;
-    return TT_OK;
+    return TTReadResult(st, ppSfntPost, SfntFreeIntPostSym);
 }
 
 Fixed ttpostVersion(const SfntPostTable *t) { return t ? t->header.formatType : 0; }

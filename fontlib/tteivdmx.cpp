@@ -8,7 +8,7 @@ static int16_t readVDMX(const uint8_t *pVDMXTable, SfntVDMXTable **ppSfntVDMX, u
     if (!ppSfntVDMX)
         return TT_SYNTAX_ERR;
     *ppSfntVDMX = nullptr;
-    TTCursor c(pVDMXTable, length);
+    TTTableCursor c(pVDMXTable, length);
     uint16_t version = c.u16(), numRecs = c.u16(), numRatios = c.u16();
     if (!c.fits(numRatios, 6))
         return TT_SYNTAX_ERR;

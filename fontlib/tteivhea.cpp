@@ -8,12 +8,12 @@ int16_t SfntExtIntVhea(const uint8_t *pVheaTable, SfntVheaTable **ppSfntVhea, ui
     if (!ppSfntVhea)
         return TT_SYNTAX_ERR;
     *ppSfntVhea = nullptr;
-    if (!pVheaTable || length < SFNT_VHEA_LENGTH)
+    TTTableCursor c(pVheaTable, length);
+    if (!c.need(SFNT_VHEA_LENGTH))
         return TT_SYNTAX_ERR;
     SfntVheaTable *v = (SfntVheaTable *)zynmalloc(sizeof(SfntVheaTable));
     if (!v)
         return TT_NO_MEM_AVAIL;
-    TTCursor c(pVheaTable, length);
     v->version = c.s32();
     v->ascender = c.s16();
     v->descender = c.s16();
@@ -32,5 +32,5 @@ int16_t SfntExtIntVhea(const uint8_t *pVheaTable, SfntVheaTable **ppSfntVhea, ui
     v->metricDataFormat = c.s16();
     v->numberOfLongVerMetrics = c.u16();
     *ppSfntVhea = v;
-    return TT_OK;
+    return TTReadResult(c.status(), ppSfntVhea, SfntFreeIntVhea);
 }

@@ -14,7 +14,7 @@ static int16_t readVmtx(const uint8_t *pVmtxTable, SfntVmtxTable **ppSfntVmtx, u
     if (NumLVMetrics > NumGlyphs)
         return TT_SYNTAX_ERR;
     uint32_t nshort = (uint32_t)(NumGlyphs - NumLVMetrics);
-    TTCursor c(pVmtxTable, length);
+    TTTableCursor c(pVmtxTable, length);
     if (!c.need(4u * NumLVMetrics + 2u * nshort))
         return TT_SYNTAX_ERR;
     SfntVmtxTable *v = (SfntVmtxTable *)zynmalloc(sizeof(SfntVmtxTable));

@@ -8,7 +8,7 @@ static int16_t readVorg(const uint8_t *pVorgBuf, SfntVorgTable **ppSfntVorg, uin
     if (!ppSfntVorg)
         return TT_SYNTAX_ERR;
     *ppSfntVorg = nullptr;
-    TTCursor c(pVorgBuf, length);
+    TTTableCursor c(pVorgBuf, length);
     if (!c.need(8))
         return TT_SYNTAX_ERR;
     uint16_t major = c.u16(), minor = c.u16();

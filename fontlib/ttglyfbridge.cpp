@@ -22,7 +22,7 @@ int32_t getglyfdata(const uint8_t *pglyph, uint32_t length, uint8_t *flag, int16
             *pstatus = TT_SYNTAX_ERR;
         return (int32_t)-1;
     };
-    TTCursor c(pglyph, pglyph ? length : 0);
+    TTTableCursor c(pglyph, pglyph ? length : 0);
     int16_t nc = c.s16();
     if (!c.ok())
         return fail();

@@ -60,11 +60,8 @@ int16_t QZYNffLayoutTableNode::ExtInt(const uint8_t *bytes, uint32_t length)
     releaseIntern();
     SfntLayoutTable *t = nullptr;
     int16_t st = m_gpos ? SfntExtIntGpos(bytes, &t, length) : SfntExtIntGsub(bytes, &t, length);
-    if (st != 0) {
-        if (t)
-            m_gpos ? SfntFreeIntGpos(&t) : SfntFreeIntGsub(&t);
+    if (st != 0) // a failed read holds nothing (the readers' failure rule)
         return st;
-    }
     ResolveExtensionLookups(&t->LookLisTab, m_gpos ? 9 : 7);
     // The bytes as read stay for the fallback of a failed write.
     st = QZYNffOTFExtTable::ExtInt(bytes, length);

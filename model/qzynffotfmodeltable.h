@@ -26,7 +26,8 @@ public:
         releaseIntern();
         T *model = nullptr;
         if (const int16_t st = Read(bytes, &model, length)) {
-            Free(&model);
+            if (!TTFailed(st)) // a warning's model (a failed read holds nothing)
+                Free(&model);
             return st;
         }
         if (model->version > 0) {

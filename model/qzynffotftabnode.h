@@ -157,9 +157,12 @@ struct QZYNffOTFCodecOf
     {
         T *t = nullptr;
         const int16_t st = Read(bytes, &t, length);
-        if (st != 0 && t)
+        // A failed read holds nothing (the readers' failure rule); the model
+        // of a warning is not taken either, as the node treats every status
+        // but 0 as a failed conversion.
+        if (st != 0 && !TTFailed(st))
             Free(&t);
-        *structure = t;
+        *structure = st == 0 ? t : nullptr;
         return st;
     }
     static int16_t write(const void *structure, uint8_t **bytes, uint32_t *length)

@@ -10,11 +10,13 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bebytes.h"
 #include "fonttables.h"
+#include "libmessages.h"
 #include "ttaat.h"
 #include "ttbase.h"
 #include "ttcmap.h"
@@ -278,6 +280,31 @@ TEST(ReadersTruncated, FailureLeavesNothing)
         if (k.name != "cvt") { // every length of cvt is a table
             EXPECT_GT(failures, 0);
         }
+    }
+}
+
+// Every read that fails on bad data says where: its cursor reports the
+// offset of its first failed read (status 7006, empty text). Not yet for the
+// readers that reject some data by checking values rather than by a failed
+// read: 'cmap' (its subtables), 'kern' (its subtable headers) and 'loca'
+// (offsets that go back); the list must only get shorter.
+TEST(ReadersTruncated, EveryFailedReadReportsWhere)
+{
+    const std::set<std::string> valueChecks = {"cmap", "cmap raw", "cmap full", "kern", "loca"};
+    for (const Case &k : cases()) {
+        SCOPED_TRACE(k.name);
+        if (valueChecks.count(k.name))
+            continue;
+        std::vector<size_t> silent;
+        for (size_t n : cuts(k.table.size())) {
+            velmotest::HeapBytes in(k.table, n);
+            velmotest::LibMessages m;
+            const Outcome o = k.read(in.p, in.n);
+            if (o.st == TT_SYNTAX_ERR && m.failedAt.empty())
+                silent.push_back(n);
+        }
+        EXPECT_TRUE(silent.empty()) << silent.size() << " cuts failed without an offset, the first at "
+                                    << (silent.empty() ? 0 : silent[0]) << " of " << k.table.size();
     }
 }
 
