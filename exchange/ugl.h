@@ -6,7 +6,29 @@
 // target's outline kind and body size and written back as complete tables.
 //
 // Every function accepts a null store and a bad index and then answers with
-// its value for none (0, -1 or null). No Qt; diagnostics are printed lines.
+// its value for none (0, -1 or null). No Qt; diagnostics are library messages (ttmessage.h).
+//
+// Files: the glyph store (`exchange/ugl`, `exchange/cffrw`, `exchange/rwbsintercff`; library code
+// kept beside the font exchange): `UGL` holds the glyph entries of one 'CFF ' or 'glyf' table or
+// outline font file with their source fonts, metrics, names and edited outlines; `cffrw` is its CFF
+// memory context (the kit's reader and writer over memory streams, the reader holding the one copy
+// of the table bytes, the top dictionary copy, one loaded glyph's information, the stem passes);
+// `rwbsintercff` draws CFF glyphs into the outline buffer. A store over an outline font file saves
+// it through a copy beside the file, renamed over it once saved, whenever the file's handle would
+// change it in place or the save goes to another file. Internals shared by its files are in
+// `exchange/uglint.h`. In a 'glyf' target the components of composite glyphs name glyphs of the
+// store by index: taking glyphs out (`uglRangeDetach`, held to be put back with `uglRangeAttach`)
+// and inserting renumber them in the source fonts' bytes; a stand-alone copy keeps a composite only
+// together with its components (their places in the copy), else writes it as an outline.
+// Autohinting on writing: 'CFF ' glyphs get Type 1 hints through `uglIndexRwbDataT1HintsAlloc`
+// (`autohint` on a copy at body 15000; the outline written is the one before that round trip and
+// the stem edges are rounded, so every operand stays on the grid; hint groups sent with the outline
+// by `uglGetRwbGlyph`), 'glyf' glyphs TrueType programs through `autohintqq` and the record writer;
+// a failed autohint prints a warning and the glyph is written without hints. An outline drawn for
+// editing has its own smallest x as its side bearing (the writers place it by lsb - xmin), so an
+// unchanged glyph is written where it is; `uglIndexWrittenLsb` gives the 'hmtx' bearing of the
+// written outline (the curves' extreme in CFF, the written xMin in 'glyf'). The 'glyf' record
+// writer refuses a glyph whose coordinates, deltas or box leave the 16-bit fields (7006).
 #pragma once
 #include <cstdint>
 #include <utility>

@@ -4,6 +4,13 @@
 // the character and contour headers of the outline store. Fatal errors of the
 // kit delete the context and come back as a status through the caller's
 // recovery record. The whole font can be exported into an outline font file.
+//
+// Files: `cff_funcs` (`cffuncCtx`): single glyphs of an OpenType file as BE/ZQ outlines with
+// headers, names; for the glyph bridges (`ttglyfbridge`) and the outline store; and the export of
+// every glyph into an outline font file (`cff_save_as_bezq_font`: BE/ZQ record files on unit 67 in
+// buffered mode, ZZ/ZB containers), numbered from a CHA layout table, the Unicode values or the
+// glyph indices, with a CHA output of the numbers. `cffread.h` (`cff*`, the older kit API): the
+// engine under `cff_funcs`; not called elsewhere.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,13 @@
 // Quadratic and cubic outlines driven by their labels (0-based indices passed
 // by value): stepping along closed contours, explicit QQ outlines to BE with
 // one cubic per quadratic segment, implied on-curve points made explicit.
+//
+// Files: `conic2bezier` also makes the implied on-curve points of QQ outlines explicit
+// (`reinsertanchor`) and converts explicit QQ outlines to BE one cubic per quadratic
+// (`conic2bezier_char`); `deletepoints` removes them (`deleteanchor`, exact midpoints only: a
+// point near the midpoint is kept where it is); `backtoqq` maps an edited BE
+// outline back onto the QQ outline it came from (unchanged or reversed segments exactly, new ones
+// as one quadratic each).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 // The Contouring tool's worker: offset contours of the selected contours of
 // one glyph outline (ZQ, BE or QQ), at body 15000 internally.
+//
+// Files: `contouring.h`: the Contouring tool's worker `velmo_contouringneu` with
+// `CN_PARAM` (contouringneu.cpp) and the Bezier pipeline `wincnbe_pc` (wincnbe.cpp).
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,13 @@
 // conversion, the cut), 2 a bad selection or input; on every nonzero result
 // the outline is the input outline.  The numeric routines are in
 // mysrc/zqdisco.h.
+//
+// Files: `disconnect.h`: the disconnectors' workers, ZQ directly, BE through ZQ and back, QQ
+// through BE and `backtoqq`: `velmo_tdisconnector` (tdisconnector.cpp: the cut across a stem
+// between two points or the join of two contours), `velmo_idisconnector` with `idiscobezier` and
+// `idiscoqq` (idisconnector.cpp: the cut along the nearest guide line, through two selected points
+// or along a given line; BE at body 15000), `velmo_xdisconnector` (xdisconnector.cpp: the strokes
+// of a crossing separated, at body 15000).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,10 @@
 // checks are numeric routines (mysrc/zqimprove.h); this header holds what
 // the glyph tool sees: the switches and tolerances, the marks handed back and
 // the driver.  No Qt.
+//
+// Files: `improver.h`: the switches `ImproveParam`, the marks `IdMarks` and
+// `MarkPoints` (markpoints.cpp), and the driver `velmo_improver` with `ImproveParamInit`
+// (improver.cpp; QQ outlines through their BE form for the BE-only checks).
 #pragma once
 
 #include <cstdint>

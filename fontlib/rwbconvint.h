@@ -1,4 +1,16 @@
 // Internals shared by the kind conversions of the outline buffer.
+//
+// Files: `rwbconv` holds `rwb_convert` (the route per kind pair, then the rescale to the target
+// body height), the grid previews `rwb_*_sim` and the on-curve point upkeep; `rwbzqbe` ZQ to BE
+// (`rwb_zqtobe*`, `be1111_keep_xmin`, the metric rounding, the conic form to BE); `rwbbeqq` the BE,
+// QQ and ZQ routes (`rwb_betoqq`, `rwb_betozq`, `rwb_qqtobe`, `rwb_qqtozq`, `rwb_zqtoqq*`);
+// `rwbconvint.h` their shared work arrays and the guard that runs a conversion on a copy and
+// installs it only on success (on failure the buffer keeps its outline, kind and metrics, the
+// status in `ista`). In `mysrc/`, `qqtobe1` is the numeric-routine twin with a QQ-to-BE index, and
+// `betozqnostpcor` the BE-to-ZQ conversion of the disconnectors that keeps every anchor (it shares
+// the walk of `betozq`, `betozqwalk.h`); `bezq12many` the sampled BE-to-ZQ conversion (curve points
+// spread along each cubic by its length, anchors classed by their bend) and `specbezq2` its wrapper
+// for the Bezier contouring pipeline (`wincnbe_pc` with conversion method 99).
 #pragma once
 
 #include <cmath>

@@ -10,6 +10,17 @@
 // Every operation takes the buffer first.  Operations that can fail store
 // their status in the buffer's ista and return it (0 = success); accessors
 // return a neutral value (0, -1 or null) for a null buffer.
+//
+// Files: `rwb*` outline buffer (`rwbconstruct` the shapes of the construct tool, `rwbpointedit` the
+// single-point edits at a click, `rwbedit` contour and point editing: resizing with the selection
+// in step, contour removal and appending, the paste of selected points, rotation senses, nesting
+// order, start points; `rwbshift` the four shifts of selected points with the contour walking and
+// BE section records; `rwbops.h` declares the buffer operations of the glyph tools: `rwbfold`
+// mirror and fold of the selected points (the fold through `hlspieg_`, its work arrays sized by the
+// selection and the boolean engine's operand limit), the guideline adjustment and the ZQ point
+// markers, `rwbinterpol` the compatibility test, preparation and interpolation of two masters,
+// `rwbstemadjust` the stem adjustment over the stem balancing, `rwbdigitize` the digitize tool's
+// clicks).
 #pragma once
 
 #include <cstdint>

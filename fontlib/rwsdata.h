@@ -7,6 +7,10 @@
 // Operations take the handle first and keep their status in its ista
 // (0 success, 100-105 the buffer's codes, below 100 the status of the record
 // engine, the codecs or the container layer).
+//
+// Files: `rwsdata` is the font-file handle `rws_data` over the six kinds (.be .zq .qq .sc record
+// files, .zb .zz containers): the four open modes, characters between file and outline buffer, font
+// header fields, saving under a new name.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,22 @@
 // contour helpers, the shape scan, straight, curve-extreme and line-curve
 // stems, relations and rounding, the output lists and the pipeline drivers.
 // Status 1007 is the negative answer of a test and never leaves a stage.
+//
+// Files: `stemfind.h` the stem finder's stages and entries (`lgestem1neu_`, `lgestem1neube`,
+// `lgestem2`): `stemzql` contour helpers, `stemshape` shape scan, `stemstraight` straight stems,
+// `stemrel` relations, rounding and the clean-up of straight lists, `stemrework` the relation
+// rework and spreading of the adjusting codes, `stemfit` the point fitting after adjustment,
+// `stemcurve` curve-extreme stems and their adjustment, `stemserif` serifs and their fitting,
+// `stemspline` the spline tangents and two-arc geometry of ZQ curve runs, `stemgencurve` general
+// curve stems (curve with curve or straight segment; their width and crossings `curvint_`,
+// `intercust_`, `kontae_` in `mysrc/curvint`), `stemecdiag` the diagonal stem widths (`ecdiag` and
+// its `ecd_*` family, its two buffers the module's static state), `stemdiag` diagonal stems (their
+// crossing count `linint_` in `mysrc/curvint`; the outline copy of both crossing tests,
+// `StemFlatten`), `stemlincurv` line-curve stems, `stemout` output lists, `stempipe` the pipeline
+// with its function codes and adjusting stages and its module state (`sProgram`, `fExCoX`,
+// `fExCoY`), `stementry` the entry points; `stemexco` the scaling with kept stem widths
+// (`stemexcos1_`, `stemexcosbe`) over the tools' shared recognition sub-pass `StemToolPass`,
+// `stembal` the stem weight balancing (`stembalco1_`, `stembalcobe`, `splitunselcons`).
 #pragma once
 #include <functional>
 #include <vector>

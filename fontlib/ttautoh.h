@@ -1,5 +1,22 @@
 // TrueType simple-glyph records from container characters, with autohinted
 // instructions, and the per-glyph record the font writers collect.
+//
+// Files: `ttautoh.h` `ttinstrautoh` `ttsingleautoh` autohinting (`ttinstrautoh` the TrueType glyph
+// program of a hinted character with the push packing; `ttinstrautoh.h` its parts: `ttsupflags`
+// support flags in the point labels, TrueType point numbering and the font reference values,
+// `ttfindautoh` the finders from stem records to work lists, `ttmoveautoh` the move emitters;
+// `ttvtttalk` the VTT talk program written instead on request; autohinted characters hold codes 1,
+// 2, 4, 5, 9, 10 only, so their programs use no CVT entry or twilight point; stored characters with
+// codes 3, 8, 14, 15 or standard widths would need a 'cvt ' and 'prep' holding the guide lines and
+// widths, which nothing builds), `hintinstr` the hint instruction records of container characters
+// (append, guarded insert, remapping, reversed-contour indices); `autohint` the Type 1 autohinting
+// of a BE glyph (`autohint`, the `Autohint_T1_Hints` pair, the outline-to-container copies
+// `zqhead2zzhead`, `zqdigs2zzdigs`, `zqkhead2zzcontdir`) and `autohintqq` the stem records and
+// reference tables of a quadratic glyph, both over the shared steps of `autohintint.h`; `t1hints.h`
+// the Type 1 conversion of stem records: `t1image` point image and knots, `t1hints` stems, ghosts,
+// hint replacement categories and groups (`hintzz2hintt1_kyt`), `t1counter` counter bands
+// (`WhiteStems`); `ttautoh.h` also declares the stem analysis records, `stemrecords` their
+// allocation family, `stemsetup` the character set-up and stem-width tables.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,11 @@
 // Glyph ids of tables after whole glyphs were removed from or inserted into
 // a font: each table is read with its codec, its glyph ids are mapped and
 // the table is written anew. Mappings of removed glyphs are dropped.
+//
+// Files: `ttglyphrenumber` the glyph ids of 'cmap', 'kern', 'VORG', 'COLR', 'hdmx', 'LTSH', 'GSUB',
+// 'GPOS' and 'GDEF' mapped (mappings of removed glyphs dropped; coverage entries of removed glyphs
+// go with the data they index) after whole glyphs were removed or inserted, 7022 for what the codec
+// does not decode.
 #pragma once
 #include <cstdint>
 

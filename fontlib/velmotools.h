@@ -2,6 +2,30 @@
 // place and only on success (0); 1 is a failure (memory, a conversion, a
 // step, too little room), 2 a bad selection or input.  The outline stays as
 // it was on every nonzero result unless a worker says otherwise.
+//
+// Files: Tool workers (`velmotools.h`, a file per worker `velmo_*`): the accent merge `velmo_merge`
+// (with `italic`), the hidden-lines worker `hidden_lines` (the selected contours combined by
+// `lghl_` or `hlbeziersub_`; QQ through BE and `backtoqq`, contours turned for the combination
+// turned back, each keeping its winding), the point edits `velmo_shift` (plain and smooth shifts,
+// `findstartendindex`, the BE selection rule `chkbepktsel_pc`), `velmo_insert_point` (with the BE
+// segment toggle `velmo_be_k5`), `velmo_delete_points`, `velmo_change_point_label` (with
+// `toggleanchorpointlabel` and `velmo_sense_of_rotation`), the corner rounding `velmo_rounding`
+// (with `RoundingParam`, `RoundingParamInit`, `roundfloat`, `setiqq_`; ZQ directly, BE through
+// `lgron1be_` and the back-fit `bbe_backtobe` of `bbe.h` (unchanged contours and curve runs that
+// still follow an old segment come back as the old Bezier points, forwards or backwards, the rest
+// is fitted anew; `STORECHAR` keeps the ZQ outline from before the operation; the nearest old
+// segment of a point is searched over a box index of the old outline, nearest contour and segment
+// boxes first, that gives what `findindex_`/`findindexqq_` give), QQ with its implied on-curve
+// points made explicit through `lgron1qq_`: `qqtozq` and the quadratic back-fit `bbe_backtoqq`,
+// with the nearest-segment search `findindexqq_` and `qqfun_`; its kernels in `mysrc/zqround.h`:
+// the two-pass `lgron1ng_` with `doppel1ng_`, the corner marks `ausek_`, the single-corner arc
+// `eineckng_` and its helpers, the double-corner test `prudop_`, the double-corner maker
+// `makedoublecorners_`), the channelizing `velmo_channelize` (unselected points and BE/QQ on-curve
+// points between control points locked; `kranng_` of `mysrc/zqchannel.h` finds the channels in each
+// contour, snaps corners and tangent points in x and then y, stretches curve runs between their
+// anchors and slants italic outlines upright and back); their numeric routines in `mysrc/zqedit.h`
+// (`winsac_`, `lgegacbe_`, `smoothanchor_`, `nextpkt_`, `lgelokpc_`, `wineblgbdoi_`,
+// `bedelpoints_`).
 #pragma once
 
 #include <cstdint>

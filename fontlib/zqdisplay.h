@@ -2,6 +2,11 @@
 // its bending sense (inflections) and where a curve is flat enough to be a
 // line, per outline kind, and the tangents of a parabolic guide line.
 // Nothing here changes the outline; indices are 0-based.
+//
+// Files: `zqdisplay.h`: the display aids of the outline classes, the inflection and flat-curve
+// collectors per kind (`inflectionszq`, `flatcurveszq` from the detail records, `inflectionsbe`,
+// `flatcurvesbe`, `inflectionsqq`, `flatcurvesqq` from the segments) and the tangents of a
+// parabolic guide line (`tanparac`, with `ipukoanfkoendc`).
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,10 @@
 // shape constructor, area moments of a whole outline (the merge centres an
 // accent with them), the outline point nearest to a position, and the used
 // ends of the disconnectors' string list.  0-based unless marked.
+//
+// Files: `zqgeometry.h`: circle and ellipse shapes (`lgbkre`), area moments of an outline
+// (`geoparams`, numeric `mysrc/lgkgeo`), the nearest outline point and the disconnectors' used
+// string ends (`lgeloc`).
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,15 @@
 // lengths (status 61) before anything is converted. Whole-font saves and the
 // reorganisation at open write a new file beside the target and rename it
 // over; single character writes and deletions in file mode stay in place.
+//
+// Files: Containers (`zzfile.h`: `zzfile` header, sections and byte order, `zztables` font
+// sections, `zzformat` the character format, `zzinstr` hint instruction parts, `zzchar` characters
+// in file and memory mode with an in-memory name index, `zzsave` saving and the packed rewrite,
+// `zzopen` `rwszzc_` open/create/close/delete with the "<name>_LOCK" file; `zzi` conversions
+// between the buffer and container characters) give `ZZ_*` statuses. Both check every stored
+// offset, count and length against the file before use; whole-file saves write a mkstemp file
+// beside the target, fsync and rename it over; single-character writes and deletions stay in place.
+// The outline-file fuzz target covers both.
 #pragma once
 #include <cstdint>
 #include <cstdio>

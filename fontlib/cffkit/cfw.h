@@ -2,6 +2,12 @@
 // (cfwGlyphCallbacks, direct_ctx = the writer) in the order they are to be
 // written; cfwEndFont builds the CFF (version 1) table with the top
 // dictionary and FDArray given; cfwEndSet puts it into stream 11.
+//
+// Files: The writer's encoding: a predefined one asked for with `cfwSetEncoding` (the glyph store
+// asks for the Standard or Expert encoding its font was read with, which the reader tells through
+// `cfrEncodingId`, so renamed, removed and pasted glyphs keep it), else chosen from the glyphs'
+// codes, a custom one holding every glyph's first code in its format 0 or 1 table and only further
+// codes as supplements.
 #pragma once
 #include <cstdint>
 

@@ -2,6 +2,14 @@
 // shared table of 1000 elements (corners, straight pieces, curve pieces,
 // inflections, rounded corners) holding the list of a contour of the first
 // master and, after it, the list of its partner in the second master.
+//
+// Files: `elcom.h` the interpolation preparation of two masters: the element lists, their matching,
+// start pairs, equalizing of BE elements, the BE point-compatibility driver `kxycorr_level_3_` (its
+// BE contour headers `fkhbenew_` are kernels in `zqkern.h`), the weighted contour classifier
+// `autosort_` (autosort.cpp, parameter block `afglobal_`), the contour order matching `sorcon_`
+// (sorcon.cpp), and for ZQ masters the single-outline preparation `be1111_`, the rounded-corner
+// elements `runeck_`, the point insertion `zqp_c` (zqp.cpp) and the whole-outline driver
+// `inponoglob_`.
 #pragma once
 
 #include "zqkern.h"

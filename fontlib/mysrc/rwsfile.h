@@ -11,6 +11,13 @@
 // address book, the end pointer and each record's section lengths against
 // the file and the caller's buffers before it uses them (status 3 for
 // inconsistent data, 17 when a buffer is too small).
+//
+// Files: `rwsfile.h` the Sorven record files (.be .zq .qq .sc): the record engine `rws_` (rws.cpp),
+// address book and record store `getrec_` `rwb_` `wrch_` `linreo_` (getrec.cpp), the codecs
+// `rwbzq_` (ZQ, RO, SB), `rwbbe_` (BE, QQ) and `rwbsc_` (scanlines). Record files
+// (`mysrc/rwsfile.h`) are opened by unit number (1-99, the table `fp_rwsrwb`) in whole-file mode
+// (the file in the caller's buffer) or buffered mode; statuses are small integers (3 damaged, 17
+// too small, 18 not found).
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,17 @@
 // statuses through arguments, 16-bit labels and header words, float
 // coordinates.  The routines keep working values in static storage and share
 // kopar_ and the blocks below: one contouring at a time, on one thread.
+//
+// Files: `zqcontour.h` the contouring: contour bookkeeping in point arrays (`fillnk_`, `konor_`,
+// `bes313_`, `tbbilkhead_`, the point deletions `wgdami_`/`wgdam6_`; konor.cpp, which also holds
+// the blocks `fitstop_`, `xssyss_`, `vecom4_` and `zqcontour_reset`), the end correction `encor1_`,
+// the precise contour headers `fkhzqgenau_` and `fkhbegenau_` (nesting from a finely subdivided
+// copy), the offset of one contour `xykonh10014_` with its joins (xykonh10014.cpp inside and round,
+// lanor.cpp sharp and cut), the clean-up `impk3_`, the offset step `kont0be_` and the ZQ engine's
+// contour loop `kont1_` (kont0be.cpp), the loop removal `slauf_` (slauf.cpp: marks, small loops,
+// zigzags), in line-and-arc form `slauf3_` (slauf3.cpp) with the element-list kernels (sniein.cpp),
+// the overlap removal `slauf4_` over `hlzwei_`, and the ZQ engine `winzqcn_` (winzqcn.cpp); work
+// arrays through `ZynBlock` (zynmalloc, freed on every exit).
 #pragma once
 
 #include "zqkern.h"

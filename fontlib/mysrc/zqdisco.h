@@ -4,6 +4,23 @@
 // the straight cut.  Numeric routines (names ending in "_") take every
 // argument by reference with 1-based point indices; the record operations
 // are 0-based.  Static work areas, one thread (see disco_reset).
+//
+// Files: the stem-cut records (`STEMCUT`, `ZQARP`, `ZQLOC`, `SEPPU`, `RVEK`, `RICS`, `XYPOI`,
+// `ZQPOI`) with the point lists and stroke environments (stemcut.cpp), the contour tables
+// `disco_tables` (discotables.cpp), the dispatcher `discosub_`, the T-cut `tdiscorg`, its
+// connection strings `tdiscon` (tdiscon.cpp: straight, rectangular or parabolic, shortened until
+// free of the outline), the L-cut `ldiscorg` with the ray search `nearcpv`, the BE preparation
+// `discosubprepare_` and the click pair `next2zq_c`; the straight cut `idiscon_c` with `csubneu_`
+// and the split `ein_kontur` (idiscon.cpp; the join is `zwei_kontur`), the crossings of a line with
+// BE and QQ contours `lksnitbe_`, `lksnitqq_` with their thinning `pufil4c` and ordering `pusortc`
+// (lksnitbe.cpp), the point lookup and insertion `zqlocind_`, `locnex_`, `inpunkt_`, `bukopu_`
+// (zqlocind.cpp), the overlap `uelapi_` (uelapi.cpp; a joint across a gap between two contours
+// becomes a strip of the overlap's width running against them, winding -1, painted by either fill
+// rule) and the cut-point labels `xdcor_` (xdcor.cpp); the crossing's corners `krstring_nog`
+// (krstring.cpp) and their order `xdisecksortsel4`, `eckpsort` with the edge entries `recdra_c`,
+// `recdra_sel4` (eckpsort.cpp), the retracing `kreuza_` with the angle `kreuzprw` (kreuza.cpp) and
+// its BE form `xdisconbezier_` (xdisconbezier.cpp, back through `bbe_backtobe`); `disco_reset`
+// clears their static work areas.
 #pragma once
 
 #include <cstdint>

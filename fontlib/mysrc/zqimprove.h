@@ -13,6 +13,25 @@
 // Conventions of zqkern.h: arguments by reference, 1-based arrays, 16-bit
 // labels and header words, float coordinates; working values in static
 // storage (one check at a time, one thread).
+//
+// Files: `zqimprove.h` the outline improver's checks: the shared routines (`konor_c_`, the nesting
+// order from a contour header; `zombies1_`, squeezing deleted points with their initial numbers;
+// `fluchtweg_`; imshared.cpp, which also holds the message output `improvemsg_`, `improve_reset`
+// and the checks alike in the ZQ and BE routines: single start point, identical contours, unclosed
+// contours, sense of rotation, contour sequence) and the check routines, one file each (`imzq1xx_`:
+// flat curves, single tangent points, extreme points, aligned lines, narrow points, curve point
+// spacing, single start point, open and identical contours, sequence, sense of rotation, crossings;
+// `imzq2xx_` with `findzigzag_`: tiny, empty and unclosed contours, start points, peaks, zigzags;
+// `imbe1xx_pc` with `beqqok` and the section extremes `beextremumx_`/`beextremumy_`; `imbe2xx_pc`
+// and the QQ start points `imqq2xx_pc` in imbe2xx.cpp), their kernels (bes161.cpp the narrow point
+// pairs, dispoi.cpp the flat curves, konext.cpp the ZQ extreme points
+// `konext_`/`culoop2_`/`replex2_`, imkont.cpp the curve point redistribution `imkont_` with
+// `imk01_`, `philst_`, `imk02_`, `zwipun_`, `alarm_`), the crossing finders (findintersectzq.cpp:
+// `bes221_c_`, `bes231_c_`, `findsl_c_` and `find_intersect_zq`/`find_selfoverlap_zq` over the
+// exact piece crossing `genau1_c_` of slauf.cpp; findintersectbe.cpp the BE finders on a ZQ copy)
+// the division of BE sections at their extremes `setbeextrema_` (setbeextrema.cpp) and the conic
+// refit of ZQ curve runs `fitconic` with `zqcnzqng_`, `lgkconic_`, `distcn`, `confun_`
+// (fitconic.cpp).
 #pragma once
 
 #include <cstdarg>

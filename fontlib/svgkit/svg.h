@@ -10,6 +10,20 @@
 // elements deeper than SVG_MAX_DEPTH or is larger than SVG_MAX_BYTES is
 // refused; `use`, `image` and other references are never followed; the
 // content of `defs` is not rendered.
+//
+// Files: `svgkit/svg.h` is our own SVG layer over libxml2 (`svg_create`, `svg_parse_buffer`,
+// `svg_render`, `svg_destroy`): it parses from memory with network, DTD loading, entity
+// substitution and XInclude off and a loader that refuses every external reference, refuses
+// documents that declare entities, nest deeper than 256 or pass 64 MB, and walks the drawing
+// elements through a render engine of 37 operations, path data resolved to absolute calls
+// (`svgpath`). `rwbsvg.h`: `rwbsvgexp` writes a glyph as an SVG font or an editable SVG file
+// (`SVG_PARAM`, `qqbe2svg`; whole units, but the halves of a quadratic outline's implied midpoints
+// kept with one decimal; NaN refused; texts escaped for XML, written through a temporary file and
+// renamed); `rwbsvgimp` reads one back (`rwb_import_svg`, `svg2zyn`, the import's engine `r_*` with
+// the static transform stack; a point that is not a finite float, or more than `SVG_MAX_CONTOURS`
+// contours or `SVG_MAX_POINTS` points, is an import error while drawing). The contour header's
+// nesting test (`fkhzq_`) finds the contours whose boxes overlap through a grid of boxes, so many
+// disjoint contours are not compared pair by pair. The `svg` fuzz target covers both.
 #pragma once
 
 #include <cstddef>
