@@ -15,20 +15,13 @@ constexpr PS_Item_Type_Set Number = PS_TYPE_INTEGER | PS_TYPE_REAL;
 constexpr double Pi = 3.141592654;
 constexpr double TwoPi = 6.283185308;
 
-void pushBack(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (Item && PS_Push_Oper(Environment, Item))
-        PS_Deaccess_Item(Environment, Item);
-    else
-        PS_Deaccess_Item(Environment, Item);
-}
 
 // Pushes a result and releases the popped operands.
 PS_Item *result(PS_Environment *Environment, PS_Item *Result, PS_Item *A, PS_Item *B = nullptr)
 {
     if (!Result) {
-        pushBack(Environment, A);
-        pushBack(Environment, B);
+        PS_Push_Back_Oper(Environment, A);
+        PS_Push_Back_Oper(Environment, B);
         return PS_VM_Error(Environment);
     }
     PS_Deaccess_Item(Environment, A);
@@ -72,8 +65,8 @@ PS_Item *popNumber(PS_Environment *Environment, PS_Item *&X)
 
 PS_Item *undefinedResult(PS_Environment *Environment, PS_Item *A, PS_Item *B = nullptr)
 {
-    pushBack(Environment, A);
-    pushBack(Environment, B);
+    PS_Push_Back_Oper(Environment, A);
+    PS_Push_Back_Oper(Environment, B);
     return PS_Get_Error_Item(Environment, "undefinedresult");
 }
 
@@ -85,7 +78,7 @@ PS_Item *rounding(PS_Environment *Environment, Rounding R)
     if (PS_Item *err = popNumber(Environment, x))
         return err;
     if (x->Item_Type == PS_TYPE_INTEGER) {
-        pushBack(Environment, x);
+        PS_Push_Back_Oper(Environment, x);
         return nullptr;
     }
     float v = x->UU.Real_Val;

@@ -12,26 +12,8 @@ namespace {
 
 constexpr PS_Item_Type_Set Container = PS_TYPE_ARRAY | PS_TYPE_STRING | PS_TYPE_DICT;
 
-void pushBack(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (Item && PS_Push_Oper(Environment, Item))
-        PS_Deaccess_Item(Environment, Item);
-    else
-        PS_Deaccess_Item(Environment, Item);
-}
 
-PS_Item *failed(PS_Environment *Environment, const char *Error, std::initializer_list<PS_Item *> Back)
-{
-    for (PS_Item *it : Back)
-        pushBack(Environment, it);
-    return PS_Get_Error_Item(Environment, Error);
-}
 
-void release(PS_Environment *Environment, std::initializer_list<PS_Item *> Items)
-{
-    for (PS_Item *it : Items)
-        PS_Deaccess_Item(Environment, it);
-}
 
 bool readable(const PS_Item *It) { return It->Access == PS_Unlimited_Access || It->Access == PS_Read_Only_Access; }
 
@@ -44,15 +26,15 @@ PS_Item *PS_Function_array(PS_Environment *Environment)
     PS_Item *n = PS_Pop_Oper(Environment);
     int32_t count = n->UU.Integer_Val;
     if (count < 0)
-        return failed(Environment, "rangecheck", {n});
+        return PS_Fail_Push_Back(Environment, "rangecheck", {n});
     if (count > PS_Max_Object_Size)
-        return failed(Environment, "limitcheck", {n});
+        return PS_Fail_Push_Back(Environment, "limitcheck", {n});
     PS_Item *a = PS_Create_Array_Item(Environment, count);
     PS_Item *null = count > 0 ? PS_Create_Null_Item(Environment) : nullptr;
     if (!a || (count > 0 && !null)) {
         PS_Discard_Item(Environment, a);
         PS_Discard_Item(Environment, null);
-        pushBack(Environment, n);
+        PS_Push_Back_Oper(Environment, n);
         return PS_VM_Error(Environment);
     }
     for (int32_t i = 0; i < count; i++) {
@@ -84,28 +66,28 @@ PS_Item *PS_Function_get(PS_Environment *Environment)
     PS_Item *value = nullptr;
     if (c->Item_Type == PS_TYPE_DICT) {
         if (PS_Item *err = PS_Lookup_Item(Environment, c, key, value)) {
-            pushBack(Environment, c);
-            pushBack(Environment, key);
+            PS_Push_Back_Oper(Environment, c);
+            PS_Push_Back_Oper(Environment, key);
             return err;
         }
     } else {
         if (key->Item_Type != PS_TYPE_INTEGER)
-            return failed(Environment, "typecheck", {c, key});
+            return PS_Fail_Push_Back(Environment, "typecheck", {c, key});
         int32_t i = key->UU.Integer_Val;
         if (c->Item_Type == PS_TYPE_STRING) {
             char *ch = PS_String_Char(c, i);
             if (!ch)
-                return failed(Environment, "rangecheck", {c, key});
+                return PS_Fail_Push_Back(Environment, "rangecheck", {c, key});
             value = PS_Create_Integer_Item(Environment, static_cast<unsigned char>(*ch));
             if (!value) {
-                pushBack(Environment, c);
-                pushBack(Environment, key);
+                PS_Push_Back_Oper(Environment, c);
+                PS_Push_Back_Oper(Environment, key);
                 return PS_VM_Error(Environment);
             }
             PS_Access_Item(value);
         } else {
             if (i < 0 || i >= PS_Array_Length(c))
-                return failed(Environment, "rangecheck", {c, key});
+                return PS_Fail_Push_Back(Environment, "rangecheck", {c, key});
             PS_Item **slot = PS_Array_Slot(c, i);
             value = slot ? *slot : nullptr;
             if (!value)
@@ -113,7 +95,7 @@ PS_Item *PS_Function_get(PS_Environment *Environment)
             PS_Access_Item(value);
         }
     }
-    release(Environment, {c, key});
+    PS_Release_Items(Environment, {c, key});
     PS_Item *err = PS_Push_Oper_Checked(Environment, value);
     PS_Deaccess_Item(Environment, value);
     return err;
@@ -128,30 +110,30 @@ PS_Item *PS_Function_put(PS_Environment *Environment)
     PS_Item *c = PS_Pop_Oper(Environment);
     if (c->Item_Type == PS_TYPE_DICT) {
         if (PS_Item *err = PS_Define_Item(Environment, c, key, value)) {
-            pushBack(Environment, c);
-            pushBack(Environment, key);
-            pushBack(Environment, value);
+            PS_Push_Back_Oper(Environment, c);
+            PS_Push_Back_Oper(Environment, key);
+            PS_Push_Back_Oper(Environment, value);
             return err;
         }
     } else if (key->Item_Type != PS_TYPE_INTEGER ||
                (c->Item_Type == PS_TYPE_STRING && value->Item_Type != PS_TYPE_INTEGER)) {
-        return failed(Environment, "typecheck", {c, key, value});
+        return PS_Fail_Push_Back(Environment, "typecheck", {c, key, value});
     } else if (c->Item_Type == PS_TYPE_STRING) {
         char *ch = PS_String_Char(c, key->UU.Integer_Val);
         if (!ch || value->UU.Integer_Val < 0 || value->UU.Integer_Val > 255)
-            return failed(Environment, "rangecheck", {c, key, value});
+            return PS_Fail_Push_Back(Environment, "rangecheck", {c, key, value});
         *ch = static_cast<char>(value->UU.Integer_Val);
     } else {
         int32_t i = key->UU.Integer_Val;
         PS_Item **slot = (i >= 0 && i < PS_Array_Length(c)) ? PS_Array_Slot(c, i) : nullptr;
         if (!slot)
-            return failed(Environment, "rangecheck", {c, key, value});
+            return PS_Fail_Push_Back(Environment, "rangecheck", {c, key, value});
         PS_Access_Item(value);
         PS_Item *old = *slot;
         *slot = value;
         PS_Deaccess_Item(Environment, old);
     }
-    release(Environment, {c, key, value});
+    PS_Release_Items(Environment, {c, key, value});
     return nullptr;
 }
 
@@ -163,22 +145,22 @@ PS_Item *PS_Function_getinterval(PS_Environment *Environment)
     PS_Item *index = PS_Pop_Oper(Environment);
     PS_Item *c = PS_Pop_Oper(Environment);
     if (!readable(c))
-        return failed(Environment, "invalidaccess", {c, index, count});
+        return PS_Fail_Push_Back(Environment, "invalidaccess", {c, index, count});
     int64_t n = count->UU.Integer_Val, i = index->UU.Integer_Val;
     int64_t len = c->Item_Type == PS_TYPE_ARRAY ? PS_Array_Length(c) : PS_String_Length(c);
     if (n < 0 || i < 0 || i + n > len)
-        return failed(Environment, "rangecheck", {c, index, count});
+        return PS_Fail_Push_Back(Environment, "rangecheck", {c, index, count});
     int32_t start = (c->Item_Type == PS_TYPE_ARRAY ? PS_Array_Start(c) : PS_String_Start(c)) + static_cast<int32_t>(i);
     PS_Item *r = c->Item_Type == PS_TYPE_ARRAY
                      ? PS_Create_Ref_Array_Item(Environment, c, start, static_cast<int32_t>(n))
                      : PS_Create_Ref_String_Item(Environment, c, start, static_cast<int32_t>(n));
     if (!r) {
-        pushBack(Environment, c);
-        pushBack(Environment, index);
-        pushBack(Environment, count);
+        PS_Push_Back_Oper(Environment, c);
+        PS_Push_Back_Oper(Environment, index);
+        PS_Push_Back_Oper(Environment, count);
         return PS_VM_Error(Environment);
     }
-    release(Environment, {c, index, count});
+    PS_Release_Items(Environment, {c, index, count});
     return PS_Push_Oper_Checked(Environment, r);
 }
 
@@ -191,15 +173,15 @@ PS_Item *PS_Function_putinterval(PS_Environment *Environment)
     PS_Item *index = PS_Pop_Oper(Environment);
     PS_Item *dst = PS_Pop_Oper(Environment);
     if (dst->Access != PS_Unlimited_Access || !readable(src))
-        return failed(Environment, "invalidaccess", {dst, index, src});
+        return PS_Fail_Push_Back(Environment, "invalidaccess", {dst, index, src});
     if (dst->Item_Type != src->Item_Type)
-        return failed(Environment, "typecheck", {dst, index, src});
+        return PS_Fail_Push_Back(Environment, "typecheck", {dst, index, src});
     bool arrays = dst->Item_Type == PS_TYPE_ARRAY;
     int64_t l1 = arrays ? PS_Array_Length(dst) : PS_String_Length(dst);
     int64_t l2 = arrays ? PS_Array_Length(src) : PS_String_Length(src);
     int64_t i = index->UU.Integer_Val;
     if (i < 0 || i >= l1 || i + l2 > l1)
-        return failed(Environment, "rangecheck", {dst, index, src});
+        return PS_Fail_Push_Back(Environment, "rangecheck", {dst, index, src});
     for (int64_t k = 0; k < l2; k++) {
         if (arrays) {
             PS_Item **from = PS_Array_Slot(src, static_cast<int32_t>(k));
@@ -218,7 +200,7 @@ PS_Item *PS_Function_putinterval(PS_Environment *Environment)
                 *to = *from;
         }
     }
-    release(Environment, {dst, index, src});
+    PS_Release_Items(Environment, {dst, index, src});
     return nullptr;
 }
 
@@ -228,10 +210,10 @@ PS_Item *PS_Function_aload(PS_Environment *Environment)
         return err;
     PS_Item *a = PS_Pop_Oper(Environment);
     if (!readable(a))
-        return failed(Environment, "invalidaccess", {a});
+        return PS_Fail_Push_Back(Environment, "invalidaccess", {a});
     int32_t n = PS_Array_Length(a);
     if (PS_Oper_Room(Environment) < static_cast<int64_t>(n) + 1)
-        return failed(Environment, "stackoverflow", {a});
+        return PS_Fail_Push_Back(Environment, "stackoverflow", {a});
     for (int32_t i = 0; i < n; i++) {
         PS_Item **slot = PS_Array_Slot(a, i);
         PS_Item *e = slot ? *slot : nullptr;
@@ -240,7 +222,7 @@ PS_Item *PS_Function_aload(PS_Environment *Environment)
         else
             PS_Push_Oper(Environment, PS_Create_Null_Item(Environment));
     }
-    pushBack(Environment, a);
+    PS_Push_Back_Oper(Environment, a);
     return nullptr;
 }
 
@@ -267,7 +249,7 @@ PS_Item *PS_Function_astore(PS_Environment *Environment)
             *slot = v; // the popped reference passes to the element
             PS_Deaccess_Item(Environment, old);
         }
-    pushBack(Environment, a);
+    PS_Push_Back_Oper(Environment, a);
     return err;
 }
 
@@ -277,7 +259,7 @@ PS_Item *PS_Function_forall(PS_Environment *Environment)
         return err;
     PS_Item *proc = PS_Pop_Oper(Environment);
     if (proc->Attribute != PS_Attr_Executable)
-        return failed(Environment, "typecheck", {proc});
+        return PS_Fail_Push_Back(Environment, "typecheck", {proc});
     PS_Item *c = PS_Pop_Oper(Environment);
     PS_Item *err = nullptr;
     auto pass = [&](std::initializer_list<PS_Item *> Items) -> bool {
@@ -324,6 +306,6 @@ PS_Item *PS_Function_forall(PS_Environment *Environment)
         }
     }
     Environment->PS_Exit = false;
-    release(Environment, {c, proc});
+    PS_Release_Items(Environment, {c, proc});
     return err;
 }

@@ -10,13 +10,6 @@
 
 namespace {
 
-void pushBack(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (Item && PS_Push_Oper(Environment, Item))
-        PS_Deaccess_Item(Environment, Item);
-    else
-        PS_Deaccess_Item(Environment, Item);
-}
 
 bool executable(PS_Item *Item) { return Item && Item->Attribute == PS_Attr_Executable; }
 
@@ -88,7 +81,7 @@ PS_Item *PS_Function_If(PS_Environment *Environment)
         return err;
     PS_Item *proc = PS_Pop_Oper(Environment);
     if (!executable(proc)) {
-        pushBack(Environment, proc);
+        PS_Push_Back_Oper(Environment, proc);
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     PS_Item *cond = PS_Pop_Oper(Environment);
@@ -110,8 +103,8 @@ PS_Item *PS_Function_ifelse(PS_Environment *Environment)
     PS_Item *p2 = PS_Pop_Oper(Environment);
     PS_Item *p1 = PS_Pop_Oper(Environment);
     if (!executable(p1) || !executable(p2)) {
-        pushBack(Environment, p1);
-        pushBack(Environment, p2);
+        PS_Push_Back_Oper(Environment, p1);
+        PS_Push_Back_Oper(Environment, p2);
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     PS_Item *cond = PS_Pop_Oper(Environment);
@@ -134,7 +127,7 @@ PS_Item *PS_Function_loop(PS_Environment *Environment)
         return err;
     PS_Item *proc = PS_Pop_Oper(Environment);
     if (!executable(proc)) {
-        pushBack(Environment, proc);
+        PS_Push_Back_Oper(Environment, proc);
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     PS_Item *err = nullptr;
@@ -152,7 +145,7 @@ PS_Item *PS_Function_repeat(PS_Environment *Environment)
         return err;
     PS_Item *proc = PS_Pop_Oper(Environment);
     if (!executable(proc)) {
-        pushBack(Environment, proc);
+        PS_Push_Back_Oper(Environment, proc);
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     PS_Item *count = PS_Pop_Oper(Environment);
@@ -173,7 +166,7 @@ PS_Item *PS_Function_for(PS_Environment *Environment)
         return err;
     PS_Item *proc = PS_Pop_Oper(Environment);
     if (!executable(proc)) {
-        pushBack(Environment, proc);
+        PS_Push_Back_Oper(Environment, proc);
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     PS_Item *limitItem = PS_Pop_Oper(Environment);
@@ -272,34 +265,7 @@ PS_Item *PS_Function_countexecstack(PS_Environment *Environment)
 
 PS_Item *PS_Function_execstack(PS_Environment *Environment)
 {
-    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY))
-        return err;
-    PS_Item *a = PS_Pop_Oper(Environment);
-    int32_t n = PS_Stack_Length(Environment->PS_Exec_Stack);
-    PS_Item *err = nullptr;
-    if (a->Access != PS_Unlimited_Access)
-        err = PS_Get_Error_Item(Environment, "invalidaccess");
-    else if (PS_Array_Length(a) < n)
-        err = PS_Get_Error_Item(Environment, "rangecheck");
-    PS_Item *result = err ? nullptr : PS_Create_Ref_Array_Item(Environment, a, PS_Array_Start(a), n);
-    if (!err && !result)
-        err = PS_VM_Error(Environment);
-    if (err) {
-        pushBack(Environment, a);
-        return err;
-    }
-    for (int32_t i = 0; i < n; i++) {
-        PS_Item **slot = PS_Array_Slot(a, i);
-        if (!slot)
-            continue;
-        PS_Item *v = PS_Get_Exec(Environment, n - i);
-        PS_Access_Item(v);
-        PS_Item *old = *slot;
-        *slot = v;
-        PS_Deaccess_Item(Environment, old);
-    }
-    PS_Deaccess_Item(Environment, a);
-    return PS_Push_Oper_Checked(Environment, result);
+    return PS_Stack_Into_Array(Environment, Environment->PS_Exec_Stack);
 }
 
 PS_Item *PS_Function_quit(PS_Environment *Environment)

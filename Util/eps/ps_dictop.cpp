@@ -16,13 +16,6 @@ namespace {
 
 constexpr PS_Item_Type_Set Any = -1;
 
-void pushBack(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (Item && PS_Push_Oper(Environment, Item))
-        PS_Deaccess_Item(Environment, Item);
-    else
-        PS_Deaccess_Item(Environment, Item);
-}
 
 PS_Item *pushItem(PS_Environment *Environment, PS_Item *Item)
 {
@@ -48,8 +41,8 @@ PS_Item *defineOrStore(PS_Environment *Environment, bool Store)
         PS_Locate_Dict(Environment, key, dict, index);
     err = dict ? PS_Define_Item(Environment, dict, key, value) : PS_Define(Environment, key, value);
     if (err) {
-        pushBack(Environment, key);
-        pushBack(Environment, value);
+        PS_Push_Back_Oper(Environment, key);
+        PS_Push_Back_Oper(Environment, value);
         return err;
     }
     PS_Deaccess_Item(Environment, key);
@@ -71,12 +64,12 @@ PS_Item *PS_Function_Dict(PS_Environment *Environment)
     else if (v > PS_Max_Object_Size)
         err = PS_Get_Error_Item(Environment, "limitcheck");
     if (err) {
-        pushBack(Environment, n);
+        PS_Push_Back_Oper(Environment, n);
         return err;
     }
     PS_Item *d = PS_Create_Dict_Item(Environment, static_cast<int32_t>(v));
     if (!d) {
-        pushBack(Environment, n);
+        PS_Push_Back_Oper(Environment, n);
         return PS_VM_Error(Environment);
     }
     PS_Deaccess_Item(Environment, n);
@@ -99,7 +92,7 @@ PS_Item *PS_Function_Begin(PS_Environment *Environment)
         return err;
     PS_Item *d = PS_Pop_Oper(Environment);
     if (!PS_Push_Dict(Environment, d)) {
-        pushBack(Environment, d);
+        PS_Push_Back_Oper(Environment, d);
         return PS_Get_Error_Item(Environment, "dictstackoverflow");
     }
     PS_Deaccess_Item(Environment, d);
@@ -126,7 +119,7 @@ PS_Item *PS_Function_load(PS_Environment *Environment)
     PS_Item *value = nullptr;
     PS_Item *err = PS_Lookup(Environment, key, value);
     if (err) {
-        pushBack(Environment, key);
+        PS_Push_Back_Oper(Environment, key);
         return err;
     }
     PS_Deaccess_Item(Environment, key);
@@ -180,34 +173,7 @@ PS_Item *PS_Function_countdictstack(PS_Environment *Environment)
 
 PS_Item *PS_Function_dictstack(PS_Environment *Environment)
 {
-    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY))
-        return err;
-    PS_Item *a = PS_Pop_Oper(Environment);
-    int32_t n = PS_Stack_Length(Environment->PS_Dict_Stack);
-    PS_Item *err = nullptr;
-    if (a->Access != PS_Unlimited_Access)
-        err = PS_Get_Error_Item(Environment, "invalidaccess");
-    else if (PS_Array_Length(a) < n)
-        err = PS_Get_Error_Item(Environment, "rangecheck");
-    PS_Item *result = err ? nullptr : PS_Create_Ref_Array_Item(Environment, a, PS_Array_Start(a), n);
-    if (!err && !result)
-        err = PS_VM_Error(Environment);
-    if (err) {
-        pushBack(Environment, a);
-        return err;
-    }
-    for (int32_t i = 0; i < n; i++) {
-        PS_Item **slot = PS_Array_Slot(a, i);
-        if (!slot)
-            continue;
-        PS_Item *d = PS_Get_Dict(Environment, n - i);
-        PS_Access_Item(d);
-        PS_Item *old = *slot;
-        *slot = d;
-        PS_Deaccess_Item(Environment, old);
-    }
-    PS_Deaccess_Item(Environment, a);
-    return PS_Push_Oper_Checked(Environment, result);
+    return PS_Stack_Into_Array(Environment, Environment->PS_Dict_Stack);
 }
 
 PS_Item *PS_Function_errordict(PS_Environment *Environment) { return pushItem(Environment, Environment->PS_Error_Dict); }

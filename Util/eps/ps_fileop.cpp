@@ -12,26 +12,8 @@
 
 namespace {
 
-void pushBack(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (Item && PS_Push_Oper(Environment, Item))
-        PS_Deaccess_Item(Environment, Item);
-    else
-        PS_Deaccess_Item(Environment, Item);
-}
 
-PS_Item *failed(PS_Environment *Environment, const char *Error, std::initializer_list<PS_Item *> Back)
-{
-    for (PS_Item *it : Back)
-        pushBack(Environment, it);
-    return PS_Get_Error_Item(Environment, Error);
-}
 
-void release(PS_Environment *Environment, std::initializer_list<PS_Item *> Items)
-{
-    for (PS_Item *it : Items)
-        PS_Deaccess_Item(Environment, it);
-}
 
 // In import mode only the imported file may be touched, and only read.
 bool refused(PS_Environment *Environment, PS_Item *Name, bool Writes)
@@ -76,7 +58,7 @@ PS_Item *writeOp(PS_Environment *Environment, PS_Item_Type_Set Second)
     PS_Item *v = PS_Pop_Oper(Environment);
     PS_Item *f = PS_Pop_Oper(Environment);
     const char *error = fileOf(f) && fileOf(f)->File_Access == "w" ? "ioerror" : "invalidaccess";
-    return failed(Environment, error, {f, v}); // no file has an output stream
+    return PS_Fail_Push_Back(Environment, error, {f, v}); // no file has an output stream
 }
 
 } // namespace
@@ -89,17 +71,17 @@ PS_Item *PS_Function_run(PS_Environment *Environment)
         return err;
     PS_Item *name = PS_Pop_Oper(Environment);
     if (refused(Environment, name, false))
-        return failed(Environment, "invalidfileaccess", {name});
+        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name});
     if (!present(name, Environment->PS_Input_Filename))
-        return failed(Environment, "undefinedfilename", {name});
+        return PS_Fail_Push_Back(Environment, "undefinedfilename", {name});
     PS_Item *file = nullptr;
     if (PS_Item *err = openNamed(Environment, name, file)) {
-        pushBack(Environment, name);
+        PS_Push_Back_Oper(Environment, name);
         return err;
     }
     if (!PS_Push_Exec(Environment, file)) {
         PS_Discard_Item(Environment, file);
-        return failed(Environment, "execstackoverflow", {name});
+        return PS_Fail_Push_Back(Environment, "execstackoverflow", {name});
     }
     PS_Deaccess_Item(Environment, name);
     return nullptr;
@@ -114,18 +96,18 @@ PS_Item *PS_Function_file(PS_Environment *Environment)
     Varying a = PS_Get_String_Value(access);
     bool read = a == "r", write = a == "w";
     if (!read && !write)
-        return failed(Environment, "invalidfileaccess", {name, access});
+        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name, access});
     if (refused(Environment, name, write))
-        return failed(Environment, "invalidfileaccess", {name, access});
+        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name, access});
     if (read && !present(name, Varying(".PS")))
-        return failed(Environment, "undefinedfilename", {name, access});
+        return PS_Fail_Push_Back(Environment, "undefinedfilename", {name, access});
     PS_Item *file = nullptr;
     if (PS_Item *err = PS_Create_File_Item(Environment, name, access, file)) {
-        pushBack(Environment, name);
-        pushBack(Environment, access);
+        PS_Push_Back_Oper(Environment, name);
+        PS_Push_Back_Oper(Environment, access);
         return err;
     }
-    release(Environment, {name, access});
+    PS_Release_Items(Environment, {name, access});
     return PS_Push_Oper_Checked(Environment, file);
 }
 
@@ -150,7 +132,7 @@ PS_Item *PS_Function_flushfile(PS_Environment *Environment)
         return err;
     PS_Item *f = PS_Pop_Oper(Environment);
     if (PS_Item *err = PS_Close_File_Item(Environment, f)) {
-        pushBack(Environment, f);
+        PS_Push_Back_Oper(Environment, f);
         return err;
     }
     PS_Deaccess_Item(Environment, f);
@@ -190,7 +172,7 @@ PS_Item *PS_Function_status(PS_Environment *Environment)
         return nullptr;
     }
     if (refused(Environment, it, false))
-        return failed(Environment, "invalidfileaccess", {it});
+        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {it});
     bool found = present(it, Varying(".PS"));
     PS_Deaccess_Item(Environment, it);
     return PS_Push_Oper_Checked(Environment, PS_Create_Boolean_Item(Environment, found));
@@ -239,7 +221,7 @@ PS_Item *PS_Function_readstring(PS_Environment *Environment)
     }
     PS_Item *part = k == n ? s : PS_Create_Ref_String_Item(Environment, s, PS_String_Start(s), k);
     if (!part)
-        return failed(Environment, "VMerror", {f, s});
+        return PS_Fail_Push_Back(Environment, "VMerror", {f, s});
     PS_Deaccess_Item(Environment, f);
     PS_Push_Oper(Environment, part); // the two popped slots leave room
     PS_Deaccess_Item(Environment, s);
@@ -262,7 +244,7 @@ PS_Item *PS_Function_readline(PS_Environment *Environment)
         c = PS_Get_Next_Char(Environment, f);
     }
     if (k == n && c != PS_End_Of_Input && c != 13 && c != 10)
-        return failed(Environment, "rangecheck", {f, s});
+        return PS_Fail_Push_Back(Environment, "rangecheck", {f, s});
     for (int32_t i = k; i < n; i++)
         *PS_String_Char(s, i) = ' ';
     PS_Deaccess_Item(Environment, f);
@@ -313,12 +295,12 @@ PS_Item *PS_Function_deletefile(PS_Environment *Environment)
         return err;
     PS_Item *name = PS_Pop_Oper(Environment);
     if (refused(Environment, name, true))
-        return failed(Environment, "invalidfileaccess", {name});
+        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name});
     Varying resolved;
     if (!(LIB_FilePresent(resolved, PS_Get_String_Value(name), Varying(".PS")) & 1))
-        return failed(Environment, "undefinedfilename", {name});
+        return PS_Fail_Push_Back(Environment, "undefinedfilename", {name});
     if (!(LIB_Delete_File(resolved, resolved) & 1))
-        return failed(Environment, "ioerror", {name});
+        return PS_Fail_Push_Back(Environment, "ioerror", {name});
     PS_Deaccess_Item(Environment, name);
     return nullptr;
 }
@@ -330,12 +312,12 @@ PS_Item *PS_Function_renamefile(PS_Environment *Environment)
     PS_Item *to = PS_Pop_Oper(Environment);
     PS_Item *from = PS_Pop_Oper(Environment);
     if (refused(Environment, from, true))
-        return failed(Environment, "invalidfileaccess", {from, to});
+        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {from, to});
     Varying resolved;
     if (!(LIB_FilePresent(resolved, PS_Get_String_Value(from), Varying(".PS")) & 1))
-        return failed(Environment, "undefinedfilename", {from, to});
+        return PS_Fail_Push_Back(Environment, "undefinedfilename", {from, to});
     if (!(LIB_Rename_File(resolved, PS_Get_String_Value(to)) & 1))
-        return failed(Environment, "ioerror", {from, to});
-    release(Environment, {from, to});
+        return PS_Fail_Push_Back(Environment, "ioerror", {from, to});
+    PS_Release_Items(Environment, {from, to});
     return nullptr;
 }

@@ -200,14 +200,61 @@ int32_t PS_Oper_Room(PS_Environment *Environment)
 // ---------------------------------------------------------------------------
 // Operators
 
-namespace {
-// Pushes back what an operator popped (the reference passes to the stack
-// slot again; there is room, since these items were just popped).
-void pushBack(PS_Environment *Environment, PS_Item *&Item)
+void PS_Push_Back_Oper(PS_Environment *Environment, PS_Item *&Item)
 {
-    if (Item && PS_Push_Oper(Environment, Item))
-        PS_Deaccess_Item(Environment, Item);
+    if (!Item)
+        return;
+    PS_Push_Oper(Environment, Item);
+    PS_Deaccess_Item(Environment, Item);
 }
+
+PS_Item *PS_Fail_Push_Back(PS_Environment *Environment, const char *Error,
+                           std::initializer_list<PS_Item *> Back)
+{
+    for (PS_Item *it : Back)
+        PS_Push_Back_Oper(Environment, it);
+    return PS_Get_Error_Item(Environment, Error);
+}
+
+PS_Item *PS_Stack_Into_Array(PS_Environment *Environment, PS_Item *Stack)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_ARRAY))
+        return err;
+    PS_Item *a = PS_Pop_Oper(Environment);
+    int32_t n = PS_Stack_Length(Stack);
+    PS_Item *err = nullptr;
+    if (a->Access != PS_Unlimited_Access)
+        err = PS_Get_Error_Item(Environment, "invalidaccess");
+    else if (PS_Array_Length(a) < n)
+        err = PS_Get_Error_Item(Environment, "rangecheck");
+    PS_Item *result = err ? nullptr : PS_Create_Ref_Array_Item(Environment, a, PS_Array_Start(a), n);
+    if (!err && !result)
+        err = PS_VM_Error(Environment);
+    if (err) {
+        PS_Push_Back_Oper(Environment, a);
+        return err;
+    }
+    for (int32_t i = 0; i < n; i++) {
+        PS_Item **slot = PS_Array_Slot(a, i);
+        if (!slot)
+            continue;
+        PS_Item *v = PS_Get_Stack(Stack, n - i);
+        PS_Access_Item(v);
+        PS_Item *old = *slot;
+        *slot = v;
+        PS_Deaccess_Item(Environment, old);
+    }
+    PS_Deaccess_Item(Environment, a);
+    return PS_Push_Oper_Checked(Environment, result);
+}
+
+void PS_Release_Items(PS_Environment *Environment, std::initializer_list<PS_Item *> Items)
+{
+    for (PS_Item *it : Items)
+        PS_Deaccess_Item(Environment, it);
+}
+
+namespace {
 
 PS_Item **operSlot(PS_Environment *Environment, int32_t Position)
 {
@@ -231,8 +278,8 @@ PS_Item *PS_Function_exch(PS_Environment *Environment)
         return err;
     PS_Item *b = PS_Pop_Oper(Environment);
     PS_Item *a = PS_Pop_Oper(Environment);
-    pushBack(Environment, b);
-    pushBack(Environment, a);
+    PS_Push_Back_Oper(Environment, b);
+    PS_Push_Back_Oper(Environment, a);
     return nullptr;
 }
 
@@ -257,7 +304,7 @@ PS_Item *PS_Function_index(PS_Environment *Environment)
     else if (PS_Stack_Length(Environment->PS_Oper_Stack) < static_cast<int64_t>(k) + 1)
         err = PS_Get_Error_Item(Environment, "stackunderflow");
     if (err) {
-        pushBack(Environment, n);
+        PS_Push_Back_Oper(Environment, n);
         return err;
     }
     PS_Deaccess_Item(Environment, n);
@@ -307,8 +354,8 @@ PS_Item *PS_Function_roll(PS_Environment *Environment)
     else
         err = PS_Op_Stack_Check(Environment, n->UU.Integer_Val);
     if (err) {
-        pushBack(Environment, n);
-        pushBack(Environment, j);
+        PS_Push_Back_Oper(Environment, n);
+        PS_Push_Back_Oper(Environment, j);
         return err;
     }
     Rotate_Oper_Stack(Environment, n->UU.Integer_Val, j->UU.Integer_Val);
@@ -364,7 +411,7 @@ static PS_Item *Copy_Integer(PS_Environment *Environment, PS_Item *N)
     else if (PS_Oper_Room(Environment) < n)
         err = PS_Get_Error_Item(Environment, "stackoverflow");
     if (err) {
-        pushBack(Environment, N);
+        PS_Push_Back_Oper(Environment, N);
         return err;
     }
     for (int32_t i = 0; i < n; i++) {
@@ -375,7 +422,7 @@ static PS_Item *Copy_Integer(PS_Environment *Environment, PS_Item *N)
                 PS_Item *c = PS_Pop_Oper(Environment);
                 PS_Deaccess_Item(Environment, c);
             }
-            pushBack(Environment, N);
+            PS_Push_Back_Oper(Environment, N);
             return PS_VM_Error(Environment);
         }
         if (!copy) { // a procedure mark has no copy: it stands again as itself
@@ -392,14 +439,14 @@ static PS_Item *Copy_Array(PS_Environment *Environment, PS_Item *Dest)
 {
     PS_Item *src = PS_Pop_Oper(Environment);
     if (PS_Array_Length(Dest) < PS_Array_Length(src)) {
-        pushBack(Environment, src);
-        pushBack(Environment, Dest);
+        PS_Push_Back_Oper(Environment, src);
+        PS_Push_Back_Oper(Environment, Dest);
         return PS_Get_Error_Item(Environment, "rangecheck");
     }
     PS_Item *result = PS_Create_Ref_Array_Item(Environment, Dest, PS_Array_Start(Dest), PS_Array_Length(src));
     if (!result) {
-        pushBack(Environment, src);
-        pushBack(Environment, Dest);
+        PS_Push_Back_Oper(Environment, src);
+        PS_Push_Back_Oper(Environment, Dest);
         return PS_VM_Error(Environment);
     }
     // All copies first, so that a refusal changes nothing.
@@ -417,8 +464,8 @@ static PS_Item *Copy_Array(PS_Environment *Environment, PS_Item *Dest)
             for (PS_Item *&c : copies)
                 PS_Deaccess_Item(Environment, c);
             PS_Delete_Item(Environment, result);
-            pushBack(Environment, src);
-            pushBack(Environment, Dest);
+            PS_Push_Back_Oper(Environment, src);
+            PS_Push_Back_Oper(Environment, Dest);
             return PS_VM_Error(Environment);
         }
     }
@@ -442,14 +489,14 @@ static PS_Item *Copy_String(PS_Environment *Environment, PS_Item *Dest)
 {
     PS_Item *src = PS_Pop_Oper(Environment);
     if (PS_String_Length(Dest) < PS_String_Length(src)) {
-        pushBack(Environment, src);
-        pushBack(Environment, Dest);
+        PS_Push_Back_Oper(Environment, src);
+        PS_Push_Back_Oper(Environment, Dest);
         return PS_Get_Error_Item(Environment, "rangecheck");
     }
     PS_Item *result = PS_Create_Ref_String_Item(Environment, Dest, PS_String_Start(Dest), PS_String_Length(src));
     if (!result) {
-        pushBack(Environment, src);
-        pushBack(Environment, Dest);
+        PS_Push_Back_Oper(Environment, src);
+        PS_Push_Back_Oper(Environment, Dest);
         return PS_VM_Error(Environment);
     }
     int32_t n = PS_String_Length(src);
@@ -472,8 +519,8 @@ static PS_Item *Copy_Dict(PS_Environment *Environment, PS_Item *Dest)
     PS_Dict *d = Dest->UU.Dict_Val;
     PS_Dict *s = src->UU.Dict_Val;
     if (!d || !s || d->Max_Length < s->Max_Length || d->Length != 0) {
-        pushBack(Environment, src);
-        pushBack(Environment, Dest);
+        PS_Push_Back_Oper(Environment, src);
+        PS_Push_Back_Oper(Environment, Dest);
         return PS_Get_Error_Item(Environment, "rangecheck");
     }
     if (d != s) {
@@ -517,7 +564,7 @@ PS_Item *PS_Function_copy(PS_Environment *Environment)
     PS_Item *err = Type_Check(Environment, PS_Get_Oper(Environment, 1), want);
     if (err) {
         PS_Deaccess_Item(Environment, err);
-        pushBack(Environment, dest);
+        PS_Push_Back_Oper(Environment, dest);
         return PS_Get_Error_Item(Environment, "invalidaccess");
     }
     if (want == PS_TYPE_ARRAY)

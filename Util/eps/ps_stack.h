@@ -4,6 +4,8 @@
 // "stackoverflow", "dictstackoverflow" or "execstackoverflow".
 #pragma once
 
+#include <initializer_list>
+
 #include "ps_item.h"
 
 // Stores the item on top and takes a reference; false (nothing stored, no
@@ -18,6 +20,21 @@ PS_Item *PS_Get_Stack(PS_Item *Stack, int32_t Item_Index);
 void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack);
 // Items on a stack; 0 for null.
 int32_t PS_Stack_Length(PS_Item *Stack);
+// Puts an operand an operator popped back on the operand stack (the stack
+// takes its own reference when it stores it) and drops the operator's
+// reference; Item is null afterwards. Null items are skipped.
+void PS_Push_Back_Oper(PS_Environment *Environment, PS_Item *&Item);
+// The operators' failure road: their popped operands pushed back in the
+// order given, then the error item named Error.
+PS_Item *PS_Fail_Push_Back(PS_Environment *Environment, const char *Error,
+                           std::initializer_list<PS_Item *> Back);
+// The body of execstack and dictstack: the array operand's first slots
+// filled with the items of Stack, bottom first, its view of that length
+// pushed; "invalidaccess", "rangecheck" or "VMerror" with the operand
+// pushed back.
+PS_Item *PS_Stack_Into_Array(PS_Environment *Environment, PS_Item *Stack);
+// Drops the operator's references to Items.
+void PS_Release_Items(PS_Environment *Environment, std::initializer_list<PS_Item *> Items);
 
 bool PS_Push_Oper(PS_Environment *Environment, PS_Item *Item);
 PS_Item *PS_Pop_Oper(PS_Environment *Environment);
