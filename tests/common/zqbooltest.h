@@ -3,9 +3,26 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zqkern.h"
+
+// Contours of an outline as point ranges [first, last]: a contour begins at
+// each point labelled 12 (contour start).
+template <class Label>
+std::vector<std::pair<int, int>> contourRanges(const std::vector<Label> &k)
+{
+    std::vector<std::pair<int, int>> v;
+    const int n = (int)k.size();
+    for (int i = 0; i < n; ++i) {
+        if (k[i] != 12) continue;
+        int e = i + 1;
+        while (e < n && k[e] != 12) ++e;
+        v.push_back({i, e - 1});
+    }
+    return v;
+}
 
 namespace velmotest {
 

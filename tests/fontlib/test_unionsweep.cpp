@@ -22,6 +22,7 @@
 #include "rwbdata.h"
 #include "testfonts.h"
 #include "velmotools.h"
+#include "zqbooltest.h"
 #include "zqkern.h"
 
 namespace {
@@ -98,16 +99,7 @@ OracleFont oracle(const std::string &key, const std::string &font, int upem)
 
 // Contours of an outline (12 start) as point ranges [first, last].
 std::vector<std::pair<int, int>> contours(const Pts &o)
-{
-    std::vector<std::pair<int, int>> v;
-    for (int i = 0; i < o.n(); ++i) {
-        if (o.k[i] != 12) continue;
-        int e = i + 1;
-        while (e < o.n() && o.k[e] != 12) ++e;
-        v.push_back({i, e - 1});
-    }
-    return v;
-}
+{ return contourRanges(o.k); }
 
 // A BE (cubic, 14 controls) or QQ (conic, 14 controls with implied on-curve
 // points between two of them) outline as rings, 32 pieces per curve.

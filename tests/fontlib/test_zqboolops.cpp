@@ -60,16 +60,7 @@ Res combine(const Outline &a, const Outline &b, integer op)
 
 // Contours of a ZQ outline as point ranges.
 std::vector<std::pair<int, int>> contours(const Outline &o)
-{
-    std::vector<std::pair<int, int>> v;
-    for (int i = 0; i < o.n(); ++i) {
-        if (o.k[i] != 12) continue;
-        int e = i + 1;
-        while (e < o.n() && o.k[e] != 12) ++e;
-        v.push_back({i, e - 1});
-    }
-    return v;
-}
+{ return contourRanges(o.k); }
 
 // Signed polygon area over the points of all contours (lines only).
 double polyarea(const Outline &o)
