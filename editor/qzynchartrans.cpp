@@ -4,8 +4,11 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QString>
 #include <cmath>
 #include <limits>
+
+#include "qzyn.h"
 
 QZYNCharTrans::QZYNCharTrans()
 {
@@ -68,6 +71,91 @@ QPointF QZYNCharTrans::map(double gx, double gy) const
     double x, y;
     TransformFromCHA(gx, gy, &x, &y);
     return QPointF(x, y);
+}
+
+bool QZYNCharTrans::TransformToCHA(double vx, double vy, double *gx, double *gy) const
+{
+    if (!isValid())
+        return false;
+    if (gx)
+        *gx = (vx - viewOriginX) / viewSizeX * glyphSizeX - glyphOffsetX;
+    if (gy)
+        *gy = (vy - viewOriginY) / viewSizeY * glyphSizeY - glyphOffsetY;
+    return true;
+}
+
+QTransform QZYNCharTrans::matrix(bool *ok) const
+{
+    const bool valid = glyphSizeX != 0 && glyphSizeY != 0 && viewSizeX != 0 && viewSizeY != 0;
+    if (ok)
+        *ok = valid;
+    if (!valid)
+        return QTransform();
+    const double sx = viewSizeX / glyphSizeX, sy = viewSizeY / glyphSizeY;
+    return QTransform(sx, 0, 0, sy, sx * glyphOffsetX + viewOriginX, sy * glyphOffsetY + viewOriginY);
+}
+
+QTransform QZYNCharTrans::convert(const QTransform &m, bool *ok, bool toGlyph) const
+{
+    bool valid = false;
+    const QTransform t = matrix(&valid);
+    if (ok)
+        *ok = valid;
+    if (!valid)
+        return QTransform();
+    // From glyph space: a view point goes to glyph space, moves, comes back.
+    QTransform r = toGlyph ? t * m * t.inverted() : t.inverted() * m * t;
+    QZYN::normalizeMatrix(r);
+    return r;
+}
+
+QTransform QZYNCharTrans::TransformFromCHA(const QTransform &m, bool *ok) const
+{
+    return convert(m, ok, false);
+}
+
+QTransform QZYNCharTrans::TransformToCHA(const QTransform &m, bool *ok) const
+{
+    return convert(m, ok, true);
+}
+
+bool QZYNCharTrans::unscaleIsIdentity() const
+{
+    const double e = 1e-12;
+    return std::fabs(unscale.m11() - 1) <= e && std::fabs(unscale.m22() - 1) <= e && std::fabs(unscale.m12()) <= e &&
+           std::fabs(unscale.m21()) <= e && std::fabs(unscale.dx()) <= e && std::fabs(unscale.dy()) <= e;
+}
+
+void QZYNCharTrans::drawTextUnscaled(const QRectF &rect, int flags, const QString &text) const
+{
+    if (!painter)
+        return;
+    if (unscaleIsIdentity()) {
+        painter->drawText(rect, flags, text);
+        return;
+    }
+    painter->save();
+    painter->setWorldTransform(unscale, true);
+    // The rectangle in the unscaled coordinates lands where the given one
+    // would have landed.
+    const QRectF r = unscale.inverted().mapRect(rect).normalized();
+    painter->drawText(r, flags, text);
+    painter->restore();
+}
+
+void QZYNCharTrans::drawTextUnscaled(const QPointF &pos, const QString &text) const
+{
+    if (!painter)
+        return;
+    if (unscaleIsIdentity()) {
+        painter->drawText(pos, text);
+        return;
+    }
+    painter->save();
+    painter->translate(pos);
+    painter->setWorldTransform(unscale, true);
+    painter->drawText(QPointF(0, 0), text);
+    painter->restore();
 }
 
 QRectF QZYNCharTrans::validatedRectF(const QRectF &r)

@@ -7,6 +7,7 @@
 #include <QTransform>
 
 class QPainter;
+class QString;
 
 class QZYNCharTrans
 {
@@ -33,5 +34,28 @@ public:
     // Glyph point to view point; a zero glyph size maps to the view origin.
     void TransformFromCHA(double gx, double gy, double *vx, double *vy) const;
     QPointF map(double gx, double gy) const;
+    // View point to glyph point, the inverse of the mapping above; false
+    // (outputs untouched) when the transform is not valid.
+    bool TransformToCHA(double vx, double vy, double *gx, double *gy) const;
+    // The glyph-to-view mapping as a matrix (row vectors: A * B applies A
+    // first); the identity and false when the transform is not valid.
+    QTransform matrix(bool *ok = nullptr) const;
+    // A transformation of glyph space expressed in view space, and a
+    // transformation of view space expressed in glyph space; terms within
+    // 1e-11 of 0 or 1 are snapped. The identity with ok false when a size
+    // is zero.
+    QTransform TransformFromCHA(const QTransform &m, bool *ok = nullptr) const;
+    QTransform TransformToCHA(const QTransform &m, bool *ok = nullptr) const;
     static QRectF validatedRectF(const QRectF &r);
+
+    // Text at the painter font's device size whatever the zoom of the
+    // attached painter, placed by view coordinates: into a rectangle with
+    // the painter's alignment and text flags, or with its baseline origin
+    // at a point. Nothing without a painter.
+    void drawTextUnscaled(const QRectF &rect, int flags, const QString &text) const;
+    void drawTextUnscaled(const QPointF &pos, const QString &text) const;
+
+private:
+    QTransform convert(const QTransform &m, bool *ok, bool toGlyph) const;
+    bool unscaleIsIdentity() const;
 };
