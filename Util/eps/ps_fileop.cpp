@@ -97,12 +97,31 @@ PS_Item *PS_Function_file(PS_Environment *Environment)
     bool read = a == "r", write = a == "w";
     if (!read && !write)
         return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name, access});
-    if (refused(Environment, name, write))
-        return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name, access});
-    if (read && !present(name, Varying(".PS")))
-        return PS_Fail_Push_Back(Environment, "undefinedfilename", {name, access});
     PS_Item *file = nullptr;
-    if (PS_Item *err = PS_Create_File_Item(Environment, name, access, file)) {
+    PS_Item *err = nullptr;
+    if (write) {
+        if (refused(Environment, name, true))
+            return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name, access});
+        err = PS_Create_File_Item(Environment, name, access, file);
+    } else {
+        // The name completed against ".PS" is the file looked for, and the
+        // one opened (mended: the lookup found x.PS and then x, completed
+        // against the running file, was opened).
+        Varying found;
+        Util_Parse(found, PS_Get_String_Value(name), Varying(".PS"));
+        if (Environment->PS_Import_Mode && !PS_File_Access_Allowed(Environment, found))
+            return PS_Fail_Push_Back(Environment, "invalidfileaccess", {name, access});
+        Varying probed;
+        if (!(LIB_FilePresent(probed, found, Varying()) & 1))
+            return PS_Fail_Push_Back(Environment, "undefinedfilename", {name, access});
+        PS_Item *full = PS_Create_String_Const(Environment, found);
+        PS_Access_Item(full);
+        err = full ? PS_Create_File_Item(Environment, full, access, file) : PS_VM_Error(Environment);
+        PS_Deaccess_Item(Environment, full);
+        if (file)
+            file->UU.PS_File_Val->File_Name = PS_Get_String_Value(name); // the name as given
+    }
+    if (err) {
         PS_Push_Back_Oper(Environment, name);
         PS_Push_Back_Oper(Environment, access);
         return err;

@@ -1,7 +1,9 @@
 // Output operators.
 #include "ps_output.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ps_dict.h"
 #include "ps_dispatch.h"
@@ -14,10 +16,14 @@ namespace {
 
 std::string bytes(const Varying &V) { return V.Length() ? std::string(V.Body(), V.Length()) : std::string(); }
 
+// Six significant digits, or nine when six do not give the float back
+// (3.14159274, 123456792.0), as PostScript interpreters write reals.
 std::string realText(float V)
 {
     char b[32];
     std::snprintf(b, sizeof b, "%g", static_cast<double>(V));
+    if (std::isfinite(V) && std::strtof(b, nullptr) != V)
+        std::snprintf(b, sizeof b, "%.9g", static_cast<double>(V));
     std::string s(b);
     if (s.find_first_of(".en") == std::string::npos)
         s += ".0";

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "ps_dispatch.h"
@@ -26,12 +28,13 @@ const char *prelude = R"PS(
   dup type /marktype eq { pop (mark) print } {
   dup type /nulltype eq { pop (null) print } {
   dup type /dicttype eq { pop (-dict-) print } {
+  dup type /filetype eq { pop (-file-) print } {
   dup type /operatortype eq { (--) print =string cvs print (--) print } {
   dup type dup /arraytype eq exch /packedarraytype eq or {
     dup xcheck exch dup xcheck { ({) } { ([) } ifelse print
     true exch { exch not { ( ) print } if canon false } forall pop
     { (}) } { (]) } ifelse print } {
-  pop (?) print } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse
+  pop (?) print } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse } ifelse
 } bind def
 )PS";
 
@@ -46,23 +49,73 @@ void silent(void *, const char *) {}
 
 } // namespace
 
-bool gsResult(const std::string &Program, std::string *Result)
+namespace {
+
+bool runGs(const std::string &Key, const std::string &Ps, const std::vector<std::string> &Reads, std::string *Out)
+{
+    std::string path = tempDir() + "/" + Key + ".ps";
+    if (!writeFile(path, Ps))
+        return false;
+    std::string permits;
+    std::vector<std::string> present; // a missing file cannot date the answer
+    for (const std::string &r : Reads) {
+        permits += " --permit-file-read=" + r;
+        struct stat st;
+        if (stat(r.c_str(), &st) == 0)
+            present.push_back(r);
+    }
+    return cachedCommandOutput(Key, "gs -q -dNODISPLAY -dSAFER -dBATCH" + permits + " " + path + " 2>/dev/null",
+                               present, Out);
+}
+
+} // namespace
+
+bool gsResult(const std::string &Program, std::string *Result, const std::vector<std::string> &Reads)
 {
     std::string ps = std::string(prelude) + "{ " + Program +
                      "\n} stopped { $error /errorname get /ERR exch def } { /ERR null def } ifelse\n"
                      "count array astore true exch { exch not { ( ) print } if canon false } forall pop\n"
                      "ERR null ne { ( !) print ERR =string cvs print } if (\\n) print flush\n";
-    std::string key = "gs_" + hexKey(ps);
-    std::string path = tempDir() + "/" + key + ".ps";
-    if (!writeFile(path, ps))
-        return false;
     std::string out;
-    if (!cachedCommandOutput(key, "gs -q -dNODISPLAY -dSAFER -dBATCH " + path + " 2>/dev/null", {}, &out))
+    std::string permits;
+    for (const std::string &r : Reads)
+        permits += r + "\n";
+    if (!runGs("gs_" + hexKey(ps + permits), ps, Reads, &out))
         return false;
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     *Result = out;
     return true;
+}
+
+bool gsOutput(const std::string &Program, std::string *Output)
+{
+    std::string ps = "{ " + Program + "\n} stopped pop flush\n";
+    return runGs("gsout_" + hexKey(ps), ps, {}, Output);
+}
+
+std::string psOracleFile(const std::string &Name, const std::string &Bytes)
+{
+    std::string dir = std::string(VELMO_TEST_CACHE) + "/psfiles";
+    mkdir(VELMO_TEST_CACHE, 0777);
+    mkdir(dir.c_str(), 0777);
+    std::string path = dir + "/" + Name;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && readFile(path) == Bytes)
+        return path;
+    // Test programs run in parallel: a whole file is renamed into place.
+    std::string templ = path + ".XXXXXX";
+    std::vector<char> name(templ.begin(), templ.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0)
+        return path;
+    close(fd);
+    if (writeFile(name.data(), Bytes))
+        rename(name.data(), path.c_str());
+    else
+        remove(name.data());
+    return path;
 }
 
 std::string psCanonical(PS_Item *It, int Depth)
@@ -121,35 +174,57 @@ std::string psCanonical(PS_Item *It, int Depth)
     }
 }
 
-std::string psResult(const std::string &Program)
+namespace {
+
+// Runs the text in a fresh environment with the sink given, then hands the
+// environment to Look before it is deleted.
+void runOurs(const std::string &Text, UtilOutputSink Sink, const std::function<void(PS_Environment *)> &Look)
 {
     UtilOutputSink old = utilSetOutputSink({silent, nullptr});
     PS_Environment *e = nullptr;
     PS_Init(e, Varying("/nonexistent-velmo-oracle/PS_SETUP.PS"), Varying(""));
-    std::string text = "{ " + Program + "\n} stopped";
+    utilSetOutputSink(Sink);
     Varying v;
-    v.Append(text.data(), static_cast<int64_t>(text.size()));
+    v.Append(Text.data(), static_cast<int64_t>(Text.size()));
     PS_Item *s = PS_Create_String_Const(e, v);
     s->Attribute = PS_Attr_Executable;
     PS_Push_Exec(e, s);
     PS_Execute(e);
-    std::string err;
-    PS_Item *top = PS_Get_Oper(e, 1);
-    if (top && top->Item_Type == PS_TYPE_BOOLEAN && top->UU.Boolean_Val) {
-        err = std::string(e->PS_Error_Name.Body(), static_cast<size_t>(e->PS_Error_Name.Length()));
-    }
-    if (top && top->Item_Type == PS_TYPE_BOOLEAN) {
-        PS_Item *b = PS_Pop_Oper(e);
-        PS_Deaccess_Item(e, b);
-    }
-    std::string r;
-    for (int32_t i = PS_Stack_Length(e->PS_Oper_Stack); i >= 1; i--)
-        r += (r.empty() ? "" : " ") + psCanonical(PS_Get_Oper(e, i));
-    if (!err.empty())
-        r += " !" + err;
+    utilSetOutputSink({silent, nullptr});
+    Look(e);
     PS_Delete(e);
     utilSetOutputSink(old);
+}
+
+} // namespace
+
+std::string psResult(const std::string &Program)
+{
+    std::string r;
+    runOurs("{ " + Program + "\n} stopped", {silent, nullptr}, [&r](PS_Environment *e) {
+        std::string err;
+        PS_Item *top = PS_Get_Oper(e, 1);
+        if (top && top->Item_Type == PS_TYPE_BOOLEAN && top->UU.Boolean_Val)
+            err = std::string(e->PS_Error_Name.Body(), static_cast<size_t>(e->PS_Error_Name.Length()));
+        if (top && top->Item_Type == PS_TYPE_BOOLEAN) {
+            PS_Item *b = PS_Pop_Oper(e);
+            PS_Deaccess_Item(e, b);
+        }
+        for (int32_t i = PS_Stack_Length(e->PS_Oper_Stack); i >= 1; i--)
+            r += (r.empty() ? "" : " ") + psCanonical(PS_Get_Oper(e, i));
+        if (!err.empty())
+            r += " !" + err;
+    });
     return r;
+}
+
+std::string psOutput(const std::string &Program)
+{
+    std::string out;
+    runOurs("{ " + Program + "\n} stopped pop",
+            {[](void *Ctx, const char *Text) { static_cast<std::string *>(Ctx)->append(Text); }, &out},
+            [](PS_Environment *) {});
+    return out;
 }
 
 } // namespace velmotest

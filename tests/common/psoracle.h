@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct PS_Item;
 struct PS_Environment;
@@ -15,13 +16,25 @@ struct PS_Environment;
 namespace velmotest {
 
 // Ghostscript's result for a program (gs -q -dNODISPLAY -dSAFER -dBATCH);
-// false when Ghostscript is not installed or fails.
-bool gsResult(const std::string &Program, std::string *Result);
+// false when Ghostscript is not installed or fails. Ghostscript may read
+// the files named in Reads (and no others); a change of one of them
+// runs it again.
+bool gsResult(const std::string &Program, std::string *Result, const std::vector<std::string> &Reads = {});
+// What Ghostscript writes on standard output while it runs
+// "{ program } stopped pop flush".
+bool gsOutput(const std::string &Program, std::string *Output);
 // One item of our interpreter in the canonical form (also the interpreter's
 // own stacks, files, save objects and procedure marks, which Ghostscript
 // never prints here); arrays nested deeper than 100 levels end in "...".
 std::string psCanonical(PS_Item *Item, int Depth = 0);
 // Our interpreter's result for a program, in a fresh environment.
 std::string psResult(const std::string &Program);
+// What our interpreter writes through the output sink while it runs
+// "{ program } stopped pop", in a fresh environment.
+std::string psOutput(const std::string &Program);
+// A file of the given bytes under the build folder's cache, kept in place
+// (and its time) while the bytes stay the same, so that Ghostscript's
+// answers about it stay cached; its full name.
+std::string psOracleFile(const std::string &Name, const std::string &Bytes);
 
 } // namespace velmotest

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "mth_misc.h"
 #include "ps_arith.h"
 #include "ps_dictop.h"
 #include "ps_interp.h"
+#include "testfonts.h"
+
+#include <unistd.h>
 
 using namespace pstest;
 
@@ -28,6 +32,23 @@ void runCases(Interp &In, std::initializer_list<Case> Cases)
 struct Differ {
     const char *program, *ours;
 };
+// Our answer is the one given and Ghostscript's another, for every deviation
+// listed (results, or with Output what the programs write).
+void deviate(std::initializer_list<Differ> Differs, bool Output = false,
+             std::function<std::string(const char *)> Text = {}, const std::vector<std::string> &Reads = {})
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe)) {
+        GTEST_SKIP() << "Ghostscript missing";
+        return;
+    }
+    for (const Differ &d : Differs) {
+        std::string program = Text ? Text(d.program) : d.program, gs;
+        ASSERT_TRUE(Output ? velmotest::gsOutput(program, &gs) : velmotest::gsResult(program, &gs, Reads)) << program;
+        EXPECT_EQ(Output ? velmotest::psOutput(program) : velmotest::psResult(program), d.ours) << program;
+        EXPECT_NE(gs, d.ours) << program;
+    }
+}
 void agree(std::initializer_list<const char *> Programs)
 {
     std::string probe;
@@ -164,23 +185,14 @@ TEST(PSOpsOracle, AgreeWithGhostscript)
 
 TEST(PSOpsOracle, DeliberateDeviationsFromGhostscript)
 {
-    std::string probe;
-    if (!velmotest::gsResult("1", &probe))
-        GTEST_SKIP() << "Ghostscript missing";
     // Capacities rounded to primes; the Part's error names for logarithms
     // and roots; integers compared with reals exactly; 32-bit shifts.
-    const Differ differ[] = {
+    deviate({
         {"10 dict maxlength", "11"},          {"0 ln", "0 !undefinedresult"},
         {"-1 sqrt", "-1 !undefinedresult"},   {"16777217 16777216.0 eq", "false"},
         {"1 31 bitshift", "-2147483648"},     {"2147483647 1 add", "-2147483648"},
         {"1 32 bitshift", "1"},               {"(abc) cvi", "(abc) !syntaxerror"},
-    };
-    for (const Differ &d : differ) {
-        std::string gs;
-        ASSERT_TRUE(velmotest::gsResult(d.program, &gs));
-        EXPECT_EQ(velmotest::psResult(d.program), d.ours) << d.program;
-        EXPECT_NE(gs, d.ours) << d.program;
-    }
+    });
 }
 
 TEST(PSTypeOps, Cases)
@@ -313,9 +325,15 @@ TEST(PSVmOps, SaveAndRestoreTheGraphicsStateOnly)
 }
 
 namespace {
+// A folder of this test program's own (mkdtemp), ending in "/".
+const std::string &ownDir()
+{
+    static const std::string dir = velmotest::tempDir() + "/";
+    return dir;
+}
 std::string tempFile(const std::string &Name, const std::string &Bytes)
 {
-    std::string path = testing::TempDir() + Name;
+    std::string path = ownDir() + Name;
     FILE *fp = fopen(path.c_str(), "wb");
     fwrite(Bytes.data(), 1, Bytes.size(), fp);
     fclose(fp);
@@ -357,7 +375,7 @@ TEST(PSFileOps, ReadingRunningAndImportMode)
 {
     Interp in;
     PS_Environment *e = in;
-    std::string dir = testing::TempDir();
+    std::string dir = ownDir();
     std::string data = tempFile("velmo_fileop_data.txt", "abc\r\nxyz");
     std::string hexdata = tempFile("velmo_fileop_hex.txt", "4 1 6x2");
     std::string hexshort = tempFile("velmo_fileop_hex2.txt", "41");
@@ -415,4 +433,178 @@ TEST(PSFileOps, ReadingRunningAndImportMode)
     e->PS_Import_Mode = false;
     PS_Reset(in.E);
     PS_Clear_Oper(e);
+}
+
+TEST(PSFileOps, FileLooksForTheNameWithPSInTheWorkingDirectory)
+{
+    Interp in;
+    PS_Environment *e = in;
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    std::string work = ownDir() + "velmo_fileop_cwd/";
+    std::string sub = ownDir() + "velmo_fileop_sub/";
+    ASSERT_EQ(system(("mkdir -p " + work + " " + sub).c_str()), 0);
+    tempFile("velmo_fileop_cwd/x.PS", "(from x.PS)");
+    tempFile("velmo_fileop_cwd/x.txt", "(from x.txt)");
+    tempFile("velmo_fileop_cwd/y", "(from y)");
+    tempFile("velmo_fileop_sub/x.PS", "(beside a)");
+    tempFile("velmo_fileop_sub/z.PS", "(only beside a)");
+    std::string a = tempFile("velmo_fileop_sub/a.eps",
+                             "(x) (r) file 20 string readstring pop (z) (r) file (z) status");
+    ASSERT_EQ(chdir(work.c_str()), 0);
+    runCases(in, {
+                     {"(x) (r) file 20 string readstring", "((from x.PS)) false"},
+                     {"(x.txt) (r) file 20 string readstring", "((from x.txt)) false"},
+                     {"(y) (r) file", "(y) (r) !undefinedfilename:file"},
+                     {"(x) status (x.txt) status (y) status", "true true false"},
+                     {"(x) (r) file pop (x) (r) file token", "(from x.PS) true"},
+                 });
+    // Inside a running file the lookup is still the working directory's.
+    PS_Clear_Oper(e);
+    PS_Load_File(e, Varying(a.c_str()));
+    EXPECT_EQ(stack(e), "((from x.PS)) (z) (r) false");
+    EXPECT_EQ(Interp::errors(), std::vector<std::string>{"undefinedfilename:file"});
+    PS_Clear_Oper(e);
+    EXPECT_EQ(chdir(old), 0);
+}
+
+namespace {
+// Files of the Ghostscript file tables: kept under the build folder so that
+// Ghostscript's answers about them stay cached.
+struct OracleFiles {
+    std::string Data = velmotest::psOracleFile("data.txt", "abc\r\nxyz");
+    std::string Plain = velmotest::psOracleFile("plain.txt", "abcxyz");
+    std::string Hex = velmotest::psOracleFile("hex.txt", "4 1 6x2");
+    std::string Hex2 = velmotest::psOracleFile("hex2.txt", "41");
+    std::string Empty = velmotest::psOracleFile("empty.txt", "");
+    std::string Prog = velmotest::psOracleFile("prog.ps", "1 2 add (in prog) /p 5 def p");
+    std::string Dotted = velmotest::psOracleFile("dotted.PS", "(dotted)");
+    std::string Missing = Plain.substr(0, Plain.rfind('/') + 1) + "missing.txt";
+    std::vector<std::string> all() const { return {Data, Plain, Hex, Hex2, Empty, Prog, Dotted, Missing}; }
+    // The program with @data@, @plain@ ... replaced by the full names.
+    std::string operator()(std::string P) const
+    {
+        const std::pair<const char *, const std::string *> names[] = {
+            {"@data@", &Data}, {"@plain@", &Plain}, {"@hex@", &Hex},         {"@hex2@", &Hex2}, {"@empty@", &Empty},
+            {"@prog@", &Prog}, {"@missing@", &Missing}, {"@dotted@", &Dotted}};
+        for (const auto &n : names)
+            for (size_t at; (at = P.find(n.first)) != std::string::npos;)
+                P.replace(at, strlen(n.first), "(" + *n.second + ")");
+        return P;
+    }
+};
+} // namespace
+
+TEST(PSOpsOracle, FilesAgreeWithGhostscript)
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    OracleFiles f;
+    for (const char *p : {
+             "@data@ (r) file 2 string readline",
+             "@data@ (r) file 3 string readline",
+             "@plain@ (r) file 10 string readstring",
+             "@plain@ (r) file 3 string readstring",
+             "@plain@ (r) file dup 3 string readstring pop pop 5 string readstring",
+             "@hex@ (r) file 2 string readhexstring",
+             "@empty@ (r) file read",
+             "@plain@ (r) file dup read pop exch read",
+             "@plain@ (r) file dup flushfile read",
+             "@plain@ (r) file dup closefile read",
+             "@plain@ (r) file token",
+             "@plain@ (r) file 65 write",
+             "@plain@ (r) file (x) writestring",
+             "@plain@ (r) file (x) writehexstring",
+             "@plain@ (x) file",
+             "@plain@ () file",
+             "@missing@ (r) file",
+             "@missing@ run",
+             "@missing@ status",
+             "@prog@ run",
+             "@prog@ (r) file cvx exec",
+             "5 closefile",
+             "closefile",
+             "(a) read",
+             "@plain@ 5 file",
+             "@plain@ (r) file 5 readstring",
+             "@plain@ (r) file (abc) readline",
+             "true echo",
+             "5 echo",
+         }) {
+        std::string program = f(p), gs;
+        ASSERT_TRUE(velmotest::gsResult(program, &gs, f.all())) << program;
+        EXPECT_EQ(velmotest::psResult(program), gs) << program;
+    }
+}
+
+TEST(PSOpsOracle, FilesDeliberateDeviationsFromGhostscript)
+{
+    OracleFiles f;
+    // readline and readhexstring pad their string with blanks; control
+    // characters read as carriage returns; bytesavailable is -1 and status of
+    // a name pushes only true; no file has an output stream (w opens for
+    // reading); a name without an extension is looked for with ".PS"; the
+    // program here is a string, so there is no current file.
+    deviate(
+        {
+        {"@data@ (r) file 5 string readline", "(abc  ) true"},
+        {"@hex2@ (r) file 2 string readhexstring", "(A ) false"},
+        {"@empty@ (r) file 2 string readhexstring", "(  ) false"},
+        {"@data@ (r) file 10 string readstring", "(abc\r\rxyz) false"},
+        {"@plain@ (r) file bytesavailable", "-1"},
+        {"@plain@ status", "true"},
+        {"@plain@ (w) file (x) writestring", "-file- (x) !ioerror"},
+        {"@dotted@ dup length 3 sub 0 exch getinterval (r) file 20 string readstring", "((dotted)) false"},
+        {"currentfile", " !stackunderflow"},
+        },
+        false, f, f.all());
+}
+
+TEST(PSOpsOracle, OutputAgreesWithGhostscript)
+{
+    std::string probe;
+    if (!velmotest::gsOutput("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    for (const char *p : {
+             "42 == -7 == 2147483647 ==",
+             "3.5 == 1.0 == 0.1 == -2.5 == 1e20 == 1.5e-7 == 1000000.0 == 100000.0 ==",
+             "3.14159274 == 123456789.0 == 0.333333343 ==",
+             "(a\\)b) == (a\\nb\\001\\377\\t) == () ==",
+             "/lit == /exec cvx == [1 2] == {1 add} == [1 [2 (x)] {3 /y}] == [] == {} ==",
+             "/add load == mark == null == true == false ==",
+             "(abc) print (d\\ne) print",
+             "5 pstack pop (s) pstack pop /n pstack pop",
+             "true echo",
+             "1 2 add ==",
+             "{1 2 add} stopped ==",
+         }) {
+        std::string gs;
+        ASSERT_TRUE(velmotest::gsOutput(p, &gs)) << p;
+        EXPECT_EQ(velmotest::psOutput(p), gs) << p;
+    }
+}
+
+TEST(PSOpsOracle, OutputDeliberateDeviationsFromGhostscript)
+{
+    // "=" writes its parenthesised line; == names dictionaries and save
+    // objects by type; flush writes a line end; stack and pstack go bottom-up.
+    deviate(
+        {
+        {"42 = 3.5 = (s) = /abc =", "(42)\n(3.5)\n(s)\n(abc)\n"},
+        {"true = false = [1] =", "( TRUE)\n(FALSE)\n(-nonstringval-)\n"},
+        {"userdict == save ==", "-dicttype-\n-savetype-\n"},
+        {"(abc) print flush", "abc\n"},
+        {"1 (x) pstack", "1\n(x)\n"},
+        {"1 (x) stack", "(1)\n(x)\n"},
+        },
+        true);
+}
+
+TEST(PSOpsOracle, SaveRestoreAgreesWithGhostscript)
+{
+    agree({"save type", "save dup eq", "save save eq", "5 restore", "restore", "save restore 1", "save 1 exch restore",
+           "save /a 1 def restore"});
+    // vmstatus reports nothing of a memory it does not keep.
+    deviate({{"vmstatus", "0 0 0"}});
 }
