@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "ttcmap.h"
 #include "ttcursor.h"
@@ -732,8 +733,12 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
     // one subtable would otherwise multiply.
     uint64_t mappings = 0;
     // Records that point at one subtable (the raw reader checked the
-    // directory): it is decoded once, the later records take a copy of its list.
+    // directory): it is decoded once, the later records take a copy of its
+    // list.  The copies are made only after every record has been counted
+    // against the bound, so that a table refused for its sum never holds
+    // more than its distinct lists.
     std::unordered_map<uint32_t, uint32_t> decodedAt;
+    std::vector<uint32_t> copyOf(pcmap->NumTables, UINT32_MAX);
     for (uint32_t i = 0; st == TT_OK && i < pcmap->NumTables; ++i) {
         SfntCmapSubtbl *pr = &praw->pSubTables[i];
         SfntFullCmapSubtbl *ps = &pcmap->pSfntFullCmapSubtbl[i];
@@ -746,16 +751,12 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
                              (uint32_t)pext[10 + 8 * i] << 8 | pext[11 + 8 * i];
         auto seen = decodedAt.find(off);
         if (seen != decodedAt.end()) {
-            const CodeGIDList &first = pcmap->pSfntFullCmapSubtbl[seen->second].glyphMapping;
-            if (mappings + first.numCodes > 4ull * TTCMAP_MAX_MAPPINGS) {
+            copyOf[i] = seen->second;
+            mappings += pcmap->pSfntFullCmapSubtbl[seen->second].glyphMapping.numCodes;
+            if (mappings > 4ull * TTCMAP_MAX_MAPPINGS) {
                 st = TT_SYNTAX_ERR;
                 break;
             }
-            if (CodeGIDListCopy(&ps->glyphMapping, &first)) {
-                st = TT_NO_MEM_AVAIL;
-                break;
-            }
-            mappings += ps->glyphMapping.numCodes;
             continue;
         }
         int16_t sst = CmapAllocCodeGIDList(pr, &ps->glyphMapping);
@@ -776,6 +777,11 @@ int16_t SfntExtIntCmapFull(const uint8_t *pext, SfntFullCmapTable **ppSfntFullCm
             warned = true;
         }
     }
+    for (uint32_t i = 0; st == TT_OK && i < pcmap->NumTables; ++i)
+        if (copyOf[i] != UINT32_MAX &&
+            CodeGIDListCopy(&pcmap->pSfntFullCmapSubtbl[i].glyphMapping,
+                            &pcmap->pSfntFullCmapSubtbl[copyOf[i]].glyphMapping))
+            st = TT_NO_MEM_AVAIL;
     if (st == TT_OK)
         st = Cmap14MakeVariationRuns(pcmap);
     SfntFreeIntCmap(&praw);

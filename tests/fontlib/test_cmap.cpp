@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -512,13 +513,66 @@ TEST(CmapDecode, SharedSubtableDecodedOnceForEveryRecord)
     pc->pSfntFullCmapSubtbl[1].glyphMapping.pCode[0].gid = 9;
     EXPECT_EQ(pc->pSfntFullCmapSubtbl[2].glyphMapping.pCode[0].gid, 1u);
     SfntFreeIntCmapFull(&pc);
-    // 300 records of the 65534 codes pass the bound on all lists together.
+    // 300 records of the 65534 codes exceed the bound on all lists together.
     Be m;
     m.u16(0).u16(300);
     for (uint32_t i = 0; i < 300; ++i)
         m.u16(3).u16(i).u32(4 + 8 * 300);
     m.bytes(a.b);
     EXPECT_EQ(readStatus(m.b), TT_SYNTAX_ERR);
+}
+
+namespace {
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM"); -1 without.
+long procStatusKb(const char *key)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0 && line[n] == ':') kb = std::strtol(line + n + 1, nullptr, 10);
+    std::fclose(f);
+    return kb;
+}
+
+// Starts a new peak of the resident set; false where the kernel has no such
+// reset.
+bool resetPeakRss()
+{
+    FILE *f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f) return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+// 300 records sharing one format-12 subtable of 65,534 codes (a table of
+// 2,432 bytes) exceed the bound on all lists together: the reader refuses it
+// having decoded the list once, without first making its copies (they took
+// 200 MB before the refusal).
+TEST(CmapDecode, ManySharingRecordsAreRefusedBeforeTheirCopies)
+{
+    Be a; // format 12: 65534 codes in one group
+    a.u16(12).u16(0).u32(28).u32(0).u32(1).u32(0).u32(65533).u32(1);
+    Be m;
+    m.u16(0).u16(300);
+    for (uint32_t i = 0; i < 300; ++i)
+        m.u16(3).u16(i).u32(4 + 8 * 300);
+    m.bytes(a.b);
+    if (!resetPeakRss() || procStatusKb("VmHWM") < 0)
+        GTEST_SKIP() << "no peak resident set to measure";
+    const long before = procStatusKb("VmRSS");
+    SfntFullCmapTable *pc = nullptr;
+    EXPECT_EQ(SfntExtIntCmapFull(m.b.data(), &pc, (uint32_t)m.size()), TT_SYNTAX_ERR);
+    EXPECT_EQ(pc, nullptr);
+    const long peak = procStatusKb("VmHWM") - before;
+    std::printf("peak growth while reading: %ld KB\n", peak);
+    // One decoded list is 786 KB; the allocator and the raw reader add a little.
+    EXPECT_LT(peak, 8 * 1024L);
 }
 
 TEST(CmapContainer, SharedSubtablesAreWrittenSeparately)
