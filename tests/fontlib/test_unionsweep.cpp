@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -52,11 +53,13 @@ struct OracleGlyph {
 
 struct OracleFont {
     int upem = 0;
+    size_t total = 0;  // glyphs of the font, those of other shards included
     std::vector<OracleGlyph> glyphs;
 };
 
-// The oracle's glyphs of a font, run once and kept in the build folder.
-OracleFont oracle(const std::string &key, const std::string &font, int upem)
+// The oracle's glyphs of a font, run once and kept in the build folder; of
+// its lines only those of one shard (line index modulo shards) are read.
+OracleFont oracle(const std::string &key, const std::string &font, int upem, int shard = 0, int shards = 1)
 {
     OracleFont f;
     f.upem = upem;
@@ -67,32 +70,52 @@ OracleFont oracle(const std::string &key, const std::string &font, int upem)
         ADD_FAILURE() << "oracle failed for " << font;
         return f;
     }
-    std::istringstream is(out);
-    std::string line;
-    while (std::getline(is, line)) {
-        std::istringstream ls(line);
+    // The numbers of a line, read in place (the files are tens of MB).
+    const char *p = out.c_str(), *end = p + out.size();
+    for (size_t index = 0; p < end; ++index) {
+        const char *eol = static_cast<const char *>(std::memchr(p, '\n', (size_t)(end - p)));
+        if (!eol) eol = end;
+        ++f.total;
+        if ((int)(index % (size_t)shards) != shard) {
+            p = eol + 1;
+            continue;
+        }
+        const char *q = p;
+        while (q < eol && *q != ' ') ++q;
         OracleGlyph g;
-        int comp = 0, n = 0;
-        ls >> g.name >> comp >> g.area >> g.counters;
-        g.composite = comp != 0;
-        for (Pts *p : {&g.be, &g.qq}) {
-            ls >> n;
-            for (int i = 0; i < n; ++i) {
-                int l;
-                float x, y;
-                ls >> l >> x >> y;
-                p->add((int16_t)l, x, y);
+        g.name.assign(p, q);
+        char *next = nullptr;
+        bool ok = true;
+        auto num = [&]() {
+            const double v = std::strtod(q, &next);
+            if (next == q || next > eol) ok = false;
+            q = next;
+            return v;
+        };
+        auto count = [&]() {
+            const double v = num();
+            if (!(v >= 0 && v < 1e7)) ok = false;
+            return ok ? (int)v : 0;
+        };
+        g.composite = num() != 0;
+        g.area = num();
+        g.counters = (int)num();
+        for (Pts *pts : {&g.be, &g.qq}) {
+            const int n = count();
+            for (int i = 0; ok && i < n; ++i) {
+                const int l = (int)num();
+                const float x = (float)num(), y = (float)num();
+                pts->add((int16_t)l, x, y);
             }
         }
-        ls >> n;
-        for (int r = 0; r < n; ++r) {
-            int m;
-            ls >> m;
-            Ring ring(m);
-            for (auto &q : ring) ls >> q.first >> q.second;
-            g.fill.push_back(ring);
+        const int rings = count();
+        for (int r = 0; ok && r < rings; ++r) {
+            Ring ring(count());
+            for (auto &pt : ring) pt.first = num(), pt.second = num();
+            g.fill.push_back(std::move(ring));
         }
-        if (ls) f.glyphs.push_back(std::move(g));
+        if (ok) f.glyphs.push_back(std::move(g));
+        p = eol + 1;
     }
     return f;
 }
@@ -305,29 +328,21 @@ std::vector<std::string> sweep(const OracleFont &f, Road road, int *swept)
     return failed;
 }
 
-const OracleFont &dejaVu()
-{
-    static const OracleFont f = oracle("union_dejavusans.txt", velmotest::fontPath("DejaVuSans.ttf"), 2048);
-    return f;
-}
-
-const OracleFont &freeSerif()
-{
-    static const OracleFont f = oracle("union_freeserif.txt", velmotest::fontPath("FreeSerif.otf"), 1000);
-    return f;
-}
-
-// A font, a road and the glyphs known to fail there: their union is right
-// on the BE road but loses a little more than the tolerance on the way back
-// (the QQ back-mapping fits each new piece with one quadratic; the ZQ
-// conversion of thin marks), or lies a little outside it.
+// A font, a road, the shard of its glyphs (each case sweeps every shards-th
+// glyph, so that one case stays within the time of a test) and the glyphs
+// known to fail there: their union is right on the BE road but loses a
+// little more than the tolerance on the way back (the QQ back-mapping fits
+// each new piece with one quadratic; the ZQ conversion of thin marks), or
+// lies a little outside it.
 struct SweepCase {
     const char *font;
     Road road;
+    int shard, shards;
     std::vector<std::string> known;
 };
 
-void PrintTo(const SweepCase &c, std::ostream *os) { *os << c.font << " " << roadName[c.road]; }
+void PrintTo(const SweepCase &c, std::ostream *os)
+{ *os << c.font << " " << roadName[c.road] << " " << c.shard + 1 << " of " << c.shards; }
 
 class UnionSweep : public ::testing::TestWithParam<SweepCase> {};
 
@@ -339,29 +354,52 @@ TEST_P(UnionSweep, EveryMultiContourAndCompositeGlyph)
     GTEST_SKIP() << "whole-font sweep: plain build only";
 #endif
     const SweepCase &c = GetParam();
-    const OracleFont &f = std::string(c.font) == "DejaVuSans" ? dejaVu() : freeSerif();
-    ASSERT_GT(f.glyphs.size(), 4000u);
+    const bool dejaVu = std::string(c.font) == "DejaVuSans";
+    const OracleFont f = dejaVu ? oracle("union_dejavusans.txt", velmotest::fontPath("DejaVuSans.ttf"), 2048,
+                                         c.shard, c.shards)
+                                : oracle("union_freeserif.txt", velmotest::fontPath("FreeSerif.otf"), 1000,
+                                         c.shard, c.shards);
+    ASSERT_GT(f.total, 4000u);
+    // Every glyph of the shard was read.
+    EXPECT_EQ(f.glyphs.size(), f.total / c.shards + ((size_t)c.shard < f.total % c.shards));
     int swept = 0;
     const std::vector<std::string> failed = sweep(f, c.road, &swept);
-    std::printf("%s %s: %d glyphs swept, %d failures\n", c.font, roadName[c.road], swept, (int)failed.size());
-    EXPECT_GT(swept, 4000);
+    std::printf("%s %s %d of %d: %d glyphs swept, %d failures\n", c.font, roadName[c.road], c.shard + 1, c.shards,
+                swept, (int)failed.size());
+    EXPECT_GT(swept, 4000 / c.shards);
     for (const std::string &n : failed)
         EXPECT_NE(std::find(c.known.begin(), c.known.end(), n), c.known.end()) << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, UnionSweep,
-    ::testing::Values(SweepCase{"DejaVuSans", BE, {"uni2603", "uni2668"}}, SweepCase{"DejaVuSans", ZQ, {}},
-                      SweepCase{"DejaVuSans", QQ,
-                                {"uni03FF", "uni0EB0", "uni0EB1", "uni2422", "shade", "uni260F", "uni2624",
-                                 "uni2668", "uni2695", "uniA73E"}},
-                      SweepCase{"FreeSerif", BE, {}},
-                      SweepCase{"FreeSerif", ZQ,
-                                {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs",
-                                 "dev_aimatra_reph_anusvara.abvs"}}),
-    [](const ::testing::TestParamInfo<SweepCase> &i) {
-        return std::string(i.param.font) + roadName[i.param.road];
-    });
+// The cases of a font and a road: one per shard, each with the known list.
+std::vector<SweepCase> shardsOf(const char *font, Road road, int shards, const std::vector<std::string> &known)
+{
+    std::vector<SweepCase> v;
+    for (int i = 0; i < shards; ++i) v.push_back({font, road, i, shards, known});
+    return v;
+}
+
+std::vector<SweepCase> sweepCases()
+{
+    std::vector<SweepCase> all;
+    // Shards of 1.5 to 3 s each on an idle core.
+    for (const std::vector<SweepCase> &v :
+         {shardsOf("DejaVuSans", BE, 4, {"uni2603", "uni2668"}), shardsOf("DejaVuSans", ZQ, 3, {}),
+          shardsOf("DejaVuSans", QQ, 3,
+                   {"uni03FF", "uni0EB0", "uni0EB1", "uni2422", "shade", "uni260F", "uni2624", "uni2668",
+                    "uni2695", "uniA73E"}),
+          shardsOf("FreeSerif", BE, 8, {}),
+          shardsOf("FreeSerif", ZQ, 8,
+                   {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"})})
+        all.insert(all.end(), v.begin(), v.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, UnionSweep, ::testing::ValuesIn(sweepCases()),
+                         [](const ::testing::TestParamInfo<SweepCase> &i) {
+                             return std::string(i.param.font) + roadName[i.param.road] + "_" +
+                                    std::to_string(i.param.shard + 1) + "of" + std::to_string(i.param.shards);
+                         });
 
 }  // namespace
 
@@ -430,7 +468,9 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
             std::vector<Ring> in = flatten(g.be, true);
             double self = 0, area = 0;
             compare(in, in, &self, &area, true);
-            if (c.area > 0) EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
+            if (c.area > 0) {
+                EXPECT_NEAR(area, c.area, 0.001 * c.area) << c.name;
+            }
             int32_t st = 0;
             int nc = 0;
             std::vector<Ring> r = unite(g, road, 10000, &st, &nc);
