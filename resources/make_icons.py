@@ -135,6 +135,40 @@ def icon_redo(c):
     c.px = [list(reversed(row)) for row in c.px]
 
 
+def magnifier(c):
+    # A lens with its handle, the lens left open for a sign.
+    c.disc(13, 13, 10, DARK, 7.5)
+    c.disc(13, 13, 7.5, WHITE)
+    c.line(20, 20, 28, 28, DARK, 4)
+
+
+def icon_zoom(c):
+    magnifier(c)
+    c.frame(9, 10, 17, 16, BLUE, 1)
+
+
+def icon_zoomin(c):
+    magnifier(c)
+    c.rect(9, 12, 17, 14, BLUE)
+    c.rect(12, 9, 14, 17, BLUE)
+
+
+def icon_zoomout(c):
+    magnifier(c)
+    c.rect(9, 12, 17, 14, BLUE)
+
+
+def icon_scroll(c):
+    # Four arrows from the middle: the canvas dragged by hand.
+    c.rect(15, 5, 16, 26, DARK)
+    c.rect(5, 15, 26, 16, DARK)
+    for i in range(5):
+        c.rect(15 - i, 4 + i, 16 + i, 4 + i, DARK)
+        c.rect(15 - i, 27 - i, 16 + i, 27 - i, DARK)
+        c.rect(4 + i, 15 - i, 4 + i, 16 + i, DARK)
+        c.rect(27 - i, 15 - i, 27 - i, 16 + i, DARK)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

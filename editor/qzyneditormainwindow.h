@@ -1,0 +1,46 @@
+// The main window that shows an editor: every function of the editor builds
+// its menus, tool bars, tool boxes and docks into it and removes them again;
+// it asks the functions before it closes and keeps its geometry and dock
+// layout under settingsKey() ("/mainwindow").
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+
+#include "qzynsettings.h"
+
+class QCloseEvent;
+class QZYNEditor;
+class QZYNEditorFunction;
+
+class QZYNEditorMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit QZYNEditorMainWindow(QZYNEditor *editor = nullptr, QWidget *parent = nullptr,
+                                  Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QZYNEditorMainWindow() override;
+
+    QZYNEditor *editor() const { return m_editor; }
+    // Shows another editor: the old one's functions remove their parts
+    // first, then the new one's build theirs.
+    void setEditor(QZYNEditor *editor);
+    // The answer collected by the last closeRequest, 0 when none is pending.
+    int lastCloseAnswer() const { return m_lastCloseAnswer; }
+
+    virtual int closeRequest(bool all);
+    virtual QString wname() const;
+    virtual void settingsIO(QZYNSettings::IOMode mode);
+    virtual QString settingsKey() const;
+
+public slots:
+    void updateFunctionWidgets(QZYNEditorFunction *function, bool bclean);
+    void readSettings();
+    void writeSettings();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<QZYNEditor> m_editor;
+    int m_lastCloseAnswer = 0;
+};
