@@ -1,6 +1,7 @@
 // A painter that graphics editor views draw behind (background list) or in
 // front of (foreground list) the items of a graphics editor scene.
 #pragma once
+#include <QMetaType>
 #include <QRectF>
 
 class QPainter;
@@ -29,3 +30,5 @@ private:
     QZYNGraphicsEditorScene *m_scene = nullptr;
     bool m_drawing = false;
 };
+
+Q_DECLARE_METATYPE(QZYNGraphicsEditorGroundItem *)
