@@ -8,6 +8,7 @@
 #include "tgf_lclc.h"
 #include "tgf_lxlx.h"
 #include "tgf_nest.h"
+#include "tgf_walk.h"
 #include "tgf_zqzq.h"
 
 namespace {
@@ -136,33 +137,12 @@ TGF_Contour *TGF_Copy_Contour(TGF_Signet *Sign, TGF_Contour *Contour)
 
 TGF_Contour *TGF_Copy_Contourtree(TGF_Signet *Sign, TGF_Contour *Contour)
 {
-    // Siblings by a loop, inner contours by recursion (depth = nesting).
-    TGF_Contour *head = nullptr, **link = &head;
-    for (; Contour; Contour = Contour->Next_Contour[1]) {
-        TGF_Contour *inner = TGF_Copy_Contourtree(Sign, Contour->Next_Contour[0]);
-        TGF_Contour *copy = TGF_Copy_Contour(Sign, Contour);
-        if (copy) {
-            copy->Next_Contour[0] = inner;
-            *link = copy;
-            link = &copy->Next_Contour[1];
-        } else if (inner) {
-            *link = inner;
-            link = &Last_Sibling(inner)->Next_Contour[1];
-        }
-    }
-    return head;
+    return TGF_Convert_Forest(Contour, [Sign](TGF_Contour *C) { return TGF_Copy_Contour(Sign, C); });
 }
 
 TGF_Contour *TGF_Copy_Contour_Subtree(TGF_Signet *Sign, TGF_Contour *Contour)
 {
-    if (!Contour)
-        return nullptr;
-    TGF_Contour *inner = TGF_Copy_Contourtree(Sign, Contour->Next_Contour[0]);
-    TGF_Contour *copy = TGF_Copy_Contour(Sign, Contour);
-    if (!copy)
-        return inner;
-    copy->Next_Contour[0] = inner;
-    return copy;
+    return TGF_Convert_Subtree(Contour, [Sign](TGF_Contour *C) { return TGF_Copy_Contour(Sign, C); });
 }
 
 TGF_Signet *TGF_Copy_Sign(TGF_Signet *Sign)

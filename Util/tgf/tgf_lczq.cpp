@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tgf_ornt.h"
+#include "tgf_walk.h"
 #include "tgf_zqlc.h"
 #include "vm_util.h"
 
@@ -223,12 +224,12 @@ void LC_Value(const LC_Segment *S, double T, double &X, double &Y)
     }
 }
 
-const LC_Segment *Segment_At(const LC_Segment *S, double T)
+// The segment holding T, searched on from From (T never decreases).
+template <typename Seg> Seg *Segment_At(Seg *From, double T)
 {
-    const LC_Segment *s = S;
-    while (s->Next_LC_Segment && T > s->Te)
-        s = s->Next_LC_Segment;
-    return s;
+    while (From->Next_LC_Segment && T > From->Te)
+        From = From->Next_LC_Segment;
+    return From;
 }
 
 double Chain_Length(const LC_Segment *S)
@@ -259,6 +260,8 @@ double Compare_Segments(LC_Segment *S1, const LC_Segment *S2, double Step, doubl
     for (LC_Segment *s = S1; s; s = s->Next_LC_Segment)
         s->Delta = -1;
     double worst = 0;
+    LC_Segment *a = S1;
+    const LC_Segment *b = S2;
     for (double i = 1;; ++i) {
         double t = i * h;
         if (!(t <= L1 + h / 2 + Eps))
@@ -267,9 +270,10 @@ double Compare_Segments(LC_Segment *S1, const LC_Segment *S2, double Step, doubl
             t = L1;
         const double t2 = t * ratio < L2 ? t * ratio : L2;
         double x1, y1, x2, y2;
-        LC_Segment *a = const_cast<LC_Segment *>(Segment_At(S1, t));
+        a = Segment_At(a, t);
+        b = Segment_At(b, t2);
         LC_Value(a, t, x1, y1);
-        LC_Value(Segment_At(S2, t2), t2, x2, y2);
+        LC_Value(b, t2, x2, y2);
         const double d = (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
         if (d > a->Delta)
             a->Delta = static_cast<float>(d);
@@ -486,32 +490,13 @@ TGF_Contour *TGF_LC_Contour_To_ZQ(TGF_Signet *ZQ_Signet, TGF_Contour *LC_Contour
 
 TGF_Contour *TGF_LC_To_ZQ_Tree(TGF_Signet *ZQ_Signet, TGF_Contour *LC_Contour, float Step, float Eps, char Variante)
 {
-    // Siblings by a loop, inner contours by recursion (depth = nesting).
-    TGF_Contour *head = nullptr, **link = &head;
-    for (; LC_Contour; LC_Contour = LC_Contour->Next_Contour[1]) {
-        TGF_Contour *inner = TGF_LC_To_ZQ_Tree(ZQ_Signet, LC_Contour->Next_Contour[0], Step, Eps, Variante);
-        TGF_Contour *c = TGF_LC_Contour_To_ZQ(ZQ_Signet, LC_Contour, Step, Eps, Variante);
-        if (c) {
-            c->Next_Contour[0] = inner;
-            *link = c;
-        } else {
-            *link = inner;
-        }
-        while (*link)
-            link = &(*link)->Next_Contour[1];
-    }
-    return head;
+    return TGF_Convert_Forest(
+        LC_Contour, [=](TGF_Contour *C) { return TGF_LC_Contour_To_ZQ(ZQ_Signet, C, Step, Eps, Variante); });
 }
 
 TGF_Signet *TGF_LC_Signet_To_ZQ(TGF_Signet *LC_Signet, float Step, float Eps, char Variante)
 {
-    if (!LC_Signet)
-        return nullptr;
-    TGF_Signet *s = nullptr;
-    TGF_Create_Signet(s, LC_Signet->Signet_Name);
-    if (!s)
-        return nullptr;
-    TGF_Copy_Sign_Header_Data(LC_Signet, s);
-    s->Contours = TGF_LC_To_ZQ_Tree(s, LC_Signet->Contours, Step, Eps, Variante);
-    return s;
+    return TGF_Convert_Signet(LC_Signet, [=](TGF_Signet *S) {
+        return TGF_LC_To_ZQ_Tree(S, LC_Signet->Contours, Step, Eps, Variante);
+    });
 }

@@ -131,7 +131,8 @@ Vec Tangent_Into(const LC_Format_Decl *From, const LC_Format_Decl *To, double Mi
     return {static_cast<double>(x2) - x1, static_cast<double>(y2) - y1};
 }
 
-// Outgoing tangent at From towards To.
+// Outgoing tangent at From towards To: for an arc, its tangent where it
+// starts (at From's point), so that arcs of one circle join smoothly.
 Vec Tangent_Out(const LC_Format_Decl *From, const LC_Format_Decl *To, double Min_D1)
 {
     const float x1 = From->UU.U0.Dx, y1 = From->UU.U0.Dy, x2 = To->UU.U0.Dx, y2 = To->UU.U0.Dy;
@@ -139,7 +140,7 @@ Vec Tangent_Out(const LC_Format_Decl *From, const LC_Format_Decl *To, double Min
         float xm, ym;
         if (Middlepoint_F(x1, y1, x2, y2, To->UU.U1.R, Min_D1 < 0 ? 0 : Min_D1, xm, ym)) {
             const double s = TGF_Sign(To->UU.U1.R);
-            return {s * (ym - y2), s * (x2 - xm)};
+            return {s * (ym - y1), s * (x1 - xm)};
         }
     }
     return {static_cast<double>(x2) - x1, static_cast<double>(y2) - y1};

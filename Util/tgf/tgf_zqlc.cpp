@@ -5,6 +5,7 @@
 
 #include "tgf_bnds.h"
 #include "tgf_ornt.h"
+#include "tgf_walk.h"
 #include "tgf_zqsp.h"
 #include "vm_util.h"
 
@@ -254,41 +255,18 @@ TGF_Contour *TGF_ZQ_Contour_to_LC(TGF_Signet *LC_Signet, TGF_Contour *ZQ_Contour
 
 TGF_Contour *TGF_ZQ_Tree_to_LC(TGF_Signet *LC_Signet, TGF_Contour *ZQ_Contour)
 {
-    // Siblings by a loop, inner contours by recursion (depth = nesting).
-    TGF_Contour *head = nullptr, **link = &head;
-    for (; ZQ_Contour; ZQ_Contour = ZQ_Contour->Next_Contour[1]) {
-        TGF_Contour *c = TGF_ZQ_Subtree_to_LC(LC_Signet, ZQ_Contour);
-        if (!c)
-            continue;
-        *link = c;
-        while (*link)
-            link = &(*link)->Next_Contour[1];
-    }
-    return head;
+    return TGF_Convert_Forest(ZQ_Contour, [LC_Signet](TGF_Contour *C) { return TGF_ZQ_Contour_to_LC(LC_Signet, C); });
 }
 
 TGF_Contour *TGF_ZQ_Subtree_to_LC(TGF_Signet *LC_Signet, TGF_Contour *ZQ_Contour)
 {
-    if (!ZQ_Contour)
-        return nullptr;
-    TGF_Contour *inner = TGF_ZQ_Tree_to_LC(LC_Signet, ZQ_Contour->Next_Contour[0]);
-    TGF_Contour *c = TGF_ZQ_Contour_to_LC(LC_Signet, ZQ_Contour);
-    if (!c)
-        return inner;
-    c->Next_Contour[0] = inner;
-    return c;
+    return TGF_Convert_Subtree(ZQ_Contour, [LC_Signet](TGF_Contour *C) { return TGF_ZQ_Contour_to_LC(LC_Signet, C); });
 }
 
 TGF_Signet *TGF_ZQ_Signet_to_LC(TGF_Signet *ZQ_Signet)
 {
-    if (!ZQ_Signet)
-        return nullptr;
-    TGF_Signet *s = nullptr;
-    TGF_Create_Signet(s, ZQ_Signet->Signet_Name);
-    if (!s)
-        return nullptr;
-    TGF_Copy_Sign_Header_Data(ZQ_Signet, s);
-    s->Contours = TGF_ZQ_Tree_to_LC(s, ZQ_Signet->Contours);
-    TGF_MinMax_Signet_Contour_Tree(s, s->Contours);
+    TGF_Signet *s = TGF_Convert_Signet(ZQ_Signet, [ZQ_Signet](TGF_Signet *S) { return TGF_ZQ_Tree_to_LC(S, ZQ_Signet->Contours); });
+    if (s)
+        TGF_MinMax_Signet_Contour_Tree(s, s->Contours);
     return s;
 }

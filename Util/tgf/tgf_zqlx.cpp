@@ -4,6 +4,7 @@
 #include "tgf_bnds.h"
 #include "tgf_ornt.h"
 #include "tgf_roun.h"
+#include "tgf_walk.h"
 #include "tgf_zqlc.h"
 #include "vm_util.h"
 
@@ -131,36 +132,16 @@ TGF_Contour *TGF_ZQ_Contour_to_LCx(TGF_Contour *ZQ_Contour, uint32_t VM_Zone)
 
 TGF_Contour *TGF_ZQ_Tree_to_LCx(TGF_Contour *ZQ_Contour, uint32_t VM_Zone)
 {
-    TGF_Contour *head = nullptr, **link = &head;
-    for (; ZQ_Contour; ZQ_Contour = ZQ_Contour->Next_Contour[1]) {
-        *link = TGF_ZQ_Subtree_to_LCx(ZQ_Contour, VM_Zone);
-        while (*link)
-            link = &(*link)->Next_Contour[1];
-    }
-    return head;
+    return TGF_Convert_Forest(ZQ_Contour, [VM_Zone](TGF_Contour *C) { return TGF_ZQ_Contour_to_LCx(C, VM_Zone); });
 }
 
 TGF_Contour *TGF_ZQ_Subtree_to_LCx(TGF_Contour *ZQ_Contour, uint32_t VM_Zone)
 {
-    if (!ZQ_Contour)
-        return nullptr;
-    TGF_Contour *inner = TGF_ZQ_Tree_to_LCx(ZQ_Contour->Next_Contour[0], VM_Zone);
-    TGF_Contour *c = TGF_ZQ_Contour_to_LCx(ZQ_Contour, VM_Zone);
-    if (!c)
-        return inner;
-    c->Next_Contour[0] = inner;
-    return c;
+    return TGF_Convert_Subtree(ZQ_Contour, [VM_Zone](TGF_Contour *C) { return TGF_ZQ_Contour_to_LCx(C, VM_Zone); });
 }
 
 TGF_Signet *TGF_ZQ_Signet_to_LCx(TGF_Signet *ZQ_Signet)
 {
-    if (!ZQ_Signet)
-        return nullptr;
-    TGF_Signet *s = nullptr;
-    TGF_Create_Signet(s, ZQ_Signet->Signet_Name);
-    if (!s)
-        return nullptr;
-    TGF_Copy_Sign_Header_Data(ZQ_Signet, s);
-    s->Contours = TGF_ZQ_Tree_to_LCx(ZQ_Signet->Contours, s->VM_Zone);
-    return s;
+    return TGF_Convert_Signet(ZQ_Signet,
+                              [ZQ_Signet](TGF_Signet *S) { return TGF_ZQ_Tree_to_LCx(ZQ_Signet->Contours, S->VM_Zone); });
 }

@@ -68,3 +68,16 @@ inline std::vector<double> oracleNumbers(const std::string &text)
         v.push_back(d);
     return v;
 }
+
+// Output of tests/tools/geo_curves.py (spline tangents and outline
+// distances, system python3 with numpy, scipy and fontTools) for its
+// arguments; empty when the script fails.
+inline std::string geoCurves(const std::string &args)
+{
+    const std::string dir = velmotest::tempDir();
+    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/geo_curves.py' " + args + " > '" +
+                            dir + "/curves.txt'";
+    if (velmotest::runCommand(cmd) != 0)
+        return std::string();
+    return velmotest::readFile(dir + "/curves.txt");
+}
