@@ -1,35 +1,102 @@
 // The application-side object around one glyph outline: it owns the outline
 // buffer of the outline store and, beside it, the same outline in cubic
-// Bezier form for drawing (for the Bezier kind the buffer itself), and the
-// current point selection. The kinds derive from it, one per point format.
+// Bezier form for drawing and geometric tests (for the Bezier kind the
+// buffer itself), and the current point selection. The kinds derive from
+// it, one per point format: Sorven ZQ splines, cubic Bezier ('CFF ') and
+// quadratic splines ('glyf').
+//
+// Every change of the points runs between beginEditXYKSel and
+// endEditXYKSel. The bracket keeps a copy of the buffer and the selection
+// taken at its opening, so that an edit whose store call fails goes back
+// to exactly what was there (cancelEditXYKSel).
+//
+// The outline block (clipboard entries, undo snapshots), 32-bit words in
+// host order, nothing aligned: L1, the glyph blob of rwb_deflate (with the
+// instructions), L2, the selection bytes (pairs first, last, then mode and
+// anchor); L1 + L2 + 8 bytes in all.
 #pragma once
-#include <QVector>
+#include <QRectF>
 #include <cstdint>
+#include <vector>
 
 #include "qzynoutlinepath.h"
 #include "zynselection.h"
 
 struct rwb_data;
 class QPainterPath;
+class QPointF;
+class QTransform;
 class QZYNCharTrans;
+class QZYNClipboard;
 
 // A set of point indices with a selection mode and the anchor point of the
-// last click selection.
+// last click selection. The ranges hold point indices in every mode; the
+// mode says how they widen to contours.
 class QZYNOutlineSelection : public zynselection<uint32_t>
 {
 public:
     enum SelMode { SelNone = 0, SelPoint = 1, SelContour = 2, SelGroup = 3, SelChar = 4 };
     static constexpr uint32_t NoAnchor = 0xFFFFFFFFu;
 
+    QZYNOutlineSelection() = default;
+    QZYNOutlineSelection(const QZYNOutlineSelection &) = default;
+    QZYNOutlineSelection &operator=(const QZYNOutlineSelection &) = default;
+    // The ranges of a range set with a mode and an anchor.
+    explicit QZYNOutlineSelection(const zynselection<uint32_t> &ranges, int mode = SelPoint,
+                                  uint32_t anchor = NoAnchor);
+
+    // Intersection and complement: mode and anchor of the (left) operand.
+    QZYNOutlineSelection operator&(const QZYNOutlineSelection &other) const;
+    QZYNOutlineSelection operator~() const;
+    // Ranges, mode and anchor equal.
+    bool sameAs(const QZYNOutlineSelection &other) const
+    {
+        return rangeArray() == other.rangeArray() && mode == other.mode && anchor == other.anchor;
+    }
+
+    // The selection bytes: 8 bytes a range, then mode and anchor. length as
+    // the outline block's: capacity (or bytes available) in, bytes out, 0 on
+    // failure; a null destination asks for the size.
+    void deflate(void *dest, unsigned &length) const override;
+    void inflate(const void *src, unsigned &length) override;
+
     int mode = SelPoint;
     uint32_t anchor = NoAnchor;
 };
+
+using ZYNPointSet = zynselection<uint32_t>;
 
 class QZYNOutline
 {
 public:
     // Data names of the outline block in a clipboard, indexed by format().
     static const char *const FmtNames[4];
+
+    // Pointing flags of pointingDeviceSelection: a level in the low three
+    // bits, then single bits (the last two are results).
+    enum PdFlags {
+        PdLevelPoint = 0,
+        PdLevelContour = 1,
+        PdLevelGroup = 2,
+        PdLevelChar = 3,
+        PdLevelByMode = 4,
+        PdLevelMask = 7,
+        PdReplace = 0x08,
+        PdToggle = 0x10,
+        PdExtend = 0x20,
+        PdPick = 0x40,
+        PdRect = 0x80,
+        PdHit = 0x100,
+        PdHitSelected = 0x200
+    };
+    // Flags of transformSelectedPoints.
+    enum TransformFlags {
+        TransformSmooth = 0x01,
+        TransformScaleIntelligent = 0x02,
+        TransformCurveStemControl = 0x04,
+        TransformTangential = 0x08,
+        TransformSection = 0x10
+    };
 
     QZYNOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
                 double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize, int32_t kind);
@@ -38,12 +105,99 @@ public:
     QZYNOutline &operator=(const QZYNOutline &) = delete;
 
     virtual int format() const { return 0; }
+    // Moves point i to a view position (the closing twin with the last point).
+    virtual void movePointTo(int i, double x, double y, const QZYNCharTrans &trans);
+    // A new outline of the same kind with the same points, metrics, autohint
+    // flag, character number and selection (cut to the points). The base
+    // object copies itself as a base object of the same store kind.
+    virtual QZYNOutline *copy() const;
     virtual bool beginEdit() { return true; }
     virtual void endEdit() {}
 
+    // A new outline of the buffer's kind holding a copy of it; null for
+    // another kind (none, conic, scanline).
+    static QZYNOutline *rwboutline(rwb_data *buffer);
+
+    // ---- edit bracket
+    // capacity >= 0: the buffer must hold that many points; selType 16 or
+    // 32 hands the selection to the buffer as point or contour flags, other
+    // values >= 0 drop the buffer's selection, -1 leaves it.
+    bool beginEditXYKSel(int capacity, int selType, bool saveOrigin);
+    // updateHeader >= 0 recomputes the headers; selType >= 0 takes the
+    // selection back from the buffer; restoreOrigin keeps the glyph origin.
+    // The instructions are dropped, the cubic copy refreshed.
+    void endEditXYKSel(int updateHeader, int selType, bool restoreOrigin);
+    // Closes an open bracket after a failed edit: buffer and selection go
+    // back to what they were at its opening.
+    void cancelEditXYKSel();
+    // Fix-up for a target format (0 own files, 1 'CFF ', 2 'glyf').
+    bool fixupExtern(int target);
+    bool canInsertFromFmt(const char *name) const;
+
+    // ---- the outline block
+    void deflate(void *dest, unsigned &length) const;
+    // Replaces the outline by a block of the same kind; length 0 and the
+    // outline unchanged for a block that is short, damaged or of another
+    // kind.
+    void inflate(const void *src, unsigned &length);
+    static QZYNOutline *inflateoutline(const void *src, unsigned &length);
+    static QZYNOutline *clipboardoutline(const QZYNClipboard &clipboard);
+    void copyToClipboard(QZYNClipboard &clipboard) const;
+
+    // ---- contours
+    int numberOfContours() const;
+    int numberOfPoints() const;
+    int getContourIndexOfPoint(int point) const;
+    bool getContourRange(int contour, int &first, int &last) const;
     // First and last point of a contour of the cubic copy; false with -1, -1
     // for a contour that is not there.
     bool getContourRangeBe(int contour, int &first, int &last) const;
+    bool getContourRangeOfPoint(int point, int &first, int &last) const;
+    bool isContourInside(int inner, int outer) const;
+    int groupIndex(int contour, const ZYNPointSet &contours) const;
+
+    // ---- selection
+    static int pdLevelBySelMode(int mode);
+    ZYNPointSet contourSelection(const QZYNOutlineSelection &s) const;
+    ZYNPointSet pointSelection(const QZYNOutlineSelection &s) const;
+    int32_t *contourSelArray();
+    int32_t *pointSelArray();
+    static int32_t *selectionArray(std::vector<int32_t> &array, int n, const ZYNPointSet &set);
+    void setSelection(const QZYNOutlineSelection &s);
+    void setSelection(const int32_t *flags, int selType);
+    void extendSelectionToMode(QZYNOutlineSelection &s) const;
+    bool allPointsSelected() const;
+    void selection_bbox(double *xmin, double *xmax, double *ymin, double *ymax);
+
+    // ---- picking (view positions)
+    int getPointIndexAt(double x, double y, const QZYNCharTrans &trans, double tolerance) const;
+    void getPointsInRect(const QRectF &rect, const QZYNCharTrans &trans, ZYNPointSet &set, double tolerance) const;
+    void getContourOfPoint(int point, ZYNPointSet &set) const;
+    void getContourAt(const QPointF &pos, const QZYNCharTrans &trans, ZYNPointSet &set, double tolerance) const;
+    void getRelatedPoints(int point, ZYNPointSet &set) const;
+    void getRelatedPointsAt(const QPointF &pos, const QZYNCharTrans &trans, ZYNPointSet &set,
+                            double tolerance) const;
+    static void selectRwbRange(const rwb_data *buffer, ZYNPointSet &set, int32_t a, int32_t b);
+    void selectContours(const ZYNPointSet &contours, QZYNOutlineSelection &s, bool add, bool extend) const;
+    bool pointingDeviceSelection(QZYNOutlineSelection &result, int &flags, const QZYNOutlineSelection &current,
+                                 const QPointF &pos, const QPointF &pos2, double tolerance,
+                                 const QZYNCharTrans &trans) const;
+
+    // ---- point edits (glyph positions)
+    bool changePointLabel(const QPointF &p);
+    bool deletePoint(const QPointF &p);
+    bool insertPoint(const QPointF &p, long onContour);
+    bool shiftPoint(const QPointF &p, long onContour);
+    // True when points or metrics changed; a failed edit leaves the outline
+    // as it was.
+    bool removeSelected();
+    bool transformSelectedPoints(const QTransform &m, int flags);
+    bool insertSelected(QZYNOutline &other);
+    // Moves every point by dx, dy; the headers are recomputed, the hinting
+    // instructions dropped and the cubic copy refreshed.
+    void shiftPoints(float dx, float dy);
+
+    // ---- painter paths
     // Appends one contour of the cubic copy, in view coordinates; true when
     // it came out closed.
     bool getContourPainterPath(QPainterPath &path, int contour, const QZYNCharTrans &trans) const;
@@ -55,17 +209,38 @@ public:
     rwb_data *buffer() const { return rwb; }
     rwb_data *bezierBuffer() const { return rwbBe; }
 
-    // Moves every point by dx, dy; the headers are recomputed, the hinting
-    // instructions dropped and the cubic copy refreshed.
-    void shiftPoints(float dx, float dy);
-
     QZYNOutlineSelection selection;
 
 protected:
+    // The kind's buffer cubic: a copy of rwb converted (Sorven, quadratic).
+    void refreshBezierCopy(int kind);
+    template <class K> K *copyAs() const;
+    // The point operations: the store call at p inside the bracket.
+    bool pointOperation(int op, const QPointF &p, long onContour);
+    bool stemKeepingScale(const int32_t *flags, double sx, double sy, double dx, double dy, bool curveStems);
+    void transformMetrics(const QTransform &m, double xmin, double xmax, double ymin, double ymax, double lsb,
+                          double rsb, double bsb, double tsb);
+    int pickLevel(int flags, const QZYNOutlineSelection &current) const;
+
     rwb_data *rwb = nullptr;
     rwb_data *rwbBe = nullptr;
-    QVector<int32_t> contourSelFlags;
-    QVector<int32_t> pointSelFlags;
+    std::vector<int32_t> contourSelFlags;
+    std::vector<int32_t> pointSelFlags;
+    // The bracket's copy of the buffer and selection at its opening.
+    rwb_data *rwbSaved = nullptr;
+    QZYNOutlineSelection savedSelection;
+};
+
+// Sorven ZQ spline points (store kind 1), with a cubic copy for drawing.
+class QZYNSorvenOutline : public QZYNOutline
+{
+public:
+    QZYNSorvenOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
+                      double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize);
+    int format() const override { return 3; }
+    QZYNOutline *copy() const override;
+    void endEdit() override { updateBE(); }
+    void updateBE();
 };
 
 // Cubic Bezier points (store kind 2): the buffer is its own cubic copy.
@@ -75,6 +250,10 @@ public:
     QZYNBezierOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
                       double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize);
     int format() const override { return 2; }
+    QZYNOutline *copy() const override;
+    // Control points keep their handle pair straight, smooth points carry
+    // their handles.
+    void movePointTo(int i, double x, double y, const QZYNCharTrans &trans) override;
 };
 
 // Quadratic spline points (store kind 4), as 'glyf' outlines hold them, with
@@ -85,6 +264,7 @@ public:
     QZYNQSplineOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
                        double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize);
     int format() const override { return 1; }
+    QZYNOutline *copy() const override;
     void endEdit() override { updateBE(); }
     // Rebuilds the cubic copy from the buffer (body 2048 when it has none).
     void updateBE();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <limits>
 
+#include "outlinefixture.h"
 #include "qttesthelpers.h"
 #include "qzynchartrans.h"
 #include "qzynoutline.h"
@@ -17,29 +18,15 @@ namespace {
 
 QZYNCharTrans screen(double scale = 0.1)
 {
-    QZYNCharTrans t;
-    t.viewSizeX = 1000 * scale;
-    t.glyphSizeX = 1000;
-    t.viewSizeY = -1000 * scale;
-    t.glyphSizeY = 1000;
-    t.viewOriginY = 1000 * scale;
-    t.updateCoordinateDirections();
-    return t;
+    return outlinetest::unitTrans(scale);
 }
 
-struct Points
+// The shared point lists, made Bezier outlines of advance 500.
+struct Points : outlinetest::Points
 {
-    std::vector<float> x, y;
-    std::vector<short> k;
-    void add(short label, float px, float py)
-    {
-        k.push_back(label);
-        x.push_back(px);
-        y.push_back(py);
-    }
     QZYNBezierOutline *outline() const
     {
-        return new QZYNBezierOutline(int(k.size()), x.data(), y.data(), k.data(), nullptr, 500, 0, 0, 0, 1000);
+        return static_cast<QZYNBezierOutline *>(make(outlinetest::Bezier, 500, 0, 0, 0, 1000));
     }
 };
 
