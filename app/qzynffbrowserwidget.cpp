@@ -4,6 +4,7 @@
 #include <cstring>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -72,6 +73,18 @@ QZYNffBrowserWidget::~QZYNffBrowserWidget()
 }
 
 // ---------------------------------------------------------------- lookups
+
+// The editors as guarded pointers, for loops whose steps may ask for the
+// editors again (editors() refills the one list it returns: a save
+// announces the file's state, and the enabling of the window's actions
+// lists the open files) or delete an editor.
+QList<QPointer<QZYNffEditor>> QZYNffBrowserWidget::editorsKept(const char *name)
+{
+    QList<QPointer<QZYNffEditor>> kept;
+    for (QZYNffEditor *e : editors(name))
+        kept.append(e);
+    return kept;
+}
 
 QList<QZYNffEditor *> &QZYNffBrowserWidget::editors(const char *name)
 {
@@ -270,8 +283,8 @@ void QZYNffBrowserWidget::saveAs()
 // be discarded.
 void QZYNffBrowserWidget::saveAll()
 {
-    for (QZYNffEditor *e : editors("BrowserSelector")) {
-        QZYNffFile *f = qobject_cast<QZYNffFile *>(e->node());
+    for (const QPointer<QZYNffEditor> &e : editorsKept("BrowserSelector")) {
+        QZYNffFile *f = e ? qobject_cast<QZYNffFile *>(e->node()) : nullptr;
         if (f && f->changed() && f->childrenBuilt() && (f->access() & 2))
             f->saveAs(f->filePath());
     }
@@ -287,13 +300,13 @@ void QZYNffBrowserWidget::closeFile()
     if (focused)
         focused->clearFocus();
     if (file && QZYNffDisplay::saveRequest(file, this)) {
-        for (QZYNffEditor *ed : editors(nullptr)) {
-            if (ed->owner() != file)
+        for (const QPointer<QZYNffEditor> &ed : editorsKept(nullptr)) {
+            if (!ed || ed->owner() != file)
                 continue;
             ed->clearFocus();
             if (ed == m_current)
                 m_current = nullptr;
-            delete ed;
+            delete ed.data();
         }
         delete file;
         QList<QZYNffEditor *> left = editors("BrowserSelector");

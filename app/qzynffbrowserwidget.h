@@ -5,6 +5,7 @@
 // and to the same node in the neighbouring file.
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,7 @@ public:
     ~QZYNffBrowserWidget() override;
 
     virtual QList<QZYNffEditor *> &editors(const char *name);
+    QList<QPointer<QZYNffEditor>> editorsKept(const char *name);
     QList<QZYNffFile *> fileNodes();
     QZYNffEditor *findSelector(const QString &path);
     QZYNffEditor *findSelector(QZYNffFile *file);

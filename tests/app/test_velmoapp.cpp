@@ -931,6 +931,41 @@ TEST(BrowserMainWindow, SaveSaveAllAndCloseAllEnabling)
     EXPECT_FALSE(window()->m_close->isEnabled());
 }
 
+// Save All with two changed files saves both (the loop over the files went
+// on over a list that the first save had rebuilt: a crash when the program
+// ran as one process).
+TEST(BrowserMainWindow, SaveAllSavesEveryChangedFile)
+{
+    closeAllFiles();
+    const std::string folder = tempDir();
+    const QStringList names = {QString::fromStdString(folder + "/first.ttf"),
+                               QString::fromStdString(folder + "/second.ttf"),
+                               QString::fromStdString(folder + "/third.ttf")};
+    for (const QString &n : names)
+        writeFile(n.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    const std::string untouched = readFile(names[1].toStdString());
+    openThroughDialog(names);
+    ASSERT_EQ(app()->fileNodes().size(), 3);
+    const int gaps[] = {31, 0, 33};
+    for (int i : {0, 2}) {
+        QZYNffFile *f = openFile(names[i]);
+        ASSERT_NE(f, nullptr);
+        clickItem(f, "/OTF/hhea/Struct");
+        typeValue("/OTF/hhea/Struct/lineGap", QString::number(gaps[i]));
+        ASSERT_TRUE(f->changed());
+    }
+    ASSERT_TRUE(window()->m_saveAll->isEnabled());
+    window()->m_saveAll->trigger();
+    for (int i : {0, 2}) {
+        EXPECT_FALSE(openFile(names[i])->changed()) << i;
+        EXPECT_EQ(fontToolsEval(names[i].toStdString(), "f['hhea'].lineGap"), std::to_string(gaps[i])) << i;
+        EXPECT_TRUE(otsSanitizes(names[i].toStdString())) << i;
+    }
+    EXPECT_EQ(readFile(names[1].toStdString()), untouched);
+    EXPECT_FALSE(window()->m_saveAll->isEnabled());
+    closeAllFiles();
+}
+
 TEST(BrowserMainWindow, NumberModes)
 {
     QZYNValidator::NumMode = 0;
