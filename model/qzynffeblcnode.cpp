@@ -449,6 +449,8 @@ void QZYNffEBLCBitmapSizeTable::unloadItem()
 
 void QZYNffEBLCBitmapSizeTable::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     // The strike index ends the path component after "bitmapSizeTable", in a
     // single font (/OTF/EBLC/...) as in a collection (/TTC/OTF1/EBLC/...).
     const QByteArray own = *nodepath();

@@ -54,6 +54,11 @@ public:
     virtual void saveChildNodes();
     virtual void releaseChildNodes();
     virtual void buildChildNodes();
+    // Marks the node and its ancestors changed, up to the file, which tells
+    // the views. The path often points into a node's path cache, which node
+    // code run meanwhile may rebuild (a list that loads another element, a
+    // view that follows a nested change): an override that runs such code
+    // before it passes the path on holds a copy of it first.
     virtual void updateFormat(const char *path);
     virtual QZYNffSelection *changedItems() const;
     virtual QZYNffSelection *createdItems() const;

@@ -122,6 +122,8 @@ void QZYNffCffGlyphInfoList::unloadItem()
 
 void QZYNffCffGlyphInfoList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     if (path && std::strcmp(QZYNff::nodeName(path), "id") == 0) {
         // The store has the new name before anything reads it.
         if (childrenBuilt())

@@ -330,6 +330,8 @@ void QZYNffCmapSubList::unloadItem()
 
 void QZYNffCmapSubList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     static const QRegularExpression re("cmap/List#([0-9]+)");
     const char *last = path ? QZYNff::nodeName(path) : nullptr;
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(path ? path : ""));

@@ -188,6 +188,8 @@ void QZYNffKernPairList::unloadItem()
 
 void QZYNffKernPairList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     if (path && *nodepath() == path) {
         if (QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0)) {
             const int version = m->findINumber("kern/Header/version");
@@ -428,6 +430,8 @@ void QZYNffKernSubList::unloadItem()
 
 void QZYNffKernSubList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     if (path && *nodepath() == path)
         if (QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0))
             m->changeINumber("kern/Header/nTables", int(m_count), true);

@@ -434,6 +434,8 @@ void QZYNffOTFMainNode::fixupNode(int mode)
 
 void QZYNffOTFMainNode::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     const QByteArray own = *nodepath();
     if ((path && own == path) || (!path && own.isEmpty())) {
         invalidateChildNodes();

@@ -194,6 +194,8 @@ QZYNffVmtxEntryList::QZYNffVmtxEntryList(LongVerMetric **address, QZYNffNode *pa
 
 void QZYNffVmtxEntryList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     if (m_built)
         saveChildNodes();
     const unsigned n = countVerMetrics();

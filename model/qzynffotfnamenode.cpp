@@ -269,6 +269,8 @@ void QZYNffNameRecordList::unloadItem()
 
 void QZYNffNameRecordList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     if (path && *nodepath() == path) {
         if (QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0))
             m->changeINumber("name/Header/numberOfRecords", int(m_count), true);

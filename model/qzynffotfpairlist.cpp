@@ -149,6 +149,8 @@ void QZYNffOTFWordPairList::sortAndReset(int level, int (*compare)(const void *,
 
 void QZYNffOTFWordPairList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     const QByteArray own = *nodepath();
     if ((path && own == path) || (!path && own.isEmpty()))
         if (QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0))

@@ -98,6 +98,8 @@ void QZYNffPostNameList::unloadItem()
 
 void QZYNffPostNameList::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     const unsigned gid = loadedIndex();
     if (path && m_names && childrenBuilt() && gid < ttpostNameIndexCount(m_names)) {
         const char *last = QZYNff::nodeName(path);

@@ -325,6 +325,8 @@ void QZYNffUGLNode::updateChildNodes()
 
 void QZYNffUGLNode::updateFormat(const char *path)
 {
+    const QByteArray held(path);
+    path = path ? held.constData() : nullptr;
     const char *last = path ? QZYNff::nodeName(path) : nullptr;
     QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
     if (last && m && (std::strcmp(last, "GlyphInfo") == 0 || std::strcmp(last, "List") == 0)) {

@@ -1439,3 +1439,115 @@ TEST(VelmoApplication, AFailedTextDumpNamesTheTable)
     EXPECT_TRUE(messages().contains("[NOTE] Text dump of table 'post' failed: the dump file cannot be opened (10)."))
         << messages().toStdString();
 }
+
+namespace {
+
+// Clicks the index cell of a list row in the nested table: the row is
+// selected and the table has the focus, as the Edit shortcuts need.
+void clickRowIndex(const char *list, unsigned row)
+{
+    QZYNffWidget *w = nestedTable();
+    ASSERT_NE(w, nullptr);
+    w->ensureVisible(list, row); // scrolls the row into view
+    QApplication::processEvents();
+    // The message window may have come forward with a note of the open.
+    QApplication::setActiveWindow(window());
+    const QByteArray path = QByteArray(list) + "#" + QByteArray::number(row);
+    QZYNffLabel *index = nullptr;
+    for (QZYNffLabel *l : w->findChildren<QZYNffLabel *>())
+        if (l->isVisible() && l->mode() == QZYNffLabel::LBModeIndex && l->path.bytes() == path)
+            index = l;
+    ASSERT_NE(index, nullptr) << path.constData();
+    QTest::mouseClick(index, Qt::LeftButton);
+}
+
+// The texts of a row's fields and the row's values in the model.
+QStringList rowTexts(QZYNffFile *f, const char *list, unsigned row, const QStringList &columns)
+{
+    QStringList out;
+    for (const QString &c : columns) {
+        const QByteArray p = QByteArray(list) + "#" + QByteArray::number(row) + "/" + c.toLatin1();
+        QZYNffLineEdit *e = fieldOf(p.constData());
+        out << (e ? e->text() : QString("(no field)")) + "=" + f->findValue(p.constData(), nullptr, 3);
+    }
+    return out;
+}
+
+} // namespace
+
+// A glyph pasted over a row shows its own bounding box in the row at once:
+// the box of the pasted outline in the target's units, as fontTools
+// computes it from the saved outline. A paste into a 'CFF ' font showed the
+// old glyph's name, advance and box until the file was saved (the list
+// announced its change under a path that the views had freed meanwhile).
+TEST(VelmoApplication, APastedGlyphShowsItsOwnBoundingBox)
+{
+    struct Case
+    {
+        const char *from, *fromList;
+        unsigned fromRow;
+        const char *to, *toList;
+        unsigned toRow;
+        QStringList box;
+        const char *oracle; // fontTools: the box of glyph g of the saved font
+    };
+    const QStringList glyfBox = {"xMin", "yMin", "xMax", "yMax"};
+    const QStringList cffBox = {"left", "bottom", "right", "top"};
+    const char *headerBox = "(lambda x: (x.recalcBounds(f['glyf']), [x.xMin, x.yMin, x.xMax, x.yMax])[1])"
+                            "(f['glyf'][f.getGlyphOrder()[g]])";
+    const char *penBox = "(lambda gs, p: (gs[f.getGlyphOrder()[g]].draw(p), [math.floor(p.bounds[0]), "
+                         "math.floor(p.bounds[1]), math.ceil(p.bounds[2]), math.ceil(p.bounds[3])])[1])"
+                         "(f.getGlyphSet(), fontTools.pens.boundsPen.BoundsPen(None))";
+    const Case cases[] = {
+        // 1000 units per em into 2048: the outline is scaled.
+        {"DejaVuMathTeXGyre.ttf", "/OTF/glyf/List", 36, "DejaVuSans.ttf", "/OTF/glyf/List", 6,
+         glyfBox, headerBox},
+        {"DejaVuSans.ttf", "/OTF/glyf/List", 5, "FreeSerif.otf", "/OTF/CFF /GlyphInfo", 6, cffBox, penBox},
+        {"FreeSerif.otf", "/OTF/CFF /GlyphInfo", 38, "DejaVuSans.ttf", "/OTF/glyf/List", 7, glyfBox, headerBox},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        closeAllFiles();
+        const std::string folder = tempDir();
+        const std::string fromName = fontPath(c.from);
+        const QString from = QString::fromStdString(folder + "/from" + fromName.substr(fromName.size() - 4));
+        const QString to = QString::fromStdString(folder + "/to" + std::string(c.to).substr(std::strlen(c.to) - 4));
+        const QString saved = QString::fromStdString(folder + "/saved" + std::string(c.to).substr(std::strlen(c.to) - 4));
+        writeFile(from.toStdString(), readFile(fromName));
+        writeFile(to.toStdString(), readFile(fontPath(c.to)));
+        openThroughDialog({from, to});
+        QZYNffFile *src = openFile(from), *dst = openFile(to);
+        ASSERT_TRUE(src && dst);
+        window()->resize(1200, 900);
+        QApplication::setActiveWindow(window());
+        clickItem(src, c.fromList);
+        clickRowIndex(c.fromList, c.fromRow);
+        pressShortcut(window()->m_copy);
+        ASSERT_GT(app()->clipRing().current().count(), 0);
+        clickItem(dst, c.toList);
+        const QStringList before = rowTexts(dst, c.toList, c.toRow, c.box);
+        clickRowIndex(c.toList, c.toRow);
+        captureOut([&] { pressShortcut(window()->m_paste); });
+        ASSERT_TRUE(dst->changed());
+        const QStringList after = rowTexts(dst, c.toList, c.toRow, c.box);
+        EXPECT_NE(after.join(' ').toStdString(), before.join(' ').toStdString());
+        QStringList shown, held;
+        for (const QString &t : after) {
+            shown << t.section('=', 0, 0);
+            held << t.section('=', 1);
+        }
+        EXPECT_EQ(shown.join(' ').toStdString(), held.join(' ').toStdString());
+        saveShot(*window(), QString("velmo_pasted_glyph_box_%1").arg(c.toRow));
+        {
+            ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({saved}); });
+            window()->m_saveAs->trigger();
+        }
+        ASSERT_FALSE(dst->changed());
+        const std::string oracle = "(lambda math, fontTools: (lambda g: " + std::string(c.oracle) + ")(" +
+                                   std::to_string(c.toRow) +
+                                   "))(__import__('math'), __import__('fontTools.pens.boundsPen'))";
+        EXPECT_EQ(fontToolsEval(saved.toStdString(), oracle), "[" + shown.join(", ").toStdString() + "]");
+        EXPECT_TRUE(otsSanitizes(saved.toStdString()));
+    }
+    closeAllFiles();
+}
