@@ -9,6 +9,7 @@
 #include "tgf_lxlx.h"
 #include "tgf_nest.h"
 #include "tgf_walk.h"
+#include "tgf_zqlc.h"
 #include "tgf_zqzq.h"
 
 namespace {
@@ -244,4 +245,18 @@ void TGF_Typeface_Order_Contours(TGF_Typeface *Typeface)
         return;
     for (TGF_Signet_Chain *c = Typeface->Char_List; c; c = c->Link)
         TGF_Order_Contours(c->Signet);
+}
+
+TGF_Typeface *TGF_Typeface_to_LC(TGF_Typeface *Typeface)
+{
+    if (!Typeface)
+        return nullptr;
+    for (TGF_Signet_Chain *c = Typeface->Char_List; c; c = c->Link) {
+        TGF_Signet *lc = TGF_ZQ_Signet_to_LC(c->Signet);
+        if (!lc)
+            continue;
+        TGF_Dispose_Sign(c->Signet);
+        c->Signet = lc;
+    }
+    return Typeface;
 }

@@ -26,3 +26,6 @@ void TGF_Merge_Signet(TGF_Signet *&A, TGF_Signet *B);
 TGF_Signet *TGF_Extract_Unclosed_Sign(TGF_Signet *Sign);
 void TGF_Extract_Unclosed_Tree(TGF_Signet *Sign, TGF_Contour *&Contour, TGF_Signet *&Unclosed);
 void TGF_Typeface_Order_Contours(TGF_Typeface *Typeface);
+// Every signet of the character list replaced by its LC conversion (the old
+// one disposed of, that is, its reference dropped); returns the typeface.
+TGF_Typeface *TGF_Typeface_to_LC(TGF_Typeface *Typeface);

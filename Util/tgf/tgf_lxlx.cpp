@@ -1,6 +1,7 @@
 // Copies of LCx contours.
 #include "tgf_lxlx.h"
 
+#include "tgf_walk.h"
 #include "vm_util.h"
 
 LCx_Format_Decl *TGF_LCx_TO_LCx_Data(LCx_Format_Decl *First_LCx_Data, uint32_t VM_Zone)
@@ -40,4 +41,20 @@ TGF_Contour *TGF_LCx_Contour_to_LCx(TGF_Contour *LCx_Contour, uint32_t VM_Zone)
     c->N = LCx_Contour->N;
     c->UU.LCx_Data = TGF_LCx_TO_LCx_Data(LCx_Contour->UU.LCx_Data, VM_Zone);
     return c;
+}
+
+TGF_Contour *TGF_LCx_To_LCx_Tree(TGF_Contour *LCx_Contour, uint32_t VM_Zone)
+{
+    return TGF_Convert_Forest(LCx_Contour, [VM_Zone](TGF_Contour *C) { return TGF_LCx_Contour_to_LCx(C, VM_Zone); });
+}
+
+TGF_Contour *TGF_LCx_To_LCx_Subtree(TGF_Contour *LCx_Contour, uint32_t VM_Zone)
+{
+    return TGF_Convert_Subtree(LCx_Contour, [VM_Zone](TGF_Contour *C) { return TGF_LCx_Contour_to_LCx(C, VM_Zone); });
+}
+
+TGF_Signet *TGF_LCx_To_LCx(TGF_Signet *LCx_Sign)
+{
+    return TGF_Convert_Signet(LCx_Sign,
+                              [LCx_Sign](TGF_Signet *S) { return TGF_LCx_To_LCx_Tree(LCx_Sign->Contours, S->VM_Zone); });
 }

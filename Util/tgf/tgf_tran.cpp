@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tgf_bnds.h"
+#include "tgf_zqlc.h"
 #include "vm_util.h"
 
 namespace {
@@ -150,8 +151,12 @@ void TGF_Transform_Contour(TGF_Signet *Sign, TGF_Contour *Contour, const float (
     switch (Contour->Contour_Type) {
     case ZQ_Format:
         TGF_Transform_ZQ_Data(Contour->UU.ZQ_Data, Contour->N, M);
-        // The exact arc form moves with the points.
-        TGF_Transform_LC_Data(Contour->UU.LC_Repr, M);
+        // The exact arc form is built again from the moved points.
+        if (Contour->UU.LC_Repr) {
+            TGF_Dispose_LC_Data(Contour->UU.LC_Repr, Sign ? Sign->VM_Zone : 0);
+            int32_t n = 0;
+            Contour->UU.LC_Repr = TGF_ZQ_Data_to_LC_Data(Sign, Contour->UU.ZQ_Data, Contour->N, n);
+        }
         break;
     case LC_Format:
         TGF_Transform_LC_Data(Contour->UU.LC_Data, M);

@@ -2,7 +2,8 @@
 // column vectors with z = 1, no perspective division), keeping bounds, side
 // bearings and the character box consistent; italic, rotation, translation,
 // scaling, flipping and mirroring of contours, signets and signet chains.
-// Arc radii become |R| sqrt(|det M|), negated when the matrix mirrors: exact
+// The LC form of a ZQ contour (LC_Repr) is built again from its moved
+// points. Arc radii become |R| sqrt(|det M|), negated when the matrix mirrors: exact
 // for translations, rotations, flips, mirrors and uniform scales.
 #pragma once
 

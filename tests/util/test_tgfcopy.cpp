@@ -6,6 +6,9 @@
 #include "tgf_lxlx.h"
 #include "tgfbuild.h"
 #include "utiltest.h"
+#include "vm_util.h"
+
+#include <new>
 
 namespace {
 
@@ -164,6 +167,42 @@ TEST_F(TgfCopy, TypefaceOrdering)
     TGF_Typeface_Order_Contours(t);
     EXPECT_EQ(ForestShape(s->Contours), "1(0)");
     TGF_Typeface_Order_Contours(nullptr);
+    TGF_Dispose_Typeface(t);
+}
+
+// The typeface's character signets become LC signets; the old ones are
+// disposed of (a signet the character map still holds lives on there).
+TEST_F(TgfCopy, TypefaceToLC)
+{
+    EXPECT_EQ(TGF_Typeface_to_LC(nullptr), nullptr);
+    TGF_Typeface *t = nullptr;
+    TGF_Create_Typeface(t);
+    TGF_Signet *a = MakeSignet({MakeSquare(nullptr, 0, 0, 100)});
+    a->Signet_Name = "A";
+    TGF_Signet *b = MakeSignet({MakeSquare(nullptr, 0, 0, 50)});
+    b->Contours->Next_Contour[0] = MakeSquare(nullptr, 10, 10, 10, false);
+    b->Signet_Name = "B";
+    ++b->Ref_Count;
+    t->NCS_Map['B' - 32] = b;
+    for (TGF_Signet *s : {b, a}) {
+        TGF_Signet_Chain *c = nullptr;
+        VM_Get(sizeof(TGF_Signet_Chain), c, 0);
+        new (c) TGF_Signet_Chain();
+        c->Signet = s;
+        c->Link = t->Char_List;
+        t->Char_List = c;
+    }
+    EXPECT_EQ(TGF_Typeface_to_LC(t), t);
+    TGF_Signet *la = t->Char_List->Signet, *lb = t->Char_List->Link->Signet;
+    EXPECT_TRUE(la->Signet_Name == "A");
+    EXPECT_TRUE(lb->Signet_Name == "B");
+    EXPECT_EQ(la->Contours->Contour_Type, LC_Format);
+    EXPECT_EQ(la->Contours->N, 5);
+    EXPECT_EQ(la->Bounds.X_Max, 100);
+    ASSERT_NE(lb->Contours->Next_Contour[0], nullptr);
+    EXPECT_EQ(lb->Contours->Next_Contour[0]->Contour_Type, LC_Format);
+    EXPECT_EQ(b->Ref_Count, 1); // the map's reference
+    EXPECT_EQ(t->NCS_Map['B' - 32]->Contours->Contour_Type, ZQ_Format);
     TGF_Dispose_Typeface(t);
 }
 

@@ -5,6 +5,7 @@
 
 #include "tgf_ornt.h"
 #include "tgf_tran.h"
+#include "tgf_zqlc.h"
 #include "tgfbuild.h"
 #include "utiltest.h"
 
@@ -168,6 +169,52 @@ TEST_F(TgfTran, EveryKind)
     l->Next_Contour[0] = zq;
     TGF_Transform_Subtree(s, l, MTH_3x3_Unit_Matrix);
     TGF_Dispose_Contour(lc, 0);
+    TGF_Dispose_Sign(s);
+}
+
+// A ZQ contour's LC form is built again from the transformed points: after
+// a rotation and a scale it equals a fresh conversion of the new points
+// (transforming the old arcs would have rotated their radii away).
+TEST_F(TgfTran, TheLCFormOfAZQContourIsRebuilt)
+{
+    TGF_Signet *s = MakeSignet({});
+    TGF_Contour *zq = nullptr;
+    TGF_Create_Contour(zq, ZQ_Format, 0);
+    const int n = 12;
+    TGF_Create_ZQ_Data(s, zq, n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = 2 * M_PI * (i % n) / n;
+        zq->UU.ZQ_Data[i] = {i ? Curve_Point : Start_Point, static_cast<float>(100 * std::cos(a)),
+                             static_cast<float>(60 * std::sin(a))};
+    }
+    zq->Closed = true;
+    int32_t count = 0;
+    zq->UU.LC_Repr = TGF_ZQ_Data_to_LC_Data(s, zq->UU.ZQ_Data, zq->N, count);
+    MTH_3x3_Matrix m;
+    MTH_Matrix_Rotate(m, static_cast<float>(-M_PI / 4));
+    m[0][0] *= 2;
+    m[0][1] *= 2;
+    TGF_Transform_Contour(s, zq, m);
+    int32_t fresh_n = 0;
+    LC_Format_Decl *fresh = TGF_ZQ_Data_to_LC_Data(s, zq->UU.ZQ_Data, zq->N, fresh_n);
+    const LC_Format_Decl *a = zq->UU.LC_Repr, *b = fresh;
+    int records = 0;
+    for (; a && b; a = a->Link, b = b->Link, ++records) {
+        EXPECT_EQ(a->L_C, b->L_C);
+        EXPECT_EQ(a->UU.U0.Dx, b->UU.U0.Dx);
+        EXPECT_EQ(a->UU.U0.Dy, b->UU.U0.Dy);
+        if (a->L_C == LC_Circle)
+            EXPECT_EQ(a->UU.U1.R, b->UU.U1.R);
+    }
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(records, fresh_n);
+    // The bounds come from the new arcs.
+    TGF_Bounds box;
+    TGF_MinMax_LC_Data(box, fresh);
+    EXPECT_EQ(zq->Bounds.X_Max, box.X_Max);
+    TGF_Dispose_LC_Data(fresh, 0);
+    s->Contours = zq;
     TGF_Dispose_Sign(s);
 }
 
