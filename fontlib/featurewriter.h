@@ -1,0 +1,240 @@
+// The feature file writer: the GSUB, GPOS, GDEF, BASE and name content of a
+// font written as text in OpenType feature file syntax, and the flat forms of
+// coverages and class definitions that the writers walk.
+//
+// Files: expandclassdef (coverage and class definition expansions and their
+// diagnostic dumps), writefeaturefileheader (the comment header),
+// scriptlist2fea (the languagesystem pairs), filldetails (lookup and feature
+// details, the feature blocks), gsub2fea (GSUB lookup blocks), gpos2fea
+// (GPOS lookup blocks, contextual GPOS lookups and the class definition lines
+// shared with GSUB).
+//
+// The export calls, for a font with both layout tables:
+//   fill_language_system_table, FillDetails, FillScriptDetails (GPOS, GSUB);
+//   WriteFeatureFileHeader; merge_plan_sys_tables and
+//   print_language_system_table_to_file; for GPOS, then GSUB:
+//   update_language_system_flag, gpos2fea / gsub2fea, dumpFeatureDetails,
+//   FreeLookupDetails, freeFeatureDetails; then gdef2fea, base2fea, name2fea.
+//
+// All text goes to a FILE* the caller opened (and checks with ferror); the
+// writers never close it. Progress notes go through ttMessage, diagnostics
+// through ttErrorMessage; font data that cannot be written (indices and
+// glyph ids past their counts, formats without a writer) leaves a comment in
+// the file and one "[WARNING] " message.
+//
+// Glyph names: psnames holds NumGlyphs names indexed by glyph id; a glyph id
+// at or past NumGlyphs, or with a null entry, is never used as an index.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "ttgsub.h"
+#include "ttlayout.h"
+
+struct SfntGdefTable;
+struct SfntBaseTable;
+struct SfntNamingTab;
+struct ValueRecord;
+struct AnchorTable;
+
+// ---------------------------------------------------------------- coverage and class definitions
+
+// Flat class definition: the listed glyphs with their classes, the class-0
+// glyphs of the font (every id below the glyph count not listed) and the
+// class-0 glyphs a coverage also holds. One zynmalloc block owned by the
+// caller together with its arrays (FreeExpClassDefTab).
+struct ExpClassDefTab {
+    int32_t numGIDs;
+    int32_t ClassMax;
+    uint16_t *gidarr;
+    uint16_t *classarr;
+    int32_t numGIDsClass0;
+    uint16_t *gidarrzero;
+    int32_t numGIDsClass0AndCovTab;
+    uint16_t *gidarrzeroandcovtab;
+};
+
+// The glyph ids of a coverage in its order (duplicates kept), length in
+// *NumVals; null with length 0 for a null coverage, another format, an
+// empty one or no memory.
+uint16_t *ExpandCoverageTable(const CoverageTable *pCoverage, int32_t *NumVals);
+// NumGlyphs -1 leaves out the class-0 list. Null for a format other than 1
+// or 2, or without memory.
+ExpClassDefTab *ExpandClassDefinitionTable(uint16_t ClassDefFormat, const void *pClassDefTab, int32_t NumGlyphs);
+ExpClassDefTab *ExpandClassDefinitionTableFormat1(const ClassDefFormat1Table *CDTF1);
+ExpClassDefTab *ExpandClassDefinitionTableFormat2(const ClassDefFormat2Table *CDF2T);
+// Fills the class-0 glyphs that the coverage holds, in coverage order.
+// 0, or 7002 without memory (the list then stays empty).
+int32_t ClassDefAndCoverageTable(ExpClassDefTab *pex, const CoverageTable *pcoverage);
+void FreeExpClassDefTab(ExpClassDefTab **ppex);
+
+// Diagnostic dumps (not called by the export).
+int32_t dumpCoverageTableIndent2fea(const CoverageTable *pCoverage, const char *const *psnames, FILE *pDump,
+                                    int32_t NumBlanks);
+int32_t dumpCoverageTableWithNames(const CoverageTable *pCoverage, const char *const *psnames, FILE *pDump);
+int32_t ListCoverageTableWithNames(const CoverageTable *pCoverage, const char *const *psnames);
+int32_t dumpClassDefinitionTableIndent2fea(uint16_t ClassFormat, const void *pClassDefTab, FILE *pDump,
+                                           int32_t NumBlanks);
+int32_t dumpClassDefinitionTableIndentWithNames2fea(uint16_t ClassFormat, const void *pClassDefTab,
+                                                    const char *const *psnames, FILE *pDump, int32_t NumBlanks);
+int32_t dumpClassDefTabIndent2fea(const void *pCDT, const char *const *psnames, FILE *pDump, int32_t NumBlanks);
+
+// ---------------------------------------------------------------- language systems
+
+struct LANGUAGE_SYSTEM {
+    char script[5];
+    char language[5];
+};
+
+struct LANGUAGE_SYSTEM_TABLE {
+    int32_t num_language_systems;
+    LANGUAGE_SYSTEM *plansys;
+};
+
+int32_t fill_language_system_table(LANGUAGE_SYSTEM_TABLE *plst, const ScriptListTable *pScriLisTab);
+// 0 when the pair is there already (or cannot be added), else the new count.
+int32_t insert_script_language_pair(LANGUAGE_SYSTEM_TABLE *plst, const char *script, const char *language);
+// A new table (zynmalloc; free_plansys_table, then free) or null without memory.
+LANGUAGE_SYSTEM_TABLE *merge_plan_sys_tables(const LANGUAGE_SYSTEM_TABLE *pgsub, const LANGUAGE_SYSTEM_TABLE *pgpos);
+void print_language_system_table_to_file(FILE *pDump, const LANGUAGE_SYSTEM_TABLE *plst);
+int script_language_pair_compare(const void *a, const void *b);
+void sort_language_system_table(LANGUAGE_SYSTEM_TABLE *plst);
+int32_t langsys_tables_equal(const LANGUAGE_SYSTEM_TABLE *a, const LANGUAGE_SYSTEM_TABLE *b);
+void free_plansys_table(LANGUAGE_SYSTEM_TABLE *plst);
+void print_language_system_table(const LANGUAGE_SYSTEM_TABLE *plst);
+void print_plansys_table(const LANGUAGE_SYSTEM_TABLE *plst);
+
+// Tag as 4 characters and a zero byte, most significant byte first.
+void feaTagText(uint32_t tag, char out[5]);
+
+// ---------------------------------------------------------------- lookup and feature details
+
+struct ScriptTags {
+    char tag[5];
+};
+
+struct LookupInfo {
+    int32_t LookupType;
+    int32_t LookupFlag;
+    int32_t SubTableCount;
+    char LookupTypeString[80];
+    int32_t lTag;
+    char is_used_for_feature[5];
+    int32_t NumScriptTags;
+    ScriptTags *scripttags;
+};
+
+struct LookupDetails {
+    int32_t NumLookups;
+    int32_t gsub_or_gpos; // 1 GSUB, 2 GPOS
+    LookupInfo *lookupinfo;
+};
+
+struct LanguageInfo {
+    char language_tag[5];
+    int32_t NumLookupIndices;
+    uint16_t *LookupIndices;
+};
+
+struct ScriptInfo {
+    char script_tag[5];
+    int32_t NumLanguages;
+    LanguageInfo *language_info;
+};
+
+struct FeatInfo {
+    char feature_tag[5];
+    int32_t is_registered_in_all_languagesystems;
+    int32_t NumScripts;
+    ScriptInfo *script_info;
+};
+
+struct FeatureDetails {
+    int32_t gsub_or_gpos;
+    int32_t NumFeatures;
+    FeatInfo *FeatureInfo;
+};
+
+int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
+                    const ScriptListTable *pScriLisTab, LookupDetails *pld);
+void FreeLookupDetails(LookupDetails **ppld);
+void dumpDetails(const LookupDetails *pld);
+
+int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
+                          LANGUAGE_SYSTEM_TABLE *plst, int32_t NumBlanks, FILE *pDump);
+int32_t FillScriptTable(FeatureDetails *pfd, const ScriptRecord *pSR, const FeatureListTable *pFeatLisTab);
+int32_t FillDefaultLangSysTable(FeatureDetails *pfd, const char *script, const LangSysTable *pLST,
+                                const FeatureListTable *pFeatLisTab);
+int32_t FillLangSysTable(FeatureDetails *pfd, const char *script, const char *language, const LangSysTable *pLST,
+                         const FeatureListTable *pFeatLisTab);
+// 0, or -1 for an index past the feature count.
+int32_t feature_tag(const FeatureListTable *pFeatLisTab, int32_t index, char tag[5]);
+// A new array (zynmalloc) of the feature's lookup indices; null for none.
+uint16_t *feature_lookups(const FeatureListTable *pFeatLisTab, int32_t index, int32_t *count);
+int32_t insert_feature(FeatureDetails *pfd, const char *feature, const char *script, const char *language,
+                       int32_t count, const uint16_t *indices);
+int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, FeatureDetails *pfd);
+void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
+                        int32_t NumGlyphs, FILE *pDump);
+void freeFeatureDetails(FeatureDetails **ppfd);
+
+// ---------------------------------------------------------------- header
+
+int32_t WriteFeatureFileHeader(FILE *pDump, const LookupDetails *pldGpos, const FeatureDetails *pfdGpos,
+                               const LookupDetails *pldGsub, const FeatureDetails *pfdGsub, const char *fontfile,
+                               char *creator, char *psname, char *version, char *copyright);
+void remove_returns(char *text);
+
+// ---------------------------------------------------------------- GSUB
+
+int32_t gsub2fea(const SfntLayoutTable *pSfntGsub, FILE *pDump, const char *const *psnames, int32_t NumGlyphs,
+                 const LookupDetails *pld, int32_t print_language_system_flag);
+int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLookupListTable, const char *const *psnames,
+                                    int32_t NumGlyphs, const LookupDetails *pld, int32_t print_language_system_flag,
+                                    FILE *pDump);
+void dumpLookupTableGSUB2fea(int32_t lookup_number, const LookupListTable *pLookupListTable,
+                             const LookupTable *pLookupTable, int32_t NumGlyphs, const LookupInfo *pli,
+                             const char *const *psnames, FILE *pDump);
+void dumpLookupTableGSUBaalt2fea(int32_t lookup_number, const LookupListTable *pLookupListTable,
+                                 const LookupTable *pLookupTable, const char *const *psnames, int32_t NumGlyphs,
+                                 FILE *pDump);
+// The subtable writers; lookup and subtable numbers name the warnings.
+void dumpSubTableSingle2fea(const SubTableStruct *pSubTableStruct, const char *const *psnames, int32_t NumGlyphs,
+                            FILE *pDump);
+int32_t dumpSubTableMultiple2fea(const SubTableStruct *pSubTableStruct, const char *const *psnames,
+                                 int32_t NumGlyphs, FILE *pDump);
+void dumpSubTableAlternate2fea(const SubTableStruct *pSubTableStruct, const char *const *psnames, int32_t NumGlyphs,
+                               FILE *pDump);
+void dumpSubTableLigature2fea(const SubTableStruct *pSubTableStruct, const char *const *psnames, int32_t NumGlyphs,
+                              FILE *pDump);
+void dumpSubTableContext2fea(int32_t lookup_number, int32_t subtable_number, const LookupListTable *pLookupListTable,
+                             const SubTableStruct *pSubTableStruct, int32_t NumGlyphs, const char *const *psnames,
+                             FILE *pDump);
+void dumpSubTableChainingContext2fea(int32_t lookup_number, int32_t subtable_number,
+                                     const LookupListTable *pLookupListTable, const SubTableStruct *pSubTableStruct,
+                                     int32_t NumGlyphs, const char *const *psnames, FILE *pDump);
+void dumpSubTableExtension2fea(int32_t lookup_number, int32_t subtable_number, const LookupListTable *pLookupListTable,
+                               const SubTableStruct *pSubTableStruct, int32_t NumGlyphs, const char *const *psnames,
+                               FILE *pDump);
+int32_t dumpSequenceTable2fea(const SequenceTable *pst, const char *const *psnames, int32_t NumGlyphs, FILE *pDump);
+int32_t dumpChainContextSubstFormat2SubTab2fea(int32_t lookup_number, int32_t subtable_number,
+                                               const LookupListTable *pLookupListTable,
+                                               const ChainContextSubstFormat2SubTab *pCCS, int32_t NumGlyphs,
+                                               const char *const *psnames, FILE *pDump);
+int32_t dumpGsubLookupTarget2fea(const LookupTable *pLookupTable, const char *const *psnames, int32_t NumGlyphs,
+                                 FILE *pDump);
+
+// Diagnostics outside the export.
+int32_t dumpAllLookupsTypeAndFormat2fea(const LookupListTable *pLookupListTable, const char *string);
+int32_t dumpScriptListTable2fea(const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatureListTable,
+                                FILE *pDump);
+int32_t dumpSubstClassSetTable2fea(const SubClassSetTab *pSubClassSetTab, FILE *pDump, int32_t NumBlanks);
+int32_t dumpSubstClassRuleTab2fea(const SubClassRuleTab *pSubClassRuleTab, FILE *pDump, int32_t NumBlanks);
+int tagcmp(const void *p1, const void *p2);
+
+// ---------------------------------------------------------------- class definition lines (gpos2fea)
+
+// "    @cc_L_S_w_0 = [...];" (class 0: the glyphs outside the definition),
+// then classes 1 to ClassMax; five names a line.
+void DumpExpandedClassTable(const ExpClassDefTab *pex, int32_t lookup_number, int32_t subtable_number,
+                            const char *description, const char *const *psnames, int32_t NumGlyphs, FILE *pDump);

@@ -1,0 +1,116 @@
+// Helpers shared by the feature file writers (not for callers of the export).
+#pragma once
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "featurewriter.h"
+
+// The name of glyph gid, or null when the id is past the list or its entry is null.
+inline const char *feaGlyphName(const char *const *psnames, int32_t NumGlyphs, uint32_t gid)
+{
+    return psnames && NumGlyphs > 0 && gid < (uint32_t)NumGlyphs ? psnames[gid] : nullptr;
+}
+
+// One "[WARNING] " message (the text is completed with a line feed).
+void feaWarning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// printf into a string.
+void feaAppendf(std::string &s, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// A statement built before it is written: glyphs outside the name list make
+// it a comment instead ("# rule with glyph id %u outside the glyph list left
+// out"), and so do lookup references past the lookup list.
+struct FeaRule {
+    std::string text;
+    const char *const *psnames;
+    int32_t NumGlyphs;
+    int32_t NumLookups; // -1: not checked
+    bool bad = false;
+    uint32_t badGid = 0;
+    bool badLookup = false;
+    uint32_t badLookupIndex = 0;
+
+    FeaRule(const char *const *names, int32_t count, int32_t lookups = -1)
+        : psnames(names), NumGlyphs(count), NumLookups(lookups)
+    {
+    }
+    FeaRule &s(const char *t)
+    {
+        text += t;
+        return *this;
+    }
+    FeaRule &f(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+    // "\\name" followed by the text after (a blank, "]'", ...).
+    FeaRule &glyph(uint32_t gid, const char *after = "");
+    // "lookup GSUB_LOOKUP_%05d " (or GPOS) with the lookup list check.
+    FeaRule &lookup(const char *prefix, uint32_t index, const char *fmt);
+    // Writes the statement, or its comment and a warning naming where.
+    void write(FILE *pDump, const char *where);
+};
+
+// The glyph names of ids, each as "\\%s ", with "\n        " after every
+// fifth name written (ids outside the list are dropped with one warning).
+void feaWriteNames5(FILE *pDump, const uint16_t *gids, int32_t n, const char *const *psnames, int32_t NumGlyphs,
+                    const char *where);
+
+// A left-out subtable: the comment line "# " text and one warning naming
+// lookup and subtable.
+void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable, const char *text);
+
+// The lookups that the subtables of a lookup name in their lookup records
+// (through extensions too), in record order, duplicates dropped.
+std::vector<uint16_t> feaReferencedLookups(const LookupTable *pLookupTable, int gsub);
+
+// The expansion of an absent class definition (format 0): every glyph in class 0.
+ExpClassDefTab *feaEmptyClassDef(int32_t NumGlyphs);
+
+// Glyph set membership for coverage and class tests.
+struct FeaGlyphSet {
+    std::vector<uint8_t> bits;
+    FeaGlyphSet() : bits(65536 / 8, 0) {}
+    void add(uint16_t g) { bits[g >> 3] |= uint8_t(1u << (g & 7)); }
+    bool has(uint16_t g) const { return bits[g >> 3] & (1u << (g & 7)); }
+};
+
+// One class-based rule of a context (format 2) or chaining context subtable
+// in a neutral form: classes of the backtrack (nearest first), of the input
+// after the first position, of the lookahead, and the lookup records
+// (sequence index, lookup list index).
+struct FeaClassRule {
+    std::vector<uint16_t> back, in, ahead;
+    std::vector<std::pair<uint16_t, uint16_t>> records;
+};
+
+// A class-based context (context true: one class definition, role word
+// "match") or chaining context subtable as feature text: the class
+// definition lines, then one statement per stored rule, the first input
+// position written as the coverage glyphs of the rule's class set. formats
+// and defs: backtrack, input, lookahead (context: input only); format 0 is
+// an absent definition. gsub selects "sub"/"GSUB_LOOKUP" or "pos"/"GPOS_LOOKUP".
+// 0, or 1 when a class definition could not be expanded (a comment and a
+// warning then stand for the subtable).
+int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t lookup_number, int32_t subtable_number,
+                              int32_t NumLookups, const CoverageTable *pCoverage, const uint16_t formats[3],
+                              const void *const defs[3], const std::vector<std::vector<FeaClassRule>> &sets,
+                              int32_t NumGlyphs, const char *const *psnames);
+
+// A coverage-based chaining rule (format 3): backtrack coverages nearest
+// first as stored, written in reading order; every lookup record at its
+// input position. A rule with an empty coverage matches nothing and is left
+// out with a comment.
+void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t lookup_number, int32_t subtable_number,
+                               int32_t NumLookups, const CoverageTable *back, uint16_t nBack,
+                               const CoverageTable *in, uint16_t nIn, const CoverageTable *ahead, uint16_t nAhead,
+                               const std::vector<std::pair<uint16_t, uint16_t>> &records, int32_t NumGlyphs,
+                               const char *const *psnames);
+
+// Writes the lookup blocks of order (each with write) once each: a block
+// that names other lookups in its rules comes after their blocks (a
+// compiler takes no reference to a block not yet defined), so those are
+// written first, depth first; state (0 not written, 1 in progress, 2
+// written) is kept by the caller across calls; a cycle is not followed.
+void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::vector<uint8_t> &state,
+                           std::vector<uint16_t> (*refs)(int32_t, const void *), const void *ctx,
+                           void (*write)(int32_t, const void *));

@@ -1,0 +1,422 @@
+// Lookup and feature details of a GSUB or GPOS table for the feature file
+// writer: which feature and scripts name each lookup, which lookups each
+// feature holds per script and language, and the feature blocks written
+// from them.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "featurewriterint.h"
+#include "ttmessage.h"
+#include "zynmalloc.h"
+
+namespace {
+
+// Appends one zeroed element to a growable array; false without memory.
+template <typename T> bool grow(T **arr, int32_t *count)
+{
+    T *p = static_cast<T *>(realloc(*arr, size_t(*count + 1) * sizeof(T)));
+    if (!p)
+        return false;
+    memset(&p[*count], 0, sizeof(T));
+    *arr = p;
+    ++*count;
+    return true;
+}
+
+void lookupTypeString(int32_t type, int32_t kind, char *out)
+{
+    static const char *const gpos[] = {"GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT",
+                                       "GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT",
+                                       "GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING",
+                                       "GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING",
+                                       "GPOS_LOOKUP_TYPE_EXTENSION"};
+    static const char *const gsub[] = {"GSUB_LOOKUP_TYPE_SINGLE",    "GSUB_LOOKUP_TYPE_MULTIPLE",
+                                       "GSUB_LOOKUP_TYPE_ALTERNATE", "GSUB_LOOKUP_TYPE_LIGATURE",
+                                       "GSUB_LOOKUP_TYPE_CONTEXT",   "GSUB_LOOKUP_TYPE_CHAINING_CONTEXT",
+                                       "GSUB_LOOKUP_TYPE_EXTENSION"};
+    const char *s;
+    if (kind == 2)
+        s = type >= 1 && type <= 9 ? gpos[type - 1] : "UNKNOWN_lookup_type_gpos";
+    else
+        s = type >= 1 && type <= 7 ? gsub[type - 1] : "UNKNOWN_lookup_type_gsub";
+    strncpy(out, s, 79);
+    out[79] = 0;
+}
+
+void addScriptTag(LookupInfo *li, const char *script)
+{
+    for (int32_t i = 0; i < li->NumScriptTags; i++)
+        if (strcmp(li->scripttags[i].tag, script) == 0)
+            return;
+    if (!grow(&li->scripttags, &li->NumScriptTags)) {
+        feaWarning("no memory for the script list of a lookup");
+        return;
+    }
+    strncpy(li->scripttags[li->NumScriptTags - 1].tag, script, 4);
+}
+
+void scriptsOfLangSys(LookupDetails *pld, const FeatureListTable *pFLT, const LangSysTable &ls, const char *script)
+{
+    for (uint16_t k = 0; ls.pFeatureIndex && k < ls.FeatureCount; k++) {
+        const uint16_t fi = ls.pFeatureIndex[k];
+        if (fi >= pFLT->FeatureCount || !pFLT->pFeatureRecord)
+            continue; // warned about by the feature gathering
+        const FeatureTable &ft = pFLT->pFeatureRecord[fi].FeatTable;
+        for (uint16_t m = 0; ft.pLookupListIndex && m < ft.LookupCount; m++)
+            if (ft.pLookupListIndex[m] < pld->NumLookups)
+                addScriptTag(&pld->lookupinfo[ft.pLookupListIndex[m]], script);
+    }
+}
+
+} // namespace
+
+int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
+                    const ScriptListTable *pScriLisTab, LookupDetails *pld)
+{
+    const int32_t n = pLookLisTab->pLookupTable ? pLookLisTab->LookupCount : 0;
+    pld->lookupinfo = static_cast<LookupInfo *>(zynmalloc(size_t(n) * sizeof(LookupInfo)));
+    if (!pld->lookupinfo) {
+        feaWarning("no memory for the details of %d lookups", (int)n);
+        pld->NumLookups = 0;
+        return 0;
+    }
+    pld->NumLookups = n;
+    for (uint16_t f = 0; pFeatLisTab->pFeatureRecord && f < pFeatLisTab->FeatureCount; f++) {
+        const FeatureRecord &fr = pFeatLisTab->pFeatureRecord[f];
+        for (uint16_t k = 0; fr.FeatTable.pLookupListIndex && k < fr.FeatTable.LookupCount; k++) {
+            const uint16_t li = fr.FeatTable.pLookupListIndex[k];
+            if (li >= n) {
+                char tag[5];
+                feaTagText(fr.FeatureTag, tag);
+                feaWarning("feature %s (record %u) names lookup %u past the %d lookups: skipped", tag, f, li, (int)n);
+                continue;
+            }
+            pld->lookupinfo[li].lTag = int32_t(fr.FeatureTag);
+            feaTagText(fr.FeatureTag, pld->lookupinfo[li].is_used_for_feature);
+        }
+    }
+    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++) {
+        const ScriptRecord &sr = pScriLisTab->pScriptRec[s];
+        char script[5];
+        feaTagText(sr.ScriptTag, script);
+        if (sr.ScriTab.OffToDefLangSysTab)
+            scriptsOfLangSys(pld, pFeatLisTab, sr.ScriTab.DefaultLangSysTable, script);
+        for (uint16_t l = 0; sr.ScriTab.pLangSysRec && l < sr.ScriTab.LangSysCount; l++)
+            scriptsOfLangSys(pld, pFeatLisTab, sr.ScriTab.pLangSysRec[l].LanSysTab, script);
+    }
+    for (int32_t i = 0; i < n; i++) {
+        const LookupTable &lt = pLookLisTab->pLookupTable[i];
+        LookupInfo &li = pld->lookupinfo[i];
+        li.LookupType = lt.LookupType;
+        li.LookupFlag = lt.LookupFlag;
+        li.SubTableCount = lt.SubTableCount;
+        lookupTypeString(lt.LookupType, pld->gsub_or_gpos, li.LookupTypeString);
+    }
+    return 0;
+}
+
+void FreeLookupDetails(LookupDetails **ppld)
+{
+    if (!ppld || !*ppld)
+        return;
+    LookupDetails *p = *ppld;
+    for (int32_t i = 0; p->lookupinfo && i < p->NumLookups; i++)
+        fifa(&p->lookupinfo[i].scripttags);
+    fifa(&p->lookupinfo);
+    fifa(ppld);
+}
+
+void dumpDetails(const LookupDetails *pld)
+{
+    ttMessage("Number of lookups %d\n", (int)pld->NumLookups);
+    for (int32_t i = 0; i < pld->NumLookups; i++) {
+        const LookupInfo &li = pld->lookupinfo[i];
+        ttMessage("Lookup %05d LookupType %d LookupTypeString %s LookupFlag %d SubTableCount %d lTag %d feature %s\n",
+                  (int)i, (int)li.LookupType, li.LookupTypeString, (int)li.LookupFlag, (int)li.SubTableCount,
+                  (int)li.lTag, li.is_used_for_feature);
+    }
+}
+
+// ---------------------------------------------------------------- features
+
+int32_t feature_tag(const FeatureListTable *pFeatLisTab, int32_t index, char tag[5])
+{
+    if (!pFeatLisTab->pFeatureRecord || index < 0 || index >= pFeatLisTab->FeatureCount) {
+        tag[0] = 0;
+        return -1;
+    }
+    feaTagText(pFeatLisTab->pFeatureRecord[index].FeatureTag, tag);
+    return 0;
+}
+
+uint16_t *feature_lookups(const FeatureListTable *pFeatLisTab, int32_t index, int32_t *count)
+{
+    *count = 0;
+    if (!pFeatLisTab->pFeatureRecord || index < 0 || index >= pFeatLisTab->FeatureCount)
+        return nullptr;
+    const FeatureTable &ft = pFeatLisTab->pFeatureRecord[index].FeatTable;
+    const int32_t n = ft.pLookupListIndex ? ft.LookupCount : 0;
+    if (n == 0)
+        return nullptr;
+    uint16_t *a = static_cast<uint16_t *>(zynmalloc(size_t(n) * sizeof(uint16_t)));
+    if (!a)
+        return nullptr;
+    memcpy(a, ft.pLookupListIndex, size_t(n) * sizeof(uint16_t));
+    *count = n;
+    return a;
+}
+
+int32_t insert_feature(FeatureDetails *pfd, const char *feature, const char *script, const char *language,
+                       int32_t count, const uint16_t *indices)
+{
+    FeatInfo *fi = nullptr;
+    for (int32_t i = 0; i < pfd->NumFeatures && !fi; i++)
+        if (strcmp(pfd->FeatureInfo[i].feature_tag, feature) == 0)
+            fi = &pfd->FeatureInfo[i];
+    if (!fi) {
+        if (!grow(&pfd->FeatureInfo, &pfd->NumFeatures))
+            goto nomem;
+        fi = &pfd->FeatureInfo[pfd->NumFeatures - 1];
+        strncpy(fi->feature_tag, feature, 4);
+    }
+    {
+        ScriptInfo *si = nullptr;
+        for (int32_t i = 0; i < fi->NumScripts && !si; i++)
+            if (strcmp(fi->script_info[i].script_tag, script) == 0)
+                si = &fi->script_info[i];
+        if (!si) {
+            if (!grow(&fi->script_info, &fi->NumScripts))
+                goto nomem;
+            si = &fi->script_info[fi->NumScripts - 1];
+            strncpy(si->script_tag, script, 4);
+        }
+        LanguageInfo *la = nullptr;
+        for (int32_t i = 0; i < si->NumLanguages && !la; i++)
+            if (strcmp(si->language_info[i].language_tag, language) == 0)
+                la = &si->language_info[i];
+        if (!la) {
+            if (!grow(&si->language_info, &si->NumLanguages))
+                goto nomem;
+            la = &si->language_info[si->NumLanguages - 1];
+            strncpy(la->language_tag, language, 4);
+        }
+        for (int32_t k = 0; k < count; k++) {
+            bool there = false;
+            for (int32_t m = 0; m < la->NumLookupIndices && !there; m++)
+                there = la->LookupIndices[m] == indices[k];
+            if (there)
+                continue;
+            if (!grow(&la->LookupIndices, &la->NumLookupIndices))
+                goto nomem;
+            la->LookupIndices[la->NumLookupIndices - 1] = indices[k];
+        }
+    }
+    return 0;
+nomem:
+    feaWarning("no memory for feature %s in %s %s", feature, script, language);
+    return 0;
+}
+
+static void insertOne(FeatureDetails *pfd, const char *script, const char *language, uint16_t index,
+                      const FeatureListTable *pFeatLisTab)
+{
+    char tag[5];
+    if (feature_tag(pFeatLisTab, index, tag) != 0) {
+        feaWarning("language system %s %s names feature %u past the %u features: skipped", script, language, index,
+                   pFeatLisTab->FeatureCount);
+        return;
+    }
+    int32_t n = 0;
+    uint16_t *lookups = feature_lookups(pFeatLisTab, index, &n);
+    insert_feature(pfd, tag, script, language, n, lookups);
+    free(lookups);
+}
+
+int32_t FillLangSysTable(FeatureDetails *pfd, const char *script, const char *language, const LangSysTable *pLST,
+                         const FeatureListTable *pFeatLisTab)
+{
+    if (pLST->ReqFeatureIndex != 0xFFFF)
+        insertOne(pfd, script, language, pLST->ReqFeatureIndex, pFeatLisTab);
+    for (uint16_t k = 0; pLST->pFeatureIndex && k < pLST->FeatureCount; k++)
+        insertOne(pfd, script, language, pLST->pFeatureIndex[k], pFeatLisTab);
+    return 0;
+}
+
+int32_t FillDefaultLangSysTable(FeatureDetails *pfd, const char *script, const LangSysTable *pLST,
+                                const FeatureListTable *pFeatLisTab)
+{
+    return FillLangSysTable(pfd, script, "dflt", pLST, pFeatLisTab);
+}
+
+int32_t FillScriptTable(FeatureDetails *pfd, const ScriptRecord *pSR, const FeatureListTable *pFeatLisTab)
+{
+    char script[5], language[5];
+    feaTagText(pSR->ScriptTag, script);
+    if (pSR->ScriTab.OffToDefLangSysTab)
+        FillDefaultLangSysTable(pfd, script, &pSR->ScriTab.DefaultLangSysTable, pFeatLisTab);
+    if (strcmp(script, "DFLT") == 0)
+        return 0;
+    for (uint16_t l = 0; pSR->ScriTab.pLangSysRec && l < pSR->ScriTab.LangSysCount; l++) {
+        feaTagText(pSR->ScriTab.pLangSysRec[l].LangSysTag, language);
+        FillLangSysTable(pfd, script, language, &pSR->ScriTab.pLangSysRec[l].LanSysTab, pFeatLisTab);
+    }
+    return 0;
+}
+
+int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
+                          LANGUAGE_SYSTEM_TABLE *, int32_t, FILE *)
+{
+    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++)
+        FillScriptTable(pfd, &pScriLisTab->pScriptRec[s], pFeatLisTab);
+    return 0;
+}
+
+int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, FeatureDetails *pfd)
+{
+    for (int32_t f = 0; f < pfd->NumFeatures; f++) {
+        FeatInfo &fi = pfd->FeatureInfo[f];
+        fi.is_registered_in_all_languagesystems = 0;
+        if (fi.NumScripts == 0 || fi.script_info[0].NumLanguages == 0)
+            continue;
+        const LanguageInfo &ref = fi.script_info[0].language_info[0];
+        LANGUAGE_SYSTEM_TABLE seen = {0, nullptr};
+        insert_script_language_pair(&seen, "DFLT", "dflt");
+        bool same = true;
+        for (int32_t s = 0; s < fi.NumScripts && same; s++) {
+            const ScriptInfo &si = fi.script_info[s];
+            for (int32_t l = 0; l < si.NumLanguages && same; l++) {
+                const LanguageInfo &la = si.language_info[l];
+                insert_script_language_pair(&seen, si.script_tag, la.language_tag);
+                if (la.NumLookupIndices != ref.NumLookupIndices) {
+                    ttMessage("feature %s IS NOT reg. in all langsystems -> different Num LookupIndices:\n",
+                              fi.feature_tag);
+                    same = false;
+                    break;
+                }
+                for (int32_t k = 0; k < la.NumLookupIndices && same; k++)
+                    same = la.LookupIndices[k] == ref.LookupIndices[k];
+            }
+        }
+        if (same && pmerged)
+            fi.is_registered_in_all_languagesystems = langsys_tables_equal(&seen, pmerged);
+        free_plansys_table(&seen);
+    }
+    return 0;
+}
+
+static void lookupLine(FILE *pDump, const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *tag,
+                       uint16_t index)
+{
+    if (!pLookLisTab || index >= pLookLisTab->LookupCount) {
+        fprintf(pDump, "        # lookup %u outside the lookup list left out\n", index);
+        feaWarning("feature %s names lookup %u outside the lookup list: left out", tag, index);
+        return;
+    }
+    fprintf(pDump, pfd->gsub_or_gpos == 2 ? "        lookup GPOS_LOOKUP_%05d;\n" : "        lookup GSUB_LOOKUP_%05d;\n",
+            index);
+}
+
+static bool isDefault(const char *t) { return strcmp(t, "DFLT") == 0 || strcmp(t, "dflt") == 0; }
+
+// A language whose list lacks one of its script's default lookups must not
+// inherit them.
+static bool lacksDefault(const ScriptInfo &si, const LanguageInfo &la)
+{
+    for (int32_t l = 0; l < si.NumLanguages; l++) {
+        const LanguageInfo &d = si.language_info[l];
+        if (strcmp(d.language_tag, "dflt") != 0)
+            continue;
+        for (int32_t k = 0; k < d.NumLookupIndices; k++) {
+            bool there = false;
+            for (int32_t m = 0; m < la.NumLookupIndices && !there; m++)
+                there = la.LookupIndices[m] == d.LookupIndices[k];
+            if (!there)
+                return true;
+        }
+    }
+    return false;
+}
+
+void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
+                        int32_t NumGlyphs, FILE *pDump)
+{
+    for (int32_t f = 0; f < pfd->NumFeatures; f++) {
+        const FeatInfo &fi = pfd->FeatureInfo[f];
+        const char *tag = fi.feature_tag;
+        if (strcmp(tag, "size") == 0) {
+            fputs("#\n# feature size ignored.\n#\n", pDump);
+            ttMessage("feature size ignored.\n");
+            continue;
+        }
+        fprintf(pDump, "feature %s {\n", tag);
+        const bool aalt = strcmp(tag, "aalt") == 0;
+        if (fi.is_registered_in_all_languagesystems != 1 && !aalt) {
+            for (int32_t s = 0; s < fi.NumScripts; s++) {
+                const ScriptInfo &si = fi.script_info[s];
+                // Lookups before the first script line would be registered
+                // for every language system of the file: the lookups of
+                // the default script get its script line too.
+                fprintf(pDump, "    script %s ; \n", si.script_tag);
+                for (int32_t l = 0; l < si.NumLanguages; l++) {
+                    const LanguageInfo &la = si.language_info[l];
+                    if (!isDefault(la.language_tag) && !isDefault(si.script_tag))
+                        fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
+                                                            : "    language %s ; \n",
+                                la.language_tag);
+                    for (int32_t k = 0; k < la.NumLookupIndices; k++)
+                        lookupLine(pDump, pfd, pLookLisTab, tag, la.LookupIndices[k]);
+                }
+            }
+        } else if (fi.NumScripts > 0 && fi.script_info[0].NumLanguages > 0) {
+            // One language's lookups; for 'aalt' those of every language
+            // system, each once (feature records of one tag may hold other
+            // lookups in other scripts, and the rules are written inline
+            // for all of them alike).
+            std::vector<uint16_t> list;
+            for (int32_t s = 0; s < (aalt ? fi.NumScripts : 1); s++)
+                for (int32_t l = 0; l < (aalt ? fi.script_info[s].NumLanguages : 1); l++) {
+                    const LanguageInfo &la = fi.script_info[s].language_info[l];
+                    for (int32_t k = 0; k < la.NumLookupIndices; k++)
+                        if (std::find(list.begin(), list.end(), la.LookupIndices[k]) == list.end())
+                            list.push_back(la.LookupIndices[k]);
+                }
+            for (const uint16_t L : list) {
+                if (!aalt || pfd->gsub_or_gpos != 1) {
+                    lookupLine(pDump, pfd, pLookLisTab, tag, L);
+                    continue;
+                }
+                if (!pLookLisTab || L >= pLookLisTab->LookupCount || !pLookLisTab->pLookupTable) {
+                    lookupLine(pDump, pfd, pLookLisTab, tag, L);
+                    continue;
+                }
+                fprintf(pDump, "### import of lookup GSUB_LOOKUP_%05d;\n", L);
+                dumpLookupTableGSUBaalt2fea(L, pLookLisTab, &pLookLisTab->pLookupTable[L], psnames, NumGlyphs, pDump);
+            }
+        }
+        fprintf(pDump, "} %s;\n\n", tag);
+    }
+}
+
+void freeFeatureDetails(FeatureDetails **ppfd)
+{
+    if (!ppfd || !*ppfd)
+        return;
+    FeatureDetails *p = *ppfd;
+    for (int32_t f = 0; p->FeatureInfo && f < p->NumFeatures; f++) {
+        FeatInfo &fi = p->FeatureInfo[f];
+        for (int32_t s = 0; fi.script_info && s < fi.NumScripts; s++) {
+            ScriptInfo &si = fi.script_info[s];
+            for (int32_t l = 0; si.language_info && l < si.NumLanguages; l++)
+                fifa(&si.language_info[l].LookupIndices);
+            fifa(&si.language_info);
+        }
+        fifa(&fi.script_info);
+    }
+    fifa(&p->FeatureInfo);
+    fifa(ppfd);
+}

@@ -1,0 +1,692 @@
+// GSUB lookups as feature text: one named lookup block per lookup
+// ("GSUB_LOOKUP_%05d"), the rules of the 'aalt' lookups for inlining into the
+// 'aalt' feature block, and diagnostic listings outside the export.
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "featurewriterint.h"
+#include "ttfeattag.h"
+#include "ttgsub.h"
+#include "ttmessage.h"
+#include "zynmalloc.h"
+
+namespace {
+
+const char kBanner[] = "#*************************************************************************\n";
+
+// Coverage glyphs by index (the expansion keeps the coverage order).
+struct Cover {
+    uint16_t *g = nullptr;
+    int32_t n = 0;
+    explicit Cover(const CoverageTable *c) { g = ExpandCoverageTable(c, &n); }
+    ~Cover() { free(g); }
+    Cover(const Cover &) = delete;
+    Cover &operator=(const Cover &) = delete;
+};
+
+const LookupInfo kNoInfo = {};
+
+const LookupInfo &infoOf(const LookupDetails *pld, int32_t i)
+{
+    return pld && pld->lookupinfo && i < pld->NumLookups ? pld->lookupinfo[i] : kNoInfo;
+}
+
+int32_t lookupCount(const LookupListTable *p) { return p && p->pLookupTable ? p->LookupCount : 0; }
+
+std::vector<std::pair<uint16_t, uint16_t>> records(const SubstLookupRecord *r, uint16_t n)
+{
+    std::vector<std::pair<uint16_t, uint16_t>> v;
+    for (uint16_t k = 0; r && k < n; k++)
+        v.emplace_back(r[k].SequenceIndex, r[k].LookupListIndex);
+    return v;
+}
+
+// The writer of one subtable of type type (1 to 6); false when the slot
+// holds no record of a format that has a writer (the caller leaves it out).
+bool writable(uint16_t type, const SubTableStruct *s)
+{
+    if (!s || !s->pSubTable)
+        return false;
+    switch (type) {
+    case GSUB_LOOKUP_TYPE_SINGLE:
+        return s->SubstFormat == 1 || s->SubstFormat == 2;
+    case GSUB_LOOKUP_TYPE_MULTIPLE:
+    case GSUB_LOOKUP_TYPE_ALTERNATE:
+    case GSUB_LOOKUP_TYPE_LIGATURE:
+        return s->SubstFormat == 1;
+    case GSUB_LOOKUP_TYPE_CONTEXT:
+        return s->SubstFormat == 2;
+    case GSUB_LOOKUP_TYPE_CHAINING_CONTEXT:
+        return s->SubstFormat == 2 || s->SubstFormat == 3;
+    case GSUB_LOOKUP_TYPE_EXTENSION:
+        return s->SubstFormat == 1;
+    default:
+        return false;
+    }
+}
+
+// Why a slot is left out, as the comment line says it.
+std::string leftOutText(uint16_t type, const SubTableStruct *s)
+{
+    std::string t;
+    const uint16_t f = s ? s->SubstFormat : 0;
+    switch (type) {
+    case GSUB_LOOKUP_TYPE_SINGLE:
+        t = "unknown format identifier for single subst subtable !";
+        break;
+    case GSUB_LOOKUP_TYPE_MULTIPLE:
+        t = "unknown format identifier for multiple substitution subtable !";
+        break;
+    case GSUB_LOOKUP_TYPE_ALTERNATE:
+    case GSUB_LOOKUP_TYPE_LIGATURE:
+        t = "Error: pSubTableStruct->SubstFormat == 1 expected !";
+        break;
+    case GSUB_LOOKUP_TYPE_CONTEXT:
+        feaAppendf(t, "<dumpSubTableContext2fea> Only SubstFormat 2 is supported -  got %d", f);
+        break;
+    case GSUB_LOOKUP_TYPE_CHAINING_CONTEXT:
+        if (f == 1)
+            t = "<dumpSubTableChainingContext2fea> Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported !";
+        else
+            feaAppendf(t, "Error: unknown CHAINING_CONTEXT_SUBSTITUTION Format %d", f);
+        break;
+    case GSUB_LOOKUP_TYPE_EXTENSION:
+        feaAppendf(t, "        UNKNOWN FORMAT for SubstFormat (1 expected): %d ", f);
+        break;
+    default:
+        feaAppendf(t, "unknown Lookup Type %d ", type);
+        break;
+    }
+    return t;
+}
+
+void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
+                   int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    if (!writable(type, s)) {
+        if (type < 1 || type > 7)
+            ttErrorMessage("unknown Lookup Type %d \n", type);
+        feaLeftOut(pDump, "GSUB", L, S, leftOutText(type, s).c_str());
+        return;
+    }
+    switch (type) {
+    case GSUB_LOOKUP_TYPE_SINGLE:
+        dumpSubTableSingle2fea(s, psnames, NumGlyphs, pDump);
+        break;
+    case GSUB_LOOKUP_TYPE_MULTIPLE:
+        dumpSubTableMultiple2fea(s, psnames, NumGlyphs, pDump);
+        break;
+    case GSUB_LOOKUP_TYPE_ALTERNATE:
+        dumpSubTableAlternate2fea(s, psnames, NumGlyphs, pDump);
+        break;
+    case GSUB_LOOKUP_TYPE_LIGATURE:
+        dumpSubTableLigature2fea(s, psnames, NumGlyphs, pDump);
+        break;
+    case GSUB_LOOKUP_TYPE_CONTEXT:
+        dumpSubTableContext2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
+        break;
+    case GSUB_LOOKUP_TYPE_CHAINING_CONTEXT:
+        dumpSubTableChainingContext2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
+        break;
+    case GSUB_LOOKUP_TYPE_EXTENSION:
+        dumpSubTableExtension2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
+        break;
+    }
+}
+
+void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld, int32_t NumGlyphs,
+                const char *const *psnames, FILE *pDump)
+{
+    const LookupInfo &li = infoOf(pld, i);
+    ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
+    fputs(kBanner, pDump);
+    if (li.lTag == 0) {
+        fputs("#   This lookup is not used directly by any feature. \n", pDump);
+        fputs("#   but probably referenced by other lookup(s).\n", pDump);
+        fprintf(pDump, "#   Created from a lookup of type %s \n", li.LookupTypeString);
+        fputs(kBanner, pDump);
+    } else {
+        fprintf(pDump, "#   Feature \"%s\": %s \n", li.is_used_for_feature, tag2friendly_name(li.is_used_for_feature));
+        for (int32_t k = 0; li.scripttags && k < li.NumScriptTags; k++)
+            fprintf(pDump, "#   used in script: %s \n", li.scripttags[k].tag);
+        fprintf(pDump, "#   from a lookup of type %s \n", li.LookupTypeString);
+    }
+    const LookupTable &lt = pLLT->pLookupTable[i];
+    if (li.lTag != 0)
+        fputs(kBanner, pDump);
+    fprintf(pDump, "lookup GSUB_LOOKUP_%05d %s\n{\n", (int)i, lt.LookupType == 7 ? "useExtension" : "");
+    dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &li, psnames, pDump);
+    fprintf(pDump, "} GSUB_LOOKUP_%05d;\n\n\n", (int)i);
+}
+
+} // namespace
+
+void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::vector<uint8_t> &state,
+                           std::vector<uint16_t> (*refs)(int32_t, const void *), const void *ctx,
+                           void (*write)(int32_t, const void *))
+{
+    struct Frame {
+        int32_t lookup;
+        std::vector<uint16_t> refs;
+        size_t next;
+    };
+    for (int32_t start : order) {
+        if (state[size_t(start)] != 0)
+            continue;
+        std::vector<Frame> stack;
+        state[size_t(start)] = 1;
+        stack.push_back({start, refs(start, ctx), 0});
+        while (!stack.empty()) {
+            Frame &f = stack.back();
+            if (f.next < f.refs.size()) {
+                const uint16_t j = f.refs[f.next++];
+                if (j < n && state[j] == 0) {
+                    state[j] = 1; // in progress: a cycle back to it is not followed
+                    stack.push_back({j, refs(j, ctx), 0});
+                }
+                continue;
+            }
+            write(f.lookup, ctx);
+            state[size_t(f.lookup)] = 2;
+            stack.pop_back();
+        }
+    }
+}
+
+namespace {
+
+struct ListCtx {
+    const LookupListTable *pLLT;
+    const LookupDetails *pld;
+    int32_t NumGlyphs;
+    const char *const *psnames;
+    FILE *pDump;
+};
+
+std::vector<uint16_t> gsubRefs(int32_t i, const void *ctx)
+{
+    const ListCtx *c = static_cast<const ListCtx *>(ctx);
+    return feaReferencedLookups(&c->pLLT->pLookupTable[i], 1);
+}
+
+void gsubWrite(int32_t i, const void *ctx)
+{
+    const ListCtx *c = static_cast<const ListCtx *>(ctx);
+    writeBlock(i, c->pLLT, c->pld, c->NumGlyphs, c->psnames, c->pDump);
+}
+
+} // namespace
+
+int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLLT, const char *const *psnames, int32_t NumGlyphs,
+                                    const LookupDetails *pld, int32_t print_language_system_flag, FILE *pDump)
+{
+    if (print_language_system_flag)
+        fputs("languagesystem DFLT dflt;\n\n", pDump);
+    const int32_t n = lookupCount(pLLT);
+    std::vector<uint8_t> state(size_t(n), 0);
+    ListCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump};
+    std::vector<int32_t> one(1);
+    for (int32_t i = 0; i < n; i++)
+        if (infoOf(pld, i).lTag == 0) {
+            one[0] = i;
+            feaWriteBlocksInOrder(n, one, state, gsubRefs, &ctx, gsubWrite);
+        }
+    for (int32_t i = 0; i < n; i++) {
+        const LookupInfo &li = infoOf(pld, i);
+        if (li.lTag == 0) {
+            ttMessage("skipping lookup GSUB_LOOKUP_%05d : not referenced by any feature.\n", (int)i);
+            continue;
+        }
+        if (strcmp(li.is_used_for_feature, "aalt") == 0) {
+            if (state[size_t(i)] == 0) {
+                ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
+                ttMessage("Skipping aalt Lookup.\n");
+            }
+            continue;
+        }
+        one[0] = i;
+        feaWriteBlocksInOrder(n, one, state, gsubRefs, &ctx, gsubWrite);
+    }
+    return n;
+}
+
+int32_t gsub2fea(const SfntLayoutTable *pSfntGsub, FILE *pDump, const char *const *psnames, int32_t NumGlyphs,
+                 const LookupDetails *pld, int32_t print_language_system_flag)
+{
+    if (!pSfntGsub)
+        return 0;
+    return dumpLookupListTableGSUB2fea(&pSfntGsub->LookLisTab, psnames, NumGlyphs, pld, print_language_system_flag,
+                                       pDump);
+}
+
+void dumpLookupTableGSUB2fea(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, int32_t NumGlyphs,
+                             const LookupInfo *pli, const char *const *psnames, FILE *pDump)
+{
+    for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
+        if (i == 0)
+            fprintf(pDump, " lookupflag %d;\n", (int)(pli ? pli->LookupFlag : pLT->LookupFlag));
+        else if (pLT->LookupType != 6 && pLT->LookupType != 7)
+            fputs(" subtable;\n", pDump);
+        writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump);
+    }
+}
+
+void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const LookupTable *pLT,
+                                 const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
+        uint16_t type = pLT->LookupType;
+        const SubTableStruct *s = &pLT->pSTS[i];
+        // An extension subtable holds the rules of its inner subtable.
+        if (type == GSUB_LOOKUP_TYPE_EXTENSION && s->pSubTable && s->SubstFormat == 1) {
+            const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
+            type = e->ExtensionLookupType;
+            s = e->pSTS;
+        }
+        if (type < 1 || type > 4) {
+            ttErrorMessage("unknown Lookup Type %d \n", type);
+            feaLeftOut(pDump, "GSUB", L, i, "'aalt' rules of a lookup type other than 1 to 4");
+            continue;
+        }
+        writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump);
+    }
+}
+
+// ---------------------------------------------------------------- subtables
+
+void dumpSubTableSingle2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    if (s->SubstFormat == 1 && s->pSubTable) {
+        const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
+        Cover c(&p->CoverTab);
+        for (int32_t i = 0; i < c.n; i++) {
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    sub ").glyph(c.g[i], " by ").glyph(uint16_t(c.g[i] + p->DeltaGlyphID), ";\n");
+            r.write(pDump, "GSUB single substitution");
+        }
+    } else if (s->SubstFormat == 2 && s->pSubTable) {
+        const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
+        Cover c(&p->CoverTab);
+        for (int32_t i = 0; p->Substitute && i < p->GlyphCount && i < c.n; i++) {
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    sub ").glyph(c.g[i], " by ").glyph(p->Substitute[i], ";\n");
+            r.write(pDump, "GSUB single substitution");
+        }
+    } else {
+        ttErrorMessage("unknown format identifier for single subst subtable !\n");
+    }
+}
+
+int32_t dumpSequenceTable2fea(const SequenceTable *pst, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    FeaRule r(psnames, NumGlyphs);
+    for (uint16_t k = 0; pst->Substitute && k < pst->GlyphCount; k++)
+        r.glyph(pst->Substitute[k], " ");
+    r.write(pDump, "GSUB sequence");
+    return 0;
+}
+
+int32_t dumpSubTableMultiple2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        fputs("# unknown format identifier for multiple substitution subtable !\n", pDump);
+        return 0;
+    }
+    const MultipleSubstFormat1SubTable *p = static_cast<const MultipleSubstFormat1SubTable *>(s->pSubTable);
+    Cover c(&p->CoverTab);
+    const int32_t seqs = p->pSequenceTable ? p->SequenceCount : 0;
+    if (c.n != seqs) {
+        fprintf(pDump, "# ERROR: unexpected, NumberOfCoverageValues %d != SequenceCount %d\n", (int)c.n, (int)seqs);
+        feaWarning("GSUB multiple substitution: %d coverage glyphs for %d sequences, the rules without both left out",
+                   (int)c.n, (int)seqs);
+    }
+    for (int32_t i = 0; i < c.n && i < seqs; i++) {
+        const SequenceTable &q = p->pSequenceTable[i];
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    sub ").glyph(c.g[i], " by ");
+        if (q.GlyphCount == 0 || !q.Substitute) {
+            ttMessage("MultipleSubstitutionTable with 0 substitutes !!!!!\n");
+            r.s("NULL");
+        }
+        for (uint16_t k = 0; q.Substitute && k < q.GlyphCount; k++)
+            r.glyph(q.Substitute[k], " ");
+        r.s(";\n");
+        r.write(pDump, "GSUB multiple substitution");
+    }
+    return 0;
+}
+
+void dumpSubTableAlternate2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        ttErrorMessage("Error: pSubTableStruct->SubstFormat == 1 expected !");
+        return;
+    }
+    const AlternateSubstFormat1SubTab *p = static_cast<const AlternateSubstFormat1SubTab *>(s->pSubTable);
+    Cover c(p->CoverageTab);
+    const int32_t sets = p->AlternateSet ? p->AlternateSetCount : 0;
+    if (c.n != sets)
+        ttErrorMessage("Number of coverage values %d does not match number of AlternateSets %d ! ", (int)c.n,
+                       (int)sets);
+    for (int32_t i = 0; i < sets && i < c.n; i++) {
+        const AlternateSetTable &a = p->AlternateSet[i];
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    sub ").glyph(c.g[i], " from [");
+        for (uint16_t k = 0; a.Alternate && k < a.GlyphCount; k++)
+            r.glyph(a.Alternate[k], k + 1 < a.GlyphCount ? " " : "");
+        r.s("];\n");
+        r.write(pDump, "GSUB alternate substitution");
+    }
+}
+
+void dumpSubTableLigature2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        ttErrorMessage("Error: pSubTableStruct->SubstFormat == 1 expected !\n");
+        return;
+    }
+    const LigatureSubstFormat1SubTab *p = static_cast<const LigatureSubstFormat1SubTab *>(s->pSubTable);
+    Cover c(p->CoverageTab);
+    for (int32_t i = 0; p->LigatureSet && i < p->LigSetCount && i < c.n; i++) {
+        const LigatureSetTable &set = p->LigatureSet[i];
+        // Of ligatures with the same components the first applies; a
+        // compiler would keep the last.
+        std::set<std::vector<uint16_t>> seen;
+        for (uint16_t k = 0; set.Ligature && k < set.LigatureCount; k++) {
+            const LigatureTable &l = set.Ligature[k];
+            std::vector<uint16_t> comps;
+            for (uint16_t m = 0; l.Component && m + 1 < l.CompCount; m++)
+                comps.push_back(l.Component[m]);
+            if (!seen.insert(comps).second)
+                continue;
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    sub ").glyph(c.g[i], " ");
+            for (uint16_t m = 0; l.Component && m + 1 < l.CompCount; m++)
+                r.glyph(l.Component[m], " ");
+            r.s("by ").glyph(l.LigGlyph, ";\n");
+            r.write(pDump, "GSUB ligature substitution");
+        }
+    }
+}
+
+void dumpSubTableContext2fea(int32_t L, int32_t S, const LookupListTable *pLLT, const SubTableStruct *s,
+                             int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    if (s->SubstFormat != 2 || !s->pSubTable) {
+        ttMessage("<dumpSubTableContext2fea> Only SubstFormat 2 is supported -  got %d\n", s->SubstFormat);
+        return;
+    }
+    const ContextSubstFormat2Subtable *p = static_cast<const ContextSubstFormat2Subtable *>(s->pSubTable);
+    std::vector<std::vector<FeaClassRule>> sets(p->pSubClassSetTab && p->SubClassSet ? p->SubClassSetCnt : 0);
+    for (size_t c = 0; c < sets.size(); c++) {
+        const SubClassSetTab &set = p->pSubClassSetTab[c];
+        if (p->SubClassSet[c] == 0)
+            continue;
+        for (uint16_t k = 0; set.pSubClassRuleTab && k < set.SubClassRuleCnt; k++) {
+            const SubClassRuleTab &rule = set.pSubClassRuleTab[k];
+            FeaClassRule r;
+            if (rule.Class && rule.GlyphCount > 1)
+                r.in.assign(rule.Class, rule.Class + rule.GlyphCount - 1);
+            r.records = records(rule.pSubstLookupRecord, rule.SubstCount);
+            sets[c].push_back(std::move(r));
+        }
+    }
+    const uint16_t formats[3] = {0, p->ClassDefTabFormat, 0};
+    const void *const defs[3] = {nullptr, p->pClassDefTab, nullptr};
+    feaWriteClassSubtable(pDump, true, true, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1, p->pCoverageTable,
+                          formats, defs, sets, NumGlyphs, psnames);
+}
+
+int32_t dumpChainContextSubstFormat2SubTab2fea(int32_t L, int32_t S, const LookupListTable *pLLT,
+                                               const ChainContextSubstFormat2SubTab *p, int32_t NumGlyphs,
+                                               const char *const *psnames, FILE *pDump)
+{
+    fputs("\n", pDump);
+    std::vector<std::vector<FeaClassRule>> sets(p->pChainSubClassSetTable ? p->ChainSubClassSetCnt : 0);
+    for (size_t c = 0; c < sets.size(); c++) {
+        const ChainSubClassSetSubTable &set = p->pChainSubClassSetTable[c];
+        if (p->ChainSubClassSet && p->ChainSubClassSet[c] == 0)
+            continue;
+        for (uint16_t k = 0; set.pChainSubClassRuleSubTable && k < set.ChainSubClassRuleCnt; k++) {
+            const ChainSubClassRuleTable &rule = set.pChainSubClassRuleSubTable[k];
+            FeaClassRule r;
+            if (rule.BackTrack)
+                r.back.assign(rule.BackTrack, rule.BackTrack + rule.BacktrackGlyphCount);
+            if (rule.Input && rule.InputGlyphCount > 1)
+                r.in.assign(rule.Input, rule.Input + rule.InputGlyphCount - 1);
+            if (rule.LookAhead)
+                r.ahead.assign(rule.LookAhead, rule.LookAhead + rule.LookaheadGlyphCount);
+            r.records = records(rule.pSubstLookupRecord, rule.SubstCount);
+            sets[c].push_back(std::move(r));
+        }
+    }
+    const uint16_t formats[3] = {p->FormatOfBacktrackClassDef, p->FormatOfInputClassDef, p->FormatOfLookaheadClassDef};
+    const void *const defs[3] = {p->BacktrackClassDef, p->InputClassDef, p->LookaheadClassDef};
+    return feaWriteClassSubtable(pDump, true, false, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1,
+                                 p->pCoverageTable, formats, defs, sets, NumGlyphs, psnames);
+}
+
+void dumpSubTableChainingContext2fea(int32_t L, int32_t S, const LookupListTable *pLLT, const SubTableStruct *s,
+                                     int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    if (!s->pSubTable) {
+        ttMessage("<dumpSubTableChainingContext2fea> Error: CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet "
+                  "supported !\n");
+        return;
+    }
+    if (s->SubstFormat == 2) {
+        dumpChainContextSubstFormat2SubTab2fea(L, S, pLLT, static_cast<const ChainContextSubstFormat2SubTab *>(s->pSubTable),
+                                               NumGlyphs, psnames, pDump);
+    } else if (s->SubstFormat == 3) {
+        const ChainContextSubstFormat3SubTab *p = static_cast<const ChainContextSubstFormat3SubTab *>(s->pSubTable);
+        feaWriteChainCoverageRule(pDump, true, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1, p->CoverageTabBack,
+                                  p->BacktrackGlyphCount, p->CoverageTabInput, p->InputGlyphCount,
+                                  p->CoverageTabLookahead, p->LookaheadGlyphCount,
+                                  records(p->pSubstLookupRecord, p->SubstCount), NumGlyphs, psnames);
+    } else {
+        ttMessage("Error: unknown CHAINING_CONTEXT_SUBSTITUTION Format %d\n", s->SubstFormat);
+    }
+}
+
+void dumpSubTableExtension2fea(int32_t L, int32_t S, const LookupListTable *pLLT, const SubTableStruct *s,
+                               int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        ttErrorMessage("        UNKNOWN FORMAT for SubstFormat (1 expected): %d \n", s->SubstFormat);
+        return;
+    }
+    const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
+    const uint16_t type = e->ExtensionLookupType;
+    if (type < 1 || type > 6) {
+        ttErrorMessage("        (UNKNOWN ExtensionLookupType %d, not yet implemented)\n", type);
+        std::string t;
+        feaAppendf(t, "        (UNKNOWN ExtensionLookupType %d, not yet implemented)", type);
+        feaLeftOut(pDump, "GSUB", L, S, t.c_str());
+        return;
+    }
+    writeSubtable(L, S, pLLT, type, e->pSTS, NumGlyphs, psnames, pDump);
+}
+
+int32_t dumpGsubLookupTarget2fea(const LookupTable *pLT, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    if (pLT->SubTableCount != 1 || !pLT->pSTS) {
+        fprintf(pDump, "\n<dumpGsubLookupTarget2fea> SubTableCount = 1 expected, got %d\n", pLT->SubTableCount);
+        return -1;
+    }
+    const SubTableStruct *s = &pLT->pSTS[0];
+    auto name = [&](uint32_t g) {
+        const char *n = feaGlyphName(psnames, NumGlyphs, g);
+        return n ? n : "";
+    };
+    switch (pLT->LookupType) {
+    case 1:
+        if (s->SubstFormat == 1 && s->pSubTable) {
+            const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
+            Cover c(&p->CoverTab);
+            if (c.n != 1) {
+                fprintf(pDump, "ERROR: NumVals == 1 expected, got %d", (int)c.n);
+                return 1;
+            }
+            fprintf(pDump, "\\%s", name(uint16_t(c.g[0] + p->DeltaGlyphID)));
+        } else if (s->SubstFormat == 2 && s->pSubTable) {
+            const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
+            Cover c(&p->CoverTab);
+            for (int32_t i = 0; p->Substitute && i < p->GlyphCount && i < c.n; i++)
+                fprintf(pDump, "                # %d: sub GID %d <%s> by GID %d <%s>", (int)i, c.g[i], name(c.g[i]),
+                        p->Substitute[i], name(p->Substitute[i]));
+        } else {
+            ttErrorMessage("unknown format identifier for single subst subtable !\n");
+        }
+        break;
+    case 2:
+        fputs("<dumpLookupTableGSUB2fea> sorry, GSUB Lookup type GSUB_LOOKUP_TYPE_MULTIPLE not yet supported !\n",
+              pDump);
+        if (s->SubstFormat == 1 && s->pSubTable) {
+            const MultipleSubstFormat1SubTable *p = static_cast<const MultipleSubstFormat1SubTable *>(s->pSubTable);
+            for (uint16_t i = 0; p->pSequenceTable && i < p->SequenceCount; i++) {
+                fprintf(pDump, "    Sequence[%d] = %d\n", i, p->Sequence ? p->Sequence[i] : 0);
+                for (uint16_t k = 0; p->pSequenceTable[i].Substitute && k < p->pSequenceTable[i].GlyphCount; k++)
+                    fprintf(pDump, "\\%s ", name(p->pSequenceTable[i].Substitute[k]));
+            }
+        } else {
+            fputs("unknown format identifier for multiple substitution subtable !\n", pDump);
+        }
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        fprintf(pDump, "<dumpGsubLookupTarget2fea> Unexpected GPOS Lookup %d\n", pLT->LookupType);
+        break;
+    default:
+        ttErrorMessage("<dumpGsubLookupTarget2fea> unknown Lookup Type %d \n", pLT->LookupType);
+        break;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- diagnostics outside the export
+
+int32_t dumpAllLookupsTypeAndFormat2fea(const LookupListTable *pLLT, const char *string)
+{
+    static const char *const names[] = {"SUB_LOOKUP_TYPE_SINGLE",     "GSUB_LOOKUP_TYPE_MULTIPLE",
+                                        "GSUB_LOOKUP_TYPE_ALTERNATE", "GSUB_LOOKUP_TYPE_LIGATURE",
+                                        "GSUB_LOOKUP_TYPE_CONTEXT",   "GSUB_LOOKUP_TYPE_CHAINING_CONTEXT"};
+    static const char *const ext[] = {"SINGLE", "MULTIPLE", "ALTERNATE", "LIGATURE", "CONTEXT", "CHAINING_CONTEXT"};
+    const char *src = string ? string : " ";
+    const int32_t n = lookupCount(pLLT);
+    for (int32_t i = 0; i < n; i++) {
+        const LookupTable &lt = pLLT->pLookupTable[i];
+        const SubTableStruct *s = lt.pSTS && lt.SubTableCount ? &lt.pSTS[0] : nullptr;
+        const int format = s ? s->SubstFormat : 0;
+        if (lt.LookupType >= 1 && lt.LookupType <= 6) {
+            ttMessage("LookupType %s, Format %d Index %d Flags %x in %s\n", names[lt.LookupType - 1], format, (int)i,
+                      lt.LookupFlag, src);
+        } else if (lt.LookupType == 7) {
+            ttMessage("LookupType GSUB_LOOKUP_TYPE_EXTENSION:, Format %d Index %d Flags %x in %s\n", format, (int)i,
+                      lt.LookupFlag, src);
+            const uint16_t t = s && s->pSubTable && s->SubstFormat == 1
+                                   ? static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable)->ExtensionLookupType
+                                   : 0;
+            if (t >= 1 && t <= 6)
+                ttMessage("LookupType GSUB_LOOKUP_TYPE_EXTENSION->GSUB_LOOKUP_TYPE_%s, Index %d in %s\n", ext[t - 1],
+                          (int)i, src);
+            else
+                ttMessage("LookupType GSUB_LOOKUP_TYPE_EXTENSION->UNKNOWN %d in %s\n", t, src);
+        } else {
+            ttMessage("LookupType UNKNOWN %d in %s\n", lt.LookupType, src);
+        }
+    }
+    return n;
+}
+
+static void featuresOfLangSys(const LangSysTable &ls, const FeatureListTable *pFLT, FILE *pDump)
+{
+    for (uint16_t k = 0; ls.pFeatureIndex && k < ls.FeatureCount; k++) {
+        char tag[5];
+        if (feature_tag(pFLT, ls.pFeatureIndex[k], tag) != 0)
+            continue;
+        const FeatureTable &ft = pFLT->pFeatureRecord[ls.pFeatureIndex[k]].FeatTable;
+        fprintf(pDump, "\n           feature %s\n           {\n", tag);
+        for (uint16_t m = 0; ft.pLookupListIndex && m < ft.LookupCount; m++)
+            fprintf(pDump, "                lookup LOOKUP_%05d;\n", ft.pLookupListIndex[m]);
+        fprintf(pDump, "           } %s;\n", tag);
+    }
+}
+
+int32_t dumpScriptListTable2fea(const ScriptListTable *pSLT, const FeatureListTable *pFLT, FILE *pDump)
+{
+    for (uint16_t s = 0; pSLT->pScriptRec && s < pSLT->ScriptCount; s++) {
+        const ScriptRecord &sr = pSLT->pScriptRec[s];
+        char tag[5];
+        feaTagText(sr.ScriptTag, tag);
+        fprintf(pDump, "    script %s;\n    {\n", tag);
+        if (sr.ScriTab.OffToDefLangSysTab) {
+            fputs("       language DFLT\n       {\n", pDump);
+            featuresOfLangSys(sr.ScriTab.DefaultLangSysTable, pFLT, pDump);
+            fputs("       }\n", pDump);
+        }
+        for (uint16_t l = 0; sr.ScriTab.pLangSysRec && l < sr.ScriTab.LangSysCount; l++) {
+            feaTagText(sr.ScriTab.pLangSysRec[l].LangSysTag, tag);
+            fprintf(pDump, "       language %s\n       {\n", tag);
+            featuresOfLangSys(sr.ScriTab.pLangSysRec[l].LanSysTab, pFLT, pDump);
+            fputs("       }\n", pDump);
+        }
+        fputs("    }\n", pDump);
+    }
+    return pSLT->ScriptCount;
+}
+
+static void indent(FILE *f, int32_t n, const char *text)
+{
+    fprintf(f, "%*s%s\n", (int)n, "", text);
+}
+
+int32_t dumpSubstClassRuleTab2fea(const SubClassRuleTab *r, FILE *pDump, int32_t N)
+{
+    std::string t;
+    indent(pDump, N, "Dump of the SubClassRuleTab");
+    indent(pDump, N, "---------------------------");
+    feaAppendf(t, "GlyphCount (Class has 1 member less!) %d ", r->GlyphCount);
+    indent(pDump, N, t.c_str());
+    t.clear();
+    feaAppendf(t, "SubstCount %d ", r->SubstCount);
+    indent(pDump, N, t.c_str());
+    for (uint16_t k = 0; r->Class && k + 1 < r->GlyphCount; k++) {
+        t.clear();
+        feaAppendf(t, "Glyph[%d]: %d", k, r->Class[k]);
+        indent(pDump, N + 4, t.c_str());
+    }
+    for (uint16_t k = 0; r->pSubstLookupRecord && k < r->SubstCount; k++) {
+        t.clear();
+        feaAppendf(t, "SequenceIndex %d  LookupListIndex %d ", r->pSubstLookupRecord[k].SequenceIndex,
+                   r->pSubstLookupRecord[k].LookupListIndex);
+        indent(pDump, N + 4, t.c_str());
+    }
+    indent(pDump, N, "(End of the SubClassSetTable)");
+    return 0;
+}
+
+int32_t dumpSubstClassSetTable2fea(const SubClassSetTab *s, FILE *pDump, int32_t N)
+{
+    std::string t;
+    indent(pDump, N, "Dump of the SubClassSetTab");
+    indent(pDump, N, "--------------------------");
+    feaAppendf(t, "SubClassRuleCnt %d ", s->SubClassRuleCnt);
+    indent(pDump, N, t.c_str());
+    for (uint16_t k = 0; s->pSubClassRuleTab && k < s->SubClassRuleCnt; k++) {
+        t.clear();
+        feaAppendf(t, "SubClassRule[%d] (offset) : %d", k, s->SubClassRule ? s->SubClassRule[k] : 0);
+        indent(pDump, N + 4, t.c_str());
+        dumpSubstClassRuleTab2fea(&s->pSubClassRuleTab[k], pDump, N + 8);
+    }
+    indent(pDump, N, "(End of the SubClassSetTable)");
+    return 0;
+}
+
+int tagcmp(const void *p1, const void *p2)
+{
+    return strcmp(*static_cast<const char *const *>(p1), *static_cast<const char *const *>(p2));
+}

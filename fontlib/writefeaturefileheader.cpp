@@ -1,0 +1,272 @@
+// The comment header of an exported feature file, and the text helpers that
+// every writer of the feature file shares (statements checked before they
+// are written, left-out subtables, glyph name runs).
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "featurewriterint.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "ttmessage.h"
+
+void feaWarning(const char *fmt, ...)
+{
+    std::string s = "[WARNING] ";
+    va_list ap;
+    va_start(ap, fmt);
+    char buf[512];
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    s += buf;
+    s += '\n';
+    ttMessage("%s", s.c_str());
+}
+
+static void appendv(std::string &s, const char *fmt, va_list ap)
+{
+    char buf[256];
+    va_list copy;
+    va_copy(copy, ap);
+    int n = vsnprintf(buf, sizeof buf, fmt, copy);
+    va_end(copy);
+    if (n < 0)
+        return;
+    if (size_t(n) < sizeof buf) {
+        s.append(buf, size_t(n));
+        return;
+    }
+    const size_t at = s.size();
+    s.resize(at + size_t(n) + 1);
+    vsnprintf(&s[at], size_t(n) + 1, fmt, ap);
+    s.resize(at + size_t(n));
+}
+
+void feaAppendf(std::string &s, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    appendv(s, fmt, ap);
+    va_end(ap);
+}
+
+FeaRule &FeaRule::f(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    appendv(text, fmt, ap);
+    va_end(ap);
+    return *this;
+}
+
+FeaRule &FeaRule::glyph(uint32_t gid, const char *after)
+{
+    const char *n = feaGlyphName(psnames, NumGlyphs, gid);
+    if (!n) {
+        if (!bad)
+            badGid = gid;
+        bad = true;
+        n = "";
+    }
+    text += '\\';
+    text += n;
+    text += after;
+    return *this;
+}
+
+FeaRule &FeaRule::lookup(const char *, uint32_t index, const char *fmt)
+{
+    if (NumLookups >= 0 && index >= uint32_t(NumLookups) && !badLookup) {
+        badLookup = true;
+        badLookupIndex = index;
+    }
+    return f(fmt, index);
+}
+
+void FeaRule::write(FILE *pDump, const char *where)
+{
+    if (bad) {
+        fprintf(pDump, "# rule with glyph id %u outside the glyph list left out\n", badGid);
+        feaWarning("%s: rule with glyph id %u outside the glyph list left out", where, badGid);
+    } else if (badLookup) {
+        fprintf(pDump, "# rule naming lookup %u outside the lookup list left out\n", badLookupIndex);
+        feaWarning("%s: rule naming lookup %u outside the lookup list left out", where, badLookupIndex);
+    } else {
+        fputs(text.c_str(), pDump);
+    }
+}
+
+void feaWriteNames5(FILE *pDump, const uint16_t *gids, int32_t n, const char *const *psnames, int32_t NumGlyphs,
+                    const char *where)
+{
+    int32_t written = 0, dropped = 0;
+    uint32_t first = 0;
+    for (int32_t i = 0; i < n; i++) {
+        const char *name = feaGlyphName(psnames, NumGlyphs, gids[i]);
+        if (!name) {
+            if (!dropped++)
+                first = gids[i];
+            continue;
+        }
+        fprintf(pDump, "\\%s ", name);
+        if (++written % 5 == 0)
+            fputs("\n        ", pDump);
+    }
+    if (dropped)
+        feaWarning("%s: %d class members outside the glyph list dropped (the first glyph id %u)", where, (int)dropped,
+                   first);
+}
+
+void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable, const char *text)
+{
+    fprintf(pDump, "# %s\n", text);
+    feaWarning("%s lookup %d subtable %d left out of the feature file: %s", table, (int)lookup, (int)subtable, text);
+}
+
+// The lookup records of one subtable slot of a lookup of type type.
+static void referencesOf(const SubTableStruct *s, uint16_t type, int gsub, std::vector<uint16_t> &out)
+{
+    if (!s || !s->pSubTable)
+        return;
+    auto add = [&](uint16_t idx) {
+        for (uint16_t x : out)
+            if (x == idx)
+                return;
+        out.push_back(idx);
+    };
+    const uint16_t ctx = gsub ? 5 : 7, chain = gsub ? 6 : 8, ext = gsub ? 7 : 9;
+    if (type == ext) {
+        const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
+        if (s->SubstFormat == 1 && e->ExtensionLookupType != ext)
+            referencesOf(e->pSTS, e->ExtensionLookupType, gsub, out);
+        return;
+    }
+    // The GSUB and GPOS records of one kind have the same layout.
+    if (type == ctx && s->SubstFormat == 2) {
+        const ContextSubstFormat2Subtable *p = static_cast<const ContextSubstFormat2Subtable *>(s->pSubTable);
+        if (!gsub) {
+            const ContextPosFormat2Subtable *q = static_cast<const ContextPosFormat2Subtable *>(s->pSubTable);
+            for (uint16_t c = 0; q->pPosClassSetTab && c < q->PosClassSetCnt; c++)
+                for (uint16_t r = 0; q->pPosClassSetTab[c].pPosClassRuleTab &&
+                                     r < q->pPosClassSetTab[c].PosClassRuleCnt;
+                     r++) {
+                    const PosClassRuleTab &rule = q->pPosClassSetTab[c].pPosClassRuleTab[r];
+                    for (uint16_t k = 0; rule.pPosLookupRecord && k < rule.PosCount; k++)
+                        add(rule.pPosLookupRecord[k].LookupListIndex);
+                }
+            return;
+        }
+        for (uint16_t c = 0; p->pSubClassSetTab && c < p->SubClassSetCnt; c++)
+            for (uint16_t r = 0; p->pSubClassSetTab[c].pSubClassRuleTab && r < p->pSubClassSetTab[c].SubClassRuleCnt;
+                 r++) {
+                const SubClassRuleTab &rule = p->pSubClassSetTab[c].pSubClassRuleTab[r];
+                for (uint16_t k = 0; rule.pSubstLookupRecord && k < rule.SubstCount; k++)
+                    add(rule.pSubstLookupRecord[k].LookupListIndex);
+            }
+        return;
+    }
+    if (type == chain && s->SubstFormat == 2) {
+        if (gsub) {
+            const ChainContextSubstFormat2SubTab *p = static_cast<const ChainContextSubstFormat2SubTab *>(s->pSubTable);
+            for (uint16_t c = 0; p->pChainSubClassSetTable && c < p->ChainSubClassSetCnt; c++) {
+                const ChainSubClassSetSubTable &set = p->pChainSubClassSetTable[c];
+                for (uint16_t r = 0; set.pChainSubClassRuleSubTable && r < set.ChainSubClassRuleCnt; r++) {
+                    const ChainSubClassRuleTable &rule = set.pChainSubClassRuleSubTable[r];
+                    for (uint16_t k = 0; rule.pSubstLookupRecord && k < rule.SubstCount; k++)
+                        add(rule.pSubstLookupRecord[k].LookupListIndex);
+                }
+            }
+        } else {
+            const ContextChainedPosFormat2Subtable *p =
+                static_cast<const ContextChainedPosFormat2Subtable *>(s->pSubTable);
+            for (uint16_t c = 0; p->pChainPosClassSetTable && c < p->ChainPosClassSetCnt; c++) {
+                const ChainPosClassSetTable &set = p->pChainPosClassSetTable[c];
+                for (uint16_t r = 0; set.pChainPosClassRuleSubTable && r < set.ChainPosClassRuleCnt; r++) {
+                    const ChainPosClassRuleSubTable &rule = set.pChainPosClassRuleSubTable[r];
+                    for (uint16_t k = 0; rule.pPosLookupRecord && k < rule.PosCount; k++)
+                        add(rule.pPosLookupRecord[k].LookupListIndex);
+                }
+            }
+        }
+        return;
+    }
+    if (type == chain && s->SubstFormat == 3) {
+        if (gsub) {
+            const ChainContextSubstFormat3SubTab *p = static_cast<const ChainContextSubstFormat3SubTab *>(s->pSubTable);
+            for (uint16_t k = 0; p->pSubstLookupRecord && k < p->SubstCount; k++)
+                add(p->pSubstLookupRecord[k].LookupListIndex);
+        } else {
+            const ChainContextPosFormat3SubTab *p = static_cast<const ChainContextPosFormat3SubTab *>(s->pSubTable);
+            for (uint16_t k = 0; p->pPosLookupRecord && k < p->PosCount; k++)
+                add(p->pPosLookupRecord[k].LookupListIndex);
+        }
+    }
+}
+
+std::vector<uint16_t> feaReferencedLookups(const LookupTable *pLookupTable, int gsub)
+{
+    std::vector<uint16_t> out;
+    for (uint16_t i = 0; pLookupTable->pSTS && i < pLookupTable->SubTableCount; i++)
+        referencesOf(&pLookupTable->pSTS[i], pLookupTable->LookupType, gsub, out);
+    return out;
+}
+
+// ---------------------------------------------------------------- header
+
+void remove_returns(char *text)
+{
+    if (!text)
+        return;
+    for (char *p = text; *p; p++)
+        if (*p == '\n' || *p == '\r') {
+            *p = ' ';
+            ttMessage("control substituted by blank.\n");
+        }
+}
+
+static void featureList(FILE *pDump, const char *table, const LookupDetails *pld, const FeatureDetails *pfd,
+                        int32_t kind)
+{
+    if (pld && pld->gsub_or_gpos == kind)
+        fprintf(pDump, "# %s lookups found: %d\n", table, (int)pld->NumLookups);
+    if (pfd && pfd->gsub_or_gpos == kind) {
+        fprintf(pDump, "# %s features found: %d\n", table, (int)pfd->NumFeatures);
+        if (pfd->NumFeatures != 0) {
+            fprintf(pDump, "# %s features: ", table);
+            for (int32_t i = 0; i < pfd->NumFeatures; i++)
+                fprintf(pDump, i + 1 < pfd->NumFeatures ? "%s, " : "%s\n", pfd->FeatureInfo[i].feature_tag);
+        }
+    }
+}
+
+int32_t WriteFeatureFileHeader(FILE *pDump, const LookupDetails *pldGpos, const FeatureDetails *pfdGpos,
+                               const LookupDetails *pldGsub, const FeatureDetails *pfdGsub, const char *,
+                               char *creator, char *psname, char *version, char *copyright)
+{
+    fputs("#\n", pDump);
+    fputs("# OpenType Layout feature definitions\n", pDump);
+    fputs("# Format: Adobe FDK for OpenType (AFDKO) version 2.5\n", pDump);
+    time_t now = time(nullptr);
+    struct tm lt;
+    if (now != (time_t)-1 && localtime_r(&now, &lt))
+        fprintf(pDump, "# Generated on: %d-%02d-%02d %02d:%02d:%02d\n", lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday,
+                lt.tm_hour, lt.tm_min, lt.tm_sec);
+    struct {
+        char *text;
+        const char *fmt;
+    } items[] = {{creator, "# Generated by: %s\n"},
+                 {psname, "# Font PostScript name: %s\n"},
+                 {version, "# Font version: %s\n"},
+                 {copyright, "# Font copyright: %s\n"}};
+    for (auto &it : items)
+        if (it.text) {
+            remove_returns(it.text);
+            fprintf(pDump, it.fmt, it.text);
+        }
+    fputs("#\n", pDump);
+    featureList(pDump, "GPOS", pldGpos, pfdGpos, 2);
+    fputs("#\n", pDump);
+    featureList(pDump, "GSUB", pldGsub, pfdGsub, 1);
+    fputs("#\n", pDump);
+    return 0;
+}

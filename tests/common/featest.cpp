@@ -1,0 +1,161 @@
+// Feature files written for the tests (featest.h).
+#include "featest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "featurewriter.h"
+#include "libmessages.h"
+#include "testfonts.h"
+#include "ttbase.h"
+#include "ttgdef.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "ttname.h"
+#include "zynmalloc.h"
+
+namespace velmotest {
+
+namespace {
+
+std::string quoted(const std::string &s) { return "'" + s + "'"; }
+
+std::string tool() { return quoted(std::string(VELMO_TEST_TOOLS) + "/fea_roundtrip.py"); }
+
+std::string keyOf(const std::string &path, int fontNumber)
+{
+    std::string k = "glyphorder-";
+    for (char c : path)
+        k += (c == '/' || c == ' ') ? '_' : c;
+    return k + "-" + std::to_string(fontNumber) + ".txt";
+}
+
+} // namespace
+
+std::vector<std::string> fontToolsGlyphOrder(const std::string &path, int fontNumber)
+{
+    std::string out;
+    const std::string cmd = fontToolsPython() + " " + tool() + " names " + quoted(path) + " " +
+                            std::to_string(fontNumber) + " -";
+    EXPECT_TRUE(cachedCommandOutput(keyOf(path, fontNumber), cmd, {path}, &out)) << cmd;
+    std::vector<std::string> names;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        names.push_back(line);
+    return names;
+}
+
+FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, const std::vector<std::string> &names)
+{
+    FeaExport r;
+    LibMessages msgs;
+    auto bytes = [&](const char *tag, uint32_t *len) -> const uint8_t * {
+        auto it = tables.find(tag);
+        if (it == tables.end())
+            return nullptr;
+        *len = uint32_t(it->second.size());
+        return reinterpret_cast<const uint8_t *>(it->second.data());
+    };
+    auto status = [&](int st) {
+        if (st != 0 && r.readStatus == 0)
+            r.readStatus = st;
+    };
+    uint32_t len = 0;
+    const uint8_t *p;
+    SfntLayoutTable *gsub = nullptr, *gpos = nullptr;
+    if ((p = bytes("GSUB", &len)) != nullptr)
+        status(SfntExtIntGsub(p, &gsub, len));
+    if ((p = bytes("GPOS", &len)) != nullptr)
+        status(SfntExtIntGpos(p, &gpos, len));
+
+    std::vector<const char *> psnames;
+    for (const std::string &n : names)
+        psnames.push_back(n.c_str());
+    const int32_t numGlyphs = int32_t(psnames.size());
+
+    char *buf = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buf, &size);
+    LANGUAGE_SYSTEM_TABLE lsGpos = {0, nullptr}, lsGsub = {0, nullptr};
+    LookupDetails *ldGpos = nullptr, *ldGsub = nullptr;
+    FeatureDetails *fdGpos = nullptr, *fdGsub = nullptr;
+    struct Side {
+        SfntLayoutTable *t;
+        LANGUAGE_SYSTEM_TABLE *ls;
+        LookupDetails **ld;
+        FeatureDetails **fd;
+        int kind;
+    } sides[2] = {{gpos, &lsGpos, &ldGpos, &fdGpos, 2}, {gsub, &lsGsub, &ldGsub, &fdGsub, 1}};
+    for (Side &s : sides) {
+        if (!s.t)
+            continue;
+        fill_language_system_table(s.ls, &s.t->ScriLisTab);
+        *s.ld = static_cast<LookupDetails *>(zynmalloc(sizeof(LookupDetails)));
+        *s.fd = static_cast<FeatureDetails *>(zynmalloc(sizeof(FeatureDetails)));
+        (*s.ld)->gsub_or_gpos = s.kind;
+        (*s.fd)->gsub_or_gpos = s.kind;
+        FillDetails(&s.t->FeatLisTab, &s.t->LookLisTab, &s.t->ScriLisTab, *s.ld);
+        FillScriptDetails(*s.fd, &s.t->ScriLisTab, &s.t->FeatLisTab, s.ls, 4, nullptr);
+    }
+    char creator[] = "Velmo 3.70";
+    WriteFeatureFileHeader(f, ldGpos, fdGpos, ldGsub, fdGsub, "font", creator, nullptr, nullptr, nullptr);
+    LANGUAGE_SYSTEM_TABLE *merged = merge_plan_sys_tables(gsub ? &lsGsub : nullptr, gpos ? &lsGpos : nullptr);
+    print_language_system_table_to_file(f, merged);
+    if (gpos) {
+        update_language_system_flag(merged, fdGpos);
+        dumpFeatureDetails(fdGpos, &gpos->LookLisTab, psnames.data(), numGlyphs, f);
+        FreeLookupDetails(&ldGpos);
+        freeFeatureDetails(&fdGpos);
+    }
+    if (gsub) {
+        update_language_system_flag(merged, fdGsub);
+        gsub2fea(gsub, f, psnames.data(), numGlyphs, ldGsub, 0);
+        dumpFeatureDetails(fdGsub, &gsub->LookLisTab, psnames.data(), numGlyphs, f);
+        FreeLookupDetails(&ldGsub);
+        freeFeatureDetails(&fdGsub);
+    }
+    fclose(f);
+    r.text.assign(buf, size);
+    free(buf);
+    free_plansys_table(merged);
+    free(merged);
+    free_plansys_table(&lsGpos);
+    free_plansys_table(&lsGsub);
+    SfntFreeIntGsub(&gsub);
+    SfntFreeIntGpos(&gpos);
+    r.messages = msgs.text;
+    r.errors = msgs.errors;
+    return r;
+}
+
+std::vector<std::string> feaRoundTrip(const std::string &fontPath, int fontNumber, const std::string &feaText,
+                                      const std::string &tables)
+{
+    const std::string dir = tempDir();
+    const std::string fea = dir + "/roundtrip.fea", out = dir + "/roundtrip.txt";
+    writeFile(fea, feaText);
+    if (const char *keep = getenv("VELMO_FEA_KEEP"))
+        writeFile(std::string(keep) + "/" + keyOf(fontPath, fontNumber) + ".fea", feaText);
+    std::remove(out.c_str());
+    const std::string cmd = fontToolsPython() + " " + tool() + " compare " + quoted(fontPath) + " " +
+                            std::to_string(fontNumber) + " " + quoted(fea) + " " + tables + " > " + quoted(out);
+    runCommand(cmd);
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(out));
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string feaKind(const std::string &line)
+{
+    const size_t c = line.find(':');
+    return c == std::string::npos ? line : line.substr(0, c);
+}
+
+} // namespace velmotest

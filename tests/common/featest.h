@@ -1,0 +1,38 @@
+// Feature files written by the library's feature file writer for the tests:
+// the export's calling order over a font's tables, fontTools' glyph order as
+// the name list, and the round trip through fontTools feaLib
+// (tests/tools/fea_roundtrip.py).
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmotest {
+
+// fontTools' glyph order of a font (kept in the test cache).
+std::vector<std::string> fontToolsGlyphOrder(const std::string &path, int fontNumber);
+
+// The tables of the export, by tag: "GSUB", "GPOS", "GDEF", "BASE", "name"
+// (raw bytes; missing tags are absent tables).
+struct FeaExport {
+    std::string text;     // the feature file
+    std::string messages; // the library's notes and warnings while writing
+    std::string errors;   // its error texts
+    int readStatus = 0;   // the first failed table read (0 when all read)
+};
+
+// Writes the feature file of the given tables in the export's order
+// (header, languagesystem lines, GPOS lookups and features, GSUB lookups
+// and features, GDEF, BASE, name) with names as the glyph-name list.
+FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, const std::vector<std::string> &names);
+
+// fea_roundtrip.py compare of a written file against the font's own tables
+// (tables: "GSUB" or "GSUB,GPOS"): its lines (differences by kind, then
+// "compiled" or "compile-error: ...").
+std::vector<std::string> feaRoundTrip(const std::string &fontPath, int fontNumber, const std::string &feaText,
+                                      const std::string &tables);
+
+// The kind of a round-trip line (the text before ':').
+std::string feaKind(const std::string &line);
+
+} // namespace velmotest

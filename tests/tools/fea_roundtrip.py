@@ -1,0 +1,408 @@
+#!/usr/bin/python3
+"""Compile a feature file written for a font with fontTools feaLib and
+compare the compiled layout with the font's own (the oracle of the feature
+file writers and importers).
+
+usage: fea_roundtrip.py names FONT NUMBER OUT
+         writes fontTools' glyph order of the font, one name a line (OUT "-":
+         standard output)
+       fea_roundtrip.py compare FONT NUMBER FEA TABLES
+         TABLES: comma-separated subset of GSUB,GPOS
+
+The feature file is compiled onto a copy of the font without GSUB, GPOS,
+GDEF and BASE (same glyph order). Compiled lookups are mapped to the
+original ones by their block names "GSUB_LOOKUP_%05d" / "GPOS_LOOKUP_%05d"
+(the number is the original lookup index). Compared per lookup: type,
+flag, and the rules flattened (extensions unwrapped; single, multiple,
+alternate and ligature substitutions as glyph maps where the first subtable
+wins; context rules as sequences of glyph sets with the lookups they apply,
+named; pairs as the first value applying to each glyph pair; mark, ligature
+and cursive anchors per glyph); subtable splits and coverage order do not
+count. Features as (script, language, tag) -> lookup names; 'aalt' as glyph
+-> alternates.
+
+Output: one line per difference, "KIND: detail", where KIND is one of the
+named kinds
+  left-out     a subtable in a format the writer leaves out (context
+               formats 1 and 3, chaining format 1); "left-out TABLE L S"
+  blank-tag    a tag holding blanks (the compiler reads the tag without them)
+  empty-lookup a lookup without subtables (the compiler drops it)
+  mark-filtering-set  a lookup with a mark filtering set (not written)
+  size         the 'size' feature (not written)
+or "unnamed" for anything else; then "compiled" or "compile-error: ...".
+Exit status 0 when the file compiled, 2 when it did not.
+"""
+import sys
+
+from fontTools.feaLib.builder import Builder
+from fontTools.ttLib import TTFont
+
+MAX_RULE_GLYPHS = 2000000
+
+
+def glyph_sets(font):
+    return font.getGlyphOrder()
+
+
+def cov_glyphs(cov):
+    return list(cov.glyphs) if cov is not None else []
+
+
+def class_sets(classdef, order, coverage=None):
+    """class -> frozenset of glyph names (class 0: every glyph not listed)."""
+    m = classdef.classDefs if classdef is not None else {}
+    out = {}
+    for g, c in m.items():
+        out.setdefault(c, set()).add(g)
+    listed = set(m)
+    out[0] = set(g for g in order if g not in listed) | out.get(0, set())
+    return {k: frozenset(v) for k, v in out.items()}
+
+
+def unwrap(lookup, ext_type):
+    if lookup.LookupType == ext_type:
+        subs = [st.ExtSubTable for st in lookup.SubTable]
+        t = subs[0].LookupType if subs else ext_type
+        for st in lookup.SubTable:
+            t = st.ExtensionLookupType
+        return t, subs
+    return lookup.LookupType, list(lookup.SubTable)
+
+
+class Flat:
+    def __init__(self, font, tag, name_of):
+        self.font = font
+        self.order = font.getGlyphOrder()
+        self.tag = tag
+        self.name_of = name_of  # lookup index -> block name
+        self.left_out = []
+
+    def records(self, recs):
+        out = []
+        for r in recs or []:
+            out.append((r.SequenceIndex, self.name_of(r.LookupListIndex)))
+        return tuple(sorted(out))
+
+    def ctx_rules(self, st, type_, chain, li, si):
+        """Rules as (back sets reading order, input sets, ahead sets, records)."""
+        fmt = st.Format
+        rules = []
+        lk = "Subst" if self.tag == "GSUB" else "Pos"  # lookup records
+        cs = "Sub" if self.tag == "GSUB" else "Pos"  # class sets and rules
+        if li >= 0 and (fmt == 1 or (fmt == 3 and not chain)):
+            self.left_out.append((li, si))  # formats the writer leaves out
+            return rules
+        if fmt == 1:
+            for first, rs in zip(cov_glyphs(st.Coverage), getattr(st, ("Chain%sRuleSet" if chain else "%sRuleSet") % cs)):
+                for r in getattr(rs, ("Chain%sRule" if chain else "%sRule") % cs) if rs else []:
+                    single = lambda gl: [frozenset([g]) for g in gl]  # noqa: E731
+                    back = single(reversed(r.Backtrack)) if chain else []
+                    ahead = single(r.LookAhead) if chain else []
+                    rules.append((back, [frozenset([first])] + single(r.Input), ahead,
+                                  getattr(r, "%sLookupRecord" % lk)))
+        if fmt == 3 and not chain:
+            rules.append(([], [frozenset(cov_glyphs(c)) for c in st.Coverage], [], getattr(st, "%sLookupRecord" % lk)))
+        if fmt == 2:
+            if chain:
+                cds = [st.BacktrackClassDef, st.InputClassDef, st.LookAheadClassDef]
+                sets = getattr(st, "Chain%sClassSet" % cs)
+            else:
+                cds = [None, st.ClassDef, None]
+                sets = getattr(st, "%sClassSet" % cs)
+            cls = [class_sets(cd, self.order) for cd in cds]
+            cov = set(cov_glyphs(st.Coverage))
+            for c, s in enumerate(sets or []):
+                if s is None:
+                    continue
+                rl = getattr(s, "Chain%sClassRule" % cs) if chain else getattr(s, "%sClassRule" % cs)
+                for r in rl or []:
+                    first = frozenset(g for g in cls[1].get(c, frozenset()) if g in cov)
+                    if chain:
+                        back = [cls[0].get(k, frozenset()) for k in reversed(r.Backtrack)]
+                        inp = [first] + [cls[1].get(k, frozenset()) for k in r.Input]
+                        ahead = [cls[2].get(k, frozenset()) for k in r.LookAhead]
+                    else:
+                        back, ahead = [], []
+                        inp = [first] + [cls[1].get(k, frozenset()) for k in r.Class]
+                    recs = getattr(r, "%sLookupRecord" % lk)
+                    rules.append((back, inp, ahead, recs))
+        elif fmt == 3 and chain:
+            back = [frozenset(cov_glyphs(c)) for c in reversed(st.BacktrackCoverage)]
+            inp = [frozenset(cov_glyphs(c)) for c in st.InputCoverage]
+            ahead = [frozenset(cov_glyphs(c)) for c in st.LookAheadCoverage]
+            rules.append((back, inp, ahead, getattr(st, "%sLookupRecord" % lk)))
+        out = []
+        for back, inp, ahead, recs in rules:
+            if any(len(x) == 0 for x in back + inp + ahead):
+                continue  # matches nothing
+            out.append((tuple(tuple(sorted(x)) for x in back), tuple(tuple(sorted(x)) for x in inp),
+                        tuple(tuple(sorted(x)) for x in ahead),
+                        self.records([r for r in recs or [] if r.SequenceIndex < len(inp)])))
+        return out
+
+    def lookup(self, li, lookup):
+        ext = 7 if self.tag == "GSUB" else 9
+        type_, subs = unwrap(lookup, ext)
+        data = {}
+        rules = []
+        for si, st in enumerate(subs):
+            if self.tag == "GSUB":
+                if type_ == 1:
+                    for g, s in st.mapping.items():
+                        data.setdefault(g, s)
+                elif type_ == 2:
+                    for g, s in st.mapping.items():
+                        data.setdefault(g, tuple(s))
+                elif type_ == 3:
+                    for g, s in st.alternates.items():
+                        data.setdefault(g, tuple(s))
+                elif type_ == 4:
+                    for first, ligs in st.ligatures.items():
+                        for l in ligs:
+                            data.setdefault((first,) + tuple(l.Component), l.LigGlyph)
+                elif type_ in (5, 6):
+                    rules += self.ctx_rules(st, type_, type_ == 6, li, si)
+            else:
+                if type_ == 1:
+                    glyphs = cov_glyphs(st.Coverage)
+                    for i, g in enumerate(glyphs):
+                        v = st.Value if st.Format == 1 else st.Value[i]
+                        data.setdefault(g, vr(v))
+                elif type_ == 2:
+                    self.pairs(st, data)
+                elif type_ == 3:
+                    for g, rec in zip(cov_glyphs(st.Coverage), st.EntryExitRecord):
+                        data.setdefault(g, (anchor(rec.EntryAnchor), anchor(rec.ExitAnchor)))
+                elif type_ in (4, 6):
+                    marks = cov_glyphs(st.Mark1Coverage if type_ == 6 else st.MarkCoverage)
+                    bases = cov_glyphs(st.Mark2Coverage if type_ == 6 else st.BaseCoverage)
+                    marr = st.Mark1Array if type_ == 6 else st.MarkArray
+                    barr = st.Mark2Array if type_ == 6 else st.BaseArray
+                    brecs = barr.Mark2Record if type_ == 6 else barr.BaseRecord
+                    for b, rec in zip(bases, brecs):
+                        anchors = rec.Mark2Anchor if type_ == 6 else rec.BaseAnchor
+                        for m, mrec in zip(marks, marr.MarkRecord):
+                            a = anchors[mrec.Class] if mrec.Class < len(anchors) else None
+                            if a is None:
+                                continue
+                            data.setdefault((b, m), (anchor(a), anchor(mrec.MarkAnchor)))
+                elif type_ == 5:
+                    marks = cov_glyphs(st.MarkCoverage)
+                    ligs = cov_glyphs(st.LigatureCoverage)
+                    for lg, att in zip(ligs, st.LigatureArray.LigatureAttach):
+                        for ci, comp in enumerate(att.ComponentRecord):
+                            for m, mrec in zip(marks, st.MarkArray.MarkRecord):
+                                a = comp.LigatureAnchor[mrec.Class] if mrec.Class < len(comp.LigatureAnchor) else None
+                                if a is None:
+                                    continue
+                                data.setdefault((lg, ci, m), (anchor(a), anchor(mrec.MarkAnchor)))
+                elif type_ in (7, 8):
+                    rules += self.ctx_rules(st, type_, type_ == 8, li, si)
+        return type_, data, sorted(rules)
+
+    def pairs(self, st, data):
+        if st.Format == 1:
+            for g1, ps in zip(cov_glyphs(st.Coverage), st.PairSet):
+                for p in ps.PairValueRecord:
+                    data.setdefault((g1, p.SecondGlyph), (vr(p.Value1), vr(getattr(p, "Value2", None))))
+            return
+        c1 = class_sets(st.ClassDef1, self.order)
+        c2 = class_sets(st.ClassDef2, self.order)
+        cov = cov_glyphs(st.Coverage)
+        cls1 = st.ClassDef1.classDefs if st.ClassDef1 else {}
+        for g1 in cov:
+            row = st.Class1Record[cls1.get(g1, 0)]
+            for k2, rec in enumerate(row.Class2Record):
+                v = (vr(rec.Value1), vr(getattr(rec, "Value2", None)))
+                if v == (vr(None), vr(None)):
+                    continue
+                for g2 in c2.get(k2, ()):
+                    data.setdefault((g1, g2), v)
+
+
+def vr(v):
+    if v is None:
+        return (0, 0, 0, 0)
+    return tuple(getattr(v, a, 0) or 0 for a in ("XPlacement", "YPlacement", "XAdvance", "YAdvance"))
+
+
+def anchor(a):
+    if a is None:
+        return None
+    return (a.XCoordinate, a.YCoordinate)
+
+
+def features(table, name_of):
+    out = {}
+    if table.ScriptList is None:
+        return out
+    fl = table.FeatureList.FeatureRecord
+    for sr in table.ScriptList.ScriptRecord:
+        systems = []
+        if sr.Script.DefaultLangSys is not None:
+            systems.append(("dflt", sr.Script.DefaultLangSys))
+        for lr in sr.Script.LangSysRecord:
+            systems.append((lr.LangSysTag, lr.LangSys))
+        for lang, ls in systems:
+            idx = list(ls.FeatureIndex)
+            if ls.ReqFeatureIndex != 0xFFFF:
+                idx.append(ls.ReqFeatureIndex)
+            for fi in idx:
+                fr = fl[fi]
+                key = (sr.ScriptTag, lang, fr.FeatureTag)
+                out.setdefault(key, set()).update(name_of(i) for i in fr.Feature.LookupListIndex)
+    return out
+
+
+def aalt_map(table):
+    out = {}
+    if table.FeatureList is None:
+        return out
+    ll = table.LookupList.Lookup
+    for fr in table.FeatureList.FeatureRecord:
+        if fr.FeatureTag != "aalt":
+            continue
+        for i in fr.Feature.LookupListIndex:
+            t, subs = unwrap(ll[i], 7)
+            for st in subs:
+                if t == 1:
+                    for g, s in st.mapping.items():
+                        out.setdefault(g, set()).add(s)
+                elif t == 3:
+                    for g, s in st.alternates.items():
+                        out.setdefault(g, set()).update(s)
+    return out
+
+
+def norm_tag(t):
+    return t.strip().ljust(4)
+
+
+def compare(font_path, number, fea, tables):
+    orig = TTFont(font_path, fontNumber=number, lazy=False)
+    font = TTFont(font_path, fontNumber=number, lazy=False)
+    for t in ("GSUB", "GPOS", "GDEF", "BASE"):
+        if t in font:
+            del font[t]
+    b = Builder(font, fea)
+    try:
+        b.build(tables=set(tables))
+    except Exception as e:  # noqa: BLE001 - every compiler failure is reported
+        print("compile-error: %s" % str(e).replace("\n", " "))
+        return 2
+    diffs = []
+    for tag in tables:
+        if tag not in orig:
+            continue
+        ot = orig[tag].table
+        ct = font[tag].table if tag in font else None
+        names = {}
+        if tag in b.lookup_locations:
+            for k, info in b.lookup_locations[tag].items():
+                names[int(k)] = info.name
+        prefix = tag + "_LOOKUP_%05d"
+        orig_name = lambda i: prefix % i  # noqa: E731
+        comp_name = lambda i: names.get(i) or ("compiled-%d" % i)  # noqa: E731
+        fo = Flat(orig, tag, orig_name)
+        fc = Flat(font, tag, comp_name)
+        comp_lookups = {}
+        if ct is not None and ct.LookupList is not None:
+            for i, lk in enumerate(ct.LookupList.Lookup):
+                comp_lookups[comp_name(i)] = lk
+        aalt_lookups = set()
+        if tag == "GSUB" and ot.FeatureList is not None:
+            for fr in ot.FeatureList.FeatureRecord:
+                if fr.FeatureTag == "aalt":
+                    aalt_lookups.update(fr.Feature.LookupListIndex)
+        ll = ot.LookupList.Lookup if ot.LookupList else []
+        for i, lk in enumerate(ll):
+            name = orig_name(i)
+            c = comp_lookups.get(name)
+            if lk.SubTableCount == 0:
+                if c is not None and c.SubTableCount != 0:
+                    diffs.append("unnamed: %s empty but compiled with subtables" % name)
+                else:
+                    diffs.append("empty-lookup: %s" % name)
+                continue
+            flag = lk.LookupFlag
+            if flag & 0x10:
+                diffs.append("mark-filtering-set: %s" % name)
+                flag &= ~0x10
+            ot_, od, orules = fo.lookup(i, lk)
+            if c is None:
+                if i in aalt_lookups:
+                    continue
+                if not od and not orules:
+                    continue  # every subtable left out
+                diffs.append("unnamed: %s missing" % name)
+                continue
+            ct_, cd, crules = fc.lookup(-1, c)
+            # A ligature of one glyph compiles as a single substitution, a
+            # chaining rule without context as a context rule.
+            if ot_ == 4 and ct_ == 1 and all(len(k) == 1 for k in od):
+                od = {k[0]: v for k, v in od.items()}
+                ct_ = 4
+            if {ot_, ct_} in ({5, 6}, {7, 8}):
+                ct_ = ot_
+            if ot_ != ct_:
+                diffs.append("unnamed: %s type %d compiled %d" % (name, ot_, ct_))
+            if flag != (c.LookupFlag & ~0x10):
+                diffs.append("unnamed: %s flag %d compiled %d" % (name, lk.LookupFlag, c.LookupFlag))
+            if od != cd:
+                missing = [k for k in od if k not in cd]
+                extra = [k for k in cd if k not in od]
+                changed = [k for k in od if k in cd and od[k] != cd[k]]
+                diffs.append("unnamed: %s rules differ: %d missing %s, %d extra %s, %d changed %s" % (
+                    name, len(missing), missing[:3], len(extra), extra[:3], len(changed),
+                    [(k, od[k], cd[k]) for k in changed[:3]]))
+            if orules != crules:
+                diffs.append("unnamed: %s context rules differ (%d against %d)" % (name, len(orules), len(crules)))
+        for li, si in fo.left_out:
+            diffs.append("left-out: %s %d %d" % (tag, li, si))
+        of = features(ot, orig_name)
+        cf = features(ct, comp_name) if ct is not None else {}
+        onorm = {}
+        for (s, l, f), v in of.items():
+            if f == "aalt":
+                continue
+            if f == "size":
+                diffs.append("size: %s %s" % (s, l))
+                continue
+            key = (norm_tag(s), norm_tag(l), norm_tag(f))
+            if key != (s, l, f):
+                diffs.append("blank-tag: %s/%s/%s" % (s, l, f))
+            # lookups the writer could not give a block (all subtables left out)
+            onorm.setdefault(key, set()).update(x for x in v if x in comp_lookups or True)
+        cnorm = {k: v for k, v in cf.items() if k[2] != "aalt"}
+        for key in sorted(set(onorm) | set(cnorm)):
+            o = {x for x in onorm.get(key, set()) if x in comp_lookups}
+            c = cnorm.get(key, set())
+            if o != c:
+                diffs.append("unnamed: feature %s/%s/%s lookups %s compiled %s" % (key + (sorted(o), sorted(c))))
+        if tag == "GSUB":
+            oa = aalt_map(ot)
+            ca = aalt_map(ct) if ct is not None else {}
+            if oa != ca:
+                d = [g for g in set(oa) | set(ca) if oa.get(g) != ca.get(g)]
+                diffs.append("unnamed: aalt differs for %d glyphs %s" % (len(d), sorted(d)[:5]))
+    for d in diffs:
+        print(d)
+    print("compiled")
+    return 0
+
+
+def main():
+    if sys.argv[1] == "names":
+        f = TTFont(sys.argv[2], fontNumber=int(sys.argv[3]), lazy=True)
+        text = "".join(n + "\n" for n in f.getGlyphOrder())
+        if sys.argv[4] == "-":
+            sys.stdout.write(text)
+        else:
+            with open(sys.argv[4], "w") as out:
+                out.write(text)
+        return 0
+    return compare(sys.argv[2], int(sys.argv[3]), sys.argv[4], [t for t in sys.argv[5].split(",") if t])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
