@@ -27,6 +27,22 @@ struct Cover {
 
 const LookupInfo kNoInfo = {};
 
+// The rules of one lookup written so far, by what they match: of two rules
+// of a lookup that match the same glyphs only the first ever applies (a
+// compiler would refuse the second or keep it instead).
+typedef std::set<std::vector<uint16_t>> Seen;
+
+bool firstOf(Seen *seen, std::vector<uint16_t> key)
+{
+    return !seen || seen->insert(std::move(key)).second;
+}
+
+void singleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen);
+void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen);
+void alternateRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump,
+                    Seen *seen);
+void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen);
+
 const LookupInfo &infoOf(const LookupDetails *pld, int32_t i)
 {
     return pld && pld->lookupinfo && i < pld->NumLookups ? pld->lookupinfo[i] : kNoInfo;
@@ -102,7 +118,7 @@ std::string leftOutText(uint16_t type, const SubTableStruct *s)
 }
 
 void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
-                   int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+                   int32_t NumGlyphs, const char *const *psnames, FILE *pDump, Seen *seen)
 {
     if (!writable(type, s)) {
         if (type < 1 || type > 7)
@@ -112,16 +128,16 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
     }
     switch (type) {
     case GSUB_LOOKUP_TYPE_SINGLE:
-        dumpSubTableSingle2fea(s, psnames, NumGlyphs, pDump);
+        singleRules(s, psnames, NumGlyphs, pDump, seen);
         break;
     case GSUB_LOOKUP_TYPE_MULTIPLE:
-        dumpSubTableMultiple2fea(s, psnames, NumGlyphs, pDump);
+        multipleRules(s, psnames, NumGlyphs, pDump, seen);
         break;
     case GSUB_LOOKUP_TYPE_ALTERNATE:
-        dumpSubTableAlternate2fea(s, psnames, NumGlyphs, pDump);
+        alternateRules(s, psnames, NumGlyphs, pDump, seen);
         break;
     case GSUB_LOOKUP_TYPE_LIGATURE:
-        dumpSubTableLigature2fea(s, psnames, NumGlyphs, pDump);
+        ligatureRules(s, psnames, NumGlyphs, pDump, seen);
         break;
     case GSUB_LOOKUP_TYPE_CONTEXT:
         dumpSubTableContext2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
@@ -130,6 +146,13 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
         dumpSubTableChainingContext2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
         break;
     case GSUB_LOOKUP_TYPE_EXTENSION:
+        if (seen) {
+            const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
+            if (e->ExtensionLookupType >= 1 && e->ExtensionLookupType <= 4) {
+                writeSubtable(L, S, pLLT, e->ExtensionLookupType, e->pSTS, NumGlyphs, psnames, pDump, seen);
+                break;
+            }
+        }
         dumpSubTableExtension2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
         break;
     }
@@ -263,12 +286,13 @@ int32_t gsub2fea(const SfntLayoutTable *pSfntGsub, FILE *pDump, const char *cons
 void dumpLookupTableGSUB2fea(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, int32_t NumGlyphs,
                              const LookupInfo *pli, const char *const *psnames, FILE *pDump)
 {
+    Seen seen;
     for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
         if (i == 0)
             fprintf(pDump, " lookupflag %d;\n", (int)(pli ? pli->LookupFlag : pLT->LookupFlag));
         else if (pLT->LookupType != 6 && pLT->LookupType != 7)
             fputs(" subtable;\n", pDump);
-        writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump);
+        writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &seen);
     }
 }
 
@@ -289,7 +313,7 @@ void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const Looku
             feaLeftOut(pDump, "GSUB", L, i, "'aalt' rules of a lookup type other than 1 to 4");
             continue;
         }
-        writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump);
+        writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump, nullptr);
     }
 }
 
@@ -297,10 +321,19 @@ void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const Looku
 
 void dumpSubTableSingle2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
 {
+    singleRules(s, psnames, NumGlyphs, pDump, nullptr);
+}
+
+namespace {
+
+void singleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen)
+{
     if (s->SubstFormat == 1 && s->pSubTable) {
         const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
         Cover c(&p->CoverTab);
         for (int32_t i = 0; i < c.n; i++) {
+            if (!firstOf(seen, {c.g[i]}))
+                continue;
             FeaRule r(psnames, NumGlyphs);
             r.s("    sub ").glyph(c.g[i], " by ").glyph(uint16_t(c.g[i] + p->DeltaGlyphID), ";\n");
             r.write(pDump, "GSUB single substitution");
@@ -309,6 +342,8 @@ void dumpSubTableSingle2fea(const SubTableStruct *s, const char *const *psnames,
         const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
         Cover c(&p->CoverTab);
         for (int32_t i = 0; p->Substitute && i < p->GlyphCount && i < c.n; i++) {
+            if (!firstOf(seen, {c.g[i]}))
+                continue;
             FeaRule r(psnames, NumGlyphs);
             r.s("    sub ").glyph(c.g[i], " by ").glyph(p->Substitute[i], ";\n");
             r.write(pDump, "GSUB single substitution");
@@ -317,6 +352,8 @@ void dumpSubTableSingle2fea(const SubTableStruct *s, const char *const *psnames,
         ttErrorMessage("unknown format identifier for single subst subtable !\n");
     }
 }
+
+} // namespace
 
 int32_t dumpSequenceTable2fea(const SequenceTable *pst, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
 {
@@ -329,9 +366,27 @@ int32_t dumpSequenceTable2fea(const SequenceTable *pst, const char *const *psnam
 
 int32_t dumpSubTableMultiple2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
 {
+    multipleRules(s, psnames, NumGlyphs, pDump, nullptr);
+    return 0;
+}
+
+void dumpSubTableAlternate2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    alternateRules(s, psnames, NumGlyphs, pDump, nullptr);
+}
+
+void dumpSubTableLigature2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+{
+    ligatureRules(s, psnames, NumGlyphs, pDump, nullptr);
+}
+
+namespace {
+
+void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen)
+{
     if (s->SubstFormat != 1 || !s->pSubTable) {
         fputs("# unknown format identifier for multiple substitution subtable !\n", pDump);
-        return 0;
+        return;
     }
     const MultipleSubstFormat1SubTable *p = static_cast<const MultipleSubstFormat1SubTable *>(s->pSubTable);
     Cover c(&p->CoverTab);
@@ -343,6 +398,8 @@ int32_t dumpSubTableMultiple2fea(const SubTableStruct *s, const char *const *psn
     }
     for (int32_t i = 0; i < c.n && i < seqs; i++) {
         const SequenceTable &q = p->pSequenceTable[i];
+        if (!firstOf(seen, {c.g[i]}))
+            continue;
         FeaRule r(psnames, NumGlyphs);
         r.s("    sub ").glyph(c.g[i], " by ");
         if (q.GlyphCount == 0 || !q.Substitute) {
@@ -354,10 +411,9 @@ int32_t dumpSubTableMultiple2fea(const SubTableStruct *s, const char *const *psn
         r.s(";\n");
         r.write(pDump, "GSUB multiple substitution");
     }
-    return 0;
 }
 
-void dumpSubTableAlternate2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+void alternateRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen)
 {
     if (s->SubstFormat != 1 || !s->pSubTable) {
         ttErrorMessage("Error: pSubTableStruct->SubstFormat == 1 expected !");
@@ -371,6 +427,8 @@ void dumpSubTableAlternate2fea(const SubTableStruct *s, const char *const *psnam
                        (int)sets);
     for (int32_t i = 0; i < sets && i < c.n; i++) {
         const AlternateSetTable &a = p->AlternateSet[i];
+        if (!firstOf(seen, {c.g[i]}))
+            continue;
         FeaRule r(psnames, NumGlyphs);
         r.s("    sub ").glyph(c.g[i], " from [");
         for (uint16_t k = 0; a.Alternate && k < a.GlyphCount; k++)
@@ -380,7 +438,7 @@ void dumpSubTableAlternate2fea(const SubTableStruct *s, const char *const *psnam
     }
 }
 
-void dumpSubTableLigature2fea(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)
+void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs, FILE *pDump, Seen *seen)
 {
     if (s->SubstFormat != 1 || !s->pSubTable) {
         ttErrorMessage("Error: pSubTableStruct->SubstFormat == 1 expected !\n");
@@ -392,13 +450,13 @@ void dumpSubTableLigature2fea(const SubTableStruct *s, const char *const *psname
         const LigatureSetTable &set = p->LigatureSet[i];
         // Of ligatures with the same components the first applies; a
         // compiler would keep the last.
-        std::set<std::vector<uint16_t>> seen;
+        Seen inSet;
         for (uint16_t k = 0; set.Ligature && k < set.LigatureCount; k++) {
             const LigatureTable &l = set.Ligature[k];
-            std::vector<uint16_t> comps;
+            std::vector<uint16_t> comps = {c.g[i]};
             for (uint16_t m = 0; l.Component && m + 1 < l.CompCount; m++)
                 comps.push_back(l.Component[m]);
-            if (!seen.insert(comps).second)
+            if (!firstOf(&inSet, comps) || !firstOf(seen, comps))
                 continue;
             FeaRule r(psnames, NumGlyphs);
             r.s("    sub ").glyph(c.g[i], " ");
@@ -409,6 +467,8 @@ void dumpSubTableLigature2fea(const SubTableStruct *s, const char *const *psname
         }
     }
 }
+
+} // namespace
 
 void dumpSubTableContext2fea(int32_t L, int32_t S, const LookupListTable *pLLT, const SubTableStruct *s,
                              int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
@@ -505,7 +565,7 @@ void dumpSubTableExtension2fea(int32_t L, int32_t S, const LookupListTable *pLLT
         feaLeftOut(pDump, "GSUB", L, S, t.c_str());
         return;
     }
-    writeSubtable(L, S, pLLT, type, e->pSTS, NumGlyphs, psnames, pDump);
+    writeSubtable(L, S, pLLT, type, e->pSTS, NumGlyphs, psnames, pDump, nullptr);
 }
 
 int32_t dumpGsubLookupTarget2fea(const LookupTable *pLT, const char *const *psnames, int32_t NumGlyphs, FILE *pDump)

@@ -51,8 +51,7 @@ std::vector<std::string> fontToolsGlyphOrder(const std::string &path, int fontNu
 
 FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, const std::vector<std::string> &names)
 {
-    FeaExport r;
-    LibMessages msgs;
+    int readStatus = 0;
     auto bytes = [&](const char *tag, uint32_t *len) -> const uint8_t * {
         auto it = tables.find(tag);
         if (it == tables.end())
@@ -61,17 +60,31 @@ FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, con
         return reinterpret_cast<const uint8_t *>(it->second.data());
     };
     auto status = [&](int st) {
-        if (st != 0 && r.readStatus == 0)
-            r.readStatus = st;
+        if (st != 0 && readStatus == 0)
+            readStatus = st;
     };
     uint32_t len = 0;
     const uint8_t *p;
     SfntLayoutTable *gsub = nullptr, *gpos = nullptr;
-    if ((p = bytes("GSUB", &len)) != nullptr)
-        status(SfntExtIntGsub(p, &gsub, len));
-    if ((p = bytes("GPOS", &len)) != nullptr)
-        status(SfntExtIntGpos(p, &gpos, len));
+    {
+        LibMessages quiet;
+        if ((p = bytes("GSUB", &len)) != nullptr)
+            status(SfntExtIntGsub(p, &gsub, len));
+        if ((p = bytes("GPOS", &len)) != nullptr)
+            status(SfntExtIntGpos(p, &gpos, len));
+    }
+    FeaExport r = writeFeatureFile(gsub, gpos, names);
+    r.readStatus = readStatus;
+    SfntFreeIntGsub(&gsub);
+    SfntFreeIntGpos(&gpos);
+    return r;
+}
 
+FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos,
+                           const std::vector<std::string> &names)
+{
+    FeaExport r;
+    LibMessages msgs;
     std::vector<const char *> psnames;
     for (const std::string &n : names)
         psnames.push_back(n.c_str());
@@ -84,7 +97,7 @@ FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, con
     LookupDetails *ldGpos = nullptr, *ldGsub = nullptr;
     FeatureDetails *fdGpos = nullptr, *fdGsub = nullptr;
     struct Side {
-        SfntLayoutTable *t;
+        const SfntLayoutTable *t;
         LANGUAGE_SYSTEM_TABLE *ls;
         LookupDetails **ld;
         FeatureDetails **fd;
@@ -125,8 +138,6 @@ FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, con
     free(merged);
     free_plansys_table(&lsGpos);
     free_plansys_table(&lsGsub);
-    SfntFreeIntGsub(&gsub);
-    SfntFreeIntGpos(&gpos);
     r.messages = msgs.text;
     r.errors = msgs.errors;
     return r;

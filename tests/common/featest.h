@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ttlayout.h"
+
 namespace velmotest {
 
 // fontTools' glyph order of a font (kept in the test cache).
@@ -25,6 +27,9 @@ struct FeaExport {
 // (header, languagesystem lines, GPOS lookups and features, GSUB lookups
 // and features, GDEF, BASE, name) with names as the glyph-name list.
 FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, const std::vector<std::string> &names);
+// The same for models (either may be null).
+FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos,
+                           const std::vector<std::string> &names);
 
 // fea_roundtrip.py compare of a written file against the font's own tables
 // (tables: "GSUB" or "GSUB,GPOS"): its lines (differences by kind, then

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "abf.h"
+#include "featurewriter.h"
 #include "cffkitshare.h"
 #include "cfr.h"
 #include "sfnt.h"
@@ -545,6 +546,44 @@ DUMP(rDumpTrak, "trak", ttdumptrak(s, f))
 DUMP(rDumpFvar, "fvar", ttdumpfvar(s, f))
 DUMP(rDumpGvar, "gvar", ttdumpgvar(s, f))
 DUMP(rDumpCvar, "cvar", ttdumpcvar(s, f))
+
+// The feature file writer over a GSUB read from the input: the export's
+// calls (details, header, languagesystem lines, lookup and feature blocks)
+// to /dev/null with param glyph names "g<id>".
+void rDumpFeaGsub(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntLayoutTable *t = nullptr;
+    if (SfntExtIntGsub(p, &t, n) != 0 || !t)
+        return;
+    std::vector<std::string> names(param);
+    std::vector<const char *> ps(param);
+    for (uint16_t i = 0; i < param; i++) {
+        names[i] = "g" + std::to_string(i);
+        ps[i] = names[i].c_str();
+    }
+    FILE *f = fopen("/dev/null", "w");
+    if (f) {
+        LANGUAGE_SYSTEM_TABLE ls = {0, nullptr};
+        fill_language_system_table(&ls, &t->ScriLisTab);
+        LookupDetails *ld = static_cast<LookupDetails *>(zynmalloc(sizeof(LookupDetails)));
+        FeatureDetails *fd = static_cast<FeatureDetails *>(zynmalloc(sizeof(FeatureDetails)));
+        if (ld && fd) {
+            ld->gsub_or_gpos = fd->gsub_or_gpos = 1;
+            FillDetails(&t->FeatLisTab, &t->LookLisTab, &t->ScriLisTab, ld);
+            FillScriptDetails(fd, &t->ScriLisTab, &t->FeatLisTab, &ls, 4, nullptr);
+            WriteFeatureFileHeader(f, nullptr, nullptr, ld, fd, "x", nullptr, nullptr, nullptr, nullptr);
+            print_language_system_table_to_file(f, &ls);
+            update_language_system_flag(&ls, fd);
+            gsub2fea(t, f, ps.data(), param, ld, 0);
+            dumpFeatureDetails(fd, &t->LookLisTab, ps.data(), param, f);
+        }
+        FreeLookupDetails(&ld);
+        freeFeatureDetails(&fd);
+        free_plansys_table(&ls);
+        fclose(f);
+    }
+    SfntFreeIntGsub(&t);
+}
 
 // The bitmap listings: an EBLC table of the first param bytes (at most n)
 // and an EBDT table of the rest, each in a heap copy of exactly its length.

@@ -28,6 +28,9 @@ named kinds
   blank-tag    a tag holding blanks (the compiler reads the tag without them)
   empty-lookup a lookup without subtables (the compiler drops it)
   mark-filtering-set  a lookup with a mark filtering set (not written)
+  mark-attachment-type  a lookup flag with a mark attachment type (GDEF
+               mark attachment classes are not written, so the flag is
+               compiled without it)
   size         the 'size' feature (not written)
 or "unnamed" for anything else; then "compiled" or "compile-error: ...".
 Exit status 0 when the file compiled, 2 when it did not.
@@ -346,6 +349,9 @@ def compare(font_path, number, fea, tables):
                 ct_ = ot_
             if ot_ != ct_:
                 diffs.append("unnamed: %s type %d compiled %d" % (name, ot_, ct_))
+            if flag & 0xFF00 and c.LookupFlag & 0xFF00 == 0:
+                diffs.append("mark-attachment-type: %s" % name)
+                flag &= 0xFF
             if flag != (c.LookupFlag & ~0x10):
                 diffs.append("unnamed: %s flag %d compiled %d" % (name, lk.LookupFlag, c.LookupFlag))
             if od != cd:

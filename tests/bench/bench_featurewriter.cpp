@@ -1,0 +1,63 @@
+// Benchmark: the GSUB (and GPOS) of one font written as feature text, as the
+// export calls the writer: details, header, languagesystem lines, lookup and
+// feature blocks (goal: NotoSansCJK-Regular.ttc font 0, GSUB under 0.5 s,
+// GSUB and GPOS together under 1 s). The models are read once, outside the
+// timing; the text goes to memory.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "benchtime.h"
+#include "featest.h"
+#include "fonttables.h"
+#include "ttgpos.h"
+#include "ttgsub.h"
+#include "ttmessage.h"
+
+using velmobench::best;
+
+namespace {
+void quiet(void *, int16_t, uint32_t, const char *) {}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const char *path = argc > 1 ? argv[1] : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    const int font = argc > 2 ? atoi(argv[2]) : 0;
+    const int runs = argc > 3 ? atoi(argv[3]) : 3;
+    auto tables = velmotest::fontTables(path, font);
+    ttSetMessageSink(TTMessageSink{quiet, nullptr});
+    SfntLayoutTable *gsub = nullptr, *gpos = nullptr;
+    const std::string &g = tables["GSUB"], &p = tables["GPOS"];
+    if (!g.empty() && SfntExtIntGsub(reinterpret_cast<const uint8_t *>(g.data()), &gsub, uint32_t(g.size())) != 0)
+        gsub = nullptr;
+    if (!p.empty() && SfntExtIntGpos(reinterpret_cast<const uint8_t *>(p.data()), &gpos, uint32_t(p.size())) != 0)
+        gpos = nullptr;
+    // Names of the CID-keyed kind, as long as fontTools' ("cid00000").
+    std::vector<std::string> names(65535);
+    for (size_t i = 0; i < names.size(); i++) {
+        char b[16];
+        std::snprintf(b, sizeof b, "cid%05u", unsigned(i));
+        names[i] = b;
+    }
+    struct Row {
+        const char *what;
+        const SfntLayoutTable *gsub, *gpos;
+    } rows[] = {{"GSUB", gsub, nullptr}, {"GSUB and GPOS", gsub, gpos}};
+    for (const Row &r : rows) {
+        std::vector<double> times;
+        size_t bytes = 0;
+        for (int k = 0; k < runs; ++k) {
+            const double t0 = velmobench::nowMs();
+            velmotest::FeaExport e = velmotest::writeFeatureFile(r.gsub, r.gpos, names);
+            times.push_back(velmobench::nowMs() - t0);
+            bytes = e.text.size();
+        }
+        std::printf("%s of %s font %d as feature text: best %.0f ms of %d runs, %zu bytes\n", r.what, path, font,
+                    best(times), runs, bytes);
+    }
+    SfntFreeIntGsub(&gsub);
+    SfntFreeIntGpos(&gpos);
+    return 0;
+}
