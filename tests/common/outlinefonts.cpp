@@ -177,6 +177,40 @@ std::vector<FontGlyph> dejaVuCompositeGlyphs()
     return out;
 }
 
+std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step)
+{
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
+    const std::string key = "outline_points-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(fontNumber) +
+                            "-" + std::to_string(step) + ".txt";
+    std::string text;
+    std::vector<FontGlyph> out;
+    if (!cachedCommandOutput(key,
+                             fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(fontNumber) +
+                                 " " + std::to_string(step) + " /dev/stdout",
+                             {path, script}, &text))
+        return out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream l(line);
+        int gid = 0, mark = 0, n = 0;
+        l >> gid >> mark >> n;
+        FontGlyph g;
+        g.gid = uint32_t(gid);
+        for (int i = 0; i < n; ++i) {
+            int k = 0;
+            float x = 0, y = 0;
+            l >> k >> x >> y;
+            g.k.push_back(int16_t(k));
+            g.x.push_back(x);
+            g.y.push_back(y);
+        }
+        if (!mark)
+            out.push_back(std::move(g));
+    }
+    return out;
+}
+
 std::vector<std::string> glyphNames(const std::string &fontPath)
 {
     std::vector<std::string> names;

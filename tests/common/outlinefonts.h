@@ -35,6 +35,11 @@ std::vector<FontGlyph> dejaVuCompositeGlyphs();
 // Font 0 of NotoSansCJK-Regular.ttc as a one-table OpenType file ('CFF '
 // only) in dir, for the CFF glyph reader; its path, empty on failure.
 std::string cjkFont0Otf(const std::string &dir);
+// The outlines of every step-th glyph of font fontNumber of a file as
+// fontTools' pens draw them (tests/tools/outline_points.py, its output kept
+// in the build folder): labels 12, 13, 14 and coordinates; the glyphs the
+// script marks (composites FreeType places otherwise) are left out.
+std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step);
 // Advance and lsb of a glyph from the font's hhea and hmtx; false without them.
 bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb);
 

@@ -13,6 +13,7 @@
 
 #include "qttesthelpers.h"
 #include "../common/testfonts.h"
+#include "outlinefonts.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffuglnode.h"
@@ -34,26 +35,12 @@ struct Point
 // left out.
 std::vector<std::pair<int, std::vector<Point>>> toolsOutlines(const std::string &path, int fontNumber, int step)
 {
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
-    std::string text;
-    const std::string key = "outline_points-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(fontNumber) +
-                            "-" + std::to_string(step) + ".txt";
-    EXPECT_TRUE(cachedCommandOutput(key,
-                                    fontToolsPython() + " '" + script + "' '" + path + "' " +
-                                        std::to_string(fontNumber) + " " + std::to_string(step) + " /dev/stdout",
-                                    {path, script}, &text));
     std::vector<std::pair<int, std::vector<Point>>> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream l(line);
-        int gid = 0, mark = 0, n = 0;
-        l >> gid >> mark >> n;
-        std::vector<Point> pts(size_t(n > 0 ? n : 0));
-        for (Point &p : pts)
-            l >> p.label >> p.x >> p.y;
-        if (!mark)
-            out.emplace_back(gid, std::move(pts));
+    for (const FontGlyph &g : toolOutlines(path, fontNumber, step)) {
+        std::vector<Point> pts;
+        for (size_t i = 0; i < g.k.size(); ++i)
+            pts.push_back(Point{g.k[i], g.x[i], g.y[i]});
+        out.emplace_back(int(g.gid), std::move(pts));
     }
     return out;
 }

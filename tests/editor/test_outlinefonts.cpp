@@ -1,0 +1,393 @@
+// Outline objects of real glyphs (DejaVuSans quadratic, FreeSerif Bezier,
+// FreeSerif made ZQ, NotoSansCJK): contour ranges and nesting against
+// fontTools, picking every point, block round trips, truncations and byte
+// flips; edits stored into the font, saved, read back by fontTools and
+// checked by ots-sanitize.
+#include <gtest/gtest.h>
+
+#include <QTransform>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "outlinefixture.h"
+#include "outlinefonts.h"
+#include "qttesthelpers.h"
+#include "qzynffotf.h"
+#include "qzynoutline.h"
+#include "rwbdata.h"
+
+using namespace velmotest;
+using namespace outlinetest;
+using S = QZYNOutlineSelection;
+
+namespace {
+
+std::unique_ptr<QZYNOutline> load(QZYNffOTF &f, unsigned font, unsigned gid)
+{
+    QZYNOutline *o = nullptr;
+    captureOut([&] { o = f.loadOutline(font, gid, 0, 0, 1.0, 1.0, 0); });
+    return std::unique_ptr<QZYNOutline>(o);
+}
+
+// The outline as a ZQ outline (the store's conversion of a copy).
+std::unique_ptr<QZYNOutline> asSorven(const QZYNOutline &o)
+{
+    rwb_data *b = rwb_dup(o.buffer());
+    std::unique_ptr<QZYNOutline> z;
+    captureOut([&] {
+        if (rwb_convert(b, 0, RWBS_KXY_ZQ) == 0)
+            z.reset(QZYNOutline::rwboutline(b));
+    });
+    rwb_free(&b);
+    return z;
+}
+
+unsigned gidOf(const std::string &path, const std::string &name, int font = 0)
+{
+    return unsigned(std::atoi(
+        fontToolsEval(path, "TTFont(sys.argv[1], fontNumber=" + std::to_string(font) + ").getGlyphID('" + name + "')")
+            .c_str()));
+}
+
+// Picks every point at its view position: the last point with exactly its
+// coordinates (a closing twin, a control point on its anchor); the number
+// of points that did not find it.
+int pickMisses(const QZYNOutline &o, const QZYNCharTrans &t)
+{
+    const rwb_data *b = o.buffer();
+    const int n = rwb_zqtot(b);
+    int misses = 0;
+    for (int i = 0; i < n; ++i) {
+        int expected = i;
+        for (int j = n - 1; j > i; --j)
+            if (b->x[j] == b->x[i] && b->y[j] == b->y[i]) {
+                expected = j;
+                break;
+            }
+        const QPointF v = t.map(b->x[i], b->y[i]);
+        if (o.getPointIndexAt(v.x(), v.y(), t, 1e-3) != expected)
+            ++misses;
+    }
+    return misses;
+}
+
+} // namespace
+
+TEST(OutlineFonts, ContourRangesPicksAndBlocksOfRealGlyphs)
+{
+    struct Case {
+        const char *file;
+        int kind; // 0: as loaded, 1: made ZQ
+        int step;
+    } cases[] = {{"DejaVuSans.ttf", 0, 20}, {"FreeSerif.otf", 0, 20}, {"FreeSerif.otf", 1, 40}};
+    const QZYNCharTrans t = unitTrans(0.37);
+    for (const Case &c : cases) {
+        const std::string path = fontPath(c.file);
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        const std::vector<FontGlyph> tools = toolOutlines(path, 0, c.step);
+        ASSERT_GT(tools.size(), 100u) << c.file;
+        int checked = 0, rangeFailures = 0, pickFailures = 0, blockFailures = 0;
+        for (const FontGlyph &g : tools) {
+            std::unique_ptr<QZYNOutline> o = load(f, 0, g.gid);
+            ASSERT_NE(o, nullptr) << g.gid;
+            if (c.kind == 1) {
+                if (rwb_zqtot(o->buffer()) == 0)
+                    continue;
+                o = asSorven(*o);
+                ASSERT_NE(o, nullptr) << g.gid;
+                EXPECT_EQ(o->format(), 3);
+            } else {
+                // contours start at the script's start points
+                std::vector<std::pair<int, int>> expected;
+                for (size_t i = 0; i < g.k.size(); ++i)
+                    if (g.k[i] == 12)
+                        expected.emplace_back(int(i), int(i));
+                for (size_t i = 0; i < expected.size(); ++i)
+                    expected[i].second = (i + 1 < expected.size() ? expected[i + 1].first : int(g.k.size())) - 1;
+                bool same = o->numberOfContours() == int(expected.size());
+                for (int i = 0; same && i < int(expected.size()); ++i) {
+                    int a, e;
+                    same = o->getContourRange(i, a, e) && a == expected[size_t(i)].first &&
+                           e == expected[size_t(i)].second;
+                }
+                if (!same && ++rangeFailures <= 3)
+                    ADD_FAILURE() << c.file << " glyph " << g.gid << ": contour ranges differ";
+            }
+            if (const int m = pickMisses(*o, t))
+                if (++pickFailures <= 3)
+                    ADD_FAILURE() << c.file << " glyph " << g.gid << ": " << m << " points not picked";
+            o->setSelection(S(ZYNPointSet(1, 5), S::SelGroup, 2));
+            const std::string b = block(*o);
+            unsigned len = unsigned(b.size());
+            std::unique_ptr<QZYNOutline> r(QZYNOutline::inflateoutline(b.data(), len));
+            if ((!r || len != b.size() || block(*r) != b) && ++blockFailures <= 3)
+                ADD_FAILURE() << c.file << " glyph " << g.gid << ": block round trip";
+            ++checked;
+        }
+        EXPECT_EQ(rangeFailures, 0) << c.file;
+        EXPECT_EQ(pickFailures, 0) << c.file;
+        EXPECT_EQ(blockFailures, 0) << c.file;
+        EXPECT_GT(checked, 50) << c.file;
+    }
+}
+
+TEST(OutlineFonts, TruncatedAndFlippedBlocksOfRealGlyphs)
+{
+    const std::string dejavu = fontPath("DejaVuSans.ttf"), serif = fontPath("FreeSerif.otf");
+    QZYNffOTF d(QString::fromStdString(dejavu), 0), s(QString::fromStdString(serif), 0);
+    std::vector<std::unique_ptr<QZYNOutline>> glyphs;
+    glyphs.push_back(load(d, 0, gidOf(dejavu, "ampersand")));
+    glyphs.push_back(load(s, 0, gidOf(serif, "g")));
+    ASSERT_TRUE(glyphs[0] && glyphs[1]);
+    glyphs.push_back(asSorven(*glyphs[1]));
+    ASSERT_TRUE(glyphs[2]);
+    std::mt19937 rng(71);
+    for (auto &o : glyphs) {
+        o->setSelection(S(ZYNPointSet(0, 7), S::SelContour, 0));
+        const std::string b = block(*o);
+        std::unique_ptr<QZYNOutline> target(o->copy());
+        const std::string before = block(*target);
+        int wrong = 0;
+        for (size_t n = 0; n < b.size(); ++n) {
+            unsigned len = unsigned(n);
+            std::unique_ptr<QZYNOutline> r(QZYNOutline::inflateoutline(b.data(), len));
+            unsigned l2 = unsigned(n);
+            target->inflate(b.data(), l2);
+            if (len != 0 || l2 != 0 || block(*target) != before)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << o->format();
+        for (int round = 0; round < 1000; ++round) {
+            std::string x = b;
+            for (int f = 0, flips = 1 + int(rng() % 3); f < flips; ++f)
+                x[rng() % x.size()] ^= char(1 << (rng() % 8));
+            unsigned len = unsigned(x.size()), l2 = unsigned(x.size());
+            std::unique_ptr<QZYNOutline> keep(target->copy());
+            const std::string was = block(*target);
+            captureOut([&] {
+                std::unique_ptr<QZYNOutline> r(QZYNOutline::inflateoutline(x.data(), len));
+                if (len)
+                    EXPECT_NE(r, nullptr);
+                target->inflate(x.data(), l2);
+            });
+            if (l2 == 0)
+                EXPECT_EQ(block(*target), was) << round;
+            else
+                target.reset(o->copy()); // start again from the sound outline
+        }
+    }
+}
+
+TEST(OutlineFonts, GroupSelectionsFollowTheNesting)
+{
+    struct Case {
+        const char *file;
+        int font;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"DejaVuSans.ttf", 0, {"O", "B", "eight", "percent", "Theta"}},
+        {"FreeSerif.otf", 0, {"O", "B", "eight", "percent", "Theta"}},
+        {"NotoSansCJK-Regular.ttc", 0, {"cid13137", "cid13185", "cid42868", "cid12225", "cid47443"}},
+    };
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/contour_nesting.py";
+    for (const Case &c : cases) {
+        const std::string path = fontPath(c.file);
+        std::string cmd = fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(c.font);
+        for (const std::string &n : c.names)
+            cmd += " " + n;
+        std::string text;
+        ASSERT_TRUE(cachedCommandOutput(std::string("contour_nesting-") + c.file, cmd, {path, script}, &text));
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        std::istringstream in(text);
+        std::string line;
+        int glyphs = 0;
+        while (std::getline(in, line)) {
+            std::istringstream l(line);
+            unsigned gid = 0;
+            int n = 0;
+            l >> gid >> n;
+            std::unique_ptr<QZYNOutline> o = load(f, unsigned(c.font), gid);
+            ASSERT_NE(o, nullptr);
+            ASSERT_EQ(o->numberOfContours(), n) << c.file << " " << gid;
+            for (int k = 0; k < n; ++k) {
+                int count = 0;
+                l >> count;
+                ZYNPointSet expected{uint32_t(k), uint32_t(k)};
+                for (int i = 0; i < count; ++i) {
+                    uint32_t inner = 0;
+                    l >> inner;
+                    expected.select(inner, inner);
+                }
+                int first, last;
+                ASSERT_TRUE(o->getContourRange(k, first, last));
+                const S s(ZYNPointSet{uint32_t(first), uint32_t(first)}, S::SelGroup);
+                EXPECT_EQ(ranges(o->contourSelection(s)), ranges(expected)) << c.file << " " << gid << " contour " << k;
+            }
+            ++glyphs;
+        }
+        EXPECT_EQ(glyphs, int(c.names.size())) << c.file;
+    }
+}
+
+namespace {
+
+struct Saved
+{
+    std::string original, saved;
+    unsigned gid;
+    std::vector<float> x, y;
+    double advance, lsb;
+};
+
+// Edits one glyph of a copy of a font, fixes it up for the target, stores
+// it and saves the font; the expected points and metrics.
+Saved editAndSave(const char *file, const char *as, const std::string &glyph, int target,
+                  const std::function<bool(QZYNOutline &)> &edit)
+{
+    Saved r;
+    r.original = fontPath(file);
+    const std::string path = copyToTemp(r.original, std::string("in-") + as);
+    r.saved = tempDir() + "/" + as;
+    r.gid = gidOf(path, glyph);
+    QZYNffOTF f(QString::fromStdString(path), 3);
+    std::unique_ptr<QZYNOutline> o = load(f, 0, r.gid);
+    EXPECT_NE(o, nullptr);
+    if (!o)
+        return r;
+    EXPECT_TRUE(edit(*o)) << glyph;
+    EXPECT_TRUE(o->fixupExtern(target));
+    bool ok = false;
+    captureOut([&] { ok = f.setOutline(0, r.gid, *o); });
+    EXPECT_TRUE(ok);
+    const rwb_data *b = o->buffer();
+    r.x.assign(b->x, b->x + b->zqtot);
+    r.y.assign(b->y, b->y + b->zqtot);
+    r.advance = rwb_twid(b);
+    r.lsb = rwb_lsb(b);
+    const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(r.saved)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    return r;
+}
+
+// The glyph ids of the 'glyf' composites that use a glyph, at any depth.
+std::set<uint32_t> compositeUsers(const std::string &path, const std::string &name)
+{
+    std::istringstream in(fontToolsEval(
+        path, "' '.join(n + ':' + ','.join(c.glyphName for c in f['glyf'][n].components) for n in f.getGlyphOrder() "
+              "if 'glyf' in f and f['glyf'][n].isComposite())"));
+    std::map<std::string, std::vector<std::string>> parts;
+    std::string item;
+    while (in >> item) {
+        const size_t colon = item.find(':');
+        std::istringstream comps(item.substr(colon + 1));
+        std::string c;
+        while (std::getline(comps, c, ','))
+            parts[item.substr(0, colon)].push_back(c);
+    }
+    std::set<std::string> users = {name};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto &p : parts)
+            for (const std::string &c : p.second)
+                if (users.count(c) && users.insert(p.first).second)
+                    grew = true;
+    }
+    std::set<uint32_t> ids;
+    for (const std::string &u : users)
+        if (u != name)
+            ids.insert(gidOf(path, u));
+    return ids;
+}
+
+// fontTools reads exactly the edited points and advance; every other
+// sampled glyph but the composites that use the edited one is as before;
+// ots-sanitize passes.
+void checkSaved(const Saved &s, int step)
+{
+    EXPECT_TRUE(otsSanitizes(s.saved)) << s.saved;
+    const std::vector<FontGlyph> after = toolOutlines(s.saved, 0, 1);
+    const std::vector<FontGlyph> before = toolOutlines(s.original, 0, step);
+    std::map<uint32_t, const FontGlyph *> byGid;
+    for (const FontGlyph &g : after)
+        byGid[g.gid] = &g;
+    ASSERT_TRUE(byGid.count(s.gid));
+    const FontGlyph &e = *byGid[s.gid];
+    ASSERT_EQ(e.x.size(), s.x.size());
+    for (size_t i = 0; i < e.x.size(); ++i) {
+        EXPECT_NEAR(e.x[i], s.x[i], 1.0 / 64) << i;
+        EXPECT_NEAR(e.y[i], s.y[i], 1.0 / 64) << i;
+    }
+    const std::string name = fontToolsEval(s.saved, "f.getGlyphOrder()[" + std::to_string(s.gid) + "]");
+    EXPECT_EQ(fontToolsEval(s.saved, "f['hmtx']['" + name + "'][0]"), std::to_string(int(std::lround(s.advance))));
+    EXPECT_EQ(fontToolsEval(s.saved, "f['hmtx']['" + name + "'][1]"), std::to_string(int(std::floor(s.lsb))));
+    const std::string name0 = fontToolsEval(s.original, "f.getGlyphOrder()[" + std::to_string(s.gid) + "]");
+    const std::set<uint32_t> users = compositeUsers(s.original, name0);
+    int others = 0;
+    for (const FontGlyph &g : before) {
+        if (g.gid == s.gid || !byGid.count(g.gid) || users.count(g.gid))
+            continue;
+        const FontGlyph &a = *byGid[g.gid];
+        EXPECT_TRUE(a.k == g.k && a.x == g.x && a.y == g.y) << "glyph " << g.gid;
+        ++others;
+    }
+    EXPECT_GT(others, 100);
+}
+
+} // namespace
+
+TEST(OutlineFonts, AShiftReachesTheTrueTypeFont)
+{
+    std::vector<float> x0;
+    double lsb0 = 0, adv0 = 0;
+    const Saved s = editAndSave("DejaVuSans.ttf", "shiftedA.ttf", "A", 2, [&](QZYNOutline &o) {
+        x0.assign(o.buffer()->x, o.buffer()->x + o.buffer()->zqtot);
+        lsb0 = rwb_lsb(o.buffer());
+        adv0 = rwb_twid(o.buffer());
+        o.setSelection(S(ZYNPointSet(0, uint32_t(rwb_zqtot(o.buffer()) - 1))));
+        return o.transformSelectedPoints(QTransform::fromTranslate(10, 0), 0);
+    });
+    ASSERT_EQ(s.x.size(), x0.size());
+    for (size_t i = 0; i < x0.size(); ++i)
+        EXPECT_FLOAT_EQ(s.x[i], x0[i] + 10);
+    EXPECT_DOUBLE_EQ(s.advance, adv0);
+    EXPECT_DOUBLE_EQ(s.lsb, lsb0 + 10);
+    checkSaved(s, 17);
+}
+
+TEST(OutlineFonts, AWholeCharacterScaleReachesTheCffFont)
+{
+    std::vector<float> x0;
+    double adv0 = 0, lsb0 = 0;
+    const Saved s = editAndSave("FreeSerif.otf", "scaledH.otf", "H", 1, [&](QZYNOutline &o) {
+        x0.assign(o.buffer()->x, o.buffer()->x + o.buffer()->zqtot);
+        adv0 = rwb_twid(o.buffer());
+        lsb0 = rwb_lsb(o.buffer());
+        o.setSelection(S(ZYNPointSet(0, 0), S::SelChar));
+        return o.transformSelectedPoints(QTransform::fromScale(2, 1), 0);
+    });
+    ASSERT_EQ(s.x.size(), x0.size());
+    for (size_t i = 0; i < x0.size(); ++i)
+        EXPECT_FLOAT_EQ(s.x[i], 2 * x0[i]);
+    EXPECT_NEAR(s.advance, 2 * adv0, 1e-3);
+    EXPECT_NEAR(s.lsb, 2 * lsb0, 1e-3);
+    checkSaved(s, 17);
+}
+
+TEST(OutlineFonts, ADeletedPointReachesTheCffFont)
+{
+    size_t n0 = 0;
+    const Saved s = editAndSave("FreeSerif.otf", "deletedE.otf", "E", 1, [&](QZYNOutline &o) {
+        n0 = size_t(rwb_zqtot(o.buffer()));
+        bool ok = false;
+        const std::string out =
+            captureOut([&] { ok = o.deletePoint(QPointF(o.buffer()->x[2], o.buffer()->y[2])); });
+        EXPECT_EQ(out, "");
+        return ok;
+    });
+    EXPECT_EQ(s.x.size(), n0 - 1);
+    checkSaved(s, 17);
+}
