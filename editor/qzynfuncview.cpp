@@ -64,7 +64,8 @@ void QZYNFuncView::updateEditor(bool bclean)
 
 void QZYNFuncView::updateMainWindow(QMainWindow *window, bool bclean)
 {
-    if (!window)
+    // Before init() there is nothing to place, and no empty menu or tool box is made.
+    if (!window || !m_zoom || !m_scroll || !m_zoomIn || !m_zoomOut)
         return;
     // Guarded: removing the last action deletes the tool box or the menu.
     QPointer<QZYNToolBox> box = updateMainWindowToolBox(window, fn(QT_TRANSLATE_NOOP("FN", "Tools")), bclean);
@@ -76,11 +77,17 @@ void QZYNFuncView::updateMainWindow(QMainWindow *window, bool bclean)
     // In the window itself, so their shortcuts work without a menu entry.
     makeWidgetAction(window, m_zoomIn, bclean);
     makeWidgetAction(window, m_zoomOut, bclean);
+    // A window showing the function for the first time shows its mode. The
+    // actions are only checked here, never unchecked: while one action of
+    // the exclusive group is being checked, the other one's toggled(false)
+    // arrives first and announces a mode without either bit, and unchecking
+    // here would undo the check in progress. Both bits change only through
+    // the actions' own toggles, so nothing else is to be unchecked.
     if (!bclean) {
-        if (m_scroll)
-            m_scroll->setChecked(m_mode & ScrollByHand);
-        if (m_zoom)
-            m_zoom->setChecked(m_mode & ZoomMode);
+        if (m_mode & ScrollByHand)
+            m_scroll->setChecked(true);
+        if (m_mode & ZoomMode)
+            m_zoom->setChecked(true);
     }
 }
 

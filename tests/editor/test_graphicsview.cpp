@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -25,6 +26,7 @@
 #include "qzyngraphicseditorview.h"
 #include "qzynguisettings.h"
 #include "qzynrubberband.h"
+#include "qzynunscaledtextitem.h"
 
 using velmotest::PlacingFunction;
 
@@ -465,4 +467,90 @@ TEST(GraphicsItem, SceneBoundingRectTakesInTheSceneRectangle)
     EXPECT_EQ(item->sceneBoundingRect(QRectF(20, 20, 10, 10)), QRectF(-10, -20, 100, 100));
     // The item's own scene bounding rectangle is still the QGraphicsItem one.
     EXPECT_EQ(item->sceneBoundingRect(), QRectF(10, 20, 10, 10));
+}
+
+namespace {
+
+// Height in pixels of the dark pixels of an image (0 when there are none).
+int inkHeight(const QImage &image)
+{
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+TEST(UnscaledTextItem, AnEqualTextOrRectangleOpensNoBracket)
+{
+    QZYNGraphicsEditorScene scene;
+    auto *f = new ChangeRecorder;
+    scene.addFunction(f);
+    auto *item = new QZYNUnscaledTextItem;
+    EXPECT_TRUE(item->text().isEmpty());
+    EXPECT_EQ(item->boundingRect(), QRectF());
+    scene.addItem(item);
+    QSignalSpy repainted(&scene, SIGNAL(changed(const QList<QRectF> &)));
+    struct Step
+    {
+        std::function<void()> change;
+        int reports;
+        const char *what;
+    };
+    const Step steps[] = {
+        {[&] { item->setBoundingRect(QRectF(10, 20, 100, 30), true); }, 1, "new rectangle"},
+        {[&] { item->setBoundingRect(QRectF(10, 20, 100, 30 * (1 + 5e-13)), true); }, 0, "within 1e-12"},
+        {[&] { item->setBoundingRect(QRectF(10, 20, 100, 30 + 1e-9), true); }, 1, "beyond 1e-12"},
+        {[&] { item->setText("Hg", true); }, 1, "new text"},
+        {[&] { item->setText("Hg", true); }, 0, "equal text"},
+        {[&] { item->setText("Ab", false); }, 0, "text without edit"},
+        {[&] { item->setBoundingRect(QRectF(0, 20, 100, 30), false); }, 0, "rectangle without edit"},
+        {[&] { item->setBoundingRect(QRectF(1e-300, 20, 100, 30), true); }, 1, "zero equals only zero"},
+    };
+    for (const Step &s : steps) {
+        f->rects.clear();
+        QCoreApplication::processEvents();
+        repainted.clear();
+        s.change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->rects.size(), s.reports) << s.what;
+        if (s.reports == 0 && std::string(s.what).find("equal") != std::string::npos)
+            EXPECT_EQ(repainted.count(), 0) << s.what;
+    }
+    EXPECT_EQ(item->text(), "Ab");
+}
+
+TEST(UnscaledTextItem, TheTextKeepsItsSizeWhateverTheZoom)
+{
+    QZYNGraphicsEditorScene scene;
+    auto *item = new QZYNUnscaledTextItem;
+    item->setBoundingRect(QRectF(-40, -10, 80, 20), false);
+    item->setText("Hg", false);
+    scene.addItem(item);
+    scene.setSceneRect(-60, -40, 120, 80);
+    QZYNGraphicsEditorView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(400, 320);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int heights[2];
+    int n = 0;
+    for (double zoom : {1.0, 4.0}) {
+        view.setZoomFactor(zoom);
+        view.centerOn(0, 0);
+        QImage image(400, 320, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        view.render(&p, QRectF(), view.viewport()->rect());
+        p.end();
+        heights[n++] = inkHeight(image);
+        velmotest::saveShot(view, QString("unscaledtext_zoom%1").arg(zoom));
+    }
+    EXPECT_GT(heights[0], 4);
+    EXPECT_NEAR(heights[1], heights[0], 2);
 }
