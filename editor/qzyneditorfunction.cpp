@@ -491,6 +491,11 @@ QZYNToolBox *QZYNEditorFunction::makeMainWindowToolBox(QMainWindow *window, cons
     if (!dock)
         return nullptr;
     QZYNToolBox *box = dock->content();
+    if (!box && !dock->widget()) {
+        // A dock of that name left without content gets a new tool box.
+        box = new QZYNToolBox(dock);
+        dock->setWidget(box);
+    }
     if (box)
         box->setObjectName(dock->objectName());
     return box;

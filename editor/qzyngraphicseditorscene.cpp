@@ -56,9 +56,16 @@ bool QZYNGraphicsEditorScene::addFunction(QZYNEditorFunction *function)
 {
     if (!function)
         return false;
+    // Taken from where it was first, announced, so that windows and views
+    // remove the parts named with its old number (the editor's own removal
+    // below would be swallowed by the block).
     auto *g = qobject_cast<QZYNGraphicsEditorFunction *>(function);
     if (g && g->m_scene)
         g->m_scene->removeFunction(g);
+    else if (function->editor() == &m_editor)
+        removeFunction(function);
+    else if (function->editor())
+        function->editor()->removeFunction(function);
     {
         // The editor's own announcement comes too early: the scene is not set yet.
         const QSignalBlocker block(&m_editor);

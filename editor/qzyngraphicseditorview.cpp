@@ -130,8 +130,10 @@ void QZYNGraphicsEditorView::zoomAndScroll(const QRectF *rect, bool zoomOut)
     QPointF centre;
     bool follow = false;
     if (rect && rect->width() > 0 && rect->height() > 0) {
-        zoom = transform().m11() / m_base.m11()
-               * std::min(visible.width() / rect->width(), visible.height() / rect->height());
+        // A viewport without area (a hidden view) has nothing to fit into:
+        // the zoom stays.
+        const double fit = std::min(visible.width() / rect->width(), visible.height() / rect->height());
+        zoom = fit > 0 ? transform().m11() / m_base.m11() * fit : m_zoom;
         centre = rect->center();
     } else {
         const double rate = uGuis.settings().zoomrate;

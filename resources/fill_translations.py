@@ -284,6 +284,8 @@ TABLE = {
     'Winding Fill': ('Winding-Füllung', 'ワインディング塗り'),
     'X-Disconnector': ('X-Trenner', 'X分離'),
     'Zoom In': ('Vergrößern', '拡大'),
+    'Tools': ('Werkzeuge', 'ツール'),
+    'Main Window': ('Hauptfenster', 'メインウィンドウ'),
     'Zoom Out': ('Verkleinern', '縮小'),
     'ascender overshoot:': ('Oberlänge Überhang:', 'アセンダのオーバーシュート:'),
     'ascender:': ('Oberlänge:', 'アセンダ:'),

@@ -291,6 +291,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -975,6 +991,13 @@
     <message>
         <source>top to bottom</source>
         <translation>von oben nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNEditorMainWindow</name>
+    <message>
+        <source>Main Window</source>
+        <translation>Hauptfenster</translation>
     </message>
 </context>
 <context>

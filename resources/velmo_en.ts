@@ -291,6 +291,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -975,6 +991,13 @@
     <message>
         <source>top to bottom</source>
         <translation>top to bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNEditorMainWindow</name>
+    <message>
+        <source>Main Window</source>
+        <translation>Main Window</translation>
     </message>
 </context>
 <context>

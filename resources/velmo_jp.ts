@@ -291,6 +291,22 @@
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -975,6 +991,13 @@
     <message>
         <source>top to bottom</source>
         <translation>上から下</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNEditorMainWindow</name>
+    <message>
+        <source>Main Window</source>
+        <translation>メインウィンドウ</translation>
     </message>
 </context>
 <context>

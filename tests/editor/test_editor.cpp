@@ -205,6 +205,66 @@ TEST_F(EditorTest, CloseAnswersAreCollectedInOrder)
     }
 }
 
+namespace {
+
+// Answers 0 and deletes another function while it is asked.
+class Deleting : public QZYNEditorFunction
+{
+public:
+    QPointer<QZYNEditorFunction> victim;
+    int closeRequest(QWidget *, bool) override
+    {
+        delete victim.data();
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(EditorTest, AFunctionDeletedDuringAWalkIsSkipped)
+{
+    QZYNEditor editor;
+    auto *killer = new Deleting;
+    QStringList asked;
+    auto *victim = new Answering(0x10000, &asked, "victim");
+    auto *last = new Answering(0x4000, &asked, "last");
+    editor.addFunction(killer);
+    editor.addFunction(victim);
+    editor.addFunction(last);
+    killer->victim = victim;
+    EXPECT_EQ(editor.closeRequest(nullptr, false), 0x4000);
+    EXPECT_EQ(asked, QStringList{"last"});
+    EXPECT_EQ(editor.functions(), (QList<QZYNEditorFunction *>{killer, last}));
+}
+
+TEST_F(EditorTest, StatusLabelsAreShownOrHiddenAndFollowASignal)
+{
+    QZYNEditor editor;
+    QZYNEditorMainWindow window(&editor);
+    PlacingFunction *f = placing("A");
+    f->withDock = f->withToolBox = f->withMenu = f->withLabel = false;
+    editor.addFunction(f);
+    QLabel *label = f->makeMainWindowStatusLabel(&window, "hint", nullptr, false, false);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->objectName(), "hint.0.1");
+    EXPECT_TRUE(label->isHidden());
+    emit f->statusText("ignored");
+    EXPECT_TRUE(label->text().isEmpty());
+    // Found again: shown, and now following the signal, once.
+    EXPECT_EQ(f->makeMainWindowStatusLabel(&window, "hint", SIGNAL(statusText(const QString &)), true, false), label);
+    EXPECT_EQ(f->makeMainWindowStatusLabel(&window, "hint", SIGNAL(statusText(const QString &)), true, false), label);
+    EXPECT_FALSE(label->isHidden());
+    emit f->statusText("x = 12");
+    EXPECT_EQ(label->text(), "x = 12");
+    // Found once more without a signal: the old connection is gone.
+    f->makeMainWindowStatusLabel(&window, "hint", nullptr, true, false);
+    emit f->statusText("y = 3");
+    EXPECT_EQ(label->text(), "x = 12");
+    QPointer<QLabel> guard = label;
+    EXPECT_EQ(f->makeMainWindowStatusLabel(&window, "hint", nullptr, true, true), nullptr);
+    EXPECT_TRUE(guard.isNull());
+}
+
 TEST_F(EditorTest, ChangeActivityTellsWhetherTheMaskChanged)
 {
     struct Case
@@ -363,6 +423,26 @@ TEST_F(EditorTest, RemovingTheLastUserDeletesEmptiedMenusToolBoxesAndDocks)
         }
         delete f;
     }
+}
+
+TEST_F(EditorTest, AToolBoxDockWithoutItsBoxGetsANewOne)
+{
+    QZYNEditor editor;
+    QZYNEditorMainWindow window(&editor);
+    PlacingFunction *f = placing("A");
+    f->withDock = f->withMenu = f->withLabel = false;
+    editor.addFunction(f);
+    QZYNToolBox *box = window.findChild<QZYNToolBox *>("Tools.0.0");
+    ASSERT_NE(box, nullptr);
+    QDockWidget *dock = qobject_cast<QDockWidget *>(box->parentWidget());
+    delete box;
+    ASSERT_EQ(dock->widget(), nullptr);
+    f->announceChange();
+    box = window.findChild<QZYNToolBox *>("Tools.0.0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget(), dock);
+    EXPECT_EQ(dock->widget(), box);
+    EXPECT_EQ(box->actions(), QList<QAction *>{f->action()});
 }
 
 TEST_F(EditorTest, SharedMenusStayWhileAnotherFunctionHoldsThem)

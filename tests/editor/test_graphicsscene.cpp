@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -20,8 +21,10 @@
 #include <memory>
 
 #include "editorharness.h"
+#include "qzyndockwidget.h"
 #include "qttesthelpers.h"
 #include "qzynfuncmenusetup.h"
+#include "qzyngraphicseditormainwindow.h"
 #include "qzyngraphics.h"
 #include "qzyngraphicseditorgrounditem.h"
 #include "qzyngraphicseditorscene.h"
@@ -263,6 +266,20 @@ TEST_F(SceneTest, AMouseMoveArrivingDuringAMoveIsDropped)
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, origin() + QPoint(8, 0));
 }
 
+TEST_F(SceneTest, AFunctionDeletedDuringTheDispatchIsNotCalled)
+{
+    RecordingFunction *first = add("F1", 0x002, 0);
+    QPointer<RecordingFunction> second = add("F2", 0x002, 0x002);
+    add("F3", 0x002, 0x002);
+    first->onMove = [&](QGraphicsSceneMouseEvent *) { delete second.data(); };
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, origin());
+    log.clear();
+    velmotest::mouseDrag(view.viewport(), origin() + QPoint(3, 3), Qt::LeftButton);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(log, (QStringList{"F1:move", "F3:move", "item:move"}));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, origin() + QPoint(3, 3));
+}
+
 TEST_F(SceneTest, AFunctionWithMaskZeroSeesNoEventsButEveryItemChange)
 {
     RecordingFunction *quiet = add("Q", 0, 0x7FF);
@@ -375,6 +392,48 @@ TEST_F(SceneTest, RegistrationOnTheSceneTellsTheViewsAfterTheSceneIsSet)
     EXPECT_TRUE(menus.isNull());
     EXPECT_TRUE(kept.isNull());
     EXPECT_EQ(log, (QStringList{"P:settingsIO(1)", "P:updateEditor(1)", "P:updateScene(1)"}));
+}
+
+namespace {
+
+// A function that is no graphics function, with a dock of its own.
+class DockOnly : public QZYNEditorFunction
+{
+public:
+    void updateMainWindow(QMainWindow *window, bool bclean) override
+    {
+        makeDockWidget<QZYNDockWidget<QLabel>>(window, "Own", bclean);
+    }
+};
+
+QStringList dockNames(QMainWindow &w)
+{
+    QStringList names;
+    for (QDockWidget *d : w.findChildren<QDockWidget *>())
+        names << d->objectName();
+    return names;
+}
+
+} // namespace
+
+TEST_F(SceneTest, AFunctionAddedAgainLeavesTheWindowsFirst)
+{
+    QZYNGraphicsEditorMainWindow window(scene.editor());
+    auto *d = new DockOnly;
+    scene.addFunction(d);
+    EXPECT_EQ(dockNames(window), QStringList{"Own.0.1"});
+    scene.addFunction(d);
+    EXPECT_EQ(d->number(), 2);
+    EXPECT_EQ(dockNames(window), QStringList{"Own.0.2"});
+    // Moved from another editor, it leaves that editor's windows.
+    QZYNEditor other;
+    QZYNEditorMainWindow otherWindow(&other);
+    auto *e = new DockOnly;
+    other.addFunction(e);
+    EXPECT_EQ(dockNames(otherWindow), QStringList{"Own.0.1"});
+    scene.addFunction(e);
+    EXPECT_TRUE(dockNames(otherWindow).isEmpty());
+    EXPECT_EQ(dockNames(window), (QStringList{"Own.0.2", "Own.0.3"}));
 }
 
 TEST_F(SceneTest, PickTolerancesInSceneUnits)

@@ -222,6 +222,13 @@ TEST_F(ViewTest, ARectangleIsFittedInItsTighterDirectionAndCentred)
             EXPECT_NEAR(centre.y(), c.rect.center().y(), 1.5 / -view.transform().m22());
         }
     }
+    // A view without area has nothing to fit into: the zoom stays.
+    QZYNGraphicsEditorView flat(&scene);
+    flat.resize(0, 0);
+    flat.setMMUserCoordinateSystem(0, 0, 1, -1);
+    flat.setZoomFactor(2);
+    flat.zoomAndScroll(&cases[0].rect, false);
+    EXPECT_EQ(flat.zoomFactor(), 2);
     // A base matrix without scale gives no quotient: the zoom stays.
     view.setMMUserCoordinateSystem(0, 0, 0, 0);
     view.setZoomFactor(2);
