@@ -15,18 +15,13 @@
 
 #include "libmessages.h"
 #include "pedfeat.h"
+#include "pedmessages.h"
 #include "pedfeatint.h"
 
 namespace {
 
-std::string g_msgs;
-int collectMsg(const char *text, int newline)
-{
-    g_msgs += text;
-    if (newline)
-        g_msgs += "\n";
-    return 0;
-}
+std::string &g_msgs = velmotest::pedMessages();
+const auto collectMsg = velmotest::pedCollectMessage;
 
 struct Parsed {
     PedFctx *fcx = nullptr;
