@@ -13,17 +13,6 @@ namespace {
 
 bool executable(PS_Item *Item) { return Item && Item->Attribute == PS_Attr_Executable; }
 
-// One pass: the procedure pushed and run. Null, or the error that ends the
-// loop ("limitcheck" for a full execution stack or nesting at its limit).
-PS_Item *runPass(PS_Environment *Environment, PS_Item *Proc)
-{
-    if (!PS_Spend_Operation(Environment))
-        return nullptr;
-    if (!PS_Push_Exec(Environment, Proc))
-        return PS_Get_Error_Item(Environment, "limitcheck");
-    return PS_Execute_Nested(Environment);
-}
-
 bool stopped(PS_Environment *Environment) { return Environment->PS_Aborting; }
 
 // "]" and "}": the items above the nearest mark of the type into a new array.
@@ -49,6 +38,15 @@ PS_Item *gather(PS_Environment *Environment, PS_Item_Type Mark, PS_Attribute Att
 }
 
 } // namespace
+
+PS_Item *PS_Run_Pass(PS_Environment *Environment, PS_Item *Proc)
+{
+    if (!PS_Spend_Operation(Environment))
+        return nullptr;
+    if (!PS_Push_Exec(Environment, Proc))
+        return PS_Get_Error_Item(Environment, "limitcheck");
+    return PS_Execute_Nested(Environment);
+}
 
 PS_Item *PS_Function_exec(PS_Environment *Environment)
 {
@@ -133,7 +131,7 @@ PS_Item *PS_Function_loop(PS_Environment *Environment)
     PS_Item *err = nullptr;
     Environment->PS_Exit = Environment->PS_Stop = false;
     while (!Environment->PS_Exit && !Environment->PS_Stop && !stopped(Environment) && !err)
-        err = runPass(Environment, proc);
+        err = PS_Run_Pass(Environment, proc);
     Environment->PS_Exit = Environment->PS_Stop = false;
     PS_Deaccess_Item(Environment, proc);
     return err;
@@ -153,7 +151,7 @@ PS_Item *PS_Function_repeat(PS_Environment *Environment)
     PS_Deaccess_Item(Environment, count);
     PS_Item *err = nullptr;
     for (int32_t i = 1; i <= n && !Environment->PS_Exit && !stopped(Environment) && !err; i++)
-        err = runPass(Environment, proc);
+        err = PS_Run_Pass(Environment, proc);
     Environment->PS_Exit = false;
     PS_Deaccess_Item(Environment, proc);
     return err;
@@ -195,14 +193,14 @@ PS_Item *PS_Function_for(PS_Environment *Environment)
                 break;
             err = PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, static_cast<int32_t>(ic)));
             if (!err)
-                err = runPass(Environment, proc);
+                err = PS_Run_Pass(Environment, proc);
             ic += iinc;
         } else {
             if (inc > 0 ? c > limit : c < limit)
                 break;
             err = PS_Push_Oper_Checked(Environment, PS_Create_Real_Item(Environment, c));
             if (!err)
-                err = runPass(Environment, proc);
+                err = PS_Run_Pass(Environment, proc);
             float next = c + inc;
             if (next == c && inc != 0)
                 break; // beyond the float's precision the counter stands still

@@ -7,6 +7,11 @@
 
 #include "ps_item.h"
 
+// One pass of a loop: an operation spent, the procedure pushed and run.
+// Null, or the error that ends the loop ("limitcheck" for a full execution
+// stack or nesting at its limit).
+PS_Item *PS_Run_Pass(PS_Environment *Environment, PS_Item *Proc);
+
 PS_Item *PS_Function_exec(PS_Environment *Environment);
 PS_Item *PS_Function_If(PS_Environment *Environment);
 PS_Item *PS_Function_ifelse(PS_Environment *Environment);

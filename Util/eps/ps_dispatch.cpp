@@ -9,8 +9,13 @@
 #include "ps_dump.h"
 #include "ps_error.h"
 #include "ps_fileop.h"
+#include "ps_device.h"
 #include "ps_gstate.h"
+#include "ps_gstateop.h"
+#include "ps_matrix.h"
 #include "ps_output.h"
+#include "ps_pathop.h"
+#include "ps_pathquery.h"
 #include "ps_relational.h"
 #include "ps_stack.h"
 #include "ps_stringop.h"
@@ -103,7 +108,6 @@ struct Procedures {
             Table[PS_Op_type + i] = types[i];
         Table[PS_Op_braceright] = PS_Function_braceright;
         Table[PS_Op_bracketright] = PS_Function_bracketright;
-        Table[PS_Op_initgraphics] = PS_Function_initgraphics;
         const PS_Function files[] = {
             PS_Function_epsfrun,   PS_Function_file,          PS_Function_closefile,     PS_Function_deletefile,
             PS_Function_renamefile, PS_Function_read,         PS_Function_write,         PS_Function_readhexstring,
@@ -114,6 +118,50 @@ struct Procedures {
             PS_Function_echo};
         for (int i = 0; i < 25; i++)
             Table[PS_Op_epsfrun + i] = files[i];
+        // gsave (132) to currentundercolorremoval (167), but initgraphics.
+        const PS_Function gstate[] = {
+            PS_Function_gsave,           PS_Function_grestore,          PS_Function_grestoreall,
+            PS_Function_initgraphics,    PS_Function_setlinewidth,      PS_Function_currentlinewidth,
+            PS_Function_setlinecap,      PS_Function_currentlinecap,    PS_Function_setlinejoin,
+            PS_Function_currentlinejoin, PS_Function_setmiterlimit,     PS_Function_currentmiterlimit,
+            PS_Function_setdash,         PS_Function_currentdash,       PS_Function_setflat,
+            PS_Function_currentflat,     PS_Function_setgray,           PS_Function_currentgray,
+            PS_Function_sethsbcolor,     PS_Function_currenthsbcolor,   PS_Function_setrgbcolor,
+            PS_Function_currentrgbcolor, PS_Function_setscreen,         PS_Function_currentscreen,
+            PS_Function_settransfer,     PS_Function_currenttransfer,   PS_Function_setblackgeneration,
+            PS_Function_currblackgeneration, PS_Function_setcmykcolor,  PS_Function_currentcmykcolor,
+            PS_Function_setcolorscreen,  PS_Function_currentcolorscreen, PS_Function_setcolortransfer,
+            PS_Function_currcolortransfer, PS_Function_setundercolorrem, PS_Function_currundercolorrem};
+        for (int i = 0; i < 36; i++)
+            Table[PS_Op_gsave + i] = gstate[i];
+        const PS_Function matrices[] = {
+            PS_Function_matrix,    PS_Function_initmatrix,   PS_Function_identmatrix, PS_Function_defaultmatrix,
+            PS_Function_currentmatrix, PS_Function_setmatrix, PS_Function_translate,  PS_Function_scale,
+            PS_Function_rotate,    PS_Function_concat,       PS_Function_concatmatrix, PS_Function_transform,
+            PS_Function_dtransform, PS_Function_itransform,  PS_Function_idtransform, PS_Function_invertmatrix};
+        for (int i = 0; i < 16; i++)
+            Table[PS_Op_matrix + i] = matrices[i];
+        // newpath (184) to eoclip (205); charpath comes with text showing.
+        const PS_Function paths[] = {
+            PS_Function_newpath,     PS_Function_currentpoint, PS_Function_moveto,      PS_Function_lineto,
+            PS_Function_rmoveto,     PS_Function_rlineto,      PS_Function_arc,         PS_Function_arcn,
+            PS_Function_curveto,     PS_Function_arcto,        PS_Function_rcurveto,    PS_Function_closepath,
+            PS_Function_flattenpath, PS_Function_reversepath,  PS_Function_strokepath,  nullptr,
+            PS_Function_clippath,    PS_Function_pathbbox,     PS_Function_pathforall,  PS_Function_initclip,
+            PS_Function_clip,        PS_Function_eoclip};
+        for (int i = 0; i < 22; i++)
+            Table[PS_Op_newpath + i] = paths[i];
+        const PS_Function devices[] = {
+            PS_Function_erasepage, PS_Function_fill,     PS_Function_eofill,     PS_Function_stroke,
+            PS_Function_image,     PS_Function_imagemask, nullptr,               PS_Function_showpage,
+            PS_Function_copypage,  PS_Function_banddevice, PS_Function_framedevice, PS_Function_nulldevice,
+            PS_Function_renderbands};
+        for (int i = 0; i < 13; i++)
+            Table[PS_Op_erasepage + i] = devices[i];
+        Table[PS_OP_cachestatus] = PS_Function_cachestatus;
+        Table[PS_OP_setcachedevice] = PS_Function_setcachedevice;
+        Table[PS_OP_setcharwidth] = PS_Function_setcharwidth;
+        Table[PS_OP_setcachelimit] = PS_Function_setcachelimit;
     }
 };
 

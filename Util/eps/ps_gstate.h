@@ -46,6 +46,13 @@ struct PS_Graphic_State {
     float PS_vstem3_x0, PS_vstem3_dx0, PS_vstem3_x1, PS_vstem3_dx1, PS_vstem3_x2, PS_vstem3_dx2;
 };
 
+// The operators' first line: the current graphics state as G, or a return
+// without effect when there is none (it exists from PS_Init on).
+#define PS_GSTATE_OR_RETURN(G)                                                                                         \
+    PS_Graphic_State *G = PS_Get_Current_GState(Environment);                                                          \
+    if (!G)                                                                                                            \
+        return nullptr
+
 // Sets the initial values (default matrix, black, screens 60/45, one empty
 // executable procedure in the four slots, no path, the clip 0 0 612 792,
 // an empty dash, line width 1, caps and joins 0, miter limit 10, flatness 1,

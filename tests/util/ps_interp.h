@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ps_scan.h"
 #include "ps_stack.h"
 #include "ps_testenv.h"
+#include "psoracle.h"
 #include "util_out.h"
 #include "vm_util.h"
 
@@ -112,5 +114,56 @@ struct Interp {
     operator PS_Environment *() const { return E; }
     PS_Environment *operator->() const { return E; }
 };
+
+// A program and our result (the operand stack, then " !" and each recorded
+// error), run from a clean operand stack.
+struct Case {
+    const char *program, *result;
+};
+inline void runCases(Interp &In, std::initializer_list<Case> Cases)
+{
+    for (const Case &c : Cases)
+        EXPECT_EQ(In.fresh(c.program), c.result) << c.program;
+    PS_Clear_Oper(In);
+}
+
+// Ghostscript's result equals ours for every program (each run after the
+// prefix); a skip when Ghostscript is missing.
+inline void agree(std::initializer_list<const char *> Programs, const std::string &Prefix = "")
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe)) {
+        GTEST_SKIP() << "Ghostscript missing";
+        return;
+    }
+    for (const char *p : Programs) {
+        std::string gs, program = Prefix + p;
+        ASSERT_TRUE(velmotest::gsResult(program, &gs)) << p;
+        EXPECT_EQ(velmotest::psResult(program), gs) << p;
+    }
+}
+
+// The deliberate deviations: our answer is the one given and Ghostscript's
+// another, for results or (Output) for what the programs write. Text makes
+// the program run from the listed one; Reads are the files Ghostscript may
+// read.
+struct Differ {
+    const char *program, *ours;
+};
+inline void deviate(std::initializer_list<Differ> Differs, bool Output = false,
+                    std::function<std::string(const char *)> Text = {}, const std::vector<std::string> &Reads = {})
+{
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe)) {
+        GTEST_SKIP() << "Ghostscript missing";
+        return;
+    }
+    for (const Differ &d : Differs) {
+        std::string program = Text ? Text(d.program) : d.program, gs;
+        ASSERT_TRUE(Output ? velmotest::gsOutput(program, &gs) : velmotest::gsResult(program, &gs, Reads)) << program;
+        EXPECT_EQ(Output ? velmotest::psOutput(program) : velmotest::psResult(program), d.ours) << program;
+        EXPECT_NE(gs, d.ours) << program;
+    }
+}
 
 } // namespace pstest

@@ -275,7 +275,7 @@ TEST(PSExec, ProgramsAndControl)
         {"1 } 2", "1 2 !stackunderflow:}"},
         {"] ", " !stackunderflow:]"},
         {"mark 1 2 counttomark", "mark 1 2 2"},
-        {"gsave", " !undefined:gsave"},
+        {"(a) true charpath", "(a) true !undefined:charpath"},
         {"usertime copypage 7", "7"},
         {"quit start 8", "8"},
         {"1 break", "1"},

@@ -15,54 +15,7 @@
 
 using namespace pstest;
 
-namespace {
-struct Case {
-    const char *program, *result;
-};
 
-void runCases(Interp &In, std::initializer_list<Case> Cases)
-{
-    for (const Case &c : Cases)
-        EXPECT_EQ(In.fresh(c.program), c.result) << c.program;
-    PS_Clear_Oper(In);
-}
-
-// Ghostscript agrees for every program of the list; Differ lists the
-// deliberate deviations with our answer, which Ghostscript's is not.
-struct Differ {
-    const char *program, *ours;
-};
-// Our answer is the one given and Ghostscript's another, for every deviation
-// listed (results, or with Output what the programs write).
-void deviate(std::initializer_list<Differ> Differs, bool Output = false,
-             std::function<std::string(const char *)> Text = {}, const std::vector<std::string> &Reads = {})
-{
-    std::string probe;
-    if (!velmotest::gsResult("1", &probe)) {
-        GTEST_SKIP() << "Ghostscript missing";
-        return;
-    }
-    for (const Differ &d : Differs) {
-        std::string program = Text ? Text(d.program) : d.program, gs;
-        ASSERT_TRUE(Output ? velmotest::gsOutput(program, &gs) : velmotest::gsResult(program, &gs, Reads)) << program;
-        EXPECT_EQ(Output ? velmotest::psOutput(program) : velmotest::psResult(program), d.ours) << program;
-        EXPECT_NE(gs, d.ours) << program;
-    }
-}
-void agree(std::initializer_list<const char *> Programs)
-{
-    std::string probe;
-    if (!velmotest::gsResult("1", &probe)) {
-        GTEST_SKIP() << "Ghostscript missing";
-        return;
-    }
-    for (const char *p : Programs) {
-        std::string gs;
-        ASSERT_TRUE(velmotest::gsResult(p, &gs)) << p;
-        EXPECT_EQ(velmotest::psResult(p), gs) << p;
-    }
-}
-} // namespace
 
 TEST(PSDictOps, Cases)
 {

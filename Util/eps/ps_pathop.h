@@ -1,0 +1,33 @@
+// Path construction: the operators that build the current path of the
+// graphics state in device space (every point goes through the CTM when it
+// is stored; the state keeps the current point in user and in device
+// space), the current point, reversepath, and the clipping operators, which
+// only keep copies of paths. One PS_Path record per subpath: moveto and
+// rmoveto open one, closepath ends its subpath with a segment back to the
+// start and opens the next record there. flattenpath and strokepath leave
+// the path as it is. A current point without a path (as restore leaves it)
+// starts a new subpath there for lineto, rlineto, curveto, rcurveto and
+// arcto.
+#pragma once
+
+#include "ps_item.h"
+
+PS_Item *PS_Function_newpath(PS_Environment *Environment);
+PS_Item *PS_Function_currentpoint(PS_Environment *Environment);
+PS_Item *PS_Function_moveto(PS_Environment *Environment);
+PS_Item *PS_Function_rmoveto(PS_Environment *Environment);
+PS_Item *PS_Function_lineto(PS_Environment *Environment);
+PS_Item *PS_Function_rlineto(PS_Environment *Environment);
+PS_Item *PS_Function_curveto(PS_Environment *Environment);
+PS_Item *PS_Function_rcurveto(PS_Environment *Environment);
+PS_Item *PS_Function_closepath(PS_Environment *Environment);
+PS_Item *PS_Function_arc(PS_Environment *Environment);
+PS_Item *PS_Function_arcn(PS_Environment *Environment);
+PS_Item *PS_Function_arcto(PS_Environment *Environment);
+PS_Item *PS_Function_reversepath(PS_Environment *Environment);
+PS_Item *PS_Function_flattenpath(PS_Environment *Environment);
+PS_Item *PS_Function_strokepath(PS_Environment *Environment);
+PS_Item *PS_Function_clip(PS_Environment *Environment);
+PS_Item *PS_Function_eoclip(PS_Environment *Environment);
+PS_Item *PS_Function_initclip(PS_Environment *Environment);
+PS_Item *PS_Function_clippath(PS_Environment *Environment);
