@@ -1,5 +1,6 @@
 #include "outlinefonts.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -266,7 +267,7 @@ bool zqFromQuadratic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<fl
                      std::vector<float> &y, int32_t *n)
 {
     integer cap = (integer)k.size(), nq = (integer)g.k.size(), lk = 6000, st = 0;
-    std::vector<shortint> qk(g.k.begin(), g.k.end()), qh(lk), bh(lk), bk(cap);
+    std::vector<shortint> qk(g.k.begin(), g.k.end()), qh(lk), bk(cap);
     std::vector<real> qx(g.x.begin(), g.x.end()), qy(g.y.begin(), g.y.end()), bx(cap), by(cap);
     fkhzq_(qk.data(), qx.data(), qy.data(), &nq, qh.data(), &lk, &st);
     if (st)
@@ -275,6 +276,26 @@ bool zqFromQuadratic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<fl
     qqtobe_(qh.data(), qk.data(), qx.data(), qy.data(), bk.data(), bx.data(), by.data(), &cap, &nb, &st);
     if (st || nb < 2)
         return false;
+    FontGlyph be;
+    be.k.assign(bk.begin(), bk.begin() + nb);
+    be.x.assign(bx.begin(), bx.begin() + nb);
+    be.y.assign(by.begin(), by.begin() + nb);
+    return zqFromCubic(be, k, x, y, n);
+}
+
+bool zqFromCubic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<float> &x, std::vector<float> &y,
+                 int32_t *n)
+{
+    integer cap = (integer)k.size(), nb = (integer)g.k.size(), lk = 6000, st = 0;
+    if (nb < 2)
+        return false;
+    // The arrays keep the capacity, as the store's buffer does.
+    const size_t size = static_cast<size_t>(cap > nb ? cap : nb);
+    std::vector<shortint> bh(lk), bk(size);
+    std::vector<real> bx(size), by(size);
+    std::copy(g.k.begin(), g.k.end(), bk.begin());
+    std::copy(g.x.begin(), g.x.end(), bx.begin());
+    std::copy(g.y.begin(), g.y.end(), by.begin());
     fkhzq_(bk.data(), bx.data(), by.data(), &nb, bh.data(), &lk, &st);
     if (st)
         return false;

@@ -65,6 +65,9 @@ std::string interpolatableIncompatibility(const std::string &kind,
 // (the capacity); n is the point count.
 bool zqFromQuadratic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<float> &x,
                      std::vector<float> &y, int32_t *n);
+// A cubic (BE) glyph, such as cffGlyphs gives, as a ZQ outline the same way.
+bool zqFromCubic(const FontGlyph &g, std::vector<int16_t> &k, std::vector<float> &x, std::vector<float> &y,
+                 int32_t *n);
 // Two prepared masters (with contours(), count(c), n and labels k) agree in
 // contour count, points per contour and the label at every position.
 template <class M>
