@@ -4,7 +4,7 @@
 // junction and stays near fontTools' outline of the original glyph; ZQ to
 // LC to ZQ (variant 'A', step 0.1, Eps 0.01) and back to LC stays within
 // Eps of the first chain; the spline tangents of their curve runs agree with
-// scipy and with fontlib's float twin splin4_.
+// scipy and are compared with fontlib's float twin splin4_.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +24,13 @@
 #include "zqkern.h"
 
 namespace {
+
+// Glyphs picked per font (in tens); fewer under the sanitizers.
+#ifdef VELMO_TEST_SANITIZED
+const size_t Spread = 4;
+#else
+const size_t Spread = 10;
+#endif
 
 struct Glyph {
     std::string font, name;
@@ -64,8 +71,8 @@ const std::vector<Glyph> &Glyphs()
                     out.push_back(gl);
             }
         };
-        add(velmotest::fontPath("FreeSerif.otf"), 1000, velmotest::freeSerifGlyphs(), true, 40);
-        add(velmotest::fontPath("DejaVuSans.ttf"), 2048, velmotest::dejaVuSimpleGlyphs(), false, 30);
+        add(velmotest::fontPath("FreeSerif.otf"), 1000, velmotest::freeSerifGlyphs(), true, Spread * 4);
+        add(velmotest::fontPath("DejaVuSans.ttf"), 2048, velmotest::dejaVuSimpleGlyphs(), false, Spread * 3);
         return out;
     }();
     return glyphs;
@@ -186,7 +193,7 @@ class GlyphConversions : public VMBalanced
 TEST_F(GlyphConversions, BiarcsThroughThePointsNearTheOutline)
 {
     const std::vector<Glyph> &glyphs = Glyphs();
-    ASSERT_GE(glyphs.size(), 60u);
+    ASSERT_GE(glyphs.size(), 6 * Spread);
     std::map<std::string, std::string> input; // by font
     double worst_turn = 0;
     size_t junctions = 0;
@@ -240,7 +247,7 @@ TEST_F(GlyphConversions, BiarcsThroughThePointsNearTheOutline)
         }
         in += "end\n";
     }
-    EXPECT_GT(junctions, 4000u);
+    EXPECT_GT(junctions, 400 * Spread);
     const std::string dir = velmotest::tempDir();
     double worst = 0;
     std::string worst_name;
@@ -366,7 +373,7 @@ std::vector<Curve_Run> Curve_Runs(const std::vector<Glyph> &Glyphs)
 TEST_F(GlyphConversions, SplineTangentsOfGlyphRunsAgainstScipy)
 {
     const std::vector<Curve_Run> runs = Curve_Runs(Glyphs());
-    ASSERT_GT(runs.size(), 250u);
+    ASSERT_GT(runs.size(), 25 * Spread);
     std::string input;
     char buf[80];
     auto unit = [&](const ZQ_Format_Point &a, const ZQ_Format_Point &b) {
@@ -415,6 +422,71 @@ TEST_F(GlyphConversions, SplineTangentsOfGlyphRunsAgainstScipy)
     }
     std::printf("%zu runs (natural %d, left %d, right %d, both %d, periodic %d), worst %.3g\n", runs.size(),
                 rules["natural"], rules["left"], rules["right"], rules["both"], rules["periodic"], worst);
+}
+
+// fontlib's float twin splin4_ (the same chord-length spline on flat
+// arrays with the store's labels, in float) on the same runs.
+TEST_F(GlyphConversions, SplineTangentsAgainstFontlibSplin4)
+{
+    const std::vector<Curve_Run> runs = Curve_Runs(Glyphs());
+    double worst = 0;
+    size_t compared = 0, far = 0, coarse = 0;
+    std::vector<std::string> other_rules;
+    for (const Curve_Run &r : runs) {
+        const std::vector<ZQ_Format_Point> &c = *r.pts;
+        const int32_t N = static_cast<int32_t>(c.size());
+        auto K = [&c](int32_t i) { return c[i - 1].K; };
+        // fontlib's end rules: a start is prescribed at a tangent point after
+        // the contour's first point, an end at a tangent point (the chord to
+        // the second point at the contour's end); a closed run of curve points
+        // is periodic.
+        const bool f_start = K(r.I) == Tangent_Point && r.I > 1;
+        const bool f_end = K(r.J) == Tangent_Point;
+        const bool f_periodic = r.I == 1 && r.J == N && K(N) == Curve_Point;
+        // A closed run from point 1 to the closing corner: splin4_ gives the
+        // closing point the tangent of point 1, this spline a free end.
+        const bool f_closing_copy = r.I == 1 && r.J == N && K(N) == Corner_Point;
+        const bool start = r.bc == "left" || r.bc == "both", end = r.bc == "right" || r.bc == "both";
+        if (f_periodic != (r.bc == "periodic") || f_closing_copy ||
+            (!f_periodic && (f_start != start || f_end != end))) {
+            other_rules.push_back(r.glyph + " " + std::to_string(r.I) + ".." + std::to_string(r.J));
+            continue;
+        }
+        std::vector<shortint> k(N + 2);
+        std::vector<real> x(N + 2), y(N + 2), cc(N + 2), ss(N + 2), g(N + 2), c0(N + 2), s0(N + 2), ds(N + 2);
+        for (int32_t i = 0; i < N; ++i) {
+            k[i] = static_cast<shortint>(i == 0 ? 12 : c[i].K == Curve_Point ? 14 : c[i].K == Tangent_Point ? 15 : 13);
+            x[i] = c[i].X;
+            y[i] = c[i].Y;
+        }
+        integer a = r.I, b = r.J, i12 = 1, tot = N;
+        splin4_(&a, &b, &i12, &tot, k.data(), x.data(), y.data(), cc.data(), ss.data(), g.data(), c0.data(), s0.data(),
+                ds.data());
+        std::vector<double> mc(N + 1, 0), ms(N + 1, 0);
+        double *cp = mc.data(), *sp = ms.data();
+        TGF_ZQ_Spline(c.data(), r.I, r.J, N, cp, sp);
+        for (int32_t i = r.I; i <= r.J; ++i) {
+            if (r.close_tangent && i == N)
+                continue;
+            const double d = std::fabs(std::atan2(mc[i] * ss[i - 1] - ms[i] * cc[i - 1], mc[i] * cc[i - 1] + ms[i] * ss[i - 1]));
+            worst = std::max(worst, d);
+            ++compared;
+            far += d > 1e-4;
+            coarse += d > 0.1;
+        }
+    }
+    std::string names;
+    for (const std::string &n : other_rules)
+        names += " " + n;
+    // splin4_ follows its spline with kotta4_'s forward and backward sweep
+    // over the run's tangents, so the two agree closely but not to float
+    // precision: most within 1e-4 rad, nearly all within 0.1 rad.
+    std::printf("splin4_: %zu tangents compared, %zu beyond 1e-4 rad, %zu beyond 0.1 rad, worst %.3g rad; runs with "
+                "other end rules:%s\n",
+                compared, far, coarse, worst, names.c_str());
+    EXPECT_GT(compared, 100 * Spread);
+    EXPECT_LT(far, compared / 4);
+    EXPECT_LT(coarse, compared / 200);
 }
 
 } // namespace

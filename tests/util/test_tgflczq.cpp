@@ -277,4 +277,27 @@ TEST_F(LCToZQ, TreeKeepsTheNeighboursOfAContourWithoutResult)
     TGF_Dispose_Sign(lcs);
 }
 
+// Mended: the vertex angle took an arc's outgoing tangent at the arc's end,
+// so arcs of one circle met at a corner (120 degrees for three arcs) and
+// every arc run fell apart into corner points. It is the tangent where the
+// arc starts.
+TEST_F(LCToZQ, ArcsOfOneCircleJoinSmoothly)
+{
+    TGF_Contour *lc = MakeLC(sign_, 300, 0, CircleSteps(0, 0, 300, 3));
+    LC_Format_Decl *first = lc->UU.LC_Data;
+    for (LC_Format_Decl *e = first->Link; e; e = e->Link) {
+        Boolean ok = false;
+        float xm = 0, ym = 0;
+        EXPECT_NEAR(TGF_LC_Data_Angle(first, e), 0, 1e-3);
+        EXPECT_NEAR(TGF_Angle(first, e, ok, xm, ym, -1), 0, 0.05);
+    }
+    // A line entering a half circle smoothly, and one leaving it backwards:
+    // turns of 0 and 180 degrees against the arc's start and end tangents.
+    TGF_Contour *bend = MakeLC(sign_, 0, 0, {{100, 0, 0}, {100, 100, 50}, {200, 100, 0}});
+    EXPECT_NEAR(TGF_LC_Data_Angle(bend->UU.LC_Data, bend->UU.LC_Data->Link), 0, 1e-3);
+    EXPECT_NEAR(std::fabs(TGF_LC_Data_Angle(bend->UU.LC_Data, bend->UU.LC_Data->Link->Link)), 180, 1e-3);
+    TGF_Dispose_Contour(bend, 0);
+    TGF_Dispose_Contour(lc, 0);
+}
+
 } // namespace
