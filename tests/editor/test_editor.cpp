@@ -445,6 +445,39 @@ TEST_F(EditorTest, AToolBoxDockWithoutItsBoxGetsANewOne)
     EXPECT_EQ(box->actions(), QList<QAction *>{f->action()});
 }
 
+TEST_F(EditorTest, MenusAndToolBarsThatWereShownAreStillDeletedWhenEmptied)
+{
+    QZYNEditor editor;
+    QZYNEditorMainWindow window(&editor);
+    PlacingFunction *f = placing("A");
+    f->withDock = f->withToolBox = f->withLabel = false;
+    f->menuPath = QStringList{"&Tools", "More"};
+    editor.addFunction(f);
+    QToolBar *bar = f->updateMainWindowToolBar(&window, "Edit Tools", false);
+    f->makeToolBarFunctionAction(bar, f->action(), false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The user opens the menus and hovers the tool bar's button.
+    QMenu *tools = menuNamed(window, "&Tools.0.0");
+    QMenu *more = menuNamed(window, "More.0.0");
+    tools->popup(window.mapToGlobal(QPoint(10, 10)));
+    QTest::qWait(20);
+    more->popup(window.mapToGlobal(QPoint(60, 30)));
+    QTest::qWait(20);
+    more->hide();
+    tools->hide();
+    QTest::mouseMove(bar, bar->rect().center());
+    QTest::qWait(20);
+    QPointer<QToolBar> guard = bar;
+    f->makeToolBarFunctionAction(bar, f->action(), true);
+    EXPECT_TRUE(guard.isNull());
+    editor.removeFunction(f);
+    EXPECT_EQ(window.findChild<QMenu *>("&Tools.0.0"), nullptr);
+    EXPECT_EQ(window.findChild<QMenu *>("More.0.0"), nullptr);
+    EXPECT_EQ(window.findChild<QToolBar *>(), nullptr);
+    delete f;
+}
+
 TEST_F(EditorTest, SharedMenusStayWhileAnotherFunctionHoldsThem)
 {
     QZYNEditor editor;
@@ -509,6 +542,29 @@ TEST_F(EditorTest, DocksGoToTheRightAreaAndTabifyThere)
     EXPECT_EQ(a->makeDockWidget<PlacingFunction::Dock>(&window, "Harness Dock", false), da);
     EXPECT_EQ(window.findChildren<QZYNDockWidgetBase *>().size(), 2);
     EXPECT_EQ(a->makeDockWidget<PlacingFunction::Dock>(nullptr, "Harness Dock", false), nullptr);
+}
+
+TEST_F(EditorTest, DockClassesOfTheirOwnAreFoundByTheirClass)
+{
+    QZYNEditor editor;
+    QZYNEditorMainWindow window(&editor);
+    PlacingFunction *f = placing("A");
+    f->withDock = f->withToolBox = f->withMenu = f->withLabel = false;
+    editor.addFunction(f);
+    auto *own = f->makeDockWidget<velmotest::OwnDock>(&window, "Own", false);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->objectName(), "Own.0.1");
+    EXPECT_EQ(own->widget(), own->label);
+    EXPECT_EQ(own->label->text(), "Own");
+    EXPECT_EQ(f->makeDockWidget<velmotest::OwnDock>(&window, "Own", false), own);
+    // A template dock of another content type still counts as the base's.
+    auto *other = f->makeDockWidget<QZYNDockWidget<QLineEdit>>(&window, "Own", false);
+    EXPECT_EQ(static_cast<QDockWidget *>(other), static_cast<QDockWidget *>(own));
+    EXPECT_EQ(other->content(), nullptr);
+    EXPECT_EQ(window.findChildren<QDockWidget *>().size(), 1);
+    EXPECT_EQ(f->makeDockWidget<velmotest::OwnDock>(&window, "Own", true), nullptr);
+    EXPECT_TRUE(window.findChildren<QDockWidget *>().isEmpty());
+    EXPECT_EQ(window.findChild<QMenu *>(), nullptr);
 }
 
 TEST_F(EditorTest, ToolBarsLineEditsAndTheirToggleActions)

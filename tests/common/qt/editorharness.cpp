@@ -247,6 +247,11 @@ void RecordingItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *e)
     e->accept();
 }
 
+OwnDock::OwnDock(const QString &title, QWidget *parent) : QZYNDockWidgetBase(title, parent), label(new QLabel(title))
+{
+    setWidget(label);
+}
+
 void mouseDrag(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons, modifiers);

@@ -123,6 +123,16 @@ private:
     QStringList *m_log;
 };
 
+// A dock class of its own (as some tools have): it builds its content, a
+// label, itself.
+class OwnDock : public QZYNDockWidgetBase
+{
+    Q_OBJECT
+public:
+    explicit OwnDock(const QString &title, QWidget *parent = nullptr);
+    QLabel *label;
+};
+
 // Mouse moves with buttons held, sent to a widget as the window system
 // sends them (QTest's mouseMove only moves the cursor).
 void mouseDrag(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons,
