@@ -14,6 +14,7 @@
 
 #include "qzyn.h"
 #include "qzynclipboard.h"
+#include "qzynlocalecodec.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
@@ -76,6 +77,9 @@ QZYNApplication::QZYNApplication(int &argc, char **argv)
     m_clipRing.imax = 7;
     // Numbers formatted and parsed by the font library use a decimal point.
     std::setlocale(LC_NUMERIC, "C");
+    // File names of bytes that are not valid in the locale's UTF-8 turn into
+    // texts and back into the same names (command-line arguments included).
+    QZYNLocaleCodec::install();
     connect(&m_clipRing, SIGNAL(clipboardCurrentChanged()), this, SIGNAL(clipboardChanged()));
     connect(&m_clipRing, SIGNAL(clipboardDataChanged()), this, SIGNAL(clipboardChanged()));
 }

@@ -8,15 +8,22 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTest>
+#include <QTextCodec>
+#include <QTextDecoder>
+#include <QTextEncoder>
 #include <QTranslator>
 #include <functional>
+#include <memory>
+#include <random>
 
 #include "qttesthelpers.h"
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynlocalecodec.h"
 #include "qzynmessenger.h"
 #include "qzynmodal.h"
+#include "testfonts.h"
 #include "ttmessage.h"
 #include "util_out.h"
 
@@ -429,4 +436,112 @@ TEST_F(ApplicationTest, ClipboardRing)
     ring.icurrent = 99;
     EXPECT_THROW(ring.current(), std::out_of_range);
     ring.icurrent = 0;
+}
+
+// ---------------------------------------------------------------- locale codec
+
+namespace {
+
+QString utf16Hex(const QString &s)
+{
+    QString out;
+    for (QChar c : s)
+        out += QString("%1 ").arg(c.unicode(), 4, 16, QChar('0'));
+    return out.trimmed();
+}
+
+} // namespace
+
+// The application makes the locale codec keep bytes that are not UTF-8 (the
+// tests run under C.UTF-8): every byte string turns into a text and back
+// into the same bytes, valid UTF-8 reads as the toolkit's own UTF-8 reads
+// it, and the texts of damaged sequences are those of Python's
+// "surrogateescape" handler.
+TEST(LocaleCodec, BytesTurnIntoTextsAndBack)
+{
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    ASSERT_NE(codec, nullptr);
+    ASSERT_EQ(codec->name(), QByteArray("x-UTF-8-bytes"));
+    // Every string of one and two bytes, and random strings up to 12 bytes.
+    for (int a = 0; a < 256; ++a) {
+        const QByteArray one(1, char(a));
+        ASSERT_EQ(codec->fromUnicode(codec->toUnicode(one)), one) << a;
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray two = one + char(b);
+            ASSERT_EQ(codec->fromUnicode(codec->toUnicode(two)), two) << a << " " << b;
+        }
+    }
+    std::mt19937 random(67);
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray bytes(int(random() % 13), '\0');
+        for (char &c : bytes)
+            c = char(random() % 4 == 0 ? random() % 128 : 0x80 + random() % 128);
+        ASSERT_EQ(codec->fromUnicode(codec->toUnicode(bytes)), bytes) << bytes.toHex().constData();
+    }
+    // Valid UTF-8 of every code point but the surrogates reads and writes as
+    // the toolkit's UTF-8.
+    for (uint u = 1; u <= 0x10FFFF; u += (u < 0x3000 ? 1 : 61)) {
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const QString text = QString::fromUcs4(&u, 1);
+        const QByteArray utf8 = text.toUtf8();
+        ASSERT_EQ(QString::fromLocal8Bit(utf8), text) << u;
+        ASSERT_EQ(text.toLocal8Bit(), utf8) << u;
+    }
+    // Damaged sequences against Python.
+    const std::vector<std::string> cases = {
+        "ff fe 2e 74 74 66", "c0 80", "c1 bf", "e0 80 80", "e0 9f bf", "ed a0 80", "ed bf bf", "ed 9f bf",
+        "f0 80 80 80", "f0 8f bf bf", "f4 90 80 80", "f5 80 80 80", "e2 82", "e2 82 41", "f0 9f 98", "80",
+        "bf 80 c3", "c3 a9 ff c3", "e2 82 ac e2", "f0 9f 98 80 9f", "41 fe 42 ff 43", "ef bb bf 41"};
+    const std::string folder = velmotest::tempDir();
+    std::string input;
+    for (const std::string &c : cases)
+        input += c + "\n";
+    ASSERT_TRUE(velmotest::writeFile(folder + "/bytes.txt", input));
+    const std::string script =
+        "import sys\n"
+        "for line in open(sys.argv[1]):\n"
+        "    s = bytes.fromhex(line).decode('utf-8', 'surrogateescape').encode('utf-16-be', 'surrogatepass')\n"
+        "    print(' '.join(s[i:i + 2].hex() for i in range(0, len(s), 2)))\n";
+    ASSERT_TRUE(velmotest::writeFile(folder + "/escape.py", script));
+    ASSERT_EQ(velmotest::runCommand(velmotest::fontToolsPython() + " '" + folder + "/escape.py' '" + folder +
+                                    "/bytes.txt' > '" + folder + "/texts.txt'"),
+              0);
+    const QStringList expected = QString::fromStdString(velmotest::readFile(folder + "/texts.txt")).split('\n');
+    ASSERT_GE(expected.size(), int(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(cases[i]));
+        EXPECT_EQ(utf16Hex(QString::fromLocal8Bit(bytes)), expected.at(int(i))) << cases[i];
+        EXPECT_EQ(QString::fromLocal8Bit(bytes).toLocal8Bit(), bytes) << cases[i];
+    }
+}
+
+// Streams cut anywhere give the texts and bytes of the whole, and a lone
+// surrogate outside U+DC80 to U+DCFF cannot be encoded.
+TEST(LocaleCodec, StreamsCutAnywhereAndWhatCannotBeEncoded)
+{
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    ASSERT_EQ(codec->name(), QByteArray("x-UTF-8-bytes"));
+    const QByteArray bytes("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xff\xe2\x82z\xf0\x9f\x98", 17);
+    const QString whole = QString::fromLocal8Bit(bytes);
+    for (int cut = 0; cut <= bytes.size(); ++cut) {
+        std::unique_ptr<QTextDecoder> d(codec->makeDecoder());
+        QString text = d->toUnicode(bytes.constData(), cut);
+        text += d->toUnicode(bytes.constData() + cut, bytes.size() - cut);
+        // The three bytes at the end wait for more; a last empty call
+        // without them is what a reader at its end sees.
+        EXPECT_EQ(text + QString::fromLocal8Bit(bytes.right(3)), whole) << cut;
+    }
+    for (int cut = 0; cut <= whole.size(); ++cut) {
+        std::unique_ptr<QTextEncoder> e(codec->makeEncoder());
+        QByteArray out = e->fromUnicode(whole.constData(), cut);
+        out += e->fromUnicode(whole.constData() + cut, whole.size() - cut);
+        EXPECT_EQ(out, bytes) << cut;
+    }
+    const QChar lone[] = {QChar(0x41), QChar(0xDC7F), QChar(0xD800), QChar(0x42), QChar(0xDCFF)};
+    QTextCodec::ConverterState state;
+    EXPECT_EQ(codec->fromUnicode(lone, 5, &state), QByteArray("A??B\xff"));
+    EXPECT_EQ(state.invalidChars, 2);
+    EXPECT_FALSE(codec->canEncode(QString(lone, 5)));
+    EXPECT_TRUE(codec->canEncode(QString::fromLocal8Bit("\xff\xfe")));
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -1550,4 +1551,75 @@ TEST(VelmoApplication, APastedGlyphShowsItsOwnBoundingBox)
         EXPECT_TRUE(otsSanitizes(saved.toStdString()));
     }
     closeAllFiles();
+}
+
+// A font whose name is not valid UTF-8 (bytes 0xFF 0xFE), given on the
+// command line, opens, takes an edit and is saved under its own name, in
+// the C.UTF-8 and the C locale: the argument's bytes are kept for the path
+// (it was reported as "does not exist", its bytes having become U+FFFD).
+// The program runs itself with the name as its argument under each locale
+// and does the edit there; this run checks the saved file with fontTools.
+TEST(VelmoApplication, ACommandLineNameInvalidInTheLocaleOpens)
+{
+    const char *child = std::getenv("VELMO_LOCALE_CHILD_GAP");
+    if (child) {
+        // The run started by the case below, with the font among its arguments.
+        QByteArray bytes;
+        for (const QString &a : QCoreApplication::arguments())
+            if (QFile::encodeName(a).endsWith("\xff\xfe.ttf"))
+                bytes = QFile::encodeName(a);
+        ASSERT_FALSE(bytes.isEmpty());
+        QZYNffFile *f = nullptr;
+        for (QZYNffFile *g : app()->fileNodes())
+            if (QFile::encodeName(g->filePath()) == bytes)
+                f = g;
+        ASSERT_NE(f, nullptr) << messages().toStdString();
+        EXPECT_FALSE(messages().contains("does not exist")) << messages().toStdString();
+        QApplication::setActiveWindow(window());
+        clickItem(f, "/OTF/hhea/Struct");
+        typeValue("/OTF/hhea/Struct/lineGap", QString::fromLatin1(child));
+        pressShortcut(window()->m_save);
+        EXPECT_FALSE(f->changed()) << messages().toStdString();
+        return;
+    }
+    const std::string folder = tempDir();
+    const std::string name = folder + "/\xff\xfe.ttf";
+    writeFile(name, readFile(fontPath("DejaVuSans.ttf")));
+    // In this run: the text of the name from its bytes, as the command line
+    // takes it, opens the file.
+    const QString text = QString::fromLocal8Bit(name.c_str());
+    window()->fileOpenPath(text);
+    QZYNffFile *f = nullptr;
+    for (QZYNffFile *g : app()->fileNodes())
+        if (QFile::encodeName(g->filePath()) == QByteArray::fromStdString(name))
+            f = g;
+    ASSERT_NE(f, nullptr) << messages().toStdString();
+    closeFile(f);
+    struct Run
+    {
+        const char *locale, *gap;
+    };
+    for (const Run &r : {Run{"C.UTF-8", "51"}, Run{"C", "52"}}) {
+        SCOPED_TRACE(r.locale);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", r.locale);
+        env.insert("VELMO_LOCALE_CHILD_GAP", r.gap);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=VelmoApplication.ACommandLineNameInvalidInTheLocaleOpens", text});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QByteArray out = p.readAll();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << out.constData();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.constData();
+        EXPECT_EQ(fontToolsEval(name, "f['hhea'].lineGap"), r.gap);
+        EXPECT_TRUE(otsSanitizes(name));
+    }
+    // Only the font is in its folder: the temporary file of each save was
+    // renamed over it.
+    const QStringList entries = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(QFile::encodeName(entries.first()), QByteArray("\xff\xfe.ttf"));
 }
