@@ -6,6 +6,8 @@
 #include "qzynoutline.h"
 
 #include <QCoreApplication>
+#include <QLine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QTransform>
@@ -18,9 +20,11 @@
 
 #include "qzyn.h"
 #include "qzynapplication.h"
+#include "qzyncharsettings.h"
 #include "qzynchartrans.h"
 #include "qzynclipboard.h"
 #include "rwbdata.h"
+#include "rwbops.h"
 #include "stemfind.h"
 #include "zqkern.h"
 
@@ -1518,3 +1522,300 @@ int QZYNOutline::getOutlinePath(QZYNOutlinePath &out, const QZYNCharTrans &trans
     return n;
 }
 
+
+// ---------------------------------------------------------------- point marks
+
+namespace {
+
+// What the ZQ marker callback draws with.
+struct MarkerContext
+{
+    QPainter *painter;
+    const QZYNCharTrans *trans;
+    const QZYNCharSettings *settings;
+    float markSize;
+};
+
+// Halves away from zero.
+int roundAway(double v)
+{
+    return int(std::lround(v));
+}
+
+void setPenColor(QPainter *painter, const QColor &c)
+{
+    QPen pen = painter->pen();
+    pen.setColor(c);
+    painter->setPen(pen);
+}
+
+} // namespace
+
+void QZYNOutline::drawLine(QPainter *painter, const QZYNCharTrans &trans, double x1, double y1, double x2, double y2)
+{
+    if (!painter)
+        return;
+    if (trans.logPerPixelX == 1.0 && trans.logPerPixelY == 1.0) {
+        drawLineI(painter, trans, x1, y1, x2, y2);
+        return;
+    }
+    painter->drawLine(QLineF(trans.map(x1, y1), trans.map(x2, y2)));
+}
+
+void QZYNOutline::drawLineI(QPainter *painter, const QZYNCharTrans &trans, double x1, double y1, double x2, double y2)
+{
+    if (!painter)
+        return;
+    const QPointF a = trans.map(x1, y1), b = trans.map(x2, y2);
+    painter->drawLine(QLine(roundAway(a.x()), roundAway(a.y()), roundAway(b.x()), roundAway(b.y())));
+}
+
+void QZYNOutline::drawPoint(QPainter *painter, const QZYNCharTrans &trans, double x, double y, int kind)
+{
+    if (!painter)
+        return;
+    const double ux = trans.logPerPixelX, uy = trans.logPerPixelY, m = trans.markSize;
+    if (ux == 1.0 && uy == 1.0) {
+        drawPointI(painter, trans, x, y, kind);
+        return;
+    }
+    // Marks of whole device pixels: G is 1 or 2.
+    const double g = uy > 0 ? std::min(std::max(std::ceil(m / uy), 1.0), 2.0) : 1.0;
+    const double gx = g * ux, gy = g * uy;
+    const QPointF v = trans.map(x, y);
+    switch (kind) {
+    case 12: painter->drawRect(QRectF(v.x() - 2 * gx, v.y() - 2 * gy, 4 * gx, 4 * gy)); break;
+    case 13:
+    case 14:
+    case 15: painter->drawRect(QRectF(v.x() - gx, v.y() - gy, 2 * gx, 2 * gy)); break;
+    case 101:
+        painter->drawLine(QLineF(v.x() - 4 * m, v.y(), v.x() + 4 * m, v.y()));
+        painter->drawLine(QLineF(v.x(), v.y() - 4 * m, v.x(), v.y() + 4 * m));
+        painter->drawEllipse(v, 2 * m, 2 * m);
+        break;
+    default: painter->drawRect(QRectF(v.x() - 2 * m, v.y() - 2 * m, 4 * m, 4 * m)); break;
+    }
+}
+
+void QZYNOutline::drawPointI(QPainter *painter, const QZYNCharTrans &trans, double x, double y, int kind)
+{
+    if (!painter)
+        return;
+    const int v = roundAway(trans.markSize);
+    const QPointF p = trans.map(x, y);
+    const int q = roundAway(p.x()), r = roundAway(p.y());
+    auto box = [&](int h) { return QRect(QPoint(q - h, r - h), QPoint(q + h - 1, r + h - 1)); };
+    switch (kind) {
+    case 13:
+    case 14:
+    case 15: painter->drawRect(box(v)); break;
+    case 101:
+        painter->drawLine(QLine(q - 4 * v, r, q + 4 * v, r));
+        painter->drawLine(QLine(q, r - 4 * v, q, r + 4 * v));
+        painter->drawEllipse(box(2 * v));
+        break;
+    default: painter->drawRect(box(2 * v)); break; // 12 and unknown kinds
+    }
+}
+
+int QZYNSorvenOutline::mak(void *context, int32_t, int32_t, int16_t label, float x, float y, float tangentCos,
+                           float tangentSin, float nextCos, float nextSin, float side)
+{
+    const MarkerContext *c = static_cast<const MarkerContext *>(context);
+    if (!c || !c->painter || !c->trans || !c->settings || !(c->markSize > 0))
+        return 0;
+    const QZYNCharTrans &t = *c->trans;
+    // The directions of the view's axes, so that marks keep their side of
+    // the contour in a mirrored view.
+    const float dx = t.viewSizeX * t.glyphSizeX < 0 ? -1.f : 1.f;
+    const float dy = t.viewSizeY * t.glyphSizeY > 0 ? -1.f : 1.f;
+    const float m = c->markSize;
+    const float tx = dx * tangentCos, ty = -dy * tangentSin;
+    const float ddx = dx * nextCos, ddy = -dy * nextSin;
+    float s = side * dx * dy;
+    if (s < -1 || s > 1)
+        s = 1;
+    const float nx = -s * ty, ny = s * tx;
+    const float ex = -s * ddy, ey = s * ddx;
+    const QPointF v = t.map(x, y);
+    const float px = float(v.x()) + m * nx, py = float(v.y()) + m * ny;
+    QPainter *p = c->painter;
+    auto line = [p](float ax, float ay, float bx, float by) { p->drawLine(QLineF(ax, ay, bx, by)); };
+    switch (label) {
+    case 12: {
+        setPenColor(p, c->settings->color(QZYNCharSettings::ColPntStart));
+        const float x1 = px + 5 * m * nx, y1 = py + 5 * m * ny;
+        const float x2 = x1 + 7.5f * m * ddx, y2 = y1 + 7.5f * m * ddy;
+        line(px, py, x1, y1);
+        line(x1, y1, x2, y2);
+        line(x2 - m * ddx - m * ex, y2 - m * ddy - m * ey, x2 - m * ddx + m * ex, y2 - m * ddy + m * ey);
+        break;
+    }
+    case 13:
+        setPenColor(p, c->settings->color(QZYNCharSettings::ColPntAnchor));
+        line(px + m * nx, py + m * ny, px + 6 * m * nx, py + 6 * m * ny);
+        break;
+    case 14:
+        setPenColor(p, c->settings->color(QZYNCharSettings::ColPntControl));
+        line(px, py, px + 2 * m * nx, py + 2 * m * ny);
+        break;
+    case 15:
+        setPenColor(p, c->settings->color(QZYNCharSettings::ColPntSoftAnchor));
+        line(px, py, px + 2 * m * tx + 5 * m * nx, py + 2 * m * ty + 5 * m * ny);
+        line(px, py, px - 2 * m * tx + 5 * m * nx, py - 2 * m * ty + 5 * m * ny);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+int QZYNSorvenOutline::fillMarkerInfo(void *records, int32_t, int32_t point, int16_t, float, float, float tangentCos,
+                                      float tangentSin, float nextCos, float nextSin, float side)
+{
+    auto *v = static_cast<std::vector<MarkerInfo> *>(records);
+    if (v && point >= 0 && size_t(point) < v->size())
+        (*v)[size_t(point)] = MarkerInfo{tangentCos, tangentSin, nextCos, nextSin, side};
+    return 0;
+}
+
+void QZYNOutline::drawStartPoint(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings,
+                                 double x, double y, float cosIn, float sinIn, float cosOut, float sinOut, int side)
+{
+    if (!painter)
+        return;
+    if (side != 1 && side != -1) {
+        drawPoint(painter, trans, x, y, 12);
+        return;
+    }
+    // Directions that cancel leave the outgoing one as tangent, (1, 0)
+    // when that is zero too.
+    float tc = cosIn + cosOut, ts = sinIn + sinOut;
+    const float r = std::hypot(tc, ts);
+    if (r > 0) {
+        tc /= r;
+        ts /= r;
+    } else if (std::hypot(cosOut, sinOut) > 0) {
+        tc = cosOut;
+        ts = sinOut;
+    } else {
+        tc = 1;
+        ts = 0;
+    }
+    MarkerContext c{painter, &trans, &settings, float(trans.markSize)};
+    QZYNSorvenOutline::mak(&c, 0, 0, 12, float(x), float(y), tc, ts, cosOut, sinOut, float(side));
+}
+
+std::vector<QZYNOutline::MarkerInfo> QZYNOutline::markerInfo() const
+{
+    return std::vector<MarkerInfo>(size_t(std::max(numberOfPoints(), 0)));
+}
+
+std::vector<QZYNOutline::MarkerInfo> QZYNSorvenOutline::markerInfo() const
+{
+    std::vector<MarkerInfo> v = QZYNOutline::markerInfo();
+    if (!v.empty())
+        rwb_zqmarker(rwb, &v, &QZYNSorvenOutline::fillMarkerInfo);
+    return v;
+}
+
+void QZYNOutline::drawMarkers(QPainter *, const QZYNCharTrans &, const QZYNCharSettings &)
+{
+}
+
+void QZYNSorvenOutline::drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings)
+{
+    if (!painter || !trans.isValid() || numberOfPoints() == 0)
+        return;
+    MarkerContext c{painter, &trans, &settings, float(trans.markSize)};
+    rwb_zqmarker(rwb, &c, &QZYNSorvenOutline::mak);
+}
+
+void QZYNOutline::drawPointMarks(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings,
+                                 bool controlLines) const
+{
+    const int n = numberOfPoints();
+    if (!painter || !trans.isValid() || n == 0)
+        return;
+    const int w = painter->pen().width();
+    auto pen = [&](int colour) { return QPen(QBrush(settings.color(colour)), w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); };
+    const QPen start = pen(QZYNCharSettings::ColPntStart), anchor = pen(QZYNCharSettings::ColPntAnchor);
+    const QPen smooth = pen(QZYNCharSettings::ColPntSoftAnchor), control = pen(QZYNCharSettings::ColPntControl);
+    const QBrush controlBrush(settings.color(QZYNCharSettings::ColPntControl));
+    const int16_t *k = rwb->k;
+    const float *px = rwb->x, *py = rwb->y;
+    int previous = 0;
+    double lx = 0, ly = 0;
+    for (int i = 0; i < n; ++i) {
+        const int label = k[i];
+        switch (label) {
+        case 12: {
+            painter->setPen(start);
+            painter->setBrush(Qt::NoBrush);
+            float ci = 1, si = 0, co = 1, so = 0;
+            const int side = rwb_directions_at_point(rwb, i, &ci, &si, &co, &so);
+            drawStartPoint(painter, trans, settings, px[i], py[i], ci, si, co, so, side);
+            break;
+        }
+        case 13:
+        case 15:
+            painter->setPen(label == 13 ? anchor : smooth);
+            painter->setBrush(Qt::NoBrush);
+            drawPoint(painter, trans, px[i], py[i], label);
+            break;
+        case 14:
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(controlBrush);
+            drawPoint(painter, trans, px[i], py[i], label);
+            break;
+        default:
+            warn(tr("[WARNING] invalid point type %1 in glyph %2.").arg(label).arg(rwb_zynnum(rwb)));
+            break;
+        }
+        if (controlLines && ((label == 14 && previous != 14) || ((label == 13 || label == 15) && previous == 14))) {
+            painter->setPen(control);
+            drawLine(painter, trans, lx, ly, px[i], py[i]);
+        }
+        previous = label;
+        lx = px[i];
+        ly = py[i];
+    }
+}
+
+void QZYNBezierOutline::drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings)
+{
+    drawPointMarks(painter, trans, settings, true);
+}
+
+void QZYNQSplineOutline::drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings)
+{
+    drawPointMarks(painter, trans, settings, false);
+}
+
+void QZYNOutline::drawSelection(const QZYNOutlineSelection &sel, QPainter *painter, const QZYNCharTrans &trans) const
+{
+    if (!painter || sel.isEmpty())
+        return;
+    const int n = numberOfPoints();
+    const double m = trans.markSize;
+    if (sel.mode == QZYNOutlineSelection::SelPoint) {
+        for (const Range &r : sel.rangeArray()) {
+            for (uint32_t i = r.first; i <= r.last && i < uint32_t(n); ++i) {
+                const QPointF v = trans.map(rwb->x[i], rwb->y[i]);
+                painter->drawRect(QRectF(v.x() - 2 * m, v.y() - 2 * m, 4 * m, 4 * m));
+                if (i == r.last)
+                    break;
+            }
+        }
+    } else if (sel.mode >= QZYNOutlineSelection::SelContour && sel.mode <= QZYNOutlineSelection::SelChar) {
+        const ZYNPointSet contours = contourSelection(sel);
+        for (const Range &r : contours.rangeArray()) {
+            for (uint32_t c = r.first; c <= r.last; ++c) {
+                QPainterPath path;
+                getContourPainterPath(path, int(c), trans);
+                painter->drawPath(path);
+                if (c == r.last)
+                    break;
+            }
+        }
+    }
+}

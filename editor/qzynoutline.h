@@ -23,9 +23,11 @@
 #include "zynselection.h"
 
 struct rwb_data;
+class QPainter;
 class QPainterPath;
 class QPointF;
 class QTransform;
+class QZYNCharSettings;
 class QZYNCharTrans;
 class QZYNClipboard;
 
@@ -98,6 +100,13 @@ public:
         TransformSection = 0x10
     };
 
+    // The direction marks of one point: tangent, direction to the next
+    // point, side factor.
+    struct MarkerInfo
+    {
+        float tangentCos = 0, tangentSin = 0, nextCos = 0, nextSin = 0, side = 0;
+    };
+
     QZYNOutline(int count, const float *x, const float *y, const short *labels, const char *instructions,
                 double advanceWidth, double lsb, double totalHeight, double tsb, int32_t bodySize, int32_t kind);
     virtual ~QZYNOutline();
@@ -105,6 +114,10 @@ public:
     QZYNOutline &operator=(const QZYNOutline &) = delete;
 
     virtual int format() const { return 0; }
+    // One record per point; zeros but for the Sorven kind.
+    virtual std::vector<MarkerInfo> markerInfo() const;
+    // The point marks of the kind, colours from the settings.
+    virtual void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings);
     // Moves point i to a view position (the closing twin with the last point).
     virtual void movePointTo(int i, double x, double y, const QZYNCharTrans &trans);
     // A new outline of the same kind with the same points, metrics, autohint
@@ -206,6 +219,19 @@ public:
     int getOutlinePath(QZYNOutlinePath &out, const QZYNCharTrans &trans, const int32_t *contourFlags = nullptr,
                        const QRectF *clip = nullptr) const;
 
+    // ---- painting (glyph coordinates; the caller's pen and brush unless said)
+    static void drawLine(QPainter *painter, const QZYNCharTrans &trans, double x1, double y1, double x2, double y2);
+    static void drawLineI(QPainter *painter, const QZYNCharTrans &trans, double x1, double y1, double x2, double y2);
+    // Marks by kind: 12 start, 13 to 15 points, 101 an anchor, others a square.
+    static void drawPoint(QPainter *painter, const QZYNCharTrans &trans, double x, double y, int kind);
+    static void drawPointI(QPainter *painter, const QZYNCharTrans &trans, double x, double y, int kind);
+    // The start flag along the incoming and outgoing directions; the plain
+    // start mark for a side factor other than 1 or -1.
+    static void drawStartPoint(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings,
+                               double x, double y, float cosIn, float sinIn, float cosOut, float sinOut, int side);
+    // Squares on selected points, or the selected contours' paths.
+    void drawSelection(const QZYNOutlineSelection &sel, QPainter *painter, const QZYNCharTrans &trans) const;
+
     rwb_data *buffer() const { return rwb; }
     rwb_data *bezierBuffer() const { return rwbBe; }
 
@@ -220,7 +246,9 @@ protected:
     bool stemKeepingScale(const int32_t *flags, double sx, double sy, double dx, double dy, bool curveStems);
     void transformMetrics(const QTransform &m, double xmin, double xmax, double ymin, double ymax, double lsb,
                           double rsb, double bsb, double tsb);
-    int pickLevel(int flags, const QZYNOutlineSelection &current) const;
+    // The marks of a Bezier or quadratic outline, with the control lines.
+    void drawPointMarks(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings,
+                        bool controlLines) const;
 
     rwb_data *rwb = nullptr;
     rwb_data *rwbBe = nullptr;
@@ -241,6 +269,17 @@ public:
     QZYNOutline *copy() const override;
     void endEdit() override { updateBE(); }
     void updateBE();
+    // The records filled from the store's ZQ markers.
+    std::vector<MarkerInfo> markerInfo() const override;
+    // Direction marks of every point (no squares).
+    void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    // Marker callbacks of rwb_zqmarker: the mark of one ZQ point (context:
+    // painter, transform, settings, mark size), and the record of one point
+    // (context: a MarkerInfo vector).
+    static int mak(void *context, int32_t contour, int32_t point, int16_t label, float x, float y, float tangentCos,
+                   float tangentSin, float nextCos, float nextSin, float side);
+    static int fillMarkerInfo(void *records, int32_t contour, int32_t point, int16_t label, float x, float y,
+                              float tangentCos, float tangentSin, float nextCos, float nextSin, float side);
 };
 
 // Cubic Bezier points (store kind 2): the buffer is its own cubic copy.
@@ -254,6 +293,8 @@ public:
     // Control points keep their handle pair straight, smooth points carry
     // their handles.
     void movePointTo(int i, double x, double y, const QZYNCharTrans &trans) override;
+    // Point marks and the lines from control points to their on-curve points.
+    void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
 };
 
 // Quadratic spline points (store kind 4), as 'glyf' outlines hold them, with
@@ -268,4 +309,5 @@ public:
     void endEdit() override { updateBE(); }
     // Rebuilds the cubic copy from the buffer (body 2048 when it has none).
     void updateBE();
+    void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
 };

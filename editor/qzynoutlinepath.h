@@ -8,6 +8,7 @@
 class QBrush;
 class QPainter;
 class QPen;
+class QZYNCharTrans;
 
 class QZYNOutlinePath
 {
@@ -20,4 +21,8 @@ public:
     void clear();
     // Leaves the painter with a default pen and no brush.
     void draw(QPainter *painter, const QPen &pen, const QBrush &brush) const;
+    // Inspection aid: a plus sign on every element of the closed path,
+    // black for moves, gray for lines, red for curves, magenta for their
+    // control data.
+    void drawElements(QPainter *painter, const QZYNCharTrans &trans) const;
 };
