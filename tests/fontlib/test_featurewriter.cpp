@@ -790,6 +790,88 @@ TEST(FeatureWriterRoundTrip, LayoutFixture)
     roundTrip(path, 0, {});
 }
 
+// The frame on fonts built by fontTools (tests/tools/fea_frame_fixture.py):
+// languagesystem lines, feature blocks with and without script lines, a
+// required feature, 'aalt' and 'size'; the GSUB fixture compiled back.
+const std::string &frameFixtures()
+{
+    static const std::string dir = [] {
+        const std::string d = tempDir() + "/fea-frame-fixtures";
+        runCommand("mkdir -p '" + d + "'");
+        EXPECT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/fea_frame_fixture.py' '" + d + "'"), 0);
+        return d;
+    }();
+    return dir;
+}
+
+FeaExport frameExport(const std::string &file, std::initializer_list<const char *> tags)
+{
+    const std::string path = frameFixtures() + "/" + file;
+    auto tables = fontTables(path, 0);
+    std::map<std::string, std::string> chosen;
+    for (const char *t : tags)
+        chosen[t] = tables[t];
+    FeaExport e = writeFeatureFile(chosen, fontToolsGlyphOrder(path, 0));
+    EXPECT_EQ(e.readStatus, 0) << file;
+    return e;
+}
+
+TEST(FeatureWriterFrame, FontBuilderFixtures)
+{
+    {
+        // GSUB only: every script gets its dflt pair, DFLT's other language none.
+        FeaExport e = frameExport("frame-gsub.ttf", {"GSUB"});
+        EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem cyrl dflt;\nlanguagesystem grek dflt;\n"
+                              "languagesystem grek ELL ;\nlanguagesystem latn dflt;\nlanguagesystem latn ROM ;\n"
+                              "languagesystem latn TRK ;\n#***"),
+                  std::string::npos)
+            << e.text;
+        EXPECT_NE(e.messages.find("Skipping prohibited pair script_tag: DFLT language_tag: TRK \n"), std::string::npos);
+        // Two records of 'locl': one block with a script line for each.
+        EXPECT_EQ(countOf(e.text, "feature locl {"), 1u);
+        EXPECT_NE(e.text.find("feature locl {\n    script cyrl ; \n        lookup GSUB_LOOKUP_00003;\n"
+                              "    script latn ; \n        lookup GSUB_LOOKUP_00001;\n} locl;\n"),
+                  std::string::npos)
+            << e.text;
+        // The required feature of latn/TRK under its language only.
+        EXPECT_NE(e.text.find("feature rlig {\n    script latn ; \n    language TRK  ; \n"
+                              "        lookup GSUB_LOOKUP_00004;\n} rlig;\n"),
+                  std::string::npos)
+            << e.text;
+        // 'aalt' inline, from the alternates of 'salt'.
+        EXPECT_NE(e.text.find("feature aalt {\n### import of lookup GSUB_LOOKUP_00000;\n    sub \\g07 from [\\g08 \\g09];\n"
+                              "} aalt;\n"),
+                  std::string::npos)
+            << e.text;
+        std::vector<std::string> ls = feaRoundTrip(frameFixtures() + "/frame-gsub.ttf", 0, e.text, "GSUB");
+        ASSERT_FALSE(ls.empty());
+        EXPECT_EQ(ls.back(), "compiled");
+        for (size_t i = 0; i + 1 < ls.size(); i++)
+            EXPECT_EQ(feaKind(ls[i]), "dflt-language") << ls[i];
+    }
+    {
+        // GPOS only: the pairs of GPOS, 'size' as its comment.
+        FeaExport e = frameExport("frame-gpos.ttf", {"GPOS"});
+        EXPECT_NE(e.text.find("#\nlanguagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"), std::string::npos) << e.text;
+        EXPECT_EQ(countOf(e.text, "languagesystem"), 2u);
+        EXPECT_NE(e.text.find("#\n# feature size ignored.\n#\n"), std::string::npos);
+        EXPECT_NE(e.text.find("feature kern {\n        lookup GPOS_LOOKUP_00000;\n} kern;\n"), std::string::npos);
+    }
+    {
+        // A GSUB feature in every GSUB language system but not in GPOS's cyrl:
+        // the merged set is compared, so it gets its script lines.
+        FeaExport e = frameExport("frame-both.ttf", {"GSUB", "GPOS"});
+        EXPECT_NE(e.text.find("languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem cyrl dflt;\n"),
+                  std::string::npos)
+            << e.text;
+        EXPECT_NE(e.text.find("feature liga {\n    script DFLT ; \n        lookup GSUB_LOOKUP_00000;\n"
+                              "    script latn ; \n        lookup GSUB_LOOKUP_00000;\n} liga;\n"),
+                  std::string::npos)
+            << e.text;
+        EXPECT_NE(e.text.find("feature kern {\n        lookup GPOS_LOOKUP_00000;\n} kern;\n"), std::string::npos);
+    }
+}
+
 // The fuzz seed of the GSUB feature text dump: the fixture's GSUB.
 TEST(FeatureWriterRoundTrip, FuzzSeeds)
 {

@@ -32,6 +32,8 @@ named kinds
                mark attachment classes are not written, so the flag is
                compiled without it)
   size         the 'size' feature (not written)
+  dflt-language  a language system other than dflt under the script DFLT
+               (a feature file cannot name one)
 or "unnamed" for anything else; then "compiled" or "compile-error: ...".
 Exit status 0 when the file compiled, 2 when it did not.
 """
@@ -373,6 +375,9 @@ def compare(font_path, number, fea, tables):
                 continue
             if f == "size":
                 diffs.append("size: %s %s" % (s, l))
+                continue
+            if s == "DFLT" and l != "dflt":
+                diffs.append("dflt-language: %s/%s/%s" % (s, l, f))
                 continue
             key = (norm_tag(s), norm_tag(l), norm_tag(f))
             if key != (s, l, f):
