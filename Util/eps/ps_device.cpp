@@ -9,6 +9,9 @@
 #include "ps_gstate.h"
 #include "ps_pathop.h"
 #include "ps_stack.h"
+#include "tgf_lczq.h"
+#include "tgf_model.h"
+#include "tgf_tran.h"
 #include "util_out.h"
 
 namespace {
@@ -134,5 +137,31 @@ PS_Item *PS_Function_setcachelimit(PS_Environment *Environment)
         return err;
     PS_Item *it = PS_Pop_Oper(Environment);
     PS_Deaccess_Item(Environment, it);
+    return nullptr;
+}
+
+PS_Item *PS_Function_Library(PS_Environment *Environment)
+{
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_STRING, PS_TYPE_STRING))
+        return err;
+    PS_Item *signet = PS_Pop_Oper(Environment);
+    PS_Item *library = PS_Pop_Oper(Environment);
+    if (PS_String_Length(signet) <= 0 || PS_String_Length(library) <= 0)
+        return PS_Fail_Push_Back(Environment, "rangecheck", {library, signet});
+    if (!Environment->Postscript_Sign) {
+        utilOutputText(">>> Postscript Sign ist NIL\n");
+    } else {
+        TGF_Signet *sign = Environment->Postscript_Sign;
+        if (sign->Contours && sign->Contours->Contour_Type == LC_Format) {
+            TGF_Contour *lc = sign->Contours;
+            sign->Contours = TGF_LC_To_ZQ_Tree(sign, lc, 0.5f, 0.1f, 'A');
+            TGF_Dispose_Tree(lc, sign->VM_Zone);
+        }
+        TGF_Signet_Translate(sign, -sign->X_Lsb, 0);
+        TGF_Dispose_Sign(Environment->Postscript_Sign);
+        Environment->Postscript_Sign = nullptr;
+        TGF_Dispose_Sign_Chain(Environment->Postscript_Color_Signs, 0);
+    }
+    PS_Release_Items(Environment, {library, signet});
     return nullptr;
 }

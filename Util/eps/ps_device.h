@@ -25,3 +25,6 @@ PS_Item *PS_Function_cachestatus(PS_Environment *Environment);
 PS_Item *PS_Function_setcachedevice(PS_Environment *Environment);
 PS_Item *PS_Function_setcharwidth(PS_Environment *Environment);
 PS_Item *PS_Function_setcachelimit(PS_Environment *Environment);
+// library: finishes the collected outline (an LC tree made ZQ, moved left
+// by its side bearing) and gives up the environment's outlines.
+PS_Item *PS_Function_Library(PS_Environment *Environment);

@@ -153,7 +153,7 @@ struct Procedures {
             Table[PS_Op_newpath + i] = paths[i];
         const PS_Function devices[] = {
             PS_Function_erasepage, PS_Function_fill,     PS_Function_eofill,     PS_Function_stroke,
-            PS_Function_image,     PS_Function_imagemask, nullptr,               PS_Function_showpage,
+            PS_Function_image,     PS_Function_imagemask, PS_Function_Library,   PS_Function_showpage,
             PS_Function_copypage,  PS_Function_banddevice, PS_Function_framedevice, PS_Function_nulldevice,
             PS_Function_renderbands};
         for (int i = 0; i < 13; i++)

@@ -8,6 +8,9 @@
 
 #include "ps_dispatch.h"
 #include "ps_file.h"
+#include "ps_gstate.h"
+#include "tgf_bnds.h"
+#include "tgf_dump.h"
 #include "util_out.h"
 #include "vm_util.h"
 
@@ -273,6 +276,43 @@ PS_Item *PS_Dump_Environment(PS_Environment *Environment)
         PS_Dump_Items(p.Item, 0);
         utilOutputText(sep.c_str());
         utilOutputText("\n\n");
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The statistics block of one collected outline (ISO 8859-1 texts).
+void statistics(TGF_Signet *Signet)
+{
+    int32_t contours = 0, inner = 0, outer = 0, points = 0, corners = 0, curves = 0, tangents = 0;
+    TGF_Statistics(Signet, contours, inner, outer, points, corners, curves, tangents);
+    utilOutput("\nStatistik : \n"
+               "Anzahl Konturen        : %d\n"
+               "Anzahl \xe4u\xdf" "ere          : %d\n"
+               "Anzahl Punkte          : %d\n"
+               "Anzahl Eckpunkte       : %d\n"
+               "Anzahl Kurvenpunkte    : %d\n"
+               "Anzahl Tangentenpunkte : %d\n",
+               static_cast<int>(contours), static_cast<int>(outer), static_cast<int>(points),
+               static_cast<int>(corners), static_cast<int>(curves), static_cast<int>(tangents));
+}
+
+} // namespace
+
+PS_Item *PS_Pathdump(PS_Environment *Environment)
+{
+    if (!Environment)
+        return nullptr;
+    if (PS_Graphic_State *g = PS_Get_Current_GState(Environment))
+        PS_Dump_Path(g->Path);
+    for (TGF_Signet_Chain *c = Environment->Postscript_Color_Signs; c; c = c->Link)
+        statistics(c->Signet);
+    if (Environment->Postscript_Sign)
+        statistics(Environment->Postscript_Sign);
+    if (Environment->TGF_S) {
+        TGF_Dump_Signet(Environment->TGF_S, true);
+        statistics(Environment->TGF_S);
     }
     return nullptr;
 }

@@ -19,4 +19,7 @@ void PS_Dump_Buffer(const Varying &Buffer);
 void Write_Char(char Ch, int &J);
 void PS_Dump_Path(PS_Path *PS_Path_);
 PS_Item *PS_Dump_Environment(PS_Environment *Environment);
+// The current path, then the statistics of every collected outline: the
+// per-colour signets, Postscript_Sign and TGF_S (dumped in full first).
+PS_Item *PS_Pathdump(PS_Environment *Environment);
 PS_Item *PS_Show_Mem(PS_Environment *Environment);

@@ -6,7 +6,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <new>
+
+#include "ps_device.h"
+#include "ps_dump.h"
 #include "ps_gstate.h"
+#include "tgf_bnds.h"
+#include "tgf_dump.h"
+#include "tgfbuild.h"
 #include "ps_interp.h"
 
 using namespace pstest;
@@ -280,6 +287,119 @@ TEST(PSDevice, HugeImageHeightEndsWithLimitcheck)
     EXPECT_LE(in->Budget.Operations, 100001);
     PS_Reset(in.E);
     in->PS_Abort_Error = "";
+}
+
+namespace {
+
+// A collected outline as the paint procedures leave it: one contour, the
+// signet's left side bearing set.
+TGF_Signet *collected(const char *Name, TGF_Contour *Contour, float Lsb)
+{
+    TGF_Signet *s = nullptr;
+    TGF_Create_Signet(s, Varying(Name));
+    s->Contours = Contour;
+    s->X_Lsb = Lsb;
+    TGF_MinMax_Signet(s);
+    return s;
+}
+
+TGF_Signet_Chain *chainOf(TGF_Signet *S, TGF_Signet_Chain *Link = nullptr)
+{
+    void *m = VM_Get_VM(sizeof(TGF_Signet_Chain), 0);
+    TGF_Signet_Chain *c = new (m) TGF_Signet_Chain();
+    c->Signet = S;
+    c->Link = Link;
+    return c;
+}
+
+} // namespace
+
+TEST(PSDevice, LibraryFinishesTheCollectedOutline)
+{
+    Interp in;
+    runCases(in, {
+                     {"(lib) () library", "(lib) () !rangecheck:library"},
+                     {"() (a) library", "() (a) !rangecheck:library"},
+                     {"(lib) 1 library", "(lib) 1 !typecheck:library"},
+                     {"(a) library", "(a) !stackunderflow:library"},
+                 });
+    in.Out.clear();
+    EXPECT_EQ(in.fresh("(lib) (a) library"), "");
+    EXPECT_EQ(in.Out, ">>> Postscript Sign ist NIL\n");
+
+    // An LC outline becomes ZQ and moves left by its side bearing; the
+    // environment gives up it and the per-colour outlines.
+    TGF_Signet *sign = collected("PS_To_BE", MakeLC(nullptr, 10, 0, {{30, 0, 0}, {30, 20, 0}, {10, 0, 0}}), 10);
+    sign->Ref_Count += 1; // the test's own reference
+    TGF_Signet *red = collected("red", MakeSquare(nullptr, 0, 0, 5), 0);
+    red->Ref_Count += 1;
+    in->Postscript_Sign = sign;
+    in->Postscript_Color_Signs = chainOf(red, chainOf(collected("blue", MakeSquare(nullptr, 1, 1, 2), 0)));
+    in.Out.clear();
+    EXPECT_EQ(in.fresh("(lib) (a) library"), "");
+    EXPECT_EQ(in.Out, "");
+    EXPECT_EQ(in->Postscript_Sign, nullptr);
+    EXPECT_EQ(in->Postscript_Color_Signs, nullptr);
+    EXPECT_EQ(sign->Ref_Count, 1);
+    EXPECT_EQ(red->Ref_Count, 1);
+    ASSERT_NE(sign->Contours, nullptr);
+    EXPECT_EQ(sign->Contours->Contour_Type, ZQ_Format);
+    TGF_MinMax_Signet(sign);
+    EXPECT_NEAR(sign->Bounds.X_Min, 0, 1e-4);
+    EXPECT_NEAR(sign->Bounds.X_Max, 20, 1e-4);
+    EXPECT_NEAR(sign->Bounds.Y_Max, 20, 1e-4);
+    TGF_Dispose_Sign(sign);
+    TGF_Dispose_Sign(red);
+    // A ZQ outline keeps its tree and only moves.
+    sign = collected("PS_To_ZQ", MakeSquare(nullptr, 5, 0, 10), 5);
+    sign->Ref_Count += 1;
+    TGF_Contour *tree = sign->Contours;
+    in->Postscript_Sign = sign;
+    EXPECT_EQ(in.fresh("(lib) (a) library"), "");
+    EXPECT_EQ(sign->Contours, tree);
+    TGF_MinMax_Signet(sign);
+    EXPECT_NEAR(sign->Bounds.X_Min, 0, 1e-6);
+    TGF_Dispose_Sign(sign);
+}
+
+TEST(PSDumps, PathdumpWritesThePathAndTheStatistics)
+{
+    Interp in;
+    EXPECT_EQ(PS_Pathdump(nullptr), nullptr);
+    in.fresh("1 2 moveto 3 4 lineto closepath");
+    TGF_Signet *sign = collected("sign", MakeSquare(nullptr, 0, 0, 10), 0);
+    TGF_Signet *red = collected("red", MakeSquare(nullptr, 0, 0, 5), 0);
+    red->Contours->Next_Contour[0] = MakeSquare(nullptr, 1, 1, 2, false);
+    in->Postscript_Sign = sign;
+    in->Postscript_Color_Signs = chainOf(red);
+    in.Out.clear();
+    EXPECT_EQ(PS_Pathdump(in), nullptr);
+    auto block = [](TGF_Signet *S) {
+        int32_t c, i, o, p, k, u, t;
+        TGF_Statistics(S, c, i, o, p, k, u, t);
+        return "\nStatistik : \nAnzahl Konturen        : " + std::to_string(c) + "\nAnzahl \xe4u\xdf" "ere          : " +
+               std::to_string(o) + "\nAnzahl Punkte          : " + std::to_string(p) +
+               "\nAnzahl Eckpunkte       : " + std::to_string(k) + "\nAnzahl Kurvenpunkte    : " + std::to_string(u) +
+               "\nAnzahl Tangentenpunkte : " + std::to_string(t) + "\n";
+    };
+    // The colour's two contours: one outer; its square has five points.
+    EXPECT_NE(block(red).find("Konturen        : 2\nAnzahl \xe4u\xdf" "ere          : 1\nAnzahl Punkte          : 10\n"),
+              std::string::npos)
+        << block(red);
+    EXPECT_EQ(in.Out, "moveto       1 2\nlineto       3 4\nclosepath\nmoveto       1 2\n" + block(red) + block(sign));
+    // TGF_S comes last, dumped in full before its block.
+    in->TGF_S = sign;
+    in->Postscript_Sign = nullptr;
+    TGF_Dispose_Sign_Chain(in->Postscript_Color_Signs, 0);
+    in.fresh("newpath");
+    in.Out.clear();
+    PS_Pathdump(in);
+    std::string full = in.Out;
+    in.Out.clear();
+    TGF_Dump_Signet(sign, true);
+    EXPECT_EQ(full, in.Out + block(sign));
+    in->TGF_S = nullptr;
+    TGF_Dispose_Sign(sign);
 }
 
 TEST(PSGraphicsOracle, AgreeWithGhostscript)
