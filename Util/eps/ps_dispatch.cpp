@@ -2,6 +2,7 @@
 #include "ps_dispatch.h"
 
 #include "ps_arith.h"
+#include "ps_charstring.h"
 #include "ps_arrayop.h"
 #include "ps_control.h"
 #include "ps_dict.h"
@@ -9,6 +10,7 @@
 #include "ps_dump.h"
 #include "ps_error.h"
 #include "ps_fileop.h"
+#include "ps_font.h"
 #include "ps_device.h"
 #include "ps_gstate.h"
 #include "ps_gstateop.h"
@@ -17,8 +19,12 @@
 #include "ps_pathop.h"
 #include "ps_pathquery.h"
 #include "ps_relational.h"
+#include "ps_show.h"
 #include "ps_stack.h"
+#include "ps_stdenc.h"
 #include "ps_stringop.h"
+#include "ps_t1font.h"
+#include "ps_t1subr.h"
 #include "ps_typeop.h"
 #include "ps_vm.h"
 #include "util_out.h"
@@ -146,7 +152,7 @@ struct Procedures {
             PS_Function_newpath,     PS_Function_currentpoint, PS_Function_moveto,      PS_Function_lineto,
             PS_Function_rmoveto,     PS_Function_rlineto,      PS_Function_arc,         PS_Function_arcn,
             PS_Function_curveto,     PS_Function_arcto,        PS_Function_rcurveto,    PS_Function_closepath,
-            PS_Function_flattenpath, PS_Function_reversepath,  PS_Function_strokepath,  nullptr,
+            PS_Function_flattenpath, PS_Function_reversepath,  PS_Function_strokepath,  PS_Function_charpath,
             PS_Function_clippath,    PS_Function_pathbbox,     PS_Function_pathforall,  PS_Function_initclip,
             PS_Function_clip,        PS_Function_eoclip};
         for (int i = 0; i < 22; i++)
@@ -158,6 +164,25 @@ struct Procedures {
             PS_Function_renderbands};
         for (int i = 0; i < 13; i++)
             Table[PS_Op_erasepage + i] = devices[i];
+        // The charstring commands (206 to 223), eexec.
+        const PS_Function type1[] = {
+            PS_Type1_Function_hstem,     PS_Type1_Function_vstem,      PS_Type1_Function_vmoveto,
+            PS_Type1_Function_hlineto,   PS_Type1_Function_vlineto,    PS_Type1_Function_callsubr,
+            PS_Type1_Function_hsbw,      PS_Type1_Function_hmoveto,    PS_Type1_Function_rrcurveto,
+            PS_Type1_Function_vhcurveto, PS_Type1_Function_hvcurveto,  PS_Type1_Function_dotsection,
+            PS_Type1_Function_vstem3,    PS_Type1_Function_hstem3,     PS_Type1_Function_seac,
+            PS_Type1_Function_sbw,       PS_Type1_Function_callothersubr, PS_Type1_Function_setcurrpoint};
+        for (int i = 0; i < 18; i++)
+            Table[PS_Op_hstem + i] = type1[i];
+        Table[PS_Op_eexec] = PS_Function_eexec;
+        // Fonts, text showing, the font directory and the standard encoding.
+        const PS_Function fonts[] = {
+            PS_Function_definefont, PS_Function_findfont,  PS_Function_scalefont,  PS_Function_makefont,
+            PS_Function_setfont,    PS_Function_currentfont, PS_Function_show,     PS_Function_ashow,
+            PS_Function_widthshow,  PS_Function_awidthshow, PS_Function_kshow,     PS_Function_stringwidth,
+            PS_Function_fontdirectory, PS_Function_standardencoding};
+        for (int i = 0; i < 14; i++)
+            Table[PS_Op_definefont + i] = fonts[i];
         Table[PS_OP_cachestatus] = PS_Function_cachestatus;
         Table[PS_OP_setcachedevice] = PS_Function_setcachedevice;
         Table[PS_OP_setcharwidth] = PS_Function_setcharwidth;

@@ -18,11 +18,35 @@ void PS_Set_Import_File(PS_Environment *Environment, const Varying &Name)
     Environment->PS_Import_File = Name;
 }
 
+void PS_Set_Font_Folder(PS_Environment *Environment, const Varying &Folder)
+{
+    if (!Environment)
+        return;
+    Environment->PS_Font_Folder = Folder;
+    // Without its final "/": files of the folder are the folder, "/", a name.
+    while (Environment->PS_Font_Folder.Length() > 1 &&
+           *Environment->PS_Font_Folder[Environment->PS_Font_Folder.Length()] == '/')
+        Environment->PS_Font_Folder.Set_Length(static_cast<uint16_t>(Environment->PS_Font_Folder.Length() - 1));
+}
+
+bool PS_In_Font_Folder(PS_Environment *Environment, const Varying &Completed_Name)
+{
+    const Varying &folder = Environment->PS_Font_Folder;
+    int32_t n = folder.Length(), m = Completed_Name.Length();
+    if (n == 0 || m <= n + 1 || std::memcmp(Completed_Name.Body(), folder.Body(), static_cast<size_t>(n)) != 0 ||
+        Completed_Name.Body()[n] != '/')
+        return false;
+    for (int32_t i = n + 1; i < m; i++)
+        if (Completed_Name.Body()[i] == '/' || Completed_Name.Body()[i] == 0)
+            return false;
+    return true;
+}
+
 bool PS_File_Access_Allowed(PS_Environment *Environment, const Varying &Completed_Name)
 {
     if (!Environment || !Environment->PS_Import_Mode)
         return true;
-    return Completed_Name == Environment->PS_Import_File;
+    return Completed_Name == Environment->PS_Import_File || PS_In_Font_Folder(Environment, Completed_Name);
 }
 
 // ---------------------------------------------------------------------------

@@ -39,6 +39,10 @@ struct PS_File {
 // be opened; the file operators ask PS_File_Access_Allowed.
 void PS_Set_Import_File(PS_Environment *Environment, const Varying &Name);
 bool PS_File_Access_Allowed(PS_Environment *Environment, const Varying &Completed_Name);
+// The folder font files are loaded from (the working directory while none
+// is named); in import mode the files directly inside it may be opened too.
+void PS_Set_Font_Folder(PS_Environment *Environment, const Varying &Folder);
+bool PS_In_Font_Folder(PS_Environment *Environment, const Varying &Completed_Name);
 
 // Opens a file for reading: null and the item, or the error item
 // ("ioerror"; "invalidfileaccess" for a file import mode refuses) and null.

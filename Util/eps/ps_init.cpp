@@ -79,6 +79,23 @@ void cutSelfReferences(PS_Environment *E)
         }
 }
 
+// The built-in prologue: the names a setup file would define, so that EPS
+// files find fonts and the standard encoding.
+const char *const PS_Prologue = "systemdict begin /findfont /.findfont load def "
+                                "/StandardEncoding .StandardEncoding readonly def end";
+
+void runPrologue(PS_Environment *E)
+{
+    PS_Item *s = PS_Create_String_Const(E, Varying(PS_Prologue));
+    if (!s)
+        return;
+    s->Attribute = PS_Attr_Executable;
+    if (PS_Push_Exec(E, s))
+        PS_Execute(E);
+    else
+        PS_Discard_Item(E, s);
+}
+
 } // namespace
 
 void PS_Create_VM_Zone(PS_Environment *Environment)
@@ -133,6 +150,7 @@ void PS_Init(PS_Environment *&Environment, const Varying &KDT_PS_SETUP, const Va
     PS_Push_Dict(e, e->PS_User_Dict);
     PS_Item *err = PS_Define_Function(e, Varying("setoffset"), PS_Set_Offset);
     PS_Deaccess_Item(e, err);
+    runPrologue(e);
     e->PS_Procset_Loaded_Dict = held(PS_Create_Dict_Item(e, 100), PS_Unlimited_Access);
     e->PS_Procset_Dict = held(PS_Create_Dict_Item(e, 100), PS_Read_Only_Access);
     e->PS_Load_Module_Toggle = true;

@@ -219,6 +219,7 @@ struct PS_Environment {
     Boolean PS_Aborting;        // a run was stopped; every PS_Execute returns
     Varying PS_Abort_Error;     // why the run was stopped; empty while all is well
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
+    Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.

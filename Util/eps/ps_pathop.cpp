@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "ps_dict.h"
 #include "ps_error.h"
+#include "ps_exec.h"
+#include "ps_font.h"
 #include "ps_gstate.h"
 #include "ps_matrix.h"
 #include "ps_stack.h"
@@ -514,5 +517,56 @@ PS_Item *PS_Function_clippath(PS_Environment *Environment)
         return PS_VM_Error(Environment);
     }
     g->GState_Position_Set = true;
+    return nullptr;
+}
+
+bool PS_Path_Move_To(PS_Environment *Environment, float X, float Y)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    return g && moveTo(Environment, g, X, Y);
+}
+
+bool PS_Path_Line_To(PS_Environment *Environment, float X, float Y)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    return g && lineTo(Environment, g, X, Y);
+}
+
+bool PS_Path_Curve_To(PS_Environment *Environment, float X1, float Y1, float X2, float Y2, float X3, float Y3)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    float p[6] = {X1, Y1, X2, Y2, X3, Y3};
+    return g && curveTo(Environment, g, p);
+}
+
+bool PS_Path_Have_Record(PS_Environment *Environment)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    return g && haveRecord(Environment, g);
+}
+
+PS_Item *PS_Function_charpath(PS_Environment *Environment)
+{
+    PS_GSTATE_OR_RETURN(g);
+    if (PS_Item *err = PS_Type_Check(Environment, PS_TYPE_BOOLEAN, PS_TYPE_STRING))
+        return err;
+    if (!g->GState_Position_Set)
+        return PS_Get_Error_Item(Environment, "nocurrentpoint");
+    PS_Item *flag = PS_Pop_Oper(Environment);
+    PS_Deaccess_Item(Environment, flag);
+    PS_Item *fill = PS_Lookup_Dict_by_Name(Environment->PS_System_Dict, Varying("fill"));
+    if (fill && fill->Item_Type == PS_TYPE_OpCode) {
+        PS_Function entry = fill->UU.U9.Proc_Entry;
+        fill->UU.U9.Proc_Entry = PS_Null_Function;
+        PS_Item *show = PS_Create_OpCode_Item(Environment, PS_OP_show);
+        if (show && PS_Push_Exec(Environment, show)) {
+            PS_Item *err = PS_Execute_Nested(Environment);
+            PS_Deaccess_Item(Environment, err);
+        } else {
+            PS_Discard_Item(Environment, show);
+        }
+        fill->UU.U9.Proc_Entry = entry;
+    }
+    PS_Deaccess_Item(Environment, fill);
     return nullptr;
 }

@@ -12,6 +12,15 @@
 
 #include "ps_item.h"
 
+// The steps the path operators and the charstring interpreter share, for
+// user-space points of the current graphics state: a new subpath; a line and
+// a curve appended (a current point without a subpath starts one there);
+// a subpath to append to. False when the budget refused a record.
+bool PS_Path_Move_To(PS_Environment *Environment, float X, float Y);
+bool PS_Path_Line_To(PS_Environment *Environment, float X, float Y);
+bool PS_Path_Curve_To(PS_Environment *Environment, float X1, float Y1, float X2, float Y2, float X3, float Y3);
+bool PS_Path_Have_Record(PS_Environment *Environment);
+
 PS_Item *PS_Function_newpath(PS_Environment *Environment);
 PS_Item *PS_Function_currentpoint(PS_Environment *Environment);
 PS_Item *PS_Function_moveto(PS_Environment *Environment);
@@ -31,3 +40,5 @@ PS_Item *PS_Function_clip(PS_Environment *Environment);
 PS_Item *PS_Function_eoclip(PS_Environment *Environment);
 PS_Item *PS_Function_initclip(PS_Environment *Environment);
 PS_Item *PS_Function_clippath(PS_Environment *Environment);
+// charpath: show with fill doing nothing, so the outlines stay in the path.
+PS_Item *PS_Function_charpath(PS_Environment *Environment);

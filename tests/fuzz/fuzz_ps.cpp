@@ -1,18 +1,25 @@
 // Fuzz target "ps": the byte readers of the PostScript interpreter. Byte 0
-// picks (% 4) what the rest is: 0 a program run as a file image (container
+// picks (% 5) what the rest is: 0 a program run as a file image (container
 // rules, scanner, executor, DSC comments), 1 a file read through the
 // container loader character by character, 2 a file whose first line ends
-// before eexec (both eexec forms, told by the data), 3 one DSC comment line.
+// before eexec (both eexec forms, told by the data), 3 one DSC comment line,
+// 4 a Type 1 font program: run, then every charstring of the font it
+// defined run, every code shown and the font read into a typeface.
 // Every input runs in a fresh interpreter with small budgets, in import mode
 // for a file that does not exist, so no file is ever opened.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "ps_charstring.h"
+#include "ps_dict.h"
 #include "ps_dsc.h"
 #include "ps_exec.h"
 #include "ps_file.h"
 #include "ps_init.h"
+#include "ps_gstate.h"
 #include "ps_stack.h"
+#include "ps_t1font.h"
 #include "util_out.h"
 
 namespace {
@@ -27,6 +34,46 @@ PS_Item *memoryFile(PS_Environment *E, const uint8_t *Data, size_t Size)
 {
     PS_Input_Stream *s = PS_Image_From_Bytes(E, Data, static_cast<int64_t>(Size));
     return s ? PS_Create_Memory_File_Item(E, s, Varying("fuzz")) : nullptr;
+}
+
+// The font the program defined last: every charstring, every code shown,
+// the font reading.
+void runFont(PS_Environment *E)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(E);
+    PS_Item *font = PS_Lookup_Dict_by_Name(E->PS_Font_Dict, E->PS_Fontname);
+    if (!g || !font || font->Item_Type != PS_TYPE_DICT) {
+        PS_Deaccess_Item(E, font);
+        return;
+    }
+    PS_Deaccess_Item(E, g->Font);
+    g->Font = font;
+    PS_Item *chars = PS_Lookup_Dict_by_Name(font, Varying("CharStrings"));
+    if (chars && chars->Item_Type == PS_TYPE_DICT) {
+        PS_Dict *d = chars->UU.Dict_Val;
+        for (int32_t i = 0; i < d->Max_Length && !E->PS_Aborting; i++)
+            if (d->Dict_Value[i]) {
+                PS_Item *proc = nullptr;
+                PS_Execute_Charstring(E, d->Dict_Value[i], proc);
+            }
+    }
+    PS_Deaccess_Item(E, chars);
+    std::string all = "/s 256 string def 0 1 255 {s exch dup put} for 0 0 moveto s show s stringwidth pop pop "
+                      "0 0 moveto s true charpath newpath";
+    PS_Item *s = PS_Create_String_Const(E, Varying(all.c_str()));
+    if (s) {
+        s->Attribute = PS_Attr_Executable;
+        if (PS_Push_Exec(E, s))
+            PS_Execute(E);
+        else
+            PS_Discard_Item(E, s);
+    }
+    Varying name;
+    TGF_Typeface *face = nullptr;
+    NCS_Spacing_Column *spacing = nullptr;
+    PS_Item *err = PS_Get_Type_1_Font_Font(E, name, Varying(), face, spacing, true);
+    PS_Deaccess_Item(E, err);
+    TGF_Dispose_Typeface(face);
 }
 
 } // namespace
@@ -44,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PS_Set_Import_File(e, Varying("/nonexistent-velmo-fuzz/import.eps"));
         const uint8_t *rest = data + 1;
         size_t n = size - 1;
-        switch (data[0] % 4) {
+        switch (data[0] % 5) {
         case 0: {
             PS_Item *f = memoryFile(e, rest, n);
             if (f && PS_Push_Exec(e, f))
@@ -68,6 +115,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 }
                 PS_Deaccess_Item(e, f);
             }
+            break;
+        }
+        case 4: {
+            PS_Item *f = memoryFile(e, rest, n);
+            if (f && PS_Push_Exec(e, f))
+                PS_Execute(e);
+            else
+                PS_Discard_Item(e, f);
+            if (!e->PS_Aborting)
+                runFont(e);
             break;
         }
         default: {

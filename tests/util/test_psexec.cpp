@@ -58,13 +58,18 @@ TEST(PSInit, StateAfterStartAndReset)
     EXPECT_EQ(pop->UU.U9.Proc_Entry, nullptr);
     EXPECT_EQ(lookup(e->PS_System_Dict, "break")->UU.U9.OpCode_Val, PS_Op_exit);
     EXPECT_NE(lookup(e->PS_System_Dict, "break"), lookup(e->PS_System_Dict, "exit"));
-    for (const char *n : {"findfont", "StandardEncoding", "procset"})
-        EXPECT_EQ(lookup(e->PS_System_Dict, n), nullptr) << n;
+    // The table defines no findfont, StandardEncoding and procset; the
+    // built-in prologue makes findfont the .findfont operator and
+    // StandardEncoding a read-only standard encoding.
+    EXPECT_EQ(lookup(e->PS_System_Dict, "procset"), nullptr);
+    EXPECT_EQ(lookup(e->PS_System_Dict, "findfont"), lookup(e->PS_System_Dict, ".findfont"));
+    EXPECT_EQ(lookup(e->PS_System_Dict, "StandardEncoding")->Item_Type, PS_TYPE_ARRAY);
+    EXPECT_EQ(lookup(e->PS_System_Dict, "StandardEncoding")->Access, PS_Read_Only_Access);
     EXPECT_EQ(lookup(e->PS_System_Dict, ".findfont")->UU.U9.OpCode_Val, PS_Op_findfont);
     EXPECT_EQ(lookup(e->PS_System_Dict, "FontDirectory")->UU.U9.OpCode_Val, PS_OP_fontdirectory);
-    // 261 operator names, two of them replaced by the dictionaries, and the
-    // ten constants.
-    EXPECT_EQ(PS_Dict_Length(e->PS_System_Dict), 261 + 8);
+    // 261 operator names, two of them replaced by the dictionaries, the
+    // ten constants and the prologue's two names.
+    EXPECT_EQ(PS_Dict_Length(e->PS_System_Dict), 261 + 8 + 2);
     int opcodeUse[PS_OpCode_Count] = {};
     PS_Dict *sd = e->PS_System_Dict->UU.Dict_Val;
     for (int32_t i = 0; i < sd->Max_Length; i++)
@@ -275,7 +280,7 @@ TEST(PSExec, ProgramsAndControl)
         {"1 } 2", "1 2 !stackunderflow:}"},
         {"] ", " !stackunderflow:]"},
         {"mark 1 2 counttomark", "mark 1 2 2"},
-        {"(a) true charpath", "(a) true !undefined:charpath"},
+        {"(a) true charpath", "(a) true !nocurrentpoint:charpath"},
         {"usertime copypage 7", "7"},
         {"quit start 8", "8"},
         {"1 break", "1"},

@@ -1,0 +1,81 @@
+// Benchmark: decoding every glyph of NimbusSans-Regular through the
+// charstring interpreter (identity matrix, the default fill), and the whole
+// font reading into a typeface; the font program is run once per round.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "benchtime.h"
+#include "ps_charstring.h"
+#include "ps_dict.h"
+#include "ps_exec.h"
+#include "ps_file.h"
+#include "ps_gstate.h"
+#include "ps_init.h"
+#include "ps_stack.h"
+#include "ps_t1font.h"
+#include "testfonts.h"
+#include "tgf_model.h"
+#include "util_out.h"
+
+using velmobench::best;
+using velmobench::nowMs;
+
+namespace {
+void silent(void *, const char *) {}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = argc > 1 ? atoi(argv[1]) : 5;
+    const std::string path = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
+    std::string font = velmotest::readFile(path);
+    if (font.empty()) {
+        fprintf(stderr, "%s missing\n", path.c_str());
+        return 1;
+    }
+    UtilOutputSink old = utilSetOutputSink({silent, nullptr});
+    std::vector<double> decode, reading;
+    int glyphs = 0, signets = 0;
+    for (int r = 0; r < runs; r++) {
+        PS_Environment *e = nullptr;
+        PS_Init(e, Varying("/nonexistent-velmo-bench/PS_SETUP.PS"), Varying(""));
+        PS_Input_Stream *s = PS_Image_From_Bytes(e, reinterpret_cast<const unsigned char *>(font.data()),
+                                                 static_cast<int64_t>(font.size()));
+        PS_Push_Exec(e, PS_Create_Memory_File_Item(e, s, Varying("font")));
+        PS_Execute(e);
+        PS_Clear_Oper(e);
+        PS_Graphic_State *g = PS_Get_Current_GState(e);
+        g->Font = PS_Lookup_Dict_by_Name(e->PS_Font_Dict, e->PS_Fontname);
+        PS_Item *chars = PS_Lookup_Dict_by_Name(g->Font, Varying("CharStrings"));
+        double t0 = nowMs();
+        glyphs = 0;
+        PS_Dict *d = chars->UU.Dict_Val;
+        for (int32_t i = 0; i < d->Max_Length; i++)
+            if (d->Dict_Value[i]) {
+                PS_Item *proc = nullptr;
+                PS_Execute_Charstring(e, d->Dict_Value[i], proc);
+                glyphs++;
+            }
+        decode.push_back(nowMs() - t0);
+        PS_Deaccess_Item(e, chars);
+        Varying name;
+        TGF_Typeface *face = nullptr;
+        NCS_Spacing_Column *spacing = nullptr;
+        t0 = nowMs();
+        PS_Item *err = PS_Get_Type_1_Font_Font(e, name, Varying(), face, spacing, true);
+        reading.push_back(nowMs() - t0);
+        signets = 0;
+        for (TGF_Signet_Chain *c = face ? face->Char_List : nullptr; c; c = c->Link)
+            signets++;
+        PS_Deaccess_Item(e, err);
+        TGF_Dispose_Typeface(face);
+        PS_Delete(e);
+    }
+    utilSetOutputSink(old);
+    printf("pscharstring: %d glyphs decoded, best of %d runs %.2f ms; font reading (%d characters, default fill) "
+           "%.2f ms\n",
+           glyphs, runs, best(decode), signets, best(reading));
+    return 0;
+}
