@@ -15,6 +15,7 @@
 #include "ps_t1font.h"
 #include "ps_t1subr.h"
 #include "testfonts.h"
+#include "tgf_bnds.h"
 #include "tgf_model.h"
 #include "tgfbuild.h"
 
@@ -396,10 +397,14 @@ std::map<std::string, int> afmWidths(const std::string &Path)
     return w;
 }
 
-void compareFont(const std::string &FontFile, const std::string &Afm)
+// Every glyph of FontFile run by the interpreter against fontTools' outline
+// of Reference (the same font; a lenIV 4 form where fontTools reads no
+// other), and the hsbw widths against the AFM's when one is given.
+void compareFont(const std::string &FontFile, const std::string &Afm, const std::string &Reference = "",
+                 size_t Least = 100)
 {
-    std::map<std::string, Outline> ref = parseOutlines(fontToolsOutlines(FontFile));
-    ASSERT_GT(ref.size(), 100u) << FontFile;
+    std::map<std::string, Outline> ref = parseOutlines(fontToolsOutlines(Reference.empty() ? FontFile : Reference));
+    ASSERT_GE(ref.size(), Least) << FontFile;
     FontInterp in;
     in.runFile(velmotest::readFile(FontFile));
     EXPECT_EQ(in.errors().size(), 0u) << FontFile << ": " << (in.errors().empty() ? "" : in.errors()[0]);
@@ -408,7 +413,7 @@ void compareFont(const std::string &FontFile, const std::string &Afm)
     PS_Graphic_State *g = PS_Get_Current_GState(in);
     PS_Deaccess_Item(in, g->Font);
     g->Font = font;
-    std::map<std::string, int> afm = afmWidths(Afm);
+    std::map<std::string, int> afm = Afm.empty() ? std::map<std::string, int>() : afmWidths(Afm);
     size_t compared = 0, widths = 0;
     size_t i = 0;
     for (const auto &e : ref) {
@@ -431,8 +436,10 @@ void compareFont(const std::string &FontFile, const std::string &Afm)
         }
         compared++;
     }
-    EXPECT_GT(compared, 100u);
-    EXPECT_GT(widths, 100u);
+    EXPECT_GE(compared, Least);
+    if (!Afm.empty()) {
+        EXPECT_GE(widths, Least);
+    }
     PS_Clear_Oper(in);
 }
 
@@ -458,6 +465,40 @@ TEST(PSCharstringFonts, SegmentedFileGivesTheSameOutlines)
     compareFont(pfb, urwFont("NimbusSans-Regular.afm"));
     std::remove(pfa.c_str());
     std::remove(pfb.c_str());
+}
+
+namespace {
+
+// The test font of tests/data/t1 (flex, hint replacement, seac, lenIV -1)
+// assembled by t1asm: Form "a" (hexadecimal eexec) or "b" (segments), with
+// lenIV -1 or, without its line, the usual 4. Empty when t1asm is missing.
+std::string assembled(const std::string &Form, bool LenIVMinus1)
+{
+    if (velmotest::runCommand("command -v t1asm >/dev/null") != 0)
+        return "";
+    std::string text = velmotest::readFile(std::string(VELMO_TEST_DATA) + "/t1/velmo_flex.txt"), kept;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (LenIVMinus1 || line.find("lenIV") == std::string::npos)
+            kept += line + "\n";
+    std::string base = velmotest::tempDir() + "/velmo_flex" + (LenIVMinus1 ? "_m1" : "_4");
+    if (!velmotest::writeFile(base + ".txt", kept))
+        return "";
+    std::string out = base + (Form == "a" ? ".pfa" : ".pfb");
+    if (velmotest::runCommand("t1asm -" + Form + " " + base + ".txt " + out) != 0)
+        return "";
+    return out;
+}
+
+} // namespace
+
+TEST(PSCharstringFonts, AssembledFontWithFlexHintReplacementAndSeac)
+{
+    std::string reference = assembled("a", false);
+    if (reference.empty())
+        GTEST_SKIP() << "t1asm (t1utils) missing";
+    for (const std::string &f : {reference, assembled("b", false), assembled("a", true), assembled("b", true)})
+        compareFont(f, "", reference, 7);
 }
 
 // ---------------------------------------------------------------------------
@@ -602,5 +643,45 @@ TEST(PSTypeface, NimbusSansReadsEveryCharacter)
             EXPECT_EQ(s->X_Rsb, afm["A"]);
         }
     }
+    TGF_Dispose_Typeface(face);
+}
+
+TEST(PSTypeface, AssembledFontReadsIntoATypeface)
+{
+    std::string font = assembled("b", true);
+    if (font.empty())
+        GTEST_SKIP() << "t1asm (t1utils) missing";
+    Interp in;
+    PS_Item *err = PS_Redefine_Function(in, Varying("fill"), collectingFill);
+    PS_Deaccess_Item(in, err);
+    in.runFile(velmotest::readFile(font));
+    PS_Clear_Oper(in);
+    Varying fontname;
+    TGF_Typeface *face = nullptr;
+    NCS_Spacing_Column *spacing = nullptr;
+    ASSERT_EQ(errorName(in, PS_Get_Type_1_Font_Font(in, fontname, Varying(), face, spacing, true)), "");
+    EXPECT_EQ(text(fontname), "VelmoFlex-Regular");
+    Read r = names(face);
+    // Aacute stands at 128 of the standard encoding and is read again by
+    // its name as "193".
+    EXPECT_EQ(r.Names, "032 065 070 090 128 194 193");
+    ASSERT_EQ(r.Signets.size(), 7u);
+    TGF_Signet *a = r.Signets[1];
+    EXPECT_EQ(a->X_Rsb, 600);
+    EXPECT_EQ(a->X_Lsb, 0);
+    EXPECT_EQ(a->Bounds.X_Min, 20);
+    EXPECT_EQ(a->Bounds.X_Max, 580);
+    EXPECT_EQ(a->Bounds.Y_Max, 700);
+    EXPECT_EQ(a->L_Min, 0);
+    EXPECT_EQ(a->R_Max, 600);
+    // The accented character: base and accent (two contours).
+    TGF_Signet *aacute = r.Signets[6];
+    int32_t contours = 0, inner = 0, outer = 0, points = 0, corners = 0, curves = 0, tangents = 0;
+    TGF_Statistics(aacute, contours, inner, outer, points, corners, curves, tangents);
+    EXPECT_EQ(contours, 2);
+    EXPECT_EQ(inner, 1); // the accent lies inside the A
+    EXPECT_EQ(aacute->Bounds.Y_Max, 700);
+    EXPECT_EQ(aacute->X_Rsb, 600);
+    EXPECT_EQ(face->Bounds.X_Min, -80);
     TGF_Dispose_Typeface(face);
 }

@@ -329,3 +329,24 @@ TEST(PSTextOracle, AgreeWithGhostscript)
     expectClose(gs, "20.01 0.0", 0.01, program);
     EXPECT_EQ(velmotest::psResult(program), "20.01 10.0");
 }
+
+TEST(PSText, TypeThreeMeasuringRestoresTheState)
+{
+    FontInterp in;
+    // A BuildChar without setcachedevice measures the width declared last:
+    // 1 (the start value) before any, then the one of the glyph before.
+    in.fresh("/N 8 dict dup begin /FontType 3 def /FontMatrix [1 0 0 1 0 0] def /FontBBox [0 0 1 1] def "
+             "/Encoding StandardEncoding def /BuildChar { pop pop 0 0 moveto 5 0 lineto 5 5 lineto fill } def "
+             "end definefont pop " + Type3);
+    EXPECT_EQ(in.fresh("/N findfont setfont (A) stringwidth pop"), "1.0");
+    EXPECT_EQ(in.fresh("/T3 findfont setfont (A) stringwidth pop /N findfont setfont (A) stringwidth pop"),
+              "0.5 500.0");
+    // The path, the current point and the CTM are as before, and fill paints
+    // again afterwards.
+    fills().clear();
+    EXPECT_EQ(in.fresh("/N findfont setfont 2 2 scale 1 1 moveto 3 1 lineto (A) stringwidth pop pop "
+                       "currentpoint matrix currentmatrix fill"),
+              "3.0 1.0 [2.0 0.0 0.0 2.0 0.0 0.0]");
+    EXPECT_EQ(fills(), "m 2 2\nl 6 2\n");
+    PS_Clear_Oper(in);
+}
