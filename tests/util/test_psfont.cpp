@@ -4,6 +4,7 @@
 // NimbusSans-Regular.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -286,6 +287,42 @@ void expectClose(const std::string &Ours, const std::string &Gs, double Toleranc
     }
 }
 
+// A pathforall list "[x y (m) ... (z)]" in a normal form.
+std::string walked(const std::string &List)
+{
+    std::istringstream in(List.substr(1, List.size() > 2 ? List.size() - 2 : 0));
+    std::vector<std::string> nums, out;
+    std::vector<std::pair<std::string, std::vector<std::string>>> segs;
+    for (std::string w; in >> w;) {
+        if (w[0] != '(') {
+            nums.push_back(w);
+            continue;
+        }
+        char k = w[1];
+        if (k == 'm' && !segs.empty() && segs.back().first == "m")
+            segs.pop_back();
+        segs.push_back({std::string(1, k), nums});
+        nums.clear();
+    }
+    if (!segs.empty() && segs.back().first == "m")
+        segs.pop_back();
+    std::string r;
+    std::vector<std::string> start;
+    for (size_t i = 0; i < segs.size(); i++) {
+        if (segs[i].first == "m")
+            start = segs[i].second;
+        bool lineHome = segs[i].first == "l" && i + 1 < segs.size() && segs[i + 1].first == "z";
+        if (lineHome && segs[i].second.size() == 2 && start.size() == 2 &&
+            std::fabs(std::atof(segs[i].second[0].c_str()) - std::atof(start[0].c_str())) < 0.01 &&
+            std::fabs(std::atof(segs[i].second[1].c_str()) - std::atof(start[1].c_str())) < 0.01)
+            continue;
+        for (const std::string &n : segs[i].second)
+            r += n + " ";
+        r += segs[i].first + " ";
+    }
+    return r;
+}
+
 std::string nimbusPrefix()
 {
     return "[1 0 0 1 0 0] setmatrix (" + urwFont("NimbusSans-Regular.t1") +
@@ -309,6 +346,7 @@ TEST(PSTextOracle, AgreeWithGhostscript)
         "0 0 moveto 5 0 32 (a b c) widthshow currentpoint",
         "0 0 moveto (V) false charpath pathbbox",
         "0 0 moveto (o) true charpath [ {(m)} {(l)} {(c)} {(z)} pathforall ] length",
+
         "(A) show",
         "0 0 moveto 1 (A) widthshow",
         "/NimbusSans-Regular findfont (x) scalefont",
@@ -321,6 +359,17 @@ TEST(PSTextOracle, AgreeWithGhostscript)
         ASSERT_TRUE(velmotest::gsResult(program, &gs, reads)) << p;
         // Ghostscript's path box comes from its device path (1/256 units).
         expectClose(velmotest::psResult(program), gs, 0.01, p);
+    }
+    // The outlines charpath leaves, walked by pathforall: both paths alike
+    // once a move followed by a move, a trailing move and a line back to the
+    // start before closepath (Ghostscript's form) are left out.
+    for (const char *p : {"0 0 moveto (AVo) true charpath", "10 20 moveto 2 0 (AB) ashow 5 5 moveto (Q@) false charpath",
+                          "30 rotate 0 0 moveto (&g) true charpath"}) {
+        std::string program = nimbusPrefix() + p + " [ {(m)} {(l)} {(c)} {(z)} pathforall ]", gs;
+        ASSERT_TRUE(velmotest::gsResult(program, &gs, reads)) << p;
+        // Ghostscript hints its outlines and keeps them in 1/256 device units
+        // (our numbers come with cvs's digits): within 0.03 at 10 points.
+        expectClose(walked(velmotest::psResult(program)), walked(gs), 0.03, p);
     }
     // stringwidth's y is 1000 units of the font matrix (kept as the Part
     // says; Ghostscript gives 0).
