@@ -400,8 +400,9 @@ std::map<std::string, int> afmWidths(const std::string &Path)
 // Every glyph of FontFile run by the interpreter against fontTools' outline
 // of Reference (the same font; a lenIV 4 form where fontTools reads no
 // other), and the hsbw widths against the AFM's when one is given.
+// Step: every Step-th glyph (the sweep step for the installed fonts).
 void compareFont(const std::string &FontFile, const std::string &Afm, const std::string &Reference = "",
-                 size_t Least = 100)
+                 size_t Least = 100, size_t Step = velmotest::sweepStep())
 {
     std::map<std::string, Outline> ref = parseOutlines(fontToolsOutlines(Reference.empty() ? FontFile : Reference));
     ASSERT_GE(ref.size(), Least) << FontFile;
@@ -417,7 +418,7 @@ void compareFont(const std::string &FontFile, const std::string &Afm, const std:
     size_t compared = 0, widths = 0;
     size_t i = 0;
     for (const auto &e : ref) {
-        if (i++ % velmotest::sweepStep())
+        if (i++ % Step)
             continue;
         std::map<std::string, Outline> ours = parseOutlines("G " + e.first + " 0\n" + runGlyph(in, e.first.c_str()));
         const Outline &a = ours[e.first], &b = e.second;
@@ -436,9 +437,9 @@ void compareFont(const std::string &FontFile, const std::string &Afm, const std:
         }
         compared++;
     }
-    EXPECT_GE(compared, Least);
+    EXPECT_GE(compared * Step, Least);
     if (!Afm.empty()) {
-        EXPECT_GE(widths, Least);
+        EXPECT_GE(widths * Step, Least);
     }
     PS_Clear_Oper(in);
 }
@@ -498,7 +499,7 @@ TEST(PSCharstringFonts, AssembledFontWithFlexHintReplacementAndSeac)
     if (reference.empty())
         GTEST_SKIP() << "t1asm (t1utils) missing";
     for (const std::string &f : {reference, assembled("b", false), assembled("a", true), assembled("b", true)})
-        compareFont(f, "", reference, 7);
+        compareFont(f, "", reference, 7, 1);
 }
 
 // ---------------------------------------------------------------------------
