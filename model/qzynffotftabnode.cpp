@@ -125,6 +125,22 @@ int16_t QZYNffOTFTabNode::ExtIntExt(uint8_t **bytes, uint32_t *length)
     return ExtExt(m_tag, bytes, length);
 }
 
+QByteArray QZYNffOTFTabNode::tableBytes()
+{
+    uint8_t *bytes = nullptr;
+    uint32_t length = 0;
+    QByteArray out;
+    // A font without the table is not worth an error line here.
+    SfntData *s = sfntData();
+    SfntDirEntryPtr e = nullptr;
+    if (m_modified || (s && SfntGetTabPtr(s, m_tag, &e) && e)) {
+        if (ExtIntExt(&bytes, &length) == 0 && bytes)
+            out = QByteArray(reinterpret_cast<const char *>(bytes), int(qMin<uint32_t>(length, 0x7FFFFFFFu)));
+        FreeIntExt(&bytes);
+    }
+    return out;
+}
+
 void QZYNffOTFTabNode::FreeIntExt(uint8_t **bytes)
 {
     if (!bytes || !*bytes)
@@ -185,6 +201,7 @@ void QZYNffOTFTabNode::loadIntern()
     uint8_t *bytes = nullptr;
     uint32_t length = 0;
     const QString n = QString::fromLatin1(name());
+    m_readFailure.clear();
     int16_t status = ExtExt(m_tag, &bytes, &length);
     if (status != 0) {
         m_status = 2;
@@ -195,7 +212,8 @@ void QZYNffOTFTabNode::loadIntern()
             QZYNApplication::uWarning(
                 tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(status),
                 true);
-            QZYNApplication::uWarning(readFailureNote(n, status, watch, length), true);
+            m_readFailure = readFailureNote(n, status, watch, length);
+            QZYNApplication::uWarning(m_readFailure, true);
             m_status = 2;
         } else {
             QZYNApplication::uWarning(tr("[NOTE] Extern to intern conversion of '%1' table successfully done.").arg(n),

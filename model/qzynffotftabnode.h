@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <QByteArray>
+#include <QString>
+
 #include "qzynffnode.h"
 #include "sfnt.h"
 
@@ -48,6 +51,12 @@ public:
     int16_t saveStatus() const { return m_saveStatus; }
 
     uint32_t tag() const { return m_tag; }
+    // The note of the last read that failed (where the reader stopped and
+    // why, as the log got it); empty after a read that succeeded.
+    const QString &readFailure() const { return m_readFailure; }
+    // The node's table as bytes: the current raw form (ExtIntExt), copied;
+    // empty when the font holds no such table.
+    QByteArray tableBytes();
     // The font data of the font this table belongs to, or null.
     SfntData *sfntData() const;
 
@@ -85,6 +94,7 @@ public:
 protected:
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
+    QString m_readFailure;
     // Set by IntExt when it gives the table's bytes as read in place of a
     // conversion (which it has reported): the save logs no success.
     bool m_keptAsRead = false;

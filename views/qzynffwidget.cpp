@@ -24,11 +24,13 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynffbytesview.h"
 #include "qzynffdisplay.h"
 #include "qzynffdumper.h"
 #include "qzynfffile.h"
 #include "qzynffmainwindow.h"
 #include "qzynffnode.h"
+#include "qzynffotftabnode.h"
 #include "qzynffselection.h"
 #include "qzynffsqueezeintree.h"
 #include "qzynffvalue.h"
@@ -1079,9 +1081,55 @@ void QZYNffWidget::rebuildKeepingSelection()
     blockSignals(blocked);
 }
 
+bool QZYNffWidget::showsBytes() const
+{
+    return bytesView && !bytesView->isHidden();
+}
+
+bool QZYNffWidget::updateBytesView()
+{
+    auto *table = parentFFWidget ? nullptr : qobject_cast<QZYNffOTFTabNode *>(xnode.node());
+    if (!table || !nodeChildren(table).isEmpty()) {
+        if (bytesView && !bytesView->isHidden()) {
+            bytesView->hide();
+            updateGeometry();
+        }
+        return false;
+    }
+    if (!bytesView) {
+        bytesView = new QZYNffBytesView(this);
+        connect(bytesView, SIGNAL(focusChanged(bool)), this, SIGNAL(focusChanged(bool)));
+    }
+    prepareUpdate();
+    finishUpdate();
+    xMaxFull = yMaxFull = NoValue;
+    updateContentsRect();
+    updateScrollBars();
+    const QByteArray bytes = table->tableBytes();
+    QString note = table->readFailure();
+    if (bytes.isEmpty())
+        note = tr("[NOTE] '%1' holds no bytes.").arg(QString::fromLatin1(table->name()));
+    else if (note.isEmpty() && qobject_cast<QZYNffOTFExtTable *>(table))
+        note = tr("[NOTE] '%1' is shown as its %2 bytes: it has no table structure of its own.")
+                   .arg(QString::fromLatin1(table->name()))
+                   .arg(bytes.size());
+    else if (!note.isEmpty())
+        note += QLatin1Char(' ') + tr("The table is shown as its %1 bytes.").arg(bytes.size());
+    bytesView->setBytes(bytes, note);
+    bytesView->setGeometry(rect());
+    const bool wasHidden = bytesView->isHidden();
+    bytesView->show();
+    bytesView->raise();
+    if (wasHidden)
+        updateGeometry();
+    return true;
+}
+
 void QZYNffWidget::relayout(bool columns)
 {
     layoutSuspended = false;
+    if (updateBytesView())
+        return;
     updateXMaxFull();
     updateYMaxFull();
     updateContentsRect();
@@ -1095,6 +1143,12 @@ void QZYNffWidget::relayout(bool columns)
 void QZYNffWidget::resizeEvent(QResizeEvent *e)
 {
     QFrame::resizeEvent(e);
+    if (showsBytes()) {
+        bytesView->setGeometry(rect());
+        lastWidth = width();
+        lastHeight = height();
+        return;
+    }
     // The size hint holds the horizontal bar while the table is narrower
     // than its full width.
     if (!parentFFWidget && xMaxFull != NoValue && (e->size().width() < xMaxFull) != (e->oldSize().width() < xMaxFull))
@@ -1148,6 +1202,8 @@ void QZYNffWidget::wheelEvent(QWheelEvent *e)
 // bar cover the last row and add a vertical bar for it.
 QSize QZYNffWidget::sizeHint() const
 {
+    if (showsBytes())
+        return bytesView->sizeHint();
     if (xMaxFull == NoValue || yMaxFull == NoValue)
         return QSize(-1, -1);
     const int bar = !parentFFWidget && width() < xMaxFull ? scrollXHeight() : 0;
@@ -1428,6 +1484,8 @@ template <class T> T *QZYNffWidget::prepareChildWidget(WType kind, unsigned key,
 
 void QZYNffWidget::updateChildWidgets()
 {
+    if (showsBytes())
+        return;
     if (xnode.listNode())
         updateListChildWidgets();
     else

@@ -37,6 +37,7 @@ class QZYNffSelection;
 class QZYNffSqueezeInTree;
 class QZYNffValue;
 class QZYNffWidget;
+class QZYNffBytesView;
 
 // The node path argument of the table's slots.
 typedef const char *QZYNffPathPtr;
@@ -344,6 +345,11 @@ public:
     QAction *cutAction = nullptr, *copyAction = nullptr, *pasteAction = nullptr, *growAction = nullptr,
             *sortAction = nullptr, *fixupAction = nullptr, *upAction = nullptr, *dumpAction = nullptr;
     QMenu *contextMenu = nullptr;
+    // A top table bound to a table node without children (a tag without a
+    // node class, or a table whose conversion failed) lists its bytes here
+    // instead of rows; null until such a node is bound.
+    QZYNffBytesView *bytesView = nullptr;
+    bool showsBytes() const;
 
 signals:
     void selectionChanged();
@@ -384,6 +390,9 @@ protected:
 
 private:
     void relayout(bool columns);
+    // Shows the bound node's bytes when it is a table node without children
+    // (true), else hides the listing (false).
+    bool updateBytesView();
     void rebuildKeepingSelection();
     // The file node the selection's path is looked up in, and the node there.
     QZYNffNode *selectedNode();

@@ -34,6 +34,7 @@
 #include "qzynffmainwindow.h"
 #include "qzynffotf.h"
 #include "qzynffsqueezeintree.h"
+#include "qzynffbytesview.h"
 #include "qzynffwidget.h"
 #include "qzynmodal.h"
 #include "qzynvalidator.h"
@@ -1622,4 +1623,121 @@ TEST(VelmoApplication, ACommandLineNameInvalidInTheLocaleOpens)
     const QStringList entries = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(QFile::encodeName(entries.first()), QByteArray("\xff\xfe.ttf"));
+}
+
+namespace {
+
+// The offset and length of a table in a font's bytes (0, 0 without it).
+std::pair<uint32_t, uint32_t> tableRange(const std::string &font, const std::string &tag)
+{
+    const uint16_t n = be16(font, 4);
+    for (uint16_t i = 0; i < n; ++i)
+        if (font.substr(12 + 16u * i, 4) == tag)
+            return {be32(font, 12 + 16u * i + 8), be32(font, 12 + 16u * i + 12)};
+    return {0, 0};
+}
+
+// Line `line` of a byte listing as a hex dumper writes it: offset, sixteen
+// bytes (a gap after the eighth), the printable Latin-1 characters.
+QString dumpLine(const std::string &bytes, size_t line)
+{
+    QString hex, text;
+    for (size_t i = 0; i < 16; ++i) {
+        const size_t at = line * 16 + i;
+        hex += i == 8 ? "  " : " ";
+        if (at < bytes.size()) {
+            const unsigned char b = static_cast<unsigned char>(bytes[at]);
+            hex += QString::asprintf("%02x", b);
+            text += QChar(b).isPrint() ? QChar(b) : QChar('.');
+        } else {
+            hex += "  ";
+        }
+    }
+    return QString::asprintf("%08zx ", line * 16) + hex + "  |" + text + "|";
+}
+
+} // namespace
+
+// A table that does not convert ('post' cut to 4 bytes) shows its bytes with
+// the note of where and why the reader stopped, as a table without a node
+// class ('FFTM') shows its bytes; the browser's table and a node window
+// opened by a double click both list them (both showed an empty table).
+TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
+{
+    closeAllFiles();
+    const std::string font = readFile(fontPath("DejaVuSans.ttf"));
+    const std::string damaged = withDirectoryEntry(font, "post", 0xFFFFFFFF, 4);
+    const QString path = QString::fromStdString(tempDir() + "/shortpost.ttf");
+    writeFile(path.toStdString(), damaged);
+    openThroughDialog({path});
+    QZYNffFile *f = openFile(path);
+    ASSERT_NE(f, nullptr);
+    window()->resize(1200, 900);
+    QApplication::setActiveWindow(window());
+    struct Case
+    {
+        const char *tag, *node;
+        bool failed;
+    };
+    for (const Case &c : {Case{"post", "/OTF/post", true}, Case{"FFTM", "/OTF/FFTM", false}}) {
+        SCOPED_TRACE(c.tag);
+        const std::pair<uint32_t, uint32_t> range = tableRange(damaged, c.tag);
+        ASSERT_GT(range.second, 0u);
+        const std::string bytes = damaged.substr(range.first, range.second);
+        clickItem(f, c.node);
+        ASSERT_EQ(browser()->currentEditor()->nodepath(), c.node);
+        QZYNffWidget *table = nestedTable();
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->showsBytes());
+        QZYNffBytesView *view = table->bytesView;
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->geometry(), table->rect());
+        // No rows of a table are shown beside the bytes.
+        for (QZYNffLabel *l : table->findChildren<QZYNffLabel *>())
+            EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+        EXPECT_EQ(size_t(view->lineCount()), (bytes.size() + 15) / 16);
+        for (size_t line = 0; line < size_t(view->lineCount()); line += 1 + size_t(view->lineCount()) / 5)
+            EXPECT_EQ(view->lineText(int(line)).toStdString(), dumpLine(bytes, line).toStdString());
+        EXPECT_EQ(view->lineText(view->lineCount() - 1).toStdString(),
+                  dumpLine(bytes, size_t(view->lineCount() - 1)).toStdString());
+        const QString note = view->note();
+        EXPECT_TRUE(note.startsWith(QString("[NOTE] '%1' ").arg(c.tag))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QString::number(bytes.size()) + " bytes")) << note.toStdString();
+        if (c.failed) {
+            // The note of the message road: the table, the offset, the reason.
+            const QString failure = note.section(" The table is shown", 0, 0);
+            EXPECT_TRUE(messages().contains(failure)) << failure.toStdString();
+            EXPECT_TRUE(failure.contains(" of 4: ")) << failure.toStdString();
+            EXPECT_TRUE(failure.contains("(7006)")) << failure.toStdString();
+        }
+        saveShot(*window(), QString("velmo_bytes_of_%1").arg(c.tag));
+        // A double click opens the node in a window of its own, listing
+        // the same bytes.
+        QZYNffEditorTreeWidget *tree = treeOf(f);
+        QZYNffTWItem *item = tree->twiByNodePath(c.node);
+        ASSERT_NE(item, nullptr);
+        const QRect r = tree->visualItemRect(item);
+        const QList<QZYNffEditor *> before = browser()->editors("DockEditor");
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(r.left() + std::min(r.width() / 2, 12), r.center().y()));
+        QList<QZYNffEditor *> windows = browser()->editors("DockEditor");
+        for (QZYNffEditor *e : before)
+            windows.removeAll(e);
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_EQ(windows.first()->nodepath(), c.node);
+        auto *own = qobject_cast<QZYNffWidget *>(windows.first()->widget());
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(own->showsBytes());
+        EXPECT_EQ(own->bytesView->lineText(0), view->lineText(0));
+        EXPECT_GE(own->height(), std::min(own->sizeHint().height(), 200));
+        own->close();
+        QApplication::processEvents();
+    }
+    // Another table of the same font still shows its rows.
+    clickItem(f, "/OTF/hhea/Struct");
+    ASSERT_NE(nestedTable(), nullptr);
+    EXPECT_FALSE(nestedTable()->showsBytes());
+    EXPECT_NE(fieldOf("/OTF/hhea/Struct/lineGap"), nullptr);
+    closeAllFiles();
 }
