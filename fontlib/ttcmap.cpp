@@ -432,7 +432,9 @@ static bool parseUvsLine(const char *line, const UCL *pcidlist, const UCL *pnaml
     return true;
 }
 
-int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func)
+// The loop over a file's records; counts the rejected lines when asked.
+static int16_t uvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func,
+                       uint32_t *prejected)
 {
     if (!fname || !func)
         return TT_OK;
@@ -450,6 +452,8 @@ int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlis
         char ros[256];
         if (!parseUvsLine(p, pcidlist, pnamlist, &unicode, &varsel, ros, sizeof ros, &gid)) {
             status = TT_SYNTAX_ERR;
+            if (prejected)
+                ++*prejected;
             continue;
         }
         if (func(cntx, unicode, varsel, ros, gid))
@@ -457,6 +461,11 @@ int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlis
     }
     fclose(fp);
     return status;
+}
+
+int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func)
+{
+    return uvsLoop(fname, pcidlist, pnamlist, cntx, func, nullptr);
 }
 
 int16_t UvsCount(void *cntx, uint32_t, uint32_t, const char *, uint16_t)
@@ -480,22 +489,30 @@ int16_t UvsFill(void *cntx, uint32_t unicode, uint32_t varsel, const char *, uin
 }
 
 int16_t ttcmapUvsAllocCodeGidList(const char *fname, const UCL *pcidlist, const UCL *pnamlist,
-                                  CodeGIDList *pCodeGIDList)
+                                  CodeGIDList *pCodeGIDList, uint32_t *prejected)
 {
+    if (prejected)
+        *prejected = 0;
     if (!pCodeGIDList)
         return TT_OK;
     CodeGIDListFree(pCodeGIDList);
     if (!fname)
         return TT_OK;
-    ttcmapUvsLoop(fname, pcidlist, pnamlist, pCodeGIDList, UvsCount);
-    if (pCodeGIDList->maxCodes == 0)
-        return TT_OK;
+    // An unreadable file and rejected lines are told; the records of the
+    // lines accepted are kept either way.
+    const int16_t status = uvsLoop(fname, pcidlist, pnamlist, pCodeGIDList, UvsCount, prejected);
+    if (status == TT_OPEN_ERR || pCodeGIDList->maxCodes == 0) {
+        pCodeGIDList->maxCodes = 0;
+        return status;
+    }
     pCodeGIDList->pCode = static_cast<CodeGID *>(zynmalloc((size_t)pCodeGIDList->maxCodes * sizeof(CodeGID)));
     if (!pCodeGIDList->pCode) {
         CodeGIDListFree(pCodeGIDList);
         return TT_NO_MEM_AVAIL;
     }
     pCodeGIDList->numCodes = 0;
-    ttcmapUvsLoop(fname, pcidlist, pnamlist, pCodeGIDList, UvsFill);
-    return TT_OK;
+    // The file may have changed between the two readings: the second one
+    // fills at most the records counted.
+    const int16_t again = ttcmapUvsLoop(fname, pcidlist, pnamlist, pCodeGIDList, UvsFill);
+    return again == TT_OPEN_ERR ? again : status;
 }

@@ -150,7 +150,12 @@ uint32_t ttcmapFormatGidBytes(uint16_t format);
 // Variation sequences from a text file ("unicode varsel collection glyph").
 typedef int16_t (*ttcmapUvsFunc)(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func);
-int16_t ttcmapUvsAllocCodeGidList(const char *fname, const UCL *pcidlist, const UCL *pnamlist, CodeGIDList *pCodeGIDList);
+// The records of a file's accepted lines in file order. TT_OPEN_ERR for a
+// file that cannot be read (no records), TT_SYNTAX_ERR when lines were
+// rejected (their count in *prejected when given; the records of the other
+// lines are kept), TT_NO_MEM_AVAIL.
+int16_t ttcmapUvsAllocCodeGidList(const char *fname, const UCL *pcidlist, const UCL *pnamlist, CodeGIDList *pCodeGIDList,
+                                  uint32_t *prejected = nullptr);
 int16_t UvsCount(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 int16_t UvsFill(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 

@@ -1017,15 +1017,35 @@ TEST(CmapUvs, TextImport)
     EXPECT_EQ(std::get<0>(seen.v[2]), 0x4E04u);
     EXPECT_EQ(ttcmapUvsLoop((dir + "/none").c_str(), cids, names, &seen, rec), TT_OPEN_ERR);
 
+    // The records of the accepted lines, with the rejected ones told and
+    // counted; an unreadable file is told apart from one without records.
     CodeGIDList l = {0, 0, nullptr};
-    EXPECT_EQ(ttcmapUvsAllocCodeGidList(f.c_str(), cids, names, &l), 0);
+    uint32_t rejected = 99;
+    EXPECT_EQ(ttcmapUvsAllocCodeGidList(f.c_str(), cids, names, &l, &rejected), TT_SYNTAX_ERR);
+    EXPECT_EQ(rejected, 2u);
     ASSERT_EQ(l.numCodes, 3u);
     EXPECT_EQ(l.pCode[1].code, 0x4E02u);
     EXPECT_EQ(l.pCode[1].varsel, 0xE0101u);
     EXPECT_EQ(l.pCode[1].gid, 42);
     CodeGIDListFree(&l);
-    EXPECT_EQ(ttcmapUvsAllocCodeGidList((dir + "/none").c_str(), cids, names, &l), 0);
+    EXPECT_EQ(ttcmapUvsAllocCodeGidList((dir + "/none").c_str(), cids, names, &l, &rejected), TT_OPEN_ERR);
+    EXPECT_EQ(rejected, 0u);
     EXPECT_EQ(l.numCodes, 0u);
+    EXPECT_EQ(l.pCode, nullptr);
+    // Accepted lines only, the last one without a line end.
+    const std::string good = dir + "/good.txt";
+    velmotest::writeFile(good, "4E00 E0100; Adobe-Japan1; CID+1300\n4E02 E0101 R uni4E00.alt");
+    EXPECT_EQ(ttcmapUvsAllocCodeGidList(good.c_str(), cids, names, &l, &rejected), TT_OK);
+    EXPECT_EQ(rejected, 0u);
+    ASSERT_EQ(l.numCodes, 2u);
+    EXPECT_EQ(l.pCode[1].gid, 42);
+    CodeGIDListFree(&l);
+    // Lines of a font without a CID list: the CID lines are rejected.
+    EXPECT_EQ(ttcmapUvsAllocCodeGidList(f.c_str(), nullptr, names, &l, &rejected), TT_SYNTAX_ERR);
+    EXPECT_EQ(rejected, 4u);
+    ASSERT_EQ(l.numCodes, 1u);
+    EXPECT_EQ(l.pCode[0].code, 0x4E02u);
+    CodeGIDListFree(&l);
     uclFree(&cids);
     uclFree(&names);
 }

@@ -1,8 +1,8 @@
 // libFuzzer harness for the font library's readers of outside input, built
 // three ways: fuzz_tables (one table through its readers), fuzz_sfnt
 // (-DFUZZ_WHOLE_FILE: whole sfnt and collection files) and fuzz_files
-// (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan text and binary, SMF, text-table and CFF font
-// files); fuzz_outline (-DFUZZ_OUTLINE_FILES: Sorven record files and containers, outlinefiles.h);
+// (-DFUZZ_TEXT_FILES: the readers of CHA, Unihan text and binary, SMF, text-table, CFF font and
+// variation sequence files); fuzz_outline (-DFUZZ_OUTLINE_FILES: Sorven record files and containers, outlinefiles.h);
 // fuzz_svg (-DFUZZ_SVG_FILES: SVG documents through the SVG layer and the outline import). With -DVELMO_FUZZ=ON (clang) they are libFuzzer programs; in every
 // build fuzz_replay_<target> runs the committed seeds of seeds/<target>/
 // through the same entry point as a CTest test. See README.md here.
@@ -12,8 +12,8 @@
 // the table. Whole-file input: an sfnt or collection file; every table of
 // every font goes through every reader that fits its tag. Text-file input:
 // byte 0 selects the reader (CHA, Unihan text, SMF elements, SMF strokes, text
-// table, CFF font through the glyph functions, Unihan binary; % 7), the rest
-// is the file.
+// table, CFF font through the glyph functions, Unihan binary, variation
+// sequence file; % 8), the rest is the file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +53,7 @@
 #include "ttname.h"
 #include "ttos2.h"
 #include "ttpost.h"
+#include "ucl.h"
 #include "zynmalloc.h"
 #include "ugl.h"
 #include "rwbdata.h"
@@ -819,7 +820,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *path = fuzzTempFile(data + 1, size - 1);
     if (!path)
         return 0;
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0: {
         CHALIST t;
         chainit(&t);
@@ -840,7 +841,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 3: {
         SMF_data *p = getsmfdataptr_(nullptr);
         if (p) {
-            if (data[0] % 7 == 2)
+            if (data[0] % 8 == 2)
                 openelementsmf(p, path);
             else
                 openstrokesmf(p, path);
@@ -881,6 +882,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             unihan_free(u);
             free(u);
         }
+        break;
+    }
+    case 7: {
+        // A variation sequence file, its glyphs looked up in a CID list
+        // and a name list.
+        UCL *cids = uclAlloc(), *names = uclAlloc();
+        if (cids && names && uclResize(cids, 3) == 0 && uclResize(names, 2) == 0) {
+            const uint32_t cid[3] = {1, 13698, 65535};
+            for (UCLSize i = 0; i < 3; ++i) {
+                uclCodeSetNumber(uclIndexCode(cids, i), cid[i]);
+                uclGidSetNumber(uclIndexGid(cids, i), i + 1);
+            }
+            uclCodeSetName(uclIndexCode(names, 0), "A");
+            uclGidSetNumber(uclIndexGid(names, 0), 4);
+            uclCodeSetName(uclIndexCode(names, 1), "uni4E00.alt");
+            uclGidSetNumber(uclIndexGid(names, 1), 5);
+            CodeGIDList records = {0, 0, nullptr};
+            uint32_t rejected = 0;
+            ttcmapUvsAllocCodeGidList(path, cids, names, &records, &rejected);
+            CodeGIDListFree(&records);
+        }
+        uclFree(&cids);
+        uclFree(&names);
         break;
     }
     }
