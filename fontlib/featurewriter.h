@@ -7,7 +7,8 @@
 // scriptlist2fea (the languagesystem pairs), filldetails (lookup and feature
 // details, the feature blocks), gsub2fea (GSUB lookup blocks), gpos2fea
 // (GPOS lookup blocks, contextual GPOS lookups and the class definition lines
-// shared with GSUB).
+// shared with GSUB), line_buffer (the class member listings), gdef2fea,
+// base2fea, name2fea (the GDEF, BASE and name blocks).
 //
 // The export calls, for a font with both layout tables:
 //   fill_language_system_table, FillDetails, FillScriptDetails (GPOS, GSUB);
@@ -36,6 +37,16 @@ struct SfntBaseTable;
 struct SfntNamingTab;
 struct ValueRecord;
 struct AnchorTable;
+struct DeviceTable;
+struct SubTableStruct;
+struct PosClassSetTable;
+struct PosClassRuleTab;
+struct ChainPosClassSetTable;
+struct ChainPosClassRuleSubTable;
+struct AxisTable;
+struct BaseScriptTable;
+struct BaselineFormat;
+struct SfntNameRecord;
 
 // ---------------------------------------------------------------- coverage and class definitions
 
@@ -238,3 +249,98 @@ int tagcmp(const void *p1, const void *p2);
 // then classes 1 to ClassMax; five names a line.
 void DumpExpandedClassTable(const ExpClassDefTab *pex, int32_t lookup_number, int32_t subtable_number,
                             const char *description, const char *const *psnames, int32_t NumGlyphs, FILE *pDump);
+
+// ---------------------------------------------------------------- GPOS (gpos2fea)
+
+// The GPOS lookup blocks: lookups no feature names first, then the others,
+// each after the lookups its rules name; "#***** Done. ******" at the end.
+int32_t gpos2fea(const SfntLayoutTable *pSfntGpos, FILE *pDump, int32_t NumGlyphs, const char *const *psnames,
+                 const LookupDetails *pld, int32_t print_language_system_flag);
+int32_t dumpLookupListTableGPOS2fea(const LookupListTable *pLookupListTable, const char *const *psnames,
+                                    int32_t NumGlyphs, const LookupDetails *pld, int32_t print_language_system_flag,
+                                    FILE *pDump);
+void dumpLookupTableGPOS2fea(int32_t lookup_number, const LookupListTable *pLookupListTable,
+                             const LookupTable *pLookupTable, const LookupInfo *pli, int32_t NumGlyphs,
+                             const char *const *psnames, FILE *pDump);
+// The subtable writers (lookup and subtable numbers name classes and warnings).
+int32_t dumpSingleAdjPosSubTab2fea(int32_t lookup_number, int32_t subtable_number, const SubTableStruct *pSubTableStruct,
+                                   const char *const *psnames, int32_t NumGlyphs, FILE *pDump);
+int32_t dumpPairAdjustmentPosSubTab2fea(int32_t lookup_number, int32_t subtable_number,
+                                        const SubTableStruct *pSubTableStruct, int32_t NumGlyphs,
+                                        const char *const *psnames, FILE *pDump);
+int32_t dumpGposCursivePosFormat1Subtable2fea(int32_t lookup_number, int32_t subtable_number,
+                                              const SubTableStruct *pSubTableStruct, int32_t NumGlyphs,
+                                              const char *const *psnames, FILE *pDump);
+// marktobase_or_marktomark: 1 mark to base, 2 mark to mark.
+int32_t dumpMarkToBase2fea(int32_t lookup_number, int32_t subtable_number, const SubTableStruct *pSubTableStruct,
+                           int32_t marktobase_or_marktomark, int32_t NumGlyphs, const char *const *psnames,
+                           FILE *pDump);
+int32_t dumpMarkToLigature2fea(int32_t lookup_number, int32_t subtable_number, const SubTableStruct *pSubTableStruct,
+                               int32_t NumGlyphs, const char *const *psnames, FILE *pDump);
+int32_t dumpGposSubTableExtension2fea(int32_t lookup_number, int32_t subtable_number,
+                                      const LookupListTable *pLookupListTable, const SubTableStruct *pSubTableStruct,
+                                      int32_t NumGlyphs, const char *const *psnames, FILE *pDump);
+int32_t dumpContextualPositioningSubtable2fea(int32_t lookup_number, int32_t subtable_number,
+                                              const LookupListTable *pLookupListTable,
+                                              const SubTableStruct *pSubTableStruct, int32_t NumGlyphs,
+                                              const char *const *psnames, FILE *pDump);
+int32_t dumpChainingContextualPositioningSubtable2fea(int32_t lookup_number, int32_t subtable_number,
+                                                      const LookupListTable *pLookupListTable,
+                                                      const SubTableStruct *pSubTableStruct, int32_t NumGlyphs,
+                                                      const char *const *psnames, FILE *pDump);
+
+// Value records from the packed values of a value format: "<%d %d %d %d>"
+// (XPlacement, YPlacement, XAdvance, YAdvance; 0 for one not announced).
+void dumpValueRecord2feaNew(uint16_t ValueFormat, const int16_t *Val, FILE *pDump);
+// 1 when the four placement and advance values announced are all 0.
+int32_t isValueRecordZero(uint16_t ValueFormat, const int16_t *Val);
+// Each announced value (devices included) as "%d;\n" (not called by the export).
+void DumpValueRecord2fea(FILE *pDump, const char *prefix, uint16_t ValueFormat, const ValueRecord *pV);
+// The anchor as it stands in a rule and a blank: "<anchor %d %d> ", format 2
+// "<anchor %d %d contourpoint %d> " (the rule writers put the device texts of
+// a format 3 anchor into a comment line before the rule).
+void dumpAnchorTable2fea(const AnchorTable *pAnchor, FILE *pDump, int32_t NumBlanks);
+// " <device NULL>", or " <device " with "size delta" pairs separated by "," and ">".
+void dumpDeviceTable2fea(const DeviceTable *pDevice, FILE *pDump, int32_t NumBlanks);
+
+// Class members: classnum -1 the class-0 glyphs the coverage holds, 0 the
+// class-0 glyphs, else the glyphs listed with that class, in listing order.
+void DumpClassMembers(const ExpClassDefTab *pex, int32_t classnum, const char *const *psnames, int32_t NumGlyphs,
+                      FILE *pDump);
+int32_t NumberOfClassMembers(const ExpClassDefTab *pex, int32_t classnum);
+// The glyph id of a member; 0 with a message when there is none.
+uint16_t ClassMember(const ExpClassDefTab *pex, int32_t classnum, int32_t member);
+
+// The line buffer of the listings (line_buffer): items " \name", a new line
+// of eight blanks once the line holds more than 80 characters.
+void init_zeile();
+void store_name(const char *name, FILE *pDump);
+void flush_zeile(FILE *pDump);
+
+// Structure listings of contextual positioning (not called by the export).
+int32_t dumpPosClassSetTable2fea(const PosClassSetTable *pPosClassSetTab, const char *const *psnames, FILE *pDump,
+                                 int32_t NumBlanks);
+int32_t dumpPosClassRuleTab2fea(const PosClassRuleTab *pPosClassRuleTab, const char *const *psnames, FILE *pDump,
+                                int32_t NumBlanks);
+int32_t dumpChainPosClassSetTable2fea(const ChainPosClassSetTable *pChainPosClassSetTable, FILE *pDump,
+                                      int32_t NumBlanks);
+int32_t dumpChainPosClassRuleSubTable2fea(const ChainPosClassRuleSubTable *pChainPosClassRuleSubTable, FILE *pDump,
+                                          int32_t NumBlanks);
+
+// ---------------------------------------------------------------- GDEF, BASE, name
+
+// Glyph classes @SIMPLE, @LIGATURES, @MARKS, @COMPONENT and the GDEF block
+// (GlyphClassDef, Attach, LigatureCaretByPos, LigatureCaretByIndex).
+void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
+// The BASE block (base tags and script records of both axes).
+void base2fea(const SfntBaseTable *pBase, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
+void dumpAxisTable2fea(const char *prefix, const AxisTable *pAxis, FILE *pDump);
+// The coordinates of a base script's values.
+void dumpBaseScriptTable2fea(const BaseScriptTable *pBaseScript, FILE *pDump);
+void dumpBaseCoordFormatx2fea(const BaselineFormat *pFormat, FILE *pDump);
+// The name block: records of platforms 1 and 3 as nameid statements, a
+// comment for any other platform. Nothing without a model or a file.
+void name2fea(const SfntNamingTab *pName, FILE *pDump);
+void write_string_attributes(const SfntNameRecord *pRecord, FILE *pDump);
+void write_macintosh_string(const SfntNameRecord *pRecord, FILE *pDump);
+void write_windows_string(const SfntNameRecord *pRecord, FILE *pDump);

@@ -2,17 +2,53 @@
 #pragma once
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "featurewriter.h"
 
-// The name of glyph gid, or null when the id is past the list or its entry is null.
+// Whether a feature file can hold a glyph name after a backslash: not
+// empty, not starting with a digit (a backslash and digits are a CID),
+// made of letters, digits and "_.+*:^~!/-".
+inline bool feaNameWritable(const char *n)
+{
+    if (!n || !*n || (*n >= '0' && *n <= '9'))
+        return false;
+    for (; *n; n++) {
+        const char c = *n;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || strchr("_.+*:^~!/-", c)))
+            return false;
+    }
+    return true;
+}
+
+// The name of glyph gid, or null when the id is past the list, its entry is
+// null or a feature file cannot hold it.
 inline const char *feaGlyphName(const char *const *psnames, int32_t NumGlyphs, uint32_t gid)
 {
-    return psnames && NumGlyphs > 0 && gid < (uint32_t)NumGlyphs ? psnames[gid] : nullptr;
+    const char *n = psnames && NumGlyphs > 0 && gid < (uint32_t)NumGlyphs ? psnames[gid] : nullptr;
+    return feaNameWritable(n) ? n : nullptr;
 }
+
+// Whether gid has a name in the list (feaGlyphName may still refuse it).
+inline bool feaGlyphListed(const char *const *psnames, int32_t NumGlyphs, uint32_t gid)
+{
+    return psnames && NumGlyphs > 0 && gid < (uint32_t)NumGlyphs && psnames[gid];
+}
+
+// Glyphs dropped from a class listing, by reason, with one warning each.
+struct FeaDropped {
+    int32_t outside = 0, unwritable = 0;
+    uint32_t firstOutside = 0, firstUnwritable = 0;
+    void add(const char *const *psnames, int32_t NumGlyphs, uint32_t gid);
+    void warn(const char *where) const;
+};
+
+// The name of a lookup type (kind 1 GSUB, 2 GPOS) into out (80 bytes).
+void feaLookupTypeString(int32_t type, int32_t kind, char *out);
 
 // One "[WARNING] " message (the text is completed with a line feed).
 void feaWarning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -24,10 +60,12 @@ void feaAppendf(std::string &s, const char *fmt, ...) __attribute__((format(prin
 // out"), and so do lookup references past the lookup list.
 struct FeaRule {
     std::string text;
+    std::string before; // whole comment lines written before the statement
     const char *const *psnames;
     int32_t NumGlyphs;
     int32_t NumLookups; // -1: not checked
     bool bad = false;
+    bool badName = false; // the glyph has a name a feature file cannot hold
     uint32_t badGid = 0;
     bool badLookup = false;
     uint32_t badLookupIndex = 0;
@@ -59,12 +97,39 @@ void feaWriteNames5(FILE *pDump, const uint16_t *gids, int32_t n, const char *co
 // lookup and subtable.
 void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable, const char *text);
 
+// The comment lines and the head line of lookup block i ("GSUB" or "GPOS";
+// useExtension for an extension lookup), and its closing line.
+void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &li, bool extension);
+void feaBlockTail(FILE *pDump, const char *table, int32_t i);
+// " lookupflag %d;" of lookup i. The mark filtering set is not written, so
+// its flag (0x0010) is left out with a comment and a warning: a compiler
+// refuses the flag without a set.
+void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag);
+
+// The device text: " <device NULL>" without a table, else " <device ",
+// the nonzero deltas as "size delta" separated by ",", ">".
+std::string feaDeviceText(const DeviceTable *pDevice);
+// The anchor as it stands in a rule ("<anchor %d %d>", format 2 with
+// "contourpoint %d"); a format 3 anchor's device texts go into the comment
+// lines of comments.
+std::string feaAnchorText(const AnchorTable *pAnchor, std::string &comments);
+
 // The lookups that the subtables of a lookup name in their lookup records
 // (through extensions too), in record order, duplicates dropped.
 std::vector<uint16_t> feaReferencedLookups(const LookupTable *pLookupTable, int gsub);
 
 // The expansion of an absent class definition (format 0): every glyph in class 0.
 ExpClassDefTab *feaEmptyClassDef(int32_t NumGlyphs);
+
+// The glyphs of a coverage by index (the expansion keeps the coverage order).
+struct FeaCover {
+    uint16_t *g = nullptr;
+    int32_t n = 0;
+    explicit FeaCover(const CoverageTable *c) { g = ExpandCoverageTable(c, &n); }
+    ~FeaCover() { free(g); }
+    FeaCover(const FeaCover &) = delete;
+    FeaCover &operator=(const FeaCover &) = delete;
+};
 
 // Glyph set membership for coverage and class tests.
 struct FeaGlyphSet {

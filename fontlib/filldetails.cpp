@@ -24,29 +24,6 @@ template <typename T> bool grow(T **arr, int32_t *count)
     return true;
 }
 
-void lookupTypeString(int32_t type, int32_t kind, char *out)
-{
-    static const char *const gpos[] = {"GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT",
-                                       "GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT",
-                                       "GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT",
-                                       "GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT",
-                                       "GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT",
-                                       "GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT",
-                                       "GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING",
-                                       "GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING",
-                                       "GPOS_LOOKUP_TYPE_EXTENSION"};
-    static const char *const gsub[] = {"GSUB_LOOKUP_TYPE_SINGLE",    "GSUB_LOOKUP_TYPE_MULTIPLE",
-                                       "GSUB_LOOKUP_TYPE_ALTERNATE", "GSUB_LOOKUP_TYPE_LIGATURE",
-                                       "GSUB_LOOKUP_TYPE_CONTEXT",   "GSUB_LOOKUP_TYPE_CHAINING_CONTEXT",
-                                       "GSUB_LOOKUP_TYPE_EXTENSION"};
-    const char *s;
-    if (kind == 2)
-        s = type >= 1 && type <= 9 ? gpos[type - 1] : "UNKNOWN_lookup_type_gpos";
-    else
-        s = type >= 1 && type <= 7 ? gsub[type - 1] : "UNKNOWN_lookup_type_gsub";
-    strncpy(out, s, 79);
-    out[79] = 0;
-}
 
 void addScriptTag(LookupInfo *li, const char *script)
 {
@@ -74,6 +51,30 @@ void scriptsOfLangSys(LookupDetails *pld, const FeatureListTable *pFLT, const La
 }
 
 } // namespace
+
+void feaLookupTypeString(int32_t type, int32_t kind, char *out)
+{
+    static const char *const gpos[] = {"GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT",
+                                       "GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT",
+                                       "GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT",
+                                       "GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING",
+                                       "GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING",
+                                       "GPOS_LOOKUP_TYPE_EXTENSION"};
+    static const char *const gsub[] = {"GSUB_LOOKUP_TYPE_SINGLE",    "GSUB_LOOKUP_TYPE_MULTIPLE",
+                                       "GSUB_LOOKUP_TYPE_ALTERNATE", "GSUB_LOOKUP_TYPE_LIGATURE",
+                                       "GSUB_LOOKUP_TYPE_CONTEXT",   "GSUB_LOOKUP_TYPE_CHAINING_CONTEXT",
+                                       "GSUB_LOOKUP_TYPE_EXTENSION"};
+    const char *s;
+    if (kind == 2)
+        s = type >= 1 && type <= 9 ? gpos[type - 1] : "UNKNOWN_lookup_type_gpos";
+    else
+        s = type >= 1 && type <= 7 ? gsub[type - 1] : "UNKNOWN_lookup_type_gsub";
+    strncpy(out, s, 79);
+    out[79] = 0;
+}
 
 int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
                     const ScriptListTable *pScriLisTab, LookupDetails *pld)
@@ -115,7 +116,7 @@ int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *
         li.LookupType = lt.LookupType;
         li.LookupFlag = lt.LookupFlag;
         li.SubTableCount = lt.SubTableCount;
-        lookupTypeString(lt.LookupType, pld->gsub_or_gpos, li.LookupTypeString);
+        feaLookupTypeString(lt.LookupType, pld->gsub_or_gpos, li.LookupTypeString);
     }
     return 0;
 }

@@ -2,10 +2,13 @@
 // contextual rules that the GSUB and GPOS writers share: glyph classes
 // named @cc_<lookup>_<subtable>_<role>_<class>, defined inside the lookup
 // block before the rules that use them.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "featurewriterint.h"
+#include "ttgpos.h"
 #include "ttmessage.h"
 #include "zynmalloc.h"
 
@@ -228,4 +231,870 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t L, int32_t S, int
     std::string where;
     feaAppendf(where, "%s lookup %d subtable %d", table, (int)L, (int)S);
     rule.write(pDump, where.c_str());
+}
+
+// ---------------------------------------------------------------- value records, anchors, devices
+
+namespace {
+
+int16_t packedValue(uint16_t ValueFormat, const int16_t *Val, int bit)
+{
+    if (!(ValueFormat & (1u << bit)) || !Val)
+        return 0;
+    int k = 0;
+    for (int b = 0; b < bit; b++)
+        if (ValueFormat & (1u << b))
+            k++;
+    return Val[k];
+}
+
+std::string valueText(uint16_t ValueFormat, const int16_t *Val)
+{
+    std::string s;
+    feaAppendf(s, "<%d %d %d %d>", packedValue(ValueFormat, Val, 0), packedValue(ValueFormat, Val, 1),
+               packedValue(ValueFormat, Val, 2), packedValue(ValueFormat, Val, 3));
+    return s;
+}
+
+const int16_t *valsOf(const ValueRecord *v) { return v ? v->Val : nullptr; }
+
+uint16_t deviceWords(const DeviceTable *d)
+{
+    const uint32_t sizes = uint16_t(d->EndSize - d->StartSize + 1);
+    switch (d->DeltaFormat) {
+    case 1:
+        return uint16_t((sizes + 7) / 8);
+    case 2:
+        return uint16_t((sizes + 3) / 4);
+    case 3:
+        return uint16_t((sizes + 1) / 2);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void dumpValueRecord2feaNew(uint16_t ValueFormat, const int16_t *Val, FILE *pDump)
+{
+    fputs(valueText(ValueFormat, Val).c_str(), pDump);
+}
+
+int32_t isValueRecordZero(uint16_t ValueFormat, const int16_t *Val)
+{
+    for (int b = 0; b < 4; b++)
+        if (packedValue(ValueFormat, Val, b) != 0)
+            return 0;
+    return 1;
+}
+
+void DumpValueRecord2fea(FILE *pDump, const char *, uint16_t ValueFormat, const ValueRecord *pV)
+{
+    int k = 0;
+    for (int b = 0; b < 8; b++)
+        if (ValueFormat & (1u << b))
+            fprintf(pDump, "%d;\n", pV && pV->Val ? pV->Val[k++] : 0);
+}
+
+std::string feaDeviceText(const DeviceTable *d)
+{
+    if (!d)
+        return " <device NULL>";
+    const uint16_t n = deviceWords(d);
+    std::string s = " <device ";
+    if (n == 0 || !d->DeltaValue)
+        return s + "NULL>";
+    const int bits = d->DeltaFormat == 1 ? 2 : d->DeltaFormat == 2 ? 4 : 8;
+    uint32_t size = d->StartSize;
+    bool first = true;
+    for (uint16_t w = 0; w < n; w++)
+        for (int shift = 16 - bits; shift >= 0; shift -= bits, size++) {
+            int v = int((d->DeltaValue[w] >> shift) & ((1u << bits) - 1));
+            if (v >= (1 << (bits - 1)))
+                v -= 1 << bits;
+            if (v != 0 && size <= d->EndSize) {
+                feaAppendf(s, "%s%u %d", first ? "" : ",", size, v);
+                first = false;
+            }
+        }
+    return s + ">";
+}
+
+void dumpDeviceTable2fea(const DeviceTable *pDevice, FILE *pDump, int32_t)
+{
+    fputs(feaDeviceText(pDevice).c_str(), pDump);
+}
+
+std::string feaAnchorText(const AnchorTable *a, std::string &comments)
+{
+    std::string s;
+    if (a->AnchorFormat == 2) {
+        feaAppendf(s, "<anchor %d %d contourpoint %d>", a->XCoordinate, a->YCoordinate, a->AnchorPoint);
+        return s;
+    }
+    feaAppendf(s, "<anchor %d %d>", a->XCoordinate, a->YCoordinate);
+    if (a->AnchorFormat == 3) {
+        feaAppendf(comments, "# anchor %d %d: AnchorTableFmt3: Offset to XDeviceTable %d ", a->XCoordinate,
+                   a->YCoordinate, a->XDeviceTable);
+        comments += feaDeviceText(a->XDeviceTable ? a->pXDeviceTable : nullptr);
+        feaAppendf(comments, " AnchorTableFmt3: Offset to YDeviceTable %d ", a->YDeviceTable);
+        comments += feaDeviceText(a->YDeviceTable ? a->pYDeviceTable : nullptr);
+        comments += "\n";
+    }
+    return s;
+}
+
+void dumpAnchorTable2fea(const AnchorTable *pAnchor, FILE *pDump, int32_t)
+{
+    std::string comments;
+    fputs((feaAnchorText(pAnchor, comments) + " ").c_str(), pDump);
+}
+
+// ---------------------------------------------------------------- class members
+
+int32_t NumberOfClassMembers(const ExpClassDefTab *pex, int32_t classnum)
+{
+    if (!pex)
+        return 0;
+    if (classnum == -1)
+        return pex->gidarrzeroandcovtab ? pex->numGIDsClass0AndCovTab : 0;
+    if (classnum == 0)
+        return pex->gidarrzero ? pex->numGIDsClass0 : 0;
+    int32_t n = 0;
+    for (int32_t i = 0; i < pex->numGIDs; i++)
+        if (pex->classarr[i] == classnum)
+            n++;
+    return n;
+}
+
+uint16_t ClassMember(const ExpClassDefTab *pex, int32_t classnum, int32_t member)
+{
+    if (pex && member >= 0) {
+        if (classnum == -1 && pex->gidarrzeroandcovtab && member < pex->numGIDsClass0AndCovTab)
+            return pex->gidarrzeroandcovtab[member];
+        if (classnum == 0 && pex->gidarrzero && member < pex->numGIDsClass0)
+            return pex->gidarrzero[member];
+        if (classnum > 0)
+            for (int32_t i = 0, n = 0; i < pex->numGIDs; i++)
+                if (pex->classarr[i] == classnum && n++ == member)
+                    return pex->gidarr[i];
+    }
+    ttMessage("<ClassMember> internal error. class member not found.\n");
+    return 0;
+}
+
+namespace {
+
+// The listing of class members through the line buffer; ids outside the
+// name list are dropped with one warning.
+void listMembers(const uint16_t *gids, int32_t n, const char *const *psnames, int32_t NumGlyphs, FILE *pDump,
+                 const char *where)
+{
+    FeaDropped dropped;
+    init_zeile();
+    for (int32_t i = 0; i < n; i++) {
+        const char *name = feaGlyphName(psnames, NumGlyphs, gids[i]);
+        if (!name) {
+            dropped.add(psnames, NumGlyphs, gids[i]);
+            continue;
+        }
+        store_name(name, pDump);
+    }
+    flush_zeile(pDump);
+    dropped.warn(where);
+}
+
+// The members of class k (-1: the class-0 glyphs of the coverage, 0: all
+// class-0 glyphs) of an expansion grouped by class.
+struct Members {
+    const ExpClassDefTab *ex;
+    ByClass by;
+    explicit Members(const ExpClassDefTab *e) : ex(e), by(e) {}
+    std::pair<const uint16_t *, int32_t> of(int32_t k) const
+    {
+        if (k == -1)
+            return {ex->gidarrzeroandcovtab, ex->gidarrzeroandcovtab ? ex->numGIDsClass0AndCovTab : 0};
+        if (k == 0)
+            return {ex->gidarrzero, ex->gidarrzero ? ex->numGIDsClass0 : 0};
+        if (k > ex->ClassMax)
+            return {nullptr, 0};
+        return {by.members(k), by.count(k)};
+    }
+};
+
+} // namespace
+
+void DumpClassMembers(const ExpClassDefTab *pex, int32_t classnum, const char *const *psnames, int32_t NumGlyphs,
+                      FILE *pDump)
+{
+    if (!pex)
+        return;
+    Members m(pex);
+    auto list = m.of(classnum);
+    listMembers(list.first, list.second, psnames, NumGlyphs, pDump, "class listing");
+}
+
+// ---------------------------------------------------------------- GPOS subtables
+
+namespace {
+
+std::string where(const char *what, int32_t L, int32_t S)
+{
+    std::string w;
+    feaAppendf(w, "GPOS %s lookup %d subtable %d", what, (int)L, (int)S);
+    return w;
+}
+
+// Glyphs an earlier subtable of the lookup already positions: only the
+// first rule for a glyph applies, and a compiler refuses or replaces a
+// second one.
+typedef std::set<uint16_t> SeenGlyphs;
+
+void leftOut(FILE *pDump, int32_t L, int32_t S, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
+void leftOut(FILE *pDump, int32_t L, int32_t S, const char *fmt, ...)
+{
+    char buf[300];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    feaLeftOut(pDump, "GPOS", L, S, buf);
+}
+
+void singleAdj(int32_t L, int32_t S, const SubTableStruct *s, const char *const *psnames, int32_t NumGlyphs,
+               FILE *pDump, SeenGlyphs *seen)
+{
+    if (s->SubstFormat != 1 && s->SubstFormat != 2) {
+        fputs("# Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n", pDump);
+        leftOut(pDump, L, S, "unknown format identifier for single positioning subtable ! %d", s->SubstFormat);
+        return;
+    }
+    if (!s->pSubTable)
+        return;
+    const CoverageTable *cov;
+    uint16_t vf;
+    const ValueRecord *values;
+    int32_t count;
+    if (s->SubstFormat == 1) {
+        const SingleAdjustPos1SubTab *p = static_cast<const SingleAdjustPos1SubTab *>(s->pSubTable);
+        cov = p->CoverageTab, vf = p->ValueFormat, values = p->Value, count = -1;
+    } else {
+        const SingleAdjustPos2SubTab *p = static_cast<const SingleAdjustPos2SubTab *>(s->pSubTable);
+        cov = p->CoverageTab, vf = p->ValueFormat, values = p->Value, count = p->Value ? p->ValueCount : 0;
+    }
+    FeaCover c(cov);
+    const std::string w = where("single adjustment", L, S);
+    for (int32_t i = 0; i < c.n; i++) {
+        if (count >= 0 && i >= count)
+            break;
+        if (seen && !seen->insert(c.g[i]).second)
+            continue;
+        const ValueRecord *v = count < 0 ? values : &values[i];
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    pos ").glyph(c.g[i], " ").s(valueText(vf, valsOf(v)).c_str()).s(";\n");
+        r.write(pDump, w.c_str());
+    }
+}
+
+void pairAdj(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, const char *const *psnames,
+             FILE *pDump)
+{
+    if (s->SubstFormat != 1 && s->SubstFormat != 2) {
+        ttErrorMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected !\n");
+        leftOut(pDump, L, S, "Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected ! (format %d)", s->SubstFormat);
+        return;
+    }
+    if (!s->pSubTable)
+        return;
+    if (s->SubstFormat == 1) {
+        const PairPositionFormat1Subtable *p = static_cast<const PairPositionFormat1Subtable *>(s->pSubTable);
+        FeaCover c(p->CoverageTab);
+        const std::string w = where("pair adjustment", L, S);
+        for (int32_t i = 0; p->PairSetTab && i < p->PairSetCount && i < c.n; i++) {
+            const PairSetTable &set = p->PairSetTab[i];
+            for (uint16_t k = 0; set.PairValueRec && k < set.PairValueCount; k++) {
+                const PairValueRecord &pv = set.PairValueRec[k];
+                FeaRule r(psnames, NumGlyphs);
+                if (p->ValueFormat2 == 0) {
+                    r.s("    pos ").glyph(c.g[i], " ").glyph(pv.SecondGlyph, " ");
+                    r.s(valueText(p->ValueFormat1, valsOf(pv.Value1)).c_str()).s(";\n");
+                } else {
+                    r.s("    pos ").glyph(c.g[i], " ").s(valueText(p->ValueFormat1, valsOf(pv.Value1)).c_str());
+                    r.s(" ").glyph(pv.SecondGlyph, " ").s(valueText(p->ValueFormat2, valsOf(pv.Value2)).c_str());
+                    r.s(";\n");
+                }
+                r.write(pDump, w.c_str());
+            }
+        }
+        return;
+    }
+    const PairPositionFormat2Subtable *p = static_cast<const PairPositionFormat2Subtable *>(s->pSubTable);
+    ExpClassDefTab *e1 = ExpandClassDefinitionTable(p->ClassDefFormat1TabFormat, p->pClassDefFormat1Tab, NumGlyphs);
+    ExpClassDefTab *e2 = ExpandClassDefinitionTable(p->ClassDefFormat2TabFormat, p->pClassDefFormat2Tab, NumGlyphs);
+    if (!e1 || !e2) {
+        leftOut(pDump, L, S, "pair adjustment class definition that could not be expanded: subtable left out");
+        FreeExpClassDefTab(&e1);
+        FreeExpClassDefTab(&e2);
+        return;
+    }
+    if (ClassDefAndCoverageTable(e1, p->CoverageTab) != 0)
+        feaWarning("%s: no memory for the class-0 glyphs of the coverage", where("pair adjustment", L, S).c_str());
+    Members m1(e1), m2(e2);
+    const std::string w = where("pair adjustment", L, S);
+    for (uint16_t c1 = 0; p->pClass1Record && c1 < p->Class1Count; c1++) {
+        const Class1Record &row = p->pClass1Record[c1];
+        for (uint16_t c2 = 0; row.pClass2Record && c2 < p->Class2Count; c2++) {
+            const Class2Record &rec = row.pClass2Record[c2];
+            const bool zero1 = isValueRecordZero(p->ValueFormat1, rec.Value1.Val) != 0;
+            if (zero1 && (p->ValueFormat2 == 0 || isValueRecordZero(p->ValueFormat2, rec.Value2.Val)))
+                continue;
+            auto first = m1.of(c1 == 0 ? -1 : c1), second = m2.of(c2);
+            if (first.second == 0 || second.second == 0)
+                continue; // a class without glyphs: no pair
+            fputs("    pos [", pDump);
+            listMembers(first.first, first.second, psnames, NumGlyphs, pDump, w.c_str());
+            if (p->ValueFormat2 == 0) {
+                fputs("]\n        [", pDump);
+                listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
+                fputs("] ", pDump);
+                if (p->ValueFormat1 != 0)
+                    dumpValueRecord2feaNew(p->ValueFormat1, rec.Value1.Val, pDump);
+            } else {
+                fputs("] ", pDump);
+                dumpValueRecord2feaNew(p->ValueFormat1, rec.Value1.Val, pDump);
+                fputs("\n        [", pDump);
+                listMembers(second.first, second.second, psnames, NumGlyphs, pDump, w.c_str());
+                fputs("] ", pDump);
+                dumpValueRecord2feaNew(p->ValueFormat2, rec.Value2.Val, pDump);
+            }
+            fputs(";\n", pDump);
+        }
+    }
+    FreeExpClassDefTab(&e1);
+    FreeExpClassDefTab(&e2);
+}
+
+std::string anchorOrNull(uint16_t offset, const AnchorTable &a, std::string &comments)
+{
+    return offset == 0 ? std::string("<anchor NULL>") : feaAnchorText(&a, comments);
+}
+
+void cursive(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, const char *const *psnames,
+             FILE *pDump, SeenGlyphs *seen)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        leftOut(pDump, L, S, "CursivePosFormat1 Subtable: unknown format");
+        return;
+    }
+    const CursivePosFormat1SubTable *p = static_cast<const CursivePosFormat1SubTable *>(s->pSubTable);
+    FeaCover c(&p->CoverageTab);
+    const int32_t records = p->pEntryExitRecord ? p->EntryExitCount : 0;
+    if (c.n != records) {
+        leftOut(pDump, L, S, "Error: NumVals (%d) == pCPF1ST->EntryExitCount (%d) expected.", (int)c.n, (int)records);
+        return;
+    }
+    const std::string w = where("cursive attachment", L, S);
+    for (int32_t i = 0; i < records; i++) {
+        if (seen && !seen->insert(c.g[i]).second)
+            continue;
+        const EntryExitRecord &e = p->pEntryExitRecord[i];
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    pos cursive ").glyph(c.g[i], " ");
+        r.s(anchorOrNull(e.EntryAnchorOff, e.EntryAnchorTab, r.before).c_str()).s(" ");
+        r.s(anchorOrNull(e.ExitAnchorOff, e.ExitAnchorTab, r.before).c_str()).s(" ;\n");
+        r.write(pDump, w.c_str());
+    }
+}
+
+// The mark classes of a mark array: one markClass line per mark, class by
+// class. A compiler takes one class per mark in a lookup: a mark that an
+// earlier subtable of the lookup put into its class (in marks) is left out
+// with a comment and a warning. Returns which classes got a mark.
+std::vector<bool> markClasses(int32_t L, int32_t S, const CoverageTable *marks, const MarkArrayTable &mat,
+                              uint16_t ClassCount, const char *const *psnames, int32_t NumGlyphs, FILE *pDump,
+                              SeenGlyphs *earlier)
+{
+    FeaCover c(marks);
+    const std::string w = where("mark class", L, S);
+    const int32_t n = mat.pMarkRecord ? mat.MarkCount : 0;
+    std::vector<bool> defined(ClassCount, false);
+    SeenGlyphs mine;
+    for (uint16_t k = 0; k < ClassCount; k++)
+        for (int32_t m = 0; m < n && m < c.n; m++) {
+            const MarkRecord &mr = mat.pMarkRecord[m];
+            if (mr.Class != k)
+                continue;
+            if (earlier && earlier->count(c.g[m])) {
+                const char *name = feaGlyphName(psnames, NumGlyphs, c.g[m]);
+                fprintf(pDump, "# mark glyph id %u of an earlier subtable's class left out of @MARKS_CLASS_%d_LUT%d_SUB%d\n",
+                        c.g[m], k, (int)L, (int)S);
+                feaWarning("%s: mark %s in a class of an earlier subtable of the lookup left out", w.c_str(),
+                           name ? name : "(outside the glyph list)");
+                continue;
+            }
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    markClass [").glyph(c.g[m], " ").s("] ");
+            r.s(feaAnchorText(&mr.Anchor, r.before).c_str());
+            r.f(" @MARKS_CLASS_%d_LUT%d_SUB%d;\n", k, (int)L, (int)S);
+            r.write(pDump, w.c_str());
+            if (!r.bad && !r.badLookup) {
+                defined[k] = true;
+                mine.insert(c.g[m]);
+            }
+        }
+    if (earlier)
+        earlier->insert(mine.begin(), mine.end());
+    return defined;
+}
+
+void markToBase(int32_t L, int32_t S, const SubTableStruct *s, int32_t kind, int32_t NumGlyphs,
+                const char *const *psnames, FILE *pDump, SeenGlyphs *marks)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        leftOut(pDump, L, S, "        Error: GPOS pSubTableStruct->SubstFormat == 1 expected ! ");
+        return;
+    }
+    const MarkBasePosFormat1Subtable *p = static_cast<const MarkBasePosFormat1Subtable *>(s->pSubTable);
+    fprintf(pDump, "        # Offset to MarkCoverage table %d\n", p->MarkCoverage);
+    fprintf(pDump, "        # Offset to BaseCoverage table %d\n", p->BaseCoverage);
+    fprintf(pDump, "        # ClassCount %d\n", p->ClassCount);
+    fputs("        # ---------------\n        # MarkArray table\n        # ---------------\n", pDump);
+    const std::vector<bool> defined =
+        markClasses(L, S, p->pMarkCoverageTable, p->MAT, p->ClassCount, psnames, NumGlyphs, pDump, marks);
+    fputs("        # ---------------\n        # BaseArray table\n        # ---------------\n", pDump);
+    FeaCover b(p->pBaseCoverageTable);
+    const std::string w = where(kind == 1 ? "mark to base" : "mark to mark", L, S);
+    for (int32_t i = 0; p->BAT.pBaseRecord && i < p->BAT.BaseCount && i < b.n; i++) {
+        const BaseRecord &br = p->BAT.pBaseRecord[i];
+        FeaRule r(psnames, NumGlyphs);
+        r.s(kind == 1 ? "    pos base " : "    pos mark ").glyph(b.g[i], " \n");
+        // Classes without a mark (none defined) have no name to refer to.
+        int32_t last = -1;
+        for (uint16_t k = 0; k < p->ClassCount; k++)
+            if (defined[k])
+                last = k;
+        if (last < 0)
+            continue;
+        for (uint16_t k = 0; k <= last; k++) {
+            if (!defined[k])
+                continue;
+            const BaseAnchorStruct *a = br.pBaseAnchor ? &br.pBaseAnchor[k] : nullptr;
+            r.s("        ").s(anchorOrNull(a ? a->BaseAnchor : 0, a ? a->Anchor : AnchorTable{}, r.before).c_str());
+            r.f(" mark @MARKS_CLASS_%d_LUT%d_SUB%d ", k, (int)L, (int)S);
+            r.s(k < last ? "\n" : ";\n");
+        }
+        r.write(pDump, w.c_str());
+    }
+}
+
+void markToLigature(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs, const char *const *psnames,
+                    FILE *pDump, SeenGlyphs *marks)
+{
+    fputs("\n", pDump);
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        leftOut(pDump, L, S, "Error: <fillMarkToLigatureSubTab> GPOS pSubTableStruct->SubstFormat == 1 expected !");
+        return;
+    }
+    const MarkLigPosFormat1Subtable *p = static_cast<const MarkLigPosFormat1Subtable *>(s->pSubTable);
+    const std::vector<bool> defined =
+        markClasses(L, S, p->pMarkCoverageTable, p->MAT, p->ClassCount, psnames, NumGlyphs, pDump, marks);
+    FeaCover c(p->pLigCoverageTable);
+    const int32_t n = p->LArrT.pLigAttTab ? p->LArrT.LigCount : 0;
+    if (n != c.n) {
+        fprintf(pDump, "# ERROR: Unexpected: pMLPF1S->LArrT.LigCount != num_vals_LigCoverage %d %d\n", (int)n,
+                (int)c.n);
+        feaWarning("%s: %d ligatures for %d coverage glyphs, the ligatures without both left out",
+                   where("mark to ligature", L, S).c_str(), (int)n, (int)c.n);
+    }
+    const std::string w = where("mark to ligature", L, S);
+    for (int32_t i = 0; i < n && i < c.n; i++) {
+        const LigAttachTable &lig = p->LArrT.pLigAttTab[i];
+        if (!lig.pComponentRecord || lig.ComponentCount == 0 ||
+            std::find(defined.begin(), defined.end(), true) == defined.end())
+            continue;
+        FeaRule r(psnames, NumGlyphs);
+        r.s("    pos ligature ").glyph(c.g[i], " ");
+        for (uint16_t k = 0; k < lig.ComponentCount; k++) {
+            const ComponentRecord &comp = lig.pComponentRecord[k];
+            if (k > 0)
+                r.s("\n        ligComponent ");
+            for (uint16_t m = 0; m < p->ClassCount; m++) {
+                if (!defined[m])
+                    continue;
+                const uint16_t off = comp.LigAnchorOff && comp.pAnchor ? comp.LigAnchorOff[m] : 0;
+                r.s(anchorOrNull(off, off ? comp.pAnchor[m] : AnchorTable{}, r.before).c_str());
+                r.f(" mark @MARKS_CLASS_%d_LUT%d_SUB%d ", m, (int)L, (int)S);
+            }
+        }
+        r.s(";\n");
+        r.write(pDump, w.c_str());
+    }
+}
+
+void contextRecords(std::vector<std::pair<uint16_t, uint16_t>> &v, const PosLookupRecord *r, uint16_t n)
+{
+    for (uint16_t k = 0; r && k < n; k++)
+        v.emplace_back(r[k].SequenceIndex, r[k].LookupListIndex);
+}
+
+int32_t lookupCountOf(const LookupListTable *p) { return p && p->pLookupTable ? p->LookupCount : -1; }
+
+struct PosState {
+    SeenGlyphs single, cursive, marks;
+};
+
+void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
+                       int32_t NumGlyphs, const char *const *psnames, FILE *pDump, PosState *st);
+
+// An extension subtable: its inner subtable with the lookup's numbers.
+void extensionSub(int32_t L, int32_t S, const LookupListTable *pLLT, const SubTableStruct *s, int32_t NumGlyphs,
+                  const char *const *psnames, FILE *pDump, PosState *st)
+{
+    if (s->SubstFormat != 1 || !s->pSubTable) {
+        leftOut(pDump, L, S, "        UNKNOWN FORMAT, pSubTableStruct->SubstFormat == 1 expected.");
+        return;
+    }
+    const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
+    fprintf(pDump, "#        ExtensionLookupType %d\n", e->ExtensionLookupType);
+    if (e->ExtensionLookupType < 1 || e->ExtensionLookupType > 8 || !e->pSTS) {
+        leftOut(pDump, L, S, "        (UNKNOWN ExtensionLookupType %d, not yet implemented)", e->ExtensionLookupType);
+        return;
+    }
+    char name[80];
+    feaLookupTypeString(e->ExtensionLookupType, 2, name);
+    fprintf(pDump, "#        (This extension points to a %s)\n", name);
+    writeGposSubtable(L, S, pLLT, e->ExtensionLookupType, e->pSTS, NumGlyphs, psnames, pDump, st);
+}
+
+void writeGposSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t type, const SubTableStruct *s,
+                       int32_t NumGlyphs, const char *const *psnames, FILE *pDump, PosState *st)
+{
+    if (!s) {
+        leftOut(pDump, L, S, "subtable without a model");
+        return;
+    }
+    switch (type) {
+    case GPOS_LOOKUP_TYPE_SINGLE_ADJUSTMENT:
+        singleAdj(L, S, s, psnames, NumGlyphs, pDump, st ? &st->single : nullptr);
+        break;
+    case GPOS_LOOKUP_TYPE_PAIR_ADJUSTMENT:
+        pairAdj(L, S, s, NumGlyphs, psnames, pDump);
+        break;
+    case GPOS_LOOKUP_TYPE_CURSIVE_ATTACHMENT:
+        cursive(L, S, s, NumGlyphs, psnames, pDump, st ? &st->cursive : nullptr);
+        break;
+    case GPOS_LOOKUP_TYPE_MARK_TO_BASE_ATTACHMENT:
+        markToBase(L, S, s, 1, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        break;
+    case GPOS_LOOKUP_TYPE_MARK_TO_LIGATURE_ATTACHMENT:
+        markToLigature(L, S, s, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        break;
+    case GPOS_LOOKUP_TYPE_MARK_TO_MARK_ATTACHMENT:
+        markToBase(L, S, s, 2, NumGlyphs, psnames, pDump, st ? &st->marks : nullptr);
+        break;
+    case GPOS_LOOKUP_TYPE_CONTEXT_POSITIONING:
+        dumpContextualPositioningSubtable2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
+        break;
+    case GPOS_LOOKUP_TYPE_CHAINED_CONTEXT_POSITIONING:
+        dumpChainingContextualPositioningSubtable2fea(L, S, pLLT, s, NumGlyphs, psnames, pDump);
+        break;
+    case GPOS_LOOKUP_TYPE_EXTENSION:
+        extensionSub(L, S, pLLT, s, NumGlyphs, psnames, pDump, st);
+        break;
+    default:
+        ttErrorMessage("<dumpLookupTableGPOS2fea> unknown Lookup Type %d !\n", type);
+        leftOut(pDump, L, S, "<dumpLookupTableGPOS2fea> unknown Lookup Type %d !", type);
+        break;
+    }
+}
+
+} // namespace
+
+int32_t dumpSingleAdjPosSubTab2fea(int32_t L, int32_t S, const SubTableStruct *s, const char *const *psnames,
+                                   int32_t NumGlyphs, FILE *pDump)
+{
+    singleAdj(L, S, s, psnames, NumGlyphs, pDump, nullptr);
+    return 0;
+}
+
+int32_t dumpPairAdjustmentPosSubTab2fea(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs,
+                                        const char *const *psnames, FILE *pDump)
+{
+    pairAdj(L, S, s, NumGlyphs, psnames, pDump);
+    return 0;
+}
+
+int32_t dumpGposCursivePosFormat1Subtable2fea(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs,
+                                              const char *const *psnames, FILE *pDump)
+{
+    cursive(L, S, s, NumGlyphs, psnames, pDump, nullptr);
+    return 0;
+}
+
+int32_t dumpMarkToBase2fea(int32_t L, int32_t S, const SubTableStruct *s, int32_t marktobase_or_marktomark,
+                           int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    markToBase(L, S, s, marktobase_or_marktomark, NumGlyphs, psnames, pDump, nullptr);
+    return 0;
+}
+
+int32_t dumpMarkToLigature2fea(int32_t L, int32_t S, const SubTableStruct *s, int32_t NumGlyphs,
+                               const char *const *psnames, FILE *pDump)
+{
+    markToLigature(L, S, s, NumGlyphs, psnames, pDump, nullptr);
+    return 0;
+}
+
+int32_t dumpGposSubTableExtension2fea(int32_t L, int32_t S, const LookupListTable *pLLT, const SubTableStruct *s,
+                                      int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    extensionSub(L, S, pLLT, s, NumGlyphs, psnames, pDump, nullptr);
+    return 0;
+}
+
+// ---------------------------------------------------------------- contextual positioning
+
+int32_t dumpContextualPositioningSubtable2fea(int32_t L, int32_t S, const LookupListTable *pLLT,
+                                              const SubTableStruct *s, int32_t NumGlyphs, const char *const *psnames,
+                                              FILE *pDump)
+{
+    if (s->SubstFormat == 1) {
+        leftOut(pDump, L, S, "        Sorry, Contextual Positioning Subtable Format 1 not implemented yet.");
+        return 0;
+    }
+    if (s->SubstFormat != 2 || !s->pSubTable) {
+        leftOut(pDump, L, S, "contextual positioning subtable of format %d", s->SubstFormat);
+        return 0;
+    }
+    const ContextPosFormat2Subtable *p = static_cast<const ContextPosFormat2Subtable *>(s->pSubTable);
+    std::vector<std::vector<FeaClassRule>> sets(p->pPosClassSetTab && p->PosClassSet ? p->PosClassSetCnt : 0);
+    for (size_t c = 0; c < sets.size(); c++) {
+        const PosClassSetTable &set = p->pPosClassSetTab[c];
+        if (p->PosClassSet[c] == 0)
+            continue;
+        for (uint16_t k = 0; set.pPosClassRuleTab && k < set.PosClassRuleCnt; k++) {
+            const PosClassRuleTab &rule = set.pPosClassRuleTab[k];
+            FeaClassRule r;
+            if (rule.Class && rule.GlyphCount > 1)
+                r.in.assign(rule.Class, rule.Class + rule.GlyphCount - 1);
+            contextRecords(r.records, rule.pPosLookupRecord, rule.PosCount);
+            sets[c].push_back(std::move(r));
+        }
+    }
+    const uint16_t formats[3] = {0, p->ClassDefTabFormat, 0};
+    const void *const defs[3] = {nullptr, p->pClassDefTab, nullptr};
+    feaWriteClassSubtable(pDump, false, true, L, S, lookupCountOf(pLLT), p->pCoverageTable, formats, defs, sets,
+                          NumGlyphs, psnames);
+    return 0;
+}
+
+int32_t dumpChainingContextualPositioningSubtable2fea(int32_t L, int32_t S, const LookupListTable *pLLT,
+                                                      const SubTableStruct *s, int32_t NumGlyphs,
+                                                      const char *const *psnames, FILE *pDump)
+{
+    if (s->SubstFormat == 1) {
+        leftOut(pDump, L, S,
+                "            Sorry, Chaining Contextual Positioning Subtable Format 1 not implemented yet.");
+        return 0;
+    }
+    if ((s->SubstFormat != 2 && s->SubstFormat != 3) || !s->pSubTable) {
+        leftOut(pDump, L, S, "chaining contextual positioning subtable of format %d", s->SubstFormat);
+        return 0;
+    }
+    if (s->SubstFormat == 3) {
+        const ChainContextPosFormat3SubTab *p = static_cast<const ChainContextPosFormat3SubTab *>(s->pSubTable);
+        std::vector<std::pair<uint16_t, uint16_t>> recs;
+        contextRecords(recs, p->pPosLookupRecord, p->PosCount);
+        feaWriteChainCoverageRule(pDump, false, L, S, lookupCountOf(pLLT), p->CoverageTabBack, p->BacktrackGlyphCount,
+                                  p->CoverageTabInput, p->InputGlyphCount, p->CoverageTabLookahead,
+                                  p->LookaheadGlyphCount, recs, NumGlyphs, psnames);
+        return 0;
+    }
+    const ContextChainedPosFormat2Subtable *p = static_cast<const ContextChainedPosFormat2Subtable *>(s->pSubTable);
+    fputs("\n", pDump);
+    std::vector<std::vector<FeaClassRule>> sets(p->pChainPosClassSetTable ? p->ChainPosClassSetCnt : 0);
+    for (size_t c = 0; c < sets.size(); c++) {
+        const ChainPosClassSetTable &set = p->pChainPosClassSetTable[c];
+        if (p->ChainPosClassSet && p->ChainPosClassSet[c] == 0)
+            continue;
+        for (uint16_t k = 0; set.pChainPosClassRuleSubTable && k < set.ChainPosClassRuleCnt; k++) {
+            const ChainPosClassRuleSubTable &rule = set.pChainPosClassRuleSubTable[k];
+            FeaClassRule r;
+            if (rule.Backtrack)
+                r.back.assign(rule.Backtrack, rule.Backtrack + rule.BacktrackGlyphCount);
+            if (rule.Input && rule.InputGlyphCount > 1)
+                r.in.assign(rule.Input, rule.Input + rule.InputGlyphCount - 1);
+            if (rule.Lookahead)
+                r.ahead.assign(rule.Lookahead, rule.Lookahead + rule.LookaheadGlyphCount);
+            contextRecords(r.records, rule.pPosLookupRecord, rule.PosCount);
+            sets[c].push_back(std::move(r));
+        }
+    }
+    const uint16_t formats[3] = {p->FormatOfBacktrackClassDef, p->FormatOfInputClassDef, p->FormatOfLookaheadClassDef};
+    const void *const defs[3] = {p->BacktrackClassDef, p->InputClassDef, p->LookaheadClassDef};
+    feaWriteClassSubtable(pDump, false, false, L, S, lookupCountOf(pLLT), p->pCoverageTable, formats, defs, sets,
+                          NumGlyphs, psnames);
+    return 0;
+}
+
+// Structure listings (not called by the export).
+namespace {
+void ind(FILE *f, int32_t n, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+void ind(FILE *f, int32_t n, const char *fmt, ...)
+{
+    fprintf(f, "%*s", (int)n, "");
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(f, fmt, ap);
+    va_end(ap);
+    fputs("\n", f);
+}
+} // namespace
+
+int32_t dumpPosClassRuleTab2fea(const PosClassRuleTab *r, const char *const *, FILE *pDump, int32_t n)
+{
+    ind(pDump, n, "Dump of the PosClassRuleTab");
+    ind(pDump, n, "---------------------------");
+    ind(pDump, n, "GlyphCount (Class has 1 member less!) %d ", r->GlyphCount);
+    ind(pDump, n, "PosCount %d ", r->PosCount);
+    for (uint16_t k = 0; r->Class && k + 1 < r->GlyphCount; k++)
+        ind(pDump, n + 4, "Glyph[%d]: %d", k, r->Class[k]);
+    for (uint16_t k = 0; r->pPosLookupRecord && k < r->PosCount; k++)
+        ind(pDump, n + 4, "SequenceIndex %d  LookupListIndex %d ", r->pPosLookupRecord[k].SequenceIndex,
+            r->pPosLookupRecord[k].LookupListIndex);
+    ind(pDump, n, "(End of the PosClassSetTable)");
+    return 0;
+}
+
+int32_t dumpPosClassSetTable2fea(const PosClassSetTable *s, const char *const *psnames, FILE *pDump, int32_t n)
+{
+    ind(pDump, n, "Dump of the PosClassSetTable");
+    ind(pDump, n, "----------------------------");
+    ind(pDump, n, "PosClassRuleCnt %d ", s->PosClassRuleCnt);
+    for (uint16_t k = 0; s->pPosClassRuleTab && k < s->PosClassRuleCnt; k++) {
+        ind(pDump, n + 4, "PosClassRule[%d] (offset) : %d", k, s->PosClassRule ? s->PosClassRule[k] : 0);
+        dumpPosClassRuleTab2fea(&s->pPosClassRuleTab[k], psnames, pDump, n + 8);
+    }
+    ind(pDump, n, "(End of the PosClassSetTable)");
+    return 0;
+}
+
+int32_t dumpChainPosClassRuleSubTable2fea(const ChainPosClassRuleSubTable *r, FILE *pDump, int32_t n)
+{
+    ind(pDump, n, "Dump of the ChainPosClassRuleSubTable");
+    ind(pDump, n, "-------------------------------------");
+    ind(pDump, n, "BacktrackGlyphCount:  %d ", r->BacktrackGlyphCount);
+    ind(pDump, n, "InputGlyphCount:      %d ", r->InputGlyphCount);
+    ind(pDump, n, "LookaheadGlyphCount:  %d ", r->LookaheadGlyphCount);
+    ind(pDump, n, "PosCount:             %d ", r->PosCount);
+    ind(pDump, 0, "%s", "");
+    ind(pDump, n + 4, "Array of backtracking classes follows");
+    for (uint16_t k = 0; r->Backtrack && k < r->BacktrackGlyphCount; k++)
+        ind(pDump, n + 4, "Backtrack[%d]: %d ", k, r->Backtrack[k]);
+    ind(pDump, 0, "%s", "");
+    ind(pDump, n + 4, "Array of input classes follows (one less than InputGlyphCount !");
+    for (uint16_t k = 0; r->Input && k + 1 < r->InputGlyphCount; k++)
+        ind(pDump, n + 4, "Input[%d]:     %d ", k, r->Input[k]);
+    ind(pDump, 0, "%s", "");
+    ind(pDump, n + 4, "Array of lookahead classes follows");
+    for (uint16_t k = 0; r->Lookahead && k < r->LookaheadGlyphCount; k++)
+        ind(pDump, n + 4, "Lookahead[%d]: %d ", k, r->Lookahead[k]);
+    ind(pDump, 0, "%s", "");
+    for (uint16_t k = 0; r->pPosLookupRecord && k < r->PosCount; k++)
+        ind(pDump, n + 4, "PosLookupRecord[%d]: SequenceIndex %d LookupListIndex %d", k,
+            r->pPosLookupRecord[k].SequenceIndex, r->pPosLookupRecord[k].LookupListIndex);
+    return 0;
+}
+
+int32_t dumpChainPosClassSetTable2fea(const ChainPosClassSetTable *s, FILE *pDump, int32_t n)
+{
+    ind(pDump, n, "Dump of the ChainPosClassSetTable");
+    ind(pDump, n, "---------------------------------");
+    ind(pDump, n, "ChainPosClassRuleCnt %d ", s->ChainPosClassRuleCnt);
+    for (uint16_t k = 0; s->pChainPosClassRuleSubTable && k < s->ChainPosClassRuleCnt; k++) {
+        ind(pDump, n + 4, "ChainPosClassRuleOff[%d] (offset) : %d", k,
+            s->ChainPosClassRuleOff ? s->ChainPosClassRuleOff[k] : 0);
+        dumpChainPosClassRuleSubTable2fea(&s->pChainPosClassRuleSubTable[k], pDump, n + 8);
+    }
+    ind(pDump, n, "(End of the PosClassSetTable)");
+    return 0;
+}
+
+// ---------------------------------------------------------------- GPOS lookup blocks
+
+void dumpLookupTableGPOS2fea(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, const LookupInfo *pli,
+                             int32_t NumGlyphs, const char *const *psnames, FILE *pDump)
+{
+    PosState st;
+    for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
+        if (i == 0)
+            feaLookupFlag(pDump, "GPOS", L, pli ? pli->LookupFlag : pLT->LookupFlag);
+        else if (pLT->LookupType != 1 && pLT->LookupType != 8 && pLT->LookupType != 9)
+            fputs(" subtable;\n", pDump);
+        writeGposSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &st);
+    }
+}
+
+namespace {
+
+struct GposCtx {
+    const LookupListTable *pLLT;
+    const LookupDetails *pld;
+    int32_t NumGlyphs;
+    const char *const *psnames;
+    FILE *pDump;
+};
+
+const LookupInfo kNoGposInfo = {};
+
+const LookupInfo &gposInfo(const LookupDetails *pld, int32_t i)
+{
+    return pld && pld->lookupinfo && i < pld->NumLookups ? pld->lookupinfo[i] : kNoGposInfo;
+}
+
+std::vector<uint16_t> gposRefs(int32_t i, const void *ctx)
+{
+    const GposCtx *c = static_cast<const GposCtx *>(ctx);
+    return feaReferencedLookups(&c->pLLT->pLookupTable[i], 0);
+}
+
+void gposWrite(int32_t i, const void *ctx)
+{
+    const GposCtx *c = static_cast<const GposCtx *>(ctx);
+    const LookupInfo &li = gposInfo(c->pld, i);
+    const LookupTable &lt = c->pLLT->pLookupTable[i];
+    ttMessage("dumping lookup GPOS_LOOKUP_%05d \n", (int)i);
+    feaBlockHead(c->pDump, "GPOS", i, li, lt.LookupType == GPOS_LOOKUP_TYPE_EXTENSION);
+    dumpLookupTableGPOS2fea(i, c->pLLT, &lt, &li, c->NumGlyphs, c->psnames, c->pDump);
+    feaBlockTail(c->pDump, "GPOS", i);
+}
+
+} // namespace
+
+int32_t dumpLookupListTableGPOS2fea(const LookupListTable *pLLT, const char *const *psnames, int32_t NumGlyphs,
+                                    const LookupDetails *pld, int32_t print_language_system_flag, FILE *pDump)
+{
+    if (print_language_system_flag)
+        fputs("languagesystem DFLT dflt;\n\n", pDump);
+    const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
+    std::vector<uint8_t> state(size_t(n), 0);
+    GposCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump};
+    std::vector<int32_t> one(1);
+    for (int pass = 0; pass < 2; pass++)
+        for (int32_t i = 0; i < n; i++)
+            if ((gposInfo(pld, i).lTag == 0) == (pass == 0)) {
+                one[0] = i;
+                feaWriteBlocksInOrder(n, one, state, gposRefs, &ctx, gposWrite);
+            }
+    fputs("\n\n\n#***** Done. ******\n", pDump);
+    return n;
+}
+
+int32_t gpos2fea(const SfntLayoutTable *pSfntGpos, FILE *pDump, int32_t NumGlyphs, const char *const *psnames,
+                 const LookupDetails *pld, int32_t print_language_system_flag)
+{
+    if (!pSfntGpos)
+        return 0;
+    return dumpLookupListTableGPOS2fea(&pSfntGpos->LookLisTab, psnames, NumGlyphs, pld, print_language_system_flag,
+                                       pDump);
 }

@@ -13,18 +13,6 @@
 
 namespace {
 
-const char kBanner[] = "#*************************************************************************\n";
-
-// Coverage glyphs by index (the expansion keeps the coverage order).
-struct Cover {
-    uint16_t *g = nullptr;
-    int32_t n = 0;
-    explicit Cover(const CoverageTable *c) { g = ExpandCoverageTable(c, &n); }
-    ~Cover() { free(g); }
-    Cover(const Cover &) = delete;
-    Cover &operator=(const Cover &) = delete;
-};
-
 const LookupInfo kNoInfo = {};
 
 // The rules of one lookup written so far, by what they match: of two rules
@@ -161,26 +149,11 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
 void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld, int32_t NumGlyphs,
                 const char *const *psnames, FILE *pDump)
 {
-    const LookupInfo &li = infoOf(pld, i);
     ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
-    fputs(kBanner, pDump);
-    if (li.lTag == 0) {
-        fputs("#   This lookup is not used directly by any feature. \n", pDump);
-        fputs("#   but probably referenced by other lookup(s).\n", pDump);
-        fprintf(pDump, "#   Created from a lookup of type %s \n", li.LookupTypeString);
-        fputs(kBanner, pDump);
-    } else {
-        fprintf(pDump, "#   Feature \"%s\": %s \n", li.is_used_for_feature, tag2friendly_name(li.is_used_for_feature));
-        for (int32_t k = 0; li.scripttags && k < li.NumScriptTags; k++)
-            fprintf(pDump, "#   used in script: %s \n", li.scripttags[k].tag);
-        fprintf(pDump, "#   from a lookup of type %s \n", li.LookupTypeString);
-    }
     const LookupTable &lt = pLLT->pLookupTable[i];
-    if (li.lTag != 0)
-        fputs(kBanner, pDump);
-    fprintf(pDump, "lookup GSUB_LOOKUP_%05d %s\n{\n", (int)i, lt.LookupType == 7 ? "useExtension" : "");
-    dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &li, psnames, pDump);
-    fprintf(pDump, "} GSUB_LOOKUP_%05d;\n\n\n", (int)i);
+    feaBlockHead(pDump, "GSUB", i, infoOf(pld, i), lt.LookupType == 7);
+    dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &infoOf(pld, i), psnames, pDump);
+    feaBlockTail(pDump, "GSUB", i);
 }
 
 } // namespace
@@ -289,7 +262,7 @@ void dumpLookupTableGSUB2fea(int32_t L, const LookupListTable *pLLT, const Looku
     Seen seen;
     for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
         if (i == 0)
-            fprintf(pDump, " lookupflag %d;\n", (int)(pli ? pli->LookupFlag : pLT->LookupFlag));
+            feaLookupFlag(pDump, "GSUB", L, pli ? pli->LookupFlag : pLT->LookupFlag);
         else if (pLT->LookupType != 6 && pLT->LookupType != 7)
             fputs(" subtable;\n", pDump);
         writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &seen);
@@ -330,7 +303,7 @@ void singleRules(const SubTableStruct *s, const char *const *psnames, int32_t Nu
 {
     if (s->SubstFormat == 1 && s->pSubTable) {
         const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
-        Cover c(&p->CoverTab);
+        FeaCover c(&p->CoverTab);
         for (int32_t i = 0; i < c.n; i++) {
             if (!firstOf(seen, {c.g[i]}))
                 continue;
@@ -340,7 +313,7 @@ void singleRules(const SubTableStruct *s, const char *const *psnames, int32_t Nu
         }
     } else if (s->SubstFormat == 2 && s->pSubTable) {
         const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
-        Cover c(&p->CoverTab);
+        FeaCover c(&p->CoverTab);
         for (int32_t i = 0; p->Substitute && i < p->GlyphCount && i < c.n; i++) {
             if (!firstOf(seen, {c.g[i]}))
                 continue;
@@ -389,7 +362,7 @@ void multipleRules(const SubTableStruct *s, const char *const *psnames, int32_t 
         return;
     }
     const MultipleSubstFormat1SubTable *p = static_cast<const MultipleSubstFormat1SubTable *>(s->pSubTable);
-    Cover c(&p->CoverTab);
+    FeaCover c(&p->CoverTab);
     const int32_t seqs = p->pSequenceTable ? p->SequenceCount : 0;
     if (c.n != seqs) {
         fprintf(pDump, "# ERROR: unexpected, NumberOfCoverageValues %d != SequenceCount %d\n", (int)c.n, (int)seqs);
@@ -420,7 +393,7 @@ void alternateRules(const SubTableStruct *s, const char *const *psnames, int32_t
         return;
     }
     const AlternateSubstFormat1SubTab *p = static_cast<const AlternateSubstFormat1SubTab *>(s->pSubTable);
-    Cover c(p->CoverageTab);
+    FeaCover c(p->CoverageTab);
     const int32_t sets = p->AlternateSet ? p->AlternateSetCount : 0;
     if (c.n != sets)
         ttErrorMessage("Number of coverage values %d does not match number of AlternateSets %d ! ", (int)c.n,
@@ -445,7 +418,7 @@ void ligatureRules(const SubTableStruct *s, const char *const *psnames, int32_t 
         return;
     }
     const LigatureSubstFormat1SubTab *p = static_cast<const LigatureSubstFormat1SubTab *>(s->pSubTable);
-    Cover c(p->CoverageTab);
+    FeaCover c(p->CoverageTab);
     for (int32_t i = 0; p->LigatureSet && i < p->LigSetCount && i < c.n; i++) {
         const LigatureSetTable &set = p->LigatureSet[i];
         // Of ligatures with the same components the first applies; a
@@ -583,7 +556,7 @@ int32_t dumpGsubLookupTarget2fea(const LookupTable *pLT, const char *const *psna
     case 1:
         if (s->SubstFormat == 1 && s->pSubTable) {
             const SingleSubstFormat1SubTab *p = static_cast<const SingleSubstFormat1SubTab *>(s->pSubTable);
-            Cover c(&p->CoverTab);
+            FeaCover c(&p->CoverTab);
             if (c.n != 1) {
                 fprintf(pDump, "ERROR: NumVals == 1 expected, got %d", (int)c.n);
                 return 1;
@@ -591,7 +564,7 @@ int32_t dumpGsubLookupTarget2fea(const LookupTable *pLT, const char *const *psna
             fprintf(pDump, "\\%s", name(uint16_t(c.g[0] + p->DeltaGlyphID)));
         } else if (s->SubstFormat == 2 && s->pSubTable) {
             const SingleSubstFormat2SubTab *p = static_cast<const SingleSubstFormat2SubTab *>(s->pSubTable);
-            Cover c(&p->CoverTab);
+            FeaCover c(&p->CoverTab);
             for (int32_t i = 0; p->Substitute && i < p->GlyphCount && i < c.n; i++)
                 fprintf(pDump, "                # %d: sub GID %d <%s> by GID %d <%s>", (int)i, c.g[i], name(c.g[i]),
                         p->Substitute[i], name(p->Substitute[i]));

@@ -8,6 +8,7 @@
 #include "featurewriterint.h"
 #include "ttgpos.h"
 #include "ttgsub.h"
+#include "ttfeattag.h"
 #include "ttmessage.h"
 
 void feaWarning(const char *fmt, ...)
@@ -63,8 +64,10 @@ FeaRule &FeaRule::glyph(uint32_t gid, const char *after)
 {
     const char *n = feaGlyphName(psnames, NumGlyphs, gid);
     if (!n) {
-        if (!bad)
+        if (!bad) {
             badGid = gid;
+            badName = feaGlyphListed(psnames, NumGlyphs, gid);
+        }
         bad = true;
         n = "";
     }
@@ -85,36 +88,90 @@ FeaRule &FeaRule::lookup(const char *, uint32_t index, const char *fmt)
 
 void FeaRule::write(FILE *pDump, const char *where)
 {
-    if (bad) {
+    if (bad && badName) {
+        fprintf(pDump, "# rule with glyph id %u, whose name a feature file cannot hold, left out\n", badGid);
+        feaWarning("%s: rule with glyph id %u, whose name a feature file cannot hold, left out", where, badGid);
+    } else if (bad) {
         fprintf(pDump, "# rule with glyph id %u outside the glyph list left out\n", badGid);
         feaWarning("%s: rule with glyph id %u outside the glyph list left out", where, badGid);
     } else if (badLookup) {
         fprintf(pDump, "# rule naming lookup %u outside the lookup list left out\n", badLookupIndex);
         feaWarning("%s: rule naming lookup %u outside the lookup list left out", where, badLookupIndex);
     } else {
+        fputs(before.c_str(), pDump);
         fputs(text.c_str(), pDump);
     }
+}
+
+void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &li, bool extension)
+{
+    static const char kBanner[] = "#*************************************************************************\n";
+    fputs(kBanner, pDump);
+    if (li.lTag == 0) {
+        fputs("#   This lookup is not used directly by any feature. \n", pDump);
+        fputs("#   but probably referenced by other lookup(s).\n", pDump);
+        fprintf(pDump, "#   Created from a lookup of type %s \n", li.LookupTypeString);
+    } else {
+        fprintf(pDump, "#   Feature \"%s\": %s \n", li.is_used_for_feature, tag2friendly_name(li.is_used_for_feature));
+        for (int32_t k = 0; li.scripttags && k < li.NumScriptTags; k++)
+            fprintf(pDump, "#   used in script: %s \n", li.scripttags[k].tag);
+        fprintf(pDump, "#   from a lookup of type %s \n", li.LookupTypeString);
+    }
+    fputs(kBanner, pDump);
+    fprintf(pDump, "lookup %s_LOOKUP_%05d %s\n{\n", table, (int)i, extension ? "useExtension" : "");
+}
+
+void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag)
+{
+    if (flag & 0x0010) {
+        fputs("# the mark filtering set of this lookup left out\n", pDump);
+        feaWarning("%s lookup %d: its mark filtering set left out of the feature file", table, (int)i);
+        flag &= ~0x0010;
+    }
+    fprintf(pDump, " lookupflag %d;\n", (int)flag);
+}
+
+void feaBlockTail(FILE *pDump, const char *table, int32_t i)
+{
+    fprintf(pDump, "} %s_LOOKUP_%05d;\n\n\n", table, (int)i);
+}
+
+void FeaDropped::add(const char *const *psnames, int32_t NumGlyphs, uint32_t gid)
+{
+    if (feaGlyphListed(psnames, NumGlyphs, gid)) {
+        if (!unwritable++)
+            firstUnwritable = gid;
+    } else if (!outside++) {
+        firstOutside = gid;
+    }
+}
+
+void FeaDropped::warn(const char *where) const
+{
+    if (outside)
+        feaWarning("%s: %d class members outside the glyph list dropped (the first glyph id %u)", where, (int)outside,
+                   firstOutside);
+    if (unwritable)
+        feaWarning("%s: %d class members whose names a feature file cannot hold dropped (the first glyph id %u)", where,
+                   (int)unwritable, firstUnwritable);
 }
 
 void feaWriteNames5(FILE *pDump, const uint16_t *gids, int32_t n, const char *const *psnames, int32_t NumGlyphs,
                     const char *where)
 {
-    int32_t written = 0, dropped = 0;
-    uint32_t first = 0;
+    int32_t written = 0;
+    FeaDropped dropped;
     for (int32_t i = 0; i < n; i++) {
         const char *name = feaGlyphName(psnames, NumGlyphs, gids[i]);
         if (!name) {
-            if (!dropped++)
-                first = gids[i];
+            dropped.add(psnames, NumGlyphs, gids[i]);
             continue;
         }
         fprintf(pDump, "\\%s ", name);
         if (++written % 5 == 0)
             fputs("\n        ", pDump);
     }
-    if (dropped)
-        feaWarning("%s: %d class members outside the glyph list dropped (the first glyph id %u)", where, (int)dropped,
-                   first);
+    dropped.warn(where);
 }
 
 void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable, const char *text)

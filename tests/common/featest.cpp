@@ -66,22 +66,35 @@ FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, con
     uint32_t len = 0;
     const uint8_t *p;
     SfntLayoutTable *gsub = nullptr, *gpos = nullptr;
+    SfntGdefTable *gdef = nullptr;
+    SfntBaseTable *base = nullptr;
+    SfntNamingTab *name = nullptr;
     {
         LibMessages quiet;
         if ((p = bytes("GSUB", &len)) != nullptr)
             status(SfntExtIntGsub(p, &gsub, len));
         if ((p = bytes("GPOS", &len)) != nullptr)
             status(SfntExtIntGpos(p, &gpos, len));
+        if ((p = bytes("GDEF", &len)) != nullptr)
+            status(SfntExtIntGdef(p, &gdef, len));
+        if ((p = bytes("BASE", &len)) != nullptr)
+            status(SfntExtIntBase(p, &base, len));
+        if ((p = bytes("name", &len)) != nullptr)
+            status(SfntExtIntNameRaw(p, &name, len));
     }
-    FeaExport r = writeFeatureFile(gsub, gpos, names);
+    FeaExport r = writeFeatureFile(gsub, gpos, names, gdef, base, name);
     r.readStatus = readStatus;
     SfntFreeIntGsub(&gsub);
     SfntFreeIntGpos(&gpos);
+    SfntFreeIntGdef(&gdef);
+    SfntFreeIntBase(&base);
+    SfntFreeIntName(&name);
     return r;
 }
 
 FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos,
-                           const std::vector<std::string> &names)
+                           const std::vector<std::string> &names, const SfntGdefTable *gdef,
+                           const SfntBaseTable *base, const SfntNamingTab *name)
 {
     FeaExport r;
     LibMessages msgs;
@@ -120,6 +133,7 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     print_language_system_table_to_file(f, merged);
     if (gpos) {
         update_language_system_flag(merged, fdGpos);
+        gpos2fea(gpos, f, numGlyphs, psnames.data(), ldGpos, 0);
         dumpFeatureDetails(fdGpos, &gpos->LookLisTab, psnames.data(), numGlyphs, f);
         FreeLookupDetails(&ldGpos);
         freeFeatureDetails(&fdGpos);
@@ -131,6 +145,12 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
         FreeLookupDetails(&ldGsub);
         freeFeatureDetails(&fdGsub);
     }
+    if (gdef)
+        gdef2fea(gdef, f, numGlyphs, psnames.data());
+    if (base)
+        base2fea(base, f, numGlyphs, psnames.data());
+    if (name)
+        name2fea(name, f);
     fclose(f);
     r.text.assign(buf, size);
     free(buf);

@@ -9,6 +9,10 @@
 
 #include "ttlayout.h"
 
+struct SfntGdefTable;
+struct SfntBaseTable;
+struct SfntNamingTab;
+
 namespace velmotest {
 
 // fontTools' glyph order of a font (kept in the test cache).
@@ -27,12 +31,13 @@ struct FeaExport {
 // (header, languagesystem lines, GPOS lookups and features, GSUB lookups
 // and features, GDEF, BASE, name) with names as the glyph-name list.
 FeaExport writeFeatureFile(const std::map<std::string, std::string> &tables, const std::vector<std::string> &names);
-// The same for models (either may be null).
+// The same for models (any may be null).
 FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *gpos,
-                           const std::vector<std::string> &names);
+                           const std::vector<std::string> &names, const SfntGdefTable *gdef = nullptr,
+                           const SfntBaseTable *base = nullptr, const SfntNamingTab *name = nullptr);
 
 // fea_roundtrip.py compare of a written file against the font's own tables
-// (tables: "GSUB" or "GSUB,GPOS"): its lines (differences by kind, then
+// (tables: a comma-separated subset of GSUB,GPOS,GDEF,BASE,name): its lines (differences by kind, then
 // "compiled" or "compile-error: ...").
 std::vector<std::string> feaRoundTrip(const std::string &fontPath, int fontNumber, const std::string &feaText,
                                       const std::string &tables);

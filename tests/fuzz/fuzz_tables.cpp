@@ -548,20 +548,27 @@ DUMP(rDumpFvar, "fvar", ttdumpfvar(s, f))
 DUMP(rDumpGvar, "gvar", ttdumpgvar(s, f))
 DUMP(rDumpCvar, "cvar", ttdumpcvar(s, f))
 
-// The feature file writer over a GSUB read from the input: the export's
-// calls (details, header, languagesystem lines, lookup and feature blocks)
-// to /dev/null with param glyph names "g<id>".
-void rDumpFeaGsub(const uint8_t *p, uint32_t n, uint16_t param)
+// The feature file writer over a GSUB or GPOS read from the input: the
+// export's calls (details, header, languagesystem lines, lookup and feature
+// blocks) to /dev/null with param glyph names "g<id>".
+struct FeaNames {
+    std::vector<std::string> names;
+    std::vector<const char *> ps;
+    explicit FeaNames(uint16_t n) : names(n), ps(n)
+    {
+        for (uint16_t i = 0; i < n; i++) {
+            names[i] = "g" + std::to_string(i);
+            ps[i] = names[i].c_str();
+        }
+    }
+};
+
+void dumpFeaLayout(const uint8_t *p, uint32_t n, uint16_t param, int kind)
 {
     SfntLayoutTable *t = nullptr;
-    if (SfntExtIntGsub(p, &t, n) != 0 || !t)
+    if ((kind == 1 ? SfntExtIntGsub(p, &t, n) : SfntExtIntGpos(p, &t, n)) != 0 || !t)
         return;
-    std::vector<std::string> names(param);
-    std::vector<const char *> ps(param);
-    for (uint16_t i = 0; i < param; i++) {
-        names[i] = "g" + std::to_string(i);
-        ps[i] = names[i].c_str();
-    }
+    FeaNames names(param);
     FILE *f = fopen("/dev/null", "w");
     if (f) {
         LANGUAGE_SYSTEM_TABLE ls = {0, nullptr};
@@ -569,21 +576,71 @@ void rDumpFeaGsub(const uint8_t *p, uint32_t n, uint16_t param)
         LookupDetails *ld = static_cast<LookupDetails *>(zynmalloc(sizeof(LookupDetails)));
         FeatureDetails *fd = static_cast<FeatureDetails *>(zynmalloc(sizeof(FeatureDetails)));
         if (ld && fd) {
-            ld->gsub_or_gpos = fd->gsub_or_gpos = 1;
+            ld->gsub_or_gpos = fd->gsub_or_gpos = kind;
             FillDetails(&t->FeatLisTab, &t->LookLisTab, &t->ScriLisTab, ld);
             FillScriptDetails(fd, &t->ScriLisTab, &t->FeatLisTab, &ls, 4, nullptr);
-            WriteFeatureFileHeader(f, nullptr, nullptr, ld, fd, "x", nullptr, nullptr, nullptr, nullptr);
+            if (kind == 1)
+                WriteFeatureFileHeader(f, nullptr, nullptr, ld, fd, "x", nullptr, nullptr, nullptr, nullptr);
+            else
+                WriteFeatureFileHeader(f, ld, fd, nullptr, nullptr, "x", nullptr, nullptr, nullptr, nullptr);
             print_language_system_table_to_file(f, &ls);
             update_language_system_flag(&ls, fd);
-            gsub2fea(t, f, ps.data(), param, ld, 0);
-            dumpFeatureDetails(fd, &t->LookLisTab, ps.data(), param, f);
+            if (kind == 1)
+                gsub2fea(t, f, names.ps.data(), param, ld, 0);
+            else
+                gpos2fea(t, f, param, names.ps.data(), ld, 0);
+            dumpFeatureDetails(fd, &t->LookLisTab, names.ps.data(), param, f);
         }
         FreeLookupDetails(&ld);
         freeFeatureDetails(&fd);
         free_plansys_table(&ls);
         fclose(f);
     }
-    SfntFreeIntGsub(&t);
+    if (kind == 1)
+        SfntFreeIntGsub(&t);
+    else
+        SfntFreeIntGpos(&t);
+}
+
+void rDumpFeaGsub(const uint8_t *p, uint32_t n, uint16_t param) { dumpFeaLayout(p, n, param, 1); }
+void rDumpFeaGpos(const uint8_t *p, uint32_t n, uint16_t param) { dumpFeaLayout(p, n, param, 2); }
+
+// The GDEF, BASE and name blocks of a table read from the input.
+void rDumpFeaGdef(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntGdefTable *t = nullptr;
+    if (SfntExtIntGdef(p, &t, n) != 0 || !t)
+        return;
+    FeaNames names(param);
+    if (FILE *f = fopen("/dev/null", "w")) {
+        gdef2fea(t, f, param, names.ps.data());
+        fclose(f);
+    }
+    SfntFreeIntGdef(&t);
+}
+
+void rDumpFeaBase(const uint8_t *p, uint32_t n, uint16_t param)
+{
+    SfntBaseTable *t = nullptr;
+    if (SfntExtIntBase(p, &t, n) != 0 || !t)
+        return;
+    FeaNames names(param);
+    if (FILE *f = fopen("/dev/null", "w")) {
+        base2fea(t, f, param, names.ps.data());
+        fclose(f);
+    }
+    SfntFreeIntBase(&t);
+}
+
+void rDumpFeaName(const uint8_t *p, uint32_t n, uint16_t)
+{
+    SfntNamingTab *t = nullptr;
+    if (SfntExtIntNameRaw(p, &t, n) == 0 && t)
+        if (FILE *f = fopen("/dev/null", "w")) {
+            name2fea(t, f);
+            fclose(f);
+        }
+    SfntFreeIntName(&t);
 }
 
 // The bitmap listings: an EBLC table of the first param bytes (at most n)

@@ -36,9 +36,9 @@ def minmax(out, axis, script, lang, mm):
                                                  coord(r.MinCoord), coord(r.MaxCoord)))
 
 
-def dump(path, num):
+def lines(f):
+    """The dump lines of the BASE table of an open font."""
     global GLYPH_ID
-    f = TTFont(path, fontNumber=num, lazy=True)
     GLYPH_ID = f.getGlyphID
     b = f["BASE"].table
     ver = b.Version if isinstance(b.Version, int) else int(round(b.Version * 65536))
@@ -54,10 +54,14 @@ def dump(path, num):
             v = s.BaseValues
             vals = " ".join(coord(c) for c in v.BaseCoord) if v else ""
             out.append("script %s %s default %d values %s" % (name, r.BaseScriptTag, v.DefaultIndex if v else 0, vals))
-            minmax(out, name, r.BaseScriptTag, "-", s.DefaultMinMax)
-            for l in s.BaseLangSysRecord or []:
+            minmax(out, name, r.BaseScriptTag, "-", getattr(s, "DefaultMinMax", None))
+            for l in getattr(s, "BaseLangSysRecord", None) or []:
                 minmax(out, name, r.BaseScriptTag, l.BaseLangSysTag, l.MinMax)
-    print("\n".join(out))
+    return out
+
+
+def dump(path, num):
+    print("\n".join(lines(TTFont(path, fontNumber=num, lazy=True))))
 
 
 if __name__ == "__main__":

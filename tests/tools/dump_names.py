@@ -34,23 +34,30 @@ def ansi(units):
     return bytes(out)
 
 
-def main(path, num, text=False):
-    f = TTFont(path, fontNumber=num, lazy=True)
+def record_lines(f, text=False):
+    """The dump lines of the name records of an open font."""
+    out = []
     for r in f["name"].names:
         if text:
             try:
                 s = r.toUnicode().encode("utf-8", "surrogatepass").hex()
             except (UnicodeDecodeError, TypeError):
                 s = "-"
-            print("%d %d %d %d %s" % (r.platformID, r.platEncID, r.langID, r.nameID, s))
+            out.append("%d %d %d %d %s" % (r.platformID, r.platEncID, r.langID, r.nameID, s))
             continue
         wide = r.platformID == 0 or (r.platformID == 3 and r.platEncID in (1, 10))
         raw = bytes(r.string if isinstance(r.string, bytes) else r.toBytes())
         if wide and len(raw) % 2 == 0:
             raw = r.toUnicode().encode("utf-16-be", "surrogatepass")
         dec = ansi(raw) if r.platformID in (0, 3) else raw
-        print("%d %d %d %d %s %s" % (r.platformID, r.platEncID, r.langID, r.nameID,
-                                     raw.hex(), dec.hex()))
+        out.append("%d %d %d %d %s %s" % (r.platformID, r.platEncID, r.langID, r.nameID,
+                                          raw.hex(), dec.hex()))
+    return out
+
+
+def main(path, num, text=False):
+    for line in record_lines(TTFont(path, fontNumber=num, lazy=True), text):
+        print(line)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ usage: fea_roundtrip.py names FONT NUMBER OUT
          writes fontTools' glyph order of the font, one name a line (OUT "-":
          standard output)
        fea_roundtrip.py compare FONT NUMBER FEA TABLES
-         TABLES: comma-separated subset of GSUB,GPOS
+         TABLES: comma-separated subset of GSUB,GPOS,GDEF,BASE,name
 
 The feature file is compiled onto a copy of the font without GSUB, GPOS,
 GDEF and BASE (same glyph order). Compiled lookups are mapped to the
@@ -19,7 +19,10 @@ wins; context rules as sequences of glyph sets with the lookups they apply,
 named; pairs as the first value applying to each glyph pair; mark, ligature
 and cursive anchors per glyph); subtable splits and coverage order do not
 count. Features as (script, language, tag) -> lookup names; 'aalt' as glyph
--> alternates.
+-> alternates. GDEF: glyph classes, attachment points and ligature carets
+per glyph (caret positions as a set). BASE: the lines of base_dump.py. name:
+the records of platforms 1 and 3 as dump_names.py lists them (the copy's
+name table is emptied before compiling).
 
 Output: one line per difference, "KIND: detail", where KIND is one of the
 named kinds
@@ -32,17 +35,31 @@ named kinds
                mark attachment classes are not written, so the flag is
                compiled without it)
   size         the 'size' feature (not written)
+  mark-two-classes  a mark in the mark classes of two subtables of one
+               lookup (a compiler takes one class per mark: the first kept)
+  unwritable-name  a glyph whose name a feature file cannot hold (left out)
+  gdef-mark-attach  GDEF mark attachment classes (not written)
+  gdef-mark-sets    GDEF mark glyph sets (not written)
+  gdef-caret-device a ligature caret of format 3 (written by its coordinate)
+  base-coord-format a BASE coordinate of format 2 or 3 (written by its value)
+  base-minmax  BASE min/max extents (not written)
+  name-platform  a name record of a platform other than 1 and 3 (not written)
   dflt-language  a language system other than dflt under the script DFLT
                (a feature file cannot name one)
 or "unnamed" for anything else; then "compiled" or "compile-error: ...".
 Exit status 0 when the file compiled, 2 when it did not.
 """
+import os
 import sys
 
 from fontTools.feaLib.builder import Builder
 from fontTools.ttLib import TTFont
 
 MAX_RULE_GLYPHS = 2000000
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import base_dump  # noqa: E402
+import dump_names  # noqa: E402
 
 
 def glyph_sets(font):
@@ -81,6 +98,7 @@ class Flat:
         self.tag = tag
         self.name_of = name_of  # lookup index -> block name
         self.left_out = []
+        self.two_class = []  # (lookup, mark) in the mark classes of two subtables
 
     def records(self, recs):
         out = []
@@ -150,6 +168,7 @@ class Flat:
         type_, subs = unwrap(lookup, ext)
         data = {}
         rules = []
+        marks_before = set()
         for si, st in enumerate(subs):
             if self.tag == "GSUB":
                 if type_ == 1:
@@ -184,9 +203,12 @@ class Flat:
                     marr = st.Mark1Array if type_ == 6 else st.MarkArray
                     barr = st.Mark2Array if type_ == 6 else st.BaseArray
                     brecs = barr.Mark2Record if type_ == 6 else barr.BaseRecord
+                    self.note_marks(li, marks, marks_before)
                     for b, rec in zip(bases, brecs):
                         anchors = rec.Mark2Anchor if type_ == 6 else rec.BaseAnchor
                         for m, mrec in zip(marks, marr.MarkRecord):
+                            if li >= 0 and m in marks_before:
+                                continue
                             a = anchors[mrec.Class] if mrec.Class < len(anchors) else None
                             if a is None:
                                 continue
@@ -194,16 +216,29 @@ class Flat:
                 elif type_ == 5:
                     marks = cov_glyphs(st.MarkCoverage)
                     ligs = cov_glyphs(st.LigatureCoverage)
+                    self.note_marks(li, marks, marks_before)
                     for lg, att in zip(ligs, st.LigatureArray.LigatureAttach):
                         for ci, comp in enumerate(att.ComponentRecord):
                             for m, mrec in zip(marks, st.MarkArray.MarkRecord):
+                                if li >= 0 and m in marks_before:
+                                    continue
                                 a = comp.LigatureAnchor[mrec.Class] if mrec.Class < len(comp.LigatureAnchor) else None
                                 if a is None:
                                     continue
                                 data.setdefault((lg, ci, m), (anchor(a), anchor(mrec.MarkAnchor)))
                 elif type_ in (7, 8):
                     rules += self.ctx_rules(st, type_, type_ == 8, li, si)
+                if type_ in (4, 5, 6):
+                    marks_before |= set(cov_glyphs(st.Mark1Coverage if type_ == 6 else st.MarkCoverage))
         return type_, data, sorted(rules)
+
+    def note_marks(self, li, marks, before):
+        """A mark in the classes of two subtables of one lookup: a compiler
+        takes one class per mark in a lookup, the writer keeps the first."""
+        if li >= 0:
+            for m in marks:
+                if m in before:
+                    self.two_class.append((li, m))
 
     def pairs(self, st, data):
         if st.Format == 1:
@@ -289,6 +324,8 @@ def compare(font_path, number, fea, tables):
     for t in ("GSUB", "GPOS", "GDEF", "BASE"):
         if t in font:
             del font[t]
+    if "name" in tables and "name" in font:
+        font["name"].names = []
     b = Builder(font, fea)
     try:
         b.build(tables=set(tables))
@@ -298,6 +335,9 @@ def compare(font_path, number, fea, tables):
     diffs = []
     for tag in tables:
         if tag not in orig:
+            continue
+        if tag in ("GDEF", "BASE", "name"):
+            diffs += OTHER[tag](orig, font)
             continue
         ot = orig[tag].table
         ct = font[tag].table if tag in font else None
@@ -367,6 +407,8 @@ def compare(font_path, number, fea, tables):
                 diffs.append("unnamed: %s context rules differ (%d against %d)" % (name, len(orules), len(crules)))
         for li, si in fo.left_out:
             diffs.append("left-out: %s %d %d" % (tag, li, si))
+        for li, m in fo.two_class:
+            diffs.append("mark-two-classes: %s %d %s" % (tag, li, m))
         of = features(ot, orig_name)
         cf = features(ct, comp_name) if ct is not None else {}
         onorm = {}
@@ -400,6 +442,105 @@ def compare(font_path, number, fea, tables):
         print(d)
     print("compiled")
     return 0
+
+
+NAME_CHARS = set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.+*:^~!/-")
+
+
+def writable(name):
+    """A glyph name a feature file can hold after a backslash."""
+    return bool(name) and not name[0].isdigit() and all(c in NAME_CHARS for c in name)
+
+
+def gdef_data(font):
+    if "GDEF" not in font:
+        return {}, {}, {}
+    g = font["GDEF"].table
+    classes = dict(g.GlyphClassDef.classDefs) if g.GlyphClassDef else {}
+    attach = {}
+    if g.AttachList:
+        for gl, ap in zip(cov_glyphs(g.AttachList.Coverage), g.AttachList.AttachPoint):
+            attach[gl] = tuple(ap.PointIndex)
+    carets = {}
+    if g.LigCaretList:
+        for gl, lg in zip(cov_glyphs(g.LigCaretList.Coverage), g.LigCaretList.LigGlyph):
+            vals = lg.CaretValue
+            if not vals:
+                continue
+            if vals[0].Format == 2:
+                carets[gl] = ("index", tuple(v.CaretValuePoint for v in vals))
+            else:
+                carets[gl] = ("pos", tuple(sorted(v.Coordinate for v in vals)))
+    return classes, attach, carets
+
+
+def compare_gdef(orig, font):
+    diffs = []
+    g = orig["GDEF"].table
+    if getattr(g, "MarkAttachClassDef", None):
+        diffs.append("gdef-mark-attach: %d glyphs" % len(g.MarkAttachClassDef.classDefs))
+    if getattr(g, "MarkGlyphSetsDef", None):
+        diffs.append("gdef-mark-sets: %d sets" % g.MarkGlyphSetsDef.MarkSetCount)
+    if g.LigCaretList:
+        for gl, lg in zip(cov_glyphs(g.LigCaretList.Coverage), g.LigCaretList.LigGlyph):
+            if any(v.Format == 3 for v in lg.CaretValue or []):
+                diffs.append("gdef-caret-device: %s" % gl)
+    oc, oa, ok = gdef_data(orig)
+    cc, ca, ck = gdef_data(font)
+    oc = {k: v for k, v in oc.items() if 1 <= v <= 4}
+    for d in (oc, oa, ok):
+        for g in [g for g in d if not writable(g)]:
+            diffs.append("unwritable-name: GDEF %s" % g)
+            del d[g]
+    for what, o, c in (("classes", oc, cc), ("attachment points", oa, ca), ("carets", ok, ck)):
+        if o != c:
+            d = sorted(k for k in set(o) | set(c) if o.get(k) != c.get(k))
+            diffs.append("unnamed: GDEF %s differ for %d glyphs %s" % (
+                what, len(d), [(k, o.get(k), c.get(k)) for k in d[:3]]))
+    return diffs
+
+
+def compare_base(orig, font):
+    diffs = []
+    if "BASE" not in font:
+        return ["unnamed: BASE not compiled"]
+    o = base_dump.lines(orig)
+    c = base_dump.lines(font)
+    keep = []
+    for line in o:
+        if line.startswith("minmax "):
+            diffs.append("base-minmax: %s" % line)
+            continue
+        if line.startswith("script "):
+            words = line.split(" ")
+            for i, w in enumerate(words):
+                if w[:2] in ("2:", "3:"):
+                    diffs.append("base-coord-format: %s" % w)
+                    words[i] = "1:" + w.split(":")[1]
+            line = " ".join(words)
+        keep.append(line)
+    if keep != c:
+        d = [x for x in keep if x not in c][:3] + ["/"] + [x for x in c if x not in keep][:3]
+        diffs.append("unnamed: BASE differs: %s" % d)
+    return diffs
+
+
+def compare_name(orig, font):
+    diffs = []
+    o = []
+    for line in dump_names.record_lines(orig):
+        if line.split(" ")[0] not in ("1", "3"):
+            diffs.append("name-platform: %s" % " ".join(line.split(" ")[:4]))
+            continue
+        o.append(line)
+    c = dump_names.record_lines(font) if "name" in font else []
+    if sorted(o) != sorted(c):
+        d = sorted(set(o) ^ set(c))
+        diffs.append("unnamed: name records differ: %d %s" % (len(d), [x[:60] for x in d[:4]]))
+    return diffs
+
+
+OTHER = {"GDEF": compare_gdef, "BASE": compare_base, "name": compare_name}
 
 
 def main():

@@ -1,0 +1,124 @@
+// The GDEF table as feature text: the glyph classes @SIMPLE, @LIGATURES,
+// @MARKS and @COMPONENT and the GDEF block with GlyphClassDef, Attach,
+// LigatureCaretByPos and LigatureCaretByIndex. Mark attachment classes and
+// mark glyph sets are not written.
+#include <cstdlib>
+#include <string>
+
+#include "featurewriterint.h"
+#include "ttgdef.h"
+
+namespace {
+
+const char *const fixed_class_name[5] = {"", "SIMPLE", "LIGATURES", "MARKS", "COMPONENT"};
+
+// One class line: the class name counts as the first item of the first
+// line, so the first break follows the 4th glyph, then every 5th.
+void classDefinition(FILE *pDump, int k, const ExpClassDefTab *ex, const char *const *psnames, int32_t NumGlyphs)
+{
+    fprintf(pDump, "@%s = [", fixed_class_name[k]);
+    int32_t written = 0;
+    FeaDropped dropped;
+    for (int32_t i = 0; i < ex->numGIDs; i++) {
+        if (ex->classarr[i] != k)
+            continue;
+        const char *name = feaGlyphName(psnames, NumGlyphs, ex->gidarr[i]);
+        if (!name) {
+            dropped.add(psnames, NumGlyphs, ex->gidarr[i]);
+            continue;
+        }
+        fprintf(pDump, "\\%s ", name);
+        if (++written % 5 == 4)
+            fputs("\n        ", pDump);
+    }
+    fputs("];\n", pDump);
+    std::string where = "GDEF class @";
+    where += fixed_class_name[k];
+    dropped.warn(where.c_str());
+}
+
+} // namespace
+
+void gdef2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames)
+{
+    if (!pGdef || !pDump)
+        return;
+    fputs("#\n# Export of the GDEF table\n#\n\n", pDump);
+    bool occurs[5] = {false, false, false, false, false};
+    if (pGdef->GlyphClassDefOff != 0) {
+        ExpClassDefTab *ex = ExpandClassDefinitionTable(pGdef->FormatOfGlyphClassDef, pGdef->pGlyphClassDef, NumGlyphs);
+        if (ex) {
+            for (int32_t i = 0; i < ex->numGIDs; i++)
+                if (ex->classarr[i] >= 1 && ex->classarr[i] <= 4)
+                    occurs[ex->classarr[i]] = true;
+            for (int k = 1; k <= 4; k++)
+                if (occurs[k])
+                    classDefinition(pDump, k, ex, psnames, NumGlyphs);
+            FreeExpClassDefTab(&ex);
+        } else {
+            fputs("# glyph class definition that could not be expanded left out\n", pDump);
+            feaWarning("GDEF glyph class definition of format %d left out of the feature file",
+                       pGdef->FormatOfGlyphClassDef);
+        }
+        fputs("\n\n", pDump);
+    }
+    fputs("table GDEF {\n\n", pDump);
+    if (pGdef->GlyphClassDefOff != 0) {
+        fputs("    GlyphClassDef ", pDump);
+        for (int k = 1; k <= 4; k++) {
+            if (occurs[k])
+                fprintf(pDump, "@%s", fixed_class_name[k]);
+            fputs(k < 4 ? ", " : ";\n\n", pDump);
+        }
+    }
+    if (pGdef->AttachListOff != 0) {
+        const AttachListTable &al = pGdef->AttachListTab;
+        FeaCover c(al.pCoverageTable);
+        for (int32_t i = 0; al.pAttachPointTable && i < al.GlyphCount && i < c.n; i++) {
+            const AttachPointTable &ap = al.pAttachPointTable[i];
+            FeaRule r(psnames, NumGlyphs);
+            r.s("    Attach ").glyph(c.g[i], " ");
+            for (uint16_t k = 0; ap.PointIndex && k < ap.PointCount; k++)
+                r.f("%d ", ap.PointIndex[k]);
+            r.s(";\n");
+            r.write(pDump, "GDEF attachment points");
+        }
+        fputs("\n", pDump);
+    }
+    if (pGdef->LigCaretListOff != 0 && pGdef->pLigCaretListTable) {
+        const LigCaretListTable &lc = *pGdef->pLigCaretListTable;
+        FeaCover c(lc.pCoverageTable);
+        for (int32_t i = 0; lc.pLigGlyph && i < lc.LigGlyphCount && i < c.n; i++) {
+            const LigGlyph &lg = lc.pLigGlyph[i];
+            if (!lg.pCarValTab || lg.CaretCount == 0)
+                continue; // no caret whose format says how to write it
+            FeaRule r(psnames, NumGlyphs);
+            switch (lg.pCarValTab[0].CaretValueFormat) {
+            case 1:
+            case 3:
+                r.s("    LigatureCaretByPos ").glyph(c.g[i], " ");
+                for (uint16_t k = lg.CaretCount; k-- > 0;) {
+                    const CaretValueTable &cv = lg.pCarValTab[k];
+                    r.f("%d ", cv.Coordinate);
+                    if (cv.CaretValueFormat == 3) {
+                        feaAppendf(r.before, "# caret %d of format 3, its device:", cv.Coordinate);
+                        r.before += feaDeviceText(cv.DeviceTableOff ? &cv.devtab : nullptr);
+                        r.before += "\n";
+                    }
+                }
+                break;
+            case 2:
+                r.s("    LigatureCaretByIndex ").glyph(c.g[i], " ");
+                for (uint16_t k = 0; k < lg.CaretCount; k++)
+                    r.f("%d ", lg.pCarValTab[k].CaretValuePoint);
+                break;
+            default:
+                continue;
+            }
+            r.s(";\n");
+            r.write(pDump, "GDEF ligature carets");
+        }
+        fputs("\n", pDump);
+    }
+    fputs("} GDEF;\n\n", pDump);
+}

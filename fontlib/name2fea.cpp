@@ -1,0 +1,82 @@
+// The name table as feature text: the records of the Macintosh (1) and
+// Windows (3) platforms as nameid statements with their strings escaped,
+// a comment for a record of any other platform.
+#include <cstring>
+
+#include "featurewriterint.h"
+#include "ttname.h"
+
+void write_string_attributes(const SfntNameRecord *r, FILE *pDump)
+{
+    fprintf(pDump, "  nameid %d %d %d %d ", r->nameId, r->platformId, r->encodingId, r->languageId);
+}
+
+// A control character would be read as something else (line breaks are
+// dropped from strings): escaped like the bytes of 128 and above.
+void write_macintosh_string(const SfntNameRecord *r, FILE *pDump)
+{
+    fputc('"', pDump);
+    for (uint16_t i = 0; r->nameString && i < r->length; i++) {
+        const uint8_t b = r->nameString[i];
+        if (b == 0)
+            continue;
+        if (b == '\\')
+            fputs("\\5c", pDump);
+        else if (b == '"')
+            fputs("\\22", pDump);
+        else if (b >= 128 || b < 32 || b == 127)
+            fprintf(pDump, "\\%02x", b);
+        else
+            fputc(b, pDump);
+    }
+    fputs("\";\n", pDump);
+}
+
+// The model holds the strings of the Unicode encodings as host-order units
+// (isNameRecord2ByteSwap); those of other encodings keep their big-endian bytes.
+void write_windows_string(const SfntNameRecord *r, FILE *pDump)
+{
+    const bool host = isNameRecord2ByteSwap(r->platformId, r->encodingId, r->languageId);
+    fputc('"', pDump);
+    for (uint32_t i = 0; r->nameString && i + 1 < r->length; i += 2) {
+        uint16_t u;
+        if (host)
+            memcpy(&u, r->nameString + i, 2);
+        else
+            u = uint16_t(r->nameString[i] << 8 | r->nameString[i + 1]);
+        if (u == 0)
+            continue;
+        if (u == '\\')
+            fputs("\\005c", pDump);
+        else if (u == '"')
+            fputs("\\0022", pDump);
+        else if (u >= 128 || u < 32 || u == 127)
+            fprintf(pDump, "\\%04x", u);
+        else
+            fputc(int(u), pDump);
+    }
+    fputs("\";", pDump);
+    if (r->length % 2)
+        fputs(" # WARNING : left out odd byte at end of string", pDump);
+    fputs("\n", pDump);
+}
+
+void name2fea(const SfntNamingTab *pName, FILE *pDump)
+{
+    if (!pName || !pDump)
+        return;
+    fputs("#\n# Export of the name table\n#\ntable name {\n", pDump);
+    for (uint16_t i = 0; pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
+        const SfntNameRecord &r = pName->pSfntNameRecords[i];
+        if (r.platformId == 1) {
+            write_string_attributes(&r, pDump);
+            write_macintosh_string(&r, pDump);
+        } else if (r.platformId == 3) {
+            write_string_attributes(&r, pDump);
+            write_windows_string(&r, pDump);
+        } else {
+            fprintf(pDump, "# WARNING : left out name record #%d of unsupported platform id %d\n", i, r.platformId);
+        }
+    }
+    fputs("} name;\n", pDump);
+}
