@@ -156,7 +156,7 @@ void PS_Init(PS_Environment *&Environment, const Varying &KDT_PS_SETUP, const Va
     e->PS_Load_Module_Toggle = true;
     Environment = e;
     Varying setup;
-    if (Util_Parse(setup, KDT_PS_SETUP, KDT_PS_SETUP_Default) & 1)
+    if (KDT_PS_SETUP.Length() && (Util_Parse(setup, KDT_PS_SETUP, KDT_PS_SETUP_Default) & 1))
         PS_Load_File(e, setup);
 }
 

@@ -6,7 +6,8 @@
 
 // A new environment with the standard dictionaries, stacks and operators;
 // runs the setup file (KDT_PS_SETUP completed from KDT_PS_SETUP_Default)
-// when there is one. Environment is null when no record could be had.
+// when there is one (an empty KDT_PS_SETUP runs none). Environment is null
+// when no record could be had.
 void PS_Init(PS_Environment *&Environment, const Varying &KDT_PS_SETUP, const Varying &KDT_PS_SETUP_Default);
 // Back to the state between documents: stacks emptied, the dictionary
 // stack systemdict and userdict, procsets forgotten, initgraphics; a stopped

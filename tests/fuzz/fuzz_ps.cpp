@@ -1,15 +1,24 @@
 // Fuzz target "ps": the byte readers of the PostScript interpreter. Byte 0
-// picks (% 5) what the rest is: 0 a program run as a file image (container
+// picks (% 6) what the rest is: 0 a program run as a file image (container
 // rules, scanner, executor, DSC comments), 1 a file read through the
 // container loader character by character, 2 a file whose first line ends
 // before eexec (both eexec forms, told by the data), 3 one DSC comment line,
 // 4 a Type 1 font program: run, then every charstring of the font it
 // defined run, every code shown and the font read into a typeface.
+// 5 an EPS file imported into an outline (written to a temporary file: the
+// import, an export of what it read and a second import of that).
 // Every input runs in a fresh interpreter with small budgets, in import mode
-// for a file that does not exist, so no file is ever opened.
+// for a file that does not exist (the EPS import: for its own file only), so
+// no other file is ever opened.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
+
+#include "epsmain.h"
+#include "rwbeps.h"
 
 #include "ps_charstring.h"
 #include "ps_dict.h"
@@ -29,6 +38,33 @@ void silent(void *, const char *) {}
 const uint8_t *lineData;
 size_t lineSize, lineAt;
 int lineChar(PS_Environment *) { return lineAt < lineSize ? lineData[lineAt++] : PS_End_Of_Input; }
+
+// The EPS import of the bytes, an export of the outline read and its import.
+void importEps(const uint8_t *Data, size_t Size)
+{
+    const char *base = std::getenv("TMPDIR");
+    std::string dir = std::string(base && *base ? base : "/tmp") + "/velmo-fuzz-eps-XXXXXX";
+    if (!mkdtemp(&dir[0]))
+        return;
+    const std::string in = dir + "/in.eps", out = dir + "/out.eps";
+    FILE *f = std::fopen(in.c_str(), "wb");
+    if (f) {
+        const bool ok = std::fwrite(Data, 1, Size, f) == Size;
+        if (std::fclose(f) == 0 && ok) {
+            eps2be_set_budget(200000, 16 * 1024 * 1024);
+            rwb_data *b = rwb_import_eps(in.c_str(), 15000);
+            if (b && rwb_ista(b) == 0 && rwb_export_eps(b, "fuzz", "fuzz", out.c_str()) == 0) {
+                rwb_data *again = rwb_import_eps(out.c_str(), 15000);
+                rwb_free(&again);
+            }
+            rwb_free(&b);
+            eps2be_set_budget(0, 0);
+        }
+    }
+    unlink(out.c_str());
+    unlink(in.c_str());
+    rmdir(dir.c_str());
+}
 
 PS_Item *memoryFile(PS_Environment *E, const uint8_t *Data, size_t Size)
 {
@@ -83,6 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1 || size > (1u << 20))
         return 0;
     UtilOutputSink old = utilSetOutputSink({silent, nullptr});
+    if (data[0] % 6 == 5) {
+        importEps(data + 1, size - 1);
+        utilSetOutputSink(old);
+        return 0;
+    }
     PS_Environment *e = nullptr;
     PS_Init(e, Varying("/nonexistent-velmo-fuzz/PS_SETUP.PS"), Varying(""));
     if (e) {
@@ -91,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PS_Set_Import_File(e, Varying("/nonexistent-velmo-fuzz/import.eps"));
         const uint8_t *rest = data + 1;
         size_t n = size - 1;
-        switch (data[0] % 5) {
+        switch (data[0] % 6) {
         case 0: {
             PS_Item *f = memoryFile(e, rest, n);
             if (f && PS_Push_Exec(e, f))
@@ -106,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (f) {
                 PS_Access_Item(f);
                 int c;
-                if (data[0] % 4 == 2) {
+                if (data[0] % 6 == 2) {
                     while ((c = PS_Get_Next_Char(e, f)) != PS_End_Of_Input && c != 13) {
                     }
                     PS_Start_Eexec(f);

@@ -1,0 +1,591 @@
+// The Bezier painting converter and the machinery it shares with the ZQ
+// converter: painting hooks, colour signets, subpath clean-up and
+// conversion, the point append and removal rules, the tangent test.
+#include "ps_to_be.h"
+
+#include <cmath>
+#include <new>
+
+#include "cmf_conv.h"
+#include "ps_exec.h"
+#include "ps_gstate.h"
+#include "ps_pathop.h"
+#include "ps_pathquery.h"
+#include "ps_to_zq.h"
+#include "tgf_bnds.h"
+#include "tgf_nest.h"
+#include "tgf_zq_s.h"
+#include "util_out.h"
+#include "vm_util.h"
+
+namespace {
+
+constexpr double Pi = 3.141592654;
+
+bool zero(double X, double Y) { return X == 0 && Y == 0; }
+
+bool onCurveKind(ZQ_Type K) { return K == Corner_Point || K == Tangent_Point; }
+
+// The 8-bit component of a graphics-state colour value: times 255, truncated
+// toward zero (values the conversion cannot hold count 0).
+int32_t component(float V)
+{
+    const double d = static_cast<double>(V) * 255.0;
+    if (!(std::fabs(d) < 2147483647.0))
+        return 0;
+    return static_cast<int32_t>(d);
+}
+
+uint32_t packedColor(const PS_Graphic_State *G)
+{
+    return CMF_RGBColor(component(G->RGBG_Color_Red), component(G->RGBG_Color_Green),
+                        component(G->RGBG_Color_Blue));
+}
+
+// The contour being built grows by doubling; Capacity is its array's size.
+TGF_Contour *Building = nullptr;
+int32_t Capacity = 0;
+
+bool grow(TGF_Signet *Sign, TGF_Contour *Contour)
+{
+    const uint32_t zone = Sign ? Sign->VM_Zone : 0;
+    if (Contour != Building) {
+        TGF_Realloc_ZQ_Data(Sign, Contour, Contour->N + 1);
+        return Contour->UU.ZQ_Data != nullptr;
+    }
+    if (Contour->N < Capacity)
+        return true;
+    const int32_t want = Capacity < 16 ? 16 : (Capacity > (1 << 29) ? -1 : Capacity * 2);
+    if (want < 0)
+        return false;
+    const int32_t oldBytes = Capacity * static_cast<int32_t>(sizeof(ZQ_Format_Point));
+    void *block = VM_Realloc_VM(oldBytes, want * static_cast<int32_t>(sizeof(ZQ_Format_Point)),
+                                Contour->UU.ZQ_Data, zone);
+    Contour->UU.ZQ_Data = static_cast<ZQ_Format_Point *>(block);
+    if (!block) {
+        Contour->N = 0;
+        Capacity = 0;
+        return false;
+    }
+    Capacity = want;
+    return true;
+}
+
+// The array of the contour just built cut to its points.
+void finishBuilding(TGF_Signet *Sign, TGF_Contour *Contour)
+{
+    if (Contour != Building)
+        return;
+    Building = nullptr;
+    const uint32_t zone = Sign ? Sign->VM_Zone : 0;
+    const int32_t n = Contour->N;
+    if (Contour->UU.ZQ_Data && Capacity != n) {
+        const int32_t size = static_cast<int32_t>(sizeof(ZQ_Format_Point));
+        void *block = VM_Realloc_VM(Capacity * size, n * size, Contour->UU.ZQ_Data, zone);
+        Contour->UU.ZQ_Data = static_cast<ZQ_Format_Point *>(block);
+        if (!block)
+            Contour->N = 0;
+    }
+    Capacity = 0;
+}
+
+void appendPoint(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, ZQ_Type Kind, float X, float Y)
+{
+    if (!Contour)
+        return;
+    const int32_t n = Contour->N;
+    ZQ_Format_Point *p = Contour->UU.ZQ_Data;
+    if (n == 0 || !p) {
+        Contour->N = 0;
+        if (!grow(Sign, Contour))
+            return;
+        Contour->UU.ZQ_Data[0] = {Start_Point, X, Y};
+        Contour->N = 1;
+        return;
+    }
+    if (n >= 2 && onCurveKind(Kind) && (p[n - 2].K == Start_Point || onCurveKind(p[n - 2].K)) &&
+        onCurveKind(p[n - 1].K) &&
+        PS_Converter_Angle(C, static_cast<double>(p[n - 1].X) - p[n - 2].X,
+                           static_cast<double>(p[n - 1].Y) - p[n - 2].Y, static_cast<double>(X) - p[n - 1].X,
+                           static_cast<double>(Y) - p[n - 1].Y) <= 2.0) {
+        p[n - 1].X = X;
+        p[n - 1].Y = Y;
+        return;
+    }
+    if (!grow(Sign, Contour))
+        return;
+    Contour->UU.ZQ_Data[n] = {Kind, X, Y};
+    Contour->N = n + 1;
+}
+
+ZQ_Format_Point *lastPoint(TGF_Contour *Contour)
+{
+    return Contour && Contour->N > 0 && Contour->UU.ZQ_Data ? &Contour->UU.ZQ_Data[Contour->N - 1] : nullptr;
+}
+
+void convertLine(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, PS_Segment *S, double &Xt, double &Yt)
+{
+    const auto &u = S->UU.U4;
+    const double dx = u.Line_Data_x.Coeff[1], dy = u.Line_Data_y.Coeff[1];
+    if (std::fabs(dx) <= (std::fabs(u.Xl) + 1) * 1e-5 && std::fabs(dy) <= (std::fabs(u.Yl) + 1) * 1e-5)
+        return;
+    ZQ_Format_Point *last = lastPoint(Contour);
+    if (last && (last->K == Curve_Point || (C.Relabel_Ends && C.Curve_End && onCurveKind(last->K))))
+        last->K = PS_Converter_Tangent(C, dx, dy, Xt, Yt) ? Tangent_Point : Corner_Point;
+    appendPoint(C, Sign, Contour, Corner_Point, u.Xl, u.Yl);
+    Xt = dx;
+    Yt = dy;
+    if (zero(C.Start_Xt, C.Start_Yt)) {
+        C.Start_Xt = dx;
+        C.Start_Yt = dy;
+    }
+    C.Curve_End = false;
+}
+
+void convertClosepath(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, double &Xt, double &Yt)
+{
+    if (Contour->N < 3 || !Contour->UU.ZQ_Data)
+        return;
+    const ZQ_Format_Point first = Contour->UU.ZQ_Data[0];
+    ZQ_Format_Point *last = lastPoint(Contour);
+    if (!PS_Points_Coincide(first.X, first.Y, last->X, last->Y)) {
+        const double dx = static_cast<double>(first.X) - last->X, dy = static_cast<double>(first.Y) - last->Y;
+        if (C.Relabel_Ends && C.Curve_End && onCurveKind(last->K))
+            last->K = PS_Converter_Tangent(C, dx, dy, Xt, Yt) ? Tangent_Point : Corner_Point;
+        const ZQ_Type k = PS_Converter_Tangent(C, dx, dy, C.Start_Xt, C.Start_Yt) ? Tangent_Point : Corner_Point;
+        appendPoint(C, Sign, Contour, k, first.X, first.Y);
+        Xt = dx;
+        Yt = dy;
+    } else if (C.Relabel_Ends && C.Curve_End && onCurveKind(last->K)) {
+        last->K = PS_Converter_Tangent(C, Xt, Yt, C.Start_Xt, C.Start_Yt) ? Tangent_Point : Corner_Point;
+    } else if (last->K == Corner_Point && PS_Converter_Tangent(C, Xt, Yt, C.Start_Xt, C.Start_Yt)) {
+        last->K = Tangent_Point;
+    }
+    C.Curve_End = false;
+}
+
+void removePoint(TGF_Signet *Sign, TGF_Contour *Contour, int32_t Index)
+{
+    if (!Sign || !Contour || !Contour->UU.ZQ_Data || Index < 1 || Index > Contour->N)
+        return;
+    const int32_t n = Contour->N;
+    ZQ_Format_Point *p = Contour->UU.ZQ_Data;
+    for (int32_t i = Index; i < n; i++)
+        p[i - 1] = p[i];
+    if (Contour->Closed && n > 1) {
+        if (Index == 1) {
+            p[n - 2].X = p[0].X;
+            p[n - 2].Y = p[0].Y;
+        } else if (Index == n) {
+            p[0].X = p[n - 2].X;
+            p[0].Y = p[n - 2].Y;
+        }
+    }
+    if (Contour == Building)
+        Contour->N = n - 1;
+    else
+        TGF_Realloc_ZQ_Data(Sign, Contour, n - 1);
+}
+
+PS_Converter BE_Converter = {"PS_To_BE", PS_Curve_To_BE_Data, PS_Circle_To_BE_Data, true, 0, 0, false, false, false,
+                             0, 0, false};
+
+} // namespace
+
+PS_Converter &PS_BE_Converter() { return BE_Converter; }
+
+bool PS_Points_Coincide(double X, double Y, double Xr, double Yr)
+{
+    return std::fabs(X - Xr) <= (std::fabs(Xr) + 1) * 1e-5 && std::fabs(Y - Yr) <= (std::fabs(Yr) + 1) * 1e-5;
+}
+
+void PS_Arc_Tangent(const PS_Segment *Arc, double Phi, double &Xt, double &Yt)
+{
+    const auto &a = Arc->UU.U0;
+    const double r = Phi * Pi / 180.0, c = std::cos(r), s = std::sin(r);
+    Xt = -a.R1 * s + a.R2 * c;
+    Yt = -a.R3 * s + a.R4 * c;
+    if (!a.CCW) {
+        Xt = -Xt;
+        Yt = -Yt;
+    }
+}
+
+double PS_Arc_End_Angle(const PS_Segment *Arc)
+{
+    const auto &a = Arc->UU.U0;
+    double e = a.Phi2;
+    if (!a.CCW && a.Phi1 < e)
+        e -= 360;
+    else if (a.CCW && a.Phi1 > e)
+        e += 360;
+    return e;
+}
+
+void PS_Segment_End(PS_Segment *Segment, double Move_X, double Move_Y, double &X, double &Y)
+{
+    switch (Segment->Segment_Type) {
+    case PS_Move_Segment:
+        X = Segment->Xm;
+        Y = Segment->Ym;
+        break;
+    case PS_Line_Segment:
+        X = Segment->UU.U4.Line_Data_x.Coeff[0] + Segment->UU.U4.Line_Data_x.Coeff[1];
+        Y = Segment->UU.U4.Line_Data_y.Coeff[0] + Segment->UU.U4.Line_Data_y.Coeff[1];
+        break;
+    case PS_Curve_Segment:
+        X = Segment->UU.U3.B_Curve_Data_x.Coeff[3];
+        Y = Segment->UU.U3.B_Curve_Data_y.Coeff[3];
+        break;
+    case PS_Arc_Segment:
+        PS_Arc_Point(Segment, Segment->UU.U0.Phi2, X, Y);
+        break;
+    default:
+        X = Move_X;
+        Y = Move_Y;
+        break;
+    }
+}
+
+double PS_Converter_Angle(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2)
+{
+    double c = 1;
+    if (std::fabs(Xd1) + std::fabs(Yd1) < 1e11 && std::fabs(Xd2) + std::fabs(Yd2) < 1e11) {
+        const double l = (Xd1 * Xd1 + Yd1 * Yd1) * (Xd2 * Xd2 + Yd2 * Yd2);
+        c = l == 0 ? 1 : (Xd1 * Xd2 + Yd1 * Yd2) / std::sqrt(l);
+    } else {
+        if (!C.PS_Angle_Error)
+            utilOutput("PS_A_E : XD1,Y,XD2,Y :% .5E% .5E% .5E% .5E\n", Xd1, Yd1, Xd2, Yd2);
+        C.PS_Angle_Error = true;
+    }
+    if (!(c >= -1))
+        c = -1;
+    if (c > 1)
+        c = 1;
+    return std::acos(c) * 180.0 / Pi;
+}
+
+Boolean PS_Converter_Tangent(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2)
+{
+    return PS_Converter_Angle(C, Xd1, Yd1, Xd2, Yd2) <= 10.0;
+}
+
+double PS_Angle(double Xd1, double Yd1, double Xd2, double Yd2)
+{
+    return PS_Converter_Angle(BE_Converter, Xd1, Yd1, Xd2, Yd2);
+}
+
+Boolean PS_Tangent_Point(double Xd1, double Yd1, double Xd2, double Yd2)
+{
+    return PS_Converter_Tangent(BE_Converter, Xd1, Yd1, Xd2, Yd2);
+}
+
+void PS_To_BE_Data(TGF_Signet *ZQ_Signet, TGF_Contour *ZQ_Contour, ZQ_Type Point_Type, float X, float Y)
+{
+    appendPoint(BE_Converter, ZQ_Signet, ZQ_Contour, Point_Type, X, Y);
+}
+
+void PS_Converter_Append(PS_Converter &C, TGF_Signet *Sign, TGF_Contour *Contour, ZQ_Type Kind, double X, double Y)
+{
+    appendPoint(C, Sign, Contour, Kind, static_cast<float>(X), static_cast<float>(Y));
+}
+
+void PS_Remove_BE_Point(TGF_Signet *Sign, TGF_Contour *Contour, int32_t Index) { removePoint(Sign, Contour, Index); }
+
+void PS_Converter_Remove(TGF_Signet *Sign, TGF_Contour *Contour, int32_t Index) { removePoint(Sign, Contour, Index); }
+
+void PS_Curve_To_BE_Data(PS_Converter &C, TGF_Signet *ZQ_Signet, TGF_Contour *ZQ_Contour, PS_Segment *PS_Contour,
+                         double &PS_Curr_Xt, double &PS_Curr_Yt)
+{
+    const auto &u = PS_Contour->UU.U3;
+    double sx, sy, tx, ty;
+    PS_Curve_Directions(u.P_Curve_Data_x.Coeff, u.P_Curve_Data_y.Coeff, sx, sy, tx, ty);
+    ZQ_Format_Point *last = lastPoint(ZQ_Contour);
+    if (ZQ_Contour->N > 1 && last && onCurveKind(last->K))
+        last->K = PS_Converter_Tangent(C, sx, sy, PS_Curr_Xt, PS_Curr_Yt) ? Tangent_Point : Corner_Point;
+    if (zero(C.Start_Xt, C.Start_Yt)) {
+        C.Start_Xt = sx;
+        C.Start_Yt = sy;
+    }
+    appendPoint(C, ZQ_Signet, ZQ_Contour, Curve_Point, u.X1, u.Y1);
+    appendPoint(C, ZQ_Signet, ZQ_Contour, Curve_Point, u.X2, u.Y2);
+    appendPoint(C, ZQ_Signet, ZQ_Contour, Tangent_Point, u.X3, u.Y3);
+    PS_Curr_Xt = tx;
+    PS_Curr_Yt = ty;
+    C.Curve_End = true;
+}
+
+void PS_Circle_To_BE_Data(PS_Converter &C, TGF_Signet *ZQ_Signet, TGF_Contour *ZQ_Contour, PS_Segment *PS_Contour,
+                          double &PS_Curr_Xt, double &PS_Curr_Yt)
+{
+    const auto &a = PS_Contour->UU.U0;
+    const double start = a.Phi1, end = PS_Arc_End_Angle(PS_Contour);
+    double dx, dy;
+    PS_Arc_Tangent(PS_Contour, start, dx, dy);
+    ZQ_Format_Point *last = lastPoint(ZQ_Contour);
+    if (ZQ_Contour->N > 1 && last) {
+        if (!PS_Converter_Tangent(C, dx, dy, PS_Curr_Xt, PS_Curr_Yt))
+            last->K = Corner_Point;
+        else if (last->K == Corner_Point)
+            last->K = Tangent_Point;
+    } else {
+        C.Start_Xt = dx;
+        C.Start_Yt = dy;
+    }
+    const double sweep = end - start;
+    if (!(std::fabs(sweep) > 0) || !std::isfinite(sweep))
+        return;
+    // Pieces of at most 90 degrees; more than 4 for sweeps beyond a circle.
+    double pieces = std::ceil(std::fabs(sweep) / 90.0 - 1e-9);
+    if (pieces < 1)
+        pieces = 1;
+    if (pieces > 64)
+        pieces = 64;
+    const int n = static_cast<int>(pieces);
+    const double step = sweep / n;
+    const double k = 4.0 / 3.0 * std::tan(step * Pi / 180.0 / 4.0);
+    auto map = [&](double ux, double uy, double &X, double &Y) {
+        X = a.Xa + a.R1 * ux + a.R2 * uy;
+        Y = a.Ya + a.R3 * ux + a.R4 * uy;
+    };
+    for (int i = 0; i < n; i++) {
+        const double f0 = (start + i * step) * Pi / 180.0;
+        const double f1 = (i + 1 == n ? end : start + (i + 1) * step) * Pi / 180.0;
+        const double c0 = std::cos(f0), s0 = std::sin(f0), c1 = std::cos(f1), s1 = std::sin(f1);
+        double x1, y1, x2, y2, x3, y3;
+        map(c0 - k * s0, s0 + k * c0, x1, y1);
+        map(c1 + k * s1, s1 - k * c1, x2, y2);
+        map(c1, s1, x3, y3);
+        PS_Converter_Append(C, ZQ_Signet, ZQ_Contour, Curve_Point, x1, y1);
+        PS_Converter_Append(C, ZQ_Signet, ZQ_Contour, Curve_Point, x2, y2);
+        PS_Converter_Append(C, ZQ_Signet, ZQ_Contour, Tangent_Point, x3, y3);
+    }
+    PS_Arc_Tangent(PS_Contour, end, PS_Curr_Xt, PS_Curr_Yt);
+    C.Curve_End = true;
+}
+
+void PS_Segment_Value(PS_Segment *Segment, double t, double &Xp, double &Yp)
+{
+    Xp = Yp = 0;
+    while (Segment && Segment->Segment_Type == PS_Move_Segment)
+        Segment = Segment->Link;
+    if (!Segment)
+        return;
+    switch (Segment->Segment_Type) {
+    case PS_Arc_Segment: {
+        const auto &a = Segment->UU.U0;
+        PS_Arc_Point(Segment, Circle_Parameter(a.Phi1, a.Phi2, a.CCW, t), Xp, Yp);
+        break;
+    }
+    case PS_Curve_Segment:
+        Xp = PS_Cubic_Value(Segment->UU.U3.P_Curve_Data_x.Coeff, t);
+        Yp = PS_Cubic_Value(Segment->UU.U3.P_Curve_Data_y.Coeff, t);
+        break;
+    default:
+        Xp = Segment->UU.U4.Line_Data_x.Coeff[0] + t * Segment->UU.U4.Line_Data_x.Coeff[1];
+        Yp = Segment->UU.U4.Line_Data_y.Coeff[0] + t * Segment->UU.U4.Line_Data_y.Coeff[1];
+        break;
+    }
+}
+
+void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segment *PS_Contour,
+                          TGF_Signet *Postscript_Sign, TGF_Contour *&Postscript_Contour)
+{
+    Postscript_Contour = nullptr;
+    if (!PS_Contour)
+        return;
+    TGF_Signet *temporary = nullptr, *sign = Postscript_Sign;
+    if (!sign) {
+        TGF_Create_Signet(temporary, Varying(C.Name));
+        sign = temporary;
+        if (!sign)
+            return;
+    }
+    // Clean-up: lines and curves that end where the segment before ended go.
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    const double mx = PS_Contour->Xm, my = PS_Contour->Ym;
+    double px, py;
+    PS_Segment_End(PS_Contour, mx, my, px, py);
+    for (PS_Segment *prev = PS_Contour, *s = PS_Contour->Link; s;) {
+        double ex, ey;
+        PS_Segment_End(s, mx, my, ex, ey);
+        if ((s->Segment_Type == PS_Line_Segment || s->Segment_Type == PS_Curve_Segment) &&
+            PS_Points_Coincide(ex, ey, px, py)) {
+            PS_Segment *gone = s;
+            prev->Link = s = s->Link;
+            if (g && g->Curr_Segment == gone)
+                g->Curr_Segment = prev;
+            PS_Delete_Contour_Segment(Environment, gone);
+            continue;
+        }
+        px = ex;
+        py = ey;
+        prev = s;
+        s = s->Link;
+    }
+
+    C.Remove = false;
+    C.Curve_End = false;
+    C.Start_Xt = C.Start_Yt = 0;
+    double xt = 0, yt = 0;
+    TGF_Contour *contour = nullptr;
+    TGF_Create_Contour(contour, ZQ_Format, sign->VM_Zone);
+    if (!contour) {
+        TGF_Dispose_Sign(temporary);
+        return;
+    }
+    contour->User_Info = Environment ? Environment->Contour_Count : 0;
+    Building = contour;
+    Capacity = 0;
+    for (PS_Segment *s = PS_Contour; s; s = s->Link) {
+        switch (s->Segment_Type) {
+        case PS_Move_Segment:
+            xt = yt = 0;
+            C.Start_Xt = C.Start_Yt = 0;
+            C.Curve_End = false;
+            appendPoint(C, sign, contour, Start_Point, s->Xm, s->Ym);
+            break;
+        case PS_Line_Segment:
+            convertLine(C, sign, contour, s, xt, yt);
+            break;
+        case PS_Curve_Segment:
+            if (C.Curve)
+                C.Curve(C, sign, contour, s, xt, yt);
+            break;
+        case PS_Arc_Segment:
+            if (C.Arc)
+                C.Arc(C, sign, contour, s, xt, yt);
+            break;
+        case PS_Closepath_Segment:
+            convertClosepath(C, sign, contour, xt, yt);
+            break;
+        default:
+            break;
+        }
+    }
+    finishBuilding(sign, contour);
+    const int32_t n = contour->N;
+    ZQ_Format_Point *p = contour->UU.ZQ_Data;
+    if (n > 1 && p) {
+        contour->Closed = PS_Points_Coincide(p[0].X, p[0].Y, p[n - 1].X, p[n - 1].Y);
+        if (contour->Closed && n >= 3 && p[n - 1].K == Curve_Point &&
+            (onCurveKind(p[1].K) || onCurveKind(p[n - 2].K)))
+            p[n - 1].K = Tangent_Point;
+        TGF_MinMax_Contour(contour);
+        TGF_Spkt_Modify_ZQ_Contour(contour);
+        Postscript_Contour = contour;
+    } else {
+        TGF_Dispose_Contour(contour, sign->VM_Zone);
+    }
+    TGF_Dispose_Sign(temporary);
+}
+
+void PS_Contour_To_BE_Contour(PS_Environment *Environment, PS_Segment *PS_Contour, TGF_Signet *Postscript_Sign,
+                              TGF_Contour *&Postscript_Contour)
+{
+    PS_Converter_Contour(Environment, BE_Converter, PS_Contour, Postscript_Sign, Postscript_Contour);
+}
+
+TGF_Signet *Get_Color_Sign(PS_Environment *Environment)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    if (!g)
+        return nullptr;
+    const int32_t packed = static_cast<int32_t>(packedColor(g));
+    TGF_Signet_Chain **link = &Environment->Postscript_Color_Signs;
+    for (; *link; link = &(*link)->Link)
+        if ((*link)->Signet && (*link)->Signet->Sign_Color_Index == packed)
+            return (*link)->Signet;
+    void *block = VM_Get_VM(sizeof(TGF_Signet_Chain), 0);
+    if (!block)
+        return nullptr;
+    TGF_Signet_Chain *element = new (block) TGF_Signet_Chain();
+    TGF_Create_Signet(element->Signet, Varying("Color"));
+    if (element->Signet)
+        element->Signet->Sign_Color_Index = packed;
+    *link = element;
+    return element->Signet;
+}
+
+void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
+{
+    if (!Sign || !Postscript_Tree)
+        return;
+    // The bounds over the new forest: the old ones joined with the tree's
+    // (a walk of the whole forest at every painting would cost the square).
+    const bool empty = !Sign->Contours;
+    TGF_Signet added;
+    TGF_MinMax_Signet_Contour_Tree(&added, Postscript_Tree);
+    Sign->Contours = TGF_Insert_Ordered_Ordered(Sign->Contours, Postscript_Tree);
+    if (empty)
+        Sign->Bounds = added.Bounds;
+    else
+        TGF_MinMax_Bounds_Bounds(Sign->Bounds, Sign->Bounds, added.Bounds);
+    Sign->X_Lsb = Sign->L_Min = Sign->Bounds.X_Min;
+    Sign->X_Rsb = Sign->R_Max = Sign->Bounds.X_Max;
+    Sign->Bounding_Box = Sign->Bounds;
+}
+
+void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
+{
+    C.Point_Limit = Point_Limit;
+    C.Collected_Points = 0;
+    C.Limit_Reached = false;
+}
+
+PS_Item *PS_Converter_Paint(PS_Environment *Environment, PS_Converter &C, bool By_Color)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    if (!g || !g->Path)
+        return nullptr;
+    Environment->Contour_Count++;
+    if (!By_Color && !Environment->Postscript_Sign)
+        TGF_Create_Signet(Environment->Postscript_Sign, Varying(C.Name));
+    TGF_Contour *tree = nullptr;
+    for (PS_Path *p = g->Path; p && !C.Limit_Reached; p = p->Link) {
+        if (!p->Contour)
+            continue;
+        TGF_Contour *c = nullptr;
+        PS_Converter_Contour(Environment, C, p->Contour, Environment->Postscript_Sign, c);
+        if (!c)
+            continue;
+        if (!By_Color) {
+            c->Color_Index = static_cast<int32_t>(packedColor(g));
+            tree = TGF_Insert_Ordered_Ordered(tree, c);
+            continue;
+        }
+        if (C.Point_Limit > 0 && C.Collected_Points + c->N > C.Point_Limit) {
+            TGF_Dispose_Contour(c, 0);
+            C.Limit_Reached = true;
+            PS_Stop_Run(Environment, "limitcheck", Varying("fill"));
+            break;
+        }
+        C.Collected_Points += c->N;
+        TGF_Signet *sign = Get_Color_Sign(Environment);
+        if (sign)
+            Color_Insert_Stroke(sign, c);
+        else
+            TGF_Dispose_Contour(c, 0);
+    }
+    if (tree) {
+        if (Environment->Postscript_Sign)
+            Color_Insert_Stroke(Environment->Postscript_Sign, tree);
+        else
+            TGF_Dispose_Tree(tree, 0);
+    }
+    PS_Item *err = PS_Function_newpath(Environment);
+    PS_Deaccess_Item(Environment, err);
+    if (C.PS_Angle_Error)
+        Environment->PS_Test_Mode_Toggle = true;
+    return nullptr;
+}
+
+PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
+{
+    return PS_Converter_Paint(Environment, BE_Converter, true);
+}
+PS_Item *PS_To_BE_Color_Fill(PS_Environment *Environment) { return PS_To_BE_Color_Stroke(Environment); }
+PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment) { return PS_To_BE_Color_Stroke(Environment); }
+PS_Item *PS_To_BE_Stroke(PS_Environment *Environment) { return PS_Converter_Paint(Environment, BE_Converter, false); }
+PS_Item *PS_To_BE_Fill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
+PS_Item *PS_To_BE_Eofill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }

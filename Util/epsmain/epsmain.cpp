@@ -1,0 +1,323 @@
+// The EPS import driver.
+#include "epsmain.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "ps_dict.h"
+#include "ps_error.h"
+#include "ps_exec.h"
+#include "ps_file.h"
+#include "ps_init.h"
+#include "ps_stack.h"
+#include "ps_to_be.h"
+#include "tgf_bnds.h"
+#include "util_out.h"
+#include "util_par.h"
+
+char HomeDirectory[1024] = "";
+
+namespace {
+
+constexpr int32_t Work_Points = 30000;
+constexpr int32_t Level_Contours = 5000;
+
+PS_Environment *Environment = nullptr;
+std::string Error_Name;
+int64_t Operation_Budget = 0, VM_Budget = 0;
+
+struct Work {
+    float *Header;
+    int16_t *K;
+    float *X, *Y;
+};
+
+int16_t label(ZQ_Type K)
+{
+    switch (K) {
+    case Start_Point:
+        return 12;
+    case Corner_Point:
+        return 13;
+    case Curve_Point:
+        return 14;
+    case Tangent_Point:
+        return 15;
+    default:
+        return 0;
+    }
+}
+
+// The points of one contour appended to the work arrays; 1 when they would
+// bring the total to the work arrays' size.
+int32_t AddZQPoint(Work &W, TGF_Contour *Contour)
+{
+    const int32_t n = Contour->UU.ZQ_Data ? Contour->N : 0;
+    const int32_t at = static_cast<int32_t>(W.Header[7]);
+    if (static_cast<int64_t>(at) + n >= Work_Points)
+        return 1;
+    for (int32_t i = 0; i < n; i++) {
+        const ZQ_Format_Point &p = Contour->UU.ZQ_Data[i];
+        const int16_t l = label(p.K);
+        if (l) {
+            W.K[at + i] = l;
+            W.X[at + i] = p.X;
+            W.Y[at + i] = p.Y;
+        }
+    }
+    W.Header[7] = static_cast<float>(at + n);
+    W.Header[1] += static_cast<float>(2 * n + 6);
+    W.Header[18] += 6;
+    return 0;
+}
+
+// A forest in pre-order (a contour, what is nested in it, its next sibling);
+// 1 at a limit. The walk keeps its own stack: the depth is the file's.
+int32_t AddContourTree(Work &W, TGF_Contour *Contour)
+{
+    struct Level {
+        TGF_Contour *At;
+        int32_t Count;
+    };
+    std::vector<Level> levels;
+    levels.push_back({Contour, 0});
+    while (!levels.empty()) {
+        TGF_Contour *c = levels.back().At;
+        if (!c) {
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            Level &parent = levels.back();
+            if (++parent.Count >= Level_Contours)
+                return 1;
+            parent.At = parent.At->Next_Contour[1];
+            continue;
+        }
+        if (AddZQPoint(W, c))
+            return 1;
+        levels.push_back({c->Next_Contour[0], 0});
+    }
+    return 0;
+}
+
+int32_t ConvertEPStoBE(Work &W)
+{
+    for (TGF_Signet_Chain *c = Environment->Postscript_Color_Signs; c; c = c->Link)
+        if (c->Signet && AddContourTree(W, c->Signet->Contours))
+            return 1;
+    return 0;
+}
+
+void disposeSignets()
+{
+    TGF_Dispose_Sign(Environment->Postscript_Sign);
+    TGF_Dispose_Sign_Chain(Environment->Postscript_Color_Signs, 0);
+}
+
+bool readable(const Varying &Name)
+{
+    struct stat st;
+    if (!Name.Length() || stat(Name.Body(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    FILE *f = std::fopen(Name.Body(), "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
+// The error handler of an import: an error the program does not catch
+// ends the run (the file is damaged or hostile; nothing it painted is used).
+bool Uncaught = false;
+PS_Item *stopOnError(PS_Environment *E)
+{
+    Uncaught = true;
+    PS_Item *top = PS_Get_Oper(E, 1);
+    Varying command(top && top->Item_Type == PS_TYPE_NAME && top->UU.Name_Val ? top->UU.Name_Val->Body : Varying("-"));
+    Varying name(E->PS_Error_Name);
+    PS_Stop_Run(E, name.Body(), command);
+    return nullptr;
+}
+
+void installErrorHandlers()
+{
+    for (int i = 0; i < PS_Error_Name_Count; i++) {
+        PS_Item *op = PS_Create_OpCode_Item(Environment, PS_Op_User_Defined);
+        if (!op)
+            continue;
+        op->UU.U9.Proc_Entry = stopOnError;
+        PS_Item *err = PS_Define_by_Name(Environment, Environment->PS_Error_Dict, Varying(PS_Error_Names[i]), op);
+        PS_Deaccess_Item(Environment, err);
+    }
+}
+
+std::string text(const Varying &V) { return V.Length() ? std::string(V.Body(), static_cast<size_t>(V.Length())) : ""; }
+
+} // namespace
+
+void SetDefaultZQHeader(float *pHeader)
+{
+    if (!pHeader)
+        return;
+    pHeader[1] = 21;
+    pHeader[2] = 3;
+    pHeader[3] = 32000;
+    pHeader[4] = 0;
+    pHeader[5] = 12;
+    pHeader[6] = 1;
+    pHeader[7] = 0;
+    pHeader[16] = 1;
+    pHeader[18] = 2;
+}
+
+void Read_Postscript_Data(const char *pFileName)
+{
+    if (!Environment)
+        return;
+    disposeSignets();
+    Varying completed;
+    Util_Parse(completed, Varying(pFileName ? pFileName : ""), Varying(""));
+    Varying command("/tmpuser 200 dict def tmpuser begin (");
+    for (int32_t i = 1; i <= completed.Length(); i++) {
+        const char ch = *completed[i];
+        if (ch == '\\' || ch == '(' || ch == ')')
+            command += '\\';
+        command += ch;
+    }
+    command += Varying(") run end");
+    PS_Item *program = PS_Create_String_Const(Environment, command);
+    if (program) {
+        program->Attribute = PS_Attr_Executable;
+        if (PS_Push_Exec(Environment, program))
+            PS_Execute(Environment);
+        else
+            PS_Discard_Item(Environment, program);
+    }
+}
+
+int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy)
+{
+    Error_Name.clear();
+    int16_t *wk = new (std::nothrow) int16_t[Work_Points]();
+    float *wx = new (std::nothrow) float[Work_Points]();
+    float *wy = new (std::nothrow) float[Work_Points]();
+    if (!wk || !wx || !wy || !pHeader) {
+        delete[] wk;
+        delete[] wx;
+        delete[] wy;
+        utilOutput("Returning Converter status of %d\n", EPS2BE_FAILED);
+        return EPS2BE_FAILED;
+    }
+    SetDefaultZQHeader(pHeader);
+    Work w{pHeader, wk, wx, wy};
+    int32_t status = EPS2BE_OK;
+    Varying completed;
+    Util_Parse(completed, Varying(pFileName ? pFileName : ""), Varying(""));
+    if (!pFileName || !readable(completed)) {
+        status = EPS2BE_UNREADABLE;
+    } else {
+        // No setup file: it would come from wherever the program was started.
+        PS_Init(Environment, Varying(""), Varying(HomeDirectory));
+        if (!Environment)
+            status = EPS2BE_FAILED;
+    }
+    PS_Converter &converter = PS_BE_Converter();
+    if (status == EPS2BE_OK) {
+        PS_Set_Import_File(Environment, completed);
+        if (Operation_Budget > 0)
+            Environment->Budget.Operation_Limit = Operation_Budget;
+        if (VM_Budget > 0)
+            Environment->Budget.VM_Limit = Environment->Budget.VM_Used + VM_Budget;
+        PS_Converter_Set_Limit(converter, Work_Points - 1);
+        Uncaught = false;
+        installErrorHandlers();
+        if (PS_Push_Dict(Environment, Environment->PS_System_Dict)) {
+            const struct {
+                const char *Name;
+                PS_Function Hook;
+            } hooks[] = {{"stroke", PS_To_BE_Color_Stroke}, {"fill", PS_To_BE_Color_Fill}, {"eofill", PS_To_BE_Color_Eofill}};
+            for (const auto &h : hooks) {
+                PS_Item *err = PS_Redefine_Function(Environment, Varying(h.Name), h.Hook);
+                PS_Deaccess_Item(Environment, err);
+            }
+            PS_Item *dict = PS_Pop_Dict(Environment);
+            PS_Deaccess_Item(Environment, dict);
+        }
+        Read_Postscript_Data(completed.Body());
+        const bool limit = converter.Limit_Reached;
+        if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
+            status = EPS2BE_STOPPED;
+            Error_Name = text(Environment->PS_Abort_Error);
+        } else if (!limit && Environment->PS_Last_Error.Length()) {
+            status = EPS2BE_PROGRAM_ERROR;
+            Error_Name = text(Environment->PS_Last_Error);
+        }
+        PS_Reset(Environment);
+        if (status == EPS2BE_OK) {
+            status = (ConvertEPStoBE(w) || limit) ? EPS2BE_LIMIT : EPS2BE_OK;
+            TGF_Bounds b;
+            TGF_MinMax_Sign_Chain(Environment->Postscript_Color_Signs, b);
+            const int32_t n = static_cast<int32_t>(pHeader[7]);
+            if (n > lkxy || (n > 0 && (!k || !x || !y))) {
+                status = EPS2BE_FAILED;
+            } else {
+                if (n > 0) {
+                    std::memcpy(k, wk, sizeof(int16_t) * static_cast<size_t>(n));
+                    std::memcpy(x, wx, sizeof(float) * static_cast<size_t>(n));
+                    std::memcpy(y, wy, sizeof(float) * static_cast<size_t>(n));
+                }
+                pHeader[9] = b.X_Min;
+                pHeader[10] = b.X_Max - b.X_Min;
+                pHeader[11] = 0;
+                pHeader[8] = pHeader[9] + pHeader[10] + pHeader[11];
+                pHeader[12] = b.X_Min;
+                pHeader[13] = b.X_Max;
+                pHeader[14] = b.Y_Min;
+                pHeader[15] = b.Y_Max;
+            }
+        }
+        PS_Converter_Set_Limit(converter, 0);
+    }
+    if (Environment) {
+        disposeSignets();
+        PS_Delete(Environment);
+    }
+    delete[] wk;
+    delete[] wx;
+    delete[] wy;
+    if (status != EPS2BE_OK)
+        utilOutput("Returning Converter status of %d\n", status);
+    return status;
+}
+
+void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
+{
+    Operation_Budget = Operation_Limit;
+    VM_Budget = VM_Limit;
+}
+
+const char *eps2be_error_name() { return Error_Name.c_str(); }
+
+const char *eps2be_status_text(int32_t Status)
+{
+    switch (Status) {
+    case EPS2BE_OK:
+        return "no error";
+    case EPS2BE_LIMIT:
+        return "more than 30000 points or 5000 contours on one level";
+    case EPS2BE_FAILED:
+        return "out of memory or too many points";
+    case EPS2BE_UNREADABLE:
+        return "the file cannot be read";
+    case EPS2BE_STOPPED:
+        return "stopped by the import mode";
+    case EPS2BE_PROGRAM_ERROR:
+        return "the program ended on an error";
+    default:
+        return "unknown status";
+    }
+}

@@ -1,0 +1,46 @@
+// The EPS import driver: runs one EPS file in a fresh interpreter whose
+// "stroke", "fill" and "eofill" collect the painted subpaths as contours
+// (one signet per colour, nested by containment), and hands the points,
+// labelled as a Bezier outline (12 start, 13 corner, 14 control, 15 smooth),
+// and their extent to the caller's character header and arrays.
+//
+// The file is outside input: the interpreter runs in import mode (only the
+// imported file may be opened; any other file operation stops the run) with
+// its default budgets (200 million operations, 128 MB), and no setup file is
+// run. Not reentrant: one import at a time.
+#pragma once
+
+#include <cstdint>
+
+// Statuses of eps2be_test.
+enum : int32_t {
+    EPS2BE_OK = 0,
+    EPS2BE_LIMIT = 1,         // more than 30000 points or 5000 contours on one nesting level
+    EPS2BE_FAILED = 17,       // no work memory, no interpreter, or more points than the caller holds
+    EPS2BE_UNREADABLE = 18,   // the file cannot be read
+    EPS2BE_STOPPED = 19,      // the run was stopped: a refused file operation, a spent budget
+    EPS2BE_PROGRAM_ERROR = 20 // the program ended on an error it did not catch
+};
+
+// The directory in which the setup file would be looked for: empty.
+extern char HomeDirectory[1024];
+
+// Imports the file: 0 with the points in k, x, y (header word 7 of them)
+// and the extent in words 8 to 15; 1 with the points emitted before a limit;
+// 17, 18, 19 or 20 with nothing delivered. lkxy is the arrays' capacity.
+int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy);
+// The PostScript error that ended the last import with status 19 or 20
+// ("invalidfileaccess", "undefined", ...); empty otherwise.
+const char *eps2be_error_name();
+// A short English text of a status ("the file cannot be read", ...).
+const char *eps2be_status_text(int32_t Status);
+
+// Budgets of the imports that follow, for tests and fuzzing: at most
+// Operation_Limit operations and VM_Limit bytes beyond what a fresh
+// interpreter holds; 0 keeps the default of that budget.
+void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit);
+
+// Words 1 to 7, 16 and 18 of a fresh outline record.
+void SetDefaultZQHeader(float *pHeader);
+// Runs the file in the current environment inside a dictionary of its own.
+void Read_Postscript_Data(const char *pFileName);

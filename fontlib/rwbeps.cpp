@@ -1,0 +1,335 @@
+// EPS export and import of one glyph outline.
+#include "rwbeps.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "epsmain.h"
+#include "zqkern.h"
+
+namespace {
+
+// Numbers are written in the C locale whatever the process's locale is.
+locale_t cLocale()
+{
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+bool print(void *ctx, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+bool print(void *ctx, const char *fmt, ...)
+{
+    EPSFile *f = static_cast<EPSFile *>(ctx);
+    if (!f || !f->fp)
+        return false;
+    locale_t c = cLocale();
+    locale_t old = c ? uselocale(c) : static_cast<locale_t>(nullptr);
+    va_list ap;
+    va_start(ap, fmt);
+    const int n = std::vfprintf(f->fp, fmt, ap);
+    va_end(ap);
+    if (c)
+        uselocale(old);
+    return n >= 0;
+}
+
+// A DSC comment's text on one line: control characters become blanks, so
+// that no text of a font or file name can end the comment.
+std::string commentText(const char *s)
+{
+    std::string t = s ? s : "";
+    for (char &ch : t)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127)
+            ch = ' ';
+    return t;
+}
+
+// "Thu Dec 17 08:31:22 2026": local time, English names.
+std::string creationDate()
+{
+    static const char *const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const time_t now = time(nullptr);
+    struct tm t;
+    if (!localtime_r(&now, &t))
+        std::memset(&t, 0, sizeof t);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %s %2d %02d:%02d:%02d %d", days[(t.tm_wday % 7 + 7) % 7],
+                  months[(t.tm_mon % 12 + 12) % 12], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900);
+    return buf;
+}
+
+long long whole(double v) { return std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<long long>(v) : 0; }
+
+void discard(EPSFile *f)
+{
+    if (f->fp)
+        std::fclose(f->fp);
+    f->fp = nullptr;
+    if (!f->tmpname.empty())
+        unlink(f->tmpname.c_str());
+    f->tmpname.clear();
+}
+
+} // namespace
+
+extern "C" {
+
+EPSCallBacks epsFileCallBacks = {eps_begin, eps_move, eps_line, eps_curve, eps_end};
+
+int eps_begin(void *ctx, rwb_data *prwb, const char *creator, const char *title, const char *fname)
+{
+    EPSFile *f = static_cast<EPSFile *>(ctx);
+    if (!f || !fname || !*fname)
+        return RWBSEXP_EPS_OPEN_ERR;
+    f->fname = fname;
+    f->tmpname = f->fname + ".XXXXXX";
+    const int fd = mkstemp(&f->tmpname[0]);
+    if (fd < 0) {
+        f->tmpname.clear();
+        return RWBSEXP_EPS_OPEN_ERR;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    f->fp = fdopen(fd, "w");
+    if (!f->fp) {
+        close(fd);
+        discard(f);
+        return RWBSEXP_EPS_OPEN_ERR;
+    }
+    const double xmin = rwb_xmin(prwb), xmax = rwb_xmax(prwb), ymin = rwb_ymin(prwb), ymax = rwb_ymax(prwb);
+    print(f, "%%!PS-Adobe-2.0 EPSF-3.0\n");
+    print(f, "%%%%BoundingBox:  %lld %lld %lld %lld\n", whole(std::floor(xmin)), whole(std::floor(ymin)),
+          whole(std::ceil(xmax)), whole(std::ceil(ymax)));
+    print(f, "%%%%Creator: %s\n", commentText(creator).c_str());
+    print(f, "%%%%Title: %s\n", commentText(title).c_str());
+    print(f, "%%%%CreationDate: %s\n", creationDate().c_str());
+    static const char *const prolog[] = {"%%DocumentProcessColors: Black",
+                                         "%%DocumentSuppliedResources: procset rwbinterexp_1.0 0 1",
+                                         "%%EndComments",
+                                         "%%BeginProlog",
+                                         "%%BeginResource: procset rwbinterexp_1.0 0 1",
+                                         "/rwbinterexp_1.0 dup 7 dict def load begin",
+                                         "% color operators",
+                                         "/g {setgray} def",
+                                         "% graphic state operators",
+                                         "/w {setlinewidth} def",
+                                         "% path construction operators",
+                                         "/n {newpath} def",
+                                         "/c {curveto} def",
+                                         "/l {lineto} def",
+                                         "/m {moveto} def",
+                                         "% path painting operators",
+                                         "/f {fill} def",
+                                         "end",
+                                         "%%EndResource",
+                                         "%%EndProlog",
+                                         "%%BeginSetup",
+                                         "rwbinterexp_1.0 begin",
+                                         "n",
+                                         "%%EndSetup",
+                                         "0 w",
+                                         "0.000 g"};
+    for (const char *line : prolog)
+        print(f, "%s\n", line);
+    return 0;
+}
+
+// A write that fails shows when the file is closed (eps_end).
+int eps_move(void *ctx, double x, double y)
+{
+    print(ctx, "%g %g m\n", x, y);
+    return 0;
+}
+
+int eps_line(void *ctx, double x, double y)
+{
+    print(ctx, "%g %g l\n", x, y);
+    return 0;
+}
+
+int eps_curve(void *ctx, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    print(ctx, "%g %g %g %g %g %g c\n", x1, y1, x2, y2, x3, y3);
+    return 0;
+}
+
+int eps_end(void *ctx)
+{
+    EPSFile *f = static_cast<EPSFile *>(ctx);
+    if (!f || !f->fp)
+        return RWBSEXP_EPS_CLOSE_ERR;
+    print(f, "f\n%%%%Trailer\nend\nshowpage\n%%%%EOF\n\n");
+    bool ok = std::fflush(f->fp) == 0 && !std::ferror(f->fp);
+    ok = fsync(fileno(f->fp)) == 0 && ok;
+    ok = std::fclose(f->fp) == 0 && ok;
+    f->fp = nullptr;
+    if (!ok || rename(f->tmpname.c_str(), f->fname.c_str()) != 0) {
+        discard(f);
+        return RWBSEXP_EPS_CLOSE_ERR;
+    }
+    f->tmpname.clear();
+    return 0;
+}
+
+int eps_export(void *ctx, EPSCallBacks *pcb, rwb_data *prwb, const char *creator, const char *title,
+               const char *fname)
+{
+    if (!pcb)
+        return RWBS_INVAL_ARG;
+    int st = pcb->begin(ctx, prwb, creator, title, fname);
+    if (st)
+        return st;
+    const int32_t n = rwb_zqtot(prwb);
+    const int16_t *k = n > 0 ? prwb->k : nullptr;
+    const float *x = n > 0 ? prwb->x : nullptr, *y = n > 0 ? prwb->y : nullptr;
+    bool pathError = false;
+    for (int32_t i = 0; i < n; i++) {
+        switch (k[i]) {
+        case 12:
+            pcb->move(ctx, x[i], y[i]);
+            break;
+        case 13:
+        case 15:
+            pcb->line(ctx, x[i], y[i]);
+            break;
+        case 14:
+            if (i + 2 < n && k[i + 1] == 14 && (k[i + 2] == 13 || k[i + 2] == 15)) {
+                pcb->curve(ctx, x[i], y[i], x[i + 1], y[i + 1], x[i + 2], y[i + 2]);
+                i += 2;
+            } else {
+                pcb->line(ctx, x[i], y[i]);
+                pathError = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    st = pcb->end(ctx);
+    if (st)
+        return st;
+    return pathError ? RWBSEXP_EPS_PATH_ERR : 0;
+}
+
+int rwb_export_eps(rwb_data *prwb, const char *creator, const char *title, const char *fname)
+{
+    rwb_data *copy = prwb ? rwb_dup(prwb) : nullptr;
+    if (!copy)
+        return RWBS_NO_MEMORY;
+    int st = rwb_convert(copy, rwb_kh(copy, 1000), RWBS_KXY_BE);
+    if (!st) {
+        rwb_set_seltype(copy, RWBS_SEL_CNT);
+        if (!rwb_sel(copy, 3))
+            st = rwb_ista(copy) ? rwb_ista(copy) : RWBS_NO_MEMORY;
+        else
+            rwb_invert_sel(copy);
+    }
+    if (!st)
+        st = rwb_sense_of_rotation(copy, 5);
+    if (!st)
+        st = rwb_sort_contours(copy, 0);
+    if (!st) {
+        const int32_t kh = rwb_kh(copy, 1000);
+        const float fact = 425.19684f / static_cast<float>(kh);
+        const float dx = static_cast<float>((rwb_lsb(copy) - rwb_xmin(copy)) * fact);
+        rwb_transform(copy, 1, fact, 0, 0, fact, dx, 0);
+        EPSFile file;
+        st = eps_export(&file, &epsFileCallBacks, copy, creator, title, fname);
+        discard(&file);
+    }
+    rwb_free(&copy);
+    return st;
+}
+
+rwb_data *rwb_import_eps(const char *fname, double kh)
+{
+    rwb_data *b = rwb_alloc();
+    if (!b)
+        return nullptr;
+    if (rwb_check_lkxy(b, 0, 0) || !rwb_k(b) || !rwb_x(b) || !rwb_y(b))
+        return b;
+    const int32_t s = eps2be_test(fname, rwb_head(b), b->k, b->x, b->y, rwb_zqmax(b));
+    if (s) {
+        rwb_set_other_error(b, s);
+        return b;
+    }
+    int32_t n = 0;
+    rwb_char_header(b, 0, nullptr, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr);
+    if (n < 0 || n > rwb_zqmax(b))
+        n = 0;
+    // Every contour ends on a copy of its start: a painted subpath that was
+    // left open is closed by a straight line, as the fill paints it.
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    k.reserve(static_cast<size_t>(n) + 64);
+    x.reserve(k.capacity());
+    y.reserve(k.capacity());
+    for (int32_t a = 0; a < n;) {
+        int32_t e = a + 1;
+        while (e < n && b->k[e] != 12)
+            e++;
+        for (int32_t i = a; i < e; i++) {
+            k.push_back(b->k[i]);
+            x.push_back(b->x[i]);
+            y.push_back(b->y[i]);
+        }
+        const float x0 = b->x[a], y0 = b->y[a];
+        if (e - a >= 2 && std::fabs(x.back() - x0) <= (std::fabs(x0) + 1) * 1e-5f &&
+            std::fabs(y.back() - y0) <= (std::fabs(y0) + 1) * 1e-5f) {
+            x.back() = x0;
+            y.back() = y0;
+        } else {
+            k.push_back(13);
+            x.push_back(x0);
+            y.push_back(y0);
+        }
+        a = e;
+    }
+    n = static_cast<int32_t>(k.size());
+    int32_t st = n > 0 ? rwb_copy_kxy(b, n, k.data(), x.data(), y.data()) : 0;
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    if (!st && n > 0) {
+        integer zq = n;
+        weite4_(b->k, b->x, &zq, &xmin, &xmax);
+        weite4_(b->k, b->y, &zq, &ymin, &ymax);
+        for (int32_t i = 0; i < n; i++) {
+            b->x[i] -= xmin;
+            b->y[i] -= ymin;
+        }
+    }
+    if (!st) {
+        double w = static_cast<double>(xmax) - xmin, h = static_cast<double>(ymax) - ymin, zero = 0;
+        rwb_char_header(b, 1, nullptr, nullptr, nullptr, nullptr, &w, &zero, &w, &zero, &zero, &w, &zero, &h,
+                        nullptr);
+    }
+    const int32_t body = std::isfinite(kh) && std::fabs(kh) < 1e9 ? static_cast<int32_t>(std::lround(kh)) : 0;
+    if (!st)
+        st = rwb_copy_zqtot(b, n);
+    if (!st)
+        st = rwb_copy_flags(b, RWBS_KXY_BE);
+    if (!st)
+        st = rwb_copy_kh(b, body);
+    if (!st)
+        st = rwb_copy_header_hv(b, rwb_zynnum(b), static_cast<double>(xmax) - xmin, 0, body, 0);
+    if (st)
+        return b;
+    const float f = static_cast<float>(35.27777777777778);
+    rwb_scale(b, 1, f, f);
+    // The buffer's total width goes with the header words it was scaled in.
+    rwb_copy_twid(b, static_cast<double>(rwb_head(b)[8]));
+    rwb_update_charheader(b, 0, 0);
+    return b;
+}
+
+} // extern "C"

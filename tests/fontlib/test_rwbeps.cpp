@@ -1,0 +1,593 @@
+// EPS export and import of glyph outlines: the file line by line, the
+// scales, the statuses, the import's metrics; real glyphs of DejaVuSans,
+// FreeSerif and NotoSansCJK exported and imported again, EPS files written
+// from fontTools' pen output imported, both compared with Ghostscript's
+// render of the file.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "epsmain.h"
+#include "ftraster.h"
+#include "outlinefonts.h"
+#include "rwbdata.h"
+#include "rwbeps.h"
+#include "rwbraster.h"
+#include "testfonts.h"
+#include "util_out.h"
+#include "zqkern.h"
+
+using velmotest::FontGlyph;
+
+namespace {
+
+struct Buffer {
+    rwb_data *b = nullptr;
+    Buffer() : b(rwb_alloc()) {}
+    explicit Buffer(rwb_data *p) : b(p) {}
+    ~Buffer() { rwb_free(&b); }
+    Buffer(const Buffer &) = delete;
+    Buffer &operator=(const Buffer &) = delete;
+};
+
+struct Pt {
+    int k;
+    float x, y;
+};
+
+void load(rwb_data *b, const std::vector<Pt> &pts, int32_t kind, int32_t kh, double tw = 600, double lsb = 0)
+{
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    for (const Pt &p : pts) {
+        k.push_back(static_cast<int16_t>(p.k));
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    rwb_copy_flags(b, kind);
+    rwb_copy_kh(b, kh);
+    rwb_copy_kxy(b, static_cast<int32_t>(k.size()), k.data(), x.data(), y.data());
+    rwb_copy_header_hv(b, 1, tw, lsb, kh, 0);
+    rwb_update_charheader(b, 0, 1);
+}
+
+void silent(void *, const char *) {}
+
+struct Quiet {
+    UtilOutputSink old;
+    Quiet() : old(utilSetOutputSink({silent, nullptr})) {}
+    ~Quiet() { utilSetOutputSink(old); }
+};
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        v.push_back(l);
+    return v;
+}
+
+class RwbEps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zqkern_reset();
+        dir = velmotest::tempDir();
+    }
+    std::string path(const std::string &name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+TEST_F(RwbEps, TriangleFileLineByLine)
+{
+    Buffer b;
+    load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, 500, 800}, {13, 0, 0}}, RWBS_KXY_BE, 1000, 1100, 0);
+    const std::string f = path("tri.eps");
+    ASSERT_EQ(rwb_export_eps(b.b, "Velmo 1.0", "font.ttf, A", f.c_str()), 0);
+    const std::vector<std::string> l = lines(velmotest::readFile(f));
+    ASSERT_EQ(l.size(), 41u) << velmotest::readFile(f); // 31 + 4 path lines + 5 + the empty one
+    EXPECT_EQ(l[0], "%!PS-Adobe-2.0 EPSF-3.0");
+    EXPECT_EQ(l[1], "%%BoundingBox:  0 0 426 341");
+    EXPECT_EQ(l[2], "%%Creator: Velmo 1.0");
+    EXPECT_EQ(l[3], "%%Title: font.ttf, A");
+    EXPECT_TRUE(std::regex_match(l[4], std::regex("%%CreationDate: (Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
+                                                  "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123][0-9] "
+                                                  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}")))
+        << l[4];
+    EXPECT_EQ(l[4].size(), std::string("%%CreationDate: ").size() + 24);
+    const char *fixed[] = {"%%DocumentProcessColors: Black",
+                           "%%DocumentSuppliedResources: procset rwbinterexp_1.0 0 1",
+                           "%%EndComments",
+                           "%%BeginProlog",
+                           "%%BeginResource: procset rwbinterexp_1.0 0 1",
+                           "/rwbinterexp_1.0 dup 7 dict def load begin",
+                           "% color operators",
+                           "/g {setgray} def",
+                           "% graphic state operators",
+                           "/w {setlinewidth} def",
+                           "% path construction operators",
+                           "/n {newpath} def",
+                           "/c {curveto} def",
+                           "/l {lineto} def",
+                           "/m {moveto} def",
+                           "% path painting operators",
+                           "/f {fill} def",
+                           "end",
+                           "%%EndResource",
+                           "%%EndProlog",
+                           "%%BeginSetup",
+                           "rwbinterexp_1.0 begin",
+                           "n",
+                           "%%EndSetup",
+                           "0 w",
+                           "0.000 g"};
+    for (size_t i = 0; i < 26; i++)
+        EXPECT_EQ(l[5 + i], fixed[i]) << i;
+    // Orientation by nesting (an outer contour turns one way) may reverse it.
+    const std::string path = l[31] + "/" + l[32] + "/" + l[33] + "/" + l[34];
+    EXPECT_TRUE(path == "0 0 m/425.197 0 l/212.598 340.157 l/0 0 l" ||
+                path == "0 0 m/212.598 340.157 l/425.197 0 l/0 0 l")
+        << path;
+    EXPECT_EQ(l[35], "f");
+    EXPECT_EQ(velmotest::readFile(f).substr(velmotest::readFile(f).size() - 32),
+              "f\n%%Trailer\nend\nshowpage\n%%EOF\n\n");
+    // Nothing is left beside the file, and the outline is as it was.
+    EXPECT_EQ(rwb_zqtot(b.b), 4);
+    EXPECT_FLOAT_EQ(b.b->x[1], 1000);
+}
+
+// A writer table that records the operations.
+struct Recorder {
+    std::vector<std::string> ops;
+    static Recorder &of(void *ctx) { return *static_cast<Recorder *>(ctx); }
+    static std::string n(double v)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", v);
+        return b;
+    }
+    static int begin(void *ctx, rwb_data *, const char *, const char *, const char *)
+    {
+        of(ctx).ops.push_back("begin");
+        return 0;
+    }
+    static int move(void *ctx, double x, double y)
+    {
+        of(ctx).ops.push_back("m " + n(x) + " " + n(y));
+        return 0;
+    }
+    static int line(void *ctx, double x, double y)
+    {
+        of(ctx).ops.push_back("l " + n(x) + " " + n(y));
+        return 0;
+    }
+    static int curve(void *ctx, double x1, double y1, double x2, double y2, double x3, double y3)
+    {
+        of(ctx).ops.push_back("c " + n(x1) + " " + n(y1) + " " + n(x2) + " " + n(y2) + " " + n(x3) + " " + n(y3));
+        return 0;
+    }
+    static int end(void *ctx)
+    {
+        of(ctx).ops.push_back("end");
+        return 0;
+    }
+};
+
+TEST_F(RwbEps, WalkAndStatuses)
+{
+    EPSCallBacks cb = {Recorder::begin, Recorder::move, Recorder::line, Recorder::curve, Recorder::end};
+    Buffer b;
+    // A curve cut short: a line to the control point, a line to the end, 102.
+    load(b.b, {{12, 0, 0}, {14, 10, 20}, {13, 30, 0}}, RWBS_KXY_BE, 1000);
+    Recorder r;
+    EXPECT_EQ(eps_export(&r, &cb, b.b, "", "", "x"), RWBSEXP_EPS_PATH_ERR);
+    EXPECT_EQ(r.ops, (std::vector<std::string>{"begin", "m 0 0", "l 10 20", "l 30 0", "end"}));
+    load(b.b, {{12, 0, 0}, {14, 10, 20}, {14, 20, 20}, {15, 30, 0}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
+    r.ops.clear();
+    EXPECT_EQ(eps_export(&r, &cb, b.b, "", "", "x"), 0);
+    EXPECT_EQ(r.ops, (std::vector<std::string>{"begin", "m 0 0", "c 10 20 20 20 30 0", "l 0 0", "end"}));
+    // The whole export of the cut-short curve: the file is written, 102.
+    load(b.b, {{12, 0, 0}, {14, 10, 20}, {13, 30, 0}}, RWBS_KXY_BE, 1000);
+    const std::string f = path("short.eps");
+    {
+        Quiet q;
+        EXPECT_EQ(rwb_export_eps(b.b, "c", "t", f.c_str()), RWBSEXP_EPS_PATH_ERR);
+    }
+    const std::string text = velmotest::readFile(f);
+    // (its orientation may be reversed)
+    EXPECT_TRUE(text.find("\n0 0 m\n4.25197 8.50394 l\n12.7559 0 l\nf\n") != std::string::npos ||
+                text.find("\n12.7559 0 m\n4.25197 8.50394 l\n0 0 l\nf\n") != std::string::npos)
+        << text;
+    // A folder that does not exist: 100, no file. No outline: 100.
+    const std::string missing = path("nofolder/x.eps");
+    EXPECT_EQ(rwb_export_eps(b.b, "c", "t", missing.c_str()), RWBSEXP_EPS_OPEN_ERR);
+    struct stat st;
+    EXPECT_NE(stat(missing.c_str(), &st), 0);
+    EXPECT_EQ(rwb_export_eps(nullptr, "c", "t", f.c_str()), 100);
+    // Titles cannot end their comment line.
+    load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, 500, 800}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
+    ASSERT_EQ(rwb_export_eps(b.b, "a\nb", "x\r\n(y) deletefile", f.c_str()), 0);
+    const std::vector<std::string> l = lines(velmotest::readFile(f));
+    EXPECT_EQ(l[2], "%%Creator: a b");
+    EXPECT_EQ(l[3], "%%Title: x  (y) deletefile");
+}
+
+TEST_F(RwbEps, ExportScales)
+{
+    Buffer b;
+    // Body 1000, lsb 50, xmin 50: x times 425.19684 / 1000 as a float.
+    load(b.b, {{12, 50, 0}, {13, 1050, 0}, {13, 550, 800}, {13, 50, 0}}, RWBS_KXY_BE, 1000, 1100, 50);
+    EPSCallBacks cb = {Recorder::begin, Recorder::move, Recorder::line, Recorder::curve, Recorder::end};
+    const std::string f = path("scale.eps");
+    ASSERT_EQ(rwb_export_eps(b.b, "", "", f.c_str()), 0);
+    const float fact = 425.19684f / 1000.0f;
+    char want[64];
+    std::snprintf(want, sizeof want, "\n%g 0 m\n", 50 * fact);
+    EXPECT_NE(velmotest::readFile(f).find(want), std::string::npos) << want;
+    (void)cb;
+    // A ZQ outline of body 15000 goes to BE first, factor 0.028346456.
+    Buffer z;
+    load(z.b, {{12, 0, 0}, {13, 15000, 0}, {13, 15000, 15000}, {13, 0, 15000}, {13, 0, 0}}, RWBS_KXY_ZQ, 15000,
+         15000, 0);
+    ASSERT_EQ(rwb_export_eps(z.b, "", "", f.c_str()), 0);
+    const std::string t = velmotest::readFile(f);
+    EXPECT_NE(t.find("%%BoundingBox:  0 0 426 426"), std::string::npos) << t;
+    EXPECT_NE(t.find("425.197"), std::string::npos) << t;
+    EXPECT_EQ(rwb_kxytype(z.b), RWBS_KXY_ZQ); // the caller's outline stays
+}
+
+TEST_F(RwbEps, ImportMetrics)
+{
+    const std::string f = path("box.eps");
+    velmotest::writeFile(f, "%!PS-Adobe-3.0 EPSF-3.0\nnewpath 100 -20 moveto 300 -20 lineto 300 700 lineto "
+                            "100 700 lineto closepath fill\n");
+    Buffer b(rwb_import_eps(f.c_str(), 2048.4));
+    ASSERT_TRUE(b.b);
+    ASSERT_EQ(rwb_ista(b.b), 0);
+    EXPECT_EQ(rwb_kxytype(b.b), RWBS_KXY_BE);
+    EXPECT_EQ(rwb_zqtot(b.b), 5);
+    EXPECT_FLOAT_EQ(rwb_xmin(b.b), 0);
+    EXPECT_NEAR(rwb_xmax(b.b), 7055.556, 0.01);
+    EXPECT_FLOAT_EQ(rwb_ymin(b.b), 0);
+    EXPECT_NEAR(rwb_ymax(b.b), 25400, 0.01);
+    EXPECT_DOUBLE_EQ(rwb_lsb(b.b), 0);
+    EXPECT_NEAR(rwb_rsb(b.b), 0, 1e-3);
+    EXPECT_NEAR(rwb_twid(b.b), rwb_xmax(b.b), 0.01);
+    EXPECT_DOUBLE_EQ(rwb_thig(b.b), 2048);
+    EXPECT_EQ(rwb_kh(b.b, 0), 2048);
+    EXPECT_EQ(std::vector<int16_t>(b.b->k, b.b->k + 5), (std::vector<int16_t>{12, 13, 13, 13, 13}));
+
+    // Open subpaths are closed by a line to their start.
+    velmotest::writeFile(f, "0 0 moveto 100 0 lineto 100 100 lineto stroke 200 0 moveto 300 0 lineto stroke\n");
+    Buffer o(rwb_import_eps(f.c_str(), 15000));
+    ASSERT_EQ(rwb_ista(o.b), 0);
+    EXPECT_EQ(std::vector<int16_t>(o.b->k, o.b->k + rwb_zqtot(o.b)),
+              (std::vector<int16_t>{12, 13, 13, 13, 12, 13, 13}));
+    EXPECT_EQ(rwb_number_of_contours(o.b), 2);
+    EXPECT_FLOAT_EQ(o.b->x[3], o.b->x[0]);
+    EXPECT_FLOAT_EQ(o.b->y[3], o.b->y[0]);
+
+    // Failures: the driver's status as an other error, no points.
+    Quiet q;
+    const struct {
+        const char *text;
+        int32_t status;
+    } failing[] = {{nullptr, 18}, {"(/etc/passwd) (r) file\n", 19}, {"0 0 moveto 1 0 lineto 1 1 lineto fill foo\n", 20},
+                   {"0 1 4999 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n", 1}};
+    for (const auto &c : failing) {
+        const std::string p = path(c.text ? "fail.eps" : "absent.eps");
+        if (c.text)
+            velmotest::writeFile(p, c.text);
+        Buffer e(rwb_import_eps(p.c_str(), 15000));
+        ASSERT_TRUE(e.b);
+        EXPECT_EQ(rwb_ista(e.b), 1000 + c.status) << (c.text ? c.text : "absent");
+        EXPECT_EQ(rwb_other_error(e.b), c.status);
+    }
+    // Painting nothing: success, no points.
+    velmotest::writeFile(f, "%!PS\n");
+    Buffer n(rwb_import_eps(f.c_str(), 15000));
+    EXPECT_EQ(rwb_ista(n.b), 0);
+    EXPECT_EQ(rwb_zqtot(n.b), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Real glyphs against Ghostscript
+
+// Ghostscript's renders of EPS files on 256 x 256 grey pixels, each file's
+// box (x0, y0, span) in points: one run for all of them (a page each).
+struct GsBatch {
+    struct Job {
+        std::string eps;
+        double x0, y0, span;
+    };
+    std::vector<Job> jobs;
+    std::vector<ftraster::Raster> pages;
+    size_t add(const std::string &Eps, double X0, double Y0, double Span)
+    {
+        jobs.push_back({Eps, X0, Y0, Span});
+        return jobs.size() - 1;
+    }
+    // False without Ghostscript or when a page is missing.
+    bool run(const std::string &Tmp)
+    {
+        std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -g256x256 -dFIXEDMEDIA "
+                          "-dGraphicsAlphaBits=4 -sOutputFile='" + Tmp + "%03d.pgm'";
+        for (const Job &j : jobs) {
+            const double k = 256.0 / j.span;
+            char prolog[256];
+            std::snprintf(prolog, sizeof prolog, "initgraphics %.9g %.9g scale %.9g %.9g translate", k, k, -j.x0, -j.y0);
+            cmd += std::string(" -c '") + prolog + "' -f '" + j.eps + "'";
+        }
+        if (std::system((cmd + " >/dev/null 2>&1").c_str()) != 0)
+            return false;
+        for (size_t i = 0; i < jobs.size(); i++) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%03u.pgm", static_cast<unsigned>(i + 1));
+            ftraster::Raster r;
+            if (!readPgm(velmotest::readFile(Tmp + name), r))
+                return false;
+            pages.push_back(r);
+        }
+        return true;
+    }
+    // The header: "P5", width, height, maximum, each after blanks or comment
+    // lines; one blank before the pixels. Ink is dark.
+    static bool readPgm(const std::string &img, ftraster::Raster &r)
+    {
+        size_t at = 0;
+        std::vector<std::string> fields;
+        while (fields.size() < 4 && at < img.size()) {
+            if (img[at] == '#') {
+                while (at < img.size() && img[at] != '\n')
+                    at++;
+            } else if (std::isspace(static_cast<unsigned char>(img[at]))) {
+                at++;
+            } else {
+                size_t e = at;
+                while (e < img.size() && !std::isspace(static_cast<unsigned char>(img[e])))
+                    e++;
+                fields.push_back(img.substr(at, e - at));
+                at = e;
+            }
+        }
+        at++;
+        if (fields.size() < 4 || fields[0] != "P5" || fields[1] != "256" || fields[2] != "256" ||
+            img.size() < at + 65536)
+            return false;
+        for (size_t i = 0; i < 65536; i++)
+            r.px[i] = static_cast<unsigned char>(255 - static_cast<unsigned char>(img[at + i]));
+        return true;
+    }
+};
+
+// Pixels inked in one render and not the other, away from every edge: a
+// pixel counts only when its 3 x 3 neighbourhood is inked alike in both.
+int differAwayFromEdges(const ftraster::Raster &a, const ftraster::Raster &b)
+{
+    auto ink = [](const ftraster::Raster &r, int x, int y) { return r.px[static_cast<size_t>(y * 256 + x)] >= 128; };
+    int n = 0;
+    for (int y = 1; y < 255; y++)
+        for (int x = 1; x < 255; x++) {
+            if (ink(a, x, y) == ink(b, x, y))
+                continue;
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; dy++)
+                for (int dx = -1; dx <= 1 && !edge; dx++)
+                    edge = ink(a, x + dx, y + dy) != ink(a, x, y) || ink(b, x + dx, y + dy) != ink(b, x, y);
+            n += !edge;
+        }
+    return n;
+}
+
+bool haveGhostscript() { return std::system("gs --version >/dev/null 2>&1") == 0; }
+
+// The glyphs of the sweep: a few of each font, with and without holes.
+struct Sample {
+    std::string font;
+    int number, step; // the glyphs' step in the sweep of fontTools' outlines
+    std::vector<int> gids;
+};
+
+std::vector<Sample> samples()
+{
+    return {{"DejaVuSans.ttf", 0, 20, {40, 60, 80, 100, 1400, 2000}},
+            {"FreeSerif.otf", 0, 20, {40, 60, 80, 100, 600, 1500}},
+            {"NotoSansCJK-Regular.ttc", 0, 5000, {5000, 20000, 30000, 45000}}};
+}
+
+// Points of a contour of a buffer without the closing copy.
+std::vector<Pt> contourPoints(const rwb_data *b, int32_t c)
+{
+    int32_t a, e, closed;
+    std::vector<Pt> v;
+    if (rwb_contour_range(b, c, &a, &e, &closed))
+        return v;
+    for (int32_t i = a; i <= e - (closed ? 1 : 0); i++)
+        v.push_back({b->k[i], b->x[i], b->y[i]});
+    return v;
+}
+
+double segmentDistance(const Pt &p, const Pt &a, const Pt &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    double t = l > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// Every imported point lies within tol of a point of the original; every
+// original point within tol of an imported point or, for an on-curve point
+// merged away on a straight run, of the imported polygon.
+std::string comparePoints(const rwb_data *orig, const rwb_data *imp, double dx, double dy, double tol)
+{
+    std::vector<Pt> o, in;
+    std::vector<std::vector<Pt>> inContours;
+    for (int32_t c = 0; c < rwb_number_of_contours(orig); c++)
+        for (Pt p : contourPoints(orig, c)) {
+            p.x = static_cast<float>(p.x + dx);
+            p.y = static_cast<float>(p.y + dy);
+            o.push_back(p);
+        }
+    for (int32_t c = 0; c < rwb_number_of_contours(imp); c++) {
+        inContours.push_back(contourPoints(imp, c));
+        in.insert(in.end(), inContours.back().begin(), inContours.back().end());
+    }
+    if (rwb_number_of_contours(orig) != rwb_number_of_contours(imp))
+        return "contours " + std::to_string(rwb_number_of_contours(orig)) + " against " +
+               std::to_string(rwb_number_of_contours(imp));
+    auto nearest = [](const Pt &p, const std::vector<Pt> &v) {
+        double d = 1e30;
+        for (const Pt &q : v)
+            d = std::fmin(d, std::hypot(p.x - q.x, p.y - q.y));
+        return d;
+    };
+    for (const Pt &p : in)
+        if (nearest(p, o) > tol)
+            return "imported point " + std::to_string(p.x) + "," + std::to_string(p.y) + " not in the glyph";
+    for (const Pt &p : o) {
+        if (nearest(p, in) <= tol)
+            continue;
+        bool onPolygon = false;
+        for (const auto &c : inContours)
+            for (size_t i = 0; i < c.size() && !onPolygon; i++)
+                onPolygon = p.k != 14 && segmentDistance(p, c[i], c[(i + 1) % c.size()]) <= tol;
+        if (!onPolygon)
+            return "glyph point " + std::to_string(p.x) + "," + std::to_string(p.y) + " lost";
+    }
+    return "";
+}
+
+TEST_F(RwbEps, RealGlyphsExportedAndImported)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    struct Glyph {
+        std::string name, eps;
+        std::unique_ptr<Buffer> b;
+        double x0, y0, span;
+        size_t page;
+    };
+    std::vector<Glyph> glyphs;
+    GsBatch batch;
+    for (const Sample &s : samples()) {
+        const std::string font = velmotest::fontPath(s.font);
+        ASSERT_FALSE(font.empty());
+        const std::vector<FontGlyph> all = velmotest::toolOutlines(font, s.number, s.step);
+        for (int gid : s.gids) {
+            const FontGlyph *g = nullptr;
+            for (const FontGlyph &c : all)
+                if (static_cast<int>(c.gid) == gid)
+                    g = &c;
+            if (!g || g->k.size() < 3)
+                continue;
+            Glyph e;
+            e.name = s.font + " glyph " + std::to_string(gid);
+            SCOPED_TRACE(e.name);
+            const int32_t upm = s.font == "DejaVuSans.ttf" ? 2048 : 1000;
+            // The glyph as a BE outline at body 15000 (fontTools' quadratic
+            // points, implied on-curve points explicit, raised by the store).
+            e.b.reset(new Buffer);
+            rwb_data *b = e.b->b;
+            const bool quadratic = s.font == "DejaVuSans.ttf";
+            std::vector<Pt> pts;
+            for (size_t i = 0; i < g->k.size(); i++)
+                pts.push_back({g->k[i], g->x[i], g->y[i]});
+            load(b, pts, quadratic ? RWBS_KXY_QQ : RWBS_KXY_BE, upm, 1000, 0);
+            ASSERT_EQ(rwb_convert(b, 15000, RWBS_KXY_BE), 0);
+            e.eps = path(s.font + "-" + std::to_string(gid) + ".eps");
+            ASSERT_EQ(rwb_export_eps(b, "velmo", "t", e.eps.c_str()), 0);
+            const double fact = 425.19684 / 15000;
+            const double lsbShift = rwb_lsb(b) - rwb_xmin(b);
+            const double w = rwb_xmax(b) - rwb_xmin(b), h = rwb_ymax(b) - rwb_ymin(b);
+            e.span = std::fmax(w, h) * 1.1 + 10;
+            e.x0 = rwb_xmin(b) - e.span * 0.05;
+            e.y0 = rwb_ymin(b) - e.span * 0.05;
+            e.page = batch.add(e.eps, (e.x0 + lsbShift) * fact, e.y0 * fact, e.span * fact);
+            glyphs.push_back(std::move(e));
+        }
+    }
+    ASSERT_TRUE(batch.run(path("export")));
+    for (const Glyph &e : glyphs) {
+        SCOPED_TRACE(e.name);
+        const rwb_data *b = e.b->b;
+        // Ghostscript's render of the export against FreeType's of the glyph.
+        const ftraster::Raster ft = velmotest::renderBuffer(b, true, e.x0, e.y0, e.span);
+        EXPECT_GT(ft.ink(), 200);
+        EXPECT_LT(differAwayFromEdges(batch.pages[e.page], ft), ft.ink() / 100 + 1);
+        // Imported again: the glyph's points back within 0.05 units.
+        Buffer in(rwb_import_eps(e.eps.c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0);
+        EXPECT_EQ(comparePoints(b, in.b, -rwb_xmin(b), -rwb_ymin(b), 0.05), "");
+        const ftraster::Raster back =
+            velmotest::renderBuffer(in.b, true, e.x0 - rwb_xmin(b), e.y0 - rwb_ymin(b), e.span);
+        EXPECT_LT(differAwayFromEdges(back, ft), ft.ink() / 100 + 1);
+    }
+    EXPECT_GE(glyphs.size(), 12u);
+}
+
+TEST_F(RwbEps, PenOutputFilesImported)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    struct File {
+        std::string name, eps;
+        double mx, span;
+        size_t page;
+    };
+    std::vector<File> files;
+    GsBatch batch;
+    for (const Sample &s : samples()) {
+        const std::string font = velmotest::fontPath(s.font);
+        const double scale = s.font == "DejaVuSans.ttf" ? 0.3 : 0.6;
+        std::string cmd = velmotest::fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/glyph_eps.py' '" + font + "' " +
+                          std::to_string(s.number) + " '" + dir + "/" + s.font + "' " + std::to_string(scale);
+        for (int gid : s.gids)
+            cmd += " " + std::to_string(gid);
+        ASSERT_EQ(velmotest::runCommand(cmd + " >/dev/null"), 0);
+        for (int gid : s.gids) {
+            File f;
+            f.name = s.font + " glyph " + std::to_string(gid);
+            SCOPED_TRACE(f.name);
+            f.eps = dir + "/" + s.font + "/" + std::to_string(gid) + ".eps";
+            // The extent in points, from the driver.
+            std::vector<float> head(100, 0);
+            std::vector<int16_t> k(30000);
+            std::vector<float> x(30000), y(30000);
+            ASSERT_EQ(eps2be_test(f.eps.c_str(), head.data(), k.data(), x.data(), y.data(), 30000), 0);
+            if (head[7] < 3)
+                continue;
+            const double xmin = head[12], ymin = head[14], w = head[13] - xmin, h = head[15] - ymin;
+            f.span = std::fmax(w, h) * 1.1 + 2;
+            f.mx = f.span * 0.05;
+            f.page = batch.add(f.eps, xmin - f.mx, ymin - f.mx, f.span);
+            files.push_back(f);
+        }
+    }
+    ASSERT_TRUE(batch.run(path("pen")));
+    for (const File &f : files) {
+        SCOPED_TRACE(f.name);
+        Buffer in(rwb_import_eps(f.eps.c_str(), 15000));
+        ASSERT_EQ(rwb_ista(in.b), 0);
+        const double u = 35.27777777777778;
+        const ftraster::Raster ft = velmotest::renderBuffer(in.b, true, -f.mx * u, -f.mx * u, f.span * u);
+        const ftraster::Raster &gs = batch.pages[f.page];
+        EXPECT_GT(gs.ink(), 200);
+        EXPECT_LT(differAwayFromEdges(gs, ft), gs.ink() / 100 + 1);
+    }
+    EXPECT_GE(files.size(), 12u);
+}
+
+} // namespace

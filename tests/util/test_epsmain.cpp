@@ -1,0 +1,263 @@
+// The EPS import driver: header words, labels and order of the points,
+// the point and contour limits, a caller too small, file names that need
+// escaping, and hostile files that end with a clear status touching no file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "epsmain.h"
+#include "testfonts.h"
+#include "util_out.h"
+#include "vm_util.h"
+
+namespace {
+
+void collect(void *ctx, const char *text) { static_cast<std::string *>(ctx)->append(text); }
+
+struct Import {
+    std::vector<float> head = std::vector<float>(100, -1.0f);
+    std::vector<int16_t> k;
+    std::vector<float> x, y;
+    int32_t status = -1;
+    std::string out;
+    int32_t n() const { return static_cast<int32_t>(head[7]); }
+    // The labels of the points delivered, as a string of digits pairs.
+    std::string labels() const
+    {
+        std::string s;
+        for (int32_t i = 0; i < n(); i++)
+            s += (s.empty() ? "" : " ") + std::to_string(k[i]);
+        return s;
+    }
+};
+
+Import run(const std::string &path, int32_t capacity = 30000)
+{
+    Import r;
+    r.k.assign(static_cast<size_t>(capacity) + 1, -7);
+    r.x.assign(r.k.size(), -7);
+    r.y.assign(r.k.size(), -7);
+    const int64_t before = Memory_Size;
+    UtilOutputSink old = utilSetOutputSink({collect, &r.out});
+    r.status = eps2be_test(path.c_str(), r.head.data(), r.k.data(), r.x.data(), r.y.data(), capacity);
+    utilSetOutputSink(old);
+    EXPECT_EQ(Memory_Size, before) << "the import leaves memory behind";
+    return r;
+}
+
+class EpsMain : public ::testing::Test {
+protected:
+    void SetUp() override { dir = velmotest::tempDir(); }
+    std::string file(const std::string &name, const std::string &text)
+    {
+        const std::string p = dir + "/" + name;
+        EXPECT_TRUE(velmotest::writeFile(p, text));
+        return p;
+    }
+    std::string dir;
+};
+
+TEST_F(EpsMain, HeaderWordsAndLabels)
+{
+    Import r = run(file("tri.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
+                                   "newpath 10 -20 moveto 110 -20 lineto 110 80 lineto closepath fill\n"
+                                   "0 0 moveto 10 10 20 0 30 0 curveto 40 0 lineto stroke\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13 12 14 14 15 13");
+    EXPECT_FLOAT_EQ(r.x[1], 110);
+    EXPECT_FLOAT_EQ(r.y[1], -20);
+    const std::vector<float> want = {-1, 21 + (2 * 4 + 6) + (2 * 5 + 6), 3, 32000, 0, 12, 1, 9, 0, 0, 0, 0};
+    for (int w : {1, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(r.head[w], want[w]) << "word " << w;
+    EXPECT_FLOAT_EQ(r.head[9], 0);      // left side bearing: X_Min
+    EXPECT_FLOAT_EQ(r.head[10], 110);   // width
+    EXPECT_FLOAT_EQ(r.head[11], 0);
+    EXPECT_FLOAT_EQ(r.head[8], 110);
+    EXPECT_FLOAT_EQ(r.head[12], 0);
+    EXPECT_FLOAT_EQ(r.head[13], 110);
+    EXPECT_FLOAT_EQ(r.head[14], -20);
+    EXPECT_FLOAT_EQ(r.head[15], 80);
+    EXPECT_EQ(r.head[16], 1);
+    EXPECT_EQ(r.head[17], -1); // not touched
+    EXPECT_EQ(r.head[18], 2 + 12);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(EpsMain, NothingPainted)
+{
+    Import r = run(file("none.eps", "%!PS\n1 2 add pop\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.n(), 0);
+    for (int w = 8; w <= 15; w++)
+        EXPECT_EQ(r.head[w], 0) << "word " << w;
+    Import e = run(file("empty.eps", ""));
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.n(), 0);
+}
+
+TEST_F(EpsMain, ColoursInOrderOfFirstUseAndNesting)
+{
+    Import r = run(file("colours.eps",
+                        "1 0 0 setrgbcolor 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"
+                        "0 setgray 100 0 moveto 200 0 lineto 200 100 lineto 100 100 lineto closepath fill\n"
+                        "1 0 0 setrgbcolor 40 0 moveto 50 0 lineto 50 10 lineto closepath fill\n"
+                        "0 setgray 120 20 moveto 130 20 lineto 130 30 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.labels(), "12 13 13 13 12 13 13 13 12 13 13 13 13 12 13 13 13");
+    EXPECT_FLOAT_EQ(r.x[4], 40);   // the second red contour follows the first
+    EXPECT_FLOAT_EQ(r.x[8], 100);  // then the black square
+    EXPECT_FLOAT_EQ(r.x[13], 120); // and what it holds
+    // gsave fill grestore stroke: collected twice; fill stroke: once.
+    EXPECT_EQ(run(file("twice.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n")).n(),
+              8);
+    EXPECT_EQ(run(file("once.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill stroke\n")).n(), 4);
+}
+
+// A zigzag contour of exactly N points (a start, N - 2 corners, the closing copy).
+std::string zigzag(int N, double Y0)
+{
+    std::string s;
+    char b[64];
+    std::snprintf(b, sizeof b, "0 %g moveto\n", Y0);
+    s += b;
+    for (int i = 1; i <= N - 2; i++) {
+        std::snprintf(b, sizeof b, "%d %g lineto\n", i, Y0 + (i % 2 ? 5 : 0) + (i == N - 2 ? 3 : 0));
+        s += b;
+    }
+    return s + "closepath fill\n";
+}
+
+TEST_F(EpsMain, PointLimit)
+{
+    std::string text;
+    for (int c = 0; c < 29; c++)
+        text += zigzag(1000, c * 10.0);
+    Import r = run(file("29999.eps", text + zigzag(999, 290)));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 29999);
+    EXPECT_EQ(r.head[18], 2 + 6 * 30);
+    // One point more refuses the last contour: status 1, the others delivered.
+    r = run(file("30000.eps", text + zigzag(1000, 290)));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.n(), 29000);
+    EXPECT_EQ(r.out.find("Returning Converter status of 1\n") != std::string::npos, true) << r.out;
+    // The caller holds fewer points than were collected: 17, nothing copied.
+    r = run(file("small.eps", zigzag(50, 0)), 49);
+    EXPECT_EQ(r.status, 17);
+    EXPECT_EQ(r.k[0], -7);
+    EXPECT_EQ(r.head[8], -1);
+    EXPECT_EQ(r.n(), 50);
+}
+
+TEST_F(EpsMain, ContourLimit)
+{
+    std::string text = "0 1 4999 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n";
+    Import r = run(file("5000.eps", text));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.n(), 20000);
+    EXPECT_NE(r.out.find("Returning Converter status of 1\n"), std::string::npos);
+    r = run(file("4999.eps", "0 1 4998 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n"));
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(EpsMain, FileNamesAreOneString)
+{
+    const std::string body = "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n";
+    for (const char *name : {"a)b.eps", "a(b.eps", "back\\slash.eps", "x) (y) run (z.eps", "sp ace.eps"}) {
+        Import r = run(file(name, body));
+        EXPECT_EQ(r.status, 0) << name << r.out;
+        EXPECT_EQ(r.n(), 4) << name;
+    }
+}
+
+TEST_F(EpsMain, StatusesOfFailures)
+{
+    // A file that is not there, a folder: 18.
+    Import r = run(dir + "/missing.eps");
+    EXPECT_EQ(r.status, 18);
+    EXPECT_EQ(r.head[1], 21); // the default words are set
+    EXPECT_EQ(r.k[0], -7);
+    EXPECT_NE(r.out.find("Returning Converter status of 18\n"), std::string::npos);
+    EXPECT_EQ(run(dir).status, 18);
+    // An error the program does not catch: 20, its name kept.
+    r = run(file("undef.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill nosuchname\n"));
+    EXPECT_EQ(r.status, 20);
+    EXPECT_STREQ(eps2be_error_name(), "undefined");
+    EXPECT_EQ(r.k[0], -7);
+    // One it catches: imported.
+    r = run(file("caught.eps", "{ nosuchname } stopped pop 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.n(), 4);
+    EXPECT_STREQ(eps2be_error_name(), "");
+}
+
+TEST_F(EpsMain, HostileFilesTouchNoFile)
+{
+    const std::string victim = file("victim.txt", "keep me\n");
+    const std::string other = file("other.ps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n");
+    struct Case {
+        std::string name, text;
+        int32_t status;
+        const char *error;
+    };
+    std::string huge = "(";
+    huge += std::string(70000, 'a');
+    huge += ") pop\n";
+    std::string truncated = "%!PS\n0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n0 0 moveto 10 0 lin";
+    std::string binary = "%!PS\n";
+    for (int i = 0; i < 4096; i++)
+        binary += static_cast<char>((i * 7919) & 255);
+    const Case cases[] = {
+        {"delete.eps", "(" + victim + ") deletefile\n", 19, "invalidfileaccess"},
+        {"rename.eps", "(" + victim + ") (" + dir + "/moved.txt) renamefile\n", 19, "invalidfileaccess"},
+        {"write.eps", "(" + dir + "/x) (w) file\n", 19, "invalidfileaccess"},
+        {"read.eps", "(" + victim + ") (r) file\n", 19, "invalidfileaccess"},
+        {"run.eps", "(" + other + ") run\n", 19, "invalidfileaccess"},
+        {"deep.eps", "/r { r } def r\n", 20, nullptr},
+        {"huge.eps", huge, 20, nullptr},
+        {"truncated.eps", truncated, 20, nullptr},
+        {"binary.eps", binary, 20, nullptr},
+    };
+    for (const Case &c : cases) {
+        Import r = run(file(c.name, c.text));
+        EXPECT_EQ(r.status, c.status) << c.name << " " << r.out.substr(0, 400);
+        if (c.error) {
+            EXPECT_STREQ(eps2be_error_name(), c.error) << c.name;
+        }
+        EXPECT_EQ(r.k[0], -7) << c.name;
+        EXPECT_EQ(velmotest::readFile(victim), "keep me\n") << c.name;
+        struct stat st;
+        EXPECT_NE(stat((dir + "/moved.txt").c_str(), &st), 0) << c.name;
+        EXPECT_NE(stat((dir + "/x").c_str(), &st), 0) << c.name;
+    }
+}
+
+TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
+{
+    // A smaller budget than the default 200 million operations (some
+    // seconds), so that the test stays quick.
+    eps2be_set_budget(2000000, 0);
+    Import r = run(file("loop.eps", "{} loop\n"));
+    eps2be_set_budget(0, 0);
+    EXPECT_EQ(r.status, 19);
+    EXPECT_FALSE(std::string(eps2be_error_name()).empty());
+    // Memory: a string that doubles without end.
+    eps2be_set_budget(0, 4 * 1024 * 1024);
+    r = run(file("grow.eps", "{ 60000 string } loop\n"));
+    eps2be_set_budget(0, 0);
+    EXPECT_EQ(r.status, 19);
+    EXPECT_STREQ(eps2be_error_name(), "VMerror");
+    // An error in a loop ends the run at once.
+    r = run(file("errorloop.eps", "{ nosuchname } loop\n"));
+    EXPECT_EQ(r.status, 20);
+    EXPECT_LT(r.out.size(), 1000u);
+    // Painting without end: collection stops at the point limit.
+    r = run(file("paintloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
+    EXPECT_EQ(r.status, 1);
+}
+
+} // namespace
