@@ -1,11 +1,14 @@
 // Mapping an edited BE outline back onto its QQ source, segment by segment.
 #include "backtoqq.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "conic2bezier.h"
 #include "ttmessage.h"
-#include "zqkern.h"
+#include "zqcontour.h"
 #include "zynmalloc.h"
 
 extern "C" {
@@ -230,6 +233,142 @@ int32_t backtoqq(int32_t *zqtotnewbe, int16_t *knewbe, float *xnewbe, float *yne
     fifa(&bsnew);
     fifa(&qsnew);
     return st;
+}
+
+}  // extern "C"
+
+namespace {
+
+// A cubic and its derivative at t.
+struct Cubic {
+    double x[4], y[4];
+    void at(double t, double &px, double &py) const
+    {
+        const double u = 1 - t;
+        px = u * u * u * x[0] + 3 * u * u * t * x[1] + 3 * u * t * t * x[2] + t * t * t * x[3];
+        py = u * u * u * y[0] + 3 * u * u * t * y[1] + 3 * u * t * t * y[2] + t * t * t * y[3];
+    }
+    void slope(double t, double &dx, double &dy) const
+    {
+        const double u = 1 - t;
+        dx = 3 * (u * u * (x[1] - x[0]) + 2 * u * t * (x[2] - x[1]) + t * t * (x[3] - x[2]));
+        dy = 3 * (u * u * (y[1] - y[0]) + 2 * u * t * (y[2] - y[1]) + t * t * (y[3] - y[2]));
+    }
+    // The piece between ta and tb as a cubic segment.
+    BESEGMENT piece(double ta, double tb) const
+    {
+        double ax, ay, bx, by, dax, day, dbx, dby, h = (tb - ta) / 3;
+        at(ta, ax, ay), at(tb, bx, by), slope(ta, dax, day), slope(tb, dbx, dby);
+        BESEGMENT b{};
+        b.type = 2;
+        b.xa = (float)ax, b.ya = (float)ay, b.xe = (float)bx, b.ye = (float)by;
+        b.xc1 = (float)(ax + h * dax), b.yc1 = (float)(ay + h * day);
+        b.xc2 = (float)(bx - h * dbx), b.yc2 = (float)(by - h * dby);
+        return b;
+    }
+};
+
+// Distance from (px, py) to the polyline pts.
+double toPolyline(const std::vector<std::pair<double, double>> &pts, double px, double py)
+{
+    double best = 1e300;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const double ax = pts[i].first, ay = pts[i].second, vx = pts[i + 1].first - ax,
+                     vy = pts[i + 1].second - ay, l = vx * vx + vy * vy;
+        double t = l > 0 ? ((px - ax) * vx + (py - ay) * vy) / l : 0;
+        t = t < 0 ? 0 : t > 1 ? 1 : t;
+        best = std::fmin(best, std::hypot(px - ax - t * vx, py - ay - t * vy));
+    }
+    return best;
+}
+
+// Largest distance between the cubic piece and its quadratic by zuord's rule.
+double quadraticError(const BESEGMENT &b)
+{
+    BESEGMENT bb = b;
+    QQSEGMENT q{};
+    int32_t n = 0;
+    zuord(0, nullptr, 0, nullptr, 1, &bb, &n, &q);
+    const Cubic c{{b.xa, b.xc1, b.xc2, b.xe}, {b.ya, b.yc1, b.yc2, b.ye}};
+    const int steps = 16;
+    std::vector<std::pair<double, double>> cp, qp;
+    for (int j = 0; j <= steps; ++j) {
+        const double t = (double)j / steps, u = 1 - t;
+        double px, py;
+        c.at(t, px, py);
+        cp.emplace_back(px, py);
+        qp.emplace_back(u * u * q.xa + 2 * u * t * q.xc + t * t * q.xe, u * u * q.ya + 2 * u * t * q.yc + t * t * q.ye);
+    }
+    double worst = 0;
+    for (int j = 1; j < steps; ++j) {
+        worst = std::fmax(worst, toPolyline(cp, qp[j].first, qp[j].second));
+        worst = std::fmax(worst, toPolyline(qp, cp[j].first, cp[j].second));
+    }
+    return worst;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t besplitforqq(int32_t *zqtotbe, int16_t *k, float *x, float *y, int32_t lkxy,
+                     int32_t zqtotoldbe, int16_t *koldbe, float *xoldbe, float *yoldbe, float tol)
+{
+    const int32_t n = *zqtotbe > 0 ? *zqtotbe : 0, nold = zqtotoldbe > 0 ? zqtotoldbe : 0;
+    ZynBlock<BESEGMENT> old((size_t)nold + 1);
+    ZynBlock<int16_t> kk((size_t)lkxy + 1);
+    ZynBlock<float> xx((size_t)lkxy + 1), yy((size_t)lkxy + 1);
+    if (!old || !kk || !xx || !yy || n > lkxy)
+        return 1;
+    const int32_t numold = (int32_t)(betosegments(old.data(), nold, koldbe, xoldbe, yoldbe) - old.data());
+    int32_t m = 0;
+    auto put = [&](int16_t lab, float px, float py) {
+        kk[m] = lab, xx[m] = px, yy[m] = py;
+        ++m;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        const bool cubic = i + 3 < n && k[i + 1] == 14 && k[i + 2] == 14 && k[i + 3] != 12 && k[i] != 14;
+        put(k[i], x[i], y[i]);
+        if (!cubic)
+            continue;
+        BESEGMENT b{};
+        b.type = 2;
+        b.xa = x[i], b.ya = y[i], b.xc1 = x[i + 1], b.yc1 = y[i + 1];
+        b.xc2 = x[i + 2], b.yc2 = y[i + 2], b.xe = x[i + 3], b.ye = y[i + 3];
+        bool known = false;
+        for (int32_t j = 0; j < numold && !known; ++j)
+            known = compare_bs(&old[j], &b) != 0;
+        int32_t pieces = 1;
+        const Cubic c{{b.xa, b.xc1, b.xc2, b.xe}, {b.ya, b.yc1, b.yc2, b.ye}};
+        if (!known)
+            for (pieces = 1; pieces < 16; ++pieces) {
+                bool fits = true;
+                for (int32_t p = 0; p < pieces && fits; ++p)
+                    fits = quadraticError(c.piece((double)p / pieces, (double)(p + 1) / pieces)) <= tol;
+                if (fits)
+                    break;
+            }
+        // Room for the pieces and every point after this segment.
+        if (m + 3 * pieces - 1 + (n - i - 3) > lkxy)
+            pieces = 1;
+        if (pieces == 1) {
+            put(14, x[i + 1], y[i + 1]);
+            put(14, x[i + 2], y[i + 2]);
+        } else {
+            for (int32_t p = 0; p < pieces; ++p) {
+                const BESEGMENT s = c.piece((double)p / pieces, (double)(p + 1) / pieces);
+                put(14, s.xc1, s.yc1);
+                put(14, s.xc2, s.yc2);
+                if (p + 1 < pieces)
+                    put(13, s.xe, s.ye);
+            }
+        }
+        i += 2;  // the end anchor comes next
+    }
+    for (int32_t i = 0; i < m; ++i)
+        k[i] = kk[i], x[i] = xx[i], y[i] = yy[i];
+    *zqtotbe = m;
+    return 0;
 }
 
 static const char *segtype(int32_t t)

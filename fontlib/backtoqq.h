@@ -35,6 +35,16 @@ int32_t backtoqq(int32_t *zqtotnewbe, int16_t *knewbe, float *xnewbe, float *yne
                  int32_t *zqtotnewqq, int16_t *knewqq, float *xnewqq, float *ynewqq,
                  int32_t lkxynewqq);
 
+// Splits, in place, every cubic segment of a BE outline that no segment of
+// the old BE outline matches (compare_bs) at equal parameter steps into the
+// fewest pieces, at most 16, whose quadratics by zuord's rule lie within tol
+// of them, so that backtoqq brings the new curves back closely; new anchors
+// are labelled 13.  lkxy is the room of the arrays: a segment whose pieces
+// would not fit stays whole.  0; 1 when a work array cannot be allocated or
+// the outline is larger than lkxy (the outline unchanged).
+int32_t besplitforqq(int32_t *zqtotbe, int16_t *k, float *x, float *y, int32_t lkxy,
+                     int32_t zqtotoldbe, int16_t *koldbe, float *xoldbe, float *yoldbe, float tol);
+
 // Whole outlines and single contours cut into segments from bs (qs) on; the
 // position after the last one written.  A curve is a point labelled 14 after
 // the segment start; a curve cut short by the contour's end becomes a line

@@ -157,6 +157,12 @@ int32_t velmo_contouringneu(rwb_data *prwb, int32_t kegelhoehe, const CN_PARAM *
         int32_t n = (int32_t)std::lround(head[7]);
         for (int32_t i = 0; i < n; ++i)
             if (sp.ks[i] == 15) sp.ks[i] = 13;
+        // Every new cubic goes back as one quadratic: split the new ones
+        // first so that each piece's quadratic lies within a quarter unit of
+        // the font.
+        if (besplitforqq(&n, sp.ks.data(), sp.xs.data(), sp.ys.data(), kMaxPkt, nbe, kbe0.data(),
+                         xbe0.data(), ybe0.data(), 0.25f * fak) != 0)
+            return 1;
         if (backtoqq(&n, sp.ks.data(), sp.xs.data(), sp.ys.data(), &nq, kqq.data(), xqq.data(),
                      yqq.data(), &nbe, kbe0.data(), xbe0.data(), ybe0.data(), &nqn, kqn.data(),
                      xqn.data(), yqn.data(), kMaxPkt) != 0)

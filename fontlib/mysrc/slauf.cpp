@@ -335,7 +335,9 @@ int zakx_(integer *zqtot, shortint *ke, real *x, real *y, real *ds, real *c0, re
         real w1 = C0(iv) * S0(i) - S0(iv) * C0(i), w2 = C0(i) * S0(ih) - S0(i) * C0(ih);
         if (t1 < 0.f && t2 < 0.f && w1 * w2 < 0.f) {
             X(i) = 0.5f * (X(i) + X(ih)), Y(i) = 0.5f * (Y(i) + Y(ih));
-            if (K(i) != 15) K(i) = 14;
+            // The merged point stays a tangent point when either was one:
+            // the straight piece on that side must not become a curve.
+            K(i) = K(i) == 15 || K(ih) == 15 ? 15 : 14;
             integer at = ih - 1, one = 1;
             wgdam6_(&at, &one, x, y, ds, c0, s0, ke, zqtot);
             --*koend;

@@ -366,16 +366,26 @@ struct Measure {
     int simple = 0;
 };
 
-std::map<std::string, Measure> measure(const std::string &input)
+// The output of the shapely tool tests/tools/<script>.py on the blocks of
+// input; false when it fails.
+bool runTool(const std::string &script, const std::string &input, std::string *output)
 {
-    std::string file = velmotest::tempDir() + "/contour_buffer.txt";
+    std::string file = velmotest::tempDir() + "/" + script + ".txt";
     velmotest::writeFile(file, input);
     std::string out = file + ".out";
-    std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) +
-                      "/contour_buffer.py' '" + file + "' > '" + out + "'";
+    std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/" + script + ".py' '" + file +
+                      "' > '" + out + "'";
+    if (velmotest::runCommand(cmd) != 0) return false;
+    *output = velmotest::readFile(out);
+    return true;
+}
+
+std::map<std::string, Measure> measure(const std::string &input)
+{
     std::map<std::string, Measure> m;
-    if (velmotest::runCommand(cmd) != 0) return m;
-    std::istringstream in(velmotest::readFile(out));
+    std::string text;
+    if (!runTool("contour_buffer", input, &text)) return m;
+    std::istringstream in(text);
     std::string name;
     Measure v;
     while (in >> name >> v.buffer >> v.evenodd >> v.signedarea >> v.simple) m[name] = v;
@@ -413,6 +423,54 @@ bool zqOfBe(const velmotest::FontGlyph &g, Outline &z)
     return true;
 }
 
+// Contours one glyph (units of the font) by d with the worker on the road of
+// form, round or sharp corners, overlap removal on, and appends the block of
+// the original and the result, flattened, for the shapely tools
+// (contour_buffer.py, contour_boundary.py) to input.  0 done, 1 the worker
+// failed, -1 the glyph does not reach the worker (its ZQ form fails).
+int contourBlock(const velmotest::FontGlyph &g, Form form, float d, bool round, const std::string &name,
+                 std::string &input)
+{
+    const bool qq = form == Form::Qq, zq = form == Form::ZqOfBe;
+    const float scale = zq ? 15.f : 1.f;
+    Outline o;
+    if (zq) {
+        if (!zqOfBe(g, o)) return -1;
+    } else {
+        for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
+    }
+    Buf b(o, qq ? RWBS_KXY_QQ : zq ? RWBS_KXY_ZQ : RWBS_KXY_BE, qq ? 2048 : zq ? 15000 : 1000);
+    ZqA1<shortint> H{b.p->khead};
+    integer nc = (2048 * H(1) + H(2) - 2) / 6;
+    std::vector<int32_t> sel(nc, 1);
+    CN_PARAM c = params(0, round);
+    c.contour1x = d * scale, c.contour1y = std::fabs(d) * scale;
+    if (velmo_contouringneu(b.p, 0, &c, sel.data()) != 0) return 1;
+    velmotest::FontGlyph res;
+    for (int32_t i = 0; i < b.p->zqtot; ++i) {
+        res.k.push_back(b.p->k[i]);
+        res.x.push_back(b.p->x[i]);
+        res.y.push_back(b.p->y[i]);
+    }
+    std::vector<Poly> result;
+    if (zq) {
+        for (ZqPoly &q : zqSamples(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 8)) {
+            for (auto &pt : q) pt.first /= scale, pt.second /= scale;
+            result.push_back(q);
+        }
+    } else {
+        result = qq ? flattenQuadratic(res, 16)
+                    : flattenCubic(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 32);
+    }
+    std::ostringstream dist;
+    dist << d;
+    input += "glyph " + name + " " + dist.str() + (round ? " round" : " mitre") + "\norig\n" +
+             polys(qq ? flattenQuadratic(g, 16)
+                      : flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 32)) +
+             "result\n" + polys(result) + "end\n";
+    return 0;
+}
+
 // Contours every step-th glyph of a font by d (units of the font) with the
 // worker and measures each against shapely's buffer of the flattened
 // original.
@@ -420,52 +478,17 @@ Sample sample(const std::vector<velmotest::FontGlyph> &all, size_t step, Form fo
 {
     Sample r;
     std::string input;
-    const bool qq = form == Form::Qq, zq = form == Form::ZqOfBe;
-    const float scale = zq ? 15.f : 1.f;
     for (size_t gi = 0; gi < all.size(); gi += step) {
         const velmotest::FontGlyph &g = all[gi];
         if (g.k.size() < 4) continue;
-        Outline o;
-        if (zq) {
-            if (!zqOfBe(g, o)) continue;
-        } else {
-            for (size_t i = 0; i < g.k.size(); ++i) o.add(g.k[i], g.x[i], g.y[i]);
-        }
-        Buf b(o, qq ? RWBS_KXY_QQ : zq ? RWBS_KXY_ZQ : RWBS_KXY_BE, qq ? 2048 : zq ? 15000 : 1000);
-        ZqA1<shortint> H{b.p->khead};
-        integer nc = (2048 * H(1) + H(2) - 2) / 6;
-        std::vector<int32_t> sel(nc, 1);
-        CN_PARAM c = params(0, round);
-        c.contour1x = d * scale, c.contour1y = std::fabs(d) * scale;
+        const std::string name = std::to_string(g.gid);
+        const int done = contourBlock(g, form, d, round, name, input);
+        if (done < 0) continue;
         ++r.tried;
-        if (velmo_contouringneu(b.p, 0, &c, sel.data()) != 0) {
+        if (done > 0) {
             ++r.failed;
-            r.off += " " + std::to_string(g.gid) + "(failed)";
-            continue;
+            r.off += " " + name + "(failed)";
         }
-        velmotest::FontGlyph res;
-        for (int32_t i = 0; i < b.p->zqtot; ++i) {
-            res.k.push_back(b.p->k[i]);
-            res.x.push_back(b.p->x[i]);
-            res.y.push_back(b.p->y[i]);
-        }
-        std::vector<Poly> result;
-        if (zq) {
-            for (ZqPoly &q : zqSamples(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 8)) {
-                for (auto &pt : q) pt.first /= scale, pt.second /= scale;
-                result.push_back(q);
-            }
-        } else {
-            result = qq ? flattenQuadratic(res, 16)
-                        : flattenCubic(res.k.data(), res.x.data(), res.y.data(), (integer)res.k.size(), 32);
-        }
-        std::string name = std::to_string(g.gid);
-        std::ostringstream dist;
-        dist << d;
-        input += "glyph " + name + " " + dist.str() + (round ? " round" : " mitre") + "\norig\n" +
-                 polys(qq ? flattenQuadratic(g, 16)
-                          : flattenCubic(g.k.data(), g.x.data(), g.y.data(), (integer)g.k.size(), 32)) +
-                 "result\n" + polys(result) + "end\n";
     }
     std::map<std::string, Measure> m = measure(input);
     r.measured = (int)m.size();
@@ -522,6 +545,80 @@ TEST_F(Contouring, DejaVuQuadraticOutwardRound)
 TEST_F(Contouring, FreeSerifZqFormsOutwardRound)
 {
     expectSample(sample(velmotest::freeSerifGlyphs(), 40, Form::ZqOfBe, 20, true), "FreeSerif ZQ outward 20 round");
+}
+
+namespace {
+
+struct Boundary {
+    double mean = 1e9, max = 1e9, outside = 1e9, buffer = 0, result = 0;
+};
+
+// contour_boundary.py on the blocks of input: per glyph the mean and largest
+// distance between the result's boundary and that of shapely's buffer of the
+// original (both as nonzero fills), the result's area outside the original,
+// the buffer's and the result's area.
+std::map<std::string, Boundary> boundary(const std::string &input)
+{
+    std::map<std::string, Boundary> m;
+    std::string text;
+    if (!runTool("contour_boundary", input, &text)) return m;
+    std::istringstream in(text);
+    std::string name;
+    Boundary v;
+    while (in >> name >> v.mean >> v.max >> v.outside >> v.buffer >> v.result) m[name] = v;
+    return m;
+}
+
+}  // namespace
+
+// Tips of narrow wedges and thin curved strokes, round corners and overlap
+// removal (FreeSerif as BE, the TrueType glyphs as QQ): shrunk, no crossed-over
+// loop of a tip survives, so nothing of the result lies outside the glyph;
+// shrunk or grown, the tips keep a round join, so the result's boundary lies
+// on average within max(1, |d| / 10) units of shapely's round buffer of the
+// glyph's flattened nonzero fill.
+TEST_F(Contouring, InwardTipsAndRoundJoins)
+{
+    struct Case {
+        const char *font, *glyph;
+        float d;
+    } cases[] = {
+        {"FreeSerif.otf", "second", -15},      {"DejaVuSans.ttf", "uni22DE", 20},
+        {"DejaVuSans.ttf", "uni22DE", -15},    {"DejaVuSans.ttf", "uni2AB1", -15},
+        {"DejaVuSerif.ttf", "invsmileface", -15},
+    };
+    std::map<std::string, std::vector<velmotest::FontGlyph>> fonts;
+    std::map<std::string, std::vector<std::string>> names;
+    std::string input;
+    for (const Case &c : cases) {
+        const std::string tag = std::to_string(&c - cases);
+        SCOPED_TRACE(std::string(c.font) + " " + c.glyph + " " + std::to_string(c.d));
+        const bool ttf = std::string(c.font).find(".ttf") != std::string::npos;
+        const std::string path = velmotest::fontPath(c.font);
+        if (!fonts.count(c.font)) {
+            fonts[c.font] = ttf ? velmotest::ttfSimpleGlyphs(path) : velmotest::cffGlyphs(path);
+            names[c.font] = velmotest::glyphNames(path);
+        }
+        const std::vector<std::string> &nm = names[c.font];
+        const uint32_t gid = (uint32_t)(std::find(nm.begin(), nm.end(), c.glyph) - nm.begin());
+        const std::vector<velmotest::FontGlyph> &all = fonts[c.font];
+        auto g = std::find_if(all.begin(), all.end(), [&](const velmotest::FontGlyph &f) { return f.gid == gid; });
+        ASSERT_NE(g, all.end());
+        EXPECT_EQ(contourBlock(*g, ttf ? Form::Qq : Form::Be, c.d, true, tag, input), 0);
+    }
+    const std::map<std::string, Boundary> m = boundary(input);
+    ASSERT_EQ(m.size(), sizeof cases / sizeof cases[0]) << "shapely did not run";
+    for (auto &kv : m) {
+        const Case &c = cases[std::stoi(kv.first)];
+        const Boundary &v = kv.second;
+        SCOPED_TRACE(std::string(c.font) + " " + c.glyph + " " + std::to_string(c.d));
+        std::printf("%s %s %g: mean %.2f max %.2f outside %.1f buffer %.1f result %.1f\n", c.font, c.glyph,
+                    c.d, v.mean, v.max, v.outside, v.buffer, v.result);
+        EXPECT_LE(v.mean, std::fmax(1.0, std::fabs(c.d) / 10));
+        if (c.d < 0) {
+            EXPECT_LE(v.outside, 0.001 * v.buffer);
+        }
+    }
 }
 
 namespace {
@@ -747,4 +844,32 @@ TEST_F(Contouring, LoopRemovalModes)
             EXPECT_NEAR(std::fabs(kv.second.signedarea), kv.second.evenodd, 1);
         }
     }
+}
+
+// A zigzag of a curve point and the tangent point where a straight piece
+// begins (the tip of a shrunk wedge, whose offset curve overshoots the
+// straight piece) becomes one point at their midpoint that stays a tangent
+// point, so the straight piece after it stays straight.
+TEST_F(Contouring, ZigzagMergeKeepsTheTangentPoint)
+{
+    Outline o;
+    o.add(12, 3480, 7178);
+    o.add(14, 3483, 7164);
+    o.add(14, 3520, 7133);
+    o.add(14, 3622, 7114);
+    o.add(14, 3639, 7124);
+    o.add(15, 3633, 7114);
+    o.add(15, 6048, 10174);
+    o.add(13, 5090, 10757);
+    o.add(13, 3480, 7178);
+    integer n = o.n(), a = 1, e = n;
+    std::vector<real> ds(n + 1), c0(n + 1), s0(n + 1);
+    zakx_(&n, o.k.data(), o.x.data(), o.y.data(), ds.data(), c0.data(), s0.data(), &a, &e);
+    ASSERT_EQ(n, 8);
+    EXPECT_EQ(e, 8);
+    EXPECT_EQ(o.k[4], 15);
+    EXPECT_FLOAT_EQ(o.x[4], 3636);
+    EXPECT_FLOAT_EQ(o.y[4], 7119);
+    EXPECT_EQ(o.k[5], 15);
+    EXPECT_EQ(o.x[5], 6048);
 }

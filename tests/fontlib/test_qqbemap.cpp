@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "backtoqq.h"
@@ -427,4 +428,65 @@ TEST(QqBeMap, ReversedMovedAndChangedSegments)
     ASSERT_EQ(back(cb, qq, be, out), 0);
     EXPECT_EQ(out.k[out.n - 1], 13);
     EXPECT_EQ(out.x[out.n - 1], 0);
+}
+
+// Before the mapping back, new cubics are split so that each piece's one
+// quadratic lies within the tolerance; segments of the old BE outline and
+// lines stay as they are, and a split that has no room leaves the outline.
+TEST(QqBeMap, NewCubicsSplitForCloseQuadratics)
+{
+    Outline o;
+    addAll(o, {{12, 0, 0}, {14, 50, 100}, {13, 100, 0}, {13, 100, -50}, {14, 50, -80}, {13, 0, -50},
+               {13, 0, 0}});
+    Qq qq = fromOutline(o), be;
+    be.k.assign(30, 0), be.x.assign(30, 0), be.y.assign(30, 0);
+    ASSERT_EQ(conic2bezier_char(qq.k.data(), qq.x.data(), qq.y.data(), qq.n, be.k.data(), be.x.data(),
+                                be.y.data(), &be.n, 30), 0);
+    // The old contour as it was, then a quarter circle of radius 1000 as one cubic.
+    const real kq = 552.2847f;
+    Outline n;
+    for (int32_t i = 0; i < be.n; ++i) n.add(be.k[i], be.x[i], be.y[i]);
+    addAll(n, {{12, 1000, 0}, {14, 1000, kq}, {14, kq, 1000}, {13, 0, 1000}, {13, 0, 0}, {13, 1000, 0}});
+    const real cx[4] = {1000, 1000, kq, 0}, cy[4] = {0, kq, 1000, 1000};
+    struct Case {
+        float tol;
+        int32_t room;
+        int minPieces, maxPieces;
+    } cases[] = {{0.25f, 200, 2, 16}, {1e-6f, 200, 16, 16}, {0.25f, 16, 1, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.tol) + " room " + std::to_string(c.room));
+        Qq nb = fromOutline(n);
+        nb.k.resize(c.room), nb.x.resize(c.room), nb.y.resize(c.room);
+        ASSERT_EQ(besplitforqq(&nb.n, nb.k.data(), nb.x.data(), nb.y.data(), c.room, be.n, be.k.data(),
+                               be.x.data(), be.y.data(), c.tol), 0);
+        for (int32_t i = 0; i < be.n; ++i) {
+            EXPECT_EQ(nb.k[i], be.k[i]) << i;
+            EXPECT_EQ(nb.x[i], be.x[i]) << i;
+            EXPECT_EQ(nb.y[i], be.y[i]) << i;
+        }
+        const int pieces = (nb.n - be.n - 3) / 3;
+        EXPECT_GE(pieces, c.minPieces);
+        EXPECT_LE(pieces, c.maxPieces);
+        EXPECT_EQ(nb.n, be.n + 3 * pieces + 3);
+        EXPECT_EQ(nb.x[nb.n - 3], 0.f);
+        EXPECT_EQ(nb.y[nb.n - 3], 1000.f);
+        if (c.maxPieces == 1 || c.tol < 0.1f) continue;
+        // The quadratics backtoqq makes stay within the tolerance of the cubic.
+        Qq out;
+        ASSERT_EQ(back(nb, qq, be, out), 0);
+        int32_t a = 0;
+        while (a < out.n && !(out.k[a] == 12 && out.x[a] == 1000 && out.y[a] == 0)) ++a;
+        ASSERT_LT(a, out.n);
+        EXPECT_EQ(out.n - a, 2 * pieces + 3);
+        for (int32_t i = a + 1; i < out.n && out.k[i] == 14; i += 2) {
+            for (int q = 1; q < 8; ++q) {
+                const double t = q / 8.0, u = 1 - t;
+                const double px = u * u * out.x[i - 1] + 2 * u * t * out.x[i] + t * t * out.x[i + 1],
+                             py = u * u * out.y[i - 1] + 2 * u * t * out.y[i] + t * t * out.y[i + 1];
+                double d;
+                paramOf(cx, cy, (real)px, (real)py, &d);
+                EXPECT_LE(d, c.tol + 0.01) << i << " " << q;
+            }
+        }
+    }
 }

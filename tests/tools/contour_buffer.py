@@ -40,7 +40,9 @@ def signed(c):
     return s / 2
 
 
-def main(path):
+def read_blocks(path):
+    """The glyph blocks of an input file: name, dist, join, orig and result
+    (lists of contours, each a list of (x, y))."""
     blocks = []
     cur = None
     part = None
@@ -57,7 +59,11 @@ def main(path):
         else:
             v = list(map(float, w))
             cur[part].append(list(zip(v[0::2], v[1::2])))
-    for b in blocks:
+    return blocks
+
+
+def main(path):
+    for b in read_blocks(path):
         o = region(b['orig'])
         style = 1 if b['join'] == 'round' else 2
         buf = o.buffer(b['dist'], resolution=32, join_style=style, mitre_limit=1000.0) if o else None
