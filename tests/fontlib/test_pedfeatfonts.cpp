@@ -1,15 +1,18 @@
 // The feature file statement parser against fontTools feaLib's parser: the
 // feature files written from the layout tables of the installed fonts (by
-// tests/tools/fea_export.py, through fontTools) and a hand-made file with
-// every rule form parse without a message, and every block, language system,
+// tests/tools/fea_export.py, through fontTools, and by the library's own
+// feature file writer) and a hand-made file with every rule form parse without a message, and every block, language system,
 // class definition and rule starts where feaLib puts it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "featest.h"
+#include "fonttables.h"
 #include "pedfeat.h"
 #include "pedmessages.h"
 #include "testfonts.h"
@@ -112,8 +115,21 @@ std::string tool(const std::string &name)
     return std::string(VELMO_TEST_TOOLS) + "/" + name;
 }
 
+// The messages without the reports of glyph names that begin with a full stop.
+std::string withoutDotNames(const std::string &msgs)
+{
+    std::string out;
+    std::istringstream in(msgs);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find("invalid first character in name") == std::string::npos ||
+            line.find("(text was '\\.") == std::string::npos)
+            out += line + "\n";
+    return out;
+}
+
 void compareWithFeaLib(const std::string &key, const std::string &text, const std::string &feaPath,
-                       const std::vector<std::string> &inputs)
+                       const std::vector<std::string> &inputs, bool dotNames = false)
 {
     std::string listing;
     ASSERT_TRUE(cachedCommandOutput(key, fontToolsPython() + " " + tool("fea_positions.py") + " " + feaPath, inputs,
@@ -122,7 +138,7 @@ void compareWithFeaLib(const std::string &key, const std::string &text, const st
     std::string msgs;
     size_t count = 0;
     std::vector<Pos> ours = ourPositions(text, &msgs, &count);
-    EXPECT_EQ("", msgs) << key;
+    EXPECT_EQ("", dotNames ? withoutDotNames(msgs) : msgs) << key;
     ASSERT_GT(theirs.size(), 10u) << key;
     EXPECT_EQ(theirs.size(), ours.size()) << key;
     size_t n = std::min(theirs.size(), ours.size()), bad = 0;
@@ -164,6 +180,42 @@ TEST(PedFeaLib, FontExports)
             ASSERT_TRUE(writeFile(feaPath, text));
         }
         compareWithFeaLib(std::string("fea_positions_") + c.font, text, feaPath, {feaPath, tool("fea_positions.py")});
+    }
+}
+
+// The library's own feature file writer (GSUB, GPOS, GDEF, BASE) on the same fonts
+// (FreeSerif's export, 7 MB of class lists, left to the writer's tests).
+// Glyph names such as .null, which the writer writes as they are, are
+// reported as names with an invalid first character, and are no syntax
+// error.
+TEST(PedFeaLib, WriterExports)
+{
+#ifdef VELMO_TEST_SANITIZED
+    GTEST_SKIP() << "whole-font exports through the writer: plain build only";
+#endif
+    const FontCase cases[] = {
+        {"DejaVuSans.ttf", 0},
+        {"NotoSansCJK-Regular.ttc", 0},
+    };
+    for (const FontCase &c : cases) {
+        std::string font = fontPath(c.font);
+        ASSERT_FALSE(font.empty());
+        auto tables = fontTables(font, c.number);
+        ASSERT_FALSE(tables["GSUB"].empty()) << c.font;
+        std::map<std::string, std::string> layout;
+        for (const char *tag : {"GSUB", "GPOS", "GDEF", "BASE"})
+            if (!tables[tag].empty())
+                layout[tag] = tables[tag];
+        FeaExport e = writeFeatureFile(layout, fontToolsGlyphOrder(font, c.number));
+        ASSERT_EQ(0, e.readStatus) << c.font;
+        ASSERT_GT(e.text.size(), 1000u) << c.font;
+        std::string key = std::string("fea_writer_") + c.font;
+        std::string feaPath = std::string(VELMO_TEST_CACHE) + "/" + key + ".fea";
+        if (readFile(feaPath) != e.text) {
+            ASSERT_TRUE(writeFile(feaPath, e.text));
+        }
+        compareWithFeaLib(std::string("fea_positions_writer_") + c.font, e.text, feaPath,
+                          {feaPath, tool("fea_positions.py")}, true);
     }
 }
 
