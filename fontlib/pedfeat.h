@@ -13,6 +13,9 @@
 //   pedfeatgram.cpp      the grammar: one recursive-descent function per rule,
 //                        syntax errors resynchronise at the rule's follow set
 //   pedfeatint.h         what the three share (process-wide parser state)
+//   pedstmtlistfuncs.cpp statement selections, filters, comparison
+//   pedglyphclass.cpp    glyph classes: elements, expansion, writing
+//   pedpairpos.cpp       pair-positioning lists and runs
 //
 // Outside input: a file or text over 64 MB is refused (push result 3), a
 // context holds at most 256 MB of text, one parse reports at most 4,194,304
@@ -25,6 +28,8 @@
 #include <cstdint>
 
 #include "string2sid.h"
+#include "ttgposlist.h"
+#include "ttlayoutlist.h"
 #include "structedit.h"
 #include "zynstring.h"
 
@@ -263,3 +268,286 @@ const char *ped_strmod();
 // The name of a token number ("Invalid" for numbers outside 0 to 140).
 const char *ped_token_name(int tok);
 constexpr int kPedTokenCount = 141;
+
+// ===========================================================================
+// Statement selections, filters and comparison (pedstmtlistfuncs.cpp).
+//
+// Statement indexes are unsigned 32-bit; -1 (kPedNoIndex) means none. A
+// selection is an ordered list of indexes behind four operations; the dummy
+// selection holds nothing (its push returns 3). An input selection of null
+// stands for every statement of the list in index order; an index in a
+// selection that names no statement of the list passes no filter.
+
+constexpr uint32_t kPedNoIndex = 0xFFFFFFFFu;
+constexpr size_t kPedSelInline = 1024; // indexes of a list selection kept inline
+
+struct pslsel {
+    void *sel;                               // the implementation's object, null for the dummy
+    int (*fpsh)(void *sel, uint32_t istmt);  // push: 0 or an error code
+    void (*fclr)(void *sel);                 // clear
+    uint32_t (*fcnt)(void *sel);             // count
+    uint32_t (*fsat)(void *sel, uint32_t i); // index at a position, -1 past the end
+};
+
+// The growable part of a list selection (new records hold -1).
+struct PslIndexList {
+    size_t count;
+    uint32_t *entries;
+};
+ste_info *PslIndexList_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+
+// A selection kept in an inline store of 1024 indexes, then in a growable
+// array (2048 slots, then 1024 more at a time). Its pointers point into
+// itself, so it can be neither copied nor moved. Constructed initialised
+// (PedStmtList_sellist_init) and released when destroyed.
+struct pslsel_list {
+    uint32_t *begin, *end, *next; // current storage: first slot, one past the last, next free slot
+    uint32_t array[kPedSelInline];
+    PslIndexList list;
+    pslsel sel; // this list's interface
+
+    pslsel_list();
+    ~pslsel_list();
+    pslsel_list(const pslsel_list &) = delete;
+    pslsel_list &operator=(const pslsel_list &) = delete;
+    pslsel_list(pslsel_list &&) = delete;
+    pslsel_list &operator=(pslsel_list &&) = delete;
+};
+
+// A statement filter: nonzero when statement istmt of psl passes.
+typedef int (*psl_fflt)(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+
+void PedStmtList_sel_init(pslsel *sel);
+void PedStmtList_sellist_init(pslsel_list *list);
+void PedStmtList_sellist_exit(pslsel_list *list);
+int PedStmtList_sel_push(pslsel *sel, uint32_t istmt);
+void PedStmtList_sel_clear(pslsel *sel);
+uint32_t PedStmtList_sel_count(const pslsel *sel);
+uint32_t PedStmtList_sel_at(const pslsel *sel, uint32_t pos);
+uint32_t PedStmtList_sel_front(const pslsel *sel);
+uint32_t PedStmtList_sel_back(const pslsel *sel);
+bool PedStmtList_sel_check(const pslsel *sel);
+uint32_t PedStmtList_sel_dump(const pslsel *sel);
+
+uint32_t PedStmtList_sel_find(const PedStmtList *psl, const pslsel *sel, const void *cntx, psl_fflt filter,
+                              uint32_t start);
+uint32_t PedStmtList_find_next(const PedStmtList *psl, const pslsel *selin, const void *cntx, psl_fflt filter,
+                               uint32_t start);
+uint32_t PedStmtList_select_next(const PedStmtList *psl, const pslsel *selin, const void *cntx, psl_fflt filter,
+                                 uint32_t start);
+int PedStmtList_select(const PedStmtList *psl, const pslsel *selin, const void *cntx, psl_fflt filter,
+                       pslsel *selout);
+int PedStmtList_select_contained(const PedStmtList *psl, uint32_t istmt, const void *cntx, psl_fflt filter,
+                                 int self, pslsel *selout);
+uint32_t PedStmtList_select_container(const PedStmtList *psl, uint32_t istmt, const void *cntx, psl_fflt filter,
+                                      int self);
+int PedStmtList_select_lkprefs(const PedStmtList *psl, uint32_t ilookup, pslsel *selout);
+int PedStmtList_select_features(const PedStmtList *psl, uint32_t istmt, pslsel *selout);
+int PedStmtList_compare(const PedStmtList *psl, uint32_t i1, uint32_t i2);
+// The statement at an index and its type (null and -1 for -1 or an index
+// past the list).
+const PedStmt *PedStmtList_at(const PedStmtList *psl, uint32_t istmt);
+int32_t PedStmtList_type_at(const PedStmtList *psl, uint32_t istmt);
+// The first index of the run of statements contained in istmt (istmt itself
+// when it contains none); -1 for no list or an index out of range.
+uint32_t PedStmtList_contained_first(const PedStmtList *psl, uint32_t istmt);
+
+// Filters. Contexts: feablock and fealangsys a `const SISid *` or null;
+// toplangsys a `const SISid[2]` (script, language; -1 accepts any) or null;
+// sid a `const SISid *`; stmt and index a `const uint32_t *`.
+int PedStmtList_stop_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_scripttag_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_languagetag_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_feablock_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_lookup_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_topblock_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_ruleblock_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_lookupflag_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_fealangsys_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_toplangsys_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_sid_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_stmt_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedStmtList_index_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+
+// ===========================================================================
+// Glyph classes and glyph ranges of parsed statements (pedglyphclass.cpp).
+//
+// Result codes: 0; 1 memory or text output failed; 2 a missing or invalid
+// argument; 100 a referenced class has no assignment; 101 an invalid range;
+// 102 references nested more than 32 deep; 103 one expansion visited more
+// than 16,777,216 glyphs and class references; 10000 plus n: the visiting
+// callback returned n. Assignments are a selection of glyph class assignment
+// statements (null: every one of the list).
+
+enum {
+    PED_GCL_OK = 0,
+    PED_GCL_MEMORY = 1,
+    PED_GCL_ARGUMENT = 2,
+    PED_GCL_UNDEFINED = 100,
+    PED_GCL_BAD_RANGE = 101,
+    PED_GCL_TOO_DEEP = 102,
+    PED_GCL_TOO_MANY = 103
+};
+constexpr int kPedGclMaxDepth = 32;
+constexpr uint64_t kPedGclMaxVisits = 16777216u;
+
+// One element: a single glyph (first set, last -1), a range (both set), a
+// class reference (first -1, last the class name) or empty (both -1). flags
+// nonzero: first and last are CIDs.
+struct PedGlyphClassRange {
+    int32_t flags;
+    SISid first;
+    SISid last;
+};
+struct PedGlyphClassRangeList {
+    size_t count;
+    PedGlyphClassRange *entries;
+};
+struct PedGlyphClass {
+    SISid name; // with its "@"
+    PedGlyphClassRangeList ranges;
+};
+struct PedGlyphClassList {
+    size_t count;
+    PedGlyphClass *entries;
+};
+struct SISidList {
+    size_t count;
+    SISid *entries;
+};
+struct GclFndCntx {
+    uint32_t icl; // glyphs passed so far
+    SISid sid;    // the glyph sought
+};
+
+// Visits one glyph (string id of its name, or its CID); nonzero stops.
+typedef int (*PedGlyphFunc)(void *cntx, SISid sid);
+
+int PedGlyphClassRange_comp(const void *a, const void *b); // context: the string table
+int PedGlyphClass_comp(const void *a, const void *b);      // context: the string table
+int SISid_comp(const void *a, const void *b);
+void SISid_init(void *pstruct, int fl);
+void PedGlyphClass_init(void *pstruct, int fl);
+ste_info *PedGlyphClassRangeList_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+ste_info *PedGlyphClass_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+ste_info *PedGlyphClassList_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+ste_info *SISidList_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+
+// The element a statement stands for (1), or 0 with the element empty.
+int PedGlyphClassRangeAssign(PedGlyphClassRange *range, const PedStmtList *psl, uint32_t istmt);
+int PedGlyphClassRange_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedGlyphClassAssign_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+uint32_t PedGlyphClassByRef(const PedStmtList *psl, const pslsel *pcl, SISid name);
+int PedGlyphClassLoopN(const PedStmtList *psl, const pslsel *pcl, SITable *psi, SISid name, void *cntx,
+                       PedGlyphFunc func);
+int PedGlyphClassLoopS(const PedStmtList *psl, const pslsel *pcl, SITable *psi, uint32_t istmt, void *cntx,
+                       PedGlyphFunc func);
+int32_t PedGlyphClassFind(const PedStmtList *psl, const pslsel *pcl, SITable *psi, SISid name, SISid glyph);
+int PedGlyphClassRangeCheck(const PedStmtList *psl, const pslsel *pcl, SITable *psi,
+                            const PedGlyphClassRange *range);
+int PedGlyphClassRangeListAlloc(const PedStmtList *psl, uint32_t istmt, PedGlyphClassRangeList **ppl);
+void PedGlyphClassRangeListFree(PedGlyphClassRangeList **ppl);
+int PedGlyphClassListAlloc(const PedStmtList *psl, const pslsel *pcl, PedGlyphClassList **ppl);
+void PedGlyphClassListFree(PedGlyphClassList **ppl);
+int PedGlyphClassRangeListWrite(const SITable *psi, const char *cidfmt, int cidflag, SISid name,
+                                const PedGlyphClassRangeList *pl, ZynString *pout);
+int PedGlyphClassListWrite(const SITable *psi, const char *cidfmt, int cidflag, const PedGlyphClassList *pl,
+                           ZynString *pout);
+ZynCursor PedGlyphClassMoveFirst(ZynString *text, const PedStmtList *psl, const pslsel *pcl);
+void PedGlyphClassDump(const PedStmtList *psl, const SITable *psi);
+int PedGlyphClassFatal(int result);
+
+// ===========================================================================
+// Pair-positioning lists and runs (pedpairpos.cpp).
+
+enum { PED_PAIR_CID = 1, PED_PAIR_CLASS2 = 2, PED_PAIR_CLASS1 = 4 };
+
+struct PedPair {
+    int32_t flags; // 1: CIDs; 4: first position a class; 2: second position a class
+    SISid sid[2];  // glyph or class name ids, CIDs, -1 unset
+    int16_t xplc, yplc, xadv, yadv;
+};
+struct PedPairList {
+    size_t count;
+    PedPair *entries;
+};
+
+typedef int (*PedPairFunc)(void *cntx, PedPair *pair);
+
+void PedPair_init(void *pstruct, int fl);
+void PedPairInit(PedPair *pair);
+// Fills the pair from pair positioning statement istmt of psl.
+void PedPairAssign(PedPair *pair, const PedStmtList *psl, uint32_t istmt, int vkrn);
+bool PedPairIsCid(const PedPair *pair, int iglyph);
+bool PedPairIsClass(const PedPair *pair, int iglyph);
+int PedPair_comp(const void *a, const void *b); // context: the string table
+ste_info *PedPairList_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+
+int PedPairPos_filter(const PedStmtList *psl, const void *cntx, uint32_t istmt);
+int PedPairPosLoop(const PedStmtList *psl, uint32_t istmt, int vkrn, void *cntx, PedPairFunc func);
+int PedPairLoop(const PedStmtList *psl, const pslsel *selin, int vkrn, void *cntx, PedPairFunc func);
+int PedPairListPush(void *cntx, PedPair *pair);
+int PedPairListAlloc(const PedStmtList *psl, uint32_t istmt, int vkrn, PedPairList **ppl);
+int PedPairListAllocS(const PedStmtList *psl, const SITable *psi, const pslsel *sel, int vkrn, int fixup,
+                      PedPairList **ppl);
+void PedPairListFree(PedPairList **ppl);
+
+int32_t PedPairListFind(const PedPairList *pl, const PedStmtList *psl, const pslsel *pcl, SITable *psi, SISid sid1,
+                        SISid sid2);
+int PedPairListWrite(const SITable *psi, int32_t type, SISid name, int32_t flag, const PedPairList *pl,
+                     ZynString *pout);
+size_t PedPairListCopy(const SITable *psi, PedPairList *pto, size_t istart, size_t count, const PedPairList *pfrom);
+int PedPairListMerge(const SITable *psi, const PedPairList *pl1, ptrdiff_t istart1, ptrdiff_t count1,
+                     const PedPairList *pl2, ptrdiff_t istart2, ptrdiff_t count2, int mergemode, int valuemode,
+                     PedPairList *pl12, size_t *pnchanged);
+size_t PedPairListTrimm(PedPairList *pl, size_t istart, size_t count, int32_t minval, int32_t maxval, int vrt);
+
+bool valueisequal(const PedPair *pair1, const PedPair *pair2);
+bool valueisclear(const PedPair *pair);
+void valuecopy(PedPair *pair_to, const PedPair *pair_from);
+void valueclear(PedPair *pair);
+bool trimminval(int16_t val, int32_t minval);
+bool trimmin(const PedPair *pair, int32_t minval, int vrt);
+int16_t trimmaxval(int16_t val, int32_t maxval);
+bool trimmax(PedPair *pair, int32_t maxval, int vrt);
+void pairglyphassign(PedPair *pair, const PedStmt *pstmt, int iglyph);
+int pairglyphcompare(SISid sid1, SISid sid2, const SITable *psi);
+
+// Runs: consecutive pairs of one kind in the flat pair-list form, class
+// positions numbered within the run, and the glyph lists of the classes the
+// run uses (16-bit: the low 16 bits of each glyph's string id, or its CID;
+// nothing here maps them to glyph ids).
+struct PedPairRun {
+    int32_t flags;
+    GPOSLut2PairList glyphpairs;
+    LayoutIndexListList glyphclasses[2];
+};
+struct PedPairRunList {
+    size_t count;
+    PedPairRun *entries;
+};
+ste_info *PedPairRun_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+ste_info *PedPairRunList_info(void *pstruct, size_t index, ste_info *pinfo, int fl);
+
+struct RlfCntx {
+    const PedStmtList *psl;
+    const pslsel *pcl;
+    SITable *psi;
+    PedPairRunList *prl;
+    pslsel_list cls[2];
+};
+void RlfCntx_init(void *pstruct, int fl);
+
+int PedPairRunsAlloc(const PedPairList *pl, const PedStmtList *psl, const pslsel *pcl, SITable *psi,
+                     PedPairRunList **ppr);
+void PedPairRunsFree(PedPairRunList **ppr);
+PedPairRunList *PedPairRunsSingle(PedPairRunList *prl, PedPairRun *prn, GPOSLut2ValuePair *pvp,
+                                  const PedPair *pair);
+void PedPairRunsDump(const PedPairRunList *prl);
+
+int pairlistloop(const PedPairList *pl, void *cntx, PedPairFunc func);
+int runlistpush(void *cntx, PedPair *pair);
+int RlfCntxCval(RlfCntx *prc, PedPair *pair, int iglyph);
+int RlfCntxRunEnd(RlfCntx *prc);
+int indexlistpush(void *cntx, SISid sid);
+void valuepairassign(GPOSLut2ValuePair *pvp, const PedPair *pair);

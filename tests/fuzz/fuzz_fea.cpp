@@ -3,7 +3,10 @@
 // positioning statement it reports is parsed again from its own range; then
 // the includes are resolved in a scratch folder that holds the input as
 // "top.fea" and "inc.fea" (so an input can include itself, through cycles
-// and nesting). Messages go nowhere.
+// and nesting). The statements then become lists: the glyph class list with
+// every class expanded (each up to 100,000 glyphs), the pair list sorted and
+// unique with its runs, both written as text, and the feature blocks of
+// every rule. Messages go nowhere.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include "pedfeat.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -50,6 +54,53 @@ void checkRanges(const PedStmtList &l, const ZynString *text)
     }
 }
 
+int countGlyphs(void *cntx, SISid)
+{
+    return ++*static_cast<size_t *>(cntx) >= 100000 ? 1 : 0;
+}
+
+void lists(PedFctx *fcx, const PedStmtList &l)
+{
+    SITable *si = ped_ctx_strings(fcx);
+    TTMessageSink quiet{[](void *, int16_t, uint32_t, const char *) {}, nullptr};
+    TTMessageSink old = ttSetMessageSink(quiet);
+    pslsel_list asg;
+    PedStmtList_select(&l, nullptr, nullptr, PedGlyphClassAssign_filter, &asg.sel);
+    PedGlyphClassList *cl = nullptr;
+    ZynString *out = zynstrAlloc();
+    if (PedGlyphClassListAlloc(&l, &asg.sel, &cl) == 0) {
+        for (size_t i = 0; i < cl->count; ++i) {
+            size_t n = 0;
+            PedGlyphClassLoopN(&l, &asg.sel, si, cl->entries[i].name, &n, countGlyphs);
+        }
+        PedGlyphClassListWrite(si, "\\%d", 0, cl, out);
+        PedGlyphClassListFree(&cl);
+    }
+    PedGlyphClassDump(&l, si);
+    pslsel_list blocks;
+    PedStmtList_select(&l, nullptr, nullptr, PedStmtList_topblock_filter, &blocks.sel);
+    PedPairList *pl = nullptr;
+    if (PedPairListAllocS(&l, si, &blocks.sel, 0, 2, &pl) == 0) {
+        PedPairListWrite(si, PED_FEATURE, 1, 0, pl, out);
+        PedPairRunList *runs = nullptr;
+        if (PedPairRunsAlloc(pl, &l, &asg.sel, si, &runs) == 0)
+            PedPairRunsDump(runs);
+        PedPairRunsFree(&runs);
+        if (pl->count)
+            PedPairListFind(pl, &l, &asg.sel, si, pl->entries[0].sid[0], pl->entries[pl->count - 1].sid[1]);
+        PedPairListFree(&pl);
+    }
+    zynstrFree(&out);
+    for (size_t i = 0; i < l.count && i < 2000; ++i) {
+        if (!ped_type_is_subst(l.entries[i].type) && !ped_type_is_pos(l.entries[i].type))
+            continue;
+        pslsel_list feats;
+        PedStmtList_select_features(&l, (uint32_t)i, &feats.sel);
+        PedStmtList_compare(&l, (uint32_t)i, (uint32_t)(l.count - 1));
+    }
+    ttSetMessageSink(old);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -76,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 abort();
         PedStmtList_exit(&again);
     }
+    lists(fcx, l);
     char buf[256];
     for (size_t i = 0; i < ped_ctx_error_count(fcx); ++i)
         ped_error_format(fcx, ped_ctx_error_at(fcx, i), buf, sizeof buf);
