@@ -17,12 +17,15 @@
 #include <vector>
 
 #include "epsmain.h"
+#include "fonttables.h"
 #include "ftraster.h"
 #include "outlinefonts.h"
 #include "rwbdata.h"
 #include "rwbeps.h"
 #include "rwbraster.h"
 #include "testfonts.h"
+#include "ugl.h"
+#include "ugltest.h"
 #include "util_out.h"
 #include "zqkern.h"
 
@@ -299,6 +302,60 @@ TEST_F(RwbEps, ImportMetrics)
     Buffer n(rwb_import_eps(f.c_str(), 15000));
     EXPECT_EQ(rwb_ista(n.b), 0);
     EXPECT_EQ(rwb_zqtot(n.b), 0);
+}
+
+// An imported glyph through the real save road: FreeSerif's 'O' exported,
+// imported at the font's body, scaled back by 1000 / 15000 and stored in
+// place of the glyph; fontTools reads the written font's 'O' with the same
+// contours and box, and ots-sanitize accepts it.
+TEST_F(RwbEps, ImportedGlyphSavedIntoAFont)
+{
+    const std::string font = velmotest::fontPath("FreeSerif.otf");
+    auto t = velmotest::fontTables(font);
+    velmotest::Store s;
+    ASSERT_EQ(uglExtIntCff(velmotest::u8(t["CFF "]), static_cast<uint32_t>(t["CFF "].size()), &s.p), 0);
+    ASSERT_EQ(uglLoadExtHVmtx(s.p, velmotest::u8(t["hmtx"]), static_cast<uint32_t>(t["hmtx"].size()), nullptr, 0), 0);
+    const int32_t g = std::stoi(velmotest::fontToolsEval(font, "f.getGlyphID('O')"));
+    rwb_data *o = uglIndexRwbDataAlloc(s.p, g, 3);
+    ASSERT_TRUE(o);
+    const std::string eps = path("O.eps");
+    ASSERT_EQ(rwb_export_eps(o, "velmo", "FreeSerif.otf, O", eps.c_str()), 0);
+    Buffer in(rwb_import_eps(eps.c_str(), rwb_kh(o, 1000)));
+    ASSERT_EQ(rwb_ista(in.b), 0);
+    const float f = static_cast<float>(rwb_kh(o, 1000)) / 15000.0f;
+    rwb_transform(in.b, 1, f, 0, 0, f, 0, 0);
+    rwb_shift(in.b, 1, rwb_xmin(o), rwb_ymin(o));
+    rwb_copy_header_hv(in.b, rwb_zynnum(o), rwb_twid(o), rwb_lsb(o), rwb_thig(o), rwb_tsb(o));
+    rwb_update_charheader(in.b, 0, 1);
+    const int32_t st = uglIndexSetRwb(s.p, g, in.b, 1);
+    EXPECT_TRUE(st == 0 || st == -1) << st;
+    uglIndexRwbDataCheckFree(s.p, g, &o);
+    uint8_t *out = nullptr;
+    uint32_t len = 0;
+    testing::internal::CaptureStdout();
+    const int32_t wst = uglIntExtCff(s.p, UGL_WRITE_NOHINTS, &out, &len);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(wst, 0);
+    const std::string dir2 = velmotest::tempDir();
+    ASSERT_TRUE(velmotest::writeFile(dir2 + "/new.cff", std::string(reinterpret_cast<const char *>(out), len)));
+    free(out);
+    ASSERT_EQ(velmotest::runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/cff_replace.py' '" +
+                                    font + "' 0 '" + dir2 + "/new.cff' '" + dir2 + "/new.otf'"),
+              0);
+    EXPECT_TRUE(velmotest::otsSanitizes(dir2 + "/new.otf"));
+    // Contours and box of 'O' by fontTools' pens.
+    const std::string expr =
+        "(lambda gs: (lambda bp, rp: (gs['O'].draw(bp), gs['O'].draw(rp), "
+        "' '.join(str(round(v)) for v in bp.bounds) + ' ' + str(sum(1 for op in rp.value if op[0] == 'closePath')))[2])"
+        "(__import__('fontTools.pens.boundsPen', fromlist=['BoundsPen']).BoundsPen(gs), "
+        "__import__('fontTools.pens.recordingPen', fromlist=['RecordingPen']).RecordingPen()))(f.getGlyphSet())";
+    std::istringstream want(velmotest::fontToolsEval(font, expr)), got(velmotest::fontToolsEval(dir2 + "/new.otf", expr));
+    for (int i = 0; i < 5; i++) {
+        double a = -1e9, b = 1e9;
+        want >> a;
+        got >> b;
+        EXPECT_NEAR(a, b, 1.0) << "field " << i;
+    }
 }
 
 // ---------------------------------------------------------------------------
