@@ -14,10 +14,7 @@
 #include "ps_font.h"
 #include "ps_gstate.h"
 #include "ps_stack.h"
-#if __has_include("ps_to_zq.h")
 #include "ps_to_zq.h"
-#define PS_HAVE_ZQ_FILL 1
-#endif
 #include "tgf_bnds.h"
 #include "tgf_copy.h"
 #include "tgf_model.h"
@@ -277,12 +274,10 @@ PS_Item *PS_Get_Type_1_Font_Font(PS_Environment *Environment, Varying &Fontname,
                     PS_Item *e = PS_Execute_Nested(Environment);
                     PS_Deaccess_Item(Environment, e);
                 }
-#ifdef PS_HAVE_ZQ_FILL
                 if (!Environment->Postscript_Sign) {
                     PS_Item *e = PS_To_ZQ_Fill(Environment);
                     PS_Deaccess_Item(Environment, e);
                 }
-#endif
                 g = PS_Get_Current_GState(Environment);
             }
             if (drawn) {

@@ -5,7 +5,9 @@
 // t1Lib outline, and the font reading into a typeface.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "ps_fonttest.h"
 #include "ps_t1font.h"
 #include "ps_t1subr.h"
+#include "ps_to_zq.h"
 #include "testfonts.h"
 #include "tgf_bnds.h"
 #include "tgf_model.h"
@@ -684,5 +687,61 @@ TEST(PSTypeface, AssembledFontReadsIntoATypeface)
     EXPECT_EQ(aacute->Bounds.Y_Max, 700);
     EXPECT_EQ(aacute->X_Rsb, 600);
     EXPECT_EQ(face->Bounds.X_Min, -80);
+    TGF_Dispose_Typeface(face);
+}
+
+TEST(PSTypeface, NimbusSansThroughTheZQConverterHasTheAfmBoxes)
+{
+    std::string t1 = urwFont("NimbusSans-Regular.t1"), afmPath = urwFont("NimbusSans-Regular.afm");
+    if (!haveFile(t1))
+        GTEST_SKIP() << "fonts-urw-base35 missing";
+    Interp in;
+    PS_Item *err = PS_Redefine_Function(in, Varying("fill"), PS_To_ZQ_Fill);
+    PS_Deaccess_Item(in, err);
+    in.runFile(velmotest::readFile(t1));
+    PS_Clear_Oper(in);
+    Varying fontname;
+    TGF_Typeface *face = nullptr;
+    NCS_Spacing_Column *spacing = nullptr;
+    ASSERT_EQ(errorName(in, PS_Get_Type_1_Font_Font(in, fontname, Varying(), face, spacing, true)), "");
+    // The AFM's character boxes by code: "C code ; WX w ; N name ; B llx lly urx ury ;".
+    std::map<int, std::vector<double>> boxes;
+    std::istringstream afm(velmotest::readFile(afmPath));
+    for (std::string line; std::getline(afm, line);) {
+        int code = 0;
+        double b[4];
+        size_t at = line.find("; B ");
+        if (line.rfind("C ", 0) == 0 && at != std::string::npos && std::sscanf(line.c_str(), "C %d", &code) == 1 &&
+            std::sscanf(line.c_str() + at, "; B %lf %lf %lf %lf", &b[0], &b[1], &b[2], &b[3]) == 4 && code > 32)
+            boxes[code] = {b[0], b[1], b[2], b[3]};
+    }
+    size_t checked = 0, exact = 0;
+    for (TGF_Signet_Chain *c = face->Char_List; c; c = c->Link) {
+        std::string n = text(c->Signet->Signet_Name);
+        if (n.size() != 3 || n[0] > '1' || !std::isdigit(static_cast<unsigned char>(n[2])))
+            continue;
+        int code = std::atoi(n.c_str());
+        auto b = boxes.find(code);
+        if (b == boxes.end() || code >= 128)
+            continue;
+        // The ZQ points lie on the outline, so the signet's box lies inside
+        // the AFM's (within its rounding) and reaches it where a point sits
+        // on an extremum; points between extrema stay a few units inside.
+        const TGF_Bounds &s = c->Signet->Bounds;
+        const std::vector<double> &a = b->second;
+        EXPECT_GE(s.X_Min, a[0] - 1.5) << n;
+        EXPECT_GE(s.Y_Min, a[1] - 1.5) << n;
+        EXPECT_LE(s.X_Max, a[2] + 1.5) << n;
+        EXPECT_LE(s.Y_Max, a[3] + 1.5) << n;
+        EXPECT_LE(s.X_Min, a[0] + 10) << n;
+        EXPECT_LE(s.Y_Min, a[1] + 10) << n;
+        EXPECT_GE(s.X_Max, a[2] - 10) << n;
+        EXPECT_GE(s.Y_Max, a[3] - 10) << n;
+        exact += std::fabs(s.X_Min - a[0]) <= 1.5 && std::fabs(s.Y_Min - a[1]) <= 1.5 &&
+                 std::fabs(s.X_Max - a[2]) <= 1.5 && std::fabs(s.Y_Max - a[3]) <= 1.5;
+        checked++;
+    }
+    EXPECT_GT(checked, 80u);
+    EXPECT_GT(exact * 10, checked * 9) << exact << " of " << checked;
     TGF_Dispose_Typeface(face);
 }
