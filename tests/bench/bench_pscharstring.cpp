@@ -1,8 +1,7 @@
 // Benchmark: decoding every glyph of NimbusSans-Regular through the
 // charstring interpreter (identity matrix, the default fill), and the whole
-// font reading into a typeface through a single-signet fill that keeps each
-// subpath's end points as a ZQ contour; the font program is run once per
-// round.
+// font reading into a typeface through the ZQ converter's single-signet
+// fill (PS_To_ZQ_Fill); the font program is run once per round.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,40 +17,16 @@
 #include "ps_pathop.h"
 #include "ps_stack.h"
 #include "ps_t1font.h"
+#include "ps_to_zq.h"
 #include "testfonts.h"
 #include "tgf_model.h"
 #include "util_out.h"
-#include "../util/tgfbuild.h"
 
 using velmobench::best;
 using velmobench::nowMs;
 
 namespace {
 void silent(void *, const char *) {}
-
-PS_Item *collectingFill(PS_Environment *E)
-{
-    PS_Graphic_State *g = PS_Get_Current_GState(E);
-    for (PS_Path *p = g ? g->Path : nullptr; p; p = p->Link) {
-        std::vector<TPt> pts;
-        for (PS_Segment *t = p->Contour; t; t = t->Link) {
-            if (t->Segment_Type == PS_Move_Segment)
-                pts.push_back({t->Xm, t->Ym});
-            else if (t->Segment_Type == PS_Line_Segment)
-                pts.push_back({t->UU.U4.Xl, t->UU.U4.Yl});
-            else if (t->Segment_Type == PS_Curve_Segment)
-                pts.push_back({t->UU.U3.X3, t->UU.U3.Y3});
-        }
-        if (pts.size() < 2)
-            continue;
-        if (!E->Postscript_Sign)
-            TGF_Create_Signet(E->Postscript_Sign, Varying("PS_To_ZQ"));
-        TGF_Contour *c = MakeZQ(E->Postscript_Sign, pts);
-        c->Next_Contour[1] = E->Postscript_Sign->Contours;
-        E->Postscript_Sign->Contours = c;
-    }
-    return PS_Function_newpath(E);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,7 +63,7 @@ int main(int argc, char **argv)
             }
         decode.push_back(nowMs() - t0);
         PS_Deaccess_Item(e, chars);
-        PS_Item *hook = PS_Redefine_Function(e, Varying("fill"), collectingFill);
+        PS_Item *hook = PS_Redefine_Function(e, Varying("fill"), PS_To_ZQ_Fill);
         PS_Deaccess_Item(e, hook);
         Varying name;
         TGF_Typeface *face = nullptr;
