@@ -1,0 +1,74 @@
+// The composition table of the outline geometry library and the crossing
+// test of line-and-arc segments that fills it: every point where a walk along
+// LCx working copies may change course is one entry, crossings come in pairs
+// (arriving on one segment, leaving on the other). Besides: box tests, the
+// same-point test, end-point nudging, the derived fields of a moved segment
+// and the breaking of collinear overlaps. These are the shared mechanism of
+// the composition operations (union, offset, line width); they are declared
+// here for those operations and for the tests only, in their own namespace.
+#pragma once
+
+#include "tgf_model.h"
+
+namespace TGF_Composition {
+
+struct Composition_Entry {
+    Composition_Entry *Link;
+    LCx_Format_Decl *Seg_1;
+    double Par_1;
+    LCx_Format_Decl *Seg_2;
+    double Par_2;
+    Composition_Entry *Next_Entry;
+    Boolean Drawn;
+    double Xp, Yp;
+};
+
+// The table: its first entry (null when empty) and its last entry
+// (meaningful only while the table is not empty). Entries come from zone 0.
+extern Composition_Entry *Composition_Table;
+extern Composition_Entry *Last_Entry;
+
+void Enter_Table_Entry(LCx_Format_Decl *Seg_1, double Par_1, LCx_Format_Decl *Seg_2, double Par_2, double XP,
+                       double YP);
+void Delete_Composition_Table();
+
+// True when the boxes overlap or touch; the Eps form widens by 1e-6.
+Boolean Bounds_Test_S(const TGF_Bounds &B1, const TGF_Bounds &B2);
+Boolean Bounds_Test_DS(const TGF_Bounds_D &B1, const TGF_Bounds &B2);
+Boolean Bounds_Test(const TGF_Bounds_D &B1, const TGF_Bounds_D &B2);
+Boolean Bounds_Test_Eps(const TGF_Bounds_D &B1, const TGF_Bounds_D &B2);
+// |dX| < (|X1| + 1)·1e-6 and |dY| < (|Y1| + 1)·1e-6.
+Boolean Same_Point_Test(double X1, double Y1, double X2, double Y2);
+
+// Crossings of the carrier lines and circles; outputs are written only when
+// a solution exists. L, L1, L2 are parameters on Seg_1, M, M1, M2 on Seg_2.
+Boolean LL_Cut(const LCx_Format_Decl *Seg_1, const LCx_Format_Decl *Seg_2, double &L, double &M);
+Boolean LC_Cut(const LCx_Format_Decl *Seg_1, const LCx_Format_Decl *Seg_2, double &L1, double &M1, double &L2,
+               double &M2, double &XC1, double &YC1, double &XC2, double &YC2);
+Boolean CC_Cut(const LCx_Format_Decl *Seg_1, const LCx_Format_Decl *Seg_2, double &L1, double &M1, double &L2,
+               double &M2, double &XC1, double &YC1, double &XC2, double &YC2);
+Boolean CircleCircle_Cut(double XM1, double YM1, double R1, double XM2, double YM2, double R2, double &XC1,
+                         double &YC1, double &XC2, double &YC2);
+// The parameter of a point on a segment (arcs: the swept angle to it over Te).
+double Segment_Parameter(const LCx_Format_Decl *Seg, double X, double Y);
+
+// Whether a crossing at (L, M) lies on an end point that is to be nudged;
+// MovePoint moves the start (End 0) or end (End 1) outwards by 1e-5 of the
+// chord, the neighbour's shared point with it.
+Boolean MovePoint_Test(double L, double M, const LCx_Format_Decl *Seg_1, const LCx_Format_Decl *Seg_2);
+void MovePoint(LCx_Format_Decl *Seg, int End);
+
+// Direction, centre, box and sweep of a segment whose end points moved.
+void Update_Bounds(LCx_Format_Decl *S);
+// S2 starts where S1 ends.
+void Connect_Segments(const LCx_Format_Decl *S1, LCx_Format_Decl *S2);
+
+// Enters the crossings of two segments (pairs of entries); true when any.
+Boolean Segment_Intersection(LCx_Format_Decl *Seg_1, LCx_Format_Decl *Seg_2);
+
+// Shifts Seg_1 about 0.001 units sideways while it is collinear with the
+// line Seg_2 (not neighbours), its neighbours following.
+void Colinearity_Check(LCx_Format_Decl *Seg_1, LCx_Format_Decl *Seg_2);
+void Cancel_Colinearity_Contour(TGF_Contour *Contour);
+
+} // namespace TGF_Composition
