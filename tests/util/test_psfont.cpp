@@ -344,6 +344,9 @@ TEST(PSTextOracle, AgreeWithGhostscript)
         "100 200 moveto (Hello) show currentpoint",
         "0 0 moveto 2 0 (AVA) ashow currentpoint",
         "0 0 moveto 5 0 32 (a b c) widthshow currentpoint",
+        "0 0 moveto {pop pop 1 0 rmoveto} (AVA) kshow currentpoint",
+        "0 0 moveto {} (AV) kshow currentpoint",
+        "0 0 moveto 1 2 32 3 4 (a b) awidthshow currentpoint",
         "0 0 moveto (V) false charpath pathbbox",
         "0 0 moveto (o) true charpath [ {(m)} {(l)} {(c)} {(z)} pathforall ] length",
 
