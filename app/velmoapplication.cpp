@@ -6,11 +6,14 @@
 
 #include "qzynclipdisplay.h"
 #include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
 #include "qzynffotfnodedict.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
 #include "velmomainwindow.h"
 #include "velmopreferencesdialog.h"
+#include "zerozez.h"
 
 VelmoApplication::VelmoApplication(int &argc, char **argv)
     : QZYNffBrowserApplication(argc, argv)
@@ -137,15 +140,24 @@ QString VelmoApplication::BrowserWidgetGetSaveFileName(const QZYNffFile *file)
     return name;
 }
 
-// Character layout files only, until feature and variation sequence files
-// can be compiled into a font.
+// Character layout and variation sequence files (feature files are not
+// compiled into a font yet).
 void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSelection &selection) const
 {
     const QString cha = chaFilter();
+    const QString uvs = uvsFilter();
     const QString filter = uSet.value("/filter/import", cha).toString();
-    const QString start = filter == cha ? uSet.value("/directory/cha", workingFolder()).toString() : workingFolder();
+    QString start;
+    if (filter == cha)
+        start = uSet.value("/directory/cha", workingFolder()).toString();
+    else if (filter == feaFilter())
+        start = uSet.value("/directory/fea", workingFolder()).toString();
+    else if (filter == uvs)
+        start = uSet.value("/directory/uvs", workingFolder()).toString();
+    else
+        start = filter;
     const QZYNModal::Answer a = QZYNModal::fileDialog(QZYNModal::Request::OpenFileName, activeWindow(),
-                                                      tr("Select file to import"), start, cha, filter, {});
+                                                      tr("Select file to import"), start, cha + ";;" + uvs, filter, {});
     processEvents();
     if (a.files.isEmpty()) {
         uWarning(tr("[NOTE] Import file canceled by user."), true);
@@ -162,6 +174,18 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
             uWarning(tr("[ERROR] Failed to import ZYN++ character layout file \"%1\" to selection \"%2\".")
                          .arg(path, QString::fromLatin1(selection.path)),
                      true);
+    } else if (chosen == uvs) {
+        uWarning(tr("[NOTE] Import unicode variation sequence file \"%1\".").arg(path), true);
+        uSet.setValue("/filter/import", chosen);
+        uSet.setValue("/directory/uvs", QFileInfo(path).absolutePath());
+        QZYNffOTFMainNode *main = target ? QZYNffOTF::OTFMainNode(target, 0) : nullptr;
+        QZYNffXNode handle;
+        if (main)
+            handle = main;
+        const QString error =
+            ZEROzez::ImportUvsFile(handle, target ? QZYNffOTF::fontindex(target) : 0u, path);
+        if (!error.isEmpty())
+            uWarning(tr("[ERROR] Import unicode variation sequence file, %1.").arg(error), true);
     }
 }
 

@@ -39,7 +39,11 @@ bool QZYNffFontInfo::changeFontIndex(unsigned index)
 
 QZYNffFont *QZYNffFontInfo::fontInterface() const
 {
-    QZYNffFile *f = m_file.owner();
+    return fontInterfaceOf(m_file.owner());
+}
+
+QZYNffFont *QZYNffFontInfo::fontInterfaceOf(QZYNffFile *f)
+{
     if (!f)
         return nullptr;
     const int fmt = f->format();

@@ -20,6 +20,8 @@ public:
     bool changeFontInfo(QZYNffFile *file, unsigned index);
     bool changeFontIndex(unsigned index);
     QZYNffFont *fontInterface() const;
+    // The font interface of a file of a font format (5 to 13, 15), or null.
+    static QZYNffFont *fontInterfaceOf(QZYNffFile *file);
     double italicAngle(bool *ok = nullptr) const;
     double unitsPerEm();
     QZYNffXNode glyphXList() const;

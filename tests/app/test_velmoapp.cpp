@@ -1741,3 +1741,66 @@ TEST(VelmoApplication, ATableThatFailedToConvertShowsItsBytes)
     EXPECT_NE(fieldOf("/OTF/hhea/Struct/lineGap"), nullptr);
     closeAllFiles();
 }
+
+// File, Import of a variation sequence file: the dialog offers the character
+// layout and the variation sequence filters in this order, the file goes
+// into the font of the node shown, the filter and the folder are
+// remembered, and a file that cannot be read is logged as the failure.
+TEST(VelmoApplication, ImportingAVariationSequenceFile)
+{
+    closeAllFiles();
+    const std::string folder = tempDir();
+    const QString font = QString::fromStdString(folder + "/uvs.ttf");
+    writeFile(font.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+    openThroughDialog({font});
+    QZYNffFile *f = openFile(font);
+    ASSERT_NE(f, nullptr);
+    const QString file = QString::fromStdString(folder + "/sequences.uvs");
+    writeFile(file.toStdString(), "# Registered Registry-Ordering sequences\n"
+                                  "2229 FE00; Registry-Ordering; intersection\n"
+                                  "2269 FE00; Registry-Ordering; uni2269\n");
+    uSet.clear();
+    const QString both = VelmoApplication::chaFilter() + ";;" + VelmoApplication::uvsFilter();
+    {
+        ModalAnswers imp([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.title, "Select file to import");
+            EXPECT_EQ(r.filter, both);
+            EXPECT_EQ(r.selectedFilter, VelmoApplication::chaFilter());
+            QZYNModal::Answer x = filesAnswer({file});
+            x.selectedFilter = VelmoApplication::uvsFilter();
+            return x;
+        });
+        app()->BrowserWidgetImportFile(f, QZYNffSelection("/OTF/head"));
+    }
+    EXPECT_TRUE(messages().contains("[NOTE] Import unicode variation sequence file \"" + file + "\"."));
+    EXPECT_EQ(uSet.value("/filter/import").toString(), VelmoApplication::uvsFilter());
+    EXPECT_EQ(uSet.value("/directory/uvs").toString(), QString::fromStdString(folder));
+    ASSERT_TRUE(f->changed());
+    const QString saved = QString::fromStdString(folder + "/uvs-saved.ttf");
+    {
+        ModalAnswers as([&](const QZYNModal::Request &) { return filesAnswer({saved}); });
+        window()->m_saveAs->trigger();
+    }
+    EXPECT_EQ(fontToolsEval(saved.toStdString(),
+                            "sorted((vs, u, g or f.getBestCmap()[u]) for vs, l in f['cmap'].getcmap(0, 5).uvsDict.items() "
+                            "for u, g in l)"),
+              "[(65024, 8745, 'intersection'), (65024, 8809, 'uni2269')]");
+    EXPECT_TRUE(otsSanitizes(saved.toStdString()));
+    // The next import starts where the last one was, with its filter; a
+    // file that cannot be read fails.
+    const QString missing = QString::fromStdString(folder + "/missing.uvs");
+    {
+        ModalAnswers imp([&](const QZYNModal::Request &r) {
+            EXPECT_EQ(r.directory, QString::fromStdString(folder));
+            EXPECT_EQ(r.selectedFilter, VelmoApplication::uvsFilter());
+            QZYNModal::Answer x = filesAnswer({missing});
+            x.selectedFilter = r.selectedFilter;
+            return x;
+        });
+        app()->BrowserWidgetImportFile(f, QZYNffSelection("/OTF"));
+    }
+    EXPECT_TRUE(messages().contains("[ERROR] Import unicode variation sequence file, no read access to file \"" +
+                                    missing + "\"."))
+        << messages().toStdString();
+    closeAllFiles();
+}

@@ -1,0 +1,397 @@
+// The exchange operations on 'cmap' through the node tree: the variation
+// sequence subtable, the (3,10,12) subtable for codes above 0xFFFF and code
+// assignment, on fontBuilder fixtures (tests/tools/cmap_fixture.py) and
+// installed fonts; variation sequence files written and read, checked
+// against fontTools, every saved font read back by fontTools and passed by
+// ots-sanitize.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <tuple>
+
+#include "fonttables.h"
+#include "qttesthelpers.h"
+#include "qzynffotf.h"
+#include "qzynffotfcmapnode.h"
+#include "qzynffselection.h"
+#include "qzynffxnode.h"
+#include "testfonts.h"
+#include "zerozez.h"
+
+using namespace velmotest;
+
+namespace {
+
+typedef std::tuple<uint32_t, uint32_t, uint32_t> Mapping;
+typedef std::tuple<int, int, int> Key;
+
+// The fixture font, made by fontBuilder.
+std::string fixture(const std::string &name, bool uvs)
+{
+    const std::string path = tempDir() + "/" + name;
+    const std::string cmd = fontToolsPython() + " '" VELMO_TEST_TOOLS "/cmap_fixture.py' '" + path + "'" +
+                            (uvs ? " uvs" : "");
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return path;
+}
+
+std::vector<Key> keysOf(const std::vector<ToolsCmapSubtable> &subs)
+{
+    std::vector<Key> out;
+    for (const ToolsCmapSubtable &s : subs)
+        out.emplace_back(s.plat, s.enc, s.format);
+    return out;
+}
+
+std::set<Mapping> mappingsOf(const std::vector<ToolsCmapSubtable> &subs, int plat, int enc)
+{
+    for (const ToolsCmapSubtable &s : subs)
+        if (s.plat == plat && s.enc == enc)
+            return std::set<Mapping>(s.mappings.begin(), s.mappings.end());
+    return {};
+}
+
+// The code to glyph part of mappings (the selector dropped).
+std::set<std::pair<uint32_t, uint32_t>> codesOf(const std::set<Mapping> &m)
+{
+    std::set<std::pair<uint32_t, uint32_t>> out;
+    for (const Mapping &x : m)
+        out.emplace(std::get<0>(x), std::get<2>(x));
+    return out;
+}
+
+QZYNffXNode handleOf(QZYNffOTF &f)
+{
+    return QZYNffXNode(&f);
+}
+
+// Saves the font under a new name: fontTools' subtables of the result, which
+// ots-sanitize passes.
+std::vector<ToolsCmapSubtable> saved(QZYNffOTF &f, const std::string &name)
+{
+    const std::string path = tempDir() + "/" + name;
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    EXPECT_TRUE(otsSanitizes(path)) << path;
+    return fontToolsCmap(path, 0);
+}
+
+} // namespace
+
+// A code above 0xFFFF makes a (3,10,12) subtable holding every mapping of
+// (3,1,4), with the note; a second call and a code of 0xFFFF change nothing.
+TEST(ZEROzezCmap, FourByteSubtableCopiesTheTwoByteOne)
+{
+    const std::string path = fixture("fourbyte.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    QString result;
+    std::string log = captureOut([&] { result = ZEROzez::Make4ByteCmapSubtable(h, 0, 0xFFFF); });
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_FALSE(f.changed());
+    log = captureOut([&] { result = ZEROzez::Make4ByteCmapSubtable(h, 0, 0x1F600); });
+    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    EXPECT_NE(log.find("[NOTE] 'cmap' subtable platformID=3 encodingID=10 format=12 created for unicode 0x0001f600 > "
+                       "0xffff."),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(f.changed());
+    EXPECT_EQ(f.findINumber("/OTF/cmap/Header/NumTables"), 4);
+    log = captureOut([&] { result = ZEROzez::Make4ByteCmapSubtable(h, 0, 0x1F601); });
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_EQ(log.find("created for unicode"), std::string::npos) << log;
+    const std::vector<ToolsCmapSubtable> subs = saved(f, "fourbyte-saved.ttf");
+    EXPECT_EQ(keysOf(subs), (std::vector<Key>{{0, 3, 4}, {1, 0, 6}, {3, 1, 4}, {3, 10, 12}}));
+    EXPECT_EQ(codesOf(mappingsOf(subs, 3, 10)), codesOf(mappingsOf(subs, 3, 1)));
+    EXPECT_EQ(mappingsOf(subs, 3, 10).size(), 5u);
+}
+
+// A code mapped already gets the new glyph in every Unicode subtable, a new
+// code joins them in order; the Macintosh subtable stays as it was; a code
+// beyond format 4 changes nothing.
+TEST(ZEROzezCmap, CodesAssignedInEveryUnicodeSubtable)
+{
+    const std::string path = fixture("assign.ttf", true);
+    const std::vector<ToolsCmapSubtable> before = fontToolsCmap(path, 0);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    QString result;
+    captureOut([&] {
+        result = ZEROzez::SetCmapUnicodeGID(h, 0, 0x42, 5);
+        EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+        result = ZEROzez::SetCmapUnicodeGID(h, 0, 0x44, 3);
+        EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+        // Format 4 takes no code above 0xFFFF: nothing, no error.
+        result = ZEROzez::SetCmapCodeGID(h, 0, 3, 0x10000, 2);
+        EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    });
+    const std::vector<ToolsCmapSubtable> after = saved(f, "assign-saved.ttf");
+    EXPECT_EQ(keysOf(after), keysOf(before));
+    for (const Key &k : {Key{0, 3, 4}, Key{3, 1, 4}}) {
+        std::set<std::pair<uint32_t, uint32_t>> want = codesOf(mappingsOf(before, std::get<0>(k), std::get<1>(k)));
+        want.erase({0x42, 2});
+        want.emplace(0x42, 5);
+        want.emplace(0x44, 3);
+        EXPECT_EQ(codesOf(mappingsOf(after, std::get<0>(k), std::get<1>(k))), want) << std::get<0>(k);
+    }
+    EXPECT_EQ(mappingsOf(after, 1, 0), mappingsOf(before, 1, 0));
+    EXPECT_EQ(mappingsOf(after, 0, 5), mappingsOf(before, 0, 5));
+}
+
+// A subtable without mappings gets the code as its first mapping.
+TEST(ZEROzezCmap, AnEmptySubtableTakesItsFirstMapping)
+{
+    const std::string path = fixture("empty.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
+    captureOut([&] {
+        // Make the Macintosh subtable (index 1) empty through the model.
+        QZYNffXNode maps = list.movedIP(1, "GlyphMapping");
+        ASSERT_NE(maps.listNode(), nullptr);
+        maps.listNode()->removeSelection(
+            QZYNffSelection(maps.path().constData(), 0, unsigned(maps.listCount() - 1)), 5, true);
+        ASSERT_EQ(maps.listCount(), 0);
+        EXPECT_TRUE(ZEROzez::SetCmapCodeGID(h, 0, 1, 0x41, 1).isEmpty());
+        EXPECT_EQ(maps.listCount(), 1);
+        EXPECT_EQ(maps.listINumber(0, "Code"), 0x41);
+    });
+    const std::vector<ToolsCmapSubtable> after = saved(f, "empty-saved.ttf");
+    EXPECT_EQ(codesOf(mappingsOf(after, 1, 0)), (std::set<std::pair<uint32_t, uint32_t>>{{0x41, 1}}));
+}
+
+// Without a variation sequence subtable: none without create; with create
+// the index of the new one after the list was put in order, and it holds no
+// mapping of the subtable it was copied from.
+TEST(ZEROzezCmap, VariationSequenceSubtableIsMadeEmpty)
+{
+    const std::string path = fixture("uvsmade.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
+    unsigned index = 0;
+    captureOut([&] {
+        EXPECT_FALSE(ZEROzez::hasUvsCmapSubtable(h, 0));
+        EXPECT_EQ(ZEROzez::getUvsCmapSubtableIndex(list, false), 0xFFFFFFFFu);
+        EXPECT_FALSE(f.changed());
+        index = ZEROzez::getUvsCmapSubtableIndex(list, true);
+    });
+    EXPECT_EQ(index, 1u);
+    EXPECT_TRUE(f.changed());
+    captureOut([&] {
+        EXPECT_TRUE(ZEROzez::hasUvsCmapSubtable(h, 0));
+        EXPECT_EQ(list.listINumber(index, "platformID"), 0);
+        EXPECT_EQ(list.listINumber(index, "encodingID"), 5);
+        EXPECT_EQ(list.listINumber(index, "format"), 14);
+        EXPECT_EQ(list.movedIP(index, "GlyphMapping").listCount(), 0);
+        EXPECT_EQ(ZEROzez::getUvsCmapSubtableIndex(list, true), index);
+    });
+    EXPECT_EQ(f.findINumber("/OTF/cmap/Header/NumTables"), 4);
+}
+
+// ---------------------------------------------------------------- files
+
+namespace {
+
+// The sequences of a font's (0,5,14) subtable as fontTools reads them, the
+// default ones resolved through the Unicode subtable.
+std::set<Mapping> resolvedSequences(const std::string &path, int number)
+{
+    const std::vector<ToolsCmapSubtable> subs = fontToolsCmap(path, number);
+    std::set<std::pair<uint32_t, uint32_t>> unicode;
+    for (const ToolsCmapSubtable &s : subs)
+        if ((s.plat == 3 && (s.enc == 10 || s.enc == 1)) || (s.plat == 0 && s.enc <= 4))
+            for (const Mapping &m : s.mappings)
+                unicode.emplace(std::get<0>(m), std::get<2>(m));
+    std::set<Mapping> out;
+    for (const ToolsCmapSubtable &s : subs)
+        if (s.plat == 0 && s.enc == 5)
+            for (const Mapping &m : s.mappings) {
+                uint32_t g = std::get<2>(m);
+                if (g == 65535)
+                    for (const auto &u : unicode)
+                        if (u.first == std::get<0>(m))
+                            g = u.second;
+                out.emplace(std::get<0>(m), std::get<1>(m), g);
+            }
+    return out;
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+// A font without a variation sequence subtable has nothing to export; a
+// file naming glyphs (a comment, a line of three fields, an unknown glyph
+// and a CID line without a CID list skipped, a last line without a line
+// end) goes into a new (0,5,14) subtable with one warning for the skipped
+// lines.
+TEST(ZEROzezUvs, ImportIntoAFontWithoutSequences)
+{
+    const std::string path = fixture("uvsimport.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/none.uvs";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportUvs(h, 0, QString::fromStdString(out)); });
+    EXPECT_EQ(result.toStdString(), "missing UVS encoding list");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
+    const std::string file = tempDir() + "/names.uvs";
+    writeFile(file, "# Registered Registry-Ordering sequences\n"
+                    "4E00 E0101; Registry-Ordering; uni4E00.alt\n"
+                    "4E01 E0100; Registry-Ordering\n"
+                    "4E01 E0101; Registry-Ordering; nosuchglyph\n"
+                    "3402 E0100; Adobe-Japan1; CID+13698\n"
+                    "  ;; 4E00;E0100;Registry-Ordering;uni4E00\n"
+                    "x4E01 0xE0102 Registry-Ordering B");
+    std::string log = captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(file)); });
+    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    EXPECT_NE(log.find("[WARNING] 3 lines of the variation sequence file"), std::string::npos) << log;
+    EXPECT_TRUE(f.changed());
+    const std::string savedPath = tempDir() + "/uvsimport-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
+    EXPECT_TRUE(otsSanitizes(savedPath));
+    EXPECT_EQ(resolvedSequences(savedPath, 0),
+              (std::set<Mapping>{{0x4E00, 0xE0100, 4}, {0x4E00, 0xE0101, 5}, {0x4E01, 0xE0102, 2}}));
+    // The export writes them back, base then selector, with glyph names.
+    captureOut([&] { result = ZEROzez::ExportUvs(h, 0, QString::fromStdString(out)); });
+    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::vector<std::string> text = lines(readFile(out));
+    ASSERT_EQ(text.size(), 6u);
+    EXPECT_EQ(text[0], "# Registered Registry-Ordering sequences");
+    EXPECT_EQ(text[1].rfind("# Creator: ", 0), 0u);
+    EXPECT_EQ(text[2].rfind("# Creation Date: ", 0), 0u);
+    EXPECT_EQ(text[3], "4E00 E0100; Registry-Ordering; uni4E00");
+    EXPECT_EQ(text[4], "4E00 E0101; Registry-Ordering; uni4E00.alt");
+    EXPECT_EQ(text[5], "4E01 E0102; Registry-Ordering; B");
+}
+
+// An unreadable file changes nothing and says so; a readable file without
+// an accepted line empties the subtable's mappings.
+TEST(ZEROzezUvs, UnreadableAndEmptyFiles)
+{
+    const std::string path = fixture("uvsempty.ttf", true);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string missing = tempDir() + "/missing.uvs";
+    QString result;
+    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(missing)); });
+    EXPECT_EQ(result.toStdString(), "no read access to file \"" + missing + "\"");
+    EXPECT_FALSE(f.changed());
+    const std::string empty = tempDir() + "/empty.uvs";
+    writeFile(empty, "# nothing\n4E00 E0100; X; nosuchglyph\n");
+    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(empty)); });
+    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    EXPECT_TRUE(f.changed());
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
+    captureOut([&] {
+        const unsigned i = ZEROzez::getUvsCmapSubtableIndex(list, false);
+        ASSERT_NE(i, 0xFFFFFFFFu);
+        EXPECT_EQ(list.movedIP(i, "GlyphMapping").listCount(), 0);
+    });
+}
+
+// NotoSansCJK font 0: the export lists the sequences of its (0,5,14)
+// subtable as fontTools reads them, "Adobe-Identity" with CID+ glyphs;
+// imported into a copy whose sequences were removed, it gives the same
+// mappings.
+TEST(ZEROzezUvs, CjkSequencesRoundTrip)
+{
+    const std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
+    const std::set<Mapping> reference = resolvedSequences(cjk, 0);
+    ASSERT_GT(reference.size(), 10000u);
+    QZYNffOTF f(copyFont("NotoSansCJK-Regular.ttc", "cjk-uvs.ttc"), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/cjk.uvs";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportUvs(h, 0, QString::fromStdString(out)); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::vector<std::string> text = lines(readFile(out));
+    ASSERT_GT(text.size(), 3u);
+    EXPECT_EQ(text[0], "# Registered Adobe-Identity sequences");
+    // Every line names a CID: for this CID-keyed font the CID is the glyph id.
+    std::set<Mapping> written;
+    std::vector<std::pair<uint32_t, uint32_t>> order;
+    for (size_t i = 3; i < text.size(); ++i) {
+        unsigned base = 0, selector = 0, cid = 0;
+        char collection[64] = {0};
+        ASSERT_EQ(std::sscanf(text[i].c_str(), "%X %X; %63[^;]; CID+%u", &base, &selector, collection, &cid), 4)
+            << text[i];
+        EXPECT_STREQ(collection, "Adobe-Identity");
+        written.emplace(base, selector, cid);
+        order.emplace_back(base, selector);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(written, reference);
+
+    // Remove the sequences, import the file, compare.
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
+    captureOut([&] {
+        const unsigned i = ZEROzez::getUvsCmapSubtableIndex(list, false);
+        ASSERT_NE(i, 0xFFFFFFFFu);
+        QZYNffXNode maps = list.movedIP(i, "GlyphMapping");
+        maps.listNode()->removeSelection(QZYNffSelection(maps.path().constData(), 0, unsigned(maps.listCount() - 1)),
+                                         5, true);
+        ASSERT_EQ(maps.listCount(), 0);
+        result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(out));
+    });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string savedPath = tempDir() + "/cjk-uvs-saved.ttc";
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
+    EXPECT_TRUE(otsSanitizes(savedPath));
+    EXPECT_EQ(resolvedSequences(savedPath, 0), reference);
+}
+
+// A TrueType font with a character layout whose CID column maps glyph 1234
+// to CID 13698: the Part's line "3402 E0100; Adobe-Japan1; CID+13698" gives
+// (0x3402, 0xE0100, 1234); the export then writes CIDs under the
+// Registry-Ordering name of a font without CID-keyed data.
+TEST(ZEROzezUvs, CidColumnOfACharacterLayout)
+{
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "cid-layout.ttf"), 0);
+    const std::string cha = tempDir() + "/cid.cha";
+    ASSERT_TRUE(writeFile(cha, "Version 002.000\nStarttable\nGlyInd;CID\n1234;13698\n36;1\nEndtable\n"));
+    bool opened = false;
+    captureOut([&] { opened = f.chaOpen(QString::fromStdString(cha)); });
+    ASSERT_TRUE(opened);
+    QZYNffXNode h = handleOf(f);
+    const std::string file = tempDir() + "/cid.uvs";
+    writeFile(file, "3402 E0100; Adobe-Japan1; CID+13698\n0041 FE00; Adobe-Japan1; CID+1\n");
+    QString result;
+    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(file)); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
+    captureOut([&] {
+        const unsigned i = ZEROzez::getUvsCmapSubtableIndex(list, false);
+        ASSERT_NE(i, 0xFFFFFFFFu);
+        auto *codes = qobject_cast<QZYNffCmapCodeList *>(list.movedIP(i, "GlyphMapping").listNode());
+        ASSERT_NE(codes, nullptr);
+        uint32_t n = 0;
+        const CodeGID *c = codes->codeList(n);
+        ASSERT_EQ(n, 2u);
+        EXPECT_EQ(std::make_tuple(c[0].code, c[0].varsel, unsigned(c[0].gid)), std::make_tuple(0x41u, 0xFE00u, 36u));
+        EXPECT_EQ(std::make_tuple(c[1].code, c[1].varsel, unsigned(c[1].gid)),
+                  std::make_tuple(0x3402u, 0xE0100u, 1234u));
+    });
+    const std::string out = tempDir() + "/cid-out.uvs";
+    captureOut([&] { result = ZEROzez::ExportUvs(h, 0, QString::fromStdString(out)); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::vector<std::string> text = lines(readFile(out));
+    ASSERT_EQ(text.size(), 5u);
+    EXPECT_EQ(text[0], "# Registered Registry-Ordering sequences");
+    EXPECT_EQ(text[3], "41 FE00; Registry-Ordering; CID+1");
+    EXPECT_EQ(text[4], "3402 E0100; Registry-Ordering; CID+13698");
+}
