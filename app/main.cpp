@@ -3,6 +3,7 @@
 // main window, which opens the fonts named on the command line. After the
 // event loop FreeType is released and the node statistics are printed.
 #include <cstdio>
+#include <malloc.h>
 
 #include "chafun.h"
 #include "qzyn.h"
@@ -12,6 +13,13 @@
 
 int main(int argc, char **argv)
 {
+    // The outline workers take and free fixed work areas of tens of
+    // thousands of points at every call: glibc keeps up to 64 MB free at the
+    // top of the heap instead of giving it back at each free, so a run over
+    // many glyphs does not fault the same pages in again at every glyph.
+    // (The tests run with the same policy, tests/CMakeLists.txt.)
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
     chainit(&ChaList);
     if (!QZYNffOTFMainNode::freeTypeLibrary()) {
         QZYN::trace("[ERROR] Unable to load the FreeType library.\n");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,12 +38,20 @@ std::string dataPath(const std::string &fileName)
 }
 
 namespace {
+// The folders made by tempDir go at exit, removed in the process (a shell
+// and an rm per folder cost more than many tests themselves).
+int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    (void)!remove(path);
+    return 0;
+}
+
 struct TempDirs {
     std::vector<std::string> dirs;
     ~TempDirs()
     {
         for (const std::string &d : dirs)
-            (void)!system(("rm -rf '" + d + "'").c_str());
+            nftw(d.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 };
 TempDirs g_temp;

@@ -9,7 +9,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
 #include <iostream>
+#include <string>
 #include <unistd.h>
 
 #include "qzynsettings.h"
@@ -33,7 +35,11 @@ void isolateSettings()
 StdCapture::StdCapture(FILE *stream) : m_stream(stream)
 {
     std::fflush(m_stream);
-    m_path = tempDir() + "/capture.txt";
+    // One folder of the process holds the captures (a test may capture
+    // thousands of times); each capture has its own file, gone after it.
+    static const std::string dir = tempDir();
+    static unsigned count = 0;
+    m_path = dir + "/capture" + std::to_string(++count) + ".txt";
     m_saved = dup(fileno(m_stream));
     FILE *f = std::fopen(m_path.c_str(), "w");
     dup2(fileno(f), fileno(m_stream));
@@ -48,6 +54,7 @@ std::string StdCapture::stop()
         close(m_saved);
         m_saved = -1;
         m_text = readFile(m_path);
+        (void)!std::remove(m_path.c_str());
     }
     return m_text;
 }
