@@ -27,6 +27,7 @@
 #include "featurewriter.h"
 #include "cffkitshare.h"
 #include "cfr.h"
+#include "kerninfo.h"
 #include "sfnt.h"
 #include "ttaat.h"
 #include "ttbase.h"
@@ -1015,6 +1016,22 @@ void allTables(SfntDataPtr s)
                 runOn(kReaders[k].fn, e.ExtTable, e.length, glyphs);
     }
     allDumps(s);
+    // The kerning pairs of 'kern' and of GPOS, as the AFM export takes them.
+    for (uint32_t i = 0; i < SfntNumEntries(s); i++) {
+        const SfntDirEntry &e = s->SDHead->SDEntries[i];
+        SfntKernTable *kern = nullptr;
+        if (e.tag == 0x6B65726Eu && e.ExtTable && SfntExtIntKern(e.ExtTable, &kern, e.length) == 0) {
+            KernInfo ki;
+            kerninfoInit(&ki);
+            get_kern_values_from_kern(kern, &ki);
+            kerninfoExit(&ki);
+        }
+        SfntFreeIntKern(&kern);
+    }
+    KernInfo kg;
+    kerninfoInit(&kg);
+    get_kern_values_from_gpos(s, &kg, nullptr);
+    kerninfoExit(&kg);
     // Glyph boxes by Unicode value, names by ID, composite trees through loca.
     const SfntDirEntry *head = nullptr, *loca = nullptr, *glyf = nullptr;
     for (uint32_t i = 0; i < SfntNumEntries(s); i++) {
