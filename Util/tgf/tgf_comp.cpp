@@ -2,10 +2,17 @@
 #include "tgf_comp.h"
 
 #include <cmath>
+#include <utility>
 
 #include "tgf_bnds.h"
+#include "tgf_lclx.h"
+#include "tgf_lxlc.h"
+#include "tgf_lxlx.h"
+#include "tgf_nest.h"
 #include "tgf_ornt.h"
 #include "tgf_roun.h"
+#include "tgf_walk.h"
+#include "tgf_zqlx.h"
 #include "vm_util.h"
 
 namespace TGF_Composition {
@@ -393,4 +400,594 @@ void Cancel_Colinearity_Contour(TGF_Contour *Contour)
             Colinearity_Check(s1, s2);
 }
 
+TGF_Contour *Contour_List = nullptr;
+
+namespace {
+// [expected][found]: true removes the contour.
+const Boolean Remove_Table[3][3] = {{false, true, true}, {false, false, true}, {false, true, false}};
+
+TGF_Orientation_Type Opposite(TGF_Orientation_Type O)
+{
+    return O == TGF_CW_Oriented ? TGF_CCW_Oriented : O == TGF_CCW_Oriented ? TGF_CW_Oriented : TGF_Unknown_Oriented;
+}
+
+int Orientation_Index(TGF_Orientation_Type O)
+{
+    return O == TGF_CW_Oriented ? 1 : O == TGF_CCW_Oriented ? 2 : 0;
+}
+
+// The copy of one contour in the double form, its orientation and bounds
+// set; the header (and so the entered mark) copied from the source.
+TGF_Contour *Copy_LCx(TGF_Contour *C, uint32_t Zone)
+{
+    if (!C)
+        return nullptr;
+    TGF_Contour *copy = nullptr;
+    switch (C->Contour_Type) {
+    case ZQ_Format:
+        copy = TGF_ZQ_Contour_to_LCx(C, Zone);
+        break;
+    case LC_Format:
+        copy = TGF_LC_Contour_to_LCx(C, Zone);
+        break;
+    case LCx_Format:
+        copy = TGF_LCx_Contour_to_LCx(C, Zone);
+        break;
+    default:
+        return nullptr;
+    }
+    if (!copy)
+        return nullptr;
+    copy->Next_Contour[0] = copy->Next_Contour[1] = nullptr;
+    if (!copy->Closed)
+        copy->Contour_Orientation = TGF_Unknown_Oriented;
+    else if (copy->Contour_Orientation == TGF_Unknown_Oriented)
+        TGF_Set_Orientation_Contour(copy);
+    TGF_MinMax_Contour(copy);
+    return copy;
+}
+
+template <typename F> void For_Segments(TGF_Contour *C, F &&Each)
+{
+    LCx_Format_Decl *first = C ? C->UU.LCx_Data : nullptr;
+    for (LCx_Format_Decl *s = first; s;) {
+        LCx_Format_Decl *next = s->Link[0];
+        Each(s);
+        if (next == first)
+            break;
+        s = next;
+    }
+}
+
+// The crossings of every segment of C1 whose box meets C2's box against every
+// segment of C2; true when any was entered.
+Boolean Enter_Contour_Pair(TGF_Contour *C1, TGF_Contour *C2)
+{
+    Boolean found = false;
+    For_Segments(C1, [&](LCx_Format_Decl *s1) {
+        if (!Bounds_Test_DS(s1->Bounds, C2->Bounds))
+            return;
+        For_Segments(C2, [&](LCx_Format_Decl *s2) {
+            if (Segment_Intersection(s1, s2))
+                found = true;
+        });
+    });
+    return found;
+}
+
+void Enter_Intersection_Contour_Tree(TGF_Contour *Contour, TGF_Contour *Tree)
+{
+    for (TGF_Contour *t = Tree; t; t = t->Next_Contour[1])
+        if (Enter_Intersection_Contour(Contour, t))
+            Enter_Intersection_Contour_Tree(Contour, t->Next_Contour[0]);
+}
+
+void Enter_Intersection_Subtree(TGF_Contour *C1, TGF_Contour *C2)
+{
+    if (!C1 || !C2 || !Enter_Intersection_Contour(C1, C2))
+        return;
+    Enter_Intersection_Contour_Tree(C1, C2->Next_Contour[0]);
+    for (TGF_Contour *i = C1->Next_Contour[0]; i; i = i->Next_Contour[1])
+        Enter_Intersection_Subtree(i, C2);
+}
+
+void Enter_Contour(TGF_Contour *C)
+{
+    TGF_Contour *copy = Copy_LCx(C, 0);
+    if (!copy)
+        return;
+    copy->Next_Contour[0] = Contour_List;
+    if (Contour_List)
+        Contour_List->Next_Contour[1] = copy;
+    Contour_List = copy;
+}
+
+void Enter_Contour_Tree(TGF_Contour *C)
+{
+    for (; C; C = C->Next_Contour[1]) {
+        Enter_Contour(C);
+        Enter_Contour_Tree(C->Next_Contour[0]);
+    }
+}
+
+void Delete_Contour_List()
+{
+    while (Contour_List) {
+        TGF_Contour *next = Contour_List->Next_Contour[0];
+        Contour_List->Next_Contour[0] = Contour_List->Next_Contour[1] = nullptr;
+        TGF_Dispose_Contour(Contour_List, 0);
+        Contour_List = next;
+    }
+}
+
+void Enter_Closed_Contour_Into_Table()
+{
+    for (TGF_Contour *c = Contour_List; c; c = c->Next_Contour[0])
+        if (c->Closed)
+            Enter_Contour_Into_Table(c);
+}
+
+void Enter_Self_Intersection()
+{
+    for (TGF_Contour *c = Contour_List; c; c = c->Next_Contour[0])
+        Enter_Self_Intersection_Contour(c);
+}
+
+void Enter_Intersection()
+{
+    for (TGF_Contour *a = Contour_List; a; a = a->Next_Contour[0])
+        for (TGF_Contour *b = a->Next_Contour[0]; b; b = b->Next_Contour[0])
+            if (Bounds_Test_S(a->Bounds, b->Bounds))
+                Enter_Contour_Pair(a, b);
+}
+
+// Steps common to the walks: the next entry, and the entry reached.
+template <typename Add> TGF_Contour *Trace(Composition_Entry *E, TGF_Contour *C, Add &&Append)
+{
+    Composition_Entry *cur = E;
+    for (;;) {
+        cur->Drawn = true;
+        cur = cur->Next_Entry;
+        if (!cur)
+            break;
+        Append(cur);
+        if (cur->Drawn)
+            break;
+    }
+    C->Closed = cur == E;
+    return C;
+}
+
+void Reset()
+{
+    Composition_Table = nullptr;
+    Last_Entry = nullptr;
+}
+
+void Finish_Signet(TGF_Signet *S)
+{
+    TGF_Signet_Closed(S);
+    TGF_MinMax_Signet_Contour_Tree(S, S->Contours);
+}
+
+void Union(TGF_Signet *Sign, TGF_Signet *&Result_Sign, TGF_Orientation_Type Inner, bool Complemented)
+{
+    Reset();
+    Contour_List = nullptr;
+    Enter_Contour_Tree(Sign->Contours);
+    TGF_Contour_List_To_Tree(Contour_List);
+    Contour_List = TGF_Insert_Ordered(nullptr, Contour_List);
+    TGF_Orient_Tree(Contour_List, TGF_CCW_Oriented, Inner);
+    TGF_Contour_Tree_To_List(Contour_List);
+    Enter_Closed_Contour_Into_Table();
+    Enter_Self_Intersection();
+    Enter_Intersection();
+    Reorder_Composition_Table();
+    Result_Sign = nullptr;
+    TGF_Create_Signet(Result_Sign, Sign->Signet_Name);
+    if (Result_Sign)
+        Create_Result_LC_Contours(Result_Sign->Contours, Result_Sign->VM_Zone);
+    Delete_Composition_Table();
+    Delete_Contour_List();
+    if (!Result_Sign)
+        return;
+    Result_Sign->Contours = Complemented
+                                ? Remove_Complemented_Tree(nullptr, Result_Sign->Contours, TGF_CCW_Oriented,
+                                                           Result_Sign->VM_Zone)
+                                : Remove_Tree(nullptr, Result_Sign->Contours, TGF_CCW_Oriented, Result_Sign->VM_Zone);
+    Finish_Signet(Result_Sign);
+}
+} // namespace
+
+TGF_Contour *Create_LCx_Contour(TGF_Contour *Any_Contour, uint32_t VM_Zone)
+{
+    TGF_Contour *c = Copy_LCx(Any_Contour, VM_Zone);
+    if (c)
+        c->User_Info = 0;
+    return c;
+}
+
+TGF_Contour *Create_LCx_Contour_Tree(TGF_Contour *Any_Contour, uint32_t VM_Zone)
+{
+    return TGF_Convert_Forest(Any_Contour, [VM_Zone](TGF_Contour *C) { return Create_LCx_Contour(C, VM_Zone); });
+}
+
+TGF_Contour *Create_LCx_Contour_SubTree(TGF_Contour *Any_Contour, uint32_t VM_Zone)
+{
+    return TGF_Convert_Subtree(Any_Contour, [VM_Zone](TGF_Contour *C) { return Create_LCx_Contour(C, VM_Zone); });
+}
+
+void Enter_Contour_Into_Table(TGF_Contour *Contour)
+{
+    if (!Contour || Contour->Contour_Type != LCx_Format)
+        return;
+    Contour->User_Info = 1;
+    LCx_Format_Decl *first = Contour->UU.LCx_Data, *s = first, *last = nullptr;
+    while (s) {
+        Enter_Table_Entry(s->Link[1], 1.0, s, 0.0, s->Xa, s->Ya);
+        last = s;
+        s = s->Link[0];
+        if (s == first)
+            return;
+    }
+    if (last)
+        Enter_Table_Entry(last, 1.0, nullptr, 0.0, last->Xe, last->Ye);
+}
+
+void Enter_Self_Intersection_Contour(TGF_Contour *Contour)
+{
+    if (!Contour || Contour->Contour_Type != LCx_Format)
+        return;
+    LCx_Format_Decl *first = Contour->UU.LCx_Data;
+    if (!first || !first->Link[0] || first->Link[0] == first)
+        return;
+    for (LCx_Format_Decl *s1 = first; s1->Link[0] && s1->Link[0] != first; s1 = s1->Link[0])
+        for (LCx_Format_Decl *s2 = s1->Link[0]; s2 && s2 != first; s2 = s2->Link[0])
+            Segment_Intersection(s1, s2);
+}
+
+void Enter_Self_Intersection_Tree(TGF_Contour *Tree)
+{
+    for (; Tree; Tree = Tree->Next_Contour[1]) {
+        Enter_Self_Intersection_Contour(Tree);
+        Enter_Self_Intersection_Tree(Tree->Next_Contour[0]);
+    }
+}
+
+Boolean Enter_Intersection_Contour(TGF_Contour *C1, TGF_Contour *C2)
+{
+    if (!C1 || !C2 || !C1->Closed || !C2->Closed || !Bounds_Test_S(C1->Bounds, C2->Bounds))
+        return false;
+    if (C2->N > C1->N)
+        std::swap(C1, C2);
+    if (Enter_Contour_Pair(C1, C2)) {
+        if (C1->User_Info != 1)
+            Enter_Contour_Into_Table(C1);
+        if (C2->User_Info != 1)
+            Enter_Contour_Into_Table(C2);
+    }
+    return true;
+}
+
+void Enter_Intersection_Tree_Tree(TGF_Contour *C1_Tree, TGF_Contour *C2_Tree)
+{
+    for (TGF_Contour *a = C1_Tree; a; a = a->Next_Contour[1])
+        for (TGF_Contour *b = C2_Tree; b; b = b->Next_Contour[1])
+            Enter_Intersection_Subtree(a, b);
+}
+
+void Enter_Intersection_Tree(TGF_Contour *C1_Tree)
+{
+    for (TGF_Contour *a = C1_Tree; a; a = a->Next_Contour[1]) {
+        Enter_Intersection_Tree(a->Next_Contour[0]);
+        for (TGF_Contour *b = a->Next_Contour[1]; b; b = b->Next_Contour[1])
+            Enter_Intersection_Subtree(a, b);
+    }
+}
+
+void Reorder_Composition_Table()
+{
+    for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
+        e->Next_Entry = nullptr;
+        if (!e->Seg_2)
+            continue;
+        Composition_Entry *best = nullptr;
+        double dist = 2.0;
+        for (Composition_Entry *m = Composition_Table; m; m = m->Link)
+            if (m->Seg_1 == e->Seg_2 && m->Par_1 > e->Par_2 && m->Par_1 - e->Par_2 < dist) {
+                best = m;
+                dist = m->Par_1 - e->Par_2;
+            }
+        if (!best)
+            for (Composition_Entry *m = Composition_Table; m; m = m->Link)
+                if (m->Seg_1 == e->Seg_2 && m->Par_1 > e->Par_2 - 1e-6) {
+                    best = m;
+                    break;
+                }
+        e->Next_Entry = best;
+    }
+}
+
+void Create_Result_LC_Contours(TGF_Contour *&Contours, uint32_t VM_Zone)
+{
+    Contours = nullptr;
+    for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
+        if (e->Drawn)
+            continue;
+        TGF_Contour *c = nullptr;
+        TGF_Create_Contour(c, LC_Format, VM_Zone);
+        if (!c)
+            return;
+        c->Color_Index = (e->Seg_1 ? e->Seg_1 : e->Seg_2)->Color;
+        LC_Format_Decl **link = &c->UU.LC_Data;
+        auto add = [&](LC_Kind K, float R, double X, double Y) {
+            LC_Format_Decl *r = nullptr;
+            VM_Get(sizeof(LC_Format_Decl), r, VM_Zone);
+            if (!r)
+                return;
+            r->L_C = K;
+            r->UU.U1.Cx = static_cast<float>(X);
+            r->UU.U1.Cy = static_cast<float>(Y);
+            r->UU.U1.R = K == LC_Circle ? R : 0;
+            *link = r;
+            link = &r->Link;
+            ++c->N;
+        };
+        add(LC_Line, 0, e->Xp, e->Yp);
+        Trace(e, c, [&](Composition_Entry *m) {
+            const bool arc = m->Seg_1 && m->Seg_1->L_C == LC_Circle;
+            add(arc ? LC_Circle : LC_Line, arc ? static_cast<float>(m->Seg_1->UU.U1.Rad) : 0, m->Xp, m->Yp);
+        });
+        if (c->Closed)
+            TGF_Set_Orientation_Contour(c);
+        else
+            c->Contour_Orientation = TGF_Unknown_Oriented;
+        TGF_MinMax_Contour(c);
+        Contours = TGF_Insert_Ordered_Ordered(Contours, c);
+    }
+}
+
+void Create_Result_LCx_Contours(TGF_Contour *&Contours, uint32_t VM_Zone)
+{
+    Contours = nullptr;
+    for (Composition_Entry *e = Composition_Table; e; e = e->Link) {
+        if (e->Drawn)
+            continue;
+        TGF_Contour *c = nullptr;
+        TGF_Create_Contour(c, LCx_Format, VM_Zone);
+        if (!c)
+            return;
+        c->Color_Index = (e->Seg_1 ? e->Seg_1 : e->Seg_2)->Color;
+        LCx_Format_Decl *first = nullptr, *prev = nullptr;
+        double x = e->Xp, y = e->Yp;
+        Trace(e, c, [&](Composition_Entry *m) {
+            if (!m->Seg_1)
+                return;
+            LCx_Format_Decl *g = nullptr;
+            VM_Get(sizeof(LCx_Format_Decl), g, VM_Zone);
+            if (!g)
+                return;
+            const LCx_Format_Decl *src = m->Seg_1;
+            g->Color = src->Color;
+            g->L_C = src->L_C;
+            g->Xa = x;
+            g->Ya = y;
+            g->Xe = m->Xp;
+            g->Ye = m->Yp;
+            if (src->L_C == LC_Circle) {
+                g->UU.U1 = src->UU.U1;
+                g->Te = TGF_LL_Angle(x - src->UU.U1.Xm, y - src->UU.U1.Ym, m->Xp - src->UU.U1.Xm,
+                                     m->Yp - src->UU.U1.Ym, src->UU.U1.Rad);
+            } else {
+                g->UU.U0.Xn = m->Xp - x;
+                g->UU.U0.Yn = m->Yp - y;
+                g->Te = 1.0;
+            }
+            g->Link[1] = prev;
+            (prev ? prev->Link[0] : first) = g;
+            prev = g;
+            x = m->Xp;
+            y = m->Yp;
+            ++c->N;
+        });
+        c->UU.LCx_Data = first;
+        if (c->Closed && first) {
+            prev->Link[0] = first;
+            first->Link[1] = prev;
+            TGF_Set_Orientation_Contour(c);
+        } else {
+            c->Closed = false;
+            c->Contour_Orientation = TGF_Unknown_Oriented;
+        }
+        TGF_MinMax_Contour(c);
+        Contours = TGF_Insert_Ordered_Ordered(Contours, c);
+    }
+}
+
+TGF_Contour *Remove_Tree(TGF_Contour *Top_Contour, TGF_Contour *Tree, TGF_Orientation_Type Orientation,
+                         uint32_t VM_Zone)
+{
+    // The level by a loop, the inner contours by recursion.
+    while (Tree) {
+        TGF_Contour *f = Tree, *inner = f->Next_Contour[0];
+        Tree = f->Next_Contour[1];
+        f->Next_Contour[0] = f->Next_Contour[1] = nullptr;
+        if (Remove_Table[Orientation_Index(Orientation)][Orientation_Index(f->Contour_Orientation)]) {
+            f->Next_Contour[0] = inner;
+            TGF_Dispose_Subtree(f, VM_Zone);
+        } else {
+            f->Next_Contour[0] = Remove_Tree(nullptr, inner, Opposite(Orientation), VM_Zone);
+            Top_Contour = TGF_Insert_Ordered_Ordered(Top_Contour, f);
+        }
+    }
+    return Top_Contour;
+}
+
+TGF_Contour *Remove_Complemented_Tree(TGF_Contour *Top_Contour, TGF_Contour *Tree, TGF_Orientation_Type Orientation,
+                                      uint32_t VM_Zone)
+{
+    while (Tree) {
+        TGF_Contour *f = Tree, *inner = f->Next_Contour[0];
+        Tree = f->Next_Contour[1];
+        f->Next_Contour[0] = f->Next_Contour[1] = nullptr;
+        TGF_Contour *kept = Remove_Complemented_Tree(nullptr, inner, Opposite(Orientation), VM_Zone);
+        if (Remove_Table[Orientation_Index(Orientation)][Orientation_Index(f->Contour_Orientation)]) {
+            TGF_Dispose_Contour(f, VM_Zone);
+            Top_Contour = TGF_Insert_Ordered(Top_Contour, kept);
+        } else {
+            f->Next_Contour[0] = kept;
+            Top_Contour = TGF_Insert_Ordered_Ordered(Top_Contour, f);
+        }
+    }
+    return Top_Contour;
+}
+
+namespace {
+template <typename Convert>
+TGF_Contour *Remaining(TGF_Contour *Contours, TGF_Contour *Tree, uint32_t VM_Zone, Convert &&Each)
+{
+    for (; Tree; Tree = Tree->Next_Contour[1]) {
+        if (Tree->User_Info == 1) {
+            Contours = Remaining(Contours, Tree->Next_Contour[0], VM_Zone, Each);
+            continue;
+        }
+        TGF_Contour *c = Each(Tree);
+        TGF_Contour *inner = Remaining(nullptr, Tree->Next_Contour[0], VM_Zone, Each);
+        if (!c) {
+            Contours = TGF_Insert_Ordered(Contours, inner);
+            continue;
+        }
+        c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
+        TGF_Set_Orientation_Contour(c);
+        c->Next_Contour[0] = inner;
+        Contours = TGF_Insert_Ordered_Ordered(Contours, c);
+    }
+    return Contours;
+}
+} // namespace
+
+TGF_Contour *Remaining_Tree(TGF_Contour *Contours, TGF_Contour *LCx_Tree, uint32_t VM_Zone)
+{
+    return Remaining(Contours, LCx_Tree, VM_Zone,
+                     [VM_Zone](TGF_Contour *C) { return TGF_LCx_Contour_to_LC(C, VM_Zone); });
+}
+
+TGF_Contour *Remaining_LCx_Tree(TGF_Contour *Contours, TGF_Contour *LCx_Tree, uint32_t VM_Zone)
+{
+    return Remaining(Contours, LCx_Tree, VM_Zone,
+                     [VM_Zone](TGF_Contour *C) { return TGF_LCx_Contour_to_LCx(C, VM_Zone); });
+}
+
+void Set_Color(TGF_Contour *Contour, int32_t Color)
+{
+    for (; Contour; Contour = Contour->Next_Contour[1]) {
+        Contour->Color_Index = Color;
+        Set_Color(Contour->Next_Contour[0], Color);
+    }
+}
+
 } // namespace TGF_Composition
+
+using namespace TGF_Composition;
+
+void TGF_Union_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
+{
+    if (!Sign) {
+        Result_Sign = nullptr;
+        return;
+    }
+    Union(Sign, Result_Sign, TGF_CCW_Oriented, false);
+}
+
+void TGF_Union__Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
+{
+    if (!Sign) {
+        Result_Sign = nullptr;
+        return;
+    }
+    Union(Sign, Result_Sign, TGF_CW_Oriented, true);
+}
+
+void TGF_Union_Complemented_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
+{
+    if (!Sign) {
+        Result_Sign = nullptr;
+        return;
+    }
+    Union(Sign, Result_Sign, TGF_CCW_Oriented, true);
+}
+
+void TGF_Decompose_Sign(TGF_Signet *Sign_1, TGF_Signet *Sign_2, TGF_Signet *&Result_Sign)
+{
+    Result_Sign = nullptr;
+    if (!Sign_1 || !Sign_2)
+        return;
+    Composition_Table = nullptr;
+    Last_Entry = nullptr;
+    Contour_List = nullptr;
+    Enter_Contour_Tree(Sign_1->Contours);
+    Enter_Contour_Tree(Sign_2->Contours);
+    Enter_Closed_Contour_Into_Table();
+    Enter_Intersection();
+    Reorder_Composition_Table();
+    TGF_Create_Signet(Result_Sign, Sign_1->Signet_Name);
+    if (Result_Sign)
+        Create_Result_LC_Contours(Result_Sign->Contours, Result_Sign->VM_Zone);
+    Delete_Composition_Table();
+    Delete_Contour_List();
+    if (!Result_Sign)
+        return;
+    TGF_MinMax_Signet_Contour_Tree(Result_Sign, Result_Sign->Contours);
+    TGF_Signet_Closed(Result_Sign);
+}
+
+void TGF_Composite_Sign(TGF_Signet *Sign_1, TGF_Signet *Sign_2, TGF_Orientation_Type Orientation,
+                        TGF_Signet *&Result_Sign)
+{
+    Result_Sign = nullptr;
+    if (!Sign_1 || !Sign_2)
+        return;
+    Composition_Table = nullptr;
+    Last_Entry = nullptr;
+    TGF_Contour *t1 = Create_LCx_Contour_Tree(Sign_1->Contours, 0);
+    TGF_Contour *t2 = Create_LCx_Contour_Tree(Sign_2->Contours, 0);
+    Enter_Intersection_Tree_Tree(t1, t2);
+    Reorder_Composition_Table();
+    TGF_Create_Signet(Result_Sign, Sign_1->Signet_Name);
+    TGF_Contour *res = nullptr;
+    const uint32_t zone = Result_Sign ? Result_Sign->VM_Zone : 0;
+    if (Result_Sign)
+        Create_Result_LC_Contours(res, zone);
+    Delete_Composition_Table();
+    if (Result_Sign)
+        res = Remaining_Tree(res, t1, zone);
+    TGF_Dispose_Tree(t1, 0);
+    if (Result_Sign)
+        res = Remaining_Tree(res, t2, zone);
+    TGF_Dispose_Tree(t2, 0);
+    if (!Result_Sign)
+        return;
+    Result_Sign->Contours = Remove_Complemented_Tree(nullptr, res, Orientation, zone);
+    TGF_MinMax_Signet_Contour_Tree(Result_Sign, Result_Sign->Contours);
+    TGF_Signet_Closed(Result_Sign);
+}
+
+void TGF_Union_Tree_Tree(TGF_Contour *Tree_1, TGF_Contour *Tree_2, TGF_Contour *&Result_Tree, uint32_t VM_Zone)
+{
+    Composition_Table = nullptr;
+    Last_Entry = nullptr;
+    TGF_Contour *t1 = Create_LCx_Contour_Tree(Tree_1, 0);
+    TGF_Contour *t2 = Create_LCx_Contour_Tree(Tree_2, 0);
+    TGF_Orient_Tree(t1, TGF_CCW_Oriented, TGF_CW_Oriented);
+    TGF_Orient_Tree(t2, TGF_CCW_Oriented, TGF_CW_Oriented);
+    Enter_Intersection_Tree_Tree(t1, t2);
+    Reorder_Composition_Table();
+    Result_Tree = nullptr;
+    Create_Result_LC_Contours(Result_Tree, VM_Zone);
+    Delete_Composition_Table();
+    Result_Tree = Remaining_Tree(Result_Tree, t1, VM_Zone);
+    TGF_Dispose_Tree(t1, 0);
+    Result_Tree = Remaining_Tree(Result_Tree, t2, VM_Zone);
+    TGF_Dispose_Tree(t2, 0);
+    Result_Tree = Remove_Complemented_Tree(nullptr, Result_Tree, TGF_CCW_Oriented, VM_Zone);
+}

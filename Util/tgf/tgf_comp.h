@@ -72,3 +72,50 @@ void Colinearity_Check(LCx_Format_Decl *Seg_1, LCx_Format_Decl *Seg_2);
 void Cancel_Colinearity_Contour(TGF_Contour *Contour);
 
 } // namespace TGF_Composition
+
+// Composition of outlines through the table. Results are LC contours in the
+// result's zone; the inputs are never changed (all work is on LCx copies in
+// zone 0, released before the operations return).
+//
+// Union of the contours of one signet: all contours oriented
+// counter-clockwise (the double-underscore form: outer ones
+// counter-clockwise, inner ones clockwise), traced, and the result classified
+// (the complemented forms keep the inner contours of removed ones).
+void TGF_Union_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign);
+void TGF_Union__Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign);
+void TGF_Union_Complemented_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign);
+// Every traced contour of two signets' contours cut at their crossings.
+void TGF_Decompose_Sign(TGF_Signet *Sign_1, TGF_Signet *Sign_2, TGF_Signet *&Result_Sign);
+// The crossing contours of two signets traced, the others kept, classified
+// with the given orientation.
+void TGF_Composite_Sign(TGF_Signet *Sign_1, TGF_Signet *Sign_2, TGF_Orientation_Type Orientation,
+                        TGF_Signet *&Result_Sign);
+// Union of two contour forests into a new forest in VM_Zone.
+void TGF_Union_Tree_Tree(TGF_Contour *Tree_1, TGF_Contour *Tree_2, TGF_Contour *&Result_Tree, uint32_t VM_Zone);
+
+namespace TGF_Composition {
+// The working list of the signet operations (newest copy first); null
+// between operations.
+extern TGF_Contour *Contour_List;
+// Copies in the double line-and-arc form (ZQ, LC, LCx only; others null); the
+// tree form leaves out a contour without copy alone.
+TGF_Contour *Create_LCx_Contour(TGF_Contour *Any_Contour, uint32_t VM_Zone);
+TGF_Contour *Create_LCx_Contour_Tree(TGF_Contour *Any_Contour, uint32_t VM_Zone);
+TGF_Contour *Create_LCx_Contour_SubTree(TGF_Contour *Any_Contour, uint32_t VM_Zone);
+void Enter_Contour_Into_Table(TGF_Contour *Contour);
+void Enter_Self_Intersection_Contour(TGF_Contour *Contour);
+Boolean Enter_Intersection_Contour(TGF_Contour *C1, TGF_Contour *C2);
+void Enter_Intersection_Tree_Tree(TGF_Contour *C1_Tree, TGF_Contour *C2_Tree);
+void Enter_Intersection_Tree(TGF_Contour *C1_Tree);
+void Enter_Self_Intersection_Tree(TGF_Contour *Tree);
+void Reorder_Composition_Table();
+void Create_Result_LC_Contours(TGF_Contour *&Contours, uint32_t VM_Zone);
+void Create_Result_LCx_Contours(TGF_Contour *&Contours, uint32_t VM_Zone);
+TGF_Contour *Remove_Tree(TGF_Contour *Top_Contour, TGF_Contour *Tree, TGF_Orientation_Type Orientation,
+                         uint32_t VM_Zone);
+TGF_Contour *Remove_Complemented_Tree(TGF_Contour *Top_Contour, TGF_Contour *Tree, TGF_Orientation_Type Orientation,
+                                      uint32_t VM_Zone);
+TGF_Contour *Remaining_Tree(TGF_Contour *Contours, TGF_Contour *LCx_Tree, uint32_t VM_Zone);
+TGF_Contour *Remaining_LCx_Tree(TGF_Contour *Contours, TGF_Contour *LCx_Tree, uint32_t VM_Zone);
+void Set_Color(TGF_Contour *Contour, int32_t Color);
+} // namespace TGF_Composition

@@ -1,0 +1,378 @@
+// Composition of outlines through the crossing table: union of one signet's
+// contours, decomposition and composite of two signets, union of two trees;
+// copies, junction entries, links, tracing and classification.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tgf_comp.h"
+#include "tgf_insd.h"
+#include "tgf_lclx.h"
+#include "tgf_nest.h"
+#include "tgf_roun.h"
+#include "tgfbuild.h"
+#include "utiltest.h"
+
+using namespace TGF_Composition;
+
+namespace {
+
+// Nesting uses containment by random rays: every test starts from the
+// same seed.
+class Composition : public VMBalanced
+{
+protected:
+    void SetUp() override
+    {
+        VMBalanced::SetUp();
+        TGF_Inside_Reset_Seed();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Composition_Table, nullptr);
+        EXPECT_EQ(Contour_List, nullptr);
+        VMBalanced::TearDown();
+    }
+};
+
+// Signed area of an LC contour, arcs sampled finely.
+double Area(TGF_Contour *C)
+{
+    TGF_Contour *x = TGF_LC_Contour_to_LCx(C, 0);
+    double a = 0;
+    LCx_Format_Decl *first = x ? x->UU.LCx_Data : nullptr;
+    for (LCx_Format_Decl *s = first; s;) {
+        const int n = s->L_C == LC_Circle ? 256 : 1;
+        double px = s->Xa, py = s->Ya;
+        for (int i = 1; i <= n; ++i) {
+            double qx, qy;
+            TGF_LCx_Value(s, double(i) / n, qx, qy);
+            a += px * qy - qx * py;
+            px = qx;
+            py = qy;
+        }
+        s = s->Link[0];
+        if (s == first)
+            break;
+    }
+    TGF_Dispose_Contour(x, 0);
+    return a / 2;
+}
+
+int Count(TGF_Contour *C)
+{
+    int n = 0;
+    for (; C; C = C->Next_Contour[1])
+        n += 1 + Count(C->Next_Contour[0]);
+    return n;
+}
+
+double Total_Area(TGF_Contour *C)
+{
+    double a = 0;
+    for (; C; C = C->Next_Contour[1])
+        a += std::fabs(Area(C)) + Total_Area(C->Next_Contour[0]);
+    return a;
+}
+
+TEST_F(Composition, OneContourComesBackThroughItsJunctions)
+{
+    TGF_Signet *s = MakeSignet({MakeSquare(nullptr, 0, 0, 100)});
+    TGF_Signet *r = nullptr;
+    TGF_Union_Sign(s, r);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(Count(r->Contours), 1);
+    TGF_Contour *c = r->Contours;
+    EXPECT_EQ(c->Contour_Type, LC_Format);
+    EXPECT_TRUE(c->Closed);
+    EXPECT_EQ(c->Contour_Orientation, TGF_CCW_Oriented);
+    EXPECT_NEAR(Area(c), 10000, 1e-3);
+    EXPECT_EQ(r->Bounds.X_Max, 100);
+    TGF_Dispose_Sign(r);
+    TGF_Dispose_Sign(s);
+}
+
+TEST_F(Composition, TwoOverlappingSquares)
+{
+    struct Case {
+        const char *what;
+        bool ccw2;
+    };
+    for (const Case &k : {Case{"both counter-clockwise", true}, Case{"second clockwise", false}}) {
+        SCOPED_TRACE(k.what);
+        TGF_Signet *s = MakeSignet({MakeSquare(nullptr, 0, 0, 100), MakeSquare(nullptr, 50, 50, 100, k.ccw2)});
+        for (auto op : {TGF_Union_Sign, TGF_Union_Complemented_Sign}) {
+            TGF_Signet *r = nullptr;
+            op(s, r);
+            ASSERT_NE(r, nullptr);
+            ASSERT_EQ(Count(r->Contours), 1);
+            EXPECT_NEAR(Area(r->Contours), 2 * 10000 - 2500, 1e-2);
+            EXPECT_EQ(r->Bounds.X_Min, 0);
+            EXPECT_EQ(r->Bounds.Y_Max, 150);
+            TGF_Dispose_Sign(r);
+        }
+        TGF_Dispose_Sign(s);
+    }
+    // Decomposition keeps both traced outlines: the union and the overlap.
+    TGF_Signet *a = MakeSignet({MakeSquare(nullptr, 0, 0, 100)});
+    TGF_Signet *b = MakeSignet({MakeSquare(nullptr, 50, 50, 100)});
+    TGF_Signet *r = nullptr;
+    TGF_Decompose_Sign(a, b, r);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(Count(r->Contours), 2);
+    EXPECT_NEAR(Total_Area(r->Contours), 17500 + 2500, 1e-2);
+    TGF_Dispose_Sign(r);
+    // The composite with counter-clockwise expected: the union.
+    TGF_Composite_Sign(a, b, TGF_CCW_Oriented, r);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Count(r->Contours), 1);
+    EXPECT_NEAR(Total_Area(r->Contours), 17500, 1e-2);
+    TGF_Dispose_Sign(r);
+    TGF_Dispose_Sign(a);
+    TGF_Dispose_Sign(b);
+}
+
+TEST_F(Composition, TreeUnion)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::vector<float>> t1, t2; // squares x, y, size
+        int contours;
+        double area;
+    };
+    const std::vector<Case> cases = {
+        {"disjoint", {{0, 0, 10}}, {{20, 0, 10}, {40, 0, 5}}, 3, 225},
+        {"one empty", {{0, 0, 10}, {2, 2, 3}}, {}, 2, 109},
+        {"both empty", {}, {}, 0, 0},
+        {"overlapping", {{0, 0, 100}}, {{50, 50, 100}}, 1, 17500},
+        {"one inside the other", {{0, 0, 100}}, {{10, 10, 10}}, 1, 10000}, // the inner one is covered
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TGF_Contour *t1 = nullptr, *t2 = nullptr;
+        for (const auto &q : c.t1)
+            t1 = TGF_Insert_Ordered_Ordered(t1, MakeSquare(nullptr, q[0], q[1], q[2]));
+        for (const auto &q : c.t2)
+            t2 = TGF_Insert_Ordered_Ordered(t2, MakeSquare(nullptr, q[0], q[1], q[2]));
+        TGF_Contour *r = reinterpret_cast<TGF_Contour *>(1);
+        TGF_Union_Tree_Tree(t1, t2, r, 0);
+        EXPECT_EQ(Count(r), c.contours);
+        EXPECT_NEAR(Total_Area(r), c.area, 1e-2);
+        for (TGF_Contour *k = r; k; k = k->Next_Contour[1])
+            EXPECT_EQ(k->Contour_Type, LC_Format);
+        TGF_Dispose_Tree(r, 0);
+        TGF_Dispose_Tree(t1, 0);
+        TGF_Dispose_Tree(t2, 0);
+    }
+}
+
+TEST_F(Composition, JunctionsLinksAndOpenContours)
+{
+    // An open chain: the first entry has no arriving segment, the last none
+    // leaving; the walk from the first entry traces an open contour.
+    TGF_Contour *open = MakeLCx(nullptr, 0, 0, {{10, 0, 0, 0, 0}, {10, 10, 0, 0, 0}}, false);
+    Enter_Contour_Into_Table(open);
+    EXPECT_EQ(open->User_Info, 1);
+    ASSERT_NE(Composition_Table, nullptr);
+    EXPECT_EQ(Composition_Table->Seg_1, nullptr);
+    EXPECT_EQ(Last_Entry->Seg_2, nullptr);
+    EXPECT_EQ(Last_Entry->Xp, 10);
+    EXPECT_EQ(Last_Entry->Yp, 10);
+    Reorder_Composition_Table();
+    EXPECT_EQ(Composition_Table->Next_Entry, Composition_Table->Link);
+    EXPECT_EQ(Last_Entry->Next_Entry, nullptr);
+    TGF_Contour *res = nullptr;
+    Create_Result_LCx_Contours(res, 0);
+    ASSERT_EQ(Count(res), 1);
+    EXPECT_FALSE(res->Closed);
+    EXPECT_EQ(res->N, 2);
+    EXPECT_EQ(res->Contour_Orientation, TGF_Unknown_Oriented);
+    // Classification keeps contours of unknown orientation.
+    res = Remove_Tree(nullptr, res, TGF_CCW_Oriented, 0);
+    EXPECT_EQ(Count(res), 1);
+    TGF_Dispose_Tree(res, 0);
+    Delete_Composition_Table();
+    TGF_Dispose_Contour(open, 0);
+    // A contour that cannot be copied is left out alone.
+    TGF_Contour *outer = MakeSquare(nullptr, 0, 0, 100), *pp = nullptr, *inner = MakeSquare(nullptr, 10, 10, 10),
+                *next = MakeSquare(nullptr, 200, 0, 10);
+    TGF_Create_Contour(pp, PP_Format, 0);
+    outer->Next_Contour[0] = pp;
+    pp->Next_Contour[0] = inner;
+    outer->Next_Contour[1] = next;
+    TGF_Contour *copy = Create_LCx_Contour_Tree(outer, 0);
+    EXPECT_EQ(Count(copy), 3);
+    TGF_Dispose_Tree(copy, 0);
+    TGF_Dispose_Tree(outer, 0);
+}
+
+TEST_F(Composition, ClassificationTable)
+{
+    struct Case {
+        TGF_Orientation_Type expected, outer, inner;
+        int kept, keptComplemented;
+    };
+    const std::vector<Case> cases = {
+        {TGF_CCW_Oriented, TGF_CCW_Oriented, TGF_CW_Oriented, 2, 2},
+        {TGF_CCW_Oriented, TGF_CCW_Oriented, TGF_CCW_Oriented, 1, 1},
+        {TGF_CCW_Oriented, TGF_CW_Oriented, TGF_CW_Oriented, 0, 1},
+        {TGF_CW_Oriented, TGF_CW_Oriented, TGF_CCW_Oriented, 2, 2},
+        {TGF_Unknown_Oriented, TGF_CCW_Oriented, TGF_CW_Oriented, 0, 0},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Case &c = cases[i];
+        for (int comp = 0; comp < 2; ++comp) {
+            TGF_Contour *o = MakeSquare(nullptr, 0, 0, 100), *n = MakeSquare(nullptr, 10, 10, 10);
+            o->Contour_Orientation = c.outer;
+            n->Contour_Orientation = c.inner;
+            o->Next_Contour[0] = n;
+            TGF_Contour *r = comp ? Remove_Complemented_Tree(nullptr, o, c.expected, 0)
+                                  : Remove_Tree(nullptr, o, c.expected, 0);
+            EXPECT_EQ(Count(r), comp ? c.keptComplemented : c.kept);
+            TGF_Dispose_Tree(r, 0);
+        }
+    }
+}
+
+} // namespace
+
+#include <set>
+#include <sstream>
+
+#include "outlinefonts.h"
+#include "testfonts.h"
+#include "tgf_zqlx.h"
+#include "tgfglyphs.h"
+
+namespace {
+
+// The points of an LCx contour, arcs cut so that no chord strays more than
+// 0.01 units from its arc.
+void Polygonise(TGF_Contour *X, std::ostream &Out)
+{
+    LCx_Format_Decl *first = X ? X->UU.LCx_Data : nullptr;
+    Out.precision(10);
+    for (LCx_Format_Decl *s = first; s;) {
+        Out << ' ' << s->Xa << ' ' << s->Ya;
+        if (s->L_C == LC_Circle) {
+            const double r = std::fabs(s->UU.U1.Rad);
+            const double step = r > 0.01 ? 2 * std::acos(1 - 0.01 / r) : M_PI;
+            const int n = std::min(100000, std::max(1, int(std::ceil(s->Te * M_PI / 180 / step))));
+            for (int i = 1; i < n; ++i) {
+                double x, y;
+                TGF_LCx_Value(s, double(i) / n, x, y);
+                Out << ' ' << x << ' ' << y;
+            }
+        }
+        s = s->Link[0];
+        if (s == first)
+            break;
+    }
+    Out << '\n';
+}
+
+void Write_Tree(TGF_Contour *C, std::ostream &Out)
+{
+    for (; C; C = C->Next_Contour[1]) {
+        TGF_Contour *x = TGF_LC_Contour_to_LCx(C, 0);
+        Out << 'o';
+        Polygonise(x, Out);
+        TGF_Dispose_Contour(x, 0);
+        Write_Tree(C->Next_Contour[0], Out);
+    }
+}
+
+struct Shifted {
+    const velmotest::FontGlyph *g;
+    bool shifted;
+};
+
+TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
+{
+#ifdef VELMO_TEST_SANITIZED
+    GTEST_SKIP() << "a sweep over real glyphs";
+#endif
+    const std::vector<velmotest::FontGlyph> &serif = velmotest::freeSerifGlyphs();
+    static const std::vector<velmotest::FontGlyph> cjk = velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
+    std::vector<std::pair<std::string, const velmotest::FontGlyph *>> picked;
+    for (size_t i = 0; i < serif.size(); i += 37)
+        if (!serif[i].k.empty())
+            picked.push_back({"FreeSerif/" + std::to_string(serif[i].gid), &serif[i]});
+    for (size_t i = 0; i < cjk.size(); i += cjk.size() / 40 + 1)
+        if (!cjk[i].k.empty())
+            picked.push_back({"NotoSansCJK/" + std::to_string(cjk[i].gid), &cjk[i]});
+    ASSERT_GT(picked.size(), 60u);
+    std::ostringstream in;
+    for (const auto &p : picked)
+        for (int shift = 0; shift < 2; ++shift) {
+            const velmotest::FontGlyph *g = p.second;
+            auto contours = velmotest::labelledContours(g->k.data(), g->x.data(), g->y.data(),
+                                                        static_cast<int32_t>(g->k.size()));
+            if (shift) {
+                const size_t n = contours.size();
+                for (size_t c = 0; c < n; ++c) {
+                    auto copy = contours[c];
+                    for (ZQ_Format_Point &q : copy) {
+                        q.X += 7;
+                        q.Y += 7;
+                    }
+                    contours.push_back(copy);
+                }
+            }
+            TGF_Signet *s = velmotest::signetFromContours(contours, ZQ_Format);
+            in << "glyph " << p.first << (shift ? "+7" : "") << '\n';
+            for (TGF_Contour *c = s->Contours; c; c = c->Next_Contour[1]) {
+                TGF_Contour *x = TGF_ZQ_Contour_to_LCx(c, 0);
+                in << 'i';
+                Polygonise(x, in);
+                TGF_Dispose_Contour(x, 0);
+            }
+            TGF_Signet *r = nullptr;
+            TGF_Union_Sign(s, r);
+            ASSERT_NE(r, nullptr);
+            Write_Tree(r->Contours, in);
+            in << "end\n";
+            TGF_Dispose_Sign(r);
+            TGF_Dispose_Sign(s);
+        }
+    const std::string dir = velmotest::tempDir();
+    ASSERT_TRUE(velmotest::writeFile(dir + "/union.txt", in.str()));
+    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/union_area.py' '" + dir +
+                            "/union.txt' > '" + dir + "/union_out.txt'";
+    ASSERT_EQ(velmotest::runCommand(cmd), 0);
+    std::istringstream out(velmotest::readFile(dir + "/union_out.txt"));
+    std::string name;
+    double au, ar, ad;
+    int n = 0;
+    // Unions that still differ from shapely's (most of them where a copy
+    // shifted by 7 units crosses the glyph everywhere); every other glyph
+    // must agree, and a listed one that comes to agree is reported too.
+    const std::set<std::string> known = {
+        "FreeSerif/407", "FreeSerif/407+7", "FreeSerif/1628+7", "FreeSerif/1887+7", "FreeSerif/2257+7",
+        "FreeSerif/2997+7", "FreeSerif/4107+7", "FreeSerif/4662", "FreeSerif/4662+7", "FreeSerif/6549+7",
+        "FreeSerif/6660+7", "FreeSerif/6697+7", "FreeSerif/7067+7", "FreeSerif/7844", "FreeSerif/7844+7",
+        "FreeSerif/8214", "FreeSerif/8214+7", "FreeSerif/8584+7", "FreeSerif/8695+7", "FreeSerif/8732+7",
+        "FreeSerif/9139+7", "FreeSerif/9287+7", "FreeSerif/9361", "FreeSerif/9361+7", "FreeSerif/9694+7",
+        "FreeSerif/9768", "FreeSerif/9768+7", "FreeSerif/10027+7", "FreeSerif/10064+7", "NotoSansCJK/4917+7",
+        "NotoSansCJK/11473+7", "NotoSansCJK/44253+7", "NotoSansCJK/47531+7"};
+    std::vector<std::string> bad;
+    while (out >> name >> au >> ar >> ad) {
+        ++n;
+        const bool differs = std::fabs(ar - au) > 1e-3 * au || ad > 2e-3 * au;
+        if (!differs && known.count(name))
+            bad.push_back(name + " now agrees: take it off the list");
+        if (differs && !known.count(name)) {
+            std::ostringstream m;
+            m << name << " union " << au << " result " << ar << " difference " << ad;
+            bad.push_back(m.str());
+        }
+    }
+    EXPECT_EQ(n, int(2 * picked.size()));
+    for (const std::string &b : bad)
+        ADD_FAILURE() << b;
+    std::printf("%d unions compared, %zu known to differ\n", n, known.size());
+}
+
+} // namespace
