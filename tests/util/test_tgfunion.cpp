@@ -346,17 +346,15 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
     std::string name;
     double au, ar, ad;
     int n = 0;
-    // Unions that still differ from shapely's (most of them where a copy
-    // shifted by 7 units crosses the glyph everywhere); every other glyph
-    // must agree, and a listed one that comes to agree is reported too.
+    // Unions that still differ from shapely's (FreeSerif 407 holds one contour
+    // twice: coincident contours never cross, so both come back); every
+    // other glyph must agree, and a listed one that comes to agree is
+    // reported too.
     const std::set<std::string> known = {
-        "FreeSerif/407", "FreeSerif/407+7", "FreeSerif/1628+7", "FreeSerif/1887+7", "FreeSerif/2257+7",
-        "FreeSerif/2997+7", "FreeSerif/4107+7", "FreeSerif/4662", "FreeSerif/4662+7", "FreeSerif/6549+7",
-        "FreeSerif/6660+7", "FreeSerif/6697+7", "FreeSerif/7067+7", "FreeSerif/7844", "FreeSerif/7844+7",
-        "FreeSerif/8214", "FreeSerif/8214+7", "FreeSerif/8584+7", "FreeSerif/8695+7", "FreeSerif/8732+7",
-        "FreeSerif/9139+7", "FreeSerif/9287+7", "FreeSerif/9361", "FreeSerif/9361+7", "FreeSerif/9694+7",
-        "FreeSerif/9768", "FreeSerif/9768+7", "FreeSerif/10027+7", "FreeSerif/10064+7", "NotoSansCJK/4917+7",
-        "NotoSansCJK/11473+7", "NotoSansCJK/44253+7", "NotoSansCJK/47531+7"};
+        "FreeSerif/407", "FreeSerif/407+7", "FreeSerif/4107+7", "FreeSerif/4662", "FreeSerif/4662+7",
+        "FreeSerif/7844", "FreeSerif/7844+7", "FreeSerif/8214", "FreeSerif/8214+7", "FreeSerif/8695+7",
+        "FreeSerif/8732+7", "FreeSerif/9139+7", "FreeSerif/9361", "FreeSerif/9361+7", "FreeSerif/9768",
+        "FreeSerif/9768+7", "NotoSansCJK/4917+7", "NotoSansCJK/44253+7"};
     std::vector<std::string> bad;
     while (out >> name >> au >> ar >> ad) {
         ++n;
