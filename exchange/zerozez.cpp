@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "qzynfffontinfo.h"
 #include "qzynffotf.h"
 #include "qzynffotfcmapnode.h"
+#include "qzynffotfkernnode.h"
+#include "qzynffotfmainnode.h"
+#include "kerninfo.h"
 #include "qzynffselection.h"
 #include "qzynffxnode.h"
 #include "string2sid.h"
@@ -412,5 +416,142 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
                                       .arg(rejected)
                                       .arg(path),
                                   true);
+    return QString();
+}
+
+// ---------------------------------------------------------------- AFM
+
+namespace {
+
+// General form: 6 significant digits, trailing zeros dropped.
+QByteArray general(double v)
+{
+    return QByteArray::number(v, 'g', 6);
+}
+
+// Rounded half away from zero.
+QByteArray rounded(double v)
+{
+    return QByteArray::number(qlonglong(std::round(v)));
+}
+
+struct KernPairs
+{
+    KernPairs() { kerninfoInit(&info); }
+    ~KernPairs() { kerninfoExit(&info); }
+    KernPairs(const KernPairs &) = delete;
+    KernPairs &operator=(const KernPairs &) = delete;
+    KernInfo info;
+};
+
+} // namespace
+
+QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &path, bool useGpos)
+{
+    QZYNffNode *node = handle.node();
+    QZYNffOTF *otf = node ? QZYNffOTF::OTFNode(node) : nullptr;
+    if (!otf)
+        return tr("missing OTF file format node");
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(node, font);
+    if (!main)
+        return tr("missing OTF main node");
+    QZYNffFont *fi = otf;
+    KernPairs pairs;
+    const int glyphs = fi->numGlyphs(font);
+    double upem = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0, ascender = 0, descender = 0, ta = 0, td = 0, wa = 0,
+           wd = 0;
+    int flags = 0;
+    if (!fi->loadFontData(font, upem, xMin, yMin, xMax, yMax, ascender, descender, ta, td, wa, wd, flags))
+        upem = 0;
+    double scale = 1;
+    const bool scaled = upem > 0 && upem != 1000;
+    if (scaled) {
+        scale = 1000.0 / upem;
+        xMin = std::floor(xMin * scale);
+        yMin = std::floor(yMin * scale);
+        xMax = std::ceil(xMax * scale);
+        yMax = std::ceil(yMax * scale);
+        ascender = std::ceil(ascender * scale);
+        descender = std::floor(descender * scale);
+    }
+    bool angleOk = false, positionOk = false, thicknessOk = false, pitchOk = false;
+    const double angle = fi->italicAngle(font, &angleOk);
+    const double position = fi->underlinePosition(font, &positionOk) * scale;
+    const double thickness = fi->underlineThickness(font, &thicknessOk) * scale;
+    const bool fixed = fi->isFixedPitch(font, &pitchOk);
+    int32_t unckeys[11] = {0, 0, 0, 0, 0x0078, 0, 0x0048, 0, 0, 0, 0};
+    int32_t gidkeys[11] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    float guides[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    fi->evalAutohintingGuidelines(font, 1000.0, unckeys, gidkeys, guides);
+    if (!useGpos) {
+        if (auto *kern = qobject_cast<QZYNffKernNode *>(main->getChildNode("kern"))) {
+            if (!kern->intern())
+                kern->childNodes(3);
+            if (auto *table = static_cast<SfntKernTable *>(kern->intern()))
+                if (const int32_t st = get_kern_values_from_kern(table, &pairs.info))
+                    return tr("get_kern_values_from_kern() failed with error code %1").arg(st);
+        }
+    } else if (const int32_t st = get_kern_values_from_gpos(main->fontData(), &pairs.info, nullptr)) {
+        return tr("get_kern_values_from_gpos() failed with error code %1").arg(st);
+    }
+
+    auto name = [&](unsigned index) { return ascii7(fi->gid2name(fi->index2zyngid(index, font), font)); };
+    QByteArray text = "StartFontMetrics 3.0\n";
+    const QZYNApplication *app = QZYNApplication::instance();
+    text += "Comment Copyright " + ascii7(fi->fontName(font, QZYNffFont::CopyrightName)) + "\n";
+    text += "Comment Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
+    text += "Comment Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
+    if (scaled)
+        text += "Comment Original metrics scaled by factor 1000/" + general(upem) + "\n";
+    text += "FontName " + fi->fontName(font, QZYNffFont::PostScriptName).toUtf8() + "\n";
+    text += "FullName " + fi->fontName(font, QZYNffFont::FullName).toUtf8() + "\n";
+    text += "FamilyName " + fi->fontName(font, QZYNffFont::FamilyName).toUtf8() + "\n";
+    text += "Weight " + fi->fontName(font, QZYNffFont::WeightName).toUtf8() + "\n";
+    if (angleOk)
+        text += "ItalicAngle " + general(angle) + "\n";
+    if (pitchOk)
+        text += QByteArray("IsFixedPitch ") + (fixed ? "true" : "false") + "\n";
+    if (positionOk)
+        text += "UnderlinePosition " + rounded(position) + "\n";
+    if (thicknessOk)
+        text += "UnderlineThickness " + rounded(thickness) + "\n";
+    text += "Version " + fi->fontName(font, QZYNffFont::VersionName).toUtf8() + "\n";
+    text += "Notice " + ascii7(fi->fontName(font, QZYNffFont::NoticeName)) + "\n";
+    text += "EncodingScheme " + fi->fontName(font, QZYNffFont::EncodingName).toUtf8() + "\n";
+    text += "FontBBox " + general(xMin) + " " + general(yMin) + " " + general(xMax) + " " + general(yMax) + "\n";
+    text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
+    text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
+    text += "StartCharMetrics " + QByteArray::number(glyphs) + "\n";
+    for (int i = 0; i < glyphs; ++i) {
+        double lsb = 0, rsb = 0, gx0 = 0, gy0 = 0, gx1 = 0, gy1 = 0;
+        fi->loadMetrics(font, unsigned(i), &lsb, &rsb, nullptr, nullptr, &gx0, &gy0, &gx1, &gy1);
+        double wx = lsb + (gx1 - gx0) + rsb;
+        if (scaled) {
+            wx = std::round(wx * scale);
+            gx0 = std::floor(gx0 * scale);
+            gy0 = std::floor(gy0 * scale);
+            gx1 = std::ceil(gx1 * scale);
+            gy1 = std::ceil(gy1 * scale);
+        }
+        text += "C -1 ; WX " + general(wx) + " ; N " + name(unsigned(i)) + " ; B " + general(gx0) + " " +
+                general(gy0) + " " + general(gx1) + " " + general(gy1) + "\n";
+    }
+    text += "EndCharMetrics\n";
+    const int32_t n = pairs.info.currentPairs;
+    if (n > 0) {
+        text += "StartKernData\nStartKernPairs " + QByteArray::number(n) + "\n";
+        for (int32_t k = 0; k < n; ++k) {
+            const double v = pairs.info.iwert[k];
+            text += "KPX " + name(unsigned(pairs.info.ileft[k])) + " " + name(unsigned(pairs.info.iright[k])) + " " +
+                    (scaled ? rounded(v * scale) : general(v)) + "\n";
+        }
+        text += "EndKernPairs\nEndKernData\n";
+    }
+    text += "EndFontMetrics\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return tr("no write access to file \"%1\"").arg(path);
+    if (file.write(text) != text.size() || !file.commit())
+        return tr("error writing file \"%1\"").arg(path);
     return QString();
 }

@@ -31,6 +31,10 @@ public:
     // Maps code to glyph gid in every Unicode subtable.
     static QString SetCmapUnicodeGID(QZYNffXNode &handle, unsigned font, unsigned code, unsigned gid);
 
+    // AFM 3.0 metrics of the font at 1000 units per em, with the kerning
+    // pairs of 'kern' (or of the GPOS pair adjustments with useGpos).
+    static QString ExportAfm(QZYNffXNode &handle, unsigned font, const QString &path, bool useGpos);
+
     // Unicode variation sequence files.
 
     // Whether the font's 'cmap' holds a variation sequence subtable.

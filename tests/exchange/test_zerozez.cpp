@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "fonttables.h"
@@ -394,4 +395,134 @@ TEST(ZEROzezUvs, CidColumnOfACharacterLayout)
     EXPECT_EQ(text[0], "# Registered Registry-Ordering sequences");
     EXPECT_EQ(text[3], "41 FE00; Registry-Ordering; CID+1");
     EXPECT_EQ(text[4], "3402 E0100; Registry-Ordering; CID+13698");
+}
+
+// ---------------------------------------------------------------- AFM
+
+namespace {
+
+std::vector<std::string> fields(const std::string &line)
+{
+    std::vector<std::string> out;
+    std::istringstream s(line);
+    std::string w;
+    while (s >> w)
+        out.push_back(w);
+    return out;
+}
+
+} // namespace
+
+// DejaVuSans (2048 units per em): every glyph's advance and box, FontBBox,
+// Ascender, Descender and every 'kern' pair scaled to 1000 as fontTools'
+// values (tests/tools/afm_reference.py); the scale comment; useGpos on a
+// font without GPOS fails with code 2 and writes nothing.
+TEST(ZEROzezAfm, DejaVuSansScaledAsFontToolsReadsIt)
+{
+    const std::string font = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/dejavu.afm";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(out), false); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string ref = tempDir() + "/dejavu.ref";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/afm_reference.py' '" + font + "' > '" + ref +
+                         "'"),
+              0);
+    std::vector<std::string> metrics, other;
+    std::set<std::string> kpx;
+    for (const std::string &l : lines(readFile(ref))) {
+        if (l.rfind("KPX ", 0) == 0)
+            kpx.insert(l);
+        else if (l.rfind("FontBBox", 0) == 0 || l.rfind("Ascender", 0) == 0 || l.rfind("Descender", 0) == 0)
+            other.push_back(l);
+        else
+            metrics.push_back(l);
+    }
+    const std::vector<std::string> afm = lines(readFile(out));
+    ASSERT_GT(afm.size(), metrics.size());
+    EXPECT_EQ(afm.front(), "StartFontMetrics 3.0");
+    EXPECT_EQ(afm.back(), "EndFontMetrics");
+    std::vector<std::string> names;
+    std::vector<std::string> mine;
+    std::set<std::string> mineKpx;
+    std::vector<std::string> mineOther;
+    bool scaleComment = false;
+    for (const std::string &l : afm) {
+        const std::vector<std::string> w = fields(l);
+        if (l == "Comment Original metrics scaled by factor 1000/2048")
+            scaleComment = true;
+        if (!w.empty() && w[0] == "C") {
+            ASSERT_EQ(w.size(), 14u) << l;
+            EXPECT_EQ(w[1], "-1");
+            names.push_back(w[7]);
+            mine.push_back(w[4] + " " + w[10] + " " + w[11] + " " + w[12] + " " + w[13]);
+        } else if (!w.empty() && (w[0] == "FontBBox" || w[0] == "Ascender" || w[0] == "Descender")) {
+            mineOther.push_back(l);
+        }
+    }
+    EXPECT_TRUE(scaleComment);
+    ASSERT_EQ(mine.size(), metrics.size());
+    int differ = 0;
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (mine[i] != metrics[i] && ++differ <= 5)
+            ADD_FAILURE() << "glyph " << i << " " << names[i] << ": " << mine[i] << " vs " << metrics[i];
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(mineOther, other);
+    for (const std::string &l : afm) {
+        const std::vector<std::string> w = fields(l);
+        if (w.size() == 4 && w[0] == "KPX") {
+            const auto l1 = std::find(names.begin(), names.end(), w[1]);
+            const auto r1 = std::find(names.begin(), names.end(), w[2]);
+            ASSERT_TRUE(l1 != names.end() && r1 != names.end()) << l;
+            mineKpx.insert("KPX " + std::to_string(l1 - names.begin()) + " " + std::to_string(r1 - names.begin()) +
+                           " " + w[3]);
+        }
+    }
+    EXPECT_GT(kpx.size(), 100u);
+    EXPECT_EQ(mineKpx, kpx);
+}
+
+// A fixture without 'kern', GPOS, x or H: no kerning section, XHeight and
+// CapHeight 0; with useGpos the export fails with code 2 and writes nothing.
+TEST(ZEROzezAfm, FontWithoutKerningOrKeyGlyphs)
+{
+    const std::string path = fixture("afm.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/fixture.afm";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(out), false); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_EQ(text.find("StartKernData"), std::string::npos);
+    EXPECT_NE(text.find("\nXHeight 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nCapHeight 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nStartCharMetrics 7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700\n"), std::string::npos) << text;
+    const std::string gpos = tempDir() + "/gpos.afm";
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(gpos), true); });
+    EXPECT_EQ(result.toStdString(), "get_kern_values_from_gpos() failed with error code 2");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(gpos)));
+}
+
+// FreeSerif.otf (1000 units per em): no scale comment, values as stored.
+TEST(ZEROzezAfm, ThousandUnitsAreWrittenAsStored)
+{
+    QZYNffOTF f(QString::fromStdString(fontPath("FreeSerif.otf")), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/serif.afm";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(out), false); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_EQ(text.find("Comment Original metrics scaled"), std::string::npos);
+    EXPECT_NE(text.find("\nFontBBox " + fontToolsEval(fontPath("FreeSerif.otf"),
+                                                       "' '.join(str(v) for v in (f['head'].xMin, f['head'].yMin, "
+                                                       "f['head'].xMax, f['head'].yMax))") +
+                        "\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nAscender " + fontToolsEval(fontPath("FreeSerif.otf"), "f['hhea'].ascent") + "\n"),
+              std::string::npos);
 }
