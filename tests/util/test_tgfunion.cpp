@@ -346,8 +346,11 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
     std::string name;
     double au, ar, ad;
     int n = 0;
-    // Unions that still differ from shapely's (FreeSerif 407 holds one contour
-    // twice: coincident contours never cross, so both come back); every
+    // Unions that still differ from shapely's. FreeSerif 407 holds one
+    // contour twice: coincident contours never cross, so both come back.
+    // FreeSerif 9361's outer contour has a small twisted loop: its tangent
+    // turns a net 0, its orientation is unknown, the orientation step turns
+    // it round, and the clockwise main loop is then classified away. Every
     // other glyph must agree, and a listed one that comes to agree is
     // reported too.
     const std::set<std::string> known = {
