@@ -52,6 +52,20 @@ public:
         it->removeLast();
     }
 
+    // Takes back the snapshot just appended for the key (one that could not
+    // be filled): it leaves the sequence without touching the spare
+    // clipboard, and a sequence left empty leaves the map.
+    void drop(const K &key)
+    {
+        auto it = m_entries.find(key);
+        if (it == m_entries.end())
+            return;
+        if (!it->isEmpty())
+            it->removeLast();
+        if (it->isEmpty())
+            m_entries.erase(it);
+    }
+
     // Forgets every snapshot of the key.
     void remove(const K &key) { m_entries.remove(key); }
     void clear()

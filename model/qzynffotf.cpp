@@ -107,7 +107,7 @@ int QZYNffOTF::otfread()
     else if (f == 15)
         status = ttcread();
     m_format = f;
-    m_readTime = std::time(nullptr);
+    m_fileVersion = nextFileVersion();
     m_lastStatus = status;
     return status;
 }
@@ -254,9 +254,18 @@ bool QZYNffOTF::evalAutohintingGuidelines(unsigned font, double body, const int3
     return true;
 }
 
+int32_t QZYNffOTF::nextFileVersion()
+{
+    static uint32_t count = 0;
+    do
+        ++count;
+    while (count == 0 || count == 0xFFFFFFFFu);
+    return int32_t(count);
+}
+
 int QZYNffOTF::glyphVersionOriginal(unsigned, unsigned)
 {
-    return int(m_readTime);
+    return m_fileVersion;
 }
 
 int QZYNffOTF::glyphVersionCurrent(unsigned font, unsigned glyph)
@@ -761,7 +770,7 @@ int QZYNffOTF::otfwrite()
         status = ttcwrite();
     else
         status = TT_SYNTAX_ERR;
-    m_readTime = std::time(nullptr);
+    m_fileVersion = nextFileVersion();
     m_lastStatus = status;
     return status;
 }

@@ -84,7 +84,7 @@ public:
     bool isFixedPitch(unsigned font, bool *ok = nullptr) override;
     int glyphVersionOriginal(unsigned font, unsigned glyph) override;
     int glyphChanged(unsigned font, unsigned glyph, int direction) override;
-    // -1 while the glyph is changed in the store, else the read time.
+    // -1 while the glyph is changed in the store, else the file's version.
     int glyphVersionCurrent(unsigned font, unsigned glyph) override;
     // 0 without a store entry; else 1, plus 2 for an edited outline, plus 4
     // when that outline is marked for autohinting.
@@ -177,7 +177,12 @@ public:
 
     SfntData *singleFont() const { return m_sfnt; }
     TTCFont *collection() const { return m_ttc; }
-    time_t readTime() const { return m_readTime; }
+    // The version of the glyphs as read from or last written to the file: a
+    // number of its own for every read and write of any file in the process
+    // (a save within the second of the read still tells the two apart).
+    int32_t fileVersion() const { return m_fileVersion; }
+    // The next number of that process-wide count (never 0 or -1).
+    static int32_t nextFileVersion();
     // Status of the last read or write.
     int lastStatus() const { return m_lastStatus; }
 
@@ -218,7 +223,7 @@ private:
     int32_t m_unicodeKey = -1;
     int32_t m_psNameKey = -1;
     std::vector<QByteArray> *m_pending = nullptr;
-    time_t m_readTime = 0;
+    int32_t m_fileVersion = 0;
     int m_lastStatus = 0;
     bool m_saving = false;
     std::vector<QByteArray> m_saveFailures;

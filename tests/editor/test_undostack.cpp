@@ -102,3 +102,24 @@ TEST(UndoStack, ManySnapshotsKeepTheirOrder)
         EXPECT_EQ(expected, k - 7);
     }
 }
+
+TEST(UndoStack, ASnapshotThatCouldNotBeFilledIsTakenBack)
+{
+    QZYNUndoStack<unsigned> stack;
+    fill(stack.push(8), "Move", "kept");
+    stack.pop(8);
+    fill(stack.push(8), "Shift", "older");
+    stack.push(8);
+    // Taking back the last snapshot leaves the older one and the spare.
+    stack.drop(8);
+    EXPECT_EQ(stack.count(8), 1);
+    EXPECT_EQ(block(stack.top(8)), "older");
+    EXPECT_EQ(block(stack.spare()), "kept");
+    // A glyph whose only snapshot is taken back has no history left.
+    stack.push(9);
+    stack.drop(9);
+    EXPECT_FALSE(stack.hasSnapshot(9));
+    EXPECT_EQ(stack.keys(), QList<unsigned>{8});
+    stack.drop(10);
+    EXPECT_EQ(stack.keys(), QList<unsigned>{8});
+}

@@ -454,7 +454,29 @@ TEST(Font, UrlsAndDefaults)
     // An unedited glyph reverts to what it is.
     const std::string out = captureOut([&] { EXPECT_TRUE(f.revertGlyph(0, 3)); });
     EXPECT_EQ(out.find("[ERROR]"), std::string::npos) << out;
-    EXPECT_EQ(f.glyphVersionOriginal(0, 0), int(f.readTime()));
+    EXPECT_EQ(f.glyphVersionOriginal(0, 0), f.fileVersion());
+    EXPECT_NE(f.fileVersion(), 0);
+}
+
+// Every read and every write of a file gives its glyphs a version of its
+// own, also within one second: a snapshot of a glyph taken before a save
+// does not pass for the saved glyph.
+TEST(OTF, EveryReadAndWriteGivesANewGlyphVersion)
+{
+    const std::string dir = tempDir();
+    QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    QZYNffOTF g(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    const int read = f.glyphVersionOriginal(0, 5);
+    EXPECT_NE(read, g.glyphVersionOriginal(0, 5));
+    EXPECT_EQ(f.glyphVersionCurrent(0, 5), read);
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(dir + "/v1.ttf")), 1); });
+    const int written = f.glyphVersionOriginal(0, 5);
+    EXPECT_NE(written, read);
+    EXPECT_NE(written, -1);
+    EXPECT_EQ(f.glyphVersionCurrent(0, 5), written);
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(dir + "/v2.ttf")), 1); });
+    EXPECT_NE(f.glyphVersionOriginal(0, 5), written);
+    EXPECT_NE(f.glyphVersionOriginal(0, 5), read);
 }
 
 namespace {
