@@ -141,6 +141,7 @@ struct PedError {
 struct PedErrorList {
     size_t count;
     PedError *entries;
+    size_t alloc; // entries allocated (grows geometrically)
 };
 
 struct PedFctx {

@@ -487,11 +487,23 @@ SISid fileSidOf(PedFctx *fcx, const ZynString *pstr)
     return SI_NO_SID;
 }
 
+// The list grows geometrically: a damaged text gives an error record for
+// every few bytes, and a copy of the list for each would make recording
+// quadratic.
 void appendError(PedFctx *fcx, const PedError &e)
 {
-    if (!growBy(&fcx->errors.entries, fcx->errors.count))
-        return;
-    fcx->errors.entries[fcx->errors.count++] = e;
+    PedErrorList &l = fcx->errors;
+    if (l.count >= l.alloc) {
+        size_t n = l.alloc < 16 ? 16 : l.alloc * 2;
+        if (n > SIZE_MAX / sizeof(PedError))
+            return;
+        PedError *p = static_cast<PedError *>(realloc(l.entries, n * sizeof(PedError)));
+        if (!p)
+            return;
+        l.entries = p;
+        l.alloc = n;
+    }
+    l.entries[l.count++] = e;
 }
 
 void recordAt(PedFctx *fcx, SISid file, int32_t line, int32_t column, uint32_t offset, int token,

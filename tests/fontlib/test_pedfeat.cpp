@@ -736,6 +736,10 @@ TEST(PedBudget, SizesAndCounts)
     r = ped_ctx_parse_text(fcx, "bad", bad.data(), bad.size(), &count, nullptr);
     EXPECT_EQ(4, r);
     EXPECT_EQ(kPedMaxErrors, ped_ctx_error_count(fcx) - before);
+    // The records grow geometrically (one copy of the list per error made
+    // a damaged text's parse quadratic).
+    EXPECT_GE(fcx->errors.alloc, ped_ctx_error_count(fcx));
+    EXPECT_LT(fcx->errors.alloc, 2 * ped_ctx_error_count(fcx) + 16);
     EXPECT_NE(std::string::npos, g_msgs.find("[ERROR] Parser message: too many errors\n"));
     ped_ctx_free(&fcx);
 }
