@@ -1,6 +1,7 @@
-// Variation sequence files on NotoSansCJK-Regular.ttc's first font: the
-// export of its 14,787 sequences (goal under 0.3 s) and their import back
-// over the (0,5,14) subtable's mappings (goal under 1 s). The file is opened
+// Exchange files of NotoSansCJK-Regular.ttc's first font: the export of its
+// 14,787 variation sequences (goal under 0.3 s) and their import back over
+// the (0,5,14) subtable's mappings (goal under 1 s), and the AFM export of
+// its 65,535 glyphs (goal under 2 s). The file is opened
 // and its 'cmap' converted before (timed on its own). Best of three rounds,
 // and the first.
 #include <QApplication>
@@ -30,7 +31,8 @@ int main(int argc, char **argv)
     f.cmaptable(0);
     const double cmapMs = velmobench::nowMs() - c0;
     const QString file = QString::fromStdString(velmotest::tempDir() + "/cjk.uvs");
-    std::vector<double> exports, imports;
+    std::vector<double> exports, imports, afms;
+    const QString afm = QString::fromStdString(velmotest::tempDir() + "/cjk.afm");
     QString error;
     for (int round = 0; round < 3 && error.isEmpty(); ++round) {
         const double e0 = velmobench::nowMs();
@@ -40,6 +42,10 @@ int main(int argc, char **argv)
         if (error.isEmpty())
             error = ZEROzez::ImportUvsFile(h, 0, file);
         imports.push_back(velmobench::nowMs() - i0);
+        const double a0 = velmobench::nowMs();
+        if (error.isEmpty())
+            error = ZEROzez::ExportAfm(h, 0, afm, false);
+        afms.push_back(velmobench::nowMs() - a0);
     }
     quiet.reset();
     if (!error.isEmpty()) {
@@ -47,7 +53,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("NotoSansCJK font 0, variation sequences: export %.1f ms (best of 3), first %.1f ms; import %.1f ms "
-                "(best of 3), first %.1f ms; the 'cmap' conversion before %.1f ms\n",
-                velmobench::best(exports), exports.front(), velmobench::best(imports), imports.front(), cmapMs);
+                "(best of 3), first %.1f ms; AFM export %.1f ms (best of 3), first %.1f ms; the 'cmap' conversion before "
+                "%.1f ms\n",
+                velmobench::best(exports), exports.front(), velmobench::best(imports), imports.front(),
+                velmobench::best(afms), afms.front(), cmapMs);
     return 0;
 }

@@ -526,3 +526,30 @@ TEST(ZEROzezAfm, ThousandUnitsAreWrittenAsStored)
     EXPECT_NE(text.find("\nAscender " + fontToolsEval(fontPath("FreeSerif.otf"), "f['hhea'].ascent") + "\n"),
               std::string::npos);
 }
+
+// A font of a collection (NotoSansCJK font 3) takes its own values: the
+// name of its 'CFF ' table (which the collection's fonts share, so it is the
+// Japanese font's name, as the font interface gives CFF names first) and
+// its 'hhea' ascender as fontTools reads them for that font.
+TEST(ZEROzezAfm, AFontOfACollectionTakesItsOwnValues)
+{
+    const std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
+    QZYNffOTF f(QString::fromStdString(cjk), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/cjk3.afm";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 3, QString::fromStdString(out), false); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string ref = tempDir() + "/cjk3.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; "
+                                             "f = TTFont(sys.argv[1], fontNumber=3, lazy=True); "
+                                             "print(f['CFF '].cff.fontNames[0]); print(f['hhea'].ascent)\" '" +
+                         cjk + "' > '" + ref + "'"),
+              0);
+    const std::vector<std::string> want = lines(readFile(ref));
+    ASSERT_EQ(want.size(), 2u);
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("\nFontName " + want[0] + "\n"), std::string::npos) << want[0];
+    EXPECT_NE(text.find("\nAscender " + want[1] + "\n"), std::string::npos) << want[1];
+    EXPECT_EQ(text.find("Comment Original metrics scaled"), std::string::npos);
+}
