@@ -29,6 +29,7 @@
 #include "qzynimage.h"
 #include "qzynoutline.h"
 #include "rwbdata.h"
+#include "rwsdata.h"
 
 using namespace velmotest;
 
@@ -714,6 +715,118 @@ TEST(GlyphImages, ThePreferenceChoosesTheTablesAndFailuresAreReported)
     ASSERT_NE(font, nullptr);
     log = captureOut([&] { EXPECT_FALSE(font->setImage(0, unsigned(f.numGlyphs(0)), *a)); });
     EXPECT_NE(log.find("failed."), std::string::npos) << log;
+}
+
+// The ink of an image as pixel positions from a corner (column, row counted
+// upward), text for comparisons.
+std::string inkFrom(const QZYNImage &image, int left, int bottom)
+{
+    std::ostringstream s;
+    for (int r = 0; r < image.height(); ++r)
+        for (int c = 0; c < image.width(); ++c)
+            if (image.image().constScanLine(r)[c])
+                s << left + c << "," << bottom + image.height() - 1 - r << " ";
+    return s.str();
+}
+
+// An image made from an SC outline counts one pixel a unit from its own box.
+std::string inkOfScImage(const QZYNImage &image)
+{
+    return inkFrom(image, int(std::lround(image.left())), int(std::lround(image.bottom())));
+}
+
+TEST(GlyphImages, MonochromeImagesSurviveScanlineOutlinesAndAnScFile)
+{
+    QZYNffOTF f(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    const std::string sc = tempDir() + "/images.sc";
+    rws_data *h = rws_alloc(0);
+    ASSERT_EQ(rws_open(h, sc.c_str(), nullptr, RWBS_OPEN_WRITENEW), 0);
+    struct Kept {
+        std::string ink;
+        long dir;
+        int32_t number;
+    };
+    std::vector<Kept> kept;
+    int checked = 0;
+    for (int ppem : {16, 24}) {
+        for (unsigned gid = 0; gid < unsigned(f.numGlyphs(0)); gid += 29) {
+            std::unique_ptr<QZYNImage> image(f.loadImage(0, gid, ppem, ppem, 0));
+            if (!image || image->width() == 0 || image->height() == 0)
+                continue;
+            const std::string want = inkFrom(*image, 0, 0);
+            for (long dir : {12L, 21L}) {
+                rwb_data *b = image->rwbAlloc(dir);
+                ASSERT_NE(b, nullptr);
+                QZYNImage back(b, dir);
+                EXPECT_EQ(inkOfScImage(back), want) << gid << " at " << ppem << " direction " << dir;
+                b->zynNum = int32_t(kept.size()) + 1;
+                ASSERT_EQ(rwbs_write(h, b), 0) << gid;
+                kept.push_back({want, dir, b->zynNum});
+                rwb_free(&b);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 150);
+    ASSERT_EQ(rws_save(h), 0);
+    rws_free(&h);
+    h = rws_alloc(0);
+    ASSERT_EQ(rws_open(h, sc.c_str(), nullptr, RWBS_OPEN_READONLY), 0);
+    EXPECT_EQ(rws_number_of_characters(h), int32_t(kept.size()));
+    for (const Kept &k : kept) {
+        rwb_data *b = rwb_alloc();
+        ASSERT_EQ(rwbs_read(h, b, k.number, 0), 0) << k.number;
+        EXPECT_EQ(inkOfScImage(QZYNImage(b, k.dir)), k.ink) << "record " << k.number;
+        rwb_free(&b);
+    }
+    rws_free(&h);
+}
+
+TEST(GlyphImages, AnEditedImageIsSavedWithExactlyItsBitsAndMetrics)
+{
+    const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "edited.ttf");
+    const std::string saved = tempDir() + "/edited-saved.ttf";
+    std::string edited, other;
+    {
+        QZYNffOTF f(QString::fromStdString(path), 0);
+        std::unique_ptr<QZYNImage> a(f.loadImage(0, 36, 16, 16, 0)), b(f.loadImage(0, 40, 16, 16, 0));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        std::string log = captureOut([&] { EXPECT_TRUE(f.setImage(0, 40, *b)); });
+        other = ourGlyph(*b, 16);
+        // Pixels inverted inside, set outside to the left and below (the
+        // image grows, its placement with it), one cleared.
+        const int w = a->width(), hgt = a->height();
+        a->invertPixel(QPoint(0, 0));
+        a->invertPixel(QPoint(w / 2, hgt / 2));
+        a->setPixel(QPoint(-2, 1), 255);
+        a->setPixel(QPoint(a->width() - 1, a->height() + 1), 255);
+        a->setPixel(QPoint(3, 3), 0);
+        EXPECT_EQ(a->width(), w + 2);
+        EXPECT_EQ(a->height(), hgt + 2);
+        edited = ourGlyph(*a, 16);
+        log += captureOut([&] { EXPECT_TRUE(f.setImage(0, 36, *a)); });
+        // Metrics the 8-bit fields cannot hold: refused and reported.
+        std::unique_ptr<QZYNImage> far(f.loadImage(0, 37, 16, 16, 0));
+        ASSERT_NE(far, nullptr);
+        far->shift(130.0 * kUpm / 16, 0);
+        const std::string refused = captureOut([&] { EXPECT_FALSE(f.setImage(0, 37, *far)); });
+        EXPECT_NE(refused.find("[ERROR] QZYNffOTF::setImage(fontindex=0,charindex=37,image) failed."),
+                  std::string::npos)
+            << refused;
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+        captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(saved)), 1); });
+    }
+    const std::map<std::string, std::string> tools = toolsGlyphs(saved);
+    ASSERT_TRUE(tools.count("16 36"));
+    ASSERT_TRUE(tools.count("16 40"));
+    EXPECT_EQ(tools.at("16 36"), edited);
+    EXPECT_EQ(tools.at("16 40"), other);
+    // Big metrics: image formats 6 or 7.
+    const std::string formats = fontToolsEval(
+        saved, "sorted(set(t.imageFormat for s in f['EBLC'].strikes for t in s.indexSubTables))");
+    EXPECT_TRUE(formats == "[6]" || formats == "[7]" || formats == "[6, 7]") << formats;
+    EXPECT_TRUE(otsSanitizes(saved));
 }
 
 } // namespace
