@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "qzyn.h"
 #include "qzynapplication.h"
@@ -26,6 +27,8 @@
 #include "rwbdata.h"
 #include "rwbops.h"
 #include "stemfind.h"
+#include "zqdetail.h"
+#include "zqdisplay.h"
 #include "zqkern.h"
 
 namespace {
@@ -1816,6 +1819,289 @@ void QZYNOutline::drawSelection(const QZYNOutlineSelection &sel, QPainter *paint
                 if (c == r.last)
                     break;
             }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- analysis overlays
+
+namespace {
+
+// The guide flags of the stems.
+enum { ShowStemsH = 0x40, ShowStemsV = 0x80, ShowStemsD = 0x100, ShowStemsC = 0x200 };
+// Room the recogniser gets: stems by category, pairs of curve extremes.
+constexpr int16_t StemLimit = 500;
+constexpr int MaxPositions = 100;
+
+using Collector = int32_t (*)(int32_t, int16_t *, float *, float *, int16_t *, int32_t, float *, float *, int32_t *);
+
+// Marks the positions one collector finds in the buffer: circles of radius
+// 3.6 marks, or squares of half side 2.8 marks.
+void drawPositions(rwb_data *b, Collector collect, QPainter *painter, const QZYNCharTrans &trans, bool circles)
+{
+    const int32_t n = rwb_zqtot(b);
+    if (!painter || !b || n <= 0)
+        return;
+    int16_t *khead = rwb_khead(b);
+    if (!khead)
+        return;
+    float xs[MaxPositions], ys[MaxPositions];
+    int32_t found = 0;
+    collect(n, b->k, b->x, b->y, khead, MaxPositions, xs, ys, &found);
+    found = std::min<int32_t>(std::max<int32_t>(found, 0), MaxPositions);
+    const double m = trans.markSize;
+    for (int32_t i = 0; i < found; ++i) {
+        const QPointF v = trans.map(xs[i], ys[i]);
+        if (circles)
+            painter->drawEllipse(QRectF(v.x() - 3.6 * m, v.y() - 3.6 * m, 7.2 * m, 7.2 * m));
+        else
+            painter->drawRect(QRectF(v.x() - 2.8 * m, v.y() - 2.8 * m, 5.6 * m, 5.6 * m));
+    }
+}
+
+// A stem width as a whole number centred on a view point, through the
+// transform's painter.
+void drawStemWidth(const QPointF &viewPoint, const QZYNCharTrans &trans, float width)
+{
+    const double hx = std::fabs(trans.viewSizeX) / 4, hy = std::fabs(trans.viewSizeY) / 4;
+    const QRectF rect(viewPoint.x() - hx, viewPoint.y() - hy, 2 * hx, 2 * hy);
+    trans.drawTextUnscaled(rect, Qt::AlignHCenter | Qt::AlignVCenter, QString("%1").arg(std::lround(width)));
+}
+
+// Paints a path unless it holds no more than its first move.
+void paintPiece(QPainter *painter, const QPainterPath &path)
+{
+    if (path.elementCount() > 1)
+        painter->drawPath(path);
+}
+
+// The piece of a Bezier outline between two point indices; the point
+// halfway along the last path drawn.
+QPointF drawBeDetail(QPainter *painter, const int16_t *labels, const float *x, const float *y, int32_t count,
+                     int32_t first, int32_t last, const QZYNCharTrans &trans)
+{
+    if (!painter || first < 0 || last < 0 || first >= count || last >= count || first == last)
+        return QPointF(0, 0);
+    const int32_t a = std::min(first, last), b = std::max(first, last);
+    auto at = [&](int32_t i) { return trans.map(x[i], y[i]); };
+    auto label = [&](int32_t i) { return i < count ? labels[i] : int16_t(0); };
+    QPainterPath path;
+    path.moveTo(at(a));
+    for (int32_t i = a + 1; i <= b;) {
+        if (labels[i] == 12) {
+            paintPiece(painter, path);
+            path = QPainterPath();
+            path.moveTo(at(i));
+            ++i;
+        } else if (labels[i] == 14 && label(i + 1) == 14 && (label(i + 2) == 13 || label(i + 2) == 15)) {
+            path.cubicTo(at(i), at(i + 1), at(i + 2));
+            i += 3;
+        } else {
+            path.lineTo(at(i));
+            ++i;
+        }
+    }
+    painter->drawPath(path);
+    return path.pointAtPercent(0.5);
+}
+
+// The same for a ZQ outline from its detail records: each curve piece as the
+// two circular arcs of its record, each arc a cubic.
+QPointF drawZqDetail(QPainter *painter, ZQDETAIL *detail, int32_t count, int32_t first, int32_t last,
+                     const QZYNCharTrans &trans)
+{
+    if (!painter || !detail || first < 0 || last < 0 || first >= count || last >= count || first == last)
+        return QPointF(0, 0);
+    const int32_t a = std::min(first, last), b = std::max(first, last);
+    QPainterPath path;
+    for (int32_t i = a; i <= b; ++i) {
+        ZQDETAIL &c = detail[i];
+        if (i == a || c.k == 12) {
+            paintPiece(painter, path);
+            path = QPainterPath();
+            path.moveTo(trans.map(c.x, c.y));
+            continue;
+        }
+        ZQDETAIL &p = detail[i - 1];
+        if (p.cir.is_valid) {
+            real x1, y1, x2, y2;
+            integer index = i, arc = 1;
+            bearcc_(&p.x, &p.y, &p.cir.xh, &p.cir.yh, &p.s_aus, &p.s0, &p.c_aus, &p.c0, &p.cir.xm1, &p.cir.ym1,
+                    &p.cir.r1, &x1, &y1, &x2, &y2, &index, &arc);
+            path.cubicTo(trans.map(x1, y1), trans.map(x2, y2), trans.map(p.cir.xh, p.cir.yh));
+            arc = 2;
+            bearcc_(&p.cir.xh, &p.cir.yh, &c.x, &c.y, &p.s0, &c.s_ein, &p.c0, &c.c_ein, &p.cir.xm2, &p.cir.ym2,
+                    &p.cir.r2, &x1, &y1, &x2, &y2, &index, &arc);
+            path.cubicTo(trans.map(x1, y1), trans.map(x2, y2), trans.map(c.x, c.y));
+        } else {
+            path.lineTo(trans.map(c.x, c.y));
+        }
+    }
+    painter->drawPath(path);
+    return path.pointAtPercent(0.5);
+}
+
+// Where the width of a stem is written: the middle of the overlap of its two
+// edges along the first edge's main direction, halfway between the edges
+// taken as parallel to the first.
+QPointF stemLabelPosition(const QPointF &a0, const QPointF &a1, const QPointF &b0, const QPointF &b1)
+{
+    const double dx = a1.x() - a0.x(), dy = a1.y() - a0.y();
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        const double x = (std::max(std::min(a0.x(), a1.x()), std::min(b0.x(), b1.x())) +
+                          std::min(std::max(a0.x(), a1.x()), std::max(b0.x(), b1.x()))) /
+                         2;
+        const double k = dx != 0 ? dy / dx : 0.0;
+        return QPointF(x, (a0.y() + b0.y() - k * (a0.x() + b0.x() - 2 * x)) / 2);
+    }
+    const double y = (std::max(std::min(a0.y(), a1.y()), std::min(b0.y(), b1.y())) +
+                      std::min(std::max(a0.y(), a1.y()), std::max(b0.y(), b1.y()))) /
+                     2;
+    const double k = dx / dy;
+    return QPointF((a0.x() + b0.x() - k * (a0.y() + b0.y() - 2 * y)) / 2, y);
+}
+
+} // namespace
+
+void QZYNOutline::drawInflections(QPainter *, const QZYNCharTrans &, const QZYNCharSettings &)
+{
+}
+
+void QZYNOutline::drawFlatcurves(QPainter *, const QZYNCharTrans &, const QZYNCharSettings &)
+{
+}
+
+void QZYNSorvenOutline::drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &)
+{
+    drawPositions(rwb, inflectionszq, painter, trans, true);
+}
+
+void QZYNSorvenOutline::drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &)
+{
+    drawPositions(rwb, flatcurveszq, painter, trans, false);
+}
+
+void QZYNBezierOutline::drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &)
+{
+    drawPositions(rwb, inflectionsbe, painter, trans, true);
+}
+
+void QZYNBezierOutline::drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &)
+{
+    drawPositions(rwb, flatcurvesbe, painter, trans, false);
+}
+
+void QZYNQSplineOutline::drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &)
+{
+    drawPositions(rwb, inflectionsqq, painter, trans, true);
+}
+
+void QZYNQSplineOutline::drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &)
+{
+    drawPositions(rwb, flatcurvesqq, painter, trans, false);
+}
+
+void QZYNOutline::drawStems(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) const
+{
+    if (!painter || !rwb || rwb_zqtot(rwb) <= 0)
+        return;
+    // A copy with every point selected and every contour turned to sense -1.
+    std::unique_ptr<rwb_data, void (*)(rwb_data *)> copy(rwb_dup(rwb), [](rwb_data *b) { rwb_free(&b); });
+    rwb_data *c = copy.get();
+    if (!c || !rwb_sel(c, 5) || rwb_sense_of_rotation(c, 1) != 0)
+        return;
+    const int flags = settings.guideflags();
+    const int32_t kind = rwb_kxytype(c);
+    const int16_t mode = (flags & ShowStemsC) && (kind == RWBS_KXY_ZQ || kind == RWBS_KXY_BE) ? 1 : 0;
+    const float body = float(rwb_kh(c, 15000));
+    const int32_t n = rwb_zqtot(c);
+    const int32_t contours = rwb_number_of_contours(c);
+    std::vector<int32_t> nest, colour, types, indices, hPairs, vPairs;
+    std::vector<float> xy, widths;
+    try {
+        nest.assign(size_t(std::max(contours, 1)), 0);
+        colour.assign(nest.size(), 0);
+        // Room for eight categories of stems and the extremes of each.
+        const size_t stems = 8 * size_t(StemLimit);
+        xy.assign(8 * stems, 0);
+        widths.assign(stems, 0);
+        types.assign(stems, 0);
+        indices.assign(4 * stems, 0);
+        hPairs.assign(2 * size_t(StemLimit), 0);
+        vPairs.assign(2 * size_t(StemLimit), 0);
+    } catch (const std::bad_alloc &) {
+        return;
+    }
+    for (int32_t i = 0; i < contours; ++i) {
+        uint16_t level = 0, word = 0;
+        rwb_contour_header(c, i, 0, nullptr, &level, &word, nullptr, nullptr);
+        nest[size_t(i)] = level;
+        colour[size_t(i)] = word;
+    }
+    int16_t count = 0, status = 0, limit = StemLimit;
+    int32_t hCount = 0, vCount = 0;
+    if (kind == RWBS_KXY_BE)
+        lgestem1neube(&mode, rwb_khead(c), &n, nest.data(), colour.data(), c->k, c->x, c->y, &count, xy.data(),
+                      widths.data(), types.data(), indices.data(), &limit, &status, &body, &hCount, hPairs.data(),
+                      &vCount, vPairs.data());
+    else
+        lgestem1neu_(&mode, &n, nest.data(), colour.data(), c->k, c->x, c->y, &count, xy.data(), widths.data(),
+                     types.data(), indices.data(), &limit, &status, &body, &hCount, hPairs.data(), &vCount,
+                     vPairs.data());
+    if (status != 0)
+        count = 0, hCount = 0, vCount = 0;
+    count = std::min<int16_t>(std::max<int16_t>(count, 0), int16_t(widths.size()));
+    hCount = std::min<int32_t>(std::max(hCount, 0), StemLimit);
+    vCount = std::min<int32_t>(std::max(vCount, 0), StemLimit);
+    auto valid = [n](int32_t i) { return i >= 0 && i < n; };
+    auto view = [&](int32_t i) { return trans.map(c->x[i], c->y[i]); };
+    auto colourPen = [painter, &settings](int index) { setPenColor(painter, settings.color(index)); };
+
+    ZQDETAIL *detail = nullptr;
+    for (int16_t s = 0; s < count; ++s) {
+        if (widths[size_t(s)] == 0)
+            continue;
+        const int32_t type = types[size_t(s)];
+        const int32_t *e = &indices[4 * size_t(s)];
+        if (!valid(e[0]) || !valid(e[1]) || !valid(e[2]) || !valid(e[3]))
+            continue;
+        if ((type == 1 && (flags & ShowStemsH)) || (type == 2 && (flags & ShowStemsV)) ||
+            (type == 5 && (flags & ShowStemsD))) {
+            colourPen(type == 5 ? QZYNCharSettings::ColStemsD : QZYNCharSettings::ColStemsL);
+            const QPointF a0 = view(e[0]), a1 = view(e[1]), b0 = view(e[2]), b1 = view(e[3]);
+            painter->drawLine(QLineF(a0, a1));
+            painter->drawLine(QLineF(b0, b1));
+            drawStemWidth(stemLabelPosition(a0, a1, b0, b1), trans, widths[size_t(s)]);
+        } else if (flags & ShowStemsC) {
+            if (!detail)
+                detail = rwb_zqdetail(c);
+            if (!detail)
+                continue;
+            if (type < 8 || type > 11)
+                continue;
+            colourPen(QZYNCharSettings::ColStemsG);
+            if (kind == RWBS_KXY_BE) {
+                drawBeDetail(painter, c->k, c->x, c->y, n, e[0], e[1], trans);
+                drawBeDetail(painter, c->k, c->x, c->y, n, e[2], e[3], trans);
+            } else {
+                drawZqDetail(painter, detail, n, e[0], e[1], trans);
+                drawZqDetail(painter, detail, n, e[2], e[3], trans);
+            }
+        }
+    }
+    freedetail_(&detail);
+    // The widths of the curve extremes, whatever the flags.
+    if (hCount > 0 || vCount > 0)
+        colourPen(QZYNCharSettings::ColStemsG);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<int32_t> &pairs = pass == 0 ? hPairs : vPairs;
+        const int32_t m = pass == 0 ? hCount : vCount;
+        for (int32_t i = 0; i < m; ++i) {
+            const int32_t p = pairs[2 * size_t(i)], q = pairs[2 * size_t(i) + 1];
+            if (!valid(p) || !valid(q))
+                continue;
+            const QPointF mid = (view(p) + view(q)) / 2;
+            drawStemWidth(mid, trans, pass == 0 ? std::fabs(c->y[p] - c->y[q]) : std::fabs(c->x[p] - c->x[q]));
         }
     }
 }

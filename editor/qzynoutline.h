@@ -118,6 +118,11 @@ public:
     virtual std::vector<MarkerInfo> markerInfo() const;
     // The point marks of the kind, colours from the settings.
     virtual void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings);
+    // Circles on the inflection points and squares on the ends of flat
+    // curve pieces (at most 100 each) with the painter's pen and brush; the
+    // base object draws nothing.
+    virtual void drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings);
+    virtual void drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings);
     // Moves point i to a view position (the closing twin with the last point).
     virtual void movePointTo(int i, double x, double y, const QZYNCharTrans &trans);
     // A new outline of the same kind with the same points, metrics, autohint
@@ -231,6 +236,12 @@ public:
                                double x, double y, float cosIn, float sinIn, float cosOut, float sinOut, int side);
     // Squares on selected points, or the selected contours' paths.
     void drawSelection(const QZYNOutlineSelection &sel, QPainter *painter, const QZYNCharTrans &trans) const;
+    // The stems the recogniser finds on a copy of the outline, as the guide
+    // flags of the settings choose them: straight and diagonal stems as their
+    // two edges with the width written between them (through the
+    // transform's painter), curve stems along the outline, and the widths of
+    // the curve extremes.
+    void drawStems(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) const;
 
     rwb_data *buffer() const { return rwb; }
     rwb_data *bezierBuffer() const { return rwbBe; }
@@ -273,6 +284,8 @@ public:
     std::vector<MarkerInfo> markerInfo() const override;
     // Direction marks of every point (no squares).
     void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    void drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    void drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
     // Marker callbacks of rwb_zqmarker: the mark of one ZQ point (context:
     // painter, transform, settings, mark size), and the record of one point
     // (context: a MarkerInfo vector).
@@ -295,6 +308,8 @@ public:
     void movePointTo(int i, double x, double y, const QZYNCharTrans &trans) override;
     // Point marks and the lines from control points to their on-curve points.
     void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    void drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    void drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
 };
 
 // Quadratic spline points (store kind 4), as 'glyf' outlines hold them, with
@@ -310,4 +325,6 @@ public:
     // Rebuilds the cubic copy from the buffer (body 2048 when it has none).
     void updateBE();
     void drawMarkers(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    void drawInflections(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
+    void drawFlatcurves(QPainter *painter, const QZYNCharTrans &trans, const QZYNCharSettings &settings) override;
 };
