@@ -190,6 +190,7 @@ PS_Item *newFileItem(PS_Environment *Environment)
         ::new (static_cast<void *>(v)) Varying();
     if (Environment)
         f->Prev_Input_Filename = Environment->PS_Input_Filename;
+    PS_Track_Item(Environment, it);
     return it;
 }
 

@@ -194,6 +194,7 @@ void PS_Delete(PS_Environment *&Environment)
     PS_Clear_Dict(e);
     cutSelfReferences(e);
     releaseFields(e);
+    PS_Free_Items_Alive(e);
     PS_Free_Environment_Texts(e);
     VM_Free_VM(sizeof(PS_Environment), e, 0);
     Environment = nullptr;

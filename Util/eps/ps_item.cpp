@@ -3,6 +3,7 @@
 #include "ps_item.h"
 
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "mth_misc.h"
@@ -103,10 +104,24 @@ PS_Item *newItem(PS_Environment *Environment, PS_Item_Type Type, PS_Attribute At
     it->Item_Type = Type;
     it->Attribute = Attribute;
     it->Access = PS_Unlimited_Access;
+    PS_Track_Item(Environment, it);
     return it;
 }
 
-void freeItemRecord(PS_Environment *Environment, PS_Item *&Item) { PS_Free_VM(Environment, sizeof(PS_Item), Item); }
+void untrack(PS_Item *Item)
+{
+    if (Item && Item->Alive_Next) {
+        Item->Alive_Prev->Alive_Next = Item->Alive_Next;
+        Item->Alive_Next->Alive_Prev = Item->Alive_Prev;
+        Item->Alive_Prev = Item->Alive_Next = nullptr;
+    }
+}
+
+void freeItemRecord(PS_Environment *Environment, PS_Item *&Item)
+{
+    untrack(Item);
+    PS_Free_VM(Environment, sizeof(PS_Item), Item);
+}
 
 // A string body with Length zero characters, or a copy of Text.
 PS_String_Value *newStringBody(PS_Environment *Environment, int32_t Length, const Varying *Text)
@@ -754,4 +769,80 @@ void PS_Discard_Item(PS_Environment *Environment, PS_Item *&Item)
 {
     if (Item && Item->Ref_Count <= 0)
         PS_Delete_Item(Environment, Item);
+}
+
+void PS_Track_Item(PS_Environment *Environment, PS_Item *Item)
+{
+    if (!Environment || !Item || Item->Alive_Next)
+        return;
+    PS_Item &head = Environment->PS_Items_Alive;
+    if (!head.Alive_Next)
+        head.Alive_Prev = head.Alive_Next = &head;
+    Item->Alive_Prev = &head;
+    Item->Alive_Next = head.Alive_Next;
+    head.Alive_Next->Alive_Prev = Item;
+    head.Alive_Next = Item;
+}
+
+int32_t PS_Free_Items_Alive(PS_Environment *Environment)
+{
+    if (!Environment || !Environment->PS_Items_Alive.Alive_Next)
+        return 0;
+    PS_Item &head = Environment->PS_Items_Alive;
+    std::vector<PS_Item *> alive;
+    for (PS_Item *it = head.Alive_Next; it != &head; it = it->Alive_Next)
+        alive.push_back(it);
+    // Array bodies and dictionaries may be shared by several of the items:
+    // each is freed once, after all items.
+    std::unordered_set<PS_Array_Value *> bodies;
+    std::unordered_set<PS_Dict *> dicts;
+    for (PS_Item *it : alive) {
+        switch (it->Item_Type) {
+        case PS_TYPE_ARRAY:
+            if (PS_Array *view = it->UU.Array_Val) {
+                if (view->Body)
+                    bodies.insert(view->Body);
+                PS_Free_VM(Environment, sizeof(PS_Array), view);
+            }
+            break;
+        case PS_TYPE_DICT:
+            if (it->UU.Dict_Val)
+                dicts.insert(it->UU.Dict_Val);
+            break;
+        case PS_TYPE_STACK:
+            if (PS_Stack *stack = it->UU.Stack_Val) {
+                PS_Free_VM(Environment, stack->Max_Length * static_cast<int32_t>(sizeof(PS_Exec_Context)),
+                           stack->Exec_Context);
+                PS_Free_VM(Environment, stack->Max_Length * static_cast<int32_t>(sizeof(PS_Item *)),
+                           stack->Stack_Value);
+                PS_Free_VM(Environment, sizeof(PS_Stack), stack);
+            }
+            break;
+        case PS_TYPE_SAVE:
+            if (PS_Graphic_State *g = it->UU.GState) {
+                PS_Delete_Path(Environment, g->Path);
+                PS_Delete_Path(Environment, g->Clipping_Path);
+                PS_Free_VM(Environment, sizeof(PS_Graphic_State), it->UU.GState);
+            }
+            break;
+        default: { // holds no other item of the list
+            WorkList work;
+            freeOne(Environment, it, work);
+            drain(Environment, work);
+            continue;
+        }
+        }
+        freeItemRecord(Environment, it);
+    }
+    for (PS_Array_Value *body : bodies) {
+        PS_Free_VM(Environment, body->Max_Length * static_cast<int32_t>(sizeof(PS_Item *)), body->Array);
+        PS_Free_VM(Environment, sizeof(PS_Array_Value), body);
+    }
+    for (PS_Dict *dict : dicts) {
+        int32_t bytes = dict->Max_Length * static_cast<int32_t>(sizeof(PS_Item *));
+        PS_Free_VM(Environment, bytes, dict->Dict_Name);
+        PS_Free_VM(Environment, bytes, dict->Dict_Value);
+        PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+    }
+    return static_cast<int32_t>(alive.size());
 }

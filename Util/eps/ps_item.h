@@ -137,6 +137,10 @@ struct PS_Item {
         PS_File *PS_File_Val;
         PS_Graphic_State *GState;
     } UU;
+    // The environment's list of item records alive (see PS_Track_Item);
+    // both null for a record that is not on it.
+    PS_Item *Alive_Prev;
+    PS_Item *Alive_Next;
 };
 
 struct PS_EPSF_Document {
@@ -220,6 +224,7 @@ struct PS_Environment {
     Varying PS_Abort_Error;     // why the run was stopped; empty while all is well
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
     Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
+    PS_Item PS_Items_Alive;     // head of the ring of item records not yet freed (zero until the first)
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.
@@ -308,3 +313,15 @@ void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&A
 // Releases an item that a caller made and could not store: deleted when no
 // place holds it (count 0 or below), else left alone.
 void PS_Discard_Item(PS_Environment *Environment, PS_Item *&Item);
+
+// Every item record made through an environment is on its list of items
+// alive until it is freed. PS_Track_Item enters a new record (the creators
+// do; a record made by hand may stay off the list).
+void PS_Track_Item(PS_Environment *Environment, PS_Item *Item);
+// The end of an environment: frees every item still alive with its values,
+// also items that reference counting cannot release because they hold
+// themselves through arrays, dictionaries, stacks or graphics states (a
+// dictionary stored in itself). Nothing is released twice: the values of the
+// items are freed without lowering the counts of the items they hold, since
+// all of those are on the list too. Returns the number of items freed.
+int32_t PS_Free_Items_Alive(PS_Environment *Environment);

@@ -236,6 +236,26 @@ TEST_F(EpsMain, HostileFilesTouchNoFile)
     }
 }
 
+TEST_F(EpsMain, FilesWhoseObjectsHoldThemselvesLeaveNoMemoryBehind)
+{
+    // Reference counting alone cannot release these; run() checks that
+    // every byte comes back, and each file still delivers its square.
+    const char *const heads[] = {
+        "/this currentdict def",
+        "/d 10 dict def d /x d put",
+        "/a 1 array def a 0 a put",
+        "/d 3 dict def /a [ d ] def d /a a put",
+    };
+    int i = 0;
+    for (const char *head : heads) {
+        Import r = run(file("self" + std::to_string(i++) + ".eps",
+                            std::string("%!PS\n") + head + "\n0 0 moveto 10 0 lineto 10 10 lineto 0 10 lineto fill\n"));
+        EXPECT_EQ(r.status, 0) << head;
+        EXPECT_EQ(r.n(), 4) << head;
+        EXPECT_EQ(r.head[10], 10) << head;
+    }
+}
+
 TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
 {
     // A smaller budget than the default 200 million operations (some

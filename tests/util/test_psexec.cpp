@@ -19,6 +19,14 @@ PS_Item *lookup(PS_Item *Dict, const char *Name)
         v->Ref_Count -= 1; // only looked at
     return v;
 }
+
+int itemsAlive(PS_Environment *E)
+{
+    int n = 0;
+    for (PS_Item *it = E->PS_Items_Alive.Alive_Next; it && it != &E->PS_Items_Alive; it = it->Alive_Next)
+        n++;
+    return n;
+}
 } // namespace
 
 TEST(PSInit, StateAfterStartAndReset)
@@ -95,6 +103,42 @@ TEST(PSInit, StateAfterStartAndReset)
     EXPECT_EQ(e->PS_Array_Level, 0);
     EXPECT_NE(lookup(e->PS_User_Dict, "kept"), nullptr);
     EXPECT_EQ(e->BoundingBox.X_Min, 3.37e38f);
+}
+
+TEST(PSInit, DeleteFreesObjectsThatHoldThemselves)
+{
+    // Each program leaves arrays, dictionaries or graphics states that hold
+    // themselves, directly or through others; the end of the environment
+    // gives back every byte, and frees each object once.
+    const char *const programs[] = {
+        "/d 10 dict def d /x d put",
+        "/this currentdict def",
+        "/tmpuser 200 dict def tmpuser begin /this currentdict def end",
+        "/a 1 array def a 0 a put",
+        "/a [ 0 ] def /b [ a ] def a 0 b put",
+        "/d 1 dict def /a [ d ] def d /a a put",
+        "/p { 1 } def /p load 0 /p load put",
+        // A view and its interval share one body, and each holds the other.
+        "/a 3 array def /b a 1 2 getinterval def b 0 a put a 2 b put",
+        "/d 2 dict def d /e d put d /f d put /g d def",
+        // The ring runs through the graphics state that save copied.
+        "/a [ 1 2 ] def a 0 setdash a 0 save put",
+        "/a [ 1 2 ] def a 0 setdash gsave a 1 save put",
+        // A long ring: a thousand nested arrays, the innermost holding the outermost.
+        "/x 1 array def /y x def 1 1 1000 { pop /y [ y ] def } for x 0 y put",
+        "/d 5 dict def d begin /me d def /s (text) def /n /name def /i 7 def end",
+        "/d 5 dict def d /k d put d /k 1 put d /k d put",
+    };
+    for (const char *program : programs) {
+        const int64_t before = Memory_Size;
+        {
+            Interp in;
+            const int atStart = itemsAlive(in);
+            EXPECT_EQ(in.fresh(program), "") << program;
+            EXPECT_GT(itemsAlive(in), atStart) << program;
+        }
+        EXPECT_EQ(Memory_Size, before) << program;
+    }
 }
 
 TEST(PSInit, HostSwitches)
