@@ -9,6 +9,7 @@
 #include "qzynapplication.h"
 #include "qzynffcharacter.h"
 #include "qzynfffont.h"
+#include "qzynimage.h"
 #include "qzynoutline.h"
 #include "qzyntargetsettings.h"
 #include "rwbdata.h"
@@ -180,6 +181,30 @@ void QZYNffCharacter::DrawChar(QPainter *painter, const QPalette &pal, const QPi
             painter->setPen(getPen(RolePointMark));
             glyphOutline->drawMarkers(painter, trans, settings);
         }
+        // 12. Analysis overlays.
+        const int guides = settings.guideflags();
+        const int overlays = GuideLineShowInflections | GuideLineShowFlatCurves | GuideLineShowStemsH |
+                             GuideLineShowStemsV | GuideLineShowStemsD | GuideLineShowStemsC;
+        const int stems = GuideLineShowStemsH | GuideLineShowStemsV | GuideLineShowStemsD | GuideLineShowStemsC;
+        if (glyphOutline && (guides & overlays)) {
+            setAntialiasing(painter, !FastDisplayMode);
+            if (guides & GuideLineShowInflections) {
+                painter->setBrush(getBrush(RoleInflection));
+                painter->setPen(getPen(RoleInflection));
+                glyphOutline->drawInflections(painter, trans, settings);
+            }
+            if (guides & GuideLineShowFlatCurves) {
+                painter->setBrush(getBrush(RoleFlatCurve));
+                painter->setPen(getPen(RoleFlatCurve));
+                glyphOutline->drawFlatcurves(painter, trans, settings);
+            }
+            if (guides & stems) {
+                painter->setFont(getFont(RoleStem));
+                painter->setPen(getPen(RoleStem));
+                glyphOutline->drawStems(painter, trans, settings);
+            }
+            setAntialiasing(painter, false);
+        }
         // 13. to 15.
         if (show & ShowContourNumbers)
             DrawContourNumbers(painter);
@@ -194,7 +219,6 @@ void QZYNffCharacter::DrawChar(QPainter *painter, const QPalette &pal, const QPi
         DrawCharSelection(painter);
         setAntialiasing(painter, false);
         // 17.
-        const int guides = settings.guideflags();
         if (glyphOutline && (guides & (GuideLineShowTargetImage | GuideLineShowTargetOutline)))
             DrawTarget(painter, a);
         // 18. The improver's marks.
@@ -220,10 +244,12 @@ void QZYNffCharacter::DrawChar(QPainter *painter, const QPalette &pal, const QPi
 
 void QZYNffCharacter::DrawCharImage(QPainter *painter, const QPixmap *background)
 {
-    // The image is loaded (and freed when not shown); it is shown as the
-    // filled outline until images draw themselves.
-    (void)background;
-    getImage();
+    // The image draws itself in the colour of the glyph fill; without one
+    // the outline is filled in its place.
+    if (QZYNImage *image = getImage()) {
+        image->draw(painter, background, trans, getBrush(RoleGlyph).color());
+        return;
+    }
     if (!glyphOutline || !(xMin < xMax) || !(yMin < yMax))
         return;
     const int show = settings.showflags();

@@ -536,3 +536,55 @@ TEST(CharacterPaint, TheTargetOutlineByFormatCode)
         filled = filled || (i.kind == Item::Path && i.pen.style() == Qt::NoPen && i.brush.color() == img);
     EXPECT_TRUE(filled);
 }
+
+TEST(CharacterPaint, TheImageInPlaceOfTheFillAndTheStemOverlay)
+{
+    FakeFont f;
+    C c;
+    c.setFontInfo(&f, 0);
+    c.setCharInfo(3);
+    place(c);
+    c.loadOutline();
+    c.settings.setShowflags(C::ShowImage);
+    c.changeImageColor(QColor(0, 128, 0));
+    std::vector<unsigned char> ink(4, 255);
+    c.setImage(new QZYNImage(1000, 700, 10, 10, 1, 4, 2, 2, 8, 8, 16, 1, ink.data()));
+    // The image is one drawing call and the outline is not filled.
+    std::vector<Item> items = record(c);
+    int fills = 0, others = 0;
+    for (const Item &i : items) {
+        fills += i.kind == Item::Path && i.brush.style() != Qt::NoBrush;
+        others += i.kind == Item::Other;
+    }
+    EXPECT_EQ(fills, 0);
+    EXPECT_EQ(others, 1);
+    ASSERT_NE(c.getImage()->painterImage(), nullptr);
+    EXPECT_EQ(c.getImage()->painterImage()->pixelColor(0, 0), QColor(0, 128, 0));
+
+    // The stems of the ring in the stem colours with their widths written,
+    // only while a stem flag is on.
+    const QColor stem(200, 0, 90);
+    for (int i : {QZYNCharSettings::ColStemsL, QZYNCharSettings::ColStemsD, QZYNCharSettings::ColStemsG})
+        c.settings.setColor(i, stem);
+    c.settings.setShowflags(0);
+    auto stemItems = [&](const std::vector<Item> &all) {
+        int n = 0;
+        for (const Item &i : all)
+            n += i.kind != Item::Text && i.pen.style() != Qt::NoPen && i.pen.color() == stem;
+        return n;
+    };
+    items = record(c);
+    EXPECT_EQ(stemItems(items), 0);
+    EXPECT_TRUE(texts(items).empty());
+    for (int flags : {int(C::GuideLineShowStemsH), int(C::GuideLineShowStemsV),
+                      C::GuideLineShowStemsH | C::GuideLineShowStemsV | C::GuideLineShowStemsD |
+                          C::GuideLineShowStemsC}) {
+        c.settings.setGuideflags(flags);
+        items = record(c);
+        EXPECT_GT(stemItems(items), 0) << flags;
+        EXPECT_FALSE(texts(items).empty()) << flags;
+    }
+    // Inflection and flat-curve flags alone draw no stems.
+    c.settings.setGuideflags(C::GuideLineShowInflections | C::GuideLineShowFlatCurves);
+    EXPECT_EQ(stemItems(record(c)), 0);
+}

@@ -14,6 +14,7 @@
 #include "characterfixture.h"
 #include "qttesthelpers.h"
 #include "qzynffotf.h"
+#include "qzynimage.h"
 #include "recordingdevice.h"
 #include "viewsapp.h"
 
@@ -249,4 +250,83 @@ TEST(CharacterRender, DamagedCopiesPaintTheirMessages)
         const QImage image = paint(*c, 120);
         saveShot(image, QString("character_damaged_%1").arg(face.file));
     }
+}
+
+// An image the character holds is drawn in the image colour in place of the
+// filled outline; each analysis overlay shows only while its guide flag is
+// on, in its own colour.
+TEST(CharacterRender, TheImageAndTheOverlaysByTheirFlags)
+{
+    struct Case
+    {
+        const char *file;
+        const char *glyph;
+        int flags;
+        int colourIndex;
+    };
+    const Case cases[] = {{"FreeSerif.otf", "S", C::GuideLineShowInflections, QZYNCharSettings::ColInflection},
+                          {"FreeSerif.otf", "P", C::GuideLineShowFlatCurves, QZYNCharSettings::ColFlatCurve},
+                          {"DejaVuSans.ttf", "H", C::GuideLineShowStemsH | C::GuideLineShowStemsV, -1}};
+    const QColor mark(250, 0, 130);
+    for (const Case &k : cases) {
+        const std::string file = fontPath(k.file);
+        QZYNffOTF face(QString::fromStdString(file), 0);
+        std::unique_ptr<C> c = character(face, 0, gidOf(file, k.glyph));
+        ASSERT_EQ(c->messageState, 0) << k.glyph;
+        c->settings.setShowflags(C::ShowOutline);
+        if (k.colourIndex >= 0) {
+            c->settings.setColor(k.colourIndex, mark);
+        } else {
+            for (int i : {QZYNCharSettings::ColStemsL, QZYNCharSettings::ColStemsD, QZYNCharSettings::ColStemsG})
+                c->settings.setColor(i, mark);
+        }
+        int counts[2] = {0, 0};
+        for (int on = 0; on < 2; ++on) {
+            c->settings.setGuideflags(on ? k.flags : 0);
+            const QImage image = paint(*c, 400);
+            if (on)
+                saveShot(image, QString("character_overlay_%1_%2").arg(k.glyph).arg(k.flags));
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    counts[on] += image.pixelColor(x, y) == mark;
+        }
+        EXPECT_EQ(counts[0], 0) << k.glyph << " " << k.flags;
+        EXPECT_GT(counts[1], 20) << k.glyph << " " << k.flags;
+    }
+
+    // A 3 x 3 image of full ink, a tenth of the em a pixel, its top-left
+    // corner two pixels right of the origin and five up, set after the
+    // placement (which asks for an image of the view's size).
+    const std::string path = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    std::unique_ptr<C> c = character(f, 0, gidOf(path, "A"));
+    ASSERT_EQ(c->messageState, 0);
+    c->settings.setShowflags(C::ShowImage);
+    c->changeImageColor(QColor(40, 90, 160));
+    std::vector<unsigned char> ink(9, 255);
+    const QImage image = paint(*c, 400, [&] {
+        c->setImage(new QZYNImage(c->unitsPerEm, 700, 10, 10, 2, 5, 3, 3, 8, 8, 24, 1, ink.data()));
+    });
+    saveShot(image, "character_image");
+    const QZYNImage *im = c->getImage();
+    ASSERT_NE(im, nullptr);
+    const QPointF centre = c->trans.map((im->left() + im->right()) / 2, (im->top() + im->bottom()) / 2);
+    EXPECT_EQ(image.pixelColor(int(centre.x()), int(centre.y())), QColor(40, 90, 160));
+    // The outline is not filled in its place: a pixel inside the glyph's
+    // path but outside the image stays white.
+    const QPainterPath &glyph = c->getPath(Qt::OddEvenFill).closedPath;
+    const QRectF drawn = QRectF(c->trans.map(im->left(), im->top()), c->trans.map(im->right(), im->bottom()))
+                             .normalized()
+                             .adjusted(-2, -2, 2, 2);
+    int inside = 0, filled = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) {
+            const QPointF p(x + 0.5, y + 0.5);
+            if (drawn.contains(p) || !glyph.contains(p))
+                continue;
+            ++inside;
+            filled += image.pixelColor(x, y) != QColor(Qt::white);
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(filled, 0);
 }
