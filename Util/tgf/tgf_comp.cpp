@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "tgf_bnds.h"
 #include "tgf_lclx.h"
@@ -990,4 +991,483 @@ void TGF_Union_Tree_Tree(TGF_Contour *Tree_1, TGF_Contour *Tree_2, TGF_Contour *
     Result_Tree = Remaining_Tree(Result_Tree, t2, VM_Zone);
     TGF_Dispose_Tree(t2, 0);
     Result_Tree = Remove_Complemented_Tree(nullptr, Result_Tree, TGF_CCW_Oriented, VM_Zone);
+}
+
+// Offset contours: every segment moved sideways on its own, the joints closed
+// again pair by pair, contours too small for the offset left out, the loops of
+// each offset contour cut away and the offset contours united.
+namespace {
+
+const double Gap_Eps = 1e-6;
+
+LCx_Format_Decl *New_Segment(LC_Kind Kind, double Xa, double Ya, double Xe, double Ye, uint32_t Zone)
+{
+    LCx_Format_Decl *g = nullptr;
+    VM_Get(sizeof(LCx_Format_Decl), g, Zone);
+    if (!g)
+        return nullptr;
+    g->L_C = Kind;
+    g->Xa = Xa;
+    g->Ya = Ya;
+    g->Xe = Xe;
+    g->Ye = Ye;
+    g->Te = 1.0;
+    if (Kind == LC_Line) {
+        g->UU.U0.Xn = Xe - Xa;
+        g->UU.U0.Yn = Ye - Ya;
+    }
+    return g;
+}
+
+// Links G between S1 and its next segment.
+void Link_After(LCx_Format_Decl *S1, LCx_Format_Decl *G)
+{
+    LCx_Format_Decl *n = S1->Link[0];
+    G->Link[1] = S1;
+    G->Link[0] = n;
+    S1->Link[0] = G;
+    if (n)
+        n->Link[1] = G;
+}
+
+void Offset_Line_Segment(LCx_Format_Decl *S, double Offset)
+{
+    const double xn = S->UU.U0.Xn, yn = S->UU.U0.Yn;
+    const double len = std::sqrt(xn * xn + yn * yn);
+    if (!(len > 0))
+        return;
+    const double k = Offset / len;
+    S->Xa -= yn * k;
+    S->Ya += xn * k;
+    S->Xe = S->Xa + xn;
+    S->Ye = S->Ya + yn;
+    Init_Bounds(S->Bounds);
+    TGF_MinMax_Bounds_D(S->Bounds, S->Xa, S->Ya);
+    TGF_MinMax_Bounds_D(S->Bounds, S->Xe, S->Ye);
+}
+
+void Offset_Circle_Segment(LCx_Format_Decl *S, double Offset)
+{
+    const double rad = S->UU.U1.Rad;
+    if (rad == 0)
+        return;
+    const double nr = rad - Offset, f = nr / rad;
+    const double xm = S->UU.U1.Xm, ym = S->UU.U1.Ym;
+    S->Xa = xm + f * (S->Xa - xm);
+    S->Ya = ym + f * (S->Ya - ym);
+    S->Xe = xm + f * (S->Xe - xm);
+    S->Ye = ym + f * (S->Ye - ym);
+    S->Cusps = TGF_Sign_D(nr) != TGF_Sign_D(rad);
+    S->UU.U1.Rad = nr;
+    TGF_MinMax_Circle_Bounds_D(S->Bounds, S->Xa, S->Ya, S->Xe, S->Ye, xm, ym, nr);
+}
+
+void Offset_Segment(LCx_Format_Decl *S, double Offset)
+{
+    if (S->L_C == LC_Circle)
+        Offset_Circle_Segment(S, Offset);
+    else
+        Offset_Line_Segment(S, Offset);
+}
+
+void Offset_Contour(TGF_Contour *K, double Offset)
+{
+    For_Segments(K, [Offset](LCx_Format_Decl *s) { Offset_Segment(s, Offset); });
+}
+
+void Collect_Pre_Order(TGF_Contour *K, std::vector<TGF_Contour *> &Out)
+{
+    for (; K; K = K->Next_Contour[1]) {
+        Out.push_back(K);
+        Collect_Pre_Order(K->Next_Contour[0], Out);
+    }
+}
+
+// Whether a contour vanishes under the offset: it shrinks and the offset on
+// both sides is wider or higher than its box before the offset.
+bool Vanishes(const TGF_Contour *K, double Offset)
+{
+    const bool shrinks = (K->Contour_Orientation == TGF_CW_Oriented && Offset < 0) ||
+                         (K->Contour_Orientation == TGF_CCW_Oriented && Offset > 0);
+    const double d = 2 * std::fabs(Offset);
+    return shrinks && (d > double(K->Bounds.X_Max) - double(K->Bounds.X_Min) ||
+                       d > double(K->Bounds.Y_Max) - double(K->Bounds.Y_Min));
+}
+
+// Every contour of the tree is decided on its own box and orientation, so the
+// contours are gathered first: removing one re-nests its inner contours, and
+// a walk along the changing links could reach a contour twice or never.
+void Offset_Contour_Tree(TGF_Contour *&Top, double Offset, uint32_t Zone)
+{
+    std::vector<TGF_Contour *> all;
+    Collect_Pre_Order(Top, all);
+    for (TGF_Contour *k : all) {
+        if (Vanishes(k, Offset))
+            Top = TGF_Delete_Single_Contour(Top, k, Zone);
+        else
+            Offset_Contour(k, Offset);
+    }
+}
+
+void Modify_Segments(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double XC, double YC)
+{
+    S1->Xe = XC;
+    S1->Ye = YC;
+    S2->Xa = XC;
+    S2->Ya = YC;
+    Update_Bounds(S1);
+    Update_Bounds(S2);
+}
+
+// The mitre point of S1's end tangent and S2's start tangent; true when the
+// two tangent lines meet ahead of S1's end and behind S2's start. XC, YC are
+// written only when the tangents are not parallel.
+Boolean Tangent_Angle_OK(const LCx_Format_Decl *S1, const LCx_Format_Decl *S2, double &XC, double &YC)
+{
+    double t1x, t1y, t2x, t2y;
+    if (S1->L_C == LC_Line) {
+        t1x = S1->UU.U0.Xn;
+        t1y = S1->UU.U0.Yn;
+    } else {
+        t1x = S1->UU.U1.Rad * (S1->UU.U1.Ym - S1->Ye);
+        t1y = S1->UU.U1.Rad * (S1->Xe - S1->UU.U1.Xm);
+    }
+    if (S2->L_C == LC_Line) {
+        t2x = -S2->UU.U0.Xn;
+        t2y = -S2->UU.U0.Yn;
+    } else {
+        t2x = S2->UU.U1.Rad * (S2->Ya - S2->UU.U1.Ym);
+        t2y = S2->UU.U1.Rad * (S2->UU.U1.Xm - S2->Xa);
+    }
+    const double dx = S1->Xe - S2->Xa, dy = S1->Ye - S2->Ya;
+    const double det = t1x * t2y - t2x * t1y;
+    if (std::fabs(det) <= 1e-16)
+        return false;
+    const double s = (t2x * dy - dx * t2y) / det, u = (t1x * dy - dx * t1y) / det;
+    XC = S1->Xe + s * t1x;
+    YC = S1->Ye + s * t1y;
+    return s > -Gap_Eps && u > -Gap_Eps;
+}
+
+LCx_Format_Decl *Extend_Segments_List_By_Line(LCx_Format_Decl *S1, LCx_Format_Decl *S2)
+{
+    LCx_Format_Decl *g = New_Segment(LC_Line, S1->Xe, S1->Ye, S2->Xa, S2->Ya, 0);
+    if (!g)
+        return nullptr;
+    Update_Bounds(g);
+    Link_After(S1, g);
+    return g;
+}
+
+LCx_Format_Decl *Extend_Segments_List_By_Circle(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double Offset)
+{
+    LCx_Format_Decl *g = New_Segment(LC_Circle, S1->Xe, S1->Ye, S2->Xa, S2->Ya, 0);
+    if (!g)
+        return nullptr;
+    g->UU.U1.Rad = -1.1 * Offset;
+    Update_Bounds(g);
+    Link_After(S1, g);
+    return g;
+}
+
+bool Gap_Inner(double P)
+{
+    return P >= Gap_Eps && P <= 1 - Gap_Eps;
+}
+
+bool Gap_Outer(double P)
+{
+    return P >= -Gap_Eps && P <= 1 + Gap_Eps;
+}
+
+// Whether (X, Y) was written and lies within Limit of S1's end.
+bool Near(const LCx_Format_Decl *S1, double X, double Y, double Limit)
+{
+    return X != 1e300 && std::hypot(X - S1->Xe, Y - S1->Ye) <= Limit;
+}
+
+// A line from S1's end to S2's start; the end named by Mitre_End (0 the
+// line's start with S1's end, 1 the line's end with S2's start) moved to the
+// mitre point when Mitre.
+void Line_With_Mitre(LCx_Format_Decl *S1, LCx_Format_Decl *S2, bool Mitre, int Mitre_End, double XC, double YC)
+{
+    LCx_Format_Decl *g = Extend_Segments_List_By_Line(S1, S2);
+    if (!g || !Mitre)
+        return;
+    if (Mitre_End == 0)
+        Modify_Segments(S1, g, XC, YC);
+    else
+        Modify_Segments(g, S2, XC, YC);
+}
+
+// Closes the joint between S1's end and S2's start; true when a segment was
+// inserted between them.
+bool Gap_Segment_Intersection(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double Offset)
+{
+    LCx_Format_Decl *const after = S1->Link[0];
+    // A mitre point more than 1000 offsets from the joint is not used (the
+    // line across the gap stays as it is): nearly parallel tangents across a
+    // small gap (a joint smooth up to the arc fitting's error) put it
+    // anywhere, up to 1e11 units away.
+    const double Limit = 1000 * std::fabs(Offset);
+    if (Same_Point_Test(S1->Xe, S1->Ye, S2->Xa, S2->Ya)) {
+        Modify_Segments(S1, S2, (S1->Xe + S2->Xa) / 2, (S1->Ye + S2->Ya) / 2);
+        return false;
+    }
+    double XC = 0, YC = 0;
+    if (S1->L_C == LC_Line && S2->L_C == LC_Line) {
+        double L = -1, M = 1;
+        LL_Cut(S1, S2, L, M);
+        if ((L > 1 - Gap_Eps && M < Gap_Eps) || (Gap_Outer(L) && Gap_Outer(M)))
+            Modify_Segments(S1, S2, S1->Xa + L * S1->UU.U0.Xn, S1->Ya + L * S1->UU.U0.Yn);
+        else
+            Extend_Segments_List_By_Line(S1, S2);
+    } else if (S1->L_C == LC_Line) {
+        double L1 = -1, M1 = -1, L2 = -1, M2 = -1, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        LC_Cut(S1, S2, L1, M1, L2, M2, X1, Y1, X2, Y2);
+        if (Gap_Inner(L1) && Gap_Inner(M1))
+            Modify_Segments(S1, S2, X1, Y1);
+        else if (Gap_Inner(L2) && Gap_Inner(M2))
+            Modify_Segments(S1, S2, X2, Y2);
+        else {
+            double xc = 1e300, yc = 1e300;
+            const bool ok = Tangent_Angle_OK(S1, S2, xc, yc);
+            const bool mitre = Near(S1, xc, yc, Limit);
+            XC = xc;
+            YC = yc;
+            if (!ok)
+                Line_With_Mitre(S1, S2, S2->Cusps && mitre, 0, XC, YC);
+            else if (L1 > 1 - Gap_Eps && L2 > 1 - Gap_Eps) {
+                if (L2 <= L1)
+                    Modify_Segments(S1, S2, X2, Y2);
+                else
+                    Modify_Segments(S1, S2, X1, Y1);
+            } else if (L1 > 1 - Gap_Eps)
+                Modify_Segments(S1, S2, X1, Y1);
+            else if (L2 > 1 - Gap_Eps)
+                Modify_Segments(S1, S2, X2, Y2);
+            else
+                Line_With_Mitre(S1, S2, mitre, 0, XC, YC);
+        }
+    } else if (S2->L_C == LC_Line) {
+        double L1 = 1.0, M1 = -1, L2 = 1.0, M2 = -1, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        LC_Cut(S2, S1, L1, M1, L2, M2, X1, Y1, X2, Y2);
+        if (Gap_Outer(L1) && Gap_Outer(M1))
+            Modify_Segments(S1, S2, X1, Y1);
+        else if (Gap_Outer(L2) && Gap_Outer(M2))
+            Modify_Segments(S1, S2, X2, Y2);
+        else {
+            double xc = 1e300, yc = 1e300;
+            const bool ok = Tangent_Angle_OK(S1, S2, xc, yc);
+            const bool mitre = Near(S1, xc, yc, Limit);
+            XC = xc;
+            YC = yc;
+            if (!ok)
+                Line_With_Mitre(S1, S2, S1->Cusps && mitre, 1, XC, YC);
+            else if (L1 < Gap_Eps && L2 < Gap_Eps) {
+                if (L2 <= L1)
+                    Modify_Segments(S1, S2, X1, Y1);
+                else
+                    Modify_Segments(S1, S2, X2, Y2);
+            } else if (L1 < Gap_Eps)
+                Modify_Segments(S1, S2, X1, Y1);
+            else if (L2 < Gap_Eps)
+                Modify_Segments(S1, S2, X2, Y2);
+            else
+                Line_With_Mitre(S1, S2, mitre, 1, XC, YC);
+        }
+    } else {
+        double L1 = -1, M1 = -1, L2 = -1, M2 = -1, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        CC_Cut(S1, S2, L1, M1, L2, M2, X1, Y1, X2, Y2);
+        if (Gap_Inner(L1) && Gap_Inner(M1))
+            Modify_Segments(S1, S2, X1, Y1);
+        else if (Gap_Inner(L2) && Gap_Inner(M2))
+            Modify_Segments(S1, S2, X2, Y2);
+        else if (L1 <= 0)
+            Extend_Segments_List_By_Circle(S1, S2, Offset);
+        else if (!Tangent_Angle_OK(S1, S2, XC, YC))
+            Extend_Segments_List_By_Line(S1, S2);
+        else {
+            const double mx = (S1->Xe + S2->Xa) / 2, my = (S1->Ye + S2->Ya) / 2;
+            const double d1 = (X1 - mx) * (X1 - mx) + (Y1 - my) * (Y1 - my);
+            const double d2 = (X2 - mx) * (X2 - mx) + (Y2 - my) * (Y2 - my);
+            if (d2 <= d1)
+                Modify_Segments(S1, S2, X2, Y2);
+            else
+                Modify_Segments(S1, S2, X1, Y1);
+        }
+    }
+    return S1->Link[0] != after;
+}
+
+void Gap_Self_Intersection_Contour(TGF_Contour *K, double Offset)
+{
+    if (!K || K->Contour_Type != LCx_Format)
+        return;
+    LCx_Format_Decl *first = K->UU.LCx_Data;
+    if (!first || !first->Link[0] || first->Link[0] == first)
+        return;
+    for (LCx_Format_Decl *s1 = first;;) {
+        LCx_Format_Decl *s2 = s1->Link[0];
+        if (!s2)
+            break;
+        if (Gap_Segment_Intersection(s1, s2, Offset))
+            K->N += 1;
+        if (s2 == first)
+            break;
+        s1 = s2;
+    }
+}
+
+void Gap_Self_Intersection_Tree(TGF_Contour *K, double Offset)
+{
+    for (; K; K = K->Next_Contour[1]) {
+        Gap_Self_Intersection_Contour(K, Offset);
+        Gap_Self_Intersection_Tree(K->Next_Contour[0], Offset);
+    }
+}
+
+} // namespace
+
+namespace TGF_Composition {
+
+void Cancel_Nullsegments_Contour(TGF_Contour *Contour, uint32_t VM_Zone)
+{
+    if (!Contour || Contour->Contour_Type != LCx_Format)
+        return;
+    LCx_Format_Decl *first = Contour->UU.LCx_Data;
+    // Every segment is looked at once: a count of the ring, then the walk.
+    int32_t n = 0;
+    for (LCx_Format_Decl *s = first; s;) {
+        ++n;
+        s = s->Link[0];
+        if (s == first)
+            break;
+    }
+    LCx_Format_Decl *s = first;
+    for (int32_t i = 0; i < n && s; ++i) {
+        LCx_Format_Decl *next = s->Link[0];
+        const bool null_segment = s->Bounds.X_Max - s->Bounds.X_Min <= 1e-6 && s->Bounds.Y_Max - s->Bounds.Y_Min <= 1e-6;
+        if (null_segment) {
+            LCx_Format_Decl *prev = s->Link[1];
+            if (next == s) { // the only one
+                Contour->UU.LCx_Data = nullptr;
+                VM_Free(sizeof(LCx_Format_Decl), s, VM_Zone);
+                Contour->N = 0;
+                break;
+            }
+            if (prev)
+                prev->Link[0] = next;
+            if (next)
+                next->Link[1] = prev;
+            if (prev && next)
+                Connect_Segments(prev, next);
+            if (Contour->UU.LCx_Data == s)
+                Contour->UU.LCx_Data = next;
+            VM_Free(sizeof(LCx_Format_Decl), s, VM_Zone);
+            if (Contour->N > 0)
+                --Contour->N;
+        }
+        s = next;
+    }
+    TGF_MinMax_Contour(Contour);
+}
+
+void Cancel_Nullsegments_Tree(TGF_Contour *Tree, uint32_t VM_Zone)
+{
+    for (; Tree; Tree = Tree->Next_Contour[1]) {
+        Cancel_Nullsegments_Contour(Tree, VM_Zone);
+        Cancel_Nullsegments_Tree(Tree->Next_Contour[0], VM_Zone);
+    }
+}
+
+TGF_Contour *Cancel_Self_Intersection_Tree(TGF_Contour *K, uint32_t VM_Zone)
+{
+    TGF_Contour *result = nullptr;
+    while (K) {
+        TGF_Contour *inner = K->Next_Contour[0], *next = K->Next_Contour[1];
+        K->Next_Contour[0] = K->Next_Contour[1] = nullptr;
+        Cancel_Nullsegments_Contour(K, 0);
+        const TGF_Orientation_Type o = K->Contour_Orientation;
+        Enter_Contour_Into_Table(K);
+        Cancel_Colinearity_Contour(K);
+        Enter_Self_Intersection_Contour(K);
+        Reorder_Composition_Table();
+        TGF_Contour *N = nullptr;
+        Create_Result_LCx_Contours(N, VM_Zone);
+        Delete_Composition_Table();
+        N = Remove_Complemented_Tree(nullptr, N, o, VM_Zone);
+        N = Remove_Complemented_Tree(nullptr, N, o, VM_Zone);
+        N = Remove_Tree(nullptr, N, o, VM_Zone);
+        N = TGF_Insert_Ordered_Ordered(N, Cancel_Self_Intersection_Tree(inner, VM_Zone));
+        TGF_Dispose_Contour(K, 0);
+        result = TGF_Insert_Ordered_Ordered(result, N);
+        K = next;
+    }
+    return result;
+}
+
+} // namespace TGF_Composition
+
+namespace {
+
+enum class Offset_Copy { Tree, SubTree, Single };
+
+TGF_Contour *Offset_Operation(TGF_Contour *Source, Offset_Copy How, float Offset_F, uint32_t Zone)
+{
+    const double offset = Offset_F;
+    TGF_Contour *copy = How == Offset_Copy::Tree      ? Create_LCx_Contour_Tree(Source, 0)
+                        : How == Offset_Copy::SubTree ? Create_LCx_Contour_SubTree(Source, 0)
+                                                      : Create_LCx_Contour(Source, 0);
+    if (!copy)
+        return nullptr;
+    if (How == Offset_Copy::Single)
+        TGF_Orient_Contour(copy, TGF_CW_Oriented);
+    else
+        TGF_Orient_Tree(copy, TGF_CW_Oriented, TGF_CCW_Oriented);
+    Offset_Contour_Tree(copy, offset, 0);
+    Gap_Self_Intersection_Tree(copy, offset);
+    copy = Cancel_Self_Intersection_Tree(copy, 0);
+    Composition_Table = nullptr;
+    Last_Entry = nullptr;
+    Enter_Intersection_Tree(copy);
+    Reorder_Composition_Table();
+    TGF_Contour *result = nullptr;
+    Create_Result_LC_Contours(result, Zone);
+    Delete_Composition_Table();
+    result = Remaining_Tree(result, copy, Zone);
+    TGF_Dispose_Tree(copy, 0);
+    result = Remove_Complemented_Tree(nullptr, result, TGF_CW_Oriented, Zone);
+    result = Remove_Tree(nullptr, result, TGF_CW_Oriented, Zone);
+    TGF_Contour_Tree_Closed(result);
+    return result;
+}
+
+} // namespace
+
+void TGF_Offset_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign, float Offset_Value)
+{
+    Result_Sign = nullptr;
+    if (!Sign)
+        return;
+    TGF_Create_Signet(Result_Sign, Sign->Signet_Name);
+    if (!Result_Sign)
+        return;
+    TGF_Offset_Tree(Sign->Contours, Result_Sign->Contours, Offset_Value, Result_Sign->VM_Zone);
+    TGF_MinMax_Signet_Contour_Tree(Result_Sign, Result_Sign->Contours);
+}
+
+void TGF_Offset_Tree(TGF_Contour *Tree, TGF_Contour *&New_Tree, float Offset_Value, uint32_t VM_Zone)
+{
+    New_Tree = Tree ? Offset_Operation(Tree, Offset_Copy::Tree, Offset_Value, VM_Zone) : nullptr;
+}
+
+void TGF_Offset_SubTree(TGF_Contour *SubTree, TGF_Contour *&New_SubTree, float Offset_Value, uint32_t VM_Zone)
+{
+    New_SubTree = SubTree ? Offset_Operation(SubTree, Offset_Copy::SubTree, Offset_Value, VM_Zone) : nullptr;
+}
+
+void TGF_Offset_Sign_Contour(TGF_Signet *Sign, TGF_Contour *Contour, TGF_Contour *&New_Contours, float Offset_Value)
+{
+    New_Contours = Contour ? Offset_Operation(Contour, Offset_Copy::Single, Offset_Value, Sign ? Sign->VM_Zone : 0) : nullptr;
 }

@@ -118,4 +118,24 @@ TGF_Contour *Remove_Complemented_Tree(TGF_Contour *Top_Contour, TGF_Contour *Tre
 TGF_Contour *Remaining_Tree(TGF_Contour *Contours, TGF_Contour *LCx_Tree, uint32_t VM_Zone);
 TGF_Contour *Remaining_LCx_Tree(TGF_Contour *Contours, TGF_Contour *LCx_Tree, uint32_t VM_Zone);
 void Set_Color(TGF_Contour *Contour, int32_t Color);
+// Segments whose box is at most 1e-6 wide and high are cut out, the next
+// segment starting where the previous one ends; the contour's box is
+// recomputed.
+void Cancel_Nullsegments_Contour(TGF_Contour *Contour, uint32_t VM_Zone);
+void Cancel_Nullsegments_Tree(TGF_Contour *Tree, uint32_t VM_Zone);
+// Each contour of the tree traced through its own crossings, the pieces that
+// keep its orientation kept and nested anew; the tree is consumed.
+TGF_Contour *Cancel_Self_Intersection_Tree(TGF_Contour *LCx_Contour, uint32_t VM_Zone);
 } // namespace TGF_Composition
+
+// Offset contours: every contour moved sideways by Offset (outer contours
+// taken clockwise, inner ones counter-clockwise; a positive offset moves to
+// the left of the travel and so makes filled areas larger), the joints closed
+// by crossing points, mitre points, lines or arcs, contours too small for a
+// shrinking offset left out, the loops cut away and the results united. LC
+// contours in the result's zone; the inputs are not changed.
+void TGF_Offset_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign, float Offset);
+void TGF_Offset_Tree(TGF_Contour *Tree, TGF_Contour *&New_Tree, float Offset, uint32_t VM_Zone);
+void TGF_Offset_SubTree(TGF_Contour *SubTree, TGF_Contour *&New_SubTree, float Offset, uint32_t VM_Zone);
+// One contour alone, taken as an outer contour; the result in Sign's zone.
+void TGF_Offset_Sign_Contour(TGF_Signet *Sign, TGF_Contour *Contour, TGF_Contour *&New_Contours, float Offset);

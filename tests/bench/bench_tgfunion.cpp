@@ -1,6 +1,7 @@
 // Benchmark: union of the contours of a FreeSerif glyph of about 500 points
 // with TGF_Union_Sign (as ZQ contours), alone and together with a copy
-// shifted by 7 units so that every contour crosses another.
+// shifted by 7 units so that every contour crosses another; offset contours
+// of the same glyph by 10 and -10 units with TGF_Offset_Sign.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "outlinefonts.h"
 #include "tgf_comp.h"
 #include "tgf_insd.h"
+#include "tgf_nest.h"
 #include "tgfglyphs.h"
 
 using namespace velmotest;
@@ -25,6 +27,26 @@ static double Time_Union(const std::vector<std::vector<ZQ_Format_Point>> &Contou
     for (int i = 0; i < Runs; ++i) {
         TGF_Signet *r = nullptr;
         TGF_Union_Sign(s, r);
+        Result_Contours = 0;
+        for (TGF_Contour *c = r ? r->Contours : nullptr; c; c = c->Next_Contour[1])
+            ++Result_Contours;
+        TGF_Dispose_Sign(r);
+    }
+    const double t = (now() - t0) / Runs;
+    TGF_Dispose_Sign(s);
+    return t;
+}
+
+static double Time_Offset(const std::vector<std::vector<ZQ_Format_Point>> &Contours, float Offset, int Runs,
+                          int &Result_Contours)
+{
+    TGF_Signet *s = signetFromContours(Contours, ZQ_Format);
+    TGF_Order_Contours(s);
+    TGF_Inside_Reset_Seed();
+    const double t0 = now();
+    for (int i = 0; i < Runs; ++i) {
+        TGF_Signet *r = nullptr;
+        TGF_Offset_Sign(s, r, Offset);
         Result_Contours = 0;
         for (TGF_Contour *c = r ? r->Contours : nullptr; c; c = c->Next_Contour[1])
             ++Result_Contours;
@@ -67,5 +89,10 @@ int main()
     const double crossed = Time_Union(both, 10, contours);
     std::printf("with a copy shifted by 7 units (%zu points): %.2f ms, %d top-level result contours (goal 20 ms)\n",
                 2 * bestPoints, crossed * 1e3, contours);
+    for (float d : {10.f, -10.f}) {
+        const double t = Time_Offset(best, d, 20, contours);
+        std::printf("offset by %g of the %zu-point glyph: %.2f ms, %d top-level result contours (goal 30 ms)\n", d,
+                    bestPoints, t * 1e3, contours);
+    }
     return 0;
 }

@@ -12,9 +12,11 @@
 #include "tgf_nest.h"
 #include "tgf_roun.h"
 #include "tgfbuild.h"
+#include "tgfregion.h"
 #include "utiltest.h"
 
 using namespace TGF_Composition;
+using namespace tgfregion;
 
 namespace {
 
@@ -35,46 +37,6 @@ protected:
         VMBalanced::TearDown();
     }
 };
-
-// Signed area of an LC contour, arcs sampled finely.
-double Area(TGF_Contour *C)
-{
-    TGF_Contour *x = TGF_LC_Contour_to_LCx(C, 0);
-    double a = 0;
-    LCx_Format_Decl *first = x ? x->UU.LCx_Data : nullptr;
-    for (LCx_Format_Decl *s = first; s;) {
-        const int n = s->L_C == LC_Circle ? 256 : 1;
-        double px = s->Xa, py = s->Ya;
-        for (int i = 1; i <= n; ++i) {
-            double qx, qy;
-            TGF_LCx_Value(s, double(i) / n, qx, qy);
-            a += px * qy - qx * py;
-            px = qx;
-            py = qy;
-        }
-        s = s->Link[0];
-        if (s == first)
-            break;
-    }
-    TGF_Dispose_Contour(x, 0);
-    return a / 2;
-}
-
-int Count(TGF_Contour *C)
-{
-    int n = 0;
-    for (; C; C = C->Next_Contour[1])
-        n += 1 + Count(C->Next_Contour[0]);
-    return n;
-}
-
-double Total_Area(TGF_Contour *C)
-{
-    double a = 0;
-    for (; C; C = C->Next_Contour[1])
-        a += std::fabs(Area(C)) + Total_Area(C->Next_Contour[0]);
-    return a;
-}
 
 TEST_F(Composition, OneContourComesBackThroughItsJunctions)
 {
@@ -247,31 +209,6 @@ TEST_F(Composition, ClassificationTable)
 #include "tgfglyphs.h"
 
 namespace {
-
-// The points of an LCx contour, arcs cut so that no chord strays more than
-// 0.01 units from its arc.
-void Polygonise(TGF_Contour *X, std::ostream &Out)
-{
-    LCx_Format_Decl *first = X ? X->UU.LCx_Data : nullptr;
-    Out.precision(10);
-    for (LCx_Format_Decl *s = first; s;) {
-        Out << ' ' << s->Xa << ' ' << s->Ya;
-        if (s->L_C == LC_Circle) {
-            const double r = std::fabs(s->UU.U1.Rad);
-            const double step = r > 0.01 ? 2 * std::acos(1 - 0.01 / r) : M_PI;
-            const int n = std::min(100000, std::max(1, int(std::ceil(s->Te * M_PI / 180 / step))));
-            for (int i = 1; i < n; ++i) {
-                double x, y;
-                TGF_LCx_Value(s, double(i) / n, x, y);
-                Out << ' ' << x << ' ' << y;
-            }
-        }
-        s = s->Link[0];
-        if (s == first)
-            break;
-    }
-    Out << '\n';
-}
 
 void Write_Tree(TGF_Contour *C, std::ostream &Out)
 {

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Regions of contour trees and their buffers for the offset, line-width and
+rounding tests (shapely).
+
+Usage: region_ops.py INPUT
+  INPUT holds blocks:
+    "case NAME OP ARGS..." with OP one of
+      buffer D MITRE_LIMIT       the input region buffered by D, mitre joins
+      round D                    the input region buffered by D, round joins
+      line W CAP JOIN MITRE      the input lines ("l" lines) buffered by W with
+                                 cap 1 round, 2 flat, 3 square and join 1
+                                 round, 2 mitre, 3 bevel
+      open R                     buffer(-R).buffer(R), round joins
+      close R                    buffer(R).buffer(-R), round joins
+    "i ID PARENT x0 y0 x1 y1 ..."   an input contour (PARENT -1 at the top)
+    "l x0 y0 x1 y1 ..."             an input polyline
+    "o ID PARENT x0 y0 ..."         a result contour
+    "end"
+  A region of a contour tree: each contour's area less the region of its
+  inner contours, the top-level ones united. For each block one line
+  "NAME A_EXPECTED A_RESULT A_SYMDIFF".
+"""
+import sys
+from shapely.geometry import LineString, Polygon
+from shapely.ops import unary_union
+
+try:
+    from shapely.validation import make_valid
+except ImportError:  # older shapely
+    def make_valid(p):
+        return p.buffer(0)
+
+
+def poly(vals):
+    pts = list(zip(vals[0::2], vals[1::2]))
+    if len(pts) < 3:
+        return Polygon()
+    return make_valid(Polygon(pts))
+
+
+def region(contours):
+    kids = {}
+    for cid, (parent, p) in contours.items():
+        kids.setdefault(parent, []).append(cid)
+
+    def of(cid):
+        inner = [of(k) for k in kids.get(cid, [])]
+        p = contours[cid][1]
+        return p.difference(unary_union(inner)) if inner else p
+
+    return unary_union([of(c) for c in kids.get(-1, [])])
+
+
+def main(path):
+    name, op, ins, lines, outs = None, None, {}, [], {}
+    with open(path) as f:
+        for line in f:
+            w = line.split()
+            if not w:
+                continue
+            if w[0] == 'case':
+                name, op, ins, lines, outs = w[1], w[2:], {}, [], {}
+            elif w[0] in ('i', 'o'):
+                vals = [float(v) for v in w[3:]]
+                (ins if w[0] == 'i' else outs)[int(w[1])] = (int(w[2]), poly(vals))
+            elif w[0] == 'l':
+                vals = [float(v) for v in w[1:]]
+                lines.append(LineString(list(zip(vals[0::2], vals[1::2]))))
+            elif w[0] == 'end':
+                kind = op[0]
+                if kind == 'buffer':
+                    e = region(ins).buffer(float(op[1]), join_style=2, mitre_limit=float(op[2]))
+                elif kind == 'round':
+                    e = region(ins).buffer(float(op[1]), resolution=256)
+                elif kind == 'line':
+                    e = unary_union([l.buffer(float(op[1]), resolution=256, cap_style=int(op[2]),
+                                              join_style=int(op[3]), mitre_limit=float(op[4]))
+                                     for l in lines])
+                elif kind == 'open':
+                    r = float(op[1])
+                    e = region(ins).buffer(-r, resolution=256).buffer(r, resolution=256)
+                elif kind == 'close':
+                    r = float(op[1])
+                    e = region(ins).buffer(r, resolution=256).buffer(-r, resolution=256)
+                else:
+                    raise SystemExit('unknown operation ' + kind)
+                r = region(outs)
+                print('%s %.9g %.9g %.9g' % (name, e.area, r.area, e.symmetric_difference(r).area))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

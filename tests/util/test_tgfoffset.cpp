@@ -1,0 +1,286 @@
+// Offset contours: segments moved sideways, joints closed again, contours too
+// small for the offset left out, loops cut away, the results united; compared
+// with shapely's buffers on polygons and glyph outlines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "outlinefonts.h"
+#include "testfonts.h"
+#include "tgf_comp.h"
+#include "tgf_insd.h"
+#include "tgf_nest.h"
+#include "tgfbuild.h"
+#include "tgfglyphs.h"
+#include "tgfregion.h"
+#include "utiltest.h"
+
+using namespace TGF_Composition;
+using namespace tgfregion;
+
+namespace {
+
+class Offsets : public VMBalanced
+{
+protected:
+    void SetUp() override
+    {
+        VMBalanced::SetUp();
+        TGF_Inside_Reset_Seed();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Composition_Table, nullptr);
+        EXPECT_EQ(Contour_List, nullptr);
+        VMBalanced::TearDown();
+    }
+};
+
+// A nested signet of polygons (ZQ corners).
+TGF_Signet *Polygons(const std::vector<std::vector<TPt>> &Polys)
+{
+    TGF_Signet *s = MakeSignet({});
+    TGF_Contour **link = &s->Contours;
+    for (const auto &p : Polys) {
+        *link = MakeZQ(nullptr, p);
+        link = &(*link)->Next_Contour[1];
+    }
+    TGF_Order_Contours(s);
+    return s;
+}
+
+// Runs the oracle over the blocks; one result line per block.
+std::vector<std::vector<std::string>> Oracle(const std::string &In)
+{
+    const std::string dir = velmotest::tempDir();
+    EXPECT_TRUE(velmotest::writeFile(dir + "/region_in.txt", In));
+    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
+                            "/region_in.txt' > '" + dir + "/region_out.txt'";
+    EXPECT_EQ(velmotest::runCommand(cmd), 0);
+    std::istringstream out(velmotest::readFile(dir + "/region_out.txt"));
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(out, line)) {
+        std::istringstream w(line);
+        std::vector<std::string> row;
+        std::string v;
+        while (w >> v)
+            row.push_back(v);
+        if (row.size() == 4)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void Block(std::ostream &In, const std::string &Name, const std::string &Op, TGF_Contour *Input, TGF_Contour *Result)
+{
+    In << "case " << Name << ' ' << Op << '\n';
+    int id = 0;
+    Write_Region(Input, 'i', In, id);
+    Write_Region(Result, 'o', In, id);
+    In << "end\n";
+}
+
+TEST_F(Offsets, SquareGrowsWithMitredCorners)
+{
+    TGF_Signet *s = MakeSignet({});
+    TGF_Contour *sq = MakeSquare(nullptr, 0, 0, 100, false);
+    TGF_Contour *r = reinterpret_cast<TGF_Contour *>(1);
+    TGF_Offset_Sign_Contour(s, sq, r, 10);
+    ASSERT_EQ(Count(r), 1);
+    EXPECT_EQ(r->Contour_Type, LC_Format);
+    EXPECT_TRUE(r->Closed);
+    EXPECT_EQ(r->Contour_Orientation, TGF_CW_Oriented);
+    EXPECT_NEAR(r->Bounds.X_Min, -10, 1e-4);
+    EXPECT_NEAR(r->Bounds.X_Max, 110, 1e-4);
+    EXPECT_NEAR(r->Bounds.Y_Min, -10, 1e-4);
+    EXPECT_NEAR(r->Bounds.Y_Max, 110, 1e-4);
+    EXPECT_NEAR(std::fabs(Area(r)), 14400, 1e-2);
+    TGF_Dispose_Tree(r, 0);
+    // Too small for the offset: gone.
+    TGF_Offset_Sign_Contour(s, sq, r, -60);
+    EXPECT_EQ(r, nullptr);
+    // The single form takes a counter-clockwise contour as an outer one too.
+    TGF_Contour *ccw = MakeSquare(nullptr, 0, 0, 100, true);
+    TGF_Offset_Sign_Contour(s, ccw, r, -10);
+    ASSERT_EQ(Count(r), 1);
+    EXPECT_NEAR(std::fabs(Area(r)), 6400, 1e-2);
+    TGF_Dispose_Tree(r, 0);
+    TGF_Offset_Sign_Contour(s, nullptr, r, 10);
+    EXPECT_EQ(r, nullptr);
+    // The input is unchanged.
+    EXPECT_EQ(sq->Bounds.X_Max, 100);
+    EXPECT_EQ(sq->Contour_Type, ZQ_Format);
+    TGF_Dispose_Contour(sq, 0);
+    TGF_Dispose_Contour(ccw, 0);
+    TGF_Dispose_Sign(s);
+}
+
+TEST_F(Offsets, InnerContoursShrinkAndVanish)
+{
+    struct Case {
+        float offset;
+        int contours;
+        double outerSide, innerSide;
+    };
+    for (const Case &c : {Case{4, 2, 108, 2}, Case{6, 1, 112, 0}, Case{-10, 2, 80, 30}, Case{0, 2, 100, 10}}) {
+        SCOPED_TRACE(c.offset);
+        TGF_Signet *s = Polygons({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{45, 45}, {55, 45}, {55, 55}, {45, 55}}});
+        TGF_Signet *r = nullptr;
+        TGF_Offset_Sign(s, r, c.offset);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Count(r->Contours), c.contours);
+        if (c.contours == 2) {
+            ASSERT_NE(r->Contours->Next_Contour[0], nullptr);
+            const TGF_Bounds &b = r->Contours->Next_Contour[0]->Bounds;
+            EXPECT_NEAR(b.X_Max - b.X_Min, c.innerSide, 1e-4);
+            EXPECT_NEAR(std::fabs(Area(r->Contours->Next_Contour[0])), c.innerSide * c.innerSide, 1e-3);
+        }
+        EXPECT_NEAR(std::fabs(Area(r->Contours)), c.outerSide * c.outerSide, 1e-2);
+        EXPECT_EQ(r->Bounds.X_Min, -c.offset);
+        TGF_Dispose_Sign(r);
+        TGF_Dispose_Sign(s);
+    }
+    // Null and empty inputs.
+    TGF_Signet *r = reinterpret_cast<TGF_Signet *>(1);
+    TGF_Offset_Sign(nullptr, r, 10);
+    EXPECT_EQ(r, nullptr);
+    TGF_Contour *t = reinterpret_cast<TGF_Contour *>(1);
+    TGF_Offset_Tree(nullptr, t, 10, 0);
+    EXPECT_EQ(t, nullptr);
+    TGF_Offset_SubTree(nullptr, t, 10, 0);
+    EXPECT_EQ(t, nullptr);
+}
+
+TEST_F(Offsets, SubTreeLeavesTheFollowingContoursOut)
+{
+    TGF_Signet *s = Polygons({{{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+                              {{20, 20}, {80, 20}, {80, 80}, {20, 80}},
+                              {{200, 0}, {300, 0}, {300, 100}, {200, 100}}});
+    ASSERT_EQ(Count(s->Contours), 3);
+    TGF_Contour *first = s->Contours->Bounds.X_Min == 0 ? s->Contours : s->Contours->Next_Contour[1];
+    TGF_Contour *t = nullptr;
+    TGF_Offset_SubTree(first, t, 5, 0);
+    EXPECT_EQ(Count(t), 2);
+    EXPECT_NEAR(Total_Area(t), 110.0 * 110 + 50.0 * 50, 1e-2);
+    TGF_Dispose_Tree(t, 0);
+    TGF_Offset_Tree(s->Contours, t, 5, 0);
+    EXPECT_EQ(Count(t), 3);
+    TGF_Dispose_Tree(t, 0);
+    // Grown until they meet: the two outer squares become one contour.
+    TGF_Offset_Tree(s->Contours, t, 55, 0);
+    EXPECT_EQ(Count(t), 1);
+    EXPECT_NEAR(Total_Area(t), 410.0 * 210, 1e-5 * 410 * 210); // the crossings at end points nudged
+    TGF_Dispose_Tree(t, 0);
+    TGF_Dispose_Sign(s);
+}
+
+// Polygons against shapely's mitred buffer (lines only: exact up to 1e-4 of
+// the area), and outlines with arcs where joints differ by design.
+TEST_F(Offsets, AgainstShapely)
+{
+    const std::vector<std::pair<std::string, std::vector<std::vector<TPt>>>> polys = {
+        {"square", {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}}},
+        {"ring", {{{0, 0}, {300, 0}, {300, 300}, {0, 300}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
+        {"L", {{{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}}}},
+        {"U", {{{0, 0}, {300, 0}, {300, 300}, {200, 300}, {200, 100}, {100, 100}, {100, 300}, {0, 300}}}},
+        {"slot", {{{0, 0}, {300, 0}, {300, 300}, {155, 300}, {155, 50}, {145, 50}, {145, 300}, {0, 300}}}},
+        {"triangle", {{{0, 0}, {400, 0}, {200, 300}}}},
+        {"star",
+         {{{0, 100}, {80, 80}, {100, 0}, {120, 80}, {200, 100}, {120, 120}, {100, 200}, {80, 120}}}},
+        {"comb",
+         {{{0, 0}, {500, 0}, {500, 200}, {420, 200}, {420, 60}, {340, 60}, {340, 200}, {260, 200}, {260, 60},
+           {180, 60}, {180, 200}, {0, 200}}}},
+        {"two", {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{150, 0}, {250, 0}, {250, 100}, {150, 100}}}},
+    };
+    std::ostringstream in;
+    std::vector<std::string> names;
+    for (const auto &p : polys)
+        for (float d : {10.f, -10.f, 40.f, -40.f}) {
+            TGF_Signet *s = Polygons(p.second);
+            TGF_Signet *r = nullptr;
+            TGF_Offset_Sign(s, r, d);
+            ASSERT_NE(r, nullptr);
+            const std::string name = p.first + (d > 0 ? "+" : "") + std::to_string(int(d));
+            Block(in, name, "buffer " + std::to_string(d) + " 1000", s->Contours, r->Contours);
+            names.push_back(name);
+            TGF_Dispose_Sign(r);
+            TGF_Dispose_Sign(s);
+        }
+    // A rounded corner offset inwards beyond its centre ends in a sharp
+    // corner; outwards the arc grows.
+    for (float d : {-8.f, -3.f, 8.f}) {
+        TGF_Contour *c = MakeLC(nullptr, 0, 0, {{100, 0, 0}, {100, 95, 0}, {95, 100, 5}, {0, 100, 0}, {0, 0, 0}});
+        TGF_Signet *s = MakeSignet({c});
+        TGF_Signet *r = nullptr;
+        TGF_Offset_Sign(s, r, d);
+        ASSERT_NE(r, nullptr);
+        const std::string name = "rounded" + std::to_string(int(d));
+        Block(in, name, "buffer " + std::to_string(d) + " 1000", s->Contours, r->Contours);
+        names.push_back(name);
+        TGF_Dispose_Sign(r);
+        TGF_Dispose_Sign(s);
+    }
+    const auto rows = Oracle(in.str());
+    ASSERT_EQ(rows.size(), names.size());
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row[0]);
+        const double e = std::stod(row[1]), a = std::stod(row[2]), d = std::stod(row[3]);
+        const double tol = row[0].rfind("rounded", 0) == 0 ? 1e-3 : 1e-4;
+        EXPECT_NEAR(a, e, tol * e);
+        EXPECT_LE(d, tol * e);
+    }
+}
+
+TEST_F(Offsets, GlyphsAgainstShapely)
+{
+#ifdef VELMO_TEST_SANITIZED
+    GTEST_SKIP() << "a sweep over real glyphs";
+#endif
+    const std::vector<velmotest::FontGlyph> &serif = velmotest::freeSerifGlyphs();
+    std::ostringstream in;
+    int n = 0;
+    for (size_t i = 0; i < serif.size(); i += 97) {
+        const velmotest::FontGlyph &g = serif[i];
+        if (g.k.empty())
+            continue;
+        auto contours = velmotest::labelledContours(g.k.data(), g.x.data(), g.y.data(), int32_t(g.k.size()));
+        for (float d : {10.f, -10.f}) {
+            TGF_Signet *s = velmotest::signetFromContours(contours, ZQ_Format);
+            TGF_Order_Contours(s);
+            TGF_Signet *r = nullptr;
+            TGF_Offset_Sign(s, r, d);
+            ASSERT_NE(r, nullptr);
+            Block(in, "FreeSerif/" + std::to_string(g.gid) + (d > 0 ? "+" : "") + std::to_string(int(d)),
+                  "buffer " + std::to_string(d) + " 1000", s->Contours, r->Contours);
+            ++n;
+            TGF_Dispose_Sign(r);
+            TGF_Dispose_Sign(s);
+        }
+    }
+    const auto rows = Oracle(in.str());
+    ASSERT_EQ(int(rows.size()), n);
+    // Offsets that still differ from shapely's by more than 0.5%. FreeSerif
+    // 10088 has a spike that shapely mitres out to 9500 units while the
+    // joint between its arc and line gets a line across (by design). The
+    // others are open: 1552 (contours that overlap), 7954 (a frame thinner
+    // than the offset, a contour nested three deep loses its hole), 6693,
+    // 7760 and 9506. Every other glyph must agree, and a listed one that
+    // comes to agree is reported too.
+    const std::set<std::string> known = {"FreeSerif/1552+10", "FreeSerif/6693-10", "FreeSerif/7760-10",
+                                         "FreeSerif/7954-10", "FreeSerif/9506+10", "FreeSerif/10088+10"};
+    for (const auto &row : rows) {
+        const double e = std::stod(row[1]), a = std::stod(row[2]), d = std::stod(row[3]);
+        const bool differs = std::fabs(a - e) > 5e-3 * e || d > 5e-3 * e;
+        if (differs && !known.count(row[0]))
+            ADD_FAILURE() << row[0] << " buffer " << e << " offset " << a << " difference " << d;
+        if (!differs && known.count(row[0]))
+            ADD_FAILURE() << row[0] << " now agrees: take it off the list";
+    }
+    std::printf("%d glyph offsets compared, %zu known to differ\n", n, known.size());
+}
+
+} // namespace
