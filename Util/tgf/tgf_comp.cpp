@@ -1471,3 +1471,466 @@ void TGF_Offset_Sign_Contour(TGF_Signet *Sign, TGF_Contour *Contour, TGF_Contour
 {
     New_Contours = Contour ? Offset_Operation(Contour, Offset_Copy::Single, Offset_Value, Sign ? Sign->VM_Zone : 0) : nullptr;
 }
+
+// Line width: the outline of a pen of half width Linewidth drawn along a
+// contour. Every segment gets its own ring (its two sides joined by
+// connectors or caps), consecutive rings are pasted at the joints with the
+// join on the outer side of the turn, and the self-crossings are removed.
+namespace {
+
+const double LW_Pi = 3.141592654;
+
+// The last segment of S's chain (the one before S in a ring).
+LCx_Format_Decl *Chain_Last(LCx_Format_Decl *S)
+{
+    LCx_Format_Decl *s = S;
+    while (s->Link[0] && s->Link[0] != S)
+        s = s->Link[0];
+    return s;
+}
+
+// The first segment of S's chain (the one after S in a ring).
+LCx_Format_Decl *Chain_First(LCx_Format_Decl *S)
+{
+    LCx_Format_Decl *s = S;
+    while (s->Link[1] && s->Link[1] != S)
+        s = s->Link[1];
+    return s;
+}
+
+void Link_Pair(LCx_Format_Decl *A, LCx_Format_Decl *B)
+{
+    if (A)
+        A->Link[0] = B;
+    if (B)
+        B->Link[1] = A;
+}
+
+void Set_Line(LCx_Format_Decl *S)
+{
+    S->UU.U0.Xn = S->Xe - S->Xa;
+    S->UU.U0.Yn = S->Ye - S->Ya;
+}
+
+LCx_Format_Decl *Offset_LW_Line_Segment(const LCx_Format_Decl *S, double d, uint32_t Zone)
+{
+    const double xn = S->UU.U0.Xn, yn = S->UU.U0.Yn, len = std::sqrt(xn * xn + yn * yn);
+    const double k = len > 0 ? d / len : 0;
+    LCx_Format_Decl *g = nullptr;
+    if (d > 0) {
+        const double xa = S->Xa - yn * k, ya = S->Ya + xn * k;
+        g = New_Segment(LC_Line, xa, ya, xa + xn, ya + yn, Zone);
+    } else {
+        const double xa = S->Xe - yn * k, ya = S->Ye + xn * k;
+        g = New_Segment(LC_Line, xa, ya, xa - xn, ya - yn, Zone);
+    }
+    return g;
+}
+
+LCx_Format_Decl *Offset_LW_Circle_Segment(const LCx_Format_Decl *S, double d, uint32_t Zone)
+{
+    const double rad = S->UU.U1.Rad, xm = S->UU.U1.Xm, ym = S->UU.U1.Ym;
+    double nr = rad - d;
+    if (TGF_Sign_D(nr) != TGF_Sign_D(rad))
+        nr = 0;
+    const double f = rad != 0 ? nr / rad : 0;
+    const double sx = xm + f * (S->Xa - xm), sy = ym + f * (S->Ya - ym);
+    const double ex = xm + f * (S->Xe - xm), ey = ym + f * (S->Ye - ym);
+    LCx_Format_Decl *g = d > 0 ? New_Segment(LC_Circle, sx, sy, ex, ey, Zone) : New_Segment(LC_Circle, ex, ey, sx, sy, Zone);
+    if (!g)
+        return nullptr;
+    g->Cusps = f == 0;
+    g->UU.U1.Xm = xm;
+    g->UU.U1.Ym = ym;
+    g->UU.U1.Rad = d > 0 ? nr : -nr;
+    g->Te = TGF_LL_Angle(g->Xa - xm, g->Ya - ym, g->Xe - xm, g->Ye - ym, g->UU.U1.Rad);
+    return g;
+}
+
+LCx_Format_Decl *Offset_LW_Segment(const LCx_Format_Decl *S, double d, uint32_t Zone)
+{
+    return S->L_C == LC_Circle ? Offset_LW_Circle_Segment(S, d, Zone) : Offset_LW_Line_Segment(S, d, Zone);
+}
+
+// Lengthens the start (d <= 0) or the end (d > 0) of S by |d|; an arc gets a
+// line along its tangent.
+void Extend_LCx_Segment(LCx_Format_Decl *S, double d, uint32_t Zone)
+{
+    if (!S)
+        return;
+    const double ad = std::fabs(d);
+    if (S->L_C == LC_Line) {
+        const double xn = S->UU.U0.Xn, yn = S->UU.U0.Yn, len = std::sqrt(xn * xn + yn * yn);
+        if (len == 0)
+            return;
+        const double f = (len + ad) / len;
+        S->UU.U0.Xn = xn * f;
+        S->UU.U0.Yn = yn * f;
+        if (d <= 0) {
+            S->Xa = S->Xe - S->UU.U0.Xn;
+            S->Ya = S->Ye - S->UU.U0.Yn;
+        } else {
+            S->Xe = S->Xa + S->UU.U0.Xn;
+            S->Ye = S->Ya + S->UU.U0.Yn;
+        }
+        return;
+    }
+    double tx = 0, ty = 0;
+    TGF_LCx_Value_Dt(S, d <= 0 ? 0.0 : 1.0, tx, ty);
+    const double tl = std::sqrt(tx * tx + ty * ty);
+    if (tl == 0)
+        return;
+    tx *= ad / tl;
+    ty *= ad / tl;
+    if (d <= 0) {
+        LCx_Format_Decl *g = New_Segment(LC_Line, S->Xa - tx, S->Ya - ty, S->Xa, S->Ya, Zone);
+        if (!g)
+            return;
+        Link_Pair(S->Link[1], g);
+        Link_Pair(g, S);
+    } else {
+        LCx_Format_Decl *g = New_Segment(LC_Line, S->Xe, S->Ye, S->Xe + tx, S->Ye + ty, Zone);
+        if (!g)
+            return;
+        Link_Pair(g, S->Link[0]);
+        Link_Pair(S, g);
+    }
+}
+
+// A line from the end of Seg_1's chain to the start of Seg_3's chain.
+LCx_Format_Decl *Concat_LCx_By_Line(LCx_Format_Decl *Seg_1, LCx_Format_Decl *Seg_3, uint32_t Zone)
+{
+    if (!Seg_1 || !Seg_3)
+        return nullptr;
+    Seg_1 = Chain_Last(Seg_1);
+    Seg_3 = Chain_First(Seg_3);
+    LCx_Format_Decl *g = New_Segment(LC_Line, Seg_1->Xe, Seg_1->Ye, Seg_3->Xa, Seg_3->Ya, Zone);
+    if (!g)
+        return nullptr;
+    Link_Pair(Seg_1, g);
+    Link_Pair(g, Seg_3);
+    return g;
+}
+
+// The arc about (Xs, Ys) from the end of Seg_1's chain through |Phi|
+// (radians, clockwise), in pieces of at most about a quarter circle.
+void Concat_LCx_By_Circle(LCx_Format_Decl *Seg_1, LCx_Format_Decl *Seg_3, double Xs, double Ys, double Radius,
+                          double Phi, uint32_t Zone)
+{
+    if (!Seg_1 || !Seg_3)
+        return;
+    Seg_1 = Chain_Last(Seg_1);
+    Seg_3 = Chain_First(Seg_3);
+    int n = 1;
+    for (double a = std::fabs(Phi); a > LW_Pi / 2; a -= LW_Pi)
+        ++n;
+    const double step = -std::fabs(Phi) / n, c = std::cos(step), s = std::sin(step);
+    double vx = Seg_1->Xe - Xs, vy = Seg_1->Ye - Ys;
+    LCx_Format_Decl *prev = Seg_1;
+    for (int i = 0; i < n; ++i) {
+        const double wx = vx * c - vy * s, wy = vx * s + vy * c;
+        LCx_Format_Decl *g = New_Segment(LC_Circle, Xs + vx, Ys + vy, Xs + wx, Ys + wy, Zone);
+        if (!g)
+            break;
+        g->UU.U1.Xm = Xs;
+        g->UU.U1.Ym = Ys;
+        g->UU.U1.Rad = -Radius;
+        g->Te = TGF_LL_Angle(vx, vy, wx, wy, -Radius);
+        Link_Pair(prev, g);
+        prev = g;
+        vx = wx;
+        vy = wy;
+    }
+    Link_Pair(prev, Seg_3);
+}
+
+// The mitre join: the end tangent of Seg_1's chain and the start tangent of
+// Seg_3's chain meet at the mitre point; a line when they are parallel.
+void Concat_LCx_By_xxx(LCx_Format_Decl *Seg_1, LCx_Format_Decl *Seg_3, uint32_t Zone)
+{
+    if (!Seg_1 || !Seg_3)
+        return;
+    Seg_1 = Chain_Last(Seg_1);
+    Seg_3 = Chain_First(Seg_3);
+    double t1x = 0, t1y = 0, t3x = 0, t3y = 0;
+    TGF_LCx_Value_Dt(Seg_1, 1.0, t1x, t1y);
+    TGF_LCx_Value_Dt(Seg_3, 0.0, t3x, t3y);
+    const double dx = Seg_1->Xe - Seg_3->Xa, dy = Seg_1->Ye - Seg_3->Ya;
+    const double det = t3x * t1y - t1x * t3y;
+    if (std::fabs(det) <= 1e-6) {
+        Concat_LCx_By_Line(Seg_1, Seg_3, Zone);
+        return;
+    }
+    const double s = (t3y * dx - t3x * dy) / det;
+    const double mx = Seg_1->Xe + s * t1x, my = Seg_1->Ye + s * t1y;
+    LCx_Format_Decl *left = Seg_1;
+    if (Seg_1->L_C == LC_Line) {
+        Seg_1->Xe = mx;
+        Seg_1->Ye = my;
+        Set_Line(Seg_1);
+    } else if (LCx_Format_Decl *g = New_Segment(LC_Line, Seg_1->Xe, Seg_1->Ye, mx, my, Zone)) {
+        Link_Pair(Seg_1, g);
+        left = g;
+    }
+    if (Seg_3->L_C == LC_Line) {
+        Seg_3->Xa = mx;
+        Seg_3->Ya = my;
+        Set_Line(Seg_3);
+        Link_Pair(left, Seg_3);
+    } else if (LCx_Format_Decl *g = New_Segment(LC_Line, mx, my, Seg_3->Xa, Seg_3->Ya, Zone)) {
+        Link_Pair(left, g);
+        Link_Pair(g, Seg_3);
+    } else {
+        Link_Pair(left, Seg_3);
+    }
+}
+
+// Moves S's end (and its next segment's start) by 0.005 of the half width
+// along the bisector of the two tangents there.
+void Chatter_Endpoint(double Linewidth, LCx_Format_Decl *S)
+{
+    if (!S || !S->Link[0])
+        return;
+    LCx_Format_Decl *N = S->Link[0];
+    double d1x = 0, d1y = 0, d2x = 0, d2y = 0;
+    TGF_LCx_Value_Dt(N, 0.0, d1x, d1y);
+    TGF_LCx_Value_Dt(S, 1.0, d2x, d2y);
+    const double l1 = std::sqrt(d1x * d1x + d1y * d1y), l2 = std::sqrt(d2x * d2x + d2y * d2y);
+    if (l1 != 0) {
+        d1x /= l1;
+        d1y /= l1;
+    }
+    if (l2 != 0) {
+        d2x /= l2;
+        d2y /= l2;
+    }
+    const double dx = d1x - d2x, dy = d1y - d2y, l = std::sqrt(dx * dx + dy * dy);
+    if (l == 0)
+        return;
+    S->Xe += dx * (Linewidth * 0.005 / l);
+    S->Ye += dy * (Linewidth * 0.005 / l);
+    if (S->L_C == LC_Line)
+        Set_Line(S);
+    N->Xa = S->Xe;
+    N->Ya = S->Ye;
+    if (N->L_C == LC_Line)
+        Set_Line(N);
+}
+
+void Free_Segment(LCx_Format_Decl *S, uint32_t Zone)
+{
+    VM_Free(sizeof(LCx_Format_Decl), S, Zone);
+}
+
+// Joins the ring of centre-line segment LCx (LCx_2 its start connector) to
+// the outline so far (LCx_1 the previous ring's end connector); returns the
+// new ring's end connector as the outline's pointer.
+LCx_Format_Decl *Paste_LCx(LCx_Format_Decl *LCx_1, LCx_Format_Decl *LCx_2, const LCx_Format_Decl *LCx, double w,
+                           int32_t Linejoin, double Miterlimit, uint32_t Zone)
+{
+    LCx_Format_Decl *result = LCx_2 && LCx_2->Link[0] ? LCx_2->Link[0]->Link[0] : nullptr;
+    if (!LCx_1)
+        return LCx_2 ? result : nullptr;
+    if (!LCx_2)
+        return LCx_1;
+    LCx_Format_Decl *p1 = LCx_1->Link[1], *n1 = LCx_1->Link[0], *p2 = LCx_2->Link[1], *n2 = LCx_2->Link[0];
+    if (Same_Point_Test(LCx_1->Xa, LCx_1->Ya, LCx_2->Xe, LCx_2->Ye) &&
+        Same_Point_Test(LCx_1->Xe, LCx_1->Ye, LCx_2->Xa, LCx_2->Ya)) {
+        Link_Pair(p1, n2);
+        Link_Pair(p2, n1);
+        if (result == LCx_1)
+            result = n2;
+        else if (result == LCx_2)
+            result = n1;
+        Free_Segment(LCx_1, Zone);
+        Free_Segment(LCx_2, Zone);
+        return result;
+    }
+    double phi;
+    if (Same_Point_Test(LCx_1->Xa, LCx_1->Ya, LCx_2->Xa, LCx_2->Ya) &&
+        Same_Point_Test(LCx_1->Xe, LCx_1->Ye, LCx_2->Xe, LCx_2->Ye)) {
+        Chatter_Endpoint(w, LCx_1);
+        Chatter_Endpoint(w, LCx_2->Link[1]);
+        phi = -LW_Pi;
+    } else {
+        double t1x = 0, t1y = 0, t2x = 0, t2y = 0;
+        TGF_LCx_Value_Dt(LCx->Link[1], 1.0, t1x, t1y);
+        TGF_LCx_Value_Dt(LCx, 0.0, t2x, t2y);
+        const double cr = t1x * t2y - t1y * t2x, dt = t1x * t2x + t1y * t2y;
+        phi = cr == 0 && dt == 0 ? -LW_Pi : std::atan2(cr, dt);
+    }
+    const double jx = LCx->Xa, jy = LCx->Ya;
+    LCx_Format_Decl *A, *B;
+    if (phi < 0) {
+        LCx_1->Xa = jx;
+        LCx_1->Ya = jy;
+        LCx_2->Xe = jx;
+        LCx_2->Ye = jy;
+        A = p1;
+        B = n2;
+        Link_Pair(LCx_2, LCx_1);
+    } else {
+        LCx_1->Xe = jx;
+        LCx_1->Ye = jy;
+        LCx_2->Xa = jx;
+        LCx_2->Ya = jy;
+        A = p2;
+        B = n1;
+        Link_Pair(LCx_1, LCx_2);
+    }
+    Set_Line(LCx_1);
+    Set_Line(LCx_2);
+    if (A)
+        A->Link[0] = nullptr;
+    if (B)
+        B->Link[1] = nullptr;
+    switch (Linejoin) {
+    case 1:
+        Concat_LCx_By_Circle(A, B, jx, jy, w, phi, Zone);
+        break;
+    case 0:
+        if (1 / std::sin(std::fabs(LW_Pi - phi) / 2) <= Miterlimit) {
+            Concat_LCx_By_xxx(A, B, Zone);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        Concat_LCx_By_Line(A, B, Zone);
+        break;
+    }
+    return result;
+}
+
+// The ring of one centre-line segment; LW its start connector (the segment
+// before the left side).
+void Linewidth_Segment(const LCx_Format_Decl *S, double w, int32_t Capstyle, LCx_Format_Decl *&LW, uint32_t Zone)
+{
+    LW = nullptr;
+    LCx_Format_Decl *P = Offset_LW_Segment(S, w, Zone), *Q = Offset_LW_Segment(S, -w, Zone);
+    if (!P || !Q) {
+        if (P)
+            Free_Segment(P, Zone);
+        if (Q)
+            Free_Segment(Q, Zone);
+        return;
+    }
+    if (S->Link[0])
+        Concat_LCx_By_Line(P, Q, Zone);
+    else if (Capstyle == 1)
+        Concat_LCx_By_Circle(P, Q, S->Xe, S->Ye, w, LW_Pi, Zone);
+    else {
+        if (Capstyle == 2) {
+            Extend_LCx_Segment(P, w, Zone);
+            Extend_LCx_Segment(Q, -w, Zone);
+        }
+        Concat_LCx_By_Line(P, Q, Zone);
+    }
+    if (S->Link[1])
+        Concat_LCx_By_Line(Q, P, Zone);
+    else if (Capstyle == 1)
+        Concat_LCx_By_Circle(Q, P, S->Xa, S->Ya, w, LW_Pi, Zone);
+    else {
+        if (Capstyle == 2) {
+            Extend_LCx_Segment(P, -w, Zone);
+            Extend_LCx_Segment(Q, w, Zone);
+        }
+        Concat_LCx_By_Line(Q, P, Zone);
+    }
+    LW = P->Link[1];
+}
+
+int32_t Ring_Count(LCx_Format_Decl *First)
+{
+    int32_t n = 0;
+    for (LCx_Format_Decl *s = First; s;) {
+        ++n;
+        s = s->Link[0];
+        if (s == First)
+            break;
+    }
+    return n;
+}
+
+TGF_Contour *Cancel_Self_Intersection_LW(TGF_Contour *T, uint32_t Zone)
+{
+    Cancel_Nullsegments_Tree(T, Zone);
+    TGF_Contour *three[3] = {T, T ? T->Next_Contour[0] : nullptr, T ? T->Next_Contour[1] : nullptr};
+    for (TGF_Contour *c : three)
+        Cancel_Colinearity_Contour(c);
+    for (TGF_Contour *c : three)
+        Enter_Contour_Into_Table(c);
+    Enter_Self_Intersection_Tree(T);
+    Enter_Intersection_Tree(T);
+    Reorder_Composition_Table();
+    TGF_Contour *N = nullptr;
+    Create_Result_LCx_Contours(N, Zone);
+    Delete_Composition_Table();
+    N = Remove_Tree(nullptr, N, TGF_CW_Oriented, Zone);
+    TGF_Dispose_Tree(T, Zone);
+    return N;
+}
+
+TGF_Contour *Linewidth_Contour(TGF_Contour *K, double w, int32_t Capstyle, int32_t Linejoin, double Miterlimit,
+                               uint32_t Zone)
+{
+    LCx_Format_Decl *first = K ? K->UU.LCx_Data : nullptr;
+    if (!first)
+        return nullptr;
+    TGF_Contour *R = nullptr;
+    TGF_Create_Contour(R, LCx_Format, Zone);
+    if (!R)
+        return nullptr;
+    R->Color_Index = K->Color_Index;
+    LCx_Format_Decl *start = nullptr, *outline = nullptr;
+    bool closed = false;
+    for (LCx_Format_Decl *s = first; s;) {
+        LCx_Format_Decl *lw = nullptr;
+        Linewidth_Segment(s, w, Capstyle, lw, Zone);
+        if (!start)
+            start = lw;
+        outline = Paste_LCx(outline, lw, s, w, Linejoin, Miterlimit, Zone);
+        s = s->Link[0];
+        if (s == first) {
+            closed = true;
+            break;
+        }
+    }
+    R->Closed = true;
+    R->Contour_Orientation = TGF_CW_Oriented;
+    if (closed && start) {
+        TGF_Contour *inner = nullptr;
+        TGF_Create_Contour(inner, LCx_Format, Zone);
+        LCx_Format_Decl *inner_first = start->Link[1];
+        outline = Paste_LCx(outline, start, first, w, Linejoin, Miterlimit, Zone);
+        if (inner) {
+            inner->Color_Index = K->Color_Index;
+            inner->UU.LCx_Data = inner_first;
+            inner->Closed = true;
+            inner->Contour_Orientation = TGF_CW_Oriented;
+            inner->N = Ring_Count(inner_first);
+            R->Next_Contour[1] = inner;
+        }
+    }
+    R->UU.LCx_Data = outline;
+    R->N = Ring_Count(outline);
+    TGF_MinMax_Contour_Tree(R);
+    return Cancel_Self_Intersection_LW(R, Zone);
+}
+
+} // namespace
+
+TGF_Contour *TGF_Linewidth_Contour(TGF_Contour *Contour, float Linewidth, int32_t Capstyle, int32_t Linejoin,
+                                   float Miterlimit, uint32_t VM_Zone)
+{
+    if (!Contour)
+        return nullptr;
+    TGF_Contour *K = Create_LCx_Contour(Contour, VM_Zone);
+    if (!K)
+        return nullptr;
+    TGF_Contour *R = Linewidth_Contour(K, Linewidth, Capstyle, Linejoin, Miterlimit, VM_Zone);
+    TGF_Dispose_Contour(K, VM_Zone);
+    TGF_Contour *result = TGF_LCx_To_LC_Tree(R, VM_Zone);
+    TGF_Dispose_Tree(R, VM_Zone);
+    Set_Color(result, Contour->Color_Index);
+    return result;
+}

@@ -139,3 +139,11 @@ void TGF_Offset_Tree(TGF_Contour *Tree, TGF_Contour *&New_Tree, float Offset, ui
 void TGF_Offset_SubTree(TGF_Contour *SubTree, TGF_Contour *&New_SubTree, float Offset, uint32_t VM_Zone);
 // One contour alone, taken as an outer contour; the result in Sign's zone.
 void TGF_Offset_Sign_Contour(TGF_Signet *Sign, TGF_Contour *Contour, TGF_Contour *&New_Contours, float Offset);
+
+// The outline of the stroke of a pen of half width Linewidth along the
+// contour: Capstyle 0 butt, 1 round, 2 square at open ends; Linejoin 0 mitre
+// (a bevel where 1/sin of half the angle between the pieces exceeds
+// Miterlimit), 1 round, 2 bevel. LC contours in VM_Zone with the contour's
+// colour; null for a null contour. The contour is not changed.
+TGF_Contour *TGF_Linewidth_Contour(TGF_Contour *Contour, float Linewidth, int32_t Capstyle, int32_t Linejoin,
+                                   float Miterlimit, uint32_t VM_Zone);

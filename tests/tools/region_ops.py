@@ -14,6 +14,7 @@ Usage: region_ops.py INPUT
       close R                    buffer(R).buffer(-R), round joins
     "i ID PARENT x0 y0 x1 y1 ..."   an input contour (PARENT -1 at the top)
     "l x0 y0 x1 y1 ..."             an input polyline
+    "r x0 y0 x1 y1 ..."             an input closed polyline (a ring)
     "o ID PARENT x0 y0 ..."         a result contour
     "end"
   A region of a contour tree: each contour's area less the region of its
@@ -21,7 +22,7 @@ Usage: region_ops.py INPUT
   "NAME A_EXPECTED A_RESULT A_SYMDIFF".
 """
 import sys
-from shapely.geometry import LineString, Polygon
+from shapely.geometry import LinearRing, LineString, Polygon
 from shapely.ops import unary_union
 
 try:
@@ -63,9 +64,10 @@ def main(path):
             elif w[0] in ('i', 'o'):
                 vals = [float(v) for v in w[3:]]
                 (ins if w[0] == 'i' else outs)[int(w[1])] = (int(w[2]), poly(vals))
-            elif w[0] == 'l':
+            elif w[0] in ('l', 'r'):
                 vals = [float(v) for v in w[1:]]
-                lines.append(LineString(list(zip(vals[0::2], vals[1::2]))))
+                pts = list(zip(vals[0::2], vals[1::2]))
+                lines.append(LineString(pts) if w[0] == 'l' else LinearRing(pts))
             elif w[0] == 'end':
                 kind = op[0]
                 if kind == 'buffer':
