@@ -13,7 +13,12 @@
 #include "ps_pathquery.h"
 #include "ps_to_zq.h"
 #include "tgf_bnds.h"
+#include "tgf_comp.h"
+#include "tgf_copy.h"
+#include "tgf_lczq.h"
 #include "tgf_nest.h"
+#include "tgf_ornt.h"
+#include "tgf_walk.h"
 #include "tgf_zq_s.h"
 #include "util_out.h"
 #include "vm_util.h"
@@ -535,49 +540,7 @@ void PS_Converter_Set_Limit(PS_Converter &C, int64_t Point_Limit)
 
 PS_Item *PS_Converter_Paint(PS_Environment *Environment, PS_Converter &C, bool By_Color)
 {
-    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
-    if (!g || !g->Path)
-        return nullptr;
-    Environment->Contour_Count++;
-    if (!By_Color && !Environment->Postscript_Sign)
-        TGF_Create_Signet(Environment->Postscript_Sign, Varying(C.Name));
-    TGF_Contour *tree = nullptr;
-    for (PS_Path *p = g->Path; p && !C.Limit_Reached; p = p->Link) {
-        if (!p->Contour)
-            continue;
-        TGF_Contour *c = nullptr;
-        PS_Converter_Contour(Environment, C, p->Contour, Environment->Postscript_Sign, c);
-        if (!c)
-            continue;
-        if (!By_Color) {
-            c->Color_Index = static_cast<int32_t>(packedColor(g));
-            tree = TGF_Insert_Ordered_Ordered(tree, c);
-            continue;
-        }
-        if (C.Point_Limit > 0 && C.Collected_Points + c->N > C.Point_Limit) {
-            TGF_Dispose_Contour(c, 0);
-            C.Limit_Reached = true;
-            PS_Stop_Run(Environment, "limitcheck", Varying("fill"));
-            break;
-        }
-        C.Collected_Points += c->N;
-        TGF_Signet *sign = Get_Color_Sign(Environment);
-        if (sign)
-            Color_Insert_Stroke(sign, c);
-        else
-            TGF_Dispose_Contour(c, 0);
-    }
-    if (tree) {
-        if (Environment->Postscript_Sign)
-            Color_Insert_Stroke(Environment->Postscript_Sign, tree);
-        else
-            TGF_Dispose_Tree(tree, 0);
-    }
-    PS_Item *err = PS_Function_newpath(Environment);
-    PS_Deaccess_Item(Environment, err);
-    if (C.PS_Angle_Error)
-        Environment->PS_Test_Mode_Toggle = true;
-    return nullptr;
+    return PS_Converter_Paint_Combined(Environment, C, By_Color, false, false, true);
 }
 
 PS_Item *PS_To_BE_Color_Stroke(PS_Environment *Environment)
@@ -589,3 +552,188 @@ PS_Item *PS_To_BE_Color_Eofill(PS_Environment *Environment) { return PS_To_BE_Co
 PS_Item *PS_To_BE_Stroke(PS_Environment *Environment) { return PS_Converter_Paint(Environment, BE_Converter, false); }
 PS_Item *PS_To_BE_Fill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
 PS_Item *PS_To_BE_Eofill(PS_Environment *Environment) { return PS_To_BE_Stroke(Environment); }
+
+// The union and line-width members: each painted subpath united with what
+// was collected before, or replaced by the outline of its pen stroke, or
+// both.
+namespace {
+
+// Half the line width in device space: (w/2)·sqrt(|det|) of the current
+// matrix without its translation, so that rotations keep the width (the x
+// component of the matrix applied to (w/2, w/2) would vanish at 45 degrees).
+double Half_Line_Width(const PS_Graphic_State *G)
+{
+    const double det = double(G->CTM[0][0]) * G->CTM[1][1] - double(G->CTM[0][1]) * G->CTM[1][0];
+    return G->Line_Width / 2.0 * std::sqrt(std::fabs(det));
+}
+
+// The stroke outline replacing the path's contour (disposed); the contour
+// itself when the half width is 0.
+TGF_Contour *Stroke_Outline(const PS_Graphic_State *G, TGF_Contour *C)
+{
+    const double half = Half_Line_Width(G);
+    if (half == 0)
+        return C;
+    TGF_Contour *o = TGF_Linewidth_Contour(C, static_cast<float>(half), G->Line_Cap, G->Line_Join, G->Miter_Limit, 0);
+    TGF_Dispose_Contour(C, 0);
+    return o;
+}
+
+void Set_Metrics(TGF_Signet *Sign)
+{
+    TGF_MinMax_Signet_Contour_Tree(Sign, Sign->Contours);
+    Sign->X_Lsb = Sign->L_Min = Sign->Bounds.X_Min;
+    Sign->X_Rsb = Sign->R_Max = Sign->Bounds.X_Max;
+    Sign->Bounding_Box = Sign->Bounds;
+}
+
+// LC contours of a forest back to ZQ points; ZQ contours stay.
+TGF_Contour *To_ZQ(TGF_Signet *Sign, TGF_Contour *Tree)
+{
+    TGF_Contour *z = TGF_Convert_Forest(Tree, [Sign](TGF_Contour *C) {
+        if (C->Contour_Type == ZQ_Format) {
+            TGF_Contour *copy = TGF_Copy_Contour(Sign, C);
+            if (copy)
+                copy->Next_Contour[0] = copy->Next_Contour[1] = nullptr;
+            return copy;
+        }
+        return TGF_LC_Contour_To_ZQ(Sign, C, 0.1f, 0.01f, 'A');
+    });
+    TGF_Dispose_Tree(Tree, 0);
+    TGF_MinMax_Contour_Tree(z);
+    return z;
+}
+
+void Set_Tree_Color(TGF_Contour *C, int32_t Color)
+{
+    for (; C; C = C->Next_Contour[1]) {
+        C->Color_Index = Color;
+        Set_Tree_Color(C->Next_Contour[0], Color);
+    }
+}
+
+} // namespace
+
+void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree)
+{
+    if (!Sign || !Postscript_Tree)
+        return;
+    TGF_Contour *united = nullptr;
+    TGF_Union_Tree_Tree(Sign->Contours, Postscript_Tree, united, Sign->VM_Zone);
+    TGF_Dispose_Tree(Sign->Contours, Sign->VM_Zone);
+    TGF_Dispose_Tree(Postscript_Tree, 0);
+    Sign->Contours = united;
+    Set_Metrics(Sign);
+}
+
+PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &C, bool By_Color, bool Stroke,
+                                     bool Union, bool Test_Flag)
+{
+    PS_Graphic_State *g = PS_Get_Current_GState(Environment);
+    if (!g || !g->Path)
+        return nullptr;
+    Environment->Contour_Count++;
+    if ((!By_Color || (Stroke && Union)) && !Environment->Postscript_Sign)
+        TGF_Create_Signet(Environment->Postscript_Sign, Varying(C.Name));
+    const int32_t packed = static_cast<int32_t>(packedColor(g));
+    TGF_Contour *tree = nullptr;
+    for (PS_Path *p = g->Path; p && !C.Limit_Reached; p = p->Link) {
+        if (!p->Contour)
+            continue;
+        TGF_Contour *c = nullptr;
+        PS_Converter_Contour(Environment, C, p->Contour, Environment->Postscript_Sign, c);
+        if (!c)
+            continue;
+        if (By_Color) {
+            if (C.Point_Limit > 0 && C.Collected_Points + c->N > C.Point_Limit) {
+                TGF_Dispose_Contour(c, 0);
+                C.Limit_Reached = true;
+                PS_Stop_Run(Environment, "limitcheck", Varying("fill"));
+                break;
+            }
+            C.Collected_Points += c->N;
+        }
+        if (!By_Color)
+            c->Color_Index = packed;
+        TGF_Contour *piece = Stroke ? Stroke_Outline(g, c) : c;
+        if (!piece)
+            continue;
+        if (By_Color) {
+            TGF_Signet *sign = Get_Color_Sign(Environment);
+            if (!sign)
+                TGF_Dispose_Tree(piece, 0);
+            else if (Union)
+                Color_Insert_Union(sign, piece);
+            else
+                Color_Insert_Stroke(sign, piece);
+        } else if (Union && Stroke) {
+            TGF_Contour *u = nullptr;
+            TGF_Union_Tree_Tree(tree, piece, u, 0);
+            TGF_Dispose_Tree(tree, 0);
+            TGF_Dispose_Tree(piece, 0);
+            tree = u;
+        } else {
+            tree = TGF_Insert_Ordered_Ordered(tree, piece);
+        }
+    }
+    if (tree && Environment->Postscript_Sign) {
+        TGF_Signet *sign = Environment->Postscript_Sign;
+        if (Union) {
+            TGF_Contour *u = nullptr;
+            TGF_Union_Tree_Tree(sign->Contours, tree, u, 0);
+            TGF_Dispose_Tree(tree, 0);
+            TGF_Dispose_Tree(sign->Contours, sign->VM_Zone);
+            sign->Contours = To_ZQ(sign, u);
+            Set_Metrics(sign);
+        } else {
+            if (Stroke) {
+                // The outer contours clockwise, the inner ones
+                // counter-clockwise (while the outlines are still lines and
+                // arcs).
+                TGF_Orient_Tree(tree, TGF_CW_Oriented, TGF_CCW_Oriented);
+                tree = To_ZQ(sign, tree);
+                Set_Tree_Color(tree, packed);
+            }
+            Color_Insert_Stroke(sign, tree);
+        }
+    } else if (tree) {
+        TGF_Dispose_Tree(tree, 0);
+    }
+    PS_Item *err = PS_Function_newpath(Environment);
+    PS_Deaccess_Item(Environment, err);
+    if (C.PS_Angle_Error && Test_Flag)
+        Environment->PS_Test_Mode_Toggle = true;
+    return nullptr;
+}
+
+PS_Item *PS_To_BE_Color_Stroke_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, true, true, false, true);
+}
+PS_Item *PS_To_BE_Color_Stroke_Union(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, true, false, true, true);
+}
+PS_Item *PS_To_BE_Color_Fill_Union(PS_Environment *Environment) { return PS_To_BE_Color_Stroke_Union(Environment); }
+PS_Item *PS_To_BE_Color_Eofill_Union(PS_Environment *Environment) { return PS_To_BE_Color_Stroke_Union(Environment); }
+PS_Item *PS_To_BE_Color_Stroke_Union_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, true, true, true, true);
+}
+PS_Item *PS_To_BE_Stroke_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, false, true, false, true);
+}
+PS_Item *PS_To_BE_Stroke_Union(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, false, false, true, true);
+}
+PS_Item *PS_To_BE_Fill_Union(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, false, false, true, false);
+}
+PS_Item *PS_To_BE_Eofill_Union(PS_Environment *Environment) { return PS_To_BE_Fill_Union(Environment); }
+PS_Item *PS_To_BE_Stroke_Union_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, BE_Converter, false, true, true, true);
+}

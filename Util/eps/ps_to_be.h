@@ -58,11 +58,33 @@ PS_Item *PS_To_BE_Stroke(PS_Environment *Environment);
 PS_Item *PS_To_BE_Fill(PS_Environment *Environment);
 PS_Item *PS_To_BE_Eofill(PS_Environment *Environment);
 
+// The union and line-width members, installed by nothing. Each collects as
+// the member above of its kind does, with: _LW the stroke outline of each
+// subpath (its line width, caps, joins and mitre limit; the path itself at
+// width 0) in place of the path; _Union the combination by union (with the
+// colour signet's forest, or the single signet's contours, converted back to
+// ZQ points there). The single-signet line-width member orients its tree
+// (outer contours clockwise) and converts it back to ZQ points. All but the
+// fill unions set the test mode after an angle error.
+PS_Item *PS_To_BE_Color_Stroke_LW(PS_Environment *Environment);
+PS_Item *PS_To_BE_Color_Stroke_Union(PS_Environment *Environment);
+PS_Item *PS_To_BE_Color_Fill_Union(PS_Environment *Environment);
+PS_Item *PS_To_BE_Color_Eofill_Union(PS_Environment *Environment);
+PS_Item *PS_To_BE_Color_Stroke_Union_LW(PS_Environment *Environment);
+PS_Item *PS_To_BE_Stroke_LW(PS_Environment *Environment);
+PS_Item *PS_To_BE_Stroke_Union(PS_Environment *Environment);
+PS_Item *PS_To_BE_Fill_Union(PS_Environment *Environment);
+PS_Item *PS_To_BE_Eofill_Union(PS_Environment *Environment);
+PS_Item *PS_To_BE_Stroke_Union_LW(PS_Environment *Environment);
+
 // The colour signet of the current colour (packed R + 256 G + 65536 B of
 // 8-bit components), appended to Postscript_Color_Signs when missing.
 TGF_Signet *Get_Color_Sign(PS_Environment *Environment);
 // Nests the tree into the signet's forest and updates its bounds.
 void Color_Insert_Stroke(TGF_Signet *Sign, TGF_Contour *Postscript_Tree);
+// Unites the tree with the signet's forest (both disposed; the result, LC
+// contours, becomes the forest) and updates its bounds and metrics.
+void Color_Insert_Union(TGF_Signet *Sign, TGF_Contour *Postscript_Tree);
 
 // One subpath (from its move segment) as a new contour, null when it gives
 // fewer than two points; zero-length lines and curves are unlinked from
@@ -89,6 +111,11 @@ void PS_Segment_Value(PS_Segment *Segment, double t, double &Xp, double &Yp);
 
 // Shared by the converters.
 PS_Item *PS_Converter_Paint(PS_Environment *Environment, PS_Converter &C, bool By_Color);
+// The union and line-width members: Stroke the stroke outline in place of
+// the path, Union the combination by union, Test_Flag the test mode after
+// an angle error.
+PS_Item *PS_Converter_Paint_Combined(PS_Environment *Environment, PS_Converter &C, bool By_Color, bool Stroke,
+                                     bool Union, bool Test_Flag);
 void PS_Converter_Contour(PS_Environment *Environment, PS_Converter &C, PS_Segment *PS_Contour,
                           TGF_Signet *Postscript_Sign, TGF_Contour *&Postscript_Contour);
 double PS_Converter_Angle(PS_Converter &C, double Xd1, double Yd1, double Xd2, double Yd2);

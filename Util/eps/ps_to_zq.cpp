@@ -493,3 +493,35 @@ PS_Item *PS_To_ZQ_Color_Eofill(PS_Environment *Environment) { return PS_To_ZQ_Co
 PS_Item *PS_To_ZQ_Stroke(PS_Environment *Environment) { return PS_Converter_Paint(Environment, ZQ_Converter, false); }
 PS_Item *PS_To_ZQ_Fill(PS_Environment *Environment) { return PS_To_ZQ_Stroke(Environment); }
 PS_Item *PS_To_ZQ_Eofill(PS_Environment *Environment) { return PS_To_ZQ_Stroke(Environment); }
+
+PS_Item *PS_To_ZQ_Color_Stroke_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, true, true, false, true);
+}
+PS_Item *PS_To_ZQ_Color_Stroke_Union(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, true, false, true, true);
+}
+PS_Item *PS_To_ZQ_Color_Fill_Union(PS_Environment *Environment) { return PS_To_ZQ_Color_Stroke_Union(Environment); }
+PS_Item *PS_To_ZQ_Color_Eofill_Union(PS_Environment *Environment) { return PS_To_ZQ_Color_Stroke_Union(Environment); }
+PS_Item *PS_To_ZQ_Color_Stroke_Union_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, true, true, true, true);
+}
+PS_Item *PS_To_ZQ_Stroke_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, false, true, false, true);
+}
+PS_Item *PS_To_ZQ_Stroke_Union(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, false, false, true, true);
+}
+PS_Item *PS_To_ZQ_Fill_Union(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, false, false, true, false);
+}
+PS_Item *PS_To_ZQ_Eofill_Union(PS_Environment *Environment) { return PS_To_ZQ_Fill_Union(Environment); }
+PS_Item *PS_To_ZQ_Stroke_Union_LW(PS_Environment *Environment)
+{
+    return PS_Converter_Paint_Combined(Environment, ZQ_Converter, false, true, true, true);
+}

@@ -19,6 +19,17 @@ PS_Item *PS_To_ZQ_Color_Eofill(PS_Environment *Environment);
 PS_Item *PS_To_ZQ_Stroke(PS_Environment *Environment);
 PS_Item *PS_To_ZQ_Fill(PS_Environment *Environment);
 PS_Item *PS_To_ZQ_Eofill(PS_Environment *Environment);
+// The union and line-width members (as those of ps_to_be.h).
+PS_Item *PS_To_ZQ_Color_Stroke_LW(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Color_Stroke_Union(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Color_Fill_Union(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Color_Eofill_Union(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Color_Stroke_Union_LW(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Stroke_LW(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Stroke_Union(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Fill_Union(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Eofill_Union(PS_Environment *Environment);
+PS_Item *PS_To_ZQ_Stroke_Union_LW(PS_Environment *Environment);
 void PS_Contour_To_ZQ_Contour(PS_Environment *Environment, PS_Segment *PS_Contour, TGF_Signet *Postscript_Sign,
                               TGF_Contour *&Postscript_Contour);
 void PS_To_ZQ_Data(TGF_Signet *ZQ_Signet, TGF_Contour *ZQ_Contour, ZQ_Type Point_Type, float X, float Y);
