@@ -6,12 +6,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "featurewriter.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynffbasenode.h"
+#include "qzynffgdefnode.h"
+#include "qzynfflayouttablenode.h"
+#include "qzynffotfnamenode.h"
+#include "rwsdata.h"
+#include "ttf2zfm.h"
+#include "ugl.h"
+#include "zynmalloc.h"
+#include "otffeatexpdlg.h"
 #include "qzynfffile.h"
 #include "qzynfffont.h"
 #include "qzynfffontinfo.h"
@@ -554,4 +570,426 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     if (file.write(text) != text.size() || !file.commit())
         return tr("error writing file \"%1\"").arg(path);
     return QString();
+}
+
+// ---------------------------------------------------------------- integer maxima
+
+void ZEROzez::updateINumMax(QZYNffXNode &destination, QZYNffXNode &source, const char *path)
+{
+    QZYNffNode *from = source.validate();
+    QZYNffNode *to = destination.validate();
+    if (!from || !to || !path)
+        return;
+    bool okFrom = false, okTo = false;
+    const int value = from->findINumber(path, &okFrom, 3);
+    const int current = to->findINumber(path, &okTo, 3);
+    if (okFrom && okTo && value > current)
+        to->changeINumber(path, value, true);
+}
+
+// ---------------------------------------------------------------- files written beside their target
+
+namespace {
+
+QString qtr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// A FILE* on a new temporary file in the target's folder, renamed over the
+// target by commit(); dropped (target untouched) otherwise.
+class BesideFile
+{
+public:
+    explicit BesideFile(const QString &target) : m_target(QFile::encodeName(target))
+    {
+        const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
+        m_temp = dir + "/." + QFile::encodeName(QFileInfo(target).fileName()) + ".XXXXXX";
+        const int fd = ::mkstemp(m_temp.data());
+        if (fd < 0) {
+            m_temp.clear();
+            return;
+        }
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        m_fp = ::fdopen(fd, "w");
+        if (!m_fp) {
+            ::close(fd);
+            ::unlink(m_temp.constData());
+            m_temp.clear();
+        }
+    }
+    ~BesideFile()
+    {
+        if (m_fp)
+            std::fclose(m_fp);
+        if (!m_temp.isEmpty())
+            ::unlink(m_temp.constData());
+    }
+    BesideFile(const BesideFile &) = delete;
+    BesideFile &operator=(const BesideFile &) = delete;
+
+    FILE *file() const { return m_fp; }
+    // Closes the file and renames it over the target; false on any error.
+    bool commit()
+    {
+        if (!m_fp)
+            return false;
+        const bool written = std::fflush(m_fp) == 0 && !std::ferror(m_fp);
+        const bool closed = std::fclose(m_fp) == 0;
+        m_fp = nullptr;
+        if (!written || !closed || ::rename(m_temp.constData(), m_target.constData()) != 0)
+            return false;
+        m_temp.clear();
+        return true;
+    }
+
+private:
+    QByteArray m_target;
+    QByteArray m_temp;
+    FILE *m_fp = nullptr;
+};
+
+// A private folder beside the target for writers that make a whole file
+// under a given name; the file made there under the target's name is
+// renamed over the target by commit().
+class BesideFolder
+{
+public:
+    explicit BesideFolder(const QString &target)
+        : m_target(target), m_dir(QFileInfo(target).absolutePath() + "/.velmo-export-XXXXXX")
+    {
+        // Without a folder (no write access) the path names a folder that
+        // does not exist, so the writer fails with its own status.
+        m_path = (m_dir.isValid() ? m_dir.path() : QFileInfo(target).absolutePath() + "/.velmo-export") + "/" +
+                 QFileInfo(target).fileName();
+    }
+    const QString &path() const { return m_path; }
+    bool commit() const
+    {
+        return m_dir.isValid() &&
+               ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) == 0;
+    }
+
+private:
+    QString m_target;
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+struct StoreGo
+{
+    UGL *p = nullptr;
+    ~StoreGo() { uglFree(&p); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- outline font file
+
+QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &path)
+{
+    QZYNffNode *node = handle.validate();
+    QZYNffOTFMainNode *main = node ? QZYNffOTF::OTFMainNode(node, font) : nullptr;
+    if (!main)
+        return qtr("missing OTF main node");
+    UGL *from = main->glyphlist();
+    if (!from)
+        return qtr("missing source glyph list");
+    BesideFolder beside(path);
+    QString error;
+    int32_t saved = 0;
+    {
+        StoreGo to;
+        const QByteArray file = QFile::encodeName(beside.path());
+        if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
+            return qtr("uglRwsFontOpen(pto) failed with error code %1").arg(st);
+        rws_data *rws = uglRwsFont(to.p);
+        int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
+        int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
+        rws_font_header(rws, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &vh, &kh, &mh,
+                        &abst, &zab, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr);
+        const uint32_t n = uglNumberOfGlyphEntries(from);
+        if (n > 0) {
+            uint8_t *entries = nullptr;
+            uint32_t entriesLength = 0;
+            if (uglEntriesToBlock(from, 0, int32_t(n) - 1, &entries, &entriesLength))
+                error = qtr("not enough memory for the glyph entries");
+            const uint32_t type = uglTargetFontType(from);
+            if (!error.isEmpty()) {
+            } else if (type == UGL_FONT_GLYF) {
+                uint8_t *glyf = nullptr, *loca = nullptr;
+                uint32_t glyfLength = 0, locaLength = 0;
+                int16_t locaFormat = 1;
+                uint16_t upem = 0;
+                if (const int32_t st =
+                        uglIntExtGlyfData(from, 45, &glyf, &glyfLength, &loca, &locaLength, &locaFormat, &upem))
+                    error = qtr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(st);
+                else if (const int32_t st = uglInsertGlyfData(to.p, 0, glyf, glyfLength, loca, locaLength, 1, upem,
+                                                              entries, entriesLength))
+                    error = qtr("uglInsertGlyfData(pto) failed with error code %1").arg(st);
+                std::free(glyf);
+                std::free(loca);
+            } else if (type == UGL_FONT_CFF || type == UGL_FONT_CFFCID) {
+                uint8_t *cff = nullptr;
+                uint32_t cffLength = 0;
+                if (const int32_t st = uglIntExtCff(from, 45, &cff, &cffLength))
+                    error = qtr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
+                else if (const int32_t st = uglInsertCff(to.p, 0, cff, cffLength, entries, entriesLength))
+                    error = qtr("uglInsertCff(pto) failed with error code %1").arg(st);
+                std::free(cff);
+            } else {
+                error = qtr("UGL source font type %1 not supported").arg(type);
+            }
+            std::free(entries);
+        }
+        uglInamesAssignByIndex(to.p);
+        if (error.isEmpty()) {
+            saved = uglRwsFontSave(to.p, nullptr);
+            if (saved)
+                error = qtr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
+        }
+        uglInamesReset();
+    }
+    // The file as saved replaces the target also after status 17 (a glyph
+    // ended the writing, the file was saved).
+    if ((error.isEmpty() || saved == 17) && !beside.commit() && error.isEmpty())
+        error = qtr("error writing file \"%1\"").arg(path);
+    return error;
+}
+
+// ---------------------------------------------------------------- ZFM and character layout
+
+QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &path)
+{
+    QZYNffNode *node = handle.validate();
+    QZYNffOTFMainNode *main = node ? QZYNffOTF::OTFMainNode(node, font) : nullptr;
+    if (!main)
+        return qtr("missing OTF main node");
+    BesideFolder beside(path);
+    const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
+    const QByteArray out = QFile::encodeName(beside.path());
+    int16_t status = 0;
+    ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(), &status);
+    if (status)
+        return qtr("ttf2zfm() failed with error code %1").arg(status);
+    if (!beside.commit())
+        return qtr("error writing file \"%1\"").arg(path);
+    return QString();
+}
+
+QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &path)
+{
+    QZYNffFont *fi = fontInterface(handle);
+    if (!fi)
+        return qtr("missing font interface");
+    const int n = fi->numGlyphs(font);
+    EncodingList uni, cid;
+    const int uniIndex = fi->encodingUnicodeIndex(font);
+    const bool withUni = uniIndex != -1 && fi->loadEncoding(font, unsigned(uniIndex), uni.list);
+    if (withUni)
+        uclSort(&uni.list, 3);
+    const int cidIndex = fi->encodingCidIndex(font);
+    const bool withCid = cidIndex != -1 && fi->loadEncoding(font, unsigned(cidIndex), cid.list);
+    if (withCid)
+        uclSort(&cid.list, 3);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return qtr("no write access to file \"%1\"").arg(path);
+    QByteArray text = "Version 002.000\nStarttable\n";
+    text += fi->chaGidKey();
+    text += ";ZYNNum";
+    if (withUni)
+        text += ";UNINum";
+    if (withCid)
+        text += ";CID";
+    text += ";PSName\n";
+    const UCLSize uniCount = withUni ? uclNumEntries(&uni.list) : 0;
+    for (int i = 0; i < n; ++i) {
+        const ZYNGid g = fi->index2zyngid(unsigned(i), font);
+        if (uclGidNumber(&g) == UCLNumber(-1))
+            continue;
+        UCLSize u = withUni ? uclFindGidB(&uni.list, &g, 0) : UCL_NOT_FOUND;
+        UCLSize c = withCid ? uclFindGidB(&cid.list, &g, 0) : UCL_NOT_FOUND;
+        const QByteArray name = fi->gid2name(g, font).toLocal8Bit();
+        const QByteArray head = QByteArray::number(i) + ";" + QByteArray::number(i == 0 ? n : i) + ";";
+        do {
+            text += head;
+            if (withUni) {
+                if (u != UCL_NOT_FOUND) {
+                    const UCLCode *code = uclIndexCode(&uni.list, u);
+                    QByteArray hex = QByteArray::number(qulonglong(code ? uclCodeNumber(code) : 0), 16);
+                    if (hex.size() < 4)
+                        hex = QByteArray(4 - hex.size(), '0') + hex;
+                    text += "x" + hex;
+                    ++u;
+                    const UCLGid *next = u < uniCount ? uclIndexGid(&uni.list, u) : nullptr;
+                    if (!next || uclGidCompare(next, &g) != 0)
+                        u = UCL_NOT_FOUND;
+                }
+                text += ";";
+            }
+            if (withCid) {
+                if (c != UCL_NOT_FOUND) {
+                    const UCLCode *code = uclIndexCode(&cid.list, c);
+                    text += QByteArray::number(qlonglong(code ? uclCodeNumber(code) : 0));
+                    if (u == UCL_NOT_FOUND)
+                        c = UCL_NOT_FOUND;
+                }
+                text += ";";
+            }
+            text += name + "\n";
+        } while (u != UCL_NOT_FOUND || c != UCL_NOT_FOUND);
+    }
+    text += "Endtable\n";
+    if (file.write(text) != text.size() || !file.commit())
+        return qtr("error writing file \"%1\"").arg(path);
+    return QString();
+}
+
+// ---------------------------------------------------------------- feature files
+
+void ZEROzez::getExportLayoutTables(const QZYNffXNode &handle, unsigned font, int mask, SfntBaseTable **base,
+                                    SfntGdefTable **gdef, SfntLayoutTable **gpos, SfntLayoutTable **gsub,
+                                    SfntNamingTab **name)
+{
+    const QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
+    auto child = [&](const char *tag) -> QZYNffNode * {
+        QZYNffXNode h(main);
+        h.moveIP(QZYNff::NoIndex, tag);
+        return h.validate();
+    };
+    auto built = [](auto *n) -> void * {
+        if (!n->childrenBuilt())
+            n->updateChildNodes();
+        return n->intern();
+    };
+    if ((mask & 1) && base) {
+        auto *n = qobject_cast<QZYNffBASENode *>(child("BASE"));
+        *base = n ? n->getSfntBaseTable() : nullptr;
+    }
+    if ((mask & 2) && gdef) {
+        auto *n = qobject_cast<QZYNffGDEFNode *>(child("GDEF"));
+        *gdef = n ? n->getSfntGdefTable() : nullptr;
+    }
+    if ((mask & 4) && gpos) {
+        auto *n = qobject_cast<QZYNffLayoutTableNode *>(child("GPOS"));
+        *gpos = n ? static_cast<SfntLayoutTable *>(built(n)) : nullptr;
+    }
+    if ((mask & 8) && gsub) {
+        auto *n = qobject_cast<QZYNffLayoutTableNode *>(child("GSUB"));
+        *gsub = n ? static_cast<SfntLayoutTable *>(built(n)) : nullptr;
+    }
+    if ((mask & 16) && name) {
+        auto *n = qobject_cast<QZYNffNamingNode *>(child("name"));
+        *name = n ? static_cast<SfntNamingTab *>(built(n)) : nullptr;
+    }
+}
+
+namespace {
+
+// The gathering records of one layout table for the writer.
+struct LayoutDetails
+{
+    LANGUAGE_SYSTEM_TABLE langsys = {0, nullptr};
+    LookupDetails *lookups = nullptr;
+    FeatureDetails *features = nullptr;
+    ~LayoutDetails()
+    {
+        FreeLookupDetails(&lookups);
+        freeFeatureDetails(&features);
+        free_plansys_table(&langsys);
+    }
+    // False without memory.
+    bool fill(const SfntLayoutTable *table, int32_t kind)
+    {
+        lookups = static_cast<LookupDetails *>(zynmalloc(sizeof(LookupDetails)));
+        features = static_cast<FeatureDetails *>(zynmalloc(sizeof(FeatureDetails)));
+        if (!lookups || !features)
+            return false;
+        lookups->gsub_or_gpos = kind;
+        features->gsub_or_gpos = kind;
+        fill_language_system_table(&langsys, &table->ScriLisTab);
+        FillDetails(&table->FeatLisTab, &table->LookLisTab, &table->ScriLisTab, lookups);
+        FillScriptDetails(features, &table->ScriLisTab, &table->FeatLisTab, &langsys, 4, nullptr);
+        return true;
+    }
+};
+
+} // namespace
+
+QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
+                                SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path)
+{
+    QZYNffNode *node = main.validate();
+    QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
+    if (!fontNode)
+        return qtr("missing OTF main node");
+    const QZYNApplication *app = QZYNApplication::instance();
+    QByteArray fontFile = main.owner() ? QFileInfo(main.owner()->filePath()).fileName().toLocal8Bit() : QByteArray();
+    QByteArray creator = (app ? app->fullName() : QCoreApplication::applicationName()).toLocal8Bit();
+    QByteArray psname = fontNode->fontName(QZYNffFont::PostScriptName).toLocal8Bit();
+    QByteArray version = fontNode->fontName(QZYNffFont::VersionName).toLocal8Bit();
+    QByteArray copyright = fontNode->fontName(QZYNffFont::CopyrightName).toLocal8Bit();
+    int32_t count = 0;
+    char **names = fontNode->allocCStringNameList(count);
+    struct NamesGo
+    {
+        char **&n;
+        int32_t &c;
+        ~NamesGo() { QZYNffOTFMainNode::freeCStringNameList(n, c); }
+    } namesGo{names, count};
+    if (!names)
+        return qtr("not enough memory for c-string glyph name list");
+    BesideFile out(path);
+    FILE *fp = out.file();
+    if (!fp)
+        return qtr("failed to open file \"%1\" for writing").arg(path);
+    LayoutDetails posDetails, subDetails;
+    if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
+        return qtr("not enough memory for the feature details");
+    const char *const *psnames = names;
+    WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
+                           fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
+    LANGUAGE_SYSTEM_TABLE *merged =
+        merge_plan_sys_tables(gsub ? &subDetails.langsys : nullptr, gpos ? &posDetails.langsys : nullptr);
+    print_language_system_table_to_file(fp, merged);
+    if (gpos) {
+        update_language_system_flag(merged, posDetails.features);
+        gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);
+        dumpFeatureDetails(posDetails.features, &gpos->LookLisTab, psnames, count, fp);
+    }
+    if (gsub) {
+        update_language_system_flag(merged, subDetails.features);
+        gsub2fea(gsub, fp, psnames, count, subDetails.lookups, 0);
+        dumpFeatureDetails(subDetails.features, &gsub->LookLisTab, psnames, count, fp);
+    }
+    if (merged) {
+        free_plansys_table(merged);
+        std::free(merged);
+    }
+    if (gdef)
+        gdef2fea(gdef, fp, count, psnames);
+    if (base)
+        base2fea(base, fp, count, psnames);
+    if (name)
+        name2fea(name, fp);
+    if (!out.commit())
+        return qtr("error writing file \"%1\"").arg(path);
+    return QString();
+}
+
+QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
+{
+    SfntBaseTable *base = nullptr;
+    SfntGdefTable *gdef = nullptr;
+    SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
+    SfntNamingTab *name = nullptr;
+    getExportLayoutTables(handle, font, mask == -1 ? 31 : mask, &base, &gdef, &gpos, &gsub, &name);
+    if (mask == -1 && !OTFFeatureExportDialog::confirmLayoutTables(base, gdef, gpos, gsub, name))
+        return QString();
+    QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
+    return ExportFeatures(main, base, gdef, gpos, gsub, name, path);
 }

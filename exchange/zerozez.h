@@ -10,10 +10,46 @@
 #include <QString>
 
 class QZYNffXNode;
+struct SfntBaseTable;
+struct SfntGdefTable;
+struct SfntLayoutTable;
+struct SfntNamingTab;
 
 class ZEROzez
 {
 public:
+    // Raises the integer at path below the destination's node to the
+    // source's value (with change notification) when both exist and the
+    // source's is greater.
+    static void updateINumMax(QZYNffXNode &destination, QZYNffXNode &source, const char *path);
+
+    // Every glyph of the font as a Sorven outline font file (kind by the
+    // path's extension; ZQ and ZZ at body 15000, else at units per em);
+    // glyph 0 is numbered last. Written beside the target and renamed over
+    // it after success: a failure leaves an existing file as it was.
+    static QString ExportFont(QZYNffXNode &handle, unsigned font, const QString &path);
+    // The ZFM metadata of the font's tables as last read or saved.
+    static QString ExportZfm(QZYNffXNode &handle, unsigned font, const QString &path);
+    // The character layout: one row per glyph and code point with its
+    // character number, Unicode code, CID and name.
+    static QString ExportCha(QZYNffXNode &handle, unsigned font, const QString &path);
+
+    // Feature files. Mask bits: 1 'BASE', 2 'GDEF', 4 'GPOS', 8 'GSUB',
+    // 16 'name'.
+
+    // The layout tables of the mask as their table nodes hold them (null
+    // where the font lacks one); pointers of clear bits are not touched.
+    static void getExportLayoutTables(const QZYNffXNode &handle, unsigned font, int mask, SfntBaseTable **base,
+                                      SfntGdefTable **gdef, SfntLayoutTable **gpos, SfntLayoutTable **gsub,
+                                      SfntNamingTab **name);
+    // Writes the given tables (any may be null) as a feature file; the
+    // handle is on the font node.
+    static QString ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
+                                  SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path);
+    // The tables of the mask as a feature file; mask -1 takes all five and
+    // lets the user choose among those the font has.
+    static QString ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask);
+
     // 'cmap' subtables and mappings.
 
     // The index of the Unicode variation sequence subtable (platform 0,

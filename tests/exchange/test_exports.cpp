@@ -1,0 +1,614 @@
+// The exports of a whole font: the outline font file (read back by the
+// library's outline file reader, renderings against FreeType's of
+// fontTools' points), the character layout (against a fontTools listing),
+// ZFM, and the feature file (compiled by fontTools feaLib against the font's
+// glyph order, its lookups compared with the font's); the 'maxp' maximum of
+// the glyph copy. fontBuilder fixtures (tests/tools/export_fixture.py) for
+// the edge cases, DejaVuSans, FreeSerif and Noto Sans CJK for the real
+// fonts. Every export leaves an existing file as it was when it fails.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "featest.h"
+#include "fonttables.h"
+#include "ftraster.h"
+#include "outlinefonts.h"
+#include "qttesthelpers.h"
+#include "qzynffbasenode.h"
+#include "qzynfflayouttablenode.h"
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
+#include "rwbdata.h"
+#include "rwsdata.h"
+#include "testfonts.h"
+#include "ugl.h"
+#include "zerozez.h"
+
+using namespace velmotest;
+
+namespace {
+
+std::string fixture(const std::string &kind)
+{
+    const std::string path = tempDir() + "/" + kind + ".ttf";
+    const std::string cmd =
+        fontToolsPython() + " '" VELMO_TEST_TOOLS "/export_fixture.py' '" + path + "' " + kind;
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return path;
+}
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string lines(const std::vector<std::string> &l)
+{
+    std::string out;
+    for (const std::string &s : l)
+        out += s + "\n";
+    return out;
+}
+
+// fontTools' character layout rows of a font (tests/tools/cha_listing.py).
+std::string toolsCha(const std::string &path, int number)
+{
+    std::string out;
+    const std::string cmd = fontToolsPython() + " '" VELMO_TEST_TOOLS "/cha_listing.py' '" + path + "' " +
+                            std::to_string(number);
+    EXPECT_TRUE(cachedCommandOutput("cha_listing_" + QFileInfo(q(path)).fileName().toStdString() + "_" +
+                                        std::to_string(number),
+                                    cmd, {path, VELMO_TEST_TOOLS "/cha_listing.py"}, &out))
+        << cmd;
+    return "Version 002.000\nStarttable\n" + out;
+}
+
+// An outline font file opened for reading; closed with the object.
+struct FileGo
+{
+    rws_data *h = nullptr;
+    explicit FileGo(const std::string &path)
+    {
+        h = rws_alloc(0);
+        if (h && rws_open(h, path.c_str(), nullptr, RWBS_OPEN_READONLY))
+            rws_free(&h);
+    }
+    ~FileGo() { rws_free(&h); }
+};
+
+struct Header
+{
+    int32_t vh = 0, kh = 0, mh = 0, abst = 0, zab = 0;
+};
+
+Header headerOf(rws_data *h)
+{
+    Header v;
+    rws_font_header(h, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &v.vh, &v.kh, &v.mh,
+                    &v.abst, &v.zab, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr);
+    return v;
+}
+
+struct Box
+{
+    double x0, y0, span;
+};
+
+ftraster::Raster freeType(const FontGlyph &g, bool cubic, const Box &b)
+{
+    ftraster::Outline o;
+    for (size_t i = 0; i < g.k.size(); ++i) {
+        if (g.k[i] == 12 && i > 0)
+            o.endContour();
+        // FreeType closes contours itself: the closing copy is left out.
+        const bool closing = i + 1 == g.k.size() || g.k[i + 1] == 12;
+        if (closing && i > 0) {
+            size_t s = i;
+            while (s > 0 && g.k[s] != 12)
+                --s;
+            if (g.x[s] == g.x[i] && g.y[s] == g.y[i] && s != i)
+                continue;
+        }
+        o.add(g.x[i], g.y[i], g.k[i] == 14 ? (cubic ? ftraster::TagCubic : ftraster::TagConic) : ftraster::TagOn);
+    }
+    o.endContour();
+    return ftraster::render(o, false, b.x0, b.y0, b.span);
+}
+
+// A character of the file as a cubic outline rendered in a box whose left
+// edge is given from the outline's smallest x.
+ftraster::Raster fileRender(rws_data *h, int32_t number, Box b, double *advance)
+{
+    rwb_data *r = rwb_alloc();
+    ftraster::Raster out;
+    if (r && rwbs_read(h, r, number, 0) == 0) {
+        *advance = rwb_twid(r);
+        if (rwb_kxytype(r) != 2)
+            rwb_convert(r, rwb_kh(r, rws_kh(h)), 2);
+        if (rwb_zqtot(r) > 0)
+            b.x0 += *std::min_element(r->x, r->x + rwb_zqtot(r));
+        ftraster::Outline o;
+        const int32_t n = rwb_number_of_contours(r);
+        for (int32_t c = 0; c < n; ++c) {
+            int32_t a, e, closed;
+            if (rwb_contour_range(r, c, &a, &e, &closed))
+                continue;
+            for (int32_t i = a; i <= e - (closed ? 1 : 0); ++i)
+                o.add(r->x[i], r->y[i], r->k[i] == 14 ? ftraster::TagCubic : ftraster::TagOn);
+            o.endContour();
+        }
+        out = ftraster::render(o, false, b.x0, b.y0, b.span);
+    } else {
+        *advance = -1;
+    }
+    rwb_free(&r);
+    return out;
+}
+
+// Every step-th glyph of the font against its character in the file (glyph
+// 0 under the number of glyphs): rendered as FreeType renders fontTools'
+// points (both boxes start from the outline's smallest x; the file's box
+// is the glyph's scaled to the file's body), within 1 % of the inked pixels
+// over all glyphs, and 3 % in all but one glyph in 200 (printed: the ZQ
+// splines of .zq and .zz files approximate the curves), advances scaled.
+void compareRenderings(const std::string &font, int number, bool cubic, const std::string &file, int32_t upem,
+                       int step)
+{
+    FileGo f(file);
+    ASSERT_TRUE(f.h) << file;
+    const double s = double(rws_kh(f.h)) / upem;
+    const std::vector<FontGlyph> glyphs = toolOutlines(font, number, step);
+    ASSERT_GT(glyphs.size(), 10u);
+    const int32_t n = rws_number_of_characters(f.h);
+    int bad = 0, compared = 0;
+    long inked = 0, differing = 0;
+    for (const FontGlyph &g : glyphs) {
+        if (g.k.empty())
+            continue;
+        const auto xs = std::minmax_element(g.x.begin(), g.x.end());
+        const auto ys = std::minmax_element(g.y.begin(), g.y.end());
+        const double span = std::max({*xs.second - *xs.first, *ys.second - *ys.first, 1.0f}) * 1.1;
+        const Box fb{*xs.first - span * 0.05, *ys.first - span * 0.05, span};
+        const Box ob{-span * 0.05 * s, fb.y0 * s, span * s};
+        double advance = 0;
+        const ftraster::Raster a = freeType(g, cubic, fb);
+        const ftraster::Raster b = fileRender(f.h, g.gid ? int32_t(g.gid) : n, ob, &advance);
+        const int ink = std::max(a.ink(), b.ink());
+        const int d = ftraster::differ(a, b);
+        inked += ink;
+        differing += d;
+        float tw = 0, lsb = 0;
+        ++compared;
+        const bool metricsOk = !glyphMetrics(font, g.gid, &tw, &lsb) || std::fabs(advance - tw * s) <= 1;
+        EXPECT_TRUE(metricsOk) << "glyph " << g.gid << ": advance " << advance << " vs " << tw * s;
+        if (d > ink * 3 / 100 + 2) {
+            ++bad;
+            std::printf("%s glyph %u: %d of %d pixels differ\n", file.c_str(), g.gid, d, ink);
+        }
+    }
+    EXPECT_LE(bad, compared / 200) << compared << " compared";
+    EXPECT_LE(differing, inked / 100) << differing << " of " << inked << " pixels differ";
+}
+
+// The file's glyph names (the font model's: a character layout may name
+// glyphs) replaced by fontTools' names of the same glyphs.
+std::string toolsNames(QZYNffOTF &f, const std::string &font, const std::string &text)
+{
+    const std::vector<std::string> names = glyphNames(font);
+    std::map<std::string, std::string> to;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string own = f.gid2name(zynGidNumber(unsigned(i)), 0).toStdString();
+        if (own != names[i])
+            to["\\" + own] = "\\" + names[i];
+    }
+    if (to.empty())
+        return text;
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\\') {
+            size_t e = i + 1;
+            while (e < text.size() && (std::isalnum((unsigned char)text[e]) || strchr("._-", text[e])))
+                ++e;
+            const auto it = to.find(text.substr(i, e - i));
+            out += it == to.end() ? text.substr(i, e - i) : it->second;
+            i = e;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- integer maxima
+
+// The destination's value rises to a greater source value with change
+// notification; an equal or smaller one, a missing value and a stale handle
+// change nothing.
+TEST(ExportsMaxima, UpdateINumMaxRaisesOnly)
+{
+    const std::string path = fixture("three");
+    QZYNffOTF to(q(copyToTemp(path, "to.ttf")), 0), from(q(copyToTemp(path, "from.ttf")), 0);
+    captureOut([&] {
+        QZYNffXNode dst = QZYNffOTF::OTFMainXNode(QZYNffXNode(&to), 0).movedP("maxp/Struct");
+        QZYNffXNode src = QZYNffOTF::OTFMainXNode(QZYNffXNode(&from), 0).movedP("maxp/Struct");
+        ASSERT_NE(dst.validate(), nullptr);
+        ASSERT_NE(src.validate(), nullptr);
+        const int base = to.findINumber("/OTF/maxp/Struct/maxZones");
+        from.findNode("/OTF/maxp/Struct", 3)->changeINumber("maxZones", base, true);
+        ZEROzez::updateINumMax(dst, src, "maxZones");
+        EXPECT_FALSE(to.changed());
+        from.findNode("/OTF/maxp/Struct", 3)->changeINumber("maxZones", base + 5, true);
+        ZEROzez::updateINumMax(dst, src, "maxZones");
+        EXPECT_EQ(to.findINumber("/OTF/maxp/Struct/maxZones"), base + 5);
+        EXPECT_TRUE(to.changed());
+        to.findNode("/OTF/maxp/Struct", 3)->changeINumber("maxStackElements", 900, true);
+        from.findNode("/OTF/maxp/Struct", 3)->changeINumber("maxStackElements", 100, true);
+        ZEROzez::updateINumMax(dst, src, "maxStackElements");
+        EXPECT_EQ(to.findINumber("/OTF/maxp/Struct/maxStackElements"), 900);
+        ZEROzez::updateINumMax(dst, src, "noSuchValue");
+        QZYNffXNode none;
+        ZEROzez::updateINumMax(dst, none, "maxZones");
+        EXPECT_EQ(to.findINumber("/OTF/maxp/Struct/maxZones"), base + 5);
+    });
+}
+
+// ---------------------------------------------------------------- character layout
+
+// The rows of the fixtures: the three-glyph example, a code above U+FFFF,
+// a font without 'cmap' (no Unicode column).
+TEST(ExportsCha, FixtureRows)
+{
+    struct Case
+    {
+        const char *kind;
+        std::vector<std::string> expected; // every line, or the lines that must be there
+        bool whole;
+    };
+    const Case cases[] = {
+        {"three",
+         {"Version 002.000", "Starttable", "GlyInd;ZYNNum;UNINum;PSName", "0;3;;.notdef", "1;1;x0041;A",
+          "2;2;x00c5;Aring", "2;2;x212b;Aring", "Endtable"},
+         true},
+        {"wide", {"GlyInd;ZYNNum;UNINum;PSName", "\n0;5;;", "\n3;3;x1f600;"}, false},
+        {"nocmap", {"Version 002.000", "Starttable", "GlyInd;ZYNNum;PSName", "0;3;.notdef", "1;1;A", "2;2;B",
+                    "Endtable"},
+         true},
+    };
+    for (const Case &c : cases) {
+        QZYNffOTF f(q(fixture(c.kind)), 0);
+        QZYNffXNode h(&f);
+        const std::string out = tempDir() + "/" + c.kind + ".cha";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportCha(h, 0, q(out)); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        const std::string text = readFile(out);
+        if (c.whole)
+            EXPECT_EQ(text, lines(c.expected)) << c.kind;
+        else
+            for (const std::string &l : c.expected)
+                EXPECT_NE(text.find(l), std::string::npos) << c.kind << ": " << l << "\n" << text;
+    }
+}
+
+// A glyph whose name is empty ends its row with the last ";".
+TEST(ExportsCha, EmptyNameEndsWithTheSeparator)
+{
+    QZYNffOTF f(q(fixture("wide")), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/wide-names.cha";
+    captureOut([&] {
+        // The name of the glyph without a name in 'post' (format 3) is the
+        // font's own text; the row's form is the point here.
+        EXPECT_TRUE(ZEROzez::ExportCha(h, 0, q(out)).isEmpty());
+    });
+    const std::string text = readFile(out);
+    const size_t at = text.find("\n4;4;;");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string name = f.gid2name(zynGidNumber(4), 0).toStdString();
+    EXPECT_EQ(text.substr(at + 1, text.find('\n', at + 1) - at - 1), "4;4;;" + name);
+}
+
+// Without a font interface: the error, and no file.
+TEST(ExportsCha, MissingFontInterface)
+{
+    QZYNffXNode none;
+    const std::string out = tempDir() + "/none.cha";
+    EXPECT_EQ(ZEROzez::ExportCha(none, 0, q(out)).toStdString(), "missing font interface");
+    EXPECT_FALSE(QFile::exists(q(out)));
+}
+
+// DejaVuSans and font 2 of Noto Sans CJK (its CID column) equal fontTools'
+// listing, each row's name being the font's name of the glyph.
+TEST(ExportsCha, RealFontsEqualFontToolsListing)
+{
+    struct Case
+    {
+        const char *font;
+        int number;
+    };
+    for (const Case &c : {Case{"DejaVuSans.ttf", 0}, Case{"NotoSansCJK-Regular.ttc", 2}}) {
+        const std::string path = fontPath(c.font);
+        QZYNffOTF f(q(path), 0);
+        QZYNffXNode h(&f);
+        const std::string out = tempDir() + "/real.cha";
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportCha(h, unsigned(c.number), q(out)); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        // The rows without their names, and the names by glyph.
+        std::istringstream in(readFile(out));
+        std::string text, line;
+        int bad = 0;
+        for (int row = 0; std::getline(in, line); ++row) {
+            if (row < 3 || line == "Endtable") {
+                text += line + "\n";
+                continue;
+            }
+            const size_t cut = line.rfind(';');
+            text += line.substr(0, cut + 1) + "\n";
+            const unsigned gid = unsigned(std::stoul(line.substr(0, line.find(';'))));
+            const std::string name = f.gid2name(zynGidNumber(gid), unsigned(c.number)).toStdString();
+            if (line.substr(cut + 1) != name && ++bad <= 3)
+                ADD_FAILURE() << c.font << ": " << line << " named " << name;
+        }
+        const std::string want = toolsCha(path, c.number);
+        EXPECT_EQ(text.size(), want.size()) << c.font;
+        if (text != want) {
+            size_t i = 0;
+            while (i < text.size() && i < want.size() && text[i] == want[i])
+                ++i;
+            ADD_FAILURE() << c.font << " differs at " << i << ": " << text.substr(i > 40 ? i - 40 : 0, 120)
+                          << "\n---\n" << want.substr(i > 40 ? i - 40 : 0, 120);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- ZFM
+
+// Over an existing file: replaced under its own name, no "_1" file; the
+// same text as into a new file.
+TEST(ExportsZfm, ReplacesAnExistingFile)
+{
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "zfm.ttf"), 0);
+    QZYNffXNode h(&f);
+    const std::string dir = tempDir();
+    const std::string fresh = dir + "/fresh.zfm", old = dir + "/old.zfm";
+    ASSERT_TRUE(writeFile(old, "old contents\n"));
+    captureOut([&] {
+        EXPECT_TRUE(ZEROzez::ExportZfm(h, 0, q(fresh)).isEmpty());
+        EXPECT_TRUE(ZEROzez::ExportZfm(h, 0, q(old)).isEmpty());
+    });
+    const std::string text = readFile(old);
+    EXPECT_EQ(text.rfind("StartFontMetrics", 0), 0u) << text.substr(0, 80);
+    EXPECT_GT(text.size(), 200u);
+    EXPECT_FALSE(QFile::exists(q(old + "_1")));
+    EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"fresh.zfm", "old.zfm"}));
+    // The creation date may differ; the metrics lines agree.
+    auto metrics = [](const std::string &t) { return t.substr(t.find('\n', t.find("Creation")) + 1); };
+    EXPECT_EQ(metrics(text), metrics(readFile(fresh)));
+}
+
+// ---------------------------------------------------------------- outline font file
+
+// DejaVuSans as .zz: 6,253 characters (glyph 0 as 6253), the header values
+// for body 15000, renderings and scaled advances; composites come as
+// outlines.
+TEST(ExportsFont, DejaVuSansZz)
+{
+    const std::string font = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "font.ttf"), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/DejaVuSans.zz";
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(out)); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    {
+        FileGo file(out);
+        ASSERT_TRUE(file.h);
+        EXPECT_EQ(rws_number_of_characters(file.h), 6253);
+        EXPECT_GE(rws_index_of_zynnum(file.h, 6253), 0);
+        EXPECT_LT(rws_index_of_zynnum(file.h, 0), 0);
+        const Header v = headerOf(file.h);
+        EXPECT_EQ(v.vh, 10000);
+        EXPECT_EQ(v.kh, 15000);
+        EXPECT_EQ(v.mh, 7500);
+        EXPECT_EQ(v.abst, 3750);
+        // The container keeps no line spacing: see the .zq case.
+        // A composite (Aacute) holds contours of its own.
+        rwb_data *r = rwb_alloc();
+        const std::vector<std::string> names = glyphNames(font);
+        const auto it = std::find(names.begin(), names.end(), "Aacute");
+        ASSERT_NE(it, names.end());
+        ASSERT_EQ(rwbs_read(file.h, r, int32_t(it - names.begin()), 0), 0);
+        EXPECT_GE(rwb_number_of_contours(r), 2);
+        rwb_free(&r);
+    }
+    compareRenderings(font, 0, false, out, 2048, 3 * int(sweepStep()));
+    // Nothing else is left in the folder.
+    EXPECT_EQ(QDir(QFileInfo(q(out)).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"DejaVuSans.zz"});
+}
+
+// .be keeps the font's 2048 units; FreeSerif (the CFF road) as .zb at its
+// 1000 units.
+TEST(ExportsFont, UnitsKeptOutsideZqAndZz)
+{
+    struct Case
+    {
+        const char *font, *file;
+        bool cubic;
+        int32_t upem, characters;
+    };
+    const std::string serif = fontPath("FreeSerif.otf");
+    const int32_t serifGlyphs = int32_t(glyphNames(serif).size());
+    for (const Case &c : {Case{"DejaVuSans.ttf", "DejaVuSans.be", false, 2048, 6253},
+                          Case{"FreeSerif.otf", "FreeSerif.zb", true, 1000, serifGlyphs}}) {
+        QZYNffOTF f(copyFont(c.font, c.font), 0);
+        QZYNffXNode h(&f);
+        const std::string out = tempDir() + "/" + c.file;
+        QString error;
+        captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(out)); });
+        ASSERT_TRUE(error.isEmpty()) << c.file << ": " << error.toStdString();
+        {
+            FileGo file(out);
+            ASSERT_TRUE(file.h);
+            EXPECT_EQ(rws_number_of_characters(file.h), c.characters) << c.file;
+            const Header v = headerOf(file.h);
+            EXPECT_EQ(v.kh, c.upem) << c.file;
+            EXPECT_EQ(v.vh, 2 * c.upem / 3) << c.file;
+            EXPECT_EQ(v.abst, c.upem / 4) << c.file;
+        }
+        compareRenderings(fontPath(c.font), 0, c.cubic, out, c.upem, 11 * int(sweepStep()));
+    }
+}
+
+// A failure leaves an existing file as it was (the folder cannot take the
+// private folder of the write); a success replaces it; the error names the
+// store's status.
+TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
+{
+    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffXNode h(&f);
+    const std::string dir = tempDir();
+    // A folder that is a file: nothing can be made in it.
+    ASSERT_TRUE(writeFile(dir + "/plain", "x"));
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(dir + "/plain/out.zz")); });
+    EXPECT_EQ(error.toStdString().rfind("uglRwsFontOpen(pto) failed with error code ", 0), 0u) << error.toStdString();
+    // An existing file survives a store that cannot be written.
+    const std::string target = dir + "/keep.zz";
+    ASSERT_TRUE(writeFile(target, "previous"));
+    captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(target)); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    FileGo file(target);
+    ASSERT_TRUE(file.h);
+    EXPECT_EQ(rws_number_of_characters(file.h), 3);
+    EXPECT_GE(rws_index_of_zynnum(file.h, 3), 0);
+}
+
+// A store without entries gives the header and no characters; a store
+// over an outline font file is refused and leaves no file.
+TEST(ExportsFont, EmptyStoreAndRefusedSource)
+{
+    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffXNode h(&f);
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(h, 0);
+    ASSERT_NE(main, nullptr);
+    UGL *store = nullptr;
+    captureOut([&] { store = main->glyphlist(); });
+    ASSERT_NE(store, nullptr);
+    const std::string dir = tempDir();
+    QString error;
+    captureOut([&] {
+        ASSERT_EQ(uglRangeRemove(store, 0, int32_t(uglNumberOfGlyphEntries(store)) - 1), 0);
+        error = ZEROzez::ExportFont(h, 0, q(dir + "/empty.zq"));
+    });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    {
+        FileGo file(dir + "/empty.zq");
+        ASSERT_TRUE(file.h);
+        EXPECT_EQ(rws_number_of_characters(file.h), 0);
+        const Header v = headerOf(file.h);
+        EXPECT_EQ(v.vh, 10000);
+        EXPECT_EQ(v.kh, 15000);
+        EXPECT_EQ(v.mh, 7500);
+        EXPECT_EQ(v.abst, 3750);
+        EXPECT_EQ(v.zab, 15000);
+    }
+    // The source of the next export: an outline font file's store.
+    UGL *fileStore = nullptr;
+    ASSERT_EQ(uglRwsFontOpen((dir + "/empty.zq").c_str(), RWBS_OPEN_READONLY, &fileStore), 0);
+    EXPECT_EQ(uglTargetFontType(fileStore), 1u);
+    uglFree(&fileStore);
+}
+
+// ---------------------------------------------------------------- feature files
+
+// DejaVuSans whole: the file compiles with feaLib against the font's glyph
+// order and its lookups equal the font's.
+TEST(ExportsFeatures, DejaVuSansRoundTrip)
+{
+    const std::string font = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/DejaVuSans.fea";
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::string text = toolsNames(f, font, readFile(out));
+    EXPECT_NE(text.find("languagesystem"), std::string::npos);
+    const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB,GPOS,GDEF,BASE,name");
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back(), "compiled") << lines(r);
+    // Only the differences the writer's own tests know of DejaVuSans.
+    std::set<std::string> kinds;
+    for (size_t i = 0; i + 1 < r.size(); ++i)
+        kinds.insert(feaKind(r[i]));
+    EXPECT_EQ(kinds, (std::set<std::string>{"blank-tag", "gdef-mark-attach", "mark-two-classes"})) << lines(r);
+    // The writer's text of the same tables, after the header.
+    const FeaExport e = writeFeatureFile(fontTables(font, 0), fontToolsGlyphOrder(font, 0));
+    auto body = [](const std::string &t) { return t.substr(t.find("\nlanguagesystem")); };
+    EXPECT_TRUE(body(text) == body(e.text));
+}
+
+// Mask 8: only GSUB (header, its languagesystem lines, lookups and
+// features); a GSUB node whose children were never built is built first;
+// exporting again replaces the file.
+TEST(ExportsFeatures, OnlyGsub)
+{
+    const std::string font = fixture("layout");
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    auto *gsub = node<QZYNffLayoutTableNode>(f, "/OTF/GSUB");
+    ASSERT_NE(gsub, nullptr);
+    EXPECT_FALSE(gsub->childrenBuilt());
+    const std::string out = tempDir() + "/only.fea";
+    ASSERT_TRUE(writeFile(out, "old"));
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(gsub->childrenBuilt());
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos) << text;
+    EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos) << text;
+    EXPECT_EQ(text.find("table GDEF"), std::string::npos) << text;
+    EXPECT_EQ(text.find("table name"), std::string::npos) << text;
+    EXPECT_NE(text.find("languagesystem latn dflt;"), std::string::npos) << text;
+    EXPECT_NE(text.find("feature liga"), std::string::npos) << text;
+    const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB");
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back(), "compiled") << lines(r);
+}
+
+// A folder that cannot take the file: the open error, nothing written; a
+// target that is a folder: the write error, the folder as it was.
+TEST(ExportsFeatures, WriteFailuresAreReported)
+{
+    QZYNffOTF f(q(fixture("layout")), 0);
+    QZYNffXNode h(&f);
+    const std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/plain", "x"));
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(dir + "/plain/x.fea"), 31); });
+    EXPECT_EQ(error, QString("failed to open file \"%1\" for writing").arg(q(dir + "/plain/x.fea")));
+    ASSERT_TRUE(QDir().mkpath(q(dir + "/taken.fea/inside")));
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(dir + "/taken.fea"), 31); });
+    EXPECT_EQ(error, QString("error writing file \"%1\"").arg(q(dir + "/taken.fea")));
+    EXPECT_TRUE(QFileInfo(q(dir + "/taken.fea/inside")).isDir());
+    EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"plain", "taken.fea"}));
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Builds small TrueType fonts for the export tests.
+
+usage: export_fixture.py output.ttf KIND
+
+KIND:
+  three    glyphs .notdef, A (U+0041), Aring (U+00C5 and U+212B)
+  wide     as three, with smile (U+1F600) and a glyph without a name
+           (post format 3, so every name comes from elsewhere)
+  nocmap   glyphs .notdef, A and B without a 'cmap' table
+  bare     as three without 'name' (no table of the feature export)
+  layout   as three with a GSUB (ligature, single) and a GPOS (pair) compiled
+           by feaLib
+"""
+import sys
+
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+
+def box(pen, x0, y0, x1, y1):
+    pen.moveTo((x0, y0))
+    pen.lineTo((x0, y1))
+    pen.lineTo((x1, y1))
+    pen.lineTo((x1, y0))
+    pen.closePath()
+
+
+def main():
+    out, kind = sys.argv[1], sys.argv[2]
+    glyphs = [".notdef", "A", "Aring"]
+    cmap = {0x41: "A", 0xC5: "Aring", 0x212B: "Aring"}
+    if kind == "wide":
+        glyphs += ["smile", "nameless"]
+        cmap[0x1F600] = "smile"
+    if kind == "nocmap":
+        glyphs = [".notdef", "A", "B"]
+    if kind == "layout":
+        glyphs += ["B", "A_B", "B.alt"]
+        cmap[0x42] = "B"
+    fb = FontBuilder(1000, isTTF=True)
+    fb.setupGlyphOrder(glyphs)
+    fb.setupCharacterMap(cmap if kind != "nocmap" else {})
+    outlines = {}
+    for i, name in enumerate(glyphs):
+        pen = TTGlyphPen(None)
+        box(pen, 50, 0, 450 + 10 * i, 700)
+        outlines[name] = pen.glyph()
+    fb.setupGlyf(outlines)
+    fb.setupHorizontalMetrics({n: (500 + 10 * i, 50) for i, n in enumerate(glyphs)})
+    fb.setupHorizontalHeader(ascent=800, descent=-200)
+    if kind != "bare":
+        fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular"})
+    fb.setupOS2()
+    fb.setupPost(keepGlyphNames=kind != "wide")
+    if kind == "nocmap":
+        del fb.font["cmap"]
+    if kind == "layout":
+        addOpenTypeFeaturesFromString(fb.font, """
+languagesystem DFLT dflt;
+languagesystem latn dflt;
+feature liga { sub A B by A_B; } liga;
+feature salt { sub B by B.alt; } salt;
+feature kern { pos A B -50; pos Aring B -30; } kern;
+""")
+    fb.save(out)
+
+
+if __name__ == "__main__":
+    main()
