@@ -417,6 +417,35 @@ int Orientation_Index(TGF_Orientation_Type O)
     return O == TGF_CW_Oriented ? 1 : O == TGF_CCW_Oriented ? 2 : 0;
 }
 
+template <typename F> void For_Segments(TGF_Contour *C, F &&Each)
+{
+    LCx_Format_Decl *first = C ? C->UU.LCx_Data : nullptr;
+    for (LCx_Format_Decl *s = first; s;) {
+        LCx_Format_Decl *next = s->Link[0];
+        Each(s);
+        if (next == first)
+            break;
+        s = next;
+    }
+}
+
+// The sense of a closed LCx ring by its signed area (arcs with their
+// circular segments): the turning of a contour with a small twisted loop
+// sums to 0, its orientation is unknown, and orienting it would turn it
+// round, so that its main loop would be classified away.
+TGF_Orientation_Type Area_Orientation(TGF_Contour *C)
+{
+    double a = 0;
+    For_Segments(C, [&a](LCx_Format_Decl *s) {
+        a += (s->Xa * s->Ye - s->Xe * s->Ya) / 2;
+        if (s->L_C == LC_Circle) {
+            const double r = s->UU.U1.Rad, t = s->Te * M_PI / 180;
+            a += TGF_Sign_D(r) * r * r / 2 * (t - std::sin(t));
+        }
+    });
+    return a > 0 ? TGF_CCW_Oriented : a < 0 ? TGF_CW_Oriented : TGF_Unknown_Oriented;
+}
+
 // The copy of one contour in the double form, its orientation and bounds
 // set; the header (and so the entered mark) copied from the source.
 TGF_Contour *Copy_LCx(TGF_Contour *C, uint32_t Zone)
@@ -444,20 +473,10 @@ TGF_Contour *Copy_LCx(TGF_Contour *C, uint32_t Zone)
         copy->Contour_Orientation = TGF_Unknown_Oriented;
     else if (copy->Contour_Orientation == TGF_Unknown_Oriented)
         TGF_Set_Orientation_Contour(copy);
+    if (copy->Closed && copy->Contour_Orientation == TGF_Unknown_Oriented)
+        copy->Contour_Orientation = Area_Orientation(copy);
     TGF_MinMax_Contour(copy);
     return copy;
-}
-
-template <typename F> void For_Segments(TGF_Contour *C, F &&Each)
-{
-    LCx_Format_Decl *first = C ? C->UU.LCx_Data : nullptr;
-    for (LCx_Format_Decl *s = first; s;) {
-        LCx_Format_Decl *next = s->Link[0];
-        Each(s);
-        if (next == first)
-            break;
-        s = next;
-    }
 }
 
 // The crossings of every segment of C1 whose box meets C2's box against every

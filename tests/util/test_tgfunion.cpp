@@ -3,6 +3,7 @@
 // copies, junction entries, links, tracing and classification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "tgf_insd.h"
 #include "tgf_lclx.h"
 #include "tgf_nest.h"
+#include "tgf_ornt.h"
+#include "tgf_zqlx.h"
 #include "tgf_roun.h"
 #include "tgfbuild.h"
 #include "tgfregion.h"
@@ -169,6 +172,41 @@ TEST_F(Composition, JunctionsLinksAndOpenContours)
     TGF_Dispose_Tree(outer, 0);
 }
 
+// A contour with a small twisted loop: its tangent turns a net 0, so its
+// orientation by turning is unknown; it is taken from its area, and the main
+// loop stays (it used to be turned round and classified away).
+TEST_F(Composition, TwistedLoopKeepsItsMainLoop)
+{
+    const std::vector<TPt> twisted = {{0, 0},    {100, 0},  {100, 100}, {60, 100},
+                                      {45, 110}, {55, 110}, {40, 100},  {0, 100}};
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        std::vector<TPt> p = twisted;
+        if (reversed)
+            std::reverse(p.begin(), p.end());
+        TGF_Signet *s = MakeSignet({MakeZQ(nullptr, p)});
+        TGF_Contour *lc = TGF_ZQ_Contour_to_LCx(s->Contours, 0);
+        EXPECT_EQ(TGF_Get_Orientation_Contour(lc), TGF_Unknown_Oriented);
+        TGF_Dispose_Contour(lc, 0);
+        TGF_Signet *r = nullptr;
+        TGF_Union_Sign(s, r);
+        ASSERT_NE(r, nullptr);
+        double kept = 0;
+        for (TGF_Contour *c = r->Contours; c; c = c->Next_Contour[1])
+            kept += Area(c);
+        // The square, with or without the small lobe of 66.7 above it.
+        EXPECT_GT(kept, 10000 - 1e-2);
+        EXPECT_LT(kept, 10066.7 + 1e-2);
+        TGF_Dispose_Sign(r);
+        TGF_Contour *t = nullptr;
+        TGF_Union_Tree_Tree(s->Contours, nullptr, t, 0);
+        EXPECT_GT(Total_Area(t), 10000 - 1e-2);
+        EXPECT_LT(Total_Area(t), 10066.7 + 1e-2);
+        TGF_Dispose_Tree(t, 0);
+        TGF_Dispose_Sign(s);
+    }
+}
+
 TEST_F(Composition, ClassificationTable)
 {
     struct Case {
@@ -285,16 +323,16 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
     int n = 0;
     // Unions that still differ from shapely's. FreeSerif 407 holds one
     // contour twice: coincident contours never cross, so both come back.
-    // FreeSerif 9361's outer contour has a small twisted loop: its tangent
-    // turns a net 0, its orientation is unknown, the orientation step turns
-    // it round, and the clockwise main loop is then classified away. Every
-    // other glyph must agree, and a listed one that comes to agree is
-    // reported too.
+    // FreeSerif 4662, 8214 and 9768 cross themselves once their curve points
+    // are read as points of the ZQ spline: the lobe that runs the other way
+    // is classified away, where shapely's make_valid keeps it. The others
+    // (with the copy shifted by 7) fill a counter that the union leaves
+    // open; open. Every other glyph must agree, and a listed one that comes
+    // to agree is reported too.
     const std::set<std::string> known = {
         "FreeSerif/407", "FreeSerif/407+7", "FreeSerif/4107+7", "FreeSerif/4662", "FreeSerif/4662+7",
-        "FreeSerif/7844", "FreeSerif/7844+7", "FreeSerif/8214", "FreeSerif/8214+7", "FreeSerif/8695+7",
-        "FreeSerif/8732+7", "FreeSerif/9139+7", "FreeSerif/9361", "FreeSerif/9361+7", "FreeSerif/9768",
-        "FreeSerif/9768+7", "NotoSansCJK/4917+7", "NotoSansCJK/44253+7"};
+        "FreeSerif/8214", "FreeSerif/8214+7", "FreeSerif/8695+7", "FreeSerif/8732+7", "FreeSerif/9139+7",
+        "FreeSerif/9768", "FreeSerif/9768+7", "NotoSansCJK/4917+7", "NotoSansCJK/44253+7"};
     std::vector<std::string> bad;
     while (out >> name >> au >> ar >> ad) {
         ++n;
