@@ -12,6 +12,7 @@
 #include "qzyn.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynoutline.h"
 #include "qzynff.h"
 #include "qzynsettingskeys.h"
 #include "qzynshortcuts.h"
@@ -34,6 +35,16 @@ QZYNClipDisplay::QZYNClipDisplay(QWidget *parent, Qt::WindowFlags flags)
 {
     m_target = QApplication::activeWindow();
     setupUi(this);
+    QZYNCharSettings preview = m_charwidget->settings;
+    preview.setShowflags(0x4864017);
+    preview.setColor(1, QColor(Qt::lightGray));
+    for (int i = 2; i <= 6; ++i)
+        preview.setColor(i, QColor(Qt::gray));
+    m_charwidget->changeSettings(preview);
+    m_charwidget->messages[0] = tr("outline contents not available");
+    for (int i = 1; i < 4; ++i)
+        m_charwidget->messages[i].clear();
+    m_charwidget->setAutozoomEnabled(true);
     pasteButton()->setText(tr("Paste"));
     updateShortcuts();
     updateGraphics();
@@ -135,10 +146,10 @@ void QZYNClipDisplay::updateClipboardComboText()
 
 // ---------------------------------------------------------------- preview
 
-void QZYNClipDisplay::showOutline(const QZYNClipboard *)
+void QZYNClipDisplay::showOutline(const QZYNClipboard *clipboard)
 {
-    // No clipboard holds a glyph outline the preview can draw yet.
-    m_charwidget->setText(tr("outline contents not available"));
+    // The preview owns the outline; none draws the failure text.
+    m_charwidget->setOutline(clipboard ? QZYNOutline::clipboardoutline(*clipboard) : nullptr);
 }
 
 void QZYNClipDisplay::updateGraphics()

@@ -2,8 +2,9 @@
 // description of their contents, lets the user choose the current one,
 // delete one or clear the ring, and pastes the current clipboard into the
 // window that was active before it by triggering that window's own Paste
-// action. The preview shows "outline contents not available" until glyph
-// outlines can be drawn.
+// action. The preview draws the glyph outline a clipboard holds, scaled so
+// that the whole outline is visible, and "outline contents not available"
+// for any other clipboard.
 #pragma once
 #include <QPointer>
 

@@ -97,7 +97,8 @@ TEST_F(ClipDisplayTest, AfterStart)
     EXPECT_EQ(d.windowTitle(), "Velmo - Clipboard");
     EXPECT_EQ(items(d.m_clipboard_combo), emptyItems(8));
     EXPECT_EQ(d.m_clipboard_combo->currentIndex(), 0);
-    EXPECT_EQ(d.m_charwidget->text(), "outline contents not available");
+    EXPECT_EQ(d.m_charwidget->messageState, 1);
+    EXPECT_EQ(d.m_charwidget->messages[0], "outline contents not available");
     EXPECT_EQ(d.pasteButton()->text(), "Paste");
     EXPECT_FALSE(d.pasteButton()->isEnabled());
     EXPECT_EQ(d.clearButton()->text(), "Clear");
