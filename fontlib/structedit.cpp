@@ -246,6 +246,24 @@ int storeSub(void *pstruct, size_t isub, ste_finf finfo, ste_info *d)
     return finfo(pstruct, isub, d, STE_FL_SET) ? STE_OK : STE_SET_INFO_ERR;
 }
 
+// Stores an array that grew by `added` records at `index`. A parent whose count
+// field cannot hold the new count refuses it and still points at the array it had,
+// which the growth may have moved and freed: the added records are taken out again
+// (released when `release` says they own what they point at) and the array is
+// stored at its old count, which the parent holds, with its new address.
+int storeGrownSub(void *pstruct, size_t isub, ste_finf finfo, ste_info *d, size_t index, size_t added,
+                  bool release)
+{
+    int st = storeSub(pstruct, isub, finfo, d);
+    if (st == STE_OK || added == 0)
+        return st;
+    if (release)
+        ste_free_range(d, index, added);
+    ste_resize_range(d, index, -(ptrdiff_t)added);
+    storeSub(pstruct, isub, finfo, d);
+    return st;
+}
+
 } // namespace
 
 ste_info *ste_set(size_t n, void *p, size_t l, ste_finf finf, ste_fcmp fcmp, ste_fini fini, ste_info *pinfo)
@@ -704,8 +722,11 @@ int ste_inflate_range_sub(void *pstruct, size_t isub, ste_finf finfo, const void
             *plfrom = 0;
         return STE_OK;
     }
+    size_t before = d.nstruct;
+    if (index > before)
+        index = before;
     int st = ste_inflate_range(&d, pfrom, plfrom, index);
-    int st2 = storeSub(pstruct, isub, finfo, &d);
+    int st2 = storeGrownSub(pstruct, isub, finfo, &d, index, d.nstruct - before, true);
     return st ? st : st2;
 }
 
@@ -772,11 +793,16 @@ int ste_resize_sub(void *pstruct, size_t isub, ste_finf finfo, size_t size)
         return STE_NO_SUB_ERR;
     if (d.nstruct && !d.pstruct)
         return STE_NO_PSTRUCT_ERR;
+    if (size > d.nstruct) {
+        size_t before = d.nstruct;
+        int st = ste_resize_range(&d, before, (ptrdiff_t)(size - before));
+        if (st)
+            return st;
+        return storeGrownSub(pstruct, isub, finfo, &d, before, d.nstruct - before, true);
+    }
     int st = STE_OK;
     if (size < d.nstruct)
         st = ste_remove_range(&d, size, d.nstruct - size);
-    else if (size > d.nstruct)
-        st = ste_resize_range(&d, d.nstruct, (ptrdiff_t)(size - d.nstruct));
     int st2 = storeSub(pstruct, isub, finfo, &d);
     return st ? st : st2;
 }
@@ -795,7 +821,8 @@ int ste_push_sub(void *pstruct, size_t isub, ste_finf finfo, const void *psub)
         return st;
     if (psub)
         memcpy(ste_pstruct(&d, d.nstruct - 1), psub, d.lstruct);
-    return storeSub(pstruct, isub, finfo, &d);
+    // A refused record stays the caller's: only a record made here is released.
+    return storeGrownSub(pstruct, isub, finfo, &d, d.nstruct - 1, 1, psub == nullptr);
 }
 
 int ste_pop_sub(void *pstruct, size_t isub, ste_finf finfo)

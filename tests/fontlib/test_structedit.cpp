@@ -377,6 +377,78 @@ TEST(StructEdit, NestedOperationsThroughTheOwner)
     ste_free(&one, 0);
 }
 
+// An owner whose count is a 16-bit field, as in the font tables: a count beyond
+// 65,535 is refused by its info function.
+struct Short {
+    uint16_t nouter;
+    Outer *pouter;
+};
+
+ste_info *short_info(void *p, size_t index, ste_info *pinfo, int fl)
+{
+    Short *t = static_cast<Short *>(p);
+    if (index != 0)
+        return nullptr;
+    if (fl == STE_FL_SET) {
+        if (pinfo->nstruct > 0xFFFF)
+            return nullptr;
+        t->nouter = (uint16_t)pinfo->nstruct;
+        t->pouter = static_cast<Outer *>(pinfo->pstruct);
+        return pinfo;
+    }
+    return ste_set(t->nouter, t->pouter, sizeof(Outer), outer_info, outer_comp, outer_init, pinfo);
+}
+
+// Growing an owner's array past what its count field holds is refused, and the
+// owner keeps a valid array of its old records (it used to keep the address the
+// growth had freed).
+TEST(StructEdit, GrowthPastTheOwnersCountFieldKeepsTheRecords)
+{
+    Short t{};
+    ASSERT_EQ(ste_resize_sub(&t, 0, short_info, 0xFFFF), STE_OK);
+    ASSERT_EQ(t.nouter, 0xFFFF);
+    for (uint32_t i = 0; i < 0xFFFF; ++i)
+        t.pouter[i].key = (int32_t)i;
+    setValues(&t.pouter[7], {1, 2, 3});
+
+    auto intact = [&](const char *what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(t.nouter, 0xFFFF);
+        for (uint32_t i = 0; i < 0xFFFF; i += 4097)
+            EXPECT_EQ(t.pouter[i].key, (int32_t)i);
+        EXPECT_EQ(t.pouter[0xFFFE].key, 0xFFFE);
+        ASSERT_EQ(t.pouter[7].nval, 3u);
+        EXPECT_EQ(t.pouter[7].pval[2], 3);
+    };
+
+    Outer rec{};
+    rec.key = -1;
+    setValues(&rec, {9});
+    EXPECT_EQ(ste_push_sub(&t, 0, short_info, &rec), STE_SET_INFO_ERR);
+    intact("push of a caller's record");
+    EXPECT_EQ(rec.pval[0], 9) << "the refused record still owns its values";
+    EXPECT_EQ(ste_push_sub(&t, 0, short_info, nullptr), STE_SET_INFO_ERR);
+    intact("push of a new record");
+    EXPECT_EQ(ste_resize_sub(&t, 0, short_info, 0x10005), STE_SET_INFO_ERR);
+    intact("resize");
+
+    size_t l = 0;
+    ASSERT_EQ(ste_deflate_range_sub(nullptr, &l, &t, 0, short_info, 5, 3), STE_OK);
+    std::vector<uint8_t> buf(l);
+    ASSERT_EQ(ste_deflate_range_sub(buf.data(), &l, &t, 0, short_info, 5, 3), STE_OK);
+    size_t lf = l;
+    EXPECT_EQ(ste_inflate_range_sub(&t, 0, short_info, buf.data(), &lf, 2), STE_SET_INFO_ERR);
+    intact("paste");
+
+    EXPECT_EQ(ste_pop_sub(&t, 0, short_info), STE_OK);
+    EXPECT_EQ(ste_push_sub(&t, 0, short_info, &rec), STE_OK);
+    EXPECT_EQ(t.pouter[0xFFFE].key, -1);
+
+    ste_info all;
+    ste_set(1, &t, sizeof(Short), short_info, nullptr, nullptr, &all);
+    ste_free(&all, 0);
+}
+
 TEST(StructEdit, CStringRecords)
 {
     char *s = dupString("abc");
