@@ -352,3 +352,132 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
 }
 
 } // namespace
+
+#include "kont.h"
+#include "rwbdata.h"
+#include "velmotools.h"
+#include "zqkern.h"
+
+namespace {
+
+// The contours of a cubic Bezier outline (12 start, 13 and 15 on the
+// curve, 14 the controls) as polygons, curves cut into 64 chords.
+std::vector<std::vector<TPt>> Be_Polygons(const int16_t *K, const float *X, const float *Y, int32_t N)
+{
+    std::vector<std::vector<TPt>> polys;
+    for (int32_t s = 0; s < N;) {
+        int32_t e = s + 1;
+        while (e < N && K[e] != 12)
+            ++e;
+        std::vector<TPt> p = {{X[s], Y[s]}};
+        for (int32_t i = s + 1; i < e; ++i) {
+            if (K[i] == 14 && i + 1 < e && K[i + 1] == 14) {
+                const double x0 = p.back().x, y0 = p.back().y, x1 = X[i], y1 = Y[i], x2 = X[i + 1], y2 = Y[i + 1];
+                const int32_t j = i + 2 < e ? i + 2 : s;
+                const double x3 = X[j], y3 = Y[j];
+                for (int t = 1; t <= 64; ++t) {
+                    const double u = t / 64.0, v = 1 - u;
+                    p.push_back({float(v * v * v * x0 + 3 * v * v * u * x1 + 3 * v * u * u * x2 + u * u * u * x3),
+                                 float(v * v * v * y0 + 3 * v * v * u * y1 + 3 * v * u * u * y2 + u * u * u * y3)});
+                }
+                i += 2;
+            } else {
+                p.push_back({X[i], Y[i]});
+            }
+        }
+        while (p.size() > 1 && p.back().x == p.front().x && p.back().y == p.front().y)
+            p.pop_back();
+        if (p.size() > 2)
+            polys.push_back(p);
+        s = e;
+    }
+    return polys;
+}
+
+double Polygons_Area(const std::vector<std::vector<TPt>> &Polys)
+{
+    double a = 0;
+    for (const auto &p : Polys)
+        for (size_t i = 0; i < p.size(); ++i) {
+            const TPt &u = p[i], &v = p[(i + 1) % p.size()];
+            a += double(u.x) * v.y - double(v.x) * u.y;
+        }
+    return a / 2;
+}
+
+double Signed_Total(TGF_Contour *C)
+{
+    double a = 0;
+    for (; C; C = C->Next_Contour[1])
+        a += Area(C) + Signed_Total(C->Next_Contour[0]);
+    return a;
+}
+
+// The union of a glyph's contours against fontlib's hidden-lines worker on
+// the same Bezier outline (FreeSerif, every 37th glyph; ours on its
+// polygons of 64 chords a curve, nested, outer contours counter-clockwise
+// and inner ones clockwise): the areas agree within 0.5%.
+TEST_F(Composition, UnionAgainstHiddenLines)
+{
+#ifdef VELMO_TEST_SANITIZED
+    GTEST_SKIP() << "a sweep over real glyphs";
+#endif
+    const std::vector<velmotest::FontGlyph> &serif = velmotest::freeSerifGlyphs();
+    int n = 0;
+    std::vector<std::string> differ;
+    for (size_t i = 0; i < serif.size(); i += 37) {
+        const velmotest::FontGlyph &g = serif[i];
+        if (g.k.empty())
+            continue;
+        const int32_t np = static_cast<int32_t>(g.k.size());
+        rwb_data *p = rwb_alloc();
+        rwb_set_kxytype(p, RWBS_KXY_BE);
+        rwb_copy_kh(p, 1000);
+        std::vector<int16_t> k = g.k;
+        std::vector<float> x = g.x, y = g.y;
+        rwb_copy_kxy(p, np, k.data(), x.data(), y.data());
+        rwb_sel(p, 5);
+        kont_reset();
+        zqkern_reset();
+        const int32_t st = hidden_lines(p, 3);
+        double theirs = 0;
+        if (st == 0)
+            theirs = Polygons_Area(Be_Polygons(rwb_k(p), rwb_x(p), rwb_y(p), rwb_zqtot(p)));
+        rwb_free(&p);
+        if (st != 0)
+            continue;
+        TGF_Signet *s = MakeSignet({});
+        TGF_Contour **link = &s->Contours;
+        for (const auto &poly : Be_Polygons(g.k.data(), g.x.data(), g.y.data(), np)) {
+            std::vector<LCStep> steps;
+            for (size_t j = 1; j < poly.size(); ++j)
+                steps.push_back({poly[j].x, poly[j].y, 0});
+            steps.push_back({poly[0].x, poly[0].y, 0});
+            *link = MakeLC(nullptr, poly[0].x, poly[0].y, steps);
+            link = &(*link)->Next_Contour[1];
+        }
+        TGF_Order_Contours(s);
+        TGF_Signet *r = nullptr;
+        TGF_Union__Sign(s, r);
+        ASSERT_NE(r, nullptr);
+        const double ours = Signed_Total(r->Contours);
+        TGF_Dispose_Sign(r);
+        TGF_Dispose_Sign(s);
+        ++n;
+        // Glyphs whose unions differ by more than 0.5%: FreeSerif 8769
+        // (ours 3% larger; open).
+        static const std::set<std::string> known = {"FreeSerif/8769"};
+        const std::string name = "FreeSerif/" + std::to_string(g.gid);
+        const bool differs = std::fabs(std::fabs(ours) - std::fabs(theirs)) > 5e-3 * std::fabs(theirs);
+        if (differs && !known.count(name))
+            ADD_FAILURE() << name << " ours " << ours << " hidden lines " << theirs;
+        if (!differs && known.count(name))
+            ADD_FAILURE() << name << " now agrees: take it off the list";
+        if (differs)
+            differ.push_back(name);
+    }
+    EXPECT_GT(n, 200);
+    std::printf("%d unions compared with the hidden-lines worker, %zu differ\n", n, differ.size());
+}
+
+} // namespace
