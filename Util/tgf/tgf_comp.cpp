@@ -1219,6 +1219,29 @@ void Line_With_Mitre(LCx_Format_Decl *S1, LCx_Format_Decl *S2, bool Mitre, int M
         Modify_Segments(g, S2, XC, YC);
 }
 
+// Moves the joint to a crossing inside both segments: candidate 1 when only
+// it lies there, candidate 2 when only it does, and when both do, the one
+// nearer to the joint. Two pieces that cross twice (two arcs shrunk at a
+// lens's corner cross near both corners) would otherwise close this joint
+// at the crossing of the other one, and the contour would be lost.
+bool Take_Inner(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double L1, double M1, double X1, double Y1, double L2,
+                double M2, double X2, double Y2)
+{
+    const bool c1 = Gap_Inner(L1) && Gap_Inner(M1), c2 = Gap_Inner(L2) && Gap_Inner(M2);
+    if (!c1 && !c2)
+        return false;
+    bool first = c1;
+    if (c1 && c2) {
+        const double mx = (S1->Xe + S2->Xa) / 2, my = (S1->Ye + S2->Ya) / 2;
+        first = (X1 - mx) * (X1 - mx) + (Y1 - my) * (Y1 - my) <= (X2 - mx) * (X2 - mx) + (Y2 - my) * (Y2 - my);
+    }
+    if (first)
+        Modify_Segments(S1, S2, X1, Y1);
+    else
+        Modify_Segments(S1, S2, X2, Y2);
+    return true;
+}
+
 // Closes the joint between S1's end and S2's start; true when a segment was
 // inserted between them.
 bool Gap_Segment_Intersection(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double Offset)
@@ -1244,11 +1267,7 @@ bool Gap_Segment_Intersection(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double O
     } else if (S1->L_C == LC_Line) {
         double L1 = -1, M1 = -1, L2 = -1, M2 = -1, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         LC_Cut(S1, S2, L1, M1, L2, M2, X1, Y1, X2, Y2);
-        if (Gap_Inner(L1) && Gap_Inner(M1))
-            Modify_Segments(S1, S2, X1, Y1);
-        else if (Gap_Inner(L2) && Gap_Inner(M2))
-            Modify_Segments(S1, S2, X2, Y2);
-        else {
+        if (!Take_Inner(S1, S2, L1, M1, X1, Y1, L2, M2, X2, Y2)) {
             double xc = 1e300, yc = 1e300;
             const bool ok = Tangent_Angle_OK(S1, S2, xc, yc);
             const bool mitre = Near(S1, xc, yc, Limit);
@@ -1298,11 +1317,9 @@ bool Gap_Segment_Intersection(LCx_Format_Decl *S1, LCx_Format_Decl *S2, double O
     } else {
         double L1 = -1, M1 = -1, L2 = -1, M2 = -1, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         CC_Cut(S1, S2, L1, M1, L2, M2, X1, Y1, X2, Y2);
-        if (Gap_Inner(L1) && Gap_Inner(M1))
-            Modify_Segments(S1, S2, X1, Y1);
-        else if (Gap_Inner(L2) && Gap_Inner(M2))
-            Modify_Segments(S1, S2, X2, Y2);
-        else if (L1 <= 0)
+        if (Take_Inner(S1, S2, L1, M1, X1, Y1, L2, M2, X2, Y2)) {
+            // closed at a crossing
+        } else if (L1 <= 0)
             Extend_Segments_List_By_Circle(S1, S2, Offset);
         else if (!Tangent_Angle_OK(S1, S2, XC, YC))
             Extend_Segments_List_By_Line(S1, S2);

@@ -224,8 +224,39 @@ TEST_F(Offsets, AgainstShapely)
         TGF_Dispose_Sign(r);
         TGF_Dispose_Sign(s);
     }
-    const auto rows = Oracle(in.str());
+    // Joints between arcs: a lens of two arcs grown and shrunk. Grown, the
+    // offset arcs no longer meet inside their sweeps and a joining arc goes
+    // between them; the result lies between shapely's round and mitred
+    // buffers.
+    const double R = std::sqrt(50.0 * 50 + 30 * 30);
+    for (float d : {5.f, 12.f, -5.f}) {
+        TGF_Contour *lens = MakeLCx(nullptr, 50, 0, {{-50, 0, 0, -30, R}, {50, 0, 0, 30, R}}, true);
+        TGF_Signet *s = MakeSignet({lens});
+        TGF_Signet *r = nullptr;
+        TGF_Offset_Sign(s, r, d);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Count(r->Contours), 1) << d;
+        EXPECT_TRUE(r->Contours && r->Contours->Closed) << d;
+        const std::string name = "lens" + std::to_string(int(d));
+        Block(in, name + "/round", "round " + std::to_string(d), s->Contours, r->Contours);
+        Block(in, name + "/mitre", "buffer " + std::to_string(d) + " 1000", s->Contours, r->Contours);
+        names.push_back(name + "/round");
+        names.push_back(name + "/mitre");
+        TGF_Dispose_Sign(r);
+        TGF_Dispose_Sign(s);
+    }
+    auto rows = Oracle(in.str());
     ASSERT_EQ(rows.size(), names.size());
+    for (size_t i = rows.size(); i-- > 0;) {
+        if (rows[i][0].rfind("lens", 0) != 0 || rows[i][0].find("/round") == std::string::npos)
+            continue;
+        SCOPED_TRACE(rows[i][0]);
+        const double round = std::stod(rows[i][1]), mitre = std::stod(rows[i + 1][1]), a = std::stod(rows[i][2]);
+        const double lo = std::min(round, mitre), hi = std::max(round, mitre);
+        EXPECT_GE(a, lo * (1 - 1e-3));
+        EXPECT_LE(a, hi * (1 + 1e-3));
+        rows.erase(rows.begin() + long(i), rows.begin() + long(i) + 2);
+    }
     for (const auto &row : rows) {
         SCOPED_TRACE(row[0]);
         const double e = std::stod(row[1]), a = std::stod(row[2]), d = std::stod(row[3]);
@@ -241,10 +272,17 @@ TEST_F(Offsets, GlyphsAgainstShapely)
     GTEST_SKIP() << "a sweep over real glyphs";
 #endif
     const std::vector<velmotest::FontGlyph> &serif = velmotest::freeSerifGlyphs();
+    static const std::vector<velmotest::FontGlyph> cjk =
+        velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
+    std::vector<std::pair<std::string, const velmotest::FontGlyph *>> picked;
+    for (size_t i = 0; i < serif.size(); i += 97)
+        picked.push_back({"FreeSerif/" + std::to_string(serif[i].gid), &serif[i]});
+    for (size_t i = 0; i < cjk.size(); i += cjk.size() / 40 + 1)
+        picked.push_back({"NotoSansCJK/" + std::to_string(cjk[i].gid), &cjk[i]});
     std::ostringstream in;
     int n = 0;
-    for (size_t i = 0; i < serif.size(); i += 97) {
-        const velmotest::FontGlyph &g = serif[i];
+    for (const auto &pick : picked) {
+        const velmotest::FontGlyph &g = *pick.second;
         if (g.k.empty())
             continue;
         auto contours = velmotest::labelledContours(g.k.data(), g.x.data(), g.y.data(), int32_t(g.k.size()));
@@ -254,7 +292,7 @@ TEST_F(Offsets, GlyphsAgainstShapely)
             TGF_Signet *r = nullptr;
             TGF_Offset_Sign(s, r, d);
             ASSERT_NE(r, nullptr);
-            Block(in, "FreeSerif/" + std::to_string(g.gid) + (d > 0 ? "+" : "") + std::to_string(int(d)),
+            Block(in, pick.first + (d > 0 ? "+" : "") + std::to_string(int(d)),
                   "buffer " + std::to_string(d) + " 1000", s->Contours, r->Contours);
             ++n;
             TGF_Dispose_Sign(r);
