@@ -20,6 +20,7 @@
 #include "qzynffdisplay.h"
 #include "qzynffeditor.h"
 #include "qzynfffile.h"
+#include "qzynffotf.h"
 #include "qzynffwidget.h"
 #include "qzynshortcuts.h"
 #include "qzynsettings.h"
@@ -53,9 +54,7 @@ QZYNffBrowserMainWindow::QZYNffBrowserMainWindow()
     m_quit = action(tr("&Quit"));
     for (QAction *a : {m_close, m_closeAll, m_save, m_saveAs, m_saveAll, m_import, m_export, m_print})
         a->setEnabled(false);
-    // Exporting into the exchange formats and printing a font come with
-    // the exchange dialog and the font display; until then they are hidden.
-    m_export->setVisible(false);
+    // Printing a font comes with the font display; until then it is hidden.
     m_print->setVisible(false);
 
     m_cut = action(tr("C&ut"));
@@ -458,7 +457,8 @@ void QZYNffBrowserMainWindow::enableDisableActions()
     m_paste->setEnabled(paste);
     m_grow->setEnabled(grow);
     m_import->setEnabled(port);
-    m_export->setEnabled(port);
+    // The export writes the font of the focus editor's file.
+    m_export->setEnabled(f && QZYNffOTF::OTFNode(f));
     m_print->setEnabled(e && e->canPrint());
     for (QAction *a : {m_new, m_open, m_quit, m_sort, m_fixup})
         a->setEnabled(true);

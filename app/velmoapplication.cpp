@@ -189,9 +189,19 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
     }
 }
 
-// Exporting into the exchange formats is not offered yet (the File menu
-// hides the entry).
-void VelmoApplication::BrowserWidgetExportFile(QZYNffFile *, const QZYNffSelection &) const {}
+// The font of the selection exported into the exchange formats (the export
+// command runs its dialog and logs its own messages).
+void VelmoApplication::BrowserWidgetExportFile(QZYNffFile *file, const QZYNffSelection &selection) const
+{
+    QZYNffXNode handle;
+    if (file)
+        handle = file;
+    QZYNffXNode at(handle);
+    at.moveIP(QZYNff::NoIndex, selection.path.constData());
+    QZYNffNode *node = at.validate();
+    const unsigned font = node ? QZYNffOTF::fontindex(node) : 0u;
+    ZEROzez::Export(handle, font);
+}
 
 // ---------------------------------------------------------------- drawing
 

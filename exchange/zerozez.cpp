@@ -27,6 +27,7 @@
 #include "ttf2zfm.h"
 #include "ugl.h"
 #include "zynmalloc.h"
+#include "otfexpdlg.h"
 #include "otffeatexpdlg.h"
 #include "qzynfffile.h"
 #include "qzynfffont.h"
@@ -992,4 +993,72 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
         return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
     return ExportFeatures(main, base, gdef, gpos, gsub, name, path);
+}
+
+// ---------------------------------------------------------------- the export command
+
+QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
+{
+    SfntBaseTable *base = nullptr;
+    SfntGdefTable *gdef = nullptr;
+    SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
+    SfntNamingTab *name = nullptr;
+    getExportLayoutTables(handle, font, 31, &base, &gdef, &gpos, &gsub, &name);
+    const bool uvs = hasUvsCmapSubtable(handle, font);
+    const QString fontPath = handle.owner() ? handle.owner()->filePath() : QString();
+    QString paths[OTFExportDialog::FormatCount];
+    if (!OTFExportDialog::confirmExport(fontPath, paths[0], paths[1], paths[2], paths[3], paths[4], paths[5], uvs,
+                                        base, gdef, gpos, gsub, name))
+        return QString();
+    struct Step
+    {
+        const char *note;
+        const char *error;
+    };
+    static const Step steps[OTFExportDialog::FormatCount] = {
+        {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export ZYN++ font file \"%1\"."),
+         QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export ZYN++ Font failure : %1.")},
+        {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export ZYN++ font metadata file \"%1\"."),
+         QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export ZFM failure : %1.")},
+        {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export ZYN++ character layout file \"%1\"."),
+         QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export CHA failure : %1.")},
+        {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export Adobe font metrics file \"%1\"."),
+         QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export AFM failure : %1.")},
+        {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export unicode variation sequence file \"%1\"."),
+         QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export UVS failure : %1.")},
+        {QT_TRANSLATE_NOOP("ZEROzez", "[NOTE] Export feature file \"%1\"."),
+         QT_TRANSLATE_NOOP("ZEROzez", "[ERROR] Export features failure : %1.")},
+    };
+    for (int i = 0; i < OTFExportDialog::FormatCount; ++i) {
+        const QString &path = paths[i];
+        if (path.isEmpty())
+            continue;
+        QZYNApplication::uWarning(tr(steps[i].note).arg(path), true);
+        QString error;
+        switch (i) {
+        case OTFExportDialog::Zyn:
+            error = ExportFont(handle, font, path);
+            break;
+        case OTFExportDialog::Zfm:
+            error = ExportZfm(handle, font, path);
+            break;
+        case OTFExportDialog::Cha:
+            error = ExportCha(handle, font, path);
+            break;
+        case OTFExportDialog::Afm:
+            error = ExportAfm(handle, font, path, false);
+            break;
+        case OTFExportDialog::Uvs:
+            error = ExportUvs(handle, font, path);
+            break;
+        default: {
+            QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
+            error = ExportFeatures(main, base, gdef, gpos, gsub, name, path);
+            break;
+        }
+        }
+        if (!error.isEmpty())
+            QZYNApplication::uWarning(tr(steps[i].error).arg(error), true);
+    }
+    return QString();
 }

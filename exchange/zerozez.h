@@ -18,6 +18,11 @@ struct SfntNamingTab;
 class ZEROzez
 {
 public:
+    // The export command: asks for formats and paths in the export dialog,
+    // then writes, in this order, the outline font file, ZFM, CHA, AFM, UVS
+    // and feature file, each announced by a note; a failure is logged and
+    // never stops the exports after it. Always the empty text.
+    static QString Export(QZYNffXNode &handle, unsigned font);
     // Raises the integer at path below the destination's node to the
     // source's value (with change notification) when both exist and the
     // source's is greater.

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -1803,4 +1804,78 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
                                     missing + "\"."))
         << messages().toStdString();
     closeAllFiles();
+}
+
+// File, Export on the start copy of DejaVuSans, the dialog answered from a
+// timer: the five formats it offers (no variation sequences) written with
+// their notes in the fixed order. Then an outline font file into a folder
+// that cannot hold it: its error logged, the four others replaced (the
+// overwrite question answered OK); the failed one's earlier file stays.
+TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/head");
+    ASSERT_TRUE(window()->m_export->isVisible());
+    ASSERT_TRUE(window()->m_export->isEnabled());
+    const QString dir = QString::fromStdString(tempDir());
+    for (const char *k : {"zyn", "zfm", "cha", "afm", "uvs", "fea"})
+        uSet.setValue(QString("/directory/") + k, dir);
+    auto answerDialog = [] {
+        QTimer::singleShot(0, [] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), "OTF Export Dialog");
+            auto *box = d->findChild<QDialogButtonBox *>("m_button_box");
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    };
+    const int before = messages().size();
+    answerDialog();
+    window()->m_export->trigger();
+    const QString log = messages().mid(before);
+    const QStringList ext = {"zz", "zfm", "cha", "afm", "fea"};
+    const QStringList notes = {"[NOTE] Export ZYN++ font file \"%1\".", "[NOTE] Export ZYN++ font metadata file \"%1\".",
+                               "[NOTE] Export ZYN++ character layout file \"%1\".",
+                               "[NOTE] Export Adobe font metrics file \"%1\".", "[NOTE] Export feature file \"%1\"."};
+    int at = -1;
+    for (int i = 0; i < ext.size(); ++i) {
+        const QString path = dir + "/DejaVuSans." + ext[i];
+        const int next = log.indexOf(notes[i].arg(path));
+        EXPECT_GT(next, at) << notes[i].toStdString() << "\n" << log.toStdString();
+        at = next;
+        EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
+    }
+    EXPECT_FALSE(log.contains("[ERROR]")) << log.toStdString();
+    EXPECT_FALSE(QFile::exists(dir + "/DejaVuSans.uvs"));
+    EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()).find("\n3;3;x0020;space\n"), std::string::npos);
+
+    // The outline font file cannot be written; the others replace theirs.
+    const std::string oldZz = readFile((dir + "/DejaVuSans.zz").toStdString());
+    ASSERT_TRUE(writeFile((dir + "/DejaVuSans.cha").toStdString(), "old"));
+    ASSERT_TRUE(writeFile((dir + "/plain").toStdString(), "x"));
+    uSet.setValue("/directory/zyn", dir + "/plain");
+    std::vector<QZYNModal::Request> asked;
+    {
+        ModalAnswers ok([&](const QZYNModal::Request &r) {
+            asked.push_back(r);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        const int mark = messages().size();
+        answerDialog();
+        window()->m_export->trigger();
+        const QString second = messages().mid(mark);
+        EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : uglRwsFontOpen(pto) failed with error code "))
+            << second.toStdString();
+        EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
+                    second.indexOf("[NOTE] Export ZYN++ font metadata file"));
+        EXPECT_EQ(second.count("[ERROR]"), 1) << second.toStdString();
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Replace existing files \"DejaVuSans.zfm\", \"DejaVuSans.cha\", \"DejaVuSans.afm\", "
+                             "\"DejaVuSans.fea\"?");
+    EXPECT_EQ(readFile((dir + "/DejaVuSans.zz").toStdString()), oldZz);
+    EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()), "old");
+    EXPECT_TRUE(QFileInfo(dir + "/plain").isFile());
 }

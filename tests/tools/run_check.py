@@ -3,7 +3,10 @@
 DejaVuSans: checks that a top-level window titled "Velmo:" and the file's
 caption appears (xwininfo), saves a screenshot of the display as a PNG,
 quits with Ctrl+Q and checks the node statistics on standard error; then
-starts it without arguments, and with a toolkit option and two fonts.
+starts it without arguments, and with a toolkit option and two fonts; last
+it exports the font: File, Export, the window "OTF Export Dialog" found and
+shot, Return, and the five files it offers for DejaVuSans written beside
+the font.
 
     run_check.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
@@ -111,6 +114,80 @@ def run_once(velmo, args, title, outdir, shot):
     return out
 
 
+def wait_window(title, proc, seconds=60):
+    """The xwininfo line of the window titled title, or empty."""
+    deadline = time.time() + seconds
+    while time.time() < deadline and proc.poll() is None:
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+        lines = [l for l in tree.splitlines() if '"%s"' % title in l]
+        if lines:
+            return lines[0]
+        time.sleep(0.3)
+    return ""
+
+
+def shoot(home, outdir, name):
+    xwd = os.path.join(home, "screen.xwd")
+    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
+    os.makedirs(outdir, exist_ok=True)
+    png = os.path.join(outdir, name)
+    xwd_to_png(xwd, png)
+    print("screenshot:", png)
+
+
+def run_export(velmo, font, outdir):
+    """File, Export on the font, the dialog answered with Return: the
+    outline font file, ZFM, CHA, AFM and feature file beside the font."""
+    home = tempfile.mkdtemp(prefix="velmo-run-home.")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
+    env.pop("QT_QPA_PLATFORM", None)
+    log = open(os.path.join(home, "stdout.txt"), "w+")
+    err = open(os.path.join(home, "stderr.txt"), "w+")
+    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
+    main = wait_window("Velmo:" + os.path.abspath(font) + "/", proc)
+    if not main:
+        proc.kill()
+        raise SystemExit("no main window for the export")
+    time.sleep(1.0)
+    wid = main.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    subprocess.run(["xdotool", "key", "--window", wid, "alt+f"], check=False)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", "x"], check=False)
+    dialog = wait_window("OTF Export Dialog", proc, 30)
+    if not dialog:
+        proc.kill()
+        raise SystemExit("no window titled 'OTF Export Dialog'")
+    print("window:", dialog.strip())
+    time.sleep(3.0)  # let it paint
+    shoot(home, outdir, "velmo_export_dialog.png")
+    did = dialog.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
+    subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
+    stem = os.path.splitext(os.path.abspath(font))[0]
+    wanted = [stem + "." + e for e in ("zz", "zfm", "cha", "afm", "fea")]
+    deadline = time.time() + 90
+    while time.time() < deadline and not all(os.path.exists(w) for w in wanted):
+        time.sleep(0.5)
+    time.sleep(1.0)
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    subprocess.run(["xdotool", "key", "--window", wid, "ctrl+q"], check=False)
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
+    try:
+        proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+    log.seek(0)
+    out = log.read()
+    shutil.rmtree(home, ignore_errors=True)
+    missing = [w for w in wanted if not os.path.exists(w)]
+    if missing:
+        raise SystemExit("export files missing: %s\n%s" % (missing, out))
+    if os.path.exists(stem + ".uvs"):
+        raise SystemExit("a variation sequence file for a font without them")
+    print("exported:", " ".join(os.path.basename(w) for w in wanted))
+
+
 def inner(velmo, font, outdir):
     run_once(velmo, [font], "Velmo:" + os.path.abspath(font) + "/", outdir, "velmo_run_screen.png")
     # Without arguments: the main window alone, no file; the statistics
@@ -126,6 +203,7 @@ def inner(velmo, font, outdir):
                    None)
     if "[ERROR]" in out:
         raise SystemExit("the toolkit's options were taken for files:\n" + out)
+    run_export(velmo, font, outdir)
 
 
 def main():
