@@ -119,6 +119,41 @@ TEST_F(Offsets, SquareGrowsWithMitredCorners)
     TGF_Dispose_Sign(s);
 }
 
+// An open arc of radius 5 (counter-clockwise) offset by 8: the new radius
+// is -3, and its end points are scaled by -0.6 through the centre. An open
+// contour keeps its ends.
+TEST_F(Offsets, ArcBeyondItsCentre)
+{
+    TGF_Signet *s = MakeSignet({});
+    TGF_Contour *arc = MakeLCx(nullptr, 5, 0, {{0, 5, 0, 0, 5}}, false);
+    ASSERT_FALSE(arc->Closed);
+    TGF_Contour *r = nullptr;
+    TGF_Offset_Sign_Contour(s, arc, r, 8);
+    ASSERT_EQ(Count(r), 1);
+    EXPECT_FALSE(r->Closed);
+    ASSERT_EQ(r->Contour_Type, LC_Format);
+    const LC_Format_Decl *a = r->UU.LC_Data;
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->Link, nullptr);
+    EXPECT_NEAR(a->UU.U1.Cx, -3, 1e-5);
+    EXPECT_NEAR(a->UU.U1.Cy, 0, 1e-5);
+    EXPECT_EQ(a->Link->L_C, LC_Circle);
+    EXPECT_NEAR(a->Link->UU.U1.Cx, 0, 1e-5);
+    EXPECT_NEAR(a->Link->UU.U1.Cy, -3, 1e-5);
+    EXPECT_NEAR(a->Link->UU.U1.R, -3, 1e-5);
+    TGF_Dispose_Tree(r, 0);
+    // By 2 the arc keeps its side: radius 3 through (3, 0) and (0, 3).
+    TGF_Offset_Sign_Contour(s, arc, r, 2);
+    ASSERT_EQ(Count(r), 1);
+    a = r->UU.LC_Data;
+    EXPECT_NEAR(a->UU.U1.Cx, 3, 1e-5);
+    EXPECT_NEAR(a->Link->UU.U1.Cy, 3, 1e-5);
+    EXPECT_NEAR(a->Link->UU.U1.R, 3, 1e-5);
+    TGF_Dispose_Tree(r, 0);
+    TGF_Dispose_Contour(arc, 0);
+    TGF_Dispose_Sign(s);
+}
+
 TEST_F(Offsets, InnerContoursShrinkAndVanish)
 {
     struct Case {
