@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -734,13 +735,33 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                 std::free(glyf);
                 std::free(loca);
             } else if (type == UGL_FONT_CFF || type == UGL_FONT_CFFCID) {
-                uint8_t *cff = nullptr;
-                uint32_t cffLength = 0;
-                if (const int32_t st = uglIntExtCff(from, 45, &cff, &cffLength))
-                    error = qtr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
-                else if (const int32_t st = uglInsertCff(to.p, 0, cff, cffLength, entries, entriesLength))
-                    error = qtr("uglInsertCff(pto) failed with error code %1").arg(st);
-                std::free(cff);
+                // The standalone table begins with a fresh .notdef: a store
+                // of 65,535 glyphs would need one more than a CFF holds, so
+                // such a store goes in as two tables, each after its own
+                // .notdef, in the source's order.
+                const uint32_t part = n < 65535 ? n : 32768;
+                std::vector<int32_t> list;
+                for (uint32_t first = 0; first < n && error.isEmpty(); first += part) {
+                    const uint32_t count = std::min(part, n - first);
+                    uint8_t *cff = nullptr;
+                    uint32_t cffLength = 0;
+                    int32_t st = 0;
+                    if (count == n) {
+                        st = uglIntExtCff(from, 45, &cff, &cffLength);
+                    } else {
+                        list.resize(count);
+                        for (uint32_t i = 0; i < count; ++i)
+                            list[i] = int32_t(first + i);
+                        st = uglWriteCff(from, count, list.data(), 45, &cff, &cffLength);
+                    }
+                    if (st)
+                        error = qtr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
+                    else if ((st = uglInsertCff(to.p, int32_t(first), cff, cffLength,
+                                                entries + size_t(first) * UGL_ENTRY_BLOCK_SIZE,
+                                                count * UGL_ENTRY_BLOCK_SIZE)))
+                        error = qtr("uglInsertCff(pto) failed with error code %1").arg(st);
+                    std::free(cff);
+                }
             } else {
                 error = qtr("UGL source font type %1 not supported").arg(type);
             }

@@ -476,6 +476,28 @@ TEST(ExportsFont, UnitsKeptOutsideZqAndZz)
     }
 }
 
+// Font 2 of Noto Sans CJK, 65,535 glyphs of CID-keyed 'CFF ': every glyph
+// once (a standalone table of them all would need one glyph more than a
+// CFF holds), glyph 0 last, renderings of a sample.
+TEST(ExportsFont, CjkFontOfACollection)
+{
+    const std::string font = fontPath("NotoSansCJK-Regular.ttc");
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/cjk2.zb";
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFont(h, 2, q(out)); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    {
+        FileGo file(out);
+        ASSERT_TRUE(file.h);
+        EXPECT_EQ(rws_number_of_characters(file.h), 65535);
+        EXPECT_GE(rws_index_of_zynnum(file.h, 65535), 0);
+        EXPECT_EQ(headerOf(file.h).kh, 1000);
+    }
+    compareRenderings(font, 2, true, out, 1000, 499);
+}
+
 // A failure leaves an existing file as it was (the folder cannot take the
 // private folder of the write); a success replaces it; the error names the
 // store's status.

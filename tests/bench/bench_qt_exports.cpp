@@ -1,0 +1,69 @@
+// The exports of NotoSansCJK-Regular.ttc's first font (65,535 glyphs): the
+// preparation before the export dialog (the layout tables and the variation
+// sequence question; goal under 0.5 s), the feature file, the character
+// layout and ZFM (goals under 1 s each) and the outline font file as .zb at
+// its 1000 units (goal within 20 % of bench_outlinestore's container write
+// of the same glyphs). Best of three rounds, and the first.
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "benchtime.h"
+#include "libmessages.h"
+#include "qzynffotf.h"
+#include "qzynffxnode.h"
+#include "testfonts.h"
+#include "zerozez.h"
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto quiet = std::make_unique<velmotest::LibMessages>();
+    const std::string dir = velmotest::tempDir();
+    const std::string copy = dir + "/cjk.ttc";
+    velmotest::writeFile(copy, velmotest::readFile(velmotest::fontPath("NotoSansCJK-Regular.ttc")));
+    QZYNffOTF f(QString::fromStdString(copy), 0);
+    QZYNffXNode h(&f);
+    std::vector<double> prepare, fea, cha, zfm, zb;
+    QString error;
+    for (int round = 0; round < 3 && error.isEmpty(); ++round) {
+        {
+            SfntBaseTable *base = nullptr;
+            SfntGdefTable *gdef = nullptr;
+            SfntLayoutTable *gpos = nullptr, *gsub = nullptr;
+            SfntNamingTab *name = nullptr;
+            double t = velmobench::nowMs();
+            ZEROzez::getExportLayoutTables(h, 0, 31, &base, &gdef, &gpos, &gsub, &name);
+            ZEROzez::hasUvsCmapSubtable(h, 0);
+            prepare.push_back(velmobench::nowMs() - t);
+            QZYNffXNode main = QZYNffOTF::OTFMainXNode(h, 0);
+            t = velmobench::nowMs();
+            error = ZEROzez::ExportFeatures(main, base, gdef, gpos, gsub, name, QString::fromStdString(dir + "/cjk.fea"));
+            fea.push_back(velmobench::nowMs() - t);
+            t = velmobench::nowMs();
+            if (error.isEmpty())
+                error = ZEROzez::ExportCha(h, 0, QString::fromStdString(dir + "/cjk.cha"));
+            cha.push_back(velmobench::nowMs() - t);
+            t = velmobench::nowMs();
+            if (error.isEmpty())
+                error = ZEROzez::ExportZfm(h, 0, QString::fromStdString(dir + "/cjk.zfm"));
+            zfm.push_back(velmobench::nowMs() - t);
+            t = velmobench::nowMs();
+            if (error.isEmpty())
+                error = ZEROzez::ExportFont(h, 0, QString::fromStdString(dir + "/cjk.zb"));
+            zb.push_back(velmobench::nowMs() - t);
+        }
+    }
+    quiet.reset();
+    if (!error.isEmpty()) {
+        std::printf("failed: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("NotoSansCJK font 0 exports (best of 3, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
+                "%.1f ms; CHA %.1f ms, %.1f ms; ZFM %.1f ms, %.1f ms; outline font file .zb %.1f ms, %.1f ms\n",
+                velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
+                cha.front(), velmobench::best(zfm), zfm.front(), velmobench::best(zb), zb.front());
+    return 0;
+}
