@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "qzynapplication.h"
+#include "qzynffcharactermainwindow.h"
 #include "qzynmessenger.h"
 #include "qzynffbrowserapplication.h"
 #include "qzynffbrowsermainwindow.h"
@@ -299,7 +300,7 @@ void QZYNffBrowserWidget::closeFile()
     QWidget *focused = QApplication::focusWidget();
     if (focused)
         focused->clearFocus();
-    if (file && QZYNffDisplay::saveRequest(file, this)) {
+    if (file && QZYNffCharacterMainWindow::closeRequestAll(file, this)) {
         for (const QPointer<QZYNffEditor> &ed : editorsKept(nullptr)) {
             if (!ed || ed->owner() != file)
                 continue;

@@ -7,6 +7,8 @@
 #include "qzynffbrowserwidget.h"
 #include "qzynfffile.h"
 #include "qzynffotf.h"
+#include "qzynfffontinfo.h"
+#include "velmocharactermainwindow.h"
 
 VelmoMainWindow::VelmoMainWindow()
 {
@@ -14,6 +16,8 @@ VelmoMainWindow::VelmoMainWindow()
     m_new->setVisible(false);
     m_tools = new QMenu(tr("&Tools"), this);
     menuBar()->insertMenu(m_helpMenu, m_tools);
+    m_glyphEdit = m_tools->addAction(tr("Glyph Editor"));
+    connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
 }
 
@@ -32,4 +36,27 @@ bool VelmoMainWindow::activeFont(QZYNffFile *&file, unsigned &fontIndex)
         }
     }
     return file != nullptr;
+}
+
+void VelmoMainWindow::toolGlyphEdit()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openGlyphEditTool(file, fontIndex, 0, false);
+}
+
+QMainWindow *VelmoMainWindow::openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool)
+{
+    QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
+    if (!font || fontIndex == QZYNff::NoIndex)
+        return nullptr;
+    auto *w = new VelmoCharacterMainWindow(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setFontInfo(file, fontIndex);
+    w->settingsIO(QZYNSettings::Read);
+    w->show();
+    const ZYNGid id = font->index2zyngid(glyphIndex, fontIndex);
+    w->setCharInfo(id.type == UCLNumType ? unsigned(id.value.number) : QZYNff::NoIndex);
+    return w;
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include "qzynffbrowsermainwindow.h"
 
+class QAction;
+class QMainWindow;
 class QMenu;
 
 class VelmoMainWindow : public QZYNffBrowserMainWindow
@@ -18,7 +20,16 @@ public:
     bool activeFont(QZYNffFile *&file, unsigned &fontIndex);
 
     QMenu *toolsMenu() const { return m_tools; }
+    QAction *glyphEditAction() const { return m_glyphEdit; }
+
+    // A glyph editor window on a glyph of a font file (null for a file that
+    // is no font or the font index NoIndex).
+    QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
+
+public slots:
+    void toolGlyphEdit();
 
 private:
     QMenu *m_tools = nullptr;
+    QAction *m_glyphEdit = nullptr;
 };

@@ -26,6 +26,9 @@ public:
     void setEditor(QZYNEditor *editor);
     // The answer collected by the last closeRequest, 0 when none is pending.
     int lastCloseAnswer() const { return m_lastCloseAnswer; }
+    // Sets the answer the next close event finds (closing all windows of a
+    // file answers for each window).
+    void setLastCloseAnswer(int answer) { m_lastCloseAnswer = answer; }
 
     virtual int closeRequest(bool all);
     virtual QString wname() const;

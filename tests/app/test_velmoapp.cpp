@@ -43,6 +43,10 @@
 #include "ttmessage.h"
 #include "velmoapplication.h"
 #include "velmomainwindow.h"
+#include "velmocharactermainwindow.h"
+#include "qzynffcharacteritem.h"
+#include "qzynffcharacterfunction.h"
+#include "qzyneditor.h"
 #include "velmopreferencesdialog.h"
 
 using namespace velmotest;
@@ -271,12 +275,16 @@ TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)
         EXPECT_TRUE(messages().contains(QString::fromStdString(d))) << d;
     // Title: the application name, ":" and the caption of the file's tree.
     EXPECT_EQ(window()->windowTitle(), "Velmo:" + QString::fromStdString(startFiles().dejavu) + "/");
-    // The menus: File, Edit, View, Help (Tools hidden while empty); no New.
+    // The menus: File, Edit, View, Tools (shown once it has an entry), Help;
+    // no New.
     QStringList menus;
     for (QAction *a : window()->menuBar()->actions())
         if (a->isVisible())
             menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    ASSERT_FALSE(window()->toolsMenu()->actions().isEmpty());
+    EXPECT_EQ(window()->toolsMenu()->actions().last(), window()->glyphEditAction());
+    EXPECT_EQ(window()->glyphEditAction()->text(), "Glyph Editor");
     EXPECT_FALSE(window()->m_new->isVisible());
     EXPECT_EQ(window()->toolsMenu()->menuAction(), window()->menuBar()->actions().at(3));
     EXPECT_EQ(app()->openAction(), window()->m_open);
@@ -1878,4 +1886,106 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
     EXPECT_EQ(readFile((dir + "/DejaVuSans.zz").toStdString()), oldZz);
     EXPECT_NE(readFile((dir + "/DejaVuSans.cha").toStdString()), "old");
     EXPECT_TRUE(QFileInfo(dir + "/plain").isFile());
+}
+
+// ---------------------------------------------------------------- the glyph editor
+
+namespace {
+
+QList<VelmoCharacterMainWindow *> glyphEditors()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<VelmoCharacterMainWindow *> list;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *g = qobject_cast<VelmoCharacterMainWindow *>(w))
+            if (g->isVisible())
+                list << g;
+    return list;
+}
+
+} // namespace
+
+TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    clickItem(f, "/OTF/head/Struct");
+    ASSERT_TRUE(glyphEditors().isEmpty());
+    window()->toolsMenu()->show();
+    window()->glyphEditAction()->trigger();
+    window()->toolsMenu()->hide();
+    const QList<VelmoCharacterMainWindow *> editors = glyphEditors();
+    ASSERT_EQ(editors.size(), 1);
+    VelmoCharacterMainWindow *e = editors.first();
+    EXPECT_TRUE(e->isWindow());
+    EXPECT_EQ(e->parentWidget(), nullptr);
+    EXPECT_TRUE(e->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(e->FileNode(), f);
+    EXPECT_EQ(e->characterItem()->gid, 0u);
+    EXPECT_EQ(e->characterItem()->messageState, 0);
+    // Glyph 'A' (36), for a person to look at.
+    e->resize(800, 700);
+    e->setCharInfo(36);
+    QApplication::processEvents();
+    EXPECT_FALSE(saveShot(*e, "glyph_editor_dejavusans_A").isEmpty());
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(glyphEditors().isEmpty());
+    // No font index: nothing; no file: nothing.
+    EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, 0, false), nullptr);
+    EXPECT_EQ(window()->openGlyphEditTool(nullptr, 0, 0, false), nullptr);
+    EXPECT_TRUE(glyphEditors().isEmpty());
+}
+
+TEST(VelmoApplication, ClosingAFileClosesItsGlyphEditorsAskingOnce)
+{
+    struct Case
+    {
+        const char *what;
+        bool change;
+        QMessageBox::StandardButton answer;
+        bool closes;
+    };
+    const Case cases[] = {{"unchanged", false, QMessageBox::NoButton, true},
+                          {"No", true, QMessageBox::No, true},
+                          {"Cancel", true, QMessageBox::Cancel, false},
+                          {"Yes", true, QMessageBox::Yes, true}};
+    const std::string folder = tempDir();
+    const QString path = QString::fromStdString(folder + "/glyphedit.ttf");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!openFile(path)) {
+            writeFile(path.toStdString(), readFile(fontPath("DejaVuSans.ttf")));
+            openThroughDialog({path});
+        }
+        QZYNffFile *f = openFile(path);
+        ASSERT_NE(f, nullptr);
+        window()->openGlyphEditTool(f, 0, 36, false);
+        window()->openGlyphEditTool(f, 0, 37, false);
+        ASSERT_EQ(glyphEditors().size(), 2);
+        if (c.change) {
+            // An edit through the first editor's function.
+            VelmoCharacterMainWindow *e = glyphEditors().first();
+            auto *fn = qobject_cast<QZYNffCharacterFunction *>(e->editor()->functions().at(1));
+            ASSERT_NE(fn, nullptr);
+            fn->selectAllPoints();
+            captureOut([&] { fn->shiftOutlinePoint(fn->outlinePointScenePos(0) + QPointF(0.005, 0), 0); });
+            EXPECT_TRUE(f->changed());
+        }
+        browser()->findSelector(f)->setFocus();
+        ModalAnswers answers(c.answer);
+        window()->m_close->trigger();
+        ASSERT_EQ(answers.requests.size(), c.change ? 1u : 0u);
+        if (c.change) {
+            EXPECT_EQ(answers.requests[0].text, "Save changes to file \"" + path + "\"?");
+            EXPECT_EQ(answers.requests[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        }
+        EXPECT_TRUE(glyphEditors().isEmpty()) << "the glyph editors closed first";
+        EXPECT_EQ(openFile(path) == nullptr, c.closes);
+        if (c.answer == QMessageBox::Yes) {
+            EXPECT_TRUE(otsSanitizes(path.toStdString()));
+        }
+    }
+    if (QZYNffFile *f = openFile(path))
+        closeFile(f);
 }

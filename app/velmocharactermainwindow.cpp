@@ -1,0 +1,114 @@
+#include "velmocharactermainwindow.h"
+
+#include <QCoreApplication>
+
+#include "qzynffcharacteritem.h"
+#include "qzynffcharacterscene.h"
+#include "qzynffcharset.h"
+#include "qzynfffunccharsetupdate.h"
+#include "qzynfuncmenusetup.h"
+#include "qzynfuncview.h"
+#include "qzynscenerectdisplay.h"
+
+namespace {
+
+QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
+{
+    return new QZYNFuncMenuSetup(nullptr);
+}
+
+QZYNEditorFunction *makeCharsetUpdate(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharsetUpdate(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeView(QZYNffCharacterItem *)
+{
+    auto *f = new QZYNFuncView(nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QString trFN(const char *text)
+{
+    return QCoreApplication::translate("FN", text);
+}
+
+} // namespace
+
+// The glyph editor's functions in registration order; a class not built yet
+// has no factory and is skipped.
+const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTable[35] = {
+    {"QZYNFuncMenuSetup", makeMenuSetup},
+    {"QZYNffFuncCharsetUpdate", makeCharsetUpdate},
+    {"QZYNffFuncImport", nullptr},
+    {"QZYNffFuncExport", nullptr},
+    {"QZYNffFuncPrint", nullptr},
+    {"QZYNffFuncMainWindowTitleSetup", nullptr},
+    {"QZYNffFuncCharEdit", nullptr},
+    {"QZYNffFuncCharNew", nullptr},
+    {"QZYNffFuncCharSetup", nullptr},
+    {"QZYNFuncView", makeView},
+    {"QZYNffFuncCharEncoding", nullptr},
+    {"QZYNffFuncCharFitInView", nullptr},
+    {"QZYNffFuncCharMeasure", nullptr},
+    {"GridFunction", nullptr},
+    {"QZYNffFuncGuidelines", nullptr},
+    {"QZYNffFuncCharAffineTransform", nullptr},
+    {"QZYNffFuncCharItalic", nullptr},
+    {"QZYNffFuncCharFold", nullptr},
+    {"QZYNffFuncCharHl", nullptr},
+    {"QZYNffFuncCharCn", nullptr},
+    {"QZYNffFuncCharTDiscon", nullptr},
+    {"QZYNffFuncCharXDiscon", nullptr},
+    {"QZYNffFuncCharIDiscon", nullptr},
+    {"QZYNffFuncCharImprove", nullptr},
+    {"QZYNffFuncCharSenseOfRotation", nullptr},
+    {"QZYNffFuncCharContourSequence", nullptr},
+    {"QZYNffFuncCharMerge", nullptr},
+    {"QZYNffFuncCharHinting", nullptr},
+    {"QZYNffFuncCharReview", nullptr},
+    {"QZYNffFuncCharQuickMode", nullptr},
+    {"QZYNffFuncCharDigitize", nullptr},
+    {"QZYNffFuncCharSelect", nullptr},
+    {"QZYNffFuncCharShift", nullptr},
+    {"QZYNffFuncCharMetrics", nullptr},
+    {"QZYNffFuncCharBkg", nullptr},
+};
+
+VelmoCharacterMainWindow::VelmoCharacterMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QZYNffCharacterMainWindow(parent, flags)
+{
+    QZYNEditorFunction::docksMenuPath.clear();
+    QZYNEditorFunction::toolsMenuPath.clear();
+    QZYNEditorFunction::docksMenuPath << trFN("&View") << trFN("Dock Widgets");
+    QZYNEditorFunction::toolsMenuPath << trFN("&View") << trFN("Tool Bars");
+    auto *scene = qobject_cast<QZYNffCharacterScene *>(editorScene());
+    if (!scene)
+        return;
+    QZYNffCharacterItem *item = scene->item;
+    scene->addBackgroundItem(new QZYNSceneRectDisplay);
+    for (const FunctionRow &row : functionTable)
+        if (row.make)
+            scene->addFunction(row.make(item));
+}
+
+VelmoCharacterMainWindow::~VelmoCharacterMainWindow() = default;
+
+void VelmoCharacterMainWindow::copyOptions(int displayShowFlags, int displayEncoding, bool showFlags, bool encoding)
+{
+    if (!showFlags && !encoding)
+        return;
+    QZYNffCharacterItem *item = characterItem();
+    if (!item || !item->beginEdit())
+        return;
+    if (showFlags)
+        item->changeShowFlags(displayShowFlags);
+    if (encoding) {
+        QZYNffCharset &charset = item->makeSupplementaryData(false)
+                                     ? item->supData->charset
+                                     : QZYNffCharacter::SupDataDefaultObject.charset;
+        charset.selectFontEncoding(uint32_t(displayEncoding));
+    }
+    item->endEdit();
+}

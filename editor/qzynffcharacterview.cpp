@@ -1,0 +1,8 @@
+#include "qzynffcharacterview.h"
+
+QZYNffCharacterView::QZYNffCharacterView(QGraphicsScene *scene, QWidget *parent)
+    : QZYNGraphicsEditorView(scene, parent)
+{
+}
+
+QZYNffCharacterView::~QZYNffCharacterView() = default;

@@ -1,0 +1,11 @@
+// The view class of the glyph editor: a graphics editor view.
+#pragma once
+#include "qzyngraphicseditorview.h"
+
+class QZYNffCharacterView : public QZYNGraphicsEditorView
+{
+    Q_OBJECT
+public:
+    explicit QZYNffCharacterView(QGraphicsScene *scene = nullptr, QWidget *parent = nullptr);
+    ~QZYNffCharacterView() override;
+};

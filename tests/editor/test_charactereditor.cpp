@@ -1,0 +1,473 @@
+// The glyph editor's canvas and windows: the scene rectangle that grows in
+// whole units, the character item's placement, show flags and painting,
+// the window's scene, view and editor, font and glyph binding, the fast
+// display mode, the view reset on a glyph's em box, repainting blocked and
+// released, the node table dock, closing every glyph editor window of a
+// file before its own question, and the program's glyph editor window with
+// its registration table and the options copied from a font display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "characterfixture.h"
+#include "modalanswers.h"
+#include "qttesthelpers.h"
+#include "qzynapplication.h"
+#include "qzyneditor.h"
+#include "qzynffcharacterfunction.h"
+#include "qzynffcharacteritem.h"
+#include "qzynffcharactermainwindow.h"
+#include "qzynffcharacterscene.h"
+#include "qzynffcharacterview.h"
+#include "qzynffcharset.h"
+#include "qzynffdockwidget.h"
+#include "qzynffgraphics.h"
+#include "qzynffotf.h"
+#include "qzynffwidget.h"
+#include "qzynfuncview.h"
+#include "velmocharactermainwindow.h"
+#include "viewsapp.h"
+
+VELMO_VIEWS_APPLICATION
+
+Q_DECLARE_METATYPE(QZYNffCharacterItem *)
+
+using namespace velmotest;
+using namespace charactertest;
+using C = QZYNffCharacter;
+
+namespace {
+
+class EditFont : public FakeFont
+{
+    Q_OBJECT
+    Q_INTERFACES(QZYNffFont)
+
+public:
+    EditFont() : FakeFont(11, 0x31) {}
+    int fileSaves = 0;
+    void saveChildNodes() override { ++fileSaves; }
+    ZYNGid index2zyngid(unsigned glyph, unsigned) override
+    {
+        return glyph < unsigned(glyphs) ? zynGidNumber(glyph) : zynGidNone();
+    }
+};
+
+// A function that answers close requests as told and counts item updates.
+class AnswerFunction : public QZYNffCharacterFunction
+{
+public:
+    explicit AnswerFunction(QZYNffCharacterItem *item, int answer = 0)
+        : QZYNffCharacterFunction(item), answer(answer)
+    {
+    }
+    int answer;
+    int updates = 0;
+    static int totalAsked;
+    int closeRequest(QWidget *, bool) override
+    {
+        ++totalAsked;
+        return answer;
+    }
+    void updateCharacterFunction() override { ++updates; }
+};
+
+int AnswerFunction::totalAsked = 0;
+
+QRectF rectOf(const QGraphicsScene &s)
+{
+    return s.sceneRect();
+}
+
+struct Window
+{
+    explicit Window(QZYNffFile *file, int answer = 0)
+    {
+        w = new QZYNffCharacterMainWindow(nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        fn = new AnswerFunction(w->characterItem(), answer);
+        w->characterScene()->addFunction(fn);
+        captureOut([&] {
+            w->setFontInfo(file, 0);
+            w->setCharInfo(3);
+        });
+        w->show();
+        guard = w;
+    }
+    ~Window()
+    {
+        if (guard)
+            delete guard.data();
+    }
+    QZYNffCharacterMainWindow *w;
+    AnswerFunction *fn;
+    QPointer<QZYNffCharacterMainWindow> guard;
+};
+
+bool closed(const Window &w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w.guard.isNull() || !w.guard->isVisible();
+}
+
+} // namespace
+
+TEST(CharacterScene, RectangleGrowsInWholeUnitsAndSettles)
+{
+    QZYNffCharacterScene s;
+    EXPECT_EQ(s.item->zValue(), 2000);
+    EXPECT_EQ(s.item->scene(), &s);
+    s.setSceneRect(0, 0, 1, 1);
+    s.fitSceneRect(QRectF());
+    EXPECT_EQ(rectOf(s), QRectF(0, 0, 1, 1)) << "an empty area keeps the unit square";
+    s.fitSceneRect(QRectF(0.5, 0.5, 10.2, 3.1));
+    EXPECT_EQ(rectOf(s), QRectF(-1, -1, 13, 6));
+    s.fitSceneRect(QRectF(0.5, 0.5, 10.2, 3.1));
+    EXPECT_EQ(rectOf(s), QRectF(-1, -1, 13, 6)) << "no second widening";
+    s.fitSceneRect(QRectF(-3.5, 0, 1, 1));
+    EXPECT_EQ(rectOf(s), QRectF(-5, -2, 18, 8)) << "only grows, with one unit of margin";
+    // Through the item's reports.
+    QZYNffCharacterScene t;
+    t.setSceneRect(0, 0, 1, 1);
+    t.itemUpdate(t.item, QRectF(0.5, 0.5, 10.2, 3.1), false);
+    EXPECT_EQ(rectOf(t), QRectF(-1, -1, 13, 6));
+}
+
+TEST(CharacterItem, ShowFlagsPlacementAndBoundingBox)
+{
+    EditFont font;
+    QZYNffCharacterItem item;
+    EXPECT_EQ(item.settings.showflags(), 0xA6439F);
+    captureOut([&] {
+        item.setFontInfo(&font, 0);
+        item.setCharInfo(3);
+    });
+    auto placed = [&](int direction) {
+        C c;
+        captureOut([&] {
+            c.setFontInfo(&font, 0);
+            c.setCharInfo(3);
+        });
+        c.changeShowFlags(item.settings.showflags());
+        c.transformPosSizeF(0, 0, 1, -1, QZYN::WritingDirection(direction));
+        return c.trans;
+    };
+    auto same = [](const QZYNCharTrans &a, const QZYNCharTrans &b) {
+        return a.viewOriginX == b.viewOriginX && a.viewOriginY == b.viewOriginY && a.viewSizeX == b.viewSizeX &&
+               a.viewSizeY == b.viewSizeY;
+    };
+    EXPECT_TRUE(same(item.trans, placed(QZYN::LeftToRight)));
+    item.changeShowFlags(true, C::ShowVerticalBox);
+    captureOut([&] { item.setCharInfo(3); });
+    EXPECT_TRUE(same(item.trans, placed(QZYN::TopToBottom)));
+    EXPECT_FALSE(same(item.trans, placed(QZYN::LeftToRight)));
+    item.changeShowFlags(false, C::ShowVerticalBox);
+    captureOut([&] { item.setCharInfo(3); });
+    EXPECT_TRUE(same(item.trans, placed(QZYN::LeftToRight)));
+    EXPECT_EQ(item.boundingRect(), item.BoundingBox());
+    // setOutline leaves the outline current.
+    QZYNOutline *o = item.outline();
+    ASSERT_NE(o, nullptr);
+    item.setOutline(o);
+    EXPECT_FALSE(item.stateFlags & C::OutlineStale);
+}
+
+TEST(CharacterItem, PaintsTheSelectedBoxInTheHighlightColour)
+{
+    EditFont font;
+    QZYNffCharacterScene s;
+    captureOut([&] {
+        s.item->setFontInfo(&font, 0);
+        s.item->setCharInfo(3);
+    });
+    s.item->changeShowFlags(0);
+    const QRectF box = s.item->CharBoxRect();
+    QImage image(200, 200, QImage::Format_ARGB32);
+    auto render = [&] {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QTransform t;
+        t.scale(200 / (box.width() + 0.2), 200 / (box.height() + 0.2));
+        t.translate(-(box.left() - 0.1), -(box.top() - 0.1));
+        p.setWorldTransform(t);
+        s.item->paint(&p, nullptr, nullptr);
+    };
+    render();
+    EXPECT_EQ(image.pixel(100, 100), QColor(Qt::white).rgb());
+    s.item->stateFlags |= C::Selected;
+    render();
+    EXPECT_EQ(QColor(image.pixel(100, 100)), QPalette().color(QPalette::Highlight));
+}
+
+TEST(CharacterItem, ReadingSettingsRunsInsideTheBracket)
+{
+    isolateSettings();
+    EditFont font;
+    QZYNffCharacterScene s;
+    auto *fn = new AnswerFunction(s.item);
+    s.addFunction(fn);
+    const int before = fn->updates;
+    s.item->settingsIO("/test/item", QZYNSettings::Write);
+    EXPECT_EQ(fn->updates, before);
+    s.item->settingsIO("/test/item", QZYNSettings::Read);
+    EXPECT_EQ(fn->updates, before + 1);
+}
+
+TEST(CharacterMainWindow, SceneViewEditorAndBindings)
+{
+    EditFont font;
+    Window win(&font);
+    QZYNffCharacterMainWindow *w = win.w;
+    auto *view = qobject_cast<QZYNffCharacterView *>(w->centralWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->scene(), w->characterScene());
+    EXPECT_EQ(w->characterScene()->parent(), w);
+    EXPECT_EQ(w->editor(), w->characterScene()->editor());
+    EXPECT_EQ(w->settingsKey(), "/display/glyph/editor");
+    double x0, y0, sx, sy;
+    view->getMMUserCoordinateSystem(x0, y0, sx, sy);
+    EXPECT_EQ(QRectF(x0, y0, sx, sy), QRectF(0, 0, 150, -150));
+    EXPECT_EQ(w->FileNode(), &font);
+    EXPECT_EQ(w->characterItem()->gid, 3u);
+    w->setFontInfo(&font);
+    EXPECT_EQ(w->characterItem()->fontIndex, 0u);
+    EXPECT_EQ(w->characterItem()->gid, QZYNff::NoIndex);
+    // A window whose central view shows another scene: nothing.
+    QZYNffCharacterMainWindow other;
+    QGraphicsScene plain;
+    other.setCentralWidget(new QGraphicsView(&plain));
+    EXPECT_EQ(other.FileNode(), nullptr);
+    EXPECT_EQ(other.characterItem(), nullptr);
+    other.setFontInfo(&font, 0);
+    other.setCharInfo(1);
+    EXPECT_EQ(other.FileNode(), nullptr);
+}
+
+TEST(CharacterMainWindow, FastDisplayModeRepaintsOnce)
+{
+    EditFont font;
+    Window win(&font);
+    QGraphicsScene *scene = win.w->characterScene();
+    QApplication::processEvents();
+    QSignalSpy changed(scene, SIGNAL(changed(QList<QRectF>)));
+    QZYNff::FastDisplayMode = false;
+    win.w->setFastDisplayMode(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(QZYNff::FastDisplayMode);
+    const int once = changed.count();
+    EXPECT_EQ(once, 1);
+    win.w->setFastDisplayMode(true);
+    QApplication::processEvents();
+    EXPECT_EQ(changed.count(), once);
+    win.w->setFastDisplayMode(false);
+    EXPECT_FALSE(QZYNff::FastDisplayMode);
+}
+
+TEST(CharacterGraphics, ResetCentresOnTheEmBoxAndBlockStopsRepainting)
+{
+    EditFont font;
+    Window win(&font);
+    win.w->resize(600, 500);
+    auto *view = qobject_cast<QZYNGraphicsEditorView *>(win.w->centralWidget());
+    QApplication::processEvents();
+    QZYNffCharacterItem *item = win.w->characterItem();
+    view->setZoomFactor(3);
+    const int flags = item->settings.showflags() | C::ShowAdvanceBox;
+    item->changeShowFlags(flags);
+    QZYNffGraphics::resetGraphicsView(view, item);
+    EXPECT_EQ(view->zoomFactor(), 1);
+    EXPECT_EQ(item->settings.showflags(), flags) << "show flags as they were";
+    C c;
+    captureOut([&] {
+        c.setFontInfo(&font, 0);
+        c.setCharInfo(3);
+    });
+    c.changeShowFlags((flags & ~(C::ShowAdvanceBox | C::ShowVerticalBox)) | C::ShowEmBox);
+    c.trans = item->trans;
+    const QPointF centre = c.CharBoxRect().center();
+    const QPointF shown = view->mapToScene(view->viewport()->rect().center());
+    const double pixel = 1.0 / std::fabs(view->transform().m11());
+    EXPECT_NEAR(shown.x(), centre.x(), 2 * pixel);
+    EXPECT_NEAR(shown.y(), centre.y(), 2 * pixel);
+
+    QZYNffGraphics::blockGraphicsView(view, true);
+    EXPECT_FALSE(view->viewport()->updatesEnabled());
+    QZYNffCharacterFunction::blockGraphicsView(win.w, false);
+    EXPECT_TRUE(view->viewport()->updatesEnabled());
+    QZYNffGraphics::blockGraphicsView(nullptr, true);
+    QZYNffGraphics::resetGraphicsView(nullptr, item);
+    view->setZoomFactor(2);
+    win.fn->resetGraphicsView(win.w);
+    EXPECT_EQ(view->zoomFactor(), 1);
+}
+
+TEST(CharacterDock, NodeTableWithoutCommentColumn)
+{
+    QMainWindow window;
+    QZYNffDockWidget dock("Points", &window);
+    dock.initWidget();
+    auto *table = qobject_cast<QZYNffWidget *>(dock.widget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->parent(), &dock);
+    EXPECT_EQ(dock.allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    ASSERT_NE(table->excludedPaths, nullptr);
+    ASSERT_EQ(table->excludedPaths->size(), 1u);
+    EXPECT_EQ(QByteArray(table->excludedPaths->at(0).constData()), QByteArray("#c#"));
+    dock.setNode(nullptr);
+    EXPECT_EQ(table->xnode.node(), nullptr);
+}
+
+TEST(CharacterMainWindow, ClosingAllWindowsOfAFileAsksOnce)
+{
+    struct Case
+    {
+        const char *what;
+        bool changed;
+        QMessageBox::StandardButton answer;
+        bool result;
+        int saves;
+    };
+    const Case cases[] = {{"unchanged", false, QMessageBox::NoButton, true, 0},
+                          {"changed, No", true, QMessageBox::No, true, 0},
+                          {"changed, Cancel", true, QMessageBox::Cancel, false, 0}};
+    for (const Case &c : cases) {
+        EditFont font, other;
+        if (c.changed)
+            font.setChangedFlag();
+        Window a(&font), b(&font), elsewhere(&other);
+        AnswerFunction::totalAsked = 0;
+        ModalAnswers answers(c.answer);
+        EXPECT_EQ(QZYNffCharacterMainWindow::closeRequestAll(&font, nullptr), c.result) << c.what;
+        QApplication::processEvents();
+        EXPECT_EQ(answers.requests.size(), c.changed ? 1u : 0u) << c.what;
+        if (c.changed) {
+            EXPECT_EQ(answers.requests[0].title, "File Close") << c.what;
+            EXPECT_EQ(answers.requests[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        }
+        EXPECT_EQ(font.fileSaves, c.saves) << c.what;
+        EXPECT_TRUE(closed(a) && closed(b)) << c.what;
+        EXPECT_EQ(AnswerFunction::totalAsked, 2) << "each window asked once";
+        ASSERT_FALSE(elsewhere.guard.isNull());
+        EXPECT_TRUE(elsewhere.guard->isVisible()) << c.what;
+    }
+}
+
+TEST(CharacterMainWindow, ARefusingWindowStopsTheWalk)
+{
+    {
+        // Yes to all, nothing to ask, Yes: all closed, then the file's question.
+        EditFont font;
+        font.setChangedFlag();
+        Window a(&font, 0x8000), b(&font, 0), c(&font, 0x4000);
+        ModalAnswers answers(QMessageBox::No);
+        EXPECT_TRUE(QZYNffCharacterMainWindow::closeRequestAll(&font, nullptr));
+        QApplication::processEvents();
+        EXPECT_TRUE(closed(a) && closed(b) && closed(c));
+        EXPECT_EQ(answers.requests.size(), 1u);
+    }
+    {
+        // A refusal: that window stays, its stored answer cleared, no question.
+        EditFont font;
+        font.setChangedFlag();
+        Window a(&font, 0x10000);
+        ModalAnswers answers(QMessageBox::No);
+        EXPECT_FALSE(QZYNffCharacterMainWindow::closeRequestAll(&font, nullptr));
+        QApplication::processEvents();
+        ASSERT_FALSE(a.guard.isNull());
+        EXPECT_TRUE(a.guard->isVisible());
+        EXPECT_EQ(a.guard->lastCloseAnswer(), 0);
+        EXPECT_TRUE(answers.requests.empty());
+    }
+    {
+        // Beside a window with nothing to ask: false, the refusing one stays.
+        EditFont font;
+        Window d(&font, 0), e(&font, 0x10000);
+        ModalAnswers answers(QMessageBox::No);
+        EXPECT_FALSE(QZYNffCharacterMainWindow::closeRequestAll(&font, nullptr));
+        QApplication::processEvents();
+        ASSERT_FALSE(e.guard.isNull());
+        EXPECT_TRUE(e.guard->isVisible());
+        EXPECT_TRUE(answers.requests.empty());
+    }
+}
+
+// ---------------------------------------------------------------- the program's glyph editor window
+
+TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
+{
+    isolateSettings();
+    VelmoCharacterMainWindow w;
+    EXPECT_EQ(QZYNEditorFunction::docksMenuPath, (QStringList{"&View", "Dock Widgets"}));
+    EXPECT_EQ(QZYNEditorFunction::toolsMenuPath, (QStringList{"&View", "Tool Bars"}));
+    QStringList expected, got;
+    const char *names[] = {"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNffFuncImport",
+                           "QZYNffFuncExport", "QZYNffFuncPrint", "QZYNffFuncMainWindowTitleSetup",
+                           "QZYNffFuncCharEdit", "QZYNffFuncCharNew", "QZYNffFuncCharSetup", "QZYNFuncView",
+                           "QZYNffFuncCharEncoding", "QZYNffFuncCharFitInView", "QZYNffFuncCharMeasure",
+                           "GridFunction", "QZYNffFuncGuidelines", "QZYNffFuncCharAffineTransform",
+                           "QZYNffFuncCharItalic", "QZYNffFuncCharFold", "QZYNffFuncCharHl", "QZYNffFuncCharCn",
+                           "QZYNffFuncCharTDiscon", "QZYNffFuncCharXDiscon", "QZYNffFuncCharIDiscon",
+                           "QZYNffFuncCharImprove", "QZYNffFuncCharSenseOfRotation",
+                           "QZYNffFuncCharContourSequence", "QZYNffFuncCharMerge", "QZYNffFuncCharHinting",
+                           "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize",
+                           "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
+                           "QZYNffFuncCharBkg"};
+    for (int i = 0; i < 35; ++i) {
+        EXPECT_STREQ(VelmoCharacterMainWindow::functionTable[i].className, names[i]) << i;
+        if (VelmoCharacterMainWindow::functionTable[i].make)
+            expected << names[i];
+    }
+    const QList<QZYNEditorFunction *> fns = w.editor()->functions();
+    for (int i = 0; i < fns.size(); ++i) {
+        got << fns[i]->metaObject()->className();
+        EXPECT_EQ(fns[i]->number(), i + 1);
+        EXPECT_EQ(fns[i]->editor(), w.editor());
+    }
+    EXPECT_EQ(got, expected);
+    // Rows 1, 2 and 10 are this window's so far.
+    EXPECT_EQ(expected, (QStringList{"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNFuncView"}));
+    // Character functions are bound to the scene's item.
+    auto *update = qobject_cast<QZYNffCharacterFunction *>(fns[1]);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->characterItem(), w.characterItem());
+    EXPECT_EQ(w.characterScene()->backgroundItems().size(), 1);
+    // The menu-setup function's menus.
+    QStringList menus;
+    for (QAction *a : w.menuBar()->actions())
+        menus << a->text();
+    EXPECT_TRUE(menus.contains("&File") && menus.contains("&Edit") && menus.contains("&View")) << menus.join(",").toStdString();
+}
+
+TEST(VelmoCharacterMainWindow, CopyOptionsOfAFontDisplay)
+{
+    isolateSettings();
+    std::unique_ptr<QZYNffOTF> font;
+    captureOut([&] { font.reset(new QZYNffOTF(QString::fromStdString(fontPath("DejaVuSans.ttf")), 1)); });
+    VelmoCharacterMainWindow w;
+    captureOut([&] {
+        w.setFontInfo(font.get(), 0);
+        w.setCharInfo(36);
+    });
+    auto *update = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
+    ASSERT_NE(update, nullptr);
+    qRegisterMetaType<QZYNffCharacterItem *>();
+    QSignalSpy edits(update, SIGNAL(characterChanged(QZYNffCharacterItem *)));
+    const int flags = w.characterItem()->settings.showflags();
+    w.copyOptions(0x3, 0, false, false);
+    EXPECT_EQ(edits.count(), 0) << "no edit started";
+    EXPECT_EQ(w.characterItem()->settings.showflags(), flags);
+    w.copyOptions(0x3, 0, false, true);
+    EXPECT_EQ(edits.count(), 1);
+    EXPECT_EQ(w.characterItem()->settings.showflags(), flags) << "only the encoding";
+    EXPECT_EQ(update->itemCharset().encodingIndex(), 0u);
+    w.copyOptions(0x3, -1, true, true);
+    EXPECT_EQ(w.characterItem()->settings.showflags(), 0x3);
+    EXPECT_EQ(update->itemCharset().encodingIndex(), QZYNff::NoIndex);
+}
+
+#include "test_charactereditor.moc"

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Starts velmo with a copy of DejaVuSans on a virtual X display and opens
+the glyph editor as a user does: Tools, Glyph Editor (keys through
+xdotool). Checks that a second top-level window of velmo appears
+(xwininfo), saves a screenshot of the display as a PNG, closes the font
+with File, Close and checks that the glyph editor window went with it;
+quits with Ctrl+Q.
+
+    run_glyphedit.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from run_check import xwd_to_png  # noqa: E402
+
+
+def top_windows():
+    """The named top-level windows of the display: (id, name)."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    out = []
+    for line in tree.splitlines():
+        parts = line.strip().split(None, 1)
+        if len(parts) == 2 and parts[0].startswith("0x") and parts[1].startswith('"'):
+            name = parts[1].split('"')[1]
+            out.append((parts[0], name))
+    return out
+
+
+def mapped(wid):
+    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+    return "IsViewable" in info
+
+
+def velmo_windows(pid):
+    res = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ".*"],
+                         capture_output=True, text=True).stdout.split()
+    return sorted(set(res))
+
+
+def wait_for(cond, what, seconds=60):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        v = cond()
+        if v:
+            return v
+        time.sleep(0.3)
+    raise SystemExit("timed out waiting for " + what)
+
+
+def inner(velmo, font, outdir):
+    home = tempfile.mkdtemp(prefix="velmo-glyphedit-home.")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
+    env.pop("QT_QPA_PLATFORM", None)
+    log = open(os.path.join(home, "stdout.txt"), "w+")
+    err = open(os.path.join(home, "stderr.txt"), "w+")
+    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
+    title = "Velmo:" + os.path.abspath(font) + "/"
+    main = wait_for(lambda: [w for w, n in top_windows() if n == title], "the main window")[0]
+    print("main window:", main)
+    time.sleep(1.0)
+    before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
+    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+t"], check=False)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+    editor = wait_for(lambda: [w for w in velmo_windows(proc.pid) if w not in before], "the glyph editor window")
+    print("glyph editor window:", editor)
+    time.sleep(1.5)  # let it paint
+    xwd = os.path.join(home, "screen.xwd")
+    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
+    os.makedirs(outdir, exist_ok=True)
+    png = os.path.join(outdir, "velmo_glyph_editor.png")
+    xwd_to_png(xwd, png)
+    print("screenshot:", png)
+    # File, Close in the main window closes the font and its glyph editor.
+    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"], check=False)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", "c"], check=False)
+    wait_for(lambda: all(w not in velmo_windows(proc.pid) for w in editor), "the glyph editor to close", 30)
+    print("the glyph editor closed with the font")
+    wait_for(lambda: [w for w, n in top_windows() if n == "Velmo:" and mapped(w)] or
+             [w for w, n in top_windows() if n.startswith("Velmo") and n != title and mapped(w)],
+             "the main window without the file", 30)
+    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
+    subprocess.run(["xdotool", "key", "--window", main, "ctrl+q"], check=False)
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
+    try:
+        rc = proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        raise SystemExit("velmo did not quit on Ctrl+Q")
+    log.seek(0)
+    out = log.read()
+    shutil.rmtree(home, ignore_errors=True)
+    if rc != 0:
+        raise SystemExit("exit status %d\n%s" % (rc, out))
+    print("quit with status 0")
+
+
+def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--inner":
+        inner(*sys.argv[2:])
+        return
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    velmo, font, outdir = sys.argv[1:]
+    work = tempfile.mkdtemp(prefix="velmo-glyphedit.")
+    copy = os.path.join(work, os.path.basename(font))
+    shutil.copyfile(font, copy)
+    rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
+                          os.path.abspath(__file__), "--inner", os.path.abspath(velmo), copy, outdir])
+    shutil.rmtree(work, ignore_errors=True)
+    sys.exit(rc)
+
+
+if __name__ == "__main__":
+    main()
