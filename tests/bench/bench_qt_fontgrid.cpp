@@ -1,0 +1,86 @@
+// The font grid on font 0 of NotoSansCJK-Regular.ttc (65,535 glyphs) in a
+// 1000 x 800 grid of 10 columns: binding the font with the layout and the
+// scroll range (goal under 20 ms), a page change to row 3000 with its cells
+// rebound and painted (goal under 20 ms), and a highlight change (goal under
+// 5 ms). The cells the grid makes are counted: a page change must make none
+// and rebind only the visible ones. Best of five.
+#include <QApplication>
+#include <QLayout>
+#include <QScrollBar>
+#include <cstdio>
+#include <memory>
+
+#include "benchtime.h"
+#include "libmessages.h"
+#include "qzynffcharwidget.h"
+#include "qzynfffontwidget.h"
+#include "qzynffotf.h"
+#include "testfonts.h"
+
+namespace {
+
+class CountingGrid : public QZYNffFontWidget
+{
+public:
+    int made = 0;
+    QZYNffCharWidget *createCharWidget(QWidget *parent, const QString &name) override
+    {
+        ++made;
+        return QZYNffFontWidget::createCharWidget(parent, name);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto quiet = std::make_unique<velmotest::LibMessages>();
+    QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
+    std::vector<double> bind, page, hilite;
+    int made = 0, cells = 0, rebound = 0;
+    for (int round = 0; round < 5; ++round) {
+        CountingGrid w;
+        w.setColumns(10);
+        w.show();
+        w.resize(1000 + w.scrollBar()->sizeHint().width() + 2 * w.layout()->contentsMargins().left() + 6, 800);
+        QApplication::processEvents();
+        const double t0 = velmobench::nowMs();
+        w.changeFontInfo(&cjk, 0);
+        w.updateFontBoxLayout();
+        const double t1 = velmobench::nowMs();
+        w.repaint();
+        made = w.made;
+        cells = w.rows * w.cols;
+        std::vector<unsigned> before;
+        for (int i = 0; i < cells; ++i)
+            before.push_back(w.cellContainer()->findChild<QZYNffCharWidget *>(QString::number(i))->gid);
+        const double t2 = velmobench::nowMs();
+        w.setTopRow(3000);
+        w.repaint();
+        const double t3 = velmobench::nowMs();
+        rebound = 0;
+        for (int i = 0; i < cells; ++i)
+            rebound += w.cellContainer()->findChild<QZYNffCharWidget *>(QString::number(i))->gid != before[size_t(i)];
+        const double t4 = velmobench::nowMs();
+        w.setHiliteSelection(ZYNIndexSelection(30005, 30012));
+        const double t5 = velmobench::nowMs();
+        bind.push_back(t1 - t0);
+        page.push_back(t3 - t2);
+        hilite.push_back(t5 - t4);
+        if (w.made != made) {
+            std::fprintf(stderr, "a page change made cells\n");
+            return 1;
+        }
+        std::fprintf(stderr, "round %d: bind and layout %.2f ms, page to row 3000 %.2f ms, highlight %.3f ms\n",
+                     round, t1 - t0, t3 - t2, t5 - t4);
+    }
+    std::fprintf(stderr,
+                 "grid %d cells (%d made, %d rebound by the page change) of %u glyphs\n"
+                 "best: bind, layout and scroll range %.2f ms (goal 20), page change with painting %.2f ms (goal 20), "
+                 "highlight change %.3f ms (goal 5)\n",
+                 cells, made, rebound, 65535u, velmobench::best(bind), velmobench::best(page),
+                 velmobench::best(hilite));
+    return 0;
+}
