@@ -246,12 +246,14 @@ TEST_F(FontWidgetTest, ScrollPositionKeepsItsPlaceInSixtyFourBits)
     s->setValue(47);
     s->blockSignals(false);
     w.rows = 7;
-    w.cols = int((w.charCount() + 46) / 47); // 41 rows' worth + 6
+    w.cols = 1425; // ceil(65535 / 1425) = 46 rows: range 0 .. 40
+    ASSERT_EQ(w.charCount(), 65535u);
     int scrollRows = 0, pageStep = 0;
     w.splitFontPages(scrollRows, pageStep);
-    ASSERT_GT(scrollRows, 30);
+    ASSERT_EQ(scrollRows, 40);
     w.updateFontBoxScroll();
-    EXPECT_EQ(s->value(), 47 * scrollRows / 94);
+    EXPECT_EQ(s->maximum(), 40);
+    EXPECT_EQ(s->value(), 20);
     // One column over 65,535 glyphs: v * rows overflows 32 bits.
     w.cols = 1;
     w.rows = 1;
@@ -280,9 +282,18 @@ TEST_F(FontWidgetTest, ClicksSelectKeysWheelAndScrollBarMoveByRows)
                      [&](QZYNffFile *, const char *p) { taken << QString::fromLatin1(p); });
     ASSERT_GE(w.rows, 3);
 
+    // setTopRow with the current value refreshes the page (its cells
+    // reload); another value moves the scroll bar, which refreshes it.
+    cell(w, 0)->loadOutline();
+    ASSERT_FALSE(cell(w, 0)->stateFlags & QZYNffCharacter::OutlineStale);
+    w.setTopRow(0);
+    EXPECT_TRUE(cell(w, 0)->stateFlags & QZYNffCharacter::OutlineStale);
+    QSignalSpy moved(w.scrollBar(), SIGNAL(valueChanged(int)));
     // Page row 2, column 3 from top row 10 in 8 columns: entry 99.
     w.setTopRow(10);
     EXPECT_EQ(w.scrollBar()->value(), 10);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(cell(w, 0)->gid, 80u);
     QZYNffCharWidget *c = cell(w, 2 * 8 + 3);
     ASSERT_EQ(c->gid, 99u);
     QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() / 2, c->height() / 2));
