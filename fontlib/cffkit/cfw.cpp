@@ -2,7 +2,8 @@
 // charstrings and builds a CFF (version 1) table: name-keyed with charset
 // and encoding (predefined ones when they match) or CID-keyed with FDSelect
 // and FDArray. Stems become hstem/vstem, or hstemhm/vstemhm with hintmask
-// when the glyph has several hint sets. No subroutines are made.
+// when the glyph has several hint sets. Under CFW_SUBRIZE the charstrings
+// are subroutinized (cfwsubr.cpp) once every glyph is in.
 // Each glyph's charstring is encoded once into a store; cfwEndFont lays the
 // table out around them and cfwEndSet writes the whole table straight to the
 // destination stream, so the charstrings are copied once more, not per phase.
@@ -20,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cfwsubr.h"
 #include "ttpostlists.h"
 
 namespace {
@@ -108,22 +110,29 @@ private:
 // again as the store grows.
 class CharstringStore {
 public:
-    const char *add(const Bytes &cs)
+    const char *add(const Bytes &cs) { return add(cs.data(), cs.size()); }
+    const char *add(const char *d, size_t k)
     {
-        if (blocks_.empty() || blockSize_ - used_ < cs.size()) {
-            blockSize_ = std::max<size_t>(kBlock, cs.size());
+        if (blocks_.empty() || blockSize_ - used_ < k) {
+            blockSize_ = std::max<size_t>(kBlock, k);
             blocks_.emplace_back(new char[blockSize_]);
             used_ = 0;
         }
         char *p = blocks_.back().get() + used_;
-        memcpy(p, cs.data(), cs.size());
-        used_ += cs.size();
+        memcpy(p, d, k);
+        used_ += k;
         return p;
     }
     void clear()
     {
         blocks_.clear();
         blockSize_ = used_ = 0;
+    }
+    void swap(CharstringStore &o)
+    {
+        blocks_.swap(o.blocks_);
+        std::swap(blockSize_, o.blockSize_);
+        std::swap(used_, o.used_);
     }
 
 private:
@@ -1101,6 +1110,10 @@ struct FontBuild {
     std::vector<uint8_t> &widthLen; // bytes of each glyph's width number
     uint64_t csData = 0; // bytes of every charstring with its width
     std::vector<std::string> privs;
+    // Subroutines (CFW_SUBRIZE): global, and local per FD (each INDEX after
+    // its private DICT).
+    std::vector<std::string> gsubrs;
+    std::vector<std::string> lsubrs;
     std::string fontName;
     uint32_t maxCid = 0;
 
@@ -1468,7 +1481,7 @@ uint64_t assemble(FontBuild &b, std::string &o, std::string &tail)
     std::string topIndex = indexOf({t0});
     std::string strings = indexOf(b.st.list);
     size_t nStrings = b.st.list.size();
-    std::string gsubrs = indexOf({});
+    std::string gsubrs = indexOf(b.gsubrs);
     uint64_t pos = header.size() + names.size() + topIndex.size() + strings.size() + gsubrs.size();
     TopOffsets off;
     uint64_t oCharset = pos;
@@ -1484,7 +1497,7 @@ uint64_t assemble(FontBuild &b, std::string &o, std::string &tail)
     std::vector<uint32_t> privOff(nfd);
     for (int fd = 0; fd < nfd; fd++) {
         privOff[fd] = (uint32_t)pos;
-        pos += b.privs[fd].size();
+        pos += b.privs[fd].size() + b.lsubrs[fd].size();
     }
     if (pos > 0x7fffffff)
         return 0;
@@ -1513,12 +1526,40 @@ uint64_t assemble(FontBuild &b, std::string &o, std::string &tail)
                  [&](size_t i) { return b.widthLen[i] + b.gl[i].csLen; });
     tail.clear();
     tail += fdarr;
-    for (auto &p : b.privs)
-        tail += p;
+    for (int fd = 0; fd < nfd; fd++) {
+        tail += b.privs[fd];
+        tail += b.lsubrs[fd];
+    }
     return pos;
 }
 
 } // namespace
+
+// Replaces the glyphs' charstrings by subroutinized ones and fills the
+// subroutine INDEXes; leaves everything as it was when the charstrings are
+// not the writer's own form.
+static void subroutinize(cfwCtx h, FontBuild &b)
+{
+    std::vector<CfwSubrGlyph> in(b.n);
+    for (uint32_t i = 0; i < b.n; i++)
+        in[i] = CfwSubrGlyph{h->glyphs[i].cs, h->glyphs[i].csLen, (uint8_t)b.fdOf(h->glyphs[i])};
+    CfwSubrResult r;
+    if (!cfwSubroutinize(in, b.nfd, r))
+        return;
+    std::vector<CfwSubrGlyph>().swap(in);
+    CharstringStore store;
+    for (uint32_t i = 0; i < b.n; i++) {
+        const std::string &cs = r.glyphs[i];
+        h->glyphs[i].cs = store.add(cs.data(), cs.size());
+        h->glyphs[i].csLen = (uint32_t)cs.size();
+        std::string().swap(r.glyphs[i]);
+    }
+    h->cs.swap(store);
+    b.gsubrs = std::move(r.gsubrs);
+    for (int fd = 0; fd < b.nfd && fd < (int)r.lsubrs.size(); fd++)
+        if (!r.lsubrs[fd].empty())
+            b.lsubrs[fd] = indexOf(r.lsubrs[fd]);
+}
 
 static int build(cfwCtx h, abfTopDict *top)
 {
@@ -1529,9 +1570,28 @@ static int build(cfwCtx h, abfTopDict *top)
     makeCharset(b);
     makeEncoding(b, h->encoding);
     makeFDSelect(b);
+    b.lsubrs.assign(b.nfd, std::string());
+    if (h->flags & CFW_SUBRIZE)
+        subroutinize(h, b);
     makeWidths(b);
-    for (int fd = 0; fd < b.nfd; fd++)
+    for (int fd = 0; fd < b.nfd; fd++) {
         b.privs.push_back(privateDict(top->FDArray.array[fd].Private, b.dfl[fd], b.nom[fd]));
+        if (!b.lsubrs[fd].empty()) {
+            // Subrs: the offset from the DICT's start, the DICT's own size.
+            std::string &d = b.privs.back();
+            size_t v = d.size() + 2;
+            for (;;) {
+                std::string t;
+                dictInt(t, (int32_t)v);
+                const size_t w = d.size() + t.size() + 1;
+                if (w == v)
+                    break;
+                v = w;
+            }
+            dictInt(d, (int32_t)v);
+            op(d, 19);
+        }
+    }
     const abfFontDict &fd0 = top->FDArray.array[0];
     if (b.cid)
         b.fontName = top->CIDFontName.ptr ? top->CIDFontName.ptr

@@ -18,7 +18,8 @@ typedef struct cfwCtx_ *cfwCtx;
 
 // Set flags of cfwBegSet. 0x70 (the three below) is what the clients pass:
 // glyphs in the order sent, no glyph comparison, compact charstrings.
-// CFW_SUBRIZE is accepted; subroutinization is not done yet.
+// CFW_SUBRIZE adds global and local subroutines (cfwsubr.h); without it the
+// table has none.
 enum {
     CFW_SUBRIZE = 1 << 0,
     CFW_PRESERVE_GLYPH_ORDER = 1 << 4,

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <map>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include "cfr.h"
 #include "cfw.h"
 #include "cfftest.h"
@@ -507,12 +510,12 @@ struct Soup {
     }
 };
 
-std::string soupFont(bool cid, uint32_t seed, int nGlyphs)
+std::string soupFont(bool cid, uint32_t seed, int nGlyphs, int32_t setFlags = 0x70)
 {
     Soup r(seed);
     CffMemStreams out;
     cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
-    EXPECT_EQ(cfwBegSet(w, 0x70), 0);
+    EXPECT_EQ(cfwBegSet(w, setFlags), 0);
     EXPECT_EQ(cfwBegFont(w, nullptr), 0);
     abfGlyphCallbacks cb = cfwGlyphCallbacks;
     cb.direct_ctx = w;
@@ -658,4 +661,209 @@ TEST(CffWrite, WrittenBytesPinned)
         EXPECT_EQ(neu.size(), c.size) << c.file;
         EXPECT_EQ(fnv1a(neu), c.hash) << c.file;
     }
+}
+
+namespace {
+
+// Glyphs 0, step, 2 step ... of a CFF table written anew with the set flags.
+std::string writeEvery(const std::string &cff, uint32_t step, int32_t setFlags)
+{
+    CffMemStreams in(cff), out;
+    cfrCtx r = cfrNew(&in.mem, &in.cb, CFR_CHECK_ARGS);
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    abfTopDict *top = nullptr;
+    EXPECT_EQ(cfrBegFont(r, 0, 0, &top), 0) << cfrLastErrStr(r);
+    EXPECT_EQ(cfwBegSet(w, setFlags), 0);
+    EXPECT_EQ(cfwBegFont(w, nullptr), 0);
+    abfGlyphCallbacks cb = cfwGlyphCallbacks;
+    cb.direct_ctx = w;
+    for (uint32_t g = 0; g < (uint32_t)top->sup.nGlyphs; g += step)
+        EXPECT_EQ(cfrGetGlyphByTag(r, (uint16_t)g, &cb), 0) << g;
+    int e = cfwEndFont(w, top);
+    EXPECT_EQ(e, 0) << cfwErrStr(e);
+    e = cfwEndSet(w);
+    EXPECT_EQ(e, 0) << cfwErrStr(e);
+    cfrEndFont(r);
+    cfrFree(r);
+    cfwFree(w);
+    return out.dst.data;
+}
+
+FT_Library ftLibrary()
+{
+    static FT_Library lib = nullptr;
+    if (!lib)
+        FT_Init_FreeType(&lib);
+    return lib;
+}
+
+// FreeType's outline of every glyph of a bare CFF table, unscaled and
+// hinted at 17 pixels an em, as text (FreeType takes the glyph numbers of
+// a bare CID-keyed table as CIDs: the numbers that are not give errors).
+// loaded counts the glyphs that load both ways.
+std::vector<std::string> ftOutlines(const std::string &cff, size_t *loaded)
+{
+    std::vector<std::string> out;
+    *loaded = 0;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(ftLibrary(), (const FT_Byte *)cff.data(), (FT_Long)cff.size(), 0, &face))
+        return out;
+    FT_Set_Pixel_Sizes(face, 0, 17);
+    for (FT_Long g = 0; g < face->num_glyphs; g++) {
+        std::string t;
+        int fine = 0;
+        for (FT_Int32 load : {(FT_Int32)FT_LOAD_NO_SCALE, (FT_Int32)FT_LOAD_DEFAULT}) {
+            if (FT_Error fe = FT_Load_Glyph(face, (FT_UInt)g, load)) {
+                t += "error " + std::to_string(fe) + "|";
+                continue;
+            }
+            fine++;
+            const FT_Outline &o = face->glyph->outline;
+            t += std::to_string(face->glyph->advance.x) + ":";
+            for (int i = 0; i < o.n_points; i++)
+                t += std::to_string(o.points[i].x) + "," + std::to_string(o.points[i].y) + "," +
+                     std::to_string(o.tags[i] & 3) + " ";
+            for (int c = 0; c < o.n_contours; c++)
+                t += "/" + std::to_string(o.contours[c]);
+            t += "|";
+        }
+        *loaded += fine == 2;
+        out.push_back(t);
+    }
+    FT_Done_Face(face);
+    return out;
+}
+
+// A subroutinized table against the table written without subroutines:
+// fontTools expands every glyph to the same charstring program (nesting and
+// INDEX counts within the limits), FreeType draws the same outlines, hinted
+// too, and our reader gives the same glyphs and stems.
+void checkSubroutinized(const std::string &label, const std::string &plain, const std::string &subr)
+{
+    std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/plain.cff", plain));
+    ASSERT_TRUE(writeFile(dir + "/subr.cff", subr));
+    std::string tools = VELMO_TEST_TOOLS;
+    EXPECT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_subr_check.py' '" + dir + "/plain.cff' '" + dir +
+                         "/subr.cff'"),
+              0)
+        << label;
+    size_t n1 = 0, n2 = 0;
+    std::vector<std::string> a = ftOutlines(plain, &n1), b = ftOutlines(subr, &n2);
+    ASSERT_EQ(a.size(), b.size()) << label;
+    int bad = 0;
+    for (size_t g = 0; g < a.size(); g++)
+        if (a[g] != b[g] && ++bad <= 3)
+            ADD_FAILURE() << label << ": FreeType draws glyph " << g << " differently";
+    GlyphRecorder x, y;
+    recordAll(plain, &x, nullptr);
+    recordAll(subr, &y, nullptr);
+    ASSERT_EQ(x.order, y.order) << label;
+    EXPECT_EQ(n1, x.order.size()) << label;
+    EXPECT_EQ(n2, x.order.size()) << label;
+    bad = 0;
+    for (auto &kv : x.glyphs) {
+        const RecGlyph &p = kv.second, &q = y.glyphs[kv.first];
+        std::string d = compareGlyph(p, q, 0, 0);
+        if (p.stems != q.stems)
+            d += "stems differ; ";
+        if (!d.empty() && ++bad <= 3)
+            ADD_FAILURE() << label << " glyph " << kv.first << ": " << d;
+    }
+    printf("%s: %zu bytes without subroutines, %zu with\n", label.c_str(), plain.size(), subr.size());
+}
+
+} // namespace
+
+// Subroutinization (set flag 1) on a few hundred glyphs of a name-keyed and
+// of a CID-keyed font with several font dictionaries, and on the glyph
+// soups (flex, hint and counter masks, sloped and odd numbers).
+TEST(CffWrite, SubroutinizedTablesExpandToThePlainOnes)
+{
+    struct Case {
+        const char *file;
+        uint32_t step;
+    };
+    static const Case cases[] = {{"FreeSerif.otf", 31}, {"NotoSansCJK-Regular.ttc", 199}};
+    for (const Case &c : cases) {
+        const std::string cff = fontTable(fontPath(c.file), "CFF ", 0);
+        ASSERT_FALSE(cff.empty()) << c.file;
+        const std::string plain = writeEvery(cff, c.step, 0x70), subr = writeEvery(cff, c.step, 0x71);
+        EXPECT_LT(subr.size(), plain.size()) << c.file;
+        checkSubroutinized(c.file, plain, subr);
+    }
+    for (bool cid : {false, true}) {
+        const std::string plain = soupFont(cid, cid ? 11 : 7, 300, 0x70);
+        const std::string subr = soupFont(cid, cid ? 11 : 7, 300, 0x71);
+        EXPECT_LE(subr.size(), plain.size());
+        checkSubroutinized(cid ? "soup-cid" : "soup-name", plain, subr);
+    }
+}
+
+namespace {
+
+// A name-keyed font whose glyph k (1..12) draws the sequence S(k) of line
+// and curve pairs, S(1) one pair, S(k + 1) = S(k) S(k) and one more pair:
+// the repeats nest twelve deep.
+std::string nestedFont(int32_t setFlags)
+{
+    CffMemStreams out;
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    EXPECT_EQ(cfwBegSet(w, setFlags), 0);
+    EXPECT_EQ(cfwBegFont(w, nullptr), 0);
+    abfGlyphCallbacks cb = cfwGlyphCallbacks;
+    cb.direct_ctx = w;
+    std::vector<int> seq{1};
+    static char names[13][8];
+    for (int k = 0; k <= 12; k++) {
+        abfGlyphInfo info;
+        abfInitGlyphInfo(&info);
+        info.tag = (uint16_t)k;
+        snprintf(names[k], sizeof names[k], k ? "g%d" : ".notdef", k);
+        info.gname.ptr = names[k];
+        EXPECT_EQ(cb.beg(&cb, &info), ABF_CONT_RET);
+        cb.width(&cb, 500);
+        if (k == 0) {
+            cb.move(&cb, 0, 0);
+            cb.line(&cb, 100, 0);
+            cb.line(&cb, 0, 100);
+        } else {
+            float x = 0, y = 0;
+            cb.move(&cb, x, y);
+            for (int d : seq) {
+                x += (float)d;
+                y += 3;
+                cb.line(&cb, x, y);
+                cb.curve(&cb, x + 5, y + (float)d, x + 9, y - 2, x + 11, y - (float)d);
+                x += 11;
+                y -= (float)d;
+            }
+            std::vector<int> next = seq;
+            next.insert(next.end(), seq.begin(), seq.end());
+            next.push_back(k + 1);
+            seq.swap(next);
+        }
+        cb.end(&cb);
+    }
+    abfFontDict fd;
+    abfTopDict top;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    fd.FontName.ptr = const_cast<char *>("Nested");
+    EXPECT_EQ(cfwEndFont(w, &top), 0);
+    EXPECT_EQ(cfwEndSet(w), 0);
+    cfwFree(w);
+    return out.dst.data;
+}
+
+} // namespace
+
+// Repeats inside repeats nest subroutines no deeper than ten (fontTools
+// counts the depth), and the glyphs still expand to the plain programs.
+TEST(CffWrite, SubroutineNestingStaysWithinTen)
+{
+    const std::string plain = nestedFont(0x70), subr = nestedFont(0x71);
+    EXPECT_LT(subr.size() * 4, plain.size());
+    checkSubroutinized("nested", plain, subr);
 }

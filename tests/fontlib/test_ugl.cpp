@@ -1351,3 +1351,46 @@ TEST(UglWriteGlyf, CoordinatesBeyondSixteenBitsAreRefused)
         ttglyfExit(&g);
     }
 }
+
+// Write flag 64 subroutinizes the table: smaller, with global and local
+// subroutines, and the same glyphs in the same order; without it the table
+// has none.
+TEST(UglWriteCff, SubroutinizedUnderFlag64)
+{
+    const std::string cff = fontTable(fontPath("FreeSerif.otf"), "CFF ", 0);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    std::vector<int32_t> list;
+    for (int32_t g = 0; g < (int32_t)uglNumberOfGlyphEntries(s.p); g += 29)
+        list.push_back(g);
+    uint8_t *plain = nullptr, *subr = nullptr;
+    uint32_t plainLen = 0, subrLen = 0;
+    ASSERT_EQ(uglWriteCff(s.p, (uint32_t)list.size(), list.data(), 0, &plain, &plainLen), 0);
+    ASSERT_EQ(uglWriteCff(s.p, (uint32_t)list.size(), list.data(), UGL_WRITE_SUBRIZE, &subr, &subrLen), 0);
+    EXPECT_EQ(s.p->opflags, 0u);
+    EXPECT_LT(subrLen, plainLen);
+    GlyphRecorder a, b;
+    double m = 0;
+    recordCff(plain, plainLen, &a, nullptr, &m);
+    recordCff(subr, subrLen, &b, nullptr, &m);
+    ASSERT_EQ(a.order.size(), list.size());
+    ASSERT_EQ(a.order, b.order);
+    for (auto &kv : a.glyphs) {
+        EXPECT_EQ(compareGlyph(kv.second, b.glyphs[kv.first], 0, 0), "") << kv.first;
+        EXPECT_EQ(kv.second.stems, b.glyphs[kv.first].stems) << kv.first;
+    }
+    // The subroutine INDEXes: fontTools counts them.
+    std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/p.cff", std::string((const char *)plain, plainLen)));
+    ASSERT_TRUE(writeFile(dir + "/s.cff", std::string((const char *)subr, subrLen)));
+    EXPECT_EQ(runCommand("/usr/bin/python3 -c \"import io,sys; from fontTools.cffLib import CFFFontSet; "
+                         "c=[CFFFontSet() for _ in '..']; "
+                         "[x.decompile(io.BytesIO(open(p,'rb').read()),None) for x,p in zip(c,sys.argv[1:])]; "
+                         "t=[x.topDictIndex[0] for x in c]; "
+                         "sys.exit(0 if len(c[0].GlobalSubrs)==0 and not hasattr(t[0].Private,'Subrs') and "
+                         "len(c[1].GlobalSubrs)>0 and len(t[1].Private.Subrs)>0 else 1)\" '" +
+                         dir + "/p.cff' '" + dir + "/s.cff'"),
+              0);
+    free(plain);
+    free(subr);
+}

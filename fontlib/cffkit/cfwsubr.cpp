@@ -1,0 +1,825 @@
+// CFF writer: subroutinization of the glyphs' charstrings.
+//
+// Every charstring is cut into tokens, each operand and each operator one
+// (a hint or counter mask with its mask bytes), and the tokens of all
+// glyphs are laid end to end, each glyph closed by a mark of its own. A
+// subroutine may begin or end between the operands of an operator: the
+// argument stack then holds at most the operands the glyph itself stacks
+// (at most 47 with the width) and the subroutine number, within the limit
+// of 48. A
+// suffix array with its longest-common-prefix table gives the repeated
+// token sequences: each interval of the table is a candidate, the common
+// prefix of its suffixes. Which candidates are worth a subroutine is found
+// by pricing: each glyph (and each candidate used, through shorter
+// candidates) is encoded by the cheapest cover of its tokens, a candidate
+// costing its call plus its body shared over its uses, and the prices are
+// revised from the uses a few times. The candidates kept are numbered by
+// use (the most used get the one-byte numbers), global when glyphs of
+// several font dictionaries use them, else local to the one font
+// dictionary (a name-keyed font shares them out between both sets), and the
+// glyphs and subroutine bodies are encoded once more with the exact call
+// costs, dropping what does not pay until the set holds still. Subroutines
+// nest at most kCfwMaxSubrDepth deep; a global subroutine calls only
+// global ones.
+#include "cfwsubr.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Bytes of the operand whose first byte is b (b >= 32 or b == 28).
+inline uint32_t operandSize(uint8_t b)
+{
+    return b == 28 ? 3 : b <= 246 ? 1 : b <= 254 ? 2 : 5;
+}
+
+// The distinct tokens: their bytes by number. Tokens of up to seven bytes
+// (operands and operators) are found by a packed key in an open hash
+// table, longer ones (masks) in a map.
+class TokenTable {
+public:
+    TokenTable() : keys_(1 << 12, 0), vals_(1 << 12, 0) {}
+    int32_t id(const char *p, uint32_t k)
+    {
+        if (k > 7) {
+            auto it = longIds_.find(std::string_view(p, k));
+            if (it != longIds_.end())
+                return it->second;
+            const int32_t v = add(p, k);
+            longIds_.emplace(std::string_view(p, k), v);
+            return v;
+        }
+        uint64_t key = (uint64_t)k << 56;
+        for (uint32_t i = 0; i < k; i++)
+            key |= (uint64_t)(uint8_t)p[i] << (8 * i);
+        size_t mask = keys_.size() - 1;
+        size_t h = (size_t)((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (keys_[h] != 0) {
+            if (keys_[h] == key)
+                return vals_[h];
+            h = (h + 1) & mask;
+        }
+        const int32_t v = add(p, k);
+        keys_[h] = key;
+        vals_[h] = v;
+        if (++used_ * 2 > keys_.size())
+            rehash();
+        return v;
+    }
+    size_t size() const { return len_.size(); }
+    const char *bytes(int32_t t) const { return bytes_.data() + off_[t]; }
+    uint16_t len(int32_t t) const { return len_[t]; }
+
+private:
+    int32_t add(const char *p, uint32_t k)
+    {
+        off_.push_back((uint32_t)bytes_.size());
+        len_.push_back((uint16_t)k);
+        bytes_.append(p, k);
+        return (int32_t)len_.size() - 1;
+    }
+    void rehash()
+    {
+        std::vector<uint64_t> keys(keys_.size() * 2, 0);
+        std::vector<int32_t> vals(keys.size(), 0);
+        const size_t mask = keys.size() - 1;
+        for (size_t i = 0; i < keys_.size(); i++)
+            if (keys_[i]) {
+                size_t h = (size_t)((keys_[i] * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+                while (keys[h])
+                    h = (h + 1) & mask;
+                keys[h] = keys_[i];
+                vals[h] = vals_[i];
+            }
+        keys_.swap(keys);
+        vals_.swap(vals);
+    }
+    std::vector<uint64_t> keys_;
+    std::vector<int32_t> vals_;
+    size_t used_ = 0;
+    std::unordered_map<std::string_view, int32_t> longIds_;
+    std::string bytes_;
+    std::vector<uint32_t> off_;
+    std::vector<uint16_t> len_;
+};
+
+// The token stream of all glyphs.
+struct Stream {
+    std::vector<int32_t> sym; // token number, or a glyph's end mark (numbers past the tokens)
+    std::vector<uint16_t> len; // bytes of each token number and end mark (0)
+    std::vector<uint32_t> start; // each glyph's first position; start[G] = size
+    TokenTable tokens;
+};
+
+// Appends the tokens of one charstring; false when it is not of the form
+// the writer makes (see cfwsubr.h).
+bool tokenize(const char *cs, uint32_t len, Stream &s)
+{
+    uint32_t p = 0, from = 0;
+    int nargs = 0;
+    uint32_t nstems = 0;
+    bool ended = false;
+    auto token = [&]() {
+        s.sym.push_back(s.tokens.id(cs + from, p - from));
+        from = p;
+    };
+    while (p < len) {
+        if (ended)
+            return false;
+        const uint8_t b = (uint8_t)cs[p];
+        if (b >= 32 || b == 28) {
+            const uint32_t k = operandSize(b);
+            if (len - p < k || ++nargs > 48)
+                return false;
+            p += k;
+            token();
+            continue;
+        }
+        int op = b;
+        if (b == 12) {
+            if (len - p < 2)
+                return false;
+            op = 1200 + (uint8_t)cs[p + 1];
+            p += 2;
+        } else {
+            p++;
+        }
+        switch (op) {
+        case 1: case 3: case 18: case 23:
+            nstems += (uint32_t)nargs / 2;
+            break;
+        case 19: case 20: {
+            nstems += (uint32_t)nargs / 2;
+            const uint32_t m = (nstems + 7) / 8;
+            if (len - p < m)
+                return false;
+            p += m;
+            break;
+        }
+        case 10: case 11: case 29:
+            return false;
+        case 14:
+            if (nargs)
+                return false;
+            ended = true;
+            break;
+        default:
+            break;
+        }
+        if (p - from > 0xffff)
+            return false;
+        token();
+        nargs = 0;
+    }
+    return ended && from == len;
+}
+
+// Suffix array by induced sorting (SA-IS): s[0..n) over symbols 0..K-1,
+// s[n - 1] the one smallest symbol; sa receives the n suffixes in order.
+void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
+{
+    std::vector<uint8_t> t(n); // 1: S-type
+    t[n - 1] = 1;
+    for (int32_t i = n - 2; i >= 0; i--)
+        t[i] = s[i] < s[i + 1] || (s[i] == s[i + 1] && t[i + 1]);
+    auto lms = [&](int32_t i) { return i > 0 && t[i] && !t[i - 1]; };
+    std::vector<int32_t> bkt(K + 1);
+    auto buckets = [&](bool end) {
+        std::fill(bkt.begin(), bkt.end(), 0);
+        for (int32_t i = 0; i < n; i++)
+            bkt[s[i]]++;
+        int32_t sum = 0;
+        for (int32_t c = 0; c < K; c++) {
+            sum += bkt[c];
+            bkt[c] = end ? sum : sum - bkt[c];
+        }
+    };
+    auto induce = [&]() {
+        buckets(false);
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t j = sa[i] - 1;
+            if (sa[i] > 0 && !t[j])
+                sa[bkt[s[j]]++] = j;
+        }
+        buckets(true);
+        for (int32_t i = n - 1; i >= 0; i--) {
+            const int32_t j = sa[i] - 1;
+            if (sa[i] > 0 && t[j])
+                sa[--bkt[s[j]]] = j;
+        }
+    };
+    // LMS suffixes at their bucket ends, then their substrings sorted.
+    buckets(true);
+    std::fill(sa, sa + n, -1);
+    for (int32_t i = 1; i < n; i++)
+        if (lms(i))
+            sa[--bkt[s[i]]] = i;
+    induce();
+    int32_t n1 = 0;
+    for (int32_t i = 0; i < n; i++)
+        if (lms(sa[i]))
+            sa[n1++] = sa[i];
+    std::fill(sa + n1, sa + n, -1);
+    int32_t name = 0, prev = -1;
+    for (int32_t i = 0; i < n1; i++) {
+        const int32_t pos = sa[i];
+        bool diff = false;
+        for (int32_t d = 0; d < n; d++) {
+            if (prev == -1 || pos + d >= n || prev + d >= n || s[pos + d] != s[prev + d] ||
+                t[pos + d] != t[prev + d]) {
+                diff = true;
+                break;
+            }
+            if (d > 0 && (lms(pos + d) || lms(prev + d)))
+                break;
+        }
+        if (diff) {
+            name++;
+            prev = pos;
+        }
+        sa[n1 + pos / 2] = name - 1;
+    }
+    for (int32_t i = n - 1, j = n - 1; i >= n1; i--)
+        if (sa[i] >= 0)
+            sa[j--] = sa[i];
+    // The reduced string of LMS names, sorted by recursion when names repeat.
+    int32_t *s1 = sa + n - n1, *sa1 = sa;
+    if (name < n1)
+        sais(s1, sa1, n1, name);
+    else
+        for (int32_t i = 0; i < n1; i++)
+            sa1[s1[i]] = i;
+    buckets(true);
+    for (int32_t i = 1, j = 0; i < n; i++)
+        if (lms(i))
+            s1[j++] = i;
+    for (int32_t i = 0; i < n1; i++)
+        sa1[i] = s1[sa1[i]];
+    std::fill(sa + n1, sa + n, -1);
+    for (int32_t i = n1 - 1; i >= 0; i--) {
+        const int32_t j = sa[i];
+        sa[i] = -1;
+        sa[--bkt[s[j]]] = j;
+    }
+    induce();
+}
+
+// Suffix array of s (every suffix distinct: s ends in a unique mark);
+// symbols are below alpha. A smallest sentinel is added for SA-IS and its
+// suffix, the first, dropped.
+std::vector<int32_t> suffixArray(const std::vector<int32_t> &s, int32_t alpha)
+{
+    const int32_t n = (int32_t)s.size();
+    std::vector<int32_t> x(n + 1), sa(n + 1);
+    for (int32_t i = 0; i < n; i++)
+        x[i] = s[i] + 1;
+    x[n] = 0;
+    sais(x.data(), sa.data(), n + 1, alpha + 1);
+    std::vector<int32_t>().swap(x);
+    sa.erase(sa.begin());
+    return sa;
+}
+
+// lcp[i]: common prefix of the suffixes sa[i - 1] and sa[i] (lcp[0] = 0).
+std::vector<int32_t> lcpTable(const std::vector<int32_t> &s, const std::vector<int32_t> &sa)
+{
+    const int32_t n = (int32_t)s.size();
+    std::vector<int32_t> rank(n), lcp(n, 0);
+    for (int32_t i = 0; i < n; i++)
+        rank[sa[i]] = i;
+    int32_t h = 0;
+    for (int32_t i = 0; i < n; i++) {
+        if (rank[i] > 0) {
+            const int32_t j = sa[rank[i] - 1];
+            while (i + h < n && j + h < n && s[i + h] == s[j + h])
+                h++;
+            lcp[rank[i]] = h;
+            if (h > 0)
+                h--;
+        } else {
+            h = 0;
+        }
+    }
+    return lcp;
+}
+
+// Bytes of a subroutine number (biased value v).
+inline int numberBytes(int32_t v)
+{
+    return v >= -107 && v <= 107 ? 1 : v >= -1131 && v <= 1131 ? 2 : 3;
+}
+
+inline int32_t subrBias(size_t count)
+{
+    return count < 1240 ? 107 : count < 33900 ? 1131 : 32768;
+}
+
+void putNumber(std::string &s, int32_t v)
+{
+    if (v >= -107 && v <= 107) {
+        s += (char)(v + 139);
+    } else if (v >= 108 && v <= 1131) {
+        v -= 108;
+        s += (char)((v >> 8) + 247);
+        s += (char)(v & 0xff);
+    } else if (v >= -1131 && v <= -108) {
+        v = -v - 108;
+        s += (char)((v >> 8) + 251);
+        s += (char)(v & 0xff);
+    } else {
+        s += (char)28;
+        s += (char)((v >> 8) & 0xff);
+        s += (char)(v & 0xff);
+    }
+}
+
+// The subroutine numbers of an INDEX of count items, cheapest first.
+std::vector<int32_t> slotOrder(size_t count)
+{
+    const int32_t bias = subrBias(count);
+    std::vector<int32_t> slots(count);
+    for (size_t i = 0; i < count; i++)
+        slots[i] = (int32_t)i;
+    std::stable_sort(slots.begin(), slots.end(), [&](int32_t a, int32_t b) {
+        return numberBytes(a - bias) < numberBytes(b - bias);
+    });
+    return slots;
+}
+
+// Bytes of the number of the rank-th cheapest subroutine of an INDEX of count.
+int rankNumberBytes(size_t rank, size_t count)
+{
+    const int64_t bias = subrBias(count), n = (int64_t)count;
+    auto span = [&](int64_t r) {
+        return std::max<int64_t>(0, std::min(n - 1, bias + r) - std::max<int64_t>(0, bias - r) + 1);
+    };
+    const int64_t n1 = span(107), n2 = span(1131);
+    return (int64_t)rank < n1 ? 1 : (int64_t)rank < n2 ? 2 : 3;
+}
+
+struct Candidate {
+    uint32_t pos; // stream position of one occurrence
+    uint32_t L; // tokens
+    uint32_t bytes;
+    uint32_t freq; // occurrences (overlapping ones counted)
+    uint32_t lb, rb; // suffix array interval
+};
+
+class Subroutinizer {
+public:
+    Subroutinizer(const std::vector<CfwSubrGlyph> &g, int nfd) : glyphs_(g), nfd_(nfd) {}
+    bool run(CfwSubrResult &out);
+
+private:
+    const std::vector<CfwSubrGlyph> &glyphs_;
+    int nfd_;
+    Stream s_;
+    std::vector<uint32_t> pre_; // byte prefix sums over the stream
+    std::vector<int32_t> sa_;
+    std::vector<Candidate> cand_;
+    std::vector<uint32_t> mStart_; // matches (candidates) at each position, CSR
+    struct Match {
+        int32_t c;
+        uint32_t L;
+    };
+    std::vector<Match> match_;
+    std::vector<uint32_t> byLenDesc_;
+    // Pricing
+    std::vector<float> price_, callCost_, bodyCost_;
+    std::vector<uint32_t> usage_;
+    // Final
+    std::vector<int32_t> set_; // -1 not kept, 0 global, 1 + fd local
+    std::vector<int32_t> number_; // biased subroutine number
+    std::vector<int32_t> slot_; // place in its INDEX
+    std::vector<uint8_t> depth_;
+    std::vector<std::vector<int32_t>> body_; // items of each kept subroutine
+    std::vector<int32_t> gItems_; // items of every glyph
+    std::vector<uint32_t> gStart_;
+    std::vector<uint32_t> setCount_;
+    std::vector<int32_t> fdOf_; // -1 unused, fd, -2 several
+    // DP scratch
+    std::vector<float> best_;
+    std::vector<int32_t> choice_;
+
+    void findCandidates();
+    void buildMatches();
+    template <class Allowed, class Price>
+    float cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed, Price price);
+    template <class Use>
+    void walk(uint32_t a, uint32_t e, Use use);
+    void priceRound(bool last);
+    void estimateCallCosts();
+    bool finalPass(bool last);
+    void classify();
+    void number();
+};
+
+void Subroutinizer::findCandidates()
+{
+    const std::vector<int32_t> lcp = lcpTable(s_.sym, sa_);
+    const uint32_t n = (uint32_t)s_.sym.size();
+    struct Open {
+        int32_t lcp;
+        uint32_t lb;
+    };
+    std::vector<Open> st;
+    st.push_back({0, 0});
+    auto report = [&](const Open &o, uint32_t rb) {
+        const uint32_t pos = (uint32_t)sa_[o.lb], L = (uint32_t)o.lcp;
+        const uint32_t bytes = pre_[pos + L] - pre_[pos], freq = rb - o.lb + 1;
+        // Worth a look when shared by its occurrences it would save more
+        // than ten bytes (a call of about two and a half bytes, a body with
+        // return and offset); the many that would save less are seldom
+        // kept and cost time.
+        if ((double)freq * ((double)bytes - 2.5) > (double)bytes + 10.0)
+            cand_.push_back(Candidate{pos, L, bytes, freq, o.lb, rb});
+    };
+    for (uint32_t i = 1; i <= n; i++) {
+        const int32_t l = i < n ? lcp[i] : 0;
+        uint32_t lb = i - 1;
+        while (l < st.back().lcp) {
+            Open o = st.back();
+            st.pop_back();
+            report(o, i - 1);
+            lb = o.lb;
+        }
+        if (l > st.back().lcp)
+            st.push_back({l, lb});
+    }
+}
+
+void Subroutinizer::buildMatches()
+{
+    const uint32_t n = (uint32_t)s_.sym.size();
+    const uint32_t kCap = 12; // candidates kept at a position, the longest first
+    byLenDesc_.resize(cand_.size());
+    for (uint32_t c = 0; c < cand_.size(); c++)
+        byLenDesc_[c] = c;
+    std::stable_sort(byLenDesc_.begin(), byLenDesc_.end(),
+                     [&](uint32_t a, uint32_t b) { return cand_[a].L > cand_[b].L; });
+    std::vector<uint8_t> cnt(n, 0);
+    mStart_.assign(n + 1, 0);
+    for (uint32_t c : byLenDesc_)
+        for (uint32_t r = cand_[c].lb; r <= cand_[c].rb; r++) {
+            const uint32_t p = (uint32_t)sa_[r];
+            if (cnt[p] < kCap) {
+                cnt[p]++;
+                mStart_[p + 1]++;
+            }
+        }
+    for (uint32_t p = 0; p < n; p++)
+        mStart_[p + 1] += mStart_[p];
+    match_.assign(mStart_[n], Match{0, 0});
+    std::fill(cnt.begin(), cnt.end(), 0);
+    for (uint32_t c : byLenDesc_)
+        for (uint32_t r = cand_[c].lb; r <= cand_[c].rb; r++) {
+            const uint32_t p = (uint32_t)sa_[r];
+            if (cnt[p] < kCap)
+                match_[mStart_[p] + cnt[p]++] = Match{(int32_t)c, cand_[c].L};
+        }
+}
+
+// Cheapest cover of positions a..e: raw tokens at their bytes, candidates
+// (allowed, ending inside, at a no candidate of excl or more tokens) at
+// their price. Leaves the choices in choice_; returns the cost.
+template <class Allowed, class Price>
+float Subroutinizer::cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed, Price price)
+{
+    const uint32_t m = e - a;
+    if (best_.size() < m + 1) {
+        best_.resize(m + 1);
+        choice_.resize(m + 1);
+    }
+    best_[m] = 0;
+    for (uint32_t i = e; i-- > a;) {
+        float bst = (float)s_.len[s_.sym[i]] + best_[i + 1 - a];
+        int32_t ch = -1;
+        for (uint32_t k = mStart_[i]; k < mStart_[i + 1]; k++) {
+            const int32_t c = match_[k].c;
+            const uint32_t L = match_[k].L;
+            if (L > e - i || (i == a && L >= excl) || !allowed(c))
+                continue;
+            const float v = price(c) + best_[i + L - a];
+            if (v < bst) {
+                bst = v;
+                ch = c;
+            }
+        }
+        best_[i - a] = bst;
+        choice_[i - a] = ch;
+    }
+    return best_[0];
+}
+
+template <class Use>
+void Subroutinizer::walk(uint32_t a, uint32_t e, Use use)
+{
+    for (uint32_t i = a; i < e;) {
+        const int32_t c = choice_[i - a];
+        use(i, c);
+        i += c >= 0 ? cand_[c].L : 1;
+    }
+}
+
+void Subroutinizer::estimateCallCosts()
+{
+    std::vector<uint32_t> used;
+    for (uint32_t c = 0; c < cand_.size(); c++)
+        if (usage_[c] > 0)
+            used.push_back(c);
+    std::stable_sort(used.begin(), used.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
+    // Two INDEXes share them (global and local).
+    const size_t per = (used.size() + 1) / 2;
+    for (size_t r = 0; r < used.size(); r++)
+        callCost_[used[r]] = 1.0f + (float)rankNumberBytes(r / 2, per);
+}
+
+void Subroutinizer::priceRound(bool last)
+{
+    const uint32_t nc = (uint32_t)cand_.size();
+    std::fill(usage_.begin(), usage_.end(), 0);
+    if (last)
+        fdOf_.assign(nc, -1);
+    auto all = [](int32_t) { return true; };
+    auto price = [&](int32_t c) { return price_[c]; };
+    auto merge = [&](int32_t c, int32_t fd) {
+        int32_t &f = fdOf_[c];
+        f = f == -1 ? fd : f == fd ? f : -2;
+    };
+    for (uint32_t g = 0; g < glyphs_.size(); g++) {
+        const uint32_t a = s_.start[g], e = s_.start[g + 1] - 1;
+        cover(a, e, UINT32_MAX, all, price);
+        walk(a, e, [&](uint32_t, int32_t c) {
+            if (c >= 0) {
+                usage_[c]++;
+                if (last)
+                    merge(c, nfd_ > 1 ? glyphs_[g].fd : 0);
+            }
+        });
+    }
+    for (uint32_t c : byLenDesc_) {
+        if (!usage_[c])
+            continue;
+        const Candidate &k = cand_[c];
+        bodyCost_[c] = cover(k.pos, k.pos + k.L, k.L, all, price);
+        walk(k.pos, k.pos + k.L, [&](uint32_t, int32_t d) {
+            if (d >= 0) {
+                usage_[d]++;
+                if (last)
+                    merge(d, fdOf_[c]);
+            }
+        });
+    }
+    estimateCallCosts();
+    for (uint32_t c = 0; c < nc; c++) {
+        const Candidate &k = cand_[c];
+        price_[c] = usage_[c] ? callCost_[c] + (bodyCost_[c] + 3.0f) / (float)usage_[c]
+                              : callCost_[c] + ((float)k.bytes + 3.0f) / (float)k.freq;
+    }
+}
+
+// Sets of the candidates kept (set_ >= 0) from fdOf_: a name-keyed font
+// (or a CID-keyed one with one font dictionary) deals them out to both sets
+// by use; else local when one font dictionary uses them, global when that
+// set is full (the least used go there), dropped when both are.
+void Subroutinizer::classify()
+{
+    std::vector<uint32_t> kept;
+    for (uint32_t c = 0; c < cand_.size(); c++)
+        if (set_[c] >= 0)
+            kept.push_back(c);
+    std::stable_sort(kept.begin(), kept.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
+    setCount_.assign(1 + nfd_, 0);
+    for (size_t r = 0; r < kept.size(); r++) {
+        const uint32_t c = kept[r];
+        int32_t set;
+        if (nfd_ == 1)
+            set = (r & 1) ? 0 : 1;
+        else
+            set = fdOf_[c] >= 0 ? 1 + fdOf_[c] : 0;
+        if (setCount_[set] >= kCfwMaxSubrs && set != 0 && nfd_ > 1)
+            set = 0;
+        if (setCount_[set] >= kCfwMaxSubrs) {
+            set_[c] = -1;
+            continue;
+        }
+        set_[c] = set;
+        setCount_[set]++;
+    }
+}
+
+// Numbers within each set: by use, the most used the cheapest numbers.
+void Subroutinizer::number()
+{
+    std::vector<std::vector<uint32_t>> members(1 + nfd_);
+    for (uint32_t c = 0; c < cand_.size(); c++)
+        if (set_[c] >= 0)
+            members[set_[c]].push_back(c);
+    for (auto &m : members) {
+        std::stable_sort(m.begin(), m.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
+        const std::vector<int32_t> slots = slotOrder(m.size());
+        const int32_t bias = subrBias(m.size());
+        for (size_t r = 0; r < m.size(); r++) {
+            slot_[m[r]] = slots[r];
+            number_[m[r]] = slots[r] - bias;
+            callCost_[m[r]] = 1.0f + (float)numberBytes(slots[r] - bias);
+        }
+    }
+}
+
+// One encoding of everything with the kept set and exact call costs.
+// Returns true when the set holds still (nothing to drop) or on the last
+// pass.
+bool Subroutinizer::finalPass(bool last)
+{
+    const uint32_t nc = (uint32_t)cand_.size();
+    number();
+    auto price = [&](int32_t c) { return callCost_[c]; };
+    // Bodies, shortest first: callees are shorter and done before.
+    std::vector<uint32_t> keptAsc;
+    for (auto it = byLenDesc_.rbegin(); it != byLenDesc_.rend(); ++it)
+        if (set_[*it] >= 0)
+            keptAsc.push_back(*it);
+    for (uint32_t c : keptAsc) {
+        const Candidate &k = cand_[c];
+        const int32_t set = set_[c];
+        auto allowed = [&](int32_t d) {
+            return set_[d] >= 0 && depth_[d] < kCfwMaxSubrDepth &&
+                   (nfd_ == 1 || set_[d] == 0 || set_[d] == set);
+        };
+        cover(k.pos, k.pos + k.L, k.L, allowed, price);
+        std::vector<int32_t> &items = body_[c];
+        items.clear();
+        uint8_t dep = 1;
+        walk(k.pos, k.pos + k.L, [&](uint32_t i, int32_t d) {
+            if (d >= 0) {
+                items.push_back(-(d + 1));
+                dep = std::max<uint8_t>(dep, (uint8_t)(depth_[d] + 1));
+            } else {
+                items.push_back((int32_t)i);
+            }
+        });
+        depth_[c] = dep;
+    }
+    // Glyphs.
+    gItems_.clear();
+    gStart_.assign(glyphs_.size() + 1, 0);
+    for (uint32_t g = 0; g < glyphs_.size(); g++) {
+        const uint32_t a = s_.start[g], e = s_.start[g + 1] - 1;
+        const int32_t own = 1 + (nfd_ > 1 ? glyphs_[g].fd : 0);
+        auto allowed = [&](int32_t d) { return set_[d] >= 0 && (nfd_ == 1 || set_[d] == 0 || set_[d] == own); };
+        cover(a, e, UINT32_MAX, allowed, price);
+        walk(a, e, [&](uint32_t i, int32_t d) { gItems_.push_back(d >= 0 ? -(d + 1) : (int32_t)i); });
+        gStart_[g + 1] = (uint32_t)gItems_.size();
+    }
+    // Uses, and who uses them.
+    std::fill(usage_.begin(), usage_.end(), 0);
+    fdOf_.assign(nc, -1);
+    auto merge = [&](int32_t c, int32_t fd) {
+        int32_t &f = fdOf_[c];
+        f = f == -1 ? fd : f == fd ? f : -2;
+    };
+    for (uint32_t g = 0; g < glyphs_.size(); g++)
+        for (uint32_t j = gStart_[g]; j < gStart_[g + 1]; j++)
+            if (gItems_[j] < 0) {
+                usage_[-gItems_[j] - 1]++;
+                merge(-gItems_[j] - 1, nfd_ > 1 ? glyphs_[g].fd : 0);
+            }
+    for (uint32_t c : byLenDesc_)
+        if (set_[c] >= 0 && usage_[c])
+            for (int32_t it : body_[c])
+                if (it < 0) {
+                    usage_[-it - 1]++;
+                    merge(-it - 1, fdOf_[c]);
+                }
+    if (last)
+        return true;
+    bool drop = false;
+    for (uint32_t c : keptAsc) {
+        uint32_t bytes = 0;
+        for (int32_t it : body_[c])
+            bytes += it < 0 ? (uint32_t)callCost_[-it - 1] : s_.len[s_.sym[it]];
+        const double cc = callCost_[c];
+        if (usage_[c] < 2 || (double)usage_[c] * ((double)bytes - cc) <= (double)bytes + 3.0) {
+            set_[c] = -1;
+            drop = true;
+        }
+    }
+    return !drop;
+}
+
+bool Subroutinizer::run(CfwSubrResult &out)
+{
+    uint64_t total = 0;
+    for (const CfwSubrGlyph &g : glyphs_)
+        total += g.len + 1;
+    if (total > 0x7ffffff0u)
+        return false;
+    s_.sym.reserve((size_t)total); // a token takes a byte at least
+    s_.start.reserve(glyphs_.size() + 1);
+    for (const CfwSubrGlyph &g : glyphs_) {
+        if ((nfd_ > 1 && g.fd >= nfd_) || !g.cs)
+            return false;
+        s_.start.push_back((uint32_t)s_.sym.size());
+        if (!tokenize(g.cs, g.len, s_))
+            return false;
+        s_.sym.push_back(-1); // end mark, numbered below
+    }
+    s_.start.push_back((uint32_t)s_.sym.size());
+    const int32_t ntok = (int32_t)s_.tokens.size();
+    for (uint32_t g = 0; g < glyphs_.size(); g++)
+        s_.sym[s_.start[g + 1] - 1] = ntok + (int32_t)g;
+    s_.len.assign((size_t)ntok + glyphs_.size(), 0);
+    for (int32_t t = 0; t < ntok; t++)
+        s_.len[t] = s_.tokens.len(t);
+    const uint32_t n = (uint32_t)s_.sym.size();
+    if (n == 0 || n > 0x7ffffff0u)
+        return false;
+    pre_.assign(n + 1, 0);
+    for (uint32_t i = 0; i < n; i++)
+        pre_[i + 1] = pre_[i] + s_.len[s_.sym[i]];
+    sa_ = suffixArray(s_.sym, ntok + (int32_t)glyphs_.size());
+    findCandidates();
+    buildMatches();
+    std::vector<int32_t>().swap(sa_);
+    const uint32_t nc = (uint32_t)cand_.size();
+    price_.resize(nc);
+    callCost_.assign(nc, 2.5f);
+    bodyCost_.assign(nc, 0);
+    usage_.assign(nc, 0);
+    for (uint32_t c = 0; c < nc; c++)
+        price_[c] = 2.5f + ((float)cand_[c].bytes + 3.0f) / (float)cand_[c].freq;
+    const int kRounds = 4;
+    for (int r = 0; r < kRounds; r++)
+        priceRound(r + 1 == kRounds);
+    // The candidates that pay by the last round's uses.
+    set_.assign(nc, -1);
+    for (uint32_t c = 0; c < nc; c++)
+        if (usage_[c] >= 2 && (double)usage_[c] * ((double)bodyCost_[c] - callCost_[c]) > (double)bodyCost_[c] + 3.0)
+            set_[c] = 0;
+    number_.assign(nc, 0);
+    slot_.assign(nc, 0);
+    depth_.assign(nc, 0);
+    body_.assign(nc, {});
+    const int kPasses = 4;
+    for (int p = 0; p < kPasses; p++) {
+        classify();
+        if (finalPass(p + 1 == kPasses))
+            break;
+    }
+    // The set the last pass encoded with (finalPass changes set_ only when
+    // it asks for another pass).
+    out.glyphs.assign(glyphs_.size(), std::string());
+    out.gsubrs.assign(setCount_[0], std::string());
+    out.lsubrs.assign(nfd_, std::vector<std::string>());
+    for (int f = 0; f < nfd_; f++)
+        out.lsubrs[f].assign(setCount_[1 + f], std::string());
+    auto emit = [&](std::string &o, int32_t it) {
+        if (it >= 0) {
+            o.append(s_.tokens.bytes(s_.sym[it]), s_.len[s_.sym[it]]);
+        } else {
+            const int32_t d = -it - 1;
+            putNumber(o, number_[d]);
+            o += (char)(set_[d] == 0 ? 29 : 10);
+        }
+    };
+    auto endsGlyph = [&](const std::vector<int32_t> &items) {
+        if (items.empty() || items.back() < 0)
+            return false;
+        const int32_t t = s_.sym[items.back()];
+        return s_.len[t] == 1 && *s_.tokens.bytes(t) == 14;
+    };
+    for (uint32_t c = 0; c < nc; c++) {
+        if (set_[c] < 0)
+            continue;
+        std::string &o = set_[c] == 0 ? out.gsubrs[slot_[c]] : out.lsubrs[set_[c] - 1][slot_[c]];
+        for (int32_t it : body_[c])
+            emit(o, it);
+        if (!endsGlyph(body_[c]))
+            o += (char)11;
+    }
+    for (uint32_t g = 0; g < glyphs_.size(); g++) {
+        std::string &o = out.glyphs[g];
+        for (uint32_t j = gStart_[g]; j < gStart_[g + 1]; j++)
+            emit(o, gItems_[j]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool cfwSubroutinize(const std::vector<CfwSubrGlyph> &glyphs, int nfd, CfwSubrResult &out)
+{
+    out = CfwSubrResult();
+    if (glyphs.empty() || nfd < 1 || nfd > 256)
+        return false;
+    Subroutinizer s(glyphs, nfd);
+    if (!s.run(out)) {
+        out = CfwSubrResult();
+        return false;
+    }
+    return true;
+}
