@@ -311,6 +311,70 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>missing OTF main node</source>
+        <translation>OTF-Hauptknoten fehlt</translation>
+    </message>
+    <message>
+        <source>uglRwsFontOpen(pto) failed with error code %1</source>
+        <translation>uglRwsFontOpen(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
+        <translation>uglIntExtGlyfData(pfrom) mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>uglInsertGlyfData(pto) failed with error code %1</source>
+        <translation>uglInsertGlyfData(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>uglIntExtCff(pfrom) failed with error code %1</source>
+        <translation>uglIntExtCff(pfrom) mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>uglInsertCff(pto) failed with error code %1</source>
+        <translation>uglInsertCff(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>UGL source font type %1 not supported</source>
+        <translation>UGL-Quellschrifttyp %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>uglRwsFontSave(pto) failed with error code %1</source>
+        <translation>uglRwsFontSave(pto) mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>error writing file &quot;%1&quot;</source>
+        <translation>Fehler beim Schreiben der Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>not enough memory for the glyph entries</source>
+        <translation>nicht genug Speicher für die Glypheneinträge</translation>
+    </message>
+    <message>
+        <source>ttf2zfm() failed with error code %1</source>
+        <translation>ttf2zfm() mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>missing font interface</source>
+        <translation>Schriftschnittstelle fehlt</translation>
+    </message>
+    <message>
+        <source>no write access to file &quot;%1&quot;</source>
+        <translation>kein Schreibzugriff auf Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>not enough memory for c-string glyph name list</source>
+        <translation>nicht genug Speicher für die C-String-Glyphennamenliste</translation>
+    </message>
+    <message>
+        <source>failed to open file &quot;%1&quot; for writing</source>
+        <translation>Datei &quot;%1&quot; konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not enough memory for the feature details</source>
+        <translation>nicht genug Speicher für die Feature-Angaben</translation>
+    </message>
+    <message>
         <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
         <translation>Ungültiger Dateiname &quot;%1&quot;, bitte nur Zeichen aus &quot;%2&quot; verwenden.</translation>
     </message>
@@ -5174,6 +5238,175 @@
     <message>
         <source>Autohinting</source>
         <translation>Automatisches Hinting</translation>
+    </message>
+</context>
+<context>
+    <name>OTFExportDialog</name>
+    <message>
+        <source>OTF Export Dialog</source>
+        <translation>OTF-Exportdialog</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Font File (*.be *.zb *.zq *.zz *.qq):</source>
+        <translation>ZYN++-Schriftdatei exportieren (*.be *.zb *.zq *.zz *.qq):</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Font Metadata File (*.zfm):</source>
+        <translation>ZYN++-Schriftmetadatendatei exportieren (*.zfm):</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Character Layout File (*.cha):</source>
+        <translation>ZYN++-Zeichenbelegungsdatei exportieren (*.cha):</translation>
+    </message>
+    <message>
+        <source>Export Adobe Font Metrics File (*.afm):</source>
+        <translation>Adobe-Font-Metrics-Datei exportieren (*.afm):</translation>
+    </message>
+    <message>
+        <source>Export Unicode Variation Sequence File (*.uvs)</source>
+        <translation>Unicode-Variantenfolgendatei exportieren (*.uvs)</translation>
+    </message>
+    <message>
+        <source>Export Feature File (*.fea):</source>
+        <translation>Feature-Datei exportieren (*.fea):</translation>
+    </message>
+    <message>
+        <source>&apos;BASE&apos; Table</source>
+        <translation>&apos;BASE&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>&apos;GDEF&apos; Table</source>
+        <translation>&apos;GDEF&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>&apos;GPOS&apos; Table</source>
+        <translation>&apos;GPOS&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>&apos;GSUB&apos; Table</source>
+        <translation>&apos;GSUB&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; Table</source>
+        <translation>&apos;name&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>ZYN++ Outline Font File</source>
+        <translation>ZYN++-Umrissschriftdatei</translation>
+    </message>
+    <message>
+        <source>ZYN++ Font Meta Data File</source>
+        <translation>ZYN++-Schriftmetadatendatei</translation>
+    </message>
+    <message>
+        <source>ZYN++ Character Layout File</source>
+        <translation>ZYN++-Zeichenbelegungsdatei</translation>
+    </message>
+    <message>
+        <source>Adobe Font Metrics File</source>
+        <translation>Adobe-Font-Metrics-Datei</translation>
+    </message>
+    <message>
+        <source>Unicode Variation Sequence File</source>
+        <translation>Unicode-Variantenfolgendatei</translation>
+    </message>
+    <message>
+        <source>Feature File</source>
+        <translation>Feature-Datei</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export canceled by user.</source>
+        <translation>[NOTE] Export vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFeatureExportDialog</name>
+    <message>
+        <source>Feature Export Dialog</source>
+        <translation>Feature-Exportdialog</translation>
+    </message>
+    <message>
+        <source>Choose which of the existing tables you wish to export:</source>
+        <translation>Wählen Sie, welche der vorhandenen Tabellen exportiert werden sollen:</translation>
+    </message>
+    <message>
+        <source>Export &apos;BASE&apos; table.</source>
+        <translation>&apos;BASE&apos;-Tabelle exportieren.</translation>
+    </message>
+    <message>
+        <source>Export &apos;GDEF&apos; table.</source>
+        <translation>&apos;GDEF&apos;-Tabelle exportieren.</translation>
+    </message>
+    <message>
+        <source>Export &apos;GPOS&apos; table.</source>
+        <translation>&apos;GPOS&apos;-Tabelle exportieren.</translation>
+    </message>
+    <message>
+        <source>Export &apos;GSUB&apos; table.</source>
+        <translation>&apos;GSUB&apos;-Tabelle exportieren.</translation>
+    </message>
+    <message>
+        <source>Export &apos;name&apos; table.</source>
+        <translation>&apos;name&apos;-Tabelle exportieren.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export feature file canceled by user.</source>
+        <translation>[NOTE] Export der Feature-Datei vom Benutzer abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ZEROzez</name>
+    <message>
+        <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++-Schriftdatei &quot;%1&quot; wird exportiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export ZYN++ Font failure : %1.</source>
+        <translation>[ERROR] Export der ZYN++-Schrift fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export ZYN++ font metadata file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++-Schriftmetadatendatei &quot;%1&quot; wird exportiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export ZFM failure : %1.</source>
+        <translation>[ERROR] ZFM-Export fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export ZYN++ character layout file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++-Zeichenbelegungsdatei &quot;%1&quot; wird exportiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export CHA failure : %1.</source>
+        <translation>[ERROR] CHA-Export fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export Adobe font metrics file &quot;%1&quot;.</source>
+        <translation>[NOTE] Adobe-Font-Metrics-Datei &quot;%1&quot; wird exportiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export AFM failure : %1.</source>
+        <translation>[ERROR] AFM-Export fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export unicode variation sequence file &quot;%1&quot;.</source>
+        <translation>[NOTE] Unicode-Variantenfolgendatei &quot;%1&quot; wird exportiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export UVS failure : %1.</source>
+        <translation>[ERROR] UVS-Export fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export feature file &quot;%1&quot;.</source>
+        <translation>[NOTE] Feature-Datei &quot;%1&quot; wird exportiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export features failure : %1.</source>
+        <translation>[ERROR] Feature-Export fehlgeschlagen: %1.</translation>
     </message>
 </context>
 </TS>

@@ -311,6 +311,70 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>missing OTF main node</source>
+        <translation>missing OTF main node</translation>
+    </message>
+    <message>
+        <source>uglRwsFontOpen(pto) failed with error code %1</source>
+        <translation>uglRwsFontOpen(pto) failed with error code %1</translation>
+    </message>
+    <message>
+        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
+        <translation>uglIntExtGlyfData(pfrom) failed with error code %1</translation>
+    </message>
+    <message>
+        <source>uglInsertGlyfData(pto) failed with error code %1</source>
+        <translation>uglInsertGlyfData(pto) failed with error code %1</translation>
+    </message>
+    <message>
+        <source>uglIntExtCff(pfrom) failed with error code %1</source>
+        <translation>uglIntExtCff(pfrom) failed with error code %1</translation>
+    </message>
+    <message>
+        <source>uglInsertCff(pto) failed with error code %1</source>
+        <translation>uglInsertCff(pto) failed with error code %1</translation>
+    </message>
+    <message>
+        <source>UGL source font type %1 not supported</source>
+        <translation>UGL source font type %1 not supported</translation>
+    </message>
+    <message>
+        <source>uglRwsFontSave(pto) failed with error code %1</source>
+        <translation>uglRwsFontSave(pto) failed with error code %1</translation>
+    </message>
+    <message>
+        <source>error writing file &quot;%1&quot;</source>
+        <translation>error writing file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>not enough memory for the glyph entries</source>
+        <translation>not enough memory for the glyph entries</translation>
+    </message>
+    <message>
+        <source>ttf2zfm() failed with error code %1</source>
+        <translation>ttf2zfm() failed with error code %1</translation>
+    </message>
+    <message>
+        <source>missing font interface</source>
+        <translation>missing font interface</translation>
+    </message>
+    <message>
+        <source>no write access to file &quot;%1&quot;</source>
+        <translation>no write access to file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>not enough memory for c-string glyph name list</source>
+        <translation>not enough memory for c-string glyph name list</translation>
+    </message>
+    <message>
+        <source>failed to open file &quot;%1&quot; for writing</source>
+        <translation>failed to open file &quot;%1&quot; for writing</translation>
+    </message>
+    <message>
+        <source>not enough memory for the feature details</source>
+        <translation>not enough memory for the feature details</translation>
+    </message>
+    <message>
         <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
         <translation>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</translation>
     </message>
@@ -5305,6 +5369,175 @@
     <message>
         <source>Autohinting</source>
         <translation>Autohinting</translation>
+    </message>
+</context>
+<context>
+    <name>OTFExportDialog</name>
+    <message>
+        <source>OTF Export Dialog</source>
+        <translation>OTF Export Dialog</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Font File (*.be *.zb *.zq *.zz *.qq):</source>
+        <translation>Export ZYN++ Font File (*.be *.zb *.zq *.zz *.qq):</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Font Metadata File (*.zfm):</source>
+        <translation>Export ZYN++ Font Metadata File (*.zfm):</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Character Layout File (*.cha):</source>
+        <translation>Export ZYN++ Character Layout File (*.cha):</translation>
+    </message>
+    <message>
+        <source>Export Adobe Font Metrics File (*.afm):</source>
+        <translation>Export Adobe Font Metrics File (*.afm):</translation>
+    </message>
+    <message>
+        <source>Export Unicode Variation Sequence File (*.uvs)</source>
+        <translation>Export Unicode Variation Sequence File (*.uvs)</translation>
+    </message>
+    <message>
+        <source>Export Feature File (*.fea):</source>
+        <translation>Export Feature File (*.fea):</translation>
+    </message>
+    <message>
+        <source>&apos;BASE&apos; Table</source>
+        <translation>&apos;BASE&apos; Table</translation>
+    </message>
+    <message>
+        <source>&apos;GDEF&apos; Table</source>
+        <translation>&apos;GDEF&apos; Table</translation>
+    </message>
+    <message>
+        <source>&apos;GPOS&apos; Table</source>
+        <translation>&apos;GPOS&apos; Table</translation>
+    </message>
+    <message>
+        <source>&apos;GSUB&apos; Table</source>
+        <translation>&apos;GSUB&apos; Table</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; Table</source>
+        <translation>&apos;name&apos; Table</translation>
+    </message>
+    <message>
+        <source>ZYN++ Outline Font File</source>
+        <translation>ZYN++ Outline Font File</translation>
+    </message>
+    <message>
+        <source>ZYN++ Font Meta Data File</source>
+        <translation>ZYN++ Font Meta Data File</translation>
+    </message>
+    <message>
+        <source>ZYN++ Character Layout File</source>
+        <translation>ZYN++ Character Layout File</translation>
+    </message>
+    <message>
+        <source>Adobe Font Metrics File</source>
+        <translation>Adobe Font Metrics File</translation>
+    </message>
+    <message>
+        <source>Unicode Variation Sequence File</source>
+        <translation>Unicode Variation Sequence File</translation>
+    </message>
+    <message>
+        <source>Feature File</source>
+        <translation>Feature File</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export canceled by user.</source>
+        <translation>[NOTE] Export canceled by user.</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Invalid File Name</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFeatureExportDialog</name>
+    <message>
+        <source>Feature Export Dialog</source>
+        <translation>Feature Export Dialog</translation>
+    </message>
+    <message>
+        <source>Choose which of the existing tables you wish to export:</source>
+        <translation>Choose which of the existing tables you wish to export:</translation>
+    </message>
+    <message>
+        <source>Export &apos;BASE&apos; table.</source>
+        <translation>Export &apos;BASE&apos; table.</translation>
+    </message>
+    <message>
+        <source>Export &apos;GDEF&apos; table.</source>
+        <translation>Export &apos;GDEF&apos; table.</translation>
+    </message>
+    <message>
+        <source>Export &apos;GPOS&apos; table.</source>
+        <translation>Export &apos;GPOS&apos; table.</translation>
+    </message>
+    <message>
+        <source>Export &apos;GSUB&apos; table.</source>
+        <translation>Export &apos;GSUB&apos; table.</translation>
+    </message>
+    <message>
+        <source>Export &apos;name&apos; table.</source>
+        <translation>Export &apos;name&apos; table.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export feature file canceled by user.</source>
+        <translation>[NOTE] Export feature file canceled by user.</translation>
+    </message>
+</context>
+<context>
+    <name>ZEROzez</name>
+    <message>
+        <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
+        <translation>[NOTE] Export ZYN++ font file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export ZYN++ Font failure : %1.</source>
+        <translation>[ERROR] Export ZYN++ Font failure : %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export ZYN++ font metadata file &quot;%1&quot;.</source>
+        <translation>[NOTE] Export ZYN++ font metadata file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export ZFM failure : %1.</source>
+        <translation>[ERROR] Export ZFM failure : %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export ZYN++ character layout file &quot;%1&quot;.</source>
+        <translation>[NOTE] Export ZYN++ character layout file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export CHA failure : %1.</source>
+        <translation>[ERROR] Export CHA failure : %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export Adobe font metrics file &quot;%1&quot;.</source>
+        <translation>[NOTE] Export Adobe font metrics file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export AFM failure : %1.</source>
+        <translation>[ERROR] Export AFM failure : %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export unicode variation sequence file &quot;%1&quot;.</source>
+        <translation>[NOTE] Export unicode variation sequence file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export UVS failure : %1.</source>
+        <translation>[ERROR] Export UVS failure : %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export feature file &quot;%1&quot;.</source>
+        <translation>[NOTE] Export feature file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export features failure : %1.</source>
+        <translation>[ERROR] Export features failure : %1.</translation>
     </message>
 </context>
 </TS>

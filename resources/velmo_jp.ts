@@ -311,6 +311,70 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>missing OTF main node</source>
+        <translation>OTF メインノードがありません</translation>
+    </message>
+    <message>
+        <source>uglRwsFontOpen(pto) failed with error code %1</source>
+        <translation>uglRwsFontOpen(pto) がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>uglIntExtGlyfData(pfrom) failed with error code %1</source>
+        <translation>uglIntExtGlyfData(pfrom) がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>uglInsertGlyfData(pto) failed with error code %1</source>
+        <translation>uglInsertGlyfData(pto) がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>uglIntExtCff(pfrom) failed with error code %1</source>
+        <translation>uglIntExtCff(pfrom) がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>uglInsertCff(pto) failed with error code %1</source>
+        <translation>uglInsertCff(pto) がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>UGL source font type %1 not supported</source>
+        <translation>UGL ソースフォント種別 %1 はサポートされていません</translation>
+    </message>
+    <message>
+        <source>uglRwsFontSave(pto) failed with error code %1</source>
+        <translation>uglRwsFontSave(pto) がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>error writing file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; の書き込みエラー</translation>
+    </message>
+    <message>
+        <source>not enough memory for the glyph entries</source>
+        <translation>グリフエントリ用のメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>ttf2zfm() failed with error code %1</source>
+        <translation>ttf2zfm() がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>missing font interface</source>
+        <translation>フォントインターフェースがありません</translation>
+    </message>
+    <message>
+        <source>no write access to file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; への書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>not enough memory for c-string glyph name list</source>
+        <translation>C 文字列グリフ名リスト用のメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>failed to open file &quot;%1&quot; for writing</source>
+        <translation>ファイル &quot;%1&quot; を書き込み用に開けませんでした</translation>
+    </message>
+    <message>
+        <source>not enough memory for the feature details</source>
+        <translation>フィーチャー詳細用のメモリが不足しています</translation>
+    </message>
+    <message>
         <source>Invalid file name &quot;%1&quot;, please keep to character set &quot;%2&quot;.</source>
         <translation>無効なファイル名 &quot;%1&quot;。文字セット &quot;%2&quot; を使用してください。</translation>
     </message>
@@ -5118,6 +5182,175 @@
     <message>
         <source>Autohinting</source>
         <translation>自動ヒント</translation>
+    </message>
+</context>
+<context>
+    <name>OTFExportDialog</name>
+    <message>
+        <source>OTF Export Dialog</source>
+        <translation>OTF エクスポート ダイアログ</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Font File (*.be *.zb *.zq *.zz *.qq):</source>
+        <translation>ZYN++ フォントファイルをエクスポート (*.be *.zb *.zq *.zz *.qq):</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Font Metadata File (*.zfm):</source>
+        <translation>ZYN++ フォントメタデータファイルをエクスポート (*.zfm):</translation>
+    </message>
+    <message>
+        <source>Export ZYN++ Character Layout File (*.cha):</source>
+        <translation>ZYN++ 文字レイアウトファイルをエクスポート (*.cha):</translation>
+    </message>
+    <message>
+        <source>Export Adobe Font Metrics File (*.afm):</source>
+        <translation>Adobe フォントメトリクスファイルをエクスポート (*.afm):</translation>
+    </message>
+    <message>
+        <source>Export Unicode Variation Sequence File (*.uvs)</source>
+        <translation>Unicode 異体字シーケンスファイルをエクスポート (*.uvs)</translation>
+    </message>
+    <message>
+        <source>Export Feature File (*.fea):</source>
+        <translation>フィーチャーファイルをエクスポート (*.fea):</translation>
+    </message>
+    <message>
+        <source>&apos;BASE&apos; Table</source>
+        <translation>&apos;BASE&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;GDEF&apos; Table</source>
+        <translation>&apos;GDEF&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;GPOS&apos; Table</source>
+        <translation>&apos;GPOS&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;GSUB&apos; Table</source>
+        <translation>&apos;GSUB&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; Table</source>
+        <translation>&apos;name&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>ZYN++ Outline Font File</source>
+        <translation>ZYN++ アウトラインフォントファイル</translation>
+    </message>
+    <message>
+        <source>ZYN++ Font Meta Data File</source>
+        <translation>ZYN++ フォントメタデータファイル</translation>
+    </message>
+    <message>
+        <source>ZYN++ Character Layout File</source>
+        <translation>ZYN++ 文字レイアウトファイル</translation>
+    </message>
+    <message>
+        <source>Adobe Font Metrics File</source>
+        <translation>Adobe フォントメトリクスファイル</translation>
+    </message>
+    <message>
+        <source>Unicode Variation Sequence File</source>
+        <translation>Unicode 異体字シーケンスファイル</translation>
+    </message>
+    <message>
+        <source>Feature File</source>
+        <translation>フィーチャーファイル</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export canceled by user.</source>
+        <translation>[NOTE] エクスポートはユーザーによって取り消されました。</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>無効なファイル名</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFeatureExportDialog</name>
+    <message>
+        <source>Feature Export Dialog</source>
+        <translation>フィーチャー エクスポート ダイアログ</translation>
+    </message>
+    <message>
+        <source>Choose which of the existing tables you wish to export:</source>
+        <translation>エクスポートする既存のテーブルを選択してください:</translation>
+    </message>
+    <message>
+        <source>Export &apos;BASE&apos; table.</source>
+        <translation>&apos;BASE&apos; テーブルをエクスポートする。</translation>
+    </message>
+    <message>
+        <source>Export &apos;GDEF&apos; table.</source>
+        <translation>&apos;GDEF&apos; テーブルをエクスポートする。</translation>
+    </message>
+    <message>
+        <source>Export &apos;GPOS&apos; table.</source>
+        <translation>&apos;GPOS&apos; テーブルをエクスポートする。</translation>
+    </message>
+    <message>
+        <source>Export &apos;GSUB&apos; table.</source>
+        <translation>&apos;GSUB&apos; テーブルをエクスポートする。</translation>
+    </message>
+    <message>
+        <source>Export &apos;name&apos; table.</source>
+        <translation>&apos;name&apos; テーブルをエクスポートする。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export feature file canceled by user.</source>
+        <translation>[NOTE] フィーチャーファイルのエクスポートはユーザーによって取り消されました。</translation>
+    </message>
+</context>
+<context>
+    <name>ZEROzez</name>
+    <message>
+        <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++ フォントファイル &quot;%1&quot; をエクスポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export ZYN++ Font failure : %1.</source>
+        <translation>[ERROR] ZYN++ フォントのエクスポートに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export ZYN++ font metadata file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++ フォントメタデータファイル &quot;%1&quot; をエクスポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export ZFM failure : %1.</source>
+        <translation>[ERROR] ZFM のエクスポートに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export ZYN++ character layout file &quot;%1&quot;.</source>
+        <translation>[NOTE] ZYN++ 文字レイアウトファイル &quot;%1&quot; をエクスポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export CHA failure : %1.</source>
+        <translation>[ERROR] CHA のエクスポートに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export Adobe font metrics file &quot;%1&quot;.</source>
+        <translation>[NOTE] Adobe フォントメトリクスファイル &quot;%1&quot; をエクスポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export AFM failure : %1.</source>
+        <translation>[ERROR] AFM のエクスポートに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export unicode variation sequence file &quot;%1&quot;.</source>
+        <translation>[NOTE] Unicode 異体字シーケンスファイル &quot;%1&quot; をエクスポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export UVS failure : %1.</source>
+        <translation>[ERROR] UVS のエクスポートに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export feature file &quot;%1&quot;.</source>
+        <translation>[NOTE] フィーチャーファイル &quot;%1&quot; をエクスポートします。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Export features failure : %1.</source>
+        <translation>[ERROR] フィーチャーのエクスポートに失敗しました: %1。</translation>
     </message>
 </context>
 </TS>

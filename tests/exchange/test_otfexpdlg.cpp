@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include "modalanswers.h"
 #include "otfexpdlg.h"
@@ -427,4 +428,19 @@ TEST(OTFFeatureExportDialog, ChosenTablesAreWritten)
     EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
     EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
     EXPECT_EQ(text.find("table name"), std::string::npos);
+}
+
+// The texts of the dialogs, the export command and its exporters in the
+// German and Japanese translation files, in their contexts.
+TEST(OTFExportDialog, TextsAreTranslated)
+{
+    QTranslator de, jp;
+    ASSERT_TRUE(de.load(":/velmo_de"));
+    ASSERT_TRUE(jp.load(":/velmo_jp"));
+    EXPECT_EQ(de.translate("OTFExportDialog", "OTF Export Dialog"), "OTF-Exportdialog");
+    EXPECT_EQ(de.translate("OTFFeatureExportDialog", "Export 'GSUB' table."), "'GSUB'-Tabelle exportieren.");
+    EXPECT_EQ(de.translate("ZEROzez", "[NOTE] Export feature file \"%1\"."), "[NOTE] Feature-Datei \"%1\" wird exportiert.");
+    EXPECT_EQ(de.translate("QObject", "missing font interface"), "Schriftschnittstelle fehlt");
+    EXPECT_EQ(jp.translate("ZEROzez", "[ERROR] Export CHA failure : %1."), QString::fromUtf8("[ERROR] CHA のエクスポートに失敗しました: %1。"));
+    EXPECT_FALSE(jp.translate("OTFExportDialog", "Invalid File Name").isEmpty());
 }

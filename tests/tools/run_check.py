@@ -126,9 +126,11 @@ def wait_window(title, proc, seconds=60):
     return ""
 
 
-def shoot(home, outdir, name):
+def shoot(home, outdir, name, window):
+    """A picture of one window (a dump of the root may show a new window
+    before the server has drawn it)."""
     xwd = os.path.join(home, "screen.xwd")
-    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
+    subprocess.run(["xwd", "-id", window, "-silent", "-out", xwd], check=True)
     os.makedirs(outdir, exist_ok=True)
     png = os.path.join(outdir, name)
     xwd_to_png(xwd, png)
@@ -159,9 +161,9 @@ def run_export(velmo, font, outdir):
         proc.kill()
         raise SystemExit("no window titled 'OTF Export Dialog'")
     print("window:", dialog.strip())
-    time.sleep(3.0)  # let it paint
-    shoot(home, outdir, "velmo_export_dialog.png")
+    time.sleep(2.0)  # let it paint
     did = dialog.split()[0]
+    shoot(home, outdir, "velmo_export_dialog.png", did)
     subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
     subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
     stem = os.path.splitext(os.path.abspath(font))[0]
