@@ -1,0 +1,96 @@
+// A glyph tool with a parameter record P edited in a page W (a
+// QZYNParameterWidget over P), shown in the shared tool box or in a dock of
+// its own while the tool's action is checked; tool and page keep each other
+// in step. The concrete tool declares the signal parameterChanged(const P&)
+// (emitted by tellP) and the slot setParameter(const P&) (which runs
+// setParameterValue), and connects them with the page's in connectW.
+#pragma once
+#include <QAction>
+#include <QDockWidget>
+
+#include "qzyn.h"
+#include "qzynfffunccharsimpletool.h"
+#include "qzynparameterwidget.h"
+#include "qzyntoolbox.h"
+
+template <class P, class W> class QZYNffFuncCharParDockTool : public QZYNffFuncCharSimpleTool
+{
+public:
+    QZYNffFuncCharParDockTool(QZYNffCharacterItem *item = nullptr, QZYNGraphicsEditorScene *scene = nullptr,
+                              QObject *parent = nullptr)
+        : QZYNffFuncCharSimpleTool(item, scene, parent)
+    {
+        PClear(current);
+    }
+    ~QZYNffFuncCharParDockTool() override { PRelease(current); }
+
+    virtual void tellP(const P &p) = 0;
+    virtual void connectW(W *widget) = 0;
+
+    const P &parameter() const { return current; }
+
+    // The tool's setParameter: a value that differs takes the current one's
+    // place, the tool updates and tells it, and announces a change of its
+    // executability.
+    void setParameterValue(const P &p)
+    {
+        if (PEqual(p, current))
+            return;
+        const int e0 = isExecutable();
+        PAssign(current, p);
+        updateP();
+        tellP(current);
+        const int e1 = isExecutable();
+        if (e1 != e0)
+            emit executableChanged(e1);
+    }
+
+    QWidget *makeWidget(QZYNToolBox *box, QAction *act, bool remove) override
+    {
+        if (!box)
+            return nullptr;
+        QWidget *w = box->actionWidget(act);
+        W *pw = dynamic_cast<W *>(w);
+        if (w && (remove || !pw)) {
+            box->addActionWidget(act, nullptr);
+            pw = nullptr;
+        }
+        if (!remove && !pw) {
+            pw = new W();
+            box->addActionWidget(act, pw);
+        }
+        if (!pw)
+            return nullptr;
+        wire(pw);
+        return pw;
+    }
+
+    QDockWidget *makeDock(QMainWindow *window, bool remove) override
+    {
+        const bool r = remove || (action && !action->isChecked());
+        auto *dock = makeDockWidget<QZYNDockWidget<W>>(window, name, r);
+        if (dock)
+            if (W *pw = dock->content())
+                wire(pw);
+        return dock;
+    }
+
+protected:
+    void wire(W *pw)
+    {
+        QZYN::updateConnection(pw, SIGNAL(cancelFunction()), this, SLOT(cancel()), true);
+        QZYN::updateConnection(pw, SIGNAL(executeFunction()), this, SLOT(execute()), true);
+        QZYN::updateConnection(pw, SIGNAL(resetFunction()), this, SLOT(reset()), true);
+        QZYN::updateConnection(this, SIGNAL(executableChanged(int)), pw, SLOT(enableActions(int)), true);
+        connectW(pw);
+        P shown = pw->formP();
+        if (!PEqual(shown, current)) {
+            pw->setP(current);
+            pw->tellU();
+        }
+        PRelease(shown);
+        pw->setENABLED(isExecutable());
+    }
+
+    P current;
+};

@@ -1,0 +1,145 @@
+#include "qzynfffunccharsimpletool.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+
+#include "qzyneditor.h"
+#include "qzynffcharacteritem.h"
+#include "qzynshortcuts.h"
+#include "qzyntoolbox.h"
+
+QZYNffFuncCharSimpleTool::QZYNffFuncCharSimpleTool(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
+                                                   QObject *parent)
+    : QZYNffCharacterFunction(item, scene, parent)
+{
+}
+
+QZYNffFuncCharSimpleTool::~QZYNffFuncCharSimpleTool() = default;
+
+void QZYNffFuncCharSimpleTool::setFunctionAttributes(const QString &text, const QIcon &icon, int shortcut_,
+                                                     const QStringList &menuPath_, const QString &toolBox_,
+                                                     const QString &group_, SelMode selMin_, SelMode selMax_)
+{
+    shortcut = shortcut_;
+    menuPath = menuPath_;
+    toolBox = toolBox_;
+    group = group_;
+    selMin = selMin_;
+    selMax = selMax_;
+    if (!text.isEmpty()) {
+        action = updateFunctionAction(this, text, SLOT(activateFunction(bool)), Checkable, false, true);
+        if (action && !icon.isNull())
+            action->setIcon(icon);
+        name = QString(text).remove(QLatin1Char('&'));
+    } else {
+        action = nullptr;
+        name = QCoreApplication::translate("QZYNffFuncCharSimpleTool", "Simple Tool");
+    }
+    caption = name;
+    // The mouse-release bit follows the action from the start (always set
+    // without one).
+    updateActivities();
+}
+
+void QZYNffFuncCharSimpleTool::updateShortcuts()
+{
+    if (shortcut > 0 && action)
+        uShortcuts.updateAST(action, shortcut);
+}
+
+void QZYNffFuncCharSimpleTool::updateEditor(bool remove)
+{
+    groupFunctionAction(action, group, remove);
+}
+
+void QZYNffFuncCharSimpleTool::updateMainWindow(QMainWindow *window, bool remove)
+{
+    if (!action)
+        return;
+    if (!toolBox.isEmpty()) {
+        if (QZYNToolBox *box = updateMainWindowToolBox(window, toolBox, remove)) {
+            makeToolBoxFunctionAction(box, action, remove);
+            makeWidget(box, action, remove);
+        }
+    }
+    // A tool's makeWidget may clear the tool box name: it then uses a dock.
+    if (toolBox.isEmpty())
+        makeDock(window, remove);
+    if (!menuPath.isEmpty())
+        if (QMenu *menu = updateMainWindowMenu(window, menuPath, remove))
+            makeMenuFunctionAction(menu, action, remove);
+}
+
+void QZYNffFuncCharSimpleTool::updateActivities()
+{
+    changeActivity(!action || action->isChecked(), MouseRelease);
+}
+
+int QZYNffFuncCharSimpleTool::isExecutable() const
+{
+    if (checkOutlineSelection(SelMode(selMin), SelMode(selMax), selMin != 0))
+        return checkP();
+    return 0;
+}
+
+void QZYNffFuncCharSimpleTool::updateFunction(QGraphicsItem *changed, const QRectF &rect)
+{
+    QZYNffCharacterFunction::updateFunction(changed, rect);
+    if (!item || changed != static_cast<QGraphicsItem *>(item))
+        return;
+    if (action && !action->isChecked())
+        return;
+    if (checkOutlineSelection(SelMode(selMin), SelMode(selMax), false))
+        emit executableChanged(isExecutable());
+    else if (action)
+        action->setChecked(false);
+}
+
+void QZYNffFuncCharSimpleTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton && isExecutable() != 0) {
+        event->accept();
+        execute();
+    } else {
+        event->ignore();
+    }
+}
+
+int QZYNffFuncCharSimpleTool::checkP() const
+{
+    return -1;
+}
+
+void QZYNffFuncCharSimpleTool::updateP()
+{
+}
+
+QDockWidget *QZYNffFuncCharSimpleTool::makeDock(QMainWindow *, bool)
+{
+    return nullptr;
+}
+
+QWidget *QZYNffFuncCharSimpleTool::makeWidget(QZYNToolBox *, QAction *, bool)
+{
+    return nullptr;
+}
+
+bool QZYNffFuncCharSimpleTool::sharedDockName() const
+{
+    if (!action)
+        return false;
+    const QString text = action->text().remove(QLatin1Char('&'));
+    return !text.isEmpty() && text != name;
+}
+
+void QZYNffFuncCharSimpleTool::activateFunction(bool bactive)
+{
+    if (bactive)
+        ensureSelMode(SelMode(selMin), SelMode(selMax), true);
+    if (editor())
+        emit editor()->functionChanged(this, false);
+    updateActivities();
+    if (bactive)
+        emit executableChanged(isExecutable());
+}
