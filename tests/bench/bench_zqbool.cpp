@@ -1,8 +1,19 @@
 // Benchmark: overlap removal (union of an outline with itself through the
-// boolean engine, BE to ZQ and back) of every FreeSerif.otf glyph, and of the
-// 100 glyphs with the most points of NotoSansCJK-Regular.ttc's first font.
+// boolean engine, BE to ZQ and back) of every glyph of FreeSerif.otf and
+// DejaVuSans.ttf, and of the 100 glyphs with the most points of
+// NotoSansCJK-Regular.ttc's first font; with a digest of every result (the
+// same digest before and after a change: the same outlines, bit for bit).
+// Where node and Skia's pathkit-wasm are present (VELMO_PATHKIT, the folder
+// of pathkit.js; default node_modules/pathkit-wasm/bin under
+// /var/tmp/velmo-peers), Skia's path simplification of the same outlines
+// runs in turn with ours, three pairs, and the median ratio is printed.
+#include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "kont.h"
 #include "testfonts.h"
@@ -15,11 +26,23 @@ static double now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-static int run(const char *what, const std::vector<BoolGlyph> &gl)
+static void mix(uint64_t &h, const void *p, size_t n)
 {
-    double total = 0, worst = 0;
-    std::string worstName;
+    const unsigned char *b = (const unsigned char *)p;
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+}
+
+struct Run {
+    double sec = 0;
+    uint64_t digest = 14695981039346656037ull;
     int failed = 0;
+    double worst = 0;
+    std::string worstName;
+};
+
+static Run run(const std::vector<BoolGlyph> &gl)
+{
+    Run r;
     std::vector<shortint> k;
     std::vector<real> x, y;
     for (auto &g : gl) {
@@ -27,25 +50,104 @@ static int run(const char *what, const std::vector<BoolGlyph> &gl)
         double t0 = now();
         integer st = removeOverlapBe(g.k, g.x, g.y, k, x, y);
         double dt = now() - t0;
-        total += dt;
-        if (dt > worst) {
-            worst = dt;
-            worstName = g.name;
+        r.sec += dt;
+        if (dt > r.worst) {
+            r.worst = dt;
+            r.worstName = g.name;
         }
-        failed += st != 0;
+        r.failed += st != 0;
+        int32_t n = st == 0 ? (int32_t)k.size() : 0;
+        mix(r.digest, &st, sizeof st);
+        mix(r.digest, &n, sizeof n);
+        for (int32_t i = 0; i < n; ++i) {
+            mix(r.digest, &k[i], sizeof k[i]);
+            mix(r.digest, &x[i], sizeof x[i]);
+            mix(r.digest, &y[i], sizeof y[i]);
+        }
     }
-    printf("%s: %zu glyphs in %.3f s (%.3f ms a glyph), slowest %s %.1f ms, %d failed\n", what,
-           gl.size(), total, gl.empty() ? 0 : total * 1000 / gl.size(), worstName.c_str(),
-           worst * 1000, failed);
-    return 0;
+    return r;
+}
+
+static std::string pathkitDir()
+{
+    const char *e = getenv("VELMO_PATHKIT");
+    std::string d = e && *e ? e : "/var/tmp/velmo-peers/node_modules/pathkit-wasm/bin";
+    struct stat s;
+    if (stat((d + "/pathkit.js").c_str(), &s) != 0 || stat("/usr/bin/node", &s) != 0) return "";
+    return d;
+}
+
+// Skia's seconds for the outlines (negative when it cannot run).
+static double skia(const std::string &dir, const std::string &file, int *failed)
+{
+    std::string cmd = "node '" + std::string(VELMO_BENCH_SOURCE) + "/pathkit_simplify.js' '" + dir + "' '" +
+                      file + "'";
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    double sec = -1;
+    int n = 0;
+    if (fscanf(p, "%lf %d %d", &sec, &n, failed) != 3) sec = -1;
+    pclose(p);
+    return sec;
+}
+
+static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std::string &pk)
+{
+    std::string file;
+    if (!pk.empty()) {
+        file = tempDir() + "/outlines.txt";
+        std::string s;
+        char buf[64];
+        for (auto &g : gl) {
+            s += std::to_string(g.k.size());
+            for (size_t i = 0; i < g.k.size(); ++i) {
+                snprintf(buf, sizeof buf, " %d %.9g %.9g", (int)g.k[i], (double)g.x[i], (double)g.y[i]);
+                s += buf;
+            }
+            s += '\n';
+        }
+        writeFile(file, s);
+    }
+    std::vector<double> ratios, ours, theirs;
+    Run r;
+    int sfail = 0;
+    for (int pair = 0; pair < (pk.empty() ? 1 : 3); ++pair) {
+        r = run(gl);
+        ours.push_back(r.sec);
+        if (pk.empty()) break;
+        double s = skia(pk, file, &sfail);
+        if (s <= 0) break;
+        theirs.push_back(s);
+        ratios.push_back(r.sec / s);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0. : v[v.size() / 2];
+    };
+    printf("%s: %zu glyphs in %.3f s (%.3f ms a glyph), slowest %s %.1f ms, %d failed, digest %016" PRIx64
+           "\n",
+           what, gl.size(), median(ours), gl.empty() ? 0 : median(ours) * 1000 / gl.size(),
+           r.worstName.c_str(), r.worst * 1000, r.failed, r.digest);
+    if (!ratios.empty())
+        printf("  Skia pathkit-wasm simplify: %.3f s (%d failed); ratio ours/Skia %.2f (median of %zu pairs)\n",
+               median(theirs), sfail, median(ratios), ratios.size());
+    fflush(stdout);
 }
 
 int main()
 {
+    std::string pk = pathkitDir();
+    if (pk.empty())
+        printf("Skia pathkit-wasm not found (npm install --prefix /var/tmp/velmo-peers pathkit-wasm, or "
+               "VELMO_PATHKIT): our figures only\n");
     std::string serif = fontPath("FreeSerif.otf");
-    run("FreeSerif.otf every glyph", overlapGlyphs("bench_freeserif_all.txt", "all '" + serif + "' 15000", serif));
+    bench("FreeSerif.otf every glyph", overlapGlyphs("bench_freeserif_all.txt", "all '" + serif + "' 15000", serif),
+          pk);
+    std::string sans = fontPath("DejaVuSans.ttf");
+    bench("DejaVuSans.ttf every glyph", overlapGlyphs("bench_dejavusans_all.txt", "all '" + sans + "' 15000", sans),
+          pk);
     std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
-    run("NotoSansCJK font 0, 100 glyphs with the most points",
-        overlapGlyphs("bench_notocjk_most.txt", "most '" + cjk + "' 15000 0 100", cjk));
+    bench("NotoSansCJK font 0, 100 glyphs with the most points",
+          overlapGlyphs("bench_notocjk_most.txt", "most '" + cjk + "' 15000 0 100", cjk), pk);
     return 0;
 }
