@@ -163,18 +163,18 @@ int tescvk_(integer *ico1, integer *ico2, integer *it)
     real bxn = XMNCO(b) - 1.f, bxx = XMXCO(b) + 1.f, byn = YMNCO(b) - 1.f, byx = YMXCO(b) + 1.f;
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
+    boxcontour(a);
+    boxcontour(b);
     for (integer ja = firstseg(a); ja <= LPCOI(a); ++ja) {
-        real xn, xx, yn, yx;
-        segbox(ja, nextseg(ja, a), xn, xx, yn, yx);
+        real xn = sbox(ja).xmn, xx = sbox(ja).xmx, yn = sbox(ja).ymn, yx = sbox(ja).ymx;
         if (!boxmeet(xn, xx, bxn, bxx, yn, yx, byn, byx)) continue;
         xn -= 1.f;
         xx += 1.f;
         yn -= 1.f;
         yx += 1.f;
         for (integer jb = firstseg(b); jb <= LPCOI(b); ++jb) {
-            real tn, tx, un, ux;
-            segbox(jb, nextseg(jb, b), tn, tx, un, ux);
-            if (!boxmeet(tn, tx, xn, xx, un, ux, yn, yx)) continue;
+            const segboxrec &t = sbox(jb);
+            if (!boxmeet(t.xmn, t.xmx, xn, xx, t.ymn, t.ymx, yn, yx)) continue;
             intersect(ja, a, jb, b, &np, xp, yp, db, kpk, kpu, kpi, &igr);
             if (np > 0) {
                 *it = 1;
@@ -338,16 +338,15 @@ bool crossesitself(integer c)
     if (l - f < 5) return false;
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
+    boxcontour(c);
     for (integer a = f; a <= l; ++a) {
-        real an, ax, bn, bx;
-        segbox(a, nextseg(a, c), an, ax, bn, bx);
+        const real an = sbox(a).xmn, ax = sbox(a).xmx, bn = sbox(a).ymn, bx = sbox(a).ymx;
         // neighbours and the segments next to them touch within the
         // tolerance around short pieces: not counted
         for (integer b = a + 3; b <= l; ++b) {
             if (b - a > l - f - 2) continue;
-            real cn, cx, dn, dx;
-            segbox(b, nextseg(b, c), cn, cx, dn, dx);
-            if (!boxmeet(an, ax, cn, cx, bn, bx, dn, dx)) continue;
+            const segboxrec &t = sbox(b);
+            if (!boxmeet(an, ax, t.xmn, t.xmx, bn, bx, t.ymn, t.ymx)) continue;
             intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
             if (np > 0) return true;
         }

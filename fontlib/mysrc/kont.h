@@ -351,4 +351,14 @@ inline bool boxmeet(real amn, real amx, real bmn, real bmx, real cmn, real cmx, 
     // x range [amn,amx] against [bmn,bmx], y range [cmn,cmx] against [dmn,dmx]
     return !(amn > bmx || bmn > amx || cmn > dmx || dmn > cmx);
 }
+// Work area of segment boxes (segbox of each segment, by segment number):
+// boxcontour(c) fills the entries of contour c's segments; a pass that
+// tests many segment pairs fills them once and reads them with sbox(j)
+// while the segments stay as they are.
+struct segboxrec {
+    real xmn, xmx, ymn, ymx;
+};
+extern segboxrec segbx[KONT_MAXSEG];
+void boxcontour(integer c);
+inline const segboxrec &sbox(integer j) { return segbx[j - 1]; }
 }  // namespace kont

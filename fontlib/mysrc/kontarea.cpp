@@ -1,5 +1,6 @@
 // The work area of the boolean engine, its reset, the small libf2c helpers
-// and the segment box shared by the box, grouping and intersection passes.
+// and the segment box shared by the box, grouping and intersection passes
+// with its work area of boxes by segment.
 #include "kont.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@ kont_block kont_;
 void kont_reset(void)
 {
     std::memset(&kont_, 0, sizeof kont_);
+    std::memset(kont::segbx, 0, sizeof kont::segbx);
 }
 
 real r_sign(real a, real b)
@@ -61,6 +63,16 @@ void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
 {
     partbox(XDI(j), YDI(j), XDI(je), YDI(je), isarc(j), XMDI(j), YMDI(j), RDI(j), xmn, xmx, ymn,
             ymx);
+}
+
+segboxrec segbx[KONT_MAXSEG];
+
+void boxcontour(integer c)
+{
+    for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
+        segboxrec &b = segbx[j - 1];
+        segbox(j, nextseg(j, c), b.xmn, b.xmx, b.ymn, b.ymx);
+    }
 }
 
 }  // namespace kont

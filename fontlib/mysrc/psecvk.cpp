@@ -46,6 +46,7 @@ int psecvk_(integer *ista)
     integer np, kpk[6], kpu[12], kpi[6];
     real xp[12], yp[12], db[12];
     const real *bx = kont_.xmnbu, *bX = kont_.xmxbu, *by = kont_.ymnbu, *bY = kont_.ymxbu;
+    for (integer i2 = LCOB(1) + 1; i2 <= LCOB(2); ++i2) boxcontour(i2);
     for (integer i1 = 1; i1 <= LCOB(1); ++i1) {
         if (!boxmeet(XMNCO(i1), XMXCO(i1), bx[1], bX[1], YMNCO(i1), YMXCO(i1), by[1], bY[1]))
             continue;
@@ -79,9 +80,8 @@ int psecvk_(integer *ista)
                     continue;
                 for (integer j2 = firstseg(i2); j2 <= LPCOI(i2); ++j2) {
                     if (KDI(j2) < 10) continue;
-                    real txn, txx, tyn, tyx;
-                    segbox(j2, nextseg(j2, i2), txn, txx, tyn, tyx);
-                    if (!boxmeet(txn, txx, sxn, sxx, tyn, tyx, syn, syx)) continue;
+                    const segboxrec &t = sbox(j2);
+                    if (!boxmeet(t.xmn, t.xmx, sxn, sxx, t.ymn, t.ymx, syn, syx)) continue;
                     integer igr;
                     intersect(j1, i1, j2, i2, &np, xp, yp, db, kpk, kpu, kpi, &igr);
                     if (np <= 0) continue;
