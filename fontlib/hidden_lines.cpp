@@ -22,7 +22,19 @@ struct Pts {
     std::vector<int16_t> k;
     std::vector<float> x, y;
     int32_t n = 0;
+    Pts() = default;
     explicit Pts(size_t cap) : k(cap), x(cap), y(cap) {}
+    // Empty, with room for at least cap points (arrays kept as they are).
+    Pts &room(size_t cap)
+    {
+        if (k.size() < cap) {
+            k.resize(cap);
+            x.resize(cap);
+            y.resize(cap);
+        }
+        n = 0;
+        return *this;
+    }
     void add(int16_t l, float px, float py)
     {
         k[n] = l;
@@ -73,6 +85,26 @@ bool counterClockwise(Pts &p, const std::vector<int16_t> &kh)
     return true;
 }
 
+// The work arrays of the fixed-size kind, kept from call to call at the
+// largest size asked for (the engine writes them before it reads them).
+struct Work {
+    Pts s, r, zq;
+    std::vector<int16_t> khz;
+    std::vector<float> c, sn, g, c0, s0, ds;
+};
+
+Work &work()
+{
+    static Work w;
+    return w;
+}
+
+template <class T> std::vector<T> &room(std::vector<T> &v, size_t n)
+{
+    if (v.size() < n) v.resize(n);
+    return v;
+}
+
 }  // namespace
 
 extern "C" {
@@ -95,7 +127,9 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
 
     // Work sizes from the outline, at least the tool's fixed sizes.
     const size_t cap = std::max<size_t>(30000, 4 * (size_t)n + 16);
-    Pts s(cap), u((size_t)n + 1);
+    Work &w = work();
+    Pts &s = w.s.room(cap);
+    Pts u((size_t)n + 1);
     integer ncont, last;
     contsdigs_(khead, &ncont, &last);
     int32_t nselc = 0;
@@ -111,8 +145,11 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     }
 
     const size_t lkh = std::max<size_t>(1000, 6 * (size_t)(nselc + ncont) + 8);
-    std::vector<int16_t> khs(lkh), khz(std::max<size_t>(1000, 6 * cap / 4 + 8));
-    std::vector<float> c(cap), sn(cap), g(cap), c0(cap), s0(cap), ds(cap);
+    std::vector<int16_t> khs(lkh);
+    const size_t nkhz = std::max<size_t>(1000, 6 * cap / 4 + 8);
+    std::vector<int16_t> &khz = room(w.khz, nkhz);
+    std::vector<float> &c = room(w.c, cap), &sn = room(w.sn, cap), &g = room(w.g, cap),
+                       &c0 = room(w.c0, cap), &s0 = room(w.s0, cap), &ds = room(w.ds, cap);
     if (!header(s, khs))
         return 1;
     for (int32_t i = 0; i < s.n; ++i) {
@@ -121,11 +158,11 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     }
 
     integer st = 0;
-    Pts r(cap);
+    Pts &r = w.r.room(cap);
     // The Bezier entry: the BE outline be (with its header) combined into r.
     auto combineBe = [&](Pts &be, std::vector<int16_t> &kh) {
-        Pts zq(cap);
-        integer npu = be.n, nko = 0, lkxy = (integer)cap, lkz = (integer)khz.size(), op = ifhl;
+        Pts &zq = w.zq.room(cap);
+        integer npu = be.n, nko = 0, lkxy = (integer)cap, lkz = (integer)nkhz, op = ifhl;
         real eps = 10.f;
         hlbeziersub_(kh.data(), be.k.data(), be.x.data(), be.y.data(), &npu, &nko, r.k.data(),
                      r.x.data(), r.y.data(), &lkxy, khz.data(), &lkz, zq.k.data(), zq.x.data(),

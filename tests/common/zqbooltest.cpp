@@ -36,27 +36,52 @@ std::vector<BoolGlyph> overlapGlyphs(const std::string &key, const std::string &
     return v;
 }
 
+namespace {
+
+// The work arrays of removeOverlapBe, kept from call to call (as the
+// hidden-lines worker keeps its own): their contents are outputs and
+// scratch of the engine, never read before it writes them.
+struct BoolWork {
+    std::vector<shortint> kb, kh, khz, kk, kz;
+    std::vector<real> xb, yb, xx, yy, xz, yz, c, s, g, c0, s0, ds;
+};
+
+BoolWork &work()
+{
+    static BoolWork w;
+    return w;
+}
+
+template <class T> T *sized(std::vector<T> &v, size_t n)
+{
+    if (v.size() < n) v.resize(n);
+    return v.data();
+}
+
+}  // namespace
+
 integer removeOverlapBe(const std::vector<shortint> &k, const std::vector<real> &x,
                         const std::vector<real> &y, std::vector<shortint> &ko,
                         std::vector<real> &xo, std::vector<real> &yo)
 {
-    std::vector<shortint> kb = k, kh(6000), khz(6000);
-    std::vector<real> xb = x, yb = y;
-    integer lk = 6000, n = (integer)kb.size(), st;
-    fkhzq_(kb.data(), xb.data(), yb.data(), &n, kh.data(), &lk, &st);
+    BoolWork &w = work();
+    w.kb.assign(k.begin(), k.end());
+    w.xb.assign(x.begin(), x.end());
+    w.yb.assign(y.begin(), y.end());
+    integer lk = 6000, n = (integer)w.kb.size(), st;
+    fkhzq_(w.kb.data(), w.xb.data(), w.yb.data(), &n, sized(w.kh, 6000), &lk, &st);
     if (st != 0) return st;
     integer cap = 30000, npu = n, nko = 0, lkz = 6000, op = 3;
-    std::vector<shortint> kk(cap), kz(cap);
-    std::vector<real> xx(cap), yy(cap), xz(cap), yz(cap), c(cap), s(cap), g(cap), c0(cap),
-        s0(cap), ds(cap);
     real eps = 10.f;
-    hlbeziersub_(kh.data(), kb.data(), xb.data(), yb.data(), &npu, &nko, kk.data(), xx.data(),
-                 yy.data(), &cap, khz.data(), &lkz, kz.data(), xz.data(), yz.data(), &cap,
-                 c.data(), s.data(), g.data(), c0.data(), s0.data(), ds.data(), &eps, &op, &st);
+    hlbeziersub_(w.kh.data(), w.kb.data(), w.xb.data(), w.yb.data(), &npu, &nko, sized(w.kk, cap),
+                 sized(w.xx, cap), sized(w.yy, cap), &cap, sized(w.khz, 6000), &lkz,
+                 sized(w.kz, cap), sized(w.xz, cap), sized(w.yz, cap), &cap, sized(w.c, cap),
+                 sized(w.s, cap), sized(w.g, cap), sized(w.c0, cap), sized(w.s0, cap),
+                 sized(w.ds, cap), &eps, &op, &st);
     if (st != 0) return st;
-    ko.assign(kk.begin(), kk.begin() + npu);
-    xo.assign(xx.begin(), xx.begin() + npu);
-    yo.assign(yy.begin(), yy.begin() + npu);
+    ko.assign(w.kk.begin(), w.kk.begin() + npu);
+    xo.assign(w.xx.begin(), w.xx.begin() + npu);
+    yo.assign(w.yy.begin(), w.yy.begin() + npu);
     return 0;
 }
 
