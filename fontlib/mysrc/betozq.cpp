@@ -4,6 +4,7 @@
 #include "betozqwalk.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 extern "C" {
@@ -114,6 +115,24 @@ real turning(real *x, real *y, integer n)
     return d;
 }
 
+// The turning of the cubic last asked for, by its four points: the walk
+// asks for the next cubic's turning and, one step on, for that cubic's
+// again; the same points give the same turning without the second sum.
+struct TurnCache {
+    bool valid = false;
+    real p[8];
+    real d = 0.f;
+    real get(real *x, real *y, integer n)
+    {
+        real q[8] = {x[n - 1], y[n - 1], x[n], y[n], x[n + 1], y[n + 1], x[n + 2], y[n + 2]};
+        if (valid && std::memcmp(p, q, sizeof q) == 0) return d;
+        d = turning(x, y, n);
+        std::memcpy(p, q, sizeof q);
+        valid = true;
+        return d;
+    }
+};
+
 // Parameter in lo..hi where the direction is phi; a search that returns an
 // end of the interval gives the interval's midpoint instead.
 real findpar(real *x, real *y, integer n, real lo, real hi, real dphi, real phi, bool *notfound)
@@ -137,6 +156,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
     *zqtot = 0;
     *ista = 0;
     Emitter E{lkxyn, fact, kn, xn, yn, zqtot};
+    TurnCache turn;
     auto emitp = [&](integer i, integer lab) { return E.emit(X(i), Y(i), lab); };
     for (integer icon = 1; !E.full; ++icon) {
         integer idreh, ilage, koanf, koend, st;
@@ -221,7 +241,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                 tt.cap = TTMAX;
                 integer nanz = 2;
                 bool shortcut = false;
-                real dphiAll = turning(x, y, n);
+                real dphiAll = turn.get(x, y, n);
                 if (P.shortcut && ifl == 1 && std::fabs(bdiff_(&phi1, &phi0)) < dphmin &&
                     std::fabs(bdiff_(&phiwp, &phi0)) < dphmin &&
                     std::fabs(bdiff_(&phiwp, &phi1)) < dphmin && (keanf == 13 || swend > P.wmin)) {
@@ -239,9 +259,9 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                     }
                     if (ifl == 0 && ifln == 0) {
                         if (n3 < koend && K(n3 + 1) == 14 && n3 + 3 <= koend) {
-                            if (turning(x, y, n3) * dphi < 0.f) ifln = 1;
+                            if (turn.get(x, y, n3) * dphi < 0.f) ifln = 1;
                         } else if (n3 >= koend && K(koanf + 1) == 14 && koanf + 3 <= koend) {
-                            if (turning(x, y, koanf) * dphi < 0.f) ifln = 1;
+                            if (turn.get(x, y, koanf) * dphi < 0.f) ifln = 1;
                         }
                     }
                     nanz = (integer)std::round(std::fabs(dphi) / P.phiabs);
