@@ -331,7 +331,10 @@ bool heldby(integer c, integer d)
     return strict;
 }
 
-// Two segments of contour c that are not neighbours meet.
+// Two segments of contour c that are not neighbours meet.  Long contours
+// test only the pairs whose boxes meet along x, found by sweeping the
+// segments in the order of their boxes' left edges; any meeting pair
+// answers, so the order of the tests does not matter.
 bool crossesitself(integer c)
 {
     const integer f = firstseg(c), l = LPCOI(c);
@@ -339,16 +342,35 @@ bool crossesitself(integer c)
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
     boxcontour(c);
-    for (integer a = f; a <= l; ++a) {
-        const real an = sbox(a).xmn, ax = sbox(a).xmx, bn = sbox(a).ymn, bx = sbox(a).ymx;
-        // neighbours and the segments next to them touch within the
-        // tolerance around short pieces: not counted
-        for (integer b = a + 3; b <= l; ++b) {
-            if (b - a > l - f - 2) continue;
-            const segboxrec &t = sbox(b);
-            if (!boxmeet(an, ax, t.xmn, t.xmx, bn, bx, t.ymn, t.ymx)) continue;
-            intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
-            if (np > 0) return true;
+    // neighbours and the segments next to them touch within the tolerance
+    // around short pieces: not counted
+    const integer span = l - f - 2;
+    auto crossing = [&](integer a, integer b) {
+        const segboxrec &s = sbox(a), &t = sbox(b);
+        if (!boxmeet(s.xmn, s.xmx, t.xmn, t.xmx, s.ymn, s.ymx, t.ymn, t.ymx)) return false;
+        intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+        return np > 0;
+    };
+    bool finite = true;
+    for (integer j = f; j <= l && finite; ++j)
+        finite = std::isfinite(sbox(j).xmn) && std::isfinite(sbox(j).xmx);
+    if (l - f < 40 || !finite) {
+        for (integer a = f; a <= l; ++a)
+            for (integer b = a + 3; b <= l && b - a <= span; ++b)
+                if (crossing(a, b)) return true;
+        return false;
+    }
+    integer ord[KONT_MAXSEG];
+    integer n = 0;
+    for (integer j = f; j <= l; ++j) ord[n++] = j;
+    std::sort(ord, ord + n, [](integer a, integer b) {
+        return sbox(a).xmn < sbox(b).xmn || (sbox(a).xmn == sbox(b).xmn && a < b);
+    });
+    for (integer p = 0; p < n; ++p) {
+        const real right = sbox(ord[p]).xmx;
+        for (integer q = p + 1; q < n && sbox(ord[q]).xmn <= right; ++q) {
+            const integer a = std::min(ord[p], ord[q]), b = std::max(ord[p], ord[q]);
+            if (b - a >= 3 && b - a <= span && crossing(a, b)) return true;
         }
     }
     return false;
