@@ -1,12 +1,21 @@
 // Benchmark: the glyph store autohinting unhinted copies of DejaVuSans.ttf
-// ('glyf' with TrueType programs) and FreeSerif.otf ('CFF ' with Type 1
-// hints) under the autohint write flag; the store's lines go to /dev/null.
-#include <chrono>
+// and of FreeSans.otf made quadratic ('glyf' with TrueType programs) and of
+// FreeSerif.otf ('CFF ' with Type 1 hints) under the autohint write flag;
+// the store's lines go to /dev/null.  The written 'glyf' and 'loca' get a
+// digest (the same before and after a change: the same instructions, byte
+// for byte).  Where ttfautohint is installed, its whole run over the same
+// unhinted DejaVuSans.ttf goes in turn with ours, three pairs, and the
+// median ratio is printed.  Times are processor seconds (user and system).
+#include <algorithm>
+#include <ctime>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #include "fonttables.h"
 #include "sfntbytes.h"
@@ -15,9 +24,22 @@
 
 using namespace velmotest;
 
+// Processor seconds of this process (the machine is shared: wall time
+// swings with the other load, processor time far less).
 static double now()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// Processor seconds of the waited-for children so far.
+static double children()
+{
+    rusage u;
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (double)u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + (double)u.ru_stime.tv_sec +
+           u.ru_stime.tv_usec * 1e-6;
 }
 
 static std::string unhinted(const std::string &name)
@@ -57,28 +79,89 @@ template <class F> static double quiet(F f)
     return t;
 }
 
+static uint64_t digest(const uint8_t *p, uint32_t n, uint64_t h = 14695981039346656037ull)
+{
+    for (uint32_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+struct GlyfRun {
+    double sec = 0;
+    uint32_t glyphs = 0, bytes = 0;
+    int32_t status = 0;
+    uint64_t digest = 0;
+};
+
+static GlyfRun glyfRun(const std::string &path)
+{
+    GlyfRun r;
+    auto t = fontTables(path);
+    const std::string &glyf = t["glyf"], &loca = t["loca"], &head = t["head"], &hmtx = t["hmtx"];
+    UGL *s = nullptr;
+    uglExtIntGlyfData((const uint8_t *)glyf.data(), (uint32_t)glyf.size(), (const uint8_t *)loca.data(),
+                      (uint32_t)loca.size(), (int16_t)be16(head, 50), be16(head, 18), &s);
+    uglLoadExtHVmtx(s, (const uint8_t *)hmtx.data(), (uint32_t)hmtx.size(), nullptr, 0);
+    params(s, path);
+    uint8_t *g = nullptr, *l = nullptr;
+    uint32_t gl = 0, ll = 0;
+    int16_t f = 0;
+    uint16_t u = 0;
+    r.sec = quiet([&] { r.status = uglWriteGlyfData(s, 0, nullptr, 2, &g, &gl, &l, &ll, &f, &u); });
+    r.glyphs = uglNumberOfGlyphEntries(s);
+    r.bytes = gl;
+    r.digest = digest(l, ll, digest(g, gl));
+    free(g);
+    free(l);
+    uglFree(&s);
+    return r;
+}
+
+static double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0. : v[v.size() / 2];
+}
+
 int main()
 {
     std::string dv = unhinted("DejaVuSans.ttf");
     if (!dv.empty()) {
-        auto t = fontTables(dv);
-        const std::string &glyf = t["glyf"], &loca = t["loca"], &head = t["head"], &hmtx = t["hmtx"];
-        UGL *s = nullptr;
-        uglExtIntGlyfData((const uint8_t *)glyf.data(), (uint32_t)glyf.size(), (const uint8_t *)loca.data(),
-                          (uint32_t)loca.size(), (int16_t)be16(head, 50), be16(head, 18), &s);
-        uglLoadExtHVmtx(s, (const uint8_t *)hmtx.data(), (uint32_t)hmtx.size(), nullptr, 0);
-        params(s, dv);
-        uint8_t *g = nullptr, *l = nullptr;
-        uint32_t gl = 0, ll = 0;
-        int16_t f = 0;
-        uint16_t u = 0;
-        int32_t st = 0;
-        double sec = quiet([&] { st = uglWriteGlyfData(s, 0, nullptr, 2, &g, &gl, &l, &ll, &f, &u); });
-        printf("DejaVuSans.ttf unhinted, %u glyphs autohinted and written ('glyf' %u bytes, status %d): %.2f s\n",
-               uglNumberOfGlyphEntries(s), gl, st, sec);
-        free(g);
-        free(l);
-        uglFree(&s);
+        const bool peer = runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
+        std::string out = tempDir() + "/ttfautohint-DejaVuSans.ttf";
+        std::vector<double> ours, theirs, ratios;
+        GlyfRun r;
+        for (int pair = 0; pair < (peer ? 3 : 1); ++pair) {
+            r = glyfRun(dv);
+            ours.push_back(r.sec);
+            if (!peer) break;
+            double t0 = children();
+            int st = runCommand("ttfautohint '" + dv + "' '" + out + "' > /dev/null 2>&1");
+            double t = children() - t0;
+            if (st != 0) break;
+            theirs.push_back(t);
+            ratios.push_back(r.sec / t);
+        }
+        printf("DejaVuSans.ttf unhinted, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest "
+               "%016" PRIx64 "): %.2f s\n",
+               r.glyphs, r.bytes, r.status, r.digest, median(ours));
+        if (!ratios.empty())
+            printf("  ttfautohint's whole run: %.2f s; ratio ours/ttfautohint %.2f (median of %zu pairs)\n",
+                   median(theirs), median(ratios), ratios.size());
+        else
+            printf("  ttfautohint not installed: our figure only\n");
+        fflush(stdout);
+    }
+    // FreeSans is installed in its CFF form: a quadratic TrueType copy.
+    std::string fsans = tempDir() + "/FreeSans.ttf";
+    if (runCommand(fontToolsPython() + " '" + std::string(VELMO_BENCH_SOURCE) + "/quadratic_copy.py' '" +
+                   fontPath("FreeSans.otf") + "' '" + fsans + "' > /dev/null 2>&1") != 0)
+        fsans.clear();
+    if (!fsans.empty()) {
+        GlyfRun r = glyfRun(fsans);
+        printf("FreeSans.otf made quadratic, %u glyphs autohinted and written ('glyf' %u bytes, status %d, digest "
+               "%016" PRIx64 "): %.2f s\n",
+               r.glyphs, r.bytes, r.status, r.digest, r.sec);
+        fflush(stdout);
     }
     std::string fs = unhinted("FreeSerif.otf");
     if (!fs.empty()) {

@@ -7,8 +7,9 @@
 // of pathkit.js; default node_modules/pathkit-wasm/bin under
 // /var/tmp/velmo-peers), Skia's path simplification of the same outlines
 // runs in turn with ours, three pairs, and the median ratio is printed.
+// Times are processor seconds, ours and Skia's in its own process.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +22,13 @@
 
 using namespace velmotest;
 
+// Processor seconds of this process (the machine is shared: wall time
+// swings with the other load, processor time far less).
 static double now()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + t.tv_nsec * 1e-9;
 }
 
 static void mix(uint64_t &h, const void *p, size_t n)

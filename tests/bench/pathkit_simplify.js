@@ -1,10 +1,10 @@
 // Skia's path simplification (pathkit-wasm) of the outlines in a file, the
 // peer of the overlap removal benchmark.  One outline a line: point count,
 // then label x y per point (12 contour start, 13 on-curve, 14 control, the
-// two controls of a cubic before its end).  Prints the seconds spent on
+// two controls of a cubic before its end).  Prints the processor seconds of
 // building and simplifying the paths (loading and parsing left out), the
 // outline count and the number of failures.
-//   node pathkit_simplify.js <pathkit folder> <outline file> [rounds]
+//   node pathkit_simplify.js <pathkit folder> <outline file>
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -17,7 +17,7 @@ const outlines = lines.map((l) => {
 });
 PathKitInit({ wasmBinary: fs.readFileSync(path.join(dir, 'pathkit.wasm')) }).then((PK) => {
     let failed = 0;
-    const t0 = process.hrtime.bigint();
+    const t0 = process.cpuUsage();
     for (const o of outlines) {
         const p = PK.NewPath();
         const a = o.p;
@@ -39,6 +39,7 @@ PathKitInit({ wasmBinary: fs.readFileSync(path.join(dir, 'pathkit.wasm')) }).the
         if (!p.simplify()) ++failed;
         p.delete();
     }
-    const sec = Number(process.hrtime.bigint() - t0) / 1e9;
+    const u = process.cpuUsage(t0);
+    const sec = (u.user + u.system) / 1e6;
     console.log(sec.toFixed(4) + ' ' + outlines.length + ' ' + failed);
 });
