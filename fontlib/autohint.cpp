@@ -6,6 +6,7 @@
 // outline store outline into a container character.
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "autohintint.h"
 #include "t1hints.h"
@@ -28,10 +29,13 @@ int32_t *zeroArray()
 bool AutohintWork::alloc(int32_t nconts, int32_t npoints)
 {
     try {
-        kind.assign(8 * MAXSTEMS, 0);
-        ind.assign(32 * MAXSTEMS, 0);
-        xy.assign(64 * MAXSTEMS, 0);
-        w.assign(8 * MAXSTEMS, 0);
+        // The stem lists are the recognizer's output: it writes the entries
+        // of every stem it reports, and only those are read; they are sized,
+        // not cleared.
+        kind.resize(8 * MAXSTEMS);
+        ind.resize(32 * MAXSTEMS);
+        xy.resize(64 * MAXSTEMS);
+        w.resize(8 * MAXSTEMS);
         size_t c = nconts > 0 ? (size_t)nconts : 1, n = npoints > 0 ? (size_t)npoints : 1;
         nest.assign(c, 0);
         col.assign(c, 0);
@@ -46,10 +50,38 @@ bool AutohintWork::alloc(int32_t nconts, int32_t npoints)
     return true;
 }
 
+namespace {
+
+// The kept arrays of the autohinting work and whether a work holds them.
+struct Spare {
+    AutohintArrays arrays;
+    bool held = false;
+};
+
+Spare &spareWork()
+{
+    static Spare s;
+    return s;
+}
+
+} // namespace
+
+AutohintWork::AutohintWork()
+{
+    Spare &s = spareWork();
+    if (s.held) return;
+    s.held = spare = true;
+    std::swap(static_cast<AutohintArrays &>(*this), s.arrays);
+}
+
 AutohintWork::~AutohintWork()
 {
     free(css.Hori.csi);
     free(css.Vert.csi);
+    if (!spare) return;
+    Spare &s = spareWork();
+    std::swap(static_cast<AutohintArrays &>(*this), s.arrays);
+    s.held = false;
 }
 
 int32_t autohintContours(const int16_t *khead)

@@ -7,18 +7,31 @@
 #include "stemfind.h"
 #include "ttautoh.h"
 
-struct AutohintWork {
-    enum { MAXSTEMS = 500 };
+struct AutohintArrays {
     std::vector<int32_t> kind, ind;
     std::vector<float> xy, w;
     std::vector<int32_t> nest, col, rotated;
     std::vector<int16_t> kzq;
     std::vector<float> xzq, yzq;
+};
+
+struct AutohintWork : AutohintArrays {
+    enum { MAXSTEMS = 500 };
     int16_t numStems = 0;
     CurStemsStore css = {};
-    // Room for nconts contours and npoints ZQ points; false without memory.
+    // Room for nconts contours and npoints ZQ points (those arrays zeroed)
+    // and for the stem lists; false without memory.
     bool alloc(int32_t nconts, int32_t npoints);
+    // The arrays' storage is taken from the kept spare set (when no other
+    // work holds it) and given back to it at the end, so that the calls of
+    // one run do not allocate it again for every glyph.
+    AutohintWork();
     ~AutohintWork();
+    AutohintWork(const AutohintWork &) = delete;
+    AutohintWork &operator=(const AutohintWork &) = delete;
+
+  private:
+    bool spare = false;
 };
 
 // Orders the contours by containment and rebuilds khead (more than 100
