@@ -498,6 +498,110 @@ TEST(ExportsFont, CjkFontOfACollection)
     compareRenderings(font, 2, true, out, 1000, 499);
 }
 
+// DejaVuSans as .be at its 2048 units: the points of every simple glyph are
+// the cubic forms of fontTools' quadratic points (each control q between
+// on-curve points a and b becomes a + 2/3 (q - a) and b + 2/3 (q - b)),
+// moved to x 0 by the glyph's smallest x, within one unit; contour by
+// contour, wherever a contour begins (one starting off the curve may begin
+// at another on-curve point).
+TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
+{
+    const std::string font = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(copyFont("DejaVuSans.ttf", "be.ttf"), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/points.be";
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(out)); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    FileGo file(out);
+    ASSERT_TRUE(file.h);
+    ASSERT_EQ(rws_kh(file.h), 2048);
+    const int32_t n = rws_number_of_characters(file.h);
+    int compared = 0, bad = 0;
+    std::set<uint32_t> simple, differing;
+    for (const FontGlyph &g : dejaVuSimpleGlyphs())
+        simple.insert(g.gid);
+    for (const FontGlyph &g : toolOutlines(font, 0, 5 * int(sweepStep()))) {
+        if (g.k.empty() || !simple.count(g.gid))
+            continue;
+        struct P
+        {
+            int k;
+            double x, y;
+        };
+        std::vector<P> want;
+        for (size_t i = 0; i < g.k.size(); ++i) {
+            if (g.k[i] != 14) {
+                want.push_back({g.k[i], g.x[i], g.y[i]});
+                continue;
+            }
+            const size_t a = i - 1, b = i + 1;
+            want.push_back({14, g.x[a] + 2.0 / 3 * (g.x[i] - g.x[a]), g.y[a] + 2.0 / 3 * (g.y[i] - g.y[a])});
+            want.push_back({14, g.x[b] + 2.0 / 3 * (g.x[i] - g.x[b]), g.y[b] + 2.0 / 3 * (g.y[i] - g.y[b])});
+        }
+        const double x0 = *std::min_element(g.x.begin(), g.x.end());
+        rwb_data *r = rwb_alloc();
+        ASSERT_EQ(rwbs_read(file.h, r, g.gid ? int32_t(g.gid) : n, 0), 0);
+        ++compared;
+        std::vector<P> got;
+        const double fx0 = rwb_zqtot(r) ? *std::min_element(r->x, r->x + rwb_zqtot(r)) : 0;
+        for (int32_t i = 0; i < rwb_zqtot(r); ++i)
+            got.push_back({r->k[i] == 15 ? 13 : r->k[i], r->x[i] - fx0, r->y[i]});
+        for (P &p : want)
+            p.x -= x0;
+        rwb_free(&r);
+        // Contours as cycles: the closing copy of the start dropped, the
+        // start label read as on-curve, equal up to where they begin.
+        auto cycles = [](const std::vector<P> &v) {
+            std::vector<std::vector<P>> out;
+            for (const P &p : v) {
+                if (p.k == 12 || out.empty())
+                    out.emplace_back();
+                out.back().push_back({p.k == 12 ? 13 : p.k, p.x, p.y});
+            }
+            for (std::vector<P> &c : out) {
+                std::vector<P> o;
+                for (const P &p : c)
+                    if (o.empty() || std::fabs(p.x - o.back().x) > 1 || std::fabs(p.y - o.back().y) > 1 || p.k != o.back().k)
+                        o.push_back(p);
+                if (o.size() > 1 && std::fabs(o.back().x - o.front().x) <= 1 && std::fabs(o.back().y - o.front().y) <= 1)
+                    o.pop_back();
+                c = o;
+            }
+            return out;
+        };
+        auto same = [](const std::vector<P> &x, const std::vector<P> &y) {
+            if (x.size() != y.size())
+                return false;
+            for (size_t r = 0; r < y.size(); ++r) {
+                bool eq = true;
+                for (size_t i = 0; eq && i < x.size(); ++i) {
+                    const P &u = x[i], &w = y[(i + r) % y.size()];
+                    eq = u.k == w.k && std::fabs(u.x - w.x) <= 1 && std::fabs(u.y - w.y) <= 1;
+                }
+                if (eq)
+                    return true;
+            }
+            return false;
+        };
+        const std::vector<std::vector<P>> gc = cycles(got), wc = cycles(want);
+        bool ok = gc.size() == wc.size();
+        for (size_t c = 0; ok && c < gc.size(); ++c)
+            ok = same(gc[c], wc[c]);
+        if (!ok) {
+            ++bad;
+            differing.insert(g.gid);
+        }
+    }
+    // The glyphs whose outlines the glyph store converts otherwise (their
+    // renderings differ too: see DejaVuSansZz), every 5th glyph swept.
+    std::set<uint32_t> known;
+    for (uint32_t gid : {3830u, 4610u, 4620u, 4630u, 4640u, 5225u})
+        if (gid % (5 * sweepStep()) == 0)
+            known.insert(gid);
+    EXPECT_EQ(differing, known) << bad << " of " << compared << " differ";
+}
+
 // A failure leaves an existing file as it was (the folder cannot take the
 // private folder of the write); a success replaces it; the error names the
 // store's status.
