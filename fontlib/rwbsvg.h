@@ -45,6 +45,13 @@ int rwb_export_svg(rwb_data *prwb, int32_t svgformat, double ascent, double desc
 // Writes the points with the block's texts (names escaped for XML); 0 or 1.
 int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, const char *outputfilename,
              SVG_PARAM *psvg);
+// Export of many glyphs, one file each: rwb_export_svg without syncing the
+// file to its disk (it still appears whole or not at all, renamed over its
+// target once complete); the batch ends with one rwb_export_svg_sync of
+// the folder the files went to (0, or 1 when it cannot be synced).
+int rwb_export_svg_unsynced(rwb_data *prwb, int32_t svgformat, double ascent, double descent,
+                            const char *familyname, const char *glyphname, const char *fname);
+int rwb_export_svg_sync(const char *dir);
 
 // Other errors of the import (the buffer's status 1000 + value).
 enum {

@@ -1,9 +1,12 @@
 // SVG export of one glyph outline: an SVG font (kind 1) or an editable SVG
-// file (kind 2), coordinates in outline units.
+// file (kind 2), coordinates in outline units. A single export syncs its
+// file before the rename; an export of many glyphs leaves that to one sync
+// of the folder at its end (rwb_export_svg_unsynced, rwb_export_svg_sync).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -258,8 +261,10 @@ int32_t rwb_fill_svg_param(SVG_PARAM *psvg, rwb_data *prwb, int32_t svgformat, d
     return 0;
 }
 
-int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, const char *outputfilename,
-             SVG_PARAM *psvg)
+namespace {
+
+int writeSvg(int32_t zqtot, const int16_t *k, const float *x, const float *y, const char *outputfilename,
+             SVG_PARAM *psvg, bool sync)
 {
     if (!psvg || !outputfilename || zqtot < 0 || (zqtot > 0 && (!k || !x || !y)))
         return 1;
@@ -353,7 +358,8 @@ int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, co
         }
     }
     ok = fflush(fp) == 0 && !ferror(fp) && ok;
-    ok = fsync(fileno(fp)) == 0 && ok;
+    if (sync)
+        ok = fsync(fileno(fp)) == 0 && ok;
     ok = fclose(fp) == 0 && ok;
     if (!ok || rename(tmp.c_str(), outputfilename) != 0) {
         unlink(tmp.c_str());
@@ -362,8 +368,8 @@ int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, co
     return 0;
 }
 
-int rwb_export_svg(rwb_data *prwb, int32_t svgformat, double ascent, double descent, const char *familyname,
-                   const char *glyphname, const char *fname)
+int exportSvg(rwb_data *prwb, int32_t svgformat, double ascent, double descent, const char *familyname,
+              const char *glyphname, const char *fname, bool sync)
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
@@ -394,10 +400,45 @@ int rwb_export_svg(rwb_data *prwb, int32_t svgformat, double ascent, double desc
     if (!st)
         st = rwb_fill_svg_param(&par, copy, svgformat, ascent, descent, familyname, glyphname);
     if (!st)
-        st = qqbe2svg(copy->zqtot, copy->k, copy->x, copy->y, fname, &par);
+        st = writeSvg(copy->zqtot, copy->k, copy->x, copy->y, fname, &par, sync);
     rwb_free(&copy);
     svg_param_exit(&par);
     return st;
+}
+
+} // namespace
+
+int qqbe2svg(int32_t zqtot, const int16_t *k, const float *x, const float *y, const char *outputfilename,
+             SVG_PARAM *psvg)
+{
+    return writeSvg(zqtot, k, x, y, outputfilename, psvg, true);
+}
+
+int rwb_export_svg(rwb_data *prwb, int32_t svgformat, double ascent, double descent, const char *familyname,
+                   const char *glyphname, const char *fname)
+{
+    return exportSvg(prwb, svgformat, ascent, descent, familyname, glyphname, fname, true);
+}
+
+int rwb_export_svg_unsynced(rwb_data *prwb, int32_t svgformat, double ascent, double descent,
+                            const char *familyname, const char *glyphname, const char *fname)
+{
+    return exportSvg(prwb, svgformat, ascent, descent, familyname, glyphname, fname, false);
+}
+
+int rwb_export_svg_sync(const char *dir)
+{
+    if (!dir)
+        return 1;
+    const int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 1;
+    // The whole file system the folder is on (the files' data and names),
+    // then the folder itself.
+    bool ok = syncfs(fd) == 0;
+    ok = fsync(fd) == 0 && ok;
+    close(fd);
+    return ok ? 0 : 1;
 }
 
 } // extern "C"

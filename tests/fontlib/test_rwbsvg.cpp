@@ -3,6 +3,9 @@
 // write them, round trips of real glyphs and hostile documents.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -751,4 +754,48 @@ TEST_F(RwbSvg, ContourAndPointBounds)
     Buffer mv(rwb_import_svg(path("moves.svg").c_str()));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(rwb_other_error(mv.b), 14);
+}
+
+// The export of many glyphs writes the same files as the single export,
+// each through its own temporary file (none is left, a failed one leaves
+// its target as it was), and syncs once at the end.
+TEST_F(RwbSvg, ManyGlyphsExportSyncedOnceAtTheEnd)
+{
+    Buffer q;
+    load(q.b, {{12, 0, 0}, {14, 0, 100}, {13, 100, 100}, {14, 100, 0}, {13, 0, 0}}, RWBS_KXY_QQ, 1000);
+    Buffer z;
+    load(z.b, {{12, 0, 0}, {13, 300, 0}, {13, 300, 200}, {13, 0, 0}}, RWBS_KXY_ZQ, 2048);
+    const std::string many = dir + "/many";
+    ASSERT_EQ(mkdir(many.c_str(), 0700), 0);
+    struct Case {
+        rwb_data *b;
+        int kind;
+        const char *name;
+    };
+    const Case cases[] = {{q.b, 1, "q1"}, {q.b, 2, "q2"}, {z.b, 1, "z1"}, {z.b, 2, "z2"}};
+    for (const Case &c : cases) {
+        const std::string one = path((std::string(c.name) + ".svg").c_str());
+        const std::string batch = many + "/" + c.name + ".svg";
+        ASSERT_EQ(rwb_export_svg(c.b, c.kind, 750, -250, "F", c.name, one.c_str()), 0);
+        ASSERT_EQ(rwb_export_svg_unsynced(c.b, c.kind, 750, -250, "F", c.name, batch.c_str()), 0);
+        EXPECT_EQ(readFile(batch), readFile(one)) << c.name;
+    }
+    writeFile(many + "/bad.svg", "before");
+    Buffer bad;
+    load(bad.b, {{12, 0, 0}, {16, 10, 10}, {13, 20, 0}, {13, 0, 0}}, RWBS_KXY_QQ, 1000);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rwb_export_svg_unsynced(bad.b, 2, 750, -250, "F", "b", (many + "/bad.svg").c_str()), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(many + "/bad.svg"), "before");
+    EXPECT_EQ(rwb_export_svg_sync(many.c_str()), 0);
+    // Only the five targets are in the folder: no temporary file stays.
+    int files = 0;
+    if (DIR *d = opendir(many.c_str())) {
+        while (dirent *e = readdir(d))
+            files += e->d_name[0] != '.';
+        closedir(d);
+    }
+    EXPECT_EQ(files, 5);
+    EXPECT_EQ(rwb_export_svg_sync("/nonexistent-dir"), 1);
+    EXPECT_EQ(rwb_export_svg_sync(nullptr), 1);
 }
