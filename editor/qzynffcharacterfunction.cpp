@@ -458,6 +458,15 @@ int QZYNffCharacterFunction::updateCharsetIndex(QZYNffCharset *charset) const
 {
     if (!charset || !item || item->gid == NoIndex)
         return -1;
+    // In glyph order the glyph's cell is its glyph index: tried first, so
+    // that the search over every cell is left for the other orders.
+    QZYNffFont *f = charset->fontInterface();
+    if (f && !charset->isCodeListInUse() && !charset->shownCells()) {
+        const unsigned i = f->gid2index(zynGidNumber(item->gid), charset->fontIndex());
+        ZYNGid g = zynGidNone();
+        if (i != NoIndex && charset->charInfoAt(i, nullptr, &g) && gidNumber(g) == item->gid)
+            charset->currentIndex = i;
+    }
     const uint32_t pos = charset->moveGid(zynGidNumber(item->gid));
     return pos == NoIndex ? -1 : int(pos);
 }
