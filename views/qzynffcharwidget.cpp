@@ -341,26 +341,34 @@ void QZYNffCharWidget::takeCharWidget()
     emit takeNode(file, path.c_str());
 }
 
-void QZYNffCharWidget::watchFormat(const char *path)
+int QZYNffCharWidget::changeConcerns(const char *path, const std::string &glyphPath, unsigned gid)
 {
     const QString p = QString::fromLatin1(path ? path : "");
-    if (fontRebuiltPattern().match(p).hasMatch() || fontMetricsPattern().match(p).hasMatch()) {
-        updateFontData();
-        return;
-    }
-    if (Font()) {
-        const std::string own = glyphNodePath();
-        if (!own.empty() && own == (path ? path : "")) {
-            updateCharData();
-            return;
-        }
-    }
+    if (fontRebuiltPattern().match(p).hasMatch() || fontMetricsPattern().match(p).hasMatch())
+        return 1;
+    if (!glyphPath.empty() && glyphPath == (path ? path : ""))
+        return 2;
     const QRegularExpressionMatch m = glyphMetricsPattern().match(p);
     if (m.hasMatch()) {
         unsigned n = 0;
         const QString digits = !m.captured(1).isEmpty() ? m.captured(1) : m.captured(2);
-        if (readGlyphNumber(digits, n) && n == gid)
-            updateCharData();
+        if (gid != NoIndex && readGlyphNumber(digits, n) && n == gid)
+            return 2;
+    }
+    return 0;
+}
+
+void QZYNffCharWidget::watchFormat(const char *path)
+{
+    switch (changeConcerns(path, glyphNodePath(), gid)) {
+    case 1:
+        updateFontData();
+        break;
+    case 2:
+        updateCharData();
+        break;
+    default:
+        break;
     }
 }
 
