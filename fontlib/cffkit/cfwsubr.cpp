@@ -365,7 +365,6 @@ struct Candidate {
     uint32_t L; // tokens
     uint32_t bytes;
     uint32_t freq; // occurrences (overlapping ones counted)
-    uint32_t lb, rb; // suffix array interval
 };
 
 class Subroutinizer {
@@ -387,6 +386,7 @@ private:
     };
     std::vector<Match> match_;
     std::vector<uint32_t> byLenDesc_;
+    std::vector<int32_t> up_, nodeCand_, leaf_; // the interval tree (findCandidates)
     // Pricing
     std::vector<float> price_, callCost_, bodyCost_;
     std::vector<uint32_t> usage_;
@@ -417,16 +417,27 @@ private:
     void number();
 };
 
+// The intervals of the common-prefix table form a tree (each interval
+// inside the next shorter one around it); the candidates matching at a
+// position are the candidate intervals on the way from its suffix up to
+// the root, the longest first. findCandidates keeps for every interval the
+// nearest candidate above it (up_) and for every suffix the deepest
+// interval holding it (leaf_).
 void Subroutinizer::findCandidates()
 {
-    const std::vector<int32_t> lcp = lcpTable(s_.sym, sa_);
+    std::vector<int32_t> lcp = lcpTable(s_.sym, sa_);
     const uint32_t n = (uint32_t)s_.sym.size();
     struct Open {
         int32_t lcp;
         uint32_t lb;
+        int32_t node;
     };
     std::vector<Open> st;
-    st.push_back({0, 0});
+    std::vector<int32_t> popped; // intervals in the order they close (inner ones first)
+    up_.assign(1, -1); // the root
+    nodeCand_.assign(1, -1);
+    leaf_.assign(n, 0);
+    st.push_back({0, 0, 0});
     auto report = [&](const Open &o, uint32_t rb) {
         const uint32_t pos = (uint32_t)sa_[o.lb], L = (uint32_t)o.lcp;
         const uint32_t bytes = pre_[pos + L] - pre_[pos], freq = rb - o.lb + 1;
@@ -434,20 +445,45 @@ void Subroutinizer::findCandidates()
         // than ten bytes (a call of about two and a half bytes, a body with
         // return and offset); the many that would save less are seldom
         // kept and cost time.
-        if ((double)freq * ((double)bytes - 2.5) > (double)bytes + 10.0)
-            cand_.push_back(Candidate{pos, L, bytes, freq, o.lb, rb});
+        if ((double)freq * ((double)bytes - 2.5) > (double)bytes + 10.0) {
+            nodeCand_[o.node] = (int32_t)cand_.size();
+            cand_.push_back(Candidate{pos, L, bytes, freq});
+        }
+        popped.push_back(o.node);
     };
     for (uint32_t i = 1; i <= n; i++) {
         const int32_t l = i < n ? lcp[i] : 0;
+        const bool deeper = l > st.back().lcp;
+        int32_t leaf = st.back().node; // deepest interval holding suffix i - 1
         uint32_t lb = i - 1;
+        int32_t pending = -1; // closed interval inside the one opened below
         while (l < st.back().lcp) {
             Open o = st.back();
             st.pop_back();
             report(o, i - 1);
             lb = o.lb;
+            if (l <= st.back().lcp)
+                up_[o.node] = st.back().node;
+            else
+                pending = o.node;
         }
-        if (l > st.back().lcp)
-            st.push_back({l, lb});
+        if (l > st.back().lcp) {
+            const int32_t id = (int32_t)up_.size();
+            up_.push_back(-1);
+            nodeCand_.push_back(-1);
+            st.push_back({l, lb, id});
+            if (pending >= 0)
+                up_[pending] = id;
+            if (deeper)
+                leaf = id;
+        }
+        leaf_[i - 1] = leaf;
+    }
+    std::vector<int32_t>().swap(lcp);
+    // Parents to nearest candidates above, outer intervals first.
+    for (size_t k = popped.size(); k-- > 0;) {
+        const int32_t x = popped[k], p = up_[x];
+        up_[x] = p < 0 ? -1 : nodeCand_[p] >= 0 ? p : up_[p];
     }
 }
 
@@ -460,26 +496,31 @@ void Subroutinizer::buildMatches()
         byLenDesc_[c] = c;
     std::stable_sort(byLenDesc_.begin(), byLenDesc_.end(),
                      [&](uint32_t a, uint32_t b) { return cand_[a].L > cand_[b].L; });
-    std::vector<uint8_t> cnt(n, 0);
     mStart_.assign(n + 1, 0);
-    for (uint32_t c : byLenDesc_)
-        for (uint32_t r = cand_[c].lb; r <= cand_[c].rb; r++) {
-            const uint32_t p = (uint32_t)sa_[r];
-            if (cnt[p] < kCap) {
-                cnt[p]++;
-                mStart_[p + 1]++;
-            }
-        }
+    auto first = [&](uint32_t r) {
+        const int32_t x = leaf_[r];
+        return nodeCand_[x] >= 0 ? x : up_[x];
+    };
+    for (uint32_t r = 0; r < n; r++) {
+        uint32_t k = 0;
+        for (int32_t x = first(r); x >= 0 && k < kCap; x = up_[x])
+            k++;
+        mStart_[sa_[r] + 1] = k;
+    }
     for (uint32_t p = 0; p < n; p++)
         mStart_[p + 1] += mStart_[p];
-    match_.assign(mStart_[n], Match{0, 0});
-    std::fill(cnt.begin(), cnt.end(), 0);
-    for (uint32_t c : byLenDesc_)
-        for (uint32_t r = cand_[c].lb; r <= cand_[c].rb; r++) {
-            const uint32_t p = (uint32_t)sa_[r];
-            if (cnt[p] < kCap)
-                match_[mStart_[p] + cnt[p]++] = Match{(int32_t)c, cand_[c].L};
+    match_.resize(mStart_[n]);
+    for (uint32_t r = 0; r < n; r++) {
+        Match *m = &match_[mStart_[sa_[r]]];
+        uint32_t k = 0;
+        for (int32_t x = first(r); x >= 0 && k < kCap; x = up_[x], k++) {
+            const int32_t c = nodeCand_[x];
+            *m++ = Match{c, cand_[c].L};
         }
+    }
+    std::vector<int32_t>().swap(up_);
+    std::vector<int32_t>().swap(nodeCand_);
+    std::vector<int32_t>().swap(leaf_);
 }
 
 // Cheapest cover of positions a..e: raw tokens at their bytes, candidates
