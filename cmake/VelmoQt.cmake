@@ -32,9 +32,10 @@ set(VELMO_LAYER_DIRS_app)
 # uses them; the application proper of app/ (main, Velmo* classes, QZYNff*
 # browser, editors and windows, the autohinting page) goes to the top.
 set(VELMO_LAYER_RULES
-  # The glyph store and its CFF glue are library code (fontlib/CMakeLists.txt
-  # builds them): they belong to no Qt layer.
-  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*)$" lib
+  # The glyph store and its CFF glue, the glyph-name list and the reductions
+  # and stub of the feature compilation are library code
+  # (fontlib/CMakeLists.txt builds them): they belong to no Qt layer.
+  "^exchange/(ugl[^/]*|cffrw[^/]*|rwbsintercff[^/]*|name2gid|otflibfilter)$" lib
   # The font-file application interface (the list of open files) is read by
   # the display windows of the views.
   "^app/qzynffapplication$" model

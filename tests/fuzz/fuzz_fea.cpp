@@ -6,7 +6,10 @@
 // and nesting). The statements then become lists: the glyph class list with
 // every class expanded (each up to 100,000 glyphs), the pair list sorted and
 // unique with its runs, both written as text, and the feature blocks of
-// every rule. Messages go nowhere.
+// every rule. The text is also reduced for the feature compilation against a
+// small glyph-name list (and against the input read as a list), its lines
+// turned into compiler messages, and the input read as compiler output.
+// Messages go nowhere.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "otflibfilter.h"
 #include "pedfeat.h"
 #include "ttmessage.h"
 
@@ -133,6 +137,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ped_error_format(fcx, ped_ctx_error_at(fcx, i), buf, sizeof buf);
     PedStmtList_exit(&l);
     ped_ctx_free(&fcx);
+
+    // The reductions of the feature compilation.
+    {
+        static const char kList[] = "0; .notdef\n1; a\n2; b\n3; f\n4; i\n5; f_f_i\n6; V\n7; acute\n8; CID5\n";
+        N2GList small, own;
+        n2gListRead(&small, kList, sizeof kList - 1);
+        n2gListRead(&own, reinterpret_cast<const char *>(data), size);
+        TTMessageSink quiet{[](void *, int16_t, uint32_t, const char *) {}, nullptr};
+        TTMessageSink old = ttSetMessageSink(quiet);
+        FeaFilterOut fo;
+        feaFilterText("fuzz.fea", reinterpret_cast<const char *>(data), size, &small, &fo);
+        FeaFilterOut fo2;
+        feaFilterText("fuzz.fea", reinterpret_cast<const char *>(data), size, &own, &fo2);
+        std::string text(reinterpret_cast<const char *>(data), size);
+        size_t p = 0;
+        for (int k = 0; k < 64 && p < text.size(); ++k) {
+            size_t e = text.find('\n', p);
+            if (e == std::string::npos)
+                e = text.size();
+            feaCompilerMessage(text.substr(p, e - p), fo, &small);
+            p = e + 1;
+        }
+        std::string stub;
+        feaStubFile(data, size, fo.names, &stub);
+        ttSetMessageSink(old);
+    }
 
     // Includes, resolved in the scratch folder.
     const std::string &dir = scratch();

@@ -28,6 +28,7 @@
 #include "cffkitshare.h"
 #include "cfr.h"
 #include "kerninfo.h"
+#include "otflibfilter.h"
 #include "sfnt.h"
 #include "ttaat.h"
 #include "ttbase.h"
@@ -878,6 +879,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *path = fuzzTempFile(data + 1, size - 1);
     if (!path)
         return 0;
+    // Selectors 8 and 9: the glyph-name list of the feature compilation, and
+    // an AFM file turned into a kern feature.
+    if (data[0] == 8) {
+        N2GList list;
+        if (n2gListLoad(&list, path) == 0 && list.count()) {
+            list.find(list.nameAt(list.byName[0]));
+            list.nameOf(list.byGid.back().gid);
+        }
+        return 0;
+    }
+    if (data[0] == 9) {
+        std::string out = std::string(path) + ".fea";
+        afm2fea(path, out.c_str(), 2048);
+        remove(out.c_str());
+        return 0;
+    }
     switch (data[0] % 8) {
     case 0: {
         CHALIST t;

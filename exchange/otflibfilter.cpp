@@ -1,0 +1,1484 @@
+// The library side of the features-only feature compilation (otflibfilter.h).
+#include "otflibfilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "pedfeat.h"
+#include "sfnt.h"
+
+namespace {
+
+constexpr int32_t kUndef = -1; // an undefined glyph (0xFFFF of the compiler)
+
+struct Edit {
+    size_t pos, len;
+    std::string text;
+    size_t seq = 0; // order of making: of two edits of one range the later wins
+};
+
+// A glyph position of a rule: its element statement and its glyphs.
+struct Position {
+    uint32_t stmt;
+    int32_t type;               // PED_GLYPH, PED_GCLASS or PED_GCLASS_REF
+    std::vector<int32_t> gids;  // in order, kUndef for undefined glyphs
+    bool marked = false;        // followed by '
+    bool replacement = false;   // after "by" or "from"
+    std::vector<std::string> lookups; // lookups it calls
+    bool filtered = false;
+    std::vector<int32_t> out;   // the glyphs it keeps when filtered
+};
+
+size_t undefCount(const std::vector<int32_t> &g)
+{
+    return (size_t)std::count(g.begin(), g.end(), kUndef);
+}
+
+bool allUndef(const std::vector<int32_t> &g)
+{
+    return undefCount(g) == g.size();
+}
+
+// removeUndefGlyphsCl: the defined glyphs of a class in their order.
+std::vector<int32_t> removeUndefGlyphsCl(const std::vector<int32_t> &cl)
+{
+    std::vector<int32_t> r;
+    r.reserve(cl.size());
+    for (int32_t g : cl)
+        if (g != kUndef)
+            r.push_back(g);
+    return r;
+}
+
+// fitUndefGlyphsSubstPairs: walks both classes in step; 1 when both results
+// hold glyphs, -1 (useless) otherwise.
+int fitUndefGlyphsSubstPairs(const std::vector<int32_t> &a, const std::vector<int32_t> &b, std::vector<int32_t> *ra,
+                             std::vector<int32_t> *rb)
+{
+    ra->clear();
+    rb->clear();
+    size_t n = std::max(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        bool ha = i < a.size(), hb = i < b.size();
+        if (ha && hb) {
+            if (a[i] != kUndef && b[i] != kUndef) {
+                ra->push_back(a[i]);
+                rb->push_back(b[i]);
+            }
+        } else if (ha && a[i] != kUndef) {
+            ra->push_back(a[i]);
+        } else if (hb && b[i] != kUndef) {
+            rb->push_back(b[i]);
+        }
+    }
+    if (ra->empty() || rb->empty()) {
+        ra->clear();
+        rb->clear();
+        return -1;
+    }
+    return 1;
+}
+
+std::string classText(const std::vector<int32_t> &g)
+{
+    std::string s = "[";
+    for (size_t i = 0; i < g.size(); ++i) {
+        if (i)
+            s += ' ';
+        s += '\\';
+        s += std::to_string(g[i]);
+    }
+    return s + "]";
+}
+
+// The text with every character but line breaks dropped, after a ";".
+std::string loneSemicolon(const char *t, size_t n)
+{
+    std::string s = ";";
+    for (size_t i = 0; i < n; ++i)
+        if (t[i] == '\n' || t[i] == '\r')
+            s += t[i];
+    return s;
+}
+
+const char *gsubTypeText(int t)
+{
+    static const char *const k[] = {"unknown substitution",
+                                    "single substitution",
+                                    "multiple substitution",
+                                    "alternate substitution",
+                                    "ligature substitution",
+                                    "contextual substitution",
+                                    "chaining contextual substitution",
+                                    "extension substitution",
+                                    "reverse chaining contextual substitution",
+                                    "feature name parameter"};
+    return t >= 1 && t <= 9 ? k[t] : k[0];
+}
+
+const char *gposTypeText(int t)
+{
+    static const char *const k[] = {"unknown adjustment",
+                                    "single adjustment",
+                                    "pair adjustment",
+                                    "cursive attachment",
+                                    "mark to base attachment",
+                                    "mark to ligature attachment",
+                                    "mark to mark attachment",
+                                    "contextual adjustment",
+                                    "chaining contextual adjustment",
+                                    "extension adjustment",
+                                    "feature name parameter"};
+    return t >= 1 && t <= 10 ? k[t] : k[0];
+}
+
+bool isWordChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '@' || c == '-' || c == '\\';
+}
+
+// The words of a text outside comments and strings.
+std::vector<std::string> wordsOf(const char *t, size_t n)
+{
+    std::vector<std::string> w;
+    size_t i = 0;
+    while (i < n) {
+        char c = t[i];
+        if (c == '#') {
+            while (i < n && t[i] != '\n' && t[i] != '\r')
+                ++i;
+        } else if (c == '"') {
+            ++i;
+            while (i < n && t[i] != '"')
+                ++i;
+            ++i;
+        } else if (isWordChar(c)) {
+            size_t b = i;
+            while (i < n && isWordChar(t[i]))
+                ++i;
+            w.emplace_back(t + b, i - b);
+        } else {
+            if (c == '\'' || c == ',' || c == '<' || c == '>')
+                w.emplace_back(1, c);
+            ++i;
+        }
+    }
+    return w;
+}
+
+bool parseNumber(const std::string &w, long *v)
+{
+    if (w.empty())
+        return false;
+    char *end = nullptr;
+    long x = strtol(w.c_str(), &end, 0);
+    if (!end || *end)
+        return false;
+    *v = x;
+    return true;
+}
+
+struct Filter {
+    PedFctx *fcx = nullptr;
+    PedStmtList psl;
+    SITable *psi = nullptr;
+    const N2GList *list = nullptr;
+    FeaFilterOut *out = nullptr;
+    std::vector<std::vector<Edit>> edits;       // by file
+    std::vector<std::vector<size_t>> lineStarts; // by file
+    std::unordered_map<const ZynString *, size_t> fileOf;
+    std::vector<int32_t> glyphGid;               // by statement: gid, kUndef, or -2 when not a glyph
+    std::vector<char> alive;                     // by statement: a rule that is kept
+    std::vector<char> isRule;                    // by statement: a rule, a lookup use
+    std::map<SISid, std::vector<int32_t>> classes; // assignments, unfiltered
+    std::set<SISid> emptiedClasses;
+    std::set<std::string> emptiedMarkClasses, emptiedLookups;
+    std::map<std::string, std::vector<int32_t>> markClasses;
+    int failure = 0;
+
+    Filter() { PedStmtList_init(&psl); }
+    ~Filter()
+    {
+        PedStmtList_exit(&psl);
+        ped_ctx_free(&fcx);
+    }
+
+    const PedStmt &at(uint32_t i) const { return psl.entries[i]; }
+    const char *textOf(const PedStmt &s) const { return s.crs.pstr->ptr + s.crs.pos; }
+    std::string str(const PedStmt &s) const { return std::string(textOf(s), s.crs.size); }
+    size_t fileIndex(const PedStmt &s) const
+    {
+        auto it = fileOf.find(s.crs.pstr);
+        return it == fileOf.end() ? 0 : it->second;
+    }
+    int lineOf(size_t file, size_t pos) const
+    {
+        const std::vector<size_t> &ls = lineStarts[file];
+        return (int)(std::upper_bound(ls.begin(), ls.end(), pos) - ls.begin());
+    }
+    std::string position(const PedStmt &s, bool atEnd = false) const
+    {
+        size_t f = fileIndex(s);
+        size_t p = atEnd && s.crs.size ? s.crs.pos + s.crs.size - 1 : s.crs.pos;
+        return "[" + out->files[f].path + " " + std::to_string(lineOf(f, p)) + "]";
+    }
+    void note(const std::string &t) { out->notes.push_back(t); }
+    void edit(const PedStmt &s, std::string text)
+    {
+        edits[fileIndex(s)].push_back(Edit{s.crs.pos, s.crs.size, std::move(text)});
+    }
+    void drop(const PedStmt &s) { edit(s, loneSemicolon(textOf(s), s.crs.size)); }
+    bool inside(const PedStmt &in, const PedStmt &outer) const
+    {
+        return in.crs.pstr == outer.crs.pstr && in.crs.pos >= outer.crs.pos &&
+               in.crs.pos + in.crs.size <= outer.crs.pos + outer.crs.size;
+    }
+    // The statements inside statement i, in text order (outer before inner).
+    std::vector<uint32_t> contained(uint32_t i) const
+    {
+        std::vector<uint32_t> r;
+        for (uint32_t k = i; k-- > 0;) {
+            if (!inside(at(k), at(i)))
+                break;
+            r.push_back(k);
+        }
+        std::sort(r.begin(), r.end(), [this](uint32_t a, uint32_t b) {
+            const PedStmt &x = at(a), &y = at(b);
+            return x.crs.pos != y.crs.pos ? x.crs.pos < y.crs.pos : x.crs.size > y.crs.size;
+        });
+        return r;
+    }
+
+    int32_t lookupName(const std::string &name) const
+    {
+        int32_t g = list ? list->find(name.c_str()) : -1;
+        return g < 0 ? kUndef : g;
+    }
+
+    void resolveGlyphs()
+    {
+        glyphGid.assign(psl.count, -2);
+        for (uint32_t i = 0; i < psl.count; ++i) {
+            const PedStmt &s = at(i);
+            if (s.type != PED_GLYPH)
+                continue;
+            std::string name;
+            if (s.sid == SI_NO_SID)
+                name = "CID" + std::to_string((uint32_t)s.value);
+            else
+                name = siString(psi, s.sid);
+            int32_t g = lookupName(name);
+            glyphGid[i] = g;
+            if (g == kUndef)
+                note("Glyph \"" + (s.sid == SI_NO_SID ? str(s) : name) + "\" not in font " + position(s));
+        }
+    }
+
+    // The glyphs of an element statement (unfiltered); referenced classes
+    // that were emptied give nothing.
+    int expandElement(uint32_t i, std::vector<int32_t> *g)
+    {
+        const PedStmt &s = at(i);
+        switch (s.type) {
+        case PED_GLYPH:
+            g->push_back(glyphGid[i]);
+            return 0;
+        case PED_GCLASS_REF: {
+            auto it = classes.find(s.sid);
+            if (it != classes.end())
+                g->insert(g->end(), it->second.begin(), it->second.end());
+            return 0;
+        }
+        case PED_GCLASS: {
+            std::vector<uint32_t> in = contained(i);
+            for (size_t k = 0; k < in.size(); ++k) {
+                uint32_t e = in[k];
+                int32_t t = at(e).type;
+                if (t == PED_GRANGE) {
+                    int st = expandRange(e, g);
+                    if (st)
+                        return st;
+                } else if (t == PED_GLYPH) {
+                    bool ranged = (e > 0 && at(e - 1).type == PED_GRANGE && inside(at(e - 1), s)) ||
+                                  (e + 1 < psl.count && at(e + 1).type == PED_GRANGE && inside(at(e + 1), s));
+                    if (!ranged)
+                        g->push_back(glyphGid[e]);
+                } else if (t == PED_GCLASS_REF) {
+                    expandElement(e, g);
+                }
+            }
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    struct RangeVisit {
+        Filter *f;
+        std::vector<int32_t> *g;
+    };
+    static int visitRangeGlyph(void *cntx, SISid sid)
+    {
+        RangeVisit *v = static_cast<RangeVisit *>(cntx);
+        v->g->push_back(v->f->lookupName(siString(v->f->psi, sid)));
+        return 0;
+    }
+    int expandRange(uint32_t e, std::vector<int32_t> *g)
+    {
+        if (e == 0 || e + 1 >= psl.count)
+            return PED_GCL_BAD_RANGE;
+        const PedStmt &a = at(e - 1), &b = at(e + 1);
+        if (a.sid == SI_NO_SID || b.sid == SI_NO_SID) {
+            if (a.sid != SI_NO_SID || b.sid != SI_NO_SID || b.value < a.value)
+                return PED_GCL_BAD_RANGE;
+            if ((uint64_t)(b.value - a.value) > kPedGclMaxVisits)
+                return PED_GCL_TOO_MANY;
+            for (int64_t c = a.value; c <= b.value; ++c)
+                g->push_back(lookupName("CID" + std::to_string(c)));
+            return 0;
+        }
+        RangeVisit v{this, g};
+        return PedGlyphClassLoopS(&psl, nullptr, psi, e, &v, visitRangeGlyph);
+    }
+
+    // A class literal rewritten: glyphs as indices, ranges as lists,
+    // undefined glyphs and references to emptied classes left out; the
+    // number of items written.
+    size_t rewriteClass(uint32_t i, std::string *text)
+    {
+        const PedStmt &s = at(i);
+        std::vector<uint32_t> in = contained(i);
+        std::string t = "[";
+        size_t items = 0;
+        auto add = [&](const std::string &w) {
+            if (items++)
+                t += ' ';
+            t += w;
+        };
+        for (uint32_t e : in) {
+            int32_t ty = at(e).type;
+            if (ty == PED_GRANGE) {
+                std::vector<int32_t> g;
+                if (expandRange(e, &g) == 0)
+                    for (int32_t x : g)
+                        if (x != kUndef)
+                            add("\\" + std::to_string(x));
+            } else if (ty == PED_GLYPH) {
+                bool ranged = (e > 0 && at(e - 1).type == PED_GRANGE && inside(at(e - 1), s)) ||
+                              (e + 1 < psl.count && at(e + 1).type == PED_GRANGE && inside(at(e + 1), s));
+                if (!ranged && glyphGid[e] != kUndef)
+                    add("\\" + std::to_string(glyphGid[e]));
+            } else if (ty == PED_GCLASS_REF) {
+                if (!emptiedClasses.count(at(e).sid))
+                    add(str(at(e)));
+            }
+        }
+        *text = t + "]";
+        return items;
+    }
+
+    void glyphEdits()
+    {
+        for (uint32_t i = 0; i < psl.count; ++i)
+            if (at(i).type == PED_GLYPH && glyphGid[i] != kUndef)
+                edit(at(i), "\\" + std::to_string(glyphGid[i]));
+    }
+
+    // Class literals: every one rewritten (ranges become lists).
+    void classEdits()
+    {
+        for (uint32_t i = 0; i < psl.count; ++i) {
+            if (at(i).type != PED_GCLASS)
+                continue;
+            std::string t;
+            rewriteClass(i, &t);
+            edit(at(i), t);
+        }
+    }
+
+    void classAssignment(uint32_t i)
+    {
+        const PedStmt &s = at(i);
+        std::vector<uint32_t> in = contained(i);
+        std::vector<int32_t> g;
+        size_t items = 0;
+        for (uint32_t e : in) {
+            const PedStmt &x = at(e);
+            if (x.type == PED_GCLASS) {
+                expandElement(e, &g);
+                std::string t;
+                items += rewriteClass(e, &t);
+                break;
+            }
+            if (x.type == PED_GLYPH || x.type == PED_GCLASS_REF) { // @A = @B; or a lone glyph
+                expandElement(e, &g);
+                items += x.type == PED_GCLASS_REF ? !emptiedClasses.count(x.sid) : glyphGid[e] != kUndef;
+                break;
+            }
+        }
+        classes[s.sid] = g;
+        if (items == 0) {
+            emptiedClasses.insert(s.sid);
+            drop(s);
+        }
+    }
+
+    bool markClassStatement(uint32_t i)
+    {
+        const PedStmt &s = at(i);
+        std::string t = str(s);
+        size_t b = t.find_first_not_of(" \t\r\n");
+        if (b == std::string::npos || t.compare(b, 9, "markClass") != 0)
+            return false;
+        std::vector<int32_t> g;
+        for (uint32_t e : contained(i)) {
+            int32_t ty = at(e).type;
+            if (ty == PED_GCLASS || ty == PED_GLYPH || ty == PED_GCLASS_REF) {
+                expandElement(e, &g);
+                break;
+            }
+        }
+        std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
+        std::vector<int32_t> kept = removeUndefGlyphsCl(g);
+        std::vector<int32_t> &all = markClasses[name];
+        all.insert(all.end(), kept.begin(), kept.end());
+        if (kept.empty()) {
+            if (all.empty())
+                emptiedMarkClasses.insert(name);
+            drop(s);
+        } else {
+            emptiedMarkClasses.erase(name);
+        }
+        return true;
+    }
+
+    // The glyph positions of a rule and the words between them.
+    void rulePositions(uint32_t r, std::vector<Position> *pos, std::vector<std::string> *lead,
+                       std::vector<std::string> *markRefs)
+    {
+        const PedStmt &s = at(r);
+        size_t cursor = s.crs.pos, end = s.crs.pos + s.crs.size;
+        bool repl = false;
+        size_t lastEnd = 0;
+        auto gap = [&](size_t b, size_t e, Position *prev) {
+            std::vector<std::string> w = wordsOf(s.crs.pstr->ptr + b, e - b);
+            for (size_t k = 0; k < w.size(); ++k) {
+                if (w[k] == "'" && prev)
+                    prev->marked = true;
+                else if (w[k] == "by" || w[k] == "from")
+                    repl = true;
+                else if (w[k] == "lookup" && k + 1 < w.size() && prev)
+                    prev->lookups.push_back(w[++k]);
+                else if (w[k] == "mark" && k + 1 < w.size() && !w[k + 1].empty() && w[k + 1][0] == '@')
+                    markRefs->push_back(w[++k]);
+                else if (pos->empty())
+                    lead->push_back(w[k]);
+            }
+        };
+        for (uint32_t e : contained(r)) {
+            const PedStmt &x = at(e);
+            if (x.crs.pos < lastEnd)
+                continue; // inside a class literal
+            if (x.type != PED_GLYPH && x.type != PED_GCLASS && x.type != PED_GCLASS_REF)
+                continue;
+            gap(cursor, x.crs.pos, pos->empty() ? nullptr : &pos->back());
+            Position p;
+            p.stmt = e;
+            p.type = x.type;
+            p.replacement = repl;
+            expandElement(e, &p.gids);
+            pos->push_back(std::move(p));
+            lastEnd = cursor = x.crs.pos + x.crs.size;
+        }
+        gap(cursor, end, pos->empty() ? nullptr : &pos->back());
+    }
+
+    void rewritePosition(const Position &p)
+    {
+        if (p.filtered)
+            edit(at(p.stmt), p.type == PED_GLYPH && p.out.size() == 1 ? "\\" + std::to_string(p.out[0])
+                                                                      : classText(p.out));
+    }
+
+    void filterAlone(Position &p)
+    {
+        if (undefCount(p.gids) == 0)
+            return;
+        p.filtered = true;
+        p.out = removeUndefGlyphsCl(p.gids);
+    }
+
+    void rule(uint32_t r)
+    {
+        const PedStmt &s = at(r);
+        std::vector<Position> pos;
+        std::vector<std::string> lead, markRefs;
+        rulePositions(r, &pos, &lead, &markRefs);
+        bool ignore = std::find(lead.begin(), lead.end(), "ignore") != lead.end();
+        bool sub = false, rsub = false;
+        for (const std::string &w : lead) {
+            if (w == "sub" || w == "substitute")
+                sub = true;
+            if (w == "rsub" || w == "reversesub")
+                sub = rsub = true;
+        }
+        bool marked = false, hasRepl = false;
+        size_t nTarget = 0, nRepl = 0;
+        bool anyUndef = false, useless = false;
+        for (const Position &p : pos) {
+            marked |= p.marked;
+            if (p.replacement)
+                ++nRepl;
+            else
+                ++nTarget;
+            hasRepl |= p.replacement;
+            if (undefCount(p.gids))
+                anyUndef = true;
+            if (p.gids.empty() || allUndef(p.gids))
+                useless = true;
+            for (const std::string &l : p.lookups)
+                if (emptiedLookups.count(l))
+                    useless = true;
+        }
+        for (const std::string &m : markRefs)
+            if (emptiedMarkClasses.count(m))
+                useless = true;
+        bool fromRule = false;
+        {
+            std::vector<std::string> w = wordsOf(textOf(s), s.crs.size);
+            fromRule = std::find(w.begin(), w.end(), "from") != w.end();
+        }
+        int type;
+        std::string kind;
+        if (sub) {
+            if (rsub)
+                type = 8;
+            else if (marked || ignore)
+                type = 6;
+            else if (fromRule)
+                type = 3;
+            else if (nTarget == 1 && nRepl == 1)
+                type = 1;
+            else if (nTarget == 1 && nRepl > 1)
+                type = 2;
+            else if (nTarget > 1 && nRepl == 1)
+                type = 4;
+            else
+                type = 0;
+            kind = gsubTypeText(type);
+        } else {
+            std::string w1 = lead.empty() ? "" : lead.back();
+            if (marked || ignore)
+                type = 8;
+            else if (w1 == "cursive")
+                type = 3;
+            else if (w1 == "base")
+                type = 4;
+            else if (w1 == "ligature")
+                type = 5;
+            else if (w1 == "mark")
+                type = 6;
+            else if (pos.size() == 1)
+                type = 1;
+            else
+                type = 2;
+            kind = gposTypeText(type);
+        }
+        alive[r] = 1;
+        if (!useless && !anyUndef)
+            return;
+        if (!useless) {
+            if (sub) {
+                Position *target = nullptr, *replacement = nullptr;
+                for (Position &p : pos) {
+                    if (!p.replacement && !target)
+                        target = &p;
+                    if (p.replacement && !replacement)
+                        replacement = &p;
+                }
+                switch (type) {
+                case 1:
+                    if (replacement && replacement->type == PED_GLYPH) {
+                        filterAlone(*target);
+                    } else if (replacement) {
+                        std::vector<int32_t> a, b;
+                        if (fitUndefGlyphsSubstPairs(target->gids, replacement->gids, &a, &b) < 0) {
+                            useless = true;
+                        } else {
+                            target->filtered = replacement->filtered = true;
+                            target->out = a;
+                            replacement->out = b;
+                        }
+                    }
+                    break;
+                case 3:
+                    if (replacement)
+                        filterAlone(*replacement);
+                    break;
+                case 4:
+                    for (Position &p : pos)
+                        if (!p.replacement)
+                            filterAlone(p);
+                    break;
+                case 6: {
+                    size_t nMarked = 0;
+                    Position *m = nullptr;
+                    for (Position &p : pos)
+                        if (!p.replacement && p.marked) {
+                            ++nMarked;
+                            m = &p;
+                        }
+                    if (hasRepl && nMarked == 1) {
+                        for (Position &p : pos) {
+                            if (p.replacement)
+                                continue;
+                            if (&p == m && replacement->type != PED_GLYPH) {
+                                std::vector<int32_t> a, b;
+                                if (fitUndefGlyphsSubstPairs(p.gids, replacement->gids, &a, &b) < 0) {
+                                    useless = true;
+                                } else {
+                                    p.filtered = replacement->filtered = true;
+                                    p.out = a;
+                                    replacement->out = b;
+                                }
+                            } else {
+                                filterAlone(p);
+                            }
+                        }
+                    } else {
+                        for (Position &p : pos)
+                            if (!p.replacement)
+                                filterAlone(p);
+                    }
+                    break;
+                }
+                default:
+                    useless = true;
+                }
+            } else {
+                if (type == 2 || type == 7 || type == 8) {
+                    for (Position &p : pos)
+                        filterAlone(p);
+                } else if (!pos.empty()) {
+                    filterAlone(pos[0]);
+                    for (size_t k = 1; k < pos.size(); ++k)
+                        if (undefCount(pos[k].gids))
+                            useless = true;
+                }
+            }
+        }
+        const std::string where = position(s);
+        if (useless) {
+            alive[r] = 0;
+            note("Skipping useless " + kind + " " + where);
+            drop(s);
+            return;
+        }
+        bool reduced = false;
+        for (const Position &p : pos)
+            reduced |= p.filtered;
+        if (reduced) {
+            note("Skipping useless part of " + kind + " " + where);
+            for (const Position &p : pos)
+                rewritePosition(p);
+        }
+    }
+
+    // A block (lookup or feature) that held rules and kept none.
+    bool blockEmptied(uint32_t b) const
+    {
+        bool had = false, kept = false;
+        for (uint32_t k = b; k-- > 0;) {
+            if (!inside(at(k), at(b)))
+                break;
+            if (isRule[k]) {
+                had = true;
+                kept |= alive[k] != 0;
+            }
+        }
+        return had && !kept;
+    }
+
+    void lookupUse(uint32_t i, const std::string &feature)
+    {
+        const PedStmt &s = at(i);
+        std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
+        alive[i] = 1;
+        if (emptiedLookups.count(name)) {
+            alive[i] = 0;
+            note("removing empty lookup \"" + name + "\" in '" + feature + "' feature.");
+            drop(s);
+        }
+    }
+
+    std::string featureOf(uint32_t i) const
+    {
+        for (uint32_t k = i + 1; k < psl.count; ++k)
+            if (at(k).type == PED_FEATURE && inside(at(i), at(k)))
+                return at(k).sid != SI_NO_SID ? siString(psi, at(k).sid) : "";
+        return "";
+    }
+
+    // The statements of a table block as text ranges (between '{' and the
+    // closing '}', split at ';').
+    std::vector<std::pair<size_t, size_t>> tableStatements(const PedStmt &t) const
+    {
+        std::vector<std::pair<size_t, size_t>> r;
+        const char *p = textOf(t);
+        size_t n = t.crs.size, i = 0;
+        while (i < n && p[i] != '{')
+            ++i;
+        size_t close = n;
+        while (close > i && p[close - 1] != '}')
+            --close;
+        if (close <= i)
+            return r;
+        --close;
+        size_t b = ++i;
+        while (i < close) {
+            if (p[i] == '#') {
+                while (i < close && p[i] != '\n' && p[i] != '\r')
+                    ++i;
+                continue;
+            }
+            if (p[i] == '"') {
+                ++i;
+                while (i < close && p[i] != '"')
+                    ++i;
+                ++i;
+                continue;
+            }
+            if (p[i] == ';') {
+                r.emplace_back(t.crs.pos + b, i + 1 - b);
+                b = i + 1;
+            }
+            ++i;
+        }
+        return r;
+    }
+
+    void gdefTable(uint32_t ti)
+    {
+        const PedStmt &t = at(ti);
+        std::vector<uint32_t> in = contained(ti);
+        size_t file = fileIndex(t);
+        const char *base = t.crs.pstr->ptr;
+        for (const auto &st : tableStatements(t)) {
+            std::vector<std::string> w = wordsOf(base + st.first, st.second);
+            if (w.empty())
+                continue;
+            PedStmt probe = t;
+            probe.crs.pos = st.first;
+            probe.crs.size = st.second;
+            // Elements of this statement, top level only.
+            std::vector<uint32_t> elems;
+            size_t lastEnd = 0;
+            for (uint32_t e : in) {
+                const PedStmt &x = at(e);
+                if (!inside(x, probe) || x.crs.pos < lastEnd)
+                    continue;
+                if (x.type == PED_GLYPH || x.type == PED_GCLASS || x.type == PED_GCLASS_REF) {
+                    elems.push_back(e);
+                    lastEnd = x.crs.pos + x.crs.size;
+                }
+            }
+            size_t first = st.first;
+            while (first < st.first + st.second && (base[first] == ' ' || base[first] == '\t' ||
+                                                    base[first] == '\n' || base[first] == '\r'))
+                ++first;
+            std::string where = "[" + out->files[file].path + " " + std::to_string(lineOf(file, first)) + "]";
+            if (w[0] == "GlyphClassDef") {
+                static const char *const names[] = {"BASE class", "LIGATURE class", "MARK class", "COMPONENT class"};
+                // Slots: split at commas.
+                int slot = 0;
+                size_t e = 0;
+                for (size_t k = st.first; k < st.first + st.second && slot < 4; ++k) {
+                    char c = base[k];
+                    if (c == ',' || c == ';') {
+                        for (; e < elems.size() && at(elems[e]).crs.pos < k; ++e) {
+                            const PedStmt &x = at(elems[e]);
+                            std::vector<int32_t> g;
+                            expandElement(elems[e], &g);
+                            size_t u = undefCount(g);
+                            if (g.empty() || u == 0)
+                                continue;
+                            if (u == g.size()) {
+                                note(std::string("GDEF ") + names[slot] + " class definition was rendered empty " +
+                                     where);
+                                edit(x, std::string(""));
+                            } else {
+                                note(std::string("GDEF ") + names[slot] + " definition reduced to existing glyphs " +
+                                     where);
+                                edit(x, classText(removeUndefGlyphsCl(g)));
+                            }
+                        }
+                        ++slot;
+                    }
+                }
+                continue;
+            }
+            int kindNo = -1;
+            if (w[0] == "Attach")
+                kindNo = 0;
+            else if (w[0] == "LigatureCaretByPos" || w[0] == "LigatureCaret")
+                kindNo = 1;
+            else if (w[0] == "LigatureCaretByIndex")
+                kindNo = 2;
+            if (kindNo < 0 || elems.empty())
+                continue;
+            static const char *const kinds[] = {"attachment index", "caret position", "caret index"};
+            std::vector<int32_t> g;
+            expandElement(elems[0], &g);
+            size_t u = undefCount(g);
+            if (u == 0)
+                continue;
+            std::vector<long> values;
+            for (size_t k = 1; k < w.size(); ++k) {
+                long v;
+                if (parseNumber(w[k], &v))
+                    values.push_back(v);
+            }
+            bool all = u == g.size();
+            for (long v : values)
+                note(std::string(all ? "Completely" : "Partly") + " skipping GDEF " + kinds[kindNo] + " " +
+                     std::to_string(v) + " " + where);
+            if (all)
+                edits[file].push_back(Edit{st.first, st.second, loneSemicolon(base + st.first, st.second)});
+            else
+                edit(at(elems[0]), classText(removeUndefGlyphsCl(g)));
+        }
+    }
+
+    void nameTable(uint32_t ti)
+    {
+        const PedStmt &t = at(ti);
+        for (const auto &st : tableStatements(t)) {
+            std::vector<std::string> w = wordsOf(t.crs.pstr->ptr + st.first, st.second);
+            if (w.size() < 2 || w[0] != "nameid")
+                continue;
+            long v[4];
+            size_t n = 0;
+            for (size_t k = 1; k < w.size() && n < 4; ++k) {
+                if (!parseNumber(w[k], &v[n]))
+                    break;
+                ++n;
+            }
+            if (n == 0)
+                continue;
+            FeaNameRec r{3, 1, 0x409, (uint16_t)v[0]};
+            if (n >= 2) {
+                r.platform = (uint16_t)v[1];
+                r.encoding = r.platform == 1 ? 0 : 1;
+                r.language = r.platform == 1 ? 0 : 0x409;
+            }
+            if (n >= 4) {
+                r.encoding = (uint16_t)v[2];
+                r.language = (uint16_t)v[3];
+            }
+            out->names.push_back(r);
+        }
+    }
+
+    void includeEdit(uint32_t i)
+    {
+        char path[4097];
+        if (ped_ctx_include_path(fcx, &at(i), nullptr, path, sizeof path) != 0)
+            return;
+        for (size_t f = 0; f < out->files.size(); ++f)
+            if (out->files[f].path == path) {
+                edit(at(i), "include(" + out->files[f].copyName + ")");
+                return;
+            }
+    }
+
+    int run()
+    {
+        psi = ped_ctx_strings(fcx);
+        size_t nf = ped_ctx_file_count(fcx);
+        out->files.resize(nf);
+        edits.resize(nf);
+        lineStarts.resize(nf);
+        for (size_t f = 0; f < nf; ++f) {
+            const char *n = ped_ctx_file_name_at(fcx, (ptrdiff_t)f);
+            out->files[f].path = n ? n : "";
+            out->files[f].copyName = "f" + std::to_string(f) + ".fea";
+            ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
+            fileOf[z] = f;
+            std::vector<size_t> &ls = lineStarts[f];
+            ls.push_back(0);
+            for (size_t k = 0; z && k < z->size; ++k)
+                if (z->ptr[k] == '\n' || (z->ptr[k] == '\r' && (k + 1 >= z->size || z->ptr[k + 1] != '\n')))
+                    ls.push_back(k + 1);
+        }
+        alive.assign(psl.count, 0);
+        isRule.assign(psl.count, 0);
+        resolveGlyphs();
+        glyphEdits();
+        classEdits();
+        for (uint32_t i = 0; i < psl.count; ++i) {
+            const PedStmt &s = at(i);
+            switch (s.type) {
+            case PED_INCLUDE:
+                includeEdit(i);
+                break;
+            case PED_GCLASS_ASSIGN:
+                classAssignment(i);
+                break;
+            case PED_SUBST:
+            case PED_SUBST_BY:
+            case PED_SUBST_FROM:
+            case PED_RSUB:
+            case PED_POS:
+            case PED_POS_SINGLE:
+            case PED_POS_PAIR:
+                isRule[i] = 1;
+                rule(i);
+                break;
+            case PED_LOOKUP_USE:
+                isRule[i] = 1;
+                lookupUse(i, featureOf(i));
+                break;
+            case PED_LOOKUP_STANDALONE:
+            case PED_LOOKUP_FEATURE:
+                if (blockEmptied(i)) {
+                    std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
+                    emptiedLookups.insert(name);
+                    note("Lookup was rendered empty " + position(s, true));
+                    drop(s);
+                }
+                break;
+            case PED_FEATURE: {
+                std::string tag = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
+                if (tag != "aalt" && tag != "size" && blockEmptied(i)) {
+                    note("Feature block '" + tag + "' was rendered empty " + position(s, true));
+                    drop(s);
+                }
+                break;
+            }
+            case PED_TABLE: {
+                std::string tag = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
+                if (tag == "GDEF")
+                    gdefTable(i);
+                else if (tag == "name")
+                    nameTable(i);
+                break;
+            }
+            case PED_STATEMENT:
+                markClassStatement(i);
+                break;
+            default:
+                break;
+            }
+        }
+        // Apply the edits: an edit inside an earlier accepted one is dropped.
+        for (size_t f = 0; f < nf; ++f) {
+            ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
+            std::vector<Edit> &ed = edits[f];
+            for (size_t k = 0; k < ed.size(); ++k)
+                ed[k].seq = k;
+            std::sort(ed.begin(), ed.end(), [](const Edit &a, const Edit &b) {
+                if (a.pos != b.pos)
+                    return a.pos < b.pos;
+                return a.len != b.len ? a.len > b.len : a.seq > b.seq;
+            });
+            std::string &t = out->files[f].text;
+            size_t p = 0;
+            for (const Edit &e : ed) {
+                if (e.pos < p)
+                    continue;
+                t.append(z->ptr + p, e.pos - p);
+                t += e.text;
+                p = e.pos + e.len;
+            }
+            if (z)
+                t.append(z->ptr + p, z->size - p);
+        }
+        return 0;
+    }
+
+    int parserErrors()
+    {
+        size_t n = ped_ctx_error_count(fcx);
+        if (n == 0)
+            return 0;
+        char buf[512];
+        for (size_t k = 0; k < n; ++k) {
+            if (!out->error.empty())
+                out->error += '\n';
+            out->error += ped_error_format(fcx, ped_ctx_error_at(fcx, k), buf, sizeof buf);
+        }
+        return 2;
+    }
+};
+
+int noMessages(const char *, int)
+{
+    return 0;
+}
+
+int finish(Filter &f, int st)
+{
+    if (st == 4) {
+        f.out->error = "the feature text is over the statement parser's limits";
+        return 2;
+    }
+    if (st) {
+        f.out->error = "the statement parser cannot read the feature text";
+        return st == 2 || st == 3 ? 1 : 2;
+    }
+    if (int e = f.parserErrors())
+        return e;
+    return f.run();
+}
+
+} // namespace
+
+namespace {
+
+// A filter over an empty parser context; false when none can be made.
+bool startFilter(Filter &f, const N2GList *list, FeaFilterOut *out)
+{
+    *out = FeaFilterOut();
+    f.list = list;
+    f.out = out;
+    ped_init(noMessages);
+    f.fcx = ped_ctx_alloc();
+    return f.fcx != nullptr;
+}
+
+} // namespace
+
+int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out)
+{
+    if (!path || !out)
+        return 1;
+    Filter f;
+    if (!startFilter(f, list, out))
+        return 1;
+    int st = ped_ctx_parse_file(f.fcx, path, &f.psl, ped_stmt_select);
+    if (st == 2 || st == 3) {
+        out->error = std::string("cannot read the feature file ") + path;
+        return 1;
+    }
+    if (st == 0) {
+        int inc = ped_ctx_parse_includes(f.fcx, root, &f.psl, ped_stmt_select);
+        if (inc == 4)
+            st = 4;
+    }
+    return finish(f, st);
+}
+
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out)
+{
+    if (!out || (!text && size))
+        return 1;
+    Filter f;
+    if (!startFilter(f, list, out))
+        return 1;
+    int st = ped_ctx_parse_text(f.fcx, name ? name : "-", text ? text : "", size, &f.psl, ped_stmt_select);
+    return finish(f, st);
+}
+
+// ------------------------------------------------------------------ stub font
+
+std::string feaStubCIDFont(uint32_t count)
+{
+    // Each charstring: "0 500 hsbw endchar" (Type 1, no encryption).
+    static const unsigned char cs[] = {139, 248, 136, 13, 14};
+    const uint32_t n = count ? count : 1;
+    std::string data;
+    data.reserve((size_t)(n + 1) * 5 + (size_t)n * sizeof cs);
+    uint32_t off = (n + 1) * 5;
+    for (uint32_t i = 0; i <= n; ++i) {
+        uint32_t o = off + (uint32_t)sizeof cs * i;
+        data.push_back('\0'); // font dictionary 0
+        data.push_back((char)(o >> 24));
+        data.push_back((char)(o >> 16));
+        data.push_back((char)(o >> 8));
+        data.push_back((char)o);
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        data.append(reinterpret_cast<const char *>(cs), sizeof cs);
+    const std::string name = kFeaStubFontName;
+    std::string t = "%!PS-Adobe-3.0 Resource-CIDFont\n"
+                    "%%DocumentNeededResources: ProcSet (CIDInit)\n"
+                    "%%IncludeResource: ProcSet (CIDInit)\n"
+                    "%%BeginResource: CIDFont (" + name + ")\n"
+                    "%%Title: (" + name + " Adobe Identity 0)\n"
+                    "%%Version: 1.000\n"
+                    "/CIDInit /ProcSet findresource begin\n"
+                    "20 dict begin\n"
+                    "/CIDFontName /" + name + " def\n"
+                    "/CIDFontVersion 1.000 def\n"
+                    "/CIDFontType 0 def\n"
+                    "/CIDSystemInfo 3 dict dup begin\n"
+                    "  /Registry (Adobe) def\n"
+                    "  /Ordering (Identity) def\n"
+                    "  /Supplement 0 def\n"
+                    "end def\n"
+                    "/FontBBox [0 0 500 500] def\n"
+                    "/FontInfo 3 dict dup begin\n"
+                    "  /FullName (" + name + ") def\n"
+                    "  /FamilyName (" + name + ") def\n"
+                    "  /Weight (Regular) def\n"
+                    "end def\n"
+                    "/CIDMapOffset 0 def\n"
+                    "/FDBytes 1 def\n"
+                    "/GDBytes 4 def\n"
+                    "/CIDCount " + std::to_string(n) + " def\n"
+                    "/FDArray 1 array\n"
+                    "dup 0\n"
+                    "%ADOBeginFontDict\n"
+                    "14 dict begin\n"
+                    "/FontName /" + name + "-Regular def\n"
+                    "/FontType 1 def\n"
+                    "/FontMatrix [0.001 0 0 0.001 0 0] def\n"
+                    "/PaintType 0 def\n"
+                    "/Private 14 dict dup begin\n"
+                    "/MinFeature {16 16} def\n"
+                    "/BlueValues [] def\n"
+                    "/StdVW [50] def\n"
+                    "/lenIV -1 def\n"
+                    "/SubrMapOffset 0 def\n"
+                    "/SDBytes 4 def\n"
+                    "/SubrCount 0 def\n"
+                    "end def\n"
+                    "currentdict end\n"
+                    "%ADOEndFontDict\n"
+                    "put\n"
+                    "def\n"
+                    "(Binary) " + std::to_string(data.size()) + " StartData ";
+    return t + data + "\n%%EndData\n%%EndResource\n%%EOF\n";
+}
+
+std::string feaStubCMap()
+{
+    const std::string name = std::string(kFeaStubFontName) + "-UTF32-H";
+    return "%!PS-Adobe-3.0 Resource-CMap\n"
+           "%%DocumentNeededResources: ProcSet (CIDInit)\n"
+           "%%IncludeResource: ProcSet (CIDInit)\n"
+           "%%BeginResource: CMap (" + name + ")\n"
+           "%%Title: (" + name + " Adobe Identity 0)\n"
+           "%%Version: 1.000\n"
+           "%%EndComments\n"
+           "/CIDInit /ProcSet findresource begin\n"
+           "12 dict begin\n"
+           "begincmap\n"
+           "/CIDSystemInfo 3 dict dup begin\n"
+           "  /Registry (Adobe) def\n"
+           "  /Ordering (Identity) def\n"
+           "  /Supplement 0 def\n"
+           "end def\n"
+           "/CMapName /" + name + " def\n"
+           "/CMapVersion 1.000 def\n"
+           "/CMapType 1 def\n"
+           "/WMode 0 def\n"
+           "1 begincodespacerange\n"
+           "  <00000000> <0010FFFF>\n"
+           "endcodespacerange\n"
+           "1 begincidchar\n"
+           "<00000020> 0\n"
+           "endcidchar\n"
+           "endcmap\n"
+           "CMapName currentdict /CMap defineresource pop\n"
+           "end\n"
+           "end\n"
+           "%%EndResource\n"
+           "%%EOF\n";
+}
+
+std::string feaStubMenuDB()
+{
+    return std::string("[") + kFeaStubFontName + "]\nf=" + kFeaStubFontName + "\ns=Regular\n";
+}
+
+// ------------------------------------------------------------- messages
+
+std::string feaCompilerMessage(const std::string &line, const FeaFilterOut &filter, const N2GList *list)
+{
+    std::string t = line;
+    while (!t.empty() && (t.back() == '\n' || t.back() == '\r'))
+        t.pop_back();
+    static const char *const dropped[] = {"empty encoding", "Macintosh Adobe CMap not seen",
+                                          "Unicode variation Selector File not seen", "internal leading",
+                                          "Wrote new font file"};
+    for (const char *d : dropped)
+        if (t.find(d) != std::string::npos)
+            return "";
+    // "makeotfexe [LEVEL] <font> text"
+    const std::string prog = "makeotfexe ";
+    if (t.compare(0, prog.size(), prog) == 0) {
+        size_t lb = t.find('[', prog.size()), rb = t.find(']', prog.size());
+        if (lb == prog.size() && rb != std::string::npos) {
+            std::string level = t.substr(lb, rb - lb + 1);
+            size_t rest = rb + 1;
+            while (rest < t.size() && t[rest] == ' ')
+                ++rest;
+            if (rest < t.size() && t[rest] == '<') {
+                size_t gt = t.find("> ", rest);
+                if (gt != std::string::npos)
+                    rest = gt + 2;
+            }
+            t = "HOT " + level + " " + t.substr(rest);
+        }
+    }
+    // Positions of filtered copies: "[f<n>.fea line]".
+    for (size_t f = 0; f < filter.files.size(); ++f) {
+        const std::string key = "[" + filter.files[f].copyName + " ";
+        const std::string rep = "[" + filter.files[f].path + " ";
+        size_t at = 0;
+        while ((at = t.find(key, at)) != std::string::npos) {
+            t.replace(at, key.size(), rep);
+            at += rep.size();
+        }
+    }
+    // Glyph references "\<index>" named through the list.
+    if (list) {
+        std::string r;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '9') {
+                size_t j = i + 1;
+                uint32_t v = 0;
+                while (j < t.size() && t[j] >= '0' && t[j] <= '9' && v < 100000u)
+                    v = v * 10u + (uint32_t)(t[j++] - '0');
+                if (const char *n = list->nameOf(v)) {
+                    r += n;
+                    i = j - 1;
+                    continue;
+                }
+            }
+            r += t[i];
+        }
+        t = r;
+    }
+    if (t.size() > 255)
+        t.resize(255);
+    return t;
+}
+
+// ------------------------------------------------------------ stub file
+
+namespace {
+
+uint16_t be16(const uint8_t *p)
+{
+    return (uint16_t)(p[0] << 8 | p[1]);
+}
+uint32_t be32(const uint8_t *p)
+{
+    return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
+}
+void put16(std::string *s, uint32_t v)
+{
+    s->push_back((char)(v >> 8));
+    s->push_back((char)v);
+}
+void put32(std::string *s, uint32_t v)
+{
+    put16(s, v >> 16);
+    put16(s, v & 0xFFFFu);
+}
+
+// The 'name' table of the records kept, format 0.
+int filterName(const uint8_t *p, size_t n, const std::vector<FeaNameRec> &names, std::string *outName)
+{
+    if (n < 6)
+        return TT_SYNTAX_ERR;
+    uint16_t count = be16(p + 2), strOff = be16(p + 4);
+    if ((size_t)6 + (size_t)count * 12 > n || strOff > n)
+        return TT_SYNTAX_ERR;
+    struct Rec {
+        uint16_t pl, en, la, id;
+        std::string s;
+    };
+    std::vector<Rec> keep;
+    for (uint16_t i = 0; i < count; ++i) {
+        const uint8_t *r = p + 6 + (size_t)i * 12;
+        Rec x{be16(r), be16(r + 2), be16(r + 4), be16(r + 6), std::string()};
+        uint16_t len = be16(r + 8), off = be16(r + 10);
+        if ((size_t)strOff + off + len > n)
+            return TT_SYNTAX_ERR;
+        bool want = x.id >= 256;
+        for (const FeaNameRec &k : names)
+            if (k.platform == x.pl && k.encoding == x.en && k.language == x.la && k.id == x.id)
+                want = true;
+        if (!want)
+            continue;
+        x.s.assign(reinterpret_cast<const char *>(p) + strOff + off, len);
+        keep.push_back(std::move(x));
+    }
+    std::string t, strings;
+    put16(&t, 0);
+    put16(&t, (uint32_t)keep.size());
+    put16(&t, (uint32_t)(6 + keep.size() * 12));
+    for (const Rec &x : keep) {
+        if (strings.size() + x.s.size() > 0xFFFFu)
+            return TT_SYNTAX_ERR;
+        put16(&t, x.pl);
+        put16(&t, x.en);
+        put16(&t, x.la);
+        put16(&t, x.id);
+        put16(&t, (uint32_t)x.s.size());
+        put16(&t, (uint32_t)strings.size());
+        strings += x.s;
+    }
+    *outName = t + strings;
+    return 0;
+}
+
+} // namespace
+
+int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec> &names, std::string *stub)
+{
+    if (!output || !stub || size < 12)
+        return TT_SYNTAX_ERR;
+    uint16_t numTables = be16(output + 4);
+    if ((size_t)12 + (size_t)numTables * 16 > size)
+        return TT_SYNTAX_ERR;
+    static const char *const tags[] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
+    const uint32_t nameTag = be32(reinterpret_cast<const uint8_t *>("name"));
+    std::vector<std::pair<uint32_t, std::string>> tables;
+    try {
+        for (const char *tag : tags) {
+            uint32_t want = be32(reinterpret_cast<const uint8_t *>(tag));
+            for (uint16_t i = 0; i < numTables; ++i) {
+                const uint8_t *e = output + 12 + (size_t)i * 16;
+                if (be32(e) != want)
+                    continue;
+                uint32_t off = be32(e + 8), len = be32(e + 12);
+                if (off > size || len > size - off)
+                    return TT_SYNTAX_ERR;
+                std::string body;
+                if (want == nameTag) {
+                    int st = filterName(output + off, len, names, &body);
+                    if (st)
+                        return st;
+                } else {
+                    body.assign(reinterpret_cast<const char *>(output) + off, len);
+                }
+                tables.emplace_back(want, body);
+                break;
+            }
+        }
+        uint16_t nt = (uint16_t)tables.size();
+        uint16_t es = 0, sr = 1;
+        while ((uint32_t)sr * 2 <= nt) {
+            sr = (uint16_t)(sr * 2);
+            ++es;
+        }
+        if (nt == 0)
+            sr = 0;
+        std::string f;
+        put32(&f, 0x4F54544Fu); // 'OTTO'
+        put16(&f, nt);
+        put16(&f, (uint32_t)sr * 16);
+        put16(&f, es);
+        put16(&f, (uint32_t)nt * 16 - (uint32_t)sr * 16);
+        uint32_t off = 12 + (uint32_t)nt * 16;
+        std::string bodies;
+        for (auto &t : tables) {
+            std::string padded = t.second;
+            while (padded.size() % 4)
+                padded.push_back('\0');
+            uint32_t sum = 0;
+            for (size_t k = 0; k < padded.size(); k += 4)
+                sum += be32(reinterpret_cast<const uint8_t *>(padded.data()) + k);
+            put32(&f, t.first);
+            put32(&f, sum);
+            put32(&f, off + (uint32_t)bodies.size());
+            put32(&f, (uint32_t)t.second.size());
+            bodies += padded;
+        }
+        *stub = f + bodies;
+    } catch (const std::bad_alloc &) {
+        return TT_NO_MEM_AVAIL;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- afm2fea
+
+std::string afm2feaText(const char *afmPath, const std::string *afm, int unitsPerEm)
+{
+    if (unitsPerEm <= 0)
+        unitsPerEm = 1000;
+    if (!afm)
+        return "# no kerning data available";
+    std::vector<std::string> lines;
+    for (size_t p = 0; p < afm->size();) {
+        size_t e = afm->find_first_of("\r\n", p);
+        if (e == std::string::npos)
+            e = afm->size();
+        lines.emplace_back(*afm, p, e - p);
+        p = e + 1;
+    }
+    int src = 0;
+    for (const std::string &l : lines) {
+        int v;
+        if (sscanf(l.c_str(), "Comment UnitsPerEm %d", &v) == 1) {
+            src = v <= 0 ? 1000 : v;
+            break;
+        }
+    }
+    if (src == 0) {
+        const char *dot = afmPath ? strrchr(afmPath, '.') : nullptr;
+        char c = dot ? dot[1] : '\0';
+        if (c == 'a' || c == 'A')
+            src = 1000;
+        else if (c == 't' || c == 'T')
+            src = 2048;
+        else
+            src = unitsPerEm;
+    }
+    const double scale = (double)unitsPerEm / (double)src;
+    std::string out;
+    bool any = false;
+    for (const std::string &l : lines) {
+        char a[256], b[256];
+        int v;
+        if (l.size() > 1024 || sscanf(l.c_str(), "KPX %255s %255s %d", a, b, &v) != 3)
+            continue;
+        if (!any)
+            out += "feature kern {\n";
+        any = true;
+        double x = v * scale;
+        long r = (long)(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5));
+        out += std::string("pos ") + a + " " + b + " " + std::to_string(r) + ";\n";
+    }
+    if (!any)
+        return "# no kerning data available";
+    return out + "} kern;\n";
+}
+
+int afm2fea(const char *afmFile, const char *feaFile, int unitsPerEm)
+{
+    std::string afm;
+    bool have = false;
+    int result = 0;
+    if (afmFile) {
+        if (FILE *a = fopen(afmFile, "rb")) {
+            char buf[65536];
+            size_t n;
+            have = true;
+            while (afm.size() < kN2GMaxFile && (n = fread(buf, 1, sizeof buf, a)) > 0)
+                afm.append(buf, n);
+            fclose(a);
+        } else {
+            result = 1;
+        }
+    }
+    FILE *f = feaFile ? fopen(feaFile, "wb") : nullptr;
+    if (!f)
+        return 2;
+    std::string t = afm2feaText(afmFile, have ? &afm : nullptr, unitsPerEm);
+    bool ok = fwrite(t.data(), 1, t.size(), f) == t.size();
+    ok = fclose(f) == 0 && ok;
+    return ok ? result : 2;
+}

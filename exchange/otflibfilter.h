@@ -1,0 +1,80 @@
+// The library side of the features-only feature compilation (no Qt): the
+// reductions of a feature text to the glyphs of the target font, done on the
+// parsed statements before the compiler sees the text; the CID-keyed stub
+// font that keeps the glyph ids; the compiler's messages in the program's
+// form; the compiled tables gathered into the stub file; and afm2fea.
+//
+// Reductions (feaFilterRun): every glyph name is looked up in the glyph-name
+// list and written as "\<index>"; glyph ranges become lists; a name the list
+// lacks is noted ("Glyph \"%s\" not in font [file line]") and stands for an
+// undefined glyph. Classes, rules, GDEF statements, lookups and features
+// are reduced to the defined glyphs by the rules of removeUndefGlyphsCl and
+// the fitUndefGlyphs* routines; what is left without glyphs becomes a lone
+// ";" with the text's line breaks kept (the compiler refuses empty classes
+// and blocks), so every line of a filtered copy is the user's line.
+// Included files are read by the statement parser's include helper (inside
+// the root folder, depth and cycle checked) and filtered into copies of
+// their own ("f<n>.fea", file 0 the feature file).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "name2gid.h"
+
+struct FeaNameRec {
+    uint16_t platform, encoding, language, id;
+};
+
+struct FeaFilterFile {
+    std::string path;     // the user's file
+    std::string copyName; // "f<n>.fea"
+    std::string text;     // the filtered text
+};
+
+struct FeaFilterOut {
+    std::vector<FeaFilterFile> files;   // file 0 the feature file
+    std::vector<std::string> notes;     // notes of the reductions, complete texts without line end
+    std::vector<FeaNameRec> names;      // the nameid records of 'table name'
+    std::string error;                  // the failure's message
+};
+
+// Filters the feature file path (includes inside root; null root: the
+// file's folder). 0 on success; 1 the file cannot be read; 2 the parser
+// cannot read the text (syntax or include errors, budgets; error holds the
+// parser's messages, one a line); 3 a glyph class expansion failed (its
+// message in error).
+int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFilterOut *out);
+// The same on a text held in memory (name the file name of the notes); no
+// includes are read.
+int feaFilterText(const char *name, const char *text, size_t size, const N2GList *list, FeaFilterOut *out);
+
+// The stub font of the compiler: a CIDFont resource with CIDs 0 to count-1
+// (empty charstrings), its one-entry UTF-32 CMap and its font menu name
+// database, as bytes.
+std::string feaStubCIDFont(uint32_t count);
+std::string feaStubCMap();
+std::string feaStubMenuDB();
+constexpr const char *kFeaStubFontName = "VelmoStub";
+
+// One line of the compiler's diagnostics in the program's form: "makeotfexe
+// [LEVEL] <font> text" becomes "HOT [LEVEL] text", positions "[f<n>.fea
+// line]" of a filtered copy the user's file and line, glyph references
+// "\<index>" the list's names; lines about the stub (its Macintosh
+// encoding and CMap, the variation sequence file, internal leading) give an
+// empty text. Cut to 255 characters.
+std::string feaCompilerMessage(const std::string &line, const FeaFilterOut &filter, const N2GList *list);
+
+// The sfnt file of the compiled tables: 'OTTO', the compiler output's
+// BASE, GDEF, GPOS and GSUB, and of its 'name' table only the records the
+// feature text defines (ids from 256, and the platform, encoding, language
+// and id of each nameid statement). 0, or 7006 for damaged output (an sfnt
+// directory or 'name' table that does not hold together), 7002 for memory.
+int feaStubFile(const uint8_t *output, size_t size, const std::vector<FeaNameRec> &names, std::string *stub);
+
+// AFM kerning pairs as a kern feature (result 0; 1 the AFM file cannot be
+// read; 2 the feature file cannot be written).
+int afm2fea(const char *afmFile, const char *feaFile, int unitsPerEm);
+// The same over texts (afmPath gives the units by its extension).
+std::string afm2feaText(const char *afmPath, const std::string *afm, int unitsPerEm);

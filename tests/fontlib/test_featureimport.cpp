@@ -1,0 +1,369 @@
+// The library side of the feature import: the glyph-name list, afm2fea, the
+// reductions of a feature text to the glyphs of a font (notes and filtered
+// text), the compiler's messages in the program's form and the stub file of
+// the compiled tables.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "libmessages.h"
+#include "otflibfilter.h"
+#include "sfnt.h"
+
+using velmotest::LibMessages;
+
+namespace {
+
+N2GList listOf(const std::string &text)
+{
+    N2GList l;
+    EXPECT_EQ(0, n2gListRead(&l, text.data(), text.size()));
+    return l;
+}
+
+std::string joined(const std::vector<std::string> &v)
+{
+    std::string s;
+    for (const std::string &x : v)
+        s += x + "\n";
+    return s;
+}
+
+} // namespace
+
+TEST(GlyphNameList, DefaultColumnsHeaderAndWords)
+{
+    struct Case {
+        const char *text;
+        const char *name;
+        int gid;
+    } cases[] = {
+        {"0; .notdef\n1; A\n", "A", 1},
+        {"PSName;GlyInd\nA;5\nB;6\n", "A", 5},
+        {"PSName;GlyInd\nA;5\nB;6\n", "B", 6},
+        {"12; uni0041 extra\n", "uni0041", 12},
+        {"12; uni0041 extra\n", "extra", -1},
+        {"12;\n", "", -1},
+        {" 7 ;  x;y\r\n", "x", 7},
+        {"65537; wrap\n", "wrap", 1},
+        {"a; b\n", "b", -1},
+    };
+    for (const Case &c : cases) {
+        N2GList l = listOf(c.text);
+        EXPECT_EQ(c.gid, l.find(c.name)) << c.text << " " << c.name;
+    }
+    N2GList empty = listOf("12;\n");
+    EXPECT_EQ(0u, empty.count());
+}
+
+TEST(GlyphNameList, LongLinesContinue)
+{
+    std::string line(300, 'x');
+    // The first 255 characters make a line without a separator, the rest
+    // "xxx...; 5" is not a number either: nothing is added.
+    N2GList l = listOf("3; " + std::string(252, 'n') + "\n" + line + "\n4; ok\n");
+    EXPECT_EQ(3, l.find(std::string(252, 'n').c_str()));
+    EXPECT_EQ(4, l.find("ok"));
+    EXPECT_EQ(2u, l.count());
+}
+
+TEST(GlyphNameList, DuplicatesNotedOnStandardError)
+{
+    LibMessages m;
+    N2GList l = listOf("1; A\n2; A\n3; B\n3; C\n");
+    EXPECT_EQ("[NOTE] GIDs 1 and 2 share the same name \"A\"\n"
+              "[NOTE] Glyphs \"B\" and \"C\" share the same GID 3\n",
+              m.errors);
+    EXPECT_TRUE(l.find("A") == 1 || l.find("A") == 2);
+}
+
+TEST(GlyphNameList, ProcessWideListAndNoName)
+{
+    init_name2gid_list();
+    EXPECT_EQ(-1, name2gid("A"));
+    EXPECT_STREQ("name2gid_noname", gid2name(0));
+    EXPECT_EQ(1, load_name2gid_list("/nonexistent/list.txt"));
+    char path[] = "/tmp/n2gXXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    FILE *f = fdopen(fd, "w");
+    fputs("0; .notdef\n9; Z\n", f);
+    fclose(f);
+    EXPECT_EQ(0, load_name2gid_list(path));
+    EXPECT_EQ(9, name2gid("Z"));
+    EXPECT_STREQ("Z", gid2name(9));
+    EXPECT_STREQ("name2gid_noname", gid2name(8));
+    unload_name2gid_list();
+    EXPECT_EQ(-1, name2gid("Z"));
+    remove(path);
+}
+
+TEST(Afm2Fea, ScalesAndRounds)
+{
+    const std::string afm = "StartFontMetrics 2.0\nComment UnitsPerEm 1000\nKPX A V -80\nKPX A W -81\nKPX T o 50\n";
+    EXPECT_EQ("feature kern {\npos A V -164;\npos A W -166;\npos T o 102;\n} kern;\n",
+              afm2feaText("x.afm", &afm, 2048));
+    const std::string none = "StartFontMetrics 2.0\n";
+    EXPECT_EQ("# no kerning data available", afm2feaText("x.afm", &none, 2048));
+    EXPECT_EQ("# no kerning data available", afm2feaText(nullptr, nullptr, 2048));
+    // Units from the extension: 't' 2048, 'a' 1000, others the target's.
+    const std::string bare = "KPX A V -100\n";
+    EXPECT_EQ("feature kern {\npos A V -49;\n} kern;\n", afm2feaText("x.tfm", &bare, 1000));
+    EXPECT_EQ("feature kern {\npos A V -100;\n} kern;\n", afm2feaText("x.afm", &bare, 0));
+    EXPECT_EQ("feature kern {\npos A V -100;\n} kern;\n", afm2feaText("noext", &bare, 2048));
+    EXPECT_EQ(2, afm2fea(nullptr, "/nonexistent/dir/k.fea", 1000));
+    char path[] = "/tmp/afmfeaXXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EQ(1, afm2fea("/nonexistent/x.afm", path, 1000));
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ("# no kerning data available", ss.str());
+    remove(path);
+}
+
+namespace {
+
+const char *const kList = "0; .notdef\n1; a\n2; d\n3; e\n4; f\n5; i\n6; a.sc\n7; b.sc\n8; V\n9; acute\n"
+                          "10; grave\n11; b\n12; d.sc\n13; T\n14; f_f_i\n";
+
+struct FilterCase {
+    const char *what;
+    const char *missing; // names taken out of the list
+    const char *text;
+    const char *filtered;
+    const char *notes;
+};
+
+N2GList listWithout(const std::string &missing)
+{
+    std::istringstream in(kList);
+    std::string line, text;
+    std::vector<std::string> gone;
+    std::istringstream ms(missing);
+    for (std::string w; ms >> w;)
+        gone.push_back(w);
+    while (std::getline(in, line)) {
+        std::string name = line.substr(line.find(' ') + 1);
+        if (std::find(gone.begin(), gone.end(), name) == gone.end())
+            text += line + "\n";
+    }
+    return listOf(text);
+}
+
+} // namespace
+
+TEST(FeatureReductions, PartCases)
+{
+    const FilterCase cases[] = {
+        {"no missing glyph", "", "feature liga { sub f f i by f_f_i; } liga;\n",
+         "feature liga { sub \\4 \\4 \\5 by \\14; } liga;\n", ""},
+        {"ligature glyph missing", "f_f_i", "feature liga {\n sub f f i by f_f_i;\n} liga;\n", ";\n\n\n",
+         "Glyph \"f_f_i\" not in font [t.fea 2]\nSkipping useless ligature substitution [t.fea 2]\n"
+         "Feature block 'liga' was rendered empty [t.fea 3]\n"},
+        {"single class, b missing", "b", "feature smcp { sub [a b d] by [a.sc b.sc d.sc]; } smcp;\n",
+         "feature smcp { sub [\\1 \\2] by [\\6 \\12]; } smcp;\n",
+         "Glyph \"b\" not in font [t.fea 1]\nSkipping useless part of single substitution [t.fea 1]\n"},
+        {"single class, d.sc missing", "d.sc", "feature smcp { sub [a b d] by [a.sc b.sc d.sc]; } smcp;\n",
+         "feature smcp { sub [\\1 \\11] by [\\6 \\7]; } smcp;\n",
+         "Glyph \"d.sc\" not in font [t.fea 1]\nSkipping useless part of single substitution [t.fea 1]\n"},
+        {"pair with an emptied class", "b d", "@L = [b d];\nfeature kern { pos @L V -50; pos T V -20; } kern;\n",
+         ";\nfeature kern { ; pos \\13 \\8 -20; } kern;\n",
+         "Glyph \"b\" not in font [t.fea 1]\nGlyph \"d\" not in font [t.fea 1]\n"
+         "Skipping useless pair adjustment [t.fea 2]\n"},
+        {"mark class losing one mark", "grave",
+         "feature mark {\nmarkClass [acute grave] <anchor 100 200> @TOP;\npos base [a e] <anchor 300 400> mark @TOP;\n} mark;\n",
+         "feature mark {\nmarkClass [\\9] <anchor 100 200> @TOP;\npos base [\\1 \\3] <anchor 300 400> mark @TOP;\n} mark;\n",
+         "Glyph \"grave\" not in font [t.fea 2]\n"},
+        {"mark class all missing", "acute grave",
+         "feature mark {\nmarkClass [acute grave] <anchor 100 200> @TOP;\npos base [a e] <anchor 300 400> mark @TOP;\n} mark;\n",
+         ";\n\n\n\n",
+         "Glyph \"acute\" not in font [t.fea 2]\nGlyph \"grave\" not in font [t.fea 2]\n"
+         "Skipping useless mark to base attachment [t.fea 3]\nFeature block 'mark' was rendered empty [t.fea 4]\n"},
+        {"emptied named lookup", "f_f_i",
+         "lookup L1 {\n sub f f i by f_f_i;\n} L1;\nfeature liga {\n lookup L1;\n sub a' lookup L1 f;\n sub a by d;\n} liga;\n",
+         ";\n\n\nfeature liga {\n ;\n ;\n sub \\1 by \\2;\n} liga;\n",
+         "Glyph \"f_f_i\" not in font [t.fea 2]\nSkipping useless ligature substitution [t.fea 2]\n"
+         "Lookup was rendered empty [t.fea 3]\nremoving empty lookup \"L1\" in 'liga' feature.\n"
+         "Skipping useless chaining contextual substitution [t.fea 6]\n"},
+        {"caret of a missing ligature", "f_f_i", "table GDEF {\n LigatureCaretByPos f_f_i 300 600;\n} GDEF;\n",
+         "table GDEF {;\n\n} GDEF;\n",
+         "Glyph \"f_f_i\" not in font [t.fea 2]\nCompletely skipping GDEF caret position 300 [t.fea 2]\n"
+         "Completely skipping GDEF caret position 600 [t.fea 2]\n"},
+        {"glyph classes of GDEF", "f_f_i grave",
+         "table GDEF {\n GlyphClassDef [a], [f_f_i], [acute grave], ;\n} GDEF;\n",
+         "table GDEF {\n GlyphClassDef [\\1], , [\\9], ;\n} GDEF;\n",
+         "Glyph \"f_f_i\" not in font [t.fea 2]\nGlyph \"grave\" not in font [t.fea 2]\n"
+         "GDEF LIGATURE class class definition was rendered empty [t.fea 2]\n"
+         "GDEF MARK class definition reduced to existing glyphs [t.fea 2]\n"},
+        {"ranges become lists", "", "@R = [a.sc-b.sc];\n", "@R = [\\6 \\7];\n", ""},
+        {"CID references by the list's CID names", "", "@R = [\\5];\n", "@R = [];\n", ""},
+    };
+    for (const FilterCase &c : cases) {
+        N2GList l = listWithout(c.missing);
+        FeaFilterOut o;
+        ASSERT_EQ(0, feaFilterText("t.fea", c.text, strlen(c.text), &l, &o)) << c.what << o.error;
+        ASSERT_EQ(1u, o.files.size());
+        if (strcmp(c.what, "CID references by the list's CID names") == 0) {
+            EXPECT_EQ("Glyph \"\\5\" not in font [t.fea 1]\n", joined(o.notes));
+            EXPECT_EQ(";\n", o.files[0].text);
+            continue;
+        }
+        EXPECT_EQ(c.filtered, o.files[0].text) << c.what;
+        EXPECT_EQ(c.notes, joined(o.notes)) << c.what;
+    }
+    // "\N" names the list's "CID" followed by N.
+    N2GList cid = listOf("0; .notdef\n1; CID1234\n2; CID5\n");
+    FeaFilterOut o;
+    const char *t = "@R = [\\1234 \\5];\n";
+    ASSERT_EQ(0, feaFilterText("t.fea", t, strlen(t), &cid, &o));
+    EXPECT_EQ("@R = [\\1 \\2];\n", o.files[0].text);
+    EXPECT_EQ("", joined(o.notes));
+}
+
+TEST(FeatureReductions, NameRecordsAndSyntaxErrors)
+{
+    N2GList l = listOf(kList);
+    FeaFilterOut o;
+    const char *t = "table name {\n nameid 1 \"X\";\n nameid 3 3 1 0x411 \"Y\";\n nameid 5 1 \"Z\";\n} name;\n";
+    ASSERT_EQ(0, feaFilterText("t.fea", t, strlen(t), &l, &o));
+    ASSERT_EQ(3u, o.names.size());
+    EXPECT_EQ(3, o.names[0].platform);
+    EXPECT_EQ(1, o.names[0].encoding);
+    EXPECT_EQ(0x409, o.names[0].language);
+    EXPECT_EQ(1, o.names[0].id);
+    EXPECT_EQ(0x411, o.names[1].language);
+    EXPECT_EQ(1, o.names[2].platform);
+    EXPECT_EQ(0, o.names[2].encoding);
+    EXPECT_EQ(0, o.names[2].language);
+    const char *bad = "feature liga {\n sub a by ;\n} liga;\n";
+    FeaFilterOut e;
+    EXPECT_EQ(2, feaFilterText("t.fea", bad, strlen(bad), &l, &e));
+    EXPECT_NE(std::string::npos, e.error.find("t.fea:2:")) << e.error;
+}
+
+TEST(FeatureCompilerMessages, ProgramForm)
+{
+    N2GList l = listOf(kList);
+    FeaFilterOut f;
+    f.files.push_back(FeaFilterFile{"/home/u/my.fea", "f0.fea", ""});
+    f.files.push_back(FeaFilterFile{"/home/u/inc.fea", "f1.fea", ""});
+    struct Case {
+        const char *in, *out;
+    } cases[] = {
+        {"makeotfexe [FATAL] <VelmoStub> aborting because of errors\n", "HOT [FATAL] aborting because of errors"},
+        {"makeotfexe [WARNING] <VelmoStub> cmap{plat=1,script=0,lang=0}: empty encoding", ""},
+        {"makeotfexe [WARNING] <VelmoStub> Macintosh Adobe CMap not seen", ""},
+        {"makeotfexe [WARNING] <VelmoStub> Unicode variation Selector File not seen", ""},
+        {"makeotfexe [WARNING] <VelmoStub> Negative internal leading: win.ascent + win.descent < unitsPerEm", ""},
+        {"syntax error at \"}\" missing ; [f1.fea 7]", "syntax error at \"}\" missing ; [/home/u/inc.fea 7]"},
+        {"makeotfexe [ERROR] <VelmoStub> Duplicate rule \\1 \\8 [f0.fea 3]",
+         "HOT [ERROR] Duplicate rule a V [/home/u/my.fea 3]"},
+        {"makeotfexe [WARNING] <VelmoStub> glyph \\99 unknown", "HOT [WARNING] glyph \\99 unknown"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.out, feaCompilerMessage(c.in, f, &l)) << c.in;
+    EXPECT_EQ(255u, feaCompilerMessage("makeotfexe [NOTE] <VelmoStub> " + std::string(400, 'x'), f, &l).size());
+}
+
+namespace {
+
+void put16(std::string *s, unsigned v)
+{
+    s->push_back((char)(v >> 8));
+    s->push_back((char)v);
+}
+void put32(std::string *s, uint32_t v)
+{
+    put16(s, v >> 16);
+    put16(s, v & 0xFFFF);
+}
+
+// An sfnt of the given tables (tag, bytes), as a compiler writes one.
+std::string sfntOf(const std::vector<std::pair<std::string, std::string>> &tables)
+{
+    std::string f;
+    put32(&f, 0x4F54544F);
+    put16(&f, (unsigned)tables.size());
+    put16(&f, 0);
+    put16(&f, 0);
+    put16(&f, 0);
+    uint32_t off = 12 + 16 * (uint32_t)tables.size();
+    std::string body;
+    for (auto &t : tables) {
+        f += t.first;
+        put32(&f, 0);
+        put32(&f, off + (uint32_t)body.size());
+        put32(&f, (uint32_t)t.second.size());
+        body += t.second;
+        while (body.size() % 4)
+            body.push_back('\0');
+    }
+    return f + body;
+}
+
+std::string nameTable(const std::vector<std::vector<unsigned>> &recs)
+{
+    std::string t, s;
+    put16(&t, 0);
+    put16(&t, (unsigned)recs.size());
+    put16(&t, 6 + 12 * (unsigned)recs.size());
+    for (auto &r : recs) {
+        for (int k = 0; k < 4; ++k)
+            put16(&t, r[k]);
+        put16(&t, 2);
+        put16(&t, (unsigned)s.size());
+        put16(&s, r[3]);
+    }
+    return t + s;
+}
+
+} // namespace
+
+TEST(FeatureStubFile, TablesAndNameRecords)
+{
+    std::string name = nameTable({{1, 0, 0, 1}, {3, 1, 0x409, 1}, {3, 1, 0x409, 2}, {3, 1, 0x409, 6}, {3, 1, 0x409, 256}});
+    std::string out = sfntOf({{"CFF ", "cffbytes"}, {"GSUB", "gsubgsub"}, {"head", "h"}, {"name", name}});
+    std::string stub;
+    ASSERT_EQ(0, feaStubFile(reinterpret_cast<const uint8_t *>(out.data()), out.size(), {{3, 1, 0x409, 1}}, &stub));
+    SfntData *sd = nullptr;
+    // Read back: the directory holds GSUB and name.
+    ASSERT_GE(stub.size(), 12u + 32u);
+    EXPECT_EQ(0, memcmp(stub.data(), "OTTO", 4));
+    EXPECT_EQ(2, (uint8_t)stub[5]);
+    EXPECT_EQ(0, memcmp(stub.data() + 12, "GSUB", 4));
+    EXPECT_EQ(0, memcmp(stub.data() + 28, "name", 4));
+    (void)sd;
+    auto be = [&](size_t p) { return (unsigned)(uint8_t)stub[p] << 8 | (uint8_t)stub[p + 1]; };
+    size_t nameOff = (size_t)be(28 + 8) << 16 | be(28 + 10);
+    EXPECT_EQ(2u, be(nameOff + 2)); // records (3,1,0x409,1) and id 256
+    EXPECT_EQ(1u, be(nameOff + 6 + 6));
+    EXPECT_EQ(256u, be(nameOff + 18 + 6));
+    // Damaged output: a directory past the end, a table past the end, a
+    // 'name' whose strings lie outside it.
+    std::string cut = out.substr(0, 20);
+    EXPECT_EQ(TT_SYNTAX_ERR, feaStubFile(reinterpret_cast<const uint8_t *>(cut.data()), cut.size(), {}, &stub));
+    std::string far = out;
+    far[12 + 16 + 8] = 0x7F; // GSUB offset
+    EXPECT_EQ(TT_SYNTAX_ERR, feaStubFile(reinterpret_cast<const uint8_t *>(far.data()), far.size(), {}, &stub));
+    std::string badName = name;
+    badName[6 + 10] = 0x7F;
+    std::string out2 = sfntOf({{"name", badName}});
+    EXPECT_EQ(TT_SYNTAX_ERR, feaStubFile(reinterpret_cast<const uint8_t *>(out2.data()), out2.size(), {}, &stub));
+}
+
+TEST(FeatureStub, CIDFontCountsAndCMap)
+{
+    std::string f = feaStubCIDFont(3);
+    EXPECT_NE(std::string::npos, f.find("/CIDCount 3 def"));
+    EXPECT_NE(std::string::npos, f.find("(Binary) 35 StartData "));
+    EXPECT_NE(std::string::npos, f.find("/StdVW [50] def"));
+    EXPECT_NE(std::string::npos, feaStubCMap().find("1 begincidchar"));
+    EXPECT_EQ("[VelmoStub]\nf=VelmoStub\ns=Regular\n", feaStubMenuDB());
+}
