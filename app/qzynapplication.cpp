@@ -143,6 +143,11 @@ int QZYNApplication::cMsgProc(const char *text, int newline)
     return 0;
 }
 
+int QZYNApplication::nmproc(int flag, char *text)
+{
+    return cMsgProc(text, flag == 0 ? 1 : 0);
+}
+
 void QZYNApplication::uWarnGuiOff()
 {
     if (QZYNApplication *app = instance())

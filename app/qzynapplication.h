@@ -87,6 +87,9 @@ public:
 
     static void uWarning(const QString &message, bool newline = true);
     static int cMsgProc(const char *text, int newline);
+    // The feature compiler's message callback: flag 0 a complete message
+    // (logged as one line), 1 a piece of one.
+    static int nmproc(int flag, char *text);
     static void uWarnGuiOff();
     static void uWarnGuiOn();
     static void uResetLog();

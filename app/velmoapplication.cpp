@@ -140,11 +140,11 @@ QString VelmoApplication::BrowserWidgetGetSaveFileName(const QZYNffFile *file)
     return name;
 }
 
-// Character layout and variation sequence files (feature files are not
-// compiled into a font yet).
+// Character layout, feature and variation sequence files.
 void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSelection &selection) const
 {
     const QString cha = chaFilter();
+    const QString fea = feaFilter();
     const QString uvs = uvsFilter();
     const QString filter = uSet.value("/filter/import", cha).toString();
     QString start;
@@ -157,7 +157,8 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
     else
         start = filter;
     const QZYNModal::Answer a = QZYNModal::fileDialog(QZYNModal::Request::OpenFileName, activeWindow(),
-                                                      tr("Select file to import"), start, cha + ";;" + uvs, filter, {});
+                                                      tr("Select file to import"), start, cha + ";;" + fea + ";;" + uvs, filter,
+                                                      {});
     processEvents();
     if (a.files.isEmpty()) {
         uWarning(tr("[NOTE] Import file canceled by user."), true);
@@ -174,6 +175,17 @@ void VelmoApplication::BrowserWidgetImportFile(QZYNffFile *file, const QZYNffSel
             uWarning(tr("[ERROR] Failed to import ZYN++ character layout file \"%1\" to selection \"%2\".")
                          .arg(path, QString::fromLatin1(selection.path)),
                      true);
+    } else if (chosen == fea) {
+        uWarning(tr("[NOTE] Import feature file \"%1\".").arg(path), true);
+        uSet.setValue("/filter/import", chosen);
+        uSet.setValue("/directory/fea", QFileInfo(path).absolutePath());
+        QZYNffOTFMainNode *main = target ? QZYNffOTF::OTFMainNode(target, 0) : nullptr;
+        QZYNffXNode handle;
+        if (main)
+            handle = main;
+        const QString error = ZEROzez::ImportFeatures(handle, target ? QZYNffOTF::fontindex(target) : 0u, path, -1);
+        if (!error.isEmpty())
+            uWarning(tr("[ERROR] Hatch Features, %1.").arg(error), true);
     } else if (chosen == uvs) {
         uWarning(tr("[NOTE] Import unicode variation sequence file \"%1\".").arg(path), true);
         uSet.setValue("/filter/import", chosen);

@@ -184,6 +184,81 @@ bool parseNumber(const std::string &w, long *v)
     return true;
 }
 
+// The statement parser reads no "featureNames" block (a syntax error
+// there); the feature compiler does. Each block (keyword to its closing "};")
+// is hidden from the parser as a lone ";" followed by blanks (line breaks
+// kept, so every position stays), and put back into the filtered text.
+std::vector<Edit> hideFeatureNames(std::string *text)
+{
+    std::vector<Edit> hidden;
+    std::string &t = *text;
+    const std::string key = "featureNames";
+    size_t i = 0;
+    while (i < t.size()) {
+        char c = t[i];
+        if (c == '#') {
+            while (i < t.size() && t[i] != '\n' && t[i] != '\r')
+                ++i;
+            continue;
+        }
+        if (c == '"') {
+            ++i;
+            while (i < t.size() && t[i] != '"')
+                ++i;
+            ++i;
+            continue;
+        }
+        if (t.compare(i, key.size(), key) != 0 || (i > 0 && isWordChar(t[i - 1])) ||
+            (i + key.size() < t.size() && isWordChar(t[i + key.size()]))) {
+            ++i;
+            continue;
+        }
+        size_t j = i + key.size(), depth = 0;
+        bool closed = false;
+        while (j < t.size()) {
+            char d = t[j];
+            if (d == '#') {
+                while (j < t.size() && t[j] != '\n' && t[j] != '\r')
+                    ++j;
+                continue;
+            }
+            if (d == '"') {
+                ++j;
+                while (j < t.size() && t[j] != '"')
+                    ++j;
+                ++j;
+                continue;
+            }
+            if (d == '{')
+                ++depth;
+            else if (d == '}' && depth && --depth == 0) {
+                ++j;
+                while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\n' || t[j] == '\r'))
+                    ++j;
+                if (j < t.size() && t[j] == ';') {
+                    ++j;
+                    closed = true;
+                }
+                break;
+            } else if (d == ';' && depth == 0) {
+                break;
+            }
+            ++j;
+        }
+        if (!closed) {
+            i = j;
+            continue;
+        }
+        hidden.push_back(Edit{i, j - i, t.substr(i, j - i)});
+        t[i] = ';';
+        for (size_t k = i + 1; k < j; ++k)
+            if (t[k] != '\n' && t[k] != '\r')
+                t[k] = ' ';
+        i = j;
+    }
+    return hidden;
+}
+
 struct Filter {
     PedFctx *fcx = nullptr;
     PedStmtList psl;
@@ -200,6 +275,7 @@ struct Filter {
     std::set<SISid> emptiedClasses;
     std::set<std::string> emptiedMarkClasses, emptiedLookups;
     std::map<std::string, std::vector<int32_t>> markClasses;
+    std::vector<Edit> hidden; // featureNames blocks of file 0, put back
     int failure = 0;
 
     Filter() { PedStmtList_init(&psl); }
@@ -977,6 +1053,8 @@ struct Filter {
                 break;
             }
         }
+        if (nf)
+            edits[0].insert(edits[0].end(), hidden.begin(), hidden.end());
         // Apply the edits: an edit inside an earlier accepted one is dropped.
         for (size_t f = 0; f < nf; ++f) {
             ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
@@ -1062,11 +1140,24 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
     Filter f;
     if (!startFilter(f, list, out))
         return 1;
-    int st = ped_ctx_parse_file(f.fcx, path, &f.psl, ped_stmt_select);
-    if (st == 2 || st == 3) {
+    std::string text;
+    if (FILE *fp = fopen(path, "rb")) {
+        char buf[65536];
+        size_t n;
+        while (text.size() <= kPedMaxText && (n = fread(buf, 1, sizeof buf, fp)) > 0)
+            text.append(buf, n);
+        bool bad = ferror(fp) != 0;
+        fclose(fp);
+        if (bad) {
+            out->error = std::string("cannot read the feature file ") + path;
+            return 1;
+        }
+    } else {
         out->error = std::string("cannot read the feature file ") + path;
         return 1;
     }
+    f.hidden = hideFeatureNames(&text);
+    int st = ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), &f.psl, ped_stmt_select);
     if (st == 0) {
         int inc = ped_ctx_parse_includes(f.fcx, root, &f.psl, ped_stmt_select);
         if (inc == 4)
@@ -1082,7 +1173,9 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     Filter f;
     if (!startFilter(f, list, out))
         return 1;
-    int st = ped_ctx_parse_text(f.fcx, name ? name : "-", text ? text : "", size, &f.psl, ped_stmt_select);
+    std::string copy(text ? text : "", size);
+    f.hidden = hideFeatureNames(&copy);
+    int st = ped_ctx_parse_text(f.fcx, name ? name : "-", copy.data(), copy.size(), &f.psl, ped_stmt_select);
     return finish(f, st);
 }
 

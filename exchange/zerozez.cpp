@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -37,6 +38,10 @@
 #include "qzynffotfcmapnode.h"
 #include "qzynffotfkernnode.h"
 #include "qzynffotfmainnode.h"
+#include "qzynffotfnamenode.h"
+#include "otffeatimpdlg.h"
+#include "otflib.h"
+#include "sfnt.h"
 #include "kerninfo.h"
 #include "qzynffselection.h"
 #include "qzynffxnode.h"
@@ -1081,5 +1086,104 @@ QString ZEROzez::Export(QZYNffXNode &handle, unsigned font)
         if (!error.isEmpty())
             QZYNApplication::uWarning(tr(steps[i].error).arg(error), true);
     }
+    return QString();
+}
+
+// ------------------------------------------------------------ feature import
+
+QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask)
+{
+    std::vector<QZYNClipboard> tables;
+    const QString error = getImportLayoutTables(handle, font, mask == -1 ? 31 : mask, path, tables);
+    if (!error.isEmpty())
+        return error;
+    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables))
+        return QString();
+    QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
+    return ImportFeatures(main, tables);
+}
+
+QString ZEROzez::getImportLayoutTables(QZYNffXNode &handle, unsigned font, int mask, const QString &path,
+                                       std::vector<QZYNClipboard> &tables)
+{
+    tables.clear();
+    // One private folder for each import, removed on every path.
+    QTemporaryDir dir(QDir(QDir::tempPath()).absoluteFilePath("velmo-fea-XXXXXX"));
+    const QString folder = dir.isValid() ? dir.path() : QString();
+    const QString list = QDir(folder).absoluteFilePath("name2gid.txt");
+    const QString stub = QDir(folder).absoluteFilePath("features.otf");
+    handle.validate();
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(handle, font);
+    if (!dir.isValid() || !main || !main->exportFile(list, "n2g"))
+        return tr("failed to create intermediate name to glyph index lookup file %1").arg(list);
+    const QByteArray folderName = QFile::encodeName(folder + "/"), pathName = QFile::encodeName(path),
+                     listName = QFile::encodeName(list);
+    const int r = hatchFeatures(nullptr, folderName.constData(), pathName.constData(), nullptr,
+                                listName.constData(), QZYNApplication::nmproc);
+    if (r != 0)
+        return tr("feature file \"%1\" failed with error code %2").arg(path).arg(r);
+    if (!QFileInfo::exists(stub))
+        return tr("feature file \"%1\" not found").arg(path);
+    SfntData *sd = nullptr;
+    SfntRead(&sd, QFile::encodeName(stub).constData());
+    if (!sd)
+        return tr("feature file \"%1\" failed with error code %2").arg(path).arg(1);
+    static const char *const tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
+    for (int i = 0; i < 5; ++i) {
+        if (!(mask & (1 << i)))
+            continue;
+        const uint32_t tag = (uint32_t)(uint8_t)tags[i][0] << 24 | (uint32_t)(uint8_t)tags[i][1] << 16 |
+                             (uint32_t)(uint8_t)tags[i][2] << 8 | (uint8_t)tags[i][3];
+        SfntDirEntry *e = nullptr;
+        if (!SfntGetTabPtr(sd, tag, &e) || !e || !e->ExtTable)
+            continue;
+        if (i == 4 && (e->length < 4 || (e->ExtTable[2] << 8 | e->ExtTable[3]) == 0))
+            continue;
+        tables.emplace_back();
+        tables.back().putdata(e->ExtTable, e->length, QByteArray("/OTF/").append(tags[i]).constData());
+    }
+    SfntDispos(&sd);
+    return QString();
+}
+
+QString ZEROzez::ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables)
+{
+    QZYNffNode *main = fontNode.validate();
+    QZYNffFile *file = fontNode.owner();
+    const QByteArray mainPath = main ? *main->nodepath() : QByteArray();
+    const QZYNffSelection selection(mainPath.constData());
+    for (QZYNClipboard &c : tables) {
+        const char *name = c.dataname();
+        const char *slash = name ? strrchr(name, '/') : nullptr;
+        const QByteArray tag = slash ? QByteArray(slash + 1) : QByteArray(name ? name : "");
+        QZYNffNode *child = main ? main->findNode(tag.constData(), 3) : nullptr;
+        if (child && tag == "name") {
+            QZYNApplication::uWarning(tr("[NOTE] Merging imported and original versions of 'name' table."), true);
+            const QString e = MergeNameTableFromClipboard(fontNode, c, true);
+            if (!e.isEmpty())
+                QZYNApplication::uWarning(tr("[ERROR] Merge 'name' table, %1.").arg(e), true);
+            continue;
+        }
+        if (child)
+            QZYNApplication::uWarning(
+                tr("[NOTE] Replacing '%1' table with imported version.").arg(QString::fromLatin1(tag)), true);
+        else
+            QZYNApplication::uWarning(tr("[NOTE] Adding imported version of '%1' table.").arg(QString::fromLatin1(tag)),
+                                      true);
+        if (file)
+            file->pasteClipboardToSelection(&c, selection, 0, false);
+    }
+    if (!tables.empty() && file)
+        file->fixupSelection(selection, 1, true);
+    return QString();
+}
+
+QString ZEROzez::MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboard &clipboard, bool replace)
+{
+    QZYNffNode *main = fontNode.validate();
+    QZYNffNamingNode *name = main ? qobject_cast<QZYNffNamingNode *>(main->findNode("name", 3)) : nullptr;
+    if (!name)
+        return tr("missing 'name' table");
+    name->mergeFromClipboard(clipboard, replace);
     return QString();
 }

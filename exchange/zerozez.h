@@ -8,7 +8,9 @@
 // follow.
 #pragma once
 #include <QString>
+#include <vector>
 
+class QZYNClipboard;
 class QZYNffXNode;
 struct SfntBaseTable;
 struct SfntGdefTable;
@@ -85,4 +87,23 @@ public:
     // Replaces the mappings of the font's variation sequence subtable (made
     // when needed) by the records of a file.
     static QString ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString &path);
+
+    // Feature file import.
+
+    // Compiles a feature file against the font's glyph names and adds,
+    // replaces or merges the compiled layout tables the mask selects (bit 1
+    // BASE, 2 GDEF, 4 GPOS, 8 GSUB, 16 name; -1 all five, chosen by the user
+    // in the import dialog).
+    static QString ImportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask);
+    // Compiles the feature file in a private temporary folder and fills
+    // tables with the compiled tables of the mask (order BASE, GDEF, GPOS,
+    // GSUB, name), each a clipboard of one block "/OTF/<tag>".
+    static QString getImportLayoutTables(QZYNffXNode &handle, unsigned font, int mask, const QString &path,
+                                         std::vector<QZYNClipboard> &tables);
+    // Adds or replaces each table of the vector in the font node the handle
+    // denotes ('name' is merged into an existing 'name' table).
+    static QString ImportFeatures(QZYNffXNode &fontNode, std::vector<QZYNClipboard> &tables);
+    // Merges the raw 'name' table of the clipboard's last block into the
+    // font's 'name' table node.
+    static QString MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboard &clipboard, bool replace);
 };

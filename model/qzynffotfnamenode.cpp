@@ -542,8 +542,14 @@ void QZYNffNamingNode::mergeFromClipboard(const QZYNClipboard &clipboard, bool r
     const int16_t st = m_name ? NameTableMergeExtInt(reinterpret_cast<const uint8_t *>(bytes), length, m_name,
                                                       replace ? 1 : 0)
                               : int16_t(TT_SYNTAX_ERR);
-    if (st != 0)
+    if (st != 0) {
         QZYNApplication::uWarning(tr("[ERROR] NameTableMergeExtInt() failed with error code %1.").arg(st), true);
-    else
-        invalidateChildNodes();
+        return;
+    }
+    // The merged records are an edit: the children are rebuilt from them and
+    // the table is written from them on saving (the file counts as changed).
+    invalidateChildNodes();
+    forceSave();
+    const QByteArray own = *nodepath();
+    updateFormat(own.constData());
 }

@@ -1,0 +1,260 @@
+// The features-only feature compilation through the external compiler
+// (otflib.h).
+#include "otflib.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <string>
+
+#include "name2gid.h"
+#include "otflibfilter.h"
+#include "qzynsettings.h"
+
+const char kFeatureCompilerKey[] = "/tool/featurecompiler";
+const char kFeatureCompilerDefault[] = "/usr/libexec/afdko/makeotfexe";
+
+namespace {
+
+constexpr int kCompilerMillis = 300000;
+constexpr qint64 kMaxOutput = 256 * 1024 * 1024;
+
+void say(HotMsgProc msgproc, const std::string &text)
+{
+    std::string t = text.size() > 255 ? text.substr(0, 255) : text;
+    if (msgproc)
+        msgproc(0, &t[0]);
+    else
+        fprintf(stderr, "%s\n", t.c_str());
+}
+
+void level(HotMsgProc msgproc, const std::string &prog, const char *lvl, const std::string &text)
+{
+    say(msgproc, prog + " [" + lvl + "] " + text);
+}
+
+bool writeBytes(const QString &path, const std::string &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes.data(), (qint64)bytes.size()) != (qint64)bytes.size())
+        return false;
+    return f.commit();
+}
+
+QString compilerProgram()
+{
+    return uSet.value(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault)).toString();
+}
+
+// The 'maxp' glyph count of an sfnt in memory, or -1.
+long maxpGlyphs(const QByteArray &b)
+{
+    auto u16 = [&](int p) { return (unsigned)(uint8_t)b[p] << 8 | (uint8_t)b[p + 1]; };
+    auto u32 = [&](int p) { return (uint32_t)u16(p) << 16 | u16(p + 2); };
+    if (b.size() < 12)
+        return -1;
+    const unsigned n = u16(4);
+    if (12 + 16 * (qint64)n > b.size())
+        return -1;
+    for (unsigned i = 0; i < n; ++i) {
+        const int e = 12 + 16 * (int)i;
+        if (u32(e) != 0x6D617870u) // 'maxp'
+            continue;
+        const uint32_t off = u32(e + 8), len = u32(e + 12);
+        if (len < 6 || off > (uint32_t)b.size() || len > (uint32_t)b.size() - off)
+            return -1;
+        return (long)u16((int)off + 4);
+    }
+    return -1;
+}
+
+// Runs the compiler in folder with arguments; its output lines in the
+// program's form go to the callback. 0, or 1 after a fatal message.
+int runCompiler(const std::string &prog, const QString &folder, const QStringList &args, const FeaFilterOut &filter,
+                HotMsgProc msgproc)
+{
+    const QString program = compilerProgram();
+    const QFileInfo pi(program);
+    if (program.isEmpty() || !pi.isFile() || !pi.isExecutable()) {
+        level(msgproc, prog, "FATAL", "feature compiler not found: " + std::string(QFile::encodeName(program)));
+        return 1;
+    }
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args, QIODevice::ReadOnly);
+    if (!p.waitForStarted(30000)) {
+        level(msgproc, prog, "FATAL", "feature compiler not found: " + std::string(QFile::encodeName(program)));
+        return 1;
+    }
+    p.closeWriteChannel();
+    const bool finished = p.waitForFinished(kCompilerMillis);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    const QByteArray out = p.readAll();
+    bool fatal = false;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        std::string m = feaCompilerMessage(line.toStdString(), filter, name2gid_list());
+        if (m.empty())
+            continue;
+        // The compiler writes its own name for ours; other lines (syntax
+        // diagnostics) are passed as they are.
+        if (m.compare(0, 4, "HOT ") == 0 && prog != "HOT")
+            m = prog + m.substr(3);
+        fatal |= m.find("[FATAL]") != std::string::npos;
+        say(msgproc, m);
+    }
+    if (!finished) {
+        level(msgproc, prog, "FATAL", "feature compiler did not finish within 300 s");
+        return 1;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (!fatal)
+            level(msgproc, prog, "FATAL",
+                  "feature compiler failed with exit code " + std::to_string(p.exitCode()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile, const char *,
+                  const char *listFile, HotMsgProc msgproc)
+{
+    const std::string prog = programName && *programName ? programName : "HOT";
+    const std::string folder = outputFolder ? outputFolder : "";
+    const std::string fea = featureFile ? featureFile : "";
+    init_name2gid_list();
+    struct ListGo {
+        ~ListGo() { unload_name2gid_list(); }
+    } listGo;
+    if (!listFile || load_name2gid_list(listFile) != 0) {
+        level(msgproc, prog, "FATAL",
+              "could not read name to gid info from file \"" + std::string(listFile ? listFile : "") + "\"");
+        return 1;
+    }
+    const N2GList *list = name2gid_list();
+    if (fea.empty() || !QFileInfo(QFile::decodeName(fea.c_str())).isReadable() ||
+        QFileInfo(QFile::decodeName(fea.c_str())).isDir()) {
+        level(msgproc, prog, "ERROR", "Specifed feature file not found: " + fea + " \n");
+        return 0;
+    }
+    uint32_t count = 0;
+    for (const N2GEntry &e : list->byGid)
+        count = std::max<uint32_t>(count, (uint32_t)e.gid + 1u);
+    if (count == 0) {
+        level(msgproc, prog, "FATAL",
+              "could not read name to gid info from file \"" + std::string(listFile) + "\"");
+        return 1;
+    }
+
+    // The reductions, on the parsed statements.
+    FeaFilterOut filter;
+    const QString root = QFileInfo(QFile::decodeName(fea.c_str())).absolutePath();
+    const int fst = feaFilterRun(fea.c_str(), QFile::encodeName(root).constData(), list, &filter);
+    for (const std::string &n : filter.notes)
+        level(msgproc, prog, "NOTE", n);
+    if (fst != 0) {
+        size_t p = 0;
+        const std::string &e = filter.error;
+        while (p < e.size()) {
+            size_t q = e.find('\n', p);
+            if (q == std::string::npos)
+                q = e.size();
+            level(msgproc, prog, "ERROR", e.substr(p, q - p));
+            p = q + 1;
+        }
+        level(msgproc, prog, "FATAL", "aborting because of errors");
+        return 1;
+    }
+
+    // The private folder's files: filtered copies, the stub and its data.
+    const QString dir = QFile::decodeName(folder.c_str());
+    for (const FeaFilterFile &f : filter.files)
+        if (!writeBytes(dir + QString::fromStdString(f.copyName), f.text)) {
+            level(msgproc, prog, "FATAL", "file error <" + folder + f.copyName + "> [cannot write]");
+            return 1;
+        }
+    const QString stubFont = dir + "stub.ps", cmap = dir + "stub.cmap", menu = dir + "stub.mdb",
+                  compiled = dir + "compiled.otf", stub = dir + "features.otf";
+    if (!writeBytes(stubFont, feaStubCIDFont(count)) || !writeBytes(cmap, feaStubCMap()) ||
+        !writeBytes(menu, feaStubMenuDB())) {
+        level(msgproc, prog, "FATAL", "file error <" + folder + "stub.ps> [cannot write]");
+        return 1;
+    }
+    const QStringList args = {"-f", stubFont, "-ff", dir + QString::fromStdString(filter.files[0].copyName),
+                              "-o", compiled, "-ch", cmap, "-mf", menu, "-shw", "-overrideMenuNames"};
+    if (runCompiler(prog, dir, args, filter, msgproc))
+        return 1;
+
+    QFile in(compiled);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxOutput) {
+        level(msgproc, prog, "FATAL", "the feature compiler wrote no font");
+        return 1;
+    }
+    const QByteArray bytes = in.readAll();
+    in.close();
+    const long glyphs = maxpGlyphs(bytes);
+    if (glyphs != (long)count) {
+        level(msgproc, prog, "FATAL",
+              "the compiled font has " + std::to_string(glyphs) + " glyphs instead of " + std::to_string(count));
+        return 1;
+    }
+    std::string tables;
+    if (feaStubFile(reinterpret_cast<const uint8_t *>(bytes.constData()), (size_t)bytes.size(), filter.names,
+                    &tables) != 0) {
+        level(msgproc, prog, "FATAL", "the compiled font is damaged");
+        return 1;
+    }
+    for (const FeaNameRec &r : filter.names)
+        if (r.id == 2 || r.id == 6) {
+            level(msgproc, prog, "NOTE", "name ids 2 and 6 cannot be set by the feature compiler");
+            break;
+        }
+    if (!writeBytes(stub, tables)) {
+        level(msgproc, prog, "FATAL", "file error <" + folder + "features.otf> [cannot write]");
+        return 1;
+    }
+    level(msgproc, prog, "NOTE", "Wrote new feature stub file '" + folder + "features.otf'.");
+    return 0;
+}
+
+int type1ToOtf(const char *programName, const char *outputFolder, const char *featureFile, const char *hCMap,
+               const char *vCMap, const char *macCMap, const char *fontMenuDB, const char *aliasDB,
+               const char *fontFile, const char *outputFile, int, int options, HotMsgProc msgproc)
+{
+    const std::string prog = programName && *programName ? programName : "HOT";
+    const QString dir = QFile::decodeName(outputFolder ? outputFolder : "");
+    if (!fontFile || !outputFile) {
+        level(msgproc, prog, "FATAL", "no font file given");
+        return 1;
+    }
+    QStringList args = {"-f", dir + QFile::decodeName(fontFile), "-o", dir + QFile::decodeName(outputFile)};
+    auto opt = [&](const char *flag, const char *value) {
+        if (value && *value)
+            args << QString::fromLatin1(flag) << QFile::decodeName(value);
+    };
+    opt("-ff", featureFile);
+    opt("-ch", hCMap);
+    opt("-cv", vCMap);
+    opt("-cm", macCMap);
+    opt("-mf", fontMenuDB);
+    opt("-gf", aliasDB);
+    if (options & 1)
+        args << "-b";
+    if (options & 2)
+        args << "-i";
+    FeaFilterOut none;
+    return runCompiler(prog, dir, args, none, msgproc);
+}

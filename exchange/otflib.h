@@ -1,0 +1,35 @@
+// The features-only feature compilation: a feature file compiled against a
+// glyph-name list into a stub file of layout tables (features.otf in the
+// output folder) by the external feature compiler, makeotfexe of the Adobe
+// FDK (the setting "/tool/featurecompiler", by default the afdko-bin
+// package's program). The compiler runs as a process with an argument list,
+// no shell, inside the caller's private output folder, for at most 300 s. The
+// feature text reaches it reduced to the glyphs of the list and with every
+// glyph as a CID of a CID-keyed stub font of as many glyphs as the list
+// (otflibfilter.h), so glyph ids are kept. Its messages reach the message
+// callback as "HOT [LEVEL] text" lines at the user's file and line.
+// One compilation at a time (the list is process-wide).
+#pragma once
+#include <QString>
+
+// The message callback: flag 0 a complete message, 1 a piece of a line.
+typedef int (*HotMsgProc)(int flag, char *text);
+
+// The setting naming the compiler program and its default.
+extern const char kFeatureCompilerKey[];
+extern const char kFeatureCompilerDefault[];
+
+// Compiles featureFile with the glyph-name list listFile into
+// outputFolder + "features.otf" (the folder ends with "/"). Program name and
+// alias file may be null (the alias file is not used: the list names every
+// glyph). 0 on success (also when the feature file is missing: no stub is
+// then written), 1 on failure.
+int hatchFeatures(const char *programName, const char *outputFolder, const char *featureFile,
+                  const char *aliasFile, const char *listFile, HotMsgProc msgproc);
+
+// A whole-font conversion through the compiler: the Type 1 font fontFile
+// (in outputFolder) with the feature file and CMaps into outputFile (in
+// outputFolder); option bit 1 marks bold, bit 2 italic. 0, or 1.
+int type1ToOtf(const char *programName, const char *outputFolder, const char *featureFile, const char *hCMap,
+               const char *vCMap, const char *macCMap, const char *fontMenuDB, const char *aliasDB,
+               const char *fontFile, const char *outputFile, int convFlags, int options, HotMsgProc msgproc);

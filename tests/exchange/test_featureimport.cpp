@@ -1,0 +1,304 @@
+// The feature file import into fonts of opened files: the compiled tables of
+// a feature file taken into a DejaVuSans copy and compared, saved, with
+// fontTools feaLib's compilation of the same text against the font's glyph
+// order (tests/tools/fea_roundtrip.py); names merged; glyphs the font lacks
+// reduced with their notes at the user's file and line; the compiler's
+// failures (a setting pointing nowhere, a syntax error, an unreadable list)
+// leave the font untouched and no temporary folder behind; a collection
+// font takes its tables by glyph id; the import dialog offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <set>
+
+#include "featest.h"
+#include "otffeatimpdlg.h"
+#include "otflib.h"
+#include "qttesthelpers.h"
+#include "qzynclipboard.h"
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
+#include "qzynsettings.h"
+#include "testfonts.h"
+#include "zerozez.h"
+
+using namespace velmotest;
+
+namespace {
+
+// The system temporary folder of this program is a private one, so that
+// leftovers of an import can be seen (the helpers' folders lie there too).
+struct PrivateTemp {
+    QStringList entries() const
+    {
+        return QDir(QDir::tempPath())
+            .entryList(QStringList{"velmo-fea-*", "name2gid.txt", "features.otf"},
+                       QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
+    PrivateTemp()
+    {
+        static QTemporaryDir *dir = [] {
+            auto *d = new QTemporaryDir;
+            qputenv("TMPDIR", QFile::encodeName(d->path()));
+            return d;
+        }();
+        (void)dir;
+    }
+};
+
+std::string writeFea(const QString &folder, const char *name, const std::string &text)
+{
+    const std::string path = QDir(folder).absoluteFilePath(name).toStdString();
+    EXPECT_TRUE(writeFile(path, text));
+    return path;
+}
+
+std::string tools(const std::string &script)
+{
+    return fontToolsPython() + " '" VELMO_TEST_TOOLS "/" + script + "'";
+}
+
+std::string commandOutput(const std::string &cmd)
+{
+    std::string out;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+QString importInto(QZYNffOTF &f, unsigned font, const std::string &fea, int mask, std::string *log)
+{
+    QZYNffXNode h(&f);
+    QString r;
+    *log = captureOut([&] { r = ZEROzez::ImportFeatures(h, font, QString::fromStdString(fea), mask); });
+    return r;
+}
+
+std::string saveCopy(QZYNffOTF &f, const QString &folder, const char *name)
+{
+    const std::string path = QDir(folder).absoluteFilePath(name).toStdString();
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    return path;
+}
+
+} // namespace
+
+// Every kind of the feature file: GSUB 1, 2, 3, 4, 6, GPOS 1, 2 (glyph and
+// class pairs), 4, 6, 8, GDEF classes and carets, BASE, nameid and
+// featureNames names; one rule names a glyph DejaVuSans lacks.
+TEST(FeatureImport, DejaVuSansEqualsFeaLib)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "import.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string fea = writeFea(folder, "kinds.fea", readFile(dataPath("fea/import_kinds.fea")));
+    QZYNffOTF f(copy, 0);
+    std::string log;
+    const QString r = importInto(f, 0, fea, 31, &log);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    EXPECT_NE(log.find("HOT [NOTE] Glyph \"f_f_i\" not in font [" + fea + " 19]"), std::string::npos) << log;
+    EXPECT_NE(log.find("HOT [NOTE] Skipping useless ligature substitution [" + fea + " 19]"), std::string::npos);
+    for (const char *t : {"BASE", "GDEF", "GPOS", "GSUB"})
+        EXPECT_NE(log.find(std::string("[NOTE] ") + (strcmp(t, "BASE") == 0 ? "Adding imported version of '" : "Replacing '") +
+                           t),
+                  std::string::npos)
+            << t << log;
+    EXPECT_NE(log.find("[NOTE] Merging imported and original versions of 'name' table."), std::string::npos);
+    EXPECT_EQ(log.find("empty encoding"), std::string::npos) << log;
+    EXPECT_TRUE(f.changed());
+    EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
+    const std::string saved = saveCopy(f, folder, "imported.ttf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    // The oracle compiles the text without the rule of the missing glyph.
+    std::string reduced = readFile(fea);
+    const size_t at = reduced.find("  sub f f_f_i by fi;\n");
+    ASSERT_NE(at, std::string::npos);
+    reduced.erase(at, strlen("  sub f f_f_i by fi;\n"));
+    const std::string oracle = writeFea(folder, "reduced.fea", reduced);
+    const std::string out =
+        commandOutput(tools("fea_roundtrip.py") + " compare '" + saved + "' 0 '" + oracle + "' GSUB,GPOS,GDEF,BASE");
+    EXPECT_EQ("compiled\n", out);
+    // Names: the font keeps its others, id 1 replaced, the feature name added.
+    const std::string names = commandOutput(
+        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; n=TTFont('" + saved +
+        "')['name']; print(sorted({(r.platformID, r.nameID, r.toUnicode()) for r in n.names if r.nameID in (1, 2, 256)}))\"");
+    EXPECT_EQ("[(1, 2, 'Book'), (3, 1, 'Velmo Test'), (3, 2, 'Book'), (3, 256, 'Fancy Set')]\n", names);
+}
+
+// Round trip: the font's GSUB and GPOS exported as a feature file and
+// imported into a copy compile as feaLib compiles the same text, and the
+// differences to the font's own tables are only the writer's known ones.
+TEST(FeatureImport, ExportedFeaturesRoundTrip)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    struct Case {
+        const char *font;
+        std::set<std::string> kinds; // the writer's known differences
+    } cases[] = {{"DejaVuSans.ttf", {"blank-tag", "mark-two-classes"}},
+                 {"FreeSerif.otf", {"blank-tag", "mark-two-classes", "left-out", "mark-attachment-type"}}};
+    for (const Case &c : cases) {
+        const QString copy = copyFont(c.font, QString("rt-") + c.font);
+        const QString folder = QFileInfo(copy).absolutePath();
+        const std::string fea = QDir(folder).absoluteFilePath("exported.fea").toStdString();
+        QZYNffOTF f(copy, 0);
+        QZYNffXNode h(&f);
+        QString r;
+        captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 12); });
+        ASSERT_TRUE(r.isEmpty()) << r.toStdString();
+        std::string log;
+        r = importInto(f, 0, fea, 12, &log);
+        EXPECT_TRUE(r.isEmpty()) << c.font << r.toStdString() << log;
+        EXPECT_EQ(log.find("not in font"), std::string::npos) << log;
+        const std::string saved = saveCopy(f, folder, (std::string("imported-") + c.font).c_str());
+        EXPECT_TRUE(otsSanitizes(saved)) << c.font;
+        // The imported tables against feaLib's compilation of the text.
+        const std::vector<std::string> own = feaRoundTrip(saved, 0, readFile(fea), "GSUB,GPOS");
+        ASSERT_FALSE(own.empty());
+        EXPECT_EQ("compiled", own.back()) << c.font;
+        std::set<std::string> kinds;
+        std::string text;
+        for (size_t i = 0; i + 1 < own.size(); ++i) {
+            kinds.insert(feaKind(own[i]));
+            text += own[i] + "\n";
+        }
+        for (const std::string &k : kinds)
+            EXPECT_TRUE(c.kinds.count(k)) << c.font << " " << k << "\n" << text;
+    }
+    EXPECT_TRUE(tmp.entries().isEmpty());
+}
+
+// The compiler's failures: the font untouched, the Part's texts, no
+// temporary folder left.
+TEST(FeatureImport, FailuresLeaveTheFontUntouched)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "fail.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    QZYNffOTF f(copy, 0);
+    const std::string good = writeFea(folder, "good.fea", "feature liga { sub f i by fi; } liga;\n");
+    const std::string bad = writeFea(folder, "bad.fea", "feature liga {\n sub f i by fi;\n sub f l by ;\n} liga;\n");
+    std::string log;
+
+    uSet.setValue(kFeatureCompilerKey, folder + "/no-such-compiler");
+    QString r = importInto(f, 0, good, 31, &log);
+    EXPECT_EQ(QString("feature file \"%1\" failed with error code 1").arg(QString::fromStdString(good)), r);
+    EXPECT_NE(log.find("HOT [FATAL] feature compiler not found: " + folder.toStdString() + "/no-such-compiler"),
+              std::string::npos)
+        << log;
+    uSet.setValue(kFeatureCompilerKey, QString::fromLatin1(kFeatureCompilerDefault));
+
+    r = importInto(f, 0, bad, 31, &log);
+    EXPECT_EQ(QString("feature file \"%1\" failed with error code 1").arg(QString::fromStdString(bad)), r);
+    EXPECT_NE(log.find("HOT [ERROR] " + bad + ":3:"), std::string::npos) << log;
+    EXPECT_NE(log.find("HOT [FATAL] aborting because of errors"), std::string::npos) << log;
+
+    // A file gone before the compilation: the Part's message, no table.
+    r = importInto(f, 0, folder.toStdString() + "/gone.fea", 31, &log);
+    EXPECT_EQ(QString("feature file \"%1\" not found").arg(folder + "/gone.fea"), r);
+    EXPECT_NE(log.find("HOT [ERROR] Specifed feature file not found: " + folder.toStdString() + "/gone.fea"),
+              std::string::npos)
+        << log;
+
+    // Mask 0: compiled, nothing taken.
+    r = importInto(f, 0, good, 0, &log);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString();
+    EXPECT_NE(log.find("Wrote new feature stub file"), std::string::npos) << log;
+    EXPECT_FALSE(f.changed());
+    EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
+
+    // An unreadable list: the compiler layer's fatal message.
+    std::string msgs;
+    int rc = 0;
+    msgs = captureOut([&] {
+        rc = hatchFeatures(nullptr, (folder.toStdString() + "/").c_str(), good.c_str(), nullptr,
+                           (folder.toStdString() + "/nolist.txt").c_str(), nullptr);
+    });
+    EXPECT_EQ(1, rc);
+}
+
+// A font of a collection: "\CID1234" names and "\1234" references map by
+// glyph id; the other fonts' tables stay as they were.
+TEST(FeatureImport, CollectionFontByGlyphId)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("NotoSansCJK-Regular.ttc", "cjk.ttc");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string fea = writeFea(folder, "cid.fea",
+                                     "languagesystem DFLT dflt;\nfeature ss02 { sub \\CID1234 by \\1235; sub \\1236 by "
+                                     "\\CID1237; } ss02;\n");
+    QZYNffOTF f(copy, 0);
+    std::string log;
+    const QString r = importInto(f, 2, fea, 8, &log);
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    const std::string saved = saveCopy(f, folder, "cjk-saved.ttc");
+    const std::string out = commandOutput(
+        fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nimport sys\nfor k in range(4):\n t=TTFont('" +
+        saved + "', fontNumber=k)\n o=t.getGlyphOrder(); g=t['GSUB'].table\n"
+                " ls=[l for l in g.LookupList.Lookup if l.LookupType==1]\n"
+                " m=[sorted((o.index(a),o.index(b)) for a,b in st.mapping.items()) for l in ls for st in l.SubTable]\n"
+                " print(k, [x for x in m if x and x[0][0] in (1234,1236)])\"");
+    EXPECT_NE(out.find("2 [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
+    for (int k : {0, 1, 3})
+        EXPECT_NE(out.find(std::to_string(k) + " []"), std::string::npos) << out;
+}
+
+// The dialog: boxes of the compiled tables only, OK while one is checked,
+// Cancel logs its note and leaves nothing.
+TEST(FeatureImportDialog, BoxesOkAndCancel)
+{
+    std::vector<QZYNClipboard> tables(2);
+    const char gsub[] = "gsub", name[] = "name";
+    tables[0].putdata(gsub, 4, "/OTF/GSUB");
+    tables[1].putdata(name, 4, "/OTF/name");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        EXPECT_EQ("Feature Import Dialog", dlg->windowTitle().toStdString());
+        const bool expect[5] = {false, false, false, true, true};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(expect[i], dlg->box(i)->isChecked()) << i;
+            EXPECT_EQ(expect[i], dlg->box(i)->isEnabled()) << i;
+        }
+        QPushButton *ok = dlg->findChild<QDialogButtonBox *>("m_button_box")->button(QDialogButtonBox::Ok);
+        clickCheckBox(dlg->box(4));
+        EXPECT_TRUE(ok->isEnabled());
+        clickCheckBox(dlg->box(3));
+        EXPECT_FALSE(ok->isEnabled());
+        clickCheckBox(dlg->box(3));
+        saveShot(*dlg, "featureimportdialog");
+        ok->click();
+    });
+    EXPECT_TRUE(OTFFeatureImportDialog::confirmLayoutTables(tables));
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(1u, tables.size());
+    EXPECT_STREQ("/OTF/GSUB", tables[0].dataname());
+
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->reject();
+    });
+    std::string log = captureOut([&] { EXPECT_FALSE(OTFFeatureImportDialog::confirmLayoutTables(tables)); });
+    EXPECT_TRUE(tables.empty());
+    EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
+}
