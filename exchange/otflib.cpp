@@ -193,7 +193,9 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
         level(msgproc, prog, "FATAL", "file error <" + folder + "stub.ps> [cannot write]");
         return 1;
     }
-    const QStringList args = {"-f", stubFont, "-ff", dir + QString::fromStdString(filter.files[0].copyName),
+    // The feature file by its name in the folder (the working folder), so
+    // that the compiler's positions name the copy as the filter knows it.
+    const QStringList args = {"-f", stubFont, "-ff", QString::fromStdString(filter.files[0].copyName),
                               "-o", compiled, "-ch", cmap, "-mf", menu, "-shw", "-overrideMenuNames"};
     if (runCompiler(prog, dir, args, filter, msgproc))
         return 1;

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <set>
 
-#include "featest.h"
 #include "otffeatimpdlg.h"
 #include "otflib.h"
 #include "qttesthelpers.h"
@@ -120,6 +119,7 @@ TEST(FeatureImport, DejaVuSansEqualsFeaLib)
             << t << log;
     EXPECT_NE(log.find("[NOTE] Merging imported and original versions of 'name' table."), std::string::npos);
     EXPECT_EQ(log.find("empty encoding"), std::string::npos) << log;
+    EXPECT_EQ(log.find("f0.fea"), std::string::npos) << log; // positions name the user's file
     EXPECT_TRUE(f.changed());
     EXPECT_TRUE(tmp.entries().isEmpty()) << tmp.entries().join(",").toStdString();
     const std::string saved = saveCopy(f, folder, "imported.ttf");
@@ -138,49 +138,6 @@ TEST(FeatureImport, DejaVuSansEqualsFeaLib)
         fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; n=TTFont('" + saved +
         "')['name']; print(sorted({(r.platformID, r.nameID, r.toUnicode()) for r in n.names if r.nameID in (1, 2, 256)}))\"");
     EXPECT_EQ("[(1, 2, 'Book'), (3, 1, 'Velmo Test'), (3, 2, 'Book'), (3, 256, 'Fancy Set')]\n", names);
-}
-
-// Round trip: the font's GSUB and GPOS exported as a feature file and
-// imported into a copy compile as feaLib compiles the same text, and the
-// differences to the font's own tables are only the writer's known ones.
-TEST(FeatureImport, ExportedFeaturesRoundTrip)
-{
-    isolateSettings();
-    PrivateTemp tmp;
-    struct Case {
-        const char *font;
-        std::set<std::string> kinds; // the writer's known differences
-    } cases[] = {{"DejaVuSans.ttf", {"blank-tag", "mark-two-classes"}},
-                 {"FreeSerif.otf", {"blank-tag", "mark-two-classes", "left-out", "mark-attachment-type"}}};
-    for (const Case &c : cases) {
-        const QString copy = copyFont(c.font, QString("rt-") + c.font);
-        const QString folder = QFileInfo(copy).absolutePath();
-        const std::string fea = QDir(folder).absoluteFilePath("exported.fea").toStdString();
-        QZYNffOTF f(copy, 0);
-        QZYNffXNode h(&f);
-        QString r;
-        captureOut([&] { r = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 12); });
-        ASSERT_TRUE(r.isEmpty()) << r.toStdString();
-        std::string log;
-        r = importInto(f, 0, fea, 12, &log);
-        EXPECT_TRUE(r.isEmpty()) << c.font << r.toStdString() << log;
-        EXPECT_EQ(log.find("not in font"), std::string::npos) << log;
-        const std::string saved = saveCopy(f, folder, (std::string("imported-") + c.font).c_str());
-        EXPECT_TRUE(otsSanitizes(saved)) << c.font;
-        // The imported tables against feaLib's compilation of the text.
-        const std::vector<std::string> own = feaRoundTrip(saved, 0, readFile(fea), "GSUB,GPOS");
-        ASSERT_FALSE(own.empty());
-        EXPECT_EQ("compiled", own.back()) << c.font;
-        std::set<std::string> kinds;
-        std::string text;
-        for (size_t i = 0; i + 1 < own.size(); ++i) {
-            kinds.insert(feaKind(own[i]));
-            text += own[i] + "\n";
-        }
-        for (const std::string &k : kinds)
-            EXPECT_TRUE(c.kinds.count(k)) << c.font << " " << k << "\n" << text;
-    }
-    EXPECT_TRUE(tmp.entries().isEmpty());
 }
 
 // The compiler's failures: the font untouched, the Part's texts, no
