@@ -1769,7 +1769,8 @@ TEST(VelmoApplication, ImportingAVariationSequenceFile)
                                   "2229 FE00; Registry-Ordering; intersection\n"
                                   "2269 FE00; Registry-Ordering; uni2269\n");
     uSet.clear();
-    const QString both = VelmoApplication::chaFilter() + ";;" + VelmoApplication::uvsFilter();
+    const QString both = VelmoApplication::chaFilter() + ";;" + VelmoApplication::feaFilter() + ";;" +
+                         VelmoApplication::uvsFilter();
     {
         ModalAnswers imp([&](const QZYNModal::Request &r) {
             EXPECT_EQ(r.title, "Select file to import");
