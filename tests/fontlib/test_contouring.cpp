@@ -525,11 +525,15 @@ TEST_F(Contouring, FreeSerifOutwardRound)
     expectSample(sample(velmotest::freeSerifGlyphs(), 20, Form::Be, 20, true), "FreeSerif outward 20 round");
 }
 
-TEST_F(Contouring, FreeSerifInwardAndSharp)
+// (Inward and sharp are two cases so that they run side by side.)
+TEST_F(Contouring, FreeSerifInwardRound)
 {
-    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
-    expectSample(sample(all, 40, Form::Be, -10, true), "FreeSerif inward 10 round");
-    expectSample(sample(all, 40, Form::Be, 20, false), "FreeSerif outward 20 sharp");
+    expectSample(sample(velmotest::freeSerifGlyphs(), 40, Form::Be, -10, true), "FreeSerif inward 10 round");
+}
+
+TEST_F(Contouring, FreeSerifOutwardSharp)
+{
+    expectSample(sample(velmotest::freeSerifGlyphs(), 40, Form::Be, 20, false), "FreeSerif outward 20 sharp");
 }
 
 TEST_F(Contouring, DejaVuQuadraticOutwardRound)

@@ -203,34 +203,26 @@ TEST_F(Improver, QuadraticOutlinesThroughTheirBezierForm)
     EXPECT_EQ(m.o.x, q.x);
 }
 
-TEST_F(Improver, RealFontsWithEverySwitchInBothModes)
+namespace {
+
+// Every switch on real glyphs (name, outline, kind): marking only leaves the
+// outline as it was (snapped), correcting gives a sound outline. The number
+// of outlines checked after correcting.
+int everySwitchInBothModes(std::vector<std::tuple<std::string, Outline, int32_t>> &cases)
 {
-    std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs(), tt = velmotest::dejaVuSimpleGlyphs();
-    ASSERT_GT(be.size(), 1000u);
-    ASSERT_GT(tt.size(), 1000u);
-    // Every third glyph of each font (all of them take about a minute); under
-    // the sanitizers every sweepStep() of those.
-    const size_t step = 3 * velmotest::sweepStep();
-    std::vector<std::tuple<std::string, Outline, int32_t>> cases;
-    for (size_t i = 0; i < be.size(); i += step)
-        cases.push_back({"FreeSerif " + std::to_string(be[i].gid), glyphOutline(be[i]), 2});
-    for (size_t i = 1; i < tt.size(); i += step) {
-        const velmotest::FontGlyph &g = tt[i];
-        cases.push_back({"DejaVu " + std::to_string(g.gid), glyphOutline(g), 4});
-        Outline z;
-        if (zqGlyph(g, z)) cases.push_back({"DejaVu ZQ " + std::to_string(g.gid), z, 1});
-    }
     int checked = 0;
     for (auto &[name, o, kind] : cases) {
         if (o.n() == 0) continue;
         ImproveParam mark = all(1), fix = all(0);
         DriverRun m(o, kind);
         m.run(mark);
-        ASSERT_EQ(m.o.n(), o.n()) << name;
-        ASSERT_EQ(m.o.k, o.k) << name;
+        EXPECT_EQ(m.o.n(), o.n()) << name;
+        EXPECT_EQ(m.o.k, o.k) << name;
+        if (m.o.n() != o.n() || m.o.k != o.k) return checked;
         for (integer i = 0; i < o.n(); ++i) {
-            ASSERT_EQ(m.o.x[i], snap(o.x[i])) << name << " " << i;
-            ASSERT_EQ(m.o.y[i], snap(o.y[i])) << name << " " << i;
+            EXPECT_EQ(m.o.x[i], snap(o.x[i])) << name << " " << i;
+            EXPECT_EQ(m.o.y[i], snap(o.y[i])) << name << " " << i;
+            if (m.o.x[i] != snap(o.x[i]) || m.o.y[i] != snap(o.y[i])) return checked;
         }
         DriverRun f(o, kind);
         f.run(fix);
@@ -238,7 +230,44 @@ TEST_F(Improver, RealFontsWithEverySwitchInBothModes)
         expectSound(f, name);
         ++checked;
     }
-    EXPECT_GT(checked, 2000 / int(velmotest::sweepStep()));
+    return checked;
+}
+
+}  // namespace
+
+// Every third glyph of each font (all of them take about a minute); under
+// the sanitizers every sweepStep() of those. The fonts are separate cases and
+// FreeSerif's glyphs run in three shards (every ninth glyph from 0, 3 and 6),
+// so that they run side by side.
+class ImproverShard : public Improver, public ::testing::WithParamInterface<int> {};
+constexpr int freeSerifShards = 3;
+
+TEST_P(ImproverShard, FreeSerifWithEverySwitchInBothModes)
+{
+    std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
+    ASSERT_GT(be.size(), 1000u);
+    const size_t step = 3 * velmotest::sweepStep();
+    std::vector<std::tuple<std::string, Outline, int32_t>> cases;
+    for (size_t i = step * (size_t)GetParam(); i < be.size(); i += step * freeSerifShards)
+        cases.push_back({"FreeSerif " + std::to_string(be[i].gid), glyphOutline(be[i]), 2});
+    EXPECT_GT(everySwitchInBothModes(cases), 1000 / freeSerifShards / int(velmotest::sweepStep()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ImproverShard, ::testing::Range(0, freeSerifShards));
+
+TEST_F(Improver, DejaVuWithEverySwitchInBothModes)
+{
+    std::vector<velmotest::FontGlyph> tt = velmotest::dejaVuSimpleGlyphs();
+    ASSERT_GT(tt.size(), 1000u);
+    const size_t step = 3 * velmotest::sweepStep();
+    std::vector<std::tuple<std::string, Outline, int32_t>> cases;
+    for (size_t i = 1; i < tt.size(); i += step) {
+        const velmotest::FontGlyph &g = tt[i];
+        cases.push_back({"DejaVu " + std::to_string(g.gid), glyphOutline(g), 4});
+        Outline z;
+        if (zqGlyph(g, z)) cases.push_back({"DejaVu ZQ " + std::to_string(g.gid), z, 1});
+    }
+    EXPECT_GT(everySwitchInBothModes(cases), 1000 / int(velmotest::sweepStep()));
 }
 
 TEST_F(Improver, FreeSerifExtremesMatchFontTools)

@@ -414,14 +414,20 @@ TEST_F(RwbConv, ZqToBeFastDrawsTwoArcs)
 
 // Every FreeSerif glyph BE to QQ stays within 2 units of the cubic, on-curve
 // labels 13; BE to ZQ to BE keeps advance and origin, most glyphs close.
-TEST_F(RwbConv, FreeSerifBeQqAndZqRoundTrip)
+// The sample (every 31st glyph) runs in four shards (every 124th glyph from
+// 0, 31, 62 and 93), each held to the bounds, so that they run side by side.
+class RwbConvShard : public RwbConv, public ::testing::WithParamInterface<int> {};
+constexpr int roundTripShards = 4;
+
+TEST_P(RwbConvShard, FreeSerifBeQqAndZqRoundTrip)
 {
     std::vector<FontGlyph> all = velmotest::freeSerifGlyphs();
     ASSERT_GT(all.size(), 3000u);
     size_t tried = 0, close = 0;
     float worstQq = 0, worstZq = 0;
     // A sample here; the whole font in the benchmark.
-    for (size_t i = 0; i < all.size(); i += 31) {
+    const size_t step = 31;
+    for (size_t i = step * (size_t)GetParam(); i < all.size(); i += step * roundTripShards) {
         const FontGlyph &g = all[i];
         if (g.k.empty())
             continue;
@@ -447,12 +453,15 @@ TEST_F(RwbConv, FreeSerifBeQqAndZqRoundTrip)
         close += d <= 2;
         ++tried;
     }
+    EXPECT_GT(tried, 25u);
     EXPECT_LE(worstQq, 2.f);
     EXPECT_GE(close, tried * 8 / 10);
     EXPECT_LE(worstZq, 12.f);
     RecordProperty("worst_be_qq", std::to_string(worstQq));
     RecordProperty("worst_be_zq_be", std::to_string(worstZq));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, RwbConvShard, ::testing::Range(0, roundTripShards));
 
 // Every simple DejaVuSans glyph QQ to BE traces the quadratics; rescaled from
 // 2048 to 1000 its metrics follow.

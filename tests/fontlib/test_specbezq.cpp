@@ -393,14 +393,20 @@ Contoured contourBe(const velmotest::FontGlyph &g, real d, integer method)
 
 // The contouring pipeline with the sampled conversion: every 20th FreeSerif
 // glyph offset outward by 20 gives closed contours whose area is within 2 % of
-// the standard conversion's result for at least 95 % of the sample.
-TEST_F(SampledBeZq, ContouringThroughMethod99)
+// the standard conversion's result for at least 95 % of the sample. The
+// sample runs in four shards (every 80th glyph from 0, 20, 40 and 60), each
+// held to the bounds, so that they run side by side.
+class SampledBeZqShard : public SampledBeZq, public ::testing::WithParamInterface<int> {};
+constexpr int method99Shards = 4;
+
+TEST_P(SampledBeZqShard, ContouringThroughMethod99)
 {
+    const size_t step = 20;
     std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
     ASSERT_GT(all.size(), 4000u);
     int tried = 0, failed = 0, within = 0;
     std::string off;
-    for (size_t gi = 0; gi < all.size(); gi += 20) {
+    for (size_t gi = step * (size_t)GetParam(); gi < all.size(); gi += step * method99Shards) {
         const velmotest::FontGlyph &g = all[gi];
         if (g.k.size() < 4) continue;
         ++tried;
@@ -419,8 +425,11 @@ TEST_F(SampledBeZq, ContouringThroughMethod99)
         within += ok;
         if (!ok) off += " " + std::to_string(g.gid);
     }
-    std::printf("method 99: %d glyphs, %d failed, %d within 2 %% of method 1; off:%s\n", tried,
-                failed, within, off.c_str());
+    std::printf("method 99, shard %d: %d glyphs, %d failed, %d within 2 %% of method 1; off:%s\n", GetParam(),
+                tried, failed, within, off.c_str());
+    EXPECT_GT(tried, 40);
     EXPECT_LE(failed, tried / 20);
     EXPECT_GE(within, (tried - failed) * 95 / 100) << off;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SampledBeZqShard, ::testing::Range(0, method99Shards));

@@ -583,33 +583,41 @@ TEST(TtDumpTables, NotoSansCjkOtherFonts)
 // Damaged tables
 // ---------------------------------------------------------------------------
 
-TEST(TtDumpTables, TruncatedAndMutatedTablesStayInside)
+// One case a font, so that the fonts run side by side.
+class TtDumpDamaged : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(TtDumpDamaged, TruncatedAndMutatedTablesStayInside)
 {
-    for (const char *file : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
-        MemFont base = MemFont::fromFile(velmotest::fontPath(file));
-        const auto tables = base.tables();
-        for (const PlainDump &d : kPlain) {
-            std::string bytes;
-            for (const auto &t : tables)
-                if (t.first == d.tag)
-                    bytes = t.second;
-            if (bytes.empty())
-                continue;
-            // Large tables: their first part, so that the rounds stay quick.
-            if (bytes.size() > 6000 && std::string(d.tag) != "loca" && std::string(d.tag) != "hmtx")
-                bytes.resize(6000);
-            velmotest::Mutation how;
-            how.rounds = 40;
-            how.front = 64;
-            velmotest::mutate(bytes, how, [&](const uint8_t *p, uint32_t n, int) {
-                base.set(d.tag, std::string((const char *)p, n));
-                int16_t st = -1;
-                dumpText(d.fn, base.font(), &st);
-                EXPECT_TRUE(st == 0 || st >= 7000 || st == d.missing) << d.tag << " " << st;
-            });
-            for (const auto &t : tables)
-                if (t.first == d.tag)
-                    base.set(d.tag, t.second);
-        }
+    const char *file = GetParam();
+    MemFont base = MemFont::fromFile(velmotest::fontPath(file));
+    const auto tables = base.tables();
+    for (const PlainDump &d : kPlain) {
+        std::string bytes;
+        for (const auto &t : tables)
+            if (t.first == d.tag)
+                bytes = t.second;
+        if (bytes.empty())
+            continue;
+        // Large tables: their first part, so that the rounds stay quick.
+        if (bytes.size() > 6000 && std::string(d.tag) != "loca" && std::string(d.tag) != "hmtx")
+            bytes.resize(6000);
+        velmotest::Mutation how;
+        how.rounds = 40;
+        how.front = 64;
+        velmotest::mutate(bytes, how, [&](const uint8_t *p, uint32_t n, int) {
+            base.set(d.tag, std::string((const char *)p, n));
+            int16_t st = -1;
+            dumpText(d.fn, base.font(), &st);
+            EXPECT_TRUE(st == 0 || st >= 7000 || st == d.missing) << d.tag << " " << st;
+        });
+        for (const auto &t : tables)
+            if (t.first == d.tag)
+                base.set(d.tag, t.second);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TtDumpDamaged, ::testing::Values("DejaVuSans.ttf", "FreeSerif.otf"),
+                         [](const ::testing::TestParamInfo<const char *> &i) {
+                             const std::string file = i.param;
+                             return file.substr(0, file.find('.'));
+                         });
