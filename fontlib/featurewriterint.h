@@ -148,6 +148,30 @@ struct FeaClassRule {
     std::vector<std::pair<uint16_t, uint16_t>> records;
 };
 
+// The classes of a rule read from its stored arrays (any may be null): the
+// input array holds the classes after the first position (count - 1 of them).
+FeaClassRule feaClassRuleOf(const uint16_t *back, uint16_t nBack, const uint16_t *in, uint16_t nIn,
+                            const uint16_t *ahead, uint16_t nAhead);
+
+// The stored rules of a class-based subtable, class set by class set: set c
+// holds make(rule) for each rule of sets[c] (rules and count name the set's
+// rule array and its length), none where offsets gives the set no offset
+// (0). No sets (null) give no class sets at all.
+template <typename Set, typename Rule, typename Make>
+std::vector<std::vector<FeaClassRule>> feaClassRuleSets(const Set *sets, uint16_t n, const uint16_t *offsets,
+                                                        Rule *Set::*rules, uint16_t Set::*count, Make make)
+{
+    std::vector<std::vector<FeaClassRule>> out(sets ? n : 0);
+    for (size_t c = 0; c < out.size(); c++) {
+        const Set &set = sets[c];
+        if (offsets && offsets[c] == 0)
+            continue;
+        for (uint16_t k = 0; set.*rules && k < set.*count; k++)
+            out[c].push_back(make((set.*rules)[k]));
+    }
+    return out;
+}
+
 // A class-based context (context true: one class definition, role word
 // "match") or chaining context subtable as feature text: the class
 // definition lines, then one statement per stored rule, the first input

@@ -67,6 +67,19 @@ void DumpExpandedClassTable(const ExpClassDefTab *pex, int32_t lookup_number, in
     classLines(pDump, pex, lookup_number, subtable_number, description, psnames, NumGlyphs);
 }
 
+FeaClassRule feaClassRuleOf(const uint16_t *back, uint16_t nBack, const uint16_t *in, uint16_t nIn,
+                            const uint16_t *ahead, uint16_t nAhead)
+{
+    FeaClassRule r;
+    if (back)
+        r.back.assign(back, back + nBack);
+    if (in && nIn > 1)
+        r.in.assign(in, in + nIn - 1);
+    if (ahead)
+        r.ahead.assign(ahead, ahead + nAhead);
+    return r;
+}
+
 int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, int32_t S, int32_t NumLookups,
                               const CoverageTable *pCoverage, const uint16_t formats[3], const void *const defs[3],
                               const std::vector<std::vector<FeaClassRule>> &sets, int32_t NumGlyphs,
@@ -867,20 +880,13 @@ int32_t dumpContextualPositioningSubtable2fea(int32_t L, int32_t S, const Lookup
         return 0;
     }
     const ContextPosFormat2Subtable *p = static_cast<const ContextPosFormat2Subtable *>(s->pSubTable);
-    std::vector<std::vector<FeaClassRule>> sets(p->pPosClassSetTab && p->PosClassSet ? p->PosClassSetCnt : 0);
-    for (size_t c = 0; c < sets.size(); c++) {
-        const PosClassSetTable &set = p->pPosClassSetTab[c];
-        if (p->PosClassSet[c] == 0)
-            continue;
-        for (uint16_t k = 0; set.pPosClassRuleTab && k < set.PosClassRuleCnt; k++) {
-            const PosClassRuleTab &rule = set.pPosClassRuleTab[k];
-            FeaClassRule r;
-            if (rule.Class && rule.GlyphCount > 1)
-                r.in.assign(rule.Class, rule.Class + rule.GlyphCount - 1);
+    const std::vector<std::vector<FeaClassRule>> sets = feaClassRuleSets(
+        p->PosClassSet ? p->pPosClassSetTab : nullptr, p->PosClassSetCnt, p->PosClassSet,
+        &PosClassSetTable::pPosClassRuleTab, &PosClassSetTable::PosClassRuleCnt, [](const PosClassRuleTab &rule) {
+            FeaClassRule r = feaClassRuleOf(nullptr, 0, rule.Class, rule.GlyphCount, nullptr, 0);
             contextRecords(r.records, rule.pPosLookupRecord, rule.PosCount);
-            sets[c].push_back(std::move(r));
-        }
-    }
+            return r;
+        });
     const uint16_t formats[3] = {0, p->ClassDefTabFormat, 0};
     const void *const defs[3] = {nullptr, p->pClassDefTab, nullptr};
     feaWriteClassSubtable(pDump, false, true, L, S, lookupCountOf(pLLT), p->pCoverageTable, formats, defs, sets,
@@ -912,24 +918,15 @@ int32_t dumpChainingContextualPositioningSubtable2fea(int32_t L, int32_t S, cons
     }
     const ContextChainedPosFormat2Subtable *p = static_cast<const ContextChainedPosFormat2Subtable *>(s->pSubTable);
     fputs("\n", pDump);
-    std::vector<std::vector<FeaClassRule>> sets(p->pChainPosClassSetTable ? p->ChainPosClassSetCnt : 0);
-    for (size_t c = 0; c < sets.size(); c++) {
-        const ChainPosClassSetTable &set = p->pChainPosClassSetTable[c];
-        if (p->ChainPosClassSet && p->ChainPosClassSet[c] == 0)
-            continue;
-        for (uint16_t k = 0; set.pChainPosClassRuleSubTable && k < set.ChainPosClassRuleCnt; k++) {
-            const ChainPosClassRuleSubTable &rule = set.pChainPosClassRuleSubTable[k];
-            FeaClassRule r;
-            if (rule.Backtrack)
-                r.back.assign(rule.Backtrack, rule.Backtrack + rule.BacktrackGlyphCount);
-            if (rule.Input && rule.InputGlyphCount > 1)
-                r.in.assign(rule.Input, rule.Input + rule.InputGlyphCount - 1);
-            if (rule.Lookahead)
-                r.ahead.assign(rule.Lookahead, rule.Lookahead + rule.LookaheadGlyphCount);
+    const std::vector<std::vector<FeaClassRule>> sets = feaClassRuleSets(
+        p->pChainPosClassSetTable, p->ChainPosClassSetCnt, p->ChainPosClassSet,
+        &ChainPosClassSetTable::pChainPosClassRuleSubTable, &ChainPosClassSetTable::ChainPosClassRuleCnt,
+        [](const ChainPosClassRuleSubTable &rule) {
+            FeaClassRule r = feaClassRuleOf(rule.Backtrack, rule.BacktrackGlyphCount, rule.Input, rule.InputGlyphCount,
+                                            rule.Lookahead, rule.LookaheadGlyphCount);
             contextRecords(r.records, rule.pPosLookupRecord, rule.PosCount);
-            sets[c].push_back(std::move(r));
-        }
-    }
+            return r;
+        });
     const uint16_t formats[3] = {p->FormatOfBacktrackClassDef, p->FormatOfInputClassDef, p->FormatOfLookaheadClassDef};
     const void *const defs[3] = {p->BacktrackClassDef, p->InputClassDef, p->LookaheadClassDef};
     feaWriteClassSubtable(pDump, false, false, L, S, lookupCountOf(pLLT), p->pCoverageTable, formats, defs, sets,

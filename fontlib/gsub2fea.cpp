@@ -451,20 +451,13 @@ void dumpSubTableContext2fea(int32_t L, int32_t S, const LookupListTable *pLLT, 
         return;
     }
     const ContextSubstFormat2Subtable *p = static_cast<const ContextSubstFormat2Subtable *>(s->pSubTable);
-    std::vector<std::vector<FeaClassRule>> sets(p->pSubClassSetTab && p->SubClassSet ? p->SubClassSetCnt : 0);
-    for (size_t c = 0; c < sets.size(); c++) {
-        const SubClassSetTab &set = p->pSubClassSetTab[c];
-        if (p->SubClassSet[c] == 0)
-            continue;
-        for (uint16_t k = 0; set.pSubClassRuleTab && k < set.SubClassRuleCnt; k++) {
-            const SubClassRuleTab &rule = set.pSubClassRuleTab[k];
-            FeaClassRule r;
-            if (rule.Class && rule.GlyphCount > 1)
-                r.in.assign(rule.Class, rule.Class + rule.GlyphCount - 1);
+    const std::vector<std::vector<FeaClassRule>> sets = feaClassRuleSets(
+        p->SubClassSet ? p->pSubClassSetTab : nullptr, p->SubClassSetCnt, p->SubClassSet,
+        &SubClassSetTab::pSubClassRuleTab, &SubClassSetTab::SubClassRuleCnt, [](const SubClassRuleTab &rule) {
+            FeaClassRule r = feaClassRuleOf(nullptr, 0, rule.Class, rule.GlyphCount, nullptr, 0);
             r.records = records(rule.pSubstLookupRecord, rule.SubstCount);
-            sets[c].push_back(std::move(r));
-        }
-    }
+            return r;
+        });
     const uint16_t formats[3] = {0, p->ClassDefTabFormat, 0};
     const void *const defs[3] = {nullptr, p->pClassDefTab, nullptr};
     feaWriteClassSubtable(pDump, true, true, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1, p->pCoverageTable,
@@ -476,24 +469,15 @@ int32_t dumpChainContextSubstFormat2SubTab2fea(int32_t L, int32_t S, const Looku
                                                const char *const *psnames, FILE *pDump)
 {
     fputs("\n", pDump);
-    std::vector<std::vector<FeaClassRule>> sets(p->pChainSubClassSetTable ? p->ChainSubClassSetCnt : 0);
-    for (size_t c = 0; c < sets.size(); c++) {
-        const ChainSubClassSetSubTable &set = p->pChainSubClassSetTable[c];
-        if (p->ChainSubClassSet && p->ChainSubClassSet[c] == 0)
-            continue;
-        for (uint16_t k = 0; set.pChainSubClassRuleSubTable && k < set.ChainSubClassRuleCnt; k++) {
-            const ChainSubClassRuleTable &rule = set.pChainSubClassRuleSubTable[k];
-            FeaClassRule r;
-            if (rule.BackTrack)
-                r.back.assign(rule.BackTrack, rule.BackTrack + rule.BacktrackGlyphCount);
-            if (rule.Input && rule.InputGlyphCount > 1)
-                r.in.assign(rule.Input, rule.Input + rule.InputGlyphCount - 1);
-            if (rule.LookAhead)
-                r.ahead.assign(rule.LookAhead, rule.LookAhead + rule.LookaheadGlyphCount);
+    const std::vector<std::vector<FeaClassRule>> sets = feaClassRuleSets(
+        p->pChainSubClassSetTable, p->ChainSubClassSetCnt, p->ChainSubClassSet,
+        &ChainSubClassSetSubTable::pChainSubClassRuleSubTable, &ChainSubClassSetSubTable::ChainSubClassRuleCnt,
+        [](const ChainSubClassRuleTable &rule) {
+            FeaClassRule r = feaClassRuleOf(rule.BackTrack, rule.BacktrackGlyphCount, rule.Input, rule.InputGlyphCount,
+                                            rule.LookAhead, rule.LookaheadGlyphCount);
             r.records = records(rule.pSubstLookupRecord, rule.SubstCount);
-            sets[c].push_back(std::move(r));
-        }
-    }
+            return r;
+        });
     const uint16_t formats[3] = {p->FormatOfBacktrackClassDef, p->FormatOfInputClassDef, p->FormatOfLookaheadClassDef};
     const void *const defs[3] = {p->BacktrackClassDef, p->InputClassDef, p->LookaheadClassDef};
     return feaWriteClassSubtable(pDump, true, false, L, S, lookupCount(pLLT) ? lookupCount(pLLT) : -1,
