@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "benchglyphs.h"
 #include "benchtime.h"
 #include "libmessages.h"
 #include "qzyncharsettings.h"
@@ -25,26 +26,6 @@
 #include "testfonts.h"
 
 namespace {
-
-unsigned pickGlyph(QZYNffOTF &f, int target, int *points)
-{
-    const int n = f.numGlyphs(0);
-    unsigned best = 0;
-    int bestPoints = -1;
-    for (int g = 0; g < n; ++g) {
-        std::unique_ptr<QZYNOutline> o(f.loadOutline(0, unsigned(g), 0, 0, 1.0, 1.0, 0));
-        if (!o)
-            continue;
-        const int p = rwb_zqtot(o->buffer());
-        const bool better = target < 0 ? p > bestPoints : std::abs(p - target) < std::abs(bestPoints - target);
-        if (bestPoints < 0 || better) {
-            best = unsigned(g);
-            bestPoints = p;
-        }
-    }
-    *points = bestPoints;
-    return best;
-}
 
 // Best of five paints into a 1000-pixel image with the transform attached.
 double bestPaint(QZYNCharTrans t, const std::function<void(QPainter &, QZYNCharTrans &)> &paint)
@@ -116,7 +97,7 @@ int main(int argc, char **argv)
         QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
         QZYNffOTF serif(QString::fromStdString(velmotest::fontPath("FreeSerif.otf")), 0);
         int pc = 0, ps = 0;
-        const unsigned gc = pickGlyph(cjk, -1, &pc), gs = pickGlyph(serif, 500, &ps);
+        const unsigned gc = velmobench::pickGlyph(cjk, -1, &pc), gs = velmobench::pickGlyph(serif, 500, &ps);
         std::unique_ptr<QZYNOutline> oc(cjk.loadOutline(0, gc, 0, 0, 1.0, 1.0, 0));
         std::unique_ptr<QZYNOutline> os(serif.loadOutline(0, gs, 0, 0, 1.0, 1.0, 0));
         if (!oc || !os)

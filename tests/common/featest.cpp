@@ -189,4 +189,12 @@ std::string feaKind(const std::string &line)
     return c == std::string::npos ? line : line.substr(0, c);
 }
 
+size_t countOf(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
+}
+
 } // namespace velmotest

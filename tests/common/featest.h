@@ -3,6 +3,8 @@
 // the name list, and the round trip through fontTools feaLib
 // (tests/tools/fea_roundtrip.py).
 #pragma once
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,5 +46,21 @@ std::vector<std::string> feaRoundTrip(const std::string &fontPath, int fontNumbe
 
 // The kind of a round-trip line (the text before ':').
 std::string feaKind(const std::string &line);
+
+// The text a FILE* writer writes: write(f) on a memory stream.
+template <typename F> std::string captured(F write)
+{
+    char *buf = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buf, &size);
+    write(f);
+    fclose(f);
+    std::string s(buf, size);
+    free(buf);
+    return s;
+}
+
+// How often what occurs in text (overlapping occurrences counted).
+size_t countOf(const std::string &text, const std::string &what);
 
 } // namespace velmotest

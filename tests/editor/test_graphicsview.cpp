@@ -526,8 +526,9 @@ TEST(UnscaledTextItem, AnEqualTextOrRectangleOpensNoBracket)
         s.change();
         QCoreApplication::processEvents();
         EXPECT_EQ(f->rects.size(), s.reports) << s.what;
-        if (s.reports == 0 && std::string(s.what).find("equal") != std::string::npos)
+        if (s.reports == 0 && std::string(s.what).find("equal") != std::string::npos) {
             EXPECT_EQ(repainted.count(), 0) << s.what;
+        }
     }
     EXPECT_EQ(item->text(), "Ab");
 }

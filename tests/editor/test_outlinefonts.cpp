@@ -170,8 +170,9 @@ TEST(OutlineFonts, TruncatedAndFlippedBlocksOfRealGlyphs)
             const std::string was = block(*target);
             captureOut([&] {
                 std::unique_ptr<QZYNOutline> r(QZYNOutline::inflateoutline(x.data(), len));
-                if (len)
+                if (len) {
                     EXPECT_NE(r, nullptr);
+                }
                 target->inflate(x.data(), l2);
             });
             if (l2 == 0)

@@ -179,8 +179,9 @@ TEST(OutlineOverlays, InflectionsAndFlatCurvesAtMost100)
         });
         // (The quadratic collector finds only smooth joins of opposite
         // bending, which DejaVuSans' 'S' has none of.)
-        if (o->format() == 2)
+        if (o->format() == 2) {
             EXPECT_GE(e.ellipses.size(), 1u) << glyph.first;
+        }
         EXPECT_LE(e.ellipses.size(), 100u);
         EXPECT_LE(e.rects.size(), 100u);
     }

@@ -39,27 +39,6 @@ std::vector<std::string> glyphNames(size_t n)
 
 std::vector<uint16_t> vec(const uint16_t *p, int32_t n) { return std::vector<uint16_t>(p, p + (p ? n : 0)); }
 
-// The text of a FILE* writer.
-template <typename F> std::string captured(F write)
-{
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    write(f);
-    fclose(f);
-    std::string s(buf, size);
-    free(buf);
-    return s;
-}
-
-size_t countOf(const std::string &text, const std::string &what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        n++;
-    return n;
-}
-
 // ---------------------------------------------------------------- coverage and class definitions
 
 TEST(FeatureWriterExpand, Coverages)

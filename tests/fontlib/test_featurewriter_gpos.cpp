@@ -35,26 +35,6 @@ using namespace layoutmodel;
 
 namespace {
 
-template <typename F> std::string captured(F write)
-{
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    write(f);
-    fclose(f);
-    std::string s(buf, size);
-    free(buf);
-    return s;
-}
-
-size_t countOf(const std::string &text, const std::string &what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        n++;
-    return n;
-}
-
 std::vector<std::string> glyphNames(size_t n)
 {
     std::vector<std::string> v;

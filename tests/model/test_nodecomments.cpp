@@ -571,8 +571,9 @@ TEST_F(CommentTest, CffRemarksOnFreeSerifNodes)
             const bool isStd = name == std;
             standard += isStd;
             EXPECT_EQ(c.compare(0, 8, "Standard") == 0, isStd) << path << ": " << c;
-            if (c.compare(0, 16, "custom-encoding;") == 0)
+            if (c.compare(0, 16, "custom-encoding;") == 0) {
                 EXPECT_EQ(c.substr(0, 22 + std.size()), "custom-encoding; std=" + std + ",") << path;
+            }
             ++codes;
         }
     }

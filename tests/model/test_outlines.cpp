@@ -158,8 +158,9 @@ TEST(Outlines, OutlineKindsBodyAndEdgeCases)
     // Every control point of it is followed by an on-curve point.
     const int16_t *k = rwb_k(o->buffer());
     for (int i = 0; i + 1 < rwb_zqtot(o->buffer()); ++i) {
-        if (k[i] == 14)
+        if (k[i] == 14) {
             EXPECT_NE(k[i + 1], 14) << i;
+        }
     }
     EXPECT_NE(o->bezierBuffer(), nullptr);
     EXPECT_NE(o->bezierBuffer(), o->buffer());

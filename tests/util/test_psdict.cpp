@@ -290,8 +290,9 @@ TEST(PSDict, RandomDefinitionsAndRemovalsMatchAMap)
                 PS_Item *key = PS_Create_String_Const(e, Varying(k.c_str()));
                 PS_Item *v = PS_Undefine_Item(e, d, key);
                 EXPECT_EQ(v != nullptr, model.count(k) == 1);
-                if (v)
+                if (v) {
                     EXPECT_EQ(v->UU.Integer_Val, model[k]);
+                }
                 model.erase(k);
                 PS_Deaccess_Item(e, v);
                 PS_Delete_Item(e, key);

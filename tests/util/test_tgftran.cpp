@@ -203,8 +203,9 @@ TEST_F(TgfTran, TheLCFormOfAZQContourIsRebuilt)
         EXPECT_EQ(a->L_C, b->L_C);
         EXPECT_EQ(a->UU.U0.Dx, b->UU.U0.Dx);
         EXPECT_EQ(a->UU.U0.Dy, b->UU.U0.Dy);
-        if (a->L_C == LC_Circle)
+        if (a->L_C == LC_Circle) {
             EXPECT_EQ(a->UU.U1.R, b->UU.U1.R);
+        }
     }
     EXPECT_EQ(a, nullptr);
     EXPECT_EQ(b, nullptr);

@@ -136,8 +136,9 @@ TEST_F(ZQToLC, StraightSpans)
         size_t lines = 0;
         for (size_t i = 1; i < r.size(); ++i)
             lines += r[i].kind == LC_Line;
-        if (c.lines)
+        if (c.lines) {
             EXPECT_EQ(lines, c.lines);
+        }
         if (std::string(c.what) == "S-bend") {
             // The inner spans are drawn straight.
             int straight = 0;
@@ -204,8 +205,9 @@ TEST_F(ZQToLC, BiarcsOfACircle)
             EXPECT_EQ(s->L_C, LC_Circle);
             EXPECT_GT(s->Te, 0);
             EXPECT_LT(s->Te, 30);
-            if (closed)
+            if (closed) {
                 EXPECT_NEAR(std::hypot(s->UU.U1.Xm - 50, s->UU.U1.Ym + 30), 0, 1.0);
+            }
             ++count;
             s = s->Link[0];
         } while (s && s != lx);
