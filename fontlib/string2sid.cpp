@@ -1,5 +1,6 @@
 #include "string2sid.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -145,8 +146,16 @@ int compare_by_sid(const void *a, const void *b)
 
 void sort_list_by_string(SITable *ptab)
 {
-    if (ptab->ninfos > 1)
-        qsort(ptab->pSIList, ptab->ninfos, sizeof(SIInfo), compare_by_string);
+    // The leading nsorted entries are in order already: the tail is sorted
+    // on its own and merged in. Both steps are stable, so the result is
+    // that of a stable sort of the whole list.
+    const auto less = [](const SIInfo &a, const SIInfo &b) { return strcmp(a.pstring, b.pstring) < 0; };
+    const size_t head = ptab->nsorted <= ptab->ninfos ? ptab->nsorted : 0;
+    if (ptab->ninfos > 1) {
+        SIInfo *begin = ptab->pSIList, *middle = begin + head, *end = begin + ptab->ninfos;
+        std::stable_sort(middle, end, less);
+        std::inplace_merge(begin, middle, end, less);
+    }
     ptab->nsorted = ptab->ninfos;
 }
 
@@ -165,13 +174,52 @@ void make_list_by_sid(SITable *ptab)
     ptab->pSIListR = r;
 }
 
+namespace {
+
+// The sid-ordered copy after a sort, when the entries added since the last
+// sort carry sids that rise in the order they were added and lie above
+// every sid of the copy (as siAssignSid hands them out): they are appended
+// to the copy, which then equals a rebuilt one. Returns false, changing
+// nothing, when that does not hold.
+bool appendToSidList(SITable *ptab, const SIInfo *added, size_t count, size_t before)
+{
+    if (!ptab->pSIListR || before == 0 || before + count != ptab->ninfos)
+        return false;
+    SISid last = ptab->pSIListR[before - 1].sid;
+    for (size_t i = 0; i < count; ++i) {
+        if (added[i].sid <= last)
+            return false;
+        last = added[i].sid;
+    }
+    SIInfo *r = static_cast<SIInfo *>(calloc(ptab->linfos, sizeof(SIInfo)));
+    if (!r)
+        return false;
+    memcpy(r, ptab->pSIListR, before * sizeof(SIInfo));
+    memcpy(r + before, added, count * sizeof(SIInfo));
+    free(ptab->pSIListR);
+    ptab->pSIListR = r;
+    return true;
+}
+
+} // namespace
+
 void siSort(SITable *ptab)
 {
     if (!ptab)
         return;
+    const size_t before = ptab->nsorted <= ptab->ninfos ? ptab->nsorted : 0;
+    SIInfo *added = nullptr;
+    const size_t count = ptab->ninfos - before;
+    if (ptab->pSIListR && count > 0) {
+        added = static_cast<SIInfo *>(malloc(count * sizeof(SIInfo)));
+        if (added)
+            memcpy(added, ptab->pSIList + before, count * sizeof(SIInfo));
+    }
     if (ptab->nsorted != ptab->ninfos)
         sort_list_by_string(ptab);
-    make_list_by_sid(ptab);
+    if (!added || !appendToSidList(ptab, added, count, before))
+        make_list_by_sid(ptab);
+    free(added);
 }
 
 SISid siSid(const SITable *ptab, const char *pstring)

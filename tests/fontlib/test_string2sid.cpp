@@ -58,6 +58,41 @@ TEST(SITable, SortsItselfAfter257NewStringsAndFindsBothParts)
     siFree(&t);
 }
 
+// Many rounds of sorting (a sort after every 257 new strings, strings
+// arriving out of order and repeated): after each sort both lists are in
+// order and complete, and every string keeps its sid. A string added
+// directly with a sid below the others (not through siAssignSid) still
+// lands in the sid-ordered list at its place.
+TEST(SITable, ListsStayOrderedOverManySorts)
+{
+    SITable t;
+    siInit(&t);
+    char name[32];
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        snprintf(name, sizeof name, "g%05d", (i * 7919) % n);
+        ASSERT_EQ(siAssignSid(&t, name), (SISid)(i + 1));
+        EXPECT_EQ(siAssignSid(&t, name), (SISid)(i + 1));
+    }
+    ASSERT_EQ(add_to_string_list(&t, "a-low", 0), 0);
+    siSort(&t);
+    ASSERT_EQ(t.ninfos, size_t(n + 1));
+    ASSERT_EQ(t.nsorted, t.ninfos);
+    ASSERT_NE(t.pSIListR, nullptr);
+    for (size_t i = 1; i < t.ninfos; ++i) {
+        EXPECT_LT(strcmp(t.pSIList[i - 1].pstring, t.pSIList[i].pstring), 0) << i;
+        EXPECT_LT(t.pSIListR[i - 1].sid, t.pSIListR[i].sid) << i;
+    }
+    EXPECT_EQ(t.pSIListR[0].sid, 0u);
+    EXPECT_STREQ(siString(&t, 0), "a-low");
+    for (int i = 0; i < n; ++i) {
+        snprintf(name, sizeof name, "g%05d", (i * 7919) % n);
+        EXPECT_EQ(siSid(&t, name), (SISid)(i + 1));
+        EXPECT_STREQ(siString(&t, (SISid)(i + 1)), name);
+    }
+    siExit(&t);
+}
+
 TEST(SITable, PoolGrowsIn128ByteSteps)
 {
     SITable t;
