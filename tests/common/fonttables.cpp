@@ -106,14 +106,18 @@ DumpSections fontToolsTables(const std::string &path, int number)
     return s;
 }
 
-std::vector<ToolsCmapSubtable> fontToolsCmap(const std::string &path, int fontNumber)
+namespace {
+
+std::string cmapCommand(const std::string &path, int fontNumber)
 {
-    const std::string out = tempDir() + "/cmap" + std::to_string(fontNumber) + ".txt";
-    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path +
-                            "' " + std::to_string(fontNumber) + " > '" + out + "'";
-    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py' '" + path + "' " +
+           std::to_string(fontNumber);
+}
+
+std::vector<ToolsCmapSubtable> parseCmapListing(const std::string &text)
+{
     std::vector<ToolsCmapSubtable> subs;
-    std::istringstream in(readFile(out));
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty())
@@ -129,6 +133,25 @@ std::vector<ToolsCmapSubtable> fontToolsCmap(const std::string &path, int fontNu
             subs.back().mappings.emplace_back(uint32_t(c), uint32_t(v), uint32_t(g));
     }
     return subs;
+}
+
+} // namespace
+
+std::vector<ToolsCmapSubtable> fontToolsCmap(const std::string &path, int fontNumber)
+{
+    const std::string out = tempDir() + "/cmap" + std::to_string(fontNumber) + ".txt";
+    const std::string cmd = cmapCommand(path, fontNumber) + " > '" + out + "'";
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return parseCmapListing(readFile(out));
+}
+
+std::vector<ToolsCmapSubtable> fontToolsCmapCached(const std::string &path, int fontNumber, const std::string &key)
+{
+    std::string text;
+    EXPECT_TRUE(cachedCommandOutput(key, cmapCommand(path, fontNumber),
+                                    {path, std::string(VELMO_TEST_TOOLS) + "/cmap_mappings.py"}, &text))
+        << path;
+    return parseCmapListing(text);
 }
 
 } // namespace velmotest

@@ -33,5 +33,8 @@ struct ToolsCmapSubtable {
     std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> mappings;
 };
 std::vector<ToolsCmapSubtable> fontToolsCmap(const std::string &path, int fontNumber);
+// The same for a font that does not change between runs (an installed one):
+// the listing is kept in the test cache under the name key.
+std::vector<ToolsCmapSubtable> fontToolsCmapCached(const std::string &path, int fontNumber, const std::string &key);
 
 } // namespace velmotest

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -199,23 +200,29 @@ namespace {
 
 // The sequences of a font's (0,5,14) subtable as fontTools reads them, the
 // default ones resolved through the Unicode subtable.
-std::set<Mapping> resolvedSequences(const std::string &path, int number)
+// A cache key reads an unchanging font through the test cache.
+std::set<Mapping> resolvedSequences(const std::string &path, int number, const std::string &cacheKey = std::string())
 {
-    const std::vector<ToolsCmapSubtable> subs = fontToolsCmap(path, number);
-    std::set<std::pair<uint32_t, uint32_t>> unicode;
+    const std::vector<ToolsCmapSubtable> subs =
+        cacheKey.empty() ? fontToolsCmap(path, number) : fontToolsCmapCached(path, number, cacheKey);
+    // A code's glyph in the Unicode subtables (the highest where they differ).
+    std::map<uint32_t, uint32_t> unicode;
     for (const ToolsCmapSubtable &s : subs)
         if ((s.plat == 3 && (s.enc == 10 || s.enc == 1)) || (s.plat == 0 && s.enc <= 4))
-            for (const Mapping &m : s.mappings)
-                unicode.emplace(std::get<0>(m), std::get<2>(m));
+            for (const Mapping &m : s.mappings) {
+                uint32_t &g = unicode[std::get<0>(m)];
+                g = std::max(g, std::get<2>(m));
+            }
     std::set<Mapping> out;
     for (const ToolsCmapSubtable &s : subs)
         if (s.plat == 0 && s.enc == 5)
             for (const Mapping &m : s.mappings) {
                 uint32_t g = std::get<2>(m);
-                if (g == 65535)
-                    for (const auto &u : unicode)
-                        if (u.first == std::get<0>(m))
-                            g = u.second;
+                if (g == 65535) {
+                    const auto u = unicode.find(std::get<0>(m));
+                    if (u != unicode.end())
+                        g = u->second;
+                }
                 out.emplace(std::get<0>(m), std::get<1>(m), g);
             }
     return out;
@@ -312,7 +319,7 @@ TEST(ZEROzezUvs, UnreadableAndEmptyFiles)
 TEST(ZEROzezUvs, CjkSequencesRoundTrip)
 {
     const std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
-    const std::set<Mapping> reference = resolvedSequences(cjk, 0);
+    const std::set<Mapping> reference = resolvedSequences(cjk, 0, "cmap-NotoSansCJK-0.txt");
     ASSERT_GT(reference.size(), 10000u);
     QZYNffOTF f(copyFont("NotoSansCJK-Regular.ttc", "cjk-uvs.ttc"), 0);
     QZYNffXNode h = handleOf(f);
@@ -485,7 +492,8 @@ TEST(ZEROzezAfm, DejaVuSansScaledAsFontToolsReadsIt)
 }
 
 // A fixture without 'kern', GPOS, x or H: no kerning section, XHeight and
-// CapHeight 0; with useGpos the export fails with code 2 and writes nothing.
+// CapHeight 0, the copyright sign of the copyright and notice written as
+// "?"; with useGpos the export fails with code 2 and writes nothing.
 TEST(ZEROzezAfm, FontWithoutKerningOrKeyGlyphs)
 {
     const std::string path = fixture("afm.ttf", false);
@@ -500,6 +508,10 @@ TEST(ZEROzezAfm, FontWithoutKerningOrKeyGlyphs)
     EXPECT_NE(text.find("\nXHeight 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nCapHeight 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nStartCharMetrics 7\n"), std::string::npos) << text;
+    // The copyright sign becomes "?" (the notice of a font without CFF data
+    // is its copyright text).
+    EXPECT_NE(text.find("\nComment Copyright ? 2026 Velmo\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nNotice ? 2026 Velmo\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700\n"), std::string::npos) << text;
     const std::string gpos = tempDir() + "/gpos.afm";
     captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(gpos), true); });

@@ -2,6 +2,7 @@
 """Builds a small TrueType font for the 'cmap' operations: glyphs .notdef,
 A, B, C, uni4E00, uni4E00.alt, uni4E01; subtables (0,3,4), (1,0,6) and
 (3,1,4) mapping A, B, C, U+4E00 and U+4E01 (the Macintosh one A, B and C),
+a copyright name beginning with the copyright sign,
 and with "uvs" also (0,5,14) with U+4E00 U+E0100 as a default sequence and
 U+4E00 U+E0101 to uni4E00.alt.
 
@@ -39,7 +40,7 @@ def main():
     fb.setupGlyf(glyphs)
     fb.setupHorizontalMetrics({n: (500, 50) for n in GLYPHS})
     fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({"familyName": "Cmap Fixture", "styleName": "Regular"})
+    fb.setupNameTable({"familyName": "Cmap Fixture", "styleName": "Regular", "copyright": "\u00a9 2026 Velmo"})
     fb.setupOS2()
     fb.setupPost()
     mac = CmapSubtable.newSubtable(6)
