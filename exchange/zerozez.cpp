@@ -53,11 +53,6 @@ namespace {
 
 const unsigned NotFound = 0xFFFFFFFFu;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZEROzez", text);
-}
-
 // The font interface of the handle's file.
 QZYNffFont *fontInterface(const QZYNffXNode &handle)
 {
@@ -598,11 +593,6 @@ void ZEROzez::updateINumMax(QZYNffXNode &destination, QZYNffXNode &source, const
 
 namespace {
 
-QString qtr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // A FILE* on a new temporary file in the target's folder, renamed over the
 // target by commit(); dropped (target untouched) otherwise.
 class BesideFile
@@ -700,10 +690,10 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
     QZYNffNode *node = handle.validate();
     QZYNffOTFMainNode *main = node ? QZYNffOTF::OTFMainNode(node, font) : nullptr;
     if (!main)
-        return qtr("missing OTF main node");
+        return QObject::tr("missing OTF main node");
     UGL *from = main->glyphlist();
     if (!from)
-        return qtr("missing source glyph list");
+        return QObject::tr("missing source glyph list");
     BesideFolder beside(path);
     QString error;
     int32_t saved = 0;
@@ -711,7 +701,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         StoreGo to;
         const QByteArray file = QFile::encodeName(beside.path());
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return qtr("uglRwsFontOpen(pto) failed with error code %1").arg(st);
+            return QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st);
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
@@ -723,7 +713,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
             uint8_t *entries = nullptr;
             uint32_t entriesLength = 0;
             if (uglEntriesToBlock(from, 0, int32_t(n) - 1, &entries, &entriesLength))
-                error = qtr("not enough memory for the glyph entries");
+                error = QObject::tr("not enough memory for the glyph entries");
             const uint32_t type = uglTargetFontType(from);
             if (!error.isEmpty()) {
             } else if (type == UGL_FONT_GLYF) {
@@ -733,10 +723,10 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                 uint16_t upem = 0;
                 if (const int32_t st =
                         uglIntExtGlyfData(from, 45, &glyf, &glyfLength, &loca, &locaLength, &locaFormat, &upem))
-                    error = qtr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(st);
+                    error = QObject::tr("uglIntExtGlyfData(pfrom) failed with error code %1").arg(st);
                 else if (const int32_t st = uglInsertGlyfData(to.p, 0, glyf, glyfLength, loca, locaLength, 1, upem,
                                                               entries, entriesLength))
-                    error = qtr("uglInsertGlyfData(pto) failed with error code %1").arg(st);
+                    error = QObject::tr("uglInsertGlyfData(pto) failed with error code %1").arg(st);
                 std::free(glyf);
                 std::free(loca);
             } else if (type == UGL_FONT_CFF || type == UGL_FONT_CFFCID) {
@@ -760,15 +750,15 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                         st = uglWriteCff(from, count, list.data(), 45, &cff, &cffLength);
                     }
                     if (st)
-                        error = qtr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
+                        error = QObject::tr("uglIntExtCff(pfrom) failed with error code %1").arg(st);
                     else if ((st = uglInsertCff(to.p, int32_t(first), cff, cffLength,
                                                 entries + size_t(first) * UGL_ENTRY_BLOCK_SIZE,
                                                 count * UGL_ENTRY_BLOCK_SIZE)))
-                        error = qtr("uglInsertCff(pto) failed with error code %1").arg(st);
+                        error = QObject::tr("uglInsertCff(pto) failed with error code %1").arg(st);
                     std::free(cff);
                 }
             } else {
-                error = qtr("UGL source font type %1 not supported").arg(type);
+                error = QObject::tr("UGL source font type %1 not supported").arg(type);
             }
             std::free(entries);
         }
@@ -776,14 +766,14 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         if (error.isEmpty()) {
             saved = uglRwsFontSave(to.p, nullptr);
             if (saved)
-                error = qtr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
+                error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
         }
         uglInamesReset();
     }
     // The file as saved replaces the target also after status 17 (a glyph
     // ended the writing, the file was saved).
     if ((error.isEmpty() || saved == 17) && !beside.commit() && error.isEmpty())
-        error = qtr("error writing file \"%1\"").arg(path);
+        error = QObject::tr("error writing file \"%1\"").arg(path);
     return error;
 }
 
@@ -794,16 +784,16 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     QZYNffNode *node = handle.validate();
     QZYNffOTFMainNode *main = node ? QZYNffOTF::OTFMainNode(node, font) : nullptr;
     if (!main)
-        return qtr("missing OTF main node");
+        return QObject::tr("missing OTF main node");
     BesideFolder beside(path);
     const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
     const QByteArray out = QFile::encodeName(beside.path());
     int16_t status = 0;
     ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(), &status);
     if (status)
-        return qtr("ttf2zfm() failed with error code %1").arg(status);
+        return QObject::tr("ttf2zfm() failed with error code %1").arg(status);
     if (!beside.commit())
-        return qtr("error writing file \"%1\"").arg(path);
+        return QObject::tr("error writing file \"%1\"").arg(path);
     return QString();
 }
 
@@ -811,7 +801,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
 {
     QZYNffFont *fi = fontInterface(handle);
     if (!fi)
-        return qtr("missing font interface");
+        return QObject::tr("missing font interface");
     const int n = fi->numGlyphs(font);
     EncodingList uni, cid;
     const int uniIndex = fi->encodingUnicodeIndex(font);
@@ -824,7 +814,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
         uclSort(&cid.list, 3);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return qtr("no write access to file \"%1\"").arg(path);
+        return QObject::tr("no write access to file \"%1\"").arg(path);
     QByteArray text = "Version 002.000\nStarttable\n";
     text += fi->chaGidKey();
     text += ";ZYNNum";
@@ -872,7 +862,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     }
     text += "Endtable\n";
     if (file.write(text) != text.size() || !file.commit())
-        return qtr("error writing file \"%1\"").arg(path);
+        return QObject::tr("error writing file \"%1\"").arg(path);
     return QString();
 }
 
@@ -953,7 +943,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QZYNffNode *node = main.validate();
     QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
     if (!fontNode)
-        return qtr("missing OTF main node");
+        return QObject::tr("missing OTF main node");
     const QZYNApplication *app = QZYNApplication::instance();
     QByteArray fontFile = main.owner() ? QFileInfo(main.owner()->filePath()).fileName().toLocal8Bit() : QByteArray();
     QByteArray creator = (app ? app->fullName() : QCoreApplication::applicationName()).toLocal8Bit();
@@ -969,14 +959,14 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         ~NamesGo() { QZYNffOTFMainNode::freeCStringNameList(n, c); }
     } namesGo{names, count};
     if (!names)
-        return qtr("not enough memory for c-string glyph name list");
+        return QObject::tr("not enough memory for c-string glyph name list");
     BesideFile out(path);
     FILE *fp = out.file();
     if (!fp)
-        return qtr("failed to open file \"%1\" for writing").arg(path);
+        return QObject::tr("failed to open file \"%1\" for writing").arg(path);
     LayoutDetails posDetails, subDetails;
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
-        return qtr("not enough memory for the feature details");
+        return QObject::tr("not enough memory for the feature details");
     const char *const *psnames = names;
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
@@ -1004,7 +994,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (name)
         name2fea(name, fp);
     if (!out.commit())
-        return qtr("error writing file \"%1\"").arg(path);
+        return QObject::tr("error writing file \"%1\"").arg(path);
     return QString();
 }
 

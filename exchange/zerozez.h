@@ -7,6 +7,7 @@
 // changes with notification, so the file is marked changed and open views
 // follow.
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct SfntNamingTab;
 
 class ZEROzez
 {
+    Q_DECLARE_TR_FUNCTIONS(ZEROzez)
+
 public:
     // The export command: asks for formats and paths in the export dialog,
     // then writes, in this order, the outline font file, ZFM, CHA, AFM, UVS

@@ -983,6 +983,37 @@ TABLE = {
     'not enough memory for c-string glyph name list': ('nicht genug Speicher für die C-String-Glyphennamenliste', 'C 文字列グリフ名リスト用のメモリが不足しています'),
     'failed to open file "%1" for writing': ('Datei "%1" konnte nicht zum Schreiben geöffnet werden', 'ファイル "%1" を書き込み用に開けませんでした'),
     'not enough memory for the feature details': ('nicht genug Speicher für die Feature-Angaben', 'フィーチャー詳細用のメモリが不足しています'),
+    # 'cmap' subtables, variation sequence files and the AFM export.
+    "failed to create new format 12 'cmap' subtable for unicode %1%2":
+        ("Neue 'cmap'-Untertabelle im Format 12 für Unicode %1%2 konnte nicht angelegt werden",
+         "Unicode %1%2 用のフォーマット 12 の新しい 'cmap' サブテーブルを作成できませんでした"),
+    "[NOTE] 'cmap' subtable %1=3 %2=10 %3=12 created for unicode %4%5 > 0xffff.":
+        ("[NOTE] 'cmap'-Untertabelle %1=3 %2=10 %3=12 für Unicode %4%5 > 0xffff angelegt.",
+         "[NOTE] Unicode %4%5 > 0xffff のために 'cmap' サブテーブル %1=3 %2=10 %3=12 を作成しました。"),
+    "failed to add new code/GID entry at 'cmap' subtable #%1":
+        ("Neuer Code/GID-Eintrag in 'cmap'-Untertabelle #%1 konnte nicht hinzugefügt werden",
+         "'cmap' サブテーブル #%1 に新しいコード/GID エントリを追加できませんでした"),
+    'missing source font interface': ('Schriftschnittstelle der Quelle fehlt', 'ソースのフォントインターフェースがありません'),
+    'missing UVS encoding list': ('UVS-Codeliste fehlt', 'UVS エンコーディングリストがありません'),
+    'missing target font interface': ('Schriftschnittstelle des Ziels fehlt', 'ターゲットのフォントインターフェースがありません'),
+    'failed to build glyph name encoding list':
+        ('Glyphennamen-Codeliste konnte nicht erstellt werden', 'グリフ名エンコーディングリストを作成できませんでした'),
+    'no read access to file "%1"': ('kein Lesezugriff auf Datei "%1"', 'ファイル "%1" への読み取り権限がありません'),
+    'ttcmapUvsAllocCodeGidList() failed with error code %1':
+        ('ttcmapUvsAllocCodeGidList() mit Fehlercode %1 fehlgeschlagen', 'ttcmapUvsAllocCodeGidList() がエラーコード %1 で失敗しました'),
+    'missing cmap subtable list': ('cmap-Untertabellenliste fehlt', 'cmap サブテーブルリストがありません'),
+    'failed to grow variation sequences subtable':
+        ('Untertabelle der Variantenfolgen konnte nicht angelegt werden', '異体字シーケンスのサブテーブルを追加できませんでした'),
+    'missing variation sequences mapping list':
+        ('Zuordnungsliste der Variantenfolgen fehlt', '異体字シーケンスの対応リストがありません'),
+    '[WARNING] %1 lines of the variation sequence file "%2" were skipped: a field is missing or bad, or the glyph is not in the font.':
+        ('[WARNING] %1 Zeilen der Variantenfolgendatei "%2" wurden übersprungen: ein Feld fehlt oder ist ungültig, oder die Glyphe ist nicht in der Schrift.',
+         '[WARNING] 異体字シーケンスファイル "%2" の %1 行をスキップしました: フィールドがないか不正、またはグリフがフォントにありません。'),
+    'missing OTF file format node': ('OTF-Dateiformatknoten fehlt', 'OTF ファイル形式ノードがありません'),
+    'get_kern_values_from_kern() failed with error code %1':
+        ('get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_kern() がエラーコード %1 で失敗しました'),
+    'get_kern_values_from_gpos() failed with error code %1':
+        ('get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_gpos() がエラーコード %1 で失敗しました'),
 }
 
 # Contexts whose messages another tool owns.

@@ -5408,5 +5408,81 @@
         <source>[ERROR] Export features failure : %1.</source>
         <translation>[ERROR] Feature-Export fehlgeschlagen: %1.</translation>
     </message>
+    <message>
+        <source>failed to create new format 12 &apos;cmap&apos; subtable for unicode %1%2</source>
+        <translation>Neue &apos;cmap&apos;-Untertabelle im Format 12 für Unicode %1%2 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>[NOTE] &apos;cmap&apos; subtable %1=3 %2=10 %3=12 created for unicode %4%5 &gt; 0xffff.</source>
+        <translation>[NOTE] &apos;cmap&apos;-Untertabelle %1=3 %2=10 %3=12 für Unicode %4%5 &gt; 0xffff angelegt.</translation>
+    </message>
+    <message>
+        <source>failed to add new code/GID entry at &apos;cmap&apos; subtable #%1</source>
+        <translation>Neuer Code/GID-Eintrag in &apos;cmap&apos;-Untertabelle #%1 konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>missing source font interface</source>
+        <translation>Schriftschnittstelle der Quelle fehlt</translation>
+    </message>
+    <message>
+        <source>missing UVS encoding list</source>
+        <translation>UVS-Codeliste fehlt</translation>
+    </message>
+    <message>
+        <source>no write access to file &quot;%1&quot;</source>
+        <translation>kein Schreibzugriff auf Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>error writing file &quot;%1&quot;</source>
+        <translation>Fehler beim Schreiben der Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>missing target font interface</source>
+        <translation>Schriftschnittstelle des Ziels fehlt</translation>
+    </message>
+    <message>
+        <source>failed to build glyph name encoding list</source>
+        <translation>Glyphennamen-Codeliste konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>no read access to file &quot;%1&quot;</source>
+        <translation>kein Lesezugriff auf Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
+        <translation>ttcmapUvsAllocCodeGidList() mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>missing cmap subtable list</source>
+        <translation>cmap-Untertabellenliste fehlt</translation>
+    </message>
+    <message>
+        <source>failed to grow variation sequences subtable</source>
+        <translation>Untertabelle der Variantenfolgen konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>missing variation sequences mapping list</source>
+        <translation>Zuordnungsliste der Variantenfolgen fehlt</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 lines of the variation sequence file &quot;%2&quot; were skipped: a field is missing or bad, or the glyph is not in the font.</source>
+        <translation>[WARNING] %1 Zeilen der Variantenfolgendatei &quot;%2&quot; wurden übersprungen: ein Feld fehlt oder ist ungültig, oder die Glyphe ist nicht in der Schrift.</translation>
+    </message>
+    <message>
+        <source>missing OTF file format node</source>
+        <translation>OTF-Dateiformatknoten fehlt</translation>
+    </message>
+    <message>
+        <source>missing OTF main node</source>
+        <translation>OTF-Hauptknoten fehlt</translation>
+    </message>
+    <message>
+        <source>get_kern_values_from_kern() failed with error code %1</source>
+        <translation>get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>get_kern_values_from_gpos() failed with error code %1</source>
+        <translation>get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

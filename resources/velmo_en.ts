@@ -5539,5 +5539,81 @@
         <source>[ERROR] Export features failure : %1.</source>
         <translation>[ERROR] Export features failure : %1.</translation>
     </message>
+    <message>
+        <source>failed to create new format 12 &apos;cmap&apos; subtable for unicode %1%2</source>
+        <translation>failed to create new format 12 &apos;cmap&apos; subtable for unicode %1%2</translation>
+    </message>
+    <message>
+        <source>[NOTE] &apos;cmap&apos; subtable %1=3 %2=10 %3=12 created for unicode %4%5 &gt; 0xffff.</source>
+        <translation>[NOTE] &apos;cmap&apos; subtable %1=3 %2=10 %3=12 created for unicode %4%5 &gt; 0xffff.</translation>
+    </message>
+    <message>
+        <source>failed to add new code/GID entry at &apos;cmap&apos; subtable #%1</source>
+        <translation>failed to add new code/GID entry at &apos;cmap&apos; subtable #%1</translation>
+    </message>
+    <message>
+        <source>missing source font interface</source>
+        <translation>missing source font interface</translation>
+    </message>
+    <message>
+        <source>missing UVS encoding list</source>
+        <translation>missing UVS encoding list</translation>
+    </message>
+    <message>
+        <source>no write access to file &quot;%1&quot;</source>
+        <translation>no write access to file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>error writing file &quot;%1&quot;</source>
+        <translation>error writing file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>missing target font interface</source>
+        <translation>missing target font interface</translation>
+    </message>
+    <message>
+        <source>failed to build glyph name encoding list</source>
+        <translation>failed to build glyph name encoding list</translation>
+    </message>
+    <message>
+        <source>no read access to file &quot;%1&quot;</source>
+        <translation>no read access to file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
+        <translation>ttcmapUvsAllocCodeGidList() failed with error code %1</translation>
+    </message>
+    <message>
+        <source>missing cmap subtable list</source>
+        <translation>missing cmap subtable list</translation>
+    </message>
+    <message>
+        <source>failed to grow variation sequences subtable</source>
+        <translation>failed to grow variation sequences subtable</translation>
+    </message>
+    <message>
+        <source>missing variation sequences mapping list</source>
+        <translation>missing variation sequences mapping list</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 lines of the variation sequence file &quot;%2&quot; were skipped: a field is missing or bad, or the glyph is not in the font.</source>
+        <translation>[WARNING] %1 lines of the variation sequence file &quot;%2&quot; were skipped: a field is missing or bad, or the glyph is not in the font.</translation>
+    </message>
+    <message>
+        <source>missing OTF file format node</source>
+        <translation>missing OTF file format node</translation>
+    </message>
+    <message>
+        <source>missing OTF main node</source>
+        <translation>missing OTF main node</translation>
+    </message>
+    <message>
+        <source>get_kern_values_from_kern() failed with error code %1</source>
+        <translation>get_kern_values_from_kern() failed with error code %1</translation>
+    </message>
+    <message>
+        <source>get_kern_values_from_gpos() failed with error code %1</source>
+        <translation>get_kern_values_from_gpos() failed with error code %1</translation>
+    </message>
 </context>
 </TS>

@@ -5352,5 +5352,81 @@
         <source>[ERROR] Export features failure : %1.</source>
         <translation>[ERROR] フィーチャーのエクスポートに失敗しました: %1。</translation>
     </message>
+    <message>
+        <source>failed to create new format 12 &apos;cmap&apos; subtable for unicode %1%2</source>
+        <translation>Unicode %1%2 用のフォーマット 12 の新しい &apos;cmap&apos; サブテーブルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>[NOTE] &apos;cmap&apos; subtable %1=3 %2=10 %3=12 created for unicode %4%5 &gt; 0xffff.</source>
+        <translation>[NOTE] Unicode %4%5 &gt; 0xffff のために &apos;cmap&apos; サブテーブル %1=3 %2=10 %3=12 を作成しました。</translation>
+    </message>
+    <message>
+        <source>failed to add new code/GID entry at &apos;cmap&apos; subtable #%1</source>
+        <translation>&apos;cmap&apos; サブテーブル #%1 に新しいコード/GID エントリを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>missing source font interface</source>
+        <translation>ソースのフォントインターフェースがありません</translation>
+    </message>
+    <message>
+        <source>missing UVS encoding list</source>
+        <translation>UVS エンコーディングリストがありません</translation>
+    </message>
+    <message>
+        <source>no write access to file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; への書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>error writing file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; の書き込みエラー</translation>
+    </message>
+    <message>
+        <source>missing target font interface</source>
+        <translation>ターゲットのフォントインターフェースがありません</translation>
+    </message>
+    <message>
+        <source>failed to build glyph name encoding list</source>
+        <translation>グリフ名エンコーディングリストを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>no read access to file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; への読み取り権限がありません</translation>
+    </message>
+    <message>
+        <source>ttcmapUvsAllocCodeGidList() failed with error code %1</source>
+        <translation>ttcmapUvsAllocCodeGidList() がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>missing cmap subtable list</source>
+        <translation>cmap サブテーブルリストがありません</translation>
+    </message>
+    <message>
+        <source>failed to grow variation sequences subtable</source>
+        <translation>異体字シーケンスのサブテーブルを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>missing variation sequences mapping list</source>
+        <translation>異体字シーケンスの対応リストがありません</translation>
+    </message>
+    <message>
+        <source>[WARNING] %1 lines of the variation sequence file &quot;%2&quot; were skipped: a field is missing or bad, or the glyph is not in the font.</source>
+        <translation>[WARNING] 異体字シーケンスファイル &quot;%2&quot; の %1 行をスキップしました: フィールドがないか不正、またはグリフがフォントにありません。</translation>
+    </message>
+    <message>
+        <source>missing OTF file format node</source>
+        <translation>OTF ファイル形式ノードがありません</translation>
+    </message>
+    <message>
+        <source>missing OTF main node</source>
+        <translation>OTF メインノードがありません</translation>
+    </message>
+    <message>
+        <source>get_kern_values_from_kern() failed with error code %1</source>
+        <translation>get_kern_values_from_kern() がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>get_kern_values_from_gpos() failed with error code %1</source>
+        <translation>get_kern_values_from_gpos() がエラーコード %1 で失敗しました</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -285,6 +286,49 @@ TEST(ZEROzezUvs, ImportIntoAFontWithoutSequences)
     EXPECT_EQ(text[3], "4E00 E0100; Registry-Ordering; uni4E00");
     EXPECT_EQ(text[4], "4E00 E0101; Registry-Ordering; uni4E00.alt");
     EXPECT_EQ(text[5], "4E01 E0102; Registry-Ordering; B");
+}
+
+// The operations' texts come in the application's language: German and
+// Japanese results of a failed export and of a failed import, and the
+// warning of skipped lines.
+TEST(ZEROzezUvs, TextsInGermanAndJapanese)
+{
+    const std::string path = fixture("uvslang.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    const QString out = QString::fromStdString(tempDir() + "/lang.uvs");
+    const QString missing = QString::fromStdString(tempDir() + "/lang-missing.uvs");
+    struct Case
+    {
+        const char *file;
+        const char *exported, *imported;
+    } cases[] = {
+        {":/velmo_de", "UVS-Codeliste fehlt", "kein Lesezugriff auf Datei \"%1\""},
+        {":/velmo_jp", "UVS エンコーディングリストがありません", "ファイル \"%1\" への読み取り権限がありません"},
+    };
+    for (const Case &c : cases) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
+        QCoreApplication::installTranslator(&t);
+        QString exported, imported;
+        captureOut([&] {
+            exported = ZEROzez::ExportUvs(h, 0, out);
+            imported = ZEROzez::ImportUvsFile(h, 0, missing);
+        });
+        QCoreApplication::removeTranslator(&t);
+        EXPECT_EQ(exported, QString::fromUtf8(c.exported)) << c.file;
+        EXPECT_EQ(imported, QString::fromUtf8(c.imported).arg(missing)) << c.file;
+        EXPECT_EQ(t.translate("ZEROzez", "[WARNING] %1 lines of the variation sequence file \"%2\" were skipped: a "
+                                         "field is missing or bad, or the glyph is not in the font.")
+                      .left(10),
+                  QStringLiteral("[WARNING] "))
+            << c.file;
+        EXPECT_FALSE(t.translate("ZEROzez", "[WARNING] %1 lines of the variation sequence file \"%2\" were skipped: a "
+                                            "field is missing or bad, or the glyph is not in the font.")
+                         .contains(QStringLiteral("a field is missing")))
+            << c.file;
+    }
+    EXPECT_FALSE(f.changed());
 }
 
 // An unreadable file changes nothing and says so; a readable file without
