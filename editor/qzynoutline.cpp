@@ -803,10 +803,15 @@ void QZYNOutline::getPointsInRect(const QRectF &rect, const QZYNCharTrans &trans
     set.clear();
     const int n = numberOfPoints();
     double x0, y0, x1, y1;
-    if (n <= 0 || rect.width() == 0 || rect.height() == 0 || !trans.TransformToCHA(rect.left(), rect.top(), &x0, &y0) ||
+    if (n <= 0 || !trans.TransformToCHA(rect.left(), rect.top(), &x0, &y0) ||
         !trans.TransformToCHA(rect.right(), rect.bottom(), &x1, &y1))
         return;
     const double r = tolerance * std::fabs(trans.glyphSizeX / trans.viewSizeX);
+    // The rectangle is grown by the tolerance first: an empty rectangle at a
+    // position (a point hit) holds the points within the tolerance, and only
+    // without tolerance does a rectangle without extent hold nothing.
+    if (!(r > 0) && (rect.width() == 0 || rect.height() == 0))
+        return;
     const double left = std::min(x0, x1) - r, right = std::max(x0, x1) + r;
     const double bottom = std::min(y0, y1) - r, top = std::max(y0, y1) + r;
     std::vector<Range> &out = set.rangeArray();

@@ -663,11 +663,13 @@ TEST(CharacterFunctionOutline, HitTestsAtExactAndToleratedPositions)
     ASSERT_TRUE(ok);
     std::unique_ptr<QGraphicsSceneMouseEvent> e(mouseAt(p5));
     EXPECT_EQ(r.fn->outlinePointHit(e.get(), 0), 5);
-    // The points test takes the empty rectangle at the position, which holds
-    // no point (the outline's rectangle test), but answers that there is an
-    // outline.
+    // The points test takes the empty rectangle at the position grown by the
+    // tolerance: the point under the cursor; without tolerance it holds none,
+    // and the answer still says that there is an outline.
     ZYNPointSet set(1, 2);
     EXPECT_TRUE(r.fn->outlinePointsHit(e.get(), set, 1));
+    EXPECT_TRUE(set.is_selected(5));
+    EXPECT_TRUE(r.fn->outlinePointsHit(e.get(), set, 0));
     EXPECT_TRUE(set.isEmpty());
     // A little off: no exact hit; the tolerance as scene units without a
     // view (the scene's pixels).

@@ -191,6 +191,8 @@ TEST(OutlineSelection, PointHitsRectanglesAndRelatedPoints)
         EXPECT_EQ(ranges(in), (RangeList{{12, 16}})) << kind;
         o->getPointsInRect(QRectF(a, QPointF(a.x(), b.y())), t, in, 0);
         EXPECT_TRUE(in.isEmpty()) << "no extent, no points";
+        o->getPointsInRect(QRectF(t.map(1100, 1000), QSizeF(0, 0)), t, in, 1);
+        EXPECT_EQ(ranges(in), (RangeList{{4, 4}})) << "an empty rectangle grown by the tolerance";
         o->getPointsInRect(QRectF(t.map(1099, 1001), t.map(1101, 999)), t, in, 0);
         EXPECT_EQ(ranges(in), (RangeList{{4, 4}}));
     }
