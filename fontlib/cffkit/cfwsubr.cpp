@@ -22,6 +22,7 @@
 // nest at most kCfwMaxSubrDepth deep; a global subroutine calls only
 // global ones.
 #include "cfwsubr.h"
+#include "cfwnum.h"
 
 #include <algorithm>
 #include <cstring>
@@ -319,21 +320,7 @@ inline int32_t subrBias(size_t count)
 
 void putNumber(std::string &s, int32_t v)
 {
-    if (v >= -107 && v <= 107) {
-        s += (char)(v + 139);
-    } else if (v >= 108 && v <= 1131) {
-        v -= 108;
-        s += (char)((v >> 8) + 247);
-        s += (char)(v & 0xff);
-    } else if (v >= -1131 && v <= -108) {
-        v = -v - 108;
-        s += (char)((v >> 8) + 251);
-        s += (char)(v & 0xff);
-    } else {
-        s += (char)28;
-        s += (char)((v >> 8) & 0xff);
-        s += (char)(v & 0xff);
-    }
+    csInt(s, v);
 }
 
 // The subroutine numbers of an INDEX of count items, cheapest first.
