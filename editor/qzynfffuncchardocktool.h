@@ -9,6 +9,26 @@
 #include "qzynfunctionwidgetbase.h"
 #include "qzyntoolbox.h"
 
+// The page W of a tool's action in the shared tool box: a removal, or a page
+// of another kind, takes the box's page away; a missing page is made. Null
+// without a box or after a removal.
+template <class W> W *toolBoxPage(QZYNToolBox *box, QAction *act, bool remove)
+{
+    if (!box)
+        return nullptr;
+    QWidget *w = box->actionWidget(act);
+    W *pw = dynamic_cast<W *>(w);
+    if (w && (remove || !pw)) {
+        box->addActionWidget(act, nullptr);
+        pw = nullptr;
+    }
+    if (!remove && !pw) {
+        pw = new W();
+        box->addActionWidget(act, pw);
+    }
+    return pw;
+}
+
 template <class W> class QZYNffFuncCharDockTool : public QZYNffFuncCharSimpleTool
 {
 public:
@@ -23,21 +43,9 @@ public:
 
     QWidget *makeWidget(QZYNToolBox *box, QAction *act, bool remove) override
     {
-        if (!box)
-            return nullptr;
-        QWidget *w = box->actionWidget(act);
-        W *pw = dynamic_cast<W *>(w);
-        if (w && (remove || !pw)) {
-            box->addActionWidget(act, nullptr);
-            pw = nullptr;
-        }
-        if (!remove && !pw) {
-            pw = new W();
-            box->addActionWidget(act, pw);
-        }
-        if (!pw)
-            return nullptr;
-        wire(pw);
+        W *pw = toolBoxPage<W>(box, act, remove);
+        if (pw)
+            wire(pw);
         return pw;
     }
 

@@ -9,6 +9,7 @@
 #include <QDockWidget>
 
 #include "qzyn.h"
+#include "qzynfffuncchardocktool.h"
 #include "qzynfffunccharsimpletool.h"
 #include "qzynparameterwidget.h"
 #include "qzyntoolbox.h"
@@ -47,21 +48,9 @@ public:
 
     QWidget *makeWidget(QZYNToolBox *box, QAction *act, bool remove) override
     {
-        if (!box)
-            return nullptr;
-        QWidget *w = box->actionWidget(act);
-        W *pw = dynamic_cast<W *>(w);
-        if (w && (remove || !pw)) {
-            box->addActionWidget(act, nullptr);
-            pw = nullptr;
-        }
-        if (!remove && !pw) {
-            pw = new W();
-            box->addActionWidget(act, pw);
-        }
-        if (!pw)
-            return nullptr;
-        wire(pw);
+        W *pw = toolBoxPage<W>(box, act, remove);
+        if (pw)
+            wire(pw);
         return pw;
     }
 
