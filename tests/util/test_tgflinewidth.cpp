@@ -17,20 +17,7 @@ using namespace tgfregion;
 
 namespace {
 
-class LineWidth : public VMBalanced
-{
-protected:
-    void SetUp() override
-    {
-        VMBalanced::SetUp();
-        TGF_Inside_Reset_Seed();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(Composition_Table, nullptr);
-        VMBalanced::TearDown();
-    }
-};
+using LineWidth = CompositionTestT<false>;
 
 // A polyline as an LCx contour of lines (a ring when Closed).
 TGF_Contour *Polyline(const std::vector<TPt> &P, bool Closed)
@@ -169,28 +156,6 @@ TEST_F(LineWidth, Arcs)
     }
 }
 
-std::vector<std::vector<std::string>> Oracle(const std::string &In)
-{
-    const std::string dir = velmotest::tempDir();
-    EXPECT_TRUE(velmotest::writeFile(dir + "/lw_in.txt", In));
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
-                            "/lw_in.txt' > '" + dir + "/lw_out.txt'";
-    EXPECT_EQ(velmotest::runCommand(cmd), 0);
-    std::istringstream out(velmotest::readFile(dir + "/lw_out.txt"));
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(out, line)) {
-        std::istringstream w(line);
-        std::vector<std::string> row;
-        std::string v;
-        while (w >> v)
-            row.push_back(v);
-        if (row.size() == 4)
-            rows.push_back(row);
-    }
-    return rows;
-}
-
 // Polylines with every cap and join against LineString.buffer with the
 // matching styles (exact up to 1e-4 of the area for lines; round caps and
 // joins are arcs here and fine polygons there).
@@ -250,7 +215,7 @@ TEST_F(LineWidth, AgainstShapely)
                         TGF_Dispose_Tree(r, 0);
                         TGF_Dispose_Contour(l, 0);
                     }
-    const auto rows = Oracle(in.str());
+    const auto rows = RegionOracle(in.str());
     ASSERT_EQ(int(rows.size()), n);
     for (const auto &row : rows) {
         SCOPED_TRACE(row[0]);

@@ -23,21 +23,7 @@ using namespace tgfregion;
 
 namespace {
 
-class Offsets : public VMBalanced
-{
-protected:
-    void SetUp() override
-    {
-        VMBalanced::SetUp();
-        TGF_Inside_Reset_Seed();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(Composition_Table, nullptr);
-        EXPECT_EQ(Contour_List, nullptr);
-        VMBalanced::TearDown();
-    }
-};
+using Offsets = CompositionTest;
 
 // A nested signet of polygons (ZQ corners).
 TGF_Signet *Polygons(const std::vector<std::vector<TPt>> &Polys)
@@ -50,29 +36,6 @@ TGF_Signet *Polygons(const std::vector<std::vector<TPt>> &Polys)
     }
     TGF_Order_Contours(s);
     return s;
-}
-
-// Runs the oracle over the blocks; one result line per block.
-std::vector<std::vector<std::string>> Oracle(const std::string &In)
-{
-    const std::string dir = velmotest::tempDir();
-    EXPECT_TRUE(velmotest::writeFile(dir + "/region_in.txt", In));
-    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
-                            "/region_in.txt' > '" + dir + "/region_out.txt'";
-    EXPECT_EQ(velmotest::runCommand(cmd), 0);
-    std::istringstream out(velmotest::readFile(dir + "/region_out.txt"));
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(out, line)) {
-        std::istringstream w(line);
-        std::vector<std::string> row;
-        std::string v;
-        while (w >> v)
-            row.push_back(v);
-        if (row.size() == 4)
-            rows.push_back(row);
-    }
-    return rows;
 }
 
 void Block(std::ostream &In, const std::string &Name, const std::string &Op, TGF_Contour *Input, TGF_Contour *Result)
@@ -280,7 +243,7 @@ TEST_F(Offsets, AgainstShapely)
         TGF_Dispose_Sign(r);
         TGF_Dispose_Sign(s);
     }
-    auto rows = Oracle(in.str());
+    auto rows = RegionOracle(in.str());
     ASSERT_EQ(rows.size(), names.size());
     for (size_t i = rows.size(); i-- > 0;) {
         if (rows[i][0].rfind("lens", 0) != 0 || rows[i][0].find("/round") == std::string::npos)
@@ -334,7 +297,7 @@ TEST_F(Offsets, GlyphsAgainstShapely)
             TGF_Dispose_Sign(s);
         }
     }
-    const auto rows = Oracle(in.str());
+    const auto rows = RegionOracle(in.str());
     ASSERT_EQ(int(rows.size()), n);
     // Offsets that still differ from shapely's by more than 0.5%. FreeSerif
     // 10088 has a spike that shapely mitres out to 9500 units while the

@@ -23,23 +23,7 @@ using namespace tgfregion;
 
 namespace {
 
-// Nesting uses containment by random rays: every test starts from the
-// same seed.
-class Composition : public VMBalanced
-{
-protected:
-    void SetUp() override
-    {
-        VMBalanced::SetUp();
-        TGF_Inside_Reset_Seed();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(Composition_Table, nullptr);
-        EXPECT_EQ(Contour_List, nullptr);
-        VMBalanced::TearDown();
-    }
-};
+using Composition = CompositionTest;
 
 TEST_F(Composition, OneContourComesBackThroughItsJunctions)
 {

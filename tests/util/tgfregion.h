@@ -3,16 +3,71 @@
 // with each contour's parent so that the oracle can build the region.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "testfonts.h"
+#include "tgf_comp.h"
+#include "tgf_insd.h"
 #include "tgf_lclx.h"
 #include "tgf_model.h"
 #include "tgf_roun.h"
 #include "tgf_zqlx.h"
+#include "utiltest.h"
 
 namespace tgfregion {
+
+// The composition runs: nesting uses containment by random rays, so every
+// test starts from the same seed, and a run leaves no crossing table (and,
+// where ContourListEmpty, no contour list) behind.
+template <bool ContourListEmpty = true> class CompositionTestT : public VMBalanced
+{
+protected:
+    void SetUp() override
+    {
+        VMBalanced::SetUp();
+        TGF_Inside_Reset_Seed();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(TGF_Composition::Composition_Table, nullptr);
+        if (ContourListEmpty) {
+            EXPECT_EQ(TGF_Composition::Contour_List, nullptr);
+        }
+        VMBalanced::TearDown();
+    }
+};
+using CompositionTest = CompositionTestT<>;
+
+// Runs tests/tools/region_ops.py (shapely) over the blocks of In: one row of
+// four words per block.
+inline std::vector<std::vector<std::string>> RegionOracle(const std::string &In)
+{
+    const std::string dir = velmotest::tempDir();
+    EXPECT_TRUE(velmotest::writeFile(dir + "/region_in.txt", In));
+    const std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/region_ops.py' '" + dir +
+                            "/region_in.txt' > '" + dir + "/region_out.txt'";
+    EXPECT_EQ(velmotest::runCommand(cmd), 0);
+    std::istringstream out(velmotest::readFile(dir + "/region_out.txt"));
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(out, line)) {
+        std::istringstream w(line);
+        std::vector<std::string> row;
+        std::string v;
+        while (w >> v)
+            row.push_back(v);
+        if (row.size() == 4)
+            rows.push_back(row);
+    }
+    return rows;
+}
 
 // Signed area of an LC contour, arcs sampled finely.
 inline double Area(TGF_Contour *C)
