@@ -2,13 +2,16 @@
 // FreeType's rendering of fontTools' points (tests/common/ftraster.h), both
 // fill rules: every 20th glyph of DejaVuSans.ttf (quadratic, drawn through
 // its cubic copy) and FreeSerif.otf, and 200 glyphs of NotoSansCJK font 0;
-// pixels may differ only along edges,
-// at most 1 % of a font's ink (2.5 % of a glyph's).
+// pixels may differ only along edges, at most 1 % of a glyph's ink and a
+// quarter of a percent of a font's. What differs is where the two renderers
+// flatten curves differently (FreeType cubics more coarsely, Qt's fill at a
+// quarter of a pixel), a tenth of a pixel at most.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -28,18 +31,56 @@ struct Box
     double x0, y0, span;
 };
 
+// The sub-pixel shift that keeps every straight horizontal (or vertical)
+// edge as far from the pixel centres as the glyph allows: pos(v) is an edge's
+// position in pixels; the shift puts the centre into the middle of the
+// largest gap between the edges' fractional positions. A centre on an edge
+// has coverage exactly one half, where the two renderings' tie rules differ.
+template <class Pos>
+double awayFromCentres(const std::vector<double> &edges, Pos pos)
+{
+    std::vector<double> f;
+    for (double v : edges)
+        f.push_back(pos(v) - std::floor(pos(v)));
+    if (f.empty())
+        return 0;
+    std::sort(f.begin(), f.end());
+    double gap = f.front() + 1 - f.back(), mid = f.back() + gap / 2;
+    for (size_t i = 1; i < f.size(); ++i)
+        if (f[i] - f[i - 1] > gap) {
+            gap = f[i] - f[i - 1];
+            mid = f[i - 1] + gap / 2;
+        }
+    return 0.5 - mid;
+}
+
 // The square around the glyph's points with a margin, so that the glyph
-// fills the raster; moved by a fraction of a pixel so that straight edges
-// do not run through pixel centres (where either rendering may take the
-// pixel, coverage being exactly one half).
+// fills the raster, moved by less than a pixel in each direction so that no
+// horizontal or vertical piece of edge (two successive points on one row or
+// column: a line, or a curve's end with its tangent along the axis) runs
+// through pixel centres. A shift of the same fraction of a pixel for every
+// glyph leaves the edges wherever the glyph's coordinates put them: one in
+// 64 of them falls on a centre, and a whole row of pixels then differs.
 Box boxOf(const FontGlyph &g)
 {
     const auto xs = std::minmax_element(g.x.begin(), g.x.end());
     const auto ys = std::minmax_element(g.y.begin(), g.y.end());
     const double w = *xs.second - *xs.first, h = *ys.second - *ys.first;
     const double span = std::max({w, h, 1.0}) * 1.08;
-    return Box{(*xs.first + *xs.second - span) / 2 - span * 0.00123, (*ys.first + *ys.second - span) / 2 - span * 0.00271,
-               span};
+    Box b{(*xs.first + *xs.second - span) / 2, (*ys.first + *ys.second - span) / 2, span};
+    std::vector<double> vertical, horizontal;
+    for (size_t i = 0; i + 1 < g.k.size(); ++i) {
+        if (g.k[i + 1] == 12)
+            continue;
+        if (g.x[i] == g.x[i + 1])
+            vertical.push_back(g.x[i]);
+        if (g.y[i] == g.y[i + 1])
+            horizontal.push_back(g.y[i]);
+    }
+    const double f = 256 / span;
+    b.x0 -= awayFromCentres(vertical, [&](double v) { return (v - b.x0) * f; }) / f;
+    b.y0 -= awayFromCentres(horizontal, [&](double v) { return (v - b.y0) * f; }) / f;
+    return b;
 }
 
 ftraster::Raster freeType(const FontGlyph &g, bool cubic, bool evenodd, const Box &b)
@@ -99,7 +140,7 @@ struct Tally
 
 // Counts the differing pixels. Each must lie on an edge of FreeType's
 // rendering (a pixel of partial coverage at it or beside it); per glyph they
-// stay under 2.5 % of the ink, over a font under 1 %.
+// stay under 1 % of the ink.
 void compare(const ftraster::Raster &want, const ftraster::Raster &got, Tally &t, const std::string &what)
 {
     int diff = 0, off = 0;
@@ -127,7 +168,7 @@ void compare(const ftraster::Raster &want, const ftraster::Raster &got, Tally &t
     t.worst = std::max(t.worst, ink ? double(diff) / ink : 0.0);
     if (off && ++t.offEdge <= 3)
         ADD_FAILURE() << what << ": " << off << " differing pixels away from the edges";
-    if (diff * 40 > ink && ++t.tooMany <= 3)
+    if (diff * 100 > ink && ++t.tooMany <= 3)
         ADD_FAILURE() << what << ": " << diff << " differing pixels of " << ink;
 }
 
@@ -165,7 +206,7 @@ TEST(OutlineRaster, ClosedPathsFillAsFreeTypeRendersThePoints)
             EXPECT_EQ(t.offEdge, 0) << c.file;
             EXPECT_EQ(t.tooMany, 0) << c.file;
             EXPECT_GE(t.glyphs, int(c.atLeast)) << c.file;
-            EXPECT_LE(t.differing, t.ink / 100) << c.file;
+            EXPECT_LE(t.differing, t.ink / 400) << c.file;
             std::printf("%s: %d glyphs, %ld of %ld ink pixels differ, at most %.2f %% of a glyph's\n",
                         c.file.c_str(), t.glyphs, t.differing, t.ink, 100 * t.worst);
         }
