@@ -203,11 +203,14 @@ void QZYNffOTFTabNode::loadIntern()
     const QString n = QString::fromLatin1(name());
     m_readFailure.clear();
     int16_t status = ExtExt(m_tag, &bytes, &length);
+    m_loadStatus = status;
     if (status != 0) {
+        m_readFailure = readFailureNote(n, status, ReadFailureWatch(), length);
         m_status = 2;
     } else {
         ReadFailureWatch watch;
         status = ExtInt(bytes, length);
+        m_loadStatus = status;
         if (status != 0) {
             QZYNApplication::uWarning(
                 tr("[ERROR] Extern to intern conversion of '%1' table failed with error code %2.").arg(n).arg(status),

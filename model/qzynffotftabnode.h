@@ -54,6 +54,9 @@ public:
     // The note of the last read that failed (where the reader stopped and
     // why, as the log got it); empty after a read that succeeded.
     const QString &readFailure() const { return m_readFailure; }
+    // Status of the last conversion from the font's bytes: 0 when it
+    // converted (or none was tried yet), else the failing status.
+    int16_t loadStatus() const { return m_loadStatus; }
     // The node's table as bytes: the current raw form (ExtIntExt), copied;
     // empty when the font holds no such table.
     QByteArray tableBytes();
@@ -95,6 +98,7 @@ protected:
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
     QString m_readFailure;
+    int16_t m_loadStatus = 0;
     // Set by IntExt when it gives the table's bytes as read in place of a
     // conversion (which it has reported): the save logs no success.
     bool m_keptAsRead = false;

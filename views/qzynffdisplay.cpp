@@ -476,6 +476,13 @@ void QZYNffDisplay::plugNplayValue(QObject *parent, QZYNffFile *file, const char
     bindValue(parent, h, widget);
 }
 
+template <>
+void QZYNffDisplay::plugNplay<QZYNffValueMediator>(QObject *parent, QZYNffFile *file, const char *path,
+                                                   QWidget *widget)
+{
+    plugNplayValue(parent, file, path, widget);
+}
+
 QObject *QZYNffDisplay::unplugNplay(QObject *object)
 {
     if (!object)

@@ -22,6 +22,7 @@ class QZYNffFont;
 class QZYNffFontInfo;
 class QZYNffNode;
 class QZYNValidator;
+class QZYNffValueMediator;
 
 class QZYNffDisplay : public QZYNDisplay, public QZYNff
 {
@@ -67,6 +68,8 @@ public:
     static QString windowTitle(const QString &text, QZYNffFile *file, unsigned gid);
     using QWidget::windowTitle;
     static void plugNplayValue(QObject *parent, QZYNffFile *file, const char *path, QWidget *widget);
+    // The same binding through a mediator of type M (QZYNffValueMediator).
+    template <class M> static void plugNplay(QObject *parent, QZYNffFile *file, const char *path, QWidget *widget);
     static QObject *unplugNplay(QObject *object);
 
 public slots:
@@ -77,3 +80,7 @@ public slots:
 protected:
     QZYNffXNode m_xnode;
 };
+
+template <>
+void QZYNffDisplay::plugNplay<QZYNffValueMediator>(QObject *parent, QZYNffFile *file, const char *path,
+                                                   QWidget *widget);
