@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace QZYNModal {
 
@@ -92,6 +94,18 @@ Answer runDialog(const Request &r)
     case Request::Color:
         a.color = QColorDialog::getColor(r.color, r.parent, r.title, QColorDialog::ShowAlphaChannel);
         break;
+    case Request::Print: {
+        a.button = QMessageBox::Cancel;
+        if (!r.printer)
+            break;
+        QPrintDialog d(r.printer, r.parent);
+        d.setOptions(r.printOptions);
+        if (!r.title.isEmpty())
+            d.setWindowTitle(r.title);
+        if (d.exec() == QDialog::Accepted)
+            a.button = QMessageBox::Ok;
+        break;
+    }
     }
     return a;
 }
@@ -153,6 +167,16 @@ Answer fileDialog(Request::Kind kind, QWidget *parent, const QString &caption, c
     r.selectedFilter = selectedFilter;
     r.options = options;
     return ask(r);
+}
+
+bool printDialog(QWidget *parent, QPrinter *printer, QAbstractPrintDialog::PrintDialogOptions options)
+{
+    Request r;
+    r.kind = Request::Print;
+    r.parent = parent;
+    r.printer = printer;
+    r.printOptions = options;
+    return ask(r).button == QMessageBox::Ok;
 }
 
 } // namespace QZYNModal

@@ -1,7 +1,8 @@
-// Every modal question of the application (message boxes, file and colour
-// dialogs) goes through QZYNModal::ask, whose handler can be replaced, so
+// Every modal question of the application (message boxes, file, colour and
+// print dialogs) goes through QZYNModal::ask, whose handler can be replaced, so
 // that tests and scripted runs can answer without a user.
 #pragma once
+#include <QAbstractPrintDialog>
 #include <QColor>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,13 +10,14 @@
 #include <QStringList>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace QZYNModal {
 
 struct Request
 {
-    enum Kind { About, Information, Warning, Critical, Question, SaveFileName, OpenFileName, OpenFileNames, ExistingDirectory, Color };
+    enum Kind { About, Information, Warning, Critical, Question, SaveFileName, OpenFileName, OpenFileNames, ExistingDirectory, Color, Print };
     Kind kind = Information;
     QWidget *parent = nullptr;
     QString title;      // window title or dialog caption
@@ -27,6 +29,10 @@ struct Request
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // the box's default
     QColor color;       // starting colour of a colour dialog (alpha shown)
+    // The printer a print dialog sets up (output, file, page range) and the
+    // options the dialog offers (print to file, page range).
+    QPrinter *printer = nullptr;
+    QAbstractPrintDialog::PrintDialogOptions printOptions = {};
 };
 
 struct Answer
@@ -35,6 +41,8 @@ struct Answer
     QStringList files; // chosen files or folder; empty when cancelled
     QString selectedFilter;
     QColor color; // chosen colour; invalid when cancelled
+    // A print dialog answers Ok when accepted (the request's printer set up),
+    // else Cancel.
 };
 
 using Handler = std::function<Answer(const Request &)>;
@@ -56,5 +64,7 @@ QStringList openFileNames(QWidget *parent, const QString &caption, const QString
 // carries the chosen paths and the filter the user picked.
 Answer fileDialog(Request::Kind kind, QWidget *parent, const QString &caption, const QString &directory,
                   const QString &filter, const QString &selectedFilter, QFileDialog::Options options);
+// The print dialog over printer with the offered options; true when accepted.
+bool printDialog(QWidget *parent, QPrinter *printer, QAbstractPrintDialog::PrintDialogOptions options);
 
 } // namespace QZYNModal

@@ -1,5 +1,7 @@
 #include "modalanswers.h"
 
+#include <QPrinter>
+
 namespace velmotest {
 
 ModalAnswers::ModalAnswers(std::function<QZYNModal::Answer(const QZYNModal::Request &)> f)
@@ -35,6 +37,20 @@ QZYNModal::Answer filesAnswer(const QStringList &names)
     QZYNModal::Answer a;
     a.files = names;
     return a;
+}
+
+QZYNModal::Answer printAnswer(const QZYNModal::Request &request, const QString &path, int from, int to)
+{
+    if (request.kind != QZYNModal::Request::Print || !request.printer)
+        return buttonAnswer(QMessageBox::Cancel);
+    QPrinter *p = request.printer;
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(path);
+    if (from > 0) {
+        p->setPrintRange(QPrinter::PageRange);
+        p->setFromTo(from, to);
+    }
+    return buttonAnswer(QMessageBox::Ok);
 }
 
 } // namespace velmotest

@@ -33,5 +33,8 @@ private:
 QZYNModal::Answer buttonAnswer(QMessageBox::StandardButton b);
 // The answer of a file dialog choosing names.
 QZYNModal::Answer filesAnswer(const QStringList &names);
+// The answer of a print dialog that prints into the PDF file path (pages
+// from to to when from is above 0, else all); Cancel for other questions.
+QZYNModal::Answer printAnswer(const QZYNModal::Request &request, const QString &path, int from = 0, int to = 0);
 
 } // namespace velmotest
