@@ -119,6 +119,17 @@ QStringList toolMetrics(const std::string &font, int number, unsigned gid)
     return QString::fromStdString(text).trimmed().split(' ');
 }
 
+// The log of f without the notes of tables converted on first use.
+std::string messagesOf(const std::function<void()> &f)
+{
+    std::istringstream in(captureOut(f));
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("Extern to intern conversion") == std::string::npos)
+            out += line + "\n";
+    return out;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- page areas
@@ -361,18 +372,18 @@ TEST_F(PrinterTest, Messages)
     // Cancelled: for a glyph and for a grid.
     {
         ModalAnswers answers(QMessageBox::Cancel);
-        EXPECT_EQ(captureOut([&] {
+        EXPECT_EQ(messagesOf([&] {
                       QZYNffPrinter::printCharacter(nullptr, &font, 0, 36, 3, 0x41, 0, 2, 0, true, 0, 1, 5);
                   }),
                   "[NOTE] Print font canceled by user.\n");
-        EXPECT_EQ(captureOut([&] { QZYNffPrinter::printFont(nullptr, &font, 0, 3, "0x41", "", 1, 10, 5); }),
+        EXPECT_EQ(messagesOf([&] { QZYNffPrinter::printFont(nullptr, &font, 0, 3, "0x41", "", 1, 10, 5); }),
                   "[NOTE] Print font canceled by user.\n");
         EXPECT_EQ(answers.requests.size(), 2u);
     }
     // No file: no dialog.
     {
         ModalAnswers answers(QMessageBox::Ok);
-        EXPECT_EQ(captureOut([&] { QZYNffPrinter::printFont(nullptr, nullptr, 0, 3, "0x41", "", 1, 10, 5); }),
+        EXPECT_EQ(messagesOf([&] { QZYNffPrinter::printFont(nullptr, nullptr, 0, 3, "0x41", "", 1, 10, 5); }),
                   "[ERROR] Don't know which font to print.\n");
         EXPECT_TRUE(answers.requests.empty());
     }
@@ -384,9 +395,9 @@ TEST_F(PrinterTest, Messages)
             r.printer->setOutputFileName(QString());
             return buttonAnswer(QMessageBox::Ok);
         });
-        EXPECT_EQ(captureOut([&] { QZYNffPrinter::printFont(nullptr, &font, 0, 3, "0x41", "", 1, 10, 5); }),
+        EXPECT_EQ(messagesOf([&] { QZYNffPrinter::printFont(nullptr, &font, 0, 3, "0x41", "", 1, 10, 5); }),
                   "[ERROR] No printer selected.\n");
-        EXPECT_EQ(captureOut([&] {
+        EXPECT_EQ(messagesOf([&] {
                       QZYNffPrinter::printCharacter(nullptr, &font, 0, 36, 3, 0x41, 0, 2, 0, true, 0, 1, 5);
                   }),
                   "");
