@@ -45,9 +45,13 @@
 #include "kerninfo.h"
 #include "qzynffselection.h"
 #include "qzynffxnode.h"
+#include "pedfeat.h"
 #include "string2sid.h"
+#include "structedit.h"
 #include "ttcmap.h"
+#include "ttstat.h"
 #include "ucl.h"
+#include "zynstring.h"
 
 namespace {
 
@@ -1175,5 +1179,214 @@ QString ZEROzez::MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboar
     if (!name)
         return tr("missing 'name' table");
     name->mergeFromClipboard(clipboard, replace);
+    return QString();
+}
+
+// ---------------------------------------------------------------- 'kern' table conversions
+
+namespace {
+
+// A glyph name that stays valid over later gid2name calls (the font node
+// formats its fallback names into one buffer); empty for a glyph the font
+// lacks.
+QByteArray glyphName(QZYNffOTFMainNode *main, unsigned glyph, unsigned glyphs)
+{
+    if (glyph >= glyphs)
+        return QByteArray();
+    const char *name = main->gid2name(glyph);
+    return name ? QByteArray(name) : QByteArray();
+}
+
+// The pairs of the first 'kern' subtable as named pairs, through a copy of
+// the whole pair list: false when the font has no pair list. Pairs with a
+// missing name are left out and counted.
+struct NamedPair
+{
+    QByteArray left, right;
+    int16_t value;
+};
+
+bool kernPairs(const QZYNffXNode &handle, unsigned font, QZYNffOTFMainNode *main, std::vector<NamedPair> &pairs,
+               int *listed = nullptr)
+{
+    pairs.clear();
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(handle, font).movedP("kern/List").movedIP(0, "KerningPairs");
+    if (!list.listNode() || !list.owner())
+        return false;
+    const int count = list.listCount();
+    if (listed)
+        *listed = count;
+    if (count <= 0)
+        return true;
+    QZYNClipboard clipboard;
+    list.owner()->copySelectionToClipboard(&clipboard, everyElement(list));
+    const char *data = nullptr;
+    unsigned length = 0;
+    if (clipboard.count() > 0)
+        clipboard.getdata(&data, &length);
+    bool ok = false;
+    const int numGlyphs = main->findINumber("maxp/Struct/numGlyphs", &ok);
+    const unsigned glyphs = ok && numGlyphs > 0 ? unsigned(numGlyphs) : 0;
+    unsigned missing = 0;
+    const unsigned n = data ? length / QZYNffKernPairList::RecordBytes : 0;
+    pairs.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const SfntKernEntrys e = QZYNffKernPairList::readRecord(data + size_t(i) * QZYNffKernPairList::RecordBytes);
+        NamedPair p{glyphName(main, e.left, glyphs), glyphName(main, e.right, glyphs), e.value};
+        if (p.left.isEmpty() || p.right.isEmpty())
+            ++missing;
+        else
+            pairs.push_back(std::move(p));
+    }
+    if (missing > 0)
+        QZYNApplication::uWarning(
+            QObject::tr("[WARNING] %1 pair(s) left out because of missing glyph name(s).").arg(missing), true);
+    return true;
+}
+
+} // namespace
+
+QString ZEROzez::KernTabToFea(const QZYNffXNode &handle, unsigned font, ZynString &out, const char *indent)
+{
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(handle, font);
+    if (!main)
+        return QObject::tr("missing OTF main node");
+    std::vector<NamedPair> pairs;
+    int listed = 0;
+    if (!kernPairs(handle, font, main, pairs, &listed) || listed <= 0)
+        return QObject::tr("'kern' table pair list missing or empty");
+    const char *lead = indent ? indent : "  ";
+    for (const NamedPair &p : pairs) {
+        const QByteArray line = QByteArray(lead) + "pos " + p.left + " " + p.right + " <0 0 " +
+                                QByteArray::number(p.value) + " 0>;\n";
+        if (!zynstrAppendC(&out, line.constData()))
+            return QObject::tr("failed to resize output string");
+    }
+    return QString();
+}
+
+QString ZEROzez::KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYNSITable &names, PedPairList **out)
+{
+    if (out)
+        *out = nullptr;
+    QZYNffOTFMainNode *main = QZYNffOTF::OTFMainNode(handle, font);
+    if (!main)
+        return QObject::tr("missing OTF main node");
+    std::vector<NamedPair> pairs;
+    if (!kernPairs(handle, font, main, pairs))
+        return QObject::tr("missing 'kern' table pair list");
+    ste_info info;
+    ste_set(1, nullptr, sizeof(PedPairList), PedPairList_info, nullptr, nullptr, &info);
+    if (const int st = ste_alloc(&info))
+        return QObject::tr("ste_alloc() failed with error code %1").arg(st);
+    PedPairList *list = static_cast<PedPairList *>(info.pstruct);
+    QString error;
+    for (const NamedPair &p : pairs) {
+        PedPair pair;
+        PedPairInit(&pair);
+        pair.sid[0] = siAssignSid(&names.table, p.left.constData());
+        pair.sid[1] = siAssignSid(&names.table, p.right.constData());
+        pair.xadv = p.value;
+        if (const int st = ste_push_sub(list, 0, PedPairList_info, &pair)) {
+            error = QObject::tr("ste_push_sub() failed with error code %1").arg(st);
+            break;
+        }
+    }
+    if (!error.isEmpty() || !out)
+        PedPairListFree(&list);
+    else
+        *out = list;
+    return error;
+}
+
+QZYNffXNode ZEROzez::makeKernTab(const QZYNffXNode &handle, unsigned font)
+{
+    QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
+    QZYNffXNode kern = main.movedP("kern");
+    if (!kern.validate() && main.validate() && main.owner()) {
+        // Version 0 with one empty horizontal format 0 subtable.
+        static const uint8_t empty[18] = {0, 0, 0, 1, 0, 0, 0, 14, 0, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
+        QZYNClipboard clipboard;
+        clipboard.putdata(empty, sizeof empty, kern.path().constData());
+        main.owner()->pasteClipboardToSelection(&clipboard, QZYNffSelection(main.path().constData()), 1, true);
+    }
+    return main.movedP("kern/List").movedIP(0, "KerningPairs");
+}
+
+// ---------------------------------------------------------------- font statistics
+
+QString ZEROzez::UpdateStatistics(QZYNffXNode &fontNode)
+{
+    auto *main = qobject_cast<QZYNffOTFMainNode *>(fontNode.validate());
+    if (!main)
+        return QString();
+    if (QZYNffOTF *file = QZYNffOTF::OTFNode(main))
+        file->clearPrefs();
+    int32_t values[TTSTAT_SIZE], glyphs[TTSTAT_SIZE];
+    ttstatInit(values, glyphs);
+    main->statistics(values, glyphs);
+    ttstatDump(values, glyphs);
+    return UpdateStatistics(fontNode, values, glyphs);
+}
+
+QString ZEROzez::UpdateStatistics(QZYNffXNode &fontNode, const int32_t *values, const int32_t *glyphs)
+{
+    struct Field
+    {
+        int entry;
+        const char *name;
+    };
+    static const Field head[] = {{13, "xMin"}, {14, "yMin"}, {15, "xMax"}, {16, "yMax"}};
+    static const Field cff[] = {
+        {13, "FontBBox.left"}, {14, "FontBBox.bottom"}, {15, "FontBBox.right"}, {16, "FontBBox.top"}};
+    static const Field hhea[] = {
+        {17, "advanceWidthMax"}, {18, "minLeftSideBearing"}, {19, "minRightSideBearing"}, {20, "xMaxExtent"}};
+    static const Field vhea[] = {
+        {21, "advanceHeightMax"}, {22, "minTopSideBearing"}, {23, "minBottomSideBearing"}, {24, "yMaxExtent"}};
+    static const Field maxp[] = {{0, "maxPoints"},
+                                 {1, "maxContours"},
+                                 {2, "maxCompositePoints"},
+                                 {3, "maxCompositeContours"},
+                                 {4, "maxZones"},
+                                 {5, "maxTwilightPoints"},
+                                 {6, "maxStorage"},
+                                 {7, "maxFunctionDefs"},
+                                 {8, "maxInstructionDefs"},
+                                 {9, "maxStackElements"},
+                                 {10, "maxSizeOfInstructions"},
+                                 {11, "maxComponentElements"},
+                                 {12, "maxComponentDepth"}};
+    struct Table
+    {
+        const char *path;
+        const Field *fields;
+        size_t count;
+        bool real;
+    };
+    static const Table tables[] = {{"head/Struct", head, 4, false},
+                                   {"CFF /FontInfo", cff, 4, true},
+                                   {"hhea/Struct", hhea, 4, false},
+                                   {"vhea/Struct", vhea, 4, false},
+                                   {"maxp/Struct", maxp, 13, false}};
+    if (!values || !glyphs || !qobject_cast<QZYNffOTFMainNode *>(fontNode.validate()))
+        return QString();
+    for (const Table &t : tables) {
+        QZYNffNode *node = fontNode.movedP(t.path).validate();
+        if (!node)
+            continue;
+        for (size_t i = 0; i < t.count; ++i) {
+            const Field &f = t.fields[i];
+            if (glyphs[f.entry] < 0)
+                continue;
+            bool exists = false;
+            node->findValue(f.name, &exists);
+            if (!exists)
+                continue;
+            if (t.real)
+                node->changeFNumber(f.name, double(values[f.entry]), true);
+            else
+                node->changeINumber(f.name, int(values[f.entry]), true);
+        }
+    }
     return QString();
 }

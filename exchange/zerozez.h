@@ -9,14 +9,30 @@
 #pragma once
 #include <QCoreApplication>
 #include <QString>
+#include <cstdint>
 #include <vector>
+
+#include "string2sid.h"
 
 class QZYNClipboard;
 class QZYNffXNode;
+struct PedPairList;
+struct ZynString;
 struct SfntBaseTable;
 struct SfntGdefTable;
 struct SfntLayoutTable;
 struct SfntNamingTab;
+
+// The names of a pair list: one string-to-id table, owned for the holder's
+// lifetime.
+struct ZYNSITable
+{
+    SITable table;
+    ZYNSITable() { siInit(&table); }
+    ~ZYNSITable() { siExit(&table); }
+    ZYNSITable(const ZYNSITable &) = delete;
+    ZYNSITable &operator=(const ZYNSITable &) = delete;
+};
 
 class ZEROzez
 {
@@ -109,4 +125,43 @@ public:
     // Merges the raw 'name' table of the clipboard's last block into the
     // font's 'name' table node.
     static QString MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboard &clipboard, bool replace);
+
+    // 'kern' table conversions, over the pairs of the first subtable.
+
+    // Appends one pair positioning statement per pair ("pos LEFT RIGHT
+    // <0 0 VALUE 0>;"), each line begun by the indentation (two blanks when
+    // null). Pairs naming a glyph the font lacks are left out (a warning
+    // counts them).
+    static QString KernTabToFea(const QZYNffXNode &handle, unsigned font, ZynString &out, const char *indent);
+    // A new pair list of the pairs, their glyph names entered into names;
+    // the caller owns *out (null on failure). A null out only reports.
+    static QString KernTabToPairList(const QZYNffXNode &handle, unsigned font, ZYNSITable &names, PedPairList **out);
+    // A handle on "kern/List" element 0 "KerningPairs" of the font, after
+    // adding an empty 'kern' table (one empty horizontal format 0 subtable)
+    // when the font has none.
+    static QZYNffXNode makeKernTab(const QZYNffXNode &handle, unsigned font);
+
+    // Font statistics.
+
+    // Collects the statistics of the font node's glyphs (the file's
+    // preference text emptied first) and applies them. Always empty.
+    static QString UpdateStatistics(QZYNffXNode &fontNode);
+    // Writes each of the 25 values whose glyph id is 0 or more into 'head',
+    // the CFF FontBBox, 'hhea', 'vhea' and 'maxp', where node and value
+    // exist, with change notification. Always empty.
+    static QString UpdateStatistics(QZYNffXNode &fontNode, const int32_t *values, const int32_t *glyphs);
+
+    // Glyph copy between fonts.
+
+    // Copies glyph sourceGlyph of the source font onto glyph targetGlyph of
+    // the target font (0xFFFFFFFF appends a new glyph). A composite copied
+    // into a 'glyf' font of the source's units per em brings its components
+    // along as new glyphs; elsewhere it is copied as its outline. A code
+    // other than 0 is mapped to the glyph in every Unicode 'cmap' subtable.
+    // With finish, the target's 'maxp' maxima (from the source with
+    // instructions) and statistics follow. Stops at the first failure; what
+    // was changed until then stays.
+    static QString CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode &target, unsigned targetFont,
+                             unsigned sourceGlyph, unsigned targetGlyph, int32_t code, bool copyInstructions,
+                             bool finish);
 };

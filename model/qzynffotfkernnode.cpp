@@ -147,6 +147,11 @@ void QZYNffKernPairList::setNumPairs(unsigned n)
     setWord(m_sub->KSTdata, 3, uint16_t(PairBytes * (n - p)));
 }
 
+SfntKernEntrys QZYNffKernPairList::readRecord(const char *record)
+{
+    return readPair(record);
+}
+
 bool QZYNffKernPairList::replacePairs(const SfntKernEntrys *first, unsigned n)
 {
     uint8_t *data = static_cast<uint8_t *>(std::malloc(8 + size_t(PairBytes) * n));

@@ -45,6 +45,11 @@ public:
     // Sets nPairs and the binary-search fields (format 0 only).
     void setNumPairs(unsigned n);
 
+    // A pair record of the clipboard block: left and right glyph and value,
+    // 16 bits each, host order.
+    static const unsigned RecordBytes = 6;
+    static SfntKernEntrys readRecord(const char *record);
+
 private:
     bool pairsHeld() const;
     SfntKernEntrys *pairs() const;
