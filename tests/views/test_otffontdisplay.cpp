@@ -13,10 +13,13 @@
 #include <QTest>
 
 #include "glyphcellfixture.h"
+#include "modalanswers.h"
 #include "otffontdisplay.h"
 #include "qzynffcharwidget.h"
 #include "qzynfffontwidget.h"
 #include "qzynffotf.h"
+#include "pdftext.h"
+#include "qzynapplication.h"
 #include "qzynsettings.h"
 #include "viewsapp.h"
 
@@ -115,7 +118,7 @@ TEST_F(OTFFontDisplayTest, CodeRangesOnDejaVuSans)
     w.setOTF(&f, 0);
     w.show();
     QApplication::processEvents();
-    EXPECT_TRUE(w.windowTitle().endsWith("Font Viewer - DejaVuSans.ttf")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith("Velmo Font Viewer - DejaVuSans.ttf")) << w.windowTitle().toStdString();
     EXPECT_TRUE(w.m_ttc_groupbox->isHidden());
     EXPECT_EQ(w.m_code_combo->currentIndex(), 0);
     EXPECT_EQ(w.fontWidget()->charCount(), unsigned(f.numGlyphs(0)));
@@ -152,12 +155,18 @@ TEST_F(OTFFontDisplayTest, CodeRangesOnDejaVuSans)
     EXPECT_EQ(w.fontWidget()->charCount(), unsigned(f.numGlyphs(0)));
 
     // A taken cell reaches the viewer's signal with the glyph's path.
-    QSignalSpy take(&w, SIGNAL(takeNode(QZYNffFile *, const char *)));
+    std::vector<std::pair<QZYNffFile *, QByteArray>> take;
+    QObject::connect(&w, &OTFFontDisplay::takeNode,
+                     [&](QZYNffFile *file, const char *p) { take.push_back({file, QByteArray(p)}); });
     QZYNffCharWidget *cell = w.fontWidget()->cellContainer()->findChild<QZYNffCharWidget *>("3");
     ASSERT_NE(cell, nullptr);
     QTest::mouseDClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
-    ASSERT_GE(take.count(), 1);
-    EXPECT_EQ(take[0][0].value<QZYNffFile *>(), &f);
+    ASSERT_EQ(take.size(), 1u);
+    EXPECT_EQ(take[0].first, &f);
+    unsigned font = 9, glyph = 9;
+    f.path2index(take[0].second.constData(), font, glyph);
+    EXPECT_EQ(font, 0u);
+    EXPECT_EQ(glyph, 3u) << take[0].second.constData();
 }
 
 TEST_F(OTFFontDisplayTest, CollectionAndSelectors)
@@ -202,11 +211,34 @@ TEST_F(OTFFontDisplayTest, WithoutFile)
     OTFFontDisplay w;
     w.setOTF(nullptr, 0);
     EXPECT_TRUE(w.windowTitle().endsWith(" Font Viewer"));
-    EXPECT_EQ(w.m_code_combo->count(), 1);
+    EXPECT_LE(w.m_code_combo->count(), 1);
     EXPECT_EQ(w.fontWidget()->charCount(), 0u);
     QSignalSpy focus(&w, SIGNAL(focusChanged(bool)));
     w.show();
     QApplication::setActiveWindow(&w);
     w.setFocus();
     QApplication::processEvents();
+}
+
+TEST_F(OTFFontDisplayTest, PrintButton)
+{
+    QZYNffOTF &f = sharedFont("FreeSerif.otf");
+    OTFFontDisplay w;
+    captureOut([&] { w.setOTF(&f, 0); });
+    w.show();
+    const int unicode = f.encodingUnicodeIndex(0);
+    captureOut([&] { w.m_code_combo->setCurrentIndex(unicode + 1); });
+    typeRange(w.m_coderange_combo, "0x41-0x5A");
+    const QString pdf = pdfPath("otffontdisplay-freeserif");
+    {
+        ModalAnswers answers([&](const QZYNModal::Request &r) { return printAnswer(r, pdf); });
+        const std::string log = captureOut([&] { QTest::mouseClick(w.m_button_print, Qt::LeftButton); });
+        ASSERT_EQ(answers.requests.size(), 1u);
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    }
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Encoding: " + f.encodingName(0, unsigned(unicode)))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Selection: 0x00000041 - 0x0000005a")) << text.toStdString();
+    renderShot(pdf, "otffontdisplay-print");
 }

@@ -13,6 +13,7 @@
 
 #include "glyphcellfixture.h"
 #include "modalanswers.h"
+#include "pdftext.h"
 #include "qzynffcharacter.h"
 #include "qzynfffontlayout.h"
 #include "qzynffprinter.h"
@@ -55,46 +56,6 @@ QZYNffOTF &twoListFont()
         captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
     }
     return *f;
-}
-
-QString pdfPath(const QString &name)
-{
-    return QString::fromStdString(tempDir()) + "/" + name + ".pdf";
-}
-
-int pdfPages(const QString &pdf)
-{
-    const std::string out = tempDir() + "/pdfinfo.txt";
-    if (runCommand("pdfinfo '" + pdf.toStdString() + "' > '" + out + "'") != 0)
-        return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
-            .match(QString::fromStdString(readFile(out)));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The text of the PDF, laid out as on the page (pages separated by form
-// feeds), with the ligatures the text layout chose spelt out.
-QString pdfText(const QString &pdf)
-{
-    const std::string out = tempDir() + "/pdftext.txt";
-    if (runCommand("pdftotext -layout '" + pdf.toStdString() + "' '" + out + "'") != 0)
-        return QString();
-    QString text = QString::fromUtf8(QByteArray::fromStdString(readFile(out)));
-    const char *spelt[] = {"ff", "fi", "fl", "ffi", "ffl"};
-    for (int i = 0; i < 5; ++i)
-        text.replace(QChar(0xFB00 + i), QString::fromLatin1(spelt[i]));
-    return text;
-}
-
-// Renders the first page as <shots>/<name>-1.png for a person to look at.
-void renderShot(const QString &pdf, const QString &name)
-{
-    const QString dir = QString::fromUtf8(VELMO_TEST_SHOTS);
-    QDir().mkpath(dir);
-    EXPECT_EQ(runCommand("pdftoppm -png -r 40 -f 1 -l 1 '" + pdf.toStdString() + "' '" +
-                         (dir + "/" + name).toStdString() + "'"),
-              0);
 }
 
 // The number after a caption in the laid-out text ("xMin:    16").
