@@ -5,6 +5,10 @@
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterscene.h"
 #include "qzynffcharset.h"
+#include "qzynfffunccharedit.h"
+#include "qzynfffunccharfitinview.h"
+#include "qzynfffunccharnew.h"
+#include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetupdate.h"
 #include "qzynfuncmenusetup.h"
 #include "qzynfuncview.h"
@@ -29,6 +33,32 @@ QZYNEditorFunction *makeView(QZYNffCharacterItem *)
     return f;
 }
 
+QZYNEditorFunction *makeCharEdit(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharEdit(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeCharNew(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharNew(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharFitInView(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharFitInView(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeCharSelect(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharSelect(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -45,12 +75,12 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncExport", nullptr},
     {"QZYNffFuncPrint", nullptr},
     {"QZYNffFuncMainWindowTitleSetup", nullptr},
-    {"QZYNffFuncCharEdit", nullptr},
-    {"QZYNffFuncCharNew", nullptr},
+    {"QZYNffFuncCharEdit", makeCharEdit},
+    {"QZYNffFuncCharNew", makeCharNew},
     {"QZYNffFuncCharSetup", nullptr},
     {"QZYNFuncView", makeView},
     {"QZYNffFuncCharEncoding", nullptr},
-    {"QZYNffFuncCharFitInView", nullptr},
+    {"QZYNffFuncCharFitInView", makeCharFitInView},
     {"QZYNffFuncCharMeasure", nullptr},
     {"GridFunction", nullptr},
     {"QZYNffFuncGuidelines", nullptr},
@@ -70,7 +100,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharReview", nullptr},
     {"QZYNffFuncCharQuickMode", nullptr},
     {"QZYNffFuncCharDigitize", nullptr},
-    {"QZYNffFuncCharSelect", nullptr},
+    {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", nullptr},
     {"QZYNffFuncCharMetrics", nullptr},
     {"QZYNffFuncCharBkg", nullptr},

@@ -169,6 +169,124 @@ def icon_scroll(c):
         c.rect(27 - i, 15 - i, 27 - i, 16 + i, DARK)
 
 
+def page(c, x0, y0, x1, y1):
+    # A sheet of paper with a dark edge.
+    c.rect(x0, y0, x1, y1, WHITE)
+    c.frame(x0, y0, x1, y1, DARK, 1)
+
+
+def icon_reverttosaved(c):
+    # The saved disk with the undo arrow over it.
+    icon_save(c)
+    c.disc(16, 10, 7, RED, 5)
+    c.rect(16, 3, 24, 17, (0, 0, 0, 0))
+    c.line(6, 10, 9, 7, RED, 2)
+
+
+def icon_delete(c):
+    c.line(7, 7, 25, 25, RED, 4)
+    c.line(25, 7, 7, 25, RED, 4)
+
+
+def icon_cut(c):
+    c.line(10, 4, 20, 20, DARK, 2)
+    c.line(22, 4, 12, 20, DARK, 2)
+    c.disc(10, 24, 4.5, DARK, 2.5)
+    c.disc(22, 24, 4.5, DARK, 2.5)
+
+
+def icon_copy(c):
+    page(c, 4, 3, 19, 22)
+    page(c, 12, 10, 27, 29)
+
+
+def icon_paste(c):
+    c.rect(6, 6, 25, 29, GOLD)
+    c.rect(12, 3, 19, 8, DARK)
+    page(c, 10, 11, 22, 27)
+
+
+def icon_pasteshift(c):
+    icon_paste(c)
+    c.line(14, 19, 28, 19, BLUE, 3)
+    for i in range(5):
+        c.rect(27 - i, 15 + i // 1 - 0, 27 - i, 23 - i, BLUE)
+
+
+def arrow_left(c, color):
+    c.rect(9, 14, 26, 17, color)
+    for i in range(8):
+        c.rect(4 + i, 15 - i, 4 + i, 16 + i, color)
+
+
+def icon_previous(c):
+    arrow_left(c, BLUE)
+
+
+def icon_next(c):
+    arrow_left(c, BLUE)
+    c.px = [list(reversed(row)) for row in c.px]
+
+
+def icon_new(c):
+    page(c, 7, 3, 24, 28)
+    c.rect(18, 3, 24, 9, (0, 0, 0, 0))
+    c.line(18, 3, 24, 9, DARK, 1)
+    c.rect(14, 14, 16, 24, GREEN)
+    c.rect(10, 18, 20, 20, GREEN)
+
+
+def glyph_contours(c, color):
+    # Two contours of a glyph: an outer box and an inner hole.
+    c.frame(5, 5, 26, 26, color, 2)
+    c.frame(11, 11, 20, 20, color, 2)
+
+
+def icon_selpoint(c):
+    glyph_contours(c, DARK)
+    c.rect(3, 3, 8, 8, RED)
+
+
+def icon_selcont(c):
+    glyph_contours(c, DARK)
+    c.frame(5, 5, 26, 26, RED, 2)
+
+
+def icon_selgroup(c):
+    glyph_contours(c, RED)
+
+
+def icon_selchar(c):
+    glyph_contours(c, RED)
+    c.frame(1, 1, 30, 30, BLUE, 1)
+
+
+def icon_selall(c):
+    glyph_contours(c, DARK)
+    for x, y in ((3, 3), (24, 3), (3, 24), (24, 24), (9, 9), (18, 9), (9, 18), (18, 18)):
+        c.rect(x, y, x + 4, y + 4, RED)
+
+
+def four_arrows(c, color):
+    c.rect(15, 5, 16, 26, color)
+    c.rect(5, 15, 26, 16, color)
+    for i in range(5):
+        c.rect(15 - i, 4 + i, 16 + i, 4 + i, color)
+        c.rect(15 - i, 27 - i, 16 + i, 27 - i, color)
+        c.rect(4 + i, 15 - i, 4 + i, 16 + i, color)
+        c.rect(27 - i, 15 - i, 27 - i, 16 + i, color)
+
+
+def icon_shift(c):
+    four_arrows(c, BLUE)
+    c.rect(13, 13, 18, 18, RED)
+
+
+def icon_shiftsmooth(c):
+    four_arrows(c, BLUE)
+    c.disc(16, 16, 4, RED)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

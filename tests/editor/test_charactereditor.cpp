@@ -429,8 +429,12 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
         EXPECT_EQ(fns[i]->editor(), w.editor());
     }
     EXPECT_EQ(got, expected);
-    // Rows 1, 2 and 10 are this window's so far.
-    EXPECT_EQ(expected, (QStringList{"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNFuncView"}));
+    // The rows built so far are registered.
+    for (const char *built : {"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNFuncView"})
+        EXPECT_TRUE(expected.contains(built)) << built;
+    for (const char *built : {"QZYNffFuncCharEdit", "QZYNffFuncCharNew", "QZYNffFuncCharFitInView",
+                              "QZYNffFuncCharSelect"})
+        EXPECT_TRUE(expected.contains(built)) << built;
     // Character functions are bound to the scene's item.
     auto *update = qobject_cast<QZYNffCharacterFunction *>(fns[1]);
     ASSERT_NE(update, nullptr);

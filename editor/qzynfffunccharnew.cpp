@@ -1,0 +1,53 @@
+#include "qzynfffunccharnew.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+
+#include "qzynshortcuts.h"
+
+namespace {
+
+QString fn(const char *text)
+{
+    return QCoreApplication::translate("FN", text);
+}
+
+} // namespace
+
+QZYNffFuncCharNew::QZYNffFuncCharNew(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
+    : QZYNffCharacterFunction(item, scene, parent)
+{
+    m_new = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "N&ew")), SLOT(newCharacter()), 0, false, true);
+    m_new->setIcon(QIcon(":/new.png"));
+}
+
+QZYNffFuncCharNew::~QZYNffFuncCharNew() = default;
+
+void QZYNffFuncCharNew::updateShortcuts()
+{
+    uShortcuts.updateAST(m_new, 41);
+}
+
+void QZYNffFuncCharNew::updateMainWindow(QMainWindow *window, bool remove)
+{
+    if (!window)
+        return;
+    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Edit"))), remove);
+    makeMenuFunctionAction(menu, m_new, remove);
+    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "Edit")), remove);
+    makeToolBarFunctionAction(bar, m_new, remove);
+    if (!remove && m_resetView)
+        resetGraphicsView(window);
+}
+
+void QZYNffFuncCharNew::newCharacter()
+{
+    m_resetView = 1;
+    loadNewCharacter();
+    announceChange();
+    m_resetView = 0;
+}

@@ -1,0 +1,100 @@
+// The program's glyph editor window on a copy of an installed font, shown
+// and active, for tests that drive its commands and tools as a user does:
+// the functions by class, glyph points as viewport positions, clicks and
+// drags on the viewport.
+#pragma once
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "editorharness.h"
+#include "qttesthelpers.h"
+#include "qzynapplication.h"
+#include "qzyneditor.h"
+#include "qzynffcharacterfunction.h"
+#include "qzynffcharacteritem.h"
+#include "qzynffotf.h"
+#include "rwbdata.h"
+#include "testfonts.h"
+#include "velmocharactermainwindow.h"
+#include "viewsapp.h"
+
+namespace glyphwindow {
+
+struct Window
+{
+    // A copy of the installed font under a name of its own, glyph gid shown.
+    Window(const std::string &font, unsigned gid, const std::string &copyName = std::string())
+    {
+        path = velmotest::copyToTemp(velmotest::fontPath(font), copyName.empty() ? "w-" + font : copyName);
+        velmotest::captureOut([&] { file.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+        window.reset(new VelmoCharacterMainWindow);
+        velmotest::captureOut([&] {
+            window->setFontInfo(file.get(), 0);
+            window->setCharInfo(gid);
+        });
+        window->setGeometry(0, 0, 900, 700);
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+        view()->setFocus();
+        fitGlyph();
+    }
+    ~Window() { window.reset(); }
+
+    template <class F> F *function() const
+    {
+        for (QZYNEditorFunction *f : window->editor()->functions())
+            if (auto *x = qobject_cast<F *>(f))
+                return x;
+        return nullptr;
+    }
+    QZYNffCharacterFunction *fn() const
+    {
+        return qobject_cast<QZYNffCharacterFunction *>(window->editor()->functions().at(1));
+    }
+    QZYNffCharacterItem *item() const { return window->characterItem(); }
+    QZYNOutline *outline() const { return fn()->itemOutline(); }
+    QGraphicsView *view() const { return qobject_cast<QGraphicsView *>(window->centralWidget()); }
+    QWidget *port() const { return view()->viewport(); }
+    // The glyph scaled to fill most of the view.
+    void fitGlyph()
+    {
+        QGraphicsView *v = view();
+        const QRectF box = item()->mapRectToScene(item()->CharacterRect());
+        if (box.isValid())
+            v->fitInView(box.adjusted(-box.width() * 0.2, -box.height() * 0.2, box.width() * 0.2, box.height() * 0.2),
+                         Qt::KeepAspectRatio);
+    }
+    QPointF scenePos(double gx, double gy) const { return item()->mapToScene(item()->trans.map(gx, gy)); }
+    QPoint viewPos(double gx, double gy) const { return view()->mapFromScene(scenePos(gx, gy)); }
+    QPoint pointPos(int i) const
+    {
+        const rwb_data *b = outline()->buffer();
+        return viewPos(b->x[i], b->y[i]);
+    }
+    void click(const QPoint &p, Qt::KeyboardModifiers m = Qt::NoModifier, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(port(), b, m, p);
+        QTest::mouseRelease(port(), b, m, p);
+    }
+    void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers m = Qt::NoModifier, int steps = 4)
+    {
+        QTest::mousePress(port(), Qt::LeftButton, m, from);
+        for (int i = 1; i <= steps; ++i)
+            velmotest::mouseDrag(port(), from + (to - from) * i / steps, Qt::LeftButton, m);
+        QTest::mouseRelease(port(), Qt::LeftButton, m, to);
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(view(), Qt::Key(k), m); }
+
+    // The font file node reads its tables through the node dictionary.
+    velmotest::NodeDictionary dict;
+    std::string path;
+    std::unique_ptr<QZYNffOTF> file;
+    std::unique_ptr<VelmoCharacterMainWindow> window;
+};
+
+} // namespace glyphwindow

@@ -1,0 +1,374 @@
+// The glyph editor's everyday commands in the program's glyph editor window
+// on copies of DejaVuSans (quadratic, 2048 units) and FreeSerif (CFF, 1000
+// units), driven on the viewport and by keys: the selection modes on keys
+// 1-4, clicks, Ctrl- and Shift-clicks, double clicks and the rubber band;
+// copy, Paste && Shift by the stored offsets rescaled to the font, undo and
+// redo with their captions; the code edit loading a typed glyph number or
+// character code and offering the nearest existing code; Previous and Next
+// at the ends of the glyph set; a new glyph; the view reset.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <iostream>
+
+#include "glyphwindowfixture.h"
+#include "modalanswers.h"
+#include "qzynffcharset.h"
+#include "qzynfffunccharedit.h"
+#include "qzynfffunccharfitinview.h"
+#include "qzynfffunccharnew.h"
+#include "qzynfffunccharselect.h"
+#include "qzynsettings.h"
+#include "qzynvalidator.h"
+#include "viewsapp.h"
+
+VELMO_VIEWS_APPLICATION
+
+using namespace velmotest;
+using glyphwindow::Window;
+using S = QZYNOutlineSelection;
+
+namespace {
+
+std::vector<int> selectedPoints(const QZYNOutline *o)
+{
+    std::vector<int> v;
+    for (int i = 0; i < o->numberOfPoints(); ++i)
+        if (o->selection.is_selected(uint32_t(i)))
+            v.push_back(i);
+    return v;
+}
+
+// On-curve points inside their contours that lie apart from every other
+// point on the screen (at least 15 pixels).
+std::vector<int> lonePoints(Window &w, int count)
+{
+    QZYNOutline *o = w.outline();
+    std::vector<int> found;
+    for (int i = 0; i < o->numberOfPoints() && int(found.size()) < count; ++i) {
+        int first = 0, last = 0;
+        o->getContourRange(o->getContourIndexOfPoint(i), first, last);
+        if (o->buffer()->k[i] == 14 || i == first || i == last)
+            continue;
+        bool alone = true;
+        for (int j = 0; j < o->numberOfPoints() && alone; ++j)
+            alone = j == i || (w.pointPos(i) - w.pointPos(j)).manhattanLength() >= 15;
+        if (alone)
+            found.push_back(i);
+    }
+    return found;
+}
+
+void selectAllAndCopy(Window &w)
+{
+    auto *edit = w.function<QZYNffFuncCharEdit>();
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(w.outline()->allPointsSelected());
+    ASSERT_TRUE(edit->copyAction()->isEnabled());
+    w.key(Qt::Key_C, Qt::ControlModifier);
+}
+
+void resetClipRing()
+{
+    QZYNClipRing &r = QZYNApplication::instance()->clipRing();
+    for (unsigned i = 0; i < r.size(); ++i)
+        r.items[i].empty();
+    r.icurrent = r.ilast = 0;
+}
+
+} // namespace
+
+TEST(GlyphEditCommands, ModeKeysAndClicksSelectAsTheOutlineRules)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    auto *sel = w.function<QZYNffFuncCharSelect>();
+    ASSERT_NE(sel, nullptr);
+    for (int mode : {4, 3, 2, 1}) {
+        w.key(Qt::Key_0 + mode);
+        EXPECT_EQ(w.fn()->selMode(), mode);
+        EXPECT_TRUE(sel->modeAction(mode)->isChecked()) << mode;
+    }
+    // The mode already set: the check mark stays.
+    sel->modeAction(1)->trigger();
+    EXPECT_TRUE(sel->modeAction(1)->isChecked());
+
+    const std::vector<int> p = lonePoints(w, 3);
+    ASSERT_EQ(p.size(), 3u);
+    w.click(w.pointPos(p[0]));
+    EXPECT_EQ(selectedPoints(w.outline()), std::vector<int>{p[0]});
+    w.click(w.pointPos(p[2]), Qt::ControlModifier);
+    EXPECT_EQ(selectedPoints(w.outline()), (std::vector<int>{p[0], p[2]}));
+    // A plain click on a selected point keeps the whole selection.
+    w.click(w.pointPos(p[0]));
+    EXPECT_EQ(selectedPoints(w.outline()), (std::vector<int>{p[0], p[2]}));
+    // Ctrl toggles it off again; Shift adds the range from the anchor.
+    w.click(w.pointPos(p[2]), Qt::ControlModifier);
+    EXPECT_EQ(selectedPoints(w.outline()), std::vector<int>{p[0]});
+    w.click(w.pointPos(p[0]));
+    w.click(w.pointPos(p[2]), Qt::ShiftModifier);
+    const std::vector<int> range = selectedPoints(w.outline());
+    for (int i = p[0]; i <= p[2]; ++i)
+        EXPECT_TRUE(std::find(range.begin(), range.end(), i) != range.end()) << i;
+    EXPECT_LT(range.size(), size_t(w.outline()->numberOfPoints()));
+    // Alt+click is not this function's.
+    w.click(w.viewPos(-400, -400), Qt::AltModifier);
+    EXPECT_EQ(selectedPoints(w.outline()), range);
+    EXPECT_EQ(sel->state(), 0);
+
+    // A click on empty canvas: an empty rectangle replaces the selection.
+    w.click(w.viewPos(-400, -400));
+    EXPECT_TRUE(w.outline()->selection.isEmpty());
+
+    // A rubber band around the lower half of the glyph.
+    const rwb_data *b = w.outline()->buffer();
+    const double mid = (rwb_ymin(b) + rwb_ymax(b)) / 2;
+    QTest::mousePress(w.port(), Qt::LeftButton, {}, w.viewPos(rwb_xmin(b) - 100, rwb_ymin(b) - 100));
+    EXPECT_EQ(sel->state(), QZYNffFuncCharSelect::Pressed | QZYNffFuncCharSelect::RubberBand);
+    mouseDrag(w.port(), w.viewPos(rwb_xmax(b) + 100, mid), Qt::LeftButton);
+    QTest::mouseRelease(w.port(), Qt::LeftButton, {}, w.viewPos(rwb_xmax(b) + 100, mid));
+    EXPECT_EQ(sel->state(), 0);
+    std::vector<int> lower;
+    const QRect band = QRect(w.viewPos(rwb_xmin(b) - 100, rwb_ymin(b) - 100), w.viewPos(rwb_xmax(b) + 100, mid))
+                           .normalized();
+    std::vector<int> edge;
+    for (int i = 0; i < w.outline()->numberOfPoints(); ++i) {
+        const QPoint v = w.pointPos(i);
+        // Points within the pixel rounding of the band's edge may go either way.
+        if (std::abs(v.y() - band.top()) <= 2 || std::abs(v.y() - band.bottom()) <= 2)
+            edge.push_back(i);
+        else if (band.contains(v))
+            lower.push_back(i);
+    }
+    std::vector<int> got = selectedPoints(w.outline());
+    ASSERT_FALSE(lower.empty());
+    for (int i : lower)
+        EXPECT_TRUE(std::find(got.begin(), got.end(), i) != got.end()) << i;
+    for (int i : got)
+        EXPECT_TRUE(std::find(lower.begin(), lower.end(), i) != lower.end() ||
+                    std::find(edge.begin(), edge.end(), i) != edge.end())
+            << i;
+    EXPECT_LT(got.size(), size_t(w.outline()->numberOfPoints()));
+
+    // A double click far from every point takes the nearest point's contour.
+    QTest::mouseDClick(w.port(), Qt::LeftButton, {}, w.viewPos(rwb_xmin(b) - 300, rwb_ymax(b) + 300));
+    got = selectedPoints(w.outline());
+    ASSERT_FALSE(got.empty());
+    // The whole contour of the point nearest the pointer.
+    int nearest = 0;
+    double best = 1e300;
+    const QPointF far = w.scenePos(rwb_xmin(b) - 300, rwb_ymax(b) + 300);
+    for (int i = 0; i < w.outline()->numberOfPoints(); ++i) {
+        const QPointF d = w.scenePos(b->x[i], b->y[i]) - far;
+        if (QPointF::dotProduct(d, d) < best) {
+            best = QPointF::dotProduct(d, d);
+            nearest = i;
+        }
+    }
+    ZYNPointSet contour;
+    w.outline()->getContourOfPoint(nearest, contour);
+    for (size_t r = 0; r < contour.count(); ++r)
+        for (uint32_t i = contour.at(r).first; i <= contour.at(r).last; ++i)
+            EXPECT_TRUE(w.outline()->selection.is_selected(i)) << i;
+
+    // Select All turns into Deselect All.
+    w.click(w.viewPos(-400, -400));
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(w.outline()->allPointsSelected());
+    EXPECT_EQ(sel->selectAllAction()->text(), "Deselect All");
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(w.outline()->selection.isEmpty());
+    EXPECT_EQ(sel->selectAllAction()->text(), "Select All");
+}
+
+struct PasteCase
+{
+    const char *font;
+    double dx, dy;
+};
+
+class PasteShift : public ::testing::TestWithParam<PasteCase>
+{
+};
+
+TEST_P(PasteShift, MovesTheCopyByTheStoredOffsetsInFontUnits)
+{
+    isolateSettings();
+    resetClipRing();
+    const PasteCase c = GetParam();
+    Window w(c.font, 36);
+    auto *edit = w.function<QZYNffFuncCharEdit>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->deleteAction()->isEnabled());
+    EXPECT_FALSE(edit->pasteShiftAction()->isEnabled());
+    EXPECT_EQ(edit->undoAction()->text(), "Undo");
+    const std::vector<float> x0(w.outline()->buffer()->x, w.outline()->buffer()->x + w.outline()->numberOfPoints());
+    const std::vector<float> y0(w.outline()->buffer()->y, w.outline()->buffer()->y + w.outline()->numberOfPoints());
+    selectAllAndCopy(w);
+    EXPECT_TRUE(edit->pasteShiftAction()->isEnabled());
+    w.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    const int n = int(x0.size());
+    ASSERT_EQ(w.outline()->numberOfPoints(), 2 * n) << c.font;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_FLOAT_EQ(w.outline()->buffer()->x[n + i], x0[size_t(i)] + c.dx) << i;
+        EXPECT_FLOAT_EQ(w.outline()->buffer()->y[n + i], y0[size_t(i)] + c.dy) << i;
+    }
+    // The copy stays selected; the step reads in the undo action.
+    EXPECT_EQ(selectedPoints(w.outline()).front(), n);
+    EXPECT_EQ(edit->undoAction()->text(), "Undo paste from clipboard");
+    EXPECT_TRUE(edit->revertAction()->isEnabled());
+    w.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.outline()->numberOfPoints(), n);
+    EXPECT_EQ(edit->undoAction()->text(), "Undo");
+    EXPECT_EQ(edit->redoAction()->text(), "Redo paste from clipboard");
+    EXPECT_TRUE(edit->redoAction()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PasteShift,
+                         ::testing::Values(PasteCase{"DejaVuSans.ttf", 410, 205}, PasteCase{"FreeSerif.otf", 200, 100}));
+
+TEST(GlyphEditCommands, PasteAndShiftReadsTheStoredOffsets)
+{
+    isolateSettings();
+    resetClipRing();
+    uSet.setValue("/function/edit/shiftpastex", 4500.0);
+    uSet.setValue("/function/edit/shiftpastey", -1500.0);
+    Window w("FreeSerif.otf", 36);
+    auto *edit = w.function<QZYNffFuncCharEdit>();
+    const int n = w.outline()->numberOfPoints();
+    const float x = w.outline()->buffer()->x[0], y = w.outline()->buffer()->y[0];
+    selectAllAndCopy(w);
+    edit->pasteShiftAction()->trigger();
+    EXPECT_FLOAT_EQ(w.outline()->buffer()->x[n], x + 300);
+    EXPECT_FLOAT_EQ(w.outline()->buffer()->y[n], y - 100);
+}
+
+TEST(GlyphEditCommands, CodeEditLoadsTypedGlyphsAndOffersTheNearestCode)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 0);
+    auto *edit = w.function<QZYNffFuncCharEdit>();
+    QLineEdit *code = edit->codeEdit();
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->text(), "0");
+    // The first glyph: Previous disabled, Next enabled.
+    EXPECT_FALSE(edit->previousAction()->isEnabled());
+    EXPECT_TRUE(edit->nextAction()->isEnabled());
+    // Glyph order: 36 is 'A'.
+    code->setFocus();
+    code->setText("36");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(w.item()->gid, 36u);
+    EXPECT_EQ(code->text(), "36");
+    EXPECT_TRUE(edit->previousAction()->isEnabled());
+    w.view()->setFocus();
+    w.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(w.item()->gid, 37u);
+    EXPECT_EQ(code->text(), "37");
+    w.key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(w.item()->gid, 36u);
+
+    // The (3, 1) 'cmap' subtable as the glyph set: codes in hexadecimal.
+    QZYNffFont *font = w.file.get();
+    int unicode = -1;
+    for (int k = 0; k < font->encodingCount(0); ++k)
+        if (font->encodingName(0, unsigned(k)) == "Microsoft; Unicode BMP only")
+            unicode = k;
+    ASSERT_GE(unicode, 0);
+    ASSERT_TRUE(w.fn()->loadCharset(unicode + 1));
+    EXPECT_EQ(edit->codeValidator()->mode(), 2);
+    EXPECT_EQ(code->text(), "0x0041");
+    {
+        ModalAnswers answers(QMessageBox::Ok);
+        code->setFocus();
+        code->setText("0x0080");
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_EQ(answers.requests.size(), 1u);
+        EXPECT_EQ(answers.requests[0].title, "Load Character Code");
+        // The validator writes hexadecimal digits in lower case.
+        EXPECT_EQ(answers.requests[0].text.compare(
+                      "Character Code 0x0080 does not exist, load next existing 0x00A0 instead?", Qt::CaseInsensitive),
+                  0)
+            << answers.requests[0].text.toStdString();
+        EXPECT_EQ(answers.requests[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    EXPECT_EQ(code->text(), "0x00a0");
+    const unsigned nbsp = w.item()->gid;
+    EXPECT_NE(nbsp, 36u);
+    {
+        // Cancel keeps the glyph and shows its code again.
+        ModalAnswers answers(QMessageBox::Cancel);
+        code->setText("0x0090");
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(answers.requests.size(), 1u);
+        EXPECT_EQ(w.item()->gid, nbsp);
+        EXPECT_EQ(code->text(), "0x00a0");
+        // The shown glyph's own code loads nothing and asks nothing.
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(answers.requests.size(), 1u);
+    }
+    {
+        // Above every code with the last glyph shown.
+        QZYNffCharset &set = w.fn()->itemCharset();
+        ZYNCode last;
+        ASSERT_TRUE(set.charInfoAt(set.charCount() - 1, &last));
+        ASSERT_LT(last.value.nbvs.number, 0xFFFFu);
+        code->setText(QString("0x%1").arg(last.value.nbvs.number, 4, 16, QLatin1Char('0')));
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_EQ(set.currentIndex, set.charCount() - 1);
+        EXPECT_FALSE(edit->nextAction()->isEnabled());
+        ModalAnswers answers(QMessageBox::Ok);
+        code->setText("0xffff");
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_EQ(answers.requests.size(), 1u);
+        EXPECT_TRUE(answers.requests[0].text.endsWith(
+            QString("last existing 0x%1 is currently loaded.").arg(last.value.nbvs.number, 4, 16, QLatin1Char('0'))))
+            << answers.requests[0].text.toStdString();
+        EXPECT_EQ(answers.requests[0].buttons, QMessageBox::Ok);
+    }
+    // In glyph order the dialog names the glyph index list.
+    ASSERT_TRUE(w.fn()->loadCharset(0));
+    {
+        ModalAnswers answers(QMessageBox::Cancel);
+        code->setText("999999");
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_EQ(answers.requests.size(), 1u);
+        EXPECT_EQ(answers.requests[0].title, "Load Glyph Index (GID)");
+    }
+}
+
+TEST(GlyphEditCommands, NewGlyphAndViewReset)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    auto *fit = w.function<QZYNffFuncCharFitInView>();
+    auto *add = w.function<QZYNffFuncCharNew>();
+    ASSERT_NE(fit, nullptr);
+    ASSERT_NE(add, nullptr);
+    w.view()->scale(3, 3);
+    const QTransform zoomed = w.view()->transform();
+    w.key(Qt::Key_F5);
+    EXPECT_NE(w.view()->transform(), zoomed);
+    const int glyphs = w.file->numGlyphs(0);
+    captureOut([&] { add->newAction()->trigger(); });
+    EXPECT_EQ(w.file->numGlyphs(0), glyphs + 1);
+    EXPECT_EQ(w.item()->gid, unsigned(glyphs));
+    ASSERT_NE(w.outline(), nullptr);
+    EXPECT_EQ(w.outline()->numberOfPoints(), 0);
+    // Menu placement: "&Edit" holds the edit command's ten actions, then New.
+    QMenu *menu = nullptr;
+    for (QAction *a : w.window->menuBar()->actions())
+        if (a->text() == "&Edit")
+            menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << a->text();
+    EXPECT_TRUE(texts.join(",").contains("Revert to Saved,Undo,Redo,&Delete,Cu&t,&Copy,P&aste,Paste && Shift,&Previous,&Next"))
+        << texts.join(",").toStdString();
+    EXPECT_TRUE(texts.contains("N&ew"));
+}
