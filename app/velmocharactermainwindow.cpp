@@ -6,6 +6,7 @@
 #include "qzynffcharacterscene.h"
 #include "qzynffcharset.h"
 #include "qzynfffunccharedit.h"
+#include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharselect.h"
@@ -45,6 +46,11 @@ QZYNEditorFunction *makeCharNew(QZYNffCharacterItem *item)
     return new QZYNffFuncCharNew(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharEncoding(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharEncoding(item, nullptr, nullptr);
+}
+
 QZYNEditorFunction *makeCharFitInView(QZYNffCharacterItem *item)
 {
     auto *f = new QZYNffFuncCharFitInView(item, nullptr, nullptr);
@@ -79,7 +85,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharNew", makeCharNew},
     {"QZYNffFuncCharSetup", nullptr},
     {"QZYNFuncView", makeView},
-    {"QZYNffFuncCharEncoding", nullptr},
+    {"QZYNffFuncCharEncoding", makeCharEncoding},
     {"QZYNffFuncCharFitInView", makeCharFitInView},
     {"QZYNffFuncCharMeasure", nullptr},
     {"GridFunction", nullptr},

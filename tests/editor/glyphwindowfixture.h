@@ -26,11 +26,13 @@ namespace glyphwindow {
 
 struct Window
 {
-    // A copy of the installed font under a name of its own, glyph gid shown.
-    Window(const std::string &font, unsigned gid, const std::string &copyName = std::string())
+    // A copy of the installed font under a name of its own (the installed
+    // file itself, read only, without copy), glyph gid shown.
+    Window(const std::string &font, unsigned gid, const std::string &copyName = std::string(), bool copy = true)
     {
-        path = velmotest::copyToTemp(velmotest::fontPath(font), copyName.empty() ? "w-" + font : copyName);
-        velmotest::captureOut([&] { file.reset(new QZYNffOTF(QString::fromStdString(path), 3)); });
+        path = copy ? velmotest::copyToTemp(velmotest::fontPath(font), copyName.empty() ? "w-" + font : copyName)
+                    : velmotest::fontPath(font);
+        velmotest::captureOut([&] { file.reset(new QZYNffOTF(QString::fromStdString(path), copy ? 3 : 0)); });
         window.reset(new VelmoCharacterMainWindow);
         velmotest::captureOut([&] {
             window->setFontInfo(file.get(), 0);

@@ -432,8 +432,8 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     // The rows built so far are registered.
     for (const char *built : {"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNFuncView"})
         EXPECT_TRUE(expected.contains(built)) << built;
-    for (const char *built : {"QZYNffFuncCharEdit", "QZYNffFuncCharNew", "QZYNffFuncCharFitInView",
-                              "QZYNffFuncCharSelect"})
+    for (const char *built : {"QZYNffFuncCharEdit", "QZYNffFuncCharNew", "QZYNffFuncCharEncoding",
+                              "QZYNffFuncCharFitInView", "QZYNffFuncCharSelect"})
         EXPECT_TRUE(expected.contains(built)) << built;
     // Character functions are bound to the scene's item.
     auto *update = qobject_cast<QZYNffCharacterFunction *>(fns[1]);

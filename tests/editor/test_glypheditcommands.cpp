@@ -15,10 +15,12 @@
 #include <QToolBar>
 #include <iostream>
 
+#include "characterfixture.h"
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
 #include "qzynffcharset.h"
 #include "qzynfffunccharedit.h"
+#include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharselect.h"
@@ -70,6 +72,41 @@ void selectAllAndCopy(Window &w)
     ASSERT_TRUE(w.outline()->allPointsSelected());
     ASSERT_TRUE(edit->copyAction()->isEnabled());
     w.key(Qt::Key_C, Qt::ControlModifier);
+}
+
+// A font node that takes changes of its flags.
+class FlagFont : public charactertest::FakeFont
+{
+    Q_OBJECT
+    Q_INTERFACES(QZYNffFont)
+
+public:
+    FlagFont() : FakeFont(11, 0x31) {}
+    bool changeFontFlags(unsigned, int f) override
+    {
+        flags = f;
+        return true;
+    }
+    ZYNGid index2zyngid(unsigned glyph, unsigned) override
+    {
+        return glyph < unsigned(glyphs) ? zynGidNumber(glyph) : zynGidNone();
+    }
+};
+
+QAction *entryNamed(QZYNffFuncCharEncoding *enc, const QString &name)
+{
+    for (QAction *a : enc->encodingGroup()->actions())
+        if (a->text() == name)
+            return a;
+    return nullptr;
+}
+
+int visibleEntries(QZYNffFuncCharEncoding *enc)
+{
+    int n = 0;
+    for (QAction *a : enc->encodingGroup()->actions())
+        n += a->isVisible() ? 1 : 0;
+    return n;
 }
 
 void resetClipRing()
@@ -372,3 +409,97 @@ TEST(GlyphEditCommands, NewGlyphAndViewReset)
         << texts.join(",").toStdString();
     EXPECT_TRUE(texts.contains("N&ew"));
 }
+
+TEST(GlyphEditCommands, GlyphSetEntriesFollowTheFont)
+{
+    isolateSettings();
+    Window w("NotoSansCJK-Regular.ttc", 36, std::string(), false);
+    auto *enc = w.function<QZYNffFuncCharEncoding>();
+    auto *edit = w.function<QZYNffFuncCharEdit>();
+    ASSERT_NE(enc, nullptr);
+    const int n = w.file->encodingCount(0);
+    ASSERT_GT(n, 1);
+    const QList<QAction *> entries = enc->encodingGroup()->actions();
+    ASSERT_EQ(entries.size(), n + 1);
+    EXPECT_EQ(visibleEntries(enc), n + 1);
+    EXPECT_EQ(entries[0]->text(), "Glyph Index (GID)");
+    EXPECT_TRUE(entries[0]->isChecked());
+    int variation = 0;
+    for (int k = 1; k <= n; ++k) {
+        const bool vs = entries[k]->text().contains("Variation Sequences");
+        variation += vs ? 1 : 0;
+        EXPECT_EQ(entries[k]->isEnabled(), !vs) << entries[k]->text().toStdString();
+    }
+    EXPECT_EQ(variation, 1);
+    // An OpenType font refuses flag changes: no "Character Number".
+    ASSERT_NE(enc->numberMenuAction(), nullptr);
+    EXPECT_FALSE(enc->numberMenuAction()->isVisible());
+    EXPECT_TRUE(enc->decimalAction()->isChecked());
+
+    // Another font with fewer encodings hides the surplus entries.
+    std::unique_ptr<QZYNffOTF> dejavu;
+    captureOut([&] { dejavu.reset(new QZYNffOTF(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0)); });
+    const int m = dejavu->encodingCount(0);
+    ASSERT_LT(m, n);
+    captureOut([&] {
+        w.window->setFontInfo(dejavu.get(), 0);
+        w.window->setCharInfo(36);
+    });
+    EXPECT_EQ(enc->encodingGroup()->actions().size(), n + 1);
+    EXPECT_EQ(visibleEntries(enc), m + 1);
+    QAction *bmp = entryNamed(enc, "Microsoft; Unicode BMP only");
+    ASSERT_NE(bmp, nullptr);
+    bmp->trigger();
+    EXPECT_TRUE(bmp->isChecked());
+    EXPECT_EQ(w.fn()->itemCharset().encodingIndex(), unsigned(enc->encodingGroup()->actions().indexOf(bmp) - 1));
+    EXPECT_EQ(w.item()->gid, 36u);
+    EXPECT_EQ(edit->codeEdit()->text(), "0x0041");
+    // The checked entry again changes nothing; Next follows the code order.
+    bmp->trigger();
+    EXPECT_TRUE(bmp->isChecked());
+    w.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(edit->codeEdit()->text(), "0x0042");
+    enc->encodingGroup()->actions().at(0)->trigger();
+    EXPECT_EQ(w.fn()->itemCharset().encodingIndex(), QZYNff::NoIndex);
+    EXPECT_EQ(edit->codeEdit()->text(), "37");
+    captureOut([&] { w.window->setFontInfo(w.file.get(), 0); });
+}
+
+TEST(GlyphEditCommands, CharacterNumberModesOfAFontThatTakesThem)
+{
+    isolateSettings();
+    FlagFont font;
+    VelmoCharacterMainWindow window;
+    captureOut([&] {
+        window.setFontInfo(&font, 0);
+        window.setCharInfo(36);
+    });
+    QZYNffFuncCharEncoding *enc = nullptr;
+    QZYNffFuncCharEdit *edit = nullptr;
+    for (QZYNEditorFunction *f : window.editor()->functions()) {
+        enc = enc ? enc : qobject_cast<QZYNffFuncCharEncoding *>(f);
+        edit = edit ? edit : qobject_cast<QZYNffFuncCharEdit *>(f);
+    }
+    ASSERT_TRUE(enc && edit);
+    ASSERT_NE(enc->numberMenuAction(), nullptr);
+    EXPECT_TRUE(enc->numberMenuAction()->isVisible());
+    EXPECT_EQ(font.flags, 0x31) << "the try is undone";
+    EXPECT_EQ(edit->codeEdit()->text(), "36");
+    enc->hexadecimalAction()->trigger();
+    EXPECT_EQ(font.flags & 0x180, 0x80);
+    EXPECT_TRUE(enc->hexadecimalAction()->isChecked());
+    EXPECT_EQ(edit->codeEdit()->text(), "0x00000024");
+    enc->compositeAction()->trigger();
+    EXPECT_EQ(font.flags & 0x180, 0x100);
+    EXPECT_EQ(edit->codeEdit()->text(), QZYNValidator(nullptr, 17, 4, 0).value(36));
+    enc->decimalAction()->trigger();
+    EXPECT_EQ(font.flags, 0x31);
+    EXPECT_EQ(edit->codeEdit()->text(), "36");
+    // Flags set elsewhere show their check mark at the next change.
+    font.flags = 0x31 | 0x80;
+    captureOut([&] { window.setCharInfo(37); });
+    EXPECT_TRUE(enc->hexadecimalAction()->isChecked());
+    EXPECT_EQ(edit->codeEdit()->text(), "0x00000025");
+}
+
+#include "test_glypheditcommands.moc"
