@@ -318,6 +318,16 @@ void QZYNCharSettingsMediator::getUiSettings(QZYNCharSettings &s) const
     }
 }
 
+void QZYNCharSettingsMediator::getUiChanges(QZYNCharSettings &s) const
+{
+    for (int p : propertyOrder) {
+        bool ok;
+        const bool on = property(p, &ok);
+        if (ok && on != isChecked(s, p))
+            applyProperty(s, p, on);
+    }
+}
+
 void QZYNCharSettingsMediator::getUiSettings(QZYNCharProfiles &p) const
 {
     bool ok;

@@ -49,6 +49,9 @@ public:
     void configure(int mode);
 
     void getUiSettings(QZYNCharSettings &s) const;
+    // Only the properties whose controls show another state than the record
+    // are written into it: the other bits stay exactly as they are.
+    void getUiChanges(QZYNCharSettings &s) const;
     void setUiSettings(const QZYNCharSettings &s);
     void getUiSettings(QZYNCharProfiles &p) const;
     void setUiSettings(const QZYNCharProfiles &p);

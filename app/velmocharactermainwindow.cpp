@@ -8,9 +8,13 @@
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
+#include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharselect.h"
+#include "qzynfffunccharsetup.h"
 #include "qzynfffunccharsetupdate.h"
+#include "qzynfffuncmainwindowtitlesetup.h"
+#include "qzynfffuncprint.h"
 #include "qzynfuncmenusetup.h"
 #include "qzynfuncview.h"
 #include "qzynscenerectdisplay.h"
@@ -25,6 +29,30 @@ QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
 QZYNEditorFunction *makeCharsetUpdate(QZYNffCharacterItem *item)
 {
     return new QZYNffFuncCharsetUpdate(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makePrint(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncPrint(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeTitleSetup(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncMainWindowTitleSetup(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharSetup(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharSetup(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeCharMetrics(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharMetrics(item, nullptr, nullptr);
 }
 
 QZYNEditorFunction *makeView(QZYNffCharacterItem *)
@@ -79,11 +107,11 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharsetUpdate", makeCharsetUpdate},
     {"QZYNffFuncImport", nullptr},
     {"QZYNffFuncExport", nullptr},
-    {"QZYNffFuncPrint", nullptr},
-    {"QZYNffFuncMainWindowTitleSetup", nullptr},
+    {"QZYNffFuncPrint", makePrint},
+    {"QZYNffFuncMainWindowTitleSetup", makeTitleSetup},
     {"QZYNffFuncCharEdit", makeCharEdit},
     {"QZYNffFuncCharNew", makeCharNew},
-    {"QZYNffFuncCharSetup", nullptr},
+    {"QZYNffFuncCharSetup", makeCharSetup},
     {"QZYNFuncView", makeView},
     {"QZYNffFuncCharEncoding", makeCharEncoding},
     {"QZYNffFuncCharFitInView", makeCharFitInView},
@@ -108,7 +136,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharDigitize", nullptr},
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", nullptr},
-    {"QZYNffFuncCharMetrics", nullptr},
+    {"QZYNffFuncCharMetrics", makeCharMetrics},
     {"QZYNffFuncCharBkg", nullptr},
 };
 

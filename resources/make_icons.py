@@ -286,6 +286,43 @@ def icon_shiftsmooth(c):
     four_arrows(c, BLUE)
     c.disc(16, 16, 4, RED)
 
+def icon_diskette(c):
+    # A diskette with its shutter and label.
+    c.rect(4, 4, 27, 27, DARK)
+    c.rect(10, 4, 21, 11, (170, 170, 170, 255))
+    c.rect(17, 5, 19, 10, DARK)
+    c.rect(8, 16, 23, 27, WHITE)
+    for y in (19, 22, 25):
+        c.rect(10, y, 21, y, BLUE)
+
+
+def icon_preferences(c):
+    # Three sliders with their knobs.
+    for y, x in ((8, 20), (16, 10), (24, 16)):
+        c.rect(4, y, 27, y + 1, DARK)
+        c.rect(x - 2, y - 3, x + 2, y + 4, BLUE)
+
+
+def icon_messages(c):
+    # A log page: lines of text, the last one red.
+    c.rect(5, 3, 26, 28, WHITE)
+    c.frame(5, 3, 26, 28, DARK, 1)
+    for y in (8, 12, 16, 20):
+        c.rect(9, y, 22, y + 1, DARK)
+    c.rect(9, 24, 18, 25, RED)
+
+
+def icon_printer(c):
+    # A printer with a sheet coming out.
+    c.rect(9, 3, 22, 12, WHITE)
+    c.frame(9, 3, 22, 12, DARK, 1)
+    c.rect(3, 12, 28, 23, DARK)
+    c.rect(24, 15, 26, 16, GREEN)
+    c.rect(9, 20, 22, 29, WHITE)
+    c.frame(9, 20, 22, 29, DARK, 1)
+    for y in (23, 26):
+        c.rect(11, y, 20, y, DARK)
+
 
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 

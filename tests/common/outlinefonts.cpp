@@ -1,5 +1,7 @@
 #include "outlinefonts.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -210,6 +212,15 @@ std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int
             out.push_back(std::move(g));
     }
     return out;
+}
+
+FontGlyph toolGlyph(const std::string &path, unsigned gid)
+{
+    for (const FontGlyph &g : toolOutlines(path, 0, int(gid)))
+        if (g.gid == gid)
+            return g;
+    ADD_FAILURE() << "glyph " << gid << " not in " << path;
+    return FontGlyph();
 }
 
 std::vector<std::string> glyphNames(const std::string &fontPath)

@@ -40,6 +40,9 @@ std::string cjkFont0Otf(const std::string &dir);
 // in the build folder): labels 12, 13, 14 and coordinates; the glyphs the
 // script marks (composites FreeType places otherwise) are left out.
 std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step);
+// Glyph gid of font 0 of a file from toolOutlines; a test failure and an
+// empty glyph when the script leaves it out.
+FontGlyph toolGlyph(const std::string &path, unsigned gid);
 // Advance and lsb of a glyph from the font's hhea and hmtx; false without them.
 bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outlinefixture.h"
+#include "qzyneditor.h"
 #include "qzynfffile.h"
 #include "qzynfffont.h"
 #include "qzynffcharacter.h"
@@ -17,6 +18,15 @@
 #include "rwbdata.h"
 
 namespace charactertest {
+
+// The function of class T registered with an editor, or null.
+template <class T> T *editorFunction(QZYNEditor *editor)
+{
+    for (QZYNEditorFunction *f : editor ? editor->functions() : QList<QZYNEditorFunction *>())
+        if (auto *t = qobject_cast<T *>(f))
+            return t;
+    return nullptr;
+}
 
 class FakeFont : public QZYNffFile, public QZYNffFont
 {

@@ -37,15 +37,6 @@ unsigned gidOf(const std::string &path, const std::string &name, int number = 0)
                                   .c_str()));
 }
 
-FontGlyph toolGlyph(const std::string &path, unsigned gid)
-{
-    for (const FontGlyph &g : toolOutlines(path, 0, int(gid)))
-        if (g.gid == gid)
-            return g;
-    ADD_FAILURE() << "glyph " << gid << " not in " << path;
-    return FontGlyph();
-}
-
 void expectPoints(const FontGlyph &g, const PointList &p, const std::string &what)
 {
     ASSERT_EQ(g.x.size(), p.x.size()) << what;

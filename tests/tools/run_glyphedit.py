@@ -2,7 +2,8 @@
 """Starts velmo with a copy of DejaVuSans on a virtual X display and opens
 the glyph editor as a user does: Tools, Glyph Editor (keys through
 xdotool). Checks that a second top-level window of velmo appears
-(xwininfo), saves a screenshot of the display as a PNG, closes the font
+(xwininfo) with the title of the font's first glyph, saves a screenshot
+of the display as a PNG, closes the font
 with File, Close and checks that the glyph editor window went with it;
 quits with Ctrl+Q.
 
@@ -34,6 +35,15 @@ def top_windows():
 def mapped(wid):
     info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
     return "IsViewable" in info
+
+
+def window_name(wid):
+    """The name xwininfo gives a window, or None."""
+    info = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout
+    for line in info.splitlines():
+        if "Window id:" in line and '"' in line:
+            return line.split('"', 1)[1].rsplit('"', 1)[0]
+    return None
 
 
 def velmo_windows(pid):
@@ -71,6 +81,10 @@ def inner(velmo, font, outdir):
     subprocess.run(["xdotool", "key", "Return"], check=False)
     editor = wait_for(lambda: [w for w in velmo_windows(proc.pid) if w not in before], "the glyph editor window")
     print("glyph editor window:", editor)
+    editor_title = "Velmo Glyph Editor - %s - 0 - .notdef" % os.path.basename(font)
+    wait_for(lambda: [w for w in editor if window_name(w) == editor_title],
+             "the glyph editor's title " + repr(editor_title), 30)
+    print("glyph editor title:", editor_title)
     time.sleep(1.5)  # let it paint
     xwd = os.path.join(home, "screen.xwd")
     subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)

@@ -1,0 +1,23 @@
+// Keeps the glyph editor window's title in step with the shown glyph: the
+// application name, "Glyph Editor", the file name (" (read only)" for a
+// file that cannot be written), the glyph number and its name.
+#pragma once
+#include "qzynffcharacterfunction.h"
+
+class QZYNffFuncMainWindowTitleSetup : public QZYNffCharacterFunction
+{
+    Q_OBJECT
+public:
+    QZYNffFuncMainWindowTitleSetup(QZYNffCharacterItem *item = nullptr, QZYNGraphicsEditorScene *scene = nullptr,
+                                   QObject *parent = nullptr);
+    ~QZYNffFuncMainWindowTitleSetup() override;
+
+    // The title for a glyph item; without one the title of no file.
+    static QString windowTitle(QZYNffCharacterItem *item);
+
+    void updateMainWindow(QMainWindow *window, bool remove) override;
+    void updateFunction(QGraphicsItem *item, const QRectF &rect) override;
+
+signals:
+    void windowTitleChanged(const QString &title);
+};
