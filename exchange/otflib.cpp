@@ -118,7 +118,11 @@ int runCompiler(const std::string &prog, const QString &folder, const QStringLis
         level(msgproc, prog, "FATAL", "feature compiler did not finish within 300 s");
         return 1;
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (p.exitStatus() != QProcess::NormalExit) {
+        level(msgproc, prog, "FATAL", "feature compiler crashed");
+        return 1;
+    }
+    if (p.exitCode() != 0) {
         if (!fatal)
             level(msgproc, prog, "FATAL",
                   "feature compiler failed with exit code " + std::to_string(p.exitCode()));

@@ -84,6 +84,16 @@ int fitUndefGlyphsSubstPairs(const std::vector<int32_t> &a, const std::vector<in
     return 1;
 }
 
+// The line breaks of a text (CR LF one, a lone CR or LF one each).
+size_t lineBreaks(const char *t, size_t n)
+{
+    size_t c = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (t[i] == '\n' || (t[i] == '\r' && (i + 1 >= n || t[i + 1] != '\n')))
+            ++c;
+    return c;
+}
+
 std::string classText(const std::vector<int32_t> &g)
 {
     std::string s = "[";
@@ -276,6 +286,13 @@ struct Filter {
     std::set<std::string> emptiedMarkClasses, emptiedLookups;
     std::map<std::string, std::vector<int32_t>> markClasses;
     std::vector<Edit> hidden; // featureNames blocks of file 0, put back
+    // Mark-to-base and mark-to-mark rules (gid: the base glyph's, kUndef
+    // for a class), kept until their block ends.
+    struct MarkRule {
+        uint32_t rule, base;
+        int32_t gid;
+    };
+    std::vector<MarkRule> markRules;
     int failure = 0;
 
     Filter() { PedStmtList_init(&psl); }
@@ -331,6 +348,13 @@ struct Filter {
         return r;
     }
 
+    // A glyph of class literal s that ends a range.
+    bool ranged(uint32_t e, const PedStmt &s) const
+    {
+        return (e > 0 && at(e - 1).type == PED_GRANGE && inside(at(e - 1), s)) ||
+               (e + 1 < psl.count && at(e + 1).type == PED_GRANGE && inside(at(e + 1), s));
+    }
+
     int32_t lookupName(const std::string &name) const
     {
         int32_t g = list ? list->find(name.c_str()) : -1;
@@ -381,9 +405,7 @@ struct Filter {
                     if (st)
                         return st;
                 } else if (t == PED_GLYPH) {
-                    bool ranged = (e > 0 && at(e - 1).type == PED_GRANGE && inside(at(e - 1), s)) ||
-                                  (e + 1 < psl.count && at(e + 1).type == PED_GRANGE && inside(at(e + 1), s));
-                    if (!ranged)
+                    if (!ranged(e, s))
                         g->push_back(glyphGid[e]);
                 } else if (t == PED_GCLASS_REF) {
                     expandElement(e, g);
@@ -424,42 +446,6 @@ struct Filter {
         return PedGlyphClassLoopS(&psl, nullptr, psi, e, &v, visitRangeGlyph);
     }
 
-    // A class literal rewritten: glyphs as indices, ranges as lists,
-    // undefined glyphs and references to emptied classes left out; the
-    // number of items written.
-    size_t rewriteClass(uint32_t i, std::string *text)
-    {
-        const PedStmt &s = at(i);
-        std::vector<uint32_t> in = contained(i);
-        std::string t = "[";
-        size_t items = 0;
-        auto add = [&](const std::string &w) {
-            if (items++)
-                t += ' ';
-            t += w;
-        };
-        for (uint32_t e : in) {
-            int32_t ty = at(e).type;
-            if (ty == PED_GRANGE) {
-                std::vector<int32_t> g;
-                if (expandRange(e, &g) == 0)
-                    for (int32_t x : g)
-                        if (x != kUndef)
-                            add("\\" + std::to_string(x));
-            } else if (ty == PED_GLYPH) {
-                bool ranged = (e > 0 && at(e - 1).type == PED_GRANGE && inside(at(e - 1), s)) ||
-                              (e + 1 < psl.count && at(e + 1).type == PED_GRANGE && inside(at(e + 1), s));
-                if (!ranged && glyphGid[e] != kUndef)
-                    add("\\" + std::to_string(glyphGid[e]));
-            } else if (ty == PED_GCLASS_REF) {
-                if (!emptiedClasses.count(at(e).sid))
-                    add(str(at(e)));
-            }
-        }
-        *text = t + "]";
-        return items;
-    }
-
     void glyphEdits()
     {
         for (uint32_t i = 0; i < psl.count; ++i)
@@ -467,15 +453,31 @@ struct Filter {
                 edit(at(i), "\\" + std::to_string(glyphGid[i]));
     }
 
-    // Class literals: every one rewritten (ranges become lists).
-    void classEdits()
+    // Class literals, element by element so that every glyph keeps its
+    // line: undefined glyphs and references to emptied classes left out,
+    // ranges written as lists.
+    void classEdits(uint32_t i)
     {
-        for (uint32_t i = 0; i < psl.count; ++i) {
-            if (at(i).type != PED_GCLASS)
-                continue;
-            std::string t;
-            rewriteClass(i, &t);
-            edit(at(i), t);
+        const PedStmt &s = at(i);
+        for (uint32_t e : contained(i)) {
+            const PedStmt &x = at(e);
+            if (x.type == PED_GRANGE) {
+                std::vector<int32_t> g;
+                if (expandRange(e, &g) != 0)
+                    continue;
+                const PedStmt &a = at(e - 1), &b = at(e + 1);
+                std::string t;
+                for (int32_t v : g)
+                    if (v != kUndef)
+                        t += (t.empty() ? "\\" : " \\") + std::to_string(v);
+                edits[fileIndex(s)].push_back(Edit{a.crs.pos, b.crs.pos + b.crs.size - a.crs.pos, t});
+            } else if (x.type == PED_GLYPH) {
+                if (glyphGid[e] == kUndef && !ranged(e, s))
+                    edit(x, std::string());
+            } else if (x.type == PED_GCLASS_REF) {
+                if (emptiedClasses.count(x.sid))
+                    edit(x, std::string());
+            }
         }
     }
 
@@ -484,21 +486,14 @@ struct Filter {
         const PedStmt &s = at(i);
         std::vector<uint32_t> in = contained(i);
         std::vector<int32_t> g;
-        size_t items = 0;
         for (uint32_t e : in) {
-            const PedStmt &x = at(e);
-            if (x.type == PED_GCLASS) {
+            const int32_t t = at(e).type;
+            if (t == PED_GCLASS || t == PED_GLYPH || t == PED_GCLASS_REF) { // a literal, @A = @B; or a lone glyph
                 expandElement(e, &g);
-                std::string t;
-                items += rewriteClass(e, &t);
-                break;
-            }
-            if (x.type == PED_GLYPH || x.type == PED_GCLASS_REF) { // @A = @B; or a lone glyph
-                expandElement(e, &g);
-                items += x.type == PED_GCLASS_REF ? !emptiedClasses.count(x.sid) : glyphGid[e] != kUndef;
                 break;
             }
         }
+        const size_t items = g.size() - undefCount(g);
         classes[s.sid] = g;
         if (items == 0) {
             emptiedClasses.insert(s.sid);
@@ -668,6 +663,8 @@ struct Filter {
             kind = gposTypeText(type);
         }
         alive[r] = 1;
+        if (!sub && (type == 4 || type == 6) && !pos.empty())
+            markRules.push_back(MarkRule{r, pos[0].stmt, pos[0].type == PED_GLYPH ? glyphGid[pos[0].stmt] : kUndef});
         if (!useless && !anyUndef)
             return;
         if (!useless) {
@@ -767,19 +764,135 @@ struct Filter {
         }
     }
 
-    // A block (lookup or feature) that held rules and kept none.
+    // The anchors and mark classes of a mark rule (the text from its base to
+    // its closing ";") without the pairs of a null anchor, and whether it
+    // had such a pair; false when the rule has no such text.
+    bool markTail(const MarkRule &m, size_t *from, size_t *to, std::string *tail, bool *nulls) const
+    {
+        const PedStmt &s = at(m.rule), &base = at(m.base);
+        const char *t = s.crs.pstr->ptr;
+        *from = base.crs.pos + base.crs.size;
+        size_t semi = s.crs.pos + s.crs.size;
+        while (semi > *from && t[semi - 1] != ';')
+            --semi;
+        if (semi <= *from)
+            return false;
+        *to = semi - 1;
+        const std::string raw(t + *from, *to - *from);
+        tail->clear();
+        *nulls = false;
+        size_t i = 0;
+        while (i < raw.size()) {
+            size_t a = raw.find('<', i);
+            if (a == std::string::npos) {
+                tail->append(raw, i, std::string::npos);
+                break;
+            }
+            std::vector<std::string> w;
+            size_t close = raw.find('>', a);
+            if (close != std::string::npos)
+                w = wordsOf(raw.data() + a, close + 1 - a);
+            size_t end = close == std::string::npos ? std::string::npos : raw.find_first_not_of(" \t\r\n", close + 1);
+            if (w.size() == 4 && w[1] == "anchor" && w[2] == "NULL" && end != std::string::npos &&
+                raw.compare(end, 4, "mark") == 0) {
+                size_t cls = raw.find_first_not_of(" \t\r\n", end + 4);
+                if (cls != std::string::npos && raw[cls] == '@') {
+                    size_t e = cls;
+                    while (e < raw.size() && isWordChar(raw[e]))
+                        ++e;
+                    tail->append(raw, i, a - i);
+                    *nulls = true;
+                    i = e;
+                    continue;
+                }
+            }
+            tail->append(raw, i, a + 1 - i);
+            i = a + 1;
+        }
+        return true;
+    }
+
+    // The mark-to-base and mark-to-mark rules of one block (lookup or
+    // feature), as the compiler takes them: a null anchor ("<anchor NULL>
+    // mark @M", a base without an anchor for that class) it would read as
+    // an anchor at 0 0, so such pairs are left out (the compiler leaves a
+    // base without an anchor for a class of the lookup; a rule of null
+    // anchors only becomes a lone ";"); and it takes one statement a base
+    // glyph in a lookup (another is an error), as the writer's statements
+    // of two subtables of one lookup are, so the anchors and mark classes
+    // of the earlier statements of a glyph join its last one (whose mark
+    // classes are all defined by then), line breaks made blanks, and the
+    // earlier ones become lone ";".
+    void mergeMarkBases(uint32_t b)
+    {
+        std::map<int32_t, std::vector<const MarkRule *>> byGlyph;
+        std::vector<const MarkRule *> single;
+        std::vector<MarkRule> rest, mine;
+        for (const MarkRule &m : markRules) {
+            if (!inside(at(m.rule), at(b)))
+                rest.push_back(m);
+            else if (alive[m.rule])
+                mine.push_back(m);
+        }
+        for (const MarkRule &m : mine) {
+            if (m.gid == kUndef)
+                single.push_back(&m);
+            else
+                byGlyph[m.gid].push_back(&m);
+        }
+        for (const auto &g : byGlyph)
+            if (g.second.size() == 1)
+                single.push_back(g.second[0]);
+        for (const MarkRule *m : single) {
+            size_t from, to;
+            std::string tail;
+            bool nulls;
+            if (!markTail(*m, &from, &to, &tail, &nulls) || !nulls)
+                continue;
+            if (tail.find('<') == std::string::npos)
+                drop(at(m->rule));
+            else
+                edits[fileIndex(at(m->rule))].push_back(Edit{from, to - from, tail});
+        }
+        for (const auto &g : byGlyph) {
+            if (g.second.size() < 2)
+                continue;
+            std::string tails;
+            for (size_t k = 0; k < g.second.size(); ++k) {
+                size_t from, to;
+                std::string tail;
+                bool nulls;
+                if (!markTail(*g.second[k], &from, &to, &tail, &nulls))
+                    continue;
+                if (k + 1 < g.second.size()) {
+                    for (char &c : tail)
+                        if (c == '\n' || c == '\r')
+                            c = ' ';
+                    tails += tail;
+                    drop(at(g.second[k]->rule));
+                    continue;
+                }
+                tails += tail;
+                if (tails.find('<') == std::string::npos)
+                    drop(at(g.second[k]->rule));
+                else
+                    edits[fileIndex(at(g.second[k]->rule))].push_back(Edit{from, to - from, tails});
+            }
+        }
+        markRules.swap(rest);
+    }
+
+    // A block (lookup or feature) that keeps no rule: it lost every rule,
+    // or never had one (the compiler stops on an empty block).
     bool blockEmptied(uint32_t b) const
     {
-        bool had = false, kept = false;
         for (uint32_t k = b; k-- > 0;) {
             if (!inside(at(k), at(b)))
                 break;
-            if (isRule[k]) {
-                had = true;
-                kept |= alive[k] != 0;
-            }
+            if (isRule[k] && alive[k])
+                return false;
         }
-        return had && !kept;
+        return true;
     }
 
     void lookupUse(uint32_t i, const std::string &feature)
@@ -997,12 +1110,14 @@ struct Filter {
         isRule.assign(psl.count, 0);
         resolveGlyphs();
         glyphEdits();
-        classEdits();
         for (uint32_t i = 0; i < psl.count; ++i) {
             const PedStmt &s = at(i);
             switch (s.type) {
             case PED_INCLUDE:
                 includeEdit(i);
+                break;
+            case PED_GCLASS:
+                classEdits(i);
                 break;
             case PED_GCLASS_ASSIGN:
                 classAssignment(i);
@@ -1023,6 +1138,7 @@ struct Filter {
                 break;
             case PED_LOOKUP_STANDALONE:
             case PED_LOOKUP_FEATURE:
+                mergeMarkBases(i);
                 if (blockEmptied(i)) {
                     std::string name = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
                     emptiedLookups.insert(name);
@@ -1031,6 +1147,7 @@ struct Filter {
                 }
                 break;
             case PED_FEATURE: {
+                mergeMarkBases(i);
                 std::string tag = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
                 if (tag != "aalt" && tag != "size" && blockEmptied(i)) {
                     note("Feature block '" + tag + "' was rendered empty " + position(s, true));
@@ -1073,6 +1190,12 @@ struct Filter {
                     continue;
                 t.append(z->ptr + p, e.pos - p);
                 t += e.text;
+                // The line breaks of the replaced text that the new one
+                // lacks follow it, so that every later line stays the
+                // user's line.
+                size_t had = lineBreaks(z->ptr + e.pos, e.len), has = lineBreaks(e.text.data(), e.text.size());
+                for (; has < had; ++has)
+                    t += '\n';
                 p = e.pos + e.len;
             }
             if (z)
@@ -1081,18 +1204,25 @@ struct Filter {
         return 0;
     }
 
+    // The parser's errors fail the run, except its report of a name that
+    // begins with a digit or a period (".null", "1a"): the scanner reads the
+    // name whole, a glyph name is looked up in the list as written and the
+    // compiler only sees its index; a lookup label the compiler judges.
     int parserErrors()
     {
         size_t n = ped_ctx_error_count(fcx);
-        if (n == 0)
-            return 0;
         char buf[512];
+        int failed = 0;
         for (size_t k = 0; k < n; ++k) {
+            const PedError *err = ped_ctx_error_at(fcx, k);
+            if (strcmp(err->text, "invalid first character in name") == 0)
+                continue;
+            failed = 2;
             if (!out->error.empty())
                 out->error += '\n';
-            out->error += ped_error_format(fcx, ped_ctx_error_at(fcx, k), buf, sizeof buf);
+            out->error += ped_error_format(fcx, err, buf, sizeof buf);
         }
-        return 2;
+        return failed;
     }
 };
 

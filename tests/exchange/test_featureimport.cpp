@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "otffeatimpdlg.h"
 #include "otflib.h"
@@ -215,6 +216,113 @@ TEST(FeatureImport, CollectionFontByGlyphId)
     EXPECT_NE(out.find("2 [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
     for (int k : {0, 1, 3})
         EXPECT_NE(out.find(std::to_string(k) + " []"), std::string::npos) << out;
+}
+
+// The error and fatal lines of a log.
+std::string errorsOf(const std::string &log)
+{
+    std::istringstream in(log);
+    std::string out;
+    for (std::string l; std::getline(in, l);)
+        if (l.find("[ERROR]") != std::string::npos || l.find("[FATAL]") != std::string::npos)
+            out += l + "\n";
+    return out;
+}
+
+// A multiple substitution of one glyph is written as "sub \\a by \\b;",
+// which the compiler reads as a single substitution and then refuses in a
+// lookup of multiple substitutions ("Lookup type different from previous
+// rules in this lookup block"): such rules are taken out of the text, in
+// blocks that hold rules of several replacement glyphs.
+std::string withoutOneGlyphMultiples(const std::string &text, size_t *taken)
+{
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    auto isSub = [](const std::string &l) { return l.compare(0, 8, "    sub ") == 0 && l.find(" by ") != std::string::npos; };
+    auto replacements = [](const std::string &l) {
+        std::istringstream w(l.substr(l.find(" by ") + 4));
+        size_t n = 0;
+        for (std::string x; w >> x;)
+            n += x[0] == '\\';
+        return n;
+    };
+    *taken = 0;
+    std::string out;
+    for (size_t i = 0; i < lines.size();) {
+        if (lines[i].compare(0, 7, "lookup ") != 0) {
+            out += lines[i++] + "\n";
+            continue;
+        }
+        size_t e = i;
+        bool multiple = false;
+        while (e < lines.size() && lines[e].compare(0, 2, "} ") != 0) {
+            multiple |= isSub(lines[e]) && replacements(lines[e]) > 1;
+            ++e;
+        }
+        for (; i <= e && i < lines.size(); ++i) {
+            if (multiple && isSub(lines[i]) && replacements(lines[i]) == 1) {
+                ++*taken;
+                out += "\n";
+            } else {
+                out += lines[i] + "\n";
+            }
+        }
+    }
+    return out;
+}
+
+// Export and import: the GSUB and GPOS of DejaVuSans and FreeSerif written
+// by the feature export and imported into copies without them equal the
+// originals (tests/tools/fea_roundtrip.py fonts, lookups named by their
+// content), but for the differences the writer's own tests know.
+TEST(FeatureImport, ExportedFeaturesRoundTrip)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    struct Case {
+        const char *font;
+        size_t oneGlyphMultiples;
+        std::set<std::string> kinds;
+    };
+    for (const Case &c : {Case{"DejaVuSans.ttf", 0, {"blank-tag", "mark-two-classes"}},
+                          Case{"FreeSerif.otf", 12, {"blank-tag", "left-out", "mark-two-classes", "multiple-one"}}}) {
+        const std::string font = fontPath(c.font);
+        const QString folder = QString::fromStdString(tempDir());
+        const std::string fea = folder.toStdString() + "/exported.fea";
+        {
+            QZYNffOTF f(QString::fromStdString(font), 0);
+            QZYNffXNode h(&f);
+            QString e;
+            captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 31); });
+            ASSERT_TRUE(e.isEmpty()) << c.font << ": " << e.toStdString();
+        }
+        size_t taken = 0;
+        ASSERT_TRUE(writeFile(fea, withoutOneGlyphMultiples(readFile(fea), &taken)));
+        EXPECT_EQ(c.oneGlyphMultiples, taken) << c.font;
+        const std::string bare = folder.toStdString() + "/bare-" + c.font;
+        ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nf=TTFont('" + font +
+                                "')\nfor t in ('GSUB','GPOS'):\n del f[t]\nf.save('" + bare + "')\""));
+        QZYNffOTF f(QString::fromStdString(bare), 0);
+        std::string log;
+        const QString r = importInto(f, 0, fea, 12, &log);
+        ASSERT_TRUE(r.isEmpty()) << c.font << ": " << r.toStdString() << errorsOf(log);
+        EXPECT_NE(log.find("[NOTE] Adding imported version of 'GSUB' table."), std::string::npos) << c.font;
+        EXPECT_NE(log.find("[NOTE] Adding imported version of 'GPOS' table."), std::string::npos) << c.font;
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << c.font << errorsOf(log);
+        const std::string saved = saveCopy(f, folder, (std::string("imported-") + c.font).c_str());
+        const std::string out = commandOutput(tools("fea_roundtrip.py") + " fonts '" + font + "' 0 '" + saved +
+                                              "' 0 GSUB,GPOS");
+        std::set<std::string> kinds;
+        std::istringstream lines(out);
+        std::string last;
+        for (std::string l; std::getline(lines, l); last = l)
+            if (l != "compiled")
+                kinds.insert(l.substr(0, l.find(':')));
+        EXPECT_EQ("compiled", last) << c.font << out;
+        EXPECT_EQ(c.kinds, kinds) << c.font << "\n" << out;
+    }
 }
 
 // The dialog: boxes of the compiled tables only, OK while one is checked,

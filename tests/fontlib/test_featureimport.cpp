@@ -131,7 +131,7 @@ TEST(Afm2Fea, ScalesAndRounds)
 namespace {
 
 const char *const kList = "0; .notdef\n1; a\n2; d\n3; e\n4; f\n5; i\n6; a.sc\n7; b.sc\n8; V\n9; acute\n"
-                          "10; grave\n11; b\n12; d.sc\n13; T\n14; f_f_i\n";
+                          "10; grave\n11; b\n12; d.sc\n13; T\n14; f_f_i\n15; .null\n16; 1a\n";
 
 struct FilterCase {
     const char *what;
@@ -179,7 +179,7 @@ TEST(FeatureReductions, PartCases)
          "Skipping useless pair adjustment [t.fea 2]\n"},
         {"mark class losing one mark", "grave",
          "feature mark {\nmarkClass [acute grave] <anchor 100 200> @TOP;\npos base [a e] <anchor 300 400> mark @TOP;\n} mark;\n",
-         "feature mark {\nmarkClass [\\9] <anchor 100 200> @TOP;\npos base [\\1 \\3] <anchor 300 400> mark @TOP;\n} mark;\n",
+         "feature mark {\nmarkClass [\\9 ] <anchor 100 200> @TOP;\npos base [\\1 \\3] <anchor 300 400> mark @TOP;\n} mark;\n",
          "Glyph \"grave\" not in font [t.fea 2]\n"},
         {"mark class all missing", "acute grave",
          "feature mark {\nmarkClass [acute grave] <anchor 100 200> @TOP;\npos base [a e] <anchor 300 400> mark @TOP;\n} mark;\n",
@@ -203,6 +203,38 @@ TEST(FeatureReductions, PartCases)
          "GDEF LIGATURE class class definition was rendered empty [t.fea 2]\n"
          "GDEF MARK class definition reduced to existing glyphs [t.fea 2]\n"},
         {"ranges become lists", "", "@R = [a.sc-b.sc];\n", "@R = [\\6 \\7];\n", ""},
+        // Every glyph keeps its line, so the compiler's positions are the
+        // user's.
+        {"a class over three lines, the middle glyph missing", "b", "@C = [a\nb\nd];\n", "@C = [\\1\n\n\\2];\n",
+         "Glyph \"b\" not in font [t.fea 2]\n"},
+        {"a filtered rule position over two lines", "b", "feature smcp { sub [a\nb] by [a.sc\nb.sc]; } smcp;\n",
+         "feature smcp { sub [\\1]\n by [\\6]\n; } smcp;\n",
+         "Glyph \"b\" not in font [t.fea 2]\nSkipping useless part of single substitution [t.fea 1]\n"},
+        {"a reference to an emptied class", "b", "@E = [b];\n@C = [@E a];\n", ";\n@C = [ \\1];\n",
+         "Glyph \"b\" not in font [t.fea 1]\n"},
+        // A lookup without rules is emptied as one that lost them (the
+        // compiler stops on an empty block).
+        {"a lookup without rules", "", "lookup L0 {\n lookupflag 0;\n} L0;\nfeature liga { lookup L0; } liga;\n",
+         ";\n\n\n;\n", "Lookup was rendered empty [t.fea 3]\nremoving empty lookup \"L0\" in 'liga' feature.\n"
+         "Feature block 'liga' was rendered empty [t.fea 4]\n"},
+        // Mark rules as the compiler takes them: one statement a base glyph
+        // in a lookup (the earlier ones join the last), null anchors left
+        // out.
+        {"a base glyph in two statements of a lookup", "",
+         "lookup M {\n markClass [acute] <anchor 0 1> @A;\n pos base a <anchor 1 2>\n  mark @A;\n"
+         " markClass [grave] <anchor 0 3> @B;\n pos base a <anchor 4 5> mark @B;\n pos base e <anchor 6 7> mark @B;\n} M;\n",
+         "lookup M {\n markClass [\\9] <anchor 0 1> @A;\n ;\n\n markClass [\\10] <anchor 0 3> @B;\n"
+         " pos base \\1 <anchor 1 2>   mark @A <anchor 4 5> mark @B;\n pos base \\3 <anchor 6 7> mark @B;\n} M;\n",
+         ""},
+        {"null anchors", "",
+         "lookup M {\n markClass [acute] <anchor 0 1> @A;\n markClass [grave] <anchor 0 3> @B;\n"
+         " pos base a <anchor NULL> mark @A <anchor 4 5> mark @B;\n pos mark e <anchor NULL>\n  mark @A;\n} M;\n",
+         "lookup M {\n markClass [\\9] <anchor 0 1> @A;\n markClass [\\10] <anchor 0 3> @B;\n"
+         " pos base \\1  <anchor 4 5> mark @B;\n ;\n\n} M;\n",
+         ""},
+        // Names the scanner reports for their first character are looked up
+        // as written.
+        {"names beginning with a period or a digit", "", "@C = [\\.null \\1a];\n", "@C = [\\15 \\16];\n", ""},
         {"CID references by the list's CID names", "", "@R = [\\5];\n", "@R = [];\n", ""},
     };
     for (const FilterCase &c : cases) {

@@ -8,6 +8,10 @@ usage: fea_roundtrip.py names FONT NUMBER OUT
          standard output)
        fea_roundtrip.py compare FONT NUMBER FEA TABLES
          TABLES: comma-separated subset of GSUB,GPOS,GDEF,BASE,name
+       fea_roundtrip.py fonts FONT NUMBER COMPILED NUMBER TABLES
+         compares the tables of COMPILED, which another compiler made from
+         the written file, with FONT's; its lookups are named by their
+         content (see matched_names)
 
 The feature file is compiled onto a copy of the font without GSUB, GPOS,
 GDEF and BASE (same glyph order). Compiled lookups are mapped to the
@@ -37,6 +41,9 @@ named kinds
   size         the 'size' feature (not written)
   mark-two-classes  a mark in the mark classes of two subtables of one
                lookup (a compiler takes one class per mark: the first kept)
+  multiple-one a multiple substitution by one glyph (fonts: taken out of
+               the text, as makeotf reads "sub a by b;" as a single
+               substitution and refuses it in a multiple substitution lookup)
   unwritable-name  a glyph whose name a feature file cannot hold (left out)
   gdef-mark-attach  GDEF mark attachment classes (not written)
   gdef-mark-sets    GDEF mark glyph sets (not written)
@@ -332,6 +339,21 @@ def compare(font_path, number, fea, tables):
     except Exception as e:  # noqa: BLE001 - every compiler failure is reported
         print("compile-error: %s" % str(e).replace("\n", " "))
         return 2
+    names = {}
+    for tag in ("GSUB", "GPOS"):
+        names[tag] = {}
+        if tag in b.lookup_locations:
+            for k, info in b.lookup_locations[tag].items():
+                names[tag][int(k)] = info.name
+    compare_layout(orig, font, names, tables)
+    return 0
+
+
+def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_multiples=False):
+    """Prints the differences of the compiled font's tables from the
+    original's and "compiled"; lookup_names: tag -> compiled lookup index ->
+    block name; orig_names the same for the original's lookups (by default
+    the writer's block names)."""
     diffs = []
     for tag in tables:
         if tag not in orig:
@@ -341,12 +363,10 @@ def compare(font_path, number, fea, tables):
             continue
         ot = orig[tag].table
         ct = font[tag].table if tag in font else None
-        names = {}
-        if tag in b.lookup_locations:
-            for k, info in b.lookup_locations[tag].items():
-                names[int(k)] = info.name
+        names = lookup_names.get(tag, {})
         prefix = tag + "_LOOKUP_%05d"
-        orig_name = lambda i: prefix % i  # noqa: E731
+        onames = (orig_names or {}).get(tag, {})
+        orig_name = lambda i: onames.get(i, prefix % i)  # noqa: E731
         comp_name = lambda i: names.get(i) or ("compiled-%d" % i)  # noqa: E731
         fo = Flat(orig, tag, orig_name)
         fc = Flat(font, tag, comp_name)
@@ -354,15 +374,19 @@ def compare(font_path, number, fea, tables):
         if ct is not None and ct.LookupList is not None:
             for i, lk in enumerate(ct.LookupList.Lookup):
                 comp_lookups[comp_name(i)] = lk
-        aalt_lookups = set()
+        aalt_lookups, other_lookups = set(), set()
         if tag == "GSUB" and ot.FeatureList is not None:
             for fr in ot.FeatureList.FeatureRecord:
                 if fr.FeatureTag == "aalt":
                     aalt_lookups.update(fr.Feature.LookupListIndex)
+                else:
+                    other_lookups.update(fr.Feature.LookupListIndex)
         ll = ot.LookupList.Lookup if ot.LookupList else []
         for i, lk in enumerate(ll):
             name = orig_name(i)
             c = comp_lookups.get(name)
+            if i in aalt_lookups and i not in other_lookups:
+                continue  # compared as the 'aalt' alternates below
             if lk.SubTableCount == 0:
                 if c is not None and c.SubTableCount != 0:
                     diffs.append("unnamed: %s empty but compiled with subtables" % name)
@@ -396,6 +420,12 @@ def compare(font_path, number, fea, tables):
                 flag &= 0xFF
             if flag != (c.LookupFlag & ~0x10):
                 diffs.append("unnamed: %s flag %d compiled %d" % (name, lk.LookupFlag, c.LookupFlag))
+            if ot_ == 2 and one_glyph_multiples:
+                # a multiple substitution by one glyph, taken out of the text
+                gone = [k for k in od if k not in cd and len(od[k]) == 1]
+                if gone:
+                    diffs.append("multiple-one: %s %s" % (name, gone[:3]))
+                    od = {k: v for k, v in od.items() if k not in gone}
             if od != cd:
                 missing = [k for k in od if k not in cd]
                 extra = [k for k in cd if k not in od]
@@ -441,6 +471,93 @@ def compare(font_path, number, fea, tables):
     for d in diffs:
         print(d)
     print("compiled")
+
+
+def matched_names(orig, font, tag):
+    """Block names of a compiled font's lookups found by their content (a
+    compiler that orders its lookups otherwise, as makeotf does), and the
+    names of the original's lookups: original lookups of equal content
+    (type, flag and rules) share the name of the first, so that a choice
+    among them does not count. Lookups without context rules first, then
+    the context lookups, their lookup records through the names found. A
+    compiled lookup without an equal one takes the next original lookup of
+    its type and flag that is still free, so that its differences are
+    reported; the rest stay unnamed."""
+    if tag not in orig or tag not in font:
+        return {}, {}
+    ol = orig[tag].table.LookupList.Lookup if orig[tag].table.LookupList else []
+    cl = font[tag].table.LookupList.Lookup if font[tag].table.LookupList else []
+    prefix = tag + "_LOOKUP_%05d"
+    onames, names = {}, {}
+
+    def aalt_of(table):
+        out = set()
+        if table.FeatureList is not None:
+            for fr in table.FeatureList.FeatureRecord:
+                if fr.FeatureTag == "aalt":
+                    out.update(fr.Feature.LookupListIndex)
+        return out
+
+    def flat(f, lookups, name_of, original):
+        fl = Flat(f, tag, name_of)
+        out = []
+        for i, lk in enumerate(lookups):
+            # the original's subtables in formats the writer leaves out do
+            # not count
+            t, d, r = fl.lookup(i if original else -1, lk)
+            # Ligatures of one glyph and multiple substitutions by one
+            # glyph are single substitutions in a feature file.
+            if tag == "GSUB" and t == 4 and d and all(len(k) == 1 for k in d):
+                t, d = 1, {k[0]: v for k, v in d.items()}
+            elif tag == "GSUB" and t == 2 and d and all(len(v) == 1 for v in d.values()):
+                t, d = 1, {k: v[0] for k, v in d.items()}
+            out.append((t, lk.LookupFlag & ~0x10 & 0xFF, d, r))
+        return out
+
+    # The lookups of an 'aalt' feature pair only among themselves (a
+    # compiler makes its own from the feature's rules).
+    oa, ca = aalt_of(orig[tag].table), aalt_of(font[tag].table)
+    ctx = (5, 6) if tag == "GSUB" else (7, 8)
+    used = set()
+    for round_ in (0, 1):
+        of = flat(orig, ol, lambda i: onames.get(i, prefix % i), True)
+        first = {}
+        for oi, (t, fl, d, r) in enumerate(of):
+            if (t in ctx) == (round_ == 1):
+                key = repr((t in ctx, fl, sorted(d.items(), key=repr), r, oi in oa))
+                onames[oi] = prefix % first.setdefault(key, oi)
+        cf = flat(font, cl, lambda i: names.get(i, "compiled-%d" % i), False)
+        for ci, (t, fl, d, r) in enumerate(cf):
+            if ci in names or ((t in ctx) != (round_ == 1)):
+                continue
+            for oi, (ot_, ofl, od, orr) in enumerate(of):
+                if (oi in oa) == (ci in ca) and ((ot_ in ctx) == (t in ctx)) and ofl == fl and od == d and orr == r:
+                    names[ci] = onames[oi]
+                    used.add(onames[oi])
+                    break
+    of = flat(orig, ol, lambda i: onames.get(i, prefix % i), True)
+    cf = flat(font, cl, lambda i: names.get(i, "compiled-%d" % i), False)
+    for ci, (t, fl, d, r) in enumerate(cf):
+        if ci in names:
+            continue
+        for oi in range(len(ol)):
+            if (onames[oi] not in used and (oi in oa) == (ci in ca) and of[oi][0] == t and of[oi][1] == fl and
+                    (of[oi][2] or of[oi][3])):
+                names[ci] = onames[oi]
+                used.add(onames[oi])
+                break
+    return onames, names
+
+
+def compare_fonts(orig_path, number, font_path, font_number, tables):
+    """The layout of a font whose tables another compiler made from the
+    written file, against the original's."""
+    orig = TTFont(orig_path, fontNumber=number, lazy=False)
+    font = TTFont(font_path, fontNumber=font_number, lazy=False)
+    onames, names = {}, {}
+    for tag in ("GSUB", "GPOS"):
+        onames[tag], names[tag] = matched_names(orig, font, tag)
+    compare_layout(orig, font, names, tables, onames, True)
     return 0
 
 
@@ -553,6 +670,9 @@ def main():
             with open(sys.argv[4], "w") as out:
                 out.write(text)
         return 0
+    if sys.argv[1] == "fonts":
+        return compare_fonts(sys.argv[2], int(sys.argv[3]), sys.argv[4], int(sys.argv[5]),
+                             [t for t in sys.argv[6].split(",") if t])
     return compare(sys.argv[2], int(sys.argv[3]), sys.argv[4], [t for t in sys.argv[5].split(",") if t])
 
 
