@@ -13,13 +13,14 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QTimer>
+#include <QPrinter>
 #include <QToolBar>
 #include <memory>
 #include <sys/stat.h>
 
 #include "characterfixture.h"
+#include "modalanswers.h"
+#include "pdftext.h"
 #include "qttesthelpers.h"
 #include "qzynapplication.h"
 #include "qzyncharsettings.h"
@@ -176,6 +177,11 @@ TEST(CharSetup, MenusToolBarDockAndKeys)
               QZYNEditorFunction::idString("Foreground Character", w.setup->editorId(), w.setup->number()));
     EXPECT_TRUE(w.panel->ui.m_trgimage_checkbox->isHidden());
     EXPECT_TRUE(w.panel->ui.m_trgoutline_checkbox->isHidden());
+    // For a person to look at: the dock in front of the tool box it shares
+    // the right side with.
+    dock->raise();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.panel->isVisible());
     EXPECT_FALSE(saveShot(*w.w, "glyph_editor_properties_dock").isEmpty());
 }
 
@@ -392,18 +398,27 @@ TEST(CharSetup, PrintAndSave)
     Window w(path);
     auto *print = function<QZYNffFuncPrint>(*w.w);
     ASSERT_NE(print, nullptr);
-    // The print dialog, cancelled.
+    // The print dialog, cancelled, then answered with a PDF file: the shown
+    // glyph on one page, with its name.
     QZYNApplication::instance()->openLog(stdout);
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-            shown = true;
-            d->reject();
-        }
-    });
-    const std::string log = captureOut([&] { print->printAction()->trigger(); });
-    EXPECT_TRUE(shown);
-    EXPECT_NE(log.find("[NOTE] Print font canceled by user."), std::string::npos) << log;
+    {
+        ModalAnswers cancel(QMessageBox::Cancel);
+        const std::string log = captureOut([&] { print->printAction()->trigger(); });
+        ASSERT_EQ(cancel.requests.size(), 1u);
+        EXPECT_EQ(cancel.requests[0].kind, QZYNModal::Request::Print);
+        EXPECT_NE(log.find("[NOTE] Print font canceled by user."), std::string::npos) << log;
+    }
+    const QString pdf = pdfPath("glyph-editor-print.pdf");
+    {
+        ModalAnswers answers([&](const QZYNModal::Request &r) {
+            r.printer->setOutputFormat(QPrinter::PdfFormat);
+            r.printer->setOutputFileName(pdf);
+            return buttonAnswer(QMessageBox::Ok);
+        });
+        captureOut([&] { print->printAction()->trigger(); });
+    }
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_TRUE(pdfText(pdf).contains("A")) << pdfText(pdf).toStdString();
 
     // Save writes the changed font (OpenType fonts save whole).
     w.setup->selectAllPoints();
