@@ -226,6 +226,12 @@ void QZYNffOTFTabNode::loadIntern()
     invalidateChildNodes();
 }
 
+void QZYNffOTFTabNode::noteLoadFailure(int16_t status)
+{
+    m_loadStatus = status;
+    m_readFailure = readFailureNote(QString::fromLatin1(name()), status, ReadFailureWatch(), 0);
+}
+
 void QZYNffOTFTabNode::saveIntern()
 {
     uint8_t *bytes = nullptr;

@@ -95,6 +95,10 @@ public:
     static Dumper dumperOf(uint32_t tag);
 
 protected:
+    // Keeps the failed status of a conversion this node made by a road of
+    // its own, with its note ("not converted" and what the status means).
+    void noteLoadFailure(int16_t status);
+
     uint32_t m_tag = 0;
     int16_t m_saveStatus = 0;
     QString m_readFailure;

@@ -202,10 +202,13 @@ void QZYNffUGLNode::loadGlyfLocaIntern()
     releaseIntern();
     uint8_t *glyf = nullptr, *loca = nullptr;
     uint32_t glyfLength = 0, locaLength = 0;
+    m_loadStatus = 0;
+    m_readFailure.clear();
     int16_t status = ExtExt(m_tag, &glyf, &glyfLength);
     if (status == 0)
         status = ExtExt(0x6C6F6361u, &loca, &locaLength);
     if (status != 0) {
+        noteLoadFailure(status);
         m_status = 2;
     } else {
         const int unitsPerEm = findHeadTableUnitsPerEm();
@@ -215,6 +218,7 @@ void QZYNffUGLNode::loadGlyfLocaIntern()
                                              &m_store);
         if (st != 0) {
             uglReleaseIntern(&m_store);
+            noteLoadFailure(int16_t(st));
             QZYNApplication::uWarning(
                 tr("[ERROR] Extern to intern conversion of 'glyf' and 'loca' tables failed with eror code %1.").arg(st),
                 true);

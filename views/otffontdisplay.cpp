@@ -63,7 +63,9 @@ void OTFFontDisplay::setOTF(QZYNffOTF *file, uint fontIndex)
     m_coderange_combo->clear();
     m_varselrange_combo->clear();
     if (file) {
-        disconnect(file, nullptr, this, nullptr);
+        // Only the viewer's own connection is made anew; those of others
+        // from the file to it (a close when the file goes) stay.
+        disconnect(file, SIGNAL(attachmentChanged(const char *)), this, SLOT(watchAttachment(const char *)));
         connect(file, SIGNAL(attachmentChanged(const char *)), this, SLOT(watchAttachment(const char *)));
     }
 }

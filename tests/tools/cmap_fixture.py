@@ -4,9 +4,10 @@ A, B, C, uni4E00, uni4E00.alt, uni4E01; subtables (0,3,4), (1,0,6) and
 (3,1,4) mapping A, B, C, U+4E00 and U+4E01 (the Macintosh one A, B and C),
 a copyright name beginning with the copyright sign,
 and with "uvs" also (0,5,14) with U+4E00 U+E0100 as a default sequence and
-U+4E00 U+E0101 to uni4E00.alt.
+U+4E00 U+E0101 to uni4E00.alt; with "format0" the Macintosh subtable has
+format 0 instead of 6.
 
-usage: cmap_fixture.py output.ttf [uvs]
+usage: cmap_fixture.py output.ttf [uvs] [format0]
 """
 import sys
 
@@ -28,7 +29,8 @@ def box(pen, x0, y0, x1, y1):
 
 def main():
     out = sys.argv[1]
-    uvs = len(sys.argv) > 2 and sys.argv[2] == "uvs"
+    uvs = "uvs" in sys.argv[2:]
+    format0 = "format0" in sys.argv[2:]
     fb = FontBuilder(1000, isTTF=True)
     fb.setupGlyphOrder(GLYPHS)
     fb.setupCharacterMap(UNICODE, uvs=[(0x4E00, 0xE0100, None), (0x4E00, 0xE0101, "uni4E00.alt")] if uvs else None)
@@ -43,7 +45,7 @@ def main():
     fb.setupNameTable({"familyName": "Cmap Fixture", "styleName": "Regular", "copyright": "\u00a9 2026 Velmo"})
     fb.setupOS2()
     fb.setupPost()
-    mac = CmapSubtable.newSubtable(6)
+    mac = CmapSubtable.newSubtable(0 if format0 else 6)
     mac.platformID, mac.platEncID, mac.language = 1, 0, 0
     mac.cmap = {0x41: "A", 0x42: "B", 0x43: "C"}
     fb.font["cmap"].tables.append(mac)

@@ -4,6 +4,7 @@
 // non-white pixels of a picture of a widget.
 #pragma once
 #include <QImage>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <map>
@@ -57,6 +58,21 @@ inline std::map<unsigned, unsigned> toolCmap(const std::string &name, int number
             (which == 2 ? full : bmp)[code] = gid;
     }
     return full.empty() ? bmp : full;
+}
+
+// fontTools' name, box and metrics of a glyph (glyph_metrics.py), split:
+// name xMin yMin xMax yMax lsb advanceWidth tsb advanceHeight.
+inline QStringList toolMetrics(const std::string &font, int number, unsigned gid)
+{
+    const std::string path = velmotest::fontPath(font);
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_metrics.py";
+    std::string text;
+    EXPECT_TRUE(velmotest::cachedCommandOutput("glyph_metrics-" + font + "-" + std::to_string(number) + "-" +
+                                                   std::to_string(gid) + ".txt",
+                                               velmotest::fontToolsPython() + " '" + script + "' '" + path + "' " +
+                                                   std::to_string(number) + " " + std::to_string(gid),
+                                               {path, script}, &text));
+    return QString::fromStdString(text).trimmed().split(' ');
 }
 
 // The number of pixels of a picture of the widget that are not white.

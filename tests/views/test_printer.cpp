@@ -66,20 +66,6 @@ QString valueAfter(const QString &text, const QString &caption)
     return m.hasMatch() ? m.captured(1) : QString("(missing)");
 }
 
-// fontTools' name, box and metrics of a glyph (glyph_metrics.py), split.
-QStringList toolMetrics(const std::string &font, int number, unsigned gid)
-{
-    const std::string path = fontPath(font);
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_metrics.py";
-    std::string text;
-    EXPECT_TRUE(cachedCommandOutput("glyph_metrics-" + font + "-" + std::to_string(number) + "-" +
-                                        std::to_string(gid) + ".txt",
-                                    fontToolsPython() + " '" + script + "' '" + path + "' " +
-                                        std::to_string(number) + " " + std::to_string(gid),
-                                    {path, script}, &text));
-    return QString::fromStdString(text).trimmed().split(' ');
-}
-
 // The log of f without the notes of tables converted on first use.
 std::string messagesOf(const std::function<void()> &f)
 {
