@@ -177,6 +177,31 @@ int32_t uglRangeRemove(UGL *pugl, int32_t first, int32_t last)
 
 static uint32_t glyfGlyphCount(const UGLGlyfFont *g);
 
+// Calls to(gid, part, id) for every component of the composite glyphs of a
+// 'glyf' font; a result other than id replaces it.
+template <class F>
+static void fontComponents(UGLGlyfFont *g, F to)
+{
+    const uint32_t n = glyfGlyphCount(g);
+    for (uint32_t gid = 0; gid < n; gid++) {
+        const uint8_t *b;
+        uint32_t l;
+        if (uglGlyfFontSlice(g, (int32_t)gid, &b, &l, nullptr) != 0 || l < 10 ||
+            SfntGetExtGlyphNumberOfContours(b, l) >= 0)
+            continue;
+        uint8_t *w = g->glyf + (b - g->glyf);
+        uint32_t part = 0;
+        for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp)) {
+            const uint16_t id = SfntGetExtGlyphPartGID(pp);
+            const int32_t v = to(gid, part++, id);
+            if (v != id) {
+                w[pp - b + 2] = (uint8_t)(v >> 8);
+                w[pp - b + 3] = (uint8_t)v;
+            }
+        }
+    }
+}
+
 // Calls to(font, gid, part, id) for every component of the composite glyphs
 // of the 'glyf' fonts first to end - 1; a result other than id replaces it.
 template <class F>
@@ -189,38 +214,21 @@ static void mapComponents(UGL *pugl, uint32_t first, uint32_t end, F to)
     for (uint32_t f = first; f < end && f < pugl->nfonts; f++) {
         if (pugl->fonts[f].type != UGL_FONT_GLYF || !pugl->fonts[f].handle)
             continue;
-        UGLGlyfFont *g = static_cast<UGLGlyfFont *>(pugl->fonts[f].handle);
-        const uint32_t n = glyfGlyphCount(g);
-        for (uint32_t gid = 0; gid < n; gid++) {
-            const uint8_t *b;
-            uint32_t l;
-            if (uglGlyfFontSlice(g, (int32_t)gid, &b, &l, nullptr) != 0 || l < 10 ||
-                SfntGetExtGlyphNumberOfContours(b, l) >= 0)
-                continue;
-            uint8_t *w = g->glyf + (b - g->glyf);
-            uint32_t part = 0;
-            for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp)) {
-                const uint16_t id = SfntGetExtGlyphPartGID(pp);
-                const int32_t v = to(f, gid, part++, id);
-                if (v != id) {
-                    w[pp - b + 2] = (uint8_t)(v >> 8);
-                    w[pp - b + 3] = (uint8_t)v;
-                }
-            }
-        }
+        fontComponents(static_cast<UGLGlyfFont *>(pugl->fonts[f].handle),
+                       [&](uint32_t gid, uint32_t part, uint16_t id) { return to(f, gid, part, id); });
     }
 }
 
 // Glyphs inserted at pos: later component ids move up. When the last font
 // is the one the n glyphs come from, its ids (glyphs 0 to n - 1 of that
-// font) become store indices.
-static void insertComponents(UGL *pugl, uint32_t pos, uint32_t n, bool fromLastFont)
+// font) become store indices, or, kept, are store indices already.
+static void insertComponents(UGL *pugl, uint32_t pos, uint32_t n, bool fromLastFont, bool kept = false)
 {
     const uint32_t end = fromLastFont ? pugl->nfonts - 1 : pugl->nfonts;
     mapComponents(pugl, 0, end, [&](uint32_t, uint32_t, uint32_t, uint16_t id) -> int32_t {
         return id != UGL_NO_COMPONENT && id >= pos ? id + n : id;
     });
-    if (fromLastFont)
+    if (fromLastFont && !kept)
         mapComponents(pugl, end, pugl->nfonts, [&](uint32_t, uint32_t, uint32_t, uint16_t id) -> int32_t {
             return id < n ? (int32_t)(pos + id) : UGL_NO_COMPONENT;
         });
@@ -1062,7 +1070,7 @@ static int32_t clamp16s(double v)
 // Inserts n entries of a newly appended source font at position; the
 // entries of the copied block give their metrics, scaled to the target.
 static int32_t insertEntries(UGL *pugl, int32_t position, uint32_t n, uint32_t firstGid, const uint8_t *entries,
-                             uint32_t entryCount)
+                             uint32_t entryCount, bool keptComponents = false)
 {
     uint32_t t = uglTargetFontType(pugl);
     if ((t == UGL_FONT_GLYF || uglIsFontTypeCff(t)) && (uint64_t)pugl->nglyphs + n > UGL_MAX_SFNT_GLYPHS)
@@ -1095,7 +1103,7 @@ static int32_t insertEntries(UGL *pugl, int32_t position, uint32_t n, uint32_t f
             e.tsb = (int16_t)clamp16s(std::floor(f * tsb));
         }
     }
-    insertComponents(pugl, pos, n, true);
+    insertComponents(pugl, pos, n, true, keptComponents);
     uglUpdateFls(pugl);
     return 0;
 }
@@ -1137,9 +1145,22 @@ int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t
     return insertEntries(pugl, position, n ? n - 1 : 0, 1, entries, ne);
 }
 
+// Do the composites of an inserted 'glyf' font name glyphs of the store
+// outside the n glyphs going in at pos, below the count after it?
+static bool keptComponentsValid(const UGL *pugl, UGLGlyfFont *g, uint32_t pos, uint32_t n)
+{
+    const uint64_t after = (uint64_t)pugl->nglyphs + n;
+    bool valid = true;
+    fontComponents(g, [&](uint32_t, uint32_t, uint16_t id) -> int32_t {
+        valid = valid && id < after && (id < pos || id >= pos + n);
+        return id;
+    });
+    return valid;
+}
+
 int32_t uglInsertGlyfData(UGL *pugl, int32_t position, const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca,
                           uint32_t locaLength, int16_t locaFormat, uint16_t unitsPerEm, const uint8_t *entries,
-                          uint32_t entriesLength)
+                          uint32_t entriesLength, int keepComponents)
 {
     if (!pugl)
         return 1;
@@ -1158,11 +1179,17 @@ int32_t uglInsertGlyfData(UGL *pugl, int32_t position, const uint8_t *glyf, uint
         uglGlyfDataFontFree(&g);
         return 1;
     }
+    const uint32_t pos = (position < 0 || (uint32_t)position > pugl->nglyphs) ? pugl->nglyphs : (uint32_t)position;
+    if (keepComponents && !keptComponentsValid(pugl, g, pos, n)) {
+        ttMessage("uglInsertGlyfData: a kept component names a glyph outside the font or one inserted\n");
+        uglGlyfDataFontFree(&g);
+        return 1;
+    }
     if (uglAppendFont(pugl, g, UGL_FONT_GLYF)) {
         uglGlyfDataFontFree(&g);
         return 1;
     }
-    return insertEntries(pugl, position, n, 0, entries, ne);
+    return insertEntries(pugl, position, n, 0, entries, ne, keepComponents != 0);
 }
 
 int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t size, int copy)
@@ -1472,7 +1499,8 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
             if ((pugl->opflags & UGL_WRITE_NOCOMPOSITE) || pugl->wpos)
                 if (uglGlyfFontSlice(g, e->gid, &b, &l, nullptr) == 0 && l >= 10 &&
                     SfntGetExtGlyphNumberOfContours(b, l) < 0)
-                    raw = !(pugl->opflags & UGL_WRITE_NOCOMPOSITE) && componentsWritten(pugl, b, l);
+                    raw = !(pugl->opflags & UGL_WRITE_NOCOMPOSITE) &&
+                          ((pugl->opflags & UGL_WRITE_KEEPCOMPONENTS) || componentsWritten(pugl, b, l));
         }
     }
     if (raw) {
@@ -1485,7 +1513,8 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         if (st)
             return st;
         const bool strip = writing && (pugl->opflags & UGL_WRITE_NOHINTS) && l;
-        const bool renumber = writing && pugl->wpos && l >= 10 && SfntGetExtGlyphNumberOfContours(b, l) < 0;
+        const bool renumber = writing && pugl->wpos && !(pugl->opflags & UGL_WRITE_KEEPCOMPONENTS) && l >= 10 &&
+                              SfntGetExtGlyphNumberOfContours(b, l) < 0;
         if (strip || renumber) {
             if ((st = keepTmp(pugl, b, l, l + 1)) != 0)
                 return st;
@@ -3053,6 +3082,7 @@ namespace {
 struct GlyfTree {
     int32_t contours = 0, points = 0;
     int32_t depth = 0; // composite levels below and including the top
+    bool cycle = false, deep = false; // parts not followed
 };
 
 // Adds the simple glyphs reached through a composite's components. marks[i]
@@ -3064,8 +3094,10 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
         return;
     if (marks)
         (*marks)[index]++;
-    if (onPath[index] || level > TTGLYF_MAX_DEPTH)
+    if (onPath[index] || level > TTGLYF_MAX_DEPTH) {
+        (onPath[index] ? t->cycle : t->deep) = true;
         return;
+    }
     const uint8_t *b;
     uint32_t l;
     if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) != 0 || l < 12)
@@ -3085,6 +3117,19 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
     for (uint16_t g : parts)
         walkComponents(pugl, g, onPath, marks, level + 1, t);
     onPath[index] = 0;
+}
+
+// The component ids of a composite glyph as it is written; none for
+// another glyph.
+std::vector<uint16_t> glyphParts(UGL *pugl, int32_t index)
+{
+    std::vector<uint16_t> parts;
+    const uint8_t *b;
+    uint32_t l;
+    if (uglIndexGlyfData(pugl, index, 1, &b, &l, nullptr) == 0 && l >= 12 && SfntGetExtGlyphNumberOfContours(b, l) < 0)
+        for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
+            parts.push_back(SfntGetExtGlyphPartGID(pp));
+    return parts;
 }
 
 } // namespace
@@ -3200,19 +3245,28 @@ int32_t uglHasGlyfComponent(UGL *pugl, int32_t glyph, int32_t component)
         return 0;
     std::vector<uint8_t> onPath(pugl->nglyphs, 0);
     std::vector<uint32_t> marks(pugl->nglyphs, 0);
-    const uint8_t *b;
-    uint32_t l;
-    if (uglIndexGlyfData(pugl, glyph, 1, &b, &l, nullptr) != 0 || l < 12 || SfntGetExtGlyphNumberOfContours(b, l) >= 0)
+    const std::vector<uint16_t> parts = glyphParts(pugl, glyph);
+    if (parts.empty())
         return 0;
-    std::vector<uint16_t> parts;
-    for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
-        parts.push_back(SfntGetExtGlyphPartGID(pp));
     GlyfTree t;
     onPath[glyph] = 1;
     for (uint16_t c : parts)
         walkComponents(pugl, c, onPath, &marks, 2, &t);
     uglSetTmpData(pugl, nullptr, 0, 1);
     return marks[component] > 0 ? 1 : 0;
+}
+
+int32_t uglCheckGlyfComponents(UGL *pugl, int32_t glyph)
+{
+    if (uglTargetFontType(pugl) != UGL_FONT_GLYF || !uglIndexGlyphEntry(pugl, glyph))
+        return 0;
+    std::vector<uint8_t> onPath(pugl->nglyphs, 0);
+    GlyfTree t;
+    onPath[glyph] = 1;
+    for (uint16_t c : glyphParts(pugl, glyph))
+        walkComponents(pugl, c, onPath, nullptr, 2, &t);
+    uglSetTmpData(pugl, nullptr, 0, 1);
+    return t.cycle ? 1 : t.deep ? 2 : 0;
 }
 
 // ---- AFM -------------------------------------------------------------------------------------------

@@ -19,7 +19,8 @@
 // `exchange/uglint.h`. In a 'glyf' target the components of composite glyphs name glyphs of the
 // store by index: taking glyphs out (`uglRangeDetach`, held to be put back with `uglRangeAttach`)
 // and inserting renumber them in the source fonts' bytes; a stand-alone copy keeps a composite only
-// together with its components (their places in the copy), else writes it as an outline.
+// together with its components (their places in the copy), else writes it as an outline, unless
+// it keeps the ids as they are (UGL_WRITE_KEEPCOMPONENTS; the glyph copy between fonts).
 // Autohinting on writing: 'CFF ' glyphs get Type 1 hints through `uglIndexRwbDataT1HintsAlloc`
 // (`autohint` on a copy at body 15000; the outline written is the one before that round trip and
 // the stem edges are rounded, so every operand stays on the grid; hint groups sent with the outline
@@ -61,7 +62,12 @@ enum {
     UGL_WRITE_STANDALONE = 8,
     UGL_WRITE_CID = 16,
     UGL_WRITE_LONGLOCA = 32,
-    UGL_WRITE_SUBRIZE = 64
+    UGL_WRITE_SUBRIZE = 64,
+    // A stand-alone 'glyf' copy keeps every composite written from its
+    // source bytes as a composite whose components name the store's glyphs
+    // by index, as they are (the reader of the copy maps them; see
+    // uglInsertGlyfData). UGL_WRITE_NOCOMPOSITE prevails.
+    UGL_WRITE_KEEPCOMPONENTS = 128
 };
 
 // Bytes of one entry in a copied block.
@@ -232,12 +238,16 @@ int32_t uglExtIntGlyfData(const uint8_t *glyf, uint32_t glyfLength, const uint8_
                           int16_t locaFormat, uint16_t unitsPerEm, UGL **ppugl);
 // entries: a block of 64-byte entries (uglEntriesToBlock) or null;
 // entriesLength its length in bytes, a multiple of 64 (else status 1 and
-// nothing is inserted).
+// nothing is inserted). The components of inserted 'glyf' composites name
+// the inserted glyphs (0 the first; others name none), or, with
+// keepComponents, glyphs of the store as it is after the insertion: each
+// must be below the glyph count then and outside the inserted glyphs, else
+// status 1 and nothing is inserted.
 int32_t uglInsertCff(UGL *pugl, int32_t position, const uint8_t *bytes, uint32_t length,
                      const uint8_t *entries, uint32_t entriesLength);
 int32_t uglInsertGlyfData(UGL *pugl, int32_t position, const uint8_t *glyf, uint32_t glyfLength,
                           const uint8_t *loca, uint32_t locaLength, int16_t locaFormat, uint16_t unitsPerEm,
-                          const uint8_t *entries, uint32_t entriesLength);
+                          const uint8_t *entries, uint32_t entriesLength, int keepComponents = 0);
 int32_t uglRwbFontInsert(UGL *pugl, int32_t position, uint8_t *blobs, uint32_t size, int copy);
 int32_t uglGlyfDataFontNew(const uint8_t *glyf, uint32_t glyfLength, const uint8_t *loca, uint32_t locaLength,
                            int16_t locaFormat, uint16_t unitsPerEm, UGLGlyfFont **ppfont);
@@ -361,6 +371,11 @@ int32_t uglRangeRwbFontWrite(UGL *pugl, int32_t first, int32_t last, uint32_t fl
 int32_t uglStatistics(UGL *pugl, uint32_t flags, int32_t *stats, int32_t *gids);
 // 1 when the 'glyf' glyph uses the component glyph at any depth.
 int32_t uglHasGlyfComponent(UGL *pugl, int32_t glyph, int32_t component);
+// The component tree of a 'glyf' glyph: 0 when it is finite and no deeper
+// than TTGLYF_MAX_DEPTH composite levels (also for a simple glyph, another
+// target or a bad index), 1 when a component uses a glyph above it (a
+// cycle), 2 when it is deeper.
+int32_t uglCheckGlyfComponents(UGL *pugl, int32_t glyph);
 // An AFM 4.1 file of the store's glyphs, written beside the path and renamed
 // over it: 0, the statistics' status, or 1 when it cannot be written.
 int32_t uglAfmSave(UGL *pugl, const char *path);

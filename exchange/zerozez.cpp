@@ -46,9 +46,12 @@
 #include "qzynffselection.h"
 #include "qzynffxnode.h"
 #include "pedfeat.h"
+#include "qzyn.h"
+#include "qzynffuglnode.h"
 #include "string2sid.h"
 #include "structedit.h"
 #include "ttcmap.h"
+#include "ttglyf.h"
 #include "ttstat.h"
 #include "ucl.h"
 #include "zynstring.h"
@@ -1389,4 +1392,187 @@ QString ZEROzez::UpdateStatistics(QZYNffXNode &fontNode, const int32_t *values, 
         }
     }
     return QString();
+}
+
+// ---------------------------------------------------------------- glyph copy between fonts
+
+namespace {
+
+// The glyph list of a font node: "glyf/List", else "CFF /GlyphInfo".
+QZYNffXNode glyphList(const QZYNffXNode &main)
+{
+    QZYNffXNode glyf = main.movedP("glyf/List");
+    return glyf.validate() ? glyf : main.movedP("CFF /GlyphInfo");
+}
+
+int unitsPerEm(QZYNffOTFMainNode *main)
+{
+    bool ok = false;
+    const int v = main->findINumber("head/Struct/unitsPerEm", &ok);
+    return ok ? v : 0;
+}
+
+// The names block of one glyph: a length byte and the name's characters.
+QByteArray namesBlock(const QByteArray &name)
+{
+    const QByteArray cut = name.left(255);
+    return char(uint8_t(cut.size())) + cut;
+}
+
+} // namespace
+
+QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode &target, unsigned targetFont,
+                           unsigned sourceGlyph, unsigned targetGlyph, int32_t code, bool copyInstructions,
+                           bool finish)
+{
+    QZYNffXNode sourceMain = QZYNffOTF::OTFMainXNode(source, sourceFont);
+    QZYNffXNode targetMain = QZYNffOTF::OTFMainXNode(target, targetFont);
+    QZYNffXNode sourceList = glyphList(sourceMain);
+    QZYNffXNode targetList = glyphList(targetMain);
+    if (!source.validate())
+        return QObject::tr("empty source file node");
+    QZYNffNode *targetNode = target.validate();
+    if (!targetNode)
+        return QObject::tr("empty target file node");
+    if (!(targetNode->access() & 2))
+        return QObject::tr("no write permission for target file node");
+    auto *sourceFontNode = qobject_cast<QZYNffOTFMainNode *>(sourceMain.validate());
+    if (!sourceFontNode)
+        return QObject::tr("missing source OTF main node");
+    auto *targetFontNode = qobject_cast<QZYNffOTFMainNode *>(targetMain.validate());
+    if (!targetFontNode)
+        return QObject::tr("missing target OTF main node");
+    if (!sourceList.validate())
+        return QObject::tr("missing source 'glyf' or 'CFF ' table");
+    if (!targetList.validate())
+        return QObject::tr("missing target 'glyf' or 'CFF ' table");
+    QZYNffFile *sourceFile = sourceList.owner();
+    QZYNffFile *targetFile = targetList.owner();
+    const int sourceType = sourceFontNode->typeflags();
+    const int targetType = targetFontNode->typeflags();
+    const int sourceUnits = unitsPerEm(sourceFontNode);
+    const int targetUnits = unitsPerEm(targetFontNode);
+
+    const unsigned sourceCount = unsigned(std::max(sourceList.listCount(), 0));
+    const unsigned targetCount = unsigned(std::max(targetList.listCount(), 0));
+    if (sourceGlyph == NotFound || sourceGlyph >= sourceCount)
+        return QObject::tr("invalid source glyph index %1").arg(sourceGlyph);
+    if (targetGlyph != NotFound && targetGlyph >= targetCount)
+        return QObject::tr("invalid target glyph index %1").arg(targetGlyph);
+    // A component tree the copy could not follow to its end: nothing is
+    // copied.
+    const int32_t tree = uglCheckGlyfComponents(sourceFontNode->glyphlist(), int32_t(sourceGlyph));
+    if (tree != 0)
+        return QObject::tr("source GID %1 has a cyclic component tree or one deeper than %2 levels")
+            .arg(sourceGlyph)
+            .arg(TTGLYF_MAX_DEPTH);
+    sourceList.loadList(sourceGlyph);
+    QZYNffXNode components = sourceList.movedIP(sourceGlyph, "glyphData/Components");
+    const int componentCount = components.listNode() ? components.listCount() : 0;
+
+    const bool sameFont = sourceFile == targetFile && sourceList.path() == targetList.path();
+    int keptFd = 0;
+    if (sameFont) {
+        if (copyInstructions && targetGlyph == sourceGlyph)
+            return QObject::tr("refused to copy GID %1 to itself").arg(sourceGlyph);
+        if (targetGlyph != NotFound && sourceFontNode->hasComponent(sourceGlyph, targetGlyph))
+            return QObject::tr("cannot copy GID %1 to GID %2 which is a component of GID %1")
+                .arg(sourceGlyph)
+                .arg(targetGlyph);
+        if (targetType & 4)
+            keptFd = sourceList.listINumber(sourceGlyph, "iFD");
+    }
+    // Composites stay composites in a 'glyf' font of the same units per em;
+    // between fonts their components go along, in front of them.
+    const bool keepComposites = (targetType & 1) && targetUnits == sourceUnits;
+    const int carried = keepComposites && !sameFont ? componentCount : 0;
+
+    QByteArray name;
+    if (targetGlyph != NotFound) {
+        const char *n = targetFontNode->gid2name(targetGlyph);
+        name = n ? QByteArray(n) : QByteArray();
+    } else if (!(targetType & 4)) {
+        name = "GID" + QByteArray::number(targetCount + unsigned(carried));
+    } else if (targetCount > 0) {
+        bool ok = false;
+        const uint32_t cid = QZYN::name2cid(targetList.listValue(targetCount - 1, "id"), &ok);
+        if (ok)
+            name = "CID" + QByteArray::number(qulonglong(cid) + unsigned(carried) + 1);
+    }
+    if (name.isEmpty())
+        return QObject::tr("missing target CFF glyph id");
+
+    QZYNClipboard clipboard;
+    sourceFile->clearPrefs();
+    if (!copyInstructions)
+        sourceFile->setPrefs("uglnohints");
+    if (!keepComposites)
+        sourceFile->setPrefs("uglnocomposite");
+    else
+        sourceFile->setPrefs(QZYNffUGLNode::KeepComponentsPref);
+    sourceFile->copySelectionToClipboard(&clipboard,
+                                         QZYNffSelection(sourceList.path().constData(), sourceGlyph, sourceGlyph));
+    sourceFile->clearPrefs();
+    if (clipboard.count() == 0)
+        return QObject::tr("copy source GID %1 to clipboard failed").arg(sourceGlyph);
+    const unsigned names = (sourceType & 1) ? 4 : 2;
+    if (int(names) >= clipboard.count())
+        return QObject::tr("copy source GID %1 to clipboard failed").arg(sourceGlyph);
+    const QByteArray block = namesBlock(name);
+    clipboard.putdata(block.constData(), unsigned(block.size()), clipboard.dataname(names), names);
+
+    for (int i = 0; i < carried; ++i) {
+        bool ok = false;
+        int component = components.listINumber(unsigned(i), "glyphindex", &ok);
+        if (!ok)
+            component = 0;
+        const QString error =
+            CopyGlyph(source, sourceFont, target, targetFont, unsigned(component), NotFound, 0, copyInstructions, false);
+        if (!error.isEmpty())
+            return error;
+        const char *data = nullptr;
+        unsigned length = 0;
+        clipboard.getdata(&data, &length, 2);
+        QByteArray glyph(data, int(length));
+        const int last = targetList.listCount() - 1;
+        if (last < 0 || SfntSetExtGlyphPartGid(reinterpret_cast<uint8_t *>(glyph.data()), uint32_t(glyph.size()),
+                                               uint32_t(i), uint16_t(last)) != 0)
+            return QObject::tr("update component %1 GID to %2 failed").arg(i).arg(component);
+        clipboard.putdata(glyph.constData(), unsigned(glyph.size()), clipboard.dataname(2), 2);
+    }
+
+    const unsigned before = unsigned(std::max(targetList.listCount(), 0));
+    const unsigned position = targetGlyph == NotFound ? before : targetGlyph;
+    const QZYNffSelection selection(targetList.path().constData(), position, position);
+    if (targetType & 1) {
+        targetFile->pasteClipboardToSelection(&clipboard, selection, 5, true);
+    } else {
+        targetFile->pasteClipboardToSelection(&clipboard, selection, 1, false);
+        if (targetList.listCount() > int(position)) {
+            HeldSignals held(targetList);
+            targetList.changeListValue(position, "id", QString::fromLatin1(name), true);
+            if (keptFd != 0)
+                targetList.changeListINumber(position, "iFD", keptFd, true);
+        }
+        targetFile->fixupSelection(selection, 5, true);
+    }
+    if (unsigned(std::max(targetList.listCount(), 0)) != (targetGlyph == NotFound ? before + 1 : before))
+        return QObject::tr("copy clipboard to target GID %1 failed").arg(position);
+
+    QString error = code > 0 ? Make4ByteCmapSubtable(target, targetFont, unsigned(code)) : QString();
+    if (!error.isEmpty())
+        return error;
+    if (code != 0)
+        error = SetCmapUnicodeGID(target, targetFont, unsigned(code), position);
+    if (!error.isEmpty() || !finish)
+        return error;
+    if (source == target && targetGlyph == NotFound)
+        return QString();
+    if (copyInstructions) {
+        QZYNffXNode to = targetMain.movedP("maxp/Struct"), from = sourceMain.movedP("maxp/Struct");
+        for (const char *value : {"maxZones", "maxTwilightPoints", "maxStorage", "maxFunctionDefs",
+                                  "maxInstructionDefs", "maxStackElements"})
+            updateINumMax(to, from, value);
+    }
+    return UpdateStatistics(targetMain);
 }

@@ -41,6 +41,17 @@ bool prefHas(QZYNffNode *node, const char *word)
     return f && f->prefs().contains(word);
 }
 
+// Does a 'glyf' clipboard's sixth block say that its composites' ids name
+// glyphs of the target as they are?
+bool keptComponents(const QZYNClipboard &clipboard)
+{
+    const char *data = nullptr;
+    unsigned length = 0;
+    clipboard.getdata(&data, &length, 5);
+    const size_t marker = std::strlen(QZYNffUGLNode::KeptComponentsMarker);
+    return data && length == marker && std::memcmp(data, QZYNffUGLNode::KeptComponentsMarker, marker) == 0;
+}
+
 // Gives a metrics list of class L (when the node is one) the store's
 // records, which it takes over.
 template <class L, class R>
@@ -765,6 +776,9 @@ void QZYNffUGLNode::renumberTables(const std::vector<int32_t> &map, uint32_t new
     }
 }
 
+const char *const QZYNffUGLNode::KeepComponentsPref = "uglkeepcomponents";
+const char *const QZYNffUGLNode::KeptComponentsMarker = "kept component ids";
+
 bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int32_t first, int32_t last)
 {
     if (!m_store || (!isCff() && !isGlyf()))
@@ -776,6 +790,9 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
         flags |= UGL_WRITE_NOHINTS;
     if (prefHas(this, "uglnocomposite"))
         flags |= UGL_WRITE_NOCOMPOSITE;
+    const bool keep = isGlyf() && prefHas(this, KeepComponentsPref);
+    if (keep)
+        flags |= UGL_WRITE_KEEPCOMPONENTS;
     const int32_t n = uglValidateRange(int32_t(uglNumberOfGlyphEntries(m_store)), first, last);
     if (n == 0)
         return false;
@@ -815,6 +832,11 @@ bool QZYNffUGLNode::glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int3
             clipboard.putdata(glyf ? static_cast<const void *>(glyf) : "", glyfLength, name.constData());
             clipboard.putdata(&unitsPerEm, 2, name.constData());
             done = copyPostNames(clipboard, first, last, name.constData(), 4);
+            // The ids of the kept composites name glyphs of this font: the
+            // block tells the paste.
+            if (done && keep)
+                clipboard.putdata(KeptComponentsMarker, unsigned(std::strlen(KeptComponentsMarker)),
+                                  name.constData());
         }
         std::free(glyf);
         std::free(loca);
@@ -845,7 +867,8 @@ bool QZYNffUGLNode::glyphlistPasteClipboardToNode(const QZYNClipboard &clipboard
         status = uglInsertCff(m_store, position, reinterpret_cast<const uint8_t *>(cff), cffLength,
                               reinterpret_cast<const uint8_t *>(entries), entriesLength);
         namesBlock = 2;
-    } else if (last.contains(QRegularExpression(QStringLiteral("glyf/List$"))) && clipboard.count() == 5) {
+    } else if (last.contains(QRegularExpression(QStringLiteral("glyf/List$"))) &&
+               (clipboard.count() == 5 || (clipboard.count() == 6 && keptComponents(clipboard)))) {
         const char *loca = nullptr, *glyf = nullptr, *upem = nullptr;
         unsigned locaLength = 0, glyfLength = 0, upemLength = 0;
         clipboard.getdata(&loca, &locaLength, 1);
@@ -856,7 +879,8 @@ bool QZYNffUGLNode::glyphlistPasteClipboardToNode(const QZYNClipboard &clipboard
             std::memcpy(&unitsPerEm, upem, 2);
         status = uglInsertGlyfData(m_store, position, reinterpret_cast<const uint8_t *>(glyf), glyfLength,
                                    reinterpret_cast<const uint8_t *>(loca), locaLength, 1, unitsPerEm,
-                                   reinterpret_cast<const uint8_t *>(entries), entriesLength);
+                                   reinterpret_cast<const uint8_t *>(entries), entriesLength,
+                                   clipboard.count() == 6);
         namesBlock = 4;
     }
     if (status != 0)

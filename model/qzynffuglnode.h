@@ -62,6 +62,16 @@ public:
     QZYNffNode *findGlyphList();
 
     // Glyph-range operations of the glyph lists.
+    //
+    // The file preference word KeepComponentsPref makes a 'glyf' copy keep
+    // a composite with its components' ids in this font (a stand-alone copy
+    // otherwise keeps a composite only with all its components, else writes
+    // it as an outline) and add a sixth block, KeptComponentsMarker. A paste
+    // of such a clipboard takes the ids as glyph ids of the target after the
+    // paste, refusing ids beyond its glyph count or naming the pasted glyphs;
+    // the glyph copy between fonts patches them to the target's glyphs.
+    static const char *const KeepComponentsPref;
+    static const char *const KeptComponentsMarker;
     bool glyphlistLoadMetrics();
     bool glyphlistRemoveRange(int32_t first, int32_t last);
     bool glyphlistCopyRangeToClipboard(QZYNClipboard &clipboard, int32_t first, int32_t last);

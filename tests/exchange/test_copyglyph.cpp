@@ -1,0 +1,396 @@
+// The glyph copy between fonts, every result checked on the saved target by
+// fontTools (tests/tools/copied_glyph.py: names, components, programs and
+// decomposed outlines against the source) and ots-sanitize: a composite
+// with its components into a 'glyf' font, as an outline into a CFF font, a
+// CID-keyed target, codes in the 'cmap' subtables, the 'maxp' maxima, the
+// refusals and the self-referencing composite.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "fonttables.h"
+#include "qttesthelpers.h"
+#include "qzynautohintsettings.h"
+#include "qzynclipboard.h"
+#include "qzynffselection.h"
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
+#include "testfonts.h"
+#include "ttglyf.h"
+#include "zerozez.h"
+
+using namespace velmotest;
+
+namespace {
+
+const unsigned Append = 0xFFFFFFFFu;
+
+// What tests/tools/copied_glyph.py says of a copied glyph.
+struct Copied
+{
+    std::string name;
+    std::vector<int> components;
+    int program = -1, sourceProgram = -1, contours = -1, sourceContours = -1, advance = -1, sourceAdvance = -1;
+    bool same = false;
+};
+
+Copied copied(const std::string &source, int sourceGlyph, const std::string &target, int targetGlyph,
+              double tolerance)
+{
+    const std::string out = tempDir() + "/copied.txt";
+    EXPECT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/copied_glyph.py' '" + source + "' " +
+                         std::to_string(sourceGlyph) + " '" + target + "' " + std::to_string(targetGlyph) + " " +
+                         std::to_string(tolerance) + " > '" + out + "'"),
+              0);
+    Copied c;
+    std::istringstream lines(readFile(out));
+    for (std::string l; std::getline(lines, l);) {
+        std::istringstream in(l);
+        std::string key;
+        in >> key;
+        if (key == "name")
+            in >> c.name;
+        else if (key == "components")
+            for (int g; in >> g;)
+                c.components.push_back(g);
+        else if (key == "program")
+            in >> c.program >> c.sourceProgram;
+        else if (key == "contours")
+            in >> c.contours >> c.sourceContours;
+        else if (key == "outline")
+            c.same = l == "outline same";
+        else if (key == "advance")
+            in >> c.advance >> c.sourceAdvance;
+    }
+    return c;
+}
+
+int toolsInt(const std::string &path, const std::string &expr)
+{
+    return std::stoi(fontToolsEval(path, expr));
+}
+
+int glyphId(const std::string &path, const char *name)
+{
+    return toolsInt(path, std::string("f.getGlyphID('") + name + "')");
+}
+
+QString copyGlyph(QZYNffOTF &from, QZYNffOTF &to, unsigned sourceGlyph, unsigned targetGlyph, int32_t code,
+                  bool instructions, bool finish, std::string *log = nullptr)
+{
+    QZYNffXNode s(&from), t(&to);
+    QString result;
+    const std::string out = captureOut([&] {
+        result = ZEROzez::CopyGlyph(s, 0, t, 0, sourceGlyph, targetGlyph, code, instructions, finish);
+    });
+    if (log)
+        *log = out;
+    return result;
+}
+
+std::string save(QZYNffOTF &f, const std::string &name, std::string *log = nullptr)
+{
+    const std::string path = tempDir() + "/" + name;
+    const std::string out = captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(path)), 1); });
+    if (log)
+        *log = out;
+    EXPECT_EQ(out.find("[ERROR]"), std::string::npos) << out;
+    EXPECT_TRUE(otsSanitizes(path)) << path;
+    return path;
+}
+
+int glyphCount(QZYNffOTF &f)
+{
+    return f.findINumber("/OTF/maxp/Struct/numGlyphs");
+}
+
+// The glyph a code maps to in each subtable of a saved font (-1 unmapped),
+// by platform, encoding and format.
+std::map<std::tuple<int, int, int>, int> mapped(const std::string &path, uint32_t code)
+{
+    std::map<std::tuple<int, int, int>, int> out;
+    for (const ToolsCmapSubtable &s : fontToolsCmap(path, 0)) {
+        int g = -1;
+        for (const auto &m : s.mappings)
+            if (std::get<0>(m) == code)
+                g = int(std::get<2>(m));
+        out[std::make_tuple(s.plat, s.enc, s.format)] = g;
+    }
+    return out;
+}
+
+// Each case with settings of its own (autohinting on saving off).
+class ZEROzezCopyGlyph : public ::testing::Test
+{
+protected:
+    void SetUp() override { isolateSettings(); }
+};
+
+} // namespace
+
+// A DejaVuSans-Bold composite of two components appended to a DejaVuSans
+// copy: three glyphs, the composite naming the two new ones and named GID
+// with the old count plus 2, its decomposed outline and programs the
+// source's, U+E000 on it in every Unicode subtable, 'maxp' raised to the
+// source's stack depth.
+TEST_F(ZEROzezCopyGlyph, CompositeArrivesWithItsComponents)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-target.ttf");
+    const int composite = glyphId(bold, "Acircumflex");
+    const int a = glyphId(bold, "A"), circumflex = glyphId(bold, "Circumflex");
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(plain), 0);
+    const int old = glyphCount(to);
+    const int stack = toolsInt(bold, "f['maxp'].maxStackElements");
+    ASSERT_GT(stack, toolsInt(plain, "f['maxp'].maxStackElements"));
+    EXPECT_EQ(copyGlyph(from, to, unsigned(composite), Append, 0xE000, true, true), QString());
+    EXPECT_EQ(glyphCount(to), old + 3);
+    EXPECT_TRUE(from.prefs().isEmpty());
+    EXPECT_FALSE(from.changed());
+    const std::string saved = save(to, "copy-composite.ttf");
+    EXPECT_EQ(toolsInt(saved, "len(f.getGlyphOrder())"), old + 3);
+    const Copied c = copied(bold, composite, saved, old + 2, 0);
+    EXPECT_EQ(c.name, "GID" + std::to_string(old + 2));
+    EXPECT_EQ(c.components, (std::vector<int>{old, old + 1}));
+    EXPECT_TRUE(c.same);
+    EXPECT_GT(c.sourceProgram, 0);
+    EXPECT_EQ(c.program, c.sourceProgram);
+    EXPECT_EQ(c.advance, c.sourceAdvance);
+    const int parts[2][2] = {{a, old}, {circumflex, old + 1}};
+    for (const auto &p : parts) {
+        const Copied k = copied(bold, p[0], saved, p[1], 0);
+        EXPECT_EQ(k.name, "GID" + std::to_string(p[1]));
+        EXPECT_TRUE(k.components.empty());
+        EXPECT_TRUE(k.same) << p[0];
+        EXPECT_EQ(k.program, k.sourceProgram) << p[0];
+        EXPECT_EQ(k.advance, k.sourceAdvance) << p[0];
+    }
+    for (const auto &m : mapped(saved, 0xE000)) {
+        const bool unicode = std::get<0>(m.first) != 1;
+        EXPECT_EQ(m.second, unicode ? old + 2 : -1) << std::get<0>(m.first) << "," << std::get<1>(m.first);
+    }
+    EXPECT_EQ(toolsInt(saved, "f['maxp'].maxStackElements"), stack);
+    EXPECT_EQ(toolsInt(saved, "f['maxp'].maxComponentElements"),
+              toolsInt(saved, "(f['maxp'].recalc(f), f['maxp'].maxComponentElements)[1]"));
+}
+
+// Without copy instructions the three glyphs come without programs; saving
+// with autohinting on afterwards hints the new simple glyphs (the emptied
+// preference words are made again from the settings).
+TEST_F(ZEROzezCopyGlyph, WithoutInstructionsAndAutohintOnSave)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-noinstr.ttf");
+    const int composite = glyphId(bold, "Acircumflex");
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(plain), 0);
+    const int old = glyphCount(to);
+    EXPECT_EQ(copyGlyph(from, to, unsigned(composite), Append, 0, false, true), QString());
+    ASSERT_EQ(glyphCount(to), old + 3);
+    const std::string saved = save(to, "copy-noinstr-saved.ttf");
+    for (int g = 0; g < 3; ++g) {
+        const Copied c = copied(bold, g == 2 ? composite : glyphId(bold, g ? "Circumflex" : "A"), saved, old + g, 0);
+        EXPECT_EQ(c.program, 0) << g;
+        EXPECT_GT(c.sourceProgram, 0) << g;
+        EXPECT_TRUE(c.same) << g;
+    }
+    EXPECT_TRUE(to.prefs().indexOf("uglautohint") < 0);
+    QZYNAutohintSettings s;
+    s.bodysize = 0;
+    s.setDefaults(1000);
+    s.flags |= QZYNAutohintSettings::AutohintOnSave;
+    s.settingsIO("/tool/gedt/func", QZYNSettings::Write);
+    std::string log;
+    const std::string hinted = save(to, "copy-noinstr-hinted.ttf", &log);
+    EXPECT_NE(to.prefs().indexOf("uglautohint"), -1);
+    EXPECT_NE(log.find("autohintqq(" + std::to_string(old) + ") was called"), std::string::npos);
+    EXPECT_GT(copied(bold, glyphId(bold, "A"), hinted, old, 0).program, 0);
+}
+
+// Into FreeSerif.otf (a CFF font of other units per em): one glyph, the
+// decomposed composite scaled to 1000 units.
+TEST_F(ZEROzezCopyGlyph, CompositeIntoCffAsOneOutline)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string serif = copyToTemp(fontPath("FreeSerif.otf"), "copy-target.otf");
+    const int composite = glyphId(bold, "Acircumflex");
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(serif), 0);
+    const int old = glyphCount(to);
+    EXPECT_EQ(copyGlyph(from, to, unsigned(composite), Append, 0, true, true), QString());
+    EXPECT_EQ(glyphCount(to), old + 1);
+    const std::string saved = save(to, "copy-cff.otf");
+    const Copied c = copied(bold, composite, saved, old, 1.0);
+    EXPECT_EQ(c.name, "GID" + std::to_string(old));
+    EXPECT_TRUE(c.components.empty());
+    EXPECT_EQ(c.contours, c.sourceContours);
+    EXPECT_TRUE(c.same);
+    EXPECT_NEAR(c.advance, c.sourceAdvance, 1);
+}
+
+// A CID-keyed target whose last glyph is CID 500: the new glyph is CID 501;
+// a code above 0xFFFF adds the (3,10,12) subtable and maps the code there.
+TEST_F(ZEROzezCopyGlyph, CidKeyedTargetAndACodeBeyondTheBmp)
+{
+    const std::string cid = tempDir() + "/copy-cid.otf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/copyglyph_fixture.py' cid '" +
+                         fontPath("NotoSansCJK-Regular.ttc") + "' '" + cid + "'"),
+              0);
+    const std::string plain = fontPath("DejaVuSans.ttf");
+    const int a = glyphId(plain, "A");
+    QZYNffOTF from(QString::fromStdString(plain), 0), to(QString::fromStdString(cid), 0);
+    ASSERT_EQ(glyphCount(to), 501);
+    std::string log;
+    EXPECT_EQ(copyGlyph(from, to, unsigned(a), Append, 0x20000, true, true, &log), QString());
+    EXPECT_NE(log.find("created for unicode 0x00020000 > 0xffff."), std::string::npos) << log;
+    EXPECT_EQ(glyphCount(to), 502);
+    const std::string saved = save(to, "copy-cid-saved.otf");
+    const Copied c = copied(plain, a, saved, 501, 1.0);
+    EXPECT_EQ(c.name, "cid00501");
+    EXPECT_TRUE(c.same);
+    const auto m = mapped(saved, 0x20000);
+    EXPECT_EQ(m.at(std::make_tuple(3, 10, 12)), 501);
+    EXPECT_EQ(m.at(std::make_tuple(3, 1, 4)), -1);
+}
+
+// Copies inside one font: onto itself with instructions refused, without
+// them the glyph loses its program; a component of the source as target
+// refused; bad indices, a read-only target and a cyclic composite refused
+// with nothing changed; finish false leaves 'maxp' but the glyph count.
+TEST_F(ZEROzezCopyGlyph, RefusalsAndCopiesInsideOneFont)
+{
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-same.ttf");
+    const int composite = glyphId(plain, "Acircumflex"), a = glyphId(plain, "A");
+    QZYNffOTF f(QString::fromStdString(plain), 0);
+    const int count = glyphCount(f);
+    struct Case
+    {
+        unsigned source, target;
+        bool instructions;
+        std::string error;
+    };
+    const Case cases[] = {
+        {unsigned(a), unsigned(a), true, "refused to copy GID " + std::to_string(a) + " to itself"},
+        {unsigned(composite), unsigned(a), false,
+         "cannot copy GID " + std::to_string(composite) + " to GID " + std::to_string(a) +
+             " which is a component of GID " + std::to_string(composite)},
+        {0xFFFFFFFFu, Append, true, "invalid source glyph index 4294967295"},
+        {unsigned(count), Append, true, "invalid source glyph index " + std::to_string(count)},
+        {unsigned(a), unsigned(count), true, "invalid target glyph index " + std::to_string(count)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(copyGlyph(f, f, c.source, c.target, 0, c.instructions, true).toStdString(), c.error);
+    EXPECT_FALSE(f.changed());
+
+    QZYNffOTF readOnly(QString::fromStdString(plain), 1);
+    EXPECT_EQ(copyGlyph(f, readOnly, unsigned(a), Append, 0, true, true), "no write permission for target file node");
+    QZYNffXNode none;
+    QZYNffXNode fh(&f);
+    EXPECT_EQ(ZEROzez::CopyGlyph(none, 0, fh, 0, 1, Append, 0, true, true), "empty source file node");
+    EXPECT_EQ(ZEROzez::CopyGlyph(fh, 0, none, 0, 1, Append, 0, true, true), "empty target file node");
+
+    const std::string cycle = tempDir() + "/copy-cycle.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/copyglyph_fixture.py' cycle '" +
+                         fontPath("DejaVuSans-Bold.ttf") + "' '" + cycle + "'"),
+              0);
+    QZYNffOTF cyclic(QString::fromStdString(cycle), 0);
+    const int looped = glyphId(cycle, "Acircumflex");
+    EXPECT_EQ(copyGlyph(cyclic, f, unsigned(looped), Append, 0, true, true).toStdString(),
+              "source GID " + std::to_string(looped) + " has a cyclic component tree or one deeper than 32 levels");
+    EXPECT_EQ(glyphCount(f), count);
+    EXPECT_FALSE(f.changed());
+
+    // Onto itself without instructions: the program goes.
+    EXPECT_GT(copied(plain, a, plain, a, 0).program, 0);
+    EXPECT_EQ(copyGlyph(f, f, unsigned(a), unsigned(a), 0, false, true), QString());
+    EXPECT_EQ(glyphCount(f), count);
+
+    // Appended without finish: the glyph count grows, no other 'maxp' value
+    // changes.
+    static const char *const maxp[] = {"maxPoints",        "maxContours",           "maxCompositePoints",
+                                       "maxCompositeContours", "maxZones",           "maxTwilightPoints",
+                                       "maxStorage",       "maxFunctionDefs",       "maxInstructionDefs",
+                                       "maxStackElements", "maxSizeOfInstructions", "maxComponentElements",
+                                       "maxComponentDepth"};
+    std::vector<int> before;
+    for (const char *m : maxp)
+        before.push_back(f.findINumber(("/OTF/maxp/Struct/" + std::string(m)).c_str()));
+    EXPECT_EQ(copyGlyph(f, f, unsigned(composite), Append, 0, true, false), QString());
+    EXPECT_EQ(glyphCount(f), count + 1);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(f.findINumber(("/OTF/maxp/Struct/" + std::string(maxp[i])).c_str()), before[i]) << maxp[i];
+    const std::string saved = save(f, "copy-same-saved.ttf");
+    EXPECT_EQ(copied(plain, a, saved, a, 0).program, 0);
+    EXPECT_TRUE(copied(plain, a, saved, a, 0).same);
+    // The composite copied inside the font keeps its components.
+    const Copied c = copied(plain, composite, saved, count, 0);
+    EXPECT_EQ(c.components, (std::vector<int>{a, glyphId(plain, "Circumflex")}));
+    EXPECT_TRUE(c.same);
+    EXPECT_EQ(c.name, "GID" + std::to_string(count));
+}
+
+// A clipboard whose composites keep their ids (the copy's preference word):
+// a paste refuses ids beyond the target's glyphs and one naming the pasted
+// glyph itself; a copy without the word writes the lone composite as an
+// outline.
+TEST_F(ZEROzezCopyGlyph, KeptComponentIdsAreChecked)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string mono = copyToTemp(fontPath("DejaVuSansMono.ttf"), "copy-kept.ttf");
+    const int composite = glyphId(bold, "Acircumflex");
+    ASSERT_GE(glyphId(bold, "Circumflex"), toolsInt(mono, "len(f.getGlyphOrder())"));
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(mono), 0);
+    const int count = glyphCount(to);
+    const QByteArray sourceList = "/OTF/glyf/List", targetList = "/OTF/glyf/List";
+    auto copyOf = [&](bool keep) {
+        QZYNClipboard c;
+        from.clearPrefs();
+        if (keep)
+            from.setPrefs("uglkeepcomponents");
+        captureOut([&] {
+            from.copySelectionToClipboard(
+                &c, QZYNffSelection(sourceList.constData(), unsigned(composite), unsigned(composite)));
+        });
+        from.clearPrefs();
+        return c;
+    };
+    auto paste = [&](const QZYNClipboard &c) {
+        captureOut([&] {
+            to.pasteClipboardToSelection(&c, QZYNffSelection(targetList.constData(), unsigned(glyphCount(to)),
+                                                             unsigned(glyphCount(to))),
+                                         5, true);
+        });
+    };
+    QZYNClipboard kept = copyOf(true);
+    ASSERT_EQ(kept.count(), 6);
+    paste(kept);
+    EXPECT_EQ(glyphCount(to), count);
+    // Ids inside the font, one naming the glyph pasted.
+    const char *data = nullptr;
+    unsigned length = 0;
+    kept.getdata(&data, &length, 2);
+    QByteArray glyph(data, int(length));
+    ASSERT_EQ(SfntSetExtGlyphPartGid(reinterpret_cast<uint8_t *>(glyph.data()), uint32_t(glyph.size()), 0, 5), 0);
+    ASSERT_EQ(SfntSetExtGlyphPartGid(reinterpret_cast<uint8_t *>(glyph.data()), uint32_t(glyph.size()), 1,
+                                     uint16_t(count)),
+              0);
+    kept.putdata(glyph.constData(), unsigned(glyph.size()), kept.dataname(2), 2);
+    paste(kept);
+    EXPECT_EQ(glyphCount(to), count);
+    ASSERT_EQ(SfntSetExtGlyphPartGid(reinterpret_cast<uint8_t *>(glyph.data()), uint32_t(glyph.size()), 1, 6), 0);
+    kept.putdata(glyph.constData(), unsigned(glyph.size()), kept.dataname(2), 2);
+    paste(kept);
+    ASSERT_EQ(glyphCount(to), count + 1);
+
+    QZYNClipboard plain = copyOf(false);
+    EXPECT_EQ(plain.count(), 5);
+    paste(plain);
+    ASSERT_EQ(glyphCount(to), count + 2);
+    const std::string saved = save(to, "copy-kept-saved.ttf");
+    EXPECT_EQ(copied(bold, composite, saved, count, 0).components, (std::vector<int>{5, 6}));
+    const Copied outline = copied(bold, composite, saved, count + 1, 0);
+    EXPECT_TRUE(outline.components.empty());
+    EXPECT_EQ(outline.contours, outline.sourceContours);
+    EXPECT_TRUE(outline.same);
+}
