@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "qzynffbrowserwidget.h"
+#include "qzynffcharcomptool.h"
 #include "qzynfffile.h"
 #include "qzynffotf.h"
 #include "qzynfffontinfo.h"
@@ -16,6 +17,8 @@ VelmoMainWindow::VelmoMainWindow()
     m_new->setVisible(false);
     m_tools = new QMenu(tr("&Tools"), this);
     menuBar()->insertMenu(m_helpMenu, m_tools);
+    m_compView = m_tools->addAction(tr("Side by Side Viewer"));
+    connect(m_compView, SIGNAL(triggered(bool)), this, SLOT(toolCompView()));
     m_glyphEdit = m_tools->addAction(tr("Glyph Editor"));
     connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
@@ -36,6 +39,13 @@ bool VelmoMainWindow::activeFont(QZYNffFile *&file, unsigned &fontIndex)
         }
     }
     return file != nullptr;
+}
+
+void VelmoMainWindow::toolCompView()
+{
+    auto *w = new QZYNffCharCompTool(this, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
 }
 
 void VelmoMainWindow::toolGlyphEdit()

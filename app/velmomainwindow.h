@@ -20,6 +20,7 @@ public:
     bool activeFont(QZYNffFile *&file, unsigned &fontIndex);
 
     QMenu *toolsMenu() const { return m_tools; }
+    QAction *compViewAction() const { return m_compView; }
     QAction *glyphEditAction() const { return m_glyphEdit; }
 
     // A glyph editor window on a glyph of a font file (null for a file that
@@ -27,9 +28,12 @@ public:
     QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
 
 public slots:
+    // A new side-by-side viewer, a top-level child of this window.
+    void toolCompView();
     void toolGlyphEdit();
 
 private:
     QMenu *m_tools = nullptr;
+    QAction *m_compView = nullptr;
     QAction *m_glyphEdit = nullptr;
 };

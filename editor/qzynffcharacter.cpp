@@ -57,11 +57,6 @@ bool isSorvenFileFormat(int format)
     return format == 5 || format == 6 || format == 7 || format == 9 || format == 10;
 }
 
-bool isFontFormat(int format)
-{
-    return (format >= 5 && format <= 13) || format == 15;
-}
-
 // The placeholder figure: a face in a 15000-unit design space inside 0 to
 // 9999, cubic Bezier contours, each starting with a 12 point, a curve as
 // two 14 points and its on-curve end, a line as one 13 point, closed on
@@ -230,10 +225,7 @@ QZYNffCharacter::~QZYNffCharacter()
 
 QZYNffFont *QZYNffCharacter::Font() const
 {
-    QZYNffFile *file = fileNode.owner();
-    if (!file || !isFontFormat(file->format()))
-        return nullptr;
-    return dynamic_cast<QZYNffFont *>(file);
+    return QZYNffFont::fontInterface(fileNode.owner());
 }
 
 QZYNffFont *QZYNffCharacter::font() const

@@ -7,6 +7,18 @@
 
 #include "qzyn.h"
 #include "qzynapplication.h"
+#include "qzynfffile.h"
+
+QZYNffFont *QZYNffFont::fontInterface(QZYNffFile *file)
+{
+    if (!file)
+        return nullptr;
+    const int f = file->format();
+    if (!((f >= 5 && f <= 13) || f == 15))
+        return nullptr;
+    // A cross cast: it finds the interface also where a class does not declare it to Qt.
+    return dynamic_cast<QZYNffFont *>(file);
+}
 
 ZYNGid zynGidNumber(unsigned n)
 {

@@ -12,6 +12,7 @@
 
 struct CHALIST;
 struct CodeGID;
+class QZYNffFile;
 class QZYNffNode;
 // Glyph outlines and images of the glyph view model, and the stem record of
 // the CFF kit, handed out by the font interface.
@@ -41,6 +42,10 @@ public:
     // Identifiers of font names and font-wide texts.
     enum FontNameId { PostScriptName = 0, FullName, FamilyName, WeightName, VersionName, NoticeName, EncodingName,
                       CopyrightName };
+
+    // The font interface of a file node of a font format (5 to 13 and 15),
+    // else null (also for null).
+    static QZYNffFont *fontInterface(QZYNffFile *file);
 
     virtual int fontCollectionCount();
     virtual int numGlyphs(unsigned font);

@@ -44,12 +44,7 @@ QZYNffFont *QZYNffFontInfo::fontInterface() const
 
 QZYNffFont *QZYNffFontInfo::fontInterfaceOf(QZYNffFile *f)
 {
-    if (!f)
-        return nullptr;
-    const int fmt = f->format();
-    if (!((fmt >= 5 && fmt <= 13) || fmt == 15))
-        return nullptr;
-    return qobject_cast<QZYNffFont *>(static_cast<QObject *>(f));
+    return QZYNffFont::fontInterface(f);
 }
 
 double QZYNffFontInfo::italicAngle(bool *ok) const

@@ -28,11 +28,6 @@ QString fileNameOf(const QString &path)
     return sep < 0 ? path : path.mid(sep + 1);
 }
 
-bool isFontFormat(int f)
-{
-    return (f >= 5 && f <= 13) || f == 15;
-}
-
 bool isOTFFormat(int f)
 {
     return f == 11 || f == 12 || f == 13 || f == 15;
@@ -83,9 +78,7 @@ void QZYNffDisplay::watchFormat()
 
 QZYNffFont *QZYNffDisplay::fontFile(QZYNffFile *file)
 {
-    if (!file || !isFontFormat(file->format()))
-        return nullptr;
-    return qobject_cast<QZYNffFont *>(file);
+    return QZYNffFont::fontInterface(file);
 }
 
 QString QZYNffDisplay::fileName(QZYNffFile *file)

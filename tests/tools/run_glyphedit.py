@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Starts velmo with a copy of DejaVuSans on a virtual X display and opens
-the glyph editor as a user does: Tools, Glyph Editor (keys through
+the glyph editor as a user does: Tools, Glyph Editor, its last entry (keys through
 xdotool). Checks that a second top-level window of velmo appears
 (xwininfo) with the title of the font's first glyph, saves a screenshot
 of the display as a PNG, closes the font
@@ -78,6 +78,9 @@ def inner(velmo, font, outdir):
     subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+t"], check=False)
     time.sleep(0.5)
+    # Glyph Editor is the menu's last entry: one step up from the first.
+    subprocess.run(["xdotool", "key", "Up"], check=False)
+    time.sleep(0.2)
     subprocess.run(["xdotool", "key", "Return"], check=False)
     editor = wait_for(lambda: [w for w in velmo_windows(proc.pid) if w not in before], "the glyph editor window")
     print("glyph editor window:", editor)
