@@ -242,19 +242,12 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
     writeFile(s.damaged[0], font.substr(0, 11));
     writeFile(s.damaged[1], font.substr(0, 300));
     writeFile(s.damaged[2], withDirectoryEntry(font, "post", uint32_t(font.size() + 64), 0xFFFFFFFF));
-    static std::vector<std::string> args;
-    args.assign(argv, argv + argc);
-    for (const std::string &d : s.damaged)
-        args.push_back(d);
-    args.push_back(s.dejavu);
-    static std::vector<char *> pointers;
-    for (std::string &a : args)
-        pointers.push_back(&a[0]);
-    pointers.push_back(nullptr);
+    std::vector<std::string> files = s.damaged;
+    files.push_back(s.dejavu);
+    // The application keeps the count by reference.
     static int count;
-    count = int(args.size());
-    (void)argc;
-    return new TestApplication(count, pointers.data());
+    char **args = commandLine(argc, argv, files, count);
+    return new TestApplication(count, args);
 }
 
 TEST(VelmoApplication, StartsWithTheFontsOfTheCommandLine)

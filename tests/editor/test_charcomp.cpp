@@ -204,28 +204,33 @@ struct Viewer
 
 // Opens the context menu at a point of the view and answers it with the
 // entry of the text (none: Escape); the entries' enabled states are kept.
+// A disabled entry cannot be chosen: the menu is closed with Escape then.
 std::map<QString, bool> contextMenu(Viewer &v, const QPoint &at, const QString &entry)
 {
     std::map<QString, bool> states;
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu || answered)
             return;
         answered = true;
+        timer.stop();
         QAction *chosen = nullptr;
         for (QAction *a : menu->actions()) {
             states[a->text()] = a->isEnabled();
             if (a->text() == entry)
                 chosen = a;
         }
-        if (chosen) {
+        if (chosen && chosen->isEnabled()) {
             menu->setActiveAction(chosen);
             QTest::keyClick(menu, Qt::Key_Return);
         } else {
             QTest::keyClick(menu, Qt::Key_Escape);
         }
     });
+    timer.start();
     QWidget *vp = v.tool->m_text_view->viewport();
     QContextMenuEvent ev(QContextMenuEvent::Mouse, at, vp->mapToGlobal(at));
     QApplication::sendEvent(vp, &ev);
@@ -260,18 +265,10 @@ QApplication *velmoCreateTestApplication(int &argc, char **argv)
         s.paths.push_back(s.folder + "/" + name);
         writeFile(s.paths.back(), readFile(fontPath(name)));
     }
-    static std::vector<std::string> args;
-    args.assign(argv, argv + argc);
-    for (const std::string &p : s.paths)
-        args.push_back(p);
-    static std::vector<char *> pointers;
-    for (std::string &a : args)
-        pointers.push_back(&a[0]);
-    pointers.push_back(nullptr);
+    // The application keeps the count by reference.
     static int count;
-    count = int(args.size());
-    (void)argc;
-    return new VelmoApplication(count, pointers.data());
+    char **args = commandLine(argc, argv, s.paths, count);
+    return new VelmoApplication(count, args);
 }
 
 TEST(CharComp, ShowsEveryFontAndStepsThroughTheCodeSets)
@@ -347,4 +344,149 @@ TEST(CharComp, ShowsEveryFontAndStepsThroughTheCodeSets)
     v.typeRanges("");
     EXPECT_EQ(uint64_t(v.steps()), ref.sets.at("any").count);
     saveShot(*v.tool, "charcomp_three_files");
+}
+
+TEST(CharComp, ContextMenuClicksAndClosingFiles)
+{
+    Viewer v;
+    ASSERT_NE(v.tool, nullptr);
+    ASSERT_EQ(v.lines(), 12);
+    v.typeCode("0x41");
+    QZYNffCharCompFunction *f = v.f();
+    std::vector<int> order(12);
+    for (int i = 0; i < 12; ++i)
+        order[size_t(i)] = i;
+    EXPECT_EQ(v.positions(), order);
+
+    // Clicks: a glyph is highlighted alone, a second click clears it, a
+    // click beside the glyphs clears all.
+    QWidget *vp = v.tool->m_text_view->viewport();
+    auto selected = [&](int line) { return (v.glyph(line)->stateFlags & QZYNffCharacter::Selected) != 0; };
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, v.glyphPoint(1));
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(selected(0));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, v.glyphPoint(0));
+    EXPECT_TRUE(selected(0));
+    EXPECT_FALSE(selected(1));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, v.glyphPoint(0));
+    EXPECT_FALSE(selected(0));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, v.glyphPoint(2));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FALSE(selected(i)) << i;
+
+    // The menu on the first glyph: it cannot move left; nothing is hidden.
+    auto states = contextMenu(v, v.glyphPoint(0), "Move Right");
+    EXPECT_FALSE(states.at("Move Left"));
+    EXPECT_TRUE(states.at("Move Right"));
+    EXPECT_TRUE(states.at("Hide DejaVuSans.ttf"));
+    EXPECT_FALSE(states.at("Show Hidden Left"));
+    EXPECT_FALSE(states.at("Show Hidden Right"));
+    EXPECT_TRUE(states.at("Reset"));
+    std::swap(order[0], order[1]);
+    EXPECT_EQ(v.positions(), order);
+    // The glyphs follow: DejaVuSans now stands right of FreeSerif.
+    EXPECT_GT(v.glyph(0)->pos().x(), v.glyph(1)->pos().x());
+    // Beside the glyphs the menu has only the last three entries.
+    states = contextMenu(v, QPoint(2, 2), QString());
+    EXPECT_EQ(states.size(), 3u);
+    // Move it back, then hide FreeSerif and the last collection font.
+    contextMenu(v, v.glyphPoint(0), "Move Left");
+    std::swap(order[0], order[1]);
+    EXPECT_EQ(v.positions(), order);
+    states = contextMenu(v, v.glyphPoint(11), "Move Right");
+    EXPECT_FALSE(states.at("Move Right"));
+    EXPECT_EQ(v.positions(), order);
+    contextMenu(v, v.glyphPoint(1), "Hide FreeSerif.otf");
+    EXPECT_EQ(v.positions(), (std::vector<int>{0, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(v.glyph(1)->isVisible());
+    EXPECT_FALSE(f->charInfo()[1].label->isVisible());
+    // The hidden font's entry leaves the code-set combo.
+    EXPECT_EQ(v.tool->m_codeset_combo->findText("codes mapped in FreeSerif.otf but unmapped in other fonts"), -1);
+    contextMenu(v, v.glyphPoint(11), "Hide NotoSansCJK-Regular.ttc#9");
+    EXPECT_EQ(v.positions(), (std::vector<int>{0, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1}));
+    states = contextMenu(v, v.glyphPoint(0), "Show Hidden Left");
+    EXPECT_TRUE(states.at("Show Hidden Left"));
+    EXPECT_EQ(v.positions(), (std::vector<int>{2, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}));
+    contextMenu(v, v.glyphPoint(0), "Hide DejaVuSans.ttf");
+    contextMenu(v, v.glyphPoint(1), "Show Hidden Right");
+    EXPECT_EQ(v.positions(), (std::vector<int>{11, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1}));
+    contextMenu(v, QPoint(2, 2), "Reset");
+    EXPECT_EQ(v.positions(), order);
+    testing::internal::CaptureStdout();
+    f->dumpCharInfo();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ntotal=12, ninvisible=0, nvisible=12, ipos= 0 1 2 3 4 5 6 7 8 9 10 11\n");
+
+    // "All fonts" depends on the visible fonts only, not on their order.
+    v.chooseCodeSet("codes mapped in all fonts");
+    const uint64_t all = QZYNffCharCompFunction::codeCount(f->codeSet());
+    contextMenu(v, v.glyphPoint(0), "Move Right");
+    v.chooseCodeSet("codes mapped in all fonts");
+    EXPECT_EQ(QZYNffCharCompFunction::codeCount(f->codeSet()), all);
+
+    // Closing the collection rebuilds: two lines in line order, the chosen
+    // set kept; 1.8 of the size between two fonts, 3.6 with one.
+    closeFile(openFile(startFiles().paths[2]));
+    ASSERT_EQ(v.lines(), 2);
+    EXPECT_EQ(v.positions(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(v.tool->m_codeset_combo->currentText(), "codes mapped in all fonts");
+    EXPECT_EQ(v.tool->m_codeset_combo->count(), 4);
+    auto labelWidth = [&](int line) { return f->charInfo()[size_t(line)].label->boundingRect().width(); };
+    EXPECT_GE(labelWidth(0), 216 - 1e-9);
+    EXPECT_NEAR(v.glyph(1)->pos().x() + v.glyph(1)->trans.matrix().dx() -
+                    (v.glyph(0)->pos().x() + v.glyph(0)->trans.matrix().dx()),
+                1.8 * 120, 1e-9);
+    contextMenu(v, v.glyphPoint(1), "Hide FreeSerif.otf");
+    EXPECT_GE(labelWidth(0), 432 - 1e-9);
+    // One visible font: "all fonts" is its own set, its own unmapped entry empty.
+    v.chooseCodeSet("codes mapped in all fonts");
+    {
+        QZYNffCharCompFunction::CodeSet own;
+        f->fillFontCodeSel(0, own);
+        EXPECT_TRUE(f->codeSet() == own);
+        v.chooseCodeSet("codes mapped in DejaVuSans.ttf but unmapped in other fonts");
+        EXPECT_TRUE(f->codeSet().isEmpty());
+        EXPECT_EQ(v.steps(), 1);
+        EXPECT_EQ(f->sliderCode(), -1);
+        EXPECT_EQ(v.tool->m_code_edit->text(), f->validator().value(-1));
+    }
+
+    // A file whose name holds "#": its entry names it, but gives no codes.
+    const std::string hashed = startFiles().folder + "/Deja#Vu.ttf";
+    writeFile(hashed, readFile(fontPath("DejaVuSans.ttf")));
+    window()->fileOpenPath(QString::fromStdString(hashed));
+    ASSERT_EQ(v.lines(), 3);
+    EXPECT_EQ(v.label(2), "Deja#Vu.ttf");
+    v.chooseCodeSet("codes mapped in Deja#Vu.ttf but unmapped in other fonts");
+    EXPECT_TRUE(f->codeSet().isEmpty());
+    // Under one name twice, the entry takes the first line of that name.
+    EXPECT_EQ(f->stringIndexByName("DejaVuSans.ttf"), 0);
+    EXPECT_EQ(f->stringIndexByName("DejaVuSans.ttf#0"), 0);
+    EXPECT_EQ(f->stringIndexByName("DejaVuSans.ttf#1"), -1);
+    EXPECT_EQ(f->stringIndexByName("Deja#Vu.ttf"), -1);
+}
+
+TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
+{
+    Viewer v;
+    ASSERT_NE(v.tool, nullptr);
+    v.typeCode("0x41");
+    v.tool->resize(900, 400);
+    QApplication::processEvents();
+    QZYNffTextView *view = v.tool->m_text_view;
+    // Zoomed out a little, so that the ground outside shows around the scene.
+    view->setZoomFactor(view->zoomFactor() * 0.5);
+    QApplication::processEvents();
+    const QString path = saveShot(*v.tool, "charcomp_scene_rect");
+    ASSERT_FALSE(path.isEmpty());
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect inside = view->mapFromScene(view->scene()->sceneRect()).boundingRect();
+    const QColor blue = QColor(Qt::blue).lighter(190);
+    // A corner of the viewport lies outside the scene rectangle.
+    ASSERT_FALSE(inside.contains(QPoint(1, 1)));
+    EXPECT_EQ(shot.pixel(1, 1), blue.rgb());
+    EXPECT_EQ(shot.pixel(shot.width() - 2, shot.height() - 2), blue.rgb());
+    // Inside, just within the top left corner, white.
+    EXPECT_EQ(shot.pixel(inside.topLeft() + QPoint(2, 2)), QColor(Qt::white).rgb());
 }

@@ -83,6 +83,20 @@ QString saveShot(QWidget &widget, const QString &name)
     return widget.grab().save(path, "PNG") ? path : QString();
 }
 
+char **commandLine(int argc, char **argv, const std::vector<std::string> &extra, int &count)
+{
+    static std::vector<std::string> args;
+    args.assign(argv, argv + argc);
+    args.insert(args.end(), extra.begin(), extra.end());
+    static std::vector<char *> pointers;
+    pointers.clear();
+    for (std::string &a : args)
+        pointers.push_back(&a[0]);
+    pointers.push_back(nullptr);
+    count = int(args.size());
+    return pointers.data();
+}
+
 QString copyOf(const std::string &source, const QString &as)
 {
     return QString::fromStdString(copyToTemp(source, as.toStdString()));

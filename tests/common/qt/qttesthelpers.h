@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "qzynffnode.h"
 #include "qzynsettings.h"
@@ -49,6 +50,11 @@ void clickCheckBox(QCheckBox *box, Qt::KeyboardModifiers modifiers = Qt::NoModif
 // Saves a picture of the widget as <build>/tests/shots/<name>.png and
 // answers the path (empty when the picture could not be written).
 QString saveShot(QWidget &widget, const QString &name);
+
+// The program's arguments followed by extra ones, for an application that
+// velmoCreateTestApplication starts with files; count := their number. The
+// arguments live until the program ends.
+char **commandLine(int argc, char **argv, const std::vector<std::string> &extra, int &count);
 
 // A writable copy of any file, named as, in a new temporary folder.
 QString copyOf(const std::string &source, const QString &as);
