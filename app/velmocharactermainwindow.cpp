@@ -12,6 +12,7 @@
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
+#include "qzynfffunccharshift.h"
 #include "qzynfffunccharsetupdate.h"
 #include "qzynfffuncmainwindowtitlesetup.h"
 #include "qzynfffuncprint.h"
@@ -93,6 +94,14 @@ QZYNEditorFunction *makeCharSelect(QZYNffCharacterItem *item)
     return f;
 }
 
+QZYNEditorFunction *makeCharShift(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharShift(item, nullptr, nullptr);
+    f->QZYNffFuncCharTransform::init();
+    f->init();
+    return f;
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -135,7 +144,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharQuickMode", nullptr},
     {"QZYNffFuncCharDigitize", nullptr},
     {"QZYNffFuncCharSelect", makeCharSelect},
-    {"QZYNffFuncCharShift", nullptr},
+    {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},
     {"QZYNffFuncCharBkg", nullptr},
 };

@@ -331,4 +331,25 @@ MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x
     return p;
 }
 
+// The glyphs of each other font that differ from the first's (glyph_diff.py).
+std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others)
+{
+    std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/glyph_diff.py' '" + first + "'";
+    for (const std::string &o : others)
+        cmd += " '" + o + "'";
+    const std::string out = tempDir() + "/glyph-diff.txt";
+    std::vector<std::vector<std::string>> result;
+    if (runCommand(cmd + " > '" + out + "'") != 0)
+        return result;
+    std::istringstream in(readFile(out));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("font ", 0) == 0)
+            result.emplace_back();
+        else if (line.rfind("glyphs ", 0) != 0 && !result.empty())
+            result.back().push_back(line);
+    }
+    return result;
+}
+
 } // namespace velmotest

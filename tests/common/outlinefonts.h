@@ -91,4 +91,8 @@ MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x
                       const float *y0, int32_t n0, const int16_t *k1, const float *x1,
                       const float *y1, int32_t n1);
 
+// The glyphs of each other font that differ from the first's, by name
+// (tests/tools/glyph_diff.py): one list per other font.
+std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others);
+
 } // namespace velmotest

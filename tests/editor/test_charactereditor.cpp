@@ -433,7 +433,7 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     for (const char *built : {"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNFuncView"})
         EXPECT_TRUE(expected.contains(built)) << built;
     for (const char *built : {"QZYNffFuncCharEdit", "QZYNffFuncCharNew", "QZYNffFuncCharEncoding",
-                              "QZYNffFuncCharFitInView", "QZYNffFuncCharSelect"})
+                              "QZYNffFuncCharFitInView", "QZYNffFuncCharSelect", "QZYNffFuncCharShift"})
         EXPECT_TRUE(expected.contains(built)) << built;
     for (const char *built : {"QZYNffFuncPrint", "QZYNffFuncMainWindowTitleSetup", "QZYNffFuncCharSetup",
                               "QZYNffFuncCharMetrics"})

@@ -46,26 +46,6 @@ void expectPoints(const FontGlyph &g, const PointList &p, const std::string &wha
     }
 }
 
-// The glyphs of each other font that differ from the first's (glyph_diff.py).
-std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others)
-{
-    std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/glyph_diff.py' '" + first + "'";
-    for (const std::string &o : others)
-        cmd += " '" + o + "'";
-    const std::string out = tempDir() + "/glyph-diff.txt";
-    EXPECT_EQ(runCommand(cmd + " > '" + out + "'"), 0);
-    std::istringstream in(readFile(out));
-    std::vector<std::vector<std::string>> result;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("font ", 0) == 0)
-            result.emplace_back();
-        else if (line.rfind("glyphs ", 0) != 0 && !result.empty())
-            result.back().push_back(line);
-    }
-    return result;
-}
-
 struct Editor
 {
     Editor(QZYNffFile *file, unsigned fontIndex, unsigned gid)
