@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editorharness.h"
 #include "qttesthelpers.h"
@@ -77,6 +78,25 @@ struct Window
     {
         const rwb_data *b = outline()->buffer();
         return viewPos(b->x[i], b->y[i]);
+    }
+    // On-curve points inside their contours that lie apart from every other
+    // point on the screen (at least 15 pixels), at most count of them.
+    std::vector<int> lonePoints(int count) const
+    {
+        QZYNOutline *o = outline();
+        std::vector<int> found;
+        for (int i = 0; i < o->numberOfPoints() && int(found.size()) < count; ++i) {
+            int first = 0, last = 0;
+            o->getContourRange(o->getContourIndexOfPoint(i), first, last);
+            if (o->buffer()->k[i] == 14 || i == first || i == last)
+                continue;
+            bool alone = true;
+            for (int j = 0; j < o->numberOfPoints() && alone; ++j)
+                alone = j == i || (pointPos(i) - pointPos(j)).manhattanLength() >= 15;
+            if (alone)
+                found.push_back(i);
+        }
+        return found;
     }
     void click(const QPoint &p, Qt::KeyboardModifiers m = Qt::NoModifier, Qt::MouseButton b = Qt::LeftButton)
     {

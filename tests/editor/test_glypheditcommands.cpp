@@ -45,26 +45,6 @@ std::vector<int> selectedPoints(const QZYNOutline *o)
     return v;
 }
 
-// On-curve points inside their contours that lie apart from every other
-// point on the screen (at least 15 pixels).
-std::vector<int> lonePoints(Window &w, int count)
-{
-    QZYNOutline *o = w.outline();
-    std::vector<int> found;
-    for (int i = 0; i < o->numberOfPoints() && int(found.size()) < count; ++i) {
-        int first = 0, last = 0;
-        o->getContourRange(o->getContourIndexOfPoint(i), first, last);
-        if (o->buffer()->k[i] == 14 || i == first || i == last)
-            continue;
-        bool alone = true;
-        for (int j = 0; j < o->numberOfPoints() && alone; ++j)
-            alone = j == i || (w.pointPos(i) - w.pointPos(j)).manhattanLength() >= 15;
-        if (alone)
-            found.push_back(i);
-    }
-    return found;
-}
-
 void selectAllAndCopy(Window &w)
 {
     auto *edit = w.function<QZYNffFuncCharEdit>();
@@ -134,7 +114,7 @@ TEST(GlyphEditCommands, ModeKeysAndClicksSelectAsTheOutlineRules)
     sel->modeAction(1)->trigger();
     EXPECT_TRUE(sel->modeAction(1)->isChecked());
 
-    const std::vector<int> p = lonePoints(w, 3);
+    const std::vector<int> p = w.lonePoints(3);
     ASSERT_EQ(p.size(), 3u);
     w.click(w.pointPos(p[0]));
     EXPECT_EQ(selectedPoints(w.outline()), std::vector<int>{p[0]});

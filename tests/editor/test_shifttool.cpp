@@ -56,22 +56,11 @@ struct ShiftWindow : Window
     {
         return fn()->characterPos(view()->mapToScene(to)) - fn()->characterPos(view()->mapToScene(from));
     }
-    // An on-curve point inside a contour, apart from every other point.
+    // The skip-th lone point (Window::lonePoints), -1 when there is none.
     int lonePoint(int skip = 0) const
     {
-        QZYNOutline *o = outline();
-        for (int i = 0; i < o->numberOfPoints(); ++i) {
-            int first = 0, last = 0;
-            o->getContourRange(o->getContourIndexOfPoint(i), first, last);
-            if (o->buffer()->k[i] == 14 || i == first || i == last)
-                continue;
-            bool alone = true;
-            for (int j = 0; j < o->numberOfPoints() && alone; ++j)
-                alone = j == i || (pointPos(i) - pointPos(j)).manhattanLength() >= 15;
-            if (alone && skip-- == 0)
-                return i;
-        }
-        return -1;
+        const std::vector<int> p = lonePoints(skip + 1);
+        return int(p.size()) > skip ? p[size_t(skip)] : -1;
     }
     // The points a shift of these moves: on a cubic outline an on-curve
     // point takes its control points along.
