@@ -169,6 +169,8 @@ int hatchFeatures(const char *programName, const char *outputFolder, const char 
     const int fst = feaFilterRun(fea.c_str(), QFile::encodeName(root).constData(), list, &filter);
     for (const std::string &n : filter.notes)
         level(msgproc, prog, "NOTE", n);
+    for (const std::string &w : filter.warnings)
+        level(msgproc, prog, "WARNING", w);
     if (fst != 0) {
         size_t p = 0;
         const std::string &e = filter.error;

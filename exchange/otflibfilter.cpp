@@ -282,6 +282,7 @@ struct Filter {
     std::vector<char> alive;                     // by statement: a rule that is kept
     std::vector<char> isRule;                    // by statement: a rule, a lookup use
     std::map<SISid, std::vector<int32_t>> classes; // assignments, unfiltered
+    std::map<std::string, std::vector<int32_t>> classesByName; // the same by "@name"
     std::set<SISid> emptiedClasses;
     std::set<std::string> emptiedMarkClasses, emptiedLookups;
     std::map<std::string, std::vector<int32_t>> markClasses;
@@ -494,6 +495,10 @@ struct Filter {
             }
         }
         const size_t items = g.size() - undefCount(g);
+        const std::string t = str(s);
+        const std::vector<std::string> w = wordsOf(t.data(), t.size());
+        if (!w.empty())
+            classesByName[w[0]] = g;
         classes[s.sid] = g;
         if (items == 0) {
             emptiedClasses.insert(s.sid);
@@ -701,13 +706,20 @@ struct Filter {
                             filterAlone(p);
                     break;
                 case 6: {
+                    // The first run of marked positions of the target.
                     size_t nMarked = 0;
                     Position *m = nullptr;
-                    for (Position &p : pos)
-                        if (!p.replacement && p.marked) {
+                    for (Position &p : pos) {
+                        if (p.replacement)
+                            break;
+                        if (p.marked) {
+                            if (!nMarked)
+                                m = &p;
                             ++nMarked;
-                            m = &p;
+                        } else if (nMarked) {
+                            break;
                         }
+                    }
                     if (hasRepl && nMarked == 1) {
                         for (Position &p : pos) {
                             if (p.replacement)
@@ -1075,6 +1087,62 @@ struct Filter {
         }
     }
 
+    // The mark attachment classes and mark filtering sets of lookupflag
+    // statements, numbered from 1 by their first use as the compiler
+    // numbers them: one that loses some glyphs gives the note "GDEF
+    // MarkAttachClass %d reduced to existing glyphs." (MarkSetClass for a
+    // set), one that loses all the warning "... was rendered empty due to
+    // missing glyphs.". A lookup flag of an emptied class or set keeps the
+    // meaning it has then (no mark is of that class or in that set, so
+    // every mark is skipped): it is written as IgnoreMarks, since the
+    // compiler takes no empty class.
+    std::map<std::string, int> markAttachClasses, markSets;
+    std::vector<std::string> gdefNotes; // given after the others, when the compiler builds GDEF
+    void lookupFlag(uint32_t i)
+    {
+        const PedStmt &s = at(i);
+        const std::string t = str(s);
+        const std::vector<std::string> w = wordsOf(t.data(), t.size());
+        bool ignoreMarks = std::find(w.begin(), w.end(), "IgnoreMarks") != w.end();
+        struct Kind {
+            const char *keyword, *name;
+            std::map<std::string, int> *numbers;
+        };
+        for (const Kind &k : {Kind{"MarkAttachmentType", "MarkAttachClass", &markAttachClasses},
+                              Kind{"UseMarkFilteringSet", "MarkSetClass", &markSets}}) {
+            // The keyword and the class name after it (the statement's
+            // words are those of the scanner: no comment between them).
+            const auto kw = std::find(w.begin(), w.end(), k.keyword);
+            if (kw == w.end() || kw + 1 == w.end() || (*(kw + 1))[0] != '@')
+                continue;
+            const std::string &cls = *(kw + 1);
+            const size_t from = t.find(k.keyword), to = t.find(cls, from) + cls.size();
+            auto def = classesByName.find(cls);
+            if (def == classesByName.end())
+                continue;
+            const std::vector<int32_t> &g = def->second;
+            auto found = k.numbers->find(cls);
+            const bool first = found == k.numbers->end();
+            const int n = first ? (int)k.numbers->size() + 1 : found->second;
+            if (first)
+                (*k.numbers)[cls] = n;
+            const size_t undef = undefCount(g);
+            if (undef == 0)
+                continue;
+            if (undef == g.size()) {
+                if (first)
+                    out->warnings.push_back(std::string("GDEF ") + k.name + " " + std::to_string(n) +
+                                            " was rendered empty due to missing glyphs.");
+                edits[fileIndex(s)].push_back(Edit{s.crs.pos + from, to - from,
+                                                   ignoreMarks ? std::string() : std::string("IgnoreMarks")});
+                ignoreMarks = true;
+            } else if (first) {
+                gdefNotes.push_back(std::string("GDEF ") + k.name + " " + std::to_string(n) +
+                                    " reduced to existing glyphs.");
+            }
+        }
+    }
+
     void includeEdit(uint32_t i)
     {
         char path[4097];
@@ -1166,10 +1234,14 @@ struct Filter {
             case PED_STATEMENT:
                 markClassStatement(i);
                 break;
+            case PED_LOOKUPFLAG:
+                lookupFlag(i);
+                break;
             default:
                 break;
             }
         }
+        out->notes.insert(out->notes.end(), gdefNotes.begin(), gdefNotes.end());
         if (nf)
             edits[0].insert(edits[0].end(), hidden.begin(), hidden.end());
         // Apply the edits: an edit inside an earlier accepted one is dropped.

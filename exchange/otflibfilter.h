@@ -36,6 +36,8 @@ struct FeaFilterFile {
 struct FeaFilterOut {
     std::vector<FeaFilterFile> files;   // file 0 the feature file
     std::vector<std::string> notes;     // notes of the reductions, complete texts without line end
+    std::vector<std::string> warnings;  // warnings of the reductions (after the notes, as the compiler
+                                        // gives them when it builds GDEF)
     std::vector<FeaNameRec> names;      // the nameid records of 'table name'
     std::string error;                  // the failure's message
 };

@@ -212,6 +212,39 @@ TEST(FeatureReductions, PartCases)
          "Glyph \"b\" not in font [t.fea 2]\nSkipping useless part of single substitution [t.fea 1]\n"},
         {"a reference to an emptied class", "b", "@E = [b];\n@C = [@E a];\n", ";\n@C = [ \\1];\n",
          "Glyph \"b\" not in font [t.fea 1]\n"},
+        // Contextual rules with a replacement: one position in the first
+        // run of marked positions is filtered against the replacement,
+        // more are filtered as a sequence.
+        {"a contextual rule of one marked position", "b", "feature calt { sub [a b]' d by [a.sc b.sc]; } calt;\n",
+         "feature calt { sub [\\1]' \\2 by [\\6]; } calt;\n",
+         "Glyph \"b\" not in font [t.fea 1]\nSkipping useless part of chaining contextual substitution [t.fea 1]\n"},
+        {"a contextual rule of two marked positions", "b", "feature calt { sub [a b]' [d e]' by f_f_i; } calt;\n",
+         "feature calt { sub [\\1]' [\\2 \\3]' by \\14; } calt;\n",
+         "Glyph \"b\" not in font [t.fea 1]\nSkipping useless part of chaining contextual substitution [t.fea 1]\n"},
+        {"a contextual pair made useless", "a.sc", "feature calt { sub [a b]' d by [a.sc]; } calt;\n",
+         ";\n",
+         "Glyph \"a.sc\" not in font [t.fea 1]\nSkipping useless chaining contextual substitution [t.fea 1]\n"
+         "Feature block 'calt' was rendered empty [t.fea 1]\n"},
+        // Mark attachment classes and mark filtering sets of lookup flags,
+        // numbered from 1 by first use; an emptied one skips every mark.
+        {"mark attachment classes and filtering sets", "grave acute",
+         "@A = [grave];\n@B = [acute e];\n@C = [grave];\nlookup L1 {\n lookupflag RightToLeft MarkAttachmentType @A;\n sub a by d;\n} L1;\n"
+         "lookup L2 {\n lookupflag UseMarkFilteringSet @B;\n sub a by d;\n} L2;\n"
+         "lookup L3 {\n lookupflag IgnoreMarks UseMarkFilteringSet @C;\n sub a by d;\n} L3;\n",
+         ";\n@B = [ \\3];\n;\nlookup L1 {\n lookupflag RightToLeft IgnoreMarks;\n sub \\1 by \\2;\n} L1;\n"
+         "lookup L2 {\n lookupflag UseMarkFilteringSet @B;\n sub \\1 by \\2;\n} L2;\n"
+         "lookup L3 {\n lookupflag IgnoreMarks ;\n sub \\1 by \\2;\n} L3;\n",
+         "Glyph \"grave\" not in font [t.fea 1]\nGlyph \"acute\" not in font [t.fea 2]\n"
+         "Glyph \"grave\" not in font [t.fea 3]\nGDEF MarkSetClass 1 reduced to existing glyphs.\n"},
+        // 'aalt' takes the reduced rules; a feature it names that was
+        // emptied is the compiler's to note.
+        {"aalt", "", "feature aalt {\n feature salt;\n sub a from [b x1];\n sub [d x2] by [a.sc b.sc];\n} aalt;\n"
+         "feature salt { sub a by x3; } salt;\n",
+         "feature aalt {\n feature salt;\n sub \\1 from [\\11];\n sub [\\2] by [\\6];\n} aalt;\n;\n",
+         "Glyph \"x1\" not in font [t.fea 3]\nGlyph \"x2\" not in font [t.fea 4]\nGlyph \"x3\" not in font [t.fea 6]\n"
+         "Skipping useless part of alternate substitution [t.fea 3]\n"
+         "Skipping useless part of single substitution [t.fea 4]\nSkipping useless single substitution [t.fea 6]\n"
+         "Feature block 'salt' was rendered empty [t.fea 6]\n"},
         // A lookup without rules is emptied as one that lost them (the
         // compiler stops on an empty block).
         {"a lookup without rules", "", "lookup L0 {\n lookupflag 0;\n} L0;\nfeature liga { lookup L0; } liga;\n",
@@ -249,6 +282,12 @@ TEST(FeatureReductions, PartCases)
         }
         EXPECT_EQ(c.filtered, o.files[0].text) << c.what;
         EXPECT_EQ(c.notes, joined(o.notes)) << c.what;
+        if (strcmp(c.what, "mark attachment classes and filtering sets") == 0)
+            EXPECT_EQ("GDEF MarkAttachClass 1 was rendered empty due to missing glyphs.\n"
+                      "GDEF MarkSetClass 2 was rendered empty due to missing glyphs.\n",
+                      joined(o.warnings));
+        else
+            EXPECT_TRUE(o.warnings.empty()) << c.what;
     }
     // "\N" names the list's "CID" followed by N.
     N2GList cid = listOf("0; .notdef\n1; CID1234\n2; CID5\n");
