@@ -60,9 +60,16 @@ QZYNImage::QZYNImage(double emSize, double advance, int xPpem, int yPpem, int le
     if (data && !m_image.isNull() && width >= 1 && height >= 1 && depth >= 1 && depth <= 8 && stride >= depth &&
         pitch >= 0) {
         const int maxValue = (1 << depth) - 1;
+        // Whole bytes a pixel on byte boundaries (FreeType's gray
+        // renderings) are copied row by row.
+        const bool bytes = depth == 8 && stride == 8 && pitch % 8 == 0;
         for (int r = 0; r < height; ++r) {
             const long long rowStart = (long long)(flow < 0 ? height - 1 - r : r) * pitch;
             uchar *line = m_image.scanLine(r);
+            if (bytes) {
+                std::memcpy(line, data + (rowStart >> 3), size_t(width));
+                continue;
+            }
             for (int i = 0; i < width; ++i) {
                 // The depth bits ending at rowStart + (i + 1) * stride - 1,
                 // bit 0 being the high bit of the first byte.

@@ -1,0 +1,104 @@
+// The glyph display window and printing on font 0 of NotoSansCJK-Regular.ttc
+// (65,535 glyphs) in its Unicode encoding: a step of the position scroll bar
+// with the glyph shown and painted (goal under 20 ms), a paint of the glyph
+// (a black square, the view scrolled to its middle) at 4000 ppem and zoom
+// 10000 % (goal under 50 ms), and the first 20 pages
+// of the font's grid printed into a PDF file (goal under 0.2 s a page).
+// Best of five (the print: of three).
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <cstdio>
+#include <memory>
+
+#include "benchtime.h"
+#include "libmessages.h"
+#include "qzynffcharscrollarea.h"
+#include "qzynffglyfdisplay.h"
+#include "qzynffotf.h"
+#include "qzynffprinter.h"
+#include "qzynmodal.h"
+#include "testfonts.h"
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto quiet = std::make_unique<velmotest::LibMessages>();
+    QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
+    const int unicode = cjk.encodingUnicodeIndex(0);
+
+    std::vector<double> step, paint;
+    {
+        QZYNffGlyfDisplay w;
+        w.show();
+        w.setFontInfo(&cjk, 0);
+        w.findChild<QComboBox *>("m_code_combo")->setCurrentIndex(unicode + 1);
+        QScrollBar *bar = w.findChild<QScrollBar *>("m_code_scrollbar");
+        QZYNffCharScrollArea *view = w.findChild<QZYNffCharScrollArea *>("m_CharScrollArea");
+        QApplication::processEvents();
+        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        for (int round = 0; round < 5; ++round) {
+            bar->setValue(1000 + round * 100);
+            view->viewport()->render(&image);
+            const double t0 = velmobench::nowMs();
+            bar->setValue(bar->value() + 1);
+            view->viewport()->render(&image);
+            const double t1 = velmobench::nowMs();
+            step.push_back(t1 - t0);
+        }
+        // A glyph inked in its middle (U+25A0, a black square), where the view looks.
+        w.findChild<QLineEdit *>("m_code_edit")->setText("0x25a0");
+        w.updateCode();
+        w.findChild<QSpinBox *>("m_ppem_spinbox")->setValue(4000);
+        w.findChild<QSpinBox *>("m_zoom_spinbox")->setValue(10000);
+        QApplication::processEvents();
+        // The view scrolled to the middle of the glyph.
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+        view->viewport()->render(&image);
+        for (int round = 0; round < 5; ++round) {
+            const double t0 = velmobench::nowMs();
+            view->viewport()->render(&image);
+            paint.push_back(velmobench::nowMs() - t0);
+        }
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        std::fprintf(stderr, "4000 ppem, 10000 %%: %d of %d pixels inked\n", ink, image.width() * image.height());
+
+    }
+
+    // The grid's own show flags (glyph images) and the same with the glyphs
+    // drawn as filled outlines, as the glyph window prints.
+    std::vector<double> print, printFilled;
+    const std::string pdf = velmotest::tempDir() + "/grid.pdf";
+    QZYNModal::setHandler([&](const QZYNModal::Request &r) {
+        QZYNModal::Answer a;
+        a.button = QMessageBox::Ok;
+        r.printer->setOutputFormat(QPrinter::PdfFormat);
+        r.printer->setOutputFileName(QString::fromStdString(pdf));
+        r.printer->setPrintRange(QPrinter::PageRange);
+        r.printer->setFromTo(1, 20);
+        return a;
+    });
+    for (int round = 0; round < 6; ++round) {
+        const int flags = round % 2 ? 0x20C091 | 0x20000 : 0x20C091;
+        const double t0 = velmobench::nowMs();
+        QZYNffPrinter::printFont(nullptr, &cjk, 0, unsigned(unicode), zynselection<unsigned long>(),
+                                 zynselection<unsigned long>(), flags, 10, 5, QString());
+        (round % 2 ? printFilled : print).push_back((velmobench::nowMs() - t0) / 20);
+        std::fprintf(stderr, "print round %d (%s): %.1f ms a page\n", round / 2, round % 2 ? "filled" : "images",
+                     (round % 2 ? printFilled : print).back());
+    }
+    std::fprintf(stderr,
+                 "best: scroll-bar step %.2f ms (goal 20), paint at 4000 ppem and 10000 %% %.2f ms (goal 50), "
+                 "grid print %.1f ms a page with images, %.1f ms filled (goal 200)\n",
+                 velmobench::best(step), velmobench::best(paint), velmobench::best(print),
+                 velmobench::best(printFilled));
+    return 0;
+}
