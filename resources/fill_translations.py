@@ -1014,6 +1014,73 @@ TABLE = {
         ('get_kern_values_from_kern() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_kern() がエラーコード %1 で失敗しました'),
     'get_kern_values_from_gpos() failed with error code %1':
         ('get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen', 'get_kern_values_from_gpos() がエラーコード %1 で失敗しました'),
+    # 'kern' table conversions and the glyph copy between fonts.
+    '[WARNING] %1 pair(s) left out because of missing glyph name(s).':
+        ('[WARNING] %1 Paar(e) wegen fehlender Glyphennamen ausgelassen.',
+         '[WARNING] グリフ名がないため %1 個のペアを除外しました。'),
+    "'kern' table pair list missing or empty":
+        ("Paarliste der 'kern'-Tabelle fehlt oder ist leer",
+         "'kern' テーブルのペアリストがないか空です"),
+    'failed to resize output string':
+        ('Ausgabezeichenkette konnte nicht vergrößert werden',
+         '出力文字列のサイズを変更できませんでした'),
+    "missing 'kern' table pair list":
+        ("Paarliste der 'kern'-Tabelle fehlt",
+         "'kern' テーブルのペアリストがありません"),
+    'ste_alloc() failed with error code %1':
+        ('ste_alloc() mit Fehlercode %1 fehlgeschlagen',
+         'ste_alloc() がエラーコード %1 で失敗しました'),
+    'ste_push_sub() failed with error code %1':
+        ('ste_push_sub() mit Fehlercode %1 fehlgeschlagen',
+         'ste_push_sub() がエラーコード %1 で失敗しました'),
+    'empty source file node':
+        ('Dateiknoten der Quelle ist leer',
+         'ソースのファイルノードが空です'),
+    'empty target file node':
+        ('Dateiknoten des Ziels ist leer',
+         'ターゲットのファイルノードが空です'),
+    'no write permission for target file node':
+        ('keine Schreibberechtigung für den Dateiknoten des Ziels',
+         'ターゲットのファイルノードへの書き込み権限がありません'),
+    'missing source OTF main node':
+        ('OTF-Hauptknoten der Quelle fehlt',
+         'ソースの OTF メインノードがありません'),
+    'missing target OTF main node':
+        ('OTF-Hauptknoten des Ziels fehlt',
+         'ターゲットの OTF メインノードがありません'),
+    "missing source 'glyf' or 'CFF ' table":
+        ("'glyf'- oder 'CFF '-Tabelle der Quelle fehlt",
+         "ソースの 'glyf' または 'CFF ' テーブルがありません"),
+    "missing target 'glyf' or 'CFF ' table":
+        ("'glyf'- oder 'CFF '-Tabelle des Ziels fehlt",
+         "ターゲットの 'glyf' または 'CFF ' テーブルがありません"),
+    'invalid source glyph index %1':
+        ('ungültiger Glyphenindex %1 der Quelle',
+         '無効なソースのグリフインデックス %1'),
+    'invalid target glyph index %1':
+        ('ungültiger Glyphenindex %1 des Ziels',
+         '無効なターゲットのグリフインデックス %1'),
+    'source GID %1 has a cyclic component tree or one deeper than %2 levels':
+        ('Quell-GID %1 hat einen zyklischen Komponentenbaum oder einen mit mehr als %2 Ebenen',
+         'ソース GID %1 のコンポーネントツリーが循環しているか %2 階層より深いです'),
+    'refused to copy GID %1 to itself':
+        ('Kopieren von GID %1 auf sich selbst abgelehnt',
+         'GID %1 をそれ自身へコピーすることは拒否されました'),
+    'cannot copy GID %1 to GID %2 which is a component of GID %1':
+        ('GID %1 kann nicht nach GID %2 kopiert werden, die eine Komponente von GID %1 ist',
+         'GID %1 のコンポーネントである GID %2 へ GID %1 をコピーできません'),
+    'missing target CFF glyph id':
+        ('CFF-Glyphenkennung des Ziels fehlt',
+         'ターゲットの CFF グリフ ID がありません'),
+    'copy source GID %1 to clipboard failed':
+        ('Kopieren der Quell-GID %1 in die Zwischenablage fehlgeschlagen',
+         'ソース GID %1 をクリップボードへコピーできませんでした'),
+    'update component %1 GID to %2 failed':
+        ('Aktualisieren der GID von Komponente %1 auf %2 fehlgeschlagen',
+         'コンポーネント %1 の GID を %2 に更新できませんでした'),
+    'copy clipboard to target GID %1 failed':
+        ('Einfügen der Zwischenablage in Ziel-GID %1 fehlgeschlagen',
+         'クリップボードをターゲット GID %1 へコピーできませんでした'),
 }
 
 # Contexts whose messages another tool owns.

@@ -582,6 +582,94 @@
         <source>glyphs not removed: components of other glyphs</source>
         <translation>Glyphen nicht entfernt: Komponenten anderer Glyphen</translation>
     </message>
+    <message>
+        <source>[WARNING] %1 pair(s) left out because of missing glyph name(s).</source>
+        <translation>[WARNING] %1 Paar(e) wegen fehlender Glyphennamen ausgelassen.</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; table pair list missing or empty</source>
+        <translation>Paarliste der &apos;kern&apos;-Tabelle fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>failed to resize output string</source>
+        <translation>Ausgabezeichenkette konnte nicht vergrößert werden</translation>
+    </message>
+    <message>
+        <source>missing &apos;kern&apos; table pair list</source>
+        <translation>Paarliste der &apos;kern&apos;-Tabelle fehlt</translation>
+    </message>
+    <message>
+        <source>ste_alloc() failed with error code %1</source>
+        <translation>ste_alloc() mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>ste_push_sub() failed with error code %1</source>
+        <translation>ste_push_sub() mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>empty source file node</source>
+        <translation>Dateiknoten der Quelle ist leer</translation>
+    </message>
+    <message>
+        <source>empty target file node</source>
+        <translation>Dateiknoten des Ziels ist leer</translation>
+    </message>
+    <message>
+        <source>no write permission for target file node</source>
+        <translation>keine Schreibberechtigung für den Dateiknoten des Ziels</translation>
+    </message>
+    <message>
+        <source>missing source OTF main node</source>
+        <translation>OTF-Hauptknoten der Quelle fehlt</translation>
+    </message>
+    <message>
+        <source>missing target OTF main node</source>
+        <translation>OTF-Hauptknoten des Ziels fehlt</translation>
+    </message>
+    <message>
+        <source>missing source &apos;glyf&apos; or &apos;CFF &apos; table</source>
+        <translation>&apos;glyf&apos;- oder &apos;CFF &apos;-Tabelle der Quelle fehlt</translation>
+    </message>
+    <message>
+        <source>missing target &apos;glyf&apos; or &apos;CFF &apos; table</source>
+        <translation>&apos;glyf&apos;- oder &apos;CFF &apos;-Tabelle des Ziels fehlt</translation>
+    </message>
+    <message>
+        <source>invalid source glyph index %1</source>
+        <translation>ungültiger Glyphenindex %1 der Quelle</translation>
+    </message>
+    <message>
+        <source>invalid target glyph index %1</source>
+        <translation>ungültiger Glyphenindex %1 des Ziels</translation>
+    </message>
+    <message>
+        <source>source GID %1 has a cyclic component tree or one deeper than %2 levels</source>
+        <translation>Quell-GID %1 hat einen zyklischen Komponentenbaum oder einen mit mehr als %2 Ebenen</translation>
+    </message>
+    <message>
+        <source>refused to copy GID %1 to itself</source>
+        <translation>Kopieren von GID %1 auf sich selbst abgelehnt</translation>
+    </message>
+    <message>
+        <source>cannot copy GID %1 to GID %2 which is a component of GID %1</source>
+        <translation>GID %1 kann nicht nach GID %2 kopiert werden, die eine Komponente von GID %1 ist</translation>
+    </message>
+    <message>
+        <source>missing target CFF glyph id</source>
+        <translation>CFF-Glyphenkennung des Ziels fehlt</translation>
+    </message>
+    <message>
+        <source>copy source GID %1 to clipboard failed</source>
+        <translation>Kopieren der Quell-GID %1 in die Zwischenablage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>update component %1 GID to %2 failed</source>
+        <translation>Aktualisieren der GID von Komponente %1 auf %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>copy clipboard to target GID %1 failed</source>
+        <translation>Einfügen der Zwischenablage in Ziel-GID %1 fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>

@@ -582,6 +582,94 @@
         <source>glyphs not removed: components of other glyphs</source>
         <translation>glyphs not removed: components of other glyphs</translation>
     </message>
+    <message>
+        <source>[WARNING] %1 pair(s) left out because of missing glyph name(s).</source>
+        <translation>[WARNING] %1 pair(s) left out because of missing glyph name(s).</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; table pair list missing or empty</source>
+        <translation>&apos;kern&apos; table pair list missing or empty</translation>
+    </message>
+    <message>
+        <source>failed to resize output string</source>
+        <translation>failed to resize output string</translation>
+    </message>
+    <message>
+        <source>missing &apos;kern&apos; table pair list</source>
+        <translation>missing &apos;kern&apos; table pair list</translation>
+    </message>
+    <message>
+        <source>ste_alloc() failed with error code %1</source>
+        <translation>ste_alloc() failed with error code %1</translation>
+    </message>
+    <message>
+        <source>ste_push_sub() failed with error code %1</source>
+        <translation>ste_push_sub() failed with error code %1</translation>
+    </message>
+    <message>
+        <source>empty source file node</source>
+        <translation>empty source file node</translation>
+    </message>
+    <message>
+        <source>empty target file node</source>
+        <translation>empty target file node</translation>
+    </message>
+    <message>
+        <source>no write permission for target file node</source>
+        <translation>no write permission for target file node</translation>
+    </message>
+    <message>
+        <source>missing source OTF main node</source>
+        <translation>missing source OTF main node</translation>
+    </message>
+    <message>
+        <source>missing target OTF main node</source>
+        <translation>missing target OTF main node</translation>
+    </message>
+    <message>
+        <source>missing source &apos;glyf&apos; or &apos;CFF &apos; table</source>
+        <translation>missing source &apos;glyf&apos; or &apos;CFF &apos; table</translation>
+    </message>
+    <message>
+        <source>missing target &apos;glyf&apos; or &apos;CFF &apos; table</source>
+        <translation>missing target &apos;glyf&apos; or &apos;CFF &apos; table</translation>
+    </message>
+    <message>
+        <source>invalid source glyph index %1</source>
+        <translation>invalid source glyph index %1</translation>
+    </message>
+    <message>
+        <source>invalid target glyph index %1</source>
+        <translation>invalid target glyph index %1</translation>
+    </message>
+    <message>
+        <source>source GID %1 has a cyclic component tree or one deeper than %2 levels</source>
+        <translation>source GID %1 has a cyclic component tree or one deeper than %2 levels</translation>
+    </message>
+    <message>
+        <source>refused to copy GID %1 to itself</source>
+        <translation>refused to copy GID %1 to itself</translation>
+    </message>
+    <message>
+        <source>cannot copy GID %1 to GID %2 which is a component of GID %1</source>
+        <translation>cannot copy GID %1 to GID %2 which is a component of GID %1</translation>
+    </message>
+    <message>
+        <source>missing target CFF glyph id</source>
+        <translation>missing target CFF glyph id</translation>
+    </message>
+    <message>
+        <source>copy source GID %1 to clipboard failed</source>
+        <translation>copy source GID %1 to clipboard failed</translation>
+    </message>
+    <message>
+        <source>update component %1 GID to %2 failed</source>
+        <translation>update component %1 GID to %2 failed</translation>
+    </message>
+    <message>
+        <source>copy clipboard to target GID %1 failed</source>
+        <translation>copy clipboard to target GID %1 failed</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>

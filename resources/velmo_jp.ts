@@ -582,6 +582,94 @@
         <source>glyphs not removed: components of other glyphs</source>
         <translation>グリフは削除されていません: 他のグリフの構成要素です</translation>
     </message>
+    <message>
+        <source>[WARNING] %1 pair(s) left out because of missing glyph name(s).</source>
+        <translation>[WARNING] グリフ名がないため %1 個のペアを除外しました。</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; table pair list missing or empty</source>
+        <translation>&apos;kern&apos; テーブルのペアリストがないか空です</translation>
+    </message>
+    <message>
+        <source>failed to resize output string</source>
+        <translation>出力文字列のサイズを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>missing &apos;kern&apos; table pair list</source>
+        <translation>&apos;kern&apos; テーブルのペアリストがありません</translation>
+    </message>
+    <message>
+        <source>ste_alloc() failed with error code %1</source>
+        <translation>ste_alloc() がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>ste_push_sub() failed with error code %1</source>
+        <translation>ste_push_sub() がエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>empty source file node</source>
+        <translation>ソースのファイルノードが空です</translation>
+    </message>
+    <message>
+        <source>empty target file node</source>
+        <translation>ターゲットのファイルノードが空です</translation>
+    </message>
+    <message>
+        <source>no write permission for target file node</source>
+        <translation>ターゲットのファイルノードへの書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>missing source OTF main node</source>
+        <translation>ソースの OTF メインノードがありません</translation>
+    </message>
+    <message>
+        <source>missing target OTF main node</source>
+        <translation>ターゲットの OTF メインノードがありません</translation>
+    </message>
+    <message>
+        <source>missing source &apos;glyf&apos; or &apos;CFF &apos; table</source>
+        <translation>ソースの &apos;glyf&apos; または &apos;CFF &apos; テーブルがありません</translation>
+    </message>
+    <message>
+        <source>missing target &apos;glyf&apos; or &apos;CFF &apos; table</source>
+        <translation>ターゲットの &apos;glyf&apos; または &apos;CFF &apos; テーブルがありません</translation>
+    </message>
+    <message>
+        <source>invalid source glyph index %1</source>
+        <translation>無効なソースのグリフインデックス %1</translation>
+    </message>
+    <message>
+        <source>invalid target glyph index %1</source>
+        <translation>無効なターゲットのグリフインデックス %1</translation>
+    </message>
+    <message>
+        <source>source GID %1 has a cyclic component tree or one deeper than %2 levels</source>
+        <translation>ソース GID %1 のコンポーネントツリーが循環しているか %2 階層より深いです</translation>
+    </message>
+    <message>
+        <source>refused to copy GID %1 to itself</source>
+        <translation>GID %1 をそれ自身へコピーすることは拒否されました</translation>
+    </message>
+    <message>
+        <source>cannot copy GID %1 to GID %2 which is a component of GID %1</source>
+        <translation>GID %1 のコンポーネントである GID %2 へ GID %1 をコピーできません</translation>
+    </message>
+    <message>
+        <source>missing target CFF glyph id</source>
+        <translation>ターゲットの CFF グリフ ID がありません</translation>
+    </message>
+    <message>
+        <source>copy source GID %1 to clipboard failed</source>
+        <translation>ソース GID %1 をクリップボードへコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>update component %1 GID to %2 failed</source>
+        <translation>コンポーネント %1 の GID を %2 に更新できませんでした</translation>
+    </message>
+    <message>
+        <source>copy clipboard to target GID %1 failed</source>
+        <translation>クリップボードをターゲット GID %1 へコピーできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>

@@ -6,6 +6,7 @@
 // refusals and the self-referencing composite.
 #include <gtest/gtest.h>
 
+#include <QTranslator>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -393,4 +394,33 @@ TEST_F(ZEROzezCopyGlyph, KeptComponentIdsAreChecked)
     EXPECT_TRUE(outline.components.empty());
     EXPECT_EQ(outline.contours, outline.sourceContours);
     EXPECT_TRUE(outline.same);
+}
+
+// The results come in the application's language.
+TEST_F(ZEROzezCopyGlyph, TextsInGermanAndJapanese)
+{
+    const std::string mono = fontPath("DejaVuSansMono.ttf");
+    QZYNffOTF f(QString::fromStdString(mono), 0);
+    QZYNffXNode h(&f);
+    struct Case
+    {
+        const char *file, *copy, *kern;
+    } cases[] = {
+        {":/velmo_de", "ungültiger Glyphenindex 4294967295 der Quelle", "Paarliste der 'kern'-Tabelle fehlt"},
+        {":/velmo_jp", "無効なソースのグリフインデックス 4294967295", "'kern' テーブルのペアリストがありません"},
+    };
+    for (const Case &c : cases) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
+        QCoreApplication::installTranslator(&t);
+        ZYNSITable names;
+        QString copy, kern;
+        captureOut([&] {
+            copy = ZEROzez::CopyGlyph(h, 0, h, 0, 0xFFFFFFFFu, Append, 0, false, true);
+            kern = ZEROzez::KernTabToPairList(h, 0, names, nullptr);
+        });
+        QCoreApplication::removeTranslator(&t);
+        EXPECT_EQ(copy, QString::fromUtf8(c.copy)) << c.file;
+        EXPECT_EQ(kern, QString::fromUtf8(c.kern)) << c.file;
+    }
 }
