@@ -6,7 +6,9 @@ quits with Ctrl+Q and checks the node statistics on standard error; then
 starts it without arguments, and with a toolkit option and two fonts; last
 it exports the font: File, Export, the window "OTF Export Dialog" found and
 shot, Return, and the five files it offers for DejaVuSans written beside
-the font.
+the font; and it imports a feature file: File, Import, the file typed into
+the file dialog, the "Feature Import Dialog" shot and accepted, Ctrl+S, and
+fontTools reads the new feature of the saved font.
 
     run_check.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
@@ -190,6 +192,84 @@ def run_export(velmo, font, outdir):
     print("exported:", " ".join(os.path.basename(w) for w in wanted))
 
 
+FONTTOOLS_PYTHON = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else "python3"
+
+
+def run_import(velmo, font, outdir):
+    """File, Import with the feature filter (the last filter chosen, as the
+    settings keep it), a feature file typed into the file dialog, the
+    "Feature Import Dialog" shot and accepted with Return, Ctrl+S: fontTools
+    reads the new GSUB feature of the saved font."""
+    home = tempfile.mkdtemp(prefix="velmo-run-home.")
+    os.makedirs(os.path.join(home, ".config", "ZYN++"))
+    with open(os.path.join(home, ".config", "ZYN++", "Velmo.conf"), "w") as conf:
+        conf.write("[filter]\nimport=Feature file (*.fea *.txt)\n")
+    fea = os.path.join(os.path.dirname(os.path.abspath(font)), "run_import.fea")
+    with open(fea, "w") as f:
+        f.write("languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nfeature ss05 {\n  sub a by b;\n} ss05;\n")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
+    env.pop("QT_QPA_PLATFORM", None)
+    log = open(os.path.join(home, "stdout.txt"), "w+")
+    err = open(os.path.join(home, "stderr.txt"), "w+")
+    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
+    main = wait_window("Velmo:" + os.path.abspath(font) + "/", proc)
+    if not main:
+        proc.kill()
+        raise SystemExit("no main window for the import")
+    time.sleep(1.0)
+    wid = main.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    subprocess.run(["xdotool", "key", "--window", wid, "alt+f"], check=False)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", "i"], check=False)
+    files = wait_window("Select file to import", proc, 30)
+    if not files:
+        proc.kill()
+        raise SystemExit("no window titled 'Select file to import'")
+    time.sleep(1.5)
+    fid = files.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", fid], check=False)
+    subprocess.run(["xdotool", "type", "--delay", "20", fea], check=False)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+    dialog = wait_window("Feature Import Dialog", proc, 60)
+    if not dialog:
+        proc.kill()
+        log.seek(0)
+        raise SystemExit("no window titled 'Feature Import Dialog'\n" + log.read())
+    print("window:", dialog.strip())
+    time.sleep(1.5)
+    did = dialog.split()[0]
+    shoot(home, outdir, "velmo_featureimport_dialog.png", did)
+    subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
+    subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
+    time.sleep(1.5)
+    before = os.path.getmtime(font)
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    subprocess.run(["xdotool", "key", "--window", wid, "ctrl+s"], check=False)
+    deadline = time.time() + 30
+    while time.time() < deadline and os.path.getmtime(font) == before:
+        time.sleep(0.5)
+    time.sleep(1.0)
+    subprocess.run(["xdotool", "key", "--window", wid, "ctrl+q"], check=False)
+    subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
+    try:
+        proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+    log.seek(0)
+    out = log.read()
+    shutil.rmtree(home, ignore_errors=True)
+    os.remove(fea)
+    check = ("from fontTools.ttLib import TTFont\nimport sys\nt=TTFont(sys.argv[1])['GSUB'].table\n"
+             "ls=t.LookupList.Lookup\n"
+             "print(sorted({(f.FeatureTag, s.mapping.get('a')) for f in t.FeatureList.FeatureRecord"
+             " if f.FeatureTag == 'ss05' for i in f.Feature.LookupListIndex for s in ls[i].SubTable}))")
+    got = subprocess.run([FONTTOOLS_PYTHON, "-c", check, font], capture_output=True, text=True)
+    if got.stdout.strip() != "[('ss05', 'b')]" or "[ERROR]" in out:
+        raise SystemExit("the imported feature was not saved: %s %s\n%s" % (got.stdout, got.stderr, out))
+    print("imported and saved: ss05 a -> b")
+
+
 def inner(velmo, font, outdir):
     run_once(velmo, [font], "Velmo:" + os.path.abspath(font) + "/", outdir, "velmo_run_screen.png")
     # Without arguments: the main window alone, no file; the statistics
@@ -206,6 +286,7 @@ def inner(velmo, font, outdir):
     if "[ERROR]" in out:
         raise SystemExit("the toolkit's options were taken for files:\n" + out)
     run_export(velmo, font, outdir)
+    run_import(velmo, font, outdir)
 
 
 def main():
