@@ -2087,6 +2087,141 @@
     </message>
 </context>
 <context>
+    <name>QZYNffGlyfDisplay</name>
+    <message>
+        <source>QZYNffGlyfDisplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Index Selector</source>
+        <translation>Schrift der Sammlung</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Selector</source>
+        <translation>Glyphensatz und Code</translation>
+    </message>
+    <message>
+        <source>GID:</source>
+        <translation>GID:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Glyph Encoding Editor</source>
+        <translation>Kodierung der Glyphe</translation>
+    </message>
+    <message>
+        <source>Glyph Name:</source>
+        <translation>Glyphenname:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Nummern</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>Rasteranpassung</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Begrenzungsrahmen</translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation>xMin:</translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation>yMin:</translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation>xMax:</translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation>yMax:</translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>Metriken</translation>
+    </message>
+    <message>
+        <source>ADW:</source>
+        <translation>ADW:</translation>
+    </message>
+    <message>
+        <source>LSB:</source>
+        <translation>LSB:</translation>
+    </message>
+    <message>
+        <source>ADH:</source>
+        <translation>ADH:</translation>
+    </message>
+    <message>
+        <source>TSB:</source>
+        <translation>TSB:</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>Glyphenbetrachter</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffInstructionList</name>
     <message>
         <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
@@ -5122,6 +5257,87 @@
     <message>
         <source>[ERROR] &apos;post&apos; table name list fitting error %1.</source>
         <translation>[ERROR] Fehler %1 beim Anpassen der Namensliste der &apos;post&apos;-Tabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPrinter</name>
+    <message>
+        <source>Font File: %1
+Encoding: %2</source>
+        <translation>Schriftdatei: %1
+Kodierung: %2</translation>
+    </message>
+    <message>
+        <source>
+Selection: %1</source>
+        <translation>
+Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>%1
+page %2 of %3</source>
+        <translation>%1
+Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>xMin:
+yMin:
+xMax:
+yMax:</source>
+        <translation>xMin:
+yMin:
+xMax:
+yMax:</translation>
+    </message>
+    <message>
+        <source>LSB:
+ADW:</source>
+        <translation>LSB:
+ADW:</translation>
+    </message>
+    <message>
+        <source>
+TSB:
+ADH:</source>
+        <translation>
+TSB:
+ADH:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Unknown Glyph Identifier</source>
+        <translation>Unbekannte Glyphenkennung</translation>
+    </message>
+    <message>
+        <source>[NOTE] Print font canceled by user.</source>
+        <translation>[NOTE] Drucken vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] No printer selected.</source>
+        <translation>[ERROR] Kein Drucker ausgewählt.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to start new page #%1.</source>
+        <translation>[ERROR] Neue Seite #%1 konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know which font to print.</source>
+        <translation>[ERROR] Unbekannt, welche Schrift gedruckt werden soll.</translation>
     </message>
 </context>
 <context>

@@ -2091,6 +2091,141 @@
     </message>
 </context>
 <context>
+    <name>QZYNffGlyfDisplay</name>
+    <message>
+        <source>QZYNffGlyfDisplay</source>
+        <translation>QZYNffGlyfDisplay</translation>
+    </message>
+    <message>
+        <source>Font Index Selector</source>
+        <translation>Font Index Selector</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Selector</source>
+        <translation>Glyph Set and Code Selector</translation>
+    </message>
+    <message>
+        <source>GID:</source>
+        <translation>GID:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Glyph Encoding Editor</source>
+        <translation>Glyph Encoding Editor</translation>
+    </message>
+    <message>
+        <source>Glyph Name:</source>
+        <translation>Glyph Name:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>Gridfit</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Bounding Box</translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation>xMin:</translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation>yMin:</translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation>xMax:</translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation>yMax:</translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>Metrics Editor</translation>
+    </message>
+    <message>
+        <source>ADW:</source>
+        <translation>ADW:</translation>
+    </message>
+    <message>
+        <source>LSB:</source>
+        <translation>LSB:</translation>
+    </message>
+    <message>
+        <source>ADH:</source>
+        <translation>ADH:</translation>
+    </message>
+    <message>
+        <source>TSB:</source>
+        <translation>TSB:</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>Glyph Viewer</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffInstructionList</name>
     <message>
         <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
@@ -5253,6 +5388,87 @@
     <message>
         <source>[ERROR] &apos;post&apos; table name list fitting error %1.</source>
         <translation>[ERROR] &apos;post&apos; table name list fitting error %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPrinter</name>
+    <message>
+        <source>Font File: %1
+Encoding: %2</source>
+        <translation>Font File: %1
+Encoding: %2</translation>
+    </message>
+    <message>
+        <source>
+Selection: %1</source>
+        <translation>
+Selection: %1</translation>
+    </message>
+    <message>
+        <source>%1
+page %2 of %3</source>
+        <translation>%1
+page %2 of %3</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>xMin:
+yMin:
+xMax:
+yMax:</source>
+        <translation>xMin:
+yMin:
+xMax:
+yMax:</translation>
+    </message>
+    <message>
+        <source>LSB:
+ADW:</source>
+        <translation>LSB:
+ADW:</translation>
+    </message>
+    <message>
+        <source>
+TSB:
+ADH:</source>
+        <translation>
+TSB:
+ADH:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Unknown Glyph Identifier</source>
+        <translation>Unknown Glyph Identifier</translation>
+    </message>
+    <message>
+        <source>[NOTE] Print font canceled by user.</source>
+        <translation>[NOTE] Print font canceled by user.</translation>
+    </message>
+    <message>
+        <source>[ERROR] No printer selected.</source>
+        <translation>[ERROR] No printer selected.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to start new page #%1.</source>
+        <translation>[ERROR] Failed to start new page #%1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know which font to print.</source>
+        <translation>[ERROR] Don&apos;t know which font to print.</translation>
     </message>
 </context>
 <context>

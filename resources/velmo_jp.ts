@@ -2087,6 +2087,141 @@
     </message>
 </context>
 <context>
+    <name>QZYNffGlyfDisplay</name>
+    <message>
+        <source>QZYNffGlyfDisplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Index Selector</source>
+        <translation>フォント番号の選択</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Selector</source>
+        <translation>グリフセットとコードの選択</translation>
+    </message>
+    <message>
+        <source>GID:</source>
+        <translation>GID:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Glyph Encoding Editor</source>
+        <translation>グリフのエンコーディング</translation>
+    </message>
+    <message>
+        <source>Glyph Name:</source>
+        <translation>グリフ名:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>グリッドフィット</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>ズーム:</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>バウンディングボックス</translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation>xMin:</translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation>yMin:</translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation>xMax:</translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation>yMax:</translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>メトリクス</translation>
+    </message>
+    <message>
+        <source>ADW:</source>
+        <translation>ADW:</translation>
+    </message>
+    <message>
+        <source>LSB:</source>
+        <translation>LSB:</translation>
+    </message>
+    <message>
+        <source>ADH:</source>
+        <translation>ADH:</translation>
+    </message>
+    <message>
+        <source>TSB:</source>
+        <translation>TSB:</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>印刷 ...</translation>
+    </message>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>グリフビューア</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffInstructionList</name>
     <message>
         <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
@@ -5066,6 +5201,87 @@
     <message>
         <source>[ERROR] &apos;post&apos; table name list fitting error %1.</source>
         <translation>[ERROR] &apos;post&apos; テーブルの名前リストの調整でエラー %1 が発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffPrinter</name>
+    <message>
+        <source>Font File: %1
+Encoding: %2</source>
+        <translation>フォントファイル: %1
+エンコーディング: %2</translation>
+    </message>
+    <message>
+        <source>
+Selection: %1</source>
+        <translation>
+選択範囲: %1</translation>
+    </message>
+    <message>
+        <source>%1
+page %2 of %3</source>
+        <translation>%1
+%2 / %3 ページ</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>xMin:
+yMin:
+xMax:
+yMax:</source>
+        <translation>xMin:
+yMin:
+xMax:
+yMax:</translation>
+    </message>
+    <message>
+        <source>LSB:
+ADW:</source>
+        <translation>LSB:
+ADW:</translation>
+    </message>
+    <message>
+        <source>
+TSB:
+ADH:</source>
+        <translation>
+TSB:
+ADH:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Unknown Glyph Identifier</source>
+        <translation>不明なグリフ識別子</translation>
+    </message>
+    <message>
+        <source>[NOTE] Print font canceled by user.</source>
+        <translation>[NOTE] 印刷はユーザーによって取り消されました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] No printer selected.</source>
+        <translation>[ERROR] プリンターが選択されていません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to start new page #%1.</source>
+        <translation>[ERROR] 新しいページ #%1 を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Don&apos;t know which font to print.</source>
+        <translation>[ERROR] 印刷するフォントが不明です。</translation>
     </message>
 </context>
 <context>

@@ -16,11 +16,6 @@
 #include "qzynmodal.h"
 #include "ttcmap.h"
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("QZYNffPrinter", text);
-}
-
 // The font interface of a file that is a font, else null.
 static QZYNffFont *fontOf(QZYNffFile *file)
 {

@@ -5,6 +5,7 @@
 // a header (font file, encoding, selection, date, page number), a footer
 // (application name, page number) and a body.
 #pragma once
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,8 @@ class QZYNffFontLayout;
 
 class QZYNffPrinter
 {
+    Q_DECLARE_TR_FUNCTIONS(QZYNffPrinter)
+
 public:
     // Prints the glyph grid of a font for an encoding, restricted to code and
     // variation-selector ranges; rangeText (when not empty) is the header's

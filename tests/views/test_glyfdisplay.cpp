@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <fstream>
 #include <map>
 #include <set>
@@ -585,6 +586,33 @@ TEST_F(GlyfDisplayTest, PrintsTheShownGlyph)
     EXPECT_TRUE(printed.contains("Encoding: " + noto.encodingName(0, unsigned(uni))));
     EXPECT_TRUE(printed.contains("#1"));
     EXPECT_TRUE(printed.contains(noto.gid2name(zynGidNumber(toolCmap("NotoSansCJK-Regular.ttc", 0).at(0x4E00)), 0)));
+}
+
+TEST_F(GlyfDisplayTest, TextsInGermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *view, *print, *canceled, *page;
+    } cases[] = {
+        {":/velmo_de", "Ansicht", "Drucken ...", "[NOTE] Drucken vom Benutzer abgebrochen.\n", "Seite %1 von %2"},
+        {":/velmo_jp", "表示", "印刷 ...", "[NOTE] 印刷はユーザーによって取り消されました。\n", "%1 / %2 ページ"},
+    };
+    QZYNApplication::instance()->openLog(stdout);
+    for (const Case &c : cases) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
+        QCoreApplication::installTranslator(&t);
+        {
+            QZYNffGlyfDisplay w;
+            EXPECT_EQ(w.m_show_groupbox->title(), QString::fromUtf8(c.view)) << c.file;
+            EXPECT_EQ(w.m_print_button->text(), QString::fromUtf8(c.print)) << c.file;
+            ModalAnswers cancel(QMessageBox::Cancel);
+            EXPECT_EQ(captureOut([&] { w.print(); }), c.canceled) << c.file;
+        }
+        EXPECT_EQ(t.translate("QZYNffPrinter", "page %1 of %2"), QString::fromUtf8(c.page)) << c.file;
+        QCoreApplication::removeTranslator(&t);
+    }
+    QZYNApplication::instance()->closeLog(stdout);
 }
 
 // ---------------------------------------------------------------- damaged fonts
