@@ -262,11 +262,29 @@ TEST(ShiftTool, LocksSnapAndModifiersDuringTheDrag)
     w.drag(w.pointPos(a), w.pointPos(a) + QPoint(25, 25), Qt::AltModifier);
     expectMoved(start, w.points(), {}, QPointF(), "Alt press");
     EXPECT_EQ(w.undoCount(), 3);
-    // With Shift Smooth checked a right release does nothing.
+    // With a lock, Shift does not snap: y locked, the smaller x still moves.
+    clickCheckBox(w.form->ui.m_dy_checkbox);
+    ASSERT_EQ(w.shift->axisLocks(), 0x2);
+    start = w.points();
+    from = w.pointPos(a);
+    to = from + QPoint(10, -40);
+    QTest::mousePress(w.port(), Qt::LeftButton, {}, from);
+    mouseDrag(w.port(), to, Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(w.port(), Qt::LeftButton, Qt::ShiftModifier, to);
+    d = w.glyphShift(from, to);
+    expectMoved(start, w.points(), {a}, QPointF(d.x(), 0), "locked, not snapped");
+    clickCheckBox(w.form->ui.m_dy_checkbox);
+    // With Shift Smooth checked a right release does nothing; a drag is one
+    // step "shift smooth".
     w.shift->smoothAction()->trigger();
     start = w.points();
     w.click(w.viewPos(-600, -600), Qt::NoModifier, Qt::RightButton);
     expectMoved(start, w.points(), {}, QPointF(), "smooth right release");
+    w.click(w.pointPos(a));
+    const int steps = w.undoCount();
+    w.drag(w.pointPos(a), w.pointPos(a) + QPoint(15, 15));
+    EXPECT_EQ(w.undoCount(), steps + 1);
+    EXPECT_EQ(w.edit->undoAction()->text(), "Undo shift smooth");
 }
 
 TEST(ShiftTool, ArrowKeysAndTheirBase)
@@ -472,7 +490,8 @@ TEST(ShiftTool, DragAndArrowStepSavedAndReadBack)
     isolateSettings();
     for (const char *font : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
         std::string original = fontPath(font);
-        ShiftWindow w(font);
+        const unsigned gidA = unsigned(std::atoi(fontToolsEval(original, "f.getGlyphID('A')").c_str()));
+        ShiftWindow w(font, gidA);
         const int a = w.lonePoint();
         w.click(w.pointPos(a));
         const QPoint from = w.pointPos(a);
@@ -484,10 +503,10 @@ TEST(ShiftTool, DragAndArrowStepSavedAndReadBack)
         EXPECT_TRUE(otsSanitizes(w.path)) << font;
         // fontTools reads exactly the moved points (in glyf coordinates, and
         // the CFF outline through a pen); no other glyph changed.
-        std::vector<FontGlyph> glyphs = toolOutlines(w.path, 0, 36);
+        std::vector<FontGlyph> glyphs = toolOutlines(w.path, 0, int(gidA));
         const FontGlyph *g = nullptr;
         for (const FontGlyph &x : glyphs)
-            if (x.gid == 36)
+            if (x.gid == gidA)
                 g = &x;
         ASSERT_NE(g, nullptr) << font;
         ASSERT_EQ(g->x.size(), edited.size()) << font;
@@ -497,6 +516,6 @@ TEST(ShiftTool, DragAndArrowStepSavedAndReadBack)
         }
         const std::vector<std::vector<std::string>> diff = glyphDiff(original, {w.path});
         ASSERT_EQ(diff.size(), 1u) << font;
-        EXPECT_EQ(diff[0], std::vector<std::string>{fontToolsEval(original, "f.getGlyphName(36)")}) << font;
+        EXPECT_EQ(diff[0], std::vector<std::string>{"A"}) << font;
     }
 }
