@@ -626,9 +626,8 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     EXPECT_GE(rws_index_of_zynnum(file.h, 3), 0);
 }
 
-// A store without entries gives the header and no characters; a store
-// over an outline font file is refused and leaves no file.
-TEST(ExportsFont, EmptyStoreAndRefusedSource)
+// A store without entries gives the header and no characters.
+TEST(ExportsFont, EmptyStore)
 {
     QZYNffOTF f(q(fixture("three")), 0);
     QZYNffXNode h(&f);
@@ -655,11 +654,46 @@ TEST(ExportsFont, EmptyStoreAndRefusedSource)
         EXPECT_EQ(v.abst, 3750);
         EXPECT_EQ(v.zab, 15000);
     }
-    // The source of the next export: an outline font file's store.
+}
+
+// A store whose source is an outline font file is refused and leaves no
+// file: no font node holds one, so the font's store lends its font and
+// glyph lists to such a store for the export (the entries keep their font
+// records, which move with the lists) and takes them back.
+TEST(ExportsFont, RefusedSource)
+{
+    QZYNffOTF f(q(fixture("three")), 0);
+    QZYNffXNode h(&f);
+    const std::string dir = tempDir();
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(dir + "/three.zq")); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     UGL *fileStore = nullptr;
-    ASSERT_EQ(uglRwsFontOpen((dir + "/empty.zq").c_str(), RWBS_OPEN_READONLY, &fileStore), 0);
-    EXPECT_EQ(uglTargetFontType(fileStore), 1u);
+    ASSERT_EQ(uglRwsFontOpen((dir + "/three.zq").c_str(), RWBS_OPEN_READONLY, &fileStore), 0);
+    ASSERT_EQ(uglTargetFontType(fileStore), 1u);
+    ASSERT_EQ(uglNumberOfGlyphEntries(fileStore), 3u);
+    UGL *store = nullptr;
+    captureOut([&] { store = QZYNffOTF::OTFMainNode(h, 0)->glyphlist(); });
+    ASSERT_NE(store, nullptr);
+    auto lend = [&] {
+        std::swap(store->nfonts, fileStore->nfonts);
+        std::swap(store->fonts, fileStore->fonts);
+        std::swap(store->nglyphs, fileStore->nglyphs);
+        std::swap(store->glyphs, fileStore->glyphs);
+    };
+    lend();
+    ASSERT_TRUE(writeFile(dir + "/kept.zz", "previous"));
+    captureOut([&] {
+        error = ZEROzez::ExportFont(h, 0, q(dir + "/refused.zz"));
+        EXPECT_EQ(error, "UGL source font type 1 not supported");
+        error = ZEROzez::ExportFont(h, 0, q(dir + "/kept.zz"));
+    });
+    lend();
     uglFree(&fileStore);
+    EXPECT_EQ(error, "UGL source font type 1 not supported");
+    EXPECT_EQ(readFile(dir + "/kept.zz"), "previous");
+    EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"kept.zz", "three.zq"}));
 }
 
 // ---------------------------------------------------------------- feature files
