@@ -1393,12 +1393,19 @@ bool QZYNffOTFMainNode::statistics(int32_t *values, int32_t *glyphs)
     {
         const char *name;
         int32_t mark;
-    } programs[] = {{"fpgm", -2}, {"prep", -3}};
+        uint32_t tag;
+    } programs[] = {{"fpgm", -2, 0x6670676Du}, {"prep", -3, 0x70726570u}};
     for (const auto &p : programs) {
+        // The program as its node holds it, else as the font holds it (a
+        // node converts its table only when first shown).
         QZYNffOTFExtTable *t = getChildNode<QZYNffOTFExtTable>(p.name);
         const QZYNffOTFExtTable::Raw *raw = t ? static_cast<const QZYNffOTFExtTable::Raw *>(t->intern()) : nullptr;
-        if (raw && raw->data && raw->length > values[TTSTAT_MAX_INSTRUCTIONS]) {
-            values[TTSTAT_MAX_INSTRUCTIONS] = raw->length;
+        int32_t length = raw && raw->data ? raw->length : 0;
+        SfntDirEntryPtr e = nullptr;
+        if (!raw && m_data && SfntGetTabPtr(m_data, p.tag, &e) && e && e->ExtTable)
+            length = int32_t(std::min<uint32_t>(e->length, 0x7FFFFFFFu));
+        if (length > values[TTSTAT_MAX_INSTRUCTIONS]) {
+            values[TTSTAT_MAX_INSTRUCTIONS] = length;
             glyphs[TTSTAT_MAX_INSTRUCTIONS] = p.mark;
         }
     }

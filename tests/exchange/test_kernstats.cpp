@@ -346,7 +346,11 @@ TEST(ZEROzezStatistics, GlyfFontAgainstFontTools)
     EXPECT_TRUE(result.isEmpty());
     EXPECT_TRUE(f.prefs().isEmpty());
     EXPECT_NE(dump.find(" name                    |      value       |        GID"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("maxSizeOfInstructions |"), std::string::npos) << dump;
+    // The instruction size comes from 'prep' (glyph id -3).
+    const size_t row = dump.find("maxSizeOfInstructions |");
+    ASSERT_NE(row, std::string::npos) << dump;
+    const std::string line = dump.substr(row, dump.find('\n', row) - row);
+    EXPECT_EQ(line.substr(line.rfind('|') + 1), std::string(15, ' ') + "-3") << line;
     EXPECT_GT(value(f, "/OTF/head/Struct/xMax"), oldXMax);
     EXPECT_GT(value(f, "/OTF/head/Struct/yMax"), oldYMax);
     EXPECT_EQ(value(f, "/OTF/maxp/Struct/maxSizeOfInstructions"), instructions);
@@ -453,4 +457,29 @@ TEST(ZEROzezStatistics, CffFontGetsOneBox)
         ASSERT_EQ(tools.count(k), 1u) << k;
         EXPECT_EQ(tools.at(k).first, tools.at(k).second) << k;
     }
+}
+
+// A CID-keyed font with 'vhea': its vertical extremes too, against
+// fontTools' recalculation of the saved font.
+TEST(ZEROzezStatistics, VerticalHeaderOfACidFont)
+{
+    const std::string font = tempDir() + "/stats-cid.otf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/copyglyph_fixture.py' cid '" +
+                         fontPath("NotoSansCJK-Regular.ttc") + "' '" + font + "'"),
+              0);
+    QZYNffOTF f(QString::fromStdString(font), 0);
+    QZYNffUGLNode *n = node<QZYNffUGLNode>(f, "/OTF/CFF ");
+    ASSERT_NE(n, nullptr);
+    moveGlyph(n, 300, 200, 900);
+    QZYNffXNode main = QZYNffOTF::OTFMainXNode(QZYNffXNode(&f), 0);
+    captureOut([&] { EXPECT_TRUE(ZEROzez::UpdateStatistics(main).isEmpty()); });
+    const std::string saved = savedAs(f, "stats-cid-saved.otf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    const std::map<std::string, std::pair<int, int>> tools = recalculated(saved);
+    for (const char *k : {"head.yMax", "cff.top", "vhea.advanceHeightMax", "vhea.minTopSideBearing",
+                          "vhea.minBottomSideBearing", "vhea.yMaxExtent", "hhea.xMaxExtent"}) {
+        ASSERT_EQ(tools.count(k), 1u) << k;
+        EXPECT_EQ(tools.at(k).first, tools.at(k).second) << k;
+    }
+    EXPECT_GT(tools.at("head.yMax").first, 1082);
 }

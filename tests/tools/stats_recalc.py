@@ -5,6 +5,8 @@ them from its glyphs, one line "NAME SAVED RECALCULATED" per value:
   head.xMin head.yMin head.xMax head.yMax
   hhea.advanceWidthMax hhea.minLeftSideBearing hhea.minRightSideBearing
   hhea.xMaxExtent
+  vhea.advanceHeightMax vhea.minTopSideBearing vhea.minBottomSideBearing
+  vhea.yMaxExtent (a font with 'vhea' and 'vmtx')
   maxp.maxPoints maxp.maxContours maxp.maxCompositePoints
   maxp.maxCompositeContours maxp.maxComponentElements maxp.maxComponentDepth
   ('glyf' fonts: maxp.recalc, which also gives the 'head' box)
@@ -22,6 +24,7 @@ HEAD = ('xMin', 'yMin', 'xMax', 'yMax')
 HHEA = ('advanceWidthMax', 'minLeftSideBearing', 'minRightSideBearing', 'xMaxExtent')
 MAXP = ('maxPoints', 'maxContours', 'maxCompositePoints', 'maxCompositeContours',
         'maxComponentElements', 'maxComponentDepth')
+VHEA = ('advanceHeightMax', 'minTopSideBearing', 'minBottomSideBearing', 'yMaxExtent')
 CFF = ('left', 'bottom', 'right', 'top')
 
 
@@ -32,6 +35,10 @@ def main():
         saved['head.' + n] = getattr(font['head'], n)
     for n in HHEA:
         saved['hhea.' + n] = getattr(font['hhea'], n)
+    vertical = 'vhea' in font and 'vmtx' in font
+    if vertical:
+        for n in VHEA:
+            saved['vhea.' + n] = getattr(font['vhea'], n)
     top = font['CFF '].cff.topDictIndex[0] if 'CFF ' in font else None
     if top is not None:
         for n, v in zip(CFF, top.FontBBox):
@@ -40,6 +47,8 @@ def main():
         for n in MAXP:
             saved['maxp.' + n] = getattr(font['maxp'], n)
     font['hhea'].recalc(font)
+    if vertical:
+        font['vhea'].recalc(font)
     again = {}
     if top is not None:
         top.recalcFontBBox()
@@ -54,6 +63,9 @@ def main():
             again['head.' + n] = getattr(font['head'], n)
     for n in HHEA:
         again['hhea.' + n] = getattr(font['hhea'], n)
+    if vertical:
+        for n in VHEA:
+            again['vhea.' + n] = getattr(font['vhea'], n)
     for k in sorted(saved):
         print(k, int(saved[k]), int(again[k]))
 
