@@ -537,6 +537,28 @@ TEST_F(GlyfDisplayTest, GlyphOrderAndAnAttachedLayoutFile)
     EXPECT_EQ(w.codeindex(), 3);
     typeInto(w.m_code_edit, "0x42");
     EXPECT_EQ(w.m_CharScrollArea->GID(), 37);
+    // The layout file's column of glyph names is an encoding of name codes.
+    int names = -1;
+    for (int item = items; item < items + 2; ++item) {
+        w.m_code_combo->setCurrentIndex(item);
+        if (uclAttrCodeType(&w.codeList()) == UCLNamType)
+            names = item;
+    }
+    ASSERT_GE(names, items);
+    w.m_code_combo->setCurrentIndex(names);
+    EXPECT_EQ(w.codeValidator().type(), 1);
+    EXPECT_EQ(w.m_code_scrollbar->maximum(), 1);
+    typeInto(w.m_code_edit, "B");
+    EXPECT_EQ(w.m_CharScrollArea->GID(), 37);
+    EXPECT_EQ(w.m_code_scrollbar->value(), 1);
+    EXPECT_EQ(w.m_CharScrollArea->textWidget()->chars.first().name, "B");
+    w.m_code_scrollbar->setValue(0);
+    EXPECT_EQ(w.m_CharScrollArea->GID(), 36);
+    EXPECT_EQ(w.m_code_edit->text(), "A");
+    // A name the list does not hold: the missing symbol, the name kept.
+    typeInto(w.m_code_edit, "C");
+    EXPECT_EQ(w.m_CharScrollArea->GID(), 0);
+    EXPECT_EQ(w.m_code_edit->text(), "C");
 }
 
 TEST_F(GlyfDisplayTest, KeysRestoreANewWindow)
