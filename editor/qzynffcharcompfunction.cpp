@@ -192,6 +192,12 @@ uint64_t QZYNffCharCompFunction::codeCount(const CodeSet &set)
     return total;
 }
 
+int QZYNffCharCompFunction::sliderMaximum(const CodeSet &set)
+{
+    const uint64_t total = codeCount(set);
+    return total == 0 ? 0 : int(std::min<uint64_t>(total - 1, uint64_t(INT_MAX)));
+}
+
 // ---------------------------------------------------------------- building the display
 
 void QZYNffCharCompFunction::updateDisplay()
@@ -311,6 +317,13 @@ void QZYNffCharCompFunction::updateFontEncodings()
         if (e != -1 && !font->loadEncoding(item->fontIndex, unsigned(e), codes))
             uclExit(&codes);
     }
+}
+
+void QZYNffCharCompFunction::updateEncoding()
+{
+    updateFontEncodings();
+    updateCodeValidator();
+    updateDescrCodes();
 }
 
 void QZYNffCharCompFunction::updateCodeValidator()
@@ -511,10 +524,7 @@ void QZYNffCharCompFunction::updateCodeSlider()
     if (!m_slider)
         return;
     const QSignalBlocker block(m_slider);
-    const uint64_t total = codeCount(m_sliderCodes);
-    // The slider counts in int: a larger set is cut there.
-    const int top = total == 0 ? 0 : int(std::min<uint64_t>(total - 1, uint64_t(INT_MAX)));
-    m_slider->setRange(0, top);
+    m_slider->setRange(0, sliderMaximum(m_sliderCodes));
     setSliderIndexByCodeEdit();
 }
 
@@ -827,11 +837,4 @@ void QZYNffCharCompFunction::dumpCharInfo() const
         std::printf(" %d", int(c.position));
     std::printf("\n");
     std::fflush(stdout);
-}
-
-void QZYNffCharCompFunction::updateEncoding()
-{
-    updateFontEncodings();
-    updateCodeValidator();
-    updateDescrCodes();
 }

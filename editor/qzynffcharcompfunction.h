@@ -96,6 +96,8 @@ public:
     int stringIndexByName(const QString &name) const;
     // The number of codes in a set, in 64 bits (the full range holds 2^32).
     static uint64_t codeCount(const CodeSet &set);
+    // The slider's maximum for a set: its last index, cut at what an int holds.
+    static int sliderMaximum(const CodeSet &set);
     // The spacing factor of v visible fonts: 3.6 / v for one or two, else 1.2.
     static double spacingFactor(int visible);
 

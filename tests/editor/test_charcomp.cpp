@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <climits>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -489,4 +490,30 @@ TEST(CharComp, SceneRectangleShownWhiteOnLightBlue)
     EXPECT_EQ(shot.pixel(shot.width() - 2, shot.height() - 2), blue.rgb());
     // Inside, just within the top left corner, white.
     EXPECT_EQ(shot.pixel(inside.topLeft() + QPoint(2, 2)), QColor(Qt::white).rgb());
+}
+
+TEST(CharComp, CodeCountsHoldTheFullRange)
+{
+    using Set = QZYNffCharCompFunction::CodeSet;
+    struct Case
+    {
+        Set set;
+        uint64_t count;
+        int maximum;
+    };
+    const Case cases[] = {
+        {Set(), 0, 0},
+        {Set(0x41, 0x5A), 26, 25},
+        {Set(0, 0xFFFFFFFFu), uint64_t(1) << 32, INT_MAX},
+        {Set(0x80000000u, 0xFFFFFFFFu), uint64_t(1) << 31, INT_MAX},
+        {Set(0x80000001u, 0xFFFFFFFFu), (uint64_t(1) << 31) - 1, INT_MAX - 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(QZYNffCharCompFunction::codeCount(c.set), c.count);
+        EXPECT_EQ(QZYNffCharCompFunction::sliderMaximum(c.set), c.maximum);
+    }
+    EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(1), 3.6);
+    EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(2), 1.8);
+    EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(3), 1.2);
+    EXPECT_DOUBLE_EQ(QZYNffCharCompFunction::spacingFactor(12), 1.2);
 }
