@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from run_check import xwd_to_png  # noqa: E402
-from run_glyphedit import top_windows, velmo_windows, wait_for  # noqa: E402
+from run_glyphedit import quit_velmo, top_windows, velmo_windows, wait_for  # noqa: E402
 
 VIEWER = "Side by Side Viewer"
 
@@ -112,20 +112,7 @@ def inner(velmo, outdir, *fonts):
     print("second viewer:", second, got)
     if got != size:
         raise SystemExit("the second viewer has the size %r, not the stored %r" % (got, size))
-    focus(main)
-    subprocess.run(["xdotool", "key", "--window", main, "ctrl+q"], check=False)
-    subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
-    try:
-        rc = proc.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        raise SystemExit("velmo did not quit on Ctrl+Q")
-    log.seek(0)
-    out = log.read()
-    shutil.rmtree(home, ignore_errors=True)
-    if rc != 0:
-        raise SystemExit("exit status %d\n%s" % (rc, out))
-    print("quit with status 0")
+    quit_velmo(proc, main, log, home)
 
 
 def main():

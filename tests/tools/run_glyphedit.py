@@ -106,7 +106,14 @@ def inner(velmo, font, outdir):
     wait_for(lambda: [w for w, n in top_windows() if n == "Velmo:" and mapped(w)] or
              [w for w, n in top_windows() if n.startswith("Velmo") and n != title and mapped(w)],
              "the main window without the file", 30)
-    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
+    quit_velmo(proc, main, log, home)
+
+
+def quit_velmo(proc, main, log, home):
+    """Quits velmo with Ctrl+Q in its main window; fails unless it ends with
+    status 0. Removes the private home folder."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False, capture_output=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
     subprocess.run(["xdotool", "key", "--window", main, "ctrl+q"], check=False)
     subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
     try:
