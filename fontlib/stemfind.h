@@ -10,11 +10,12 @@
 // `stemcurve` curve-extreme stems and their adjustment, `stemserif` serifs and their fitting,
 // `stemspline` the spline tangents and two-arc geometry of ZQ curve runs, `stemgencurve` general
 // curve stems (curve with curve or straight segment; their width and crossings `curvint_`,
-// `intercust_`, `kontae_` in `mysrc/curvint`), `stemecdiag` the diagonal stem widths (`ecdiag` and
-// its `ecd_*` family, its two buffers the module's static state), `stemdiag` diagonal stems (their
-// crossing count `linint_` in `mysrc/curvint`; the outline copy of both crossing tests,
-// `StemFlatten`), `stemlincurv` line-curve stems, `stemout` output lists, `stempipe` the pipeline
-// with its function codes and adjusting stages and its module state (`sProgram`, `fExCoX`,
+// `intercust_`, `kontae_` in `mysrc/curvint`, repeated over one outline by `ZqCrossings` there,
+// which cuts a join only with the contours near it), `stemecdiag` the diagonal stem widths
+// (`ecdiag` and its `ecd_*` family, its two buffers the module's static state), `stemdiag` diagonal
+// stems (their crossing count `linint_` in `mysrc/curvint`; the outline copy of both crossing
+// tests, `StemFlatten`), `stemlincurv` line-curve stems, `stemout` output lists, `stempipe` the
+// pipeline with its function codes and adjusting stages and its module state (`sProgram`, `fExCoX`,
 // `fExCoY`), `stementry` the entry points; `stemexco` the scaling with kept stem widths
 // (`stemexcos1_`, `stemexcosbe`) over the tools' shared recognition sub-pass `StemToolPass`,
 // `stembal` the stem weight balancing (`stembalco1_`, `stembalcobe`, `splitunselcons`).

@@ -4,6 +4,7 @@
 // run nearly parallel at a plausible distance, face each other across black
 // and overlap along their length, and no contour passes between them.
 #include <cmath>
+#include <memory>
 
 #include "stemfind.h"
 #include "zqkern.h"
@@ -345,20 +346,50 @@ int16_t CheckLine(ZQFORMAT1 *z, CURFORMAT *cu)
     return 0;
 }
 
-int16_t CheckContSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1,
-                      const INDEX *r2, int32_t *width, int32_t *isnit)
+namespace {
+
+// Width and crossings of a pair on the outline copy of the crossing tests.
+void contSnit(const StemFlatOutline &f, ZqCrossings &crossings, INDEX a1, INDEX a2, INDEX r1, INDEX r2,
+              int32_t *width, int32_t *isnit)
 {
     *width = 0;
     *isnit = 0;
-    StemFlatOutline f;
-    StemFlatten(z, uv, &f);
-    if (f.n == 0 || f.nc == 0) return 0;
-    int32_t i1a = *a1 + 1, i2a = *a2 + 1, i1r = *r1 + 1, i2r = *r2 + 1, count = 0, w = 0, st = 0;
-    curvint_(f.k.data(), f.x.data(), f.y.data(), f.t[0].data(), f.t[1].data(), f.t[2].data(), f.t[3].data(),
-             f.t[4].data(), f.t[5].data(), &f.n, &f.nc, f.ka.data(), f.ke.data(), &i1a, &i2a, &i1r, &i2r, &count, &w,
-             &st);
+    if (f.n == 0 || f.nc == 0) return;
+    int32_t count = 0, w = 0, st = 0;
+    crossings.curvint(a1 + 1, a2 + 1, r1 + 1, r2 + 1, &count, &w, &st);
     *width = w;
     *isnit = st ? -1 : count;
+}
+
+// The outline copy of the crossing tests with its crossings, made once for
+// the pairs of one comparison (the outline does not change meanwhile).
+struct CrossingOutline {
+    StemFlatOutline f;
+    ZqCrossings crossings;
+    CrossingOutline(ZQFORMAT1 *z, UNIT_VEKT *uv) : f(flat(z, uv)), crossings(over(f)) {}
+    CrossingOutline(const CrossingOutline &) = delete;
+    CrossingOutline &operator=(const CrossingOutline &) = delete;
+
+    static StemFlatOutline flat(ZQFORMAT1 *z, UNIT_VEKT *uv)
+    {
+        StemFlatOutline f;
+        StemFlatten(z, uv, &f);
+        return f;
+    }
+    static ZqCrossings over(StemFlatOutline &f)
+    {
+        return ZqCrossings(f.k.data(), f.x.data(), f.y.data(), f.t[0].data(), f.t[1].data(), f.t[2].data(),
+                           f.t[3].data(), f.t[4].data(), f.t[5].data(), f.n, f.nc, f.ka.data(), f.ke.data());
+    }
+};
+
+} // namespace
+
+int16_t CheckContSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1,
+                      const INDEX *r2, int32_t *width, int32_t *isnit)
+{
+    CrossingOutline o(z, uv);
+    contSnit(o.f, o.crossings, *a1, *a2, *r1, *r2, width, isnit);
     return 0;
 }
 
@@ -370,6 +401,7 @@ namespace {
 template <class Put> int16_t comparePairs(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT *cu, bool line, Put put)
 {
     const CONT_HEAD &ct = z->CTDR;
+    std::unique_ptr<CrossingOutline> o;
     INDEX cbase = 0, lbase = 0;
     for (INDEX g = 0; g < ct.NumOfContGroups; ++g) {
         INDEX cend = cbase + cu->CPAR.NumOfCurvesCG[g], lend = lbase + (line ? cu->LPAR.NumOfLinesCG[g] : 0);
@@ -381,9 +413,9 @@ template <class Put> int16_t comparePairs(ZQFORMAT1 *z, UNIT_VEKT *uv, CURFORMAT
                 Piece B = line ? linePiece(z, cu, j) : curvePiece(z, cu, j);
                 INDEX bf, bs;
                 if (!pairs(z, cu, A, B, line, &bf, &bs)) continue;
+                if (!o) o.reset(new CrossingOutline(z, uv));
                 int32_t w = 0, cuts = 0;
-                int16_t s = CheckContSnit(z, uv, &A.a, &A.e, &bf, &bs, &w, &cuts);
-                if (s) return s;
+                contSnit(o->f, o->crossings, A.a, A.e, bf, bs, &w, &cuts);
                 if (cuts != 0) continue;
                 if (!put(A, B, bf, bs, w)) return 0;
             }

@@ -8,30 +8,11 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
 const integer kMaxSegs = 100;
-
-// Cuts of the line from p to q with every contour, strictly between them.
-integer cutsOfJoin(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer nkont, integer *koanf,
-                   integer *koend, real px, real py, real qx, real qy)
-{
-    ZqA1<integer> KA{koanf}, KE{koend};
-    const integer cap = 20;
-    integer is[cap];
-    real xs[cap], ys[cap];
-    real bx1 = std::fmin(px, qx) + 0.1f, by1 = std::fmin(py, qy) + 0.1f;
-    real bx2 = std::fmax(px, qx) - 0.1f, by2 = std::fmax(py, qy) - 0.1f;
-    integer total = 0;
-    for (integer k = 1; k <= nkont; ++k) {
-        integer ianz = 0, st = 0, lix = cap;
-        lksnit_(ke, x, y, c, s, g, &KA(k), &KE(k), &px, &py, &qx, &qy, is, xs, ys, &lix, &ianz, &st);
-        if (ianz > 0) pufil_(&bx1, &by1, &bx2, &by2, is, xs, ys, &ianz);
-        total += ianz;
-    }
-    return total;
-}
 
 bool inside(integer n, integer i) { return i >= 1 && i <= n; }
 
@@ -120,15 +101,100 @@ int curvint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0
              integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
              integer *i1r, integer *i2r, integer *isnit, integer *iwidth, integer *ista)
 {
+    ZqCrossings(ke, x, y, c, s, g, c0, s0, ds, *zqtot, *nkont, koanf, koend)
+        .curvint(*i1a, *i2a, *i1r, *i2r, isnit, iwidth, ista);
+    return 0;
+}
+
+int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+            integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
+            integer *i1r, integer *i2r, integer *isnit, integer *ista)
+{
+    ZqCrossings(ke, x, y, c, s, g, c0, s0, ds, *zqtot, *nkont, koanf, koend).linint(*i1a, *i2a, *i1r, *i2r, isnit, ista);
+    return 0;
+}
+
+} // extern "C"
+
+ZqCrossings::ZqCrossings(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+                         integer zqtot, integer nkont, integer *koanf, integer *koend)
+    : ke_(ke), x_(x), y_(y), c_(c), s_(s), g_(g), c0_(c0), s0_(s0), ds_(ds), zqtot_(zqtot), nkont_(nkont),
+      koanf_(koanf), koend_(koend), boxes_(size_t(nkont > 0 ? nkont : 0))
+{
+}
+
+// Every cut lksnit_ reports on a segment lies in the box of its ends, or of
+// an end and the junction of its two arcs where it is drawn as arcs (the
+// start label read as the closing point's, the end tangent of a curve
+// before a corner taken from g: zqSegmentArcs). NaN coordinates are
+// left out: no cut passes a NaN bound.
+const ZqCrossings::Box &ZqCrossings::box(integer k)
+{
+    Box &b = boxes_[size_t(k - 1)];
+    if (b.made) return b;
+    b.made = true;
+    ZqA1<shortint> K{ke_};
+    ZqA1<real> X{x_}, Y{y_};
+    const integer a = koanf_[k - 1], e = koend_[k - 1];
+    auto add = [&b](real px, real py) {
+        b.x0 = std::fmin(b.x0, px);
+        b.x1 = std::fmax(b.x1, px);
+        b.y0 = std::fmin(b.y0, py);
+        b.y1 = std::fmax(b.y1, py);
+    };
+    if (e <= a) return b;
+    auto label = [&](integer j) { return j == a && K(a) == 12 ? K(e) : K(j); };
+    add(X(a), Y(a));
+    for (integer j = a; j < e; ++j) {
+        add(X(j + 1), Y(j + 1));
+        if (label(j) != 14 && K(j + 1) != 14) continue;
+        ZqArcs h;
+        zqSegmentArcs(ke_, x_, y_, c_, s_, g_, j, &h);
+        if (h.st == 0) add(h.xh, h.yh);
+    }
+    return b;
+}
+
+integer ZqCrossings::cuts(real px, real py, real qx, real qy)
+{
+    const integer cap = 20;
+    integer is[cap];
+    real xs[cap], ys[cap];
+    real bx1 = std::fmin(px, qx) + 0.1f, by1 = std::fmin(py, qy) + 0.1f;
+    real bx2 = std::fmax(px, qx) - 0.1f, by2 = std::fmax(py, qy) - 0.1f;
+    real xu, yu, xo, yo;
+    recor_(&bx1, &by1, &bx2, &by2, &xu, &yu, &xo, &yo);
+    integer total = 0;
+    for (integer k = 1; k <= nkont_; ++k) {
+        // A contour whose box misses the box between p and q has no cut there.
+        const Box &b = box(k);
+        if (b.x1 < xu || b.x0 > xo || b.y1 < yu || b.y0 > yo) continue;
+        integer ianz = 0, st = 0, lix = cap;
+        lksnit_(ke_, x_, y_, c_, s_, g_, &koanf_[k - 1], &koend_[k - 1], &px, &py, &qx, &qy, is, xs, ys, &lix, &ianz,
+                &st);
+        if (ianz > 0) pufil_(&bx1, &by1, &bx2, &by2, is, xs, ys, &ianz);
+        total += ianz;
+    }
+    // The tolerances every lksnit_ call sets, also when all were skipped.
+    if (nkont_ >= 1) {
+        kopar_.tgsnit = 1e-5f;
+        kopar_.tgsni1 = 0.1f;
+    }
+    return total;
+}
+
+void ZqCrossings::curvint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *iwidth,
+                          integer *ista)
+{
     *ista = 0;
     *iwidth = 0;
-    integer n = *zqtot;
-    if (!inside(n, *i1a) || !inside(n, *i2a) || !inside(n, *i1r) || !inside(n, *i2r)) {
+    integer n = zqtot_;
+    if (!inside(n, i1a) || !inside(n, i2a) || !inside(n, i1r) || !inside(n, i2r)) {
         *ista = 1;
-        return 0;
+        return;
     }
-    integer ra = *i1r, rb = *i2r;
-    alignEnds(x, y, *i1a, *i2a, &ra, &rb);
+    integer ra = i1r, rb = i2r;
+    alignEnds(x_, y_, i1a, i2a, &ra, &rb);
     // Path lengths of the segments, from the lower index of each piece.
     real wa[kMaxSegs], wr[kMaxSegs];
     real la = 0.f, lr = 0.f;
@@ -138,30 +204,30 @@ int curvint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0
         for (integer j = 0; j < nseg; ++j) {
             integer i = lo + j, kr = 0;
             real ph1, dph1, el = 0.f, r;
-            richt_(&i, ke, x, y, c, s, g, c0, s0, ds, &ph1, &dph1, &el, &r, &kr);
+            richt_(&i, ke_, x_, y_, c_, s_, g_, c0_, s0_, ds_, &ph1, &dph1, &el, &r, &kr);
             w[j] = el;
             *total += el;
         }
         return true;
     };
-    if (!lengths(*i1a, *i2a, wa, &la) || !lengths(ra, rb, wr, &lr)) {
+    if (!lengths(i1a, i2a, wa, &la) || !lengths(ra, rb, wr, &lr)) {
         *ista = 1;
-        return 0;
+        return;
     }
     integer kaa, kea, kar, ker, st1, st2;
-    kontae_(ke, zqtot, i1a, &kaa, &kea, &st1);
-    kontae_(ke, zqtot, &ra, &kar, &ker, &st2);
+    kontae_(ke_, &zqtot_, &i1a, &kaa, &kea, &st1);
+    kontae_(ke_, &zqtot_, &ra, &kar, &ker, &st2);
     if (st1 || st2) {
         *ista = 1;
-        return 0;
+        return;
     }
     integer nin = 9, st = 0;
     real xa[11], ya[11], xr[11], yr[11];
-    intercust_(ke, x, y, c, s, g, c0, s0, ds, &kaa, &kea, &kar, &ker, i1a, i2a, &ra, &rb, wa, wr, xa, ya, xr,
-               yr, &nin, &st);
+    intercust_(ke_, x_, y_, c_, s_, g_, c0_, s0_, ds_, &kaa, &kea, &kar, &ker, &i1a, &i2a, &ra, &rb, wa, wr, xa, ya,
+               xr, yr, &nin, &st);
     if (st) {
         *ista = 1;
-        return 0;
+        return;
     }
     // From the shorter piece to the nearest sample of the other.
     bool fromA = !(la > lr);
@@ -179,38 +245,29 @@ int curvint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0
             }
         }
         sum += best;
-        *isnit += cutsOfJoin(ke, x, y, c, s, g, *nkont, koanf, koend, px[m], py[m], qx[bi], qy[bi]);
+        *isnit += cuts(px[m], py[m], qx[bi], qy[bi]);
     }
     *iwidth = i_nint(sum / 11.f);
-    return 0;
 }
 
-int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
-            integer *zqtot, integer *nkont, integer *koanf, integer *koend, integer *i1a, integer *i2a,
-            integer *i1r, integer *i2r, integer *isnit, integer *ista)
+void ZqCrossings::linint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *ista)
 {
-    (void)c0;
-    (void)s0;
-    (void)ds;
-    ZqA1<real> X{x}, Y{y};
+    ZqA1<real> X{x_}, Y{y_};
     *ista = 0;
-    integer n = *zqtot;
-    if (!inside(n, *i1a) || !inside(n, *i2a) || !inside(n, *i1r) || !inside(n, *i2r)) {
+    integer n = zqtot_;
+    if (!inside(n, i1a) || !inside(n, i2a) || !inside(n, i1r) || !inside(n, i2r)) {
         *ista = 1;
-        return 0;
+        return;
     }
-    integer ra = *i1r, rb = *i2r;
-    alignEnds(x, y, *i1a, *i2a, &ra, &rb);
-    real ax1 = X(*i1a), ay1 = Y(*i1a), ax2 = X(*i2a), ay2 = Y(*i2a);
+    integer ra = i1r, rb = i2r;
+    alignEnds(x_, y_, i1a, i2a, &ra, &rb);
+    real ax1 = X(i1a), ay1 = Y(i1a), ax2 = X(i2a), ay2 = Y(i2a);
     real rx1 = X(ra), ry1 = Y(ra), rx2 = X(rb), ry2 = Y(rb);
     real t = 0.f;
     for (int m = 2; m <= 10; ++m) {
         t += 0.1f;
         real px = ax1 + t * (ax2 - ax1), py = ay1 + t * (ay2 - ay1);
         real qx = rx1 + t * (rx2 - rx1), qy = ry1 + t * (ry2 - ry1);
-        *isnit += cutsOfJoin(ke, x, y, c, s, g, *nkont, koanf, koend, px, py, qx, qy);
+        *isnit += cuts(px, py, qx, qy);
     }
-    return 0;
 }
-
-} // extern "C"

@@ -312,7 +312,7 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
             real *ys, integer *lixys, integer *ianz, integer *ista)
 {
     ZqA1<shortint> K{ke};
-    ZqA1<real> X{x}, Y{y}, C{c}, S{s}, G{g}, XS{xs}, YS{ys};
+    ZqA1<real> X{x}, Y{y}, XS{xs}, YS{ys};
     ZqA1<integer> IS{is};
     kopar_.tgsnit = 1e-5f;
     kopar_.tgsni1 = 0.1f;
@@ -345,21 +345,14 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
         bool curve = K(j) == 14 || K(j + 1) == 14;
         bool done = false;
         if (curve) {
-            real c2 = C(j + 1), s2 = S(j + 1);
-            if (K(j + 1) == 13 && j >= 2) {
-                c2 = G(j - 1);
-                s2 = G(j);
-            }
-            real xh, yh, r1, xm1, ym1, r2, xm2, ym2;
-            integer st;
-            hilfp_(&X(j), &Y(j), &C(j), &S(j), &X(j + 1), &Y(j + 1), &c2, &s2, &xh, &yh, &r1,
-                   &xm1, &ym1, &r2, &xm2, &ym2, &st);
-            if (st == 0) {
+            ZqArcs h;
+            zqSegmentArcs(ke, x, y, c, s, g, j, &h);
+            if (h.st == 0) {
                 done = true;
                 for (int arc = 0; arc < 2 && !full; ++arc) {
-                    real mx = arc ? xm2 : xm1, my = arc ? ym2 : ym1, rr = arc ? r2 : r1;
-                    real ax = arc ? xh : X(j), ay = arc ? yh : Y(j);
-                    real bx = arc ? X(j + 1) : xh, by = arc ? Y(j + 1) : yh;
+                    real mx = arc ? h.xm2 : h.xm1, my = arc ? h.ym2 : h.ym1, rr = arc ? h.r2 : h.r1;
+                    real ax = arc ? h.xh : X(j), ay = arc ? h.yh : Y(j);
+                    real bx = arc ? X(j + 1) : h.xh, by = arc ? Y(j + 1) : h.yh;
                     real p1x, p1y, p2x, p2y;
                     integer ic;
                     gksnit_(&mx, &my, &rr, x1, y1, x2, y2, &p1x, &p1y, &p2x, &p2y, &ic);
@@ -405,3 +398,16 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
 }
 
 }  // extern "C"
+
+void zqSegmentArcs(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer j, ZqArcs *arcs)
+{
+    ZqA1<shortint> K{ke};
+    ZqA1<real> X{x}, Y{y}, C{c}, S{s}, G{g};
+    real c2 = C(j + 1), s2 = S(j + 1);
+    if (K(j + 1) == 13 && j >= 2) {
+        c2 = G(j - 1);
+        s2 = G(j);
+    }
+    hilfp_(&X(j), &Y(j), &C(j), &S(j), &X(j + 1), &Y(j + 1), &c2, &s2, &arcs->xh, &arcs->yh, &arcs->r1, &arcs->xm1,
+           &arcs->ym1, &arcs->r2, &arcs->xm2, &arcs->ym2, &arcs->st);
+}

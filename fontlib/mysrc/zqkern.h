@@ -10,7 +10,9 @@
 // the common block kopar_ and run on one thread.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 typedef int32_t integer;
 typedef int16_t shortint;
@@ -504,4 +506,42 @@ template <class T>
 struct ZqA1 {
     T *p;
     T &operator()(integer i) const { return p[i - 1]; }
+};
+
+// The two arcs of the curved segment j..j+1 of a ZQ contour (1-based) as
+// lksnit_ cuts them: hilfp_ from the tangent at j to the tangent at j + 1,
+// taken from g (entries j - 1 and j) when j + 1 is a corner point (13).
+struct ZqArcs {
+    real xh, yh, r1, xm1, ym1, r2, xm2, ym2;
+    integer st;
+};
+void zqSegmentArcs(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer j, ZqArcs *arcs);
+
+// The crossing tests of curvint_ and linint_ repeated over one outline that
+// stays unchanged meanwhile (its arrays are kept, not copied; 1-based as
+// there): the box that holds the possible cuts of a contour is made at the
+// contour's first test, and a join is cut only with the contours whose box
+// meets the join's. The results are those of curvint_ and linint_.
+class ZqCrossings {
+public:
+    ZqCrossings(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
+                integer zqtot, integer nkont, integer *koanf, integer *koend);
+    void curvint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *iwidth,
+                 integer *ista);
+    void linint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *ista);
+    // The cuts of the line through p and q with every contour that lie
+    // strictly inside the box between p and q.
+    integer cuts(real px, real py, real qx, real qy);
+
+private:
+    struct Box {
+        real x0 = HUGE_VALF, y0 = HUGE_VALF, x1 = -HUGE_VALF, y1 = -HUGE_VALF;
+        bool made = false;
+    };
+    const Box &box(integer k);
+    shortint *ke_;
+    real *x_, *y_, *c_, *s_, *g_, *c0_, *s0_, *ds_;
+    integer zqtot_, nkont_;
+    integer *koanf_, *koend_;
+    std::vector<Box> boxes_;
 };

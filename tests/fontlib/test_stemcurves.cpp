@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -413,6 +414,103 @@ TEST(StemGeneral, InstalledFontsWithEveryGeneralCode)
         // Curve-line stems are the rarer kind.
         EXPECT_GT(gen, code == 3 ? 10 : 500) << code;
     }
+}
+
+namespace {
+
+// The outline copy of the crossing tests of a ZQ outline (curve tangents
+// set) with its crossings, and the cuts of a join counted over every
+// contour by lksnit_ and pufil_.
+struct Crossed {
+    StemFlatOutline f;
+    std::unique_ptr<ZqCrossings> crossings;
+    explicit Crossed(const StemGlyph &g)
+    {
+        Scanned r(g);
+        if (!r.ok) return;
+        MarkCurve(&r.zq, &r.uv);
+        StemFlatten(&r.zq, &r.uv, &f);
+        if (f.n < 2 || f.nc < 1) return;
+        crossings.reset(new ZqCrossings(f.k.data(), f.x.data(), f.y.data(), t(0), t(1), t(2), t(3), t(4), t(5), f.n,
+                                        f.nc, f.ka.data(), f.ke.data()));
+    }
+    real *t(int i) { return f.t[i].data(); }
+    integer every(real px, real py, real qx, real qy)
+    {
+        integer total = 0;
+        real bx1 = std::fmin(px, qx) + 0.1f, by1 = std::fmin(py, qy) + 0.1f;
+        real bx2 = std::fmax(px, qx) - 0.1f, by2 = std::fmax(py, qy) - 0.1f;
+        for (integer k = 0; k < f.nc; ++k) {
+            integer is[20], ianz = 0, st = 0, lix = 20;
+            real xs[20], ys[20];
+            lksnit_(f.k.data(), f.x.data(), f.y.data(), t(0), t(1), t(2), &f.ka[k], &f.ke[k], &px, &py, &qx, &qy, is,
+                    xs, ys, &lix, &ianz, &st);
+            if (ianz > 0) pufil_(&bx1, &by1, &bx2, &by2, is, xs, ys, &ianz);
+            total += ianz;
+        }
+        return total;
+    }
+};
+
+} // namespace
+
+// The crossings of a join, counted over the contours near it only, are
+// those of every contour: where a curve passes beyond the box of its
+// points (a circle of four points half way between its extremes), and on
+// joins between the points of real glyphs and between the midpoints of
+// their segments.
+TEST(StemGeneral, CrossingsOfJoinsOnlyNearThem)
+{
+    std::vector<Pt> round;
+    for (int i = 0; i < 4; ++i) {
+        const double a = M_PI / 4 - i * M_PI / 2;
+        round.push_back({14, float(500 * std::cos(a)), float(500 * std::sin(a))});
+    }
+    Crossed circle(outline({round}));
+    ASSERT_TRUE(circle.crossings);
+    // Joins across the circle's extremes, beyond the points' box.
+    const real across[4][4] = {{0, 420, 0, 650}, {0, -420, 0, -650}, {420, 0, 650, 0}, {-420, 0, -650, 0}};
+    for (const real *j : across) {
+        EXPECT_EQ(1, circle.every(j[0], j[1], j[2], j[3])) << j[0] << "," << j[1];
+        EXPECT_EQ(1, circle.crossings->cuts(j[0], j[1], j[2], j[3])) << j[0] << "," << j[1];
+    }
+
+    GlyfSource dv(fontPath("DejaVuSans.ttf"));
+    CffSource fs(fontPath("FreeSerif.otf"));
+    long joins = 0, cut = 0, mismatches = 0;
+    auto glyphs = [&](auto &src, uint32_t step) {
+        StemGlyph be, g;
+        for (uint32_t gid = 0; gid < src.numGlyphs(); gid += step) {
+            if (!src.glyph(gid, &be) || !stemToZq(be, 1, &g)) continue;
+            Crossed c(g);
+            if (!c.crossings) continue;
+            const StemFlatOutline &f = c.f;
+            uint32_t seed = gid * 2654435761u + 1;
+            for (int n = 0; n < 60; ++n) {
+                seed = seed * 1664525u + 1013904223u;
+                const int32_t i = int32_t((seed >> 8) % uint32_t(f.n - 1));
+                seed = seed * 1664525u + 1013904223u;
+                const int32_t j = int32_t((seed >> 8) % uint32_t(f.n - 1));
+                const real pts[2][4] = {{f.x[i], f.y[i], f.x[j], f.y[j]},
+                                        {(f.x[i] + f.x[i + 1]) / 2, (f.y[i] + f.y[i + 1]) / 2,
+                                         (f.x[j] + f.x[j + 1]) / 2, (f.y[j] + f.y[j + 1]) / 2}};
+                for (const real *p : pts) {
+                    const integer want = c.every(p[0], p[1], p[2], p[3]);
+                    ++joins;
+                    cut += want > 0;
+                    if (c.crossings->cuts(p[0], p[1], p[2], p[3]) != want && ++mismatches <= 3)
+                        ADD_FAILURE() << "glyph " << gid << ": join " << p[0] << "," << p[1] << " - " << p[2] << ","
+                                      << p[3] << " has " << want << " cuts";
+                }
+            }
+        }
+    };
+    glyphs(dv, 23);
+    glyphs(fs, 37);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(joins, 40000);
+    // Most joins of random points cross the outline.
+    EXPECT_GT(cut, joins / 2);
 }
 
 namespace {
