@@ -245,6 +245,36 @@ TEST_P(PasteShift, MovesTheCopyByTheStoredOffsetsInFontUnits)
     EXPECT_TRUE(edit->redoAction()->isEnabled());
 }
 
+TEST(GlyphEditCommands, SelectionActionsDeleteAndRevert)
+{
+    isolateSettings();
+    resetClipRing();
+    Window w("DejaVuSans.ttf", 36);
+    auto *edit = w.function<QZYNffFuncCharEdit>();
+    const int n = w.outline()->numberOfPoints();
+    // Delete, Cut and Copy follow the selection, not the points.
+    for (QAction *a : {edit->deleteAction(), edit->cutAction(), edit->copyAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(edit->revertAction()->isEnabled());
+    const std::vector<int> p = w.lonePoints(1);
+    ASSERT_EQ(p.size(), 1u);
+    w.click(w.pointPos(p[0]));
+    for (QAction *a : {edit->deleteAction(), edit->cutAction(), edit->copyAction()})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    w.key(Qt::Key_Delete);
+    EXPECT_LT(w.outline()->numberOfPoints(), n);
+    EXPECT_EQ(edit->undoAction()->text(), "Undo delete selection");
+    EXPECT_FALSE(edit->deleteAction()->isEnabled());
+    // Revert to Saved: the saved outline again, no undo or redo left.
+    EXPECT_TRUE(edit->revertAction()->isEnabled());
+    captureOut([&] { w.key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+    EXPECT_EQ(w.outline()->numberOfPoints(), n);
+    EXPECT_FALSE(edit->undoAction()->isEnabled());
+    EXPECT_FALSE(edit->redoAction()->isEnabled());
+    EXPECT_FALSE(edit->revertAction()->isEnabled());
+    EXPECT_EQ(edit->undoAction()->text(), "Undo");
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, PasteShift,
                          ::testing::Values(PasteCase{"DejaVuSans.ttf", 410, 205}, PasteCase{"FreeSerif.otf", 200, 100}));
 

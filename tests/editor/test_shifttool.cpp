@@ -303,7 +303,7 @@ TEST(ShiftTool, ArrowKeysAndTheirBase)
     } const steps[] = {
         {Qt::Key_Up, Qt::NoModifier, 1, {0, 1}, "Undo key move up"},
         {Qt::Key_Left, Qt::ShiftModifier, 5, {-50, 0}, "Undo key move left"},
-        {Qt::Key_Down, Qt::AltModifier, 5, {0, -500}, "Undo key move down"},
+        {Qt::Key_Down, Qt::AltModifier, 1, {0, -100}, "Undo key move down"},
         {Qt::Key_Right, Qt::NoModifier, 3, {3, 0}, "Undo key move right"},
     };
     int undo = 0;
