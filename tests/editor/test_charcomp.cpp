@@ -461,7 +461,20 @@ TEST(CharComp, ContextMenuClicksAndClosingFiles)
     EXPECT_EQ(v.label(2), "Deja#Vu.ttf");
     v.chooseCodeSet("codes mapped in Deja#Vu.ttf but unmapped in other fonts");
     EXPECT_TRUE(f->codeSet().isEmpty());
-    // Under one name twice, the entry takes the first line of that name.
+    // Under one name twice (another folder), labels and entries read alike
+    // and the entry takes the first line of that name.
+    const std::string twin = tempDir() + "/DejaVuSans.ttf";
+    writeFile(twin, readFile(fontPath("DejaVuSans.ttf")));
+    window()->fileOpenPath(QString::fromStdString(twin));
+    ASSERT_EQ(v.lines(), 4);
+    EXPECT_EQ(v.label(3), v.label(0));
+    const QString twinEntry = "codes mapped in DejaVuSans.ttf but unmapped in other fonts";
+    EXPECT_EQ(v.tool->m_codeset_combo->findText(twinEntry), 2);
+    EXPECT_EQ(v.tool->m_codeset_combo->itemText(5), twinEntry);
+    v.chooseCodeSet(twinEntry);
+    QZYNffCharCompFunction::CodeSet expected;
+    f->fillUnmappedCodeSel(0, expected);
+    EXPECT_TRUE(f->codeSet() == expected);
     EXPECT_EQ(f->stringIndexByName("DejaVuSans.ttf"), 0);
     EXPECT_EQ(f->stringIndexByName("DejaVuSans.ttf#0"), 0);
     EXPECT_EQ(f->stringIndexByName("DejaVuSans.ttf#1"), -1);
