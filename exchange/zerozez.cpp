@@ -1492,7 +1492,7 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
         const char *n = targetFontNode->gid2name(targetGlyph);
         name = n ? QByteArray(n) : QByteArray();
     } else if (!(targetType & 4)) {
-        name = "GID" + QByteArray::number(targetCount + unsigned(carried));
+        name = "GID" + QByteArray::number(targetCount + unsigned(carried)); // made exact below
     } else if (targetCount > 0) {
         bool ok = false;
         const uint32_t cid = QZYN::name2cid(targetList.listValue(targetCount - 1, "id"), &ok);
@@ -1518,8 +1518,6 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     const unsigned names = (sourceType & 1) ? 4 : 2;
     if (int(names) >= clipboard.count())
         return QObject::tr("copy source GID %1 to clipboard failed").arg(sourceGlyph);
-    const QByteArray block = namesBlock(name);
-    clipboard.putdata(block.constData(), unsigned(block.size()), clipboard.dataname(names), names);
 
     for (int i = 0; i < carried; ++i) {
         bool ok = false;
@@ -1543,6 +1541,12 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
 
     const unsigned before = unsigned(std::max(targetList.listCount(), 0));
     const unsigned position = targetGlyph == NotFound ? before : targetGlyph;
+    // An appended glyph is named by its index, after the components that
+    // went in before it (at every level of a nested composite).
+    if (targetGlyph == NotFound && !(targetType & 4))
+        name = "GID" + QByteArray::number(position);
+    const QByteArray block = namesBlock(name);
+    clipboard.putdata(block.constData(), unsigned(block.size()), clipboard.dataname(names), names);
     const QZYNffSelection selection(targetList.path().constData(), position, position);
     if (targetType & 1) {
         targetFile->pasteClipboardToSelection(&clipboard, selection, 5, true);
@@ -1559,10 +1563,11 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     if (unsigned(std::max(targetList.listCount(), 0)) != (targetGlyph == NotFound ? before + 1 : before))
         return QObject::tr("copy clipboard to target GID %1 failed").arg(position);
 
+    // A code of 0 (or below, no character) maps nothing.
     QString error = code > 0 ? Make4ByteCmapSubtable(target, targetFont, unsigned(code)) : QString();
     if (!error.isEmpty())
         return error;
-    if (code != 0)
+    if (code > 0)
         error = SetCmapUnicodeGID(target, targetFont, unsigned(code), position);
     if (!error.isEmpty() || !finish)
         return error;

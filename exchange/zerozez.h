@@ -157,7 +157,7 @@ public:
     // the target font (0xFFFFFFFF appends a new glyph). A composite copied
     // into a 'glyf' font of the source's units per em brings its components
     // along as new glyphs; elsewhere it is copied as its outline. A code
-    // other than 0 is mapped to the glyph in every Unicode 'cmap' subtable.
+    // above 0 is mapped to the glyph in every Unicode 'cmap' subtable.
     // With finish, the target's 'maxp' maxima (from the source with
     // instructions) and statistics follow. Stops at the first failure; what
     // was changed until then stays.

@@ -178,6 +178,34 @@ TEST_F(ZEROzezCopyGlyph, CompositeArrivesWithItsComponents)
               toolsInt(saved, "(f['maxp'].recalc(f), f['maxp'].maxComponentElements)[1]"));
 }
 
+// A composite four levels deep: every component copy (one used twice is
+// copied twice) lands before its composite, each appended glyph named by
+// its index; the decomposed outline is the source's.
+TEST_F(ZEROzezCopyGlyph, NestedCompositeResolvedAtEveryLevel)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-nested.ttf");
+    const int composite = glyphId(bold, "uni1F9D");
+    // The glyphs of its tree, each occurrence counted.
+    const int tree = toolsInt(bold, "(lambda g: (lambda c: c(c, 'uni1F9D'))(lambda c, n: 1 + sum(c(c, k.glyphName) "
+                                    "for k in g[n].components) if g[n].isComposite() else 1))(f['glyf'])");
+    ASSERT_GE(tree, 5);
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(plain), 0);
+    const int old = glyphCount(to);
+    EXPECT_EQ(copyGlyph(from, to, unsigned(composite), Append, 0, true, true), QString());
+    ASSERT_EQ(glyphCount(to), old + tree);
+    const std::string saved = save(to, "copy-nested-saved.ttf");
+    const Copied c = copied(bold, composite, saved, old + tree - 1, 0);
+    EXPECT_TRUE(c.same);
+    EXPECT_EQ(c.program, c.sourceProgram);
+    EXPECT_EQ(toolsInt(saved, "(f['maxp'].recalc(f), f['maxp'].maxComponentDepth)[1]"),
+              toolsInt(saved, "f['maxp'].maxComponentDepth"));
+    std::string names;
+    for (int g = old; g < old + tree; ++g)
+        names += (g > old ? " GID" : "GID") + std::to_string(g);
+    EXPECT_EQ(fontToolsEval(saved, "' '.join(f.getGlyphOrder()[" + std::to_string(old) + ":])"), names);
+}
+
 // Without copy instructions the three glyphs come without programs; saving
 // with autohinting on afterwards hints the new simple glyphs (the emptied
 // preference words are made again from the settings).
@@ -317,10 +345,21 @@ TEST_F(ZEROzezCopyGlyph, RefusalsAndCopiesInsideOneFont)
     std::vector<int> before;
     for (const char *m : maxp)
         before.push_back(f.findINumber(("/OTF/maxp/Struct/" + std::string(m)).c_str()));
-    EXPECT_EQ(copyGlyph(f, f, unsigned(composite), Append, 0, true, false), QString());
+    // A code below 0 is no character: no mapping anywhere.
+    QZYNffXNode subtables = QZYNffOTF::OTFMainXNode(fh, 0).movedP("cmap/List");
+    std::vector<int> mappings;
+    captureOut([&] {
+        for (int i = 0; i < subtables.listCount(); ++i)
+            mappings.push_back(subtables.movedIP(unsigned(i), "GlyphMapping").listCount());
+    });
+    EXPECT_EQ(copyGlyph(f, f, unsigned(composite), Append, -1, true, false), QString());
     EXPECT_EQ(glyphCount(f), count + 1);
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(f.findINumber(("/OTF/maxp/Struct/" + std::string(maxp[i])).c_str()), before[i]) << maxp[i];
+    captureOut([&] {
+        for (size_t i = 0; i < mappings.size(); ++i)
+            EXPECT_EQ(subtables.movedIP(unsigned(i), "GlyphMapping").listCount(), mappings[i]) << i;
+    });
     const std::string saved = save(f, "copy-same-saved.ttf");
     EXPECT_EQ(copied(plain, a, saved, a, 0).program, 0);
     EXPECT_TRUE(copied(plain, a, saved, a, 0).same);
