@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "otffontdisplay.h"
 #include "qzynclipdisplay.h"
+#include "qzynffeditor.h"
+#include "qzynfffontwidget.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
@@ -225,6 +228,60 @@ unsigned VelmoApplication::drawWindowFontIndex(const QByteArray &nodepath)
         return 0;
     const unsigned n = m.captured(1).toUInt();
     return n > 0 ? n - 1 : 0;
+}
+
+static OTFFontDisplay *fontDisplayOf(QZYNffEditor *e)
+{
+    return e ? qobject_cast<OTFFontDisplay *>(e->widget()) : nullptr;
+}
+
+bool VelmoApplication::EditorCanPrint(const QWidget *w) const
+{
+    return qobject_cast<const OTFFontDisplay *>(w) != nullptr;
+}
+
+bool VelmoApplication::DrawWindowCheckWidget(QZYNffEditor *e)
+{
+    return fontDisplayOf(e) != nullptr;
+}
+
+QWidget *VelmoApplication::DrawWindowNewWidget(QZYNffEditor *e)
+{
+    if (!e)
+        return nullptr;
+    auto *display = new OTFFontDisplay(e->widgetParent(), Qt::WindowFlags());
+    e->placeInLayout(e->widgetParent(), display);
+    connect(display, SIGNAL(focusChanged(bool)), e, SLOT(updateFocus(bool)));
+    if (mainWindow)
+        connect(display, SIGNAL(takeNode(QZYNffFile *, const char *)), mainWindow,
+                SLOT(makeGlyphViewWindow(QZYNffFile *, const char *)));
+    connect(display, SIGNAL(selectNode(QZYNffFile *, const char *)), display, SLOT(setFocus()));
+    return display;
+}
+
+void VelmoApplication::DrawWindowSetUpWidget(QZYNffEditor *e)
+{
+    OTFFontDisplay *display = fontDisplayOf(e);
+    QZYNffOTF *file = e ? QZYNffOTF::OTFNode(e->owner()) : nullptr;
+    if (display && file)
+        display->setOTF(file, drawWindowFontIndex(e->nodepath()));
+}
+
+bool VelmoApplication::DrawWindowPrint(QZYNffEditor *e)
+{
+    OTFFontDisplay *display = fontDisplayOf(e);
+    if (!display)
+        return false;
+    display->print();
+    return true;
+}
+
+QZYNffSelection VelmoApplication::DrawWindowSelection(QZYNffEditor *e)
+{
+    QZYNffSelection s;
+    if (OTFFontDisplay *display = fontDisplayOf(e))
+        s.path = QZYNffOTF::OTFMainNodePath(e->owner(), display->fontWidget()->fontIndex());
+    return s;
 }
 
 // ---------------------------------------------------------------- windows

@@ -27,9 +27,16 @@ public:
     void BrowserWidgetExportFile(QZYNffFile *file, const QZYNffSelection &selection) const override;
 
     // The font a drawing of the file shows for an editor's node path: the
-    // number of "/TTC/OTF<n>" less one, else 0. (There is no font display
-    // yet: the base draw hooks hold, so a file's root gets no widget.)
+    // number of "/TTC/OTF<n>" less one, else 0.
     static unsigned drawWindowFontIndex(const QByteArray &nodepath);
+
+    // The browser's drawing of a font file is its font display.
+    bool EditorCanPrint(const QWidget *w) const override;
+    bool DrawWindowCheckWidget(QZYNffEditor *e) override;
+    QWidget *DrawWindowNewWidget(QZYNffEditor *e) override;
+    void DrawWindowSetUpWidget(QZYNffEditor *e) override;
+    bool DrawWindowPrint(QZYNffEditor *e) override;
+    QZYNffSelection DrawWindowSelection(QZYNffEditor *e) override;
 
     // The dialog texts (translated).
     static QString fontFilters();

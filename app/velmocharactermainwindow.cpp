@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "otffontdisplay.h"
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterscene.h"
 #include "qzynffcharset.h"
+#include "qzynfffontwidget.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
@@ -184,4 +186,12 @@ void VelmoCharacterMainWindow::copyOptions(int displayShowFlags, int displayEnco
         charset.selectFontEncoding(uint32_t(displayEncoding));
     }
     item->endEdit();
+}
+
+void VelmoCharacterMainWindow::copyOptions(OTFFontDisplay *display, bool showFlags, bool encoding)
+{
+    if (!display)
+        return;
+    const QZYNffFontWidget *grid = display->fontWidget();
+    copyOptions(grid->showFlags, int(grid->encodingIndex()), showFlags, encoding);
 }

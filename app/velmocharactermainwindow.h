@@ -5,6 +5,7 @@
 #pragma once
 #include "qzynffcharactermainwindow.h"
 
+class OTFFontDisplay;
 class QZYNEditorFunction;
 class QZYNffCharacterItem;
 
@@ -27,4 +28,6 @@ public:
     // Copies the options of a font display into the edited glyph: its glyph
     // show flags (with showFlags) and its font encoding index (with encoding).
     void copyOptions(int displayShowFlags, int displayEncoding, bool showFlags, bool encoding);
+    // The same from a font display's grid; nothing without a display.
+    void copyOptions(OTFFontDisplay *display, bool showFlags, bool encoding);
 };

@@ -1,26 +1,60 @@
 #include "velmomainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "otffontdisplay.h"
+#include "otfglyfdisplay.h"
 #include "qzynffbrowserwidget.h"
 #include "qzynffcharcomptool.h"
 #include "qzynfffile.h"
-#include "qzynffotf.h"
 #include "qzynfffontinfo.h"
+#include "qzynfffontwidget.h"
+#include "qzynffotf.h"
 #include "velmocharactermainwindow.h"
 
 VelmoMainWindow::VelmoMainWindow()
 {
     // The program creates no empty fonts.
     m_new->setVisible(false);
+    m_fontView = new QAction(tr("Font Viewer"), this);
+    m_glyphView = new QAction(tr("Glyph Viewer"), this);
+    m_compView = new QAction(tr("Side by Side Viewer"), this);
+    m_bitmapView = new QAction(tr("Embedded Bitmap Viewer"), this);
+    m_colorView = new QAction(tr("Color Viewer"), this);
+    m_kerningView = new QAction(tr("'kern' Table Viewer"), this);
+    m_layoutView = new QAction(tr("'GPOS'/'GSUB' Table Viewer"), this);
+    m_checkView = new QAction(tr("Consistency Checker"), this);
+    m_compareView = new QAction(tr("Table Comparator"), this);
+    m_glyfCopy = new QAction(tr("Glyph Copy Tool"), this);
+    m_glyphEdit = new QAction(tr("Glyph Editor"), this);
+
     m_tools = new QMenu(tr("&Tools"), this);
     menuBar()->insertMenu(m_helpMenu, m_tools);
-    m_compView = m_tools->addAction(tr("Side by Side Viewer"));
+    m_tools->addAction(m_fontView);
+    m_tools->addAction(m_glyphView);
+    m_tools->addAction(m_compView);
+    m_tools->addAction(m_bitmapView);
+    m_tools->addAction(m_kerningView);
+    m_tools->addAction(m_layoutView);
+    m_tools->addSeparator();
+    m_tools->addAction(m_checkView);
+    m_tools->addAction(m_compareView);
+    m_tools->addAction(m_glyfCopy);
+    m_tools->addAction(m_glyphEdit);
+
+    connect(m_fontView, SIGNAL(triggered(bool)), this, SLOT(toolFontView()));
+    connect(m_glyphView, SIGNAL(triggered(bool)), this, SLOT(toolGlyphView()));
     connect(m_compView, SIGNAL(triggered(bool)), this, SLOT(toolCompView()));
-    m_glyphEdit = m_tools->addAction(tr("Glyph Editor"));
     connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
+    // The colour viewer's entry is made disabled and joins no menu.
+    m_colorView->setEnabled(false);
+    // The entries of windows the program does not have yet stay hidden and
+    // unconnected until those windows exist.
+    for (QAction *a : {m_bitmapView, m_kerningView, m_layoutView, m_checkView, m_compareView, m_glyfCopy})
+        a->setVisible(false);
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
 }
 
@@ -41,6 +75,24 @@ bool VelmoMainWindow::activeFont(QZYNffFile *&file, unsigned &fontIndex)
     return file != nullptr;
 }
 
+// ---------------------------------------------------------------- tool slots
+
+void VelmoMainWindow::toolFontView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openFontView(file, fontIndex);
+}
+
+void VelmoMainWindow::toolGlyphView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openGlyphView(file, fontIndex, 0, false);
+}
+
 void VelmoMainWindow::toolCompView()
 {
     auto *w = new QZYNffCharCompTool(this, Qt::Window);
@@ -56,17 +108,77 @@ void VelmoMainWindow::toolGlyphEdit()
         openGlyphEditTool(file, fontIndex, 0, false);
 }
 
-QMainWindow *VelmoMainWindow::openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool)
+void VelmoMainWindow::toolColorView()
 {
+}
+
+void VelmoMainWindow::makeGlyphViewWindow(QZYNffFile *pff, const char *path)
+{
+    unsigned fontIndex = QZYNff::NoIndex, glyphIndex = QZYNff::NoIndex;
+    if (QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(pff))
+        font->path2index(path, fontIndex, glyphIndex);
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier)
+        openGlyphEditTool(pff, fontIndex, glyphIndex, false);
+    else
+        openGlyphView(pff, fontIndex, glyphIndex, true);
+}
+
+// ---------------------------------------------------------------- openers
+
+OTFFontDisplay *VelmoMainWindow::openFontView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    writeDisplaySettings();
+    auto *w = new OTFFontDisplay(nullptr, Qt::Window);
+    w->setOTF(QZYNffOTF::OTFNode(file), fontIndex);
+    connect(file, SIGNAL(destroyed()), w, SLOT(close()));
+    connect(w, SIGNAL(takeNode(QZYNffFile *, const char *)), this,
+            SLOT(makeGlyphViewWindow(QZYNffFile *, const char *)));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+OTFGlyfDisplay *VelmoMainWindow::openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex,
+                                               bool copyOptions)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
+    auto *w = new OTFGlyfDisplay(nullptr, Qt::Window);
+    w->setOTF(otf, fontIndex);
+    const ZYNGid id = otf->index2zyngid(glyphIndex, fontIndex);
+    w->setCharInfo(id.type == UCLNumType ? int(id.value.number) : 0);
+    if (copyOptions && active) {
+        if (QZYNffFontWidget *grid = active->findChild<QZYNffFontWidget *>())
+            w->copyViewOptions(grid);
+        w->settingsIO(QZYNSettings::Read);
+    }
+    connect(file, SIGNAL(destroyed()), w, SLOT(close()));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+QMainWindow *VelmoMainWindow::openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex,
+                                                bool copyOptions)
+{
+    QWidget *active = QApplication::activeWindow();
     QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
     if (!font || fontIndex == QZYNff::NoIndex)
         return nullptr;
     auto *w = new VelmoCharacterMainWindow(nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setFontInfo(file, fontIndex);
+    OTFFontDisplay *display = qobject_cast<OTFFontDisplay *>(active);
+    if (!display && active)
+        display = active->findChild<OTFFontDisplay *>();
     w->settingsIO(QZYNSettings::Read);
     w->show();
     const ZYNGid id = font->index2zyngid(glyphIndex, fontIndex);
     w->setCharInfo(id.type == UCLNumType ? unsigned(id.value.number) : QZYNff::NoIndex);
+    w->copyOptions(display, copyOptions, true);
     return w;
 }

@@ -1,9 +1,13 @@
 // The program's main window: the browser main window with New hidden and a
-// Tools menu before Help, which opens tools on the font the user works on.
-// The menu shows only while it has entries.
+// Tools menu before Help, which opens the viewers and the glyph editor on
+// the font the user works on, and opens a glyph viewer (with Shift the glyph
+// editor) on a glyph a font display hands over. Entries whose windows do
+// not exist yet are hidden; the menu shows only while it has entries.
 #pragma once
 #include "qzynffbrowsermainwindow.h"
 
+class OTFFontDisplay;
+class OTFGlyfDisplay;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -20,20 +24,46 @@ public:
     bool activeFont(QZYNffFile *&file, unsigned &fontIndex);
 
     QMenu *toolsMenu() const { return m_tools; }
+    QAction *fontViewAction() const { return m_fontView; }
+    QAction *glyphViewAction() const { return m_glyphView; }
     QAction *compViewAction() const { return m_compView; }
+    QAction *bitmapViewAction() const { return m_bitmapView; }
+    QAction *colorViewAction() const { return m_colorView; }
+    QAction *kerningViewAction() const { return m_kerningView; }
+    QAction *layoutViewAction() const { return m_layoutView; }
+    QAction *checkViewAction() const { return m_checkView; }
+    QAction *compareViewAction() const { return m_compareView; }
+    QAction *glyfCopyAction() const { return m_glyfCopy; }
     QAction *glyphEditAction() const { return m_glyphEdit; }
 
+    // The viewers on a font of an OpenType, TrueType or collection file
+    // (null for other files); each closes when the file node goes.
+    OTFFontDisplay *openFontView(QZYNffFile *file, unsigned fontIndex);
+    OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
     // A glyph editor window on a glyph of a font file (null for a file that
     // is no font or the font index NoIndex).
     QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
 
 public slots:
+    void toolFontView();
+    void toolGlyphView();
     // A new side-by-side viewer, a top-level child of this window.
     void toolCompView();
     void toolGlyphEdit();
+    void toolColorView();
+    void makeGlyphViewWindow(QZYNffFile *pff, const char *path);
 
 private:
     QMenu *m_tools = nullptr;
+    QAction *m_fontView = nullptr;
+    QAction *m_glyphView = nullptr;
     QAction *m_compView = nullptr;
+    QAction *m_bitmapView = nullptr;
+    QAction *m_colorView = nullptr;
+    QAction *m_kerningView = nullptr;
+    QAction *m_layoutView = nullptr;
+    QAction *m_checkView = nullptr;
+    QAction *m_compareView = nullptr;
+    QAction *m_glyfCopy = nullptr;
     QAction *m_glyphEdit = nullptr;
 };

@@ -26,6 +26,11 @@
 #include <memory>
 
 #include "fonttables.h"
+#include "otffontdisplay.h"
+#include "otfglyfdisplay.h"
+#include "pdftext.h"
+#include "qzynffcharwidget.h"
+#include "qzynfffontwidget.h"
 #include "modalanswers.h"
 #include "qttesthelpers.h"
 #include "qzynclipboard.h"
@@ -1982,4 +1987,198 @@ TEST(VelmoApplication, ClosingAFileClosesItsGlyphEditorsAskingOnce)
     }
     if (QZYNffFile *f = openFile(path))
         closeFile(f);
+}
+
+namespace {
+
+template <class W> QList<W *> topLevels()
+{
+    QList<W *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (W *x = qobject_cast<W *>(w))
+            if (x->isVisible())
+                out << x;
+    return out;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
+{
+    QMenu *tools = window()->toolsMenu();
+    QStringList all, shown;
+    for (QAction *a : tools->actions()) {
+        all << (a->isSeparator() ? QString("-") : a->text());
+        if (a->isVisible())
+            shown << (a->isSeparator() ? QString("-") : a->text());
+    }
+    EXPECT_EQ(all, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
+                                "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-", "Consistency Checker",
+                                "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
+    // Only entries whose windows exist show.
+    EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "-", "Glyph Editor"}));
+    EXPECT_EQ(window()->colorViewAction()->text(), "Color Viewer");
+    EXPECT_FALSE(window()->colorViewAction()->isEnabled());
+    EXPECT_FALSE(tools->actions().contains(window()->colorViewAction()));
+    for (QAction *a : tools->actions()) {
+        EXPECT_TRUE(a->icon().isNull());
+        EXPECT_TRUE(a->shortcut().isEmpty());
+        EXPECT_FALSE(a->isCheckable());
+    }
+    saveShot(*window(), "velmo_tools_menu");
+}
+
+TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
+{
+    const std::string folder = tempDir();
+    const QString cjk = QString::fromStdString(folder + "/cjk-tools.ttc");
+    writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
+    closeAllFiles();
+    openThroughDialog({cjk});
+    QZYNffFile *fc = openFile(cjk);
+    ASSERT_NE(fc, nullptr);
+    // Nothing selected in the tree: font 0.
+    browser()->findSelector(fc)->setFocus();
+    QZYNffFile *file = nullptr;
+    unsigned index = 9;
+    ASSERT_TRUE(window()->activeFont(file, index));
+    EXPECT_EQ(file, fc);
+    EXPECT_EQ(index, 0u);
+    // A node of the second font selected: index 1.
+    clickItem(fc, "/TTC/OTF2");
+    ASSERT_TRUE(window()->activeFont(file, index));
+    EXPECT_EQ(index, 1u);
+    window()->fontViewAction()->trigger();
+    window()->glyphViewAction()->trigger();
+    QList<OTFFontDisplay *> fonts = topLevels<OTFFontDisplay>();
+    QList<OTFGlyfDisplay *> glyphs = topLevels<OTFGlyfDisplay>();
+    ASSERT_EQ(fonts.size(), 1);
+    ASSERT_EQ(glyphs.size(), 1);
+    EXPECT_EQ(fonts[0]->fontWidget()->fontIndex(), 1u);
+    EXPECT_EQ(glyphs[0]->fontindex(), 1u);
+    EXPECT_EQ(glyphs[0]->GID(), 0);
+    EXPECT_TRUE(fonts[0]->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(glyphs[0]->isWindow());
+    // A font change in the glyph viewer, and a change that rebinds it
+    // (the font's 'cmap' announced): closing the file still closes both.
+    captureOut([&] {
+        glyphs[0]->m_ttc_combo->setCurrentIndex(3);
+        emit glyphs[0]->m_ttc_combo->activated(3);
+        glyphs[0]->watchFormat("/TTC/OTF4/cmap");
+    });
+    EXPECT_EQ(glyphs[0]->fontindex(), 3u);
+    closeFile(fc);
+    flushDeletes();
+    EXPECT_TRUE(topLevels<OTFFontDisplay>().isEmpty());
+    EXPECT_TRUE(topLevels<OTFGlyfDisplay>().isEmpty());
+    // Other files and no file open nothing.
+    EXPECT_EQ(window()->openFontView(nullptr, 0), nullptr);
+    EXPECT_EQ(window()->openGlyphView(nullptr, 0, 0, false), nullptr);
+}
+
+TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    OTFFontDisplay *fv = window()->openFontView(f, 0);
+    ASSERT_NE(fv, nullptr);
+    fv->resize(640, 600);
+    // Outline and points on, in the 'cmap' (3,1) encoding.
+    clickCheckBox(fv->m_outline_checkbox);
+    clickCheckBox(fv->m_points_checkbox);
+    QZYNffOTF *otf = QZYNffOTF::OTFNode(f);
+    const int unicode = otf->encodingUnicodeIndex(0);
+    fv->m_code_combo->setCurrentIndex(unicode + 1);
+    QApplication::setActiveWindow(fv);
+    QApplication::processEvents();
+    QZYNffCharWidget *cell = fv->fontWidget()->cellContainer()->findChild<QZYNffCharWidget *>("3");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->isVisible());
+    captureOut([&] { QTest::mouseDClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center()); });
+    QList<OTFGlyfDisplay *> glyphs = topLevels<OTFGlyfDisplay>();
+    ASSERT_EQ(glyphs.size(), 1);
+    OTFGlyfDisplay *gv = glyphs[0];
+    ZYNGid gid;
+    ASSERT_TRUE(fv->fontWidget()->charInfoAt(3, nullptr, &gid));
+    EXPECT_EQ(gv->GID(), int(gid.value.number));
+    EXPECT_TRUE(gv->m_outline_checkbox->isChecked());
+    EXPECT_TRUE(gv->m_points_checkbox->isChecked());
+    EXPECT_EQ(gv->m_code_combo->currentIndex(), unicode + 1);
+    gv->close();
+    // With Shift: the glyph editor on that glyph.
+    QApplication::setActiveWindow(fv);
+    ASSERT_TRUE(glyphEditors().isEmpty());
+    captureOut([&] { QTest::mouseDClick(cell, Qt::LeftButton, Qt::ShiftModifier, cell->rect().center()); });
+    ASSERT_EQ(glyphEditors().size(), 1);
+    VelmoCharacterMainWindow *e = glyphEditors().first();
+    EXPECT_EQ(e->characterItem()->gid, unsigned(gid.value.number));
+    EXPECT_TRUE(topLevels<OTFGlyfDisplay>().isEmpty());
+    e->close();
+    fv->close();
+    flushDeletes();
+    // A path of no glyph, and a file of no font: nothing opens an editor.
+    EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, 5, false), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(glyphEditors().isEmpty());
+}
+
+TEST(VelmoApplication, TheBrowsersFontDisplayShowsPrintsAndSelectsTheFont)
+{
+    const std::string folder = tempDir();
+    const QString serif = QString::fromStdString(folder + "/FreeSerif.otf");
+    const QString cjk = QString::fromStdString(folder + "/cjk-display.ttc");
+    writeFile(serif.toStdString(), readFile(fontPath("FreeSerif.otf")));
+    writeFile(cjk.toStdString(), readFile(fontPath("NotoSansCJK-Regular.ttc")));
+    closeAllFiles();
+    openThroughDialog({serif, cjk});
+    QZYNffFile *fs = openFile(serif), *fc = openFile(cjk);
+    ASSERT_TRUE(fs && fc);
+    // The file's root shows its font display.
+    clickItem(fs, "/");
+    QZYNffEditor *e = browser()->currentEditor();
+    ASSERT_NE(e, nullptr);
+    OTFFontDisplay *d = qobject_cast<OTFFontDisplay *>(e->widget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(app()->DrawWindowCheckWidget(e));
+    EXPECT_TRUE(app()->EditorCanPrint(d));
+    EXPECT_TRUE(e->canPrint());
+    EXPECT_EQ(d->fontWidget()->file(), fs);
+    EXPECT_EQ(app()->DrawWindowSelection(e).path, "/OTF");
+    EXPECT_TRUE(e->selection().ranges.count() == 0);
+    saveShot(*window(), "velmo_browser_font_display");
+    // File, Print: the grid through the print dialog into a PDF.
+    const QString pdf = pdfPath("velmo-browser-freeserif");
+    {
+        ModalAnswers answers([&](const QZYNModal::Request &r) { return printAnswer(r, pdf); });
+        captureOut([&] { window()->m_print->trigger(); });
+        ASSERT_EQ(answers.requests.size(), 1u);
+    }
+    const int pages = pdfPages(pdf);
+    EXPECT_GE(pages, 2);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Font File: " + serif)) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QString("page %1 of %1").arg(pages)));
+    renderShot(pdf, "velmo-browser-print");
+    // A node table cannot print.
+    clickItem(fs, "/OTF/head/Struct");
+    ASSERT_NE(browser()->currentEditor(), nullptr);
+    EXPECT_FALSE(browser()->currentEditor()->canPrint());
+    EXPECT_FALSE(window()->m_print->isEnabled());
+    // A display for the third font of the collection shows font index 2.
+    browser()->createTool(fc, "/TTC/OTF3");
+    e = browser()->currentEditor();
+    ASSERT_NE(e, nullptr);
+    d = qobject_cast<OTFFontDisplay *>(e->widget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->fontWidget()->fontIndex(), 2u);
+    EXPECT_EQ(app()->DrawWindowSelection(e).path, "/TTC/OTF3");
+    closeFile(fc);
+    closeFile(fs);
+    flushDeletes();
 }
