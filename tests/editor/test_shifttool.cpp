@@ -23,6 +23,7 @@
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharshift.h"
 #include "qzynffshiftwidget.h"
+#include "qzynfuncview.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
 #include "viewsapp.h"
@@ -160,6 +161,16 @@ TEST(ShiftTool, DefaultToolAndShiftSmooth)
     // Unchecking Shift checks it again (the group's default).
     w.shift->shiftAction()->setChecked(false);
     EXPECT_TRUE(w.shift->shiftAction()->isChecked());
+    // Another tool of the group takes over, and gives back to Shift.
+    auto *view = w.function<QZYNFuncView>();
+    ASSERT_NE(view, nullptr);
+    view->zoomAction()->trigger();
+    EXPECT_FALSE(w.shift->shiftAction()->isChecked());
+    EXPECT_EQ(w.shift->mode(), QZYNffFuncCharTransform::ModeNone);
+    EXPECT_EQ(w.shift->activity(), 0);
+    view->zoomAction()->setChecked(false);
+    EXPECT_TRUE(w.shift->shiftAction()->isChecked());
+    EXPECT_EQ(w.shift->activity(), 0x1f);
 }
 
 TEST(ShiftTool, DragMovesTheSelectionAsOneUndoStep)
