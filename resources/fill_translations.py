@@ -1120,6 +1120,15 @@ TABLE = {
     '[ERROR] No printer selected.': ('[ERROR] Kein Drucker ausgewählt.', '[ERROR] プリンターが選択されていません。'),
     '[ERROR] Failed to start new page #%1.': ('[ERROR] Neue Seite #%1 konnte nicht begonnen werden.', '[ERROR] 新しいページ #%1 を開始できませんでした。'),
     "[ERROR] Don't know which font to print.": ('[ERROR] Unbekannt, welche Schrift gedruckt werden soll.', '[ERROR] 印刷するフォントが不明です。'),
+    'Move Left': ('Nach links', '左へ移動'),
+    'Move Right': ('Nach rechts', '右へ移動'),
+    'Hide %1': ('%1 ausblenden', '%1 を隠す'),
+    'Show Hidden Left': ('Ausgeblendete links zeigen', '隠したものを左に表示'),
+    'Show Hidden Right': ('Ausgeblendete rechts zeigen', '隠したものを右に表示'),
+    'Reset': ('Zurücksetzen', 'リセット'),
+    '%1 Side by Side Viewer - %2': ('%1 Vergleichsansicht - %2', '%1 並列ビューア - %2'),
+    'Code Ranges:': ('Codebereiche:', 'コード範囲:'),
+    'Code Set:': ('Codemenge:', 'コードセット:'),
 }
 
 # Contexts whose messages another tool owns.

@@ -5789,4 +5789,46 @@ ADH:</translation>
         <translation>get_kern_values_from_gpos() mit Fehlercode %1 fehlgeschlagen</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffCharCompFunction</name>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <translation>%1 ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Hidden Left</source>
+        <translation>Ausgeblendete links zeigen</translation>
+    </message>
+    <message>
+        <source>Show Hidden Right</source>
+        <translation>Ausgeblendete rechts zeigen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 Side by Side Viewer - %2</source>
+        <translation>%1 Vergleichsansicht - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharCompTool</name>
+    <message>
+        <source>Code Ranges:</source>
+        <translation>Codebereiche:</translation>
+    </message>
+    <message>
+        <source>Code Set:</source>
+        <translation>Codemenge:</translation>
+    </message>
+</context>
 </TS>

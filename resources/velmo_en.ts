@@ -5920,4 +5920,46 @@ ADH:</translation>
         <translation>get_kern_values_from_gpos() failed with error code %1</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffCharCompFunction</name>
+    <message>
+        <source>Move Left</source>
+        <translation>Move Left</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Move Right</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message>
+        <source>Show Hidden Left</source>
+        <translation>Show Hidden Left</translation>
+    </message>
+    <message>
+        <source>Show Hidden Right</source>
+        <translation>Show Hidden Right</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>%1 Side by Side Viewer - %2</source>
+        <translation>%1 Side by Side Viewer - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharCompTool</name>
+    <message>
+        <source>Code Ranges:</source>
+        <translation>Code Ranges:</translation>
+    </message>
+    <message>
+        <source>Code Set:</source>
+        <translation>Code Set:</translation>
+    </message>
+</context>
 </TS>

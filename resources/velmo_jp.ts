@@ -5733,4 +5733,46 @@ ADH:</translation>
         <translation>get_kern_values_from_gpos() がエラーコード %1 で失敗しました</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffCharCompFunction</name>
+    <message>
+        <source>Move Left</source>
+        <translation>左へ移動</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右へ移動</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <translation>%1 を隠す</translation>
+    </message>
+    <message>
+        <source>Show Hidden Left</source>
+        <translation>隠したものを左に表示</translation>
+    </message>
+    <message>
+        <source>Show Hidden Right</source>
+        <translation>隠したものを右に表示</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>%1 Side by Side Viewer - %2</source>
+        <translation>%1 並列ビューア - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharCompTool</name>
+    <message>
+        <source>Code Ranges:</source>
+        <translation>コード範囲:</translation>
+    </message>
+    <message>
+        <source>Code Set:</source>
+        <translation>コードセット:</translation>
+    </message>
+</context>
 </TS>

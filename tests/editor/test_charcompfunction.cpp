@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTranslator>
 
 #include "characterfixture.h"
 #include "qttesthelpers.h"
@@ -153,4 +154,21 @@ TEST(CharCompFunction, NoOpenFileGivesAnEmptyText)
     QTest::keyClick(tool.m_coderange_combo->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(f->sliderCode(), -1);
     EXPECT_EQ(tool.m_gid_scroll->maximum(), 0);
+}
+
+TEST(CharCompFunction, TranslatedFormAndTitleButEnglishCodeSets)
+{
+    QTranslator de;
+    ASSERT_TRUE(de.load(":/velmo_de"));
+    QCoreApplication::installTranslator(&de);
+    {
+        Fixture t;
+        EXPECT_EQ(t.tool->m_coderange_label->text(), "Codebereiche:");
+        EXPECT_EQ(t.tool->m_codeset_label->text(), "Codemenge:");
+        EXPECT_TRUE(t.tool->windowTitle().contains(" Vergleichsansicht - "));
+        // The descriptions of the code sets were made before any translation.
+        EXPECT_EQ(t.tool->m_codeset_combo->itemText(0), "codes mapped in any font");
+        EXPECT_EQ(t.tool->m_codeset_combo->itemText(1), "codes mapped in all fonts");
+    }
+    QCoreApplication::removeTranslator(&de);
 }
