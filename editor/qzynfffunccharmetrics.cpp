@@ -53,6 +53,7 @@ QZYNffFuncCharMetrics::QZYNffFuncCharMetrics(QZYNffCharacterItem *item, QZYNGrap
         action->setChecked(true);
     }
     init_parameter(current);
+    init_parameter(m_glyph);
 }
 
 QZYNffFuncCharMetrics::~QZYNffFuncCharMetrics() = default;
@@ -91,16 +92,13 @@ void QZYNffFuncCharMetrics::getItemParameter(P &p) const
 
 int QZYNffFuncCharMetrics::checkP() const
 {
-    P glyph;
-    getItemParameter(glyph);
-    return PEqual(glyph, current) ? 0 : 1;
+    return PEqual(m_glyph, current) ? 0 : 1;
 }
 
 void QZYNffFuncCharMetrics::updateCharacterFunction()
 {
-    P glyph;
-    getItemParameter(glyph);
-    setParameterValue(glyph);
+    getItemParameter(m_glyph);
+    setParameterValue(m_glyph);
 }
 
 QZYNOutline *QZYNffFuncCharMetrics::editOutline(QZYNOutline *outline)

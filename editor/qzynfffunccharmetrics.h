@@ -47,4 +47,9 @@ signals:
 public slots:
     void setParameter(const QZYNffFuncCharMetricsParameter &p);
     void updateActivities() override;
+
+private:
+    // The glyph's metrics as of the item's last change (every change of the
+    // glyph reaches the function as one).
+    P m_glyph;
 };
