@@ -12,4 +12,8 @@ extern "C" {
 // The contour header is not touched. Always 0.
 int32_t deleteanchor(int32_t *zqtot, int16_t *k, float *x, float *y);
 
+// The points deleteanchor removes: implied[m] becomes 1 for each of them,
+// 0 for the others (zqtot entries); the number of them.
+int32_t impliedanchors(int32_t zqtot, const int16_t *k, const float *x, const float *y, uint8_t *implied);
+
 } // extern "C"

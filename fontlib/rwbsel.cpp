@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "rwbdata.h"
+#include "deletepoints.h"
 #include "rwbint.h"
 #include "zynmalloc.h"
 
@@ -340,10 +342,24 @@ int32_t rwb_fixup_glyf_format(rwb_data *prwb)
     prwb->thig = std::round(prwb->thig);
     prwb->tsb = std::round(prwb->tsb);
     if (!rwb_is_sc(prwb)) {
-        for (int32_t i = 0; i < prwb->zqtot; ++i) {
+        // Mended: an on-curve point exactly between two off-curve points of
+        // a quadratic outline is implied ('glyf' does not store it). Rounded
+        // on its own, a point at half units became a stored point half a
+        // unit off the curve; it stays the middle of its rounded neighbours,
+        // so that writing leaves it out again (the rule of deleteanchor).
+        const int32_t n = prwb->zqtot;
+        std::vector<uint8_t> implied(size_t(std::max(n, 0)), 0);
+        const bool anyImplied = rwb_kxytype(prwb) == RWBS_KXY_QQ && prwb->k && n > 0 &&
+                                impliedanchors(n, prwb->k, prwb->x, prwb->y, implied.data()) > 0;
+        for (int32_t i = 0; i < n; ++i) {
             prwb->x[i] = rwb_nintf(prwb->x[i] + s);
             prwb->y[i] = rwb_nintf(prwb->y[i]);
         }
+        for (int32_t m = 1; anyImplied && m + 1 < n; ++m)
+            if (implied[size_t(m)]) {
+                prwb->x[m] = (prwb->x[m - 1] + prwb->x[m + 1]) / 2;
+                prwb->y[m] = (prwb->y[m - 1] + prwb->y[m + 1]) / 2;
+            }
     }
     return 0;
 }

@@ -385,15 +385,10 @@ TEST(CharMetrics, LsbTypedAndSavedReadByFontTools)
         EXPECT_EQ(hmtxOf(p, "B"), std::to_string(aw + 14) + " " + std::to_string(lsb + 14)) << file;
         const FontGlyph after = toolGlyph(p, gid);
         ASSERT_EQ(after.x.size(), before.x.size()) << file;
-        // The glyph's points, 14 units further right: exactly, but for the
-        // implied on-curve midpoints at half units of a quadratic glyph,
-        // which the glyph store writes as points of their own on whole
-        // units (so half a unit off) whenever it writes an edited glyph.
+        // Exactly the glyph's points, 14 units further right.
         for (size_t i = 0; i < before.x.size(); ++i) {
-            const bool half = before.x[i] != std::floor(before.x[i]) || before.y[i] != std::floor(before.y[i]);
-            const double tolerance = half ? 0.5 + 1.0 / 64 : 1.0 / 64;
-            EXPECT_NEAR(after.x[i], before.x[i] + 14, tolerance) << file << " " << i;
-            EXPECT_NEAR(after.y[i], before.y[i], tolerance) << file << " " << i;
+            EXPECT_NEAR(after.x[i], before.x[i] + 14, 1.0 / 64) << file << " " << i;
+            EXPECT_NEAR(after.y[i], before.y[i], 1.0 / 64) << file << " " << i;
         }
         EXPECT_EQ(glyphDiff(original, p), std::vector<std::string>{"B"}) << file;
     }

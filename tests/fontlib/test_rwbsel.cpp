@@ -312,4 +312,46 @@ TEST(RwbSel, FixupGlyfPutsTheOriginAtZero)
     EXPECT_EQ(rwb_fixup_extern(nullptr, 2), RWBS_NO_RWB_DATA);
 }
 
+TEST(RwbSel, FixupGlyfKeepsImpliedPointsImplied)
+{
+    // A quadratic contour: on, off, implied on (the exact middle, at half
+    // units), off, on; a point near a middle, one between an on-curve and
+    // an off-curve point, and a contour starting off-curve.
+    const std::vector<Pt> pts = {{0.f, 0.f, 12},     {101.f, 0.f, 14},  {150.5f, 50.5f, 13}, {200.f, 101.f, 14},
+                                 {200.f, 200.f, 13}, {150.5f, 250.f, 13}, {100.f, 300.f, 14}, {50.4f, 300.4f, 13},
+                                 {0.f, 301.f, 14},   {0.f, 0.f, 13},    {301.f, 0.f, 12},   {400.5f, 0.5f, 13},
+                                 {500.f, 1.f, 14},   {500.f, 100.f, 13}, {301.f, 0.f, 14}};
+    struct Case
+    {
+        int32_t kind;
+        bool implied;
+    };
+    for (const Case c : {Case{RWBS_KXY_QQ, true}, Case{RWBS_KXY_BE, false}}) {
+        Buf b;
+        setPoints(b.p, pts);
+        rwb_set_kxytype(b.p, c.kind);
+        rwb_copy_header_hv(b.p, 1, 600., 0., 1000., 0.);
+        ASSERT_EQ(rwb_fixup_extern(b.p, 2), 0);
+        const float *x = b.p->x, *y = b.p->y;
+        // The implied middle stays the middle: 'glyf' leaves it out.
+        EXPECT_EQ(x[2], c.implied ? 150.5f : 151.f) << c.kind;
+        EXPECT_EQ(y[2], c.implied ? 50.5f : 51.f) << c.kind;
+        // Points of their own are rounded as before.
+        EXPECT_EQ(x[5], 151.f) << c.kind;
+        EXPECT_EQ(x[7], 50.f) << c.kind;
+        EXPECT_EQ(y[7], 300.f) << c.kind;
+        // Between the off-curve start of a contour and an off-curve point.
+        EXPECT_EQ(x[11], c.implied ? 400.5f : 401.f) << c.kind;
+        EXPECT_EQ(y[11], c.implied ? 0.5f : 1.f) << c.kind;
+        for (int i : {0, 1, 3, 4, 6, 8, 10, 12, 13})
+            EXPECT_EQ(x[i], std::round(pts[size_t(i)].x)) << c.kind << " " << i;
+        if (c.implied) {
+            // Written: the implied point is left out, the others stay.
+            const int32_t before = rwb_zqtot(b.p);
+            ASSERT_EQ(rwb_delete_qq_anchor(b.p), 0);
+            EXPECT_EQ(rwb_zqtot(b.p), before - 2);
+        }
+    }
+}
+
 }  // namespace
