@@ -1492,7 +1492,7 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
         const char *n = targetFontNode->gid2name(targetGlyph);
         name = n ? QByteArray(n) : QByteArray();
     } else if (!(targetType & 4)) {
-        name = "GID" + QByteArray::number(targetCount + unsigned(carried)); // made exact below
+        name = "GID"; // its index follows once the components are in
     } else if (targetCount > 0) {
         bool ok = false;
         const uint32_t cid = QZYN::name2cid(targetList.listValue(targetCount - 1, "id"), &ok);

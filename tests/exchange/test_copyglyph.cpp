@@ -178,6 +178,27 @@ TEST_F(ZEROzezCopyGlyph, CompositeArrivesWithItsComponents)
               toolsInt(saved, "(f['maxp'].recalc(f), f['maxp'].maxComponentElements)[1]"));
 }
 
+// A composite replacing a glyph of another font: its components are
+// appended, the replaced glyph keeps its place and name and becomes the
+// composite of the new glyphs.
+TEST_F(ZEROzezCopyGlyph, CompositeReplacesAGlyph)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-replace.ttf");
+    const int composite = glyphId(bold, "Acircumflex"), b = glyphId(plain, "B");
+    QZYNffOTF from(QString::fromStdString(bold), 0), to(QString::fromStdString(plain), 0);
+    const int old = glyphCount(to);
+    EXPECT_EQ(copyGlyph(from, to, unsigned(composite), unsigned(b), 0, true, true), QString());
+    ASSERT_EQ(glyphCount(to), old + 2);
+    const std::string saved = save(to, "copy-replace-saved.ttf");
+    const Copied c = copied(bold, composite, saved, b, 0);
+    EXPECT_EQ(c.name, "B");
+    EXPECT_EQ(c.components, (std::vector<int>{old, old + 1}));
+    EXPECT_TRUE(c.same);
+    EXPECT_EQ(c.advance, c.sourceAdvance);
+    EXPECT_EQ(mapped(saved, 'B').at(std::make_tuple(3, 1, 4)), b);
+}
+
 // A composite four levels deep: every component copy (one used twice is
 // copied twice) lands before its composite, each appended glyph named by
 // its index; the decomposed outline is the source's.
