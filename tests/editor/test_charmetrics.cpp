@@ -3,7 +3,9 @@
 // right or bottom one; side bearings moving the advance), the values the
 // metric tables cannot hold refused, the rows and the title the record
 // shows; in the glyph editor window on DejaVuSans 'A' a typed advance as one
-// undo step "Character Metrics"; and through the real save path a left
+// undo step "Character Metrics", on Noto Sans CJK a typed advance height
+// shared between top and bottom side bearing and 'vmtx' following; and
+// through the real save path a left
 // side bearing typed 14 larger, read back by fontTools in DejaVuSans.ttf and
 // FreeSerif.otf (that glyph's advance and outline moved, every other glyph
 // the same) and checked by ots-sanitize.
@@ -79,9 +81,9 @@ template <class T> T *function(VelmoCharacterMainWindow &w)
 
 struct Window
 {
-    Window(const QString &path, unsigned gid)
+    Window(const QString &path, unsigned gid, int access = 3)
     {
-        captureOut([&] { font.reset(new QZYNffOTF(path, 3)); });
+        captureOut([&] { font.reset(new QZYNffOTF(path, access)); });
         w.reset(new VelmoCharacterMainWindow);
         captureOut([&] {
             w->setFontInfo(font.get(), 0);
@@ -353,6 +355,45 @@ TEST(CharMetrics, DejaVuSansAdvanceTypedIsOneUndoStep)
     captureOut([&] { w.w->setCharInfo(37); });
     EXPECT_NE(w.metrics->parameter().advanceWidth, 1401);
     EXPECT_EQ(w.panel->ui.m_adw_edit->text(), QString::number(int(w.metrics->parameter().advanceWidth)));
+}
+
+TEST(CharMetrics, NotoSansCJKVerticalMetrics)
+{
+    isolateSettings();
+    // The installed collection, read only: the edit stays in memory.
+    const std::string path = fontPath("NotoSansCJK-Regular.ttc");
+    // The glyph of U+4E00 and its 'vmtx' entry, from fontTools.
+    const std::string out = tempDir() + "/metrics-cjk.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() +
+                         " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1], fontNumber=0); "
+                         "n=f.getBestCmap()[0x4E00]; print(f.getGlyphID(n), *f['vmtx'][n])\" '" +
+                         path + "' > '" + out + "'"),
+              0);
+    std::istringstream v(readFile(out));
+    unsigned gid = 0;
+    int adh = 0, tsb = 0;
+    v >> gid >> adh >> tsb;
+    ASSERT_GT(adh, 0);
+    Window w(QString::fromStdString(path), gid, 0);
+    ASSERT_NE(w.panel, nullptr);
+    const P start = w.metrics->parameter();
+    EXPECT_EQ(start.vertical, 1);
+    EXPECT_EQ(start.advanceHeight, adh);
+    EXPECT_EQ(start.tsb, tsb);
+    EXPECT_FALSE(w.panel->ui.m_tsb_edit->isHidden());
+    EXPECT_EQ(w.panel->ui.m_adh_edit->text(), QString::number(adh));
+    // Two units more height: one to each side.
+    w.typeIn(&Ui_QZYNffCharMetricsSetup::m_adh_edit, adh + 2);
+    EXPECT_EQ(w.undoSteps(), 1);
+    const P now = w.metrics->parameter();
+    EXPECT_EQ(now.advanceHeight, adh + 2);
+    EXPECT_EQ(now.tsb, tsb + 1);
+    EXPECT_EQ(now.bsb, start.bsb + 1);
+    EXPECT_EQ(now.advanceWidth, start.advanceWidth);
+    double t = 0, b = 0;
+    w.font->loadMetrics(0, gid, nullptr, nullptr, &t, &b, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(t, tsb + 1) << "'vmtx' follows";
+    EXPECT_EQ(b, start.bsb + 1);
 }
 
 TEST(CharMetrics, LsbTypedAndSavedReadByFontTools)
