@@ -60,14 +60,14 @@ inline std::map<unsigned, unsigned> toolCmap(const std::string &name, int number
     return full.empty() ? bmp : full;
 }
 
-// fontTools' name, box and metrics of a glyph (glyph_metrics.py), split:
+// fontTools' name, box and metrics of a glyph (glyph_record.py), split:
 // name xMin yMin xMax yMax lsb advanceWidth tsb advanceHeight.
 inline QStringList toolMetrics(const std::string &font, int number, unsigned gid)
 {
     const std::string path = velmotest::fontPath(font);
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_metrics.py";
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_record.py";
     std::string text;
-    EXPECT_TRUE(velmotest::cachedCommandOutput("glyph_metrics-" + font + "-" + std::to_string(number) + "-" +
+    EXPECT_TRUE(velmotest::cachedCommandOutput("glyph_record-" + font + "-" + std::to_string(number) + "-" +
                                                    std::to_string(gid) + ".txt",
                                                velmotest::fontToolsPython() + " '" + script + "' '" + path + "' " +
                                                    std::to_string(number) + " " + std::to_string(gid),
