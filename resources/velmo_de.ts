@@ -307,6 +307,46 @@
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences ...</source>
+        <translation>&amp;Einstellungen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Messages ...</source>
+        <translation>&amp;Meldungen ...</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d ...</source>
+        <translation>&amp;Zwischenablage ...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Foreground Character</source>
+        <translation>Vordergrundzeichen</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Anzeigeoptionen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>Character Metrics</source>
+        <translation>Zeichenmetriken</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5829,6 +5869,186 @@ ADH:</translation>
     <message>
         <source>Code Set:</source>
         <translation>Codemenge:</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncMainWindowTitleSetup</name>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Glyphen-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFrgCharSetup</name>
+    <message>
+        <source>Display Options</source>
+        <translation>Anzeigeoptionen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Punktnummern</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>Konturnummern</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Grundlinie</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>Winding-Füllung</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>Wendepunkte</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>Flache Kurven</translation>
+    </message>
+    <message>
+        <source>V-Stems</source>
+        <translation>V-Stämme</translation>
+    </message>
+    <message>
+        <source>H-Stems</source>
+        <translation>H-Stämme</translation>
+    </message>
+    <message>
+        <source>D-Stems</source>
+        <translation>D-Stämme</translation>
+    </message>
+    <message>
+        <source>C-Stems</source>
+        <translation>C-Stämme</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>V-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>H-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>G-Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>Zielbild</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>Zielkontur</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>2. Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharMetricsSetup</name>
+    <message>
+        <source>Character Metrics</source>
+        <translation>Zeichenmetriken</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Begrenzungsrahmen</translation>
+    </message>
+    <message>
+        <source>minimum x: </source>
+        <translation>minimales x: </translation>
+    </message>
+    <message>
+        <source>minimum y: </source>
+        <translation>minimales y: </translation>
+    </message>
+    <message>
+        <source>maximum x: </source>
+        <translation>maximales x: </translation>
+    </message>
+    <message>
+        <source>maximum y: </source>
+        <translation>maximales y: </translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>Metriken</translation>
+    </message>
+    <message>
+        <source>left side bearing: </source>
+        <translation>linker Rand: </translation>
+    </message>
+    <message>
+        <source>advance width: </source>
+        <translation>Dickte: </translation>
+    </message>
+    <message>
+        <source>right side bearing:</source>
+        <translation>rechter Rand:</translation>
+    </message>
+    <message>
+        <source>top side bearing: </source>
+        <translation>oberer Rand: </translation>
+    </message>
+    <message>
+        <source>advance height: </source>
+        <translation>Vorschubhöhe: </translation>
+    </message>
+    <message>
+        <source>bottom side bearing:</source>
+        <translation>unterer Rand:</translation>
+    </message>
+    <message>
+        <source>Execute Metrics Editor</source>
+        <translation>Metriken anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharMetricsParamWidget</name>
+    <message>
+        <source>Bounding Box (%1 points, %2 contours)</source>
+        <translation>Begrenzungsrahmen (%1 Punkte, %2 Konturen)</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,46 @@
         <source>Tools</source>
         <translation>Tools</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences ...</source>
+        <translation>Pre&amp;ferences ...</translation>
+    </message>
+    <message>
+        <source>&amp;Messages ...</source>
+        <translation>&amp;Messages ...</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d ...</source>
+        <translation>Clipboar&amp;d ...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Foreground Character</source>
+        <translation>Foreground Character</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Display Options</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Print ...</translation>
+    </message>
+    <message>
+        <source>Character Metrics</source>
+        <translation>Character Metrics</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5960,6 +6000,186 @@ ADH:</translation>
     <message>
         <source>Code Set:</source>
         <translation>Code Set:</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncMainWindowTitleSetup</name>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Glyph Editor</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFrgCharSetup</name>
+    <message>
+        <source>Display Options</source>
+        <translation>Display Options</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Point Indices</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>Contour Indices</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Baseline</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>Winding Fill</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>Inflections</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>Flat Curves</translation>
+    </message>
+    <message>
+        <source>V-Stems</source>
+        <translation>V-Stems</translation>
+    </message>
+    <message>
+        <source>H-Stems</source>
+        <translation>H-Stems</translation>
+    </message>
+    <message>
+        <source>D-Stems</source>
+        <translation>D-Stems</translation>
+    </message>
+    <message>
+        <source>C-Stems</source>
+        <translation>C-Stems</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>V-Guidelines</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>H-Guidelines</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>G-Guidelines</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>Target Image</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>Target Outline</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>2nd Options</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharMetricsSetup</name>
+    <message>
+        <source>Character Metrics</source>
+        <translation>Character Metrics</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Bounding Box</translation>
+    </message>
+    <message>
+        <source>minimum x: </source>
+        <translation>minimum x: </translation>
+    </message>
+    <message>
+        <source>minimum y: </source>
+        <translation>minimum y: </translation>
+    </message>
+    <message>
+        <source>maximum x: </source>
+        <translation>maximum x: </translation>
+    </message>
+    <message>
+        <source>maximum y: </source>
+        <translation>maximum y: </translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>Metrics Editor</translation>
+    </message>
+    <message>
+        <source>left side bearing: </source>
+        <translation>left side bearing: </translation>
+    </message>
+    <message>
+        <source>advance width: </source>
+        <translation>advance width: </translation>
+    </message>
+    <message>
+        <source>right side bearing:</source>
+        <translation>right side bearing:</translation>
+    </message>
+    <message>
+        <source>top side bearing: </source>
+        <translation>top side bearing: </translation>
+    </message>
+    <message>
+        <source>advance height: </source>
+        <translation>advance height: </translation>
+    </message>
+    <message>
+        <source>bottom side bearing:</source>
+        <translation>bottom side bearing:</translation>
+    </message>
+    <message>
+        <source>Execute Metrics Editor</source>
+        <translation>Execute Metrics Editor</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharMetricsParamWidget</name>
+    <message>
+        <source>Bounding Box (%1 points, %2 contours)</source>
+        <translation>Bounding Box (%1 points, %2 contours)</translation>
     </message>
 </context>
 </TS>

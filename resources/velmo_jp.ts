@@ -307,6 +307,46 @@
         <source>Tools</source>
         <translation>ツール</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences ...</source>
+        <translation>環境設定(&amp;F) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Messages ...</source>
+        <translation>メッセージ(&amp;M) ...</translation>
+    </message>
+    <message>
+        <source>Clipboar&amp;d ...</source>
+        <translation>クリップボード(&amp;D) ...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Foreground Character</source>
+        <translation>前景文字</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>表示オプション</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>印刷(&amp;P) ...</translation>
+    </message>
+    <message>
+        <source>Character Metrics</source>
+        <translation>文字メトリクス</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5773,6 +5813,186 @@ ADH:</translation>
     <message>
         <source>Code Set:</source>
         <translation>コードセット:</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncMainWindowTitleSetup</name>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>グリフエディタ</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFrgCharSetup</name>
+    <message>
+        <source>Display Options</source>
+        <translation>表示オプション</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>点番号</translation>
+    </message>
+    <message>
+        <source>Contour Indices</source>
+        <translation>輪郭番号</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Winding Fill</source>
+        <translation>ワインディング塗り</translation>
+    </message>
+    <message>
+        <source>Inflections</source>
+        <translation>変曲点</translation>
+    </message>
+    <message>
+        <source>Flat Curves</source>
+        <translation>平坦な曲線</translation>
+    </message>
+    <message>
+        <source>V-Stems</source>
+        <translation>Vステム</translation>
+    </message>
+    <message>
+        <source>H-Stems</source>
+        <translation>Hステム</translation>
+    </message>
+    <message>
+        <source>D-Stems</source>
+        <translation>Dステム</translation>
+    </message>
+    <message>
+        <source>C-Stems</source>
+        <translation>Cステム</translation>
+    </message>
+    <message>
+        <source>V-Guidelines</source>
+        <translation>Vガイドライン</translation>
+    </message>
+    <message>
+        <source>H-Guidelines</source>
+        <translation>Hガイドライン</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>G-Guidelines</source>
+        <translation>Gガイドライン</translation>
+    </message>
+    <message>
+        <source>Target Image</source>
+        <translation>ターゲット画像</translation>
+    </message>
+    <message>
+        <source>Target Outline</source>
+        <translation>ターゲット輪郭</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>2nd Options</source>
+        <translation>第2オプション</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharMetricsSetup</name>
+    <message>
+        <source>Character Metrics</source>
+        <translation>文字メトリクス</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>バウンディングボックス</translation>
+    </message>
+    <message>
+        <source>minimum x: </source>
+        <translation>最小 x: </translation>
+    </message>
+    <message>
+        <source>minimum y: </source>
+        <translation>最小 y: </translation>
+    </message>
+    <message>
+        <source>maximum x: </source>
+        <translation>最大 x: </translation>
+    </message>
+    <message>
+        <source>maximum y: </source>
+        <translation>最大 y: </translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>メトリクス</translation>
+    </message>
+    <message>
+        <source>left side bearing: </source>
+        <translation>左サイドベアリング: </translation>
+    </message>
+    <message>
+        <source>advance width: </source>
+        <translation>送り幅: </translation>
+    </message>
+    <message>
+        <source>right side bearing:</source>
+        <translation>右サイドベアリング:</translation>
+    </message>
+    <message>
+        <source>top side bearing: </source>
+        <translation>上サイドベアリング: </translation>
+    </message>
+    <message>
+        <source>advance height: </source>
+        <translation>送り高さ: </translation>
+    </message>
+    <message>
+        <source>bottom side bearing:</source>
+        <translation>下サイドベアリング:</translation>
+    </message>
+    <message>
+        <source>Execute Metrics Editor</source>
+        <translation>メトリクスを適用</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCharMetricsParamWidget</name>
+    <message>
+        <source>Bounding Box (%1 points, %2 contours)</source>
+        <translation>バウンディングボックス (%1 点, %2 輪郭)</translation>
     </message>
 </context>
 </TS>

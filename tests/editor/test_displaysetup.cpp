@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QToolBar>
+#include <QTranslator>
 #include <memory>
 #include <sys/stat.h>
 
@@ -64,7 +65,8 @@ struct Window
             w->setCharInfo(gid);
         });
         setup = function<QZYNffFuncCharSetup>(*w);
-        if (QDockWidget *dock = setup ? setup->findMainWindowSharedDock(w.get(), "Properties") : nullptr)
+        const QString properties = QCoreApplication::translate("FN", "Properties");
+        if (QDockWidget *dock = setup ? setup->findMainWindowSharedDock(w.get(), properties) : nullptr)
             panel = dock->findChild<QZYNffFrgCharSetupWidget *>();
     }
     QZYNffCharacterItem *item() const { return w->characterItem(); }
@@ -464,3 +466,48 @@ TEST(CharSetup, RemovedFunctionsTakeTheirPartsAway)
     captureOut([&] { w.w->setCharInfo(3); });
     EXPECT_EQ(w.w->windowTitle(), before);
 }
+
+TEST(CharSetup, GermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file;
+        const char *title, *dock, *menu, *print, *metrics, *panel;
+    };
+    const Case cases[] = {
+        {":/velmo_de", "Velmo Glyphen-Editor - setup-DejaVuSans.ttf - 36 - A", "Eigenschaften", "Anzeigeoptionen",
+         "&Drucken ...", "Begrenzungsrahmen (13 Punkte, 2 Konturen)", "V-St\u00e4mme"},
+        {":/velmo_jp", "Velmo \u30b0\u30ea\u30d5\u30a8\u30c7\u30a3\u30bf - setup-DejaVuSans.ttf - 36 - A",
+         "\u30d7\u30ed\u30d1\u30c6\u30a3", nullptr, "\u5370\u5237(&P) ...",
+         "\u30d0\u30a6\u30f3\u30c7\u30a3\u30f3\u30b0\u30dc\u30c3\u30af\u30b9 (13 \u70b9, 2 \u8f2a\u90ed)",
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        isolateSettings();
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file)) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        {
+            Window w(dejaVu());
+            ASSERT_NE(w.panel, nullptr);
+            EXPECT_EQ(w.w->windowTitle(), QString::fromUtf8(c.title)) << c.file;
+            QDockWidget *dock = w.setup->findMainWindowSharedDock(w.w.get(), QString::fromUtf8(c.dock));
+            ASSERT_NE(dock, nullptr) << c.file;
+            EXPECT_EQ(dock->windowTitle(), QString::fromUtf8(c.dock));
+            auto *print = function<QZYNffFuncPrint>(*w.w);
+            ASSERT_NE(print, nullptr);
+            EXPECT_EQ(print->printAction()->text(), QString::fromUtf8(c.print)) << c.file;
+            auto *metrics = dock->findChild<QZYNffCharMetricsParamWidget *>();
+            ASSERT_NE(metrics, nullptr);
+            EXPECT_EQ(metrics->ui.m_bbox_groupbox->title(), QString::fromUtf8(c.metrics)) << c.file;
+            if (c.menu) {
+                EXPECT_NE(w.menu({QCoreApplication::translate("FN", "&View"), QString::fromUtf8(c.menu)}), nullptr);
+            }
+            if (c.panel) {
+                EXPECT_EQ(w.panel->ui.m_stemV_checkbox->text(), QString::fromUtf8(c.panel));
+            }
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
+}
+
