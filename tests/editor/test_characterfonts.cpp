@@ -43,12 +43,12 @@ struct Metric
 };
 
 // The font values (units per em, ascent, descent, Windows descent) and the
-// metrics of every step-th glyph, as tests/tools/glyph_sweep_metrics.py writes them.
+// metrics of every step-th glyph, as tests/tools/glyph_metrics.py writes them.
 std::vector<Metric> toolMetrics(const std::string &path, int number, int step, double font[4])
 {
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_sweep_metrics.py";
-    const std::string key = "glyph_sweep_metrics-" + path.substr(path.rfind('/') + 1) + "-" +
-                            std::to_string(number) + "-" + std::to_string(step) + ".txt";
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_metrics.py";
+    const std::string key = "glyph_metrics-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(number) + "-" +
+                            std::to_string(step) + ".txt";
     std::string text;
     std::vector<Metric> out;
     EXPECT_TRUE(cachedCommandOutput(key,
