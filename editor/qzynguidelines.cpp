@@ -3,9 +3,13 @@
 // horizontal, vertical, grid and character lines.
 #include "qzynguidelines.h"
 
+#include <QImage>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRgba64>
+#include <QTransform>
 #include <QVector>
 #include <algorithm>
 #include <climits>
@@ -116,6 +120,153 @@ void gridPositions(QVector<double> &out, double o, double s, double e0, double e
     for (double i = 0; i < n; i += 1)
         out.append(o + (first + i) * step);
 }
+
+// Grid lines on a raster device, drawn as the pixel runs the raster
+// engine's line rasterizer lays for them, run by run instead of pixel by
+// pixel (a thousand lines across a view took it 20 ms): axis-parallel lines
+// of a cosmetic solid pen without antialiasing, in source-over at full
+// opacity, onto a 32-bit image, under a world transform that only scales
+// and shifts (the device transform the same, or shifted by whole pixels: a
+// widget in its window's buffer). The rasterizer takes device coordinates
+// in 26.6 fixed point by truncation, clamps a line's ends to one pixel
+// beyond the device, runs a capped line half a pixel beyond each end and
+// puts a line into the row (or column) its fixed-point position falls in;
+// lines crossing are blended twice. False (nothing drawn) where these do
+// not hold.
+class GridRuns
+{
+public:
+    GridRuns(QPainter *painter) : p(painter) {}
+
+    bool draw(const QVector<double> &ys, const QVector<double> &xs, double left, double right, double top,
+              double bottom)
+    {
+        if (!applies())
+            return false;
+        const QTransform &t = p->deviceTransform();
+        const QPointF lt = QPointF(left, top) * t, rb = QPointF(right, bottom) * t;
+        // Runs of at least a pixel: shorter lines take the rasterizer's other branches.
+        if (!std::isfinite(lt.x()) || !std::isfinite(lt.y()) || !std::isfinite(rb.x()) || !std::isfinite(rb.y()) ||
+            std::fabs(rb.x() - lt.x()) < 1 || std::fabs(rb.y() - lt.y()) < 1)
+            return false;
+        int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+        const bool across = run(lt.x(), rb.x(), w, c0, c1), down = run(lt.y(), rb.y(), h, r0, r1);
+        // The rows of the horizontal lines and the columns of the vertical ones.
+        QVector<int> rows, cols;
+        auto cells = [&](const QVector<double> &at, bool vertical, QVector<int> &out) {
+            for (double v : at) {
+                const QPointF d = (vertical ? QPointF(v, top) : QPointF(left, v)) * t;
+                const double u = vertical ? d.x() : d.y();
+                if (!std::isfinite(u))
+                    return false;
+                const int c = cell(u);
+                if (c >= 0 && c < (vertical ? w : h))
+                    out.append(c);
+            }
+            return true;
+        };
+        if (!cells(ys, false, rows) || !cells(xs, true, cols))
+            return false;
+        const QColor colour = p->pen().color();
+        p->save();
+        // Device pixels: the shift left is the buffer's own.
+        p->setWorldTransform(QTransform::fromTranslate(-shiftX, -shiftY));
+        p->setBrushOrigin(0, 0);
+        if (across)
+            for (int r : rows)
+                p->fillRect(QRect(c0, r, c1 - c0 + 1, 1), colour);
+        if (down && !cols.isEmpty())
+            drawColumns(cols, r0, r1, colour);
+        p->restore();
+        return true;
+    }
+
+private:
+    QPainter *p;
+    int w = 0, h = 0;
+    double shiftX = 0, shiftY = 0;
+    bool caps = false;
+
+    bool applies()
+    {
+        QPaintEngine *e = p->paintEngine();
+        const QImage *img = e ? dynamic_cast<const QImage *>(e->paintDevice()) : nullptr;
+        if (!e || e->type() != QPaintEngine::Raster || !img ||
+            (img->format() != QImage::Format_ARGB32_Premultiplied && img->format() != QImage::Format_RGB32))
+            return false;
+        const QPen &pen = p->pen();
+        if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || !pen.isCosmetic() ||
+            pen.widthF() > 1)
+            return false;
+        if (p->renderHints() & (QPainter::Antialiasing | QPainter::Qt4CompatiblePainting) || p->opacity() != 1 ||
+            p->compositionMode() != QPainter::CompositionMode_SourceOver || p->viewTransformEnabled())
+            return false;
+        // The device transform: the world transform and, for a widget
+        // painted into its window's buffer, a shift by whole pixels.
+        const QTransform &d = p->deviceTransform(), &wt = p->worldTransform();
+        if (d.type() > QTransform::TxScale || wt.type() > QTransform::TxScale || d.m11() != wt.m11() ||
+            d.m22() != wt.m22())
+            return false;
+        shiftX = std::round(d.dx() - wt.dx());
+        shiftY = std::round(d.dy() - wt.dy());
+        if (wt.dx() + shiftX != d.dx() || wt.dy() + shiftY != d.dy())
+            return false;
+        w = img->width();
+        h = img->height();
+        caps = pen.capStyle() != Qt::FlatCap;
+        return w > 0 && h > 0;
+    }
+
+    // The device pixel of a 26.6 position.
+    static int floor64(int f) { return f >= 0 ? f / 64 : -((-f + 63) / 64); }
+    // The pixel a line's position falls in, positions beyond the device
+    // kept beyond it (where the fixed point cannot overflow).
+    int cell(double v) const { return floor64(int(std::min(std::max(v, -2.0), std::max(w, h) + 3.0) * 64.)); }
+
+    // The pixels [a, b] of a run from u to v over a device side of n pixels
+    // (its ends clamped to -1 and n + 1), clipped to it; false when none are left.
+    bool run(double u, double v, int n, int &a, int &b) const
+    {
+        if (u > v)
+            std::swap(u, v);
+        u = std::max(u, -1.0);
+        v = std::min(v, n + 1.0);
+        if (u > v)
+            return false;
+        const int f0 = int(u * 64.), f1 = int(v * 64.);
+        if (caps) {
+            a = floor64(f0);
+            b = floor64(f1);
+        } else {
+            a = floor64(f0 + 32);
+            b = floor64(f1 + 32) - 1;
+        }
+        a = std::max(a, 0);
+        b = std::min(b, n - 1);
+        return a <= b;
+    }
+
+    // Lines of distinct columns as one row of the pen colour laid over the
+    // rows (its other pixels transparent); any column twice, line by line.
+    void drawColumns(QVector<int> cols, int r0, int r1, const QColor &colour)
+    {
+        std::sort(cols.begin(), cols.end());
+        if (std::adjacent_find(cols.begin(), cols.end()) != cols.end()) {
+            for (int c : cols)
+                p->fillRect(QRect(c, r0, 1, r1 - r0 + 1), colour);
+            return;
+        }
+        const int first = cols.front(), n = cols.back() - first + 1;
+        QImage row(n, 1, QImage::Format_ARGB32_Premultiplied);
+        row.fill(Qt::transparent);
+        const QRgb pixel = qPremultiply(colour.rgba64()).toArgb32();
+        QRgb *line = reinterpret_cast<QRgb *>(row.scanLine(0));
+        for (int c : cols)
+            line[c - first] = pixel;
+        p->setBrushOrigin(first, 0);
+        p->fillRect(QRect(first, r0, n, r1 - r0 + 1), QBrush(row));
+    }
+};
 
 } // namespace
 
@@ -365,6 +516,8 @@ void QZYNGuideLines::drawGrid(QPainter *painter, const QZYNCharTrans &trans, dou
     QVector<double> ys, xs;
     gridPositions(ys, oy, sy, bottom, top, dev.pixelY, shown ? dev.visible.top() : 1, shown ? dev.visible.bottom() : 0);
     gridPositions(xs, ox, sx, left, right, dev.pixelX, shown ? dev.visible.left() : 1, shown ? dev.visible.right() : 0);
+    if (GridRuns(painter).draw(ys, xs, left, right, top, bottom))
+        return;
     QVector<QLineF> lines;
     lines.reserve(ys.size() + xs.size());
     for (double y : ys)

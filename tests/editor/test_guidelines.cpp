@@ -3,14 +3,16 @@
 // and the box crossings; the lines drawn as recorded by a paint engine and
 // probed in renders: horizontal slots, vertical lines sheared by the italic
 // angle, the em square and frame, the grid by count and by distance with
-// spacings that are no loop counts, character lines of every kind; a PNG of
-// a FreeSerif glyph with every kind, a grid and an italic frame.
+// spacings that are no loop counts, the grid's pixel runs against the line
+// rasterizer, character lines of every kind; a PNG of a FreeSerif glyph with
+// every kind, a grid and an italic frame.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -535,6 +537,109 @@ TEST(GuideLines, GridByCountAndDistance)
     const QImage img = render(g, &QZYNGuideLines::drawGrid, t);
     for (int x = 0; x <= 400; ++x)
         EXPECT_EQ(columnInk(img, x), x % 20 == 0 ? 401 : 21) << x;
+}
+
+// A grid painted on a 32-bit image or a widget is laid out in pixel runs,
+// not handed to the line rasterizer line by line: the pixels are exactly
+// those of the rasterizer drawing the recorded lines, over a background of
+// every shade (blending shows there), for thin pens of every cap, colours
+// translucent and opaque, fine grids of one line per device pixel, coarse
+// ones and grids by count, views scaled, mirrored and shifted by fractions
+// of a pixel, and lines running out of the image.
+namespace {
+
+class GridWidget : public QWidget
+{
+public:
+    const QZYNGuideLines *grid = nullptr;
+    const std::vector<QLineF> *lines = nullptr;
+    QZYNCharTrans t;
+    QPen pen;
+    QTransform zoom;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(pen);
+        p.setWorldTransform(zoom);
+        if (grid)
+            draw(*grid, &QZYNGuideLines::drawGrid, &p, t);
+        else if (lines)
+            p.drawLines(lines->data(), int(lines->size()));
+    }
+};
+
+QImage shades(int w, int h, QImage::Format format)
+{
+    QImage img(w, h, format);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x + y) * 3) & 255));
+    return img;
+}
+
+} // namespace
+
+TEST(GuideLines, GridInPixelRunsAsTheLineRasterizerDrawsIt)
+{
+    const grid_data grids[] = {{1, 1, 1, 10, 10, 1, 0}, {1, 7, 13, 10, 10, 2, 0}, {2, 0, 0, 10, 10, 1, 0},
+                               {2, 0, 0, 33, 17, 2, 1}};
+    const double scales[] = {0.2, 0.37, 1.3};
+    const QTransform zooms[] = {QTransform(), QTransform(1.5, 0, 0, 1.5, -40.25, 3.6),
+                                QTransform(-1, 0, 0, 1, 400, 0), QTransform::fromTranslate(0.3, -0.7)};
+    const QColor colours[] = {QColor(0, 0, 255, 32), QColor(255, 192, 0, 60), QColor(20, 160, 40)};
+    const Qt::PenCapStyle caps[] = {Qt::SquareCap, Qt::FlatCap, Qt::RoundCap};
+    int cases = 0, differing = 0;
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32})
+        for (const grid_data &d : grids)
+            for (double scale : scales)
+                for (size_t z = 0; z < sizeof zooms / sizeof *zooms; ++z) {
+                    QZYNGuideLines g;
+                    g.setGridData(d);
+                    const QZYNCharTrans t = trans(scale);
+                    const std::vector<QLineF> lines = record(g, &QZYNGuideLines::drawGrid, t, Metrics(), zooms[z], 301, 233);
+                    const QColor &colour = colours[cases % 3];
+                    QPen pen(colour, cases % 4 == 3 ? 1 : 0, Qt::SolidLine, caps[cases % 3]);
+                    pen.setCosmetic(true);
+                    QImage want = shades(301, 233, format), got = want;
+                    {
+                        QPainter p(&want);
+                        p.setPen(pen);
+                        p.setWorldTransform(zooms[z]);
+                        p.drawLines(lines.data(), int(lines.size()));
+                    }
+                    {
+                        QPainter p(&got);
+                        p.setPen(pen);
+                        p.setWorldTransform(zooms[z]);
+                        draw(g, &QZYNGuideLines::drawGrid, &p, t);
+                    }
+                    ++cases;
+                    if (got != want && ++differing <= 3)
+                        ADD_FAILURE() << "format " << format << ", grid " << d.grid_method << " " << d.x_dist << " "
+                                      << d.x_num << ", scale " << scale << ", zoom " << z;
+                }
+    EXPECT_EQ(differing, 0) << cases;
+
+    // A widget painted into an image at an offset: its painter reaches the
+    // image shifted by whole pixels.
+    QZYNGuideLines g;
+    g.setGridData({1, 3, 3, 10, 10, 1, 0});
+    GridWidget w;
+    w.resize(260, 200);
+    w.t = trans(0.37);
+    w.pen = QPen(QColor(200, 0, 90, 77), 0);
+    w.zoom = QTransform(1.25, 0, 0, 1.25, 0.4, -9.3);
+    const std::vector<QLineF> lines = record(g, &QZYNGuideLines::drawGrid, w.t, Metrics(), w.zoom, 260, 200);
+    QImage want = shades(301, 233, QImage::Format_ARGB32_Premultiplied), got = want;
+    w.lines = &lines;
+    w.render(&want, QPoint(17, 11), QRegion(), QWidget::DrawChildren);
+    w.lines = nullptr;
+    w.grid = &g;
+    w.render(&got, QPoint(17, 11), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(got == want);
+    EXPECT_NE(want, shades(301, 233, QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(GuideLines, CharacterLinesOfEveryKind)
