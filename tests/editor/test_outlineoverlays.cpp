@@ -1,8 +1,8 @@
 // Outline analysis overlays: inflection and flat-curve marks of the three
 // kinds (at most 100), the stems the recogniser finds as the guide flags
 // choose them (straight and diagonal edges with their widths, curve stems
-// along the outline, the widths of curve extremes whatever the flags), on a
-// ring of known stems and on real glyphs; pixel probes of the stem colours
+// along the outline, the widths of curve extremes whatever the flags, no
+// stem of width 0), on a ring of known stems, a sliver and real glyphs; pixel probes of the stem colours
 // and a PNG of a FreeSerif glyph with points, control lines, selection,
 // stems, inflections and flat curves, and of its ZQ form with direction marks.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "qzynoutlinepath.h"
 #include "recordingdevice.h"
 #include "rwbdata.h"
+#include "stemfind.h"
 #include "testfonts.h"
 
 using namespace outlinetest;
@@ -300,6 +301,82 @@ TEST(OutlineOverlays, CurveStemsAndCurveExtremes)
         EXPECT_TRUE(std::fabs(l.line.dx()) < 1e-3 || std::fabs(l.line.dy()) < 1e-3);
     }
     EXPECT_FALSE(h.texts.empty());
+}
+
+namespace {
+
+// A sliver along a diagonal line: the line (0, 0) - (1000, 1000), a step
+// of `end` units across at the top, a ZQ curve back that comes within `mid`
+// of the line half way, and a step back. Its curve and line pair as a
+// diagonal curve stem whose width is the mean distance of the curve's
+// samples from the line's, rounded: 0 for a sliver under a unit wide.
+Points sliver(float end, float mid)
+{
+    Points p;
+    const float nx = float(1 / std::sqrt(2.0)), ny = -nx;
+    p.add(12, 0, 0);
+    p.add(13, 1000, 1000);
+    for (int i = 0; i <= 8; ++i) {
+        const float t = 1 - i / 8.f, d = end - (end - mid) * 4 * t * (1 - t);
+        p.add(i == 0 || i == 8 ? 13 : 14, 1000 * t + d * nx, 1000 * t + d * ny);
+    }
+    p.add(13, 0, 0);
+    return p;
+}
+
+// The stems the recogniser gives drawStems for a ZQ outline with "C-Stems"
+// (mode 1, on the copy with every contour turned to sense -1).
+std::vector<std::pair<int32_t, float>> recognisedStems(const QZYNOutline &o)
+{
+    rwb_data *c = rwb_dup(o.buffer());
+    EXPECT_TRUE(c && rwb_sel(c, 5) && rwb_sense_of_rotation(c, 1) == 0);
+    const int16_t mode = 1, limit = 500;
+    const int32_t n = rwb_zqtot(c);
+    const float body = float(rwb_kh(c, 15000));
+    std::vector<int32_t> nest(8, 0), colour(8, 0), types(4000), indices(16000), h(1000), v(1000);
+    std::vector<float> xy(32000), widths(4000);
+    for (int32_t i = 0; i < rwb_number_of_contours(c) && i < 8; ++i) {
+        uint16_t level = 0, word = 0;
+        rwb_contour_header(c, i, 0, nullptr, &level, &word, nullptr, nullptr);
+        nest[size_t(i)] = level;
+        colour[size_t(i)] = word;
+    }
+    int16_t count = 0, status = 0;
+    int32_t hn = 0, vn = 0;
+    lgestem1neu_(&mode, &n, nest.data(), colour.data(), c->k, c->x, c->y, &count, xy.data(), widths.data(),
+                 types.data(), indices.data(), &limit, &status, &body, &hn, h.data(), &vn, v.data());
+    rwb_free(&c);
+    std::vector<std::pair<int32_t, float>> out;
+    for (int i = 0; status == 0 && i < count; ++i)
+        out.push_back({types[size_t(i)], widths[size_t(i)]});
+    return out;
+}
+
+} // namespace
+
+TEST(OutlineOverlays, StemOfWidthZeroIsNotDrawn)
+{
+    const QColor curve = QZYNCharSettings().color(QZYNCharSettings::ColStemsG);
+    struct Case {
+        float end, mid, width;
+    } cases[] = {{0.6f, 0.35f, 0}, {6, 3.5f, 5}};
+    for (const Case &c : cases) {
+        std::unique_ptr<QZYNOutline> o(sliver(c.end, c.mid).make(Sorven));
+        const auto stems = recognisedStems(*o);
+        ASSERT_EQ(stems.size(), 1u) << c.end;
+        EXPECT_EQ(stems[0].first, 11) << "a diagonal curve stem";
+        EXPECT_EQ(stems[0].second, c.width);
+        for (int f : {int(C), C | H | V | D}) {
+            const velmotest::Recording r =
+                record([&](QPainter &p, QZYNCharTrans &t) { o->drawStems(&p, t, flags(f)); });
+            EXPECT_TRUE(r.colouredLines.empty());
+            EXPECT_TRUE(r.texts.empty()) << "a curve stem gets no number";
+            // Both edges along the outline, unless the width is 0.
+            EXPECT_EQ(r.paths.size(), c.width == 0 ? 0u : 2u) << c.end << " flags " << f;
+            for (const QColor &pc : r.pathColours)
+                EXPECT_EQ(pc, curve);
+        }
+    }
 }
 
 TEST(OutlineOverlays, StemColoursProbedAndPictures)
