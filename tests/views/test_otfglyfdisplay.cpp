@@ -609,3 +609,54 @@ TEST_F(OTFGlyfDisplayTest, ViewOptionsSettingsAndPrint)
     EXPECT_EQ(pdfPages(pdf), 1);
     renderShot(pdf, "otfglyfdisplay-print");
 }
+
+TEST_F(OTFGlyfDisplayTest, SubtableChangesAndFontSwitch)
+{
+    const QString path = copyFont("DejaVuSans.ttf", "dejavu-subtables.ttf");
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(path, 2)); });
+    const std::vector<ToolSubtable> tool = toolSubtables("DejaVuSans.ttf");
+    const unsigned bmp = subtableOf(tool, 3, 1, 4), mac = subtableOf(tool, 1, 0, 6);
+    OTFGlyfDisplay w;
+    w.show();
+    captureOut([&] { w.setOTF(f.get(), 0); });
+    QApplication::processEvents();
+    captureOut([&] { w.m_code_combo->setCurrentIndex(comboOfSubtable(w, bmp)); });
+    const QString chosen = w.m_code_combo->currentText();
+    const QString label = rowOf(w, mac)->label()->text(), other = rowOf(w, bmp)->label()->text();
+    // The Macintosh subtable's encoding changes: its row's label follows,
+    // the code combo is rebuilt and keeps the chosen subtable.
+    const QByteArray at = "/OTF/cmap/List#" + QByteArray::number(mac) + "/encodingID";
+    captureOut([&] { f->changeINumber(at.constData(), 1, true); });
+    QApplication::processEvents();
+    ASSERT_NE(rowOf(w, mac), nullptr);
+    EXPECT_NE(rowOf(w, mac)->label()->text(), label);
+    EXPECT_TRUE(rowOf(w, mac)->label()->text().startsWith(QString("(%1) ").arg(mac)));
+    EXPECT_EQ(rowOf(w, bmp)->label()->text(), other);
+    EXPECT_EQ(w.m_code_combo->currentText(), chosen);
+    EXPECT_TRUE(w.isCodeListMode());
+    // The code of 'A' typed, then the same code looked up in another font of
+    // a collection whose combo shows the same text.
+    QZYNffOTF &cjk = sharedFont("NotoSansCJK-Regular.ttc");
+    OTFGlyfDisplay v;
+    v.show();
+    captureOut([&] { v.setOTF(&cjk, 0); });
+    const std::vector<ToolSubtable> t0 = toolSubtables("NotoSansCJK-Regular.ttc", 0),
+                                    t2 = toolSubtables("NotoSansCJK-Regular.ttc", 2);
+    const unsigned full = subtableOf(t0, 3, 10, 12);
+    captureOut([&] { v.m_code_combo->setCurrentIndex(comboOfSubtable(v, full)); });
+    const QString text = v.m_code_combo->currentText();
+    typeInto(v.m_code_edit, "0x00004e00");
+    unsigned expect = 0;
+    for (const Mapping &m : t2[subtableOf(t2, 3, 10, 12)].mappings)
+        if (std::get<0>(m) == 0x4E00)
+            expect = std::get<2>(m);
+    captureOut([&] {
+        v.m_ttc_combo->setCurrentIndex(2);
+        emit v.m_ttc_combo->activated(2);
+    });
+    EXPECT_EQ(v.fontindex(), 2u);
+    EXPECT_EQ(v.m_code_combo->currentText(), text);
+    EXPECT_EQ(v.m_code_edit->text(), "0x00004e00");
+    EXPECT_EQ(v.GID(), int(expect));
+}
