@@ -347,6 +347,62 @@
         <source>Character Metrics</source>
         <translation>Zeichenmetriken</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>&amp;Dezimal</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal</source>
+        <translation>&amp;Hexadezimal</translation>
+    </message>
+    <message>
+        <source>&amp;Composite</source>
+        <translation>&amp;Zusammengesetzt</translation>
+    </message>
+    <message>
+        <source>Glyph Set</source>
+        <translation>Glyphensatz</translation>
+    </message>
+    <message>
+        <source>Character Number</source>
+        <translation>Zeichennummer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>N&amp;eu</translation>
+    </message>
+    <message>
+        <source>Select Points</source>
+        <translation>Punkte auswählen</translation>
+    </message>
+    <message>
+        <source>Select Contours</source>
+        <translation>Konturen auswählen</translation>
+    </message>
+    <message>
+        <source>Select Contour Groups</source>
+        <translation>Konturgruppen auswählen</translation>
+    </message>
+    <message>
+        <source>Select Character</source>
+        <translation>Zeichen auswählen</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6049,6 +6105,78 @@ ADH:</translation>
     <message>
         <source>Bounding Box (%1 points, %2 contours)</source>
         <translation>Begrenzungsrahmen (%1 Punkte, %2 Konturen)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharTransform</name>
+    <message>
+        <source>shift</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>scale intelligent</source>
+        <translation>intelligent skalieren</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>affine transformation</source>
+        <translation>affine Transformation</translation>
+    </message>
+    <message>
+        <source>matrix transformation</source>
+        <translation>Matrixtransformation</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffShiftSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>x&apos; = x + dx
+y&apos; = y + dy</source>
+        <translation>x&apos; = x + dx
+y&apos; = y + dy</translation>
+    </message>
+    <message>
+        <source>arrow shift base</source>
+        <translation>Pfeiltasten-Schrittweite</translation>
+    </message>
+    <message>
+        <source>paste &amp; shift dx</source>
+        <translation>Einfügen &amp; Verschieben dx</translation>
+    </message>
+    <message>
+        <source>paste &amp; shift dy</source>
+        <translation>Einfügen &amp; Verschieben dy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Execute Shift</source>
+        <translation>Verschieben ausführen</translation>
     </message>
 </context>
 </TS>

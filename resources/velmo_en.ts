@@ -347,6 +347,62 @@
         <source>Character Metrics</source>
         <translation>Character Metrics</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>&amp;Decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal</source>
+        <translation>&amp;Hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;Composite</source>
+        <translation>&amp;Composite</translation>
+    </message>
+    <message>
+        <source>Glyph Set</source>
+        <translation>Glyph Set</translation>
+    </message>
+    <message>
+        <source>Character Number</source>
+        <translation>Character Number</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>N&amp;ew</translation>
+    </message>
+    <message>
+        <source>Select Points</source>
+        <translation>Select Points</translation>
+    </message>
+    <message>
+        <source>Select Contours</source>
+        <translation>Select Contours</translation>
+    </message>
+    <message>
+        <source>Select Contour Groups</source>
+        <translation>Select Contour Groups</translation>
+    </message>
+    <message>
+        <source>Select Character</source>
+        <translation>Select Character</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6180,6 +6236,78 @@ ADH:</translation>
     <message>
         <source>Bounding Box (%1 points, %2 contours)</source>
         <translation>Bounding Box (%1 points, %2 contours)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharTransform</name>
+    <message>
+        <source>shift</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation>scale</translation>
+    </message>
+    <message>
+        <source>scale intelligent</source>
+        <translation>scale intelligent</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>rotate</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>mirror</translation>
+    </message>
+    <message>
+        <source>affine transformation</source>
+        <translation>affine transformation</translation>
+    </message>
+    <message>
+        <source>matrix transformation</source>
+        <translation>matrix transformation</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffShiftSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>x&apos; = x + dx
+y&apos; = y + dy</source>
+        <translation>x&apos; = x + dx
+y&apos; = y + dy</translation>
+    </message>
+    <message>
+        <source>arrow shift base</source>
+        <translation>arrow shift base</translation>
+    </message>
+    <message>
+        <source>paste &amp; shift dx</source>
+        <translation>paste &amp; shift dx</translation>
+    </message>
+    <message>
+        <source>paste &amp; shift dy</source>
+        <translation>paste &amp; shift dy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Execute Shift</source>
+        <translation>Execute Shift</translation>
     </message>
 </context>
 </TS>

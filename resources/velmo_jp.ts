@@ -347,6 +347,62 @@
         <source>Character Metrics</source>
         <translation>文字メトリクス</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>10進数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal</source>
+        <translation>16進数(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Composite</source>
+        <translation>複合(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Glyph Set</source>
+        <translation>グリフセット</translation>
+    </message>
+    <message>
+        <source>Character Number</source>
+        <translation>文字番号</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>リセット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>N&amp;ew</source>
+        <translation>新規(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Select Points</source>
+        <translation>点を選択</translation>
+    </message>
+    <message>
+        <source>Select Contours</source>
+        <translation>輪郭を選択</translation>
+    </message>
+    <message>
+        <source>Select Contour Groups</source>
+        <translation>輪郭グループを選択</translation>
+    </message>
+    <message>
+        <source>Select Character</source>
+        <translation>文字を選択</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべての選択を解除</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5993,6 +6049,78 @@ ADH:</translation>
     <message>
         <source>Bounding Box (%1 points, %2 contours)</source>
         <translation>バウンディングボックス (%1 点, %2 輪郭)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharTransform</name>
+    <message>
+        <source>shift</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation>拡大縮小</translation>
+    </message>
+    <message>
+        <source>scale intelligent</source>
+        <translation>インテリジェント拡大縮小</translation>
+    </message>
+    <message>
+        <source>rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>affine transformation</source>
+        <translation>アフィン変換</translation>
+    </message>
+    <message>
+        <source>matrix transformation</source>
+        <translation>行列変換</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffShiftSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>x&apos; = x + dx
+y&apos; = y + dy</source>
+        <translation>x&apos; = x + dx
+y&apos; = y + dy</translation>
+    </message>
+    <message>
+        <source>arrow shift base</source>
+        <translation>矢印キーの移動量</translation>
+    </message>
+    <message>
+        <source>paste &amp; shift dx</source>
+        <translation>貼り付けて移動 dx</translation>
+    </message>
+    <message>
+        <source>paste &amp; shift dy</source>
+        <translation>貼り付けて移動 dy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Execute Shift</source>
+        <translation>移動を実行</translation>
     </message>
 </context>
 </TS>

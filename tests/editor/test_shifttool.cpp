@@ -15,11 +15,13 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "glyphwindowfixture.h"
 #include "outlinefonts.h"
 #include "qzynactiongroup.h"
 #include "qzynfffunccharedit.h"
+#include "qzynfffunccharencoding.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharshift.h"
 #include "qzynffshiftwidget.h"
@@ -42,7 +44,7 @@ struct ShiftWindow : Window
     {
         shift = function<QZYNffFuncCharShift>();
         edit = function<QZYNffFuncCharEdit>();
-        QZYNToolBox *box = shift->findMainWindowToolBox(window.get(), "Tools");
+        QZYNToolBox *box = shift->findMainWindowToolBox(window.get(), QCoreApplication::translate("FN", "Tools"));
         form = box ? qobject_cast<QZYNffShiftWidget *>(box->actionWidget(shift->shiftAction())) : nullptr;
     }
     std::vector<QPointF> points() const
@@ -528,5 +530,39 @@ TEST(ShiftTool, DragAndArrowStepSavedAndReadBack)
         const std::vector<std::vector<std::string>> diff = glyphDiff(original, {w.path});
         ASSERT_EQ(diff.size(), 1u) << font;
         EXPECT_EQ(diff[0], std::vector<std::string>{"A"}) << font;
+    }
+}
+
+// The Shift page, the selection modes and the glyph number modes in German
+// and Japanese.
+TEST(ShiftTool, GermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *execute, *arrowBase, *points, *hexadecimal;
+    };
+    const Case cases[] = {
+        {":/velmo_de", "Verschieben ausf\u00fchren", "Pfeiltasten-Schrittweite", "Punkte ausw\u00e4hlen", "&Hexadezimal"},
+        {":/velmo_jp", "\u79fb\u52d5\u3092\u5b9f\u884c", "\u77e2\u5370\u30ad\u30fc\u306e\u79fb\u52d5\u91cf",
+         "\u70b9\u3092\u9078\u629e", "16\u9032\u6570(&H)"},
+    };
+    for (const Case &c : cases) {
+        isolateSettings();
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file)) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        {
+            ShiftWindow w("DejaVuSans.ttf");
+            ASSERT_NE(w.form, nullptr);
+            EXPECT_EQ(w.form->ui.m_exec_button->text(), QString::fromUtf8(c.execute)) << c.file;
+            EXPECT_EQ(w.form->ui.m_arrowbase_label->text(), QString::fromUtf8(c.arrowBase)) << c.file;
+            auto *select = w.function<QZYNffFuncCharSelect>();
+            ASSERT_NE(select, nullptr);
+            EXPECT_EQ(select->modeAction(1)->text(), QString::fromUtf8(c.points)) << c.file;
+            auto *encoding = w.function<QZYNffFuncCharEncoding>();
+            ASSERT_NE(encoding, nullptr);
+            EXPECT_EQ(encoding->hexadecimalAction()->text(), QString::fromUtf8(c.hexadecimal)) << c.file;
+        }
+        QCoreApplication::removeTranslator(&tr);
     }
 }
