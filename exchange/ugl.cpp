@@ -3094,8 +3094,8 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
         return;
     if (marks)
         (*marks)[index]++;
-    if (onPath[index] || level > TTGLYF_MAX_DEPTH) {
-        (onPath[index] ? t->cycle : t->deep) = true;
+    if (onPath[index]) {
+        t->cycle = true;
         return;
     }
     const uint8_t *b;
@@ -3106,6 +3106,12 @@ void walkComponents(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, std:
     if (nc >= 0) {
         t->contours += nc;
         t->points += SfntGetExtGlyphNumberOfPoints(b, l);
+        return;
+    }
+    // A composite below TTGLYF_MAX_DEPTH composite levels is not followed
+    // (as the drawing does; the simple glyphs at the last level count).
+    if (level > TTGLYF_MAX_DEPTH) {
+        t->deep = true;
         return;
     }
     if (level > t->depth)

@@ -126,3 +126,136 @@ TEST(UglComponents, RevertAfterAnEarlierRemoval)
     EXPECT_EQ(s.p->glyphs[2000].gid, 2010);
     EXPECT_EQ(uglIndexGlyphChanged(s.p, 2000, 0), -1);
 }
+
+namespace {
+
+// A 'glyf' and long 'loca' of n glyphs: glyph 0 empty, glyph i > 0 a
+// composite of the one glyph parts[i - 1], moved by (10, 0).
+struct GlyfBytes {
+    std::vector<uint8_t> glyf, loca;
+};
+
+void put16(std::vector<uint8_t> &v, uint32_t x)
+{
+    v.push_back((uint8_t)(x >> 8));
+    v.push_back((uint8_t)x);
+}
+
+void put32(std::vector<uint8_t> &v, uint32_t x)
+{
+    put16(v, x >> 16);
+    put16(v, x & 0xFFFF);
+}
+
+GlyfBytes composites(const std::vector<uint16_t> &parts)
+{
+    GlyfBytes b;
+    put32(b.loca, 0);
+    put32(b.loca, 0);
+    for (uint16_t part : parts) {
+        put16(b.glyf, 0xFFFF); // numberOfContours -1
+        for (int i = 0; i < 4; i++)
+            put16(b.glyf, 0);
+        put16(b.glyf, 0x0003); // ARG_1_AND_2_ARE_WORDS | ARGS_ARE_XY_VALUES
+        put16(b.glyf, part);
+        put16(b.glyf, 10);
+        put16(b.glyf, 0);
+        put16(b.glyf, 0); // padding to a multiple of four
+        put32(b.loca, (uint32_t)b.glyf.size());
+    }
+    return b;
+}
+
+int32_t insert(UGL *p, int32_t position, const GlyfBytes &b, int keep)
+{
+    return uglInsertGlyfData(p, position, b.glyf.data(), (uint32_t)b.glyf.size(), b.loca.data(),
+                             (uint32_t)b.loca.size(), 1, 2048, nullptr, 0, keep);
+}
+
+} // namespace
+
+// Kept component ids name the store's glyphs after the insertion as they
+// are; an id outside the store or naming an inserted glyph refuses the
+// whole insertion.
+TEST(UglComponents, KeptComponentIdsNameTheStoresGlyphs)
+{
+    Store s;
+    s.p = dejaVu();
+    ASSERT_TRUE(s.p);
+    const int32_t n = (int32_t)s.p->nglyphs;
+    const std::vector<int> aacute = components(s.p, 131);
+    ASSERT_EQ(aacute.size(), 2u);
+    // Aacute written stand-alone with its ids kept stays a composite.
+    int32_t index = 131;
+    uint8_t *g = nullptr, *loca = nullptr;
+    uint32_t gl = 0, ll = 0;
+    ASSERT_EQ(uglWriteGlyfData(s.p, 1, &index, UGL_WRITE_STANDALONE | UGL_WRITE_LONGLOCA | UGL_WRITE_KEEPCOMPONENTS,
+                               &g, &gl, &loca, &ll, nullptr, nullptr),
+              0);
+    ASSERT_GE(gl, 10u);
+    EXPECT_LT(SfntGetExtGlyphNumberOfContours(g, gl), 0);
+    GlyfBytes copy{std::vector<uint8_t>(g, g + gl), std::vector<uint8_t>(loca, loca + ll)};
+    free(g);
+    free(loca);
+    // Inserted at A's place, its first component would name itself.
+    EXPECT_EQ(insert(s.p, 36, copy, 1), 1);
+    EXPECT_EQ((int32_t)s.p->nglyphs, n);
+    EXPECT_EQ(components(s.p, 131), aacute);
+    // Appended, it uses A and the accent as they are.
+    ASSERT_EQ(insert(s.p, n, copy, 1), 0);
+    ASSERT_EQ((int32_t)s.p->nglyphs, n + 1);
+    EXPECT_EQ(components(s.p, n), aacute);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, n), 0);
+    // Ids at and above the count after the insertion are refused.
+    for (uint32_t id : {(uint32_t)n + 2, 0xFFFFu}) {
+        GlyfBytes far = composites({(uint16_t)id});
+        EXPECT_EQ(insert(s.p, n + 1, far, 1), 1) << id;
+        EXPECT_EQ((int32_t)s.p->nglyphs, n + 1);
+    }
+    // Two glyphs inserted (the empty one, then the composite) make the
+    // count n + 3, but glyphs n + 1 and n + 2 are the inserted ones.
+    EXPECT_EQ(insert(s.p, n + 1, composites({(uint16_t)(n + 2)}), 1), 1);
+    EXPECT_EQ(insert(s.p, n + 1, composites({(uint16_t)(n + 1)}), 1), 1);
+    ASSERT_EQ(insert(s.p, n + 1, composites({(uint16_t)n}), 1), 0);
+    EXPECT_EQ((int32_t)s.p->nglyphs, n + 3);
+    EXPECT_EQ(components(s.p, n + 2), (std::vector<int>{n}));
+    EXPECT_EQ(components(s.p, n), aacute);
+}
+
+// The component tree check: a finite tree up to TTGLYF_MAX_DEPTH levels,
+// a cycle, a deeper chain.
+TEST(UglComponents, ComponentTreeCheck)
+{
+    Store s;
+    s.p = dejaVu();
+    ASSERT_TRUE(s.p);
+    const int32_t n = (int32_t)s.p->nglyphs;
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, 131), 0); // Aacute
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, 36), 0);  // A, simple
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, -1), 0);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, n), 0);
+    // Inserted ids name the inserted glyphs: a chain of composites, glyph
+    // i of the bytes using glyph i - 1, down to the empty glyph 0.
+    std::vector<uint16_t> chain;
+    for (uint16_t i = 0; i < TTGLYF_MAX_DEPTH + 1; i++)
+        chain.push_back(i);
+    ASSERT_EQ(insert(s.p, n, composites(chain), 0), 0);
+    // Glyph n + k is k composite levels deep.
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, n + TTGLYF_MAX_DEPTH), 0);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, n + TTGLYF_MAX_DEPTH + 1), 2);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, n + 1), 0);
+    // The drawing follows the same limit.
+    rwb_data *o = rwb_alloc();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(uglIndexRwbDrawGlyph(s.p, n + TTGLYF_MAX_DEPTH, o), 0);
+    EXPECT_NE(uglIndexRwbDrawGlyph(s.p, n + TTGLYF_MAX_DEPTH + 1, o), 0);
+    rwb_free(&o);
+    // Two composites using each other, and one using itself.
+    const int32_t m = (int32_t)s.p->nglyphs;
+    ASSERT_EQ(insert(s.p, m, composites({2, 1, 3}), 0), 0);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, m + 1), 1);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, m + 2), 1);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, m + 3), 1);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, m), 0);
+    EXPECT_EQ(uglCheckGlyfComponents(s.p, 131), 0);
+}
