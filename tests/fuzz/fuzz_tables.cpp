@@ -442,6 +442,12 @@ void rUglGlyf(const uint8_t *p, uint32_t n, uint16_t param)
         uglLoadExtHVmtx(s, p, n & ~1u, p, n & ~1u);
         int32_t st[25], gi[25];
         uglStatistics(s, 0, st, gi);
+        // The bytes inserted again after the last glyph with their
+        // component ids kept (the glyph copy's paste), and every glyph's
+        // component tree checked.
+        uglInsertGlyfData(s, (int32_t)s->nglyphs, p + locaLen, n - locaLen, p, locaLen, 1, 1000, nullptr, 0, 1);
+        for (int32_t i = 0; i < (int32_t)s->nglyphs; i++)
+            uglCheckGlyfComponents(s, i);
         for (uint32_t flags : {0u, 1u, 4u}) {
             uint8_t *g = nullptr, *l = nullptr;
             uglIntExtGlyfData(s, flags, &g, nullptr, &l, nullptr, nullptr, nullptr);
