@@ -7,6 +7,7 @@
 
 #include "otffontdisplay.h"
 #include "otfglyfdisplay.h"
+#include "otflayoutdisplay.h"
 #include "qzynffbrowserwidget.h"
 #include "qzynffcharcomptool.h"
 #include "qzynfffile.h"
@@ -49,11 +50,12 @@ VelmoMainWindow::VelmoMainWindow()
     connect(m_glyphView, SIGNAL(triggered(bool)), this, SLOT(toolGlyphView()));
     connect(m_compView, SIGNAL(triggered(bool)), this, SLOT(toolCompView()));
     connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
+    connect(m_layoutView, SIGNAL(triggered(bool)), this, SLOT(toolLayoutView()));
     // The colour viewer's entry is made disabled and joins no menu.
     m_colorView->setEnabled(false);
     // The entries of windows the program does not have yet stay hidden and
     // unconnected until those windows exist.
-    for (QAction *a : {m_bitmapView, m_kerningView, m_layoutView, m_checkView, m_compareView, m_glyfCopy})
+    for (QAction *a : {m_bitmapView, m_kerningView, m_checkView, m_compareView, m_glyfCopy})
         a->setVisible(false);
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
 }
@@ -98,6 +100,14 @@ void VelmoMainWindow::toolCompView()
     auto *w = new QZYNffCharCompTool(this, Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+}
+
+void VelmoMainWindow::toolLayoutView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openLayoutView(file, fontIndex);
 }
 
 void VelmoMainWindow::toolGlyphEdit()
@@ -159,6 +169,18 @@ OTFGlyfDisplay *VelmoMainWindow::openGlyphView(QZYNffFile *file, unsigned fontIn
     connect(file, SIGNAL(destroyed()), w, SLOT(close()));
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    return w;
+}
+
+OTFLayoutDisplay *VelmoMainWindow::openLayoutView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    auto *w = new OTFLayoutDisplay(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setOTF(QZYNffOTF::OTFNode(file), fontIndex);
+    w->show();
+    connect(file, SIGNAL(destroyed()), w, SLOT(close()));
     return w;
 }
 

@@ -8,6 +8,7 @@
 
 class OTFFontDisplay;
 class OTFGlyfDisplay;
+class OTFLayoutDisplay;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -40,6 +41,7 @@ public:
     // (null for other files); each closes when the file node goes.
     OTFFontDisplay *openFontView(QZYNffFile *file, unsigned fontIndex);
     OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
+    OTFLayoutDisplay *openLayoutView(QZYNffFile *file, unsigned fontIndex);
     // A glyph editor window on a glyph of a font file (null for a file that
     // is no font or the font index NoIndex).
     QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
@@ -47,6 +49,7 @@ public:
 public slots:
     void toolFontView();
     void toolGlyphView();
+    void toolLayoutView();
     // A new side-by-side viewer, a top-level child of this window.
     void toolCompView();
     void toolGlyphEdit();

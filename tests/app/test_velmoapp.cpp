@@ -2022,7 +2022,8 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
                                 "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-", "Consistency Checker",
                                 "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
     // Only entries whose windows exist show.
-    EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "-", "Glyph Editor"}));
+    EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "'GPOS'/'GSUB' Table Viewer",
+                                  "-", "Glyph Editor"}));
     EXPECT_EQ(window()->colorViewAction()->text(), "Color Viewer");
     EXPECT_FALSE(window()->colorViewAction()->isEnabled());
     EXPECT_FALSE(tools->actions().contains(window()->colorViewAction()));
