@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "outlinefixture.h"
-#include "qzyneditor.h"
 #include "qzynfffile.h"
 #include "qzynfffont.h"
 #include "qzynffcharacter.h"
@@ -18,15 +17,6 @@
 #include "rwbdata.h"
 
 namespace charactertest {
-
-// The function of class T registered with an editor, or null.
-template <class T> T *editorFunction(QZYNEditor *editor)
-{
-    for (QZYNEditorFunction *f : editor ? editor->functions() : QList<QZYNEditorFunction *>())
-        if (auto *t = qobject_cast<T *>(f))
-            return t;
-    return nullptr;
-}
 
 class FakeFont : public QZYNffFile, public QZYNffFont
 {

@@ -48,13 +48,7 @@ struct Window
     }
     ~Window() { window.reset(); }
 
-    template <class F> F *function() const
-    {
-        for (QZYNEditorFunction *f : window->editor()->functions())
-            if (auto *x = qobject_cast<F *>(f))
-                return x;
-        return nullptr;
-    }
+    template <class F> F *function() const { return velmotest::editorFunction<F>(window->editor()); }
     QZYNffCharacterFunction *fn() const
     {
         return qobject_cast<QZYNffCharacterFunction *>(window->editor()->functions().at(1));

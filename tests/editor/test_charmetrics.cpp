@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "characterfixture.h"
+#include "editorharness.h"
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
 #include "qzynapplication.h"

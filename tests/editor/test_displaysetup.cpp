@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include "characterfixture.h"
+#include "editorharness.h"
 #include "modalanswers.h"
 #include "pdftext.h"
 #include "qttesthelpers.h"

@@ -13,9 +13,19 @@
 #include <functional>
 
 #include "qzyndockwidget.h"
+#include "qzyneditor.h"
 #include "qzyngraphicseditorfunction.h"
 
 namespace velmotest {
+
+// The function of class T registered with an editor, or null.
+template <class T> T *editorFunction(const QZYNEditor *editor)
+{
+    for (QZYNEditorFunction *f : editor ? editor->functions() : QList<QZYNEditorFunction *>())
+        if (auto *t = qobject_cast<T *>(f))
+            return t;
+    return nullptr;
+}
 
 // Placing harness: a checkable action "Harness Tool" (made in init(),
 // counted with the function's own reference when addRef) in the menu
