@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "gridfunction.h"
 #include "otffontdisplay.h"
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterscene.h"
@@ -104,6 +105,11 @@ QZYNEditorFunction *makeCharShift(QZYNffCharacterItem *item)
     return f;
 }
 
+QZYNEditorFunction *makeGrid(QZYNffCharacterItem *item)
+{
+    return new GridFunction(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -127,7 +133,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharEncoding", makeCharEncoding},
     {"QZYNffFuncCharFitInView", makeCharFitInView},
     {"QZYNffFuncCharMeasure", nullptr},
-    {"GridFunction", nullptr},
+    {"GridFunction", makeGrid},
     {"QZYNffFuncGuidelines", nullptr},
     {"QZYNffFuncCharAffineTransform", nullptr},
     {"QZYNffFuncCharItalic", nullptr},

@@ -324,6 +324,37 @@ def icon_printer(c):
         c.rect(11, y, 20, y, DARK)
 
 
+def icon_gridlines(c):
+    # A glyph box under a grid of thin lines.
+    for v in (4, 11, 18, 25):
+        c.rect(v, 3, v, 28, BLUE)
+        c.rect(3, v, 28, v, BLUE)
+    c.frame(8, 8, 21, 21, DARK, 2)
+
+
+def icon_horlines(c):
+    # Horizontal guidelines (ascender, baseline, descender) across a stem.
+    c.rect(13, 4, 18, 27, DARK)
+    for y, col in ((6, GREEN), (22, RED), (27, GREEN)):
+        c.rect(2, y, 29, y, col)
+
+
+def icon_ruler(c):
+    # A slanted ruler with its ticks and two end points.
+    c.line(5, 26, 26, 5, (255, 128, 0, 255), 3)
+    for i in range(1, 6):
+        x, y = 5 + i * 3.5, 26 - i * 3.5
+        c.line(x, y, x + 2, y + 2, DARK, 1)
+    c.disc(5, 26, 3, RED)
+    c.disc(26, 5, 3, RED)
+
+
+def icon_background(c):
+    # A grey glyph behind a dark one, slightly apart.
+    c.frame(4, 4, 20, 24, (170, 170, 170, 255), 3)
+    c.frame(11, 8, 27, 28, DARK, 3)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 
