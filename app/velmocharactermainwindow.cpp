@@ -8,11 +8,14 @@
 #include "qzynffcharacterscene.h"
 #include "qzynffcharset.h"
 #include "qzynfffontwidget.h"
+#include "qzynfffunccharaffinetransform.h"
+#include "qzynfffuncchardigitize.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
+#include "qzynfffunccharquickmode.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -110,6 +113,28 @@ QZYNEditorFunction *makeGrid(QZYNffCharacterItem *item)
     return new GridFunction(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharAffineTransform(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharAffineTransform(item, nullptr, nullptr);
+    f->QZYNffFuncCharTransform::init();
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeCharQuickMode(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharQuickMode(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeCharDigitize(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncCharDigitize(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -135,7 +160,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharMeasure", nullptr},
     {"GridFunction", makeGrid},
     {"QZYNffFuncGuidelines", nullptr},
-    {"QZYNffFuncCharAffineTransform", nullptr},
+    {"QZYNffFuncCharAffineTransform", makeCharAffineTransform},
     {"QZYNffFuncCharItalic", nullptr},
     {"QZYNffFuncCharFold", nullptr},
     {"QZYNffFuncCharHl", nullptr},
@@ -149,8 +174,8 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharMerge", nullptr},
     {"QZYNffFuncCharHinting", nullptr},
     {"QZYNffFuncCharReview", nullptr},
-    {"QZYNffFuncCharQuickMode", nullptr},
-    {"QZYNffFuncCharDigitize", nullptr},
+    {"QZYNffFuncCharQuickMode", makeCharQuickMode},
+    {"QZYNffFuncCharDigitize", makeCharDigitize},
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},

@@ -332,6 +332,71 @@ void QZYNffCharacterFunction::endEditOutline(QZYNOutline *outline)
     item->endEdit();
 }
 
+void QZYNffCharacterFunction::beginOutlineDrag(OutlineDrag &drag, QZYNOutline *outline) const
+{
+    drag = OutlineDrag();
+    drag.outline = outline;
+    if (!item)
+        return;
+    drag.gid = item->gid;
+    drag.file = item->fileNode.owner();
+    drag.fontIndex = item->fontIndex;
+    drag.undoCount = editor() ? editor()->undoStack().count(drag.gid) : 0;
+    drag.redoCount = editor() ? editor()->redoStack().count(drag.gid) : 0;
+}
+
+bool QZYNffCharacterFunction::outlineDragReplaced(const OutlineDrag &drag) const
+{
+    if (drag.lost || !item || item->gid != drag.gid || item->fileNode.owner() != drag.file ||
+        item->fontIndex != drag.fontIndex || item->glyphOutline != drag.outline)
+        return true;
+    // A new outline may take the place (and address) of the old one; every
+    // replacement of a glyph's outline passes through its undo or redo stack.
+    return editor() && (editor()->undoStack().count(drag.gid) != drag.undoCount ||
+                        editor()->redoStack().count(drag.gid) != drag.redoCount);
+}
+
+void QZYNffCharacterFunction::checkOutlineDrag(OutlineDrag &drag) const
+{
+    if (drag.outline && !drag.ownStep && outlineDragReplaced(drag))
+        drag.lost = true;
+}
+
+void QZYNffCharacterFunction::dropOutlineDrag(OutlineDrag &drag)
+{
+    if (drag.outline && editor()) {
+        QZYNUndoStack<unsigned> &undo = editor()->undoStack();
+        if (undo.count(drag.gid) == drag.undoCount)
+            undo.pop(drag.gid);
+        QZYNUndoStack<unsigned> &redo = editor()->redoStack();
+        if (redo.count(drag.gid) == drag.redoCount + 1)
+            redo.pop(drag.gid);
+    }
+    const bool open = drag.outline != nullptr;
+    drag = OutlineDrag();
+    undoPending = false;
+    if (open && item)
+        item->endEdit();
+}
+
+bool QZYNffCharacterFunction::continueOutlineDrag(OutlineDrag &drag, QZYNOutline *outline)
+{
+    drag.ownStep = true;
+    QZYNOutline *next = continueEditOutline(outline);
+    drag.ownStep = false;
+    if (!next)
+        return false;
+    drag.outline = next;
+    return true;
+}
+
+bool QZYNffCharacterFunction::outlineChanged(const rwb_data *before, const rwb_data *after)
+{
+    if (!before || !after)
+        return before != after;
+    return rwb_compare(before, after, RWB_COMPARE_NO_INSTR) != 0;
+}
+
 bool QZYNffCharacterFunction::beginEditImage(QZYNImage **image, const QString &)
 {
     if (!item || !item->beginEdit())

@@ -70,6 +70,13 @@ public:
     QZYNImage *continueEditImage(QZYNImage *image);
     void endEditImage(QZYNImage *image);
 
+    // Whether an edit changed the outline: points, labels, kind, metrics or
+    // the autohinting switch differ (the instruction blob, which every
+    // closed edit bracket drops, does not count). A tool that hands back an
+    // unchanged outline adds no undo step and leaves the glyph unedited, so
+    // a stored glyph keeps its original hints.
+    static bool outlineChanged(const rwb_data *before, const rwb_data *after);
+
     // ---- glyph information
     bool getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, unsigned *gid, unsigned *glyphIndex,
                       int *glyphFlags) const;
@@ -148,6 +155,37 @@ public slots:
     void saveCharacter();
 
 protected:
+    // A mouse drag that keeps one outline edit open from the press (or the
+    // first move) to the release, redrawing through continueEditOutline.
+    struct OutlineDrag
+    {
+        QZYNOutline *outline = nullptr;
+        unsigned gid = NoIndex;
+        QZYNffFile *file = nullptr;
+        unsigned fontIndex = NoIndex;
+        int undoCount = 0;
+        int redoCount = 0;
+        // Set when the glyph or its outline was replaced by another
+        // function while the button is held.
+        bool lost = false;
+        // Set while the drag itself changes the item.
+        bool ownStep = false;
+    };
+    // Notes what a drag's edit was opened on.
+    void beginOutlineDrag(OutlineDrag &drag, QZYNOutline *outline) const;
+    // Whether the drag's glyph or outline was replaced while the button is
+    // held (another glyph loaded, an undo, another edit): it cannot go on.
+    bool outlineDragReplaced(const OutlineDrag &drag) const;
+    // For updateFunction: marks a drag whose outline another function
+    // replaced.
+    void checkOutlineDrag(OutlineDrag &drag) const;
+    // Ends a drag whose outline is gone: nothing applied, its undo snapshot
+    // (and the redo entry an undo made of it) dropped, the item's bracket
+    // closed.
+    void dropOutlineDrag(OutlineDrag &drag);
+    // Hands the drag's outline to the item with the edit kept open.
+    bool continueOutlineDrag(OutlineDrag &drag, QZYNOutline *outline);
+
     // The tolerance of a hit test as a scene length.
     double hitTolerance(const QGraphicsSceneEvent *event, int tolerance) const;
     // The selection mode of the item's outline set back without a bracket.

@@ -174,36 +174,12 @@ void QZYNffFuncCharShift::updateActivity()
     setTransformFlags(flags);
 }
 
-bool QZYNffFuncCharShift::dragReplaced() const
-{
-    if (!item || item->gid != m_dragGid || item->fileNode.owner() != m_dragFile ||
-        item->fontIndex != m_dragFontIndex || item->glyphOutline != m_dragOutline)
-        return true;
-    // A new outline may take the place (and address) of the old one; every
-    // replacement of a glyph's outline passes through its undo or redo stack.
-    return editor() && (editor()->undoStack().count(m_dragGid) != m_dragUndoCount ||
-                        editor()->redoStack().count(m_dragGid) != m_dragRedoCount);
-}
-
 void QZYNffFuncCharShift::dropDrag()
 {
-    if (m_dragOutline && editor()) {
-        QZYNUndoStack<unsigned> &undo = editor()->undoStack();
-        if (undo.count(m_dragGid) == m_dragUndoCount)
-            undo.pop(m_dragGid);
-        QZYNUndoStack<unsigned> &redo = editor()->redoStack();
-        if (redo.count(m_dragGid) == m_dragRedoCount + 1)
-            redo.pop(m_dragGid);
-    }
-    const bool open = m_dragOutline != nullptr;
+    dropOutlineDrag(m_drag);
     rwb_free(&m_dragCopy);
-    m_dragOutline = nullptr;
     m_savedSelMode = 0;
-    m_dragLost = false;
-    undoPending = false;
     changeTransformFlags(false, TangentialShift | SectionShift);
-    if (open && item)
-        item->endEdit();
 }
 
 void QZYNffFuncCharShift::updateFunction(QGraphicsItem *changed, const QRectF &rect)
@@ -211,8 +187,7 @@ void QZYNffFuncCharShift::updateFunction(QGraphicsItem *changed, const QRectF &r
     QZYNffFuncCharTransform::updateFunction(changed, rect);
     if (!item || changed != static_cast<QGraphicsItem *>(item))
         return;
-    if (m_dragOutline && !m_ownStep && dragReplaced())
-        m_dragLost = true;
+    checkOutlineDrag(m_drag);
     if (!m_shift)
         return;
     if (m_smooth->isChecked() &&
@@ -242,12 +217,12 @@ void QZYNffFuncCharShift::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (!(event->buttons() & Qt::LeftButton) || !m_armed)
         return event->ignore();
     event->accept();
-    if (m_dragOutline && (m_dragLost || dragReplaced())) {
+    if (m_drag.outline && outlineDragReplaced(m_drag)) {
         dropDrag();
         m_armed = false;
         return;
     }
-    if (!m_dragOutline) {
+    if (!m_drag.outline) {
         QZYNOutline *o = beginEditOutline(m_flags & SmoothShift ? trS("shift smooth") : trS("shift"));
         if (!o)
             return;
@@ -256,14 +231,8 @@ void QZYNffFuncCharShift::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             endEditOutline(nullptr);
             return;
         }
-        m_dragOutline = o;
+        beginOutlineDrag(m_drag, o);
         m_savedSelMode = o->selection.mode;
-        m_dragGid = item->gid;
-        m_dragFile = item->fileNode.owner();
-        m_dragFontIndex = item->fontIndex;
-        m_dragUndoCount = editor() ? editor()->undoStack().count(m_dragGid) : 0;
-        m_dragRedoCount = editor() ? editor()->redoStack().count(m_dragGid) : 0;
-        m_dragLost = false;
         if (m_savedSelMode == QZYNOutlineSelection::SelGroup || m_savedSelMode == QZYNOutlineSelection::SelChar) {
             QZYNOutlineSelection s = o->selection;
             s.mode = QZYNOutlineSelection::SelContour;
@@ -281,37 +250,34 @@ void QZYNffFuncCharShift::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         d.setY(0);
     setMatrix(sceneToGlyph(translationMatrix(d)));
     // The whole displacement from the drag's start, shown without an undo step.
-    if (rwb_copy(m_dragOutline->buffer(), m_dragCopy) != 0) {
+    if (rwb_copy(m_drag.outline->buffer(), m_dragCopy) != 0) {
         dropDrag();
         m_armed = false;
         return;
     }
-    m_ownStep = true;
-    QZYNOutline *moved = editOutline(m_dragOutline);
-    QZYNOutline *next = continueEditOutline(moved ? moved : m_dragOutline);
-    m_ownStep = false;
-    if (next)
-        m_dragOutline = next;
-    else
+    m_drag.ownStep = true;
+    QZYNOutline *moved = editOutline(m_drag.outline);
+    m_drag.ownStep = false;
+    if (!continueOutlineDrag(m_drag, moved ? moved : m_drag.outline))
         dropDrag();
 }
 
 void QZYNffFuncCharShift::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_armed) {
-        if (m_dragOutline && (m_dragLost || dragReplaced())) {
+        if (m_drag.outline && outlineDragReplaced(m_drag)) {
             dropDrag();
-        } else if (m_dragOutline) {
-            if (m_dragOutline->selection.mode != m_savedSelMode) {
-                QZYNOutlineSelection s = m_dragOutline->selection;
+        } else if (m_drag.outline) {
+            if (m_drag.outline->selection.mode != m_savedSelMode) {
+                QZYNOutlineSelection s = m_drag.outline->selection;
                 s.mode = m_savedSelMode;
-                m_dragOutline->setSelection(s);
+                m_drag.outline->setSelection(s);
             }
-            QZYNOutline *o = m_dragOutline;
-            m_dragOutline = nullptr;
-            m_ownStep = true;
+            QZYNOutline *o = m_drag.outline;
+            m_drag.outline = nullptr;
+            m_drag.ownStep = true;
             endEditOutline(o);
-            m_ownStep = false;
+            m_drag = OutlineDrag();
             rwb_free(&m_dragCopy);
             m_savedSelMode = 0;
             changeTransformFlags(false, TangentialShift | SectionShift);

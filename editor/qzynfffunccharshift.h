@@ -31,7 +31,7 @@ public:
     int axisLocks() const { return m_axisLocks; }
     const ShiftPasteParameter &other() const { return m_other; }
     const ShiftPasteParameter &otherReference() const { return m_otherReference; }
-    bool isDragging() const { return m_dragOutline != nullptr; }
+    bool isDragging() const { return m_drag.outline != nullptr; }
 
     void updateShortcuts() override;
     void updateEditor(bool remove) override;
@@ -54,17 +54,13 @@ public slots:
 
 private:
     void changeLabelOrInsert(const QGraphicsSceneMouseEvent *event);
-    // Whether the drag's glyph or outline was replaced while the button is
-    // held (another glyph loaded, an undo, another edit): the drag cannot
-    // go on.
-    bool dragReplaced() const;
-    // Ends a drag whose outline is gone: nothing applied, its undo snapshot
-    // (and the redo entry an undo made of it) dropped, its copy freed.
+    // Ends a drag whose outline is gone: nothing applied, no undo step, its
+    // copy freed.
     void dropDrag();
 
     bool m_armed = false;
     rwb_data *m_dragCopy = nullptr;
-    QZYNOutline *m_dragOutline = nullptr;
+    OutlineDrag m_drag;
     int m_savedSelMode = 0;
     int m_arrowBase = 1;
     int m_axisLocks = 0;
@@ -73,12 +69,4 @@ private:
                                          QZYNffFuncCharEdit::DefaultShiftPasteY};
     QAction *m_smooth = nullptr;
     QAction *m_shift = nullptr;
-    // What the drag began on, to tell a replaced outline.
-    unsigned m_dragGid = NoIndex;
-    QZYNffFile *m_dragFile = nullptr;
-    unsigned m_dragFontIndex = NoIndex;
-    int m_dragUndoCount = 0;
-    int m_dragRedoCount = 0;
-    bool m_ownStep = false;
-    bool m_dragLost = false;
 };

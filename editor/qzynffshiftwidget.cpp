@@ -8,11 +8,7 @@
 QZYNffShiftWidget::QZYNffShiftWidget(QWidget *parent, Qt::WindowFlags flags) : QZYNffTransformWidget(parent, flags)
 {
     ui.setupUi(this);
-    // A fixed-pitch face by its style hint, whatever families are installed.
-    QFont mono = ui.m_formula_label->font();
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setFixedPitch(true);
-    ui.m_formula_label->setFont(mono);
+    setFormulaFont(ui.m_formula_label);
     m_arrowBaseValidator = new QZYNValidator(this, 5, 1, 0);
     m_offsetValidator = new QZYNValidator(this, 19, 1, 0);
     ui.m_dx_edit->setValidator(m_shiftValidator);

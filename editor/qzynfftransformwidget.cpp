@@ -1,5 +1,6 @@
 #include "qzynfftransformwidget.h"
 
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
@@ -100,4 +101,20 @@ void QZYNffTransformWidget::enableExecute(int enable)
 void QZYNffTransformWidget::enableReset(bool enable)
 {
     setRSET(enable);
+}
+
+void QZYNffTransformWidget::setFormulaFont(QLabel *label, double pointSize)
+{
+    QFont mono = label->font();
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    mono.setFamily(mono.defaultFamily());
+    if (pointSize > 0)
+        mono.setPointSizeF(pointSize);
+    label->setFont(mono);
+}
+
+QTransform QZYNffTransformWidget::glyphMatrix(const QTransform &sceneMatrix) const
+{
+    return m_function ? m_function->sceneToGlyph(sceneMatrix) : sceneMatrix;
 }

@@ -10,6 +10,7 @@
 #include "qzynfffuncchartransform.h"
 #include "qzynfunctionwidgetbase.h"
 
+class QLabel;
 class QZYNValidator;
 
 class QZYNffTransformWidget : public QZYNFunctionWidgetBase, public QZYNff
@@ -49,6 +50,13 @@ public slots:
     void enableReset(bool enable);
 
 protected:
+    // A formula label in a fixed-pitch face, chosen by its style hint
+    // whatever families are installed.
+    static void setFormulaFont(QLabel *label, double pointSize = 0);
+    // A scene matrix of the bound tool in glyph units (unchanged without a
+    // tool).
+    QTransform glyphMatrix(const QTransform &sceneMatrix) const;
+
     QTransform m_matrix;
     int m_flags = 0;
     QZYNValidator *m_shiftValidator = nullptr;

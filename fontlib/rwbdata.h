@@ -351,7 +351,12 @@ int32_t rwb_restore_origin(rwb_data *prwb);
 int32_t rwb_clear(rwb_data *prwb);
 int32_t rwb_copy(rwb_data *prwbTo, const rwb_data *prwbFrom);
 rwb_data *rwb_dup(const rwb_data *prwb);
-int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int bzynnum);
+// 0 when both outlines are equal, else 1. Bits of imode: 0x1 the
+// character numbers must be equal too; 0x2 the instruction blobs are left
+// out (an outline edit drops them, so an edited outline that came back to
+// its points still counts as unchanged).
+enum { RWB_COMPARE_ZYNNUM = 0x1, RWB_COMPARE_NO_INSTR = 0x2 };
+int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int imode);
 
 // iformat 0 own font files, 1 'CFF ', 2 'glyf'.
 int32_t rwb_fixup_extern(rwb_data *prwb, int iformat);

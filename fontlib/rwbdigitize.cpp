@@ -69,6 +69,11 @@ int rwb_digitize_be(rwb_data *prwb, int knopf, float x, float y, float tol2)
         return rwb_digitize_zq(prwb, knopf, x, y, tol2);
     int32_t start = prwb->zqtot;
     rwb_draw_resume(prwb, 0);
+    // Without an open contour nothing is appended (and nothing counted).
+    if (!contourOpen(prwb)) {
+        rwb_draw_end(prwb);
+        return 0;
+    }
     const int r = rwb_draw_beto(prwb, x, y, knopf == 3 ? 14 : 13);
     // A pending segment rewritten in place: its three points count.
     if (prwb->zqtot == start)

@@ -250,7 +250,7 @@ static bool sc_equal(const rwb_data *a, const rwb_data *b)
     return la == 0 || memcmp(xa, xb, 2 * static_cast<size_t>(la)) == 0;
 }
 
-int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int bzynnum)
+int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int imode)
 {
     if (!prwb1 || !prwb2) return 1;
     if (prwb1 == prwb2) return 0;
@@ -259,7 +259,7 @@ int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int bzynnum)
         !(prwb1->thig == prwb2->thig) || !(prwb1->tsb == prwb2->tsb))
         return 1;
     if (prwb1->zqtot != prwb2->zqtot) return 1;
-    if (bzynnum && prwb1->zynNum != prwb2->zynNum) return 1;
+    if ((imode & RWB_COMPARE_ZYNNUM) && prwb1->zynNum != prwb2->zynNum) return 1;
     if (rwb_kxytype(prwb1) != rwb_kxytype(prwb2)) return 1;
     if (rwb_autohinting(prwb1) != rwb_autohinting(prwb2)) return 1;
     if (rwb_is_sc(prwb1)) return sc_equal(prwb1, prwb2) ? 0 : 1;
@@ -270,6 +270,7 @@ int rwb_compare(const rwb_data *prwb1, const rwb_data *prwb2, int bzynnum)
             memcmp(prwb1->y, prwb2->y, 4 * n))
             return 1;
     }
+    if (imode & RWB_COMPARE_NO_INSTR) return 0;
     return zzi_compare(prwb1->zzi, prwb2->zzi);
 }
 

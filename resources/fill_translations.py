@@ -1178,6 +1178,21 @@ TABLE = {
     '%1 Side by Side Viewer - %2': ('%1 Vergleichsansicht - %2', '%1 並列ビューア - %2'),
     'Code Ranges:': ('Codebereiche:', 'コード範囲:'),
     'Code Set:': ('Codemenge:', 'コードセット:'),
+    'm11': ('m11', 'm11'),
+    'm22': ('m22', 'm22'),
+    'm21': ('m21', 'm21'),
+    'm12': ('m12', 'm12'),
+    '<html><head/><body><p style="margin:0px;">x\' = m11*x + m21*y + dx</p><p style="margin:0px;">y\' = m22*y + m12*x + dy</p></body></html>': ('<html><head/><body><p style="margin:0px;">x\' = m11*x + m21*y + dx</p><p style="margin:0px;">y\' = m22*y + m12*x + dy</p></body></html>', '<html><head/><body><p style="margin:0px;">x\' = m11*x + m21*y + dx</p><p style="margin:0px;">y\' = m22*y + m12*x + dy</p></body></html>'),
+    'Reset Matrix': ('Matrix zurücksetzen', '行列をリセット'),
+    'Execute Transformation': ('Transformation ausführen', '変換を実行'),
+    'shift point': ('Punkt verschieben', '点を移動'),
+    'rotation angle': ('Drehwinkel', '回転角度'),
+    'Execute Rotate': ('Drehung ausführen', '回転を実行'),
+    'fx': ('fx', 'fx'),
+    'fy': ('fy', 'fy'),
+    'curve stem control': ('Kurvenstammkontrolle', '曲線ステム制御'),
+    "x' = fx*x + dx\ny' = fy*y + dy": ("x' = fx*x + dx\ny' = fy*y + dy", "x' = fx*x + dx\ny' = fy*y + dy"),
+    'Execute Scale': ('Skalierung ausführen', '拡大縮小を実行'),
 }
 
 # Contexts whose messages another tool owns.

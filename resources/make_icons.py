@@ -286,6 +286,59 @@ def icon_shiftsmooth(c):
     four_arrows(c, BLUE)
     c.disc(16, 16, 4, RED)
 
+def icon_scale(c):
+    # A small square growing into a large one along its diagonal.
+    c.frame(4, 14, 17, 27, DARK, 1)
+    c.frame(4, 4, 27, 27, BLUE)
+    c.line(12, 19, 24, 7, RED)
+    c.rect(20, 7, 24, 8, RED)
+    c.rect(23, 7, 24, 11, RED)
+
+
+def icon_rotate(c):
+    # A three-quarter circle with an arrow head; also the cursor of the
+    # rotating handles, whose hot spot is its centre.
+    for a in range(0, 271, 3):
+        t = math.radians(a)
+        c.set(int(16 + 10 * math.cos(t)), int(16 - 10 * math.sin(t)), BLUE)
+        c.set(int(16 + 11 * math.cos(t)), int(16 - 11 * math.sin(t)), BLUE)
+    c.line(16, 27, 21, 23, RED)
+    c.line(16, 27, 21, 31, RED)
+    c.rect(15, 15, 16, 16, DARK)
+
+
+def icon_affine(c):
+    # A parallelogram over a dashed square.
+    for x in range(4, 28, 4):
+        c.rect(x, 4, x + 1, 4, DARK)
+        c.rect(x, 27, x + 1, 27, DARK)
+    c.line(4, 27, 12, 4, BLUE)
+    c.line(12, 4, 28, 4, BLUE)
+    c.line(28, 4, 20, 27, BLUE)
+    c.line(20, 27, 4, 27, BLUE)
+    c.disc(12, 4, 2.5, RED)
+
+
+def icon_digitize(c):
+    # A contour entered point by point: a polyline with square marks and
+    # the pointer's cross.
+    pts = ((5, 26), (9, 8), (22, 6), (26, 20))
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        c.line(x0, y0, x1, y1, BLUE, 1)
+    for x, y in pts:
+        c.rect(x - 1, y - 1, x + 1, y + 1, DARK)
+    c.rect(19, 27, 29, 27, RED)
+    c.rect(24, 22, 24, 31, RED)
+
+
+def icon_quickmode(c):
+    # One point dragged along an arrow.
+    c.line(6, 24, 24, 8, BLUE)
+    c.line(24, 8, 17, 9, BLUE)
+    c.line(24, 8, 23, 15, BLUE)
+    c.rect(3, 23, 8, 28, RED)
+
+
 def icon_diskette(c):
     # A diskette with its shutter and label.
     c.rect(4, 4, 27, 27, DARK)

@@ -6310,4 +6310,114 @@ y&apos; = y + dy</translation>
         <translation>Execute Shift</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffAffineSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>m11</source>
+        <translation>m11</translation>
+    </message>
+    <message>
+        <source>m22</source>
+        <translation>m22</translation>
+    </message>
+    <message>
+        <source>m21</source>
+        <translation>m21</translation>
+    </message>
+    <message>
+        <source>m12</source>
+        <translation>m12</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;x&apos; = m11*x + m21*y + dx&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;y&apos; = m22*y + m12*x + dy&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;x&apos; = m11*x + m21*y + dx&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;y&apos; = m22*y + m12*x + dy&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset Matrix</source>
+        <translation>Reset Matrix</translation>
+    </message>
+    <message>
+        <source>Execute Transformation</source>
+        <translation>Execute Transformation</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharQuickMode</name>
+    <message>
+        <source>shift point</source>
+        <translation>shift point</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffRotateSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>rotation angle</source>
+        <translation>rotation angle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Execute Rotate</source>
+        <translation>Execute Rotate</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffScaleSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>fx</source>
+        <translation>fx</translation>
+    </message>
+    <message>
+        <source>fy</source>
+        <translation>fy</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>curve stem control</source>
+        <translation>curve stem control</translation>
+    </message>
+    <message>
+        <source>x&apos; = fx*x + dx
+y&apos; = fy*y + dy</source>
+        <translation>x&apos; = fx*x + dx
+y&apos; = fy*y + dy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Execute Scale</source>
+        <translation>Execute Scale</translation>
+    </message>
+</context>
 </TS>

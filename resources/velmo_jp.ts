@@ -6123,4 +6123,114 @@ y&apos; = y + dy</translation>
         <translation>移動を実行</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffAffineSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>m11</source>
+        <translation>m11</translation>
+    </message>
+    <message>
+        <source>m22</source>
+        <translation>m22</translation>
+    </message>
+    <message>
+        <source>m21</source>
+        <translation>m21</translation>
+    </message>
+    <message>
+        <source>m12</source>
+        <translation>m12</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;x&apos; = m11*x + m21*y + dx&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;y&apos; = m22*y + m12*x + dy&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;x&apos; = m11*x + m21*y + dx&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;y&apos; = m22*y + m12*x + dy&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Reset Matrix</source>
+        <translation>行列をリセット</translation>
+    </message>
+    <message>
+        <source>Execute Transformation</source>
+        <translation>変換を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharQuickMode</name>
+    <message>
+        <source>shift point</source>
+        <translation>点を移動</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffRotateSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>rotation angle</source>
+        <translation>回転角度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Execute Rotate</source>
+        <translation>回転を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffScaleSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>fx</source>
+        <translation>fx</translation>
+    </message>
+    <message>
+        <source>fy</source>
+        <translation>fy</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>curve stem control</source>
+        <translation>曲線ステム制御</translation>
+    </message>
+    <message>
+        <source>x&apos; = fx*x + dx
+y&apos; = fy*y + dy</source>
+        <translation>x&apos; = fx*x + dx
+y&apos; = fy*y + dy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Execute Scale</source>
+        <translation>拡大縮小を実行</translation>
+    </message>
+</context>
 </TS>

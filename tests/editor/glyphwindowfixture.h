@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,17 +35,14 @@ struct Window
         path = copy ? velmotest::copyToTemp(velmotest::fontPath(font), copyName.empty() ? "w-" + font : copyName)
                     : velmotest::fontPath(font);
         velmotest::captureOut([&] { file.reset(new QZYNffOTF(QString::fromStdString(path), copy ? 3 : 0)); });
-        window.reset(new VelmoCharacterMainWindow);
-        velmotest::captureOut([&] {
-            window->setFontInfo(file.get(), 0);
-            window->setCharInfo(gid);
-        });
-        window->setGeometry(0, 0, 900, 700);
-        window->show();
-        window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
-        view()->setFocus();
-        fitGlyph();
+        open(gid);
+    }
+    // A font node of the test's own (the ZQ test font, say), made once the
+    // node dictionary is in place; glyph gid shown.
+    Window(const std::function<QZYNffOTF *()> &make, unsigned gid)
+    {
+        velmotest::captureOut([&] { file.reset(make()); });
+        open(gid);
     }
     ~Window() { window.reset(); }
 
@@ -57,12 +55,15 @@ struct Window
     QZYNOutline *outline() const { return fn()->itemOutline(); }
     QGraphicsView *view() const { return qobject_cast<QGraphicsView *>(window->centralWidget()); }
     QWidget *port() const { return view()->viewport(); }
-    // The glyph scaled to fill most of the view.
+    // The glyph scaled to fill most of the view; a glyph without extent
+    // (an empty one has a box of the smallest doubles) by its em square.
     void fitGlyph()
     {
         QGraphicsView *v = view();
-        const QRectF box = item()->mapRectToScene(item()->CharacterRect());
-        if (box.isValid())
+        QRectF box = item()->mapRectToScene(item()->CharacterRect());
+        if (!(box.width() > 1e-9 && box.height() > 1e-9))
+            box = item()->mapRectToScene(item()->EmSquareBox());
+        if (box.width() > 1e-9 && box.height() > 1e-9)
             v->fitInView(box.adjusted(-box.width() * 0.2, -box.height() * 0.2, box.width() * 0.2, box.height() * 0.2),
                          Qt::KeepAspectRatio);
     }
@@ -105,6 +106,21 @@ struct Window
         QTest::mouseRelease(port(), Qt::LeftButton, m, to);
     }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(view(), Qt::Key(k), m); }
+
+    void open(unsigned gid)
+    {
+        window.reset(new VelmoCharacterMainWindow);
+        velmotest::captureOut([&] {
+            window->setFontInfo(file.get(), 0);
+            window->setCharInfo(gid);
+        });
+        window->setGeometry(0, 0, 900, 700);
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+        view()->setFocus();
+        fitGlyph();
+    }
 
     // The font file node reads its tables through the node dictionary.
     velmotest::NodeDictionary dict;

@@ -79,6 +79,17 @@ TEST(RwbDigitize, BeClicks)
     // A line point; nothing for the other codes; another kind nothing.
     run(b.p, {{2, 30, 100, 4, 1}, {0, 1, 1, 4, 0}, {6, 1, 1, 4, 0}});
     EXPECT_EQ(b.p->zqtot, 5);
+    // Without an open contour (none yet, or the last one closed) the codes
+    // 2 to 4 append nothing and report no change.
+    Buf none;
+    start(none.p, RWBS_KXY_BE);
+    run(none.p, {{2, 5, 5, 4, 0}, {3, 5, 5, 4, 0}, {4, 5, 5, 4, 0}});
+    EXPECT_EQ(none.p->zqtot, 0);
+    run(none.p, {{1, 0, 0, 4, 1}, {2, 100, 0, 4, 1}, {2, 100, 100, 4, 1}, {2, 1, 1, 4, 1}});
+    ASSERT_EQ(none.p->zqtot, 4);
+    EXPECT_EQ(none.p->x[3], 0);
+    run(none.p, {{2, 300, 300, 4, 0}, {3, 300, 300, 4, 0}, {4, 300, 300, 4, 0}});
+    EXPECT_EQ(none.p->zqtot, 4);
     Buf sc;
     start(sc.p, RWBS_KXY_SC);
     EXPECT_EQ(rwb_digitize(sc.p, 1, 0, 0, 4), 0);

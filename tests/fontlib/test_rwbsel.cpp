@@ -180,6 +180,12 @@ TEST(RwbSel, CopyDupCompare)
     d->k[2] = 13;
     rwb_copy_zzi(d, nullptr);
     EXPECT_EQ(rwb_compare(a.p, d, 0), 1);
+    // Without the instructions: equal, and still unequal by a point.
+    EXPECT_EQ(rwb_compare(a.p, d, RWB_COMPARE_NO_INSTR), 0);
+    EXPECT_EQ(rwb_compare(d, a.p, RWB_COMPARE_NO_INSTR | RWB_COMPARE_ZYNNUM), 1);
+    d->x[0] += 0.5f;
+    EXPECT_EQ(rwb_compare(a.p, d, RWB_COMPARE_NO_INSTR), 1);
+    d->x[0] -= 0.5f;
     rwb_copy_zzi(d, z);
     d->twid = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(rwb_compare(d, d, 0), 0);
