@@ -13,6 +13,7 @@
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
+#include "qzynfffunccharmeasure.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharquickmode.h"
@@ -108,6 +109,11 @@ QZYNEditorFunction *makeCharShift(QZYNffCharacterItem *item)
     return f;
 }
 
+QZYNEditorFunction *makeMeasure(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharMeasure(item, nullptr, nullptr);
+}
+
 QZYNEditorFunction *makeGrid(QZYNffCharacterItem *item)
 {
     return new GridFunction(item, nullptr, nullptr);
@@ -157,7 +163,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNFuncView", makeView},
     {"QZYNffFuncCharEncoding", makeCharEncoding},
     {"QZYNffFuncCharFitInView", makeCharFitInView},
-    {"QZYNffFuncCharMeasure", nullptr},
+    {"QZYNffFuncCharMeasure", makeMeasure},
     {"GridFunction", makeGrid},
     {"QZYNffFuncGuidelines", nullptr},
     {"QZYNffFuncCharAffineTransform", makeCharAffineTransform},
