@@ -13,6 +13,7 @@ kinds:
   selfref  two chaining substitutions that apply each other and themselves
   coverage a single substitution covering glyph ids beyond the glyph count
   truncated  the 'GSUB' table of 'apply' cut short inside its last subtable
+  plain    no layout tables
   ttc      a collection of the 'escape' and the 'apply' font (font 1)
 """
 import subprocess
@@ -97,7 +98,7 @@ def build(features, names=None, extra=()):
         raw = DefaultTable("GSUB")
         raw.data = data
         fb.font["GSUB"] = raw
-    else:
+    elif features:
         addOpenTypeFeaturesFromString(fb.font, features)
     return fb
 
@@ -112,6 +113,8 @@ def main():
             raw.data = data[:-3]
             fb.font["GSUB"] = raw
         fb.save(out)
+    elif kind == "plain":
+        build(None).save(out)
     elif kind == "ttc":
         from fontTools.ttLib import TTCollection
         import os
