@@ -3,7 +3,10 @@
 the glyph editor as a user does: Tools, Glyph Editor, its last entry (keys through
 xdotool). Checks that a second top-level window of velmo appears
 (xwininfo) with the title of the font's first glyph, saves a screenshot
-of the display as a PNG, closes the font
+of the display as a PNG; selects all, presses S for the scale tool and
+drags the top right corner of its frame with the real pointer (xdotool),
+checking in screen dumps that the frame (its rectangle colour) appeared and
+grew, with a screenshot of it; closes the font
 with File, Close and checks that the glyph editor window went with it;
 quits with Ctrl+Q.
 
@@ -11,6 +14,7 @@ quits with Ctrl+Q.
 """
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -50,6 +54,46 @@ def velmo_windows(pid):
     res = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ".*"],
                          capture_output=True, text=True).stdout.split()
     return sorted(set(res))
+
+
+def colour_box(xwd, rgb):
+    """The bounding box (x0, y0, x1, y1) of the pixels of a colour in a
+    TrueColor ZPixmap screen dump, or None."""
+    data = open(xwd, "rb").read()
+    h = struct.unpack(">25I", data[:100])
+    header_size, width, height = h[0], h[4], h[5]
+    byte_order, bpp, bpl = h[7], h[11], h[12]
+    masks = h[14:17]
+    pixels = data[header_size + 12 * h[19]:]
+    step = bpp // 8
+    order = "little" if byte_order == 0 else "big"
+
+    def value(channel, mask):
+        shift = (mask & -mask).bit_length() - 1
+        return channel * (mask >> shift) // 255 << shift
+
+    want = value(rgb[0], masks[0]) | value(rgb[1], masks[1]) | value(rgb[2], masks[2])
+    key = want.to_bytes(step, order)
+    box = None
+    for y in range(height):
+        line = pixels[y * bpl:y * bpl + width * step]
+        x = line.find(key)
+        while x >= 0 and x % step:
+            x = line.find(key, x + 1)
+        if x < 0:
+            continue
+        last = line.rfind(key)
+        while last >= 0 and last % step:
+            last = line.rfind(key, 0, last)
+        x0, x1 = x // step, last // step
+        box = (x0, y, x1, y) if box is None else (min(box[0], x0), box[1], max(box[2], x1), y)
+    return box
+
+
+def frame_box(home, name):
+    xwd = os.path.join(home, name + ".xwd")
+    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
+    return xwd, colour_box(xwd, (255, 64, 0))
 
 
 def wait_for(cond, what, seconds=60):
@@ -95,6 +139,34 @@ def inner(velmo, font, outdir):
     png = os.path.join(outdir, "velmo_glyph_editor.png")
     xwd_to_png(xwd, png)
     print("screenshot:", png)
+    # Select all, S: the scale tool's frame around the glyph; a drag of its
+    # top right corner with the real pointer scales the frame.
+    win = editor[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", win], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", win], check=False)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=False)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "s"], check=False)
+    time.sleep(1.0)
+    xwd, box = frame_box(home, "frame")
+    if not box or box[2] - box[0] < 20 or box[3] - box[1] < 20:
+        raise SystemExit("no scale frame on the screen after Ctrl+A, S (%r)" % (box,))
+    print("frame on the screen:", box)
+    x, y = box[2] - 2, box[1] + 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "mousedown", "1"], check=True)
+    for i in range(1, 9):
+        subprocess.run(["xdotool", "mousemove", str(x + 6 * i), str(y - 4 * i)], check=True)
+        time.sleep(0.05)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    time.sleep(1.0)
+    xwd, grown = frame_box(home, "frame-dragged")
+    if not grown or grown[2] < box[2] + 30 or grown[1] > box[1] - 20:
+        raise SystemExit("the frame did not follow the corner drag (%r, then %r)" % (box, grown))
+    png = os.path.join(outdir, "velmo_glyph_editor_frame.png")
+    xwd_to_png(xwd, png)
+    print("frame dragged:", grown, "screenshot:", png)
     # File, Close in the main window closes the font and its glyph editor.
     subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
     subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
