@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "otfbitmapdisplay2.h"
 #include "otffontdisplay.h"
 #include "otfglyfdisplay.h"
 #include "otflayoutdisplay.h"
@@ -51,11 +52,12 @@ VelmoMainWindow::VelmoMainWindow()
     connect(m_compView, SIGNAL(triggered(bool)), this, SLOT(toolCompView()));
     connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
     connect(m_layoutView, SIGNAL(triggered(bool)), this, SLOT(toolLayoutView()));
+    connect(m_bitmapView, SIGNAL(triggered(bool)), this, SLOT(toolBitmapView()));
     // The colour viewer's entry is made disabled and joins no menu.
     m_colorView->setEnabled(false);
     // The entries of windows the program does not have yet stay hidden and
     // unconnected until those windows exist.
-    for (QAction *a : {m_bitmapView, m_kerningView, m_checkView, m_compareView, m_glyfCopy})
+    for (QAction *a : {m_kerningView, m_checkView, m_compareView, m_glyfCopy})
         a->setVisible(false);
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
 }
@@ -116,6 +118,14 @@ void VelmoMainWindow::toolGlyphEdit()
     unsigned fontIndex = 0;
     if (activeFont(file, fontIndex))
         openGlyphEditTool(file, fontIndex, 0, false);
+}
+
+void VelmoMainWindow::toolBitmapView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openBitmapView(file, fontIndex);
 }
 
 void VelmoMainWindow::toolColorView()
@@ -181,6 +191,19 @@ OTFLayoutDisplay *VelmoMainWindow::openLayoutView(QZYNffFile *file, unsigned fon
     w->setOTF(QZYNffOTF::OTFNode(file), fontIndex);
     w->show();
     connect(file, SIGNAL(destroyed()), w, SLOT(close()));
+    return w;
+}
+
+OTFBitmapDisplay2 *VelmoMainWindow::openBitmapView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
+    auto *w = new OTFBitmapDisplay2(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setOTF(otf, fontIndex);
+    w->show();
+    connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
     return w;
 }
 

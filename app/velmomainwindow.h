@@ -6,6 +6,7 @@
 #pragma once
 #include "qzynffbrowsermainwindow.h"
 
+class OTFBitmapDisplay2;
 class OTFFontDisplay;
 class OTFGlyfDisplay;
 class OTFLayoutDisplay;
@@ -42,6 +43,7 @@ public:
     OTFFontDisplay *openFontView(QZYNffFile *file, unsigned fontIndex);
     OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
     OTFLayoutDisplay *openLayoutView(QZYNffFile *file, unsigned fontIndex);
+    OTFBitmapDisplay2 *openBitmapView(QZYNffFile *file, unsigned fontIndex);
     // A glyph editor window on a glyph of a font file (null for a file that
     // is no font or the font index NoIndex).
     QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
@@ -53,6 +55,7 @@ public slots:
     // A new side-by-side viewer, a top-level child of this window.
     void toolCompView();
     void toolGlyphEdit();
+    void toolBitmapView();
     void toolColorView();
     void makeGlyphViewWindow(QZYNffFile *pff, const char *path);
 

@@ -5,4 +5,9 @@ QZYNffCharacterView::QZYNffCharacterView(QGraphicsScene *scene, QWidget *parent)
 {
 }
 
+QZYNffCharacterView::QZYNffCharacterView(QWidget *parent)
+    : QZYNGraphicsEditorView(nullptr, parent)
+{
+}
+
 QZYNffCharacterView::~QZYNffCharacterView() = default;

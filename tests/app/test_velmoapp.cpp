@@ -26,7 +26,10 @@
 #include <memory>
 
 #include "fonttables.h"
+#include "otfbitmapdisplay2.h"
 #include "otffontdisplay.h"
+#include "qzynffcharacteritem.h"
+#include "qzynffcharacterscene.h"
 #include "otfglyfdisplay.h"
 #include "pdftext.h"
 #include "qzynffcharwidget.h"
@@ -2022,8 +2025,8 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
                                 "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-", "Consistency Checker",
                                 "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
     // Only entries whose windows exist show.
-    EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "'GPOS'/'GSUB' Table Viewer",
-                                  "-", "Glyph Editor"}));
+    EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
+                                  "'GPOS'/'GSUB' Table Viewer", "-", "Glyph Editor"}));
     EXPECT_EQ(window()->colorViewAction()->text(), "Color Viewer");
     EXPECT_FALSE(window()->colorViewAction()->isEnabled());
     EXPECT_FALSE(tools->actions().contains(window()->colorViewAction()));
@@ -2057,10 +2060,17 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     EXPECT_EQ(index, 1u);
     window()->fontViewAction()->trigger();
     window()->glyphViewAction()->trigger();
+    captureOut([] { window()->bitmapViewAction()->trigger(); });
     QList<OTFFontDisplay *> fonts = topLevels<OTFFontDisplay>();
     QList<OTFGlyfDisplay *> glyphs = topLevels<OTFGlyfDisplay>();
+    QList<OTFBitmapDisplay2 *> bitmaps = topLevels<OTFBitmapDisplay2>();
     ASSERT_EQ(fonts.size(), 1);
     ASSERT_EQ(glyphs.size(), 1);
+    ASSERT_EQ(bitmaps.size(), 1);
+    EXPECT_EQ(bitmaps[0]->scene()->characterItem()->fontIndex, 1u);
+    EXPECT_TRUE(bitmaps[0]->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(bitmaps[0]->isWindow());
+    EXPECT_TRUE(bitmaps[0]->m_ttc_groupbox->isVisible());
     EXPECT_EQ(fonts[0]->fontWidget()->fontIndex(), 1u);
     EXPECT_EQ(glyphs[0]->fontindex(), 1u);
     EXPECT_EQ(glyphs[0]->GID(), 0);
@@ -2078,9 +2088,11 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     flushDeletes();
     EXPECT_TRUE(topLevels<OTFFontDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFGlyfDisplay>().isEmpty());
+    EXPECT_TRUE(topLevels<OTFBitmapDisplay2>().isEmpty());
     // Other files and no file open nothing.
     EXPECT_EQ(window()->openFontView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openGlyphView(nullptr, 0, 0, false), nullptr);
+    EXPECT_EQ(window()->openBitmapView(nullptr, 0), nullptr);
 }
 
 TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)

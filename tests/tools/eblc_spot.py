@@ -2,7 +2,10 @@
 """Print, read by fontTools, the fields that the bitmap dump tests parse from
 the library's EBLC listing, as "key=value" lines.
 
-usage: eblc_spot.py FONTFILE FONTNUMBER > out.txt
+usage: eblc_spot.py FONTFILE FONTNUMBER [bloc] > out.txt
+
+With "bloc" the 'bloc'/'bdat' pair is read in place of 'EBLC'/'EBDT' (the
+tags are swapped in a copy of the file's bytes: the tables are the same).
 
 Keys: strikes, strike.S.ppemX, strike.S.ppemY, strike.S.subtables,
 strike.S.sub.I (indexFormat imageFormat first last), and per glyph of a
@@ -10,6 +13,8 @@ strike strike.S.glyph.GID (height width horiBearingX horiBearingY
 horiAdvance) and strike.S.rows.GID (the rows as "*" and ".", joined by "/").
 S and I count from 1.
 """
+import io
+import struct
 import sys
 
 from fontTools.ttLib import TTFont
@@ -18,7 +23,17 @@ from fontTools.ttLib.tables import E_B_D_T_
 
 def main():
     path, num = sys.argv[1], int(sys.argv[2])
-    f = TTFont(path, fontNumber=num)
+    if len(sys.argv) > 3 and sys.argv[3] == "bloc":
+        data = bytearray(open(path, "rb").read())
+        swap = {b"bloc": b"EBLC", b"bdat": b"EBDT", b"EBLC": b"bloc", b"EBDT": b"bdat"}
+        for i in range(struct.unpack(">H", data[4:6])[0]):
+            at = 12 + 16 * i
+            tag = bytes(data[at:at + 4])
+            if tag in swap:
+                data[at:at + 4] = swap[tag]
+        f = TTFont(io.BytesIO(bytes(data)), fontNumber=num)
+    else:
+        f = TTFont(path, fontNumber=num)
     gid = {n: i for i, n in enumerate(f.getGlyphOrder())}
     eblc, ebdt = f["EBLC"], f["EBDT"]
     out = ["strikes=%d" % len(eblc.strikes)]
