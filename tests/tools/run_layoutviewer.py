@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Starts velmo with a copy of DejaVuSans on a virtual X display and opens
+the 'GPOS'/'GSUB' table viewer as a user does: Tools, 'GPOS'/'GSUB' Table
+Viewer (the fourth shown entry; keys through xdotool); checks its window and
+title (xwininfo), picks the layout table GSUB with the keyboard, saves a
+screenshot of the display as a PNG, closes the font with File, Close and
+checks that the viewer went with it; quits with Ctrl+Q.
+
+    run_layoutviewer.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from run_glyphedit import quit_velmo, top_windows, velmo_windows, wait_for, window_name  # noqa: E402
+from run_viewers import focus, key, new_window, screenshot  # noqa: E402
+
+
+def inner(velmo, font, outdir):
+    home = tempfile.mkdtemp(prefix="velmo-layoutviewer-home.")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
+    env.pop("QT_QPA_PLATFORM", None)
+    log = open(os.path.join(home, "stdout.txt"), "w+")
+    err = open(os.path.join(home, "stderr.txt"), "w+")
+    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
+    title = "Velmo:" + os.path.abspath(font) + "/"
+    main = wait_for(lambda: [w for w, n in top_windows() if n == title], "the main window")[0]
+    print("main window:", main)
+    time.sleep(1.0)
+    base = os.path.basename(font)
+    before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
+    focus(main)
+    key("alt+t", "Down", "Down", "Down", "Return")
+    lv = new_window(proc, before, "Velmo GPOS/GSUB Viewer - " + base, "the layout viewer")
+    print("layout viewer:", lv, window_name(lv))
+    # The layout combo follows the TTC combo (hidden) in the tab order.
+    focus(lv)
+    time.sleep(1.0)
+    subprocess.run(["xdotool", "mousemove", "--window", lv, "60", "45", "click", "1"], check=False)
+    time.sleep(0.5)
+    key("Down", "Return")
+    time.sleep(1.5)  # let it paint
+    screenshot(home, outdir, "velmo_layoutviewer")
+    focus(main)
+    key("alt+f", "c")
+    wait_for(lambda: lv not in velmo_windows(proc.pid), "the layout viewer to close", 30)
+    print("the layout viewer closed with the font")
+    quit_velmo(proc, main, log, home)
+
+
+def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--inner":
+        inner(*sys.argv[2:])
+        return
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    velmo, font, outdir = sys.argv[1:]
+    work = tempfile.mkdtemp(prefix="velmo-layoutviewer.")
+    copy = os.path.join(work, os.path.basename(font))
+    shutil.copyfile(font, copy)
+    rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
+                          os.path.abspath(__file__), "--inner", os.path.abspath(velmo), copy, outdir])
+    shutil.rmtree(work, ignore_errors=True)
+    sys.exit(rc)
+
+
+if __name__ == "__main__":
+    main()
