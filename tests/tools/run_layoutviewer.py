@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Starts velmo with a copy of DejaVuSans on a virtual X display and opens
 the 'GPOS'/'GSUB' table viewer as a user does: Tools, 'GPOS'/'GSUB' Table
-Viewer (the fourth shown entry; keys through xdotool); checks its window and
+Viewer (keys through xdotool); checks its window and
 title (xwininfo), picks the layout table GSUB with the keyboard, saves a
 screenshot of the display as a PNG, closes the font with File, Close and
 checks that the viewer went with it; quits with Ctrl+Q.
@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from run_glyphedit import quit_velmo, top_windows, velmo_windows, wait_for, window_name  # noqa: E402
-from run_viewers import focus, key, new_window, screenshot  # noqa: E402
+from run_viewers import focus, key, screenshot  # noqa: E402
 
 
 def inner(velmo, font, outdir):
@@ -32,10 +32,26 @@ def inner(velmo, font, outdir):
     print("main window:", main)
     time.sleep(1.0)
     base = os.path.basename(font)
-    before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
-    focus(main)
-    key("alt+t", "Down", "Down", "Down", "Return")
-    lv = new_window(proc, before, "Velmo GPOS/GSUB Viewer - " + base, "the layout viewer")
+    # The entry follows the three first ones and the viewers before it that
+    # the program has: each entry is tried from the fourth on; a window of
+    # another entry stays open until the font closes.
+    prefix = "Velmo GPOS/GSUB Viewer - " + base
+    lv = None
+    for downs in range(3, 6):
+        before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
+        focus(main)
+        key("alt+t", *(["Down"] * downs), "Return")
+        try:
+            opened = wait_for(lambda: [w for w in velmo_windows(proc.pid) if w not in before], "a new window", 10)
+        except SystemExit:
+            continue
+        time.sleep(0.5)
+        ours = [w for w in opened if (window_name(w) or "").startswith(prefix)]
+        if ours:
+            lv = ours[0]
+            break
+    if lv is None:
+        raise SystemExit("Tools did not open the layout viewer")
     print("layout viewer:", lv, window_name(lv))
     # The layout combo follows the TTC combo (hidden) in the tab order.
     focus(lv)
