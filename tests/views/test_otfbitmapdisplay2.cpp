@@ -4,13 +4,17 @@
 // show flags, grid and zoom fit; pixel clicks, new strikes (with and without
 // FreeType fill), Import BMP and drops of image files and glyphs, each saved
 // through the save road and read back by fontTools, with ots-sanitize; the
-// refusals and their messages; damaged tables; settings; pictures.
+// refusals and their messages; damaged tables; settings; pictures. The
+// drag source of the run on a virtual X display (OnScreen.*).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDrag>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
@@ -735,6 +739,8 @@ TEST_F(OTFBitmapDisplay2Test, DropsOfImageFilesAndGlyphs)
     w.show();
     QApplication::processEvents();
     captureOut([&] { w.setOTF(f.get(), 0); });
+    // Drags reach the view from other programs too.
+    EXPECT_TRUE(w.m_CharView->viewport()->acceptDrops() || w.m_CharView->acceptDrops());
     // 12 x 12: glyphs 3, 7, 20; glyph 7 shown.
     captureOut([&] { w.m_strike_scroll->setValue(1); });
     std::vector<QZYNModal::Request> asked;
@@ -884,4 +890,57 @@ TEST_F(OTFBitmapDisplay2Test, DamagedTablesShowTheirNoteAndNoStrike)
         captureOut([&] { QTest::mouseClick(w.m_CharView->viewport(), Qt::LeftButton); });
         EXPECT_FALSE(f->changed());
     }
+}
+
+// ---------------------------------------------------------------- on an X display
+
+// The drag source of the program's run on a virtual X display
+// (tests/tools/run_bitmapview.py): a small window that drags the file named
+// by VELMO_DRAG_FILE with the real pointer (xdotool presses on it, moves to
+// the bitmap viewer of a running velmo and releases); the target must take
+// the copy.
+class OnScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("VELMO_DRAG_FILE"))
+            GTEST_SKIP() << "needs an X display and a target (tests/tools/run_bitmapview.py)";
+    }
+};
+
+namespace {
+
+class DragSource : public QWidget
+{
+public:
+    Qt::DropAction result = Qt::IgnoreAction;
+    bool done = false;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        auto *drag = new QDrag(this);
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(qEnvironmentVariable("VELMO_DRAG_FILE"))});
+        drag->setMimeData(data);
+        result = drag->exec(Qt::CopyAction);
+        done = true;
+    }
+};
+
+} // namespace
+
+TEST_F(OnScreen, DragSourceOfAnImageFile)
+{
+    DragSource source;
+    source.setWindowTitle("velmo drag source");
+    source.setGeometry(20, 40, 160, 100);
+    source.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!source.done && clock.elapsed() < 60000)
+        QTest::qWait(20);
+    EXPECT_TRUE(source.done);
+    EXPECT_EQ(source.result, Qt::CopyAction);
 }
