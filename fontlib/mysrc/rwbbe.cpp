@@ -74,6 +74,22 @@ int beco_(const char *rw, shortint *ibbuf, integer *libbuf, real *head, shortint
             for (integer i = la + 6; i <= la + 13; ++i)
                 H[i] = (real)nearest(H[i] / n);
         H[la + 14] = (real)n;
+        // Unscaled, the header words go in rounded (the record keeps them
+        // as integers) and the points are placed by the rounded side
+        // bearing: each x the nearest integer to its place in the glyph
+        // (x - xmin + lsb) less the side bearing, each y its own nearest
+        // integer less ymin's; their smallest still 0, the box their own.
+        const bool placed = n == 1;
+        const double lsb = H[la + 7];
+        if (placed) {
+            for (integer i = la + 6; i <= la + 9; ++i)
+                H[i] = (real)nearest(H[i]);
+            real hi = 0;
+            for (integer i = 0; i < p; ++i)
+                hi = std::max(hi, (real)(nearest((double)x[i] - xmin + lsb) - H[la + 7]));
+            if (p > 0)
+                H[la + 11] = hi;
+        }
         // Contours: from a start point (12) to the point before the next one.
         integer nc = 0;
         for (integer i = 0; i < p; ++i)
@@ -117,8 +133,10 @@ int beco_(const char *rw, shortint *ibbuf, integer *libbuf, real *head, shortint
         H[1] = (real)hi;
         H[2] = (real)(L - RWS_RECORD * hi);
         for (integer i = 0; i < p; ++i) {
-            integer xw = clampword(nearest(((double)x[i] - xmin) / n + 1));
-            integer yw = clampword(nearest(((double)y[i] - ymin) / n + 1));
+            integer xw = placed ? clampword(nearest((double)x[i] - xmin + lsb) - (integer)H[la + 7] + 1)
+                                : clampword(nearest(((double)x[i] - xmin) / n + 1));
+            integer yw = placed ? clampword(nearest((double)y[i]) - (integer)H[la + 12] + 1)
+                                : clampword(nearest(((double)y[i] - ymin) / n + 1));
             switch (k[i]) {
             case 12:
                 xw = -xw;

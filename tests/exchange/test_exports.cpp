@@ -137,8 +137,8 @@ ftraster::Raster fileRender(rws_data *h, int32_t number, Box b, double *advance)
         *advance = rwb_twid(r);
         if (rwb_kxytype(r) != 2)
             rwb_convert(r, rwb_kh(r, rws_kh(h)), 2);
-        if (rwb_zqtot(r) > 0)
-            b.x0 += *std::min_element(r->x, r->x + rwb_zqtot(r));
+        // The file's x coordinates are relative to the left side bearing.
+        b.x0 -= rwb_lsb(r);
         ftraster::Outline o;
         const int32_t n = rwb_number_of_contours(r);
         for (int32_t c = 0; c < n; ++c) {
@@ -159,8 +159,8 @@ ftraster::Raster fileRender(rws_data *h, int32_t number, Box b, double *advance)
 
 // Every step-th glyph of the font against its character in the file (glyph
 // 0 under the number of glyphs): rendered as FreeType renders fontTools'
-// points (both boxes start from the outline's smallest x; the file's box
-// is the glyph's scaled to the file's body), within 1 % of the inked pixels
+// points (the file's box is the glyph's scaled to the file's body, its x
+// coordinates placed by the character's left side bearing), within 1 % of the inked pixels
 // over all glyphs, and 3 % in all but one glyph in 200 (printed: the ZQ
 // splines of .zq and .zz files approximate the curves), advances scaled.
 void compareRenderings(const std::string &font, int number, bool cubic, const std::string &file, int32_t upem,
@@ -181,7 +181,7 @@ void compareRenderings(const std::string &font, int number, bool cubic, const st
         const auto ys = std::minmax_element(g.y.begin(), g.y.end());
         const double span = std::max({*xs.second - *xs.first, *ys.second - *ys.first, 1.0f}) * 1.1;
         const Box fb{*xs.first - span * 0.05, *ys.first - span * 0.05, span};
-        const Box ob{-span * 0.05 * s, fb.y0 * s, span * s};
+        const Box ob{fb.x0 * s, fb.y0 * s, span * s};
         double advance = 0;
         const ftraster::Raster a = freeType(g, cubic, fb);
         const ftraster::Raster b = fileRender(f.h, g.gid ? int32_t(g.gid) : n, ob, &advance);
@@ -501,9 +501,15 @@ TEST(ExportsFont, CjkFontOfACollection)
 // DejaVuSans as .be at its 2048 units: the points of every simple glyph are
 // the cubic forms of fontTools' quadratic points (each control q between
 // on-curve points a and b becomes a + 2/3 (q - a) and b + 2/3 (q - b)),
-// moved to x 0 by the glyph's smallest x, within one unit; contour by
+// in place (the record's x coordinates are relative to its left side
+// bearing, the smallest x of its points), within one unit; contour by
 // contour, wherever a contour begins (one starting off the curve may begin
-// at another on-curve point).
+// at another on-curve point). Where a quadratic control point lies left of
+// the curve, the cubic points' smallest x is larger than the font's xMin:
+// the record's side bearing follows the points, the outline stays in place
+// (also where that smallest x is fractional: the record's side bearing is
+// rounded and each point placed by it). Swept with every glyph (step 1),
+// none differs.
 TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
 {
     const std::string font = fontPath("DejaVuSans.ttf");
@@ -521,6 +527,21 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
     std::set<uint32_t> simple, differing;
     for (const FontGlyph &g : dejaVuSimpleGlyphs())
         simple.insert(g.gid);
+    // fontTools draws a 'glyf' glyph moved by its 'hmtx' side bearing less
+    // its header's xMin (as FreeType places it); the store keeps the points
+    // where they are: the glyphs where the two differ, with the difference.
+    std::map<uint32_t, double> moved;
+    {
+        std::istringstream is(fontToolsEval(
+            font, "' '.join('%d %d' % (i, f['hmtx'][n][1] - f['glyf'][n].xMin) for i, n in "
+                  "enumerate(f.getGlyphOrder()) if f['glyf'][n].numberOfContours > 0 and "
+                  "f['hmtx'][n][1] != f['glyf'][n].xMin)"));
+        uint32_t gid = 0;
+        double dx = 0;
+        while (is >> gid >> dx)
+            moved[gid] = dx;
+    }
+    EXPECT_EQ(moved.size(), 3u);
     for (const FontGlyph &g : toolOutlines(font, 0, 5 * int(sweepStep()))) {
         if (g.k.empty() || !simple.count(g.gid))
             continue;
@@ -539,19 +560,21 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
             want.push_back({14, g.x[a] + 2.0 / 3 * (g.x[i] - g.x[a]), g.y[a] + 2.0 / 3 * (g.y[i] - g.y[a])});
             want.push_back({14, g.x[b] + 2.0 / 3 * (g.x[i] - g.x[b]), g.y[b] + 2.0 / 3 * (g.y[i] - g.y[b])});
         }
-        const double x0 = *std::min_element(g.x.begin(), g.x.end());
+        if (moved.count(g.gid))
+            for (P &p : want)
+                p.x -= moved[g.gid];
         rwb_data *r = rwb_alloc();
         ASSERT_EQ(rwbs_read(file.h, r, g.gid ? int32_t(g.gid) : n, 0), 0);
         ++compared;
         std::vector<P> got;
-        const double fx0 = rwb_zqtot(r) ? *std::min_element(r->x, r->x + rwb_zqtot(r)) : 0;
+        const double lsb = rwb_lsb(r);
         for (int32_t i = 0; i < rwb_zqtot(r); ++i)
-            got.push_back({r->k[i] == 15 ? 13 : r->k[i], r->x[i] - fx0, r->y[i]});
-        for (P &p : want)
-            p.x -= x0;
+            got.push_back({r->k[i] == 15 ? 13 : r->k[i], r->x[i] + lsb, r->y[i]});
         rwb_free(&r);
         // Contours as cycles: the closing copy of the start dropped, the
-        // start label read as on-curve, equal up to where they begin.
+        // start label read as on-curve, an on-curve point repeated in place
+        // read once (two control points may lie within a unit of each
+        // other: both are kept), equal up to where they begin.
         auto cycles = [](const std::vector<P> &v) {
             std::vector<std::vector<P>> out;
             for (const P &p : v) {
@@ -562,7 +585,8 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
             for (std::vector<P> &c : out) {
                 std::vector<P> o;
                 for (const P &p : c)
-                    if (o.empty() || std::fabs(p.x - o.back().x) > 1 || std::fabs(p.y - o.back().y) > 1 || p.k != o.back().k)
+                    if (o.empty() || p.k != 13 || o.back().k != 13 || std::fabs(p.x - o.back().x) > 1 ||
+                        std::fabs(p.y - o.back().y) > 1)
                         o.push_back(p);
                 if (o.size() > 1 && std::fabs(o.back().x - o.front().x) <= 1 && std::fabs(o.back().y - o.front().y) <= 1)
                     o.pop_back();
@@ -593,13 +617,8 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
             differing.insert(g.gid);
         }
     }
-    // The glyphs whose outlines the glyph store converts otherwise (their
-    // renderings differ too: see DejaVuSansZz), every 5th glyph swept.
-    std::set<uint32_t> known;
-    for (uint32_t gid : {3830u, 4610u, 4620u, 4630u, 4640u, 5225u})
-        if (gid % (5 * sweepStep()) == 0)
-            known.insert(gid);
-    EXPECT_EQ(differing, known) << bad << " of " << compared << " differ";
+    EXPECT_TRUE(differing.empty()) << bad << " of " << compared << " differ, the first glyph "
+                                   << (differing.empty() ? 0 : *differing.begin());
 }
 
 // A failure leaves an existing file as it was (the folder cannot take the
@@ -772,3 +791,4 @@ TEST(ExportsFeatures, WriteFailuresAreReported)
     EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"plain", "taken.fea"}));
 }
+
