@@ -47,6 +47,7 @@ QZYNAffineTemplate::QZYNAffineTemplate(QZYNffCharacterItem *item, int mode, QGra
             if (hasExtent()) {
                 m_trans = item->trans;
                 m_trans.painter = nullptr;
+                m_trans.updateCoordinateDirections();
                 QZYNOutline *o = item->glyphOutline;
                 // Contours whole in the contour modes, cut to the frame when
                 // single points are selected.

@@ -248,11 +248,41 @@ TEST(QuickMode, NearestPointSnappedAxisAndOneUndoStep)
     w.edit->undoAction()->trigger();
     EXPECT_EQ(w.points(), start);
 
-    // The other buttons: insert, delete, relabel, each one step.
-    const int n = int(start.size());
-    w.clickAt(start[size_t(nearest)].x(), start[size_t(nearest)].y(), Qt::RightButton);
-    EXPECT_LT(w.outline()->numberOfPoints(), n);
-    EXPECT_EQ(w.fn()->undoTitle("%1"), "delete point");
+    // The other buttons and Ctrl: each press one step of its own.
+    struct Press
+    {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+        const char *caption;
+        int points;
+        bool onPoint;
+    } const presses[] = {
+        {Qt::MiddleButton, Qt::NoModifier, "insert point", 1, false},
+        {Qt::RightButton, Qt::NoModifier, "delete point", -1, true},
+        {Qt::LeftButton, Qt::ControlModifier, "change point label", 0, true},
+        {Qt::MiddleButton, Qt::ControlModifier, "insert point", 1, false},
+        {Qt::RightButton, Qt::ControlModifier, "shift point", 0, false},
+    };
+    const std::vector<int> lone = w.lonePoints(1);
+    ASSERT_FALSE(lone.empty());
+    for (const Press &p : presses) {
+        const int n = w.outline()->numberOfPoints(), undo = w.undoCount();
+        const QPointF at = w.points()[size_t(lone[0])];
+        const std::vector<int> labels = w.labels();
+        const std::vector<QPointF> before = w.points();
+        const QPoint where = p.onPoint ? w.viewPos(at.x(), at.y()) : w.viewPos(at.x() + 40, at.y() + 30);
+        const std::string log = captureOut([&] { w.click(where, p.mods, p.button); });
+        EXPECT_TRUE(w.points() != before || w.labels() != labels) << p.caption;
+        EXPECT_EQ(w.undoCount(), undo + 1) << p.caption << log;
+        EXPECT_EQ(w.fn()->undoTitle("%1"), p.caption);
+        // An insertion adds one point (a deletion or relabelling on a
+        // quadratic outline may add or keep an implied on-curve point).
+        if (p.points > 0)
+            EXPECT_EQ(w.outline()->numberOfPoints(), n + p.points) << p.caption;
+        EXPECT_FALSE(w.quick->isDragging());
+        w.edit->undoAction()->trigger();
+    }
+    EXPECT_EQ(w.points(), start);
 
     // Unchecking returns to Shift.
     w.quick->quickAction()->setChecked(false);
