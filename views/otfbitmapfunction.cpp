@@ -317,7 +317,15 @@ void OTFBitmapFunction::refreshFromTablePair()
 {
     updateShowflags();
     rebindSizeTable();
+    // A refilled combo keeps the user's choice by its text (a strike made
+    // elsewhere announces the whole strike list).
+    const QString size = m_sizeCombo ? m_sizeCombo->currentText() : QString();
     OTFDisplay::initEBDTSizeCombo(m_sizeCombo, nullptr, itemOTF(), item ? item->fontIndex : 0, ebflags());
+    if (m_sizeCombo && !size.isEmpty() && m_sizeCombo->findText(size) > 0) {
+        const bool blocked = m_sizeCombo->blockSignals(true);
+        m_sizeCombo->setCurrentIndex(m_sizeCombo->findText(size));
+        m_sizeCombo->blockSignals(blocked);
+    }
     updatePixelSize();
     rebindStrike();
     refreshStrike();

@@ -410,7 +410,9 @@ TEST_F(OTFBitmapDisplay2Test, PixelClicksSavedAndReadByFontTools)
         SCOPED_TRACE(std::string(c.font) + " " + c.token);
         const QString path = fixtureCopy(c.font, std::string("clicked-") + c.token + ".ttf");
         const std::vector<ToolStrike> before = toolStrikes(path.toStdString(), c.bloc);
-        const std::vector<ToolStrike> otherBefore = toolStrikes(path.toStdString(), !c.bloc);
+        const bool bothPairs = c.pair != -1;
+        const std::vector<ToolStrike> otherBefore =
+            bothPairs ? toolStrikes(path.toStdString(), !c.bloc) : std::vector<ToolStrike>();
         std::unique_ptr<QZYNffOTF> f = openFont(path);
         OTFBitmapDisplay2 w;
         w.resize(700, 520);
@@ -462,7 +464,8 @@ TEST_F(OTFBitmapDisplay2Test, PixelClicksSavedAndReadByFontTools)
             EXPECT_EQ(after[s].ppemX, before[s].ppemX);
         }
         // The other pair stays as it was.
-        const std::vector<ToolStrike> otherAfter = toolStrikes(path.toStdString(), !c.bloc);
+        const std::vector<ToolStrike> otherAfter =
+            bothPairs ? toolStrikes(path.toStdString(), !c.bloc) : std::vector<ToolStrike>();
         ASSERT_EQ(otherAfter.size(), otherBefore.size());
         for (size_t s = 0; s < otherBefore.size(); ++s)
             EXPECT_EQ(otherAfter[s].rows, otherBefore[s].rows);
@@ -943,4 +946,62 @@ TEST_F(OnScreen, DragSourceOfAnImageFile)
         QTest::qWait(20);
     EXPECT_TRUE(source.done);
     EXPECT_EQ(source.result, Qt::CopyAction);
+}
+
+TEST_F(OTFBitmapDisplay2Test, ACollectionsFontChoiceClearsTheUndoStacks)
+{
+    std::unique_ptr<QZYNffOTF> f = openFont(QString::fromStdString(fontPath("NotoSansCJK-Regular.ttc")));
+    OTFBitmapDisplay2 w;
+    w.show();
+    captureOut([&] { w.setOTF(f.get(), 0); });
+    EXPECT_TRUE(w.m_ttc_groupbox->isVisible());
+    EXPECT_TRUE(w.m_ttc_combo->isEnabled());
+    EXPECT_GT(w.m_ttc_combo->count(), 1);
+    // No bitmap tables: kind 0, nothing to show.
+    EXPECT_EQ(w.function()->ebflags(), 0);
+    EXPECT_EQ(w.m_size_combo->count(), 0);
+    QZYNEditor *editor = w.function()->editor();
+    editor->undoStack().push(5);
+    editor->redoStack().push(6);
+    captureOut([&] { choose(w.m_ttc_combo, 2); });
+    EXPECT_EQ(w.scene()->characterItem()->fontIndex, 2u);
+    EXPECT_TRUE(editor->undoStack().keys().isEmpty());
+    EXPECT_TRUE(editor->redoStack().keys().isEmpty());
+    // The same font again changes nothing.
+    editor->undoStack().push(5);
+    captureOut([&] { choose(w.m_ttc_combo, 2); });
+    EXPECT_FALSE(editor->undoStack().keys().isEmpty());
+}
+
+TEST_F(OTFBitmapDisplay2Test, FollowsChangesOfTheStrikesMadeElsewhere)
+{
+    const QString path = fixtureCopy("eb.ttf", "watched.ttf");
+    std::unique_ptr<QZYNffOTF> f = openFont(path);
+    OTFBitmapDisplay2 w;
+    w.show();
+    captureOut([&] { w.setOTF(f.get(), 0); });
+    captureOut([&] { choose(w.m_size_combo, 1); });
+    captureOut([&] { w.m_strike_scroll->setValue(1); });
+    ASSERT_EQ(w.function()->Gid(), 37);
+    // A width written elsewhere (another viewer's field) reloads the shown
+    // bitmap: one column less; the position stays.
+    const std::string rows = imageRows(shownImage(w));
+    QZYNffXNode strike(w.function()->strikeHandle());
+    captureOut([&] { strike.changeListINumber(1, "metrics/width", 6, true); });
+    EXPECT_EQ(w.m_width_edit->text(), "6");
+    EXPECT_EQ(w.m_strike_scroll->value(), 1);
+    const QZYNImage *shown = shownImage(w);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width(), 6);
+    EXPECT_NE(imageRows(shown), rows);
+    // A strike made elsewhere (a second viewer) refills the sizes; the
+    // current size stays.
+    OTFBitmapDisplay2 other;
+    captureOut([&] { other.setOTF(f.get(), 0); });
+    answerLineEdit([](QDialog &d) { typeAndOk(d, "30", 0); });
+    captureOut([&] { QTest::mouseClick(other.m_new_button, Qt::LeftButton); });
+    EXPECT_EQ(items(w.m_size_combo), (QStringList{"12 x 12", "12 x 14", "16 x 16", "20 x 20", "30 x 30"}));
+    EXPECT_EQ(w.m_size_combo->currentText(), "12 x 14");
+    EXPECT_EQ(w.function()->Gid(), 37);
+    EXPECT_EQ(other.m_size_combo->currentText(), "30 x 30");
 }
