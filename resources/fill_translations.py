@@ -1193,6 +1193,301 @@ TABLE = {
     'curve stem control': ('Kurvenstammkontrolle', '曲線ステム制御'),
     "x' = fx*x + dx\ny' = fy*y + dy": ("x' = fx*x + dx\ny' = fy*y + dy", "x' = fx*x + dx\ny' = fy*y + dy"),
     'Execute Scale': ('Skalierung ausführen', '拡大縮小を実行'),
+    # The 'GPOS'/'GSUB' table viewer, its substitution display, the lookup application and the report.
+    'OTFContextualDisplay':
+        ('OTFContextualDisplay',
+         'OTFContextualDisplay'),
+    'OTFLayoutDisplay':
+        ('OTFLayoutDisplay',
+         'OTFLayoutDisplay'),
+    'Substitution Lookup':
+        ('Ersetzungs-Lookup',
+         '置換ルックアップ'),
+    'Subtable information display.':
+        ('Anzeige der Untertabellen-Information.',
+         'サブテーブル情報の表示。'),
+    'Substitution information not available.':
+        ('Keine Ersetzungsinformation verfügbar.',
+         '置換情報がありません。'),
+    '[WARNING] Failed to apply rule #%1 in (chaining) contextual ':
+        ('[WARNING] Regel #%1 konnte nicht angewendet werden im (verketteten) kontextuellen ',
+         '[WARNING] ルール #%1 を適用できませんでした: (連鎖)文脈'),
+    'positioning lookup #%1, subtable #%2.':
+        ('Positionierungs-Lookup #%1, Untertabelle #%2.',
+         '位置調整ルックアップ #%1、サブテーブル #%2。'),
+    'substitution lookup #%1, subtable #%2.':
+        ('Ersetzungs-Lookup #%1, Untertabelle #%2.',
+         '置換ルックアップ #%1、サブテーブル #%2。'),
+    '[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.':
+        ('[ERROR] ApplyLookupRecordArray() mit unbekanntem Layout-Tabellen-Tag aufgerufen.',
+         '[ERROR] ApplyLookupRecordArray() が不明なレイアウトテーブルタグで呼び出されました。'),
+    '[ERROR] Access to GSUB lookup list failed at index %1.':
+        ('[ERROR] Zugriff auf die GSUB-Lookup-Liste bei Index %1 fehlgeschlagen.',
+         '[ERROR] GSUB ルックアップリストのインデックス %1 にアクセスできませんでした。'),
+    '[WARNING] Failed to apply single substitution lookup #%1.':
+        ('[WARNING] Einfaches Ersetzungs-Lookup #%1 konnte nicht angewendet werden.',
+         '[WARNING] 単一置換ルックアップ #%1 を適用できませんでした。'),
+    '[WARNING] Failed to apply multiple substitution lookup #%1.':
+        ('[WARNING] Mehrfach-Ersetzungs-Lookup #%1 konnte nicht angewendet werden.',
+         '[WARNING] 複数置換ルックアップ #%1 を適用できませんでした。'),
+    '[WARNING] Failed to apply ligature substitution lookup #%1.':
+        ('[WARNING] Ligatur-Ersetzungs-Lookup #%1 konnte nicht angewendet werden.',
+         '[WARNING] 合字置換ルックアップ #%1 を適用できませんでした。'),
+    "[WARNING] Don't know how to apply a substitution lookup of type %1.":
+        ('[WARNING] Ein Ersetzungs-Lookup vom Typ %1 kann nicht angewendet werden.',
+         '[WARNING] タイプ %1 の置換ルックアップの適用方法が不明です。'),
+    '[ERROR] Access to GPOS lookup list index failed at index %1.':
+        ('[ERROR] Zugriff auf die GPOS-Lookup-Liste bei Index %1 fehlgeschlagen.',
+         '[ERROR] GPOS ルックアップリストのインデックス %1 にアクセスできませんでした。'),
+    '[WARNING] Failed to apply single adjustment lookup #%1.':
+        ('[WARNING] Einzelanpassungs-Lookup #%1 konnte nicht angewendet werden.',
+         '[WARNING] 単一調整ルックアップ #%1 を適用できませんでした。'),
+    '[WARNING] Failed to apply pair adjustment lookup #%1.':
+        ('[WARNING] Paaranpassungs-Lookup #%1 konnte nicht angewendet werden.',
+         '[WARNING] ペア調整ルックアップ #%1 を適用できませんでした。'),
+    "[WARNING] Don't know how to apply a positioning lookup of type %1.":
+        ('[WARNING] Ein Positionierungs-Lookup vom Typ %1 kann nicht angewendet werden.',
+         '[WARNING] タイプ %1 の位置調整ルックアップの適用方法が不明です。'),
+    '[WARNING] Cannot apply unknown pair adjustment subtable format %1.':
+        ('[WARNING] Unbekanntes Format %1 einer Paaranpassungs-Untertabelle kann nicht angewendet werden.',
+         '[WARNING] 不明なペア調整サブテーブル形式 %1 は適用できません。'),
+    'TTC Selector':
+        ('TTC-Auswahl',
+         'TTC 選択'),
+    'Layout Table':
+        ('Layout-Tabelle',
+         'レイアウトテーブル'),
+    'Script':
+        ('Schriftsystem',
+         '用字系'),
+    'Language':
+        ('Sprache',
+         '言語'),
+    'Feature':
+        ('Feature',
+         'フィーチャー'),
+    'Lookup':
+        ('Lookup',
+         'ルックアップ'),
+    'Writing Direction':
+        ('Schreibrichtung',
+         '書字方向'),
+    'Subtable View':
+        ('Untertabellen-Ansicht',
+         'サブテーブル表示'),
+    'Data':
+        ('Daten',
+         'データ'),
+    'Report':
+        ('Bericht',
+         'レポート'),
+    '<any>':
+        ('<alle>',
+         '<すべて>'),
+    '<default>':
+        ('<Standard>',
+         '<既定>'),
+    'GPOS/GSUB Viewer':
+        ('GPOS/GSUB-Betrachter',
+         'GPOS/GSUB ビューア'),
+    "Sorry, no '%1' table lookup selected for display.":
+        ("Leider ist kein Lookup der Tabelle '%1' zur Anzeige ausgewählt.",
+         "表示する '%1' テーブルのルックアップが選択されていません。"),
+    "Sorry, no display available for '%1' lookup type %2.":
+        ("Leider gibt es keine Anzeige für '%1'-Lookups vom Typ %2.",
+         "'%1' のルックアップタイプ %2 の表示はありません。"),
+    "Sorry, no 'GPOS' or 'GSUB' table in this font.":
+        ("Leider hat diese Schrift keine Tabelle 'GPOS' oder 'GSUB'.",
+         "このフォントには 'GPOS' も 'GSUB' テーブルもありません。"),
+    '(%1) Single Adjustment':
+        ('(%1) Einzelanpassung',
+         '(%1) 単一調整'),
+    '(%1) Pair Adjustment':
+        ('(%1) Paaranpassung',
+         '(%1) ペア調整'),
+    '(%1) Cursive Attachment':
+        ('(%1) Kursive Verbindung',
+         '(%1) 筆記体接続'),
+    '(%1) Mark to Base Attachment':
+        ('(%1) Zeichen an Basis',
+         '(%1) マークから基底への接続'),
+    '(%1) Mark to Ligature Attachment':
+        ('(%1) Zeichen an Ligatur',
+         '(%1) マークから合字への接続'),
+    '(%1) Mark to Mark Attachment':
+        ('(%1) Zeichen an Zeichen',
+         '(%1) マークからマークへの接続'),
+    '(%1) Contextual Positioning':
+        ('(%1) Kontextuelle Positionierung',
+         '(%1) 文脈依存位置調整'),
+    '(%1) Chaining Contextual Positioning':
+        ('(%1) Verkettete kontextuelle Positionierung',
+         '(%1) 連鎖文脈依存位置調整'),
+    '(%1) Unknown GPOS Lookup Type %2':
+        ('(%1) Unbekannter GPOS-Lookup-Typ %2',
+         '(%1) 不明な GPOS ルックアップタイプ %2'),
+    '(%1) Single Substitution':
+        ('(%1) Einfache Ersetzung',
+         '(%1) 単一置換'),
+    '(%1) Multiple Substitution':
+        ('(%1) Mehrfachersetzung',
+         '(%1) 複数置換'),
+    '(%1) Alternate Substitution':
+        ('(%1) Alternativersetzung',
+         '(%1) 代替置換'),
+    '(%1) Ligature Substitution':
+        ('(%1) Ligaturersetzung',
+         '(%1) 合字置換'),
+    '(%1) Contextual Substitution':
+        ('(%1) Kontextuelle Ersetzung',
+         '(%1) 文脈依存置換'),
+    '(%1) Chaining Contextual Substitution':
+        ('(%1) Verkettete kontextuelle Ersetzung',
+         '(%1) 連鎖文脈依存置換'),
+    '(%1) Unknown GSUB Lookup Type %2':
+        ('(%1) Unbekannter GSUB-Lookup-Typ %2',
+         '(%1) 不明な GSUB ルックアップタイプ %2'),
+    'Unknown OTF Layout Table':
+        ('Unbekannte OTF-Layout-Tabelle',
+         '不明な OTF レイアウトテーブル'),
+    'no lookups specified to apply at any position':
+        ('keine Lookups zur Anwendung an einer Position angegeben',
+         'どの位置にも適用するルックアップがありません'),
+    '<li><i>at input position %1 apply lookup:</i><br /> (index=%2,type=%3) ':
+        ('<li><i>an Eingabeposition %1 Lookup anwenden:</i><br /> (index=%2,type=%3) ',
+         '<li><i>入力位置 %1 に適用するルックアップ:</i><br /> (index=%2,type=%3) '),
+    '<td><b>position %1</b></td>':
+        ('<td><b>Position %1</b></td>',
+         '<td><b>位置 %1</b></td>'),
+    "'%1' Table Report":
+        ("Bericht der Tabelle '%1'",
+         "'%1' テーブルレポート"),
+    'no layout table selected':
+        ('keine Layout-Tabelle ausgewählt',
+         'レイアウトテーブルが選択されていません'),
+    '<b>script:</b> <i>not specified</i>':
+        ('<b>Schriftsystem:</b> <i>nicht angegeben</i>',
+         '<b>用字系:</b> <i>指定なし</i>'),
+    '<b>script:</b> (index=%1) ':
+        ('<b>Schriftsystem:</b> (index=%1) ',
+         '<b>用字系:</b> (index=%1) '),
+    '<b>language system:</b> <i>not specified</i>':
+        ('<b>Sprachsystem:</b> <i>nicht angegeben</i>',
+         '<b>言語システム:</b> <i>指定なし</i>'),
+    '<b>language system:</b> <i>default</i>':
+        ('<b>Sprachsystem:</b> <i>Standard</i>',
+         '<b>言語システム:</b> <i>既定</i>'),
+    '<b>language system:</b> (index=%1) ':
+        ('<b>Sprachsystem:</b> (index=%1) ',
+         '<b>言語システム:</b> (index=%1) '),
+    '<b>feature:</b> <i>not specified</i>':
+        ('<b>Feature:</b> <i>nicht angegeben</i>',
+         '<b>フィーチャー:</b> <i>指定なし</i>'),
+    '<b>feature:</b> (index=%1) ':
+        ('<b>Feature:</b> (index=%1) ',
+         '<b>フィーチャー:</b> (index=%1) '),
+    '<b>lookup:</b> <i>not specified</i>':
+        ('<b>Lookup:</b> <i>nicht angegeben</i>',
+         '<b>ルックアップ:</b> <i>指定なし</i>'),
+    '<b>lookup:</b> (index=%1,type=%2) ':
+        ('<b>Lookup:</b> (index=%1,type=%2) ',
+         '<b>ルックアップ:</b> (index=%1,type=%2) '),
+    'not directly refered to by any feature.':
+        ('von keinem Feature direkt verwendet.',
+         'どのフィーチャーからも直接参照されていません。'),
+    'refered to by features: ':
+        ('verwendet von den Features: ',
+         '参照元フィーチャー: '),
+    '<li><i>Sorry, no report available for GPOS lookup type %1.</i></li>':
+        ('<li><i>Leider kein Bericht für GPOS-Lookups vom Typ %1 verfügbar.</i></li>',
+         '<li><i>GPOS ルックアップタイプ %1 のレポートはありません。</i></li>'),
+    '<li><i>Sorry, no report available for GSUB lookup type %1.</i></li>':
+        ('<li><i>Leider kein Bericht für GSUB-Lookups vom Typ %1 verfügbar.</i></li>',
+         '<li><i>GSUB ルックアップタイプ %1 のレポートはありません。</i></li>'),
+    'positioning table:':
+        ('Positionierungstabelle:',
+         '位置調整テーブル:'),
+    'substitution table:':
+        ('Ersetzungstabelle:',
+         '置換テーブル:'),
+    '<b>substitution table:</b><br />\n':
+        ('<b>Ersetzungstabelle:</b><br />\n',
+         '<b>置換テーブル:</b><br />\n'),
+    'mark array:':
+        ('Zeichen-Array:',
+         'マーク配列:'),
+    'mark 1 array:':
+        ('Zeichen-1-Array:',
+         'マーク 1 配列:'),
+    'mark':
+        ('Zeichen',
+         'マーク'),
+    'mark 1':
+        ('Zeichen 1',
+         'マーク 1'),
+    'base array:':
+        ('Basis-Array:',
+         '基底配列:'),
+    'mark 2 array:':
+        ('Zeichen-2-Array:',
+         'マーク 2 配列:'),
+    'ligature array:':
+        ('Ligatur-Array:',
+         '合字配列:'),
+    'class':
+        ('Klasse',
+         'クラス'),
+    'anchor':
+        ('Anker',
+         'アンカー'),
+    'base':
+        ('Basis',
+         '基底'),
+    'mark 2':
+        ('Zeichen 2',
+         'マーク 2'),
+    'ligature':
+        ('Ligatur',
+         '合字'),
+    'component':
+        ('Komponente',
+         '構成要素'),
+    '<li><b>context %1:</b><br /></li>\n':
+        ('<li><b>Kontext %1:</b><br /></li>\n',
+         '<li><b>文脈 %1:</b><br /></li>\n'),
+    '<li><i>backtrack sequence:</i><br />\n':
+        ('<li><i>Rückwärtsfolge:</i><br />\n',
+         '<li><i>後方シーケンス:</i><br />\n'),
+    '<li><i>backtrack sequence is empty</i><br /></li>\n':
+        ('<li><i>Rückwärtsfolge ist leer</i><br /></li>\n',
+         '<li><i>後方シーケンスは空です</i><br /></li>\n'),
+    '<li><i>input sequence:</i><br />\n':
+        ('<li><i>Eingabefolge:</i><br />\n',
+         '<li><i>入力シーケンス:</i><br />\n'),
+    '<li><i>input sequence is empty</i><br /></li>\n':
+        ('<li><i>Eingabefolge ist leer</i><br /></li>\n',
+         '<li><i>入力シーケンスは空です</i><br /></li>\n'),
+    '<li><i>lookahead sequence:</i><br />\n':
+        ('<li><i>Vorausfolge:</i><br />\n',
+         '<li><i>先読みシーケンス:</i><br />\n'),
+    '<li><i>lookahead sequence is empty</i><br /></li>\n':
+        ('<li><i>Vorausfolge ist leer</i><br /></li>\n',
+         '<li><i>先読みシーケンスは空です</i><br /></li>\n'),
+    '<table><tr><td><b>#</b></td><td><b>glyph</b></td><td><b>positioning</b></td></tr>\n':
+        ('<table><tr><td><b>#</b></td><td><b>Glyphe</b></td><td><b>Positionierung</b></td></tr>\n',
+         '<table><tr><td><b>#</b></td><td><b>グリフ</b></td><td><b>位置調整</b></td></tr>\n'),
+    '<table><tr><td><b>#</b></td><td><b>glyph 1</b></td><td><b>glyph 2</b></td><td><b>positioning</b></td></tr>\n':
+        ('<table><tr><td><b>#</b></td><td><b>Glyphe 1</b></td><td><b>Glyphe 2</b></td><td><b>Positionierung</b></td></tr>\n',
+         '<table><tr><td><b>#</b></td><td><b>グリフ 1</b></td><td><b>グリフ 2</b></td><td><b>位置調整</b></td></tr>\n'),
+    '<table><tr><td><b>#</b></td><td><b>replace glyph</b></td><td><b>with glyph</b></td></tr>\n':
+        ('<table><tr><td><b>#</b></td><td><b>Glyphe ersetzen</b></td><td><b>durch Glyphe</b></td></tr>\n',
+         '<table><tr><td><b>#</b></td><td><b>置換するグリフ</b></td><td><b>置換後のグリフ</b></td></tr>\n'),
+    '<table><tr><td><b>#</b></td><td><b>glyph</b></td><td><b>alternatives</b></td></tr>\n':
+        ('<table><tr><td><b>#</b></td><td><b>Glyphe</b></td><td><b>Alternativen</b></td></tr>\n',
+         '<table><tr><td><b>#</b></td><td><b>グリフ</b></td><td><b>代替</b></td></tr>\n'),
+    '<table><tr><td><b>#</b></td><td><b>ligature</b></td><td><b>components</b></td></tr>\n':
+        ('<table><tr><td><b>#</b></td><td><b>Ligatur</b></td><td><b>Komponenten</b></td></tr>\n',
+         '<table><tr><td><b>#</b></td><td><b>合字</b></td><td><b>構成要素</b></td></tr>\n'),
 }
 
 # Contexts whose messages another tool owns.

@@ -766,6 +766,216 @@
         <source>copy clipboard to target GID %1 failed</source>
         <translation>Einfügen der Zwischenablage in Ziel-GID %1 fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>no lookups specified to apply at any position</source>
+        <translation>keine Lookups zur Anwendung an einer Position angegeben</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;at input position %1 apply lookup:&lt;/i&gt;&lt;br /&gt; (index=%2,type=%3) </source>
+        <translation>&lt;li&gt;&lt;i&gt;an Eingabeposition %1 Lookup anwenden:&lt;/i&gt;&lt;br /&gt; (index=%2,type=%3) </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;backtrack sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;Rückwärtsfolge:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;backtrack sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;Rückwärtsfolge ist leer&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;input sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;Eingabefolge:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;input sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;Eingabefolge ist leer&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;lookahead sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;Vorausfolge:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;lookahead sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;Vorausfolge ist leer&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;context %1:&lt;/b&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;b&gt;Kontext %1:&lt;/b&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;position %1&lt;/b&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;b&gt;Position %1&lt;/b&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Table Report</source>
+        <translation>Bericht der Tabelle &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no layout table selected</source>
+        <translation>keine Layout-Tabelle ausgewählt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;script:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;Schriftsystem:&lt;/b&gt; &lt;i&gt;nicht angegeben&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;script:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;Schriftsystem:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;Sprachsystem:&lt;/b&gt; &lt;i&gt;nicht angegeben&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;default&lt;/i&gt;</source>
+        <translation>&lt;b&gt;Sprachsystem:&lt;/b&gt; &lt;i&gt;Standard&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;Sprachsystem:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;feature:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;Feature:&lt;/b&gt; &lt;i&gt;nicht angegeben&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;feature:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;Feature:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lookup:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;Lookup:&lt;/b&gt; &lt;i&gt;nicht angegeben&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lookup:&lt;/b&gt; (index=%1,type=%2) </source>
+        <translation>&lt;b&gt;Lookup:&lt;/b&gt; (index=%1,type=%2) </translation>
+    </message>
+    <message>
+        <source>not directly refered to by any feature.</source>
+        <translation>von keinem Feature direkt verwendet.</translation>
+    </message>
+    <message>
+        <source>refered to by features: </source>
+        <translation>verwendet von den Features: </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;Sorry, no report available for GPOS lookup type %1.&lt;/i&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;i&gt;Leider kein Bericht für GPOS-Lookups vom Typ %1 verfügbar.&lt;/i&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;Sorry, no report available for GSUB lookup type %1.&lt;/i&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;i&gt;Leider kein Bericht für GSUB-Lookups vom Typ %1 verfügbar.&lt;/i&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>positioning table:</source>
+        <translation>Positionierungstabelle:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;substitution table:&lt;/b&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;b&gt;Ersetzungstabelle:&lt;/b&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>substitution table:</source>
+        <translation>Ersetzungstabelle:</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Glyphe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Positionierung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Glyphe 1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Glyphe 2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Positionierung&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>mark array:</source>
+        <translation>Zeichen-Array:</translation>
+    </message>
+    <message>
+        <source>mark 1 array:</source>
+        <translation>Zeichen-1-Array:</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>mark 1</source>
+        <translation>Zeichen 1</translation>
+    </message>
+    <message>
+        <source>base array:</source>
+        <translation>Basis-Array:</translation>
+    </message>
+    <message>
+        <source>mark 2 array:</source>
+        <translation>Zeichen-2-Array:</translation>
+    </message>
+    <message>
+        <source>ligature array:</source>
+        <translation>Ligatur-Array:</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>Anker</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>mark 2</source>
+        <translation>Zeichen 2</translation>
+    </message>
+    <message>
+        <source>ligature</source>
+        <translation>Ligatur</translation>
+    </message>
+    <message>
+        <source>component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;replace glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;with glyph&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Glyphe ersetzen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;durch Glyphe&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;alternatives&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Glyphe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Alternativen&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ligature&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;components&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ligatur&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Komponenten&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -6287,6 +6497,234 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Scale</source>
         <translation>Skalierung ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGSUBDisplay4</name>
+    <message>
+        <source>OTFContextualDisplay</source>
+        <translation>OTFContextualDisplay</translation>
+    </message>
+    <message>
+        <source>Substitution Lookup</source>
+        <translation>Ersetzungs-Lookup</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>Anzeige der Untertabellen-Information.</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Substitution information not available.</source>
+        <translation>Keine Ersetzungsinformation verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLayoutApply</name>
+    <message>
+        <source>[WARNING] Failed to apply rule #%1 in (chaining) contextual </source>
+        <translation>[WARNING] Regel #%1 konnte nicht angewendet werden im (verketteten) kontextuellen </translation>
+    </message>
+    <message>
+        <source>positioning lookup #%1, subtable #%2.</source>
+        <translation>Positionierungs-Lookup #%1, Untertabelle #%2.</translation>
+    </message>
+    <message>
+        <source>substitution lookup #%1, subtable #%2.</source>
+        <translation>Ersetzungs-Lookup #%1, Untertabelle #%2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
+        <translation>[ERROR] ApplyLookupRecordArray() mit unbekanntem Layout-Tabellen-Tag aufgerufen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
+        <translation>[ERROR] Zugriff auf die GSUB-Lookup-Liste bei Index %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply single substitution lookup #%1.</source>
+        <translation>[WARNING] Einfaches Ersetzungs-Lookup #%1 konnte nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply multiple substitution lookup #%1.</source>
+        <translation>[WARNING] Mehrfach-Ersetzungs-Lookup #%1 konnte nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply ligature substitution lookup #%1.</source>
+        <translation>[WARNING] Ligatur-Ersetzungs-Lookup #%1 konnte nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Don&apos;t know how to apply a substitution lookup of type %1.</source>
+        <translation>[WARNING] Ein Ersetzungs-Lookup vom Typ %1 kann nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Access to GPOS lookup list index failed at index %1.</source>
+        <translation>[ERROR] Zugriff auf die GPOS-Lookup-Liste bei Index %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply single adjustment lookup #%1.</source>
+        <translation>[WARNING] Einzelanpassungs-Lookup #%1 konnte nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply pair adjustment lookup #%1.</source>
+        <translation>[WARNING] Paaranpassungs-Lookup #%1 konnte nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Don&apos;t know how to apply a positioning lookup of type %1.</source>
+        <translation>[WARNING] Ein Positionierungs-Lookup vom Typ %1 kann nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot apply unknown pair adjustment subtable format %1.</source>
+        <translation>[WARNING] Unbekanntes Format %1 einer Paaranpassungs-Untertabelle kann nicht angewendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLayoutDisplay</name>
+    <message>
+        <source>OTFLayoutDisplay</source>
+        <translation>OTFLayoutDisplay</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>Layout Table</source>
+        <translation>Layout-Tabelle</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Schriftsystem</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Feature</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Lookup</translation>
+    </message>
+    <message>
+        <source>Writing Direction</source>
+        <translation>Schreibrichtung</translation>
+    </message>
+    <message>
+        <source>Subtable View</source>
+        <translation>Untertabellen-Ansicht</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&lt;any&gt;</source>
+        <translation>&lt;alle&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;default&gt;</source>
+        <translation>&lt;Standard&gt;</translation>
+    </message>
+    <message>
+        <source>GPOS/GSUB Viewer</source>
+        <translation>GPOS/GSUB-Betrachter</translation>
+    </message>
+    <message>
+        <source>Sorry, no &apos;%1&apos; table lookup selected for display.</source>
+        <translation>Leider ist kein Lookup der Tabelle &apos;%1&apos; zur Anzeige ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Sorry, no display available for &apos;%1&apos; lookup type %2.</source>
+        <translation>Leider gibt es keine Anzeige für &apos;%1&apos;-Lookups vom Typ %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, no &apos;GPOS&apos; or &apos;GSUB&apos; table in this font.</source>
+        <translation>Leider hat diese Schrift keine Tabelle &apos;GPOS&apos; oder &apos;GSUB&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLookupDisplay</name>
+    <message>
+        <source>(%1) Single Adjustment</source>
+        <translation>(%1) Einzelanpassung</translation>
+    </message>
+    <message>
+        <source>(%1) Pair Adjustment</source>
+        <translation>(%1) Paaranpassung</translation>
+    </message>
+    <message>
+        <source>(%1) Cursive Attachment</source>
+        <translation>(%1) Kursive Verbindung</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Base Attachment</source>
+        <translation>(%1) Zeichen an Basis</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Ligature Attachment</source>
+        <translation>(%1) Zeichen an Ligatur</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Mark Attachment</source>
+        <translation>(%1) Zeichen an Zeichen</translation>
+    </message>
+    <message>
+        <source>(%1) Contextual Positioning</source>
+        <translation>(%1) Kontextuelle Positionierung</translation>
+    </message>
+    <message>
+        <source>(%1) Chaining Contextual Positioning</source>
+        <translation>(%1) Verkettete kontextuelle Positionierung</translation>
+    </message>
+    <message>
+        <source>(%1) Unknown GPOS Lookup Type %2</source>
+        <translation>(%1) Unbekannter GPOS-Lookup-Typ %2</translation>
+    </message>
+    <message>
+        <source>(%1) Single Substitution</source>
+        <translation>(%1) Einfache Ersetzung</translation>
+    </message>
+    <message>
+        <source>(%1) Multiple Substitution</source>
+        <translation>(%1) Mehrfachersetzung</translation>
+    </message>
+    <message>
+        <source>(%1) Alternate Substitution</source>
+        <translation>(%1) Alternativersetzung</translation>
+    </message>
+    <message>
+        <source>(%1) Ligature Substitution</source>
+        <translation>(%1) Ligaturersetzung</translation>
+    </message>
+    <message>
+        <source>(%1) Contextual Substitution</source>
+        <translation>(%1) Kontextuelle Ersetzung</translation>
+    </message>
+    <message>
+        <source>(%1) Chaining Contextual Substitution</source>
+        <translation>(%1) Verkettete kontextuelle Ersetzung</translation>
+    </message>
+    <message>
+        <source>(%1) Unknown GSUB Lookup Type %2</source>
+        <translation>(%1) Unbekannter GSUB-Lookup-Typ %2</translation>
+    </message>
+    <message>
+        <source>Unknown OTF Layout Table</source>
+        <translation>Unbekannte OTF-Layout-Tabelle</translation>
     </message>
 </context>
 </TS>

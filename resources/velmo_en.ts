@@ -766,6 +766,216 @@
         <source>copy clipboard to target GID %1 failed</source>
         <translation>copy clipboard to target GID %1 failed</translation>
     </message>
+    <message>
+        <source>no lookups specified to apply at any position</source>
+        <translation>no lookups specified to apply at any position</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;at input position %1 apply lookup:&lt;/i&gt;&lt;br /&gt; (index=%2,type=%3) </source>
+        <translation>&lt;li&gt;&lt;i&gt;at input position %1 apply lookup:&lt;/i&gt;&lt;br /&gt; (index=%2,type=%3) </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;backtrack sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;backtrack sequence:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;backtrack sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;backtrack sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;input sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;input sequence:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;input sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;input sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;lookahead sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;lookahead sequence:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;lookahead sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;lookahead sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;context %1:&lt;/b&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;b&gt;context %1:&lt;/b&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;position %1&lt;/b&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;b&gt;position %1&lt;/b&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Table Report</source>
+        <translation>&apos;%1&apos; Table Report</translation>
+    </message>
+    <message>
+        <source>no layout table selected</source>
+        <translation>no layout table selected</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;script:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;script:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;script:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;script:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;default&lt;/i&gt;</source>
+        <translation>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;default&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;language system:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;feature:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;feature:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;feature:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;feature:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lookup:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;lookup:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lookup:&lt;/b&gt; (index=%1,type=%2) </source>
+        <translation>&lt;b&gt;lookup:&lt;/b&gt; (index=%1,type=%2) </translation>
+    </message>
+    <message>
+        <source>not directly refered to by any feature.</source>
+        <translation>not directly refered to by any feature.</translation>
+    </message>
+    <message>
+        <source>refered to by features: </source>
+        <translation>refered to by features: </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;Sorry, no report available for GPOS lookup type %1.&lt;/i&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;i&gt;Sorry, no report available for GPOS lookup type %1.&lt;/i&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;Sorry, no report available for GSUB lookup type %1.&lt;/i&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;i&gt;Sorry, no report available for GSUB lookup type %1.&lt;/i&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>positioning table:</source>
+        <translation>positioning table:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;substitution table:&lt;/b&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;b&gt;substitution table:&lt;/b&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>substitution table:</source>
+        <translation>substitution table:</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>mark array:</source>
+        <translation>mark array:</translation>
+    </message>
+    <message>
+        <source>mark 1 array:</source>
+        <translation>mark 1 array:</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>mark 1</source>
+        <translation>mark 1</translation>
+    </message>
+    <message>
+        <source>base array:</source>
+        <translation>base array:</translation>
+    </message>
+    <message>
+        <source>mark 2 array:</source>
+        <translation>mark 2 array:</translation>
+    </message>
+    <message>
+        <source>ligature array:</source>
+        <translation>ligature array:</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>anchor</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>mark 2</source>
+        <translation>mark 2</translation>
+    </message>
+    <message>
+        <source>ligature</source>
+        <translation>ligature</translation>
+    </message>
+    <message>
+        <source>component</source>
+        <translation>component</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;replace glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;with glyph&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;replace glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;with glyph&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;alternatives&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;alternatives&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ligature&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;components&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ligature&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;components&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -6418,6 +6628,234 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Scale</source>
         <translation>Execute Scale</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGSUBDisplay4</name>
+    <message>
+        <source>OTFContextualDisplay</source>
+        <translation>OTFContextualDisplay</translation>
+    </message>
+    <message>
+        <source>Substitution Lookup</source>
+        <translation>Substitution Lookup</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>Subtable information display.</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Substitution information not available.</source>
+        <translation>Substitution information not available.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLayoutApply</name>
+    <message>
+        <source>[WARNING] Failed to apply rule #%1 in (chaining) contextual </source>
+        <translation>[WARNING] Failed to apply rule #%1 in (chaining) contextual </translation>
+    </message>
+    <message>
+        <source>positioning lookup #%1, subtable #%2.</source>
+        <translation>positioning lookup #%1, subtable #%2.</translation>
+    </message>
+    <message>
+        <source>substitution lookup #%1, subtable #%2.</source>
+        <translation>substitution lookup #%1, subtable #%2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
+        <translation>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
+        <translation>[ERROR] Access to GSUB lookup list failed at index %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply single substitution lookup #%1.</source>
+        <translation>[WARNING] Failed to apply single substitution lookup #%1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply multiple substitution lookup #%1.</source>
+        <translation>[WARNING] Failed to apply multiple substitution lookup #%1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply ligature substitution lookup #%1.</source>
+        <translation>[WARNING] Failed to apply ligature substitution lookup #%1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Don&apos;t know how to apply a substitution lookup of type %1.</source>
+        <translation>[WARNING] Don&apos;t know how to apply a substitution lookup of type %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Access to GPOS lookup list index failed at index %1.</source>
+        <translation>[ERROR] Access to GPOS lookup list index failed at index %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply single adjustment lookup #%1.</source>
+        <translation>[WARNING] Failed to apply single adjustment lookup #%1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply pair adjustment lookup #%1.</source>
+        <translation>[WARNING] Failed to apply pair adjustment lookup #%1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Don&apos;t know how to apply a positioning lookup of type %1.</source>
+        <translation>[WARNING] Don&apos;t know how to apply a positioning lookup of type %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot apply unknown pair adjustment subtable format %1.</source>
+        <translation>[WARNING] Cannot apply unknown pair adjustment subtable format %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLayoutDisplay</name>
+    <message>
+        <source>OTFLayoutDisplay</source>
+        <translation>OTFLayoutDisplay</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>Layout Table</source>
+        <translation>Layout Table</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>Feature</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Lookup</translation>
+    </message>
+    <message>
+        <source>Writing Direction</source>
+        <translation>Writing Direction</translation>
+    </message>
+    <message>
+        <source>Subtable View</source>
+        <translation>Subtable View</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>&lt;any&gt;</source>
+        <translation>&lt;any&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;default&gt;</source>
+        <translation>&lt;default&gt;</translation>
+    </message>
+    <message>
+        <source>GPOS/GSUB Viewer</source>
+        <translation>GPOS/GSUB Viewer</translation>
+    </message>
+    <message>
+        <source>Sorry, no &apos;%1&apos; table lookup selected for display.</source>
+        <translation>Sorry, no &apos;%1&apos; table lookup selected for display.</translation>
+    </message>
+    <message>
+        <source>Sorry, no display available for &apos;%1&apos; lookup type %2.</source>
+        <translation>Sorry, no display available for &apos;%1&apos; lookup type %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, no &apos;GPOS&apos; or &apos;GSUB&apos; table in this font.</source>
+        <translation>Sorry, no &apos;GPOS&apos; or &apos;GSUB&apos; table in this font.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLookupDisplay</name>
+    <message>
+        <source>(%1) Single Adjustment</source>
+        <translation>(%1) Single Adjustment</translation>
+    </message>
+    <message>
+        <source>(%1) Pair Adjustment</source>
+        <translation>(%1) Pair Adjustment</translation>
+    </message>
+    <message>
+        <source>(%1) Cursive Attachment</source>
+        <translation>(%1) Cursive Attachment</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Base Attachment</source>
+        <translation>(%1) Mark to Base Attachment</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Ligature Attachment</source>
+        <translation>(%1) Mark to Ligature Attachment</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Mark Attachment</source>
+        <translation>(%1) Mark to Mark Attachment</translation>
+    </message>
+    <message>
+        <source>(%1) Contextual Positioning</source>
+        <translation>(%1) Contextual Positioning</translation>
+    </message>
+    <message>
+        <source>(%1) Chaining Contextual Positioning</source>
+        <translation>(%1) Chaining Contextual Positioning</translation>
+    </message>
+    <message>
+        <source>(%1) Unknown GPOS Lookup Type %2</source>
+        <translation>(%1) Unknown GPOS Lookup Type %2</translation>
+    </message>
+    <message>
+        <source>(%1) Single Substitution</source>
+        <translation>(%1) Single Substitution</translation>
+    </message>
+    <message>
+        <source>(%1) Multiple Substitution</source>
+        <translation>(%1) Multiple Substitution</translation>
+    </message>
+    <message>
+        <source>(%1) Alternate Substitution</source>
+        <translation>(%1) Alternate Substitution</translation>
+    </message>
+    <message>
+        <source>(%1) Ligature Substitution</source>
+        <translation>(%1) Ligature Substitution</translation>
+    </message>
+    <message>
+        <source>(%1) Contextual Substitution</source>
+        <translation>(%1) Contextual Substitution</translation>
+    </message>
+    <message>
+        <source>(%1) Chaining Contextual Substitution</source>
+        <translation>(%1) Chaining Contextual Substitution</translation>
+    </message>
+    <message>
+        <source>(%1) Unknown GSUB Lookup Type %2</source>
+        <translation>(%1) Unknown GSUB Lookup Type %2</translation>
+    </message>
+    <message>
+        <source>Unknown OTF Layout Table</source>
+        <translation>Unknown OTF Layout Table</translation>
     </message>
 </context>
 </TS>

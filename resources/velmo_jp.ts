@@ -766,6 +766,216 @@
         <source>copy clipboard to target GID %1 failed</source>
         <translation>クリップボードをターゲット GID %1 へコピーできませんでした</translation>
     </message>
+    <message>
+        <source>no lookups specified to apply at any position</source>
+        <translation>どの位置にも適用するルックアップがありません</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;at input position %1 apply lookup:&lt;/i&gt;&lt;br /&gt; (index=%2,type=%3) </source>
+        <translation>&lt;li&gt;&lt;i&gt;入力位置 %1 に適用するルックアップ:&lt;/i&gt;&lt;br /&gt; (index=%2,type=%3) </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;backtrack sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;後方シーケンス:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;backtrack sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;後方シーケンスは空です&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;input sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;入力シーケンス:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;input sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;入力シーケンスは空です&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;lookahead sequence:&lt;/i&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;先読みシーケンス:&lt;/i&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;lookahead sequence is empty&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;i&gt;先読みシーケンスは空です&lt;/i&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;context %1:&lt;/b&gt;&lt;br /&gt;&lt;/li&gt;
+</source>
+        <translation>&lt;li&gt;&lt;b&gt;文脈 %1:&lt;/b&gt;&lt;br /&gt;&lt;/li&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;b&gt;position %1&lt;/b&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;b&gt;位置 %1&lt;/b&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Table Report</source>
+        <translation>&apos;%1&apos; テーブルレポート</translation>
+    </message>
+    <message>
+        <source>no layout table selected</source>
+        <translation>レイアウトテーブルが選択されていません</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;script:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;用字系:&lt;/b&gt; &lt;i&gt;指定なし&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;script:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;用字系:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;言語システム:&lt;/b&gt; &lt;i&gt;指定なし&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; &lt;i&gt;default&lt;/i&gt;</source>
+        <translation>&lt;b&gt;言語システム:&lt;/b&gt; &lt;i&gt;既定&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;language system:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;言語システム:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;feature:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;フィーチャー:&lt;/b&gt; &lt;i&gt;指定なし&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;feature:&lt;/b&gt; (index=%1) </source>
+        <translation>&lt;b&gt;フィーチャー:&lt;/b&gt; (index=%1) </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lookup:&lt;/b&gt; &lt;i&gt;not specified&lt;/i&gt;</source>
+        <translation>&lt;b&gt;ルックアップ:&lt;/b&gt; &lt;i&gt;指定なし&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lookup:&lt;/b&gt; (index=%1,type=%2) </source>
+        <translation>&lt;b&gt;ルックアップ:&lt;/b&gt; (index=%1,type=%2) </translation>
+    </message>
+    <message>
+        <source>not directly refered to by any feature.</source>
+        <translation>どのフィーチャーからも直接参照されていません。</translation>
+    </message>
+    <message>
+        <source>refered to by features: </source>
+        <translation>参照元フィーチャー: </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;Sorry, no report available for GPOS lookup type %1.&lt;/i&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;i&gt;GPOS ルックアップタイプ %1 のレポートはありません。&lt;/i&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;i&gt;Sorry, no report available for GSUB lookup type %1.&lt;/i&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;i&gt;GSUB ルックアップタイプ %1 のレポートはありません。&lt;/i&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>positioning table:</source>
+        <translation>位置調整テーブル:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;substitution table:&lt;/b&gt;&lt;br /&gt;
+</source>
+        <translation>&lt;b&gt;置換テーブル:&lt;/b&gt;&lt;br /&gt;
+</translation>
+    </message>
+    <message>
+        <source>substitution table:</source>
+        <translation>置換テーブル:</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;グリフ&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;位置調整&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph 2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;positioning&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;グリフ 1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;グリフ 2&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;位置調整&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>mark array:</source>
+        <translation>マーク配列:</translation>
+    </message>
+    <message>
+        <source>mark 1 array:</source>
+        <translation>マーク 1 配列:</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>mark 1</source>
+        <translation>マーク 1</translation>
+    </message>
+    <message>
+        <source>base array:</source>
+        <translation>基底配列:</translation>
+    </message>
+    <message>
+        <source>mark 2 array:</source>
+        <translation>マーク 2 配列:</translation>
+    </message>
+    <message>
+        <source>ligature array:</source>
+        <translation>合字配列:</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>アンカー</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>基底</translation>
+    </message>
+    <message>
+        <source>mark 2</source>
+        <translation>マーク 2</translation>
+    </message>
+    <message>
+        <source>ligature</source>
+        <translation>合字</translation>
+    </message>
+    <message>
+        <source>component</source>
+        <translation>構成要素</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;replace glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;with glyph&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;置換するグリフ&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;置換後のグリフ&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;glyph&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;alternatives&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;グリフ&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;代替&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ligature&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;components&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;合字&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;構成要素&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -6231,6 +6441,234 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Scale</source>
         <translation>拡大縮小を実行</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGSUBDisplay4</name>
+    <message>
+        <source>OTFContextualDisplay</source>
+        <translation>OTFContextualDisplay</translation>
+    </message>
+    <message>
+        <source>Substitution Lookup</source>
+        <translation>置換ルックアップ</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>サブテーブル情報の表示。</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Substitution information not available.</source>
+        <translation>置換情報がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLayoutApply</name>
+    <message>
+        <source>[WARNING] Failed to apply rule #%1 in (chaining) contextual </source>
+        <translation>[WARNING] ルール #%1 を適用できませんでした: (連鎖)文脈</translation>
+    </message>
+    <message>
+        <source>positioning lookup #%1, subtable #%2.</source>
+        <translation>位置調整ルックアップ #%1、サブテーブル #%2。</translation>
+    </message>
+    <message>
+        <source>substitution lookup #%1, subtable #%2.</source>
+        <translation>置換ルックアップ #%1、サブテーブル #%2。</translation>
+    </message>
+    <message>
+        <source>[ERROR] ApplyLookupRecordArray() called with unknown layout table tag.</source>
+        <translation>[ERROR] ApplyLookupRecordArray() が不明なレイアウトテーブルタグで呼び出されました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Access to GSUB lookup list failed at index %1.</source>
+        <translation>[ERROR] GSUB ルックアップリストのインデックス %1 にアクセスできませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply single substitution lookup #%1.</source>
+        <translation>[WARNING] 単一置換ルックアップ #%1 を適用できませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply multiple substitution lookup #%1.</source>
+        <translation>[WARNING] 複数置換ルックアップ #%1 を適用できませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply ligature substitution lookup #%1.</source>
+        <translation>[WARNING] 合字置換ルックアップ #%1 を適用できませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Don&apos;t know how to apply a substitution lookup of type %1.</source>
+        <translation>[WARNING] タイプ %1 の置換ルックアップの適用方法が不明です。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Access to GPOS lookup list index failed at index %1.</source>
+        <translation>[ERROR] GPOS ルックアップリストのインデックス %1 にアクセスできませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply single adjustment lookup #%1.</source>
+        <translation>[WARNING] 単一調整ルックアップ #%1 を適用できませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Failed to apply pair adjustment lookup #%1.</source>
+        <translation>[WARNING] ペア調整ルックアップ #%1 を適用できませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Don&apos;t know how to apply a positioning lookup of type %1.</source>
+        <translation>[WARNING] タイプ %1 の位置調整ルックアップの適用方法が不明です。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Cannot apply unknown pair adjustment subtable format %1.</source>
+        <translation>[WARNING] 不明なペア調整サブテーブル形式 %1 は適用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLayoutDisplay</name>
+    <message>
+        <source>OTFLayoutDisplay</source>
+        <translation>OTFLayoutDisplay</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>Layout Table</source>
+        <translation>レイアウトテーブル</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>用字系</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>フィーチャー</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>ルックアップ</translation>
+    </message>
+    <message>
+        <source>Writing Direction</source>
+        <translation>書字方向</translation>
+    </message>
+    <message>
+        <source>Subtable View</source>
+        <translation>サブテーブル表示</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>&lt;any&gt;</source>
+        <translation>&lt;すべて&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;default&gt;</source>
+        <translation>&lt;既定&gt;</translation>
+    </message>
+    <message>
+        <source>GPOS/GSUB Viewer</source>
+        <translation>GPOS/GSUB ビューア</translation>
+    </message>
+    <message>
+        <source>Sorry, no &apos;%1&apos; table lookup selected for display.</source>
+        <translation>表示する &apos;%1&apos; テーブルのルックアップが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Sorry, no display available for &apos;%1&apos; lookup type %2.</source>
+        <translation>&apos;%1&apos; のルックアップタイプ %2 の表示はありません。</translation>
+    </message>
+    <message>
+        <source>Sorry, no &apos;GPOS&apos; or &apos;GSUB&apos; table in this font.</source>
+        <translation>このフォントには &apos;GPOS&apos; も &apos;GSUB&apos; テーブルもありません。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFLookupDisplay</name>
+    <message>
+        <source>(%1) Single Adjustment</source>
+        <translation>(%1) 単一調整</translation>
+    </message>
+    <message>
+        <source>(%1) Pair Adjustment</source>
+        <translation>(%1) ペア調整</translation>
+    </message>
+    <message>
+        <source>(%1) Cursive Attachment</source>
+        <translation>(%1) 筆記体接続</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Base Attachment</source>
+        <translation>(%1) マークから基底への接続</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Ligature Attachment</source>
+        <translation>(%1) マークから合字への接続</translation>
+    </message>
+    <message>
+        <source>(%1) Mark to Mark Attachment</source>
+        <translation>(%1) マークからマークへの接続</translation>
+    </message>
+    <message>
+        <source>(%1) Contextual Positioning</source>
+        <translation>(%1) 文脈依存位置調整</translation>
+    </message>
+    <message>
+        <source>(%1) Chaining Contextual Positioning</source>
+        <translation>(%1) 連鎖文脈依存位置調整</translation>
+    </message>
+    <message>
+        <source>(%1) Unknown GPOS Lookup Type %2</source>
+        <translation>(%1) 不明な GPOS ルックアップタイプ %2</translation>
+    </message>
+    <message>
+        <source>(%1) Single Substitution</source>
+        <translation>(%1) 単一置換</translation>
+    </message>
+    <message>
+        <source>(%1) Multiple Substitution</source>
+        <translation>(%1) 複数置換</translation>
+    </message>
+    <message>
+        <source>(%1) Alternate Substitution</source>
+        <translation>(%1) 代替置換</translation>
+    </message>
+    <message>
+        <source>(%1) Ligature Substitution</source>
+        <translation>(%1) 合字置換</translation>
+    </message>
+    <message>
+        <source>(%1) Contextual Substitution</source>
+        <translation>(%1) 文脈依存置換</translation>
+    </message>
+    <message>
+        <source>(%1) Chaining Contextual Substitution</source>
+        <translation>(%1) 連鎖文脈依存置換</translation>
+    </message>
+    <message>
+        <source>(%1) Unknown GSUB Lookup Type %2</source>
+        <translation>(%1) 不明な GSUB ルックアップタイプ %2</translation>
+    </message>
+    <message>
+        <source>Unknown OTF Layout Table</source>
+        <translation>不明な OTF レイアウトテーブル</translation>
     </message>
 </context>
 </TS>

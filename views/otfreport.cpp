@@ -12,11 +12,6 @@ namespace OTFReport {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QObject::tr(text);
-}
-
 QString esc(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -81,7 +76,7 @@ void gsub6Lookups(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, 
     QZYNffXNode records = substitution + "Lookup";
     const unsigned n = countOf(records);
     if (n == 0) {
-        out += QStringLiteral("<li><i>") + tr("no lookups specified to apply at any position") +
+        out += QStringLiteral("<li><i>") + QObject::tr("no lookups specified to apply at any position") +
                QStringLiteral("</i></li>\n");
         return;
     }
@@ -96,7 +91,7 @@ void gsub6Lookups(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, 
         if (!okT)
             continue;
         QZYNffXNode subs = childHandle(lookupList, uint32_t(x), "SubTable");
-        out += tr("<li><i>at input position %1 apply lookup:</i><br /> (index=%2,type=%3) ")
+        out += QObject::tr("<li><i>at input position %1 apply lookup:</i><br /> (index=%2,type=%3) ")
                    .arg(s)
                    .arg(uint32_t(x))
                    .arg(t);
@@ -147,9 +142,9 @@ void gsub6Fmt3(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, QZY
         const bool written = p.back ? reportGSUBLut6Fmt3BackTable(table, mainNode, substitution, p.name)
                                     : reportGSUBLut6Fmt3ForthTable(table, mainNode, substitution, p.name);
         if (written)
-            out += tr(p.title) + table + QStringLiteral("</li>");
+            out += QObject::tr(p.title) + table + QStringLiteral("</li>");
         else
-            out += tr(p.empty);
+            out += QObject::tr(p.empty);
     }
     gsub6Lookups(out, mainNode, lookupList, substitution, path);
 }
@@ -163,7 +158,7 @@ void gsub6Tables(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, Q
         bool ok = false;
         if (listInt(subtables, i, "SubstFormat", &ok) != 3 || !ok)
             continue;
-        collected += tr("<li><b>context %1:</b><br /></li>\n").arg(i);
+        collected += QObject::tr("<li><b>context %1:</b><br /></li>\n").arg(i);
         QZYNffXNode substitution = childHandle(subtables, i, "Substitution");
         gsub6Fmt3(collected, mainNode, lookupList, substitution, path);
     }
@@ -195,7 +190,7 @@ bool sequenceTable(QString &out, QZYNffXNode &mainNode, QZYNffXNode &substitutio
         return false;
     out += QStringLiteral("<table><tr>");
     for (unsigned k = 0; k < n; ++k)
-        out += tr("<td><b>position %1</b></td>").arg(back ? n - 1 - k : k);
+        out += QObject::tr("<td><b>position %1</b></td>").arg(back ? n - 1 - k : k);
     out += QStringLiteral("</tr>\n<tr>");
     for (unsigned k = 0; k < n; ++k) {
         const unsigned position = back ? n - 1 - k : k;
@@ -231,8 +226,8 @@ void reportLayout(QString &out, const char *tableTag, QZYNffXNode &mainNode, QZY
                   QZYNffXNode &featureList, QZYNffXNode &lookupList, QZYNffXNode &langSysList, uint32_t scriptIndex,
                   uint32_t featureIndex, uint32_t lookupIndex, uint32_t langSysIndex)
 {
-    const QString title = tableTag ? tr("'%1' Table Report").arg(esc(QString::fromLatin1(tableTag)))
-                                   : tr("no layout table selected");
+    const QString title = tableTag ? QObject::tr("'%1' Table Report").arg(esc(QString::fromLatin1(tableTag)))
+                                   : QObject::tr("no layout table selected");
     out = QStringLiteral("<html>\n<head>\n<title>") + title + QStringLiteral("</title>\n</head>\n<body>\n<h1>") + title +
           QStringLiteral("</h1>\n");
     if (tableTag) {
@@ -251,9 +246,9 @@ void reportScript(QString &out, QZYNffXNode &scriptList, uint32_t index)
 {
     out += QStringLiteral("<li>");
     if (index == QZYNff::NoIndex)
-        out += tr("<b>script:</b> <i>not specified</i>");
+        out += QObject::tr("<b>script:</b> <i>not specified</i>");
     else
-        out += tr("<b>script:</b> (index=%1) ").arg(index) + esc(listText(scriptList, index, "ScriptTag")) +
+        out += QObject::tr("<b>script:</b> (index=%1) ").arg(index) + esc(listText(scriptList, index, "ScriptTag")) +
                QStringLiteral(", ") + esc(listComment(scriptList, index));
     out += QStringLiteral("</li>\n");
 }
@@ -262,11 +257,11 @@ void reportLanguageSystem(QString &out, QZYNffXNode &langSysList, uint32_t index
 {
     out += QStringLiteral("<li>");
     if (index == QZYNff::NoIndex)
-        out += tr("<b>language system:</b> <i>not specified</i>");
+        out += QObject::tr("<b>language system:</b> <i>not specified</i>");
     else if (index == 0)
-        out += tr("<b>language system:</b> <i>default</i>");
+        out += QObject::tr("<b>language system:</b> <i>default</i>");
     else
-        out += tr("<b>language system:</b> (index=%1) ").arg(index - 1) +
+        out += QObject::tr("<b>language system:</b> (index=%1) ").arg(index - 1) +
                esc(listText(langSysList, index - 1, "LangSysTag")) + QStringLiteral(", ") +
                esc(listComment(langSysList, index - 1));
     out += QStringLiteral("</li>\n");
@@ -276,9 +271,9 @@ void reportFeature(QString &out, QZYNffXNode &featureList, uint32_t index)
 {
     out += QStringLiteral("<li>");
     if (index == QZYNff::NoIndex)
-        out += tr("<b>feature:</b> <i>not specified</i>");
+        out += QObject::tr("<b>feature:</b> <i>not specified</i>");
     else
-        out += tr("<b>feature:</b> (index=%1) ").arg(index) + esc(listText(featureList, index, "FeatureTag")) +
+        out += QObject::tr("<b>feature:</b> (index=%1) ").arg(index) + esc(listText(featureList, index, "FeatureTag")) +
                QStringLiteral(", ") + esc(listComment(featureList, index));
     out += QStringLiteral("</li>\n");
 }
@@ -287,11 +282,11 @@ void reportLookup(QString &out, QZYNffXNode &featureList, QZYNffXNode &lookupLis
 {
     out += QStringLiteral("<li>");
     if (index == QZYNff::NoIndex) {
-        out += tr("<b>lookup:</b> <i>not specified</i>") + QStringLiteral("</li>\n");
+        out += QObject::tr("<b>lookup:</b> <i>not specified</i>") + QStringLiteral("</li>\n");
         return;
     }
     const int type = listInt(lookupList, index, "LookupType");
-    out += tr("<b>lookup:</b> (index=%1,type=%2) ").arg(index).arg(type);
+    out += QObject::tr("<b>lookup:</b> (index=%1,type=%2) ").arg(index).arg(type);
     out += esc(listComment(lookupList, index));
     reportLookupReferences(out, featureList, index);
     out += QStringLiteral("</li>\n");
@@ -315,9 +310,9 @@ void reportLookupReferences(QString &out, QZYNffXNode &featureList, uint32_t loo
     }
     out += QStringLiteral(",<br />");
     if (collected.isEmpty())
-        out += tr("not directly refered to by any feature.");
+        out += QObject::tr("not directly refered to by any feature.");
     else
-        out += tr("refered to by features: ") + collected + QStringLiteral(".");
+        out += QObject::tr("refered to by features: ") + collected + QStringLiteral(".");
 }
 
 void reportSubTables(QString &out, const char *tableTag, QZYNffXNode &mainNode, QZYNffXNode &lookupList,
@@ -335,7 +330,7 @@ void reportSubTables(QString &out, const char *tableTag, QZYNffXNode &mainNode, 
         case 4:
         case 6: reportGPOSLut46(type, out, mainNode, subtables); break;
         case 5: reportGPOSLut5(out, mainNode, subtables); break;
-        default: out += tr("<li><i>Sorry, no report available for GPOS lookup type %1.</i></li>").arg(type); break;
+        default: out += QObject::tr("<li><i>Sorry, no report available for GPOS lookup type %1.</i></li>").arg(type); break;
         }
     } else if (tag == "GSUB") {
         switch (type) {
@@ -343,7 +338,7 @@ void reportSubTables(QString &out, const char *tableTag, QZYNffXNode &mainNode, 
         case 3: reportGSUBLut3(out, mainNode, subtables); break;
         case 4: reportGSUBLut4(out, mainNode, subtables); break;
         case 6: reportGSUBLut6(out, mainNode, lookupList, subtables); break;
-        default: out += tr("<li><i>Sorry, no report available for GSUB lookup type %1.</i></li>").arg(type); break;
+        default: out += QObject::tr("<li><i>Sorry, no report available for GSUB lookup type %1.</i></li>").arg(type); break;
         }
     }
 }
@@ -354,12 +349,12 @@ namespace {
 
 QString positioningOpening()
 {
-    return QStringLiteral("<li><b>") + tr("positioning table:") + QStringLiteral("</b><br />\n");
+    return QStringLiteral("<li><b>") + QObject::tr("positioning table:") + QStringLiteral("</b><br />\n");
 }
 
 QString substitutionOpening()
 {
-    return QStringLiteral("<li>") + tr("<b>substitution table:</b><br />\n");
+    return QStringLiteral("<li>") + QObject::tr("<b>substitution table:</b><br />\n");
 }
 
 } // namespace
@@ -415,7 +410,7 @@ void reportGSUBLut4(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subtables)
 
 void reportGSUBLut6(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, QZYNffXNode &subtables)
 {
-    out += QStringLiteral("<li><b>") + tr("substitution table:") + QStringLiteral("</b><br />\n");
+    out += QStringLiteral("<li><b>") + QObject::tr("substitution table:") + QStringLiteral("</b><br />\n");
     reportGSUBLut6Tables(out, mainNode, lookupList, subtables);
     out += QStringLiteral("</li>\n");
 }
@@ -424,7 +419,7 @@ void reportGSUBLut6(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList
 
 void reportGPOSLut1Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subtables)
 {
-    out += tr("<table><tr><td><b>#</b></td><td><b>glyph</b></td><td><b>positioning</b></td></tr>\n");
+    out += QObject::tr("<table><tr><td><b>#</b></td><td><b>glyph</b></td><td><b>positioning</b></td></tr>\n");
     unsigned row = 0;
     const unsigned n = countOf(subtables);
     for (unsigned i = 0; i < n; ++i) {
@@ -447,7 +442,7 @@ void reportGPOSLut1Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subta
 
 void reportGPOSLut2Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subtables)
 {
-    out += tr("<table><tr><td><b>#</b></td><td><b>glyph 1</b></td><td><b>glyph 2</b></td><td><b>positioning</b></td>"
+    out += QObject::tr("<table><tr><td><b>#</b></td><td><b>glyph 1</b></td><td><b>glyph 2</b></td><td><b>positioning</b></td>"
               "</tr>\n");
     unsigned row = 0;
     const unsigned n = countOf(subtables);
@@ -477,11 +472,11 @@ void reportGPOSLut46Tables(int lookupType, QString &out, QZYNffXNode &mainNode, 
     const unsigned n = countOf(subtables);
     for (unsigned i = 0; i < n; ++i) {
         QZYNffXNode array = childHandle(subtables, i, base ? "Positioning/MarkArray" : "Positioning/Mark1Array");
-        out += QStringLiteral("<li><b>") + (base ? tr("mark array:") : tr("mark 1 array:")) +
+        out += QStringLiteral("<li><b>") + (base ? QObject::tr("mark array:") : QObject::tr("mark 1 array:")) +
                QStringLiteral("</b><br />\n");
-        reportGPOSMarkArray(base ? tr("mark") : tr("mark 1"), out, mainNode, array);
+        reportGPOSMarkArray(base ? QObject::tr("mark") : QObject::tr("mark 1"), out, mainNode, array);
         array = childHandle(subtables, i, base ? "Positioning/BaseArray" : "Positioning/Mark2Array");
-        out += QStringLiteral("</li>\n<li><b>") + (base ? tr("base array:") : tr("mark 2 array:")) +
+        out += QStringLiteral("</li>\n<li><b>") + (base ? QObject::tr("base array:") : QObject::tr("mark 2 array:")) +
                QStringLiteral("</b><br />\n");
         reportGPOSBaseArray(lookupType, out, mainNode, array);
         out += QStringLiteral("</li>\n");
@@ -495,10 +490,10 @@ void reportGPOSLut5Tables(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subt
     const unsigned n = countOf(subtables);
     for (unsigned i = 0; i < n; ++i) {
         QZYNffXNode array = childHandle(subtables, i, "Positioning/MarkArray");
-        out += QStringLiteral("<li><b>") + tr("mark array:") + QStringLiteral("</b><br />\n");
-        reportGPOSMarkArray(tr("mark"), out, mainNode, array);
+        out += QStringLiteral("<li><b>") + QObject::tr("mark array:") + QStringLiteral("</b><br />\n");
+        reportGPOSMarkArray(QObject::tr("mark"), out, mainNode, array);
         array = childHandle(subtables, i, "Positioning/LigatureArray");
-        out += QStringLiteral("</li>\n<li><b>") + tr("ligature array:") + QStringLiteral("</b><br />\n");
+        out += QStringLiteral("</li>\n<li><b>") + QObject::tr("ligature array:") + QStringLiteral("</b><br />\n");
         reportGPOSLigatureArray(out, mainNode, array);
         out += QStringLiteral("</li>\n");
     }
@@ -526,7 +521,7 @@ QString anchorText(QZYNffXNode &anchors, uint32_t a)
 
 void reportGPOSMarkArray(const QString &glyphColumn, QString &out, QZYNffXNode &mainNode, QZYNffXNode &marks)
 {
-    out += headerCells({glyphColumn, tr("class"), tr("anchor")});
+    out += headerCells({glyphColumn, QObject::tr("class"), QObject::tr("anchor")});
     const unsigned n = countOf(marks);
     for (unsigned i = 0; i < n; ++i) {
         out += QStringLiteral("<tr><td><b>%1</b></td><td>").arg(i);
@@ -539,7 +534,7 @@ void reportGPOSMarkArray(const QString &glyphColumn, QString &out, QZYNffXNode &
 
 void reportGPOSBaseArray(int lookupType, QString &out, QZYNffXNode &mainNode, QZYNffXNode &bases)
 {
-    out += headerCells({lookupType == 4 ? tr("base") : tr("mark 2"), tr("class"), tr("anchor")});
+    out += headerCells({lookupType == 4 ? QObject::tr("base") : QObject::tr("mark 2"), QObject::tr("class"), QObject::tr("anchor")});
     const char *anchorList = lookupType == 4 ? "BaseAnchor" : "Mark2Anchor";
     const unsigned n = countOf(bases);
     for (unsigned i = 0; i < n; ++i) {
@@ -560,7 +555,7 @@ void reportGPOSBaseArray(int lookupType, QString &out, QZYNffXNode &mainNode, QZ
 
 void reportGPOSLigatureArray(QString &out, QZYNffXNode &mainNode, QZYNffXNode &ligatures)
 {
-    out += headerCells({tr("ligature"), tr("component"), tr("class"), tr("anchor")});
+    out += headerCells({QObject::tr("ligature"), QObject::tr("component"), QObject::tr("class"), QObject::tr("anchor")});
     const unsigned n = countOf(ligatures);
     for (unsigned i = 0; i < n; ++i) {
         QString index = QString::number(i), glyph;
@@ -587,7 +582,7 @@ void reportGPOSLigatureArray(QString &out, QZYNffXNode &mainNode, QZYNffXNode &l
 
 void reportGSUBLut1Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subtables)
 {
-    out += tr("<table><tr><td><b>#</b></td><td><b>replace glyph</b></td><td><b>with glyph</b></td></tr>\n");
+    out += QObject::tr("<table><tr><td><b>#</b></td><td><b>replace glyph</b></td><td><b>with glyph</b></td></tr>\n");
     unsigned row = 0;
     const unsigned n = countOf(subtables);
     for (unsigned i = 0; i < n; ++i) {
@@ -602,7 +597,7 @@ void reportGSUBLut1Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subta
 
 void reportGSUBLut3Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subtables)
 {
-    out += tr("<table><tr><td><b>#</b></td><td><b>glyph</b></td><td><b>alternatives</b></td></tr>\n");
+    out += QObject::tr("<table><tr><td><b>#</b></td><td><b>glyph</b></td><td><b>alternatives</b></td></tr>\n");
     unsigned row = 0;
     const unsigned n = countOf(subtables);
     for (unsigned i = 0; i < n; ++i) {
@@ -621,7 +616,7 @@ void reportGSUBLut3Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subta
 
 void reportGSUBLut4Table(QString &out, QZYNffXNode &mainNode, QZYNffXNode &subtables)
 {
-    out += tr("<table><tr><td><b>#</b></td><td><b>ligature</b></td><td><b>components</b></td></tr>\n");
+    out += QObject::tr("<table><tr><td><b>#</b></td><td><b>ligature</b></td><td><b>components</b></td></tr>\n");
     unsigned row = 0;
     const unsigned n = countOf(subtables);
     for (unsigned i = 0; i < n; ++i) {

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <sstream>
 
 #include "layoutviewfixture.h"
@@ -509,5 +510,39 @@ TEST_F(LayoutDisplayTest, ImageTabRenders)
         EXPECT_EQ(shown, 2);
         w.m_subtable_tab->setCurrentIndex(1);
         saveShot(w, QStringLiteral("layout_viewer_%1_report").arg(QString(font).section('.', 0, 0)));
+    }
+}
+
+TEST_F(LayoutDisplayTest, GermanAndJapaneseTexts)
+{
+    struct Case
+    {
+        const char *file, *title, *any, *label, *gsubTitle, *report;
+    } cases[] = {
+        {":/velmo_de", "GPOS/GSUB-Betrachter", "<alle>", "Leider gibt es keine Anzeige für 'GPOS'-Lookups vom Typ 4.",
+         "(7) Alternativersetzung", "Bericht der Tabelle 'GSUB'"},
+        {":/velmo_jp", "GPOS/GSUB ビューア", "<すべて>", "'GPOS' のルックアップタイプ 4 の表示はありません。",
+         "(7) 代替置換", "'GSUB' テーブルレポート"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTranslator t;
+        ASSERT_TRUE(t.load(c.file));
+        QCoreApplication::installTranslator(&t);
+        {
+            Viewer v(fixture("apply"));
+            OTFLayoutDisplay &w = v.w;
+            EXPECT_TRUE(w.windowTitle().contains(QString::fromUtf8(c.title))) << w.windowTitle().toStdString();
+            EXPECT_EQ(w.m_script_combo->itemText(0), QString::fromUtf8(c.any));
+            ASSERT_NE(v.label(), nullptr);
+            EXPECT_EQ(v.label()->text(), QString::fromUtf8(c.label));
+            choose(w.m_layout_combo, 1);
+            ASSERT_NE(v.gsub(), nullptr);
+            EXPECT_EQ(v.gsub()->m_title_label->text(), QString::fromUtf8(c.gsubTitle));
+            w.m_subtable_tab->setCurrentIndex(1);
+            EXPECT_TRUE(w.m_subtable_browser->toPlainText().startsWith(QString::fromUtf8(c.report)))
+                << w.m_subtable_browser->toPlainText().left(80).toStdString();
+        }
+        QCoreApplication::removeTranslator(&t);
     }
 }
