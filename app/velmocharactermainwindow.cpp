@@ -21,6 +21,7 @@
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
 #include "qzynfffunccharsetupdate.h"
+#include "qzynfffuncguidelines.h"
 #include "qzynfffuncmainwindowtitlesetup.h"
 #include "qzynfffuncprint.h"
 #include "qzynfuncmenusetup.h"
@@ -141,6 +142,11 @@ QZYNEditorFunction *makeCharDigitize(QZYNffCharacterItem *item)
     return f;
 }
 
+QZYNEditorFunction *makeGuidelines(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncGuidelines(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -165,7 +171,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharFitInView", makeCharFitInView},
     {"QZYNffFuncCharMeasure", makeMeasure},
     {"GridFunction", makeGrid},
-    {"QZYNffFuncGuidelines", nullptr},
+    {"QZYNffFuncGuidelines", makeGuidelines},
     {"QZYNffFuncCharAffineTransform", makeCharAffineTransform},
     {"QZYNffFuncCharItalic", nullptr},
     {"QZYNffFuncCharFold", nullptr},

@@ -112,17 +112,11 @@ void GridFunction::updateCharacterFunction(double oldBody, double newBody)
     changeGridData(current, false);
 }
 
-QZYNGuideLines &GridFunction::targetGuideLines() const
-{
-    return item->makeSupplementaryData(false) ? item->supData->guideLines
-                                               : QZYNffCharacter::SupDataDefaultObject.guideLines;
-}
-
 bool GridFunction::changeGridData(const grid_data &data, bool withEdit) const
 {
     if (!item)
         return false;
-    QZYNGuideLines &lines = targetGuideLines();
+    QZYNGuideLines &lines = itemGuideLines();
     if (PEqual(lines.guidelines().griddata, data))
         return false;
     if (withEdit && !item->beginEdit())
@@ -137,7 +131,7 @@ void GridFunction::execute()
 {
     if (!item || !item->beginEdit())
         return;
-    targetGuideLines().setGridData(current);
+    itemGuideLines().setGridData(current);
     QZYNCharSettings s = item->settings;
     s.setGuideflags(s.guideflags() | QZYNffCharacter::GuideLineShowGrid);
     item->changeSettings(s);

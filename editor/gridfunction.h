@@ -10,8 +10,6 @@
 #include "qzynfffunccharpardocktool.h"
 #include "zynguidelines.h"
 
-class QZYNGuideLines;
-
 template <> void PScale<grid_data>(grid_data &d, double fromBody, double toBody);
 template <> void PNUpdate<grid_data>(grid_data &reference, const grid_data &current, double currentBody);
 
@@ -44,10 +42,6 @@ public slots:
     void setParameter(const grid_data &p);
 
 private:
-    // The guide lines the grid goes to: the character's own, made when
-    // missing, else the shared default ones.
-    QZYNGuideLines &targetGuideLines() const;
-
     // The distances for a body of 15000 units, as stored.
     grid_data m_reference;
 };

@@ -449,6 +449,13 @@ QZYNffCharset &QZYNffCharacterFunction::itemCharset() const
     return QZYNffCharacter::SupDataDefaultObject.charset;
 }
 
+QZYNGuideLines &QZYNffCharacterFunction::itemGuideLines() const
+{
+    if (item && item->makeSupplementaryData(false))
+        return item->supData->guideLines;
+    return QZYNffCharacter::SupDataDefaultObject.guideLines;
+}
+
 void QZYNffCharacterFunction::restoreSelMode(int mode) const
 {
     if (mode <= 0)

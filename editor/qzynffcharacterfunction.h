@@ -26,6 +26,7 @@ class QMainWindow;
 class QZYNClipboard;
 class QZYNffCharacterItem;
 class QZYNffCharset;
+class QZYNGuideLines;
 class QZYNImage;
 
 class QZYNffCharacterFunction : public QZYNGraphicsEditorFunction, public QZYNff
@@ -97,6 +98,9 @@ public:
     // The glyph set of the item's supplementary data (the shared default
     // one when that cannot be made).
     QZYNffCharset &itemCharset() const;
+    // The guide lines of the item's supplementary data (the shared default
+    // ones when it cannot be made).
+    QZYNGuideLines &itemGuideLines() const;
 
     // ---- views of a window
     static void blockGraphicsView(QMainWindow *window, bool block);
