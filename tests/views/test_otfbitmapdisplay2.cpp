@@ -719,6 +719,17 @@ TEST_F(OTFBitmapDisplay2Test, ImportBmpTargetsReplacementsAndRefusals)
     EXPECT_NE(log.find("[ERROR] Bitmap import failed, unable to set bitmap of size 4000 x 10 for glyph 2 (B)."),
               std::string::npos)
         << log;
+    // 10 x 200 fits the record's sides but puts its top 196 pixels above
+    // the baseline, beyond the byte of the bearing: refused before the font
+    // makes a record for glyph 3.
+    chosen = writeImage("tall.png", 10, 200, [](int x, int) { return x == 0; });
+    answerLineEdit([](QDialog &t) { typeAndOk(t, "3"); });
+    import();
+    EXPECT_NE(log.find("[ERROR] Bitmap import failed, unable to set bitmap of size 16 x 16 for glyph 3 (C)."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(w.function()->strikeHandle().listCount(), 1);
+    EXPECT_EQ(fieldMetrics(w), "4 4 0 0 4");
     chosen.clear();
     import();
     EXPECT_TRUE(log.empty()) << log;
