@@ -377,6 +377,25 @@ TEST_F(LayoutDisplayTest, MessagesOfTheImageTab)
     }
 }
 
+TEST_F(LayoutDisplayTest, FontTextsShownAsText)
+{
+    // Glyph names and a feature tag holding markup characters.
+    Viewer v(fixture("escape"));
+    OTFLayoutDisplay &w = v.w;
+    EXPECT_TRUE(w.m_feature_combo->currentText().startsWith("(0) '<&\"'', ")) << w.m_feature_combo->currentText().toStdString();
+    ASSERT_NE(v.gsub(), nullptr);
+    QLabel *subtitle = v.gsub()->m_subtitle_label;
+    EXPECT_EQ(subtitle->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(subtitle->text().contains("a<b")) << subtitle->text().toStdString();
+    w.m_subtable_tab->setCurrentIndex(1);
+    const QString plain = w.m_subtable_browser->toPlainText();
+    for (const char *t : {"(1) a<b", "(2) c&d", "(3) e\"f", "(4) g'h<i>", "'<&\"''"})
+        EXPECT_TRUE(plain.contains(QString::fromUtf8(t))) << t << "\n" << plain.toStdString();
+    EXPECT_FALSE(w.m_subtable_browser->toHtml().contains("<a "));
+    EXPECT_FALSE(w.m_subtable_browser->toHtml().contains("<img"));
+    saveShot(w, "layout_viewer_escape_report");
+}
+
 TEST_F(LayoutDisplayTest, CollectionSwitchesFonts)
 {
     Viewer v(fixture("ttc"), 1);
