@@ -167,6 +167,11 @@ void QZYNffFuncCharTransform::transformAndReset()
 
 void QZYNffFuncCharTransform::setMatrix(const QTransform &m)
 {
+    // A matrix with an element that is not finite would write such
+    // coordinates into the outline: it is never taken.
+    for (double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
+        if (!std::isfinite(v))
+            return;
     if (m == m_matrix)
         return;
     const int before = isExecutable();

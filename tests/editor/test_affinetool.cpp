@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <cmath>
+#include <limits>
 
 #include "glyphwindowfixture.h"
 #include "outlinefonts.h"
@@ -364,14 +365,36 @@ TEST(AffineTool, ModeSwitchesKeepOrDropTheMatrix)
     EXPECT_EQ(w.tool->matrix(), QTransform(1.5, 0, 0, 1, 0, 12));
     EXPECT_EQ(w.scaleForm()->ui.m_fx_edit->text(), "1.5");
     EXPECT_EQ(w.scaleForm()->ui.m_dy_edit->text(), "12");
-    // A pending rotation survives a rebuild with the same angle about the
-    // selection's centre.
+    // A rotation applied with the matrix kept (a Ctrl right click): the
+    // frame is rebuilt around the rotated selection and the same angle is
+    // offered about the new selection's centre.
     w.tool->rotateAction()->trigger();
     EXPECT_TRUE(w.tool->matrix().isIdentity());
     typeInto(w.rotateForm()->ui.m_angle_edit, "12.5");
+    const QRectF oldBox = w.item()->SelectionBox();
+    const QPoint far = w.viewPos(-3000, -3000);
+    QTest::mousePress(w.port(), Qt::RightButton, Qt::ControlModifier, far);
+    QTest::mouseRelease(w.port(), Qt::RightButton, Qt::ControlModifier, far);
+    EXPECT_EQ(w.fn()->undoTitle("%1"), "rotate");
+    const QRectF newBox = w.item()->SelectionBox();
+    EXPECT_NE(newBox, oldBox);
+    ASSERT_NE(w.tool->frame(), nullptr);
+    EXPECT_EQ(w.tool->frame()->rectangle(), newBox);
+    EXPECT_EQ(w.rotateForm()->ui.m_angle_edit->text(), "12.50");
+    EXPECT_TRUE(sameMatrix(w.tool->matrix(), w.tool->sceneToGlyph(w.tool->rotationMatrix(12.5)), 1e-9));
+    EXPECT_TRUE(sameMatrix(w.tool->frame()->transform(), w.tool->rotationMatrix(12.5), 1e-9));
+    // Scale drops the rotation; back in Rotate it stays the identity.
     w.tool->scaleAction()->trigger();
     w.tool->rotateAction()->trigger();
     EXPECT_TRUE(w.tool->matrix().isIdentity());
+
+    // A value beyond the doubles (or a matrix with one) is never taken.
+    const QTransform kept = w.tool->matrix();
+    typeInto(w.affineForm()->ui.m_m11_edit, "1e999");
+    w.tool->setMatrix(QTransform(std::numeric_limits<double>::quiet_NaN(), 0, 0, 1, 0, 0));
+    w.tool->setMatrix(QTransform(1, 0, 0, 1, std::numeric_limits<double>::infinity(), 0));
+    EXPECT_EQ(w.tool->matrix(), kept);
+    EXPECT_EQ(w.tool->frame()->transform(), w.item()->trans.TransformFromCHA(kept));
 
     // Leaving the modes (checking Shift) removes the frame, resets the
     // matrix, the cursor and the tracking.
