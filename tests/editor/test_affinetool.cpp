@@ -175,6 +175,14 @@ TEST(AffineTool, ActionsFormsAndTheFrameBySelectionMode)
     EXPECT_FALSE(w.tool->scaleAction()->isChecked());
     ASSERT_NE(w.tool->frame(), nullptr);
     EXPECT_EQ(w.tool->frame()->mode(), 4);
+    // A selection mode outside the tool's range switches the mode off: no
+    // frame, the action unchecked and Shift checked again.
+    w.fn()->changeSelMode(S::SelNone, true);
+    EXPECT_EQ(w.tool->mode(), QZYNffFuncCharTransform::ModeNone);
+    EXPECT_EQ(w.tool->frame(), nullptr);
+    EXPECT_FALSE(w.tool->rotateAction()->isChecked());
+    EXPECT_TRUE(w.shift->shiftAction()->isChecked());
+    EXPECT_FALSE(w.view()->hasMouseTracking());
 }
 
 TEST(AffineTool, LeftCornerDragOnlyMovesTheFrameThenExecuteScale)
