@@ -3,8 +3,8 @@
 font against fontTools: every page parses into balanced elements; its
 lookup item has the lookup's index and type and names the features that
 refer to it; the tables of single and pair adjustment (glyph pairs), mark
-attachment (mark records and the anchors of base and mark-2 records) and
-single substitution hold fontTools' glyph ids, glyph names and values.
+attachment (mark records and the anchors of base and mark-2 records),
+single, alternate and ligature substitution hold fontTools' glyph ids, glyph names and values.
 
 usage: layout_report_check.py font number table folder
 The folder holds <lookup index>.html for every lookup of the table.
@@ -167,6 +167,18 @@ def main():
                     rows.append([str(len(rows)), glyph(g, names), glyph(s, names)])
             ours = page.tables[0][1:] if page.tables else []
             # Our rows follow the coverage; fontTools' mapping is a dict in it.
+        elif tag == "GSUB" and ltype == 3:
+            for st in subtables:
+                for g, alts in st.alternates.items():
+                    rows.append([str(len(rows)), glyph(g, names), ", ".join(glyph(a, names) for a in alts)])
+            ours = page.tables[0][1:] if page.tables else []
+        elif tag == "GSUB" and ltype == 4:
+            for st in subtables:
+                for first, ligatures in st.ligatures.items():
+                    for lig in ligatures:
+                        rows.append([str(len(rows)), glyph(lig.LigGlyph, names),
+                                     ", ".join(glyph(c, names) for c in [first] + list(lig.Component))])
+            ours = page.tables[0][1:] if page.tables else []
         else:
             continue
         checked += 1
