@@ -13,15 +13,19 @@
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
+#include "qzynfffunccharhinting.h"
 #include "qzynfffunccharmeasure.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharquickmode.h"
+#include "qzynfffunccharreview.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
 #include "qzynfffunccharsetupdate.h"
+#include "qzynfffuncexport.h"
 #include "qzynfffuncguidelines.h"
+#include "qzynfffuncimport.h"
 #include "qzynfffuncmainwindowtitlesetup.h"
 #include "qzynfffuncprint.h"
 #include "qzynfuncmenusetup.h"
@@ -38,6 +42,20 @@ QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
 QZYNEditorFunction *makeCharsetUpdate(QZYNffCharacterItem *item)
 {
     return new QZYNffFuncCharsetUpdate(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeImport(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncImport(item, nullptr, nullptr);
+    f->init();
+    return f;
+}
+
+QZYNEditorFunction *makeExport(QZYNffCharacterItem *item)
+{
+    auto *f = new QZYNffFuncExport(item, nullptr, nullptr);
+    f->init();
+    return f;
 }
 
 QZYNEditorFunction *makePrint(QZYNffCharacterItem *item)
@@ -93,6 +111,16 @@ QZYNEditorFunction *makeCharFitInView(QZYNffCharacterItem *item)
     auto *f = new QZYNffFuncCharFitInView(item, nullptr, nullptr);
     f->init();
     return f;
+}
+
+QZYNEditorFunction *makeCharHinting(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharHinting(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharReview(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharReview(item, nullptr, nullptr);
 }
 
 QZYNEditorFunction *makeCharSelect(QZYNffCharacterItem *item)
@@ -159,8 +187,8 @@ QString trFN(const char *text)
 const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTable[35] = {
     {"QZYNFuncMenuSetup", makeMenuSetup},
     {"QZYNffFuncCharsetUpdate", makeCharsetUpdate},
-    {"QZYNffFuncImport", nullptr},
-    {"QZYNffFuncExport", nullptr},
+    {"QZYNffFuncImport", makeImport},
+    {"QZYNffFuncExport", makeExport},
     {"QZYNffFuncPrint", makePrint},
     {"QZYNffFuncMainWindowTitleSetup", makeTitleSetup},
     {"QZYNffFuncCharEdit", makeCharEdit},
@@ -184,8 +212,8 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharSenseOfRotation", nullptr},
     {"QZYNffFuncCharContourSequence", nullptr},
     {"QZYNffFuncCharMerge", nullptr},
-    {"QZYNffFuncCharHinting", nullptr},
-    {"QZYNffFuncCharReview", nullptr},
+    {"QZYNffFuncCharHinting", makeCharHinting},
+    {"QZYNffFuncCharReview", makeCharReview},
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},
     {"QZYNffFuncCharDigitize", makeCharDigitize},
     {"QZYNffFuncCharSelect", makeCharSelect},

@@ -87,6 +87,23 @@ public:
     // The keys with a map entry, ascending (an entry may have been emptied by
     // pop; count() tells).
     QList<K> keys() const { return m_entries.keys(); }
+    // The nearest key above (or, backward, below) key with a map entry,
+    // emptied or not; false when there is none.
+    bool nextKey(const K &key, bool backward, K *next) const
+    {
+        auto it = m_entries.upperBound(key);
+        if (backward) {
+            it = m_entries.lowerBound(key);
+            if (it == m_entries.constBegin())
+                return false;
+            --it;
+        } else if (it == m_entries.constEnd()) {
+            return false;
+        }
+        if (next)
+            *next = it.key();
+        return true;
+    }
     const QMap<K, QList<QZYNClipboard>> &entries() const { return m_entries; }
     const QZYNClipboard &spare() const { return m_spare; }
 

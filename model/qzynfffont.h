@@ -108,6 +108,8 @@ public:
     virtual bool loadEncoding(unsigned font, unsigned encoding, ZYNCodeGidList &list);
 
     unsigned index2gid(unsigned glyph, unsigned font);
+    // The name of the glyph with a glyph number (gid2name of its id).
+    QString gid2name(unsigned glyphNumber, unsigned font) { return gid2name(zynGidNumber(glyphNumber), font); }
     int gidDisplayMode(unsigned font);
     bool fillGidIdentEncoding(unsigned font, ZYNCodeGidList &list);
     void reduceEncoding(unsigned font, ZYNCodeGidList &list);

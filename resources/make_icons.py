@@ -408,6 +408,40 @@ def icon_background(c):
     c.frame(11, 8, 27, 28, DARK, 3)
 
 
+def icon_import(c):
+    # A page with an arrow pointing into it from the left.
+    page(c, 12, 3, 28, 28)
+    c.line(2, 16, 17, 16, GREEN, 3)
+    c.line(12, 11, 17, 16, GREEN, 3)
+    c.line(12, 21, 17, 16, GREEN, 3)
+
+
+def icon_export(c):
+    # A page with an arrow leaving it to the right.
+    page(c, 3, 3, 19, 28)
+    c.line(12, 16, 28, 16, BLUE, 3)
+    c.line(23, 11, 28, 16, BLUE, 3)
+    c.line(23, 21, 28, 16, BLUE, 3)
+
+
+def icon_hinting(c):
+    # A glyph stem snapped to pixel rows: grid lines and a filled stem.
+    for v in range(4, 30, 6):
+        c.rect(3, v, 28, v, (170, 170, 170, 255))
+        c.rect(v, 3, v, 28, (170, 170, 170, 255))
+    c.rect(10, 4, 15, 28, DARK)
+    c.rect(10, 23, 26, 28, DARK)
+
+
+def icon_review(c):
+    # A list of changed glyphs with a check mark on the current one.
+    for i, y in enumerate((5, 13, 21)):
+        c.rect(4, y, 9, y + 5, GOLD if i == 1 else DARK)
+        c.rect(13, y + 2, 27, y + 3, DARK)
+    c.line(3, 27, 7, 30, GREEN, 2)
+    c.line(7, 30, 14, 24, GREEN, 2)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

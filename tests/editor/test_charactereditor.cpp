@@ -438,6 +438,8 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     for (const char *built : {"QZYNffFuncPrint", "QZYNffFuncMainWindowTitleSetup", "QZYNffFuncCharSetup",
                               "QZYNffFuncCharMetrics"})
         EXPECT_TRUE(expected.contains(built)) << built;
+    for (const char *built : {"QZYNffFuncImport", "QZYNffFuncExport", "QZYNffFuncCharHinting", "QZYNffFuncCharReview"})
+        EXPECT_TRUE(expected.contains(built)) << built;
     // Character functions are bound to the scene's item.
     auto *update = qobject_cast<QZYNffCharacterFunction *>(fns[1]);
     ASSERT_NE(update, nullptr);

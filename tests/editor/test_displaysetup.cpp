@@ -32,6 +32,8 @@
 #include "qzynfffrgcharsetupwidget.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharsetup.h"
+#include "qzynfffuncexport.h"
+#include "qzynfffuncimport.h"
 #include "qzynfffuncmainwindowtitlesetup.h"
 #include "qzynfffuncprint.h"
 #include "qzynffotf.h"
@@ -114,7 +116,8 @@ TEST(CharSetup, MenusToolBarDockAndKeys)
     EXPECT_EQ(texts(options->actions()), display);
     for (QAction *a : options->actions())
         EXPECT_TRUE(a->isCheckable() && a->isEnabled() && a->isVisible()) << a->text().toStdString();
-    const QStringList file{"&Print ...", "&Save", "Pre&ferences ...", "&Messages ...", "Clipboar&d ..."};
+    const QStringList file{"&Import ...", "E&xport ...", "&Print ...",   "&Save",
+                           "Pre&ferences ...", "&Messages ...", "Clipboar&d ..."};
     QMenu *fileMenu = w.menu({"&File"});
     ASSERT_NE(fileMenu, nullptr);
     EXPECT_EQ(texts(fileMenu->actions()), file);
@@ -454,9 +457,11 @@ TEST(CharSetup, RemovedFunctionsTakeTheirPartsAway)
     EXPECT_EQ(w.menu({"&View", "Display Options"}), nullptr);
     QMenu *file = w.menu({"&File"});
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(texts(file->actions()), QStringList{"&Print ..."});
+    EXPECT_EQ(texts(file->actions()), (QStringList{"&Import ...", "E&xport ...", "&Print ..."}));
     take(function<QZYNffFuncCharMetrics>(*w.w));
     EXPECT_TRUE(dock.isNull()) << "the empty dock is dropped";
+    take(function<QZYNffFuncImport>(*w.w));
+    take(function<QZYNffFuncExport>(*w.w));
     take(function<QZYNffFuncPrint>(*w.w));
     EXPECT_EQ(w.menu({"&File"}), nullptr);
     // The title follows no more.

@@ -1,0 +1,166 @@
+#include "qzynfffuncexport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+
+#include "qzyn.h"
+#include "qzynapplication.h"
+#include "qzynffcharacteritem.h"
+#include "qzynmodal.h"
+#include "qzynsettings.h"
+#include "qzynshortcuts.h"
+#include "rwbsvg.h"
+
+namespace {
+
+QString fn(const char *text)
+{
+    return QCoreApplication::translate("FN", text);
+}
+
+QString trE(const char *text)
+{
+    return QCoreApplication::translate("QZYNffFuncExport", text);
+}
+
+void warn(const QString &text)
+{
+    QZYNApplication::uWarning(text, true);
+}
+
+} // namespace
+
+QZYNffFuncExport::QZYNffFuncExport(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
+    : QZYNffCharacterFunction(item, scene, parent)
+{
+}
+
+QZYNffFuncExport::~QZYNffFuncExport() = default;
+
+void QZYNffFuncExport::init()
+{
+    m_export = updateFunctionAction(this, trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "E&xport ...")),
+                                    SLOT(exportCharacter()), 0, false, true);
+    if (m_export)
+        m_export->setIcon(QZYNIcon("export"));
+}
+
+void QZYNffFuncExport::updateShortcuts()
+{
+    uShortcuts.updateAST(m_export, 19);
+}
+
+void QZYNffFuncExport::updateMainWindow(QMainWindow *window, bool remove)
+{
+    if (!window || !m_export)
+        return;
+    // Guarded: removing the last action deletes the menu or the tool bar.
+    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))), remove);
+    makeMenuFunctionAction(menu, m_export, remove);
+    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "File")), remove);
+    makeToolBarFunctionAction(bar, m_export, remove);
+}
+
+// ---------------------------------------------------------------- filters
+
+QString QZYNffFuncExport::editableSvgFilter()
+{
+    return trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Editable SVG Scalable Vector Graphics file (*.svg)"));
+}
+
+QString QZYNffFuncExport::svgFilter()
+{
+    return trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "SVG Scalable Vector Graphics file (*.svg)"));
+}
+
+QStringList QZYNffFuncExport::offeredFilters()
+{
+    return QStringList{editableSvgFilter(), svgFilter()};
+}
+
+QZYNffFuncExport::FileType QZYNffFuncExport::filterType(const QString &filter)
+{
+    if (filter == editableSvgFilter())
+        return EditableSvgType;
+    return filter == svgFilter() ? SvgType : NoType;
+}
+
+QString QZYNffFuncExport::directoryKey(FileType type)
+{
+    return type == SvgType || type == EditableSvgType ? QStringLiteral("/directory/svg") : QString();
+}
+
+// ---------------------------------------------------------------- the export run
+
+rwb_data *QZYNffFuncExport::glyphBuffer() const
+{
+    QZYNOutline *o = itemOutline();
+    return o ? o->buffer() : nullptr;
+}
+
+void QZYNffFuncExport::exportCharacter()
+{
+    const QStringList filters = offeredFilters();
+    // A stored filter the dialog does not offer preselects its first one.
+    QString filter = uSet.value(QStringLiteral("/filter/charexport"), filters.first()).toString();
+    if (!filters.contains(filter))
+        filter = filters.first();
+    QString folder = QDir::current().absolutePath();
+    const FileType last = filterType(filter);
+    if (last != NoType)
+        folder = uSet.value(directoryKey(last), folder).toString();
+    const QZYNModal::Answer answer =
+        QZYNModal::fileDialog(QZYNModal::Request::SaveFileName, QApplication::activeWindow(),
+                              trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Select file to export")), folder,
+                              filters.join(QStringLiteral(";;")), filter, QFileDialog::Options());
+    const QString fileName = answer.files.isEmpty() ? QString() : answer.files.first();
+    if (fileName.isEmpty()) {
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[NOTE] Export of character outline canceled by user.")));
+        return;
+    }
+    rwb_data *buffer = glyphBuffer();
+    const QByteArray encoded = QFile::encodeName(fileName);
+    const FileType type = filterType(answer.selectedFilter);
+    if (type == NoType)
+        return;
+    uSet.setValue(QStringLiteral("/filter/charexport"), answer.selectedFilter);
+    uSet.setValue(directoryKey(type), QFileInfo(fileName).absolutePath());
+    // Without an outline nothing is written (the writers would answer as
+    // for a file that cannot be opened).
+    if (!buffer) {
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] No character outline to export to file %1."))
+                 .arg(fileName));
+        return;
+    }
+    writeSvg(buffer, type == EditableSvgType ? 2 : 1, fileName, encoded);
+}
+
+void QZYNffFuncExport::writeSvg(rwb_data *buffer, int kind, const QString &fileName, const QByteArray &encoded)
+{
+    double ascent = 750.0, descent = 250.0;
+    QString glyphName, fontName;
+    if (QZYNffFont *font = itemFont()) {
+        const unsigned fi = item->fontIndex;
+        double upm = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0, asc = 0, desc = 0, ta = 0, td = 0, wa = 0, wd = 0;
+        int flags = 0;
+        if (font->loadFontData(fi, upm, xMin, yMin, xMax, yMax, asc, desc, ta, td, wa, wd, flags)) {
+            ascent = asc;
+            descent = desc;
+        }
+        glyphName = font->gid2name(item->gid, fi);
+        fontName = font->fontName(fi, QZYNffFont::FullName, nullptr);
+    }
+    const int status = rwb_export_svg(buffer, kind, ascent, descent, fontName.toUtf8().constData(),
+                                      glyphName.toUtf8().constData(), encoded.constData());
+    if (status)
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_svg(prwb,\"%1\") failed with error code %2."))
+                 .arg(fileName)
+                 .arg(status));
+}

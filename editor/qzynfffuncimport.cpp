@@ -1,0 +1,227 @@
+#include "qzynfffuncimport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "qzyn.h"
+#include "qzynapplication.h"
+#include "qzyncharimportdialog.h"
+#include "qzynmodal.h"
+#include "qzynsettings.h"
+#include "qzynshortcuts.h"
+#include "rwbsvg.h"
+
+namespace {
+
+QString fn(const char *text)
+{
+    return QCoreApplication::translate("FN", text);
+}
+
+QString trI(const char *text)
+{
+    return QCoreApplication::translate("QZYNffFuncImport", text);
+}
+
+void warn(const QString &text)
+{
+    QZYNApplication::uWarning(text, true);
+}
+
+// Every point and metric of the outline is a finite number.
+bool finiteOutline(const rwb_data *b)
+{
+    for (int32_t i = 0; i < rwb_zqtot(b); ++i)
+        if (!std::isfinite(b->x[i]) || !std::isfinite(b->y[i]))
+            return false;
+    for (double v : std::initializer_list<double>{rwb_twid(b), rwb_lsb(b), rwb_thig(b), rwb_tsb(b), rwb_xmin(b), rwb_xmax(b), rwb_ymin(b),
+                     rwb_ymax(b)})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QZYNffFuncImport::QZYNffFuncImport(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
+    : QZYNffCharacterFunction(item, scene, parent)
+{
+}
+
+QZYNffFuncImport::~QZYNffFuncImport() = default;
+
+void QZYNffFuncImport::init()
+{
+    m_import = updateFunctionAction(this, trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "&Import ...")),
+                                    SLOT(importCharacter()), 0, false, true);
+    if (m_import)
+        m_import->setIcon(QZYNIcon("import"));
+}
+
+void QZYNffFuncImport::updateShortcuts()
+{
+    uShortcuts.updateAST(m_import, 18);
+}
+
+void QZYNffFuncImport::updateMainWindow(QMainWindow *window, bool remove)
+{
+    if (!window || !m_import)
+        return;
+    // Guarded: removing the last action deletes the menu or the tool bar.
+    QPointer<QMenu> menu = updateMainWindowMenu(window, QStringList(fn(QT_TRANSLATE_NOOP("FN", "&File"))), remove);
+    makeMenuFunctionAction(menu, m_import, remove);
+    QPointer<QToolBar> bar = updateMainWindowToolBar(window, fn(QT_TRANSLATE_NOOP("FN", "File")), remove);
+    makeToolBarFunctionAction(bar, m_import, remove);
+}
+
+// ---------------------------------------------------------------- filters
+
+QString QZYNffFuncImport::svgFilter()
+{
+    return trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "SVG Scalable Vector Graphics file (*.svg)"));
+}
+
+QStringList QZYNffFuncImport::offeredFilters()
+{
+    return QStringList{svgFilter()};
+}
+
+QZYNffFuncImport::FileType QZYNffFuncImport::filterType(const QString &filter)
+{
+    return filter == svgFilter() ? SvgType : NoType;
+}
+
+QString QZYNffFuncImport::directoryKey(FileType type)
+{
+    return type == SvgType ? QStringLiteral("/directory/svg") : QString();
+}
+
+// ---------------------------------------------------------------- the import run
+
+void QZYNffFuncImport::importCharacter()
+{
+    const QStringList filters = offeredFilters();
+    // A stored filter the dialog does not offer preselects its first one.
+    QString filter = uSet.value(QStringLiteral("/filter/charimport"), filters.first()).toString();
+    if (!filters.contains(filter))
+        filter = filters.first();
+    QString folder = QDir::current().absolutePath();
+    const FileType last = filterType(filter);
+    if (last != NoType)
+        folder = uSet.value(directoryKey(last), folder).toString();
+    const QZYNModal::Answer answer =
+        QZYNModal::fileDialog(QZYNModal::Request::OpenFileName, QApplication::activeWindow(),
+                              trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Select file to import")), folder,
+                              filters.join(QStringLiteral(";;")), filter, QFileDialog::Options());
+    QCoreApplication::processEvents();
+    const QString fileName = answer.files.isEmpty() ? QString() : answer.files.first();
+    if (fileName.isEmpty()) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[NOTE] Character import canceled by user.")));
+        return;
+    }
+    const QByteArray encoded = QFile::encodeName(fileName);
+    const FileType type = filterType(answer.selectedFilter);
+    rwb_data *buffer = nullptr;
+    bool takeMetrics = false;
+    switch (type) {
+    case SvgType:
+        caption = trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "import SVG"));
+        uSet.setValue(QStringLiteral("/filter/charimport"), answer.selectedFilter);
+        uSet.setValue(directoryKey(type), QFileInfo(fileName).absolutePath());
+        buffer = readSvg(fileName, encoded, takeMetrics);
+        break;
+    case NoType:
+        caption.clear();
+        return;
+    }
+    if (buffer)
+        insertImported(buffer, takeMetrics, fileName);
+}
+
+rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &encoded, bool &takeMetrics)
+{
+    rwb_data *buffer = rwb_import_svg(encoded.constData());
+    const int other = rwb_other_error(buffer);
+    if (other == RWBSIMP_MIXED_PATH_ERROR) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] Cannot import mixed path types in SVG file \"%1\"."))
+                 .arg(fileName));
+        rwb_free(&buffer);
+        return nullptr;
+    }
+    if (other == RWBSIMP_UNKNOWN_PATH_WARNING) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[WARNING] Left out some unknown path elements in SVG file \"%1\"."))
+                 .arg(fileName));
+    } else if (const int status = rwb_ista(buffer)) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_svg() failed with error code %1."))
+                 .arg(status));
+        rwb_free(&buffer);
+        return nullptr;
+    }
+    const int mode = QZYNCharImportDialog::getImportMode();
+    if (mode == QZYNCharImportDialog::Cancelled) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[NOTE] Character import canceled by user.")));
+        rwb_free(&buffer);
+        return nullptr;
+    }
+    takeMetrics = mode == QZYNCharImportDialog::ImportedMetrics;
+    return buffer;
+}
+
+void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName)
+{
+    std::unique_ptr<QZYNOutline> imported(QZYNOutline::rwboutline(buffer));
+    rwb_free(&buffer);
+    if (!imported)
+        return;
+    const int32_t points = rwb_zqtot(imported->buffer());
+    if (!takeMetrics && points == 0) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[NOTE] Refused to import empty outline from file \"%1\"."))
+                 .arg(fileName));
+        return;
+    }
+    QZYNOutline *current = beginEditOutline(undoCaption());
+    if (!current)
+        return;
+    // The append works on a copy: an outline that comes out with
+    // coordinates a float cannot hold (numbers too large for the glyph's
+    // body, degenerate contours) is refused and the glyph stays as it was.
+    std::unique_ptr<QZYNOutline> edited(current->copy());
+    bool changed = false;
+    if (edited && points > 0) {
+        imported->selection.mode = QZYNOutlineSelection::SelPoint;
+        imported->selection.select(0, uint32_t(points - 1));
+        // The append reports its own failure.
+        changed = edited->insertSelected(*imported);
+        if (!changed)
+            edited.reset();
+    }
+    if (edited && takeMetrics) {
+        rwb_data *from = imported->buffer();
+        rwb_data *to = edited->buffer();
+        const double twid = rwb_twid(from), lsb = rwb_lsb(from), thig = rwb_thig(from), tsb = rwb_tsb(from);
+        QZYN::trace("imported metrics : twid=%g, lsb=%g, thig=%g, tsb=%g\n", twid, lsb, thig, tsb);
+        const double f = double(rwb_kh(to, 15000)) / double(rwb_kh(from, 15000));
+        const double before[4] = {rwb_twid(to), rwb_lsb(to), rwb_thig(to), rwb_tsb(to)};
+        rwb_copy_header_hv(to, rwb_zynnum(to), f * twid, f * lsb, f * thig, f * tsb);
+        const double after[4] = {rwb_twid(to), rwb_lsb(to), rwb_thig(to), rwb_tsb(to)};
+        changed = changed || !std::equal(before, before + 4, after);
+    }
+    if (edited && changed && !finiteOutline(edited->buffer())) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[ERROR] Refused to import outline with invalid coordinates from file \"%1\"."))
+                 .arg(fileName));
+        changed = false;
+    }
+    endEditOutline(edited && changed ? edited.release() : nullptr);
+}

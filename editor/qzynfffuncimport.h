@@ -1,0 +1,55 @@
+// The glyph editor's "&Import ..." command: reads one glyph outline from a
+// file and appends its contours to the edited glyph as one undoable change
+// ("import SVG"), the glyph keeping its metrics or taking the imported
+// ones. The reader follows the filter chosen in the file dialog, never the
+// file's extension; the filter and the folder are remembered under
+// "/filter/charimport" and "/directory/<type>" (shared with the export).
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "qzynffcharacterfunction.h"
+#include "rwbdata.h"
+
+class QAction;
+
+class QZYNffFuncImport : public QZYNffCharacterFunction
+{
+    Q_OBJECT
+public:
+    // The file types the command reads.
+    enum FileType { NoType = 0, SvgType };
+
+    QZYNffFuncImport(QZYNffCharacterItem *item = nullptr, QZYNGraphicsEditorScene *scene = nullptr,
+                     QObject *parent = nullptr);
+    ~QZYNffFuncImport() override;
+
+    // Makes the action.
+    void init();
+    QAction *importAction() const { return m_import; }
+
+    void updateShortcuts() override;
+    void updateMainWindow(QMainWindow *window, bool remove) override;
+    using QZYNffCharacterFunction::updateCharacterFunction;
+
+    // The filter texts (translated) and the filters the file dialog offers,
+    // in its order.
+    static QString svgFilter();
+    static QStringList offeredFilters();
+    static FileType filterType(const QString &filter);
+    // The settings key of a type's folder.
+    static QString directoryKey(FileType type);
+
+public slots:
+    void importCharacter();
+
+private:
+    // Reads the chosen file of a type into a new buffer, after its
+    // confirmation; null when the run ends (logged, buffer released).
+    // takeMetrics tells whether the imported metrics are taken over.
+    rwb_data *readSvg(const QString &fileName, const QByteArray &encoded, bool &takeMetrics);
+    // Appends the imported outline to the edited glyph as one undo step.
+    void insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName);
+
+    QAction *m_import = nullptr;
+};
