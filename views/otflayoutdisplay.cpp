@@ -31,6 +31,9 @@ OTFLayoutDisplay::OTFLayoutDisplay(QWidget *parent, Qt::WindowFlags flags) : OTF
     setupUi(this);
     initWritingDirectionCombo(m_direction_combo, QZYN::LeftToRight);
     m_directionItemIndex = m_direction_combo->currentIndex();
+    // The page is made from the font's texts: no link of it is followed.
+    m_subtable_browser->setOpenLinks(false);
+    m_subtable_browser->setOpenExternalLinks(false);
     auto *imageLayout = new QVBoxLayout(imageview);
     imageLayout->setContentsMargins(0, 0, 0, 0);
     settingsIO(QZYNSettings::Read);
@@ -541,7 +544,6 @@ void OTFLayoutDisplay::updateTextBrowser()
     OTFReport::reportLayout(text, m_layoutName.isNull() ? "" : m_layoutName.constData(), m_xnode, m_scriptListXNode,
                             m_featureListXNode, m_lookupListXNode, m_langSysListXNode, uint32_t(scriptListIndex()),
                             uint32_t(featureIndex()), uint32_t(lookupIndex()), uint32_t(langSysIndex()));
-    m_subtable_browser->setOpenLinks(false);
     m_subtable_browser->setHtml(text);
     m_reportViewCurrent = true;
     ++m_rebuilds[1];
