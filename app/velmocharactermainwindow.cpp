@@ -9,6 +9,7 @@
 #include "qzynffcharset.h"
 #include "qzynfffontwidget.h"
 #include "qzynfffunccharaffinetransform.h"
+#include "qzynfffunccharbkg.h"
 #include "qzynfffuncchardigitize.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
@@ -175,6 +176,11 @@ QZYNEditorFunction *makeGuidelines(QZYNffCharacterItem *item)
     return new QZYNffFuncGuidelines(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeBkg(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharBkg(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -219,7 +225,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},
-    {"QZYNffFuncCharBkg", nullptr},
+    {"QZYNffFuncCharBkg", makeBkg},
 };
 
 VelmoCharacterMainWindow::VelmoCharacterMainWindow(QWidget *parent, Qt::WindowFlags flags)
