@@ -224,6 +224,7 @@ void QZYNffFuncCharReview::loadPreviousUndoOrRevert()
 void QZYNffFuncCharReview::clearUndo(bool all)
 {
     const bool had = canUndo() || canRedo();
+    const int old = all ? actionFlags() : 0;
     if (all) {
         if (editor()) {
             editor()->undoStack().clear();
@@ -233,8 +234,15 @@ void QZYNffFuncCharReview::clearUndo(bool all)
         cancelUndo(true);
         cancelRedo(true);
     }
-    if (had && item && editorScene())
+    if (had && item && editorScene()) {
         editorScene()->itemUpdate(item, item->boundingRect(), false);
+    } else if (all) {
+        // The shown glyph had no history, but others had: the page learns
+        // that Clear All has nothing left to do as Revert All tells it.
+        const int flags = actionFlags();
+        if (flags != old)
+            emit executableChanged(flags);
+    }
 }
 
 void QZYNffFuncCharReview::clearUndo()
