@@ -46,7 +46,7 @@ QZYNffFuncExport::~QZYNffFuncExport() = default;
 
 void QZYNffFuncExport::init()
 {
-    m_export = updateFunctionAction(this, trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "E&xport ...")),
+    m_export = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "E&xport ...")),
                                     SLOT(exportCharacter()), 0, false, true);
     if (m_export)
         m_export->setIcon(QZYNIcon("export"));

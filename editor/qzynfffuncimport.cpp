@@ -62,7 +62,7 @@ QZYNffFuncImport::~QZYNffFuncImport() = default;
 
 void QZYNffFuncImport::init()
 {
-    m_import = updateFunctionAction(this, trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "&Import ...")),
+    m_import = updateFunctionAction(this, fn(QT_TRANSLATE_NOOP("FN", "&Import ...")),
                                     SLOT(importCharacter()), 0, false, true);
     if (m_import)
         m_import->setIcon(QZYNIcon("import"));

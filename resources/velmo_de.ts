@@ -403,6 +403,18 @@
         <source>Deselect All</source>
         <translation>Auswahl aufheben</translation>
     </message>
+    <message>
+        <source>Character Hinting</source>
+        <translation>Zeichen-Hinting</translation>
+    </message>
+    <message>
+        <source>E&amp;xport ...</source>
+        <translation>E&amp;xportieren ...</translation>
+    </message>
+    <message>
+        <source>&amp;Import ...</source>
+        <translation>&amp;Importieren ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6725,6 +6737,234 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Unknown OTF Layout Table</source>
         <translation>Unbekannte OTF-Layout-Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>EpsImportDialog</name>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS-Import</translation>
+    </message>
+    <message>
+        <source>EPS Bounding Box in Font Units [1/100 mm]</source>
+        <translation>EPS-Begrenzungsrahmen in Schrifteinheiten [1/100 mm]</translation>
+    </message>
+    <message>
+        <source>minimum x: </source>
+        <translation>minimales x: </translation>
+    </message>
+    <message>
+        <source>minimum y: </source>
+        <translation>minimales y: </translation>
+    </message>
+    <message>
+        <source>maximum x: </source>
+        <translation>maximales x: </translation>
+    </message>
+    <message>
+        <source>maximum y: </source>
+        <translation>maximales y: </translation>
+    </message>
+    <message>
+        <source>EPS Character Metrics</source>
+        <translation>EPS-Zeichenmetriken</translation>
+    </message>
+    <message>
+        <source>left side bearing: </source>
+        <translation>linker Rand: </translation>
+    </message>
+    <message>
+        <source>advance width: </source>
+        <translation>Dickte: </translation>
+    </message>
+    <message>
+        <source>right side bearing:</source>
+        <translation>rechter Rand:</translation>
+    </message>
+    <message>
+        <source>top side bearing: </source>
+        <translation>oberer Rand: </translation>
+    </message>
+    <message>
+        <source>advance height: </source>
+        <translation>Vorschubhöhe: </translation>
+    </message>
+    <message>
+        <source>bottom side bearing:</source>
+        <translation>unterer Rand:</translation>
+    </message>
+    <message>
+        <source>scale by factor of:</source>
+        <translation>skalieren um den Faktor:</translation>
+    </message>
+    <message>
+        <source>keep original size</source>
+        <translation>Originalgröße beibehalten</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNCharImportDialog</name>
+    <message>
+        <source>Character Import Dialog</source>
+        <translation>Zeichenimport</translation>
+    </message>
+    <message>
+        <source>Choose treatment of character metrics.</source>
+        <translation>Behandlung der Zeichenmetriken wählen.</translation>
+    </message>
+    <message>
+        <source>Use metrics of imported character.</source>
+        <translation>Metriken des importierten Zeichens verwenden.</translation>
+    </message>
+    <message>
+        <source>Use metrics of original character.</source>
+        <translation>Metriken des ursprünglichen Zeichens verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharHinting</name>
+    <message>
+        <source>Autohinting Off</source>
+        <translation>Automatisches Hinting aus</translation>
+    </message>
+    <message>
+        <source>Autohinting On</source>
+        <translation>Automatisches Hinting ein</translation>
+    </message>
+    <message>
+        <source>Use Original Hints</source>
+        <translation>Ursprüngliche Hints verwenden</translation>
+    </message>
+    <message>
+        <source>Omit Original Hints</source>
+        <translation>Ursprüngliche Hints weglassen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharReview</name>
+    <message>
+        <source>revert to saved</source>
+        <translation>gespeicherte Fassung wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncExport</name>
+    <message>
+        <source>Editable SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>Bearbeitbare SVG-Datei (Scalable Vector Graphics) (*.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>SVG-Datei (Scalable Vector Graphics) (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select file to export</source>
+        <translation>Datei zum Exportieren wählen</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export of character outline canceled by user.</source>
+        <translation>[NOTE] Export der Zeichenkontur vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] No character outline to export to file %1.</source>
+        <translation>[ERROR] Keine Zeichenkontur für den Export in die Datei %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
+        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncImport</name>
+    <message>
+        <source>SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>SVG-Datei (Scalable Vector Graphics) (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>Datei zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>[NOTE] Character import canceled by user.</source>
+        <translation>[NOTE] Zeichenimport vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>import SVG</source>
+        <translation>SVG importieren</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot import mixed path types in SVG file &quot;%1&quot;.</source>
+        <translation>[ERROR] Gemischte Pfadtypen in der SVG-Datei &quot;%1&quot; können nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out some unknown path elements in SVG file &quot;%1&quot;.</source>
+        <translation>[WARNING] Unbekannte Pfadelemente in der SVG-Datei &quot;%1&quot; wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
+        <translation>[ERROR] rwb_import_svg() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
+        <translation>[NOTE] Leere Kontur aus der Datei &quot;%1&quot; nicht importiert.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</source>
+        <translation>[ERROR] Kontur mit ungültigen Koordinaten aus der Datei &quot;%1&quot; nicht importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffHintingSetup</name>
+    <message>
+        <source>Choose Hinting Mode</source>
+        <translation>Hinting-Modus wählen</translation>
+    </message>
+    <message>
+        <source>Autohinting</source>
+        <translation>Automatisches Hinting</translation>
+    </message>
+    <message>
+        <source>Original Hinting</source>
+        <translation>Ursprüngliches Hinting</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffReviewSetup</name>
+    <message>
+        <source>Review Changes</source>
+        <translation>Änderungen prüfen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Gespeicherte Fassung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Clear Undo Stack</source>
+        <translation>Rückgängig-Liste leeren</translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Alle wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles leeren</translation>
     </message>
 </context>
 </TS>

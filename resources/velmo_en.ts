@@ -403,6 +403,18 @@
         <source>Deselect All</source>
         <translation>Deselect All</translation>
     </message>
+    <message>
+        <source>Character Hinting</source>
+        <translation>Character Hinting</translation>
+    </message>
+    <message>
+        <source>E&amp;xport ...</source>
+        <translation>E&amp;xport ...</translation>
+    </message>
+    <message>
+        <source>&amp;Import ...</source>
+        <translation>&amp;Import ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6856,6 +6868,234 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Unknown OTF Layout Table</source>
         <translation>Unknown OTF Layout Table</translation>
+    </message>
+</context>
+<context>
+    <name>EpsImportDialog</name>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS Import</translation>
+    </message>
+    <message>
+        <source>EPS Bounding Box in Font Units [1/100 mm]</source>
+        <translation>EPS Bounding Box in Font Units [1/100 mm]</translation>
+    </message>
+    <message>
+        <source>minimum x: </source>
+        <translation>minimum x: </translation>
+    </message>
+    <message>
+        <source>minimum y: </source>
+        <translation>minimum y: </translation>
+    </message>
+    <message>
+        <source>maximum x: </source>
+        <translation>maximum x: </translation>
+    </message>
+    <message>
+        <source>maximum y: </source>
+        <translation>maximum y: </translation>
+    </message>
+    <message>
+        <source>EPS Character Metrics</source>
+        <translation>EPS Character Metrics</translation>
+    </message>
+    <message>
+        <source>left side bearing: </source>
+        <translation>left side bearing: </translation>
+    </message>
+    <message>
+        <source>advance width: </source>
+        <translation>advance width: </translation>
+    </message>
+    <message>
+        <source>right side bearing:</source>
+        <translation>right side bearing:</translation>
+    </message>
+    <message>
+        <source>top side bearing: </source>
+        <translation>top side bearing: </translation>
+    </message>
+    <message>
+        <source>advance height: </source>
+        <translation>advance height: </translation>
+    </message>
+    <message>
+        <source>bottom side bearing:</source>
+        <translation>bottom side bearing:</translation>
+    </message>
+    <message>
+        <source>scale by factor of:</source>
+        <translation>scale by factor of:</translation>
+    </message>
+    <message>
+        <source>keep original size</source>
+        <translation>keep original size</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNCharImportDialog</name>
+    <message>
+        <source>Character Import Dialog</source>
+        <translation>Character Import Dialog</translation>
+    </message>
+    <message>
+        <source>Choose treatment of character metrics.</source>
+        <translation>Choose treatment of character metrics.</translation>
+    </message>
+    <message>
+        <source>Use metrics of imported character.</source>
+        <translation>Use metrics of imported character.</translation>
+    </message>
+    <message>
+        <source>Use metrics of original character.</source>
+        <translation>Use metrics of original character.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharHinting</name>
+    <message>
+        <source>Autohinting Off</source>
+        <translation>Autohinting Off</translation>
+    </message>
+    <message>
+        <source>Autohinting On</source>
+        <translation>Autohinting On</translation>
+    </message>
+    <message>
+        <source>Use Original Hints</source>
+        <translation>Use Original Hints</translation>
+    </message>
+    <message>
+        <source>Omit Original Hints</source>
+        <translation>Omit Original Hints</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharReview</name>
+    <message>
+        <source>revert to saved</source>
+        <translation>revert to saved</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncExport</name>
+    <message>
+        <source>Editable SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>Editable SVG Scalable Vector Graphics file (*.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>SVG Scalable Vector Graphics file (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select file to export</source>
+        <translation>Select file to export</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export of character outline canceled by user.</source>
+        <translation>[NOTE] Export of character outline canceled by user.</translation>
+    </message>
+    <message>
+        <source>[ERROR] No character outline to export to file %1.</source>
+        <translation>[ERROR] No character outline to export to file %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
+        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncImport</name>
+    <message>
+        <source>SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>SVG Scalable Vector Graphics file (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>Select file to import</translation>
+    </message>
+    <message>
+        <source>[NOTE] Character import canceled by user.</source>
+        <translation>[NOTE] Character import canceled by user.</translation>
+    </message>
+    <message>
+        <source>import SVG</source>
+        <translation>import SVG</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot import mixed path types in SVG file &quot;%1&quot;.</source>
+        <translation>[ERROR] Cannot import mixed path types in SVG file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out some unknown path elements in SVG file &quot;%1&quot;.</source>
+        <translation>[WARNING] Left out some unknown path elements in SVG file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
+        <translation>[ERROR] rwb_import_svg() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
+        <translation>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</source>
+        <translation>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffHintingSetup</name>
+    <message>
+        <source>Choose Hinting Mode</source>
+        <translation>Choose Hinting Mode</translation>
+    </message>
+    <message>
+        <source>Autohinting</source>
+        <translation>Autohinting</translation>
+    </message>
+    <message>
+        <source>Original Hinting</source>
+        <translation>Original Hinting</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffReviewSetup</name>
+    <message>
+        <source>Review Changes</source>
+        <translation>Review Changes</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>Revert to Saved</translation>
+    </message>
+    <message>
+        <source>Clear Undo Stack</source>
+        <translation>Clear Undo Stack</translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Revert All</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
     </message>
 </context>
 </TS>

@@ -403,6 +403,18 @@
         <source>Deselect All</source>
         <translation>すべての選択を解除</translation>
     </message>
+    <message>
+        <source>Character Hinting</source>
+        <translation>文字のヒンティング</translation>
+    </message>
+    <message>
+        <source>E&amp;xport ...</source>
+        <translation>エクスポート(&amp;X) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Import ...</source>
+        <translation>インポート(&amp;I) ...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6669,6 +6681,234 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Unknown OTF Layout Table</source>
         <translation>不明な OTF レイアウトテーブル</translation>
+    </message>
+</context>
+<context>
+    <name>EpsImportDialog</name>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS インポート</translation>
+    </message>
+    <message>
+        <source>EPS Bounding Box in Font Units [1/100 mm]</source>
+        <translation>フォント単位の EPS バウンディングボックス [1/100 mm]</translation>
+    </message>
+    <message>
+        <source>minimum x: </source>
+        <translation>最小 x: </translation>
+    </message>
+    <message>
+        <source>minimum y: </source>
+        <translation>最小 y: </translation>
+    </message>
+    <message>
+        <source>maximum x: </source>
+        <translation>最大 x: </translation>
+    </message>
+    <message>
+        <source>maximum y: </source>
+        <translation>最大 y: </translation>
+    </message>
+    <message>
+        <source>EPS Character Metrics</source>
+        <translation>EPS 文字メトリクス</translation>
+    </message>
+    <message>
+        <source>left side bearing: </source>
+        <translation>左サイドベアリング: </translation>
+    </message>
+    <message>
+        <source>advance width: </source>
+        <translation>送り幅: </translation>
+    </message>
+    <message>
+        <source>right side bearing:</source>
+        <translation>右サイドベアリング:</translation>
+    </message>
+    <message>
+        <source>top side bearing: </source>
+        <translation>上サイドベアリング: </translation>
+    </message>
+    <message>
+        <source>advance height: </source>
+        <translation>送り高さ: </translation>
+    </message>
+    <message>
+        <source>bottom side bearing:</source>
+        <translation>下サイドベアリング:</translation>
+    </message>
+    <message>
+        <source>scale by factor of:</source>
+        <translation>拡大縮小率:</translation>
+    </message>
+    <message>
+        <source>keep original size</source>
+        <translation>元のサイズを維持</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNCharImportDialog</name>
+    <message>
+        <source>Character Import Dialog</source>
+        <translation>文字のインポート</translation>
+    </message>
+    <message>
+        <source>Choose treatment of character metrics.</source>
+        <translation>文字メトリクスの扱いを選択してください。</translation>
+    </message>
+    <message>
+        <source>Use metrics of imported character.</source>
+        <translation>インポートした文字のメトリクスを使用する。</translation>
+    </message>
+    <message>
+        <source>Use metrics of original character.</source>
+        <translation>元の文字のメトリクスを使用する。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharHinting</name>
+    <message>
+        <source>Autohinting Off</source>
+        <translation>自動ヒント オフ</translation>
+    </message>
+    <message>
+        <source>Autohinting On</source>
+        <translation>自動ヒント オン</translation>
+    </message>
+    <message>
+        <source>Use Original Hints</source>
+        <translation>元のヒントを使用</translation>
+    </message>
+    <message>
+        <source>Omit Original Hints</source>
+        <translation>元のヒントを省略</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharReview</name>
+    <message>
+        <source>revert to saved</source>
+        <translation>保存時の状態に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncExport</name>
+    <message>
+        <source>Editable SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>編集可能な SVG スケーラブルベクターグラフィックファイル (*.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>SVG スケーラブルベクターグラフィックファイル (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select file to export</source>
+        <translation>エクスポートするファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>[NOTE] Export of character outline canceled by user.</source>
+        <translation>[NOTE] 文字アウトラインのエクスポートはユーザーによって取り消されました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] No character outline to export to file %1.</source>
+        <translation>[ERROR] ファイル %1 にエクスポートする文字アウトラインがありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
+        <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) がエラーコード %2 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncImport</name>
+    <message>
+        <source>SVG Scalable Vector Graphics file (*.svg)</source>
+        <translation>SVG スケーラブルベクターグラフィックファイル (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>インポートするファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>[NOTE] Character import canceled by user.</source>
+        <translation>[NOTE] 文字のインポートはユーザーによって取り消されました。</translation>
+    </message>
+    <message>
+        <source>import SVG</source>
+        <translation>SVG のインポート</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot import mixed path types in SVG file &quot;%1&quot;.</source>
+        <translation>[ERROR] SVG ファイル &quot;%1&quot; の混在したパスタイプはインポートできません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out some unknown path elements in SVG file &quot;%1&quot;.</source>
+        <translation>[WARNING] SVG ファイル &quot;%1&quot; の不明なパス要素を省略しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_svg() failed with error code %1.</source>
+        <translation>[ERROR] rwb_import_svg() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Refused to import empty outline from file &quot;%1&quot;.</source>
+        <translation>[NOTE] ファイル &quot;%1&quot; の空のアウトラインはインポートしませんでした。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</source>
+        <translation>[ERROR] ファイル &quot;%1&quot; の無効な座標を持つアウトラインはインポートしませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffHintingSetup</name>
+    <message>
+        <source>Choose Hinting Mode</source>
+        <translation>ヒンティングモードの選択</translation>
+    </message>
+    <message>
+        <source>Autohinting</source>
+        <translation>自動ヒント</translation>
+    </message>
+    <message>
+        <source>Original Hinting</source>
+        <translation>元のヒンティング</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffReviewSetup</name>
+    <message>
+        <source>Review Changes</source>
+        <translation>変更を確認</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>保存時の状態に戻す</translation>
+    </message>
+    <message>
+        <source>Clear Undo Stack</source>
+        <translation>元に戻す履歴を消去</translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>すべて元に戻す</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
     </message>
 </context>
 </TS>

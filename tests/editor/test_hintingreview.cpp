@@ -8,13 +8,16 @@
 // walked in glyph-number order without wrapping with the view reset; the
 // flags of the page as a table; Clear Undo Stack and Clear All; Revert All
 // with one undoable step per glyph and a saved 'glyf' table equal to the
-// original; an encoding chosen ends the tool. Pictures of both pages.
+// original; an encoding chosen ends the tool. Pictures of both pages; the
+// new texts in German and Japanese.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include "glyphwindowfixture.h"
+#include "qzyncharimportdialog.h"
 #include "qzynclipboard.h"
 #include "qzyneditor.h"
 #include "qzyngraphicseditorview.h"
@@ -22,6 +25,7 @@
 #include "qzynfffunccharhinting.h"
 #include "qzynfffunccharreview.h"
 #include "qzynfffunccharshift.h"
+#include "qzynfffuncimport.h"
 #include "qzynffhintingwidget.h"
 #include "qzynffreviewwidget.h"
 #include "rwbdata.h"
@@ -365,4 +369,45 @@ TEST(ReviewChanges, RevertAllWithTheShownGlyphAndAnEncodingEndsTheTool)
     // An encoding chosen for the glyph set: the tool ends, Shift is back.
     captureOut([&] { r.w.fn()->loadCharset(1); });
     EXPECT_FALSE(r.tool->toolAction()->isChecked());
+}
+
+// ---------------------------------------------------------------- translations
+
+TEST(GlyphEditorTexts, GermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file;
+        const char *import, *hinting, *omit, *clearAll, *undo, *mode;
+    } const cases[] = {
+        {":/velmo_de", "&Importieren ...", "Zeichen-Hinting", "Urspr\u00fcngliche Hints weglassen", "Alles leeren",
+         "R\u00fcckg\u00e4ngig", "Metriken des importierten Zeichens verwenden."},
+        {":/velmo_jp", "\u30a4\u30f3\u30dd\u30fc\u30c8(&I) ...", "\u6587\u5b57\u306e\u30d2\u30f3\u30c6\u30a3\u30f3\u30b0",
+         "\u5143\u306e\u30d2\u30f3\u30c8\u3092\u7701\u7565", "\u3059\u3079\u3066\u6d88\u53bb",
+         "\u5143\u306b\u623b\u3059(U)", "\u30a4\u30f3\u30dd\u30fc\u30c8\u3057\u305f\u6587\u5b57\u306e\u30e1\u30c8\u30ea"
+                                    "\u30af\u30b9\u3092\u4f7f\u7528\u3059\u308b\u3002"},
+    };
+    for (const Case &c : cases) {
+        isolateSettings();
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file)) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        {
+            Window w("DejaVuSans.ttf", 36, "texts-DejaVuSans.ttf", false);
+            auto *import = w.function<QZYNffFuncImport>();
+            ASSERT_NE(import, nullptr);
+            EXPECT_EQ(import->importAction()->text(), QString::fromUtf8(c.import)) << c.file;
+            EXPECT_EQ(w.function<QZYNffFuncCharHinting>()->toolAction()->text(), QString::fromUtf8(c.hinting));
+            QZYNffHintingWidget *h = page<QZYNffHintingWidget>(w);
+            ASSERT_NE(h, nullptr);
+            EXPECT_EQ(h->ui.m_orighint_button->text(), QString::fromUtf8(c.omit)) << c.file;
+            QZYNffReviewWidget *r = page<QZYNffReviewWidget>(w);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->ui.m_clearall_button->text(), QString::fromUtf8(c.clearAll)) << c.file;
+            EXPECT_EQ(r->ui.m_undo_button->text(), QString::fromUtf8(c.undo)) << c.file;
+            QZYNCharImportDialog d;
+            EXPECT_EQ(d.m_use_imported_metrics_radio_button->text(), QString::fromUtf8(c.mode)) << c.file;
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
 }
