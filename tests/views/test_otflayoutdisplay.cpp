@@ -508,7 +508,7 @@ TEST_F(LayoutDisplayTest, SubstitutionEntriesRowsAndDirections)
 
 TEST_F(LayoutDisplayTest, ImageTabRenders)
 {
-    for (const char *font : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
+    for (const char *font : {"DejaVuSans.ttf", "FreeSerif.otf", "NotoSansCJK-Regular.ttc"}) {
         Viewer v(fontPath(font));
         OTFLayoutDisplay &w = v.w;
         w.resize(892, 680);
@@ -521,6 +521,17 @@ TEST_F(LayoutDisplayTest, ImageTabRenders)
             choose(w.m_lookup_combo, k);
             if (OTFGSUBDisplay4 *d = v.gsub()) {
                 EXPECT_FALSE(d->inputGIDList().empty());
+                // A smaller size typed as a user does, and the next entry.
+                d->m_ppem_spinbox->setFocus();
+                d->m_ppem_spinbox->selectAll();
+                QTest::keyClicks(d->m_ppem_spinbox, "96");
+                QTest::keyClick(d->m_ppem_spinbox, Qt::Key_Enter);
+                EXPECT_EQ(d->m_ppem_spinbox->value(), 96);
+                if (d->m_text_scroll->isEnabled()) {
+                    d->m_text_scroll->setFocus();
+                    QTest::keyClick(d->m_text_scroll, Qt::Key_Down);
+                    EXPECT_EQ(d->currentSubstitution(), 1);
+                }
                 QCoreApplication::processEvents();
                 saveShot(w, QStringLiteral("layout_viewer_%1_%2").arg(QString(font).section('.', 0, 0)).arg(k));
                 ++shown;
