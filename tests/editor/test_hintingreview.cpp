@@ -154,6 +154,25 @@ TEST(HintingSwitch, AutohintingOnAndUndoOnDejaVuA)
     EXPECT_EQ(glyfPoints(w.path, "A"), points);
 }
 
+TEST(HintingSwitch, RightReleaseOnTheCanvasRunsTheTool)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36, "hint-run-DejaVuSans.ttf");
+    auto *tool = w.function<QZYNffFuncCharHinting>();
+    const QPoint at = w.viewPos(700, 700);
+    // Not checked: the release is not the tool's.
+    captureOut([&] { w.click(at, Qt::NoModifier, Qt::RightButton); });
+    EXPECT_EQ(glyphFlags(w), 1);
+    tool->toolAction()->trigger();
+    captureOut([&] { w.click(at, Qt::NoModifier, Qt::RightButton); });
+    EXPECT_EQ(glyphFlags(w), 3) << "the unchanged outline stored: the original hints left";
+    QZYNUndoStack<unsigned> &undo = w.window->editor()->undoStack();
+    ASSERT_EQ(undo.count(w.item()->gid), 1);
+    EXPECT_EQ(undo.top(w.item()->gid).text, "Character Hinting");
+    QZYNffHintingWidget *p = page<QZYNffHintingWidget>(w);
+    EXPECT_FALSE(p->ui.m_orighint_button->isEnabled());
+}
+
 TEST(HintingSwitch, OmitOriginalHintsInDejaVuAndFreeSerif)
 {
     struct Case
