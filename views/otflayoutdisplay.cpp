@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "otfgposdisplay3.h"
 #include "otfgsubdisplay4.h"
 #include "otfreport.h"
 #include "qzynffnode.h"
@@ -562,11 +563,12 @@ void OTFLayoutDisplay::updateImageView()
         type = 0;
     lookups = k < 0 ? nullptr : m_lookupListXNode.loadList(unsigned(k));
     const bool gsub = m_layoutName == "GSUB";
+    const bool gpos = m_layoutName == "GPOS";
     if (gsub && type >= 1 && type <= 4)
         updateLayoutDisplay<OTFGSUBDisplay4>(current, layout, lookups);
+    else if (gpos && (type == 1 || type == 2))
+        updateLayoutDisplay<OTFGPOSDisplay3>(current, layout, lookups);
     else
-        // The positioning and contextual displays are not part of the
-        // program yet: their lookups get the message of a type without one.
         emptyImageView(layout, type);
     m_imageViewCurrent = true;
     ++m_rebuilds[2];

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Fixture fonts of the positioning and contextual lookup displays, built with
+fontTools' feaLib over DejaVuSans (its GPOS and GSUB replaced).
+
+usage: gpos_display_fixture.py DejaVuSans.ttf kind OUT
+kinds:
+  lookups   GPOS lookups in this order: 0 single format 1 (XAdvance 120 on a
+            and b), 1 single with only y values (YPlacement 200 on c),
+            2 pair format 1 (A V -80, T o <10 0 -60 0> <5 0 0 0>), 3 pair
+            format 2 (classes [L P] x [o e] -50), 4 cursive (a: entry and
+            exit, b: exit only, c: entry only), 5 mark to base (acutecomb
+            and gravecomb on a and o, two classes), 6 mark to ligature
+            (acutecomb on fi, two components), 7 mark to mark (gravecomb on
+            acutecomb), 8 chaining contextual (class based, four rules,
+            then a coverage subtable) referencing lookups 0 and 2; GSUB:
+            0 ligature f i -> fi, 1 single a -> b, 2 chaining contextual
+            referencing 0 and 1.
+"""
+import sys
+
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.ttLib import TTFont
+
+FEA = r"""
+languagesystem DFLT dflt;
+languagesystem latn dflt;
+
+lookup single1 { pos [a b] <0 0 120 0>; } single1;
+lookup single2 { pos c <0 200 0 0>; } single2;
+lookup pair1 { pos A V -80; pos T <10 0 -60 0> o <5 0 0 0>; } pair1;
+lookup pair2 { pos [L P] [o e] -50; } pair2;
+lookup cursive1 {
+  pos cursive a <anchor 100 0> <anchor 1100 200>;
+  pos cursive b <anchor NULL> <anchor 1200 300>;
+  pos cursive c <anchor 50 -20> <anchor NULL>;
+} cursive1;
+markClass acutecomb <anchor 120 540> @TOP;
+markClass gravecomb <anchor -200 -100> @BOTTOM;
+lookup markbase1 {
+  pos base a <anchor 300 610> mark @TOP <anchor 600 0> mark @BOTTOM;
+  pos base o <anchor 620 1500> mark @TOP;
+} markbase1;
+lookup marklig1 {
+  pos ligature fi <anchor 300 1600> mark @TOP ligComponent <anchor 900 1600> mark @TOP;
+} marklig1;
+markClass acutecomb <anchor 0 900> @MARK2;
+lookup markmark1 {
+  pos mark acutecomb <anchor 10 1400> mark @MARK2;
+} markmark1;
+
+@L = [A T];
+@R = [o c];
+@X = [a b];
+lookup chain1 {
+  pos A' lookup single1 V;
+  pos @L @R' lookup single1;
+  pos [a b]' lookup single1 [a b c];
+  pos c [A V]' lookup pair1 V';
+} chain1;
+
+feature kern { lookup single1; lookup single2; lookup pair1; lookup pair2; } kern;
+feature curs { lookup cursive1; } curs;
+feature mark { lookup markbase1; lookup marklig1; } mark;
+feature mkmk { lookup markmark1; } mkmk;
+feature calt { lookup chain1; } calt;
+
+lookup liga1 { sub f i by fi; } liga1;
+lookup subst1 { sub a by b; } subst1;
+lookup chainsub {
+  sub c f' lookup liga1 i' ;
+  sub [a c] a' lookup subst1 o;
+} chainsub;
+feature liga { lookup liga1; } liga;
+feature ss01 { lookup subst1; } ss01;
+feature ss02 { lookup chainsub; } ss02;
+"""
+
+
+def main():
+    font = TTFont(sys.argv[1])
+    kind, out = sys.argv[2], sys.argv[3]
+    if kind != "lookups":
+        sys.exit("unknown kind " + kind)
+    for t in ("GPOS", "GSUB", "GDEF"):
+        if t in font:
+            del font[t]
+    addOpenTypeFeaturesFromString(font, FEA, tables=["GPOS", "GSUB", "GDEF"])
+    font.save(out)
+
+
+if __name__ == "__main__":
+    main()
