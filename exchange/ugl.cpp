@@ -3388,9 +3388,15 @@ int32_t uglRwsFontOpen(const char *path, int mode, UGL **ppugl)
 // kind and body size under the glyph's number. Into the target file an
 // unchanged glyph of it is written only when edited. 1 for a glyph without
 // valid number.
-static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_data **pprwb)
+// With pcurrent, whether the outline's contour header is current: drawn
+// afresh from a 'glyf' or CFF source of the target's kind and body size (the
+// drawing built the header, no conversion changed the points since).
+static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_data **pprwb,
+                               bool *pcurrent = nullptr)
 {
     *pprwb = nullptr;
+    if (pcurrent)
+        *pcurrent = false;
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
     const int32_t n = uglGlyphEntryZynNumber(e);
     if (!rwbs_zynnum_in_range(n))
@@ -3409,6 +3415,10 @@ static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_da
         rwb_free(&o);
         return st;
     }
+    if (pcurrent && !e->prwb && rwb_zqtot(o) > 0 && e->fid && e->fid->type >= UGL_FONT_GLYF &&
+        e->fid->type <= UGL_FONT_CFFCID && uglFidKxytype(e->fid) == uglTargetKxytype(pugl) &&
+        uglFidBodysize(e->fid, 0) == uglTargetBodysize(pugl))
+        *pcurrent = true;
     *pprwb = o;
     return 0;
 }
@@ -3418,9 +3428,10 @@ static int32_t writeGlyphs(UGL *pugl, uint32_t count, const int32_t *list, rws_d
     const uint32_t n = list ? count : pugl->nglyphs;
     for (uint32_t i = 0; i < n; i++) {
         rwb_data *o = nullptr;
-        int32_t st = writeGlyphBegin(pugl, list ? list[i] : (int32_t)i, intoTarget, &o);
+        bool current = false;
+        int32_t st = writeGlyphBegin(pugl, list ? list[i] : (int32_t)i, intoTarget, &o, &current);
         if (!st && o)
-            st = rwbs_write(file, o);
+            st = current ? rwbs_write_current(file, o) : rwbs_write(file, o);
         rwb_free(&o);
         if (st)
             return st;

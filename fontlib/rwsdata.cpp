@@ -567,7 +567,9 @@ int32_t rwbs_read(rws_data *h, rwb_data *b, int32_t zynNum, int bnext)
     return h->ista = st;
 }
 
-int32_t rwbs_write(rws_data *h, rwb_data *b)
+namespace {
+
+int32_t writeCharacter(rws_data *h, rwb_data *b, int contours)
 {
     if (!h)
         return RWBS_NO_RWS_DATA;
@@ -579,7 +581,7 @@ int32_t rwbs_write(rws_data *h, rwb_data *b)
     if (!h->pname)
         st = RWBS_FMT_ERR;
     else if (isrecord(h)) {
-        rwb_update_charheader(b, 1, !rws_format_sc(h));
+        rwb_update_charheader(b, 1, contours && !rws_format_sc(h));
         integer lun = h->lun, n = b->zynNum, lio = h->lniobuf, lib = h->libbuf, lkh = b->lkhead, s = 0;
         integer lk = b->zqtot > 0 ? b->zqtot : 1;
         char op[6] = "write";
@@ -597,13 +599,25 @@ int32_t rwbs_write(rws_data *h, rwb_data *b)
         }
         st = s;
     } else if (iscontainer(h)) {
-        rwb_update_charheader(b, 1, 1);
+        rwb_update_charheader(b, 1, contours);
         rwbzzc_write_with_instructions(h->pzz, (uint32_t)b->zynNum, b->head, b->khead, b->lkhead, b->k, b->x, b->y,
                                        b->zqtot > 0 ? b->zqtot : 1, b->zzi, &st);
     } else
         st = RWBS_FMT_ERR;
     b->ista = st;
     return h->ista = st;
+}
+
+} // namespace
+
+int32_t rwbs_write(rws_data *h, rwb_data *b)
+{
+    return writeCharacter(h, b, 1);
+}
+
+int32_t rwbs_write_current(rws_data *h, rwb_data *b)
+{
+    return writeCharacter(h, b, 0);
 }
 
 int32_t rws_delete(rws_data *h, int32_t zynNum)

@@ -189,6 +189,9 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
                 if (ix != 1) ++inside;
                 else if (all) break;
+                // The count decided: more than half inside already, or
+                // too few samples left to get there.
+                if (!all && (inside > need || inside + (ntest - sidx) <= need)) break;
             }
             if (all ? inside == ntest : inside > need) ++kcount;
         }

@@ -449,6 +449,72 @@ TEST_F(RwsData, WriteMovesToMinimumXZeroAndReadNext)
     }
 }
 
+// A .be record keeps its side bearing rounded and places each point by it:
+// x + lsb read back is the nearest integer to the point's place in the
+// glyph (x - xmin + lsb), y its own nearest integer (with a fractional
+// smallest x of 66.67 the side bearing was cut to 66 and 1306 read 1305;
+// with ymin -0.4, 100.3 read 101).
+TEST_F(RwsData, RecordPlacesPointsByTheRoundedSideBearing)
+{
+    Handle h;
+    ASSERT_EQ(h.open(tempDir() + "/placed.be", RWBS_OPEN_WRITENEW), 0);
+    Buffer b;
+    FontGlyph g;
+    g.k = {12, 13, 13, 13, 13};
+    g.x = {66.67f, 1306, 1306, 66.67f, 66.67f};
+    g.y = {-0.4f, -0.4f, 100.3f, 100.3f, -0.4f};
+    g.tw = 1466;
+    g.lsb = 66.67f;
+    load(b.b, g, 3, RWBS_KXY_BE, 2048);
+    ASSERT_EQ(rwbs_write(h.h, b.b), 0);
+    Buffer r;
+    ASSERT_EQ(rwbs_read(h.h, r.b, 3, 0), 0);
+    EXPECT_EQ(rwb_lsb(r.b), 67.0);
+    ASSERT_EQ(rwb_zqtot(r.b), 5);
+    const float wx[] = {67, 1306, 1306, 67, 67}, wy[] = {0, 0, 100, 100, 0};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(r.b->x[i] + rwb_lsb(r.b), wx[i]) << i;
+        EXPECT_EQ(r.b->y[i], wy[i]) << i;
+    }
+}
+
+// rwbs_write_current writes an outline whose contour header is current as
+// rwbs_write writes it (the header not rebuilt): nested contours of both
+// read back alike, header and points, in both kinds of file.
+TEST_F(RwsData, WriteCurrentAsWrite)
+{
+    for (const char *ext : {"be", "zb"}) {
+        SCOPED_TRACE(ext);
+        Handle h;
+        ASSERT_EQ(h.open(tempDir() + "/current." + ext, RWBS_OPEN_WRITENEW), 0);
+        FontGlyph g;
+        g.k = {12, 13, 13, 13, 13, 12, 13, 13, 13, 13, 12, 13, 13, 13, 13};
+        g.x = {100, 600, 600, 100, 100, 200, 200, 500, 500, 200, 700, 900, 900, 700, 700};
+        g.y = {0, 0, 700, 700, 0, 100, 600, 600, 100, 100, 0, 0, 300, 300, 0};
+        g.tw = 1000;
+        g.lsb = 100;
+        Buffer a, c;
+        load(a.b, g, 1, RWBS_KXY_BE, 1000);
+        load(c.b, g, 2, RWBS_KXY_BE, 1000);
+        ASSERT_EQ(rwbs_write(h.h, a.b), 0);
+        ASSERT_EQ(rwbs_write_current(h.h, c.b), 0);
+        Buffer ra, rc;
+        ASSERT_EQ(rwbs_read(h.h, ra.b, 1, 0), 0);
+        ASSERT_EQ(rwbs_read(h.h, rc.b, 2, 0), 0);
+        ASSERT_EQ(rwb_number_of_contours(ra.b), 3);
+        ASSERT_EQ(rwb_number_of_contours(rc.b), 3);
+        for (int i = 0; i < 2 + 6 * 3; ++i)
+            EXPECT_EQ(ra.b->khead[i], rc.b->khead[i]) << i;
+        ASSERT_EQ(rwb_zqtot(rc.b), rwb_zqtot(ra.b));
+        for (int32_t i = 0; i < rwb_zqtot(ra.b); ++i) {
+            EXPECT_EQ(ra.b->k[i], rc.b->k[i]) << i;
+            EXPECT_EQ(ra.b->x[i], rc.b->x[i]) << i;
+            EXPECT_EQ(ra.b->y[i], rc.b->y[i]) << i;
+        }
+        EXPECT_EQ(rwb_lsb(rc.b), 100.0);
+    }
+}
+
 TEST_F(RwsData, ReadOnlyContainerRefusesWrites)
 {
     const std::string path = tempDir() + "/ro.zb";
