@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
 
 #include "qzyneditor.h"
 #include "qzynffcharacteritem.h"
@@ -58,10 +59,15 @@ void QZYNffFuncCharSimpleTool::updateMainWindow(QMainWindow *window, bool remove
     if (!action)
         return;
     if (!toolBox.isEmpty()) {
-        if (QZYNToolBox *box = updateMainWindowToolBox(window, toolBox, remove)) {
+        // Taking out the box's last action deletes the box: on removal the
+        // page goes first.
+        QPointer<QZYNToolBox> box = updateMainWindowToolBox(window, toolBox, remove);
+        if (box && remove)
+            makeWidget(box, action, true);
+        if (box)
             makeToolBoxFunctionAction(box, action, remove);
-            makeWidget(box, action, remove);
-        }
+        if (box && !remove)
+            makeWidget(box, action, false);
     }
     // A tool's makeWidget may clear the tool box name: it then uses a dock.
     if (toolBox.isEmpty())
