@@ -494,8 +494,10 @@ void QZYNffFuncCharBkg::updateBkgItemGid()
             const UCLSize i = uclFindGidB(&m_frgList, &g, 0);
             if (i == UCL_NOT_FOUND) {
                 if (item->gid != NoIndex)
-                    QZYNApplication::uWarning(trB("[WARNING] No unicode mapped to foreground glyph %1.").arg(item->gid),
-                                              true);
+                    QZYNApplication::uWarning(
+                        trB(QT_TRANSLATE_NOOP("QZYNffFuncCharBkg", "[WARNING] No unicode mapped to foreground glyph %1."))
+                            .arg(item->gid),
+                        true);
                 copy.gid = NoIndex;
             } else {
                 UCLCode *code = uclEntryCode(uclIndexEntry(&m_frgList, i));
@@ -504,9 +506,11 @@ void QZYNffFuncCharBkg::updateBkgItemGid()
                     copy.gid = uclGidNumber(uclEntryGid(uclIndexEntry(&m_bkgList, j)));
                 } else {
                     if (code)
-                        QZYNApplication::uWarning(
-                            trB("[WARNING] Unicode %1 not mapped to any background glyph.").arg(uclCodeNumber(code)),
-                            true);
+                        QZYNApplication::uWarning(trB(QT_TRANSLATE_NOOP("QZYNffFuncCharBkg",
+                                                                        "[WARNING] Unicode %1 not mapped to any "
+                                                                        "background glyph."))
+                                                      .arg(uclCodeNumber(code)),
+                                                  true);
                     copy.gid = NoIndex;
                 }
             }

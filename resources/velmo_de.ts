@@ -415,6 +415,65 @@
         <source>&amp;Import ...</source>
         <translation>&amp;Importieren ...</translation>
     </message>
+    <message>
+        <source>Swap Background</source>
+        <translation>Hintergrund tauschen</translation>
+    </message>
+</context>
+<context>
+    <name>GridDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Grid Display</source>
+        <translation>Rasteranzeige</translation>
+    </message>
+    <message>
+        <source>Grid definition method</source>
+        <translation>Festlegung des Rasters</translation>
+    </message>
+    <message>
+        <source>define line distance in font units</source>
+        <translation>Linienabstand in Schrifteinheiten</translation>
+    </message>
+    <message>
+        <source>    in X</source>
+        <translation>    in X</translation>
+    </message>
+    <message>
+        <source>in Y</source>
+        <translation>in Y</translation>
+    </message>
+    <message>
+        <source>define number of lines per Em square</source>
+        <translation>Linienzahl je Geviert</translation>
+    </message>
+    <message>
+        <source>Grid origin X-position</source>
+        <translation>X-Lage des Rasterursprungs</translation>
+    </message>
+    <message>
+        <source>on LSB</source>
+        <translation>am linken Rand</translation>
+    </message>
+    <message>
+        <source>on Xmin</source>
+        <translation>an Xmin</translation>
+    </message>
+    <message>
+        <source>Display grid inside Em square only</source>
+        <translation>Raster nur im Geviert zeigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1493,6 +1552,77 @@
     </message>
 </context>
 <context>
+    <name>QZYNGuidelinesSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertikal</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>RSB</source>
+        <translation>RSB</translation>
+    </message>
+    <message>
+        <source>Xmin</source>
+        <translation>Xmin</translation>
+    </message>
+    <message>
+        <source>Xmax</source>
+        <translation>Xmax</translation>
+    </message>
+    <message>
+        <source>Center width</source>
+        <translation>Mitte der Breite</translation>
+    </message>
+    <message>
+        <source>Center total width</source>
+        <translation>Mitte der Dickte</translation>
+    </message>
+    <message>
+        <source>Em square</source>
+        <translation>Geviert</translation>
+    </message>
+    <message>
+        <source>Em square size:</source>
+        <translation>Geviertgröße:</translation>
+    </message>
+    <message>
+        <source>Em square offset Y:</source>
+        <translation>Y-Versatz des Gevierts:</translation>
+    </message>
+    <message>
+        <source>Frame within Em square</source>
+        <translation>Rahmen im Geviert</translation>
+    </message>
+    <message>
+        <source>Percentage of Em square:</source>
+        <translation>Anteil am Geviert (%):</translation>
+    </message>
+    <message>
+        <source>Italic angle:</source>
+        <translation>Kursivwinkel:</translation>
+    </message>
+    <message>
+        <source>Clear Glyph Guidelines</source>
+        <translation>Glyphen-Hilfslinien löschen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>QZYNLayoutSelector</name>
     <message>
         <source>ZYN++ character layout files</source>
@@ -1528,6 +1658,45 @@
     <message>
         <source>text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNMeasureSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>x1:</source>
+        <translation>x1:</translation>
+    </message>
+    <message>
+        <source>y1:</source>
+        <translation>y1:</translation>
+    </message>
+    <message>
+        <source>x2:</source>
+        <translation>x2:</translation>
+    </message>
+    <message>
+        <source>y2:</source>
+        <translation>y2:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>distance:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>angle:</source>
+        <translation>Winkel:</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2229,109 @@
     </message>
 </context>
 <context>
+    <name>QZYNffCharBkgSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Show Background Glyph</source>
+        <translation>Hintergrundglyphe zeigen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Schriften öffnen ...</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyphe</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>Glyphenindex (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Match with Foreground</source>
+        <translation>Wie Vordergrund</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>LSB / LSB</source>
+        <translation>LSB / LSB</translation>
+    </message>
+    <message>
+        <source>RSB / RSB</source>
+        <translation>RSB / RSB</translation>
+    </message>
+    <message>
+        <source>XMIN / XMIN</source>
+        <translation>XMIN / XMIN</translation>
+    </message>
+    <message>
+        <source>XMAX / XMAX</source>
+        <translation>XMAX / XMAX</translation>
+    </message>
+    <message>
+        <source>Center Width</source>
+        <translation>Mitte der Breite</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Anzeigeoptionen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Punktnummern</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Grundlinie</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -2292,6 +2564,17 @@
     <message>
         <source>[ERROR] File &quot;%1&quot; access denied.</source>
         <translation>[ERROR] Zugriff auf Datei &quot;%1&quot; verweigert.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharBkg</name>
+    <message>
+        <source>[WARNING] No unicode mapped to foreground glyph %1.</source>
+        <translation>[WARNING] Der Vordergrundglyphe %1 ist kein Unicode zugeordnet.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Unicode %1 not mapped to any background glyph.</source>
+        <translation>[WARNING] Unicode %1 ist keiner Hintergrundglyphe zugeordnet.</translation>
     </message>
 </context>
 <context>

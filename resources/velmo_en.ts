@@ -415,6 +415,65 @@
         <source>&amp;Import ...</source>
         <translation>&amp;Import ...</translation>
     </message>
+    <message>
+        <source>Swap Background</source>
+        <translation>Swap Background</translation>
+    </message>
+</context>
+<context>
+    <name>GridDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Grid Display</source>
+        <translation>Grid Display</translation>
+    </message>
+    <message>
+        <source>Grid definition method</source>
+        <translation>Grid definition method</translation>
+    </message>
+    <message>
+        <source>define line distance in font units</source>
+        <translation>define line distance in font units</translation>
+    </message>
+    <message>
+        <source>    in X</source>
+        <translation>    in X</translation>
+    </message>
+    <message>
+        <source>in Y</source>
+        <translation>in Y</translation>
+    </message>
+    <message>
+        <source>define number of lines per Em square</source>
+        <translation>define number of lines per Em square</translation>
+    </message>
+    <message>
+        <source>Grid origin X-position</source>
+        <translation>Grid origin X-position</translation>
+    </message>
+    <message>
+        <source>on LSB</source>
+        <translation>on LSB</translation>
+    </message>
+    <message>
+        <source>on Xmin</source>
+        <translation>on Xmin</translation>
+    </message>
+    <message>
+        <source>Display grid inside Em square only</source>
+        <translation>Display grid inside Em square only</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1493,6 +1552,77 @@
     </message>
 </context>
 <context>
+    <name>QZYNGuidelinesSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>RSB</source>
+        <translation>RSB</translation>
+    </message>
+    <message>
+        <source>Xmin</source>
+        <translation>Xmin</translation>
+    </message>
+    <message>
+        <source>Xmax</source>
+        <translation>Xmax</translation>
+    </message>
+    <message>
+        <source>Center width</source>
+        <translation>Center width</translation>
+    </message>
+    <message>
+        <source>Center total width</source>
+        <translation>Center total width</translation>
+    </message>
+    <message>
+        <source>Em square</source>
+        <translation>Em square</translation>
+    </message>
+    <message>
+        <source>Em square size:</source>
+        <translation>Em square size:</translation>
+    </message>
+    <message>
+        <source>Em square offset Y:</source>
+        <translation>Em square offset Y:</translation>
+    </message>
+    <message>
+        <source>Frame within Em square</source>
+        <translation>Frame within Em square</translation>
+    </message>
+    <message>
+        <source>Percentage of Em square:</source>
+        <translation>Percentage of Em square:</translation>
+    </message>
+    <message>
+        <source>Italic angle:</source>
+        <translation>Italic angle:</translation>
+    </message>
+    <message>
+        <source>Clear Glyph Guidelines</source>
+        <translation>Clear Glyph Guidelines</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
     <name>QZYNLayoutSelector</name>
     <message>
         <source>ZYN++ character layout files</source>
@@ -1528,6 +1658,45 @@
     <message>
         <source>text file (*.txt)</source>
         <translation>text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNMeasureSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>x1:</source>
+        <translation>x1:</translation>
+    </message>
+    <message>
+        <source>y1:</source>
+        <translation>y1:</translation>
+    </message>
+    <message>
+        <source>x2:</source>
+        <translation>x2:</translation>
+    </message>
+    <message>
+        <source>y2:</source>
+        <translation>y2:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>distance:</source>
+        <translation>distance:</translation>
+    </message>
+    <message>
+        <source>angle:</source>
+        <translation>angle:</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2229,109 @@
     </message>
 </context>
 <context>
+    <name>QZYNffCharBkgSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Show Background Glyph</source>
+        <translation>Show Background Glyph</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Open Fonts ...</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyph</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>Glyph Index (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Match with Foreground</source>
+        <translation>Match with Foreground</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LSB / LSB</source>
+        <translation>LSB / LSB</translation>
+    </message>
+    <message>
+        <source>RSB / RSB</source>
+        <translation>RSB / RSB</translation>
+    </message>
+    <message>
+        <source>XMIN / XMIN</source>
+        <translation>XMIN / XMIN</translation>
+    </message>
+    <message>
+        <source>XMAX / XMAX</source>
+        <translation>XMAX / XMAX</translation>
+    </message>
+    <message>
+        <source>Center Width</source>
+        <translation>Center Width</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Display Options</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>Point Indices</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Baseline</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -2296,6 +2568,17 @@
     <message>
         <source>[ERROR] File &quot;%1&quot; access denied.</source>
         <translation>[ERROR] File &quot;%1&quot; access denied.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharBkg</name>
+    <message>
+        <source>[WARNING] No unicode mapped to foreground glyph %1.</source>
+        <translation>[WARNING] No unicode mapped to foreground glyph %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Unicode %1 not mapped to any background glyph.</source>
+        <translation>[WARNING] Unicode %1 not mapped to any background glyph.</translation>
     </message>
 </context>
 <context>

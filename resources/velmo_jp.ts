@@ -415,6 +415,65 @@
         <source>&amp;Import ...</source>
         <translation>インポート(&amp;I) ...</translation>
     </message>
+    <message>
+        <source>Swap Background</source>
+        <translation>背景と入れ替え</translation>
+    </message>
+</context>
+<context>
+    <name>GridDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Grid Display</source>
+        <translation>グリッド表示</translation>
+    </message>
+    <message>
+        <source>Grid definition method</source>
+        <translation>グリッドの定義方法</translation>
+    </message>
+    <message>
+        <source>define line distance in font units</source>
+        <translation>線の間隔をフォント単位で指定</translation>
+    </message>
+    <message>
+        <source>    in X</source>
+        <translation>    X 方向</translation>
+    </message>
+    <message>
+        <source>in Y</source>
+        <translation>Y 方向</translation>
+    </message>
+    <message>
+        <source>define number of lines per Em square</source>
+        <translation>Em 正方形あたりの線の数を指定</translation>
+    </message>
+    <message>
+        <source>Grid origin X-position</source>
+        <translation>グリッド原点の X 位置</translation>
+    </message>
+    <message>
+        <source>on LSB</source>
+        <translation>LSB に</translation>
+    </message>
+    <message>
+        <source>on Xmin</source>
+        <translation>Xmin に</translation>
+    </message>
+    <message>
+        <source>Display grid inside Em square only</source>
+        <translation>グリッドを Em 正方形内にのみ表示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1493,6 +1552,77 @@
     </message>
 </context>
 <context>
+    <name>QZYNGuidelinesSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>RSB</source>
+        <translation>RSB</translation>
+    </message>
+    <message>
+        <source>Xmin</source>
+        <translation>Xmin</translation>
+    </message>
+    <message>
+        <source>Xmax</source>
+        <translation>Xmax</translation>
+    </message>
+    <message>
+        <source>Center width</source>
+        <translation>幅の中央</translation>
+    </message>
+    <message>
+        <source>Center total width</source>
+        <translation>送り幅の中央</translation>
+    </message>
+    <message>
+        <source>Em square</source>
+        <translation>Em 正方形</translation>
+    </message>
+    <message>
+        <source>Em square size:</source>
+        <translation>Em 正方形のサイズ:</translation>
+    </message>
+    <message>
+        <source>Em square offset Y:</source>
+        <translation>Em 正方形の Y オフセット:</translation>
+    </message>
+    <message>
+        <source>Frame within Em square</source>
+        <translation>Em 正方形内の枠</translation>
+    </message>
+    <message>
+        <source>Percentage of Em square:</source>
+        <translation>Em 正方形に対する割合:</translation>
+    </message>
+    <message>
+        <source>Italic angle:</source>
+        <translation>イタリック角:</translation>
+    </message>
+    <message>
+        <source>Clear Glyph Guidelines</source>
+        <translation>グリフのガイドラインを消去</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+</context>
+<context>
     <name>QZYNLayoutSelector</name>
     <message>
         <source>ZYN++ character layout files</source>
@@ -1528,6 +1658,45 @@
     <message>
         <source>text file (*.txt)</source>
         <translation>テキストファイル (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNMeasureSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>x1:</source>
+        <translation>x1:</translation>
+    </message>
+    <message>
+        <source>y1:</source>
+        <translation>y1:</translation>
+    </message>
+    <message>
+        <source>x2:</source>
+        <translation>x2:</translation>
+    </message>
+    <message>
+        <source>y2:</source>
+        <translation>y2:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>distance:</source>
+        <translation>距離:</translation>
+    </message>
+    <message>
+        <source>angle:</source>
+        <translation>角度:</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2229,109 @@
     </message>
 </context>
 <context>
+    <name>QZYNffCharBkgSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Show Background Glyph</source>
+        <translation>背景グリフを表示</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>フォントを開く ...</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>グリフ</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>グリフインデックス (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Match with Foreground</source>
+        <translation>前景に合わせる</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>LSB / LSB</source>
+        <translation>LSB / LSB</translation>
+    </message>
+    <message>
+        <source>RSB / RSB</source>
+        <translation>RSB / RSB</translation>
+    </message>
+    <message>
+        <source>XMIN / XMIN</source>
+        <translation>XMIN / XMIN</translation>
+    </message>
+    <message>
+        <source>XMAX / XMAX</source>
+        <translation>XMAX / XMAX</translation>
+    </message>
+    <message>
+        <source>Center Width</source>
+        <translation>幅の中央</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>表示オプション</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Point Indices</source>
+        <translation>点番号</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+</context>
+<context>
     <name>QZYNffCmapCodeList</name>
     <message>
         <source>[ERROR] Fix up node &quot;%1&quot; failed with error code %2.</source>
@@ -2292,6 +2564,17 @@
     <message>
         <source>[ERROR] File &quot;%1&quot; access denied.</source>
         <translation>[ERROR] ファイル &quot;%1&quot; へのアクセスが拒否されました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharBkg</name>
+    <message>
+        <source>[WARNING] No unicode mapped to foreground glyph %1.</source>
+        <translation>[WARNING] 前景グリフ %1 に Unicode が割り当てられていません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Unicode %1 not mapped to any background glyph.</source>
+        <translation>[WARNING] Unicode %1 はどの背景グリフにも割り当てられていません。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTranslator>
 #include <cmath>
 
 #include "glyphwindowfixture.h"
@@ -44,7 +45,8 @@ struct BkgWindow
         w.reset(new Window("DejaVuSans.ttf", gid, "bkg-DejaVuSans.ttf"));
         viewsApp()->setFiles({w->file.get(), serif.get()});
         bkg = w->function<QZYNffFuncCharBkg>();
-        QZYNToolBox *box = bkg ? bkg->findMainWindowToolBox(w->window.get(), "Tools") : nullptr;
+        QZYNToolBox *box =
+            bkg ? bkg->findMainWindowToolBox(w->window.get(), QCoreApplication::translate("FN", "Tools")) : nullptr;
         page = box ? qobject_cast<QZYNffCharBkgParamWidget *>(box->actionWidget(bkg->toolAction())) : nullptr;
     }
     ~BkgWindow()
@@ -354,5 +356,44 @@ TEST(BackgroundGlyph, AllFourDisplayAidsInARender)
         ASSERT_NE(page, nullptr) << t.second;
         page->resize(page->sizeHint().expandedTo(QSize(260, 300)));
         EXPECT_FALSE(saveShot(*page, t.second).isEmpty()) << t.second;
+    }
+}
+
+// The four pages and Swap Background in German and Japanese.
+TEST(BackgroundGlyph, DisplayAidsInGermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *grid, *clear, *distance, *show, *swap;
+    } cases[] = {
+        {":/velmo_de", "Rasteranzeige", "Glyphen-Hilfslinien l\u00f6schen", "Abstand:", "Hintergrundglyphe zeigen",
+         "Hintergrund tauschen"},
+        {":/velmo_jp", "\u30b0\u30ea\u30c3\u30c9\u8868\u793a",
+         "\u30b0\u30ea\u30d5\u306e\u30ac\u30a4\u30c9\u30e9\u30a4\u30f3\u3092\u6d88\u53bb", "\u8ddd\u96e2:",
+         "\u80cc\u666f\u30b0\u30ea\u30d5\u3092\u8868\u793a", "\u80cc\u666f\u3068\u5165\u308c\u66ff\u3048"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        isolateSettings();
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file));
+        QCoreApplication::installTranslator(&tr);
+        {
+            BkgWindow b;
+            QZYNToolBox *box = b.bkg->findMainWindowToolBox(b.w->window.get(), QCoreApplication::translate("FN", "Tools"));
+            ASSERT_NE(box, nullptr);
+            auto *grid = qobject_cast<GridParamWidget *>(box->actionWidget(b.w->function<GridFunction>()->toolAction()));
+            auto *gl = qobject_cast<QZYNGuidelinesParamWidget *>(
+                box->actionWidget(b.w->function<QZYNffFuncGuidelines>()->toolAction()));
+            auto *measure = qobject_cast<QZYNMeasureParamWidget *>(
+                box->actionWidget(b.w->function<QZYNffFuncCharMeasure>()->toolAction()));
+            ASSERT_TRUE(grid && gl && measure && b.page);
+            EXPECT_EQ(grid->ui.label->text(), QString::fromUtf8(c.grid));
+            EXPECT_EQ(gl->ui.m_clear_button->text(), QString::fromUtf8(c.clear));
+            EXPECT_EQ(measure->ui.m_dist_label->text(), QString::fromUtf8(c.distance));
+            EXPECT_EQ(b.page->ui.m_show_checkbox->text(), QString::fromUtf8(c.show));
+            EXPECT_EQ(b.bkg->swapAction()->text(), QString::fromUtf8(c.swap));
+        }
+        QCoreApplication::removeTranslator(&tr);
     }
 }
