@@ -6137,6 +6137,50 @@ ADH:</translation>
         <source>&amp;Tools</source>
         <translation>&amp;Werkzeuge</translation>
     </message>
+    <message>
+        <source>Font Viewer</source>
+        <translation>Font-Betrachter</translation>
+    </message>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>Glyphenbetrachter</translation>
+    </message>
+    <message>
+        <source>Side by Side Viewer</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>Embedded Bitmap Viewer</source>
+        <translation>Betrachter eingebetteter Bitmaps</translation>
+    </message>
+    <message>
+        <source>Color Viewer</source>
+        <translation>Farbbetrachter</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; Table Viewer</source>
+        <translation>&apos;kern&apos;-Tabellenbetrachter</translation>
+    </message>
+    <message>
+        <source>&apos;GPOS&apos;/&apos;GSUB&apos; Table Viewer</source>
+        <translation>&apos;GPOS&apos;/&apos;GSUB&apos;-Tabellenbetrachter</translation>
+    </message>
+    <message>
+        <source>Consistency Checker</source>
+        <translation>Konsistenzprüfung</translation>
+    </message>
+    <message>
+        <source>Table Comparator</source>
+        <translation>Tabellenvergleich</translation>
+    </message>
+    <message>
+        <source>Glyph Copy Tool</source>
+        <translation>Glyphen kopieren</translation>
+    </message>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Glyphen-Editor</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
@@ -7248,6 +7292,322 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Clear All</source>
         <translation>Alles leeren</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapDisplay</name>
+    <message>
+        <source>OTF Bitmap Display</source>
+        <translation>OTF-Bitmapanzeige</translation>
+    </message>
+    <message>
+        <source>Glyph Metrics</source>
+        <translation>Glyphenmetriken</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>horiBearingX</source>
+        <translation>horiBearingX</translation>
+    </message>
+    <message>
+        <source>vertBearingX</source>
+        <translation>vertBearingX</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>horiBearingY</source>
+        <translation>horiBearingY</translation>
+    </message>
+    <message>
+        <source>vertBearingY</source>
+        <translation>vertBearingY</translation>
+    </message>
+    <message>
+        <source>horiAdvance</source>
+        <translation>horiAdvance</translation>
+    </message>
+    <message>
+        <source>vertAdvance</source>
+        <translation>vertAdvance</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Tables:</source>
+        <translation>Tabellen:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Größen:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>Glyphen:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Bitmap Viewer</source>
+        <translation>Bitmap-Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapDisplay2</name>
+    <message>
+        <source>OTF Bitmap Display</source>
+        <translation>OTF-Bitmapanzeige</translation>
+    </message>
+    <message>
+        <source>Glyph Metrics</source>
+        <translation>Glyphenmetriken</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>horiBearingX</source>
+        <translation>horiBearingX</translation>
+    </message>
+    <message>
+        <source>vertBearingX</source>
+        <translation>vertBearingX</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>horiBearingY</source>
+        <translation>horiBearingY</translation>
+    </message>
+    <message>
+        <source>vertBearingY</source>
+        <translation>vertBearingY</translation>
+    </message>
+    <message>
+        <source>horiAdvance</source>
+        <translation>horiAdvance</translation>
+    </message>
+    <message>
+        <source>vertAdvance</source>
+        <translation>vertAdvance</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Tables:</source>
+        <translation>Tabellen:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Größen:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>Glyphen:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Import BMP</source>
+        <translation>BMP importieren</translation>
+    </message>
+    <message>
+        <source>New Strike...</source>
+        <translation>Neuer Strike...</translation>
+    </message>
+    <message>
+        <source>Bitmap Viewer 2</source>
+        <translation>Bitmap-Betrachter 2</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapFunction</name>
+    <message>
+        <source>Create a new strike with ppemX = ppemY = </source>
+        <translation>Neuen Strike anlegen mit ppemX = ppemY = </translation>
+    </message>
+    <message>
+        <source>Initialize strike with bitmaps for all glyphs.</source>
+        <translation>Strike mit Bitmaps für alle Glyphen füllen.</translation>
+    </message>
+    <message>
+        <source>New Strike</source>
+        <translation>Neuer Strike</translation>
+    </message>
+    <message>
+        <source>[NOTE] Create new strike canceled by user.</source>
+        <translation>[NOTE] Anlegen des neuen Strikes vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Pixels per Em %1 out of range 1 - 255.</source>
+        <translation>Pixel pro Em %1 außerhalb des Bereichs 1 - 255.</translation>
+    </message>
+    <message>
+        <source>A strike with %1 pixels per Em is already existing.</source>
+        <translation>Ein Strike mit %1 Pixeln pro Em existiert bereits.</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERROR] %1</translation>
+    </message>
+    <message>
+        <source>(use shift key to skip dialogs)</source>
+        <translation>(Umschalttaste überspringt die Dialoge)</translation>
+    </message>
+    <message>
+        <source>Import bitmap for glyph</source>
+        <translation>Bitmap importieren für Glyphe</translation>
+    </message>
+    <message>
+        <source>Import Bitmap</source>
+        <translation>Bitmap importieren</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import bitmap canceled by user.</source>
+        <translation>[NOTE] Bitmap-Import vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Glyph identifier %1 out of range 0 - %2.</source>
+        <translation>Glyphennummer %1 außerhalb des Bereichs 0 - %2.</translation>
+    </message>
+    <message>
+        <source>Replace existing bitmap for glyph %1 (%2)</source>
+        <translation>Vorhandene Bitmap der Glyphe %1 (%2) ersetzen</translation>
+    </message>
+    <message>
+        <source>use control key to keep the target</source>
+        <translation>Strg-Taste behält das Ziel bei</translation>
+    </message>
+    <message>
+        <source>use shift key to skip dialogs</source>
+        <translation>Umschalttaste überspringt die Dialoge</translation>
+    </message>
+    <message>
+        <source>Replace Bitmap</source>
+        <translation>Bitmap ersetzen</translation>
+    </message>
+    <message>
+        <source>[NOTE] User refused to replace existing glyph %1 (%2).</source>
+        <translation>[NOTE] Der Benutzer hat das Ersetzen der vorhandenen Glyphe %1 (%2) abgelehnt.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to create a new strike, font information not availble.</source>
+        <translation>[ERROR] Neuer Strike konnte nicht angelegt werden, Fontinformationen nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to create a new strike with xem = %1, yem = %2.</source>
+        <translation>[ERROR] Neuer Strike mit xem = %1, yem = %2 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Initialize strike, %1.</source>
+        <translation>[ERROR] Strike füllen, %1.</translation>
+    </message>
+    <message>
+        <source>size information not available</source>
+        <translation>Größeninformationen nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>unable to set bitmap of size %1 x %2 for glyph %3 (%4)</source>
+        <translation>Bitmap der Größe %1 x %2 kann für Glyphe %3 (%4) nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>BMP files</source>
+        <translation>BMP-Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>unable to read file &quot;%1&quot;</source>
+        <translation>Datei &quot;%1&quot; kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>font information not available</source>
+        <translation>Fontinformationen nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>[ERROR] Bitmap import failed, %1.</source>
+        <translation>[ERROR] Bitmap-Import fehlgeschlagen, %1.</translation>
+    </message>
+    <message>
+        <source>internal strike list not available</source>
+        <translation>interne Strike-Liste nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>unable to copy internal strike list</source>
+        <translation>interne Strike-Liste kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>unable to extend internal strike list</source>
+        <translation>interne Strike-Liste kann nicht erweitert werden</translation>
+    </message>
+    <message>
+        <source>unable to render bitmap for glyph %1</source>
+        <translation>Bitmap für Glyphe %1 kann nicht gerastert werden</translation>
+    </message>
+    <message>
+        <source>strike conversion error for glyph %1</source>
+        <translation>Strike-Umwandlungsfehler bei Glyphe %1</translation>
+    </message>
+    <message>
+        <source>unable to reduce internal strike list</source>
+        <translation>interne Strike-Liste kann nicht verkleinert werden</translation>
+    </message>
+    <message>
+        <source>source bitmap not specified</source>
+        <translation>Quell-Bitmap nicht angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLineEditDialog</name>
+    <message>
+        <source>Line Edit Dialog</source>
+        <translation>Eingabedialog</translation>
+    </message>
+    <message>
+        <source>Do something with line edit text:</source>
+        <translation>Text der Eingabezeile verwenden:</translation>
+    </message>
+    <message>
+        <source>Choose another option</source>
+        <translation>Andere Option wählen</translation>
+    </message>
+    <message>
+        <source>Some additional information, e.g. on keyboard modifiers.</source>
+        <translation>Zusätzliche Informationen, z. B. zu Zusatztasten.</translation>
     </message>
 </context>
 </TS>

@@ -6268,6 +6268,50 @@ ADH:</translation>
         <source>&amp;Tools</source>
         <translation>&amp;Tools</translation>
     </message>
+    <message>
+        <source>Font Viewer</source>
+        <translation>Font Viewer</translation>
+    </message>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>Glyph Viewer</translation>
+    </message>
+    <message>
+        <source>Side by Side Viewer</source>
+        <translation>Side by Side Viewer</translation>
+    </message>
+    <message>
+        <source>Embedded Bitmap Viewer</source>
+        <translation>Embedded Bitmap Viewer</translation>
+    </message>
+    <message>
+        <source>Color Viewer</source>
+        <translation>Color Viewer</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; Table Viewer</source>
+        <translation>&apos;kern&apos; Table Viewer</translation>
+    </message>
+    <message>
+        <source>&apos;GPOS&apos;/&apos;GSUB&apos; Table Viewer</source>
+        <translation>&apos;GPOS&apos;/&apos;GSUB&apos; Table Viewer</translation>
+    </message>
+    <message>
+        <source>Consistency Checker</source>
+        <translation>Consistency Checker</translation>
+    </message>
+    <message>
+        <source>Table Comparator</source>
+        <translation>Table Comparator</translation>
+    </message>
+    <message>
+        <source>Glyph Copy Tool</source>
+        <translation>Glyph Copy Tool</translation>
+    </message>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Glyph Editor</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
@@ -7379,6 +7423,322 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Clear All</source>
         <translation>Clear All</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapDisplay</name>
+    <message>
+        <source>OTF Bitmap Display</source>
+        <translation>OTF Bitmap Display</translation>
+    </message>
+    <message>
+        <source>Glyph Metrics</source>
+        <translation>Glyph Metrics</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>horiBearingX</source>
+        <translation>horiBearingX</translation>
+    </message>
+    <message>
+        <source>vertBearingX</source>
+        <translation>vertBearingX</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>horiBearingY</source>
+        <translation>horiBearingY</translation>
+    </message>
+    <message>
+        <source>vertBearingY</source>
+        <translation>vertBearingY</translation>
+    </message>
+    <message>
+        <source>horiAdvance</source>
+        <translation>horiAdvance</translation>
+    </message>
+    <message>
+        <source>vertAdvance</source>
+        <translation>vertAdvance</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Tables:</source>
+        <translation>Tables:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Sizes:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>Glyphs:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Bitmap Viewer</source>
+        <translation>Bitmap Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapDisplay2</name>
+    <message>
+        <source>OTF Bitmap Display</source>
+        <translation>OTF Bitmap Display</translation>
+    </message>
+    <message>
+        <source>Glyph Metrics</source>
+        <translation>Glyph Metrics</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>horiBearingX</source>
+        <translation>horiBearingX</translation>
+    </message>
+    <message>
+        <source>vertBearingX</source>
+        <translation>vertBearingX</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>horiBearingY</source>
+        <translation>horiBearingY</translation>
+    </message>
+    <message>
+        <source>vertBearingY</source>
+        <translation>vertBearingY</translation>
+    </message>
+    <message>
+        <source>horiAdvance</source>
+        <translation>horiAdvance</translation>
+    </message>
+    <message>
+        <source>vertAdvance</source>
+        <translation>vertAdvance</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Tables:</source>
+        <translation>Tables:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Sizes:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>Glyphs:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Import BMP</source>
+        <translation>Import BMP</translation>
+    </message>
+    <message>
+        <source>New Strike...</source>
+        <translation>New Strike...</translation>
+    </message>
+    <message>
+        <source>Bitmap Viewer 2</source>
+        <translation>Bitmap Viewer 2</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapFunction</name>
+    <message>
+        <source>Create a new strike with ppemX = ppemY = </source>
+        <translation>Create a new strike with ppemX = ppemY = </translation>
+    </message>
+    <message>
+        <source>Initialize strike with bitmaps for all glyphs.</source>
+        <translation>Initialize strike with bitmaps for all glyphs.</translation>
+    </message>
+    <message>
+        <source>New Strike</source>
+        <translation>New Strike</translation>
+    </message>
+    <message>
+        <source>[NOTE] Create new strike canceled by user.</source>
+        <translation>[NOTE] Create new strike canceled by user.</translation>
+    </message>
+    <message>
+        <source>Pixels per Em %1 out of range 1 - 255.</source>
+        <translation>Pixels per Em %1 out of range 1 - 255.</translation>
+    </message>
+    <message>
+        <source>A strike with %1 pixels per Em is already existing.</source>
+        <translation>A strike with %1 pixels per Em is already existing.</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERROR] %1</translation>
+    </message>
+    <message>
+        <source>(use shift key to skip dialogs)</source>
+        <translation>(use shift key to skip dialogs)</translation>
+    </message>
+    <message>
+        <source>Import bitmap for glyph</source>
+        <translation>Import bitmap for glyph</translation>
+    </message>
+    <message>
+        <source>Import Bitmap</source>
+        <translation>Import Bitmap</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import bitmap canceled by user.</source>
+        <translation>[NOTE] Import bitmap canceled by user.</translation>
+    </message>
+    <message>
+        <source>Glyph identifier %1 out of range 0 - %2.</source>
+        <translation>Glyph identifier %1 out of range 0 - %2.</translation>
+    </message>
+    <message>
+        <source>Replace existing bitmap for glyph %1 (%2)</source>
+        <translation>Replace existing bitmap for glyph %1 (%2)</translation>
+    </message>
+    <message>
+        <source>use control key to keep the target</source>
+        <translation>use control key to keep the target</translation>
+    </message>
+    <message>
+        <source>use shift key to skip dialogs</source>
+        <translation>use shift key to skip dialogs</translation>
+    </message>
+    <message>
+        <source>Replace Bitmap</source>
+        <translation>Replace Bitmap</translation>
+    </message>
+    <message>
+        <source>[NOTE] User refused to replace existing glyph %1 (%2).</source>
+        <translation>[NOTE] User refused to replace existing glyph %1 (%2).</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to create a new strike, font information not availble.</source>
+        <translation>[ERROR] Failed to create a new strike, font information not availble.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to create a new strike with xem = %1, yem = %2.</source>
+        <translation>[ERROR] Failed to create a new strike with xem = %1, yem = %2.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Initialize strike, %1.</source>
+        <translation>[ERROR] Initialize strike, %1.</translation>
+    </message>
+    <message>
+        <source>size information not available</source>
+        <translation>size information not available</translation>
+    </message>
+    <message>
+        <source>unable to set bitmap of size %1 x %2 for glyph %3 (%4)</source>
+        <translation>unable to set bitmap of size %1 x %2 for glyph %3 (%4)</translation>
+    </message>
+    <message>
+        <source>BMP files</source>
+        <translation>BMP files</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>unable to read file &quot;%1&quot;</source>
+        <translation>unable to read file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>font information not available</source>
+        <translation>font information not available</translation>
+    </message>
+    <message>
+        <source>[ERROR] Bitmap import failed, %1.</source>
+        <translation>[ERROR] Bitmap import failed, %1.</translation>
+    </message>
+    <message>
+        <source>internal strike list not available</source>
+        <translation>internal strike list not available</translation>
+    </message>
+    <message>
+        <source>unable to copy internal strike list</source>
+        <translation>unable to copy internal strike list</translation>
+    </message>
+    <message>
+        <source>unable to extend internal strike list</source>
+        <translation>unable to extend internal strike list</translation>
+    </message>
+    <message>
+        <source>unable to render bitmap for glyph %1</source>
+        <translation>unable to render bitmap for glyph %1</translation>
+    </message>
+    <message>
+        <source>strike conversion error for glyph %1</source>
+        <translation>strike conversion error for glyph %1</translation>
+    </message>
+    <message>
+        <source>unable to reduce internal strike list</source>
+        <translation>unable to reduce internal strike list</translation>
+    </message>
+    <message>
+        <source>source bitmap not specified</source>
+        <translation>source bitmap not specified</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLineEditDialog</name>
+    <message>
+        <source>Line Edit Dialog</source>
+        <translation>Line Edit Dialog</translation>
+    </message>
+    <message>
+        <source>Do something with line edit text:</source>
+        <translation>Do something with line edit text:</translation>
+    </message>
+    <message>
+        <source>Choose another option</source>
+        <translation>Choose another option</translation>
+    </message>
+    <message>
+        <source>Some additional information, e.g. on keyboard modifiers.</source>
+        <translation>Some additional information, e.g. on keyboard modifiers.</translation>
     </message>
 </context>
 </TS>

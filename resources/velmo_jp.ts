@@ -6081,6 +6081,50 @@ ADH:</translation>
         <source>&amp;Tools</source>
         <translation>ツール(&amp;T)</translation>
     </message>
+    <message>
+        <source>Font Viewer</source>
+        <translation>フォントビューア</translation>
+    </message>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>グリフビューア</translation>
+    </message>
+    <message>
+        <source>Side by Side Viewer</source>
+        <translation>並列ビューア</translation>
+    </message>
+    <message>
+        <source>Embedded Bitmap Viewer</source>
+        <translation>埋め込みビットマップビューア</translation>
+    </message>
+    <message>
+        <source>Color Viewer</source>
+        <translation>カラービューア</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; Table Viewer</source>
+        <translation>&apos;kern&apos; テーブルビューア</translation>
+    </message>
+    <message>
+        <source>&apos;GPOS&apos;/&apos;GSUB&apos; Table Viewer</source>
+        <translation>&apos;GPOS&apos;/&apos;GSUB&apos; テーブルビューア</translation>
+    </message>
+    <message>
+        <source>Consistency Checker</source>
+        <translation>整合性チェッカー</translation>
+    </message>
+    <message>
+        <source>Table Comparator</source>
+        <translation>テーブル比較</translation>
+    </message>
+    <message>
+        <source>Glyph Copy Tool</source>
+        <translation>グリフコピーツール</translation>
+    </message>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>グリフエディタ</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
@@ -7192,6 +7236,322 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Clear All</source>
         <translation>すべて消去</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapDisplay</name>
+    <message>
+        <source>OTF Bitmap Display</source>
+        <translation>OTF ビットマップ表示</translation>
+    </message>
+    <message>
+        <source>Glyph Metrics</source>
+        <translation>グリフメトリクス</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>horiBearingX</source>
+        <translation>horiBearingX</translation>
+    </message>
+    <message>
+        <source>vertBearingX</source>
+        <translation>vertBearingX</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>horiBearingY</source>
+        <translation>horiBearingY</translation>
+    </message>
+    <message>
+        <source>vertBearingY</source>
+        <translation>vertBearingY</translation>
+    </message>
+    <message>
+        <source>horiAdvance</source>
+        <translation>horiAdvance</translation>
+    </message>
+    <message>
+        <source>vertAdvance</source>
+        <translation>vertAdvance</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Tables:</source>
+        <translation>テーブル:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>グリフ:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>ズーム:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Bitmap Viewer</source>
+        <translation>ビットマップビューア</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapDisplay2</name>
+    <message>
+        <source>OTF Bitmap Display</source>
+        <translation>OTF ビットマップ表示</translation>
+    </message>
+    <message>
+        <source>Glyph Metrics</source>
+        <translation>グリフメトリクス</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>horiBearingX</source>
+        <translation>horiBearingX</translation>
+    </message>
+    <message>
+        <source>vertBearingX</source>
+        <translation>vertBearingX</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>horiBearingY</source>
+        <translation>horiBearingY</translation>
+    </message>
+    <message>
+        <source>vertBearingY</source>
+        <translation>vertBearingY</translation>
+    </message>
+    <message>
+        <source>horiAdvance</source>
+        <translation>horiAdvance</translation>
+    </message>
+    <message>
+        <source>vertAdvance</source>
+        <translation>vertAdvance</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Tables:</source>
+        <translation>テーブル:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>グリフ:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>ズーム:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Import BMP</source>
+        <translation>BMP をインポート</translation>
+    </message>
+    <message>
+        <source>New Strike...</source>
+        <translation>新しいストライク...</translation>
+    </message>
+    <message>
+        <source>Bitmap Viewer 2</source>
+        <translation>ビットマップビューア 2</translation>
+    </message>
+</context>
+<context>
+    <name>OTFBitmapFunction</name>
+    <message>
+        <source>Create a new strike with ppemX = ppemY = </source>
+        <translation>新しいストライクを作成 ppemX = ppemY = </translation>
+    </message>
+    <message>
+        <source>Initialize strike with bitmaps for all glyphs.</source>
+        <translation>すべてのグリフのビットマップでストライクを初期化する。</translation>
+    </message>
+    <message>
+        <source>New Strike</source>
+        <translation>新しいストライク</translation>
+    </message>
+    <message>
+        <source>[NOTE] Create new strike canceled by user.</source>
+        <translation>[NOTE] 新しいストライクの作成はユーザーによって取り消されました。</translation>
+    </message>
+    <message>
+        <source>Pixels per Em %1 out of range 1 - 255.</source>
+        <translation>Em あたりのピクセル数 %1 は範囲 1 - 255 の外です。</translation>
+    </message>
+    <message>
+        <source>A strike with %1 pixels per Em is already existing.</source>
+        <translation>Em あたり %1 ピクセルのストライクは既に存在します。</translation>
+    </message>
+    <message>
+        <source>[ERROR] %1</source>
+        <translation>[ERROR] %1</translation>
+    </message>
+    <message>
+        <source>(use shift key to skip dialogs)</source>
+        <translation>(Shift キーでダイアログを省略)</translation>
+    </message>
+    <message>
+        <source>Import bitmap for glyph</source>
+        <translation>グリフのビットマップをインポート</translation>
+    </message>
+    <message>
+        <source>Import Bitmap</source>
+        <translation>ビットマップのインポート</translation>
+    </message>
+    <message>
+        <source>[NOTE] Import bitmap canceled by user.</source>
+        <translation>[NOTE] ビットマップのインポートはユーザーによって取り消されました。</translation>
+    </message>
+    <message>
+        <source>Glyph identifier %1 out of range 0 - %2.</source>
+        <translation>グリフ番号 %1 は範囲 0 - %2 の外です。</translation>
+    </message>
+    <message>
+        <source>Replace existing bitmap for glyph %1 (%2)</source>
+        <translation>グリフ %1 (%2) の既存のビットマップを置き換える</translation>
+    </message>
+    <message>
+        <source>use control key to keep the target</source>
+        <translation>Ctrl キーでターゲットを保持</translation>
+    </message>
+    <message>
+        <source>use shift key to skip dialogs</source>
+        <translation>Shift キーでダイアログを省略</translation>
+    </message>
+    <message>
+        <source>Replace Bitmap</source>
+        <translation>ビットマップの置き換え</translation>
+    </message>
+    <message>
+        <source>[NOTE] User refused to replace existing glyph %1 (%2).</source>
+        <translation>[NOTE] ユーザーは既存のグリフ %1 (%2) の置き換えを拒否しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to create a new strike, font information not availble.</source>
+        <translation>[ERROR] 新しいストライクを作成できません。フォント情報がありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to create a new strike with xem = %1, yem = %2.</source>
+        <translation>[ERROR] xem = %1, yem = %2 の新しいストライクを作成できません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Initialize strike, %1.</source>
+        <translation>[ERROR] ストライクの初期化、%1。</translation>
+    </message>
+    <message>
+        <source>size information not available</source>
+        <translation>サイズ情報がありません</translation>
+    </message>
+    <message>
+        <source>unable to set bitmap of size %1 x %2 for glyph %3 (%4)</source>
+        <translation>グリフ %3 (%4) にサイズ %1 x %2 のビットマップを設定できません</translation>
+    </message>
+    <message>
+        <source>BMP files</source>
+        <translation>BMP ファイル</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>unable to read file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; を読み込めません</translation>
+    </message>
+    <message>
+        <source>font information not available</source>
+        <translation>フォント情報がありません</translation>
+    </message>
+    <message>
+        <source>[ERROR] Bitmap import failed, %1.</source>
+        <translation>[ERROR] ビットマップのインポートに失敗しました、%1。</translation>
+    </message>
+    <message>
+        <source>internal strike list not available</source>
+        <translation>内部ストライクリストがありません</translation>
+    </message>
+    <message>
+        <source>unable to copy internal strike list</source>
+        <translation>内部ストライクリストをコピーできません</translation>
+    </message>
+    <message>
+        <source>unable to extend internal strike list</source>
+        <translation>内部ストライクリストを拡張できません</translation>
+    </message>
+    <message>
+        <source>unable to render bitmap for glyph %1</source>
+        <translation>グリフ %1 のビットマップをレンダリングできません</translation>
+    </message>
+    <message>
+        <source>strike conversion error for glyph %1</source>
+        <translation>グリフ %1 のストライク変換エラー</translation>
+    </message>
+    <message>
+        <source>unable to reduce internal strike list</source>
+        <translation>内部ストライクリストを縮小できません</translation>
+    </message>
+    <message>
+        <source>source bitmap not specified</source>
+        <translation>ソースビットマップが指定されていません</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNLineEditDialog</name>
+    <message>
+        <source>Line Edit Dialog</source>
+        <translation>入力ダイアログ</translation>
+    </message>
+    <message>
+        <source>Do something with line edit text:</source>
+        <translation>入力テキストの処理:</translation>
+    </message>
+    <message>
+        <source>Choose another option</source>
+        <translation>別のオプションを選択</translation>
+    </message>
+    <message>
+        <source>Some additional information, e.g. on keyboard modifiers.</source>
+        <translation>追加情報 (修飾キーなど)。</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 // drag source of the run on a virtual X display (OnScreen.*).
 #include <gtest/gtest.h>
 
+#include <QTranslator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -1015,4 +1016,31 @@ TEST_F(OTFBitmapDisplay2Test, FollowsChangesOfTheStrikesMadeElsewhere)
     EXPECT_EQ(w.m_size_combo->currentText(), "12 x 14");
     EXPECT_EQ(w.function()->Gid(), 37);
     EXPECT_EQ(other.m_size_combo->currentText(), "30 x 30");
+}
+
+// The viewer's form in German and Japanese.
+TEST_F(OTFBitmapDisplay2Test, GermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *title, *metrics, *import, *strike;
+    };
+    const Case cases[] = {
+        {":/velmo_de", "OTF-Bitmapanzeige", "Glyphenmetriken", "BMP importieren", "Neuer Strike..."},
+        {":/velmo_jp", "OTF \u30d3\u30c3\u30c8\u30de\u30c3\u30d7\u8868\u793a", "\u30b0\u30ea\u30d5\u30e1\u30c8\u30ea\u30af\u30b9",
+         "BMP \u3092\u30a4\u30f3\u30dd\u30fc\u30c8", "\u65b0\u3057\u3044\u30b9\u30c8\u30e9\u30a4\u30af..."},
+    };
+    for (const Case &c : cases) {
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file)) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        {
+            OTFBitmapDisplay2 w;
+            EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.title)) << c.file;
+            EXPECT_EQ(w.m_glyphmetrics_groupbox->title(), QString::fromUtf8(c.metrics)) << c.file;
+            EXPECT_EQ(w.m_import_button->text(), QString::fromUtf8(c.import)) << c.file;
+            EXPECT_EQ(w.m_new_button->text(), QString::fromUtf8(c.strike)) << c.file;
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
 }
