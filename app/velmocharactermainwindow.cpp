@@ -10,11 +10,14 @@
 #include "qzynfffontwidget.h"
 #include "qzynfffunccharaffinetransform.h"
 #include "qzynfffunccharbkg.h"
+#include "qzynfffunccharcn.h"
+#include "qzynfffunccharcontoursequence.h"
 #include "qzynfffuncchardigitize.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
 #include "qzynfffunccharhinting.h"
+#include "qzynfffunccharimprove.h"
 #include "qzynfffunccharmeasure.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
@@ -23,6 +26,7 @@
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
+#include "qzynfffunccharsenseofrotation.h"
 #include "qzynfffunccharsetupdate.h"
 #include "qzynfffuncexport.h"
 #include "qzynfffuncguidelines.h"
@@ -181,6 +185,26 @@ QZYNEditorFunction *makeBkg(QZYNffCharacterItem *item)
     return new QZYNffFuncCharBkg(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharCn(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharCn(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharImprove(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharImprove(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharSenseOfRotation(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharSenseOfRotation(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharContourSequence(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharContourSequence(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -210,13 +234,13 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharItalic", nullptr},
     {"QZYNffFuncCharFold", nullptr},
     {"QZYNffFuncCharHl", nullptr},
-    {"QZYNffFuncCharCn", nullptr},
+    {"QZYNffFuncCharCn", makeCharCn},
     {"QZYNffFuncCharTDiscon", nullptr},
     {"QZYNffFuncCharXDiscon", nullptr},
     {"QZYNffFuncCharIDiscon", nullptr},
-    {"QZYNffFuncCharImprove", nullptr},
-    {"QZYNffFuncCharSenseOfRotation", nullptr},
-    {"QZYNffFuncCharContourSequence", nullptr},
+    {"QZYNffFuncCharImprove", makeCharImprove},
+    {"QZYNffFuncCharSenseOfRotation", makeCharSenseOfRotation},
+    {"QZYNffFuncCharContourSequence", makeCharContourSequence},
     {"QZYNffFuncCharMerge", nullptr},
     {"QZYNffFuncCharHinting", makeCharHinting},
     {"QZYNffFuncCharReview", makeCharReview},

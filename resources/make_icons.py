@@ -442,6 +442,41 @@ def icon_review(c):
     c.line(7, 30, 14, 24, GREEN, 2)
 
 
+def icon_cn(c):
+    # A dark contour with a blue offset contour around it.
+    c.frame(5, 5, 26, 26, BLUE, 2)
+    c.frame(11, 11, 20, 20, DARK, 3)
+
+
+def icon_improve(c):
+    # A contour with red marks on two of its points and a green tick.
+    c.frame(4, 6, 22, 26, DARK, 2)
+    c.disc(5, 7, 3, RED)
+    c.disc(21, 25, 3, RED)
+    c.line(17, 14, 21, 19, GREEN, 3)
+    c.line(21, 19, 29, 6, GREEN, 3)
+
+
+def icon_resequence(c):
+    # Two contours with the numbers' order turned round by an arrow.
+    c.frame(3, 3, 13, 13, DARK, 2)
+    c.frame(18, 18, 28, 28, BLUE, 2)
+    c.line(16, 8, 24, 8, RED, 2)
+    c.line(24, 8, 24, 14, RED, 2)
+    c.line(21, 12, 24, 15, RED, 2)
+    c.line(27, 12, 24, 15, RED, 2)
+    c.line(15, 24, 8, 24, RED, 2)
+    c.line(8, 24, 8, 17, RED, 2)
+
+
+def icon_senserotation(c):
+    # A circular arrow.
+    c.disc(16, 16, 12, BLUE, 9)
+    c.rect(16, 2, 29, 15, (0, 0, 0, 0))
+    c.line(16, 5, 22, 2, DARK, 2)
+    c.line(16, 5, 22, 9, DARK, 2)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 
