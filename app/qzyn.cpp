@@ -108,7 +108,9 @@ int32_t LibcToOTFTime(int32_t unixTime)
 
 QPointF &movePointToNearestAxis(QPointF &p)
 {
-    if (std::fabs(p.x()) < std::fabs(p.y()))
+    // Magnitudes that differ only by the rounding of a view transform (a
+    // drag of equal pixels in x and y) count as equal.
+    if (std::fabs(p.x()) < std::fabs(p.y()) * (1 - 1e-9))
         p.setX(0);
     else
         p.setY(0);

@@ -43,6 +43,11 @@ TEST(Qzyn, NearestAxis)
     EXPECT_EQ(movePointToNearestAxis(a), QPointF(0, -5));
     EXPECT_EQ(movePointToNearestAxis(b), QPointF(5, 0));
     EXPECT_EQ(movePointToNearestAxis(c), QPointF(-7, 0));
+    // Equal but for the rounding of a view transform: still equal.
+    const double s = 20 * 0.0673;
+    QPointF d(s, -s * (1 + 1e-13)), e(s, -s * 1.001);
+    EXPECT_EQ(movePointToNearestAxis(d), QPointF(s, 0));
+    EXPECT_EQ(movePointToNearestAxis(e), QPointF(0, -s * 1.001));
 }
 
 TEST(Qzyn, MatrixTests)
