@@ -16,6 +16,8 @@
 #include "qzynmodal.h"
 #include "qzynsettings.h"
 #include "qzynshortcuts.h"
+#include "qzynfffile.h"
+#include "rwbeps.h"
 #include "rwbsvg.h"
 
 namespace {
@@ -70,6 +72,11 @@ void QZYNffFuncExport::updateMainWindow(QMainWindow *window, bool remove)
 
 // ---------------------------------------------------------------- filters
 
+QString QZYNffFuncExport::epsFilter()
+{
+    return trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "EPS Encapsulated PostScript file (*.eps)"));
+}
+
 QString QZYNffFuncExport::editableSvgFilter()
 {
     return trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Editable SVG Scalable Vector Graphics file (*.svg)"));
@@ -82,11 +89,13 @@ QString QZYNffFuncExport::svgFilter()
 
 QStringList QZYNffFuncExport::offeredFilters()
 {
-    return QStringList{editableSvgFilter(), svgFilter()};
+    return QStringList{epsFilter(), editableSvgFilter(), svgFilter()};
 }
 
 QZYNffFuncExport::FileType QZYNffFuncExport::filterType(const QString &filter)
 {
+    if (filter == epsFilter())
+        return EpsType;
     if (filter == editableSvgFilter())
         return EditableSvgType;
     return filter == svgFilter() ? SvgType : NoType;
@@ -94,7 +103,16 @@ QZYNffFuncExport::FileType QZYNffFuncExport::filterType(const QString &filter)
 
 QString QZYNffFuncExport::directoryKey(FileType type)
 {
-    return type == SvgType || type == EditableSvgType ? QStringLiteral("/directory/svg") : QString();
+    switch (type) {
+    case EpsType:
+        return QStringLiteral("/directory/eps");
+    case SvgType:
+    case EditableSvgType:
+        return QStringLiteral("/directory/svg");
+    case NoType:
+        break;
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------- the export run
@@ -139,7 +157,41 @@ void QZYNffFuncExport::exportCharacter()
                  .arg(fileName));
         return;
     }
-    writeSvg(buffer, type == EditableSvgType ? 2 : 1, fileName, encoded);
+    if (type == EpsType)
+        writeEps(buffer, fileName, encoded);
+    else
+        writeSvg(buffer, type == EditableSvgType ? 2 : 1, fileName, encoded);
+}
+
+void QZYNffFuncExport::writeEps(rwb_data *buffer, const QString &fileName, const QByteArray &encoded)
+{
+    const QString creator = QZYNApplication::instance()->fullName();
+    QZYNffFile *file = item ? item->fileNode.owner() : nullptr;
+    QString title = file ? file->fileName() : trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Unknown"));
+    if (QZYNffFont *font = itemFont())
+        title += trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", ", %1")).arg(font->gid2name(item->gid, item->fontIndex));
+    const int status =
+        rwb_export_eps(buffer, creator.toLatin1().constData(), title.toLatin1().constData(), encoded.constData());
+    switch (status) {
+    case 0:
+        break;
+    case RWBSEXP_EPS_OPEN_ERR:
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] Failed to open EPS file %1.")).arg(fileName));
+        break;
+    case RWBSEXP_EPS_PATH_ERR:
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport",
+                                   "[WARNING] Invalid path element(s) found during export of EPS file %1."))
+                 .arg(fileName));
+        break;
+    case RWBSEXP_EPS_CLOSE_ERR:
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] Failed to finish EPS file %1.")).arg(fileName));
+        break;
+    default:
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."))
+                 .arg(fileName)
+                 .arg(status));
+        break;
+    }
 }
 
 void QZYNffFuncExport::writeSvg(rwb_data *buffer, int kind, const QString &fileName, const QByteArray &encoded)

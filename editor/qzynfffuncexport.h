@@ -1,6 +1,8 @@
 // The glyph editor's "E&xport ..." command: writes the outline of the edited
-// glyph into a single-glyph file, an SVG font or an editable SVG file, with
-// the font's name, the glyph's name and the font's ascent and descent. The
+// glyph into a single-glyph file: an EPS file (the application as creator,
+// the font file's and the glyph's names as title), an SVG font or an
+// editable SVG file (the font's name, the glyph's name and the font's ascent
+// and descent). The
 // writer follows the filter chosen in the file dialog, never the typed
 // extension; the filter and the folder are remembered under
 // "/filter/charexport" and "/directory/<type>" (shared with the import).
@@ -19,7 +21,7 @@ class QZYNffFuncExport : public QZYNffCharacterFunction
     Q_OBJECT
 public:
     // The file types the command writes.
-    enum FileType { NoType = 0, SvgType, EditableSvgType };
+    enum FileType { NoType = 0, EpsType, SvgType, EditableSvgType };
 
     QZYNffFuncExport(QZYNffCharacterItem *item = nullptr, QZYNGraphicsEditorScene *scene = nullptr,
                      QObject *parent = nullptr);
@@ -35,6 +37,7 @@ public:
 
     // The filter texts (translated) and the filters the file dialog offers,
     // in its order.
+    static QString epsFilter();
     static QString editableSvgFilter();
     static QString svgFilter();
     static QStringList offeredFilters();
@@ -47,6 +50,7 @@ public slots:
 private:
     // The outline buffer of the edited glyph; null without a loaded outline.
     rwb_data *glyphBuffer() const;
+    void writeEps(rwb_data *buffer, const QString &fileName, const QByteArray &encoded);
     void writeSvg(rwb_data *buffer, int kind, const QString &fileName, const QByteArray &encoded);
 
     QAction *m_export = nullptr;

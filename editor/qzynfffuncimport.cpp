@@ -15,10 +15,13 @@
 
 #include "qzyn.h"
 #include "qzynapplication.h"
+#include "epsimportdialog.h"
+#include "epsmain.h"
 #include "qzyncharimportdialog.h"
 #include "qzynmodal.h"
 #include "qzynsettings.h"
 #include "qzynshortcuts.h"
+#include "rwbeps.h"
 #include "rwbsvg.h"
 
 namespace {
@@ -86,6 +89,11 @@ void QZYNffFuncImport::updateMainWindow(QMainWindow *window, bool remove)
 
 // ---------------------------------------------------------------- filters
 
+QString QZYNffFuncImport::epsFilter()
+{
+    return trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "EPS Encapsulated PostScript file (*.eps)"));
+}
+
 QString QZYNffFuncImport::svgFilter()
 {
     return trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "SVG Scalable Vector Graphics file (*.svg)"));
@@ -93,17 +101,27 @@ QString QZYNffFuncImport::svgFilter()
 
 QStringList QZYNffFuncImport::offeredFilters()
 {
-    return QStringList{svgFilter()};
+    return QStringList{epsFilter(), svgFilter()};
 }
 
 QZYNffFuncImport::FileType QZYNffFuncImport::filterType(const QString &filter)
 {
+    if (filter == epsFilter())
+        return EpsType;
     return filter == svgFilter() ? SvgType : NoType;
 }
 
 QString QZYNffFuncImport::directoryKey(FileType type)
 {
-    return type == SvgType ? QStringLiteral("/directory/svg") : QString();
+    switch (type) {
+    case EpsType:
+        return QStringLiteral("/directory/eps");
+    case SvgType:
+        return QStringLiteral("/directory/svg");
+    case NoType:
+        break;
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------- the import run
@@ -134,6 +152,12 @@ void QZYNffFuncImport::importCharacter()
     rwb_data *buffer = nullptr;
     bool takeMetrics = false;
     switch (type) {
+    case EpsType:
+        caption = trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "import EPS"));
+        uSet.setValue(QStringLiteral("/filter/charimport"), answer.selectedFilter);
+        uSet.setValue(directoryKey(type), QFileInfo(fileName).absolutePath());
+        buffer = readEps(fileName, encoded);
+        break;
     case SvgType:
         caption = trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "import SVG"));
         uSet.setValue(QStringLiteral("/filter/charimport"), answer.selectedFilter);
@@ -146,6 +170,58 @@ void QZYNffFuncImport::importCharacter()
     }
     if (buffer)
         insertImported(buffer, takeMetrics, fileName);
+}
+
+rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &encoded)
+{
+    // The outline comes in the units of the font it goes into.
+    double bodyHeight = 15000;
+    QZYNffFont *font = nullptr;
+    unsigned fi = 0;
+    if (getGlyphInfo(&font, &fi, nullptr, nullptr, nullptr)) {
+        double upm = 0, xMin = 0, yMin = 0, xMax = 0, yMax = 0, asc = 0, desc = 0, ta = 0, td = 0, wa = 0, wd = 0;
+        int flags = 0;
+        if (font->loadFontData(fi, upm, xMin, yMin, xMax, yMax, asc, desc, ta, td, wa, wd, flags) && upm > 0)
+            bodyHeight = upm;
+    }
+    rwb_data *buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+    if (const int status = rwb_ista(buffer)) {
+        // A failure of the import driver names its reason (and the
+        // PostScript error that stopped the program).
+        const int other = rwb_other_error(buffer);
+        if (other) {
+            QString reason = QString::fromLatin1(eps2be_status_text(other));
+            const QString error = QString::fromLatin1(eps2be_error_name());
+            if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
+                reason += QStringLiteral(": ") + error;
+            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1 (%2)."))
+                     .arg(status)
+                     .arg(reason));
+        } else {
+            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[ERROR] rwb_import_eps() failed with error code %1."))
+                     .arg(status));
+        }
+        rwb_free(&buffer);
+        return nullptr;
+    }
+    if (rwb_zqtot(buffer) == 0) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1 paints nothing.")).arg(fileName));
+        rwb_free(&buffer);
+        return nullptr;
+    }
+    float factor = 1.0f;
+    if (!EpsImportDialog::confirmImport(float(rwb_xmin(buffer)), float(rwb_ymin(buffer)), float(rwb_xmax(buffer)),
+                                        float(rwb_ymax(buffer)), float(rwb_lsb(buffer)), float(rwb_twid(buffer)),
+                                        float(rwb_rsb(buffer)), float(rwb_tsb(buffer)), float(rwb_thig(buffer)),
+                                        float(rwb_bsb(buffer)), factor)) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[NOTE] EPS import canceled by user.")));
+        rwb_free(&buffer);
+        return nullptr;
+    }
+    QZYN::trace("EpsImportDialog::confirmImport() -> fact=%f\n", double(factor));
+    if (factor != 1.0f)
+        rwb_transform(buffer, 1, factor, 0, 0, factor, 0, 0);
+    return buffer;
 }
 
 rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &encoded, bool &takeMetrics)

@@ -1,7 +1,8 @@
-// The glyph editor's "&Import ..." command: reads one glyph outline from a
-// file and appends its contours to the edited glyph as one undoable change
-// ("import SVG"), the glyph keeping its metrics or taking the imported
-// ones. The reader follows the filter chosen in the file dialog, never the
+// The glyph editor's "&Import ..." command: reads one glyph outline from an
+// EPS or an SVG file and appends its contours to the edited glyph as one
+// undoable change ("import EPS", "import SVG"). An EPS outline is confirmed
+// with its bounding box and may be scaled by a factor, the glyph keeping its
+// metrics; an SVG glyph keeps its metrics or takes the imported ones. The reader follows the filter chosen in the file dialog, never the
 // file's extension; the filter and the folder are remembered under
 // "/filter/charimport" and "/directory/<type>" (shared with the export).
 #pragma once
@@ -18,7 +19,7 @@ class QZYNffFuncImport : public QZYNffCharacterFunction
     Q_OBJECT
 public:
     // The file types the command reads.
-    enum FileType { NoType = 0, SvgType };
+    enum FileType { NoType = 0, EpsType, SvgType };
 
     QZYNffFuncImport(QZYNffCharacterItem *item = nullptr, QZYNGraphicsEditorScene *scene = nullptr,
                      QObject *parent = nullptr);
@@ -34,6 +35,7 @@ public:
 
     // The filter texts (translated) and the filters the file dialog offers,
     // in its order.
+    static QString epsFilter();
     static QString svgFilter();
     static QStringList offeredFilters();
     static FileType filterType(const QString &filter);
@@ -47,6 +49,7 @@ private:
     // Reads the chosen file of a type into a new buffer, after its
     // confirmation; null when the run ends (logged, buffer released).
     // takeMetrics tells whether the imported metrics are taken over.
+    rwb_data *readEps(const QString &fileName, const QByteArray &encoded);
     rwb_data *readSvg(const QString &fileName, const QByteArray &encoded, bool &takeMetrics);
     // Appends the imported outline to the edited glyph as one undo step.
     void insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName);

@@ -1669,6 +1669,18 @@ TABLE = {
     '[WARNING] Unicode %1 not mapped to any background glyph.':
         ('[WARNING] Unicode %1 ist keiner Hintergrundglyphe zugeordnet.',
          '[WARNING] Unicode %1 はどの背景グリフにも割り当てられていません。'),
+    # The glyph editor's EPS import and export.
+    'EPS Encapsulated PostScript file (*.eps)': ('EPS-Datei (Encapsulated PostScript) (*.eps)', 'EPS Encapsulated PostScript ファイル (*.eps)'),
+    'import EPS': ('EPS importieren', 'EPS をインポート'),
+    '[ERROR] rwb_import_eps() failed with error code %1 (%2).': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen (%2).', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました (%2)。'),
+    '[ERROR] rwb_import_eps() failed with error code %1.': ('[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。'),
+    '[WARNING] EPS file %1 paints nothing.': ('[WARNING] EPS-Datei %1 zeichnet nichts.', '[WARNING] EPS ファイル %1 は何も描画しません。'),
+    '[NOTE] EPS import canceled by user.': ('[NOTE] EPS-Import vom Benutzer abgebrochen.', '[NOTE] EPS のインポートはユーザーによって取り消されました。'),
+    ', %1': (', %1', ', %1'),
+    '[ERROR] Failed to open EPS file %1.': ('[ERROR] EPS-Datei %1 konnte nicht geöffnet werden.', '[ERROR] EPS ファイル %1 を開けませんでした。'),
+    '[WARNING] Invalid path element(s) found during export of EPS file %1.': ('[WARNING] Beim Export der EPS-Datei %1 wurden ungültige Pfadelemente gefunden.', '[WARNING] EPS ファイル %1 のエクスポート中に無効なパス要素が見つかりました。'),
+    '[ERROR] Failed to finish EPS file %1.': ('[ERROR] EPS-Datei %1 konnte nicht abgeschlossen werden.', '[ERROR] EPS ファイル %1 を完了できませんでした。'),
+    '[ERROR] rwb_export_eps(prwb,"%1") failed with error code %2.': ('[ERROR] rwb_export_eps(prwb,"%1") mit Fehlercode %2 fehlgeschlagen.', '[ERROR] rwb_export_eps(prwb,"%1") はエラーコード %2 で失敗しました。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -7200,6 +7200,34 @@ y&apos; = fy*y + dy</translation>
         <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>EPS Encapsulated PostScript file (*.eps)</source>
+        <translation>EPS-Datei (Encapsulated PostScript) (*.eps)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to open EPS file %1.</source>
+        <translation>[ERROR] EPS-Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid path element(s) found during export of EPS file %1.</source>
+        <translation>[WARNING] Beim Export der EPS-Datei %1 wurden ungültige Pfadelemente gefunden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to finish EPS file %1.</source>
+        <translation>[ERROR] EPS-Datei %1 konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
+        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
@@ -7238,6 +7266,30 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</source>
         <translation>[ERROR] Kontur mit ungültigen Koordinaten aus der Datei &quot;%1&quot; nicht importiert.</translation>
+    </message>
+    <message>
+        <source>EPS Encapsulated PostScript file (*.eps)</source>
+        <translation>EPS-Datei (Encapsulated PostScript) (*.eps)</translation>
+    </message>
+    <message>
+        <source>import EPS</source>
+        <translation>EPS importieren</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
+        <translation>[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
+        <translation>[ERROR] rwb_import_eps() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[WARNING] EPS file %1 paints nothing.</source>
+        <translation>[WARNING] EPS-Datei %1 zeichnet nichts.</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import canceled by user.</source>
+        <translation>[NOTE] EPS-Import vom Benutzer abgebrochen.</translation>
     </message>
 </context>
 <context>

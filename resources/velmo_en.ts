@@ -7331,6 +7331,34 @@ y&apos; = fy*y + dy</translation>
         <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</translation>
     </message>
+    <message>
+        <source>EPS Encapsulated PostScript file (*.eps)</source>
+        <translation>EPS Encapsulated PostScript file (*.eps)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to open EPS file %1.</source>
+        <translation>[ERROR] Failed to open EPS file %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid path element(s) found during export of EPS file %1.</source>
+        <translation>[WARNING] Invalid path element(s) found during export of EPS file %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to finish EPS file %1.</source>
+        <translation>[ERROR] Failed to finish EPS file %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
+        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
@@ -7369,6 +7397,30 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</source>
         <translation>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>EPS Encapsulated PostScript file (*.eps)</source>
+        <translation>EPS Encapsulated PostScript file (*.eps)</translation>
+    </message>
+    <message>
+        <source>import EPS</source>
+        <translation>import EPS</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
+        <translation>[ERROR] rwb_import_eps() failed with error code %1 (%2).</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
+        <translation>[ERROR] rwb_import_eps() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[WARNING] EPS file %1 paints nothing.</source>
+        <translation>[WARNING] EPS file %1 paints nothing.</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import canceled by user.</source>
+        <translation>[NOTE] EPS import canceled by user.</translation>
     </message>
 </context>
 <context>

@@ -7144,6 +7144,34 @@ y&apos; = fy*y + dy</translation>
         <source>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_svg(prwb,&quot;%1&quot;) がエラーコード %2 で失敗しました。</translation>
     </message>
+    <message>
+        <source>EPS Encapsulated PostScript file (*.eps)</source>
+        <translation>EPS Encapsulated PostScript ファイル (*.eps)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to open EPS file %1.</source>
+        <translation>[ERROR] EPS ファイル %1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Invalid path element(s) found during export of EPS file %1.</source>
+        <translation>[WARNING] EPS ファイル %1 のエクスポート中に無効なパス要素が見つかりました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Failed to finish EPS file %1.</source>
+        <translation>[ERROR] EPS ファイル %1 を完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
+        <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) はエラーコード %2 で失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
@@ -7182,6 +7210,30 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] Refused to import outline with invalid coordinates from file &quot;%1&quot;.</source>
         <translation>[ERROR] ファイル &quot;%1&quot; の無効な座標を持つアウトラインはインポートしませんでした。</translation>
+    </message>
+    <message>
+        <source>EPS Encapsulated PostScript file (*.eps)</source>
+        <translation>EPS Encapsulated PostScript ファイル (*.eps)</translation>
+    </message>
+    <message>
+        <source>import EPS</source>
+        <translation>EPS をインポート</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_eps() failed with error code %1 (%2).</source>
+        <translation>[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました (%2)。</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_import_eps() failed with error code %1.</source>
+        <translation>[ERROR] rwb_import_eps() はエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[WARNING] EPS file %1 paints nothing.</source>
+        <translation>[WARNING] EPS ファイル %1 は何も描画しません。</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import canceled by user.</source>
+        <translation>[NOTE] EPS のインポートはユーザーによって取り消されました。</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,11 @@
 // rescaled between the bodies), appended to a glyph with contours as one
 // undo step, and the reader's cases over small SVG fixtures (messages, the
 // glyph and both stacks unchanged where the import fails); the EPS import
-// confirmation dialog.
+// confirmation dialog; DejaVuSans 'O' exported as EPS (Ghostscript renders
+// it as FreeType renders the glyph), imported into a new glyph with the
+// factor typed into the dialog, saved and read by fontTools and
+// ots-sanitize, and the EPS reader's failures over small fixtures; the new
+// texts in German and Japanese.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +21,10 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 
@@ -25,6 +32,7 @@
 #include "ftraster.h"
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
+#include "outlinefonts.h"
 #include "qzynclipboard.h"
 #include "qzyncharimportdialog.h"
 #include "qzyneditor.h"
@@ -289,7 +297,7 @@ TEST(GlyphExport, BothSvgKindsOfDejaVuAndFreeSerifA)
         Window w(e.font, gidOf(fontPath(e.font), "A"));
         const ftraster::Outline glyph = ftOutline(w.outline());
         const int body = rwb_kh(w.outline()->buffer(), 15000);
-        for (const QString &filter : QZYNffFuncExport::offeredFilters()) {
+        for (const QString &filter : {QZYNffFuncExport::editableSvgFilter(), QZYNffFuncExport::svgFilter()}) {
             const bool editable = filter == QZYNffFuncExport::editableSvgFilter();
             const QString file = editable ? e.editable : e.plain;
             const int steps = w.window->editor()->undoStack().count(w.item()->gid);
@@ -297,8 +305,9 @@ TEST(GlyphExport, BothSvgKindsOfDejaVuAndFreeSerifA)
             ASSERT_EQ(r.requests.size(), 1u);
             EXPECT_EQ(r.requests[0].kind, QZYNModal::Request::SaveFileName);
             EXPECT_EQ(r.requests[0].title, "Select file to export");
-            EXPECT_EQ(r.requests[0].filter,
-                      QZYNffFuncExport::editableSvgFilter() + ";;" + QZYNffFuncExport::svgFilter());
+            EXPECT_EQ(r.requests[0].filter, QZYNffFuncExport::epsFilter() + ";;" +
+                                                QZYNffFuncExport::editableSvgFilter() + ";;" +
+                                                QZYNffFuncExport::svgFilter());
             EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
             EXPECT_EQ(w.window->editor()->undoStack().count(w.item()->gid), steps) << "the export changes nothing";
             EXPECT_EQ(runCommand("xmllint --noout '" + file.toStdString() + "'"), 0) << file.toStdString();
@@ -342,15 +351,19 @@ TEST(GlyphExport, DialogFolderCancelAndNoOutline)
     Window w("DejaVuSans.ttf", 36);
     const QString dir = QString::fromStdString(tempDir()) + "/export-folder";
     QDir().mkpath(dir);
-    // First use: the working folder, the editable filter for a stored EPS one.
-    uSet.setValue("/filter/charexport", "EPS Encapsulated PostScript file (*.eps)");
+    // First use: the working folder and the EPS filter.
     Outcome r = exportAs(w, QString(), QString());
     ASSERT_EQ(r.requests.size(), 1u);
     EXPECT_EQ(r.requests[0].directory, QDir::current().absolutePath());
-    EXPECT_EQ(r.requests[0].selectedFilter, QZYNffFuncExport::editableSvgFilter());
+    EXPECT_EQ(r.requests[0].selectedFilter, "EPS Encapsulated PostScript file (*.eps)");
     EXPECT_NE(r.log.find("[NOTE] Export of character outline canceled by user."), std::string::npos) << r.log;
     EXPECT_FALSE(uSet.contains("/directory/svg")) << "cancelling stores nothing";
-    EXPECT_EQ(uSet.value("/filter/charexport").toString(), "EPS Encapsulated PostScript file (*.eps)");
+    EXPECT_FALSE(uSet.contains("/directory/eps"));
+    EXPECT_FALSE(uSet.contains("/filter/charexport"));
+    // A stored filter the dialog does not offer: the EPS filter again.
+    uSet.setValue("/filter/charexport", "Other (*)");
+    r = exportAs(w, QString(), QString());
+    EXPECT_EQ(r.requests[0].selectedFilter, QZYNffFuncExport::epsFilter());
     // A name typed with another extension: the filter decides the content.
     r = exportAs(w, dir + "/A.eps", QZYNffFuncExport::svgFilter());
     EXPECT_NE(readText(dir + "/A.eps").find("<svg"), std::string::npos);
@@ -450,7 +463,7 @@ TEST(GlyphImport, AppendsToContoursAsOneUndoStep)
     Outcome r = importFrom(w, e.editable, QZYNffFuncImport::svgFilter());
     EXPECT_EQ(r.requests[0].kind, QZYNModal::Request::OpenFileName);
     EXPECT_EQ(r.requests[0].title, "Select file to import");
-    EXPECT_EQ(r.requests[0].filter, QZYNffFuncImport::svgFilter());
+    EXPECT_EQ(r.requests[0].filter, "EPS Encapsulated PostScript file (*.eps);;" + QZYNffFuncImport::svgFilter());
     const Shape after = shapeOf(w.outline());
     EXPECT_EQ(after.points, before.points + aPoints);
     EXPECT_GT(after.contours, before.contours);
@@ -627,5 +640,369 @@ TEST(QZYNCharImportDialog, FormAndModes)
     for (int expected : {2, 1, 0}) {
         const auto mode = answerImportMode(expected == 2, expected == 0);
         EXPECT_EQ(QZYNCharImportDialog::getImportMode(), expected);
+    }
+}
+
+// ---------------------------------------------------------------- EPS
+
+namespace {
+
+// The contours of an outline in FreeType's terms as polylines (16 pieces a
+// curve), moved by (dx, dy).
+std::vector<std::vector<QPointF>> flatten(const ftraster::Outline &o, double dx, double dy)
+{
+    std::vector<std::vector<QPointF>> lines;
+    size_t start = 0;
+    for (short end : o.ends) {
+        const size_t n = size_t(end) + 1 - start;
+        auto at = [&](size_t i) { return QPointF(o.x[start + i % n] + dx, o.y[start + i % n] + dy); };
+        auto tag = [&](size_t i) { return o.tags[start + i % n]; };
+        std::vector<QPointF> line{at(0)};
+        QPointF cur = at(0);
+        for (size_t i = 1; i <= n;) {
+            if (tag(i) == ftraster::TagOn) {
+                cur = at(i);
+                line.push_back(cur);
+                ++i;
+            } else if (tag(i) == ftraster::TagConic) {
+                const QPointF c = at(i);
+                const QPointF to = tag(i + 1) == ftraster::TagConic ? (c + at(i + 1)) / 2 : at(i + 1);
+                for (int t = 1; t <= 16; ++t) {
+                    const double u = t / 16.0;
+                    line.push_back(cur * (1 - u) * (1 - u) + c * 2 * u * (1 - u) + to * u * u);
+                }
+                cur = to;
+                i += tag(i + 1) == ftraster::TagConic ? 1 : 2;
+            } else {
+                const QPointF c1 = at(i), c2 = at(i + 1), to = at(i + 2);
+                for (int t = 1; t <= 16; ++t) {
+                    const double u = t / 16.0, v = 1 - u;
+                    line.push_back(cur * v * v * v + c1 * 3 * u * v * v + c2 * 3 * u * u * v + to * u * u * u);
+                }
+                cur = to;
+                i += 3;
+            }
+        }
+        lines.push_back(line);
+        start = size_t(end) + 1;
+    }
+    return lines;
+}
+
+double segmentDistance(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF d = b - a;
+    const double len = QPointF::dotProduct(d, d);
+    const double t = len > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len, 0.0, 1.0) : 0;
+    const QPointF q = a + d * t - p;
+    return std::hypot(q.x(), q.y());
+}
+
+// The largest distance of a vertex of one set of polylines from the other
+// set, both ways.
+double curveDistance(const std::vector<std::vector<QPointF>> &a, const std::vector<std::vector<QPointF>> &b)
+{
+    auto far = [](const std::vector<std::vector<QPointF>> &p, const std::vector<std::vector<QPointF>> &q) {
+        double worst = 0;
+        for (const auto &line : p)
+            for (const QPointF &x : line) {
+                double best = 1e300;
+                for (const auto &other : q)
+                    for (size_t i = 0; i + 1 < other.size(); ++i)
+                        best = std::min(best, segmentDistance(x, other[i], other[i + 1]));
+                worst = std::max(worst, best);
+            }
+        return worst;
+    };
+    if (a.empty() || b.empty())
+        return 1e300;
+    return std::max(far(a, b), far(b, a));
+}
+
+QPointF lowerLeft(QZYNOutline *o)
+{
+    const std::vector<QPointF> p = pointsOf(o);
+    QPointF m(1e300, 1e300);
+    for (const QPointF &q : p)
+        m = QPointF(std::min(m.x(), q.x()), std::min(m.y(), q.y()));
+    return m;
+}
+
+// The EPS confirmation answered: "scale by factor of:" with the text typed,
+// or "keep original size" with an empty text; cancel rejects it.
+std::unique_ptr<DialogAnswer<EpsImportDialog>> answerEps(const QString &factor, bool cancel = false)
+{
+    return std::make_unique<DialogAnswer<EpsImportDialog>>([factor, cancel](EpsImportDialog *d) {
+        if (cancel) {
+            d->reject();
+            return;
+        }
+        if (!factor.isEmpty()) {
+            d->m_scale_radio->setChecked(true);
+            d->m_scale_edit->clear();
+            QTest::keyClicks(d->m_scale_edit, factor);
+        }
+        d->buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+// DejaVuSans 'O' exported as EPS by the command (once).
+QString exportedO()
+{
+    static QString file;
+    if (!file.isEmpty())
+        return file;
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-export";
+    QDir().mkpath(dir);
+    Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "O"));
+    const Outcome r = exportAs(w, dir + "/O.eps", QZYNffFuncExport::epsFilter());
+    EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
+    file = dir + "/O.eps";
+    return file;
+}
+
+} // namespace
+
+TEST(GlyphEps, ExportRendersInGhostscriptAsTheGlyph)
+{
+    ASSERT_EQ(runCommand("gs --version > /dev/null 2>&1"), 0) << "Ghostscript is needed";
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    Window w(font, gidOf(fontPath(font), "O"));
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-render";
+    QDir().mkpath(dir);
+    const QString file = dir + "/O.svg"; // the filter decides the content
+    const int steps = w.window->editor()->undoStack().count(w.item()->gid);
+    const Outcome r = exportAs(w, file, QZYNffFuncExport::epsFilter());
+    ASSERT_EQ(r.requests.size(), 1u);
+    EXPECT_EQ(r.requests[0].filter, QZYNffFuncExport::offeredFilters().join(";;"));
+    EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("[WARNING]"), std::string::npos) << r.log;
+    EXPECT_EQ(w.window->editor()->undoStack().count(w.item()->gid), steps) << "the export changes nothing";
+    EXPECT_EQ(uSet.value("/filter/charexport").toString(), "EPS Encapsulated PostScript file (*.eps)");
+    EXPECT_EQ(uSet.value("/directory/eps").toString(), dir);
+    EXPECT_FALSE(uSet.contains("/directory/svg"));
+    const std::string text = readText(file);
+    ASSERT_EQ(text.rfind("%!PS-Adobe-2.0 EPSF-3.0\n", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find("%%Creator: " + QZYNApplication::instance()->fullName().toStdString() + "\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("%%Title: " + QFileInfo(QString::fromStdString(w.path)).fileName().toStdString() + ", O\n"),
+              std::string::npos);
+    // Ghostscript's render at 50 dpi of the cropped page against FreeType's
+    // of the glyph over the same area (150 mm body: 425.19684 points).
+    int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("%%BoundingBox:"), "%%%%BoundingBox: %d %d %d %d", &bx0, &by0,
+                          &bx1, &by1),
+              4);
+    const QString png = QString::fromStdString(VELMO_TEST_SHOTS) + "/glyphexport/O-eps-gs.png";
+    QDir().mkpath(QFileInfo(png).absolutePath());
+    const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pngalpha -r50 -o '" +
+                            png.toStdString() + "' '" + file.toStdString() + "'";
+    ASSERT_EQ(runCommand(cmd), 0) << cmd;
+    const QImage img = QImage(png).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_NEAR(img.width(), (bx1 - bx0) * 50 / 72.0, 1.5);
+    ftraster::Raster gs;
+    for (int y = 0; y < img.height() && y < 256; ++y)
+        for (int x = 0; x < img.width() && x < 256; ++x)
+            gs.px[size_t(y * 256 + x)] = uchar(qAlpha(img.pixel(x, y)));
+    const double body = rwb_kh(w.outline()->buffer(), 15000);
+    const double unitsPerPoint = body / 425.19684;
+    const double span = 256 * 72 / 50.0 * unitsPerPoint;
+    const ftraster::Raster ft =
+        ftraster::render(ftOutline(w.outline()), false, bx0 * unitsPerPoint, by1 * unitsPerPoint - span, span);
+    EXPECT_GT(ft.ink(), 5000);
+    EXPECT_GT(intersectionOverUnion(gs, ft), 0.97);
+    // A folder that does not exist: the message, no file.
+    const QString missing = dir + "/no-such-folder/O.eps";
+    const Outcome bad = exportAs(w, missing, QZYNffFuncExport::epsFilter());
+    EXPECT_NE(bad.log.find("[ERROR] Failed to open EPS file " + missing.toStdString() + "."), std::string::npos)
+        << bad.log;
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(GlyphEps, ExportedOImportedWithTheFactorSavedAndReadBack)
+{
+    const QString eps = exportedO();
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned o = gidOf(fontPath(font), "O");
+    Window w(font, o, "eps-import-DejaVuSans.ttf");
+    const ftraster::Outline original = ftOutline(w.outline());
+    const QPointF originalCorner = lowerLeft(w.outline());
+    captureOut([&] { w.function<QZYNffFuncCharNew>()->newCharacter(); });
+    const unsigned gid = w.item()->gid;
+    ASSERT_NE(gid, o);
+    ASSERT_EQ(shapeOf(w.outline()).points, 0);
+    const double advance = shapeOf(w.outline()).advance;
+    // The box in the dialog is in 1/100 mm (a 15000-unit body): the factor
+    // 2048/15000 brings the glyph back to its own size.
+    QString shownWidth;
+    auto confirm = std::make_unique<DialogAnswer<EpsImportDialog>>([&](EpsImportDialog *d) {
+        shownWidth = d->m_xmax_edit->text();
+        d->m_scale_radio->setChecked(true);
+        d->m_scale_edit->clear();
+        QTest::keyClicks(d->m_scale_edit, QString::number(2048.0 / 15000.0, 'g', 9));
+        d->buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    const Outcome r = importFrom(w, eps, QZYNffFuncImport::epsFilter());
+    ASSERT_TRUE(confirm->answered);
+    EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("EpsImportDialog::confirmImport() -> fact=0.136533"), std::string::npos) << r.log;
+    ASSERT_EQ(w.item()->gid, gid);
+    QZYNEditor *ed = w.window->editor();
+    EXPECT_EQ(ed->undoStack().count(gid), 1);
+    EXPECT_EQ(ed->undoStack().top(gid).text, "import EPS");
+    EXPECT_EQ(shapeOf(w.outline()).advance, advance) << "an EPS import keeps the glyph's metrics";
+    EXPECT_EQ(shapeOf(w.outline()).contours, 2);
+    EXPECT_EQ(uSet.value("/filter/charimport").toString(), QZYNffFuncImport::epsFilter());
+    EXPECT_EQ(uSet.value("/directory/eps").toString(), QFileInfo(eps).absolutePath());
+    // 'O' about 1,300 units wide: some 9,500 hundredths of a millimetre.
+    EXPECT_GT(shownWidth.toDouble(), 8000) << shownWidth.toStdString();
+    // The contours, moved onto the original's box, within one unit.
+    const QPointF shift = originalCorner - lowerLeft(w.outline());
+    EXPECT_LE(curveDistance(flatten(original, 0, 0), flatten(ftOutline(w.outline()), shift.x(), shift.y())), 1.0);
+    // Through the real save path: fontTools reads the imported contours.
+    const std::vector<QPointF> imported = pointsOf(w.outline());
+    const std::string log = captureOut([&] { w.fn()->saveFont(); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_TRUE(otsSanitizes(w.path));
+    const FontGlyph g = toolGlyph(w.path, gid);
+    ASSERT_FALSE(g.x.empty());
+    std::vector<QPointF> saved;
+    for (size_t i = 0; i < g.x.size(); ++i)
+        saved.emplace_back(g.x[i], g.y[i]);
+    EXPECT_LE(hausdorff(saved, imported), 0.75) << "glyf rounds to whole units";
+    // One undo takes the whole import back.
+    captureOut([&] { w.fn()->undoChanges(); });
+    EXPECT_EQ(shapeOf(w.outline()).points, 0);
+    EXPECT_EQ(ed->undoStack().count(gid), 0);
+    EXPECT_EQ(ed->redoStack().count(gid), 1);
+}
+
+// The EPS reader's cases over small files: the message logged, and whether
+// the glyph changes (else its outline and both stacks stay as they were).
+TEST(GlyphEps, ImportFixturesAsATable)
+{
+    const std::string head = "%!PS-Adobe-2.0 EPSF-3.0\n%%BoundingBox: 0 0 400 400\n";
+    const std::string square = head + "newpath 100 100 moveto 300 100 lineto 300 300 lineto 100 300 lineto "
+                                      "closepath fill\n";
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-fixtures";
+    QDir().mkpath(dir);
+    const std::string victim = dir.toStdString() + "/O.eps";
+    writeText(dir + "/O.eps", square);
+    struct Case
+    {
+        const char *name;
+        std::string text;  // empty for no file at all
+        const char *factor; // typed into the dialog; null cancels it
+        const char *message; // logged ("%1" the file name), or empty
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"square", square, "", "", true},
+        {"square-scaled", square, "0.5", "", true},
+        {"factor-not-a-number", square, "x", "", true},
+        {"cancelled", square, nullptr, "[NOTE] EPS import canceled by user.", false},
+        {"missing", "", "", "[ERROR] rwb_import_eps() failed with error code 1018 (the file cannot be read).",
+         false},
+        {"paints-nothing", head + "newpath 0 0 moveto 100 100 lineto\n", "", "[WARNING] EPS file %1 paints nothing.",
+         false},
+        {"file-access", head + "(x) (w) file\n" + square.substr(head.size()), "",
+         "[ERROR] rwb_import_eps() failed with error code 1019 (stopped by the import mode: invalidfileaccess).",
+         false},
+        {"deletefile", head + "(" + victim + ") deletefile\n", "", "failed with error code 1019 (stopped by the import mode",
+         false},
+        {"undefined", head + "100 100 moveto nosuchoperator\n", "",
+         "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined).", false},
+        // An SVG file chosen under the EPS filter goes to the EPS reader
+        // (for the interpreter a hex string and names); bytes that are no
+        // PostScript paint nothing either.
+        {"svg-as-eps", "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L10 0 L10 10 Z\"/></svg>\n", "",
+         "[WARNING] EPS file %1 paints nothing.", false},
+        {"binary", std::string("\x00\x01\xff\xfe%!PS\x80\x81", 10), "", "[WARNING] EPS file %1 paints nothing.",
+         false},
+        {"truncated", square.substr(0, square.size() - 12), "",
+         "failed with error code 1020 (the program ended on an error: undefined).", false},
+    };
+    isolateSettings();
+    Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
+    const unsigned gid = w.item()->gid;
+    QZYNEditor *ed = w.window->editor();
+    for (const Case &c : cases) {
+        const QString file = dir + "/" + c.name + ".eps";
+        if (!c.text.empty())
+            writeText(file, c.text);
+        const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
+        const std::vector<QPointF> points = pointsOf(w.outline());
+        auto confirm = answerEps(c.factor ? c.factor : "", !c.factor);
+        const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
+        const QString message = QString(c.message).contains("%1") ? QString(c.message).arg(file) : c.message;
+        if (*c.message)
+            EXPECT_NE(r.log.find(message.toStdString()), std::string::npos) << c.name << ": " << r.log;
+        else
+            EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << c.name << ": " << r.log;
+        const std::vector<QPointF> after = pointsOf(w.outline());
+        EXPECT_EQ(after != points, c.changes) << c.name << ": " << r.log;
+        if (c.changes) {
+            EXPECT_EQ(ed->undoStack().count(gid), undo + 1) << c.name;
+            // The square (200 points, 7055.6 hundredths of a millimetre)
+            // in the font's 2048 units, times the factor typed.
+            const double factor = QString(c.factor).toDouble() > 0 ? QString(c.factor).toDouble() : 1.0;
+            double x0 = 1e300, x1 = -1e300;
+            for (size_t i = points.size(); i < after.size(); ++i) {
+                x0 = std::min(x0, after[i].x());
+                x1 = std::max(x1, after[i].x());
+            }
+            EXPECT_NEAR(x1 - x0, 200 * 2540 / 72.0 * factor, 1.0) << c.name;
+            captureOut([&] { w.fn()->undoChanges(); });
+            ASSERT_EQ(pointsOf(w.outline()), points) << c.name;
+        } else {
+            EXPECT_EQ(ed->undoStack().count(gid), undo) << c.name;
+            EXPECT_EQ(ed->redoStack().count(gid), redo) << c.name;
+        }
+        EXPECT_EQ(confirm->answered, c.changes || !c.factor) << c.name;
+        // Every chosen file stores the filter and the folder.
+        EXPECT_EQ(uSet.value("/directory/eps").toString(), dir) << c.name;
+        EXPECT_EQ(uSet.value("/filter/charimport").toString(), QZYNffFuncImport::epsFilter()) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir + "/O.eps")) << "deletefile is refused";
+    EXPECT_FALSE(QFileInfo::exists(dir + "/x")) << "no file written";
+}
+
+// The EPS filters, captions and messages in German and Japanese.
+TEST(GlyphEps, GermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *filter, *caption, *paintsNothing, *unknown;
+    };
+    const Case cases[] = {
+        {":/velmo_de", "EPS-Datei (Encapsulated PostScript) (*.eps)", "EPS importieren",
+         "[WARNING] EPS-Datei %1 zeichnet nichts.", "Unbekannt"},
+        {":/velmo_jp", "EPS Encapsulated PostScript \u30d5\u30a1\u30a4\u30eb (*.eps)",
+         "EPS \u3092\u30a4\u30f3\u30dd\u30fc\u30c8", "[WARNING] EPS \u30d5\u30a1\u30a4\u30eb %1 \u306f\u4f55\u3082\u63cf\u753b\u3057\u307e\u305b\u3093\u3002",
+         "\u4e0d\u660e"},
+    };
+    for (const Case &c : cases) {
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file)) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        EXPECT_EQ(QZYNffFuncImport::epsFilter(), QString::fromUtf8(c.filter)) << c.file;
+        EXPECT_EQ(QZYNffFuncExport::epsFilter(), QString::fromUtf8(c.filter)) << c.file;
+        EXPECT_EQ(QZYNffFuncImport::offeredFilters().first(), QString::fromUtf8(c.filter));
+        EXPECT_EQ(QCoreApplication::translate("QZYNffFuncImport", "import EPS"), QString::fromUtf8(c.caption));
+        EXPECT_EQ(QCoreApplication::translate("QZYNffFuncImport", "[WARNING] EPS file %1 paints nothing."),
+                  QString::fromUtf8(c.paintsNothing));
+        EXPECT_EQ(QCoreApplication::translate("QZYNffFuncExport", "Unknown"), QString::fromUtf8(c.unknown));
+        for (const char *export_ : {"[ERROR] Failed to open EPS file %1.", "[ERROR] Failed to finish EPS file %1.",
+                                    "[WARNING] Invalid path element(s) found during export of EPS file %1.",
+                                    "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."})
+            EXPECT_NE(QCoreApplication::translate("QZYNffFuncExport", export_), QString(export_)) << export_;
+        for (const char *import_ : {"[NOTE] EPS import canceled by user.",
+                                    "[ERROR] rwb_import_eps() failed with error code %1 (%2).",
+                                    "[ERROR] rwb_import_eps() failed with error code %1."})
+            EXPECT_NE(QCoreApplication::translate("QZYNffFuncImport", import_), QString(import_)) << import_;
+        QCoreApplication::removeTranslator(&tr);
     }
 }
