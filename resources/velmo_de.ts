@@ -1047,6 +1047,10 @@
         <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ligatur&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Komponenten&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
 </translation>
     </message>
+    <message>
+        <source>[ERROR] Sense of Rotation failed with error code %1.</source>
+        <translation>[ERROR] Drehsinn mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -7660,6 +7664,270 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Some additional information, e.g. on keyboard modifiers.</source>
         <translation>Zusätzliche Informationen, z. B. zu Zusatztasten.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCnSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>1. contour</source>
+        <translation>1. Kontur</translation>
+    </message>
+    <message>
+        <source>2. contour</source>
+        <translation>2. Kontur</translation>
+    </message>
+    <message>
+        <source>3. contour</source>
+        <translation>3. Kontur</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>with original contour</source>
+        <translation>mit Originalkontur</translation>
+    </message>
+    <message>
+        <source>remove overlaps</source>
+        <translation>Überlappungen entfernen</translation>
+    </message>
+    <message>
+        <source>keep baseline</source>
+        <translation>Grundlinie beibehalten</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>no cutting or rounding</source>
+        <translation>weder abschneiden noch runden</translation>
+    </message>
+    <message>
+        <source>cut sharp corners</source>
+        <translation>spitze Ecken abschneiden</translation>
+    </message>
+    <message>
+        <source>round corners</source>
+        <translation>Ecken runden</translation>
+    </message>
+    <message>
+        <source>Execute Contouring </source>
+        <translation>Konturierung ausführen </translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffImproveSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Extreme points</source>
+        <translation>Extrempunkte</translation>
+    </message>
+    <message>
+        <source>max. shift</source>
+        <translation>max. Verschiebung</translation>
+    </message>
+    <message>
+        <source>Remove small contours</source>
+        <translation>Kleine Konturen entfernen</translation>
+    </message>
+    <message>
+        <source>max. area </source>
+        <translation>max. Fläche </translation>
+    </message>
+    <message>
+        <source>Check lines</source>
+        <translation>Linien prüfen</translation>
+    </message>
+    <message>
+        <source>max. dev.</source>
+        <translation>max. Abw.</translation>
+    </message>
+    <message>
+        <source>Remove double points</source>
+        <translation>Doppelte Punkte entfernen</translation>
+    </message>
+    <message>
+        <source>max. dist.</source>
+        <translation>max. Abst.</translation>
+    </message>
+    <message>
+        <source>Double contours</source>
+        <translation>Doppelte Konturen</translation>
+    </message>
+    <message>
+        <source>Channelize</source>
+        <translation>Kanalisieren</translation>
+    </message>
+    <message>
+        <source>Check inflections (BE only)</source>
+        <translation>Wendepunkte prüfen (nur BE)</translation>
+    </message>
+    <message>
+        <source>Fit conic (ZQ only)</source>
+        <translation>Kegelschnitt anpassen (nur ZQ)</translation>
+    </message>
+    <message>
+        <source>Sequence of contours</source>
+        <translation>Reihenfolge der Konturen</translation>
+    </message>
+    <message>
+        <source>Overlaps</source>
+        <translation>Überlappungen</translation>
+    </message>
+    <message>
+        <source>Open contours</source>
+        <translation>Offene Konturen</translation>
+    </message>
+    <message>
+        <source>Start point correction </source>
+        <translation>Startpunktkorrektur </translation>
+    </message>
+    <message>
+        <source>Single tangent points (ZQ only)</source>
+        <translation>Einzelne Tangentenpunkte (nur ZQ)</translation>
+    </message>
+    <message>
+        <source>Tangent continuity (BE only)</source>
+        <translation>Tangentenstetigkeit (nur BE)</translation>
+    </message>
+    <message>
+        <source>Display only</source>
+        <translation>Nur anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear marks</source>
+        <translation>Markierungen löschen</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffContourSequenceSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Move to End</source>
+        <translation>Ans Ende</translation>
+    </message>
+    <message>
+        <source>Move to Start</source>
+        <translation>An den Anfang</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Move by Mouse Click</source>
+        <translation>Per Mausklick verschieben</translation>
+    </message>
+    <message>
+        <source>Execute Sequence of Points</source>
+        <translation>Punktreihenfolge ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffContourSequenceParamWidget</name>
+    <message>
+        <source>Move Start Point</source>
+        <translation>Startpunkt verschieben</translation>
+    </message>
+    <message>
+        <source>Move Contours</source>
+        <translation>Konturen verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffSenseOfRotationSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Counter-Clockwise</source>
+        <translation>Gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Right Black</source>
+        <translation>Rechts schwarz</translation>
+    </message>
+    <message>
+        <source>Left Black</source>
+        <translation>Links schwarz</translation>
+    </message>
+    <message>
+        <source>Execute Sense of Rotation</source>
+        <translation>Drehsinn ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharCn</name>
+    <message>
+        <source>[ERROR] Contouring failed with error code %1</source>
+        <translation>[ERROR] Konturierung mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharImprove</name>
+    <message>
+        <source>[ERROR] Bad status .</source>
+        <translation>[ERROR] Fehlerhafter Status .</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharContourSequence</name>
+    <message>
+        <source>[ERROR] Failed to move start point to point index %1.</source>
+        <translation>[ERROR] Startpunkt konnte nicht auf Punktindex %1 verschoben werden.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Refused to move start point at index %1 to itself.</source>
+        <translation>[NOTE] Startpunkt an Index %1 nicht auf sich selbst verschoben.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid input data for function &quot;%1&quot;.</source>
+        <translation>[ERROR] Ungültige Eingabedaten für Funktion &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] velmo_improver() failed with error code %1.</source>
+        <translation>[ERROR] velmo_improver() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
+        <translation>[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

@@ -1047,6 +1047,10 @@
         <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ligature&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;components&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
 </translation>
     </message>
+    <message>
+        <source>[ERROR] Sense of Rotation failed with error code %1.</source>
+        <translation>[ERROR] Sense of Rotation failed with error code %1.</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -7791,6 +7795,270 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Some additional information, e.g. on keyboard modifiers.</source>
         <translation>Some additional information, e.g. on keyboard modifiers.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCnSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>1. contour</source>
+        <translation>1. contour</translation>
+    </message>
+    <message>
+        <source>2. contour</source>
+        <translation>2. contour</translation>
+    </message>
+    <message>
+        <source>3. contour</source>
+        <translation>3. contour</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>with original contour</source>
+        <translation>with original contour</translation>
+    </message>
+    <message>
+        <source>remove overlaps</source>
+        <translation>remove overlaps</translation>
+    </message>
+    <message>
+        <source>keep baseline</source>
+        <translation>keep baseline</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>no cutting or rounding</source>
+        <translation>no cutting or rounding</translation>
+    </message>
+    <message>
+        <source>cut sharp corners</source>
+        <translation>cut sharp corners</translation>
+    </message>
+    <message>
+        <source>round corners</source>
+        <translation>round corners</translation>
+    </message>
+    <message>
+        <source>Execute Contouring </source>
+        <translation>Execute Contouring </translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffImproveSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Extreme points</source>
+        <translation>Extreme points</translation>
+    </message>
+    <message>
+        <source>max. shift</source>
+        <translation>max. shift</translation>
+    </message>
+    <message>
+        <source>Remove small contours</source>
+        <translation>Remove small contours</translation>
+    </message>
+    <message>
+        <source>max. area </source>
+        <translation>max. area </translation>
+    </message>
+    <message>
+        <source>Check lines</source>
+        <translation>Check lines</translation>
+    </message>
+    <message>
+        <source>max. dev.</source>
+        <translation>max. dev.</translation>
+    </message>
+    <message>
+        <source>Remove double points</source>
+        <translation>Remove double points</translation>
+    </message>
+    <message>
+        <source>max. dist.</source>
+        <translation>max. dist.</translation>
+    </message>
+    <message>
+        <source>Double contours</source>
+        <translation>Double contours</translation>
+    </message>
+    <message>
+        <source>Channelize</source>
+        <translation>Channelize</translation>
+    </message>
+    <message>
+        <source>Check inflections (BE only)</source>
+        <translation>Check inflections (BE only)</translation>
+    </message>
+    <message>
+        <source>Fit conic (ZQ only)</source>
+        <translation>Fit conic (ZQ only)</translation>
+    </message>
+    <message>
+        <source>Sequence of contours</source>
+        <translation>Sequence of contours</translation>
+    </message>
+    <message>
+        <source>Overlaps</source>
+        <translation>Overlaps</translation>
+    </message>
+    <message>
+        <source>Open contours</source>
+        <translation>Open contours</translation>
+    </message>
+    <message>
+        <source>Start point correction </source>
+        <translation>Start point correction </translation>
+    </message>
+    <message>
+        <source>Single tangent points (ZQ only)</source>
+        <translation>Single tangent points (ZQ only)</translation>
+    </message>
+    <message>
+        <source>Tangent continuity (BE only)</source>
+        <translation>Tangent continuity (BE only)</translation>
+    </message>
+    <message>
+        <source>Display only</source>
+        <translation>Display only</translation>
+    </message>
+    <message>
+        <source>Clear marks</source>
+        <translation>Clear marks</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffContourSequenceSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Move to End</source>
+        <translation>Move to End</translation>
+    </message>
+    <message>
+        <source>Move to Start</source>
+        <translation>Move to Start</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Move by Mouse Click</source>
+        <translation>Move by Mouse Click</translation>
+    </message>
+    <message>
+        <source>Execute Sequence of Points</source>
+        <translation>Execute Sequence of Points</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffContourSequenceParamWidget</name>
+    <message>
+        <source>Move Start Point</source>
+        <translation>Move Start Point</translation>
+    </message>
+    <message>
+        <source>Move Contours</source>
+        <translation>Move Contours</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffSenseOfRotationSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Counter-Clockwise</source>
+        <translation>Counter-Clockwise</translation>
+    </message>
+    <message>
+        <source>Right Black</source>
+        <translation>Right Black</translation>
+    </message>
+    <message>
+        <source>Left Black</source>
+        <translation>Left Black</translation>
+    </message>
+    <message>
+        <source>Execute Sense of Rotation</source>
+        <translation>Execute Sense of Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharCn</name>
+    <message>
+        <source>[ERROR] Contouring failed with error code %1</source>
+        <translation>[ERROR] Contouring failed with error code %1</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharImprove</name>
+    <message>
+        <source>[ERROR] Bad status .</source>
+        <translation>[ERROR] Bad status .</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharContourSequence</name>
+    <message>
+        <source>[ERROR] Failed to move start point to point index %1.</source>
+        <translation>[ERROR] Failed to move start point to point index %1.</translation>
+    </message>
+    <message>
+        <source>[NOTE] Refused to move start point at index %1 to itself.</source>
+        <translation>[NOTE] Refused to move start point at index %1 to itself.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid input data for function &quot;%1&quot;.</source>
+        <translation>[ERROR] Invalid input data for function &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>[ERROR] velmo_improver() failed with error code %1.</source>
+        <translation>[ERROR] velmo_improver() failed with error code %1.</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
+        <translation>[ERROR] rwb_append_selected_contours() failed with error code %1.</translation>
     </message>
 </context>
 </TS>

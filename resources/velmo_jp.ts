@@ -1047,6 +1047,10 @@
         <translation>&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;#&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;合字&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;構成要素&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;
 </translation>
     </message>
+    <message>
+        <source>[ERROR] Sense of Rotation failed with error code %1.</source>
+        <translation>[ERROR] 回転方向がエラーコード %1 で失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>QZYNApplication</name>
@@ -7604,6 +7608,270 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Some additional information, e.g. on keyboard modifiers.</source>
         <translation>追加情報 (修飾キーなど)。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffCnSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>1. contour</source>
+        <translation>第1輪郭</translation>
+    </message>
+    <message>
+        <source>2. contour</source>
+        <translation>第2輪郭</translation>
+    </message>
+    <message>
+        <source>3. contour</source>
+        <translation>第3輪郭</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>係数</translation>
+    </message>
+    <message>
+        <source>with original contour</source>
+        <translation>元の輪郭を残す</translation>
+    </message>
+    <message>
+        <source>remove overlaps</source>
+        <translation>重なりを除去</translation>
+    </message>
+    <message>
+        <source>keep baseline</source>
+        <translation>ベースラインを保持</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>角</translation>
+    </message>
+    <message>
+        <source>no cutting or rounding</source>
+        <translation>切り落とし・丸めなし</translation>
+    </message>
+    <message>
+        <source>cut sharp corners</source>
+        <translation>鋭角を切り落とす</translation>
+    </message>
+    <message>
+        <source>round corners</source>
+        <translation>角を丸める</translation>
+    </message>
+    <message>
+        <source>Execute Contouring </source>
+        <translation>輪郭付けを実行 </translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffImproveSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Extreme points</source>
+        <translation>極値点</translation>
+    </message>
+    <message>
+        <source>max. shift</source>
+        <translation>最大移動</translation>
+    </message>
+    <message>
+        <source>Remove small contours</source>
+        <translation>小さい輪郭を除去</translation>
+    </message>
+    <message>
+        <source>max. area </source>
+        <translation>最大面積 </translation>
+    </message>
+    <message>
+        <source>Check lines</source>
+        <translation>直線を検査</translation>
+    </message>
+    <message>
+        <source>max. dev.</source>
+        <translation>最大偏差</translation>
+    </message>
+    <message>
+        <source>Remove double points</source>
+        <translation>重複点を除去</translation>
+    </message>
+    <message>
+        <source>max. dist.</source>
+        <translation>最大距離</translation>
+    </message>
+    <message>
+        <source>Double contours</source>
+        <translation>重複輪郭</translation>
+    </message>
+    <message>
+        <source>Channelize</source>
+        <translation>チャネル化</translation>
+    </message>
+    <message>
+        <source>Check inflections (BE only)</source>
+        <translation>変曲点を検査 (BEのみ)</translation>
+    </message>
+    <message>
+        <source>Fit conic (ZQ only)</source>
+        <translation>円錐曲線に当てはめ (ZQのみ)</translation>
+    </message>
+    <message>
+        <source>Sequence of contours</source>
+        <translation>輪郭の順序</translation>
+    </message>
+    <message>
+        <source>Overlaps</source>
+        <translation>重なり</translation>
+    </message>
+    <message>
+        <source>Open contours</source>
+        <translation>開いた輪郭</translation>
+    </message>
+    <message>
+        <source>Start point correction </source>
+        <translation>始点の補正 </translation>
+    </message>
+    <message>
+        <source>Single tangent points (ZQ only)</source>
+        <translation>単独の接点 (ZQのみ)</translation>
+    </message>
+    <message>
+        <source>Tangent continuity (BE only)</source>
+        <translation>接線の連続性 (BEのみ)</translation>
+    </message>
+    <message>
+        <source>Display only</source>
+        <translation>表示のみ</translation>
+    </message>
+    <message>
+        <source>Clear marks</source>
+        <translation>マークを消去</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffContourSequenceSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Move to End</source>
+        <translation>末尾へ移動</translation>
+    </message>
+    <message>
+        <source>Move to Start</source>
+        <translation>先頭へ移動</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Move by Mouse Click</source>
+        <translation>マウスクリックで移動</translation>
+    </message>
+    <message>
+        <source>Execute Sequence of Points</source>
+        <translation>点の順序を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffContourSequenceParamWidget</name>
+    <message>
+        <source>Move Start Point</source>
+        <translation>始点を移動</translation>
+    </message>
+    <message>
+        <source>Move Contours</source>
+        <translation>輪郭を移動</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffSenseOfRotationSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Counter-Clockwise</source>
+        <translation>反時計回り</translation>
+    </message>
+    <message>
+        <source>Right Black</source>
+        <translation>右側が黒</translation>
+    </message>
+    <message>
+        <source>Left Black</source>
+        <translation>左側が黒</translation>
+    </message>
+    <message>
+        <source>Execute Sense of Rotation</source>
+        <translation>回転方向を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharCn</name>
+    <message>
+        <source>[ERROR] Contouring failed with error code %1</source>
+        <translation>[ERROR] 輪郭付けがエラーコード %1 で失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharImprove</name>
+    <message>
+        <source>[ERROR] Bad status .</source>
+        <translation>[ERROR] 不正な状態です 。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharContourSequence</name>
+    <message>
+        <source>[ERROR] Failed to move start point to point index %1.</source>
+        <translation>[ERROR] 始点を点インデックス %1 へ移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>[NOTE] Refused to move start point at index %1 to itself.</source>
+        <translation>[NOTE] インデックス %1 の始点をそれ自身へは移動しません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Invalid input data for function &quot;%1&quot;.</source>
+        <translation>[ERROR] 関数 &quot;%1&quot; の入力データが不正です。</translation>
+    </message>
+    <message>
+        <source>[ERROR] velmo_improver() failed with error code %1.</source>
+        <translation>[ERROR] velmo_improver() がエラーコード %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_append_selected_contours() failed with error code %1.</source>
+        <translation>[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。</translation>
     </message>
 </context>
 </TS>

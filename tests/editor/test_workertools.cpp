@@ -833,3 +833,42 @@ TEST(WorkerTools, PagesPictured)
     EXPECT_EQ(w.sor->toolName(), "Sense of Rotation");
     EXPECT_EQ(w.sor->toolAction()->text(), "Sense of &Rotation");
 }
+
+TEST(WorkerTools, PagesAndMessagesInGermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *contouring, *displayOnly, *automatic, *moveContours, *leftBlack, *note;
+    } const cases[] = {
+        {":/velmo_de", "Konturierung ausführen ", "Nur anzeigen", "Automatisch", "Konturen verschieben",
+         "Links schwarz", "[NOTE] Startpunkt an Index %1 nicht auf sich selbst verschoben."},
+        {":/velmo_jp", "輪郭付けを実行 ", "表示のみ", "自動", "輪郭を移動", "左側が黒",
+         "[NOTE] インデックス %1 の始点をそれ自身へは移動しません。"},
+    };
+    for (const Case &c : cases) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
+        QCoreApplication::installTranslator(&t);
+        {
+            QZYNffCnParamWidget cn;
+            QZYNffImproveParamWidget improve;
+            QZYNffContourSequenceParamWidget csq;
+            QZYNffSenseOfRotationParamWidget sor;
+            csq.setENABLED(1);
+            EXPECT_EQ(cn.ui.m_exec_button->text(), QString::fromUtf8(c.contouring)) << c.file;
+            EXPECT_EQ(improve.ui.m_button_display_only->text(), QString::fromUtf8(c.displayOnly)) << c.file;
+            EXPECT_EQ(csq.ui.m_automatic_radio->text(), QString::fromUtf8(c.automatic)) << c.file;
+            EXPECT_EQ(csq.ui.m_exec_button->text(), QString::fromUtf8(c.moveContours)) << c.file;
+            EXPECT_EQ(sor.ui.m_left_black_radio->text(), QString::fromUtf8(c.leftBlack)) << c.file;
+            EXPECT_EQ(QCoreApplication::translate("QZYNffFuncCharContourSequence",
+                                                  "[NOTE] Refused to move start point at index %1 to itself."),
+                      QString::fromUtf8(c.note))
+                << c.file;
+            EXPECT_NE(QCoreApplication::translate("QObject", "[ERROR] Sense of Rotation failed with error code %1."),
+                      "[ERROR] Sense of Rotation failed with error code %1.")
+                << c.file;
+            EXPECT_NE(QCoreApplication::translate("FN", "Sense of &Rotation"), "Sense of &Rotation") << c.file;
+        }
+        QCoreApplication::removeTranslator(&t);
+    }
+}
