@@ -812,7 +812,7 @@ TEST(GlyphEps, ExportRendersInGhostscriptAsTheGlyph)
     const ftraster::Raster ft =
         ftraster::render(ftOutline(w.outline()), false, bx0 * unitsPerPoint, by1 * unitsPerPoint - span, span);
     EXPECT_GT(ft.ink(), 5000);
-    EXPECT_GT(intersectionOverUnion(gs, ft), 0.97);
+    EXPECT_GT(intersectionOverUnion(gs, ft), 0.97) << ft.ink() << " " << gs.ink();
     // A folder that does not exist: the message, no file.
     const QString missing = dir + "/no-such-folder/O.eps";
     const Outcome bad = exportAs(w, missing, QZYNffFuncExport::epsFilter());
@@ -913,6 +913,10 @@ TEST(GlyphEps, ImportFixturesAsATable)
          false},
         {"deletefile", head + "(" + victim + ") deletefile\n", "", "failed with error code 1019 (stopped by the import mode",
          false},
+        // One point over the driver's 30,000: a glyph cut short is refused.
+        {"too-many-points", head + "newpath 0 0 moveto 1 1 30000 { dup 2 mod 10 mul lineto } for closepath fill\n", "",
+         "[ERROR] rwb_import_eps() failed with error code 1001 (more than 30000 points or 5000 contours on one level).",
+         false},
         {"undefined", head + "100 100 moveto nosuchoperator\n", "",
          "[ERROR] rwb_import_eps() failed with error code 1020 (the program ended on an error: undefined).", false},
         // An SVG file chosen under the EPS filter goes to the EPS reader
@@ -929,6 +933,15 @@ TEST(GlyphEps, ImportFixturesAsATable)
     Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
     const unsigned gid = w.item()->gid;
     QZYNEditor *ed = w.window->editor();
+    // First use: the EPS filter in the working folder; cancelling stores
+    // nothing.
+    Outcome first = importFrom(w, QString(), QString());
+    ASSERT_EQ(first.requests.size(), 1u);
+    EXPECT_EQ(first.requests[0].directory, QDir::current().absolutePath());
+    EXPECT_EQ(first.requests[0].selectedFilter, "EPS Encapsulated PostScript file (*.eps)");
+    EXPECT_NE(first.log.find("[NOTE] Character import canceled by user."), std::string::npos) << first.log;
+    EXPECT_FALSE(uSet.contains("/filter/charimport"));
+    EXPECT_FALSE(uSet.contains("/directory/eps"));
     for (const Case &c : cases) {
         const QString file = dir + "/" + c.name + ".eps";
         if (!c.text.empty())
@@ -966,6 +979,8 @@ TEST(GlyphEps, ImportFixturesAsATable)
         EXPECT_EQ(uSet.value("/directory/eps").toString(), dir) << c.name;
         EXPECT_EQ(uSet.value("/filter/charimport").toString(), QZYNffFuncImport::epsFilter()) << c.name;
     }
+    // Next time: the folder of the last EPS file.
+    EXPECT_EQ(importFrom(w, QString(), QString()).requests[0].directory, dir);
     EXPECT_TRUE(QFileInfo::exists(dir + "/O.eps")) << "deletefile is refused";
     EXPECT_FALSE(QFileInfo::exists(dir + "/x")) << "no file written";
 }
