@@ -1737,6 +1737,16 @@ TABLE = {
     '[ERROR] velmo_improver() failed with error code %1.': ('[ERROR] velmo_improver() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] velmo_improver() がエラーコード %1 で失敗しました。'),
     '[ERROR] rwb_append_selected_contours() failed with error code %1.': ('[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。'),
     '[ERROR] Sense of Rotation failed with error code %1.': ('[ERROR] Drehsinn mit Fehlercode %1 fehlgeschlagen.', '[ERROR] 回転方向がエラーコード %1 で失敗しました。'),
+    "'cmap' subtable codes:": ("Codes der 'cmap'-Untertabelle:", "'cmap' サブテーブルのコード:"),
+    "Click on values you don't want to apply.": ('Klicken Sie auf Werte, die nicht übernommen werden sollen.', '適用しない値をクリックしてください。'),
+    'All values match.': ('Alle Werte stimmen überein.', 'すべての値が一致しています。'),
+    'Glyph Set and Code Ranges': ('Glyphensatz und Codebereiche', 'グリフセットとコード範囲'),
+    'Dist:': ('Abst.:', '間隔:'),
+    'Split:': ('Teilung:', '分割:'),
+    'Print...': ('Drucken...', '印刷...'),
+    'PostScript Name:': ('PostScript-Name:', 'PostScript 名:'),
+    "[ERROR] Unknown edit 'cmap' task number %1.": ("[ERROR] Unbekannte 'cmap'-Bearbeitungsaufgabe Nummer %1.", "[ERROR] 不明な 'cmap' 編集タスク番号 %1。"),
+    'del': ('entf.', '削除'),
 }
 
 # Contexts whose messages another tool owns.

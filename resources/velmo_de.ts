@@ -7930,4 +7930,239 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] rwb_append_selected_contours() mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
 </context>
+<context>
+    <name>OTFDisplay</name>
+    <message>
+        <source>Click on values you don&apos;t want to apply.</source>
+        <translation>Klicken Sie auf Werte, die nicht übernommen werden sollen.</translation>
+    </message>
+    <message>
+        <source>All values match.</source>
+        <translation>Alle Werte stimmen überein.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFontDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Ranges</source>
+        <translation>Glyphensatz und Codebereiche</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Nummern</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>Rasteranpassung</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Dist:</source>
+        <translation>Abst.:</translation>
+    </message>
+    <message>
+        <source>Split:</source>
+        <translation>Teilung:</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Font Viewer</source>
+        <translation>Font-Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGlyfDisplay</name>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>Glyphenbetrachter</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Selector</source>
+        <translation>Glyphensatz und Code</translation>
+    </message>
+    <message>
+        <source>GID:</source>
+        <translation>GID:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Glyph Encoding Editor</source>
+        <translation>Kodierung der Glyphe</translation>
+    </message>
+    <message>
+        <source>PostScript Name:</source>
+        <translation>PostScript-Name:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Nummern</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>Rasteranpassung</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Begrenzungsrahmen</translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation>xMin:</translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation>yMin:</translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation>xMax:</translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation>yMax:</translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>Metriken</translation>
+    </message>
+    <message>
+        <source>LSB:</source>
+        <translation>LSB:</translation>
+    </message>
+    <message>
+        <source>ADW:</source>
+        <translation>ADW:</translation>
+    </message>
+    <message>
+        <source>TSB:</source>
+        <translation>TSB:</translation>
+    </message>
+    <message>
+        <source>ADH:</source>
+        <translation>ADH:</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unknown edit &apos;cmap&apos; task number %1.</source>
+        <translation>[ERROR] Unbekannte &apos;cmap&apos;-Bearbeitungsaufgabe Nummer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCodeWidget</name>
+    <message>
+        <source>&apos;cmap&apos; subtable codes:</source>
+        <translation>Codes der &apos;cmap&apos;-Untertabelle:</translation>
+    </message>
+</context>
+<context>
+    <name>OTFSubCodeWidget</name>
+    <message>
+        <source>del</source>
+        <translation>entf.</translation>
+    </message>
+</context>
 </TS>

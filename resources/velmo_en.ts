@@ -8061,4 +8061,239 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] rwb_append_selected_contours() failed with error code %1.</translation>
     </message>
 </context>
+<context>
+    <name>OTFDisplay</name>
+    <message>
+        <source>Click on values you don&apos;t want to apply.</source>
+        <translation>Click on values you don&apos;t want to apply.</translation>
+    </message>
+    <message>
+        <source>All values match.</source>
+        <translation>All values match.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFontDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Ranges</source>
+        <translation>Glyph Set and Code Ranges</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>Gridfit</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Dist:</source>
+        <translation>Dist:</translation>
+    </message>
+    <message>
+        <source>Split:</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Font Viewer</source>
+        <translation>Font Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGlyfDisplay</name>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>Glyph Viewer</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Selector</source>
+        <translation>Glyph Set and Code Selector</translation>
+    </message>
+    <message>
+        <source>GID:</source>
+        <translation>GID:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Glyph Encoding Editor</source>
+        <translation>Glyph Encoding Editor</translation>
+    </message>
+    <message>
+        <source>PostScript Name:</source>
+        <translation>PostScript Name:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>Gridfit</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Bounding Box</translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation>xMin:</translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation>yMin:</translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation>xMax:</translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation>yMax:</translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>Metrics Editor</translation>
+    </message>
+    <message>
+        <source>LSB:</source>
+        <translation>LSB:</translation>
+    </message>
+    <message>
+        <source>ADW:</source>
+        <translation>ADW:</translation>
+    </message>
+    <message>
+        <source>TSB:</source>
+        <translation>TSB:</translation>
+    </message>
+    <message>
+        <source>ADH:</source>
+        <translation>ADH:</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unknown edit &apos;cmap&apos; task number %1.</source>
+        <translation>[ERROR] Unknown edit &apos;cmap&apos; task number %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCodeWidget</name>
+    <message>
+        <source>&apos;cmap&apos; subtable codes:</source>
+        <translation>&apos;cmap&apos; subtable codes:</translation>
+    </message>
+</context>
+<context>
+    <name>OTFSubCodeWidget</name>
+    <message>
+        <source>del</source>
+        <translation>del</translation>
+    </message>
+</context>
 </TS>

@@ -7874,4 +7874,239 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] rwb_append_selected_contours() がエラーコード %1 で失敗しました。</translation>
     </message>
 </context>
+<context>
+    <name>OTFDisplay</name>
+    <message>
+        <source>Click on values you don&apos;t want to apply.</source>
+        <translation>適用しない値をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>All values match.</source>
+        <translation>すべての値が一致しています。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFontDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Ranges</source>
+        <translation>グリフセットとコード範囲</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>グリッドフィット</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Dist:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Split:</source>
+        <translation>分割:</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>印刷...</translation>
+    </message>
+    <message>
+        <source>Font Viewer</source>
+        <translation>フォントビューア</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGlyfDisplay</name>
+    <message>
+        <source>Glyph Viewer</source>
+        <translation>グリフビューア</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>Glyph Set and Code Selector</source>
+        <translation>グリフセットとコードの選択</translation>
+    </message>
+    <message>
+        <source>GID:</source>
+        <translation>GID:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Glyph Encoding Editor</source>
+        <translation>グリフのエンコーディング</translation>
+    </message>
+    <message>
+        <source>PostScript Name:</source>
+        <translation>PostScript 名:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>輪郭</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>hhea asc/dsc</source>
+        <translation>hhea asc/dsc</translation>
+    </message>
+    <message>
+        <source>typo asc/dsc</source>
+        <translation>typo asc/dsc</translation>
+    </message>
+    <message>
+        <source>win asc/dsc</source>
+        <translation>win asc/dsc</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Gridfit</source>
+        <translation>グリッドフィット</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>ズーム:</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>バウンディングボックス</translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation>xMin:</translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation>yMin:</translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation>xMax:</translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation>yMax:</translation>
+    </message>
+    <message>
+        <source>Metrics Editor</source>
+        <translation>メトリクス</translation>
+    </message>
+    <message>
+        <source>LSB:</source>
+        <translation>LSB:</translation>
+    </message>
+    <message>
+        <source>ADW:</source>
+        <translation>ADW:</translation>
+    </message>
+    <message>
+        <source>TSB:</source>
+        <translation>TSB:</translation>
+    </message>
+    <message>
+        <source>ADH:</source>
+        <translation>ADH:</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>印刷 ...</translation>
+    </message>
+    <message>
+        <source>[ERROR] Unknown edit &apos;cmap&apos; task number %1.</source>
+        <translation>[ERROR] 不明な &apos;cmap&apos; 編集タスク番号 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCodeWidget</name>
+    <message>
+        <source>&apos;cmap&apos; subtable codes:</source>
+        <translation>&apos;cmap&apos; サブテーブルのコード:</translation>
+    </message>
+</context>
+<context>
+    <name>OTFSubCodeWidget</name>
+    <message>
+        <source>del</source>
+        <translation>削除</translation>
+    </message>
+</context>
 </TS>

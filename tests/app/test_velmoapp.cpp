@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
@@ -2036,6 +2037,31 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
         EXPECT_FALSE(a->isCheckable());
     }
     saveShot(*window(), "velmo_tools_menu");
+}
+
+TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
+{
+    // Each Tools row, the hidden ones and Color Viewer too, has its German
+    // and Japanese text under the window's context.
+    QTranslator de, jp;
+    ASSERT_TRUE(de.load(":/velmo_de"));
+    ASSERT_TRUE(jp.load(":/velmo_jp"));
+    QStringList german, japanese;
+    QList<QAction *> rows = window()->toolsMenu()->actions();
+    rows << window()->colorViewAction();
+    for (QAction *a : rows) {
+        if (a->isSeparator())
+            continue;
+        german << de.translate("VelmoMainWindow", a->text().toUtf8().constData());
+        japanese << jp.translate("VelmoMainWindow", a->text().toUtf8().constData());
+    }
+    EXPECT_EQ(german, (QStringList{"Font-Betrachter", "Glyphenbetrachter", "Vergleichsansicht",
+                                   "Betrachter eingebetteter Bitmaps", "'kern'-Tabellenbetrachter",
+                                   "'GPOS'/'GSUB'-Tabellenbetrachter", "Konsistenzprüfung",
+                                   "Tabellenvergleich", "Glyphen kopieren", "Glyphen-Editor", "Farbbetrachter"}));
+    EXPECT_EQ(japanese, (QStringList{"フォントビューア", "グリフビューア", "並列ビューア", "埋め込みビットマップビューア",
+                                     "'kern' テーブルビューア", "'GPOS'/'GSUB' テーブルビューア", "整合性チェッカー",
+                                     "テーブル比較", "グリフコピーツール", "グリフエディタ", "カラービューア"}));
 }
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include "glyphcellfixture.h"
 #include "modalanswers.h"
@@ -241,4 +245,29 @@ TEST_F(OTFFontDisplayTest, PrintButton)
     EXPECT_TRUE(text.contains("Encoding: " + f.encodingName(0, unsigned(unicode)))) << text.toStdString();
     EXPECT_TRUE(text.contains("Selection: 0x00000041 - 0x0000005a")) << text.toStdString();
     renderShot(pdf, "otffontdisplay-print");
+}
+
+TEST_F(OTFFontDisplayTest, GermanAndJapaneseFormAndTitle)
+{
+    struct
+    {
+        const char *file;
+        const char *group, *dist, *print, *title;
+    } cases[] = {{":/velmo_de", "Glyphensatz und Codebereiche", "Abst.:", "Drucken...", " Font-Betrachter"},
+                 {":/velmo_jp", "グリフセットとコード範囲", "間隔:", "印刷...", " フォントビューア"}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file));
+        QCoreApplication::installTranslator(&tr);
+        {
+            OTFFontDisplay w;
+            w.setOTF(nullptr, 0);
+            EXPECT_EQ(w.m_code_gid_groupbox->title(), QString::fromUtf8(c.group));
+            EXPECT_EQ(w.m_zoom_label->text(), QString::fromUtf8(c.dist));
+            EXPECT_EQ(w.m_button_print->text(), QString::fromUtf8(c.print));
+            EXPECT_TRUE(w.windowTitle().endsWith(QString::fromUtf8(c.title))) << w.windowTitle().toStdString();
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
 }

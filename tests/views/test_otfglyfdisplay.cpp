@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 #include <functional>
 #include <map>
 #include <set>
@@ -659,4 +660,34 @@ TEST_F(OTFGlyfDisplayTest, SubtableChangesAndFontSwitch)
     EXPECT_EQ(v.m_code_combo->currentText(), text);
     EXPECT_EQ(v.m_code_edit->text(), "0x00004e00");
     EXPECT_EQ(v.GID(), int(expect));
+}
+
+TEST_F(OTFGlyfDisplayTest, GermanAndJapaneseFormTitleAndCodeList)
+{
+    struct
+    {
+        const char *file;
+        const char *print, *title, *codes, *del;
+    } cases[] = {{":/velmo_de", "Drucken ...", "Glyphenbetrachter", "Codes der 'cmap'-Untertabelle:", "entf."},
+                 {":/velmo_jp", "印刷 ...", "グリフビューア", "'cmap' サブテーブルのコード:", "削除"}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file));
+        QCoreApplication::installTranslator(&tr);
+        {
+            OTFGlyfDisplay w;
+            captureOut([&] { w.setOTF(&sharedFont("DejaVuSans.ttf"), 0); });
+            captureOut([&] { w.setCharInfo(36); });
+            EXPECT_EQ(w.m_button_print->text(), QString::fromUtf8(c.print));
+            EXPECT_TRUE(w.windowTitle().contains(QString::fromUtf8(c.title))) << w.windowTitle().toStdString();
+            ASSERT_NE(w.m_CodeWidget->titleLabel(), nullptr);
+            EXPECT_EQ(w.m_CodeWidget->titleLabel()->text(), QString::fromUtf8(c.codes));
+            ASSERT_FALSE(w.m_CodeWidget->rows().isEmpty());
+            EXPECT_EQ(w.m_CodeWidget->rows().first()->delButton()->text(), QString::fromUtf8(c.del));
+            // The table's own field names stay as the font calls them.
+            EXPECT_EQ(w.m_psname_label->text(), "'post' name:");
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
 }
