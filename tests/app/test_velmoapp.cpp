@@ -2125,12 +2125,17 @@ TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
 {
     QZYNffFile *f = startFont();
     ASSERT_NE(f, nullptr);
+    // The opener reads the glyph viewer's settings after copying the grid's
+    // options, so a show-flags word stored by an earlier glyph viewer would
+    // replace them: none stored here.
+    uSet.clear();
     OTFFontDisplay *fv = window()->openFontView(f, 0);
     ASSERT_NE(fv, nullptr);
     fv->resize(640, 600);
     // Outline and points on, in the 'cmap' (3,1) encoding.
     clickCheckBox(fv->m_outline_checkbox);
     clickCheckBox(fv->m_points_checkbox);
+    ASSERT_TRUE(fv->m_outline_checkbox->isChecked() && fv->m_points_checkbox->isChecked());
     QZYNffOTF *otf = QZYNffOTF::OTFNode(f);
     const int unicode = otf->encodingUnicodeIndex(0);
     fv->m_code_combo->setCurrentIndex(unicode + 1);
