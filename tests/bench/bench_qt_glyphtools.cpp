@@ -4,8 +4,12 @@
 // frame's corner (the frame's matrix and the forms updated, the view
 // painted), "Execute Scale" (the scaling applied, the frame rebuilt,
 // painted), a Quick Mode drag move (painted), each under 50 ms, and the
-// undo of one step under 5 ms. Later tool benchmarks join this program.
-// Best of five.
+// undo of one step under 5 ms. The worker tools on the same glyphs, every
+// contour selected: Contouring with its defaults, Improve ... with every
+// check on ("Execute"), Sense of Rotation (Reverse) and the contour sequence
+// (the first contour moved to the end), each run as the page's button runs
+// it and painted (goal under 50 ms where the worker alone is), beside the
+// worker alone on a copy of the outline. Best of five.
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -23,11 +27,19 @@
 #include "qzyneditor.h"
 #include "qzynffcharacterfunction.h"
 #include "qzynffcharacteritem.h"
+#include "contouring.h"
+#include "improver.h"
 #include "qzynfffunccharaffinetransform.h"
+#include "qzynfffunccharcn.h"
+#include "qzynfffunccharcontoursequence.h"
+#include "qzynfffunccharimprove.h"
+#include "qzynfffunccharsenseofrotation.h"
 #include "qzynfffunccharquickmode.h"
 #include "qzynffotf.h"
 #include "qzynffscalewidget.h"
 #include "qzyntoolbox.h"
+#include "rwbdata.h"
+#include "zqkern.h"
 #include "testfonts.h"
 #include "velmocharactermainwindow.h"
 
@@ -118,6 +130,126 @@ bool run(QZYNffOTF &font, unsigned g, Figures &out)
     return true;
 }
 
+struct WorkerFigures
+{
+    std::vector<double> tool[4], paint[4], worker[4];
+};
+
+const char *const WorkerNames[4] = {"Contouring", "Improve ... (every check)", "Sense of Rotation",
+                                    "Sequence of Contours"};
+
+// The workers alone on a copy of the outline, every contour flagged (the
+// sequence: the first one).
+double workerAlone(int which, const rwb_data *outline, const CN_PARAM &cn, const ImproveParam &improve)
+{
+    rwb_data *b = rwb_dup(outline);
+    rwb_data *temp = rwb_dup(outline);
+    if (!b || !temp)
+        return -1;
+    const int32_t contours = rwb_number_of_contours(b);
+    std::vector<int32_t> all(size_t(std::max(contours, 1)), 1), first(size_t(std::max(contours, 1)), 0);
+    first[0] = 1;
+    std::vector<int32_t> select(size_t(rwb_zqmax(b)), 0);
+    double t0 = velmobench::nowMs();
+    switch (which) {
+    case 0:
+        velmo_contouringneu(b, rwb_kh(b, 15000), &cn, all.data());
+        break;
+    case 1: {
+        ImproveParam p = improve;
+        int32_t count = rwb_zqtot(b);
+        velmo_improver(rwb_kxytype(b), rwb_head(b), &count, rwb_k(b), rwb_x(b), rwb_y(b), rwb_zqmax(b), rwb_khead(b),
+                       *rwb_lkhead(b), select.data(), &p, rwb_kh(b, 15000), nullptr);
+        if (rwb_kxytype(b) == RWBS_KXY_BE) {
+            int32_t st = 0;
+            fkhzq_(rwb_k(b), rwb_x(b), rwb_y(b), &count, rwb_khead(b), rwb_lkhead(b), &st);
+            autofindsa_(rwb_k(b), rwb_x(b), rwb_y(b), rwb_khead(b));
+        }
+        break;
+    }
+    case 2:
+        rwb_copy_sel(b, all.data(), RWBS_SEL_CNT);
+        rwb_sense_of_rotation(b, 0);
+        break;
+    default:
+        t0 = velmobench::nowMs();
+        rwb_copy_sel(b, first.data(), RWBS_SEL_CNT);
+        rwb_copy_sel(temp, first.data(), RWBS_SEL_CNT);
+        rwb_remove_selected_contours(b);
+        rwb_append_selected_contours(b, temp);
+        break;
+    }
+    const double t = velmobench::nowMs() - t0;
+    rwb_free(&b);
+    rwb_free(&temp);
+    return t;
+}
+
+bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
+{
+    VelmoCharacterMainWindow w;
+    w.resize(1000, 800);
+    w.show();
+    w.setFontInfo(&font, 0);
+    w.setCharInfo(g);
+    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
+    auto *cn = functionOf<QZYNffFuncCharCn>(w);
+    auto *improve = functionOf<QZYNffFuncCharImprove>(w);
+    auto *sor = functionOf<QZYNffFuncCharSenseOfRotation>(w);
+    auto *csq = functionOf<QZYNffFuncCharContourSequence>(w);
+    if (!view || !fn || !cn || !improve || !sor || !csq)
+        return false;
+    ImproveParam every = improve->parameter();
+    for (int32_t *s : {&every.extrem_pnt_corr, &every.tiny_contours, &every.aligned_lines, &every.double_points,
+                       &every.double_contours, &every.channelize, &every.inflections, &every.fit_conic,
+                       &every.sequence_of_contours, &every.overlaps, &every.open_contours, &every.strt_pnt_corr,
+                       &every.single_tangent_pnt, &every.tangent_continuity})
+        *s = 1;
+    every.func_exec_displayonly_clear = 0;
+    improve->setParameter(every);
+    sor->setParameter(0);
+    csq->setParameter(1);
+    QApplication::processEvents();
+    QWidget *port = view->viewport();
+    QZYNffFuncCharSimpleTool *tools[4] = {cn, improve, sor, csq};
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            fn->loadCharacter(g);
+            tools[i]->toolAction()->setChecked(true);
+            fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
+            if (i == 3) {
+                // The first contour alone.
+                QZYNOutline *o = fn->itemOutline();
+                int first = 0, last = 0;
+                if (!o || !o->getContourRange(0, first, last))
+                    return false;
+                QZYNOutlineSelection s = o->selection;
+                s.rangeArray().clear();
+                s.select(uint32_t(first), uint32_t(last));
+                o->setSelection(s);
+            } else {
+                fn->selectAllPoints();
+            }
+            QApplication::processEvents();
+            const double t0 = velmobench::nowMs();
+            tools[i]->execute();
+            const double t1 = velmobench::nowMs();
+            port->grab();
+            out.tool[i].push_back(velmobench::nowMs() - t0);
+            out.paint[i].push_back(velmobench::nowMs() - t1);
+            if (fn->canUndo())
+                fn->undoChanges();
+            QZYNOutline *o = fn->itemOutline();
+            if (!o)
+                return false;
+            out.worker[i].push_back(workerAlone(i, o->buffer(), cn->parameter(), every));
+            tools[i]->toolAction()->setChecked(false);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,6 +278,16 @@ int main(int argc, char **argv)
                     "one undo %.3f ms (goal under 5 ms)\n",
                     f.name, g, points, velmobench::best(fig.frame), velmobench::best(fig.execute),
                     velmobench::best(fig.quick), velmobench::best(fig.undo));
+        WorkerFigures wf;
+        if (!runWorkers(*f.font, g, wf)) {
+            std::printf("%s: no window or worker tool\n", f.name);
+            return 1;
+        }
+        for (int i = 0; i < 4; ++i)
+            std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms), the worker "
+                        "alone %.3f ms\n",
+                        f.name, g, WorkerNames[i], velmobench::best(wf.tool[i]), velmobench::best(wf.paint[i]),
+                        velmobench::best(wf.worker[i]));
     }
     return 0;
 }
