@@ -43,6 +43,9 @@ public:
         bool operator!=(const Index &o) const { return !(*this == o); }
     };
 
+    // Indexes of chosen elements, in the order they were chosen.
+    using Selection = std::vector<Index>;
+
     // Walks the glyphs and marks: lines in order, a line's glyphs in order,
     // each glyph's marks before the glyph itself. A new iterator stands at
     // (-1, -1, -1); the walk has ended when it stands there again.

@@ -1747,6 +1747,60 @@ TABLE = {
     'PostScript Name:': ('PostScript-Name:', 'PostScript 名:'),
     "[ERROR] Unknown edit 'cmap' task number %1.": ("[ERROR] Unbekannte 'cmap'-Bearbeitungsaufgabe Nummer %1.", "[ERROR] 不明な 'cmap' 編集タスク番号 %1。"),
     'del': ('entf.', '削除'),
+    # The adjustment and mark attachment lookup displays.
+    'OTFGPOSDisplay3': ('OTFGPOSDisplay3', 'OTFGPOSDisplay3'),
+    'Single Adjustment Lookup': ('Einzelanpassungs-Lookup', '単一調整ルックアップ'),
+    'write horizontally': ('horizontal schreiben', '横書き'),
+    'write vertically': ('vertikal schreiben', '縦書き'),
+    'Glyph 1': ('Glyphe 1', 'グリフ 1'),
+    'Glyph 2': ('Glyphe 2', 'グリフ 2'),
+    'Glyph Index:': ('Glyphenindex:', 'グリフインデックス:'),
+    'XPlacement:': ('XPlatzierung:', 'X 配置:'),
+    'YPlacement:': ('YPlatzierung:', 'Y 配置:'),
+    'XAdvance:': ('XVorschub:', 'X 送り:'),
+    'YAdvance:': ('YVorschub:', 'Y 送り:'),
+    "[NOTE] 'GPOS' positioning format %1 not supported for lookup type %2.":
+        ("[NOTE] 'GPOS'-Positionierungsformat %1 wird für Lookup-Typ %2 nicht unterstützt.",
+         "[NOTE] 'GPOS' の位置指定フォーマット %1 はルックアップタイプ %2 では未対応です。"),
+    'Class Value': ('Klassenwert', 'クラス値'),
+    'Glyph Index': ('Glyphenindex', 'グリフインデックス'),
+    'SubTable information not available.': ('Keine Informationen zur Subtabelle.', 'サブテーブル情報はありません。'),
+    'PosFormat %1 (one value for all glyphs), GIDValues#%2.':
+        ('PosFormat %1 (ein Wert für alle Glyphen), GIDValues#%2.', 'PosFormat %1 (全グリフに一つの値), GIDValues#%2.'),
+    'PosFormat %1 (one value for each glyph), GIDValues#%2.':
+        ('PosFormat %1 (ein Wert je Glyphe), GIDValues#%2.', 'PosFormat %1 (グリフごとの値), GIDValues#%2.'),
+    'PosFormat %1 (glyph index based), GIDPairValues#%2.':
+        ('PosFormat %1 (nach Glyphenindex), GIDPairValues#%2.', 'PosFormat %1 (グリフインデックス基準), GIDPairValues#%2.'),
+    'PosFormat %1 (glyph class based), ClassPairValues#%2.':
+        ('PosFormat %1 (nach Glyphenklasse), ClassPairValues#%2.', 'PosFormat %1 (グリフクラス基準), ClassPairValues#%2.'),
+    'PosFormat %1 (unknown format), pair value list #%2.':
+        ('PosFormat %1 (unbekanntes Format), Paarwertliste #%2.', 'PosFormat %1 (不明なフォーマット), ペア値リスト #%2.'),
+    'PosFormat %1 (unknown format), value list #%2.':
+        ('PosFormat %1 (unbekanntes Format), Wertliste #%2.', 'PosFormat %1 (不明なフォーマット), 値リスト #%2.'),
+    'SubTable#%1, ': ('SubTable#%1, ', 'SubTable#%1, '),
+    'size [ppem]': ('Größe [ppem]', 'サイズ [ppem]'),
+    'spacing [%]': ('Abstand [%]', '間隔 [%]'),
+    'all glyphs one by one': ('alle Glyphen einzeln', '全グリフを一つずつ'),
+    'mark glyphs all at once': ('alle Markenglyphen zugleich', 'マークグリフを一度に'),
+    'base glyphs all at once': ('alle Basisglyphen zugleich', '基底グリフを一度に'),
+    'all glyphs all at once': ('alle Glyphen zugleich', '全グリフを一度に'),
+    'Filter': ('Filter', 'フィルタ'),
+    'Classes': ('Klassen', 'クラス'),
+    'Mark Array #': ('Markenfeld #', 'マーク配列 #'),
+    'Base Array #': ('Basisfeld #', '基底配列 #'),
+    'Mark Glyph': ('Markenglyphe', 'マークグリフ'),
+    'Base Glyph': ('Basisglyphe', '基底グリフ'),
+    'X': ('X', 'X'),
+    'Y': ('Y', 'Y'),
+    'Component': ('Komponente', '構成要素'),
+    '[WARNING] More than 1 subtables per attachment lookup not supported.':
+        ('[WARNING] Mehr als 1 Subtabelle je Anbindungs-Lookup wird nicht unterstützt.',
+         '[WARNING] 接続ルックアップごとに複数のサブテーブルは未対応です。'),
+    'Mark1 Glyph (#%1,GID=%2,Class=%3)': ('Marke-1-Glyphe (#%1,GID=%2,Klasse=%3)', 'マーク1グリフ (#%1,GID=%2,クラス=%3)'),
+    'Mark Glyph (#%1,GID=%2,Class=%3)': ('Markenglyphe (#%1,GID=%2,Klasse=%3)', 'マークグリフ (#%1,GID=%2,クラス=%3)'),
+    'Base Glyph (#%1,GID=%2)': ('Basisglyphe (#%1,GID=%2)', '基底グリフ (#%1,GID=%2)'),
+    'Ligature Glyph (#%1,GID=%2)': ('Ligaturglyphe (#%1,GID=%2)', '合字グリフ (#%1,GID=%2)'),
+    'Mark2 Glyph (#%1,GID=%2)': ('Marke-2-Glyphe (#%1,GID=%2)', 'マーク2グリフ (#%1,GID=%2)'),
 }
 
 # Contexts whose messages another tool owns.

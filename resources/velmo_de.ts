@@ -8165,4 +8165,202 @@ y&apos; = fy*y + dy</translation>
         <translation>entf.</translation>
     </message>
 </context>
+<context>
+    <name>OTFGPOSDisplay3</name>
+    <message>
+        <source>OTFGPOSDisplay3</source>
+        <translation>OTFGPOSDisplay3</translation>
+    </message>
+    <message>
+        <source>Single Adjustment Lookup</source>
+        <translation>Einzelanpassungs-Lookup</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>Anzeige der Untertabellen-Information.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>write horizontally</source>
+        <translation>horizontal schreiben</translation>
+    </message>
+    <message>
+        <source>write vertically</source>
+        <translation>vertikal schreiben</translation>
+    </message>
+    <message>
+        <source>Glyph 1</source>
+        <translation>Glyphe 1</translation>
+    </message>
+    <message>
+        <source>Glyph Index:</source>
+        <translation>Glyphenindex:</translation>
+    </message>
+    <message>
+        <source>XPlacement:</source>
+        <translation>XPlatzierung:</translation>
+    </message>
+    <message>
+        <source>YPlacement:</source>
+        <translation>YPlatzierung:</translation>
+    </message>
+    <message>
+        <source>XAdvance:</source>
+        <translation>XVorschub:</translation>
+    </message>
+    <message>
+        <source>YAdvance:</source>
+        <translation>YVorschub:</translation>
+    </message>
+    <message>
+        <source>Glyph 2</source>
+        <translation>Glyphe 2</translation>
+    </message>
+    <message>
+        <source>[NOTE] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</source>
+        <translation>[NOTE] &apos;GPOS&apos;-Positionierungsformat %1 wird für Lookup-Typ %2 nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Class Value</source>
+        <translation>Klassenwert</translation>
+    </message>
+    <message>
+        <source>Glyph Index</source>
+        <translation>Glyphenindex</translation>
+    </message>
+    <message>
+        <source>SubTable information not available.</source>
+        <translation>Keine Informationen zur Subtabelle.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (one value for all glyphs), GIDValues#%2.</source>
+        <translation>PosFormat %1 (ein Wert für alle Glyphen), GIDValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (one value for each glyph), GIDValues#%2.</source>
+        <translation>PosFormat %1 (ein Wert je Glyphe), GIDValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (glyph index based), GIDPairValues#%2.</source>
+        <translation>PosFormat %1 (nach Glyphenindex), GIDPairValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (glyph class based), ClassPairValues#%2.</source>
+        <translation>PosFormat %1 (nach Glyphenklasse), ClassPairValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (unknown format), pair value list #%2.</source>
+        <translation>PosFormat %1 (unbekanntes Format), Paarwertliste #%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (unknown format), value list #%2.</source>
+        <translation>PosFormat %1 (unbekanntes Format), Wertliste #%2.</translation>
+    </message>
+    <message>
+        <source>SubTable#%1, </source>
+        <translation>SubTable#%1, </translation>
+    </message>
+</context>
+<context>
+    <name>OTFGPOSDisplay4</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>size [ppem]</source>
+        <translation>Größe [ppem]</translation>
+    </message>
+    <message>
+        <source>spacing [%]</source>
+        <translation>Abstand [%]</translation>
+    </message>
+    <message>
+        <source>all glyphs one by one</source>
+        <translation>alle Glyphen einzeln</translation>
+    </message>
+    <message>
+        <source>mark glyphs all at once</source>
+        <translation>alle Markenglyphen zugleich</translation>
+    </message>
+    <message>
+        <source>base glyphs all at once</source>
+        <translation>alle Basisglyphen zugleich</translation>
+    </message>
+    <message>
+        <source>all glyphs all at once</source>
+        <translation>alle Glyphen zugleich</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Klassen</translation>
+    </message>
+    <message>
+        <source>Mark Array #</source>
+        <translation>Markenfeld #</translation>
+    </message>
+    <message>
+        <source>Base Array #</source>
+        <translation>Basisfeld #</translation>
+    </message>
+    <message>
+        <source>Mark Glyph</source>
+        <translation>Markenglyphe</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Base Glyph</source>
+        <translation>Basisglyphe</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>[WARNING] More than 1 subtables per attachment lookup not supported.</source>
+        <translation>[WARNING] Mehr als 1 Subtabelle je Anbindungs-Lookup wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Mark1 Glyph (#%1,GID=%2,Class=%3)</source>
+        <translation>Marke-1-Glyphe (#%1,GID=%2,Klasse=%3)</translation>
+    </message>
+    <message>
+        <source>Mark Glyph (#%1,GID=%2,Class=%3)</source>
+        <translation>Markenglyphe (#%1,GID=%2,Klasse=%3)</translation>
+    </message>
+    <message>
+        <source>Base Glyph (#%1,GID=%2)</source>
+        <translation>Basisglyphe (#%1,GID=%2)</translation>
+    </message>
+    <message>
+        <source>Ligature Glyph (#%1,GID=%2)</source>
+        <translation>Ligaturglyphe (#%1,GID=%2)</translation>
+    </message>
+    <message>
+        <source>Mark2 Glyph (#%1,GID=%2)</source>
+        <translation>Marke-2-Glyphe (#%1,GID=%2)</translation>
+    </message>
+</context>
 </TS>

@@ -8296,4 +8296,202 @@ y&apos; = fy*y + dy</translation>
         <translation>del</translation>
     </message>
 </context>
+<context>
+    <name>OTFGPOSDisplay3</name>
+    <message>
+        <source>OTFGPOSDisplay3</source>
+        <translation>OTFGPOSDisplay3</translation>
+    </message>
+    <message>
+        <source>Single Adjustment Lookup</source>
+        <translation>Single Adjustment Lookup</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>Subtable information display.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>write horizontally</source>
+        <translation>write horizontally</translation>
+    </message>
+    <message>
+        <source>write vertically</source>
+        <translation>write vertically</translation>
+    </message>
+    <message>
+        <source>Glyph 1</source>
+        <translation>Glyph 1</translation>
+    </message>
+    <message>
+        <source>Glyph Index:</source>
+        <translation>Glyph Index:</translation>
+    </message>
+    <message>
+        <source>XPlacement:</source>
+        <translation>XPlacement:</translation>
+    </message>
+    <message>
+        <source>YPlacement:</source>
+        <translation>YPlacement:</translation>
+    </message>
+    <message>
+        <source>XAdvance:</source>
+        <translation>XAdvance:</translation>
+    </message>
+    <message>
+        <source>YAdvance:</source>
+        <translation>YAdvance:</translation>
+    </message>
+    <message>
+        <source>Glyph 2</source>
+        <translation>Glyph 2</translation>
+    </message>
+    <message>
+        <source>[NOTE] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</source>
+        <translation>[NOTE] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</translation>
+    </message>
+    <message>
+        <source>Class Value</source>
+        <translation>Class Value</translation>
+    </message>
+    <message>
+        <source>Glyph Index</source>
+        <translation>Glyph Index</translation>
+    </message>
+    <message>
+        <source>SubTable information not available.</source>
+        <translation>SubTable information not available.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (one value for all glyphs), GIDValues#%2.</source>
+        <translation>PosFormat %1 (one value for all glyphs), GIDValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (one value for each glyph), GIDValues#%2.</source>
+        <translation>PosFormat %1 (one value for each glyph), GIDValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (glyph index based), GIDPairValues#%2.</source>
+        <translation>PosFormat %1 (glyph index based), GIDPairValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (glyph class based), ClassPairValues#%2.</source>
+        <translation>PosFormat %1 (glyph class based), ClassPairValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (unknown format), pair value list #%2.</source>
+        <translation>PosFormat %1 (unknown format), pair value list #%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (unknown format), value list #%2.</source>
+        <translation>PosFormat %1 (unknown format), value list #%2.</translation>
+    </message>
+    <message>
+        <source>SubTable#%1, </source>
+        <translation>SubTable#%1, </translation>
+    </message>
+</context>
+<context>
+    <name>OTFGPOSDisplay4</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>size [ppem]</source>
+        <translation>size [ppem]</translation>
+    </message>
+    <message>
+        <source>spacing [%]</source>
+        <translation>spacing [%]</translation>
+    </message>
+    <message>
+        <source>all glyphs one by one</source>
+        <translation>all glyphs one by one</translation>
+    </message>
+    <message>
+        <source>mark glyphs all at once</source>
+        <translation>mark glyphs all at once</translation>
+    </message>
+    <message>
+        <source>base glyphs all at once</source>
+        <translation>base glyphs all at once</translation>
+    </message>
+    <message>
+        <source>all glyphs all at once</source>
+        <translation>all glyphs all at once</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Mark Array #</source>
+        <translation>Mark Array #</translation>
+    </message>
+    <message>
+        <source>Base Array #</source>
+        <translation>Base Array #</translation>
+    </message>
+    <message>
+        <source>Mark Glyph</source>
+        <translation>Mark Glyph</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Base Glyph</source>
+        <translation>Base Glyph</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>[WARNING] More than 1 subtables per attachment lookup not supported.</source>
+        <translation>[WARNING] More than 1 subtables per attachment lookup not supported.</translation>
+    </message>
+    <message>
+        <source>Mark1 Glyph (#%1,GID=%2,Class=%3)</source>
+        <translation>Mark1 Glyph (#%1,GID=%2,Class=%3)</translation>
+    </message>
+    <message>
+        <source>Mark Glyph (#%1,GID=%2,Class=%3)</source>
+        <translation>Mark Glyph (#%1,GID=%2,Class=%3)</translation>
+    </message>
+    <message>
+        <source>Base Glyph (#%1,GID=%2)</source>
+        <translation>Base Glyph (#%1,GID=%2)</translation>
+    </message>
+    <message>
+        <source>Ligature Glyph (#%1,GID=%2)</source>
+        <translation>Ligature Glyph (#%1,GID=%2)</translation>
+    </message>
+    <message>
+        <source>Mark2 Glyph (#%1,GID=%2)</source>
+        <translation>Mark2 Glyph (#%1,GID=%2)</translation>
+    </message>
+</context>
 </TS>

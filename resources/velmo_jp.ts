@@ -8109,4 +8109,202 @@ y&apos; = fy*y + dy</translation>
         <translation>削除</translation>
     </message>
 </context>
+<context>
+    <name>OTFGPOSDisplay3</name>
+    <message>
+        <source>OTFGPOSDisplay3</source>
+        <translation>OTFGPOSDisplay3</translation>
+    </message>
+    <message>
+        <source>Single Adjustment Lookup</source>
+        <translation>単一調整ルックアップ</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>サブテーブル情報の表示。</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>ppem:</source>
+        <translation>ppem:</translation>
+    </message>
+    <message>
+        <source>write horizontally</source>
+        <translation>横書き</translation>
+    </message>
+    <message>
+        <source>write vertically</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>Glyph 1</source>
+        <translation>グリフ 1</translation>
+    </message>
+    <message>
+        <source>Glyph Index:</source>
+        <translation>グリフインデックス:</translation>
+    </message>
+    <message>
+        <source>XPlacement:</source>
+        <translation>X 配置:</translation>
+    </message>
+    <message>
+        <source>YPlacement:</source>
+        <translation>Y 配置:</translation>
+    </message>
+    <message>
+        <source>XAdvance:</source>
+        <translation>X 送り:</translation>
+    </message>
+    <message>
+        <source>YAdvance:</source>
+        <translation>Y 送り:</translation>
+    </message>
+    <message>
+        <source>Glyph 2</source>
+        <translation>グリフ 2</translation>
+    </message>
+    <message>
+        <source>[NOTE] &apos;GPOS&apos; positioning format %1 not supported for lookup type %2.</source>
+        <translation>[NOTE] &apos;GPOS&apos; の位置指定フォーマット %1 はルックアップタイプ %2 では未対応です。</translation>
+    </message>
+    <message>
+        <source>Class Value</source>
+        <translation>クラス値</translation>
+    </message>
+    <message>
+        <source>Glyph Index</source>
+        <translation>グリフインデックス</translation>
+    </message>
+    <message>
+        <source>SubTable information not available.</source>
+        <translation>サブテーブル情報はありません。</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (one value for all glyphs), GIDValues#%2.</source>
+        <translation>PosFormat %1 (全グリフに一つの値), GIDValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (one value for each glyph), GIDValues#%2.</source>
+        <translation>PosFormat %1 (グリフごとの値), GIDValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (glyph index based), GIDPairValues#%2.</source>
+        <translation>PosFormat %1 (グリフインデックス基準), GIDPairValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (glyph class based), ClassPairValues#%2.</source>
+        <translation>PosFormat %1 (グリフクラス基準), ClassPairValues#%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (unknown format), pair value list #%2.</source>
+        <translation>PosFormat %1 (不明なフォーマット), ペア値リスト #%2.</translation>
+    </message>
+    <message>
+        <source>PosFormat %1 (unknown format), value list #%2.</source>
+        <translation>PosFormat %1 (不明なフォーマット), 値リスト #%2.</translation>
+    </message>
+    <message>
+        <source>SubTable#%1, </source>
+        <translation>SubTable#%1, </translation>
+    </message>
+</context>
+<context>
+    <name>OTFGPOSDisplay4</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>size [ppem]</source>
+        <translation>サイズ [ppem]</translation>
+    </message>
+    <message>
+        <source>spacing [%]</source>
+        <translation>間隔 [%]</translation>
+    </message>
+    <message>
+        <source>all glyphs one by one</source>
+        <translation>全グリフを一つずつ</translation>
+    </message>
+    <message>
+        <source>mark glyphs all at once</source>
+        <translation>マークグリフを一度に</translation>
+    </message>
+    <message>
+        <source>base glyphs all at once</source>
+        <translation>基底グリフを一度に</translation>
+    </message>
+    <message>
+        <source>all glyphs all at once</source>
+        <translation>全グリフを一度に</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Mark Array #</source>
+        <translation>マーク配列 #</translation>
+    </message>
+    <message>
+        <source>Base Array #</source>
+        <translation>基底配列 #</translation>
+    </message>
+    <message>
+        <source>Mark Glyph</source>
+        <translation>マークグリフ</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Base Glyph</source>
+        <translation>基底グリフ</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>構成要素</translation>
+    </message>
+    <message>
+        <source>[WARNING] More than 1 subtables per attachment lookup not supported.</source>
+        <translation>[WARNING] 接続ルックアップごとに複数のサブテーブルは未対応です。</translation>
+    </message>
+    <message>
+        <source>Mark1 Glyph (#%1,GID=%2,Class=%3)</source>
+        <translation>マーク1グリフ (#%1,GID=%2,クラス=%3)</translation>
+    </message>
+    <message>
+        <source>Mark Glyph (#%1,GID=%2,Class=%3)</source>
+        <translation>マークグリフ (#%1,GID=%2,クラス=%3)</translation>
+    </message>
+    <message>
+        <source>Base Glyph (#%1,GID=%2)</source>
+        <translation>基底グリフ (#%1,GID=%2)</translation>
+    </message>
+    <message>
+        <source>Ligature Glyph (#%1,GID=%2)</source>
+        <translation>合字グリフ (#%1,GID=%2)</translation>
+    </message>
+    <message>
+        <source>Mark2 Glyph (#%1,GID=%2)</source>
+        <translation>マーク2グリフ (#%1,GID=%2)</translation>
+    </message>
+</context>
 </TS>

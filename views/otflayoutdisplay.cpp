@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "otfgposdisplay3.h"
+#include "otfgposdisplay4.h"
 #include "otfgsubdisplay4.h"
 #include "otfreport.h"
 #include "qzynffnode.h"
@@ -568,6 +569,8 @@ void OTFLayoutDisplay::updateImageView()
         updateLayoutDisplay<OTFGSUBDisplay4>(current, layout, lookups);
     else if (gpos && (type == 1 || type == 2))
         updateLayoutDisplay<OTFGPOSDisplay3>(current, layout, lookups);
+    else if (gpos && type >= 4 && type <= 6)
+        updateLayoutDisplay<OTFGPOSDisplay4>(current, layout, lookups);
     else
         emptyImageView(layout, type);
     m_imageViewCurrent = true;

@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "layoutviewfixture.h"
+#include "otfgposdisplay4.h"
 #include "otfgsubdisplay4.h"
 #include "otflayoutdisplay.h"
 #include "qzynffcharacteritem.h"
@@ -114,8 +115,7 @@ TEST_F(LayoutDisplayTest, NewWindowAndTheComboChain)
     EXPECT_EQ(items(w.m_lookup_combo), (QStringList{"(0) mark to base attachment"}));
     EXPECT_EQ(w.lookupIndex(), 0);
     EXPECT_EQ(items(w.m_direction_combo), (QStringList{"left to right", "right to left", "top to bottom"}));
-    ASSERT_NE(v.label(), nullptr);
-    EXPECT_EQ(v.label()->text(), "Sorry, no display available for 'GPOS' lookup type 4.");
+    ASSERT_NE(qobject_cast<OTFGPOSDisplay4 *>(w.imageWidget()), nullptr);
 
     // Latin: the default language system and Turkish.
     choose(w.m_script_combo, 2);
@@ -549,9 +549,9 @@ TEST_F(LayoutDisplayTest, GermanAndJapaneseTexts)
     {
         const char *file, *title, *any, *label, *gsubTitle, *report;
     } cases[] = {
-        {":/velmo_de", "GPOS/GSUB-Betrachter", "<alle>", "Leider gibt es keine Anzeige für 'GPOS'-Lookups vom Typ 4.",
+        {":/velmo_de", "GPOS/GSUB-Betrachter", "<alle>", "Basisglyphe (#0,GID=",
          "(7) Alternativersetzung", "Bericht der Tabelle 'GSUB'"},
-        {":/velmo_jp", "GPOS/GSUB ビューア", "<すべて>", "'GPOS' のルックアップタイプ 4 の表示はありません。",
+        {":/velmo_jp", "GPOS/GSUB ビューア", "<すべて>", "基底グリフ (#0,GID=",
          "(7) 代替置換", "'GSUB' テーブルレポート"},
     };
     for (const Case &c : cases) {
@@ -564,8 +564,10 @@ TEST_F(LayoutDisplayTest, GermanAndJapaneseTexts)
             OTFLayoutDisplay &w = v.w;
             EXPECT_TRUE(w.windowTitle().contains(QString::fromUtf8(c.title))) << w.windowTitle().toStdString();
             EXPECT_EQ(w.m_script_combo->itemText(0), QString::fromUtf8(c.any));
-            ASSERT_NE(v.label(), nullptr);
-            EXPECT_EQ(v.label()->text(), QString::fromUtf8(c.label));
+            auto *marks = qobject_cast<OTFGPOSDisplay4 *>(w.imageWidget());
+            ASSERT_NE(marks, nullptr);
+            EXPECT_TRUE(marks->m_base_group->title().startsWith(QString::fromUtf8(c.label)))
+                << marks->m_base_group->title().toStdString();
             choose(w.m_layout_combo, 1);
             ASSERT_NE(v.gsub(), nullptr);
             EXPECT_EQ(v.gsub()->m_title_label->text(), QString::fromUtf8(c.gsubTitle));
