@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "benchtime.h"
+#include "featuretext.h"
 #include "otflibfilter.h"
 
 using velmobench::best;
@@ -24,33 +25,7 @@ int main(int argc, char **argv)
         std::snprintf(b, sizeof b, "%u; cid%05u\n", i, i);
         list += b;
     }
-    // Names from 1 to 70,000: those over 65,534 are missing.
-    auto name = [&](unsigned k) {
-        std::snprintf(b, sizeof b, "\\cid%05u", 1 + (k * 7919u) % 66200u);
-        return std::string(b);
-    };
-    std::string fea = "languagesystem DFLT dflt;\n";
-    unsigned k = 0, lookup = 0;
-    while (fea.size() < 1000000) {
-        fea += "@C" + std::to_string(lookup) + " = [";
-        for (int i = 0; i < 20; ++i)
-            fea += name(k++) + " ";
-        fea += "];\nlookup L" + std::to_string(lookup) + " {\n";
-        for (int i = 0; i < 40; ++i) {
-            fea += "  sub " + name(k) + " by " + name(k + 1) + ";\n";
-            fea += "  sub " + name(k + 2) + " " + name(k + 3) + " by " + name(k + 4) + ";\n";
-            k += 5;
-        }
-        fea += "} L" + std::to_string(lookup) + ";\nlookup P" + std::to_string(lookup) + " {\n";
-        for (int i = 0; i < 40; ++i) {
-            fea += "  pos " + name(k) + " @C" + std::to_string(lookup) + " -" + std::to_string(i + 1) + ";\n";
-            ++k;
-        }
-        fea += "} P" + std::to_string(lookup) + ";\nfeature liga { lookup L" + std::to_string(lookup) +
-               "; sub " + name(k) + "' lookup L" + std::to_string(lookup) + " " + name(k + 1) + "; } liga;\n";
-        k += 2;
-        ++lookup;
-    }
+    const std::string fea = velmobench::featureText("\\cid%05u", 66200);
     std::vector<double> tl, tf, ts;
     size_t notes = 0, out = 0, stub = 0;
     for (int r = 0; r < runs; ++r) {
