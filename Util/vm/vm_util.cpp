@@ -10,12 +10,21 @@ int64_t Memory_Size = 0;
 int64_t Max_Memory_Size = 0;
 int64_t Last_Memory_Size = 0;
 
+namespace {
+int32_t Gets_Until_Failure = -1;
+}
+
+void VM_Fail_Get(int32_t Count) { Gets_Until_Failure = Count < 0 ? -1 : Count; }
+
 void *VM_Get_VM(int32_t Size, uint32_t Zone_ID)
 {
     (void)Zone_ID;
     if (Size <= 0)
         return nullptr;
-    void *block = std::calloc(1, static_cast<size_t>(Size));
+    const bool failing = Gets_Until_Failure == 0;
+    if (Gets_Until_Failure >= 0)
+        Gets_Until_Failure--;
+    void *block = failing ? nullptr : std::calloc(1, static_cast<size_t>(Size));
     if (!block) {
         VM_Show_Memory_Size();
         LIB_Signal(0);

@@ -195,6 +195,32 @@ TEST_F(EpsMain, StatusesOfFailures)
     EXPECT_STREQ(eps2be_error_name(), "");
 }
 
+// An interpreter that cannot be had (no memory for its environment) ends
+// the import with 17, nothing delivered, and leaves no half environment
+// behind: the next import runs as usual.
+TEST_F(EpsMain, FailedInterpreterStartIsStatus17)
+{
+    const std::string square = file("init.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n");
+    // The environment's block follows the few of the file name's handling.
+    bool hit = false;
+    for (int32_t count = 0; count < 64 && !hit; count++) {
+        VM_Fail_Get(count);
+        Import r = run(square);
+        VM_Fail_Get(-1);
+        if (r.out.find(" PS_Init failed ") == std::string::npos)
+            continue;
+        hit = true;
+        EXPECT_EQ(r.status, 17) << r.out;
+        EXPECT_NE(r.out.find("Returning Converter status of 17\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.k[0], -7);
+        EXPECT_EQ(r.n(), 0) << "no points counted";
+    }
+    EXPECT_TRUE(hit) << "the environment's allocation was never reached";
+    Import r = run(square);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.n(), 4);
+}
+
 TEST_F(EpsMain, HostileFilesTouchNoFile)
 {
     const std::string victim = file("victim.txt", "keep me\n");

@@ -182,6 +182,27 @@ TEST_F(VMUtil, ReportsPrintTheCountersAndTheChange)
     EXPECT_EQ(out.take(), "LIB_Signal -> 0\nLIB_Signal -> 44\n");
 }
 
+TEST_F(VMUtil, AFailureForTestsComesOnceAtTheCountedGet)
+{
+    OutputCapture out;
+    const int64_t before = Memory_Size;
+    VM_Fail_Get(2);
+    void *a = VM_Get_VM(8, 0), *b = VM_Get_VM(8, 0), *c = VM_Get_VM(8, 0), *d = VM_Get_VM(8, 0);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(c, nullptr) << "the third get fails";
+    EXPECT_NE(d, nullptr) << "once";
+    EXPECT_NE(out.take().find("LIB_Signal -> 0\n"), std::string::npos) << "reported as an exhausted heap";
+    EXPECT_EQ(Memory_Size, before + 24);
+    for (void *p : {a, b, d})
+        VM_Free_VM(8, p, 0);
+    VM_Fail_Get(-1);
+    void *e = VM_Get_VM(8, 0);
+    EXPECT_NE(e, nullptr);
+    VM_Free_VM(8, e, 0);
+    EXPECT_EQ(Memory_Size, before);
+}
+
 TEST_F(VMUtil, CountersAreWideEnoughNotToWrap)
 {
     // The counters are 64-bit: a figure beyond 2^31 prints as it is.
