@@ -6,6 +6,10 @@
 #include <QMenuBar>
 
 #include "otfbitmapdisplay2.h"
+#include "otfcolrdisplay.h"
+#include "otfdiffdisplay.h"
+#include "otfglyfcopytool.h"
+#include "otfkerndisplay.h"
 #include "otffontdisplay.h"
 #include "otfglyfdisplay.h"
 #include "otflayoutdisplay.h"
@@ -39,6 +43,7 @@ VelmoMainWindow::VelmoMainWindow()
     m_tools->addAction(m_glyphView);
     m_tools->addAction(m_compView);
     m_tools->addAction(m_bitmapView);
+    m_tools->addAction(m_colorView);
     m_tools->addAction(m_kerningView);
     m_tools->addAction(m_layoutView);
     m_tools->addSeparator();
@@ -53,11 +58,15 @@ VelmoMainWindow::VelmoMainWindow()
     connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
     connect(m_layoutView, SIGNAL(triggered(bool)), this, SLOT(toolLayoutView()));
     connect(m_bitmapView, SIGNAL(triggered(bool)), this, SLOT(toolBitmapView()));
-    // The colour viewer's entry is made disabled and joins no menu.
+    connect(m_colorView, SIGNAL(triggered(bool)), this, SLOT(toolColorView()));
+    connect(m_kerningView, SIGNAL(triggered(bool)), this, SLOT(toolKerningView()));
+    connect(m_compareView, SIGNAL(triggered(bool)), this, SLOT(toolCompareView()));
+    connect(m_glyfCopy, SIGNAL(triggered(bool)), this, SLOT(toolGlyfCopy()));
     m_colorView->setEnabled(false);
+    connect(m_tools, SIGNAL(aboutToShow()), this, SLOT(updateColorViewAction()));
     // The entries of windows the program does not have yet stay hidden and
     // unconnected until those windows exist.
-    for (QAction *a : {m_kerningView, m_checkView, m_compareView, m_glyfCopy})
+    for (QAction *a : {m_checkView})
         a->setVisible(false);
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
 }
@@ -130,6 +139,44 @@ void VelmoMainWindow::toolBitmapView()
 
 void VelmoMainWindow::toolColorView()
 {
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openColorView(file, fontIndex);
+}
+
+void VelmoMainWindow::updateColorViewAction()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    bool colour = false;
+    if (activeFont(file, fontIndex) && QZYNffOTF::isOTF(file)) {
+        const QByteArray font = QZYNffOTF::OTFMainNodePath(file, fontIndex);
+        colour = !font.isEmpty() && file->findNode((font + "/COLR").constData(), 3)
+            && file->findNode((font + "/CPAL").constData(), 3);
+    }
+    m_colorView->setEnabled(colour);
+}
+
+void VelmoMainWindow::toolKerningView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openKerningView(file, fontIndex);
+}
+
+void VelmoMainWindow::toolCompareView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openCompareView(file, fontIndex);
+}
+
+void VelmoMainWindow::toolGlyfCopy()
+{
+    openGlyfCopyTool();
 }
 
 void VelmoMainWindow::makeGlyphViewWindow(QZYNffFile *pff, const char *path)
@@ -204,6 +251,50 @@ OTFBitmapDisplay2 *VelmoMainWindow::openBitmapView(QZYNffFile *file, unsigned fo
     w->setOTF(otf, fontIndex);
     w->show();
     connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
+    return w;
+}
+
+OTFColrDisplay *VelmoMainWindow::openColorView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
+    auto *w = new OTFColrDisplay(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setOTF(otf, fontIndex);
+    w->show();
+    connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
+    return w;
+}
+
+OTFKernDisplay *VelmoMainWindow::openKerningView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    auto *w = new OTFKernDisplay(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setOTF(QZYNffOTF::OTFNode(file), fontIndex);
+    w->show();
+    return w;
+}
+
+OTFDiffDisplay *VelmoMainWindow::openCompareView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    auto *w = new OTFDiffDisplay(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->setFontinfo(file, fontIndex);
+    connect(file, SIGNAL(destroyed()), w, SLOT(close()));
+    return w;
+}
+
+OTFGlyfCopyTool *VelmoMainWindow::openGlyfCopyTool()
+{
+    auto *w = new OTFGlyfCopyTool(this, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
     return w;
 }
 

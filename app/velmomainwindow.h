@@ -7,6 +7,10 @@
 #include "qzynffbrowsermainwindow.h"
 
 class OTFBitmapDisplay2;
+class OTFColrDisplay;
+class OTFDiffDisplay;
+class OTFGlyfCopyTool;
+class OTFKernDisplay;
 class OTFFontDisplay;
 class OTFGlyfDisplay;
 class OTFLayoutDisplay;
@@ -44,6 +48,12 @@ public:
     OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
     OTFLayoutDisplay *openLayoutView(QZYNffFile *file, unsigned fontIndex);
     OTFBitmapDisplay2 *openBitmapView(QZYNffFile *file, unsigned fontIndex);
+    OTFColrDisplay *openColorView(QZYNffFile *file, unsigned fontIndex);
+    // The 'kern' viewer closes itself when its file goes.
+    OTFKernDisplay *openKerningView(QZYNffFile *file, unsigned fontIndex);
+    OTFDiffDisplay *openCompareView(QZYNffFile *file, unsigned fontIndex);
+    // A new glyph copy tool, a top-level child of this window.
+    OTFGlyfCopyTool *openGlyfCopyTool();
     // A glyph editor window on a glyph of a font file (null for a file that
     // is no font or the font index NoIndex).
     QMainWindow *openGlyphEditTool(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
@@ -57,6 +67,11 @@ public slots:
     void toolGlyphEdit();
     void toolBitmapView();
     void toolColorView();
+    void toolKerningView();
+    void toolCompareView();
+    void toolGlyfCopy();
+    // The colour viewer's entry is enabled for a font with 'COLR' and 'CPAL'.
+    void updateColorViewAction();
     void makeGlyphViewWindow(QZYNffFile *pff, const char *path);
 
 private:

@@ -1801,6 +1801,73 @@ TABLE = {
     'Base Glyph (#%1,GID=%2)': ('Basisglyphe (#%1,GID=%2)', '基底グリフ (#%1,GID=%2)'),
     'Ligature Glyph (#%1,GID=%2)': ('Ligaturglyphe (#%1,GID=%2)', '合字グリフ (#%1,GID=%2)'),
     'Mark2 Glyph (#%1,GID=%2)': ('Marke-2-Glyphe (#%1,GID=%2)', 'マーク2グリフ (#%1,GID=%2)'),
+    # The colour glyph viewer, the 'kern' viewer, the table comparator and the glyph copy tool.
+    'ppem':
+        ('ppem',
+         'ppem'),
+    'Subtable':
+        ('Untertabelle',
+         'サブテーブル'),
+    'Subtable %1':
+        ('Untertabelle %1',
+         'サブテーブル %1'),
+    'Select Source Glyph':
+        ('Quellglyphe wählen',
+         'コピー元グリフを選択'),
+    'Source Font:':
+        ('Quellschrift:',
+         'コピー元フォント:'),
+    'Source Glyph Index (GID):':
+        ('Quellglyphenindex (GID):',
+         'コピー元グリフインデックス (GID):'),
+    'Source Unicode:':
+        ('Quell-Unicode:',
+         'コピー元 Unicode:'),
+    'Select Target Glyph':
+        ('Zielglyphe wählen',
+         'コピー先グリフを選択'),
+    'Target Font:':
+        ('Zielschrift:',
+         'コピー先フォント:'),
+    'same as source font':
+        ('wie Quellschrift',
+         'コピー元と同じフォント'),
+    'Target Glyph Index (GID):':
+        ('Zielglyphenindex (GID):',
+         'コピー先グリフインデックス (GID):'),
+    'Glyph Index (GID) Selector:':
+        ('Glyphenindex-Auswahl (GID):',
+         'グリフインデックス (GID) 選択:'),
+    'Supersede Existing Glyph':
+        ('Vorhandene Glyphe ersetzen',
+         '既存のグリフを置き換える'),
+    'Target Unicode:':
+        ('Ziel-Unicode:',
+         'コピー先 Unicode:'),
+    'Copy Instructions':
+        ('Instruktionen kopieren',
+         '命令をコピー'),
+    'Save Target Font after Copy':
+        ('Zielschrift nach dem Kopieren speichern',
+         'コピー後にコピー先フォントを保存'),
+    'Copy Source Glyph To Target Glyph':
+        ('Quellglyphe auf Zielglyphe kopieren',
+         'コピー元グリフをコピー先グリフへコピー'),
+    'Supersede Target Glyph by Source Glyph':
+        ('Zielglyphe durch Quellglyphe ersetzen',
+         'コピー先グリフをコピー元グリフで置き換える'),
+    'Append Source Glyph to Target Font':
+        ('Quellglyphe an Zielschrift anhängen',
+         'コピー元グリフをコピー先フォントに追加'),
+    'Match with Source Glyph':
+        ('Mit Quellglyphe abgleichen',
+         'コピー元グリフに合わせる'),
+    '[ERROR] Glyph Copy Tool failure : %1.':
+        ('[ERROR] Fehler des Glyphen-Kopierwerkzeugs: %1.',
+         '[ERROR] グリフコピーツールのエラー: %1。'),
+    '[WARNING] Glyph display may fail because target font has not been saved.':
+        ('[WARNING] Die Glyphenanzeige kann fehlschlagen, weil die Zielschrift nicht gespeichert wurde.',
+         '[WARNING] コピー先フォントが保存されていないため、グリフの表示に失敗する可能性があります。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -6194,6 +6194,149 @@ ADH:</translation>
     </message>
 </context>
 <context>
+    <name>OTFColrDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>OTFColrFunction</name>
+    <message>
+        <source>Color Viewer</source>
+        <translation>Farbbetrachter</translation>
+    </message>
+</context>
+<context>
+    <name>OTFDiffDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Table Comparator</source>
+        <translation>Tabellenvergleich</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGlyfCopyTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Glyph Copy Tool</source>
+        <translation>Glyphen kopieren</translation>
+    </message>
+    <message>
+        <source>Select Source Glyph</source>
+        <translation>Quellglyphe wählen</translation>
+    </message>
+    <message>
+        <source>Source Font:</source>
+        <translation>Quellschrift:</translation>
+    </message>
+    <message>
+        <source>Source Glyph Index (GID):</source>
+        <translation>Quellglyphenindex (GID):</translation>
+    </message>
+    <message>
+        <source>Source Unicode:</source>
+        <translation>Quell-Unicode:</translation>
+    </message>
+    <message>
+        <source>Select Target Glyph</source>
+        <translation>Zielglyphe wählen</translation>
+    </message>
+    <message>
+        <source>Target Font:</source>
+        <translation>Zielschrift:</translation>
+    </message>
+    <message>
+        <source>same as source font</source>
+        <translation>wie Quellschrift</translation>
+    </message>
+    <message>
+        <source>Target Glyph Index (GID):</source>
+        <translation>Zielglyphenindex (GID):</translation>
+    </message>
+    <message>
+        <source>Supersede Existing Glyph</source>
+        <translation>Vorhandene Glyphe ersetzen</translation>
+    </message>
+    <message>
+        <source>Target Unicode:</source>
+        <translation>Ziel-Unicode:</translation>
+    </message>
+    <message>
+        <source>Copy Instructions</source>
+        <translation>Instruktionen kopieren</translation>
+    </message>
+    <message>
+        <source>Save Target Font after Copy</source>
+        <translation>Zielschrift nach dem Kopieren speichern</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Schriften öffnen ...</translation>
+    </message>
+    <message>
+        <source>Copy Source Glyph To Target Glyph</source>
+        <translation>Quellglyphe auf Zielglyphe kopieren</translation>
+    </message>
+    <message>
+        <source>Supersede Target Glyph by Source Glyph</source>
+        <translation>Zielglyphe durch Quellglyphe ersetzen</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID) Selector:</source>
+        <translation>Glyphenindex-Auswahl (GID):</translation>
+    </message>
+    <message>
+        <source>Append Source Glyph to Target Font</source>
+        <translation>Quellglyphe an Zielschrift anhängen</translation>
+    </message>
+    <message>
+        <source>[ERROR] Glyph Copy Tool failure : %1.</source>
+        <translation>[ERROR] Fehler des Glyphen-Kopierwerkzeugs: %1.</translation>
+    </message>
+    <message>
+        <source>Save changes to file &quot;%1&quot;?</source>
+        <translation>Änderungen an Datei &quot;%1&quot; speichern?</translation>
+    </message>
+    <message>
+        <source>[WARNING] Glyph display may fail because target font has not been saved.</source>
+        <translation>[WARNING] Die Glyphenanzeige kann fehlschlagen, weil die Zielschrift nicht gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFKernDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>ppem</source>
+        <translation>ppem</translation>
+    </message>
+    <message>
+        <source>Subtable</source>
+        <translation>Untertabelle</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; Table Viewer</source>
+        <translation>&apos;kern&apos;-Tabellenbetrachter</translation>
+    </message>
+    <message>
+        <source>Subtable %1</source>
+        <translation>Untertabelle %1</translation>
+    </message>
+</context>
+<context>
     <name>OTFExportDialog</name>
     <message>
         <source>OTF Export Dialog</source>

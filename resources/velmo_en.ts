@@ -6325,6 +6325,149 @@ ADH:</translation>
     </message>
 </context>
 <context>
+    <name>OTFColrDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OTFColrFunction</name>
+    <message>
+        <source>Color Viewer</source>
+        <translation>Color Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>OTFDiffDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Table Comparator</source>
+        <translation>Table Comparator</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGlyfCopyTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Glyph Copy Tool</source>
+        <translation>Glyph Copy Tool</translation>
+    </message>
+    <message>
+        <source>Select Source Glyph</source>
+        <translation>Select Source Glyph</translation>
+    </message>
+    <message>
+        <source>Source Font:</source>
+        <translation>Source Font:</translation>
+    </message>
+    <message>
+        <source>Source Glyph Index (GID):</source>
+        <translation>Source Glyph Index (GID):</translation>
+    </message>
+    <message>
+        <source>Source Unicode:</source>
+        <translation>Source Unicode:</translation>
+    </message>
+    <message>
+        <source>Select Target Glyph</source>
+        <translation>Select Target Glyph</translation>
+    </message>
+    <message>
+        <source>Target Font:</source>
+        <translation>Target Font:</translation>
+    </message>
+    <message>
+        <source>same as source font</source>
+        <translation>same as source font</translation>
+    </message>
+    <message>
+        <source>Target Glyph Index (GID):</source>
+        <translation>Target Glyph Index (GID):</translation>
+    </message>
+    <message>
+        <source>Supersede Existing Glyph</source>
+        <translation>Supersede Existing Glyph</translation>
+    </message>
+    <message>
+        <source>Target Unicode:</source>
+        <translation>Target Unicode:</translation>
+    </message>
+    <message>
+        <source>Copy Instructions</source>
+        <translation>Copy Instructions</translation>
+    </message>
+    <message>
+        <source>Save Target Font after Copy</source>
+        <translation>Save Target Font after Copy</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Open Fonts ...</translation>
+    </message>
+    <message>
+        <source>Copy Source Glyph To Target Glyph</source>
+        <translation>Copy Source Glyph To Target Glyph</translation>
+    </message>
+    <message>
+        <source>Supersede Target Glyph by Source Glyph</source>
+        <translation>Supersede Target Glyph by Source Glyph</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID) Selector:</source>
+        <translation>Glyph Index (GID) Selector:</translation>
+    </message>
+    <message>
+        <source>Append Source Glyph to Target Font</source>
+        <translation>Append Source Glyph to Target Font</translation>
+    </message>
+    <message>
+        <source>[ERROR] Glyph Copy Tool failure : %1.</source>
+        <translation>[ERROR] Glyph Copy Tool failure : %1.</translation>
+    </message>
+    <message>
+        <source>Save changes to file &quot;%1&quot;?</source>
+        <translation>Save changes to file &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>[WARNING] Glyph display may fail because target font has not been saved.</source>
+        <translation>[WARNING] Glyph display may fail because target font has not been saved.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFKernDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>ppem</source>
+        <translation>ppem</translation>
+    </message>
+    <message>
+        <source>Subtable</source>
+        <translation>Subtable</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; Table Viewer</source>
+        <translation>&apos;kern&apos; Table Viewer</translation>
+    </message>
+    <message>
+        <source>Subtable %1</source>
+        <translation>Subtable %1</translation>
+    </message>
+</context>
+<context>
     <name>OTFExportDialog</name>
     <message>
         <source>OTF Export Dialog</source>

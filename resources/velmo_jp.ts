@@ -6138,6 +6138,149 @@ ADH:</translation>
     </message>
 </context>
 <context>
+    <name>OTFColrDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>OTFColrFunction</name>
+    <message>
+        <source>Color Viewer</source>
+        <translation>カラービューア</translation>
+    </message>
+</context>
+<context>
+    <name>OTFDiffDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Table Comparator</source>
+        <translation>テーブル比較</translation>
+    </message>
+</context>
+<context>
+    <name>OTFGlyfCopyTool</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Glyph Copy Tool</source>
+        <translation>グリフコピーツール</translation>
+    </message>
+    <message>
+        <source>Select Source Glyph</source>
+        <translation>コピー元グリフを選択</translation>
+    </message>
+    <message>
+        <source>Source Font:</source>
+        <translation>コピー元フォント:</translation>
+    </message>
+    <message>
+        <source>Source Glyph Index (GID):</source>
+        <translation>コピー元グリフインデックス (GID):</translation>
+    </message>
+    <message>
+        <source>Source Unicode:</source>
+        <translation>コピー元 Unicode:</translation>
+    </message>
+    <message>
+        <source>Select Target Glyph</source>
+        <translation>コピー先グリフを選択</translation>
+    </message>
+    <message>
+        <source>Target Font:</source>
+        <translation>コピー先フォント:</translation>
+    </message>
+    <message>
+        <source>same as source font</source>
+        <translation>コピー元と同じフォント</translation>
+    </message>
+    <message>
+        <source>Target Glyph Index (GID):</source>
+        <translation>コピー先グリフインデックス (GID):</translation>
+    </message>
+    <message>
+        <source>Supersede Existing Glyph</source>
+        <translation>既存のグリフを置き換える</translation>
+    </message>
+    <message>
+        <source>Target Unicode:</source>
+        <translation>コピー先 Unicode:</translation>
+    </message>
+    <message>
+        <source>Copy Instructions</source>
+        <translation>命令をコピー</translation>
+    </message>
+    <message>
+        <source>Save Target Font after Copy</source>
+        <translation>コピー後にコピー先フォントを保存</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>フォントを開く ...</translation>
+    </message>
+    <message>
+        <source>Copy Source Glyph To Target Glyph</source>
+        <translation>コピー元グリフをコピー先グリフへコピー</translation>
+    </message>
+    <message>
+        <source>Supersede Target Glyph by Source Glyph</source>
+        <translation>コピー先グリフをコピー元グリフで置き換える</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID) Selector:</source>
+        <translation>グリフインデックス (GID) 選択:</translation>
+    </message>
+    <message>
+        <source>Append Source Glyph to Target Font</source>
+        <translation>コピー元グリフをコピー先フォントに追加</translation>
+    </message>
+    <message>
+        <source>[ERROR] Glyph Copy Tool failure : %1.</source>
+        <translation>[ERROR] グリフコピーツールのエラー: %1。</translation>
+    </message>
+    <message>
+        <source>Save changes to file &quot;%1&quot;?</source>
+        <translation>ファイル &quot;%1&quot; への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>[WARNING] Glyph display may fail because target font has not been saved.</source>
+        <translation>[WARNING] コピー先フォントが保存されていないため、グリフの表示に失敗する可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFKernDisplay</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>ppem</source>
+        <translation>ppem</translation>
+    </message>
+    <message>
+        <source>Subtable</source>
+        <translation>サブテーブル</translation>
+    </message>
+    <message>
+        <source>&apos;kern&apos; Table Viewer</source>
+        <translation>&apos;kern&apos; テーブルビューア</translation>
+    </message>
+    <message>
+        <source>Subtable %1</source>
+        <translation>サブテーブル %1</translation>
+    </message>
+</context>
+<context>
     <name>OTFExportDialog</name>
     <message>
         <source>OTF Export Dialog</source>

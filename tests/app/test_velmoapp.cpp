@@ -28,6 +28,9 @@
 
 #include "fonttables.h"
 #include "otfbitmapdisplay2.h"
+#include "otfdiffdisplay.h"
+#include "otfglyfcopytool.h"
+#include "otfkerndisplay.h"
 #include "otffontdisplay.h"
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterscene.h"
@@ -2023,14 +2026,17 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
             shown << (a->isSeparator() ? QString("-") : a->text());
     }
     EXPECT_EQ(all, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
-                                "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-", "Consistency Checker",
-                                "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
+                                "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
+                                "Consistency Checker", "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
     // Only entries whose windows exist show.
     EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
-                                  "'GPOS'/'GSUB' Table Viewer", "-", "Glyph Editor"}));
+                                  "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
+                                  "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
+    // The colour viewer's entry is enabled only for a font with 'COLR' and 'CPAL'.
     EXPECT_EQ(window()->colorViewAction()->text(), "Color Viewer");
+    closeAllFiles();
+    QMetaObject::invokeMethod(window(), "updateColorViewAction");
     EXPECT_FALSE(window()->colorViewAction()->isEnabled());
-    EXPECT_FALSE(tools->actions().contains(window()->colorViewAction()));
     for (QAction *a : tools->actions()) {
         EXPECT_TRUE(a->icon().isNull());
         EXPECT_TRUE(a->shortcut().isEmpty());
@@ -2041,14 +2047,13 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
 
 TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
 {
-    // Each Tools row, the hidden ones and Color Viewer too, has its German
-    // and Japanese text under the window's context.
+    // Each Tools row, the hidden ones too, has its German and Japanese
+    // text under the window's context.
     QTranslator de, jp;
     ASSERT_TRUE(de.load(":/velmo_de"));
     ASSERT_TRUE(jp.load(":/velmo_jp"));
     QStringList german, japanese;
     QList<QAction *> rows = window()->toolsMenu()->actions();
-    rows << window()->colorViewAction();
     for (QAction *a : rows) {
         if (a->isSeparator())
             continue;
@@ -2056,12 +2061,12 @@ TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
         japanese << jp.translate("VelmoMainWindow", a->text().toUtf8().constData());
     }
     EXPECT_EQ(german, (QStringList{"Font-Betrachter", "Glyphenbetrachter", "Vergleichsansicht",
-                                   "Betrachter eingebetteter Bitmaps", "'kern'-Tabellenbetrachter",
+                                   "Betrachter eingebetteter Bitmaps", "Farbbetrachter", "'kern'-Tabellenbetrachter",
                                    "'GPOS'/'GSUB'-Tabellenbetrachter", "Konsistenzprüfung",
-                                   "Tabellenvergleich", "Glyphen kopieren", "Glyphen-Editor", "Farbbetrachter"}));
+                                   "Tabellenvergleich", "Glyphen kopieren", "Glyphen-Editor"}));
     EXPECT_EQ(japanese, (QStringList{"フォントビューア", "グリフビューア", "並列ビューア", "埋め込みビットマップビューア",
-                                     "'kern' テーブルビューア", "'GPOS'/'GSUB' テーブルビューア", "整合性チェッカー",
-                                     "テーブル比較", "グリフコピーツール", "グリフエディタ", "カラービューア"}));
+                                     "カラービューア", "'kern' テーブルビューア", "'GPOS'/'GSUB' テーブルビューア",
+                                     "整合性チェッカー", "テーブル比較", "グリフコピーツール", "グリフエディタ"}));
 }
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
@@ -2110,15 +2115,51 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
         glyphs[0]->watchFormat("/TTC/OTF4/cmap");
     });
     EXPECT_EQ(glyphs[0]->fontindex(), 3u);
+    // The 'kern' viewer, the comparator and the glyph copy tool: on the
+    // active font, new windows on every use.
+    clickItem(fc, "/TTC/OTF2");
+    window()->kerningViewAction()->trigger();
+    window()->compareViewAction()->trigger();
+    window()->glyfCopyAction()->trigger();
+    window()->glyfCopyAction()->trigger();
+    QList<OTFKernDisplay *> kerns = topLevels<OTFKernDisplay>();
+    QList<OTFDiffDisplay *> diffs = topLevels<OTFDiffDisplay>();
+    QList<OTFGlyfCopyTool *> copies = topLevels<OTFGlyfCopyTool>();
+    ASSERT_EQ(kerns.size(), 1);
+    ASSERT_EQ(diffs.size(), 1);
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(kerns[0]->m_ttc_combo->currentIndex(), 1);
+    EXPECT_EQ(QByteArray(kerns[0]->subtableListHandle().path()), "/TTC/OTF2/kern/List");
+    EXPECT_EQ(diffs[0]->diffModel().headerData(0, Qt::Horizontal).toString(), "cjk-tools.ttc#1");
+    for (QWidget *w : {static_cast<QWidget *>(kerns[0]), static_cast<QWidget *>(diffs[0])}) {
+        EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_EQ(w->parentWidget(), nullptr);
+    }
+    EXPECT_EQ(copies[0]->parentWidget(), window());
+    EXPECT_TRUE(copies[0]->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(copies[0]->m_source_font_combo->currentText(), cjk);
     closeFile(fc);
     flushDeletes();
     EXPECT_TRUE(topLevels<OTFFontDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFGlyfDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFBitmapDisplay2>().isEmpty());
+    EXPECT_TRUE(topLevels<OTFKernDisplay>().isEmpty());
+    EXPECT_TRUE(topLevels<OTFDiffDisplay>().isEmpty());
+    // The copy tools stay, their file lists empty.
+    copies = topLevels<OTFGlyfCopyTool>();
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(copies[0]->m_source_font_combo->count(), 0);
+    for (OTFGlyfCopyTool *c : copies)
+        c->close();
+    flushDeletes();
     // Other files and no file open nothing.
     EXPECT_EQ(window()->openFontView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openGlyphView(nullptr, 0, 0, false), nullptr);
     EXPECT_EQ(window()->openBitmapView(nullptr, 0), nullptr);
+    EXPECT_EQ(window()->openColorView(nullptr, 0), nullptr);
+    EXPECT_EQ(window()->openKerningView(nullptr, 0), nullptr);
+    EXPECT_EQ(window()->openCompareView(nullptr, 0), nullptr);
 }
 
 TEST(VelmoApplication, AGlyphTakenFromTheFontViewerOpensAGlyphViewerOrTheEditor)
