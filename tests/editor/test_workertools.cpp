@@ -872,3 +872,40 @@ TEST(WorkerTools, PagesAndMessagesInGermanAndJapanese)
         QCoreApplication::removeTranslator(&t);
     }
 }
+
+TEST(ContouringTool, AFailingWorkerLeavesTheGlyphAndNoStep)
+{
+    isolateSettings();
+    ToolWindow w("FreeSerif.otf", 49);
+    QZYNffCnParamWidget *p = w.cnPage();
+    ASSERT_NE(p, nullptr);
+    w.check(w.cn);
+    w.selectAll();
+    // No offset at all: the worker refuses.
+    for (QLineEdit *e : {p->ui.m_contour1_x_edit, p->ui.m_contour1_y_edit})
+        typeInto(e, "0");
+    const auto before = w.points();
+    QZYNApplication::instance()->openLog(stdout);
+    const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
+    EXPECT_NE(log.find("[ERROR] Contouring failed with error code 1"), std::string::npos) << log;
+    EXPECT_EQ(w.points(), before);
+    EXPECT_EQ(w.undoCount(), 0);
+    EXPECT_EQ(w.selectedContours(), (std::vector<int>{0, 1})) << "the selection stays";
+}
+
+TEST(ContourSequenceTool, AGlyphWithoutContoursIsInvalidInput)
+{
+    isolateSettings();
+    uSet.setValue("/function/csq/mode", 2);
+    ToolWindow w("DejaVuSans.ttf", 3);  // space
+    ASSERT_NE(w.csqPage(), nullptr);
+    w.check(w.csq);
+    w.fn()->changeSelMode(S::SelContour, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.csqPage()->ui.m_exec_button->isEnabled()) << "automatic needs no selection";
+    QZYNApplication::instance()->openLog(stdout);
+    const std::string log = captureOut([&] { w.press(w.csqPage()->ui.m_exec_button); });
+    EXPECT_NE(log.find("[ERROR] Invalid input data for function \"Sequence of Points / Contours\"."), std::string::npos)
+        << log;
+    EXPECT_EQ(w.undoCount(), 0);
+}
