@@ -1868,6 +1868,20 @@ TABLE = {
     '[WARNING] Glyph display may fail because target font has not been saved.':
         ('[WARNING] Die Glyphenanzeige kann fehlschlagen, weil die Zielschrift nicht gespeichert wurde.',
          '[WARNING] コピー先フォントが保存されていないため、グリフの表示に失敗する可能性があります。'),
+    # The cursive attachment display.
+    'apply positioning': ('Positionierung anwenden', '位置指定を適用'),
+    'Previous Glyph': ('Vorherige Glyphe', '前のグリフ'),
+    'Next Glyph': ('Nächste Glyphe', '次のグリフ'),
+    'Positioning': ('Positionierung', '位置指定'),
+    'Positioning#%1': ('Positionierung#%1', '位置指定#%1'),
+    'glyph name': ('Glyphenname', 'グリフ名'),
+    'EntryAnchor': ('EntryAnchor', 'EntryAnchor'),
+    'ExitAnchor': ('ExitAnchor', 'ExitAnchor'),
+    'XCoord': ('XCoord', 'XCoord'),
+    'YCoord': ('YCoord', 'YCoord'),
+    '[WARNING] More than 1 subtables per cursive attachment lookup not supported.':
+        ('[WARNING] Mehr als 1 Subtabelle je Lookup für kursive Anbindung wird nicht unterstützt.',
+         '[WARNING] 筆記体接続ルックアップごとに複数のサブテーブルは未対応です。'),
 }
 
 # Contexts whose messages another tool owns.

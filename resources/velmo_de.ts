@@ -8506,4 +8506,63 @@ y&apos; = fy*y + dy</translation>
         <translation>Marke-2-Glyphe (#%1,GID=%2)</translation>
     </message>
 </context>
+<context>
+    <name>OTFGPOSDisplay5</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>size [ppem]</source>
+        <translation>Größe [ppem]</translation>
+    </message>
+    <message>
+        <source>apply positioning</source>
+        <translation>Positionierung anwenden</translation>
+    </message>
+    <message>
+        <source>Previous Glyph</source>
+        <translation>Vorherige Glyphe</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positionierung</translation>
+    </message>
+    <message>
+        <source>glyph name</source>
+        <translation>Glyphenname</translation>
+    </message>
+    <message>
+        <source>EntryAnchor</source>
+        <translation>EntryAnchor</translation>
+    </message>
+    <message>
+        <source>XCoord</source>
+        <translation>XCoord</translation>
+    </message>
+    <message>
+        <source>YCoord</source>
+        <translation>YCoord</translation>
+    </message>
+    <message>
+        <source>ExitAnchor</source>
+        <translation>ExitAnchor</translation>
+    </message>
+    <message>
+        <source>Next Glyph</source>
+        <translation>Nächste Glyphe</translation>
+    </message>
+    <message>
+        <source>[WARNING] More than 1 subtables per cursive attachment lookup not supported.</source>
+        <translation>[WARNING] Mehr als 1 Subtabelle je Lookup für kursive Anbindung wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Positioning#%1</source>
+        <translation>Positionierung#%1</translation>
+    </message>
+</context>
 </TS>

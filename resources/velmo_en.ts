@@ -8637,4 +8637,63 @@ y&apos; = fy*y + dy</translation>
         <translation>Mark2 Glyph (#%1,GID=%2)</translation>
     </message>
 </context>
+<context>
+    <name>OTFGPOSDisplay5</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>size [ppem]</source>
+        <translation>size [ppem]</translation>
+    </message>
+    <message>
+        <source>apply positioning</source>
+        <translation>apply positioning</translation>
+    </message>
+    <message>
+        <source>Previous Glyph</source>
+        <translation>Previous Glyph</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positioning</translation>
+    </message>
+    <message>
+        <source>glyph name</source>
+        <translation>glyph name</translation>
+    </message>
+    <message>
+        <source>EntryAnchor</source>
+        <translation>EntryAnchor</translation>
+    </message>
+    <message>
+        <source>XCoord</source>
+        <translation>XCoord</translation>
+    </message>
+    <message>
+        <source>YCoord</source>
+        <translation>YCoord</translation>
+    </message>
+    <message>
+        <source>ExitAnchor</source>
+        <translation>ExitAnchor</translation>
+    </message>
+    <message>
+        <source>Next Glyph</source>
+        <translation>Next Glyph</translation>
+    </message>
+    <message>
+        <source>[WARNING] More than 1 subtables per cursive attachment lookup not supported.</source>
+        <translation>[WARNING] More than 1 subtables per cursive attachment lookup not supported.</translation>
+    </message>
+    <message>
+        <source>Positioning#%1</source>
+        <translation>Positioning#%1</translation>
+    </message>
+</context>
 </TS>

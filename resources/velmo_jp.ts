@@ -8450,4 +8450,63 @@ y&apos; = fy*y + dy</translation>
         <translation>マーク2グリフ (#%1,GID=%2)</translation>
     </message>
 </context>
+<context>
+    <name>OTFGPOSDisplay5</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>size [ppem]</source>
+        <translation>サイズ [ppem]</translation>
+    </message>
+    <message>
+        <source>apply positioning</source>
+        <translation>位置指定を適用</translation>
+    </message>
+    <message>
+        <source>Previous Glyph</source>
+        <translation>前のグリフ</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>位置指定</translation>
+    </message>
+    <message>
+        <source>glyph name</source>
+        <translation>グリフ名</translation>
+    </message>
+    <message>
+        <source>EntryAnchor</source>
+        <translation>EntryAnchor</translation>
+    </message>
+    <message>
+        <source>XCoord</source>
+        <translation>XCoord</translation>
+    </message>
+    <message>
+        <source>YCoord</source>
+        <translation>YCoord</translation>
+    </message>
+    <message>
+        <source>ExitAnchor</source>
+        <translation>ExitAnchor</translation>
+    </message>
+    <message>
+        <source>Next Glyph</source>
+        <translation>次のグリフ</translation>
+    </message>
+    <message>
+        <source>[WARNING] More than 1 subtables per cursive attachment lookup not supported.</source>
+        <translation>[WARNING] 筆記体接続ルックアップごとに複数のサブテーブルは未対応です。</translation>
+    </message>
+    <message>
+        <source>Positioning#%1</source>
+        <translation>位置指定#%1</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include "otfgposdisplay3.h"
 #include "otfgposdisplay4.h"
+#include "otfgposdisplay5.h"
 #include "otfgsubdisplay4.h"
 #include "otfreport.h"
 #include "qzynffnode.h"
@@ -569,6 +570,8 @@ void OTFLayoutDisplay::updateImageView()
         updateLayoutDisplay<OTFGSUBDisplay4>(current, layout, lookups);
     else if (gpos && (type == 1 || type == 2))
         updateLayoutDisplay<OTFGPOSDisplay3>(current, layout, lookups);
+    else if (gpos && type == 3)
+        updateLayoutDisplay<OTFGPOSDisplay5>(current, layout, lookups);
     else if (gpos && type >= 4 && type <= 6)
         updateLayoutDisplay<OTFGPOSDisplay4>(current, layout, lookups);
     else
