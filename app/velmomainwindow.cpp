@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "otfbitmapdisplay2.h"
+#include "otfchecker.h"
 #include "otfcolrdisplay.h"
 #include "otfdiffdisplay.h"
 #include "otfglyfcopytool.h"
@@ -62,12 +63,9 @@ VelmoMainWindow::VelmoMainWindow()
     connect(m_kerningView, SIGNAL(triggered(bool)), this, SLOT(toolKerningView()));
     connect(m_compareView, SIGNAL(triggered(bool)), this, SLOT(toolCompareView()));
     connect(m_glyfCopy, SIGNAL(triggered(bool)), this, SLOT(toolGlyfCopy()));
+    connect(m_checkView, SIGNAL(triggered(bool)), this, SLOT(toolCheckView()));
     m_colorView->setEnabled(false);
     connect(m_tools, SIGNAL(aboutToShow()), this, SLOT(updateColorViewAction()));
-    // The entries of windows the program does not have yet stay hidden and
-    // unconnected until those windows exist.
-    for (QAction *a : {m_checkView})
-        a->setVisible(false);
     m_tools->menuAction()->setVisible(!m_tools->actions().isEmpty());
 }
 
@@ -179,6 +177,14 @@ void VelmoMainWindow::toolGlyfCopy()
     openGlyfCopyTool();
 }
 
+void VelmoMainWindow::toolCheckView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openCheckView(file, fontIndex);
+}
+
 void VelmoMainWindow::makeGlyphViewWindow(QZYNffFile *pff, const char *path)
 {
     unsigned fontIndex = QZYNff::NoIndex, glyphIndex = QZYNff::NoIndex;
@@ -238,6 +244,19 @@ OTFLayoutDisplay *VelmoMainWindow::openLayoutView(QZYNffFile *file, unsigned fon
     w->setOTF(QZYNffOTF::OTFNode(file), fontIndex);
     w->show();
     connect(file, SIGNAL(destroyed()), w, SLOT(close()));
+    return w;
+}
+
+OTFChecker *VelmoMainWindow::openCheckView(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
+    auto *w = new OTFChecker(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setOTF(otf, fontIndex);
+    w->show();
+    connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
     return w;
 }
 

@@ -1,12 +1,13 @@
 // The program's main window: the browser main window with New hidden and a
 // Tools menu before Help, which opens the viewers and the glyph editor on
 // the font the user works on, and opens a glyph viewer (with Shift the glyph
-// editor) on a glyph a font display hands over. Entries whose windows do
-// not exist yet are hidden; the menu shows only while it has entries.
+// editor) on a glyph a font display hands over; the menu shows only while
+// it has entries.
 #pragma once
 #include "qzynffbrowsermainwindow.h"
 
 class OTFBitmapDisplay2;
+class OTFChecker;
 class OTFColrDisplay;
 class OTFDiffDisplay;
 class OTFGlyfCopyTool;
@@ -48,6 +49,8 @@ public:
     OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
     OTFLayoutDisplay *openLayoutView(QZYNffFile *file, unsigned fontIndex);
     OTFBitmapDisplay2 *openBitmapView(QZYNffFile *file, unsigned fontIndex);
+    // A new consistency checker on every call.
+    OTFChecker *openCheckView(QZYNffFile *file, unsigned fontIndex);
     OTFColrDisplay *openColorView(QZYNffFile *file, unsigned fontIndex);
     // The 'kern' viewer closes itself when its file goes.
     OTFKernDisplay *openKerningView(QZYNffFile *file, unsigned fontIndex);
@@ -67,6 +70,7 @@ public slots:
     void toolGlyphEdit();
     void toolBitmapView();
     void toolColorView();
+    void toolCheckView();
     void toolKerningView();
     void toolCompareView();
     void toolGlyfCopy();

@@ -8565,4 +8565,178 @@ y&apos; = fy*y + dy</translation>
         <translation>Positionierung#%1</translation>
     </message>
 </context>
+<context>
+    <name>OTFChecker</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>OTF Consistency Checker</source>
+        <translation>OTF-Konsistenzprüfung</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC-Auswahl</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopfdaten</translation>
+    </message>
+    <message>
+        <source>Consistency Checker</source>
+        <translation>Konsistenzprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Weight and Style</source>
+        <translation>Strichstärke und Stil</translation>
+    </message>
+    <message>
+        <source>use macStyle</source>
+        <translation>macStyle verwenden</translation>
+    </message>
+    <message>
+        <source>use fsSelection</source>
+        <translation>fsSelection verwenden</translation>
+    </message>
+    <message>
+        <source>use usWeightClass</source>
+        <translation>usWeightClass verwenden</translation>
+    </message>
+    <message>
+        <source>&apos;head&apos; table : macStyle</source>
+        <translation>&apos;head&apos;-Tabelle : macStyle</translation>
+    </message>
+    <message>
+        <source>description of current macStyle value</source>
+        <translation>Beschreibung des aktuellen macStyle-Werts</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : fsSelection</source>
+        <translation>&apos;OS/2&apos;-Tabelle : fsSelection</translation>
+    </message>
+    <message>
+        <source>description of current fsSelection value</source>
+        <translation>Beschreibung des aktuellen fsSelection-Werts</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWeightClass</source>
+        <translation>&apos;OS/2&apos;-Tabelle : usWeightClass</translation>
+    </message>
+    <message>
+        <source>description of current usWeightClass value</source>
+        <translation>Beschreibung des aktuellen usWeightClass-Werts</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Font Metrics</source>
+        <translation>Schriftmetrik</translation>
+    </message>
+    <message>
+        <source>use hhea entries</source>
+        <translation>hhea-Einträge verwenden</translation>
+    </message>
+    <message>
+        <source>use typo entries</source>
+        <translation>typo-Einträge verwenden</translation>
+    </message>
+    <message>
+        <source>use win entries</source>
+        <translation>win-Einträge verwenden</translation>
+    </message>
+    <message>
+        <source>use font box for win entries</source>
+        <translation>Fontbox für win-Einträge verwenden</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : ascender</source>
+        <translation>&apos;hhea&apos;-Tabelle : ascender</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoAscender</source>
+        <translation>&apos;OS/2&apos;-Tabelle : sTypoAscender</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : descender</source>
+        <translation>&apos;hhea&apos;-Tabelle : descender</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoDescender</source>
+        <translation>&apos;OS/2&apos;-Tabelle : sTypoDescender</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : lineGap</source>
+        <translation>&apos;hhea&apos;-Tabelle : lineGap</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoLineGap</source>
+        <translation>&apos;OS/2&apos;-Tabelle : sTypoLineGap</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWinAscent</source>
+        <translation>&apos;OS/2&apos;-Tabelle : usWinAscent</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWinDescent</source>
+        <translation>&apos;OS/2&apos;-Tabelle : usWinDescent</translation>
+    </message>
+    <message>
+        <source>Italic Angle</source>
+        <translation>Kursivwinkel</translation>
+    </message>
+    <message>
+        <source>use &apos;post&apos; angle</source>
+        <translation>&apos;post&apos;-Winkel verwenden</translation>
+    </message>
+    <message>
+        <source>use &apos;CFF &apos; angle</source>
+        <translation>&apos;CFF &apos;-Winkel verwenden</translation>
+    </message>
+    <message>
+        <source>&apos;post&apos; table : italicAngle</source>
+        <translation>&apos;post&apos;-Tabelle : italicAngle</translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table : ItalicAngle</source>
+        <translation>&apos;CFF &apos;-Tabelle : ItalicAngle</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : caretSlopeRise</source>
+        <translation>&apos;hhea&apos;-Tabelle : caretSlopeRise</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table : caretSlopeRise</source>
+        <translation>&apos;vhea&apos;-Tabelle : caretSlopeRise</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : caretSlopeRun</source>
+        <translation>&apos;hhea&apos;-Tabelle : caretSlopeRun</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table : caretSlopeRun</source>
+        <translation>&apos;vhea&apos;-Tabelle : caretSlopeRun</translation>
+    </message>
+</context>
 </TS>

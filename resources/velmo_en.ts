@@ -8696,4 +8696,178 @@ y&apos; = fy*y + dy</translation>
         <translation>Positioning#%1</translation>
     </message>
 </context>
+<context>
+    <name>OTFChecker</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>OTF Consistency Checker</source>
+        <translation>OTF Consistency Checker</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC Selector</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Consistency Checker</source>
+        <translation>Consistency Checker</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Weight and Style</source>
+        <translation>Weight and Style</translation>
+    </message>
+    <message>
+        <source>use macStyle</source>
+        <translation>use macStyle</translation>
+    </message>
+    <message>
+        <source>use fsSelection</source>
+        <translation>use fsSelection</translation>
+    </message>
+    <message>
+        <source>use usWeightClass</source>
+        <translation>use usWeightClass</translation>
+    </message>
+    <message>
+        <source>&apos;head&apos; table : macStyle</source>
+        <translation>&apos;head&apos; table : macStyle</translation>
+    </message>
+    <message>
+        <source>description of current macStyle value</source>
+        <translation>description of current macStyle value</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : fsSelection</source>
+        <translation>&apos;OS/2&apos; table : fsSelection</translation>
+    </message>
+    <message>
+        <source>description of current fsSelection value</source>
+        <translation>description of current fsSelection value</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWeightClass</source>
+        <translation>&apos;OS/2&apos; table : usWeightClass</translation>
+    </message>
+    <message>
+        <source>description of current usWeightClass value</source>
+        <translation>description of current usWeightClass value</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Uncheck</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Font Metrics</source>
+        <translation>Font Metrics</translation>
+    </message>
+    <message>
+        <source>use hhea entries</source>
+        <translation>use hhea entries</translation>
+    </message>
+    <message>
+        <source>use typo entries</source>
+        <translation>use typo entries</translation>
+    </message>
+    <message>
+        <source>use win entries</source>
+        <translation>use win entries</translation>
+    </message>
+    <message>
+        <source>use font box for win entries</source>
+        <translation>use font box for win entries</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : ascender</source>
+        <translation>&apos;hhea&apos; table : ascender</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoAscender</source>
+        <translation>&apos;OS/2&apos; table : sTypoAscender</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : descender</source>
+        <translation>&apos;hhea&apos; table : descender</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoDescender</source>
+        <translation>&apos;OS/2&apos; table : sTypoDescender</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : lineGap</source>
+        <translation>&apos;hhea&apos; table : lineGap</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoLineGap</source>
+        <translation>&apos;OS/2&apos; table : sTypoLineGap</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWinAscent</source>
+        <translation>&apos;OS/2&apos; table : usWinAscent</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWinDescent</source>
+        <translation>&apos;OS/2&apos; table : usWinDescent</translation>
+    </message>
+    <message>
+        <source>Italic Angle</source>
+        <translation>Italic Angle</translation>
+    </message>
+    <message>
+        <source>use &apos;post&apos; angle</source>
+        <translation>use &apos;post&apos; angle</translation>
+    </message>
+    <message>
+        <source>use &apos;CFF &apos; angle</source>
+        <translation>use &apos;CFF &apos; angle</translation>
+    </message>
+    <message>
+        <source>&apos;post&apos; table : italicAngle</source>
+        <translation>&apos;post&apos; table : italicAngle</translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table : ItalicAngle</source>
+        <translation>&apos;CFF &apos; table : ItalicAngle</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : caretSlopeRise</source>
+        <translation>&apos;hhea&apos; table : caretSlopeRise</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table : caretSlopeRise</source>
+        <translation>&apos;vhea&apos; table : caretSlopeRise</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : caretSlopeRun</source>
+        <translation>&apos;hhea&apos; table : caretSlopeRun</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table : caretSlopeRun</source>
+        <translation>&apos;vhea&apos; table : caretSlopeRun</translation>
+    </message>
+</context>
 </TS>

@@ -8509,4 +8509,178 @@ y&apos; = fy*y + dy</translation>
         <translation>位置指定#%1</translation>
     </message>
 </context>
+<context>
+    <name>OTFChecker</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>OTF Consistency Checker</source>
+        <translation>OTF 整合性チェッカー</translation>
+    </message>
+    <message>
+        <source>TTC Selector</source>
+        <translation>TTC 選択</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>ヘッダー</translation>
+    </message>
+    <message>
+        <source>Consistency Checker</source>
+        <translation>整合性チェッカー</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerHead</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Weight and Style</source>
+        <translation>ウェイトとスタイル</translation>
+    </message>
+    <message>
+        <source>use macStyle</source>
+        <translation>macStyle を使用</translation>
+    </message>
+    <message>
+        <source>use fsSelection</source>
+        <translation>fsSelection を使用</translation>
+    </message>
+    <message>
+        <source>use usWeightClass</source>
+        <translation>usWeightClass を使用</translation>
+    </message>
+    <message>
+        <source>&apos;head&apos; table : macStyle</source>
+        <translation>&apos;head&apos; テーブル : macStyle</translation>
+    </message>
+    <message>
+        <source>description of current macStyle value</source>
+        <translation>現在の macStyle 値の説明</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : fsSelection</source>
+        <translation>&apos;OS/2&apos; テーブル : fsSelection</translation>
+    </message>
+    <message>
+        <source>description of current fsSelection value</source>
+        <translation>現在の fsSelection 値の説明</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWeightClass</source>
+        <translation>&apos;OS/2&apos; テーブル : usWeightClass</translation>
+    </message>
+    <message>
+        <source>description of current usWeightClass value</source>
+        <translation>現在の usWeightClass 値の説明</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>チェック解除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Font Metrics</source>
+        <translation>フォントメトリクス</translation>
+    </message>
+    <message>
+        <source>use hhea entries</source>
+        <translation>hhea の値を使用</translation>
+    </message>
+    <message>
+        <source>use typo entries</source>
+        <translation>typo の値を使用</translation>
+    </message>
+    <message>
+        <source>use win entries</source>
+        <translation>win の値を使用</translation>
+    </message>
+    <message>
+        <source>use font box for win entries</source>
+        <translation>win の値にフォントボックスを使用</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : ascender</source>
+        <translation>&apos;hhea&apos; テーブル : ascender</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoAscender</source>
+        <translation>&apos;OS/2&apos; テーブル : sTypoAscender</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : descender</source>
+        <translation>&apos;hhea&apos; テーブル : descender</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoDescender</source>
+        <translation>&apos;OS/2&apos; テーブル : sTypoDescender</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : lineGap</source>
+        <translation>&apos;hhea&apos; テーブル : lineGap</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : sTypoLineGap</source>
+        <translation>&apos;OS/2&apos; テーブル : sTypoLineGap</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWinAscent</source>
+        <translation>&apos;OS/2&apos; テーブル : usWinAscent</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table : usWinDescent</source>
+        <translation>&apos;OS/2&apos; テーブル : usWinDescent</translation>
+    </message>
+    <message>
+        <source>Italic Angle</source>
+        <translation>イタリック角</translation>
+    </message>
+    <message>
+        <source>use &apos;post&apos; angle</source>
+        <translation>&apos;post&apos; の角度を使用</translation>
+    </message>
+    <message>
+        <source>use &apos;CFF &apos; angle</source>
+        <translation>&apos;CFF &apos; の角度を使用</translation>
+    </message>
+    <message>
+        <source>&apos;post&apos; table : italicAngle</source>
+        <translation>&apos;post&apos; テーブル : italicAngle</translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table : ItalicAngle</source>
+        <translation>&apos;CFF &apos; テーブル : ItalicAngle</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : caretSlopeRise</source>
+        <translation>&apos;hhea&apos; テーブル : caretSlopeRise</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table : caretSlopeRise</source>
+        <translation>&apos;vhea&apos; テーブル : caretSlopeRise</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table : caretSlopeRun</source>
+        <translation>&apos;hhea&apos; テーブル : caretSlopeRun</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table : caretSlopeRun</source>
+        <translation>&apos;vhea&apos; テーブル : caretSlopeRun</translation>
+    </message>
+</context>
 </TS>

@@ -28,6 +28,7 @@
 
 #include "fonttables.h"
 #include "otfbitmapdisplay2.h"
+#include "otfchecker.h"
 #include "otfdiffdisplay.h"
 #include "otfglyfcopytool.h"
 #include "otfkerndisplay.h"
@@ -2031,7 +2032,7 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
     // Only entries whose windows exist show.
     EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
                                   "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
-                                  "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
+                                  "Consistency Checker", "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
     // The colour viewer's entry is enabled only for a font with 'COLR' and 'CPAL'.
     EXPECT_EQ(window()->colorViewAction()->text(), "Color Viewer");
     closeAllFiles();
@@ -2092,6 +2093,12 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     window()->fontViewAction()->trigger();
     window()->glyphViewAction()->trigger();
     captureOut([] { window()->bitmapViewAction()->trigger(); });
+    window()->checkViewAction()->trigger();
+    QList<OTFChecker *> checkers = topLevels<OTFChecker>();
+    ASSERT_EQ(checkers.size(), 1);
+    EXPECT_TRUE(checkers[0]->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(checkers[0]->m_ttc_combo->currentIndex(), 1);
+    EXPECT_TRUE(checkers[0]->m_ttc_groupbox->isVisible());
     QList<OTFFontDisplay *> fonts = topLevels<OTFFontDisplay>();
     QList<OTFGlyfDisplay *> glyphs = topLevels<OTFGlyfDisplay>();
     QList<OTFBitmapDisplay2 *> bitmaps = topLevels<OTFBitmapDisplay2>();
@@ -2144,6 +2151,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     EXPECT_TRUE(topLevels<OTFFontDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFGlyfDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFBitmapDisplay2>().isEmpty());
+    EXPECT_TRUE(topLevels<OTFChecker>().isEmpty());
     EXPECT_TRUE(topLevels<OTFKernDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFDiffDisplay>().isEmpty());
     // The copy tools stay, their file lists empty.
@@ -2157,6 +2165,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     EXPECT_EQ(window()->openFontView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openGlyphView(nullptr, 0, 0, false), nullptr);
     EXPECT_EQ(window()->openBitmapView(nullptr, 0), nullptr);
+    EXPECT_EQ(window()->openCheckView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openColorView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openKerningView(nullptr, 0), nullptr);
     EXPECT_EQ(window()->openCompareView(nullptr, 0), nullptr);

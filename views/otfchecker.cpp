@@ -1,0 +1,46 @@
+#include "otfchecker.h"
+
+#include "qzynffotf.h"
+#include "qzynffotfmainnode.h"
+#include "qzynsettings.h"
+#include "qzynsettingskeys.h"
+
+OTFChecker::OTFChecker(QWidget *parent, Qt::WindowFlags flags) : OTFDisplay(parent, flags)
+{
+    installCloseWindowShortcut(this);
+    setupUi(this);
+    for (int i = 0; i < m_checker_tab->count(); ++i)
+        m_checker_tab->widget(i)->setWindowTitle(m_checker_tab->tabText(i));
+    settingsIO(QZYNSettings::Read);
+    connect(m_ttc_combo, SIGNAL(activated(int)), this, SLOT(setFontIndex(int)));
+}
+
+OTFChecker::~OTFChecker() = default;
+
+void OTFChecker::setOTF(QZYNffOTF *potf, uint fontindex)
+{
+    updateDisplayTitle(tr("Consistency Checker"), potf);
+    initFontCollectionCombo(m_ttc_combo, m_ttc_groupbox, potf, fontindex);
+    m_checkhead->setOTF(potf, fontindex);
+}
+
+void OTFChecker::setFontIndex(int fontindex)
+{
+    m_checkhead->setFontIndex(fontindex);
+}
+
+void OTFChecker::settingsIO(QZYNSettings::IOMode mode)
+{
+    const QString tabKey = QZYNSettingsKeys::displayKey(QStringLiteral("checker/tabindex"));
+    if (mode == QZYNSettings::Write) {
+        uSet.setValue(tabKey, m_checker_tab->currentIndex());
+    } else {
+        // An index beyond the pages there are selects the last one.
+        bool ok = false;
+        const int tab = uSet.value(tabKey, 6).toInt(&ok);
+        if (ok)
+            m_checker_tab->setCurrentIndex(qBound(0, tab, m_checker_tab->count() - 1));
+    }
+    uSet.windowGeometry(QZYNSettingsKeys::displayKey(QStringLiteral("checker/geometry")), *this, mode);
+    OTFDisplay::settingsIO(mode);
+}
