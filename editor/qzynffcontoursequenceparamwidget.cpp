@@ -36,14 +36,16 @@ void QZYNffContourSequenceParamWidget::setParameter(const int &mode)
 
 void QZYNffContourSequenceParamWidget::getP(int &mode)
 {
-    mode = m_group->checkedId() + (ui.m_click_checkbox->isChecked() ? 4 : 0);
+    // Without a checked choice the mode is 3, which runs nothing.
+    const int id = m_group->checkedId();
+    mode = (id < 0 ? 3 : id) + (ui.m_click_checkbox->isChecked() ? 4 : 0);
 }
 
 void QZYNffContourSequenceParamWidget::setP(const int &mode)
 {
     {
         const QSignalBlocker block(m_group);
-        if (QAbstractButton *b = m_group->button(mode & 3)) {
+        if (QAbstractButton *b = m_group->button(mode & ~4)) {
             b->setChecked(true);
         } else if (QAbstractButton *on = m_group->checkedButton()) {
             // No button for this choice: none is on.

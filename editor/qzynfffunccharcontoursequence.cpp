@@ -55,6 +55,10 @@ void QZYNffFuncCharContourSequence::warn(const QString &text) const
 
 int QZYNffFuncCharContourSequence::checkP() const
 {
+    // A mode the page does not offer (no choice, or a value outside the
+    // bits) runs nothing.
+    if (current < 0 || current > (MoveToEnd | Automatic | ByClick) || (current & 3) == 3)
+        return 0;
     const int s = selMode();
     int state = 0;
     if (s == QZYNOutlineSelection::SelPoint)

@@ -893,6 +893,28 @@ TEST(ContouringTool, AFailingWorkerLeavesTheGlyphAndNoStep)
     EXPECT_EQ(w.selectedContours(), (std::vector<int>{0, 1})) << "the selection stays";
 }
 
+TEST(ContourSequenceTool, StoredModesOutsideTheChoicesRunNothing)
+{
+    for (int stored : {3, 7, 8, -1}) {
+        SCOPED_TRACE(stored);
+        isolateSettings();
+        uSet.setValue("/function/csq/mode", stored);
+        ToolWindow w("DejaVuSans.ttf", 2875);
+        QZYNffContourSequenceParamWidget *p = w.csqPage();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->buttonGroup()->checkedId(), -1);
+        w.check(w.csq);
+        w.selectAll();
+        EXPECT_EQ(w.csq->checkP(), 0);
+        EXPECT_FALSE(p->ui.m_exec_button->isEnabled());
+        w.csq->execute();
+        EXPECT_EQ(w.undoCount(), 0);
+        p->buttonGroup()->button(1)->click();
+        EXPECT_EQ(w.csq->parameter() & 3, 1);
+        EXPECT_TRUE(p->ui.m_exec_button->isEnabled());
+    }
+}
+
 TEST(ContourSequenceTool, AGlyphWithoutContoursIsInvalidInput)
 {
     isolateSettings();
