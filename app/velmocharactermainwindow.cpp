@@ -16,8 +16,11 @@
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
+#include "qzynfffunccharfold.h"
 #include "qzynfffunccharhinting.h"
+#include "qzynfffunccharhl.h"
 #include "qzynfffunccharimprove.h"
+#include "qzynfffunccharitalic.h"
 #include "qzynfffunccharmeasure.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
@@ -185,6 +188,21 @@ QZYNEditorFunction *makeBkg(QZYNffCharacterItem *item)
     return new QZYNffFuncCharBkg(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharItalic(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharItalic(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharFold(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharFold(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharHl(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharHl(item, nullptr, nullptr);
+}
+
 QZYNEditorFunction *makeCharCn(QZYNffCharacterItem *item)
 {
     return new QZYNffFuncCharCn(item, nullptr, nullptr);
@@ -231,9 +249,9 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"GridFunction", makeGrid},
     {"QZYNffFuncGuidelines", makeGuidelines},
     {"QZYNffFuncCharAffineTransform", makeCharAffineTransform},
-    {"QZYNffFuncCharItalic", nullptr},
-    {"QZYNffFuncCharFold", nullptr},
-    {"QZYNffFuncCharHl", nullptr},
+    {"QZYNffFuncCharItalic", makeCharItalic},
+    {"QZYNffFuncCharFold", makeCharFold},
+    {"QZYNffFuncCharHl", makeCharHl},
     {"QZYNffFuncCharCn", makeCharCn},
     {"QZYNffFuncCharTDiscon", nullptr},
     {"QZYNffFuncCharXDiscon", nullptr},

@@ -1921,6 +1921,32 @@ TABLE = {
     '[WARNING] More than 1 subtables per cursive attachment lookup not supported.':
         ('[WARNING] Mehr als 1 Subtabelle je Lookup für kursive Anbindung wird nicht unterstützt.',
          '[WARNING] 筆記体接続ルックアップごとに複数のサブテーブルは未対応です。'),
+    # The glyph editor's italic, mirror and fold and hidden lines tools.
+    'Italic angle': ('Kursivwinkel', '斜体角度'),
+    'Execute Italization': ('Kursivierung ausführen', '斜体化を実行'),
+    'mirror left / right': ('links / rechts spiegeln', '左右に反転'),
+    'mirror top / bottom': ('oben / unten spiegeln', '上下に反転'),
+    'mirror top left / bottom right': ('oben links / unten rechts spiegeln', '左上 / 右下に反転'),
+    'fold bottom to top': ('unten nach oben falten', '下を上へ折り返す'),
+    'fold left to right': ('links nach rechts falten', '左を右へ折り返す'),
+    'fold top to bottom': ('oben nach unten falten', '上を下へ折り返す'),
+    'fold right to left': ('rechts nach links falten', '右を左へ折り返す'),
+    'fold quadrant I (right top)': ('Quadrant I falten (rechts oben)', '第1象限を折り返す (右上)'),
+    'fold quadrant II (left top)': ('Quadrant II falten (links oben)', '第2象限を折り返す (左上)'),
+    'fold quadrant III (left bottom)': ('Quadrant III falten (links unten)', '第3象限を折り返す (左下)'),
+    'fold quadrant IV (right bottom)': ('Quadrant IV falten (rechts unten)', '第4象限を折り返す (右下)'),
+    'fold quadrant I': ('Quadrant I falten', '第1象限を折り返す'),
+    'fold quadrant II': ('Quadrant II falten', '第2象限を折り返す'),
+    'fold quadrant III': ('Quadrant III falten', '第3象限を折り返す'),
+    'fold quadrant IV': ('Quadrant IV falten', '第4象限を折り返す'),
+    'Execute Mirror / Fold': ('Spiegeln / Falten ausführen', '反転 / 折り返しを実行'),
+    '[ERROR] rwb_mirror_or_fold() failed with error code %1.': ('[ERROR] rwb_mirror_or_fold() mit Fehlercode %1 fehlgeschlagen.', '[ERROR] rwb_mirror_or_fold() がエラーコード %1 で失敗しました。'),
+    'Union': ('Vereinigung', '和'),
+    'Intersection': ('Schnittmenge', '積'),
+    '1 - 2': ('1 - 2', '1 - 2'),
+    '2 - 1': ('2 - 1', '2 - 1'),
+    'Execute Hidden Lines': ('Verdeckte Linien ausführen', '隠れ線処理を実行'),
+    '[ERROR] Hidden lines failed with error code %1': ('[ERROR] Verdeckte Linien mit Fehlercode %1 fehlgeschlagen', '[ERROR] 隠れ線処理がエラーコード %1 で失敗しました'),
 }
 
 # Contexts whose messages another tool owns.

@@ -477,6 +477,30 @@ def icon_senserotation(c):
     c.line(16, 5, 22, 9, DARK, 2)
 
 
+def icon_italic(c):
+    # An upright stem and its slanted copy.
+    c.rect(7, 5, 10, 27, (170, 170, 170, 255))
+    c.line(14, 27, 23, 5, BLUE, 4)
+
+
+def icon_mirror(c):
+    # A triangle and its mirror image across a dashed axis.
+    for y in range(3, 30, 4):
+        c.rect(15, y, 16, y + 1, DARK)
+    for i in range(12):
+        c.rect(12 - i, 9 + i, 12, 9 + i, BLUE)
+        c.rect(19, 9 + i, 19 + i, 9 + i, (170, 170, 170, 255))
+
+
+def icon_hl(c):
+    # Two overlapping squares united: the lines inside them gone.
+    c.frame(4, 4, 19, 19, DARK, 2)
+    c.frame(12, 12, 27, 27, DARK, 2)
+    c.rect(12, 12, 19, 19, (0, 0, 0, 0))
+    c.rect(6, 6, 17, 17, GREEN)
+    c.rect(14, 14, 25, 25, GREEN)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

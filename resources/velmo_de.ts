@@ -8739,4 +8739,159 @@ y&apos; = fy*y + dy</translation>
         <translation>&apos;vhea&apos;-Tabelle : caretSlopeRun</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffItalicSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Italic angle</source>
+        <translation>Kursivwinkel</translation>
+    </message>
+    <message>
+        <source>Execute Italization</source>
+        <translation>Kursivierung ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFoldSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>mirror left / right</source>
+        <translation>links / rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>mirror top / bottom</source>
+        <translation>oben / unten spiegeln</translation>
+    </message>
+    <message>
+        <source>mirror top left / bottom right</source>
+        <translation>oben links / unten rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>fold bottom to top</source>
+        <translation>unten nach oben falten</translation>
+    </message>
+    <message>
+        <source>fold left to right</source>
+        <translation>links nach rechts falten</translation>
+    </message>
+    <message>
+        <source>fold top to bottom</source>
+        <translation>oben nach unten falten</translation>
+    </message>
+    <message>
+        <source>fold right to left</source>
+        <translation>rechts nach links falten</translation>
+    </message>
+    <message>
+        <source>fold quadrant I (right top)</source>
+        <translation>Quadrant I falten (rechts oben)</translation>
+    </message>
+    <message>
+        <source>fold quadrant II (left top)</source>
+        <translation>Quadrant II falten (links oben)</translation>
+    </message>
+    <message>
+        <source>fold quadrant III (left bottom)</source>
+        <translation>Quadrant III falten (links unten)</translation>
+    </message>
+    <message>
+        <source>fold quadrant IV (right bottom)</source>
+        <translation>Quadrant IV falten (rechts unten)</translation>
+    </message>
+    <message>
+        <source>Execute Mirror / Fold</source>
+        <translation>Spiegeln / Falten ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharFold</name>
+    <message>
+        <source>mirror left / right</source>
+        <translation>links / rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>mirror top / bottom</source>
+        <translation>oben / unten spiegeln</translation>
+    </message>
+    <message>
+        <source>mirror top left / bottom right</source>
+        <translation>oben links / unten rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>fold bottom to top</source>
+        <translation>unten nach oben falten</translation>
+    </message>
+    <message>
+        <source>fold left to right</source>
+        <translation>links nach rechts falten</translation>
+    </message>
+    <message>
+        <source>fold top to bottom</source>
+        <translation>oben nach unten falten</translation>
+    </message>
+    <message>
+        <source>fold right to left</source>
+        <translation>rechts nach links falten</translation>
+    </message>
+    <message>
+        <source>fold quadrant I</source>
+        <translation>Quadrant I falten</translation>
+    </message>
+    <message>
+        <source>fold quadrant II</source>
+        <translation>Quadrant II falten</translation>
+    </message>
+    <message>
+        <source>fold quadrant III</source>
+        <translation>Quadrant III falten</translation>
+    </message>
+    <message>
+        <source>fold quadrant IV</source>
+        <translation>Quadrant IV falten</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
+        <translation>[ERROR] rwb_mirror_or_fold() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffHlSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Union</source>
+        <translation>Vereinigung</translation>
+    </message>
+    <message>
+        <source>Intersection</source>
+        <translation>Schnittmenge</translation>
+    </message>
+    <message>
+        <source>1 - 2</source>
+        <translation>1 - 2</translation>
+    </message>
+    <message>
+        <source>2 - 1</source>
+        <translation>2 - 1</translation>
+    </message>
+    <message>
+        <source>Execute Hidden Lines</source>
+        <translation>Verdeckte Linien ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharHl</name>
+    <message>
+        <source>[ERROR] Hidden lines failed with error code %1</source>
+        <translation>[ERROR] Verdeckte Linien mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+</context>
 </TS>

@@ -8870,4 +8870,159 @@ y&apos; = fy*y + dy</translation>
         <translation>&apos;vhea&apos; table : caretSlopeRun</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffItalicSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Italic angle</source>
+        <translation>Italic angle</translation>
+    </message>
+    <message>
+        <source>Execute Italization</source>
+        <translation>Execute Italization</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFoldSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>mirror left / right</source>
+        <translation>mirror left / right</translation>
+    </message>
+    <message>
+        <source>mirror top / bottom</source>
+        <translation>mirror top / bottom</translation>
+    </message>
+    <message>
+        <source>mirror top left / bottom right</source>
+        <translation>mirror top left / bottom right</translation>
+    </message>
+    <message>
+        <source>fold bottom to top</source>
+        <translation>fold bottom to top</translation>
+    </message>
+    <message>
+        <source>fold left to right</source>
+        <translation>fold left to right</translation>
+    </message>
+    <message>
+        <source>fold top to bottom</source>
+        <translation>fold top to bottom</translation>
+    </message>
+    <message>
+        <source>fold right to left</source>
+        <translation>fold right to left</translation>
+    </message>
+    <message>
+        <source>fold quadrant I (right top)</source>
+        <translation>fold quadrant I (right top)</translation>
+    </message>
+    <message>
+        <source>fold quadrant II (left top)</source>
+        <translation>fold quadrant II (left top)</translation>
+    </message>
+    <message>
+        <source>fold quadrant III (left bottom)</source>
+        <translation>fold quadrant III (left bottom)</translation>
+    </message>
+    <message>
+        <source>fold quadrant IV (right bottom)</source>
+        <translation>fold quadrant IV (right bottom)</translation>
+    </message>
+    <message>
+        <source>Execute Mirror / Fold</source>
+        <translation>Execute Mirror / Fold</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharFold</name>
+    <message>
+        <source>mirror left / right</source>
+        <translation>mirror left / right</translation>
+    </message>
+    <message>
+        <source>mirror top / bottom</source>
+        <translation>mirror top / bottom</translation>
+    </message>
+    <message>
+        <source>mirror top left / bottom right</source>
+        <translation>mirror top left / bottom right</translation>
+    </message>
+    <message>
+        <source>fold bottom to top</source>
+        <translation>fold bottom to top</translation>
+    </message>
+    <message>
+        <source>fold left to right</source>
+        <translation>fold left to right</translation>
+    </message>
+    <message>
+        <source>fold top to bottom</source>
+        <translation>fold top to bottom</translation>
+    </message>
+    <message>
+        <source>fold right to left</source>
+        <translation>fold right to left</translation>
+    </message>
+    <message>
+        <source>fold quadrant I</source>
+        <translation>fold quadrant I</translation>
+    </message>
+    <message>
+        <source>fold quadrant II</source>
+        <translation>fold quadrant II</translation>
+    </message>
+    <message>
+        <source>fold quadrant III</source>
+        <translation>fold quadrant III</translation>
+    </message>
+    <message>
+        <source>fold quadrant IV</source>
+        <translation>fold quadrant IV</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
+        <translation>[ERROR] rwb_mirror_or_fold() failed with error code %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffHlSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Union</source>
+        <translation>Union</translation>
+    </message>
+    <message>
+        <source>Intersection</source>
+        <translation>Intersection</translation>
+    </message>
+    <message>
+        <source>1 - 2</source>
+        <translation>1 - 2</translation>
+    </message>
+    <message>
+        <source>2 - 1</source>
+        <translation>2 - 1</translation>
+    </message>
+    <message>
+        <source>Execute Hidden Lines</source>
+        <translation>Execute Hidden Lines</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharHl</name>
+    <message>
+        <source>[ERROR] Hidden lines failed with error code %1</source>
+        <translation>[ERROR] Hidden lines failed with error code %1</translation>
+    </message>
+</context>
 </TS>

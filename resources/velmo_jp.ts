@@ -8683,4 +8683,159 @@ y&apos; = fy*y + dy</translation>
         <translation>&apos;vhea&apos; テーブル : caretSlopeRun</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffItalicSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Italic angle</source>
+        <translation>斜体角度</translation>
+    </message>
+    <message>
+        <source>Execute Italization</source>
+        <translation>斜体化を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNFoldSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>mirror left / right</source>
+        <translation>左右に反転</translation>
+    </message>
+    <message>
+        <source>mirror top / bottom</source>
+        <translation>上下に反転</translation>
+    </message>
+    <message>
+        <source>mirror top left / bottom right</source>
+        <translation>左上 / 右下に反転</translation>
+    </message>
+    <message>
+        <source>fold bottom to top</source>
+        <translation>下を上へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold left to right</source>
+        <translation>左を右へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold top to bottom</source>
+        <translation>上を下へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold right to left</source>
+        <translation>右を左へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold quadrant I (right top)</source>
+        <translation>第1象限を折り返す (右上)</translation>
+    </message>
+    <message>
+        <source>fold quadrant II (left top)</source>
+        <translation>第2象限を折り返す (左上)</translation>
+    </message>
+    <message>
+        <source>fold quadrant III (left bottom)</source>
+        <translation>第3象限を折り返す (左下)</translation>
+    </message>
+    <message>
+        <source>fold quadrant IV (right bottom)</source>
+        <translation>第4象限を折り返す (右下)</translation>
+    </message>
+    <message>
+        <source>Execute Mirror / Fold</source>
+        <translation>反転 / 折り返しを実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharFold</name>
+    <message>
+        <source>mirror left / right</source>
+        <translation>左右に反転</translation>
+    </message>
+    <message>
+        <source>mirror top / bottom</source>
+        <translation>上下に反転</translation>
+    </message>
+    <message>
+        <source>mirror top left / bottom right</source>
+        <translation>左上 / 右下に反転</translation>
+    </message>
+    <message>
+        <source>fold bottom to top</source>
+        <translation>下を上へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold left to right</source>
+        <translation>左を右へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold top to bottom</source>
+        <translation>上を下へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold right to left</source>
+        <translation>右を左へ折り返す</translation>
+    </message>
+    <message>
+        <source>fold quadrant I</source>
+        <translation>第1象限を折り返す</translation>
+    </message>
+    <message>
+        <source>fold quadrant II</source>
+        <translation>第2象限を折り返す</translation>
+    </message>
+    <message>
+        <source>fold quadrant III</source>
+        <translation>第3象限を折り返す</translation>
+    </message>
+    <message>
+        <source>fold quadrant IV</source>
+        <translation>第4象限を折り返す</translation>
+    </message>
+    <message>
+        <source>[ERROR] rwb_mirror_or_fold() failed with error code %1.</source>
+        <translation>[ERROR] rwb_mirror_or_fold() がエラーコード %1 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffHlSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Union</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Intersection</source>
+        <translation>積</translation>
+    </message>
+    <message>
+        <source>1 - 2</source>
+        <translation>1 - 2</translation>
+    </message>
+    <message>
+        <source>2 - 1</source>
+        <translation>2 - 1</translation>
+    </message>
+    <message>
+        <source>Execute Hidden Lines</source>
+        <translation>隠れ線処理を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharHl</name>
+    <message>
+        <source>[ERROR] Hidden lines failed with error code %1</source>
+        <translation>[ERROR] 隠れ線処理がエラーコード %1 で失敗しました</translation>
+    </message>
+</context>
 </TS>

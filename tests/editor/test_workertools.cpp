@@ -20,7 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "glyphwindowfixture.h"
+#include "workertoolwindow.h"
 #include "outlinefonts.h"
 #include "qzynfffunccharcn.h"
 #include "qzynfffunccharcontoursequence.h"
@@ -35,56 +35,27 @@
 VELMO_VIEWS_APPLICATION
 
 using namespace velmotest;
-using glyphwindow::Window;
+using namespace workertools;
 using S = QZYNOutlineSelection;
 
 namespace {
 
-struct ToolWindow : Window
+struct ToolWindow : workertools::ToolWindowBase
 {
-    ToolWindow(const std::string &font, unsigned gid) : Window(font, gid) { init(); }
-    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : Window(make, gid) { init(); }
+    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid) { init(); }
+    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : ToolWindowBase(make, gid) { init(); }
     void init()
     {
         cn = function<QZYNffFuncCharCn>();
         improve = function<QZYNffFuncCharImprove>();
         csq = function<QZYNffFuncCharContourSequence>();
         sor = function<QZYNffFuncCharSenseOfRotation>();
-        box = cn ? cn->findMainWindowToolBox(window.get(), "Tools") : nullptr;
-    }
-    template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
-    {
-        return box ? qobject_cast<W *>(box->actionWidget(t->toolAction())) : nullptr;
+        findBox(cn);
     }
     QZYNffCnParamWidget *cnPage() const { return page<QZYNffCnParamWidget>(cn); }
     QZYNffImproveParamWidget *improvePage() const { return page<QZYNffImproveParamWidget>(improve); }
     QZYNffContourSequenceParamWidget *csqPage() const { return page<QZYNffContourSequenceParamWidget>(csq); }
     QZYNffSenseOfRotationParamWidget *sorPage() const { return page<QZYNffSenseOfRotationParamWidget>(sor); }
-    int undoCount() const { return window->editor()->undoStack().count(item()->gid); }
-    // The contours of the list selected in a contour-level mode (points in
-    // point mode).
-    void select(const std::vector<int> &contours, int mode = S::SelContour)
-    {
-        QZYNOutline *o = outline();
-        S s;
-        s.mode = mode;
-        for (int c : contours) {
-            int f = 0, l = 0;
-            ASSERT_TRUE(o->getContourRange(c, f, l)) << c;
-            s.select(uint32_t(f), uint32_t(l));
-        }
-        item()->beginEdit();
-        o->setSelection(s);
-        item()->endEdit();
-        QApplication::processEvents();
-    }
-    void selectAll(int mode = S::SelContour)
-    {
-        std::vector<int> all;
-        for (int c = 0; c < outline()->numberOfContours(); ++c)
-            all.push_back(c);
-        select(all, mode);
-    }
     // The selected contours' indices.
     std::vector<int> selectedContours() const
     {
@@ -115,60 +86,13 @@ struct ToolWindow : Window
         }
         return out;
     }
-    // The signed area of each contour's polygon (positive counter-clockwise).
-    std::vector<double> areas() const
-    {
-        std::vector<double> out;
-        QZYNOutline *o = outline();
-        const rwb_data *b = o->buffer();
-        for (int c = 0; c < o->numberOfContours(); ++c) {
-            int f = 0, l = 0;
-            o->getContourRange(c, f, l);
-            double a = 0;
-            for (int i = f; i < l; ++i)
-                a += double(b->x[i]) * b->y[i + 1] - double(b->x[i + 1]) * b->y[i];
-            out.push_back(a / 2);
-        }
-        return out;
-    }
-    std::vector<std::pair<float, float>> points() const
-    {
-        std::vector<std::pair<float, float>> p;
-        const rwb_data *b = outline()->buffer();
-        for (int i = 0; i < b->zqtot; ++i)
-            p.emplace_back(b->x[i], b->y[i]);
-        return p;
-    }
-    void check(QZYNffFuncCharSimpleTool *t)
-    {
-        t->toolAction()->setChecked(true);
-        QApplication::processEvents();
-    }
-    void press(QAbstractButton *b)
-    {
-        QTest::mouseClick(b, Qt::LeftButton);
-        QApplication::processEvents();
-    }
+    std::vector<std::pair<float, float>> points() const { return contourPoints(); }
 
     QZYNffFuncCharCn *cn = nullptr;
     QZYNffFuncCharImprove *improve = nullptr;
     QZYNffFuncCharContourSequence *csq = nullptr;
     QZYNffFuncCharSenseOfRotation *sor = nullptr;
-    QZYNToolBox *box = nullptr;
 };
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->setText(text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
-unsigned glyphId(const std::string &font, const char *name)
-{
-    return unsigned(std::atoi(fontToolsEval(fontPath(font), std::string("f.getGlyphID('") + name + "')").c_str()));
-}
 
 // The contours of a glyph as fontTools reads it, each a sorted point list,
 // with the signed areas of their polygons.
@@ -198,15 +122,6 @@ ReadGlyph readGlyph(const std::string &path, unsigned gid)
         start = i;
     }
     return r;
-}
-
-std::string saveCopy(ToolWindow &w, const std::string &suffix)
-{
-    const std::string target = w.path + ".saved" + suffix;
-    std::string log = captureOut([&] { EXPECT_EQ(w.file->saveAs(QString::fromStdString(target)), 1); });
-    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-    EXPECT_TRUE(otsSanitizes(target)) << target;
-    return target;
 }
 
 // The ZQ test font's glyphs with font flag 4, as its fonts of ZQ outlines have.

@@ -1,0 +1,95 @@
+#include "qzynfffunccharhl.h"
+
+#include <QCoreApplication>
+#include <memory>
+#include <vector>
+
+#include "qzynapplication.h"
+#include "qzynsettings.h"
+#include "rwbdata.h"
+#include "velmotools.h"
+
+namespace {
+
+QString fn(const char *text)
+{
+    return QCoreApplication::translate("FN", text);
+}
+
+} // namespace
+
+QZYNffFuncCharHl::QZYNffFuncCharHl(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
+    : QZYNffFuncCharParDockTool(item, scene, parent)
+{
+    setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Hidden Lines")), QZYNIcon("hl"), 53,
+                          QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
+                          QStringLiteral("Transformation Actions"), QZYNOutlineSelection::SelContour,
+                          QZYNOutlineSelection::SelChar);
+    current = 3;
+}
+
+QZYNffFuncCharHl::~QZYNffFuncCharHl() = default;
+
+int QZYNffFuncCharHl::checkP() const
+{
+    return uint32_t(current) <= 3 ? 1 : 0;
+}
+
+void QZYNffFuncCharHl::tellP(const int32_t &code)
+{
+    emit parameterChanged(code);
+}
+
+void QZYNffFuncCharHl::connectW(QZYNffHlParamWidget *w)
+{
+    QZYN::updateConnection(w, SIGNAL(parameterChanged(const int32_t &)), this, SLOT(setParameter(const int32_t &)),
+                           true);
+    QZYN::updateConnection(this, SIGNAL(parameterChanged(const int32_t &)), w, SLOT(setParameter(const int32_t &)),
+                           true);
+}
+
+void QZYNffFuncCharHl::setParameter(const int32_t &code)
+{
+    setParameterValue(code);
+}
+
+void QZYNffFuncCharHl::settingsIO(QZYNSettings::IOMode mode)
+{
+    int c = current;
+    uSet.io("/function/hl/mode", c, mode);
+    if (mode == QZYNSettings::Read)
+        setParameterValue(int32_t(c));
+}
+
+QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
+{
+    if (!outline || rwb_zqtot(outline->buffer()) <= 0 || outline->selection.rangeArray().empty())
+        return nullptr;
+    const int32_t *flags = outline->contourSelArray();
+    if (!flags)
+        return nullptr;
+    const std::vector<int32_t> contourFlags(flags, flags + outline->numberOfContours());
+    std::unique_ptr<QZYNOutline> copy(outline->copy());
+    if (!copy || !copy->beginEditXYKSel(30000, -1, false))
+        return nullptr;
+    rwb_data *b = copy->buffer();
+    rwb_save_origin(b);
+    rwb_copy_sel(b, contourFlags.data(), RWBS_SEL_CNT);
+    const int32_t status = hidden_lines(b, current);
+    if (status != 0) {
+        copy->cancelEditXYKSel();
+        QZYNApplication::uWarning(
+            QCoreApplication::translate("QZYNffFuncCharHl", "[ERROR] Hidden lines failed with error code %1").arg(status),
+            true);
+        return nullptr;
+    }
+    copy->endEditXYKSel(0, -1, false);
+    rwb_restore_origin(b);
+    QZYNOutlineSelection none = copy->selection;
+    none.rangeArray().clear();
+    none.anchor = QZYNOutlineSelection::NoAnchor;
+    copy->setSelection(none);
+    if (!outlineChanged(outline->buffer(), b))
+        return nullptr;
+    return copy.release();
+}

@@ -1,0 +1,29 @@
+// The Italic tool's page: the slant angle in degrees, told to the tool
+// when its edit is finished; "Execute Italization" runs the tool.
+#pragma once
+#include "qzynff.h"
+#include "qzynparameterwidget.h"
+#include "ui_qzynffitalicsetup.h"
+
+class QZYNValidator;
+
+class QZYNffItalicParamWidget : public QZYNParameterWidget<Ui::QZYNffItalicSetup, double>, public QZYNff
+{
+    Q_OBJECT
+public:
+    explicit QZYNffItalicParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QZYNffItalicParamWidget() override;
+
+    void tellP(const double &angle) override;
+    void getP(double &angle) override;
+    void setP(const double &angle) override;
+
+signals:
+    void parameterChanged(const double &angle);
+
+public slots:
+    void setParameter(const double &angle);
+
+private:
+    QZYNValidator *m_validator = nullptr;
+};
