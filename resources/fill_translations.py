@@ -1947,6 +1947,21 @@ TABLE = {
     '2 - 1': ('2 - 1', '2 - 1'),
     'Execute Hidden Lines': ('Verdeckte Linien ausführen', '隠れ線処理を実行'),
     '[ERROR] Hidden lines failed with error code %1': ('[ERROR] Verdeckte Linien mit Fehlercode %1 fehlgeschlagen', '[ERROR] 隠れ線処理がエラーコード %1 で失敗しました'),
+    # The contextual lookup display.
+    'Contextual Lookup': ('Kontext-Lookup', '文脈ルックアップ'),
+    'Backtrack': ('Rückblick', '後方参照'),
+    'Input': ('Eingabe', '入力'),
+    'Lookahead': ('Vorausschau', '前方参照'),
+    '[WARNING] Unknown Context type in %1 Lookup #%2 Subtable #%3':
+        ('[WARNING] Unbekannter Kontexttyp in %1-Lookup #%2, Subtabelle #%3',
+         '[WARNING] %1 ルックアップ #%2 サブテーブル #%3 の文脈タイプが不明です'),
+    '[NOTE] Glyph based (chaining) contextual lookup not yet supported.':
+        ('[NOTE] Glyphenbasierte (verkettete) Kontext-Lookups werden noch nicht unterstützt.',
+         '[NOTE] グリフ基準の(連鎖)文脈ルックアップはまだ未対応です。'),
+    '%1#%2, %3 %4 ': ('%1#%2, %3 %4 ', '%1#%2, %3 %4 '),
+    '(glyph class based), %1#%2.': ('(nach Glyphenklasse), %1#%2.', '(グリフクラス基準), %1#%2.'),
+    '(glyph coverage based).': ('(nach Glyphenabdeckung).', '(グリフカバレッジ基準)。'),
+    'Subtable information not available.': ('Keine Informationen zur Subtabelle.', 'サブテーブル情報はありません。'),
 }
 
 # Contexts whose messages another tool owns.

@@ -8894,4 +8894,59 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Verdeckte Linien mit Fehlercode %1 fehlgeschlagen</translation>
     </message>
 </context>
+<context>
+    <name>OTFContextualDisplay</name>
+    <message>
+        <source>OTFContextualDisplay</source>
+        <translation>OTFContextualDisplay</translation>
+    </message>
+    <message>
+        <source>Contextual Lookup</source>
+        <translation>Kontext-Lookup</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>Anzeige der Untertabellen-Information.</translation>
+    </message>
+    <message>
+        <source>ppem</source>
+        <translation>ppem</translation>
+    </message>
+    <message>
+        <source>Backtrack</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Lookahead</source>
+        <translation>Vorausschau</translation>
+    </message>
+    <message>
+        <source>[WARNING] Unknown Context type in %1 Lookup #%2 Subtable #%3</source>
+        <translation>[WARNING] Unbekannter Kontexttyp in %1-Lookup #%2, Subtabelle #%3</translation>
+    </message>
+    <message>
+        <source>[NOTE] Glyph based (chaining) contextual lookup not yet supported.</source>
+        <translation>[NOTE] Glyphenbasierte (verkettete) Kontext-Lookups werden noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Subtable information not available.</source>
+        <translation>Keine Informationen zur Subtabelle.</translation>
+    </message>
+    <message>
+        <source>%1#%2, %3 %4 </source>
+        <translation>%1#%2, %3 %4 </translation>
+    </message>
+    <message>
+        <source>(glyph class based), %1#%2.</source>
+        <translation>(nach Glyphenklasse), %1#%2.</translation>
+    </message>
+    <message>
+        <source>(glyph coverage based).</source>
+        <translation>(nach Glyphenabdeckung).</translation>
+    </message>
+</context>
 </TS>

@@ -9025,4 +9025,59 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Hidden lines failed with error code %1</translation>
     </message>
 </context>
+<context>
+    <name>OTFContextualDisplay</name>
+    <message>
+        <source>OTFContextualDisplay</source>
+        <translation>OTFContextualDisplay</translation>
+    </message>
+    <message>
+        <source>Contextual Lookup</source>
+        <translation>Contextual Lookup</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>Subtable information display.</translation>
+    </message>
+    <message>
+        <source>ppem</source>
+        <translation>ppem</translation>
+    </message>
+    <message>
+        <source>Backtrack</source>
+        <translation>Backtrack</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Lookahead</source>
+        <translation>Lookahead</translation>
+    </message>
+    <message>
+        <source>[WARNING] Unknown Context type in %1 Lookup #%2 Subtable #%3</source>
+        <translation>[WARNING] Unknown Context type in %1 Lookup #%2 Subtable #%3</translation>
+    </message>
+    <message>
+        <source>[NOTE] Glyph based (chaining) contextual lookup not yet supported.</source>
+        <translation>[NOTE] Glyph based (chaining) contextual lookup not yet supported.</translation>
+    </message>
+    <message>
+        <source>Subtable information not available.</source>
+        <translation>Subtable information not available.</translation>
+    </message>
+    <message>
+        <source>%1#%2, %3 %4 </source>
+        <translation>%1#%2, %3 %4 </translation>
+    </message>
+    <message>
+        <source>(glyph class based), %1#%2.</source>
+        <translation>(glyph class based), %1#%2.</translation>
+    </message>
+    <message>
+        <source>(glyph coverage based).</source>
+        <translation>(glyph coverage based).</translation>
+    </message>
+</context>
 </TS>

@@ -8838,4 +8838,59 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] 隠れ線処理がエラーコード %1 で失敗しました</translation>
     </message>
 </context>
+<context>
+    <name>OTFContextualDisplay</name>
+    <message>
+        <source>OTFContextualDisplay</source>
+        <translation>OTFContextualDisplay</translation>
+    </message>
+    <message>
+        <source>Contextual Lookup</source>
+        <translation>文脈ルックアップ</translation>
+    </message>
+    <message>
+        <source>Subtable information display.</source>
+        <translation>サブテーブル情報の表示。</translation>
+    </message>
+    <message>
+        <source>ppem</source>
+        <translation>ppem</translation>
+    </message>
+    <message>
+        <source>Backtrack</source>
+        <translation>後方参照</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Lookahead</source>
+        <translation>前方参照</translation>
+    </message>
+    <message>
+        <source>[WARNING] Unknown Context type in %1 Lookup #%2 Subtable #%3</source>
+        <translation>[WARNING] %1 ルックアップ #%2 サブテーブル #%3 の文脈タイプが不明です</translation>
+    </message>
+    <message>
+        <source>[NOTE] Glyph based (chaining) contextual lookup not yet supported.</source>
+        <translation>[NOTE] グリフ基準の(連鎖)文脈ルックアップはまだ未対応です。</translation>
+    </message>
+    <message>
+        <source>Subtable information not available.</source>
+        <translation>サブテーブル情報はありません。</translation>
+    </message>
+    <message>
+        <source>%1#%2, %3 %4 </source>
+        <translation>%1#%2, %3 %4 </translation>
+    </message>
+    <message>
+        <source>(glyph class based), %1#%2.</source>
+        <translation>(グリフクラス基準), %1#%2.</translation>
+    </message>
+    <message>
+        <source>(glyph coverage based).</source>
+        <translation>(グリフカバレッジ基準)。</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "otfcontextualdisplay.h"
 #include "otfgposdisplay3.h"
 #include "otfgposdisplay4.h"
 #include "otfgposdisplay5.h"
@@ -570,6 +571,8 @@ void OTFLayoutDisplay::updateImageView()
         updateLayoutDisplay<OTFGSUBDisplay4>(current, layout, lookups);
     else if (gpos && (type == 1 || type == 2))
         updateLayoutDisplay<OTFGPOSDisplay3>(current, layout, lookups);
+    else if ((gpos && (type == 7 || type == 8)) || (gsub && (type == 5 || type == 6)))
+        updateLayoutDisplay<OTFContextualDisplay>(current, layout, lookups);
     else if (gpos && type == 3)
         updateLayoutDisplay<OTFGPOSDisplay5>(current, layout, lookups);
     else if (gpos && type >= 4 && type <= 6)

@@ -13,13 +13,16 @@ kinds:
             (acutecomb on fi, two components), 7 mark to mark (gravecomb on
             acutecomb), 8 chaining contextual (class based, four rules,
             then a coverage subtable) referencing lookups 0 and 2; GSUB:
-            0 ligature f i -> fi, 1 single a -> b, 2 chaining contextual
-            referencing 0 and 1.
+            0 ligature f i -> fi, 1 single a -> b, 2 chaining contextual:
+            subtable 0 class based (format 2) with four rules (c | f i ->
+            lookup 0; f i -> lookup 0; a | o -> lookup 1; a without
+            records), subtable 1 coverage based (c f' i' -> lookup 0).
 """
 import sys
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables import otTables as ot
 
 FEA = r"""
 languagesystem DFLT dflt;
@@ -52,7 +55,7 @@ lookup markmark1 {
 @R = [o c];
 @X = [a b];
 lookup chain1 {
-  pos A' lookup single1 V;
+  pos a' lookup single1 T;
   pos @L @R' lookup single1;
   pos [a b]' lookup single1 [a b c];
   pos c [A V]' lookup pair1 V';
@@ -85,7 +88,50 @@ def main():
         if t in font:
             del font[t]
     addOpenTypeFeaturesFromString(font, FEA, tables=["GPOS", "GSUB", "GDEF"])
+    chain = font["GSUB"].table.LookupList.Lookup[2]
+    chain.SubTable = [class_rules(), chain.SubTable[0]]
+    chain.SubTableCount = 2
     font.save(out)
+
+
+def class_def(classes):
+    c = ot.ClassDef()
+    c.classDefs = classes
+    return c
+
+
+def class_rule(backtrack, input, lookahead, records):
+    r = ot.ChainSubClassRule()
+    r.Backtrack, r.BacktrackGlyphCount = backtrack, len(backtrack)
+    r.Input, r.InputGlyphCount = input[1:], len(input)
+    r.LookAhead, r.LookAheadGlyphCount = lookahead, len(lookahead)
+    r.SubstLookupRecord = []
+    for sequence, lookup in records:
+        rec = ot.SubstLookupRecord()
+        rec.SequenceIndex, rec.LookupListIndex = sequence, lookup
+        r.SubstLookupRecord.append(rec)
+    r.SubstCount = len(records)
+    return r
+
+
+def class_rules():
+    st = ot.ChainContextSubst()
+    st.Format = 2
+    st.Coverage = ot.Coverage()
+    st.Coverage.glyphs = ["a", "f"]
+    st.BacktrackClassDef = class_def({"c": 1})
+    st.InputClassDef = class_def({"f": 1, "i": 2, "a": 3})
+    st.LookAheadClassDef = class_def({"o": 1})
+    sets = []
+    for rules in ([], [class_rule([1], [1, 2], [], [(0, 0)]), class_rule([], [1, 2], [], [(0, 0)])], [],
+                  [class_rule([], [3], [1], [(0, 1)]), class_rule([], [3], [], [])]):
+        cs = ot.ChainSubClassSet()
+        cs.ChainSubClassRule = rules
+        cs.ChainSubClassRuleCount = len(rules)
+        sets.append(cs)
+    st.ChainSubClassSet = sets
+    st.ChainSubClassSetCount = len(sets)
+    return st
 
 
 if __name__ == "__main__":

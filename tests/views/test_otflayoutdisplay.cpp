@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "layoutviewfixture.h"
+#include "otfcontextualdisplay.h"
 #include "otfgposdisplay4.h"
 #include "otfgsubdisplay4.h"
 #include "otflayoutdisplay.h"
@@ -262,17 +263,16 @@ TEST_F(LayoutDisplayTest, DisplayKeptReplacedAndTabsRebuiltWhenShown)
     EXPECT_EQ(v.gsub(), d);
     EXPECT_EQ(d->m_title_label->text(), "(11) Single Substitution");
     d->m_ppem_spinbox->setValue(400);
-    // A chaining lookup: no display for it yet; the message replaces the
-    // display, which goes without writing its settings.
+    // A chaining lookup: the contextual display replaces the substitution
+    // display, which writes its settings first; a new one reads them.
     QPointer<OTFGSUBDisplay4> gone(d);
     choose(w.m_lookup_combo, 4);
     EXPECT_TRUE(gone.isNull());
-    ASSERT_NE(v.label(), nullptr);
-    EXPECT_EQ(v.label()->text(), "Sorry, no display available for 'GSUB' lookup type 6.");
-    EXPECT_FALSE(uSet.contains("/display/layout/substitution/ppem"));
+    ASSERT_NE(qobject_cast<OTFContextualDisplay *>(w.imageWidget()), nullptr);
+    EXPECT_EQ(uSet.value("/display/layout/substitution/ppem").toInt(), 400);
     choose(w.m_lookup_combo, 0);
     ASSERT_NE(v.gsub(), nullptr);
-    EXPECT_EQ(v.gsub()->m_ppem_spinbox->value(), 160);
+    EXPECT_EQ(v.gsub()->m_ppem_spinbox->value(), 400);
 
     // Tabs: each rebuilt once while the selection stays.
     const int data = w.rebuildCount(0), report = w.rebuildCount(1), image = w.rebuildCount(2);
