@@ -397,6 +397,14 @@ bool QZYNffCharacterFunction::outlineChanged(const rwb_data *before, const rwb_d
     return rwb_compare(before, after, RWB_COMPARE_NO_INSTR) != 0;
 }
 
+QZYNOutline *QZYNffCharacterFunction::changedCopy(const QZYNOutline *original, QZYNOutline *copy)
+{
+    if (copy && original && outlineChanged(original->buffer(), copy->buffer()))
+        return copy;
+    delete copy;
+    return nullptr;
+}
+
 bool QZYNffCharacterFunction::beginEditImage(QZYNImage **image, const QString &)
 {
     if (!item || !item->beginEdit())

@@ -77,6 +77,10 @@ public:
     // unchanged outline adds no undo step and leaves the glyph unedited, so
     // a stored glyph keeps its original hints.
     static bool outlineChanged(const rwb_data *before, const rwb_data *after);
+    // A tool that worked on a copy of the outline hands it back through
+    // this: the copy when it differs from the original (outlineChanged),
+    // else null with the copy deleted.
+    static QZYNOutline *changedCopy(const QZYNOutline *original, QZYNOutline *copy);
 
     // ---- glyph information
     bool getGlyphInfo(QZYNffFont **font, unsigned *fontIndex, unsigned *gid, unsigned *glyphIndex,

@@ -124,15 +124,8 @@ QZYNOutline *QZYNffFuncCharCn::editOutline(QZYNOutline *outline)
     }
     copy->endEditXYKSel(0, -1, false);
     rwb_restore_origin(b);
-    QZYNOutlineSelection none = copy->selection;
-    none.rangeArray().clear();
-    none.anchor = QZYNOutlineSelection::NoAnchor;
-    copy->setSelection(none);
-    if (!outlineChanged(outline->buffer(), b)) {
-        delete copy;
-        return nullptr;
-    }
-    return copy;
+    copy->setSelection(QZYNOutlineSelection(ZYNPointSet(), copy->selection.mode));
+    return changedCopy(outline, copy);
 }
 
 void QZYNffFuncCharCn::updateCharacterFunction(double oldBody, double newBody)

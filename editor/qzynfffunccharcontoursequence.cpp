@@ -252,7 +252,5 @@ QZYNOutline *QZYNffFuncCharContourSequence::moveContours(QZYNOutline *outline)
     if (!taken.empty())
         taken.resize(std::max<size_t>(taken.size(), size_t(rwb_zqtot(b)) + 1), 0);
     copy->setSelection(taken.empty() ? nullptr : taken.data(), selType);
-    if (!outlineChanged(outline->buffer(), b))
-        return nullptr;
-    return copy.release();
+    return changedCopy(outline, copy.release());
 }

@@ -73,7 +73,5 @@ QZYNOutline *QZYNffFuncCharSenseOfRotation::editOutline(QZYNOutline *outline)
             true);
         return nullptr;
     }
-    if (!outlineChanged(outline->buffer(), copy->buffer()))
-        return nullptr;
-    return copy.release();
+    return changedCopy(outline, copy.release());
 }
