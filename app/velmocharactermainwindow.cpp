@@ -26,6 +26,7 @@
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharquickmode.h"
 #include "qzynfffunccharreview.h"
+#include "qzynfffunccharrounding.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -223,6 +224,11 @@ QZYNEditorFunction *makeCharContourSequence(QZYNffCharacterItem *item)
     return new QZYNffFuncCharContourSequence(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharRounding(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharRounding(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -232,7 +238,7 @@ QString trFN(const char *text)
 
 // The glyph editor's functions in registration order; a class not built yet
 // has no factory and is skipped.
-const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTable[35] = {
+const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTable[FunctionCount] = {
     {"QZYNFuncMenuSetup", makeMenuSetup},
     {"QZYNffFuncCharsetUpdate", makeCharsetUpdate},
     {"QZYNffFuncImport", makeImport},
@@ -264,6 +270,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharReview", makeCharReview},
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},
     {"QZYNffFuncCharDigitize", makeCharDigitize},
+    {"QZYNffFuncCharRounding", makeCharRounding},
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},

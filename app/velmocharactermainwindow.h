@@ -23,7 +23,10 @@ public:
         const char *className;
         QZYNEditorFunction *(*make)(QZYNffCharacterItem *item);
     };
-    static const FunctionRow functionTable[35];
+    // The 35 rows of the glyph editor's own functions, with the further
+    // tools between the digitizer and the selection function.
+    static constexpr int FunctionCount = 36;
+    static const FunctionRow functionTable[FunctionCount];
 
     // Copies the options of a font display into the edited glyph: its glyph
     // show flags (with showFlags) and its font encoding index (with encoding).

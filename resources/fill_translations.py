@@ -18,6 +18,19 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    'Outer contours': ('Äußere Konturen', '外側の輪郭'),
+    '    Radius for outer corners': ('    Radius für äußere Ecken', '    外側の角の半径'),
+    '    Radius for inner corners': ('    Radius für innere Ecken', '    内側の角の半径'),
+    '    Minimal angle [degrees]': ('    Minimaler Winkel [Grad]', '    最小角度 [度]'),
+    '    Maximal angle [degrees] ': ('    Maximaler Winkel [Grad] ', '    最大角度 [度] '),
+    '    Maximal angle [degrees]': ('    Maximaler Winkel [Grad]', '    最大角度 [度]'),
+    'Inner contours': ('Innere Konturen', '内側の輪郭'),
+    'Double corners': ('Doppelecken', '二重の角'),
+    '    Minimal distance': ('    Minimaler Abstand', '    最小距離'),
+    '    Maximal distance': ('    Maximaler Abstand', '    最大距離'),
+    '    Overhang': ('    Überhang', '    張り出し'),
+    '    Factor': ('    Faktor', '    係数'),
+    'Execute rounding': ('Abrundung ausführen', '丸めを実行'),
     'OTF Consistency Checker': ('OTF-Konsistenzprüfung', 'OTF 整合性チェッカー'),
     'Header': ('Kopfdaten', 'ヘッダー'),
     "Click on values you don't want to apply.": ('Klicken Sie auf Werte, die Sie nicht übernehmen wollen.', '適用しない値をクリックしてください。'),

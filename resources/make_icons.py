@@ -499,6 +499,59 @@ def icon_hl(c):
     c.rect(12, 12, 19, 19, (0, 0, 0, 0))
     c.rect(6, 6, 17, 17, GREEN)
     c.rect(14, 14, 25, 25, GREEN)
+def icon_rounding(c):
+    # A square corner and its rounded arc.
+    c.line(6, 26, 6, 6, DARK, 2)
+    c.line(6, 6, 26, 6, DARK, 2)
+    c.disc(26, 26, 17, BLUE, 15)
+    c.rect(0, 27, 31, 31, (0, 0, 0, 0))
+    c.rect(27, 0, 31, 31, (0, 0, 0, 0))
+
+
+def icon_modify_stems(c):
+    # A stem with arrows pushing its edges apart.
+    c.rect(12, 4, 19, 27, DARK)
+    c.line(3, 16, 9, 16, RED, 2)
+    c.line(3, 16, 6, 13, RED, 2)
+    c.line(3, 16, 6, 19, RED, 2)
+    c.line(22, 16, 28, 16, RED, 2)
+    c.line(28, 16, 25, 13, RED, 2)
+    c.line(28, 16, 25, 19, RED, 2)
+
+
+def icon_crop(c):
+    # Two crossing crop marks around a frame.
+    c.line(8, 2, 8, 23, DARK, 2)
+    c.line(8, 23, 29, 23, DARK, 2)
+    c.line(2, 8, 23, 8, DARK, 2)
+    c.line(23, 8, 23, 29, DARK, 2)
+    c.rect(10, 10, 21, 21, BLUE)
+
+
+def icon_construction(c):
+    # A triangle and a circle, drawn.
+    c.line(4, 27, 15, 6, DARK, 2)
+    c.line(15, 6, 26, 27, DARK, 2)
+    c.line(4, 27, 26, 27, DARK, 2)
+    c.disc(22, 11, 6, BLUE, 4.5)
+
+
+def icon_kanal(c):
+    # Scattered points drawn onto two channel lines.
+    c.rect(9, 3, 10, 28, BLUE)
+    c.rect(21, 3, 22, 28, BLUE)
+    for x, y in ((7, 7), (11, 14), (8, 22), (23, 9), (19, 18), (24, 25)):
+        c.rect(x - 1, y - 1, x + 1, y + 1, DARK)
+
+
+def icon_adjusttoguideline(c):
+    # A point pulled onto a dashed guideline.
+    for x in range(2, 30, 4):
+        c.rect(x, 20, x + 2, 21, GREEN)
+    c.disc(16, 9, 3, DARK)
+    c.line(16, 12, 16, 18, RED, 2)
+    c.line(16, 18, 13, 15, RED, 2)
+    c.line(16, 18, 19, 15, RED, 2)
 
 
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}

@@ -8949,4 +8949,63 @@ y&apos; = fy*y + dy</translation>
         <translation>(nach Glyphenabdeckung).</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffRoundingSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Outer contours</source>
+        <translation>Äußere Konturen</translation>
+    </message>
+    <message>
+        <source>    Radius for outer corners</source>
+        <translation>    Radius für äußere Ecken</translation>
+    </message>
+    <message>
+        <source>    Radius for inner corners</source>
+        <translation>    Radius für innere Ecken</translation>
+    </message>
+    <message>
+        <source>    Minimal angle [degrees]</source>
+        <translation>    Minimaler Winkel [Grad]</translation>
+    </message>
+    <message>
+        <source>    Maximal angle [degrees] </source>
+        <translation>    Maximaler Winkel [Grad] </translation>
+    </message>
+    <message>
+        <source>Inner contours</source>
+        <translation>Innere Konturen</translation>
+    </message>
+    <message>
+        <source>    Maximal angle [degrees]</source>
+        <translation>    Maximaler Winkel [Grad]</translation>
+    </message>
+    <message>
+        <source>Double corners</source>
+        <translation>Doppelecken</translation>
+    </message>
+    <message>
+        <source>    Minimal distance</source>
+        <translation>    Minimaler Abstand</translation>
+    </message>
+    <message>
+        <source>    Maximal distance</source>
+        <translation>    Maximaler Abstand</translation>
+    </message>
+    <message>
+        <source>    Overhang</source>
+        <translation>    Überhang</translation>
+    </message>
+    <message>
+        <source>    Factor</source>
+        <translation>    Faktor</translation>
+    </message>
+    <message>
+        <source>Execute rounding</source>
+        <translation>Abrundung ausführen</translation>
+    </message>
+</context>
 </TS>

@@ -9080,4 +9080,63 @@ y&apos; = fy*y + dy</translation>
         <translation>(glyph coverage based).</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffRoundingSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Outer contours</source>
+        <translation>Outer contours</translation>
+    </message>
+    <message>
+        <source>    Radius for outer corners</source>
+        <translation>    Radius for outer corners</translation>
+    </message>
+    <message>
+        <source>    Radius for inner corners</source>
+        <translation>    Radius for inner corners</translation>
+    </message>
+    <message>
+        <source>    Minimal angle [degrees]</source>
+        <translation>    Minimal angle [degrees]</translation>
+    </message>
+    <message>
+        <source>    Maximal angle [degrees] </source>
+        <translation>    Maximal angle [degrees] </translation>
+    </message>
+    <message>
+        <source>Inner contours</source>
+        <translation>Inner contours</translation>
+    </message>
+    <message>
+        <source>    Maximal angle [degrees]</source>
+        <translation>    Maximal angle [degrees]</translation>
+    </message>
+    <message>
+        <source>Double corners</source>
+        <translation>Double corners</translation>
+    </message>
+    <message>
+        <source>    Minimal distance</source>
+        <translation>    Minimal distance</translation>
+    </message>
+    <message>
+        <source>    Maximal distance</source>
+        <translation>    Maximal distance</translation>
+    </message>
+    <message>
+        <source>    Overhang</source>
+        <translation>    Overhang</translation>
+    </message>
+    <message>
+        <source>    Factor</source>
+        <translation>    Factor</translation>
+    </message>
+    <message>
+        <source>Execute rounding</source>
+        <translation>Execute rounding</translation>
+    </message>
+</context>
 </TS>

@@ -8893,4 +8893,63 @@ y&apos; = fy*y + dy</translation>
         <translation>(グリフカバレッジ基準)。</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffRoundingSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Outer contours</source>
+        <translation>外側の輪郭</translation>
+    </message>
+    <message>
+        <source>    Radius for outer corners</source>
+        <translation>    外側の角の半径</translation>
+    </message>
+    <message>
+        <source>    Radius for inner corners</source>
+        <translation>    内側の角の半径</translation>
+    </message>
+    <message>
+        <source>    Minimal angle [degrees]</source>
+        <translation>    最小角度 [度]</translation>
+    </message>
+    <message>
+        <source>    Maximal angle [degrees] </source>
+        <translation>    最大角度 [度] </translation>
+    </message>
+    <message>
+        <source>Inner contours</source>
+        <translation>内側の輪郭</translation>
+    </message>
+    <message>
+        <source>    Maximal angle [degrees]</source>
+        <translation>    最大角度 [度]</translation>
+    </message>
+    <message>
+        <source>Double corners</source>
+        <translation>二重の角</translation>
+    </message>
+    <message>
+        <source>    Minimal distance</source>
+        <translation>    最小距離</translation>
+    </message>
+    <message>
+        <source>    Maximal distance</source>
+        <translation>    最大距離</translation>
+    </message>
+    <message>
+        <source>    Overhang</source>
+        <translation>    張り出し</translation>
+    </message>
+    <message>
+        <source>    Factor</source>
+        <translation>    係数</translation>
+    </message>
+    <message>
+        <source>Execute rounding</source>
+        <translation>丸めを実行</translation>
+    </message>
+</context>
 </TS>

@@ -9,7 +9,9 @@
 // check on ("Execute"), Sense of Rotation (Reverse) and the contour sequence
 // (the first contour moved to the end), each run as the page's button runs
 // it and painted (goal under 50 ms where the worker alone is), beside the
-// worker alone on a copy of the outline. Best of five.
+// worker alone on a copy of the outline. The further parameter tools
+// (Rounding with its defaults, every point a candidate) the same way. Best
+// of five.
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -35,6 +37,7 @@
 #include "qzynfffunccharimprove.h"
 #include "qzynfffunccharsenseofrotation.h"
 #include "qzynfffunccharquickmode.h"
+#include "qzynfffunccharrounding.h"
 #include "qzynffotf.h"
 #include "qzynffscalewidget.h"
 #include "qzyntoolbox.h"
@@ -250,6 +253,63 @@ bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
     return true;
 }
 
+// The further parameter tools, run as their pages run them on the whole
+// glyph, beside their workers alone on a copy of the outline.
+struct ParamFigures
+{
+    std::vector<double> tool, paint, worker;
+};
+
+double roundingAlone(const rwb_data *outline, const RoundingParam &param)
+{
+    rwb_data *b = rwb_dup(outline);
+    if (!b)
+        return -1;
+    std::vector<int32_t> select(size_t(std::max(rwb_zqmax(b), 1)), 0);
+    RoundingParam p = param;
+    const double t0 = velmobench::nowMs();
+    rwb_save_origin(b);
+    velmo_rounding(b, select.data(), &p);
+    rwb_restore_origin(b);
+    const double t = velmobench::nowMs() - t0;
+    rwb_free(&b);
+    return t;
+}
+
+bool runParamTools(QZYNffOTF &font, unsigned g, ParamFigures &rounding)
+{
+    VelmoCharacterMainWindow w;
+    w.resize(1000, 800);
+    w.show();
+    w.setFontInfo(&font, 0);
+    w.setCharInfo(g);
+    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
+    auto *round = functionOf<QZYNffFuncCharRounding>(w);
+    if (!view || !fn || !round)
+        return false;
+    QWidget *port = view->viewport();
+    for (int i = 0; i < 5; ++i) {
+        fn->loadCharacter(g);
+        round->toolAction()->setChecked(true);
+        QApplication::processEvents();
+        const double t0 = velmobench::nowMs();
+        round->execute();
+        const double t1 = velmobench::nowMs();
+        port->grab();
+        rounding.tool.push_back(velmobench::nowMs() - t0);
+        rounding.paint.push_back(velmobench::nowMs() - t1);
+        if (fn->canUndo())
+            fn->undoChanges();
+        QZYNOutline *o = fn->itemOutline();
+        if (!o)
+            return false;
+        rounding.worker.push_back(roundingAlone(o->buffer(), round->parameter()));
+        round->toolAction()->setChecked(false);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -288,6 +348,15 @@ int main(int argc, char **argv)
                         "alone %.3f ms\n",
                         f.name, g, WorkerNames[i], velmobench::best(wf.tool[i]), velmobench::best(wf.paint[i]),
                         velmobench::best(wf.worker[i]));
+        ParamFigures rounding;
+        if (!runParamTools(*f.font, g, rounding)) {
+            std::printf("%s: no window or parameter tool\n", f.name);
+            return 1;
+        }
+        std::printf("%s glyph %u: Rounding %.3f ms in the window (of which painting the result %.3f ms), the worker "
+                    "alone %.3f ms\n",
+                    f.name, g, velmobench::best(rounding.tool), velmobench::best(rounding.paint),
+                    velmobench::best(rounding.worker));
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <iterator>
 #include <memory>
 
 #include "characterfixture.h"
@@ -415,9 +416,20 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                            "QZYNffFuncCharImprove", "QZYNffFuncCharSenseOfRotation",
                            "QZYNffFuncCharContourSequence", "QZYNffFuncCharMerge", "QZYNffFuncCharHinting",
                            "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize",
-                           "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
+                           "QZYNffFuncCharRounding", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
                            "QZYNffFuncCharBkg"};
-    for (int i = 0; i < 35; ++i) {
+    // The further tools, after the digitizer (row 31) and before the
+    // selection function (row 32); without them the 35 rows in their order.
+    const QStringList further = {"QZYNffFuncCharRounding"};
+    ASSERT_EQ(int(std::size(names)), VelmoCharacterMainWindow::FunctionCount);
+    QStringList own;
+    for (const char *n : names)
+        if (!further.contains(n))
+            own << n;
+    ASSERT_EQ(own.size(), 35);
+    EXPECT_EQ(own.at(30), "QZYNffFuncCharDigitize");
+    EXPECT_EQ(own.at(31), "QZYNffFuncCharSelect");
+    for (int i = 0; i < VelmoCharacterMainWindow::FunctionCount; ++i) {
         EXPECT_STREQ(VelmoCharacterMainWindow::functionTable[i].className, names[i]) << i;
         if (VelmoCharacterMainWindow::functionTable[i].make)
             expected << names[i];

@@ -1,0 +1,323 @@
+// The further parameter tools of the glyph editor window (rounding first)
+// on copies of DejaVuSans (quadratic, 2048 units), FreeSerif (cubic, 1000
+// units) and the ZQ test font: their records rescaled for 15000 units
+// without drift, their pages and settings, runs that change nothing
+// leaving no undo step, and edited glyphs saved and read back by fontTools
+// and checked against shapely.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+#include <cmath>
+#include <cstdlib>
+
+#include "glyphwindowfixture.h"
+#include "qzynffcharacter.h"
+#include "qzynfffunccharrounding.h"
+#include "qzynsettings.h"
+#include "qzyntoolbox.h"
+#include "viewsapp.h"
+
+VELMO_VIEWS_APPLICATION
+
+using namespace velmotest;
+using glyphwindow::Window;
+using S = QZYNOutlineSelection;
+
+namespace {
+
+struct ToolWindow : Window
+{
+    ToolWindow(const std::string &font, unsigned gid) : Window(font, gid) { init(); }
+    void init()
+    {
+        rounding = function<QZYNffFuncCharRounding>();
+        box = rounding ? rounding->findMainWindowToolBox(window.get(), "Tools") : nullptr;
+    }
+    template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
+    {
+        return box ? qobject_cast<W *>(box->actionWidget(t->toolAction())) : nullptr;
+    }
+    QZYNffRoundingParamWidget *roundingPage() const { return page<QZYNffRoundingParamWidget>(rounding); }
+    int undoCount() const { return window->editor()->undoStack().count(item()->gid); }
+    void selectPoints(const std::vector<int> &points, int mode = S::SelPoint)
+    {
+        S s;
+        s.mode = mode;
+        for (int i : points)
+            s.select(uint32_t(i), uint32_t(i));
+        item()->beginEdit();
+        outline()->setSelection(s);
+        item()->endEdit();
+        QApplication::processEvents();
+    }
+    std::vector<std::pair<float, float>> points() const
+    {
+        std::vector<std::pair<float, float>> p;
+        const rwb_data *b = outline()->buffer();
+        for (int i = 0; i < b->zqtot; ++i)
+            p.emplace_back(b->x[i], b->y[i]);
+        return p;
+    }
+    void check(QZYNffFuncCharSimpleTool *t)
+    {
+        t->toolAction()->setChecked(true);
+        QApplication::processEvents();
+    }
+    void press(QAbstractButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    QZYNffFuncCharRounding *rounding = nullptr;
+    QZYNToolBox *box = nullptr;
+};
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+unsigned glyphId(const std::string &font, const char *name)
+{
+    return unsigned(std::atoi(fontToolsEval(fontPath(font), std::string("f.getGlyphID('") + name + "')").c_str()));
+}
+
+std::string saveCopy(ToolWindow &w, const std::string &suffix)
+{
+    const std::string target = w.path + ".saved" + suffix;
+    std::string log = captureOut([&] { EXPECT_EQ(w.file->saveAs(QString::fromStdString(target)), 1); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_TRUE(otsSanitizes(target)) << target;
+    return target;
+}
+
+// The area of a glyph as fontTools' AreaPen measures it (positive for
+// counter-clockwise contours).
+double glyphArea(const std::string &path, const char *glyph)
+{
+    const std::string expr = std::string("(lambda gs, p: (gs['") + glyph + "'].draw(p), p.value)[1])(f.getGlyphSet(), "
+                             "__import__('fontTools.pens.areaPen', fromlist=['x']).AreaPen(f.getGlyphSet()))";
+    return std::atof(fontToolsEval(path, expr).c_str());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- rounding
+
+TEST(RoundingTool, RescalingTable)
+{
+    RoundingParam ref;
+    RoundingParamInit(&ref);
+    struct Case
+    {
+        double body;
+        float radius, minDist, maxDist;
+    } const cases[] = {{1000, 6.7f, 33.3f, 333.3f}, {2048, 13.7f, 68.3f, 682.7f}, {0, 100, 500, 5000}};
+    for (const Case &c : cases) {
+        RoundingParam p = ref;
+        PScale(p, 15000, c.body);
+        for (float r : {p.rad_out_con_out_cor, p.rad_out_con_inn_cor, p.rad_inn_con_out_cor, p.rad_inn_con_inn_cor})
+            EXPECT_EQ(r, c.radius) << c.body;
+        EXPECT_EQ(p.dbl_cor_min_dist, c.minDist) << c.body;
+        EXPECT_EQ(p.dbl_cor_max_dist, c.maxDist) << c.body;
+        EXPECT_EQ(p.dbl_cor_overhang, 0.0f);
+        EXPECT_EQ(p.rad_out_min_angle, 20.0f);
+        EXPECT_EQ(p.rad_inn_max_angle, 140.0f);
+        EXPECT_EQ(p.dbl_cor_factor, 1.0f);
+    }
+    // A 6.7 left alone is stored as 100, a typed 10 as 150; an angle or the
+    // factor changes no stored length.
+    RoundingParam shown = ref;
+    PScale(shown, 15000, 1000);
+    shown.rad_out_con_inn_cor = 10;
+    shown.rad_out_min_angle = 35;
+    shown.dbl_cor_factor = 0.5f;
+    RoundingParam r = ref;
+    PNUpdate(r, shown, 1000);
+    EXPECT_EQ(r.rad_out_con_out_cor, 100.0f);
+    EXPECT_EQ(r.rad_out_con_inn_cor, 150.0f);
+    EXPECT_EQ(r.dbl_cor_max_dist, 5000.0f);
+    EXPECT_EQ(r.rad_out_min_angle, 35.0f);
+    EXPECT_EQ(r.dbl_cor_factor, 0.5f);
+}
+
+TEST(RoundingTool, PageSettingsAndFontsOfTwoSizes)
+{
+    isolateSettings();
+    {
+        // Before any font the stored values show unscaled.
+        QZYNffFuncCharRounding t;
+        QZYNffRoundingParamWidget page;
+        page.setP(t.parameter());
+        EXPECT_EQ(page.ui.m_lineEdit_out_con_out_corners->text(), "100");
+        EXPECT_EQ(page.ui.m_lineEdit_dbl_cor_max_dist->text(), "5000");
+    }
+    {
+        ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "H"));
+        ASSERT_NE(w.rounding, nullptr);
+        w.check(w.rounding);
+        QZYNffRoundingParamWidget *p = w.roundingPage();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->ui.m_lineEdit_out_con_out_corners->text(), "6.7");
+        EXPECT_EQ(p->ui.m_lineEdit_dbl_cor_min_dist->text(), "33.3");
+        EXPECT_EQ(p->ui.m_lineEdit_dbl_cor_max_dist->text(), "333.3");
+        EXPECT_EQ(p->ui.m_lineEdit_out_con_min_angle->text(), "20");
+        EXPECT_EQ(p->ui.m_lineEdit_inn_con_max_angle->text(), "140");
+        EXPECT_EQ(p->ui.m_lineEdit_dbl_cor_factor->text(), "1");
+        EXPECT_TRUE(p->ui.m_exec_button->isEnabled());
+        typeInto(p->ui.m_lineEdit_out_con_inn_corners, "10");
+        EXPECT_EQ(w.rounding->parameter().rad_out_con_inn_cor, 10.0f);
+        // Text that is no number reads as 0.
+        p->ui.m_lineEdit_dbl_cor_overhang->setText("-");
+        EXPECT_EQ(p->formP().dbl_cor_overhang, 0.0f);
+        p->ui.m_lineEdit_dbl_cor_overhang->setText("0");
+    }
+    EXPECT_EQ(uSet.value("/function/rounding/outroc").toFloat(), 100.0f);
+    EXPECT_EQ(uSet.value("/function/rounding/outric").toFloat(), 150.0f);
+    EXPECT_EQ(uSet.value("/function/rounding/dblmaxdist").toFloat(), 5000.0f);
+    {
+        ToolWindow w("DejaVuSans.ttf", glyphId("DejaVuSans.ttf", "H"));
+        w.check(w.rounding);
+        QZYNffRoundingParamWidget *p = w.roundingPage();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->ui.m_lineEdit_out_con_out_corners->text(), "13.7");
+        EXPECT_EQ(p->ui.m_lineEdit_out_con_inn_corners->text(), "20.5");
+        EXPECT_EQ(p->ui.m_lineEdit_dbl_cor_min_dist->text(), "68.3");
+        EXPECT_EQ(p->ui.m_lineEdit_dbl_cor_max_dist->text(), "682.7");
+    }
+    EXPECT_EQ(uSet.value("/function/rounding/outric").toFloat(), 150.0f);
+}
+
+TEST(RoundingTool, SelectedCornersOnlyAndNoStepWithoutChange)
+{
+    isolateSettings();
+    const unsigned gid = glyphId("DejaVuSans.ttf", "H");
+    ToolWindow w("DejaVuSans.ttf", gid);
+    w.check(w.rounding);
+    QZYNffRoundingParamWidget *p = w.roundingPage();
+    ASSERT_NE(p, nullptr);
+    const auto before = w.points();
+    // Radii of 0 round nothing: no step, the glyph as it was.
+    for (QLineEdit *e : {p->ui.m_lineEdit_out_con_out_corners, p->ui.m_lineEdit_out_con_inn_corners,
+                         p->ui.m_lineEdit_inn_con_out_corners, p->ui.m_lineEdit_inn_con_inn_corners})
+        typeInto(e, "0");
+    w.press(p->ui.m_exec_button);
+    EXPECT_EQ(w.undoCount(), 0);
+    EXPECT_EQ(w.points(), before);
+    // One selected corner: only it is rounded, the other corners stay.
+    for (QLineEdit *e : {p->ui.m_lineEdit_out_con_out_corners, p->ui.m_lineEdit_out_con_inn_corners,
+                         p->ui.m_lineEdit_inn_con_out_corners, p->ui.m_lineEdit_inn_con_inn_corners})
+        typeInto(e, "50");
+    typeInto(p->ui.m_lineEdit_dbl_cor_max_dist, "0");
+    w.selectPoints({2});
+    const std::pair<float, float> corner = before[2];
+    w.press(p->ui.m_exec_button);
+    EXPECT_EQ(w.undoCount(), 1);
+    const auto after = w.points();
+    EXPECT_GT(after.size(), before.size());
+    // The quadratic arc keeps the corner as its control point and adds its
+    // two ends on the corner's edges; every other point stays.
+    EXPECT_EQ(after.size(), before.size() + 2);
+    for (const auto &q : before)
+        EXPECT_NE(std::find(after.begin(), after.end(), q), after.end()) << q.first << " " << q.second;
+    int ends = 0;
+    for (const auto &q : after)
+        if (std::find(before.begin(), before.end(), q) == before.end()) {
+            EXPECT_TRUE(q.first == corner.first || q.second == corner.second) << q.first << " " << q.second;
+            EXPECT_LT(std::hypot(q.first - corner.first, q.second - corner.second), 100.0);
+            ++ends;
+        }
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
+    EXPECT_EQ(w.window->editor()->undoStack().top(w.item()->gid).text, "Rounding");
+}
+
+TEST(RoundingTool, SavedHAgainstShapelysOpeningAndClosing)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    ToolWindow w(font, glyphId(font, "H"));
+    w.check(w.rounding);
+    QZYNffRoundingParamWidget *p = w.roundingPage();
+    ASSERT_NE(p, nullptr);
+    for (QLineEdit *e : {p->ui.m_lineEdit_out_con_out_corners, p->ui.m_lineEdit_out_con_inn_corners,
+                         p->ui.m_lineEdit_inn_con_out_corners, p->ui.m_lineEdit_inn_con_inn_corners})
+        typeInto(e, "50");
+    // Single corners only: the stem ends are no double corners.
+    typeInto(p->ui.m_lineEdit_dbl_cor_max_dist, "0");
+    w.press(p->ui.m_exec_button);
+    ASSERT_EQ(w.undoCount(), 1);
+    const std::string target = saveCopy(w, ".rounded.ttf");
+    const double a0 = glyphArea(fontPath(font), "H"), a1 = glyphArea(target, "H");
+    // shapely's opening (rounds the outer corners) and closing (fills the
+    // inner ones) by 50 of the outline's polygon.
+    const std::string expr =
+        "(lambda g, P: (lambda p: p.buffer(-50).buffer(50).buffer(50).buffer(-50).area - p.area)(P(g.getCoordinates(f['glyf'])[0]"
+        ")))(f['glyf']['H'], __import__('shapely.geometry', fromlist=['x']).Polygon)";
+    const double expected = std::atof(fontToolsEval(fontPath(font), expr).c_str());
+    ASSERT_NE(expected, 0.0);
+    // The worker's quadratic arc for a radius of 50 has tangents of 61
+    // units at a right angle: it cuts 61 * 61 / 6 (620) where the circle
+    // cuts 537, so the change is 14 % beyond shapely's.
+    const double change = std::fabs(a1) - std::fabs(a0);
+    EXPECT_NEAR(change, expected, 0.15 * std::fabs(expected)) << a0 << " " << a1;
+    EXPECT_NEAR(change, -4 * 61.0 * 61.0 / 6, 1.0);
+}
+
+// ---------------------------------------------------------------- pages
+
+TEST(ParamTools, PagesPictured)
+{
+    isolateSettings();
+    ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "H"));
+    struct Page
+    {
+        QZYNffFuncCharSimpleTool *tool;
+        std::function<QWidget *()> page;
+        const char *name, *objectName, *toolName;
+    } const pages[] = {
+        {w.rounding, [&] { return w.roundingPage(); }, "rounding", "QZYNffRoundingSetup", "Rounding"},
+    };
+    for (const Page &p : pages) {
+        ASSERT_NE(p.tool, nullptr) << p.name;
+        EXPECT_EQ(p.tool->toolName(), p.toolName);
+        EXPECT_FALSE(p.tool->toolAction()->icon().isNull()) << p.name;
+        w.check(p.tool);
+        QWidget *page = p.page();
+        ASSERT_NE(page, nullptr) << p.name;
+        EXPECT_EQ(page->objectName(), p.objectName);
+        page->show();
+        page->adjustSize();
+        EXPECT_FALSE(saveShot(*page, QString("glypheditor-%1-page").arg(p.name)).isEmpty());
+    }
+}
+
+TEST(ParamTools, PagesInGermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *roundingButton, *doubleCorners;
+    } const cases[] = {
+        {":/velmo_de", "Abrundung ausführen", "Doppelecken"},
+        {":/velmo_jp", "丸めを実行", "二重の角"},
+    };
+    for (const Case &c : cases) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
+        QCoreApplication::installTranslator(&t);
+        {
+            QZYNffRoundingParamWidget rounding;
+            EXPECT_EQ(rounding.ui.m_exec_button->text(), QString::fromUtf8(c.roundingButton)) << c.file;
+            EXPECT_EQ(rounding.ui.label_15->text(), QString::fromUtf8(c.doubleCorners)) << c.file;
+            EXPECT_NE(QCoreApplication::translate("FN", "Rounding"), "Rounding") << c.file;
+        }
+        QCoreApplication::removeTranslator(&t);
+    }
+}
