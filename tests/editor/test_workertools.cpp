@@ -124,14 +124,6 @@ ReadGlyph readGlyph(const std::string &path, unsigned gid)
     return r;
 }
 
-// The ZQ test font's glyphs with font flag 4, as its fonts of ZQ outlines have.
-class FlaggedZQFont : public ZQTestFont
-{
-public:
-    using ZQTestFont::ZQTestFont;
-    int fontFlags(unsigned font) override { return ZQTestFont::fontFlags(font) | 4; }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- records
@@ -429,7 +421,7 @@ TEST(ImproveTool, PageSettingsAndPresses)
     EXPECT_EQ(uSet.value("/function/improve/maxshiftext").toFloat(), 30.0f);
     EXPECT_EQ(uSet.value("/function/improve/maxdistdblp").toFloat(), 7.5f);
     {
-        ToolWindow w([] { return new FlaggedZQFont("FreeSerif.otf"); }, 49);
+        ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, 49);
         QZYNffImproveParamWidget *p = w.improvePage();
         ASSERT_NE(p, nullptr);
         w.check(w.improve);

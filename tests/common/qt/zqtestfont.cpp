@@ -53,6 +53,11 @@ bool ZQTestFont::revertGlyph(unsigned, unsigned glyph)
     return true;
 }
 
+int ZQTestFont::fontFlags(unsigned font)
+{
+    return QZYNffOTF::fontFlags(font) | 4;
+}
+
 const QZYNOutline *ZQTestFont::stored(unsigned glyph) const
 {
     auto it = m_stored.find(glyph);

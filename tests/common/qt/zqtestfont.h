@@ -26,6 +26,9 @@ public:
     bool setOutline(unsigned font, unsigned glyph, const QZYNOutline &outline) override;
     int glyphVersionCurrent(unsigned font, unsigned glyph) override;
     bool revertGlyph(unsigned font, unsigned glyph) override;
+    // The file's flags with 4, as a font of ZQ outlines has (the improve
+    // page shows its ZQ and BE checks for it).
+    int fontFlags(unsigned font) override;
 
     // The stored outline of a glyph, null when it was not stored.
     const QZYNOutline *stored(unsigned glyph) const;
