@@ -545,10 +545,13 @@ TEST(ContourSequenceTool, ClicksSetStartPoints)
     const int contour = w.outline()->getContourIndexOfPoint(i);
     // Shift- and Ctrl-clicks are taken and do nothing.
     const auto before = w.points();
+    // (taken: the selection function after the tool does not see them).
+    const S selection = w.outline()->selection;
     for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier}) {
         w.click(w.pointPos(i), m);
         EXPECT_EQ(w.points(), before);
         EXPECT_EQ(w.undoCount(), 0);
+        EXPECT_TRUE(w.outline()->selection.sameAs(selection));
     }
     w.click(w.pointPos(i));
     EXPECT_EQ(w.undoCount(), 1);
