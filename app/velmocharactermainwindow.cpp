@@ -27,6 +27,7 @@
 #include "qzynfffunccharquickmode.h"
 #include "qzynfffunccharreview.h"
 #include "qzynfffunccharrounding.h"
+#include "qzynfffuncchannelize.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -229,6 +230,11 @@ QZYNEditorFunction *makeCharRounding(QZYNffCharacterItem *item)
     return new QZYNffFuncCharRounding(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeChannelize(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncChannelize(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -271,6 +277,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},
     {"QZYNffFuncCharDigitize", makeCharDigitize},
     {"QZYNffFuncCharRounding", makeCharRounding},
+    {"QZYNffFuncChannelize", makeChannelize},
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},

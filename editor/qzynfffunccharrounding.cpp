@@ -99,13 +99,13 @@ QZYNOutline *QZYNffFuncCharRounding::editOutline(QZYNOutline *outline)
     const int32_t status = velmo_rounding(b, select.data(), &p);
     rwb_restore_origin(b);
     copy->endEditXYKSel(0, -1, false);
-    if (status != 0 || !outlineChanged(outline->buffer(), copy->buffer()))
+    if (status != 0)
         return nullptr;
     QZYNOutlineSelection none = copy->selection;
     none.rangeArray().clear();
     none.anchor = QZYNOutlineSelection::NoAnchor;
     copy->setSelection(none);
-    return copy.release();
+    return changedCopy(outline, copy.release());
 }
 
 void QZYNffFuncCharRounding::updateCharacterFunction(double oldBody, double newBody)

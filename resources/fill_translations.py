@@ -18,6 +18,10 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    'tolerance': ('Toleranz', '許容差'),
+    'italic angle': ('Kursivwinkel', '斜体角度'),
+    'Execute Channelizing': ('Kanalisierung ausführen', 'チャネル化を実行'),
+    '[ERROR] Bad point selection .': ('[ERROR] Ungültige Punktauswahl .', '[ERROR] 点の選択が不正です 。'),
     'Outer contours': ('Äußere Konturen', '外側の輪郭'),
     '    Radius for outer corners': ('    Radius für äußere Ecken', '    外側の角の半径'),
     '    Radius for inner corners': ('    Radius für innere Ecken', '    内側の角の半径'),

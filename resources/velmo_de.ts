@@ -9008,4 +9008,30 @@ y&apos; = fy*y + dy</translation>
         <translation>Abrundung ausführen</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffChannelizeSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>italic angle</source>
+        <translation>Kursivwinkel</translation>
+    </message>
+    <message>
+        <source>Execute Channelizing</source>
+        <translation>Kanalisierung ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncChannelize</name>
+    <message>
+        <source>[ERROR] Bad point selection .</source>
+        <translation>[ERROR] Ungültige Punktauswahl .</translation>
+    </message>
+</context>
 </TS>

@@ -9139,4 +9139,30 @@ y&apos; = fy*y + dy</translation>
         <translation>Execute rounding</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffChannelizeSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>italic angle</source>
+        <translation>italic angle</translation>
+    </message>
+    <message>
+        <source>Execute Channelizing</source>
+        <translation>Execute Channelizing</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncChannelize</name>
+    <message>
+        <source>[ERROR] Bad point selection .</source>
+        <translation>[ERROR] Bad point selection .</translation>
+    </message>
+</context>
 </TS>

@@ -8952,4 +8952,30 @@ y&apos; = fy*y + dy</translation>
         <translation>丸めを実行</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffChannelizeSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>italic angle</source>
+        <translation>斜体角度</translation>
+    </message>
+    <message>
+        <source>Execute Channelizing</source>
+        <translation>チャネル化を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncChannelize</name>
+    <message>
+        <source>[ERROR] Bad point selection .</source>
+        <translation>[ERROR] 点の選択が不正です 。</translation>
+    </message>
+</context>
 </TS>

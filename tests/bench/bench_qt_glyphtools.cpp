@@ -10,7 +10,8 @@
 // (the first contour moved to the end), each run as the page's button runs
 // it and painted (goal under 50 ms where the worker alone is), beside the
 // worker alone on a copy of the outline. The further parameter tools
-// (Rounding with its defaults, every point a candidate) the same way. Best
+// (Rounding and Channelize with their defaults, every point a candidate)
+// the same way. Best
 // of five.
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include "qzynfffunccharsenseofrotation.h"
 #include "qzynfffunccharquickmode.h"
 #include "qzynfffunccharrounding.h"
+#include "qzynfffuncchannelize.h"
 #include "qzynffotf.h"
 #include "qzynffscalewidget.h"
 #include "qzyntoolbox.h"
@@ -257,26 +259,34 @@ bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
 // glyph, beside their workers alone on a copy of the outline.
 struct ParamFigures
 {
+    const char *name;
     std::vector<double> tool, paint, worker;
 };
 
-double roundingAlone(const rwb_data *outline, const RoundingParam &param)
+// A worker alone on a copy of the outline, every point a candidate: 0
+// Rounding, 1 Channelize.
+double paramWorkerAlone(int which, const rwb_data *outline, const RoundingParam &rounding,
+                        const channelize_parameter &channelize)
 {
     rwb_data *b = rwb_dup(outline);
     if (!b)
         return -1;
     std::vector<int32_t> select(size_t(std::max(rwb_zqmax(b), 1)), 0);
-    RoundingParam p = param;
+    RoundingParam r = rounding;
     const double t0 = velmobench::nowMs();
     rwb_save_origin(b);
-    velmo_rounding(b, select.data(), &p);
+    if (which == 0)
+        velmo_rounding(b, select.data(), &r);
+    else
+        velmo_channelize(rwb_kxytype(b), rwb_head(b), rwb_khead(b), rwb_zqtot(b), rwb_k(b), rwb_x(b), rwb_y(b),
+                         rwb_zqmax(b), channelize.tolerance, channelize.italic_angle, select.data());
     rwb_restore_origin(b);
     const double t = velmobench::nowMs() - t0;
     rwb_free(&b);
     return t;
 }
 
-bool runParamTools(QZYNffOTF &font, unsigned g, ParamFigures &rounding)
+bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
 {
     VelmoCharacterMainWindow w;
     w.resize(1000, 800);
@@ -286,26 +296,31 @@ bool runParamTools(QZYNffOTF &font, unsigned g, ParamFigures &rounding)
     auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
     auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
     auto *round = functionOf<QZYNffFuncCharRounding>(w);
-    if (!view || !fn || !round)
+    auto *chan = functionOf<QZYNffFuncChannelize>(w);
+    if (!view || !fn || !round || !chan)
         return false;
     QWidget *port = view->viewport();
+    QZYNffFuncCharSimpleTool *tools[] = {round, chan};
+    out = {{"Rounding", {}, {}, {}}, {"Channelize", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
-        fn->loadCharacter(g);
-        round->toolAction()->setChecked(true);
-        QApplication::processEvents();
-        const double t0 = velmobench::nowMs();
-        round->execute();
-        const double t1 = velmobench::nowMs();
-        port->grab();
-        rounding.tool.push_back(velmobench::nowMs() - t0);
-        rounding.paint.push_back(velmobench::nowMs() - t1);
-        if (fn->canUndo())
-            fn->undoChanges();
-        QZYNOutline *o = fn->itemOutline();
-        if (!o)
-            return false;
-        rounding.worker.push_back(roundingAlone(o->buffer(), round->parameter()));
-        round->toolAction()->setChecked(false);
+        for (size_t t = 0; t < out.size(); ++t) {
+            fn->loadCharacter(g);
+            tools[t]->toolAction()->setChecked(true);
+            QApplication::processEvents();
+            const double t0 = velmobench::nowMs();
+            tools[t]->execute();
+            const double t1 = velmobench::nowMs();
+            port->grab();
+            out[t].tool.push_back(velmobench::nowMs() - t0);
+            out[t].paint.push_back(velmobench::nowMs() - t1);
+            if (fn->canUndo())
+                fn->undoChanges();
+            QZYNOutline *o = fn->itemOutline();
+            if (!o)
+                return false;
+            out[t].worker.push_back(paramWorkerAlone(int(t), o->buffer(), round->parameter(), chan->parameter()));
+            tools[t]->toolAction()->setChecked(false);
+        }
     }
     return true;
 }
@@ -348,15 +363,16 @@ int main(int argc, char **argv)
                         "alone %.3f ms\n",
                         f.name, g, WorkerNames[i], velmobench::best(wf.tool[i]), velmobench::best(wf.paint[i]),
                         velmobench::best(wf.worker[i]));
-        ParamFigures rounding;
-        if (!runParamTools(*f.font, g, rounding)) {
+        std::vector<ParamFigures> pf;
+        if (!runParamTools(*f.font, g, pf)) {
             std::printf("%s: no window or parameter tool\n", f.name);
             return 1;
         }
-        std::printf("%s glyph %u: Rounding %.3f ms in the window (of which painting the result %.3f ms), the worker "
-                    "alone %.3f ms\n",
-                    f.name, g, velmobench::best(rounding.tool), velmobench::best(rounding.paint),
-                    velmobench::best(rounding.worker));
+        for (const ParamFigures &p : pf)
+            std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms), the worker "
+                        "alone %.3f ms\n",
+                        f.name, g, p.name, velmobench::best(p.tool), velmobench::best(p.paint),
+                        velmobench::best(p.worker));
     }
     return 0;
 }

@@ -14,8 +14,10 @@
 #include <cstdlib>
 
 #include "glyphwindowfixture.h"
+#include "outlinefonts.h"
 #include "qzynffcharacter.h"
 #include "qzynfffunccharrounding.h"
+#include "qzynfffuncchannelize.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
 #include "viewsapp.h"
@@ -34,6 +36,7 @@ struct ToolWindow : Window
     void init()
     {
         rounding = function<QZYNffFuncCharRounding>();
+        channelize = function<QZYNffFuncChannelize>();
         box = rounding ? rounding->findMainWindowToolBox(window.get(), "Tools") : nullptr;
     }
     template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
@@ -41,6 +44,19 @@ struct ToolWindow : Window
         return box ? qobject_cast<W *>(box->actionWidget(t->toolAction())) : nullptr;
     }
     QZYNffRoundingParamWidget *roundingPage() const { return page<QZYNffRoundingParamWidget>(rounding); }
+    QZYNffChannelizeParamWidget *channelizePage() const { return page<QZYNffChannelizeParamWidget>(channelize); }
+    // Moves point i by dx, dy as an edit of the shown glyph (no undo step).
+    void movePoint(int i, float dx, float dy)
+    {
+        item()->beginEdit();
+        QZYNOutline *o = outline();
+        ASSERT_TRUE(o->beginEditXYKSel(-1, -1, false));
+        o->buffer()->x[i] += dx;
+        o->buffer()->y[i] += dy;
+        o->endEditXYKSel(0, -1, false);
+        item()->endEdit();
+        QApplication::processEvents();
+    }
     int undoCount() const { return window->editor()->undoStack().count(item()->gid); }
     void selectPoints(const std::vector<int> &points, int mode = S::SelPoint)
     {
@@ -73,6 +89,7 @@ struct ToolWindow : Window
     }
 
     QZYNffFuncCharRounding *rounding = nullptr;
+    QZYNffFuncChannelize *channelize = nullptr;
     QZYNToolBox *box = nullptr;
 };
 
@@ -271,6 +288,90 @@ TEST(RoundingTool, SavedHAgainstShapelysOpeningAndClosing)
     EXPECT_NEAR(change, -4 * 61.0 * 61.0 / 6, 1.0);
 }
 
+// ---------------------------------------------------------------- channelize
+
+TEST(ChannelizeTool, RescalingAndFontsOfTwoSizes)
+{
+    isolateSettings();
+    QZYNffFuncChannelize t;
+    EXPECT_EQ(t.parameter().tolerance, 100.0f);
+    // 2048, 1000 and back: the first value again, the angle never scaled.
+    channelize_parameter p = t.parameter();
+    p.italic_angle = 0.2f;
+    t.setParameter(p);
+    t.updateCharacterFunction(0, 2048);
+    EXPECT_EQ(t.parameter().tolerance, 13.7f);
+    EXPECT_EQ(t.parameter().italic_angle, 0.2f);
+    t.updateCharacterFunction(2048, 1000);
+    EXPECT_EQ(t.parameter().tolerance, 6.7f);
+    t.updateCharacterFunction(1000, 2048);
+    EXPECT_EQ(t.parameter().tolerance, 13.7f);
+    EXPECT_EQ(t.reference().tolerance, 100.0f);
+    EXPECT_EQ(t.reference().italic_angle, 0.2f);
+    // Not a number reads as 0.
+    QZYNffChannelizeParamWidget page;
+    page.ui.m_tolerance_edit->setText("-");
+    page.ui.m_italic_angle_edit->setText("");
+    EXPECT_EQ(page.formP().tolerance, 0.0f);
+    EXPECT_EQ(page.formP().italic_angle, 0.0f);
+}
+
+TEST(ChannelizeTool, EveryModeRightClickSelectionAndSavedEdge)
+{
+    isolateSettings();
+    const std::string font = "FreeSerif.otf";
+    const unsigned gid = glyphId(font, "H");
+    ToolWindow w(font, gid);
+    ASSERT_NE(w.channelize, nullptr);
+    w.check(w.channelize);
+    ASSERT_NE(w.channelizePage(), nullptr);
+    EXPECT_EQ(w.channelizePage()->ui.m_tolerance_edit->text(), "6.7");
+    for (int mode = S::SelNone; mode <= S::SelChar; ++mode) {
+        w.fn()->changeSelMode(S::SelMode(mode), true);
+        EXPECT_TRUE(w.channelize->isExecutable()) << mode;
+    }
+    w.fn()->changeSelMode(S::SelPoint, true);
+    // An unchanged glyph: no step.
+    w.channelize->execute();
+    EXPECT_EQ(w.undoCount(), 0);
+    // The two on-curve points of the left stem's outer edge, one moved by 3.
+    const rwb_data *b = w.outline()->buffer();
+    float xmin = 1e9f;
+    for (int i = 0; i < b->zqtot; ++i)
+        xmin = std::min(xmin, b->x[i]);
+    std::vector<int> edge;
+    for (int i = 0; i + 1 < b->zqtot; ++i)
+        if (b->x[i] == xmin && b->k[i] != 14)
+            edge.push_back(i);
+    ASSERT_GE(edge.size(), 2u);
+    const int moved = edge[0], other = edge[1];
+    w.movePoint(moved, 3, 0);
+    // Only the selected points move: another point selected, nothing changes.
+    int far = 0;
+    for (int i = 0; i < b->zqtot; ++i)
+        if (std::fabs(w.outline()->buffer()->x[i] - xmin) > 100)
+            far = i;
+    w.selectPoints({far});
+    w.channelize->execute();
+    EXPECT_EQ(w.undoCount(), 0);
+    EXPECT_EQ(w.outline()->buffer()->x[moved], xmin + 3);
+    // A right click on the canvas with nothing selected: the edge again.
+    w.selectPoints({});
+    w.click(w.viewPos(xmin + 300, 300), Qt::NoModifier, Qt::RightButton);
+    EXPECT_EQ(w.undoCount(), 1);
+    EXPECT_EQ(w.outline()->buffer()->x[moved], w.outline()->buffer()->x[other]);
+    EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
+    const std::string target = saveCopy(w, ".channelized.otf");
+    const FontGlyph g = toolGlyph(target, gid);
+    int onEdge = 0;
+    const float x = w.outline()->buffer()->x[other];
+    for (size_t i = 0; i < g.x.size(); ++i)
+        onEdge += std::fabs(g.x[i] - x) < 1e-3 ? 1 : 0;
+    EXPECT_GE(onEdge, 2) << x;
+    for (size_t i = 0; i < g.x.size(); ++i)
+        EXPECT_GT(std::fabs(g.x[i] - (xmin + 3)), 0.5f) << i;
+}
+
 // ---------------------------------------------------------------- pages
 
 TEST(ParamTools, PagesPictured)
@@ -284,6 +385,7 @@ TEST(ParamTools, PagesPictured)
         const char *name, *objectName, *toolName;
     } const pages[] = {
         {w.rounding, [&] { return w.roundingPage(); }, "rounding", "QZYNffRoundingSetup", "Rounding"},
+        {w.channelize, [&] { return w.channelizePage(); }, "channelize", "QZYNffChannelizeSetup", "Channelize"},
     };
     for (const Page &p : pages) {
         ASSERT_NE(p.tool, nullptr) << p.name;
@@ -303,10 +405,11 @@ TEST(ParamTools, PagesInGermanAndJapanese)
 {
     struct Case
     {
-        const char *file, *roundingButton, *doubleCorners;
+        const char *file, *roundingButton, *doubleCorners, *channelizeButton, *badSelection;
     } const cases[] = {
-        {":/velmo_de", "Abrundung ausführen", "Doppelecken"},
-        {":/velmo_jp", "丸めを実行", "二重の角"},
+        {":/velmo_de", "Abrundung ausführen", "Doppelecken", "Kanalisierung ausführen",
+         "[ERROR] Ungültige Punktauswahl ."},
+        {":/velmo_jp", "丸めを実行", "二重の角", "チャネル化を実行", "[ERROR] 点の選択が不正です 。"},
     };
     for (const Case &c : cases) {
         QTranslator t;
@@ -317,6 +420,12 @@ TEST(ParamTools, PagesInGermanAndJapanese)
             EXPECT_EQ(rounding.ui.m_exec_button->text(), QString::fromUtf8(c.roundingButton)) << c.file;
             EXPECT_EQ(rounding.ui.label_15->text(), QString::fromUtf8(c.doubleCorners)) << c.file;
             EXPECT_NE(QCoreApplication::translate("FN", "Rounding"), "Rounding") << c.file;
+            QZYNffChannelizeParamWidget channelize;
+            EXPECT_EQ(channelize.ui.m_exec_button->text(), QString::fromUtf8(c.channelizeButton)) << c.file;
+            EXPECT_EQ(QCoreApplication::translate("QZYNffFuncChannelize", "[ERROR] Bad point selection ."),
+                      QString::fromUtf8(c.badSelection))
+                << c.file;
+            EXPECT_NE(QCoreApplication::translate("FN", "Channelize"), "Channelize") << c.file;
         }
         QCoreApplication::removeTranslator(&t);
     }
