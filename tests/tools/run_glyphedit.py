@@ -6,8 +6,13 @@ xdotool). Checks that a second top-level window of velmo appears
 of the display as a PNG; selects all, presses S for the scale tool and
 drags the top right corner of its frame with the real pointer (xdotool),
 checking in screen dumps that the frame (its rectangle colour) appeared and
-grew, with a screenshot of it; closes the font
-with File, Close and checks that the glyph editor window went with it;
+grew, with a screenshot of it; exports the glyph as EPS through the real file
+dialog (Ctrl+Shift+Alt+S, the name typed: the EPS filter comes first) and
+checks that Ghostscript finds ink on its page, imports that file
+(Ctrl+Shift+Alt+O, the name typed, the EPS Import dialog confirmed with
+Return) and checks that a second export holds the contours twice; closes the
+font with File, Close, saving the changes, checks that the glyph editor window
+went with it and that fontTools reads the imported contours in the saved font;
 quits with Ctrl+Q.
 
     run_glyphedit.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
@@ -167,18 +172,90 @@ def inner(velmo, font, outdir):
     png = os.path.join(outdir, "velmo_glyph_editor_frame.png")
     xwd_to_png(xwd, png)
     print("frame dragged:", grown, "screenshot:", png)
+    contours = eps_export_import(win, home)
     # File, Close in the main window closes the font and its glyph editor.
     subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
     subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"], check=False)
     time.sleep(0.5)
     subprocess.run(["xdotool", "key", "c"], check=False)
+    # The import changed the font: Return (Yes) saves it.
+    question = wait_for(lambda: [w for w, n in top_windows() if n == "File Close" and mapped(w)],
+                        "the question whether to save the changes", 30)
+    subprocess.run(["xdotool", "windowfocus", "--sync", question[0]], check=False)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
     wait_for(lambda: all(w not in velmo_windows(proc.pid) for w in editor), "the glyph editor to close", 30)
     print("the glyph editor closed with the font")
+    saved_contours(font, contours)
     wait_for(lambda: [w for w, n in top_windows() if n == "Velmo:" and mapped(w)] or
              [w for w, n in top_windows() if n.startswith("Velmo") and n != title and mapped(w)],
              "the main window without the file", 30)
     quit_velmo(proc, main, log, home)
+
+
+def type_into_dialog(win, keys, path):
+    """Opens a file dialog of the window by its keys and types a path into
+    it, then Return."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", win], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", win], check=False)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=False)
+    time.sleep(1.5)
+    subprocess.run(["xdotool", "type", "--delay", "20", path], check=False)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+
+
+def export_eps(win, path):
+    """Exports the edited glyph as EPS through the file dialog; the file's
+    moveto lines."""
+    type_into_dialog(win, "ctrl+shift+alt+s", path)
+    wait_for(lambda: os.path.exists(path) and open(path, "rb").read().endswith(b"%%EOF\n\n"), "the EPS export", 30)
+    return [line for line in open(path).read().splitlines() if line.endswith(" m")]
+
+
+def eps_export_import(win, home):
+    """Export as EPS, Ghostscript's verdict on the file, its import through
+    the EPS Import dialog, and a second export holding the contours twice;
+    the glyph's contour count."""
+    eps = os.path.join(home, "exported-glyph.eps")
+    moves = export_eps(win, eps)
+    gs = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=bbox", eps],
+                        capture_output=True, text=True)
+    box = [line for line in gs.stderr.splitlines() if line.startswith("%%BoundingBox:")]
+    if gs.returncode != 0 or not box or box[0].split()[1:] == ["0", "0", "0", "0"] or not moves:
+        raise SystemExit("Ghostscript finds no ink in the exported EPS file (%d): %s" % (gs.returncode, gs.stderr))
+    print("EPS exported:", eps, "Ghostscript:", box[0], "contours:", len(moves))
+    type_into_dialog(win, "ctrl+shift+alt+o", eps)
+
+    def confirmation():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^EPS Import$"],
+                              capture_output=True, text=True).stdout.split()
+    dialog = wait_for(confirmation, "the EPS Import dialog", 30)
+    # OK with the original size.
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+    wait_for(lambda: not confirmation(), "the EPS Import dialog to close", 30)
+    print("EPS Import dialog", dialog[0], "confirmed")
+    again = export_eps(win, os.path.join(home, "exported-again.eps"))
+    if len(again) != 2 * len(moves):
+        raise SystemExit("after the import the glyph has %d contours, not %d" % (len(again), 2 * len(moves)))
+    print("EPS imported: the glyph now has", len(again), "contours")
+    return len(again)
+
+
+def saved_contours(font, contours):
+    """fontTools reads the saved font with the imported contours in its
+    first glyph; ots-sanitize passes it where it is installed."""
+    check = ("import sys; from fontTools.ttLib import TTFont; f = TTFont(sys.argv[1]); "
+             "g = f['glyf'][f.getGlyphOrder()[0]]; print(g.numberOfContours)")
+    python = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else sys.executable
+    got = subprocess.run([python, "-c", check, font], capture_output=True, text=True)
+    if got.returncode != 0 or got.stdout.strip() != str(contours):
+        raise SystemExit("fontTools reads %r contours in the saved glyph, not %d: %s" %
+                         (got.stdout.strip(), contours, got.stderr))
+    ots = shutil.which("ots-sanitize")
+    if ots and subprocess.run([ots, font], capture_output=True).returncode != 0:
+        raise SystemExit("ots-sanitize refuses the saved font")
+    print("saved: fontTools reads", contours, "contours in the first glyph")
 
 
 def quit_velmo(proc, main, log, home):
