@@ -13,6 +13,7 @@
 #include "qzynfffunccharcn.h"
 #include "qzynfffunccharcontoursequence.h"
 #include "qzynfffuncchardigitize.h"
+#include "qzynfffuncchardiscon.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
 #include "qzynfffunccharfitinview.h"
@@ -205,6 +206,21 @@ QZYNEditorFunction *makeCharHl(QZYNffCharacterItem *item)
     return new QZYNffFuncCharHl(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharTDiscon(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharTDiscon(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharXDiscon(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharXDiscon(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCharIDiscon(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharIDiscon(item, nullptr, nullptr);
+}
+
 QZYNEditorFunction *makeCharCn(QZYNffCharacterItem *item)
 {
     return new QZYNffFuncCharCn(item, nullptr, nullptr);
@@ -265,9 +281,9 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharFold", makeCharFold},
     {"QZYNffFuncCharHl", makeCharHl},
     {"QZYNffFuncCharCn", makeCharCn},
-    {"QZYNffFuncCharTDiscon", nullptr},
-    {"QZYNffFuncCharXDiscon", nullptr},
-    {"QZYNffFuncCharIDiscon", nullptr},
+    {"QZYNffFuncCharTDiscon", makeCharTDiscon},
+    {"QZYNffFuncCharXDiscon", makeCharXDiscon},
+    {"QZYNffFuncCharIDiscon", makeCharIDiscon},
     {"QZYNffFuncCharImprove", makeCharImprove},
     {"QZYNffFuncCharSenseOfRotation", makeCharSenseOfRotation},
     {"QZYNffFuncCharContourSequence", makeCharContourSequence},

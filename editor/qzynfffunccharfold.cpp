@@ -106,7 +106,5 @@ QZYNOutline *QZYNffFuncCharFold::editOutline(QZYNOutline *outline)
         return nullptr;
     }
     copy->endEditXYKSel(0, 0, true);
-    if (!outlineChanged(outline->buffer(), copy->buffer()))
-        return nullptr;
-    return copy.release();
+    return changedCopy(outline, copy.release());
 }

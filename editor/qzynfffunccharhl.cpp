@@ -89,7 +89,5 @@ QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
     none.rangeArray().clear();
     none.anchor = QZYNOutlineSelection::NoAnchor;
     copy->setSelection(none);
-    if (!outlineChanged(outline->buffer(), b))
-        return nullptr;
-    return copy.release();
+    return changedCopy(outline, copy.release());
 }

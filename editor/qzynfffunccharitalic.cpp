@@ -88,7 +88,5 @@ QZYNOutline *QZYNffFuncCharItalic::editOutline(QZYNOutline *outline)
     }
     copy->endEditXYKSel(0, -1, false);
     rwb_restore_origin(b);
-    if (!outlineChanged(outline->buffer(), b))
-        return nullptr;
-    return copy.release();
+    return changedCopy(outline, copy.release());
 }

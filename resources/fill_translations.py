@@ -1979,6 +1979,14 @@ TABLE = {
     '(glyph class based), %1#%2.': ('(nach Glyphenklasse), %1#%2.', '(グリフクラス基準), %1#%2.'),
     '(glyph coverage based).': ('(nach Glyphenabdeckung).', '(グリフカバレッジ基準)。'),
     'Subtable information not available.': ('Keine Informationen zur Subtabelle.', 'サブテーブル情報はありません。'),
+    # The glyph editor's disconnectors.
+    'Overlap': ('Überlappung', '重なり幅'),
+    'Execute T-Disconnector': ('T-Trenner ausführen', 'T分離を実行'),
+    'Execute X-Disconnector': ('X-Trenner ausführen', 'X分離を実行'),
+    'Execute I-Disconnector': ('I-Trenner ausführen', 'I分離を実行'),
+    '[ERROR] Bad point selection.': ('[ERROR] Ungültige Punktauswahl.', '[ERROR] 点の選択が不正です。'),
+    '[ERROR] Bad point selection .': ('[ERROR] Ungültige Punktauswahl .', '[ERROR] 点の選択が不正です 。'),
+    '[ERROR] in  I  disconnector.': ('[ERROR] im  I  -Trenner.', '[ERROR]  I  分離でエラー。'),
 }
 
 # Contexts whose messages another tool owns.

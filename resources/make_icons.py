@@ -554,6 +554,30 @@ def icon_adjusttoguideline(c):
     c.line(16, 18, 19, 15, RED, 2)
 
 
+def icon_tdiscon(c):
+    # A stem cut across between two points, the parts overlapping.
+    c.rect(6, 4, 25, 13, DARK)
+    c.rect(6, 18, 25, 27, DARK)
+    c.rect(11, 12, 20, 19, BLUE)
+    c.line(3, 16, 28, 16, RED, 2)
+
+
+def icon_xdiscon(c):
+    # Two crossing strokes parted at their crossing.
+    c.line(4, 4, 13, 13, DARK, 4)
+    c.line(18, 18, 27, 27, DARK, 4)
+    c.line(27, 4, 18, 13, BLUE, 4)
+    c.line(13, 18, 4, 27, BLUE, 4)
+    c.disc(16, 16, 3, RED)
+
+
+def icon_idiscon(c):
+    # A shape cut along a straight line.
+    c.rect(5, 5, 26, 26, DARK)
+    c.line(3, 28, 28, 3, (0, 0, 0, 0), 3)
+    c.line(2, 29, 29, 2, RED, 1)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

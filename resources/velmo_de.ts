@@ -9034,4 +9034,70 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Ungültige Punktauswahl .</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffTDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Execute T-Disconnector</source>
+        <translation>T-Trenner ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffXDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Execute X-Disconnector</source>
+        <translation>X-Trenner ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffIDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Execute I-Disconnector</source>
+        <translation>I-Trenner ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharTDiscon</name>
+    <message>
+        <source>[ERROR] Bad point selection.</source>
+        <translation>[ERROR] Ungültige Punktauswahl.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharXDiscon</name>
+    <message>
+        <source>[ERROR] Bad point selection .</source>
+        <translation>[ERROR] Ungültige Punktauswahl .</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharIDiscon</name>
+    <message>
+        <source>[ERROR] in  I  disconnector.</source>
+        <translation>[ERROR] im  I  -Trenner.</translation>
+    </message>
+</context>
 </TS>

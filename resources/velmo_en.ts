@@ -9165,4 +9165,70 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Bad point selection .</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffTDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>Execute T-Disconnector</source>
+        <translation>Execute T-Disconnector</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffXDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>Execute X-Disconnector</source>
+        <translation>Execute X-Disconnector</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffIDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>Execute I-Disconnector</source>
+        <translation>Execute I-Disconnector</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharTDiscon</name>
+    <message>
+        <source>[ERROR] Bad point selection.</source>
+        <translation>[ERROR] Bad point selection.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharXDiscon</name>
+    <message>
+        <source>[ERROR] Bad point selection .</source>
+        <translation>[ERROR] Bad point selection .</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharIDiscon</name>
+    <message>
+        <source>[ERROR] in  I  disconnector.</source>
+        <translation>[ERROR] in  I  disconnector.</translation>
+    </message>
+</context>
 </TS>

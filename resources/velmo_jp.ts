@@ -8978,4 +8978,70 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] 点の選択が不正です 。</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffTDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>重なり幅</translation>
+    </message>
+    <message>
+        <source>Execute T-Disconnector</source>
+        <translation>T分離を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffXDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>重なり幅</translation>
+    </message>
+    <message>
+        <source>Execute X-Disconnector</source>
+        <translation>X分離を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffIDisconSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>重なり幅</translation>
+    </message>
+    <message>
+        <source>Execute I-Disconnector</source>
+        <translation>I分離を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharTDiscon</name>
+    <message>
+        <source>[ERROR] Bad point selection.</source>
+        <translation>[ERROR] 点の選択が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharXDiscon</name>
+    <message>
+        <source>[ERROR] Bad point selection .</source>
+        <translation>[ERROR] 点の選択が不正です 。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharIDiscon</name>
+    <message>
+        <source>[ERROR] in  I  disconnector.</source>
+        <translation>[ERROR]  I  分離でエラー。</translation>
+    </message>
+</context>
 </TS>
