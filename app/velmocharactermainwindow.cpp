@@ -29,6 +29,7 @@
 #include "qzynfffunccharreview.h"
 #include "qzynfffunccharrounding.h"
 #include "qzynfffuncchannelize.h"
+#include "qzynfffuncgladjust.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -251,6 +252,11 @@ QZYNEditorFunction *makeChannelize(QZYNffCharacterItem *item)
     return new QZYNffFuncChannelize(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeGlAdjust(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncGlAdjust(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -294,6 +300,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharDigitize", makeCharDigitize},
     {"QZYNffFuncCharRounding", makeCharRounding},
     {"QZYNffFuncChannelize", makeChannelize},
+    {"QZYNffFuncGlAdjust", makeGlAdjust},
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},

@@ -18,6 +18,12 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    'adjust horizontally': ('horizontal anpassen', '水平方向に合わせる'),
+    'adjust vertically': ('vertikal anpassen', '垂直方向に合わせる'),
+    'adjust orthogonally': ('orthogonal anpassen', '直交方向に合わせる'),
+    'adjust to intersections': ('an Schnittpunkte anpassen', '交点に合わせる'),
+    'include horizontal font lines': ('horizontale Fontlinien einbeziehen', 'フォントの水平線を含める'),
+    'Execute Adjustment': ('Anpassung ausführen', '調整を実行'),
     'tolerance': ('Toleranz', '許容差'),
     'italic angle': ('Kursivwinkel', '斜体角度'),
     'Execute Channelizing': ('Kanalisierung ausführen', 'チャネル化を実行'),

@@ -9100,4 +9100,35 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] im  I  -Trenner.</translation>
     </message>
 </context>
+<context>
+    <name>QZYNGlAdjustSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>adjust horizontally</source>
+        <translation>horizontal anpassen</translation>
+    </message>
+    <message>
+        <source>adjust vertically</source>
+        <translation>vertikal anpassen</translation>
+    </message>
+    <message>
+        <source>adjust orthogonally</source>
+        <translation>orthogonal anpassen</translation>
+    </message>
+    <message>
+        <source>adjust to intersections</source>
+        <translation>an Schnittpunkte anpassen</translation>
+    </message>
+    <message>
+        <source>include horizontal font lines</source>
+        <translation>horizontale Fontlinien einbeziehen</translation>
+    </message>
+    <message>
+        <source>Execute Adjustment</source>
+        <translation>Anpassung ausführen</translation>
+    </message>
+</context>
 </TS>

@@ -9231,4 +9231,35 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] in  I  disconnector.</translation>
     </message>
 </context>
+<context>
+    <name>QZYNGlAdjustSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>adjust horizontally</source>
+        <translation>adjust horizontally</translation>
+    </message>
+    <message>
+        <source>adjust vertically</source>
+        <translation>adjust vertically</translation>
+    </message>
+    <message>
+        <source>adjust orthogonally</source>
+        <translation>adjust orthogonally</translation>
+    </message>
+    <message>
+        <source>adjust to intersections</source>
+        <translation>adjust to intersections</translation>
+    </message>
+    <message>
+        <source>include horizontal font lines</source>
+        <translation>include horizontal font lines</translation>
+    </message>
+    <message>
+        <source>Execute Adjustment</source>
+        <translation>Execute Adjustment</translation>
+    </message>
+</context>
 </TS>

@@ -9044,4 +9044,35 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR]  I  分離でエラー。</translation>
     </message>
 </context>
+<context>
+    <name>QZYNGlAdjustSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>adjust horizontally</source>
+        <translation>水平方向に合わせる</translation>
+    </message>
+    <message>
+        <source>adjust vertically</source>
+        <translation>垂直方向に合わせる</translation>
+    </message>
+    <message>
+        <source>adjust orthogonally</source>
+        <translation>直交方向に合わせる</translation>
+    </message>
+    <message>
+        <source>adjust to intersections</source>
+        <translation>交点に合わせる</translation>
+    </message>
+    <message>
+        <source>include horizontal font lines</source>
+        <translation>フォントの水平線を含める</translation>
+    </message>
+    <message>
+        <source>Execute Adjustment</source>
+        <translation>調整を実行</translation>
+    </message>
+</context>
 </TS>

@@ -18,6 +18,8 @@
 #include "qzynffcharacter.h"
 #include "qzynfffunccharrounding.h"
 #include "qzynfffuncchannelize.h"
+#include "qzynfffuncgladjust.h"
+#include "qzynguidelines.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
 #include "viewsapp.h"
@@ -37,6 +39,7 @@ struct ToolWindow : Window
     {
         rounding = function<QZYNffFuncCharRounding>();
         channelize = function<QZYNffFuncChannelize>();
+        gladjust = function<QZYNffFuncGlAdjust>();
         box = rounding ? rounding->findMainWindowToolBox(window.get(), "Tools") : nullptr;
     }
     template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
@@ -45,6 +48,7 @@ struct ToolWindow : Window
     }
     QZYNffRoundingParamWidget *roundingPage() const { return page<QZYNffRoundingParamWidget>(rounding); }
     QZYNffChannelizeParamWidget *channelizePage() const { return page<QZYNffChannelizeParamWidget>(channelize); }
+    QZYNGlAdjustParamWidget *gladjustPage() const { return page<QZYNGlAdjustParamWidget>(gladjust); }
     // Moves point i by dx, dy as an edit of the shown glyph (no undo step).
     void movePoint(int i, float dx, float dy)
     {
@@ -90,6 +94,7 @@ struct ToolWindow : Window
 
     QZYNffFuncCharRounding *rounding = nullptr;
     QZYNffFuncChannelize *channelize = nullptr;
+    QZYNffFuncGlAdjust *gladjust = nullptr;
     QZYNToolBox *box = nullptr;
 };
 
@@ -372,6 +377,105 @@ TEST(ChannelizeTool, EveryModeRightClickSelectionAndSavedEdge)
         EXPECT_GT(std::fabs(g.x[i] - (xmin + 3)), 0.5f) << i;
 }
 
+// ---------------------------------------------------------------- adjust to guidelines
+
+TEST(GlAdjustTool, StoredFlagsAndPageModes)
+{
+    isolateSettings();
+    struct Case
+    {
+        int stored, flags, lines;
+    } const cases[] = {{19, 3, 1}, {3, 3, 0}, {17, 1, 1}, {4, 4, 0}};
+    for (const Case &c : cases) {
+        uSet.setValue("/function/gladjust/flags", c.stored);
+        QZYNffFuncGlAdjust t;
+        t.settingsIO(QZYNSettings::Read);
+        EXPECT_EQ(t.parameter().flags, c.flags) << c.stored;
+        EXPECT_EQ(t.parameter().include_hor_font_guidelines, c.lines) << c.stored;
+        EXPECT_EQ(t.parameter().x_mouse_click, -100000.0f);
+        t.settingsIO(QZYNSettings::Write);
+        EXPECT_EQ(uSet.value("/function/gladjust/flags").toInt(), c.stored);
+    }
+    // A mode outside 1 to 4 leaves the button checked before, and the page
+    // reports its mode.
+    QZYNGlAdjustParamWidget page;
+    EXPECT_TRUE(page.ui.m_orthogonal_checkbox->isChecked());
+    ZynGlAdjustParam p = page.formP();
+    p.flags = 2;
+    page.setP(p);
+    EXPECT_TRUE(page.ui.m_vertical_checkbox->isChecked());
+    p.flags = 9;
+    page.setP(p);
+    EXPECT_TRUE(page.ui.m_vertical_checkbox->isChecked());
+    EXPECT_EQ(page.formP().flags, 2);
+}
+
+TEST(GlAdjustTool, PointSnappedSavedAndSelectionMovedByAFarClick)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned gid = glyphId(font, "H");
+    ToolWindow w(font, gid);
+    ASSERT_NE(w.gladjust, nullptr);
+    w.check(w.gladjust);
+    ASSERT_NE(w.gladjustPage(), nullptr);
+    const auto before = w.points();
+    ASSERT_EQ(before[0], std::make_pair(201.0f, 1493.0f));
+    // Vertical glyph guidelines 4 units left of the left stem's outer edge
+    // and 4 units right of its inner edge.
+    ASSERT_EQ(before[1], std::make_pair(403.0f, 1493.0f));
+    w.item()->beginEdit();
+    ASSERT_EQ(zynguidelines_addVCharLine(&w.fn()->itemGuideLines().guidelines(), 197.0f), 0);
+    ASSERT_EQ(zynguidelines_addVCharLine(&w.fn()->itemGuideLines().guidelines(), 407.0f), 0);
+    w.item()->endEdit();
+    // Not executable without a selection.
+    w.fn()->changeSelMode(S::SelPoint, true);
+    EXPECT_FALSE(w.gladjustPage()->ui.m_exec_button->isEnabled());
+    {
+        // Contour mode before any click: nothing moves, no step.
+        w.fn()->changeSelMode(S::SelContour, true);
+        w.fn()->selectAllPoints();
+        QApplication::processEvents();
+        w.gladjust->execute();
+        EXPECT_EQ(w.undoCount(), 0);
+    }
+    // Point mode: the one point, horizontally.
+    w.fn()->changeSelMode(S::SelPoint, true);
+    w.selectPoints({1});
+    w.gladjustPage()->ui.m_horizontal_checkbox->click();
+    EXPECT_EQ(w.gladjust->parameter().flags, 1);
+    EXPECT_TRUE(w.gladjustPage()->ui.m_exec_button->isEnabled());
+    w.press(w.gladjustPage()->ui.m_exec_button);
+    EXPECT_EQ(w.undoCount(), 1);
+    auto after = w.points();
+    EXPECT_EQ(after[1], std::make_pair(407.0f, 1493.0f));
+    for (size_t i = 0; i < before.size(); ++i)
+        if (i != 1)
+            EXPECT_EQ(after[i], before[i]) << i;
+    const std::string target = saveCopy(w, ".snapped.ttf");
+    const FontGlyph g = toolGlyph(target, gid);
+    int snapped = 0;
+    for (size_t i = 0; i < g.x.size(); ++i)
+        snapped += g.x[i] == 407.0f && g.y[i] == 1493.0f ? 1 : 0;
+    EXPECT_EQ(snapped, 1);
+    EXPECT_EQ(fontToolsEval(target, "f['glyf']['H'].getCoordinates(f['glyf'])[0][1]"), "(407, 1493)");
+    // Contour mode: a right click far left snaps the selected point nearest
+    // to it (201, 0) and moves the whole selection by its shift.
+    w.fn()->changeSelMode(S::SelContour, true);
+    w.fn()->selectAllPoints();
+    QApplication::processEvents();
+    const auto start = w.points();
+    w.click(w.viewPos(-3000, 0), Qt::NoModifier, Qt::RightButton);
+    EXPECT_LT(w.gladjust->parameter().x_mouse_click, -2000.0f);
+    EXPECT_EQ(w.undoCount(), 2);
+    after = w.points();
+    ASSERT_EQ(after.size(), start.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].first, start[i].first - 4) << i;
+        EXPECT_EQ(after[i].second, start[i].second) << i;
+    }
+}
+
 // ---------------------------------------------------------------- pages
 
 TEST(ParamTools, PagesPictured)
@@ -386,6 +490,7 @@ TEST(ParamTools, PagesPictured)
     } const pages[] = {
         {w.rounding, [&] { return w.roundingPage(); }, "rounding", "QZYNffRoundingSetup", "Rounding"},
         {w.channelize, [&] { return w.channelizePage(); }, "channelize", "QZYNffChannelizeSetup", "Channelize"},
+        {w.gladjust, [&] { return w.gladjustPage(); }, "gladjust", "QZYNGlAdjustSetup", "Adjust to Guidelines"},
     };
     for (const Page &p : pages) {
         ASSERT_NE(p.tool, nullptr) << p.name;
@@ -405,11 +510,11 @@ TEST(ParamTools, PagesInGermanAndJapanese)
 {
     struct Case
     {
-        const char *file, *roundingButton, *doubleCorners, *channelizeButton, *badSelection;
+        const char *file, *roundingButton, *doubleCorners, *channelizeButton, *badSelection, *intersections;
     } const cases[] = {
         {":/velmo_de", "Abrundung ausführen", "Doppelecken", "Kanalisierung ausführen",
-         "[ERROR] Ungültige Punktauswahl ."},
-        {":/velmo_jp", "丸めを実行", "二重の角", "チャネル化を実行", "[ERROR] 点の選択が不正です 。"},
+         "[ERROR] Ungültige Punktauswahl .", "an Schnittpunkte anpassen"},
+        {":/velmo_jp", "丸めを実行", "二重の角", "チャネル化を実行", "[ERROR] 点の選択が不正です 。", "交点に合わせる"},
     };
     for (const Case &c : cases) {
         QTranslator t;
@@ -426,6 +531,8 @@ TEST(ParamTools, PagesInGermanAndJapanese)
                       QString::fromUtf8(c.badSelection))
                 << c.file;
             EXPECT_NE(QCoreApplication::translate("FN", "Channelize"), "Channelize") << c.file;
+            QZYNGlAdjustParamWidget gladjust;
+            EXPECT_EQ(gladjust.ui.m_intersect_checkbox->text(), QString::fromUtf8(c.intersections)) << c.file;
         }
         QCoreApplication::removeTranslator(&t);
     }
