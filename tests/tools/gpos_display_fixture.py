@@ -17,6 +17,11 @@ kinds:
             subtable 0 class based (format 2) with four rules (c | f i ->
             lookup 0; f i -> lookup 0; a | o -> lookup 1; a without
             records), subtable 1 coverage based (c f' i' -> lookup 0).
+  damaged   the same font with its tables damaged: the mark-to-base
+            lookup's mark coverage one glyph longer than its mark array
+            (uni0308 added), a class rule of the GSUB chaining lookup using
+            input class 4 of a class definition of four classes (0 to 3),
+            a pair adjustment class value beyond its class definition.
 """
 import sys
 
@@ -82,7 +87,7 @@ feature ss02 { lookup chainsub; } ss02;
 def main():
     font = TTFont(sys.argv[1])
     kind, out = sys.argv[2], sys.argv[3]
-    if kind != "lookups":
+    if kind not in ("lookups", "damaged"):
         sys.exit("unknown kind " + kind)
     for t in ("GPOS", "GSUB", "GDEF"):
         if t in font:
@@ -91,6 +96,19 @@ def main():
     chain = font["GSUB"].table.LookupList.Lookup[2]
     chain.SubTable = [class_rules(), chain.SubTable[0]]
     chain.SubTableCount = 2
+    if kind == "damaged":
+        lookups = font["GPOS"].table.LookupList.Lookup
+        marks = lookups[5].SubTable[0]
+        marks.MarkCoverage.glyphs = sorted(marks.MarkCoverage.glyphs + ["uni0308"], key=font.getGlyphID)
+        chain.SubTable[0].ChainSubClassSet[3].ChainSubClassRule[0].Input = []
+        chain.SubTable[0].ChainSubClassSet[3].ChainSubClassRule[0].InputGlyphCount = 1
+        rule = chain.SubTable[0].ChainSubClassSet[1].ChainSubClassRule[1]
+        rule.Input = [4]
+        pairs = lookups[3].SubTable[0]
+        pairs.ClassDef2.classDefs = {g: c for g, c in pairs.ClassDef2.classDefs.items()}
+        pairs.Class2Count = pairs.Class2Count + 1
+        for r in pairs.Class1Record:
+            r.Class2Record.append(r.Class2Record[-1])
     font.save(out)
 
 

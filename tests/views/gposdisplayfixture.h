@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +18,16 @@
 
 namespace gposview {
 
-inline std::string fixture()
+// The fixture of a kind ("lookups", "damaged").
+inline std::string fixture(const std::string &kind = "lookups")
 {
-    static std::string path;
+    static std::map<std::string, std::string> built;
+    std::string &path = built[kind];
     if (path.empty()) {
-        path = velmotest::tempDir() + "/gposdisplay-lookups.ttf";
+        path = velmotest::tempDir() + "/gposdisplay-" + kind + ".ttf";
         const std::string cmd = velmotest::fontToolsPython() + " '" + VELMO_TEST_TOOLS +
-                                "/gpos_display_fixture.py' '" + velmotest::fontPath("DejaVuSans.ttf") +
-                                "' lookups '" + path + "'";
+                                "/gpos_display_fixture.py' '" + velmotest::fontPath("DejaVuSans.ttf") + "' " + kind +
+                                " '" + path + "'";
         EXPECT_EQ(velmotest::runCommand(cmd), 0) << cmd;
     }
     return path;

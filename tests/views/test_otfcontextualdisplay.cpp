@@ -242,3 +242,28 @@ TEST_F(ContextualDisplayTest, ViewerFactory)
     d.settingsIO(QZYNSettings::Write);
     EXPECT_EQ(uSet.value("/display/layout/context/ppem").toInt(), 72);
 }
+
+TEST_F(ContextualDisplayTest, DamagedRules)
+{
+    QZYNffOTF &f = *openCopy(fixture("damaged"), "context-damaged.ttf").release();
+    bind(f, "GSUB", 2);
+    ASSERT_EQ(d.contexts().size(), 5u);
+    for (int k = 0; k < 4; ++k) {
+        d.m_text_scroll->setValue(k);
+        const size_t ni = d.input().size();
+        // A class beyond the class definition: that position and the
+        // following ones offer no glyph and show none.
+        for (size_t p = 0; p < ni; ++p)
+            if (d.input()[p].empty())
+                EXPECT_EQ(int(item(d, 0, int(d.backtrack().size() + p))->gid), -1) << k << " " << p;
+        EXPECT_EQ(lineGids(d, 0).size(), d.backtrack().size() + ni + d.lookahead().size()) << k;
+    }
+    int empty = 0;
+    for (int k = 0; k < 4; ++k) {
+        d.m_text_scroll->setValue(k);
+        for (const auto &list : d.input())
+            empty += list.empty() ? 1 : 0;
+    }
+    EXPECT_EQ(empty, 1) << "the position of class 4";
+    saveShot(d, "otfcontextualdisplay-damaged");
+}

@@ -277,3 +277,22 @@ TEST_F(GPOSDisplay3Test, ViewerFactory)
     EXPECT_EQ(display->direction(), w.direction());
     saveShot(w, "otfgposdisplay3-viewer");
 }
+
+TEST_F(GPOSDisplay3Test, DamagedClassPairs)
+{
+    // Class 2 values up to the class count (one class more than the class
+    // definition holds): such an entry has no second glyph, an empty combo.
+    QZYNffOTF &f = *openCopy(fixture("damaged"), "gpos3-damaged.ttf").release();
+    captureOut([&] { d.setLookup(lookupList(f, "GPOS", 3)); });
+    int beyond = 0;
+    for (int k = 0; k < int(d.adjustments().size()); ++k) {
+        d.m_scrollBar->setValue(k);
+        if (d.class2() == -1) {
+            ++beyond;
+            EXPECT_EQ(d.glyph2(), -1);
+            EXPECT_EQ(d.m_glyph2_combo->count(), 0);
+        }
+    }
+    EXPECT_GT(beyond, 0);
+    saveShot(d, "otfgposdisplay3-damaged");
+}

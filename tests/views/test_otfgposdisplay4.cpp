@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -433,4 +434,31 @@ TEST_F(GPOSDisplay4Test, ViewerFactoryAndWarning)
     const size_t at = out.find(warning);
     ASSERT_NE(at, std::string::npos) << out;
     EXPECT_EQ(out.find(warning, at + 1), std::string::npos) << out;
+}
+
+TEST_F(GPOSDisplay4Test, DamagedMarkArray)
+{
+    // The mark coverage one glyph longer than the mark array: the lookup
+    // either shows the two records or the viewer says where the table's
+    // reading stopped; nothing is drawn from beyond the array.
+    QZYNffOTF &f = *openCopy(fixture("damaged"), "gpos4-damaged.ttf").release();
+    captureOut([&] { d.setLookup(lookupList(f, "GPOS", 5)); });
+    EXPECT_LE(d.markList().size(), 2u);
+    for (QRadioButton *r : {d.m_all_one_radio, d.m_mark_all_radio, d.m_base_all_radio, d.m_all_all_radio}) {
+        r->click();
+        for (int m = -1; m <= int(d.markList().size()); ++m)
+            d.selectMarkGlyph(m);
+    }
+    OTFLayoutDisplay w;
+    captureOut([&] { w.setOTF(&f, 0); });
+    captureOut([&] {
+        w.m_subtable_tab->setCurrentIndex(2);
+        w.m_feature_combo->setCurrentIndex(0);
+        emit w.m_feature_combo->activated(0);
+        w.m_lookup_combo->setCurrentIndex(5);
+        emit w.m_lookup_combo->activated(5);
+    });
+    if (auto *label = qobject_cast<QLabel *>(w.imageWidget()))
+        EXPECT_FALSE(OTFDisplay::tableFailureText(d.subtableXNode()).isEmpty()) << label->text().toStdString();
+    saveShot(w, "otfgposdisplay4-damaged");
 }
