@@ -11,8 +11,10 @@
 // it and painted (goal under 50 ms where the worker alone is), beside the
 // worker alone on a copy of the outline. The further parameter tools
 // (Rounding and Channelize with their defaults, every point a candidate)
-// the same way. Best
-// of five.
+// the same way, and Italization, Mirror and Fold (left / right) and Hidden
+// Lines (union) on every contour, the T-, X- and I-disconnectors on their
+// clicks or line across the glyph's middle (workers alone for the first
+// three). Best of five.
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -37,6 +39,12 @@
 #include "qzynfffunccharcontoursequence.h"
 #include "qzynfffunccharimprove.h"
 #include "qzynfffunccharsenseofrotation.h"
+#include "qzynfffuncchardiscon.h"
+#include "qzynfffunccharfold.h"
+#include "qzynfffunccharhl.h"
+#include "qzynfffunccharitalic.h"
+#include "rwbops.h"
+#include "velmotools.h"
 #include "qzynfffunccharquickmode.h"
 #include "qzynfffunccharrounding.h"
 #include "qzynfffuncchannelize.h"
@@ -325,6 +333,93 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
     return true;
 }
 
+// Italization, mirror left / right, hidden lines union alone on a copy of the
+// outline, every point or contour selected; -1 for a tool without one here.
+double outlineWorkerAlone(int which, const rwb_data *outline)
+{
+    rwb_data *b = rwb_dup(outline);
+    if (!b)
+        return -1;
+    const int32_t contours = std::max(rwb_number_of_contours(b), 1);
+    std::vector<int32_t> all(size_t(std::max(rwb_zqmax(b), contours)), 1);
+    const double t0 = velmobench::nowMs();
+    rwb_save_origin(b);
+    if (which == 0) {
+        italic(rwb_zqtot(b), rwb_x(b), rwb_y(b), 11 * 3.141592653589793 / 180);
+    } else if (which == 1) {
+        FoldParam f{FoldModeMirrorLeftRight};
+        rwb_copy_sel(b, all.data(), RWBS_SEL_PNT);
+        rwb_mirror_or_fold(b, &f);
+    } else if (which == 2) {
+        rwb_copy_sel(b, all.data(), RWBS_SEL_CNT);
+        hidden_lines(b, 3);
+    } else {
+        rwb_free(&b);
+        return -1;
+    }
+    rwb_restore_origin(b);
+    const double t = velmobench::nowMs() - t0;
+    rwb_free(&b);
+    return t;
+}
+
+bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
+{
+    VelmoCharacterMainWindow w;
+    w.resize(1000, 800);
+    w.show();
+    w.setFontInfo(&font, 0);
+    w.setCharInfo(g);
+    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
+    auto *it = functionOf<QZYNffFuncCharItalic>(w);
+    auto *fold = functionOf<QZYNffFuncCharFold>(w);
+    auto *hl = functionOf<QZYNffFuncCharHl>(w);
+    auto *td = functionOf<QZYNffFuncCharTDiscon>(w);
+    auto *xd = functionOf<QZYNffFuncCharXDiscon>(w);
+    auto *id = functionOf<QZYNffFuncCharIDiscon>(w);
+    if (!view || !fn || !it || !fold || !hl || !td || !xd || !id)
+        return false;
+    QZYNOutline *o0 = fn->itemOutline();
+    if (!o0)
+        return false;
+    const rwb_data *b0 = o0->buffer();
+    const float midX = (rwb_xmin(b0) + rwb_xmax(b0)) / 2, midY = (rwb_ymin(b0) + rwb_ymax(b0)) / 2;
+    td->setParameter(tdisconnector_parameter{td->parameter().overlap, midX, midY});
+    xd->setParameter(midpoint{midX, midY});
+    id->setParameter(idisconnector_parameter{id->parameter().overlap, rwb_xmin(b0) - 10, midY, rwb_xmax(b0) + 10,
+                                             midY + 1});
+    QWidget *port = view->viewport();
+    QZYNffFuncCharSimpleTool *tools[] = {it, fold, hl, td, xd, id};
+    out = {{"Italization", {}, {}, {}},    {"Mirror and Fold", {}, {}, {}}, {"Hidden Lines", {}, {}, {}},
+           {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}}};
+    for (int i = 0; i < 5; ++i) {
+        for (size_t t = 0; t < out.size(); ++t) {
+            fn->loadCharacter(g);
+            tools[t]->toolAction()->setChecked(true);
+            if (t < 3) {
+                fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
+                fn->selectAllPoints();
+            }
+            QApplication::processEvents();
+            const double t0 = velmobench::nowMs();
+            tools[t]->execute();
+            const double t1 = velmobench::nowMs();
+            port->grab();
+            out[t].tool.push_back(velmobench::nowMs() - t0);
+            out[t].paint.push_back(velmobench::nowMs() - t1);
+            if (fn->canUndo())
+                fn->undoChanges();
+            QZYNOutline *o = fn->itemOutline();
+            if (!o)
+                return false;
+            out[t].worker.push_back(outlineWorkerAlone(int(t), o->buffer()));
+            tools[t]->toolAction()->setChecked(false);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -368,11 +463,19 @@ int main(int argc, char **argv)
             std::printf("%s: no window or parameter tool\n", f.name);
             return 1;
         }
-        for (const ParamFigures &p : pf)
-            std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms), the worker "
-                        "alone %.3f ms\n",
-                        f.name, g, p.name, velmobench::best(p.tool), velmobench::best(p.paint),
-                        velmobench::best(p.worker));
+        std::vector<ParamFigures> of;
+        if (!runOutlineTools(*f.font, g, of)) {
+            std::printf("%s: no window or outline tool\n", f.name);
+            return 1;
+        }
+        pf.insert(pf.end(), of.begin(), of.end());
+        for (const ParamFigures &p : pf) {
+            std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms)", f.name, g,
+                        p.name, velmobench::best(p.tool), velmobench::best(p.paint));
+            if (velmobench::best(p.worker) >= 0)
+                std::printf(", the worker alone %.3f ms", velmobench::best(p.worker));
+            std::printf("\n");
+        }
     }
     return 0;
 }
