@@ -8587,6 +8587,10 @@ y&apos; = fy*y + dy</translation>
         <source>Consistency Checker</source>
         <translation>Konsistenzprüfung</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>OTFCheckerHead</name>
@@ -9129,6 +9133,164 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Adjustment</source>
         <translation>Anpassung ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>OTFNameModel</name>
+    <message>
+        <source>No name string selected.</source>
+        <translation>Kein Namensstring ausgewählt.</translation>
+    </message>
+    <message>
+        <source>No OTF guideline information available about Font Subfamily names with Platform ID/Language ID other than 3/1033 (Microsoft, English (American)) or 1/0 (Macintosh, English).</source>
+        <translation>Keine OTF-Richtlinien zu Font-Subfamily-Namen mit Platform ID/Language ID außer 3/1033 (Microsoft, Englisch (amerikanisch)) oder 1/0 (Macintosh, Englisch).</translation>
+    </message>
+    <message>
+        <source>The Font Subfamily name distiguishes the font in a group with the same Font Family name (name ID 1). This is assumed to address style (italic, oblique) and weight (light, bold, black, etc.). A font with no particular differences in weight or style should have the string &quot;Regular&quot; stored in this position.</source>
+        <translation>Der Font-Subfamily-Name unterscheidet den Font innerhalb einer Gruppe mit demselben Font-Family-Namen (name ID 1). Er soll Stil (kursiv, schräg) und Strichstärke (light, bold, black usw.) bezeichnen. Ein Font ohne besondere Unterschiede in Strichstärke oder Stil sollte hier den String &quot;Regular&quot; haben.</translation>
+    </message>
+    <message>
+        <source>Current style/weight settings : fsSelection = %1 (%2), macStyle = %3 (%4), usWeightClass = %5 (%6), italicAngle = %7.</source>
+        <translation>Aktuelle Stil-/Strichstärke-Einstellungen : fsSelection = %1 (%2), macStyle = %3 (%4), usWeightClass = %5 (%6), italicAngle = %7.</translation>
+    </message>
+    <message>
+        <source>This Font Subfamily name seems to fit the OTF guidelines.</source>
+        <translation>Dieser Font-Subfamily-Name scheint den OTF-Richtlinien zu entsprechen.</translation>
+    </message>
+    <message>
+        <source>This Font Subfamily name does not fit the OTF guidelines.</source>
+        <translation>Dieser Font-Subfamily-Name entspricht nicht den OTF-Richtlinien.</translation>
+    </message>
+    <message>
+        <source>The Full font name should be a combination of strings 1 and 2. - Exception 1: if the font is &quot;Regular&quot; as indicated in string 2, then use only the family name contained in string 1. - Exception 2: for Microsoft platform strings for CFF OpenType fonts the Full font name string must be identical to the PostScript FontName in the CFF Name INDEX.</source>
+        <translation>Der vollständige Fontname sollte aus den Strings 1 und 2 bestehen. - Ausnahme 1: ist der Font laut String 2 &quot;Regular&quot;, wird nur der Familienname aus String 1 verwendet. - Ausnahme 2: bei Strings der Microsoft-Plattform in CFF-OpenType-Fonts muss der vollständige Fontname mit dem PostScript-FontName im CFF Name INDEX übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>PostScript FontName of this CFF OpenType font is &quot;%1&quot;.</source>
+        <translation>Der PostScript-FontName dieses CFF-OpenType-Fonts ist &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Font Family name (ID 1 ) is &quot;%1&quot;, Font Subfamily name (ID 2) is &quot;%2&quot;.</source>
+        <translation>Der Font-Family-Name (ID 1 ) ist &quot;%1&quot;, der Font-Subfamily-Name (ID 2) ist &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>This Full font name string seems to fit the OTF guidelines.</source>
+        <translation>Dieser vollständige Fontname scheint den OTF-Richtlinien zu entsprechen.</translation>
+    </message>
+    <message>
+        <source>This Full font name string does not fit the OTF guidelines.</source>
+        <translation>Dieser vollständige Fontname entspricht nicht den OTF-Richtlinien.</translation>
+    </message>
+    <message>
+        <source>Version string should begin with the syntax &apos;Version &lt;number&gt;.&lt;number&gt;&apos; (upper case, lower case, or mixed, with a space between &quot;Version&quot; and the number). The string must contain a version number of the following form: one or more digits (0-9) of value less than 65,535, followed by a period, followed by one or more digits of value less than 65,535. Any character other than a digit will terminate the minor number. A character such as &quot;;&quot; is helpful to separate different pieces of version information.</source>
+        <translation>Der Versionsstring sollte mit der Syntax &apos;Version &lt;Zahl&gt;.&lt;Zahl&gt;&apos; beginnen (groß, klein oder gemischt geschrieben, mit einem Leerzeichen zwischen &quot;Version&quot; und der Zahl). Der String muss eine Versionsnummer dieser Form enthalten: eine oder mehrere Ziffern (0-9) mit einem Wert unter 65.535, ein Punkt, dann eine oder mehrere Ziffern mit einem Wert unter 65.535. Jedes Zeichen außer einer Ziffer beendet die Unterversion. Ein Zeichen wie &quot;;&quot; hilft, verschiedene Versionsangaben zu trennen.</translation>
+    </message>
+    <message>
+        <source>This version string seems to fit the OTF guidelines.</source>
+        <translation>Dieser Versionsstring scheint den OTF-Richtlinien zu entsprechen.</translation>
+    </message>
+    <message>
+        <source>This version string does not fit the OTF guidelines.</source>
+        <translation>Dieser Versionsstring entspricht nicht den OTF-Richtlinien.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s longer than 63 characters.</source>
+        <translation>Dieser PostScript-Name entspricht nicht den OTF-Richtlinien, weil er länger als 63 Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s not restricted to the permitted character subset.</source>
+        <translation>Dieser PostScript-Name entspricht nicht den OTF-Richtlinien, weil er nicht auf die erlaubten Zeichen beschränkt ist.</translation>
+    </message>
+    <message>
+        <source>This Macintosh PostScript name string does not fit the OTF guidelines because the respective Microsoft PostScript name string does not exist.</source>
+        <translation>Dieser Macintosh-PostScript-Name entspricht nicht den OTF-Richtlinien, weil der zugehörige Microsoft-PostScript-Name fehlt.</translation>
+    </message>
+    <message>
+        <source>This Macintosh PostScript name string does not fit the OTF guidelines because it differs from the respective Microsoft PostScript name string &quot;%1&quot;.</source>
+        <translation>Dieser Macintosh-PostScript-Name entspricht nicht den OTF-Richtlinien, weil er vom zugehörigen Microsoft-PostScript-Namen &quot;%1&quot; abweicht.</translation>
+    </message>
+    <message>
+        <source>This Microsoft PostScript name string does not fit the OTF guidelines because the respective Macintosh PostScript name string does not exist.</source>
+        <translation>Dieser Microsoft-PostScript-Name entspricht nicht den OTF-Richtlinien, weil der zugehörige Macintosh-PostScript-Name fehlt.</translation>
+    </message>
+    <message>
+        <source>This Microsoft PostScript name string does not fit the OTF guidelines because it differs from the respective Macintosh PostScript name string &quot;%1&quot;.</source>
+        <translation>Dieser Microsoft-PostScript-Name entspricht nicht den OTF-Richtlinien, weil er vom zugehörigen Macintosh-PostScript-Namen &quot;%1&quot; abweicht.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s none of the required (Platform;Encoding;Language) sets.</source>
+        <translation>Dieser PostScript-Name entspricht nicht den OTF-Richtlinien, weil er zu keinem der geforderten (Platform;Encoding;Language)-Sätze gehört.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string seems to fit the OTF guidelines.</source>
+        <translation>Dieser PostScript-Name scheint den OTF-Richtlinien zu entsprechen.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it differs from the CFF PostScript FontName &quot;%1&quot;.</source>
+        <translation>Dieser PostScript-Name entspricht nicht den OTF-Richtlinien, weil er vom CFF-PostScript-FontName &quot;%1&quot; abweicht.</translation>
+    </message>
+    <message>
+        <source>The PostScript name string must be no longer than 63 characters, and restricted to the printable ASCII subset, codes 33 through 126, except for the 10 characters &apos;[](){}&lt;&gt;/%&apos;. OpenType fonts which include a name with name ID of 6 shall include identical names for the two (Platform;Encoding;Language) sets (1;0;0) (Macintosh;Roman;English) and (3;1;1033) (Microsoft;Unicode;English(American)) In CFF OpenType fonts, these two name strings must also be identical to the font name as stored in the CFF&apos;s Name INDEX.</source>
+        <translation>Der PostScript-Name darf höchstens 63 Zeichen lang sein und nur druckbare ASCII-Zeichen mit den Codes 33 bis 126 enthalten, außer den 10 Zeichen &apos;[](){}&lt;&gt;/%&apos;. OpenType-Fonts mit einem Namen der name ID 6 müssen identische Namen für die beiden (Platform;Encoding;Language)-Sätze (1;0;0) (Macintosh;Roman;English) und (3;1;1033) (Microsoft;Unicode;English(American)) enthalten. In CFF-OpenType-Fonts müssen diese beiden Namen außerdem mit dem Fontnamen im Name INDEX des CFF übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Trademark is used to save any trademark notice/information for this font. Such information should be based on legal advice. This is distinctly separate from the copyright.</source>
+        <translation>Das Warenzeichen enthält Markenhinweise und -informationen zu diesem Font. Sie sollten auf rechtlicher Beratung beruhen. Es ist klar vom Copyright getrennt.</translation>
+    </message>
+    <message>
+        <source>This Trademark string seems to fit the OTF guidelines.</source>
+        <translation>Dieser Warenzeichen-String scheint den OTF-Richtlinien zu entsprechen.</translation>
+    </message>
+    <message>
+        <source>This Trademark string does not fit the OTF guidelines because it exactly matches the copyright notice in the name ID 0 string.</source>
+        <translation>Dieser Warenzeichen-String entspricht nicht den OTF-Richtlinien, weil er genau dem Copyright-Vermerk im String der name ID 0 gleicht.</translation>
+    </message>
+    <message>
+        <source>No OTF guideline information available about this name string.</source>
+        <translation>Zu diesem Namensstring gibt es keine OTF-Richtlinien.</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table is empty</source>
+        <translation>&apos;name&apos;-Tabelle ist leer</translation>
+    </message>
+    <message>
+        <source>no name string selected</source>
+        <translation>kein Namensstring ausgewählt</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table index %1 out of range 0 - %2.</source>
+        <translation>&apos;name&apos;-Tabellenindex %1 außerhalb des Bereichs 0 - %2.</translation>
+    </message>
+    <message>
+        <source>Name String</source>
+        <translation>Namensstring</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerName</name>
+    <message>
+        <source>OTFCheckerName</source>
+        <translation>OTFCheckerName</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table string info</source>
+        <translation>Information zum String der &apos;name&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Press &apos;Apply&apos; to make your changes take effect.</source>
+        <translation>Drücken Sie &apos;Übernehmen&apos;, damit Ihre Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Select a name string for further information.</source>
+        <translation>Wählen Sie einen Namensstring für weitere Informationen.</translation>
     </message>
 </context>
 </TS>

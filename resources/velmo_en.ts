@@ -8718,6 +8718,10 @@ y&apos; = fy*y + dy</translation>
         <source>Consistency Checker</source>
         <translation>Consistency Checker</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>OTFCheckerHead</name>
@@ -9260,6 +9264,164 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Adjustment</source>
         <translation>Execute Adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>OTFNameModel</name>
+    <message>
+        <source>No name string selected.</source>
+        <translation>No name string selected.</translation>
+    </message>
+    <message>
+        <source>No OTF guideline information available about Font Subfamily names with Platform ID/Language ID other than 3/1033 (Microsoft, English (American)) or 1/0 (Macintosh, English).</source>
+        <translation>No OTF guideline information available about Font Subfamily names with Platform ID/Language ID other than 3/1033 (Microsoft, English (American)) or 1/0 (Macintosh, English).</translation>
+    </message>
+    <message>
+        <source>The Font Subfamily name distiguishes the font in a group with the same Font Family name (name ID 1). This is assumed to address style (italic, oblique) and weight (light, bold, black, etc.). A font with no particular differences in weight or style should have the string &quot;Regular&quot; stored in this position.</source>
+        <translation>The Font Subfamily name distiguishes the font in a group with the same Font Family name (name ID 1). This is assumed to address style (italic, oblique) and weight (light, bold, black, etc.). A font with no particular differences in weight or style should have the string &quot;Regular&quot; stored in this position.</translation>
+    </message>
+    <message>
+        <source>Current style/weight settings : fsSelection = %1 (%2), macStyle = %3 (%4), usWeightClass = %5 (%6), italicAngle = %7.</source>
+        <translation>Current style/weight settings : fsSelection = %1 (%2), macStyle = %3 (%4), usWeightClass = %5 (%6), italicAngle = %7.</translation>
+    </message>
+    <message>
+        <source>This Font Subfamily name seems to fit the OTF guidelines.</source>
+        <translation>This Font Subfamily name seems to fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>This Font Subfamily name does not fit the OTF guidelines.</source>
+        <translation>This Font Subfamily name does not fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>The Full font name should be a combination of strings 1 and 2. - Exception 1: if the font is &quot;Regular&quot; as indicated in string 2, then use only the family name contained in string 1. - Exception 2: for Microsoft platform strings for CFF OpenType fonts the Full font name string must be identical to the PostScript FontName in the CFF Name INDEX.</source>
+        <translation>The Full font name should be a combination of strings 1 and 2. - Exception 1: if the font is &quot;Regular&quot; as indicated in string 2, then use only the family name contained in string 1. - Exception 2: for Microsoft platform strings for CFF OpenType fonts the Full font name string must be identical to the PostScript FontName in the CFF Name INDEX.</translation>
+    </message>
+    <message>
+        <source>PostScript FontName of this CFF OpenType font is &quot;%1&quot;.</source>
+        <translation>PostScript FontName of this CFF OpenType font is &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Font Family name (ID 1 ) is &quot;%1&quot;, Font Subfamily name (ID 2) is &quot;%2&quot;.</source>
+        <translation>Font Family name (ID 1 ) is &quot;%1&quot;, Font Subfamily name (ID 2) is &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>This Full font name string seems to fit the OTF guidelines.</source>
+        <translation>This Full font name string seems to fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>This Full font name string does not fit the OTF guidelines.</source>
+        <translation>This Full font name string does not fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>Version string should begin with the syntax &apos;Version &lt;number&gt;.&lt;number&gt;&apos; (upper case, lower case, or mixed, with a space between &quot;Version&quot; and the number). The string must contain a version number of the following form: one or more digits (0-9) of value less than 65,535, followed by a period, followed by one or more digits of value less than 65,535. Any character other than a digit will terminate the minor number. A character such as &quot;;&quot; is helpful to separate different pieces of version information.</source>
+        <translation>Version string should begin with the syntax &apos;Version &lt;number&gt;.&lt;number&gt;&apos; (upper case, lower case, or mixed, with a space between &quot;Version&quot; and the number). The string must contain a version number of the following form: one or more digits (0-9) of value less than 65,535, followed by a period, followed by one or more digits of value less than 65,535. Any character other than a digit will terminate the minor number. A character such as &quot;;&quot; is helpful to separate different pieces of version information.</translation>
+    </message>
+    <message>
+        <source>This version string seems to fit the OTF guidelines.</source>
+        <translation>This version string seems to fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>This version string does not fit the OTF guidelines.</source>
+        <translation>This version string does not fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s longer than 63 characters.</source>
+        <translation>This PostScript name string does not fit the OTF guidelines because it&apos;s longer than 63 characters.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s not restricted to the permitted character subset.</source>
+        <translation>This PostScript name string does not fit the OTF guidelines because it&apos;s not restricted to the permitted character subset.</translation>
+    </message>
+    <message>
+        <source>This Macintosh PostScript name string does not fit the OTF guidelines because the respective Microsoft PostScript name string does not exist.</source>
+        <translation>This Macintosh PostScript name string does not fit the OTF guidelines because the respective Microsoft PostScript name string does not exist.</translation>
+    </message>
+    <message>
+        <source>This Macintosh PostScript name string does not fit the OTF guidelines because it differs from the respective Microsoft PostScript name string &quot;%1&quot;.</source>
+        <translation>This Macintosh PostScript name string does not fit the OTF guidelines because it differs from the respective Microsoft PostScript name string &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This Microsoft PostScript name string does not fit the OTF guidelines because the respective Macintosh PostScript name string does not exist.</source>
+        <translation>This Microsoft PostScript name string does not fit the OTF guidelines because the respective Macintosh PostScript name string does not exist.</translation>
+    </message>
+    <message>
+        <source>This Microsoft PostScript name string does not fit the OTF guidelines because it differs from the respective Macintosh PostScript name string &quot;%1&quot;.</source>
+        <translation>This Microsoft PostScript name string does not fit the OTF guidelines because it differs from the respective Macintosh PostScript name string &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s none of the required (Platform;Encoding;Language) sets.</source>
+        <translation>This PostScript name string does not fit the OTF guidelines because it&apos;s none of the required (Platform;Encoding;Language) sets.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string seems to fit the OTF guidelines.</source>
+        <translation>This PostScript name string seems to fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it differs from the CFF PostScript FontName &quot;%1&quot;.</source>
+        <translation>This PostScript name string does not fit the OTF guidelines because it differs from the CFF PostScript FontName &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The PostScript name string must be no longer than 63 characters, and restricted to the printable ASCII subset, codes 33 through 126, except for the 10 characters &apos;[](){}&lt;&gt;/%&apos;. OpenType fonts which include a name with name ID of 6 shall include identical names for the two (Platform;Encoding;Language) sets (1;0;0) (Macintosh;Roman;English) and (3;1;1033) (Microsoft;Unicode;English(American)) In CFF OpenType fonts, these two name strings must also be identical to the font name as stored in the CFF&apos;s Name INDEX.</source>
+        <translation>The PostScript name string must be no longer than 63 characters, and restricted to the printable ASCII subset, codes 33 through 126, except for the 10 characters &apos;[](){}&lt;&gt;/%&apos;. OpenType fonts which include a name with name ID of 6 shall include identical names for the two (Platform;Encoding;Language) sets (1;0;0) (Macintosh;Roman;English) and (3;1;1033) (Microsoft;Unicode;English(American)) In CFF OpenType fonts, these two name strings must also be identical to the font name as stored in the CFF&apos;s Name INDEX.</translation>
+    </message>
+    <message>
+        <source>Trademark is used to save any trademark notice/information for this font. Such information should be based on legal advice. This is distinctly separate from the copyright.</source>
+        <translation>Trademark is used to save any trademark notice/information for this font. Such information should be based on legal advice. This is distinctly separate from the copyright.</translation>
+    </message>
+    <message>
+        <source>This Trademark string seems to fit the OTF guidelines.</source>
+        <translation>This Trademark string seems to fit the OTF guidelines.</translation>
+    </message>
+    <message>
+        <source>This Trademark string does not fit the OTF guidelines because it exactly matches the copyright notice in the name ID 0 string.</source>
+        <translation>This Trademark string does not fit the OTF guidelines because it exactly matches the copyright notice in the name ID 0 string.</translation>
+    </message>
+    <message>
+        <source>No OTF guideline information available about this name string.</source>
+        <translation>No OTF guideline information available about this name string.</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table is empty</source>
+        <translation>&apos;name&apos; table is empty</translation>
+    </message>
+    <message>
+        <source>no name string selected</source>
+        <translation>no name string selected</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table index %1 out of range 0 - %2.</source>
+        <translation>&apos;name&apos; table index %1 out of range 0 - %2.</translation>
+    </message>
+    <message>
+        <source>Name String</source>
+        <translation>Name String</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerName</name>
+    <message>
+        <source>OTFCheckerName</source>
+        <translation>OTFCheckerName</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table string info</source>
+        <translation>&apos;name&apos; table string info</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Press &apos;Apply&apos; to make your changes take effect.</source>
+        <translation>Press &apos;Apply&apos; to make your changes take effect.</translation>
+    </message>
+    <message>
+        <source>Select a name string for further information.</source>
+        <translation>Select a name string for further information.</translation>
     </message>
 </context>
 </TS>

@@ -8531,6 +8531,10 @@ y&apos; = fy*y + dy</translation>
         <source>Consistency Checker</source>
         <translation>整合性チェッカー</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
 </context>
 <context>
     <name>OTFCheckerHead</name>
@@ -9073,6 +9077,164 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Adjustment</source>
         <translation>調整を実行</translation>
+    </message>
+</context>
+<context>
+    <name>OTFNameModel</name>
+    <message>
+        <source>No name string selected.</source>
+        <translation>名前文字列が選択されていません。</translation>
+    </message>
+    <message>
+        <source>No OTF guideline information available about Font Subfamily names with Platform ID/Language ID other than 3/1033 (Microsoft, English (American)) or 1/0 (Macintosh, English).</source>
+        <translation>Platform ID/Language ID が 3/1033 (Microsoft, 英語 (米国)) または 1/0 (Macintosh, 英語) 以外のフォントサブファミリー名については OTF ガイドラインの情報がありません。</translation>
+    </message>
+    <message>
+        <source>The Font Subfamily name distiguishes the font in a group with the same Font Family name (name ID 1). This is assumed to address style (italic, oblique) and weight (light, bold, black, etc.). A font with no particular differences in weight or style should have the string &quot;Regular&quot; stored in this position.</source>
+        <translation>フォントサブファミリー名は、同じフォントファミリー名 (name ID 1) を持つグループの中でフォントを区別します。スタイル (イタリック、斜体) とウェイト (ライト、ボールド、ブラックなど) を表すものとされます。ウェイトやスタイルに特別な違いのないフォントは、ここに文字列 &quot;Regular&quot; を持つべきです。</translation>
+    </message>
+    <message>
+        <source>Current style/weight settings : fsSelection = %1 (%2), macStyle = %3 (%4), usWeightClass = %5 (%6), italicAngle = %7.</source>
+        <translation>現在のスタイル/ウェイト設定 : fsSelection = %1 (%2), macStyle = %3 (%4), usWeightClass = %5 (%6), italicAngle = %7。</translation>
+    </message>
+    <message>
+        <source>This Font Subfamily name seems to fit the OTF guidelines.</source>
+        <translation>このフォントサブファミリー名は OTF ガイドラインに合っているようです。</translation>
+    </message>
+    <message>
+        <source>This Font Subfamily name does not fit the OTF guidelines.</source>
+        <translation>このフォントサブファミリー名は OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>The Full font name should be a combination of strings 1 and 2. - Exception 1: if the font is &quot;Regular&quot; as indicated in string 2, then use only the family name contained in string 1. - Exception 2: for Microsoft platform strings for CFF OpenType fonts the Full font name string must be identical to the PostScript FontName in the CFF Name INDEX.</source>
+        <translation>完全なフォント名は文字列 1 と 2 の組み合わせであるべきです。- 例外 1: 文字列 2 が示すようにフォントが &quot;Regular&quot; の場合は、文字列 1 のファミリー名だけを使います。- 例外 2: CFF OpenType フォントの Microsoft プラットフォームの文字列では、完全なフォント名は CFF Name INDEX の PostScript FontName と同一でなければなりません。</translation>
+    </message>
+    <message>
+        <source>PostScript FontName of this CFF OpenType font is &quot;%1&quot;.</source>
+        <translation>この CFF OpenType フォントの PostScript FontName は &quot;%1&quot; です。</translation>
+    </message>
+    <message>
+        <source>Font Family name (ID 1 ) is &quot;%1&quot;, Font Subfamily name (ID 2) is &quot;%2&quot;.</source>
+        <translation>フォントファミリー名 (ID 1 ) は &quot;%1&quot;、フォントサブファミリー名 (ID 2) は &quot;%2&quot; です。</translation>
+    </message>
+    <message>
+        <source>This Full font name string seems to fit the OTF guidelines.</source>
+        <translation>この完全なフォント名は OTF ガイドラインに合っているようです。</translation>
+    </message>
+    <message>
+        <source>This Full font name string does not fit the OTF guidelines.</source>
+        <translation>この完全なフォント名は OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>Version string should begin with the syntax &apos;Version &lt;number&gt;.&lt;number&gt;&apos; (upper case, lower case, or mixed, with a space between &quot;Version&quot; and the number). The string must contain a version number of the following form: one or more digits (0-9) of value less than 65,535, followed by a period, followed by one or more digits of value less than 65,535. Any character other than a digit will terminate the minor number. A character such as &quot;;&quot; is helpful to separate different pieces of version information.</source>
+        <translation>バージョン文字列は &apos;Version &lt;数値&gt;.&lt;数値&gt;&apos; の構文で始まるべきです (大文字、小文字または混在、&quot;Version&quot; と数値の間に空白 1 つ)。文字列は次の形式のバージョン番号を含まなければなりません: 値が 65,535 未満の 1 桁以上の数字 (0-9)、ピリオド、値が 65,535 未満の 1 桁以上の数字。数字以外の文字でマイナー番号は終わります。&quot;;&quot; のような文字はバージョン情報の区切りに役立ちます。</translation>
+    </message>
+    <message>
+        <source>This version string seems to fit the OTF guidelines.</source>
+        <translation>このバージョン文字列は OTF ガイドラインに合っているようです。</translation>
+    </message>
+    <message>
+        <source>This version string does not fit the OTF guidelines.</source>
+        <translation>このバージョン文字列は OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s longer than 63 characters.</source>
+        <translation>この PostScript 名は 63 文字より長いため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s not restricted to the permitted character subset.</source>
+        <translation>この PostScript 名は許可された文字に限られていないため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This Macintosh PostScript name string does not fit the OTF guidelines because the respective Microsoft PostScript name string does not exist.</source>
+        <translation>この Macintosh PostScript 名は、対応する Microsoft PostScript 名がないため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This Macintosh PostScript name string does not fit the OTF guidelines because it differs from the respective Microsoft PostScript name string &quot;%1&quot;.</source>
+        <translation>この Macintosh PostScript 名は、対応する Microsoft PostScript 名 &quot;%1&quot; と異なるため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This Microsoft PostScript name string does not fit the OTF guidelines because the respective Macintosh PostScript name string does not exist.</source>
+        <translation>この Microsoft PostScript 名は、対応する Macintosh PostScript 名がないため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This Microsoft PostScript name string does not fit the OTF guidelines because it differs from the respective Macintosh PostScript name string &quot;%1&quot;.</source>
+        <translation>この Microsoft PostScript 名は、対応する Macintosh PostScript 名 &quot;%1&quot; と異なるため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it&apos;s none of the required (Platform;Encoding;Language) sets.</source>
+        <translation>この PostScript 名は必要な (Platform;Encoding;Language) の組のどれでもないため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>This PostScript name string seems to fit the OTF guidelines.</source>
+        <translation>この PostScript 名は OTF ガイドラインに合っているようです。</translation>
+    </message>
+    <message>
+        <source>This PostScript name string does not fit the OTF guidelines because it differs from the CFF PostScript FontName &quot;%1&quot;.</source>
+        <translation>この PostScript 名は CFF の PostScript FontName &quot;%1&quot; と異なるため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>The PostScript name string must be no longer than 63 characters, and restricted to the printable ASCII subset, codes 33 through 126, except for the 10 characters &apos;[](){}&lt;&gt;/%&apos;. OpenType fonts which include a name with name ID of 6 shall include identical names for the two (Platform;Encoding;Language) sets (1;0;0) (Macintosh;Roman;English) and (3;1;1033) (Microsoft;Unicode;English(American)) In CFF OpenType fonts, these two name strings must also be identical to the font name as stored in the CFF&apos;s Name INDEX.</source>
+        <translation>PostScript 名は 63 文字以内で、コード 33 から 126 の印字可能な ASCII 文字に限られます。ただし 10 文字 &apos;[](){}&lt;&gt;/%&apos; は除きます。name ID 6 の名前を持つ OpenType フォントは、2 つの (Platform;Encoding;Language) の組 (1;0;0) (Macintosh;Roman;English) と (3;1;1033) (Microsoft;Unicode;English(American)) に同一の名前を持たなければなりません。CFF OpenType フォントでは、この 2 つの名前は CFF の Name INDEX に格納されたフォント名とも同一でなければなりません。</translation>
+    </message>
+    <message>
+        <source>Trademark is used to save any trademark notice/information for this font. Such information should be based on legal advice. This is distinctly separate from the copyright.</source>
+        <translation>商標には、このフォントの商標に関する告知や情報を保存します。このような情報は法的助言に基づくべきです。これは著作権とは明確に別のものです。</translation>
+    </message>
+    <message>
+        <source>This Trademark string seems to fit the OTF guidelines.</source>
+        <translation>この商標文字列は OTF ガイドラインに合っているようです。</translation>
+    </message>
+    <message>
+        <source>This Trademark string does not fit the OTF guidelines because it exactly matches the copyright notice in the name ID 0 string.</source>
+        <translation>この商標文字列は name ID 0 の著作権表示と完全に一致するため OTF ガイドラインに合っていません。</translation>
+    </message>
+    <message>
+        <source>No OTF guideline information available about this name string.</source>
+        <translation>この名前文字列については OTF ガイドラインの情報がありません。</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table is empty</source>
+        <translation>&apos;name&apos; テーブルは空です</translation>
+    </message>
+    <message>
+        <source>no name string selected</source>
+        <translation>名前文字列が選択されていません</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table index %1 out of range 0 - %2.</source>
+        <translation>&apos;name&apos; テーブルのインデックス %1 は範囲 0 - %2 の外です。</translation>
+    </message>
+    <message>
+        <source>Name String</source>
+        <translation>名前文字列</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerName</name>
+    <message>
+        <source>OTFCheckerName</source>
+        <translation>OTFCheckerName</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table string info</source>
+        <translation>&apos;name&apos; テーブルの文字列情報</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Press &apos;Apply&apos; to make your changes take effect.</source>
+        <translation>変更を有効にするには「適用」を押してください。</translation>
+    </message>
+    <message>
+        <source>Select a name string for further information.</source>
+        <translation>詳しい情報を見るには名前文字列を選んでください。</translation>
     </message>
 </context>
 </TS>

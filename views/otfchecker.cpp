@@ -22,11 +22,13 @@ void OTFChecker::setOTF(QZYNffOTF *potf, uint fontindex)
     updateDisplayTitle(tr("Consistency Checker"), potf);
     initFontCollectionCombo(m_ttc_combo, m_ttc_groupbox, potf, fontindex);
     m_checkhead->setOTF(potf, fontindex);
+    m_checkname->setOTF(potf, fontindex);
 }
 
 void OTFChecker::setFontIndex(int fontindex)
 {
     m_checkhead->setFontIndex(fontindex);
+    m_checkname->setFontIndex(fontindex);
 }
 
 void OTFChecker::settingsIO(QZYNSettings::IOMode mode)

@@ -33,11 +33,10 @@ def inner(velmo, font, outdir):
     time.sleep(1.0)
     base = os.path.basename(font)
     # The entry follows the viewers before it that the program has: each
-    # entry is tried from the sixth on; a window of another entry stays open
-    # until the font closes.
+    # entry is tried from the seventh on.
     prefix = "Velmo Consistency Checker - " + base
     lv = None
-    for downs in range(5, 12):
+    for downs in range(6, 12):
         before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
         focus(main)
         key("alt+t", *(["Down"] * downs), "Return")
@@ -50,6 +49,12 @@ def inner(velmo, font, outdir):
         if ours:
             lv = ours[0]
             break
+        # Another entry's window: closed again (Ctrl+W) so that it does not
+        # cover the checker.
+        for w in opened:
+            focus(w)
+            key("ctrl+w")
+        time.sleep(0.5)
     if lv is None:
         raise SystemExit("Tools did not open the consistency checker")
     print("checker:", lv, window_name(lv))
@@ -60,7 +65,11 @@ def inner(velmo, font, outdir):
     subprocess.run(["xdotool", "mousemove", "--window", lv, "45", "53", "click", "1"], check=False)
     time.sleep(0.5)
     subprocess.run(["xdotool", "mousemove", "--window", lv, "450", "217", "click", "1"], check=False)
-    time.sleep(3.0)  # let it paint
+    time.sleep(1.0)
+    # Raised and given time to paint before the screen is taken.
+    subprocess.run(["xdotool", "windowraise", lv], check=False)
+    focus(lv)
+    time.sleep(2.5)
     screenshot(home, outdir, "velmo_checker")
     focus(main)
     key("alt+f", "c")

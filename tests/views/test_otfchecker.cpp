@@ -18,12 +18,20 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTableView>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QSignalSpy>
 #include <map>
 #include <memory>
 #include <sstream>
 
 #include "otfchecker.h"
 #include "otfcheckerhead.h"
+#include "otfcheckername.h"
+#include "modelcheck.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfnodedict.h"
@@ -596,14 +604,456 @@ TEST_F(CheckerTest, MissingAndDamagedTablesShowNoneAndAreNamed)
     }
 }
 
+
+// ---------------------------------------------------------------- name page
+
+namespace {
+
+struct NameRecordText {
+    int platform, encoding, language, nameId;
+    QString text;
+};
+
+std::vector<NameRecordText> fontToolsNames(const std::string &path, unsigned number, const std::string &key)
+{
+    const std::string tools = VELMO_TEST_TOOLS;
+    std::string out;
+    EXPECT_TRUE(cachedCommandOutput("checker_names-" + key + "-" + std::to_string(number) + ".txt",
+                                    fontToolsPython() + " '" + tools + "/checker_names.py' '" + path + "' " +
+                                        std::to_string(number),
+                                    {path, tools + "/checker_names.py"}, &out));
+    std::vector<NameRecordText> names;
+    for (const QString &line : QString::fromStdString(out).split('\n', Qt::SkipEmptyParts)) {
+        const QJsonArray a = QJsonDocument::fromJson(line.toUtf8()).array();
+        names.push_back({a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt(), a[4].toString()});
+    }
+    return names;
+}
+
+// A copy of DejaVu Sans whose 'name' table holds exactly these records.
+std::string nameFixture(const std::string &as, const std::vector<NameRecordText> &records)
+{
+    QJsonArray all;
+    for (const NameRecordText &r : records)
+        all.append(QJsonArray{r.platform, r.encoding, r.language, r.nameId, r.text});
+    const std::string json = tempDir() + "/" + as + ".json";
+    writeFile(json, QJsonDocument(all).toJson().toStdString());
+    const std::string out = tempDir() + "/" + as;
+    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/checker_names.py' --make '" +
+                            fontPath("DejaVuSans.ttf") + "' '" + out + "' '" + json + "'";
+    EXPECT_EQ(runCommand(cmd), 0) << cmd;
+    return out;
+}
+
+int rowOf(OTFNameModel &m, int platform, int encoding, int language, int nameId)
+{
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.data(m.index(r, 0)).toString() ==
+            QString("[%1;%2;%3;%4]").arg(platform).arg(encoding).arg(language).arg(nameId))
+            return r;
+    return -1;
+}
+
+QString verdictOf(const QString &message)
+{
+    return message.mid(message.lastIndexOf("\n\n") + 2);
+}
+
+} // namespace
+
+TEST_F(CheckerTest, NameRowsOfRealFontsMatchFontTools)
+{
+    const std::pair<const char *, unsigned> fonts[] = {
+        {"DejaVuSans.ttf", 0}, {"FreeSerif.otf", 0}, {"FreeSerifItalic.otf", 0},
+        {"NotoSansCJK-Regular.ttc", 0}, {"NotoSansCJK-Regular.ttc", 2}};
+    for (const auto &font : fonts) {
+        SCOPED_TRACE(std::string(font.first) + " " + std::to_string(font.second));
+        const std::vector<NameRecordText> names = fontToolsNames(fontPath(font.first), font.second, font.first);
+        std::unique_ptr<QZYNffOTF> f = openInstalled(font.first);
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get(), font.second);
+        OTFNameModel &m = w->m_checkname->model();
+        auto tester = checkModel(&m);
+        ASSERT_EQ(size_t(m.rowCount()), names.size());
+        for (size_t r = 0; r < names.size(); ++r) {
+            const NameRecordText &n = names[r];
+            EXPECT_EQ(m.data(m.index(int(r), 0)).toString(),
+                      QString("[%1;%2;%3;%4]").arg(n.platform).arg(n.encoding).arg(n.language).arg(n.nameId))
+                << r;
+            EXPECT_EQ(m.data(m.index(int(r), 1)).toString(), n.text) << r;
+            EXPECT_NE(m.rows()[r].verdict, 0) << r;
+            EXPECT_EQ(m.headerData(int(r), Qt::Vertical).toUInt(), r);
+        }
+        // The Macintosh and Microsoft PostScript names agree where both are
+        // (Noto Sans CJK has no Macintosh names).
+        const int ps = rowOf(m, 3, 1, 1033, 6);
+        ASSERT_GE(ps, 0);
+        EXPECT_EQ(m.rows()[size_t(ps)].verdict, rowOf(m, 1, 0, 0, 6) >= 0 ? 1 : 2)
+            << m.rows()[size_t(ps)].checkMessage.toStdString();
+    }
+}
+
+TEST_F(CheckerTest, NamingGuidelines)
+{
+    std::unique_ptr<QZYNffOTF> f = openCopy(fontPath("DejaVuSans.ttf"), "guidelines.ttf");
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    OTFNameModel &m = w->m_checkname->model();
+    auto tester = checkModel(&m);
+    auto fits = [&](int row, const QString &text, QString *message = nullptr) {
+        QString msg;
+        const bool ok = m.checkName(text, m.rows()[size_t(row)].recordIndex, msg);
+        if (message)
+            *message = msg;
+        return ok;
+    };
+    // Name ID 2: DejaVu Sans is regular (fsSelection 0x40, 400, macStyle 0, angle 0).
+    const int sub = rowOf(m, 3, 1, 1033, 2), macSub = rowOf(m, 1, 0, 0, 2);
+    ASSERT_GE(sub, 0);
+    QString msg;
+    EXPECT_TRUE(fits(sub, "Regular", &msg));
+    EXPECT_TRUE(msg.startsWith("The Font Subfamily name distiguishes"));
+    EXPECT_TRUE(msg.contains("Current style/weight settings : fsSelection = "));
+    EXPECT_EQ(verdictOf(msg), "This Font Subfamily name seems to fit the OTF guidelines.");
+    EXPECT_FALSE(fits(sub, "Book", &msg));
+    EXPECT_EQ(verdictOf(msg), "This Font Subfamily name does not fit the OTF guidelines.");
+    EXPECT_TRUE(fits(macSub, "Regular"));
+    EXPECT_EQ(m.rows()[size_t(sub)].verdict, 2); // the stored "Book"
+    captureOut([&] { setNumber(f.get(), "OS2/Struct/fsSelection", 0x20); });
+    EXPECT_FALSE(fits(sub, "Regular"));
+    EXPECT_TRUE(fits(sub, "Bold"));
+    // The change of fsSelection re-checked the rows.
+    EXPECT_EQ(m.rows()[size_t(sub)].verdict, 1);
+    captureOut([&] {
+        setNumber(f.get(), "OS2/Struct/fsSelection", 0x40);
+        setNumber(f.get(), "OS2/Struct/usWeightClass", 401);
+    });
+    EXPECT_FALSE(fits(sub, "Regular"));
+    captureOut([&] { setNumber(f.get(), "OS2/Struct/usWeightClass", 400); });
+    // Name ID 4 from the pending family and subfamily names.
+    const int macFull = rowOf(m, 1, 0, 0, 4), macFamily = rowOf(m, 1, 0, 0, 1);
+    ASSERT_TRUE(m.setData(m.index(macFamily, 1), "Alpha"));
+    ASSERT_TRUE(m.setData(m.index(macSub, 1), "Bold"));
+    EXPECT_TRUE(fits(macFull, "Alpha Bold", &msg));
+    EXPECT_TRUE(msg.contains("Font Family name (ID 1 ) is \"Alpha\", Font Subfamily name (ID 2) is \"Bold\"."));
+    EXPECT_EQ(verdictOf(msg), "This Full font name string seems to fit the OTF guidelines.");
+    EXPECT_FALSE(fits(macFull, "Alpha", &msg));
+    EXPECT_EQ(verdictOf(msg), "This Full font name string does not fit the OTF guidelines.");
+    ASSERT_TRUE(m.setData(m.index(macSub, 1), "Regular"));
+    EXPECT_TRUE(fits(macFull, "Alpha"));
+    m.resetNames();
+    // Name ID 5.
+    const int version = rowOf(m, 3, 1, 1033, 5);
+    for (const char *good : {"Version 1.000;build 7", "VERSION 2.5", "version 99999.1", "Version 2.37"})
+        EXPECT_TRUE(fits(version, good)) << good;
+    for (const char *bad : {"Version1.0", "VeRsion 1.0", "Version 123456.1", "Version  1.0", "Version 1", ""})
+        EXPECT_FALSE(fits(version, bad)) << bad;
+    fits(version, "Version 1", &msg);
+    EXPECT_EQ(verdictOf(msg), "This version string does not fit the OTF guidelines.");
+    // Name ID 6.
+    const int ps = rowOf(m, 3, 1, 1033, 6), macPs = rowOf(m, 1, 0, 0, 6);
+    const QString long63(63, 'A');
+    ASSERT_TRUE(m.setData(m.index(macPs, 1), long63));
+    EXPECT_TRUE(fits(ps, long63));
+    EXPECT_FALSE(fits(ps, long63 + "A", &msg));
+    EXPECT_EQ(verdictOf(msg), "This PostScript name string does not fit the OTF guidelines because it's longer than "
+                              "63 characters.");
+    for (const char *bad : {"Alpha/Bold", "Alpha Bold", "Alpha%", "Alpha[1]", "Alpha\xc3\xa9"}) {
+        EXPECT_FALSE(fits(ps, QString::fromUtf8(bad), &msg)) << bad;
+        EXPECT_TRUE(verdictOf(msg).contains("not restricted to the permitted character subset")) << bad;
+    }
+    // A pending Microsoft name is what the Macintosh name is compared with.
+    ASSERT_TRUE(m.setData(m.index(ps, 1), "Alpha-Bold"));
+    EXPECT_TRUE(fits(macPs, "Alpha-Bold"));
+    EXPECT_FALSE(fits(macPs, "DejaVuSans", &msg));
+    EXPECT_EQ(verdictOf(msg), "This Macintosh PostScript name string does not fit the OTF guidelines because it "
+                              "differs from the respective Microsoft PostScript name string \"Alpha-Bold\".");
+    m.resetNames();
+    // Name ID 7 against the pending copyright; others get the default text.
+    const int copyright = rowOf(m, 3, 1, 1033, 0), family = rowOf(m, 3, 1, 1033, 1);
+    ASSERT_TRUE(m.setData(m.index(copyright, 1), "Trade"));
+    const int trademark = rowOf(m, 3, 1, 1033, 7);
+    EXPECT_EQ(trademark, -1); // DejaVu Sans has none: checked through the fixture below
+    EXPECT_TRUE(fits(family, "x", &msg));
+    EXPECT_EQ(msg, "No OTF guideline information available about this name string.");
+    EXPECT_TRUE(m.checkName("x", 0xFFFFFFFFu, msg));
+    EXPECT_EQ(msg, "No name string selected.");
+    EXPECT_TRUE(m.checkName("x", unsigned(m.rowCount()), msg));
+    m.resetNames();
+}
+
+TEST_F(CheckerTest, NamingGuidelinesOfFixtureTables)
+{
+    // Only a Macintosh PostScript name, a trademark equal to the copyright,
+    // a subfamily name on platform 0 and on another language.
+    const std::string lone = nameFixture(
+        "names-lone.ttf", {{1, 0, 0, 0, "(c) Alpha"}, {1, 0, 0, 6, "Alpha-Bold"}, {1, 0, 0, 7, "(c) Alpha"},
+                           {3, 1, 1033, 7, "Alpha is a trademark"}, {0, 3, 0, 2, "Regular"}, {3, 1, 1031, 2, "Fett"},
+                           {3, 1, 1033, 6, "Beta"}});
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(lone), 1)); });
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    OTFNameModel &m = w->m_checkname->model();
+    auto verdict = [&](int p, int e, int l, int id) {
+        const int row = rowOf(m, p, e, l, id);
+        EXPECT_GE(row, 0) << p << " " << id;
+        return row < 0 ? std::make_pair(0, QString()) : std::make_pair(int(m.rows()[size_t(row)].verdict),
+                                                                         m.rows()[size_t(row)].checkMessage);
+    };
+    auto macTrade = verdict(1, 0, 0, 7);
+    EXPECT_EQ(macTrade.first, 2);
+    EXPECT_EQ(verdictOf(macTrade.second), "This Trademark string does not fit the OTF guidelines because it exactly "
+                                          "matches the copyright notice in the name ID 0 string.");
+    // No copyright on (3,1,1033): a trademark fits, an empty one does not.
+    EXPECT_EQ(verdict(3, 1, 1033, 7).first, 1);
+    QString msg;
+    EXPECT_FALSE(m.checkName("", m.rows()[size_t(rowOf(m, 3, 1, 1033, 7))].recordIndex, msg));
+    for (auto sub : {verdict(0, 3, 0, 2), verdict(3, 1, 1031, 2)}) {
+        EXPECT_EQ(sub.first, 1);
+        EXPECT_TRUE(sub.second.startsWith("No OTF guideline information available about Font Subfamily names"));
+    }
+    // The two PostScript names differ: each says so once.
+    auto macPs = verdict(1, 0, 0, 6), msPs = verdict(3, 1, 1033, 6);
+    EXPECT_EQ(macPs.first, 2);
+    EXPECT_EQ(macPs.second.count("This "), 1) << macPs.second.toStdString();
+    EXPECT_EQ(msPs.first, 2);
+    EXPECT_TRUE(verdictOf(msPs.second).contains("differs from the respective Macintosh PostScript name string "
+                                                "\"Alpha-Bold\""));
+    // Without a Microsoft counterpart.
+    const std::string macOnly = nameFixture("names-maconly.ttf", {{1, 0, 0, 6, "Alpha-Bold"}});
+    const std::string msOnly = nameFixture("names-msonly.ttf", {{3, 1, 1033, 6, "Alpha-Bold"}});
+    for (const std::string &path : {macOnly, msOnly}) {
+        std::unique_ptr<QZYNffOTF> g;
+        captureOut([&] { g.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<OTFChecker> v = checkerOn(g.get());
+        OTFNameModel &n = v->m_checkname->model();
+        ASSERT_EQ(n.rowCount(), 1);
+        const QString text = verdictOf(n.rows()[0].checkMessage);
+        EXPECT_EQ(n.rows()[0].verdict, 2);
+        EXPECT_TRUE(text.endsWith("PostScript name string does not exist.")) << text.toStdString();
+        EXPECT_EQ(n.rows()[0].checkMessage.count("does not fit"), 1);
+    }
+}
+
+TEST_F(CheckerTest, NameIdsFourAndSixInACFFFont)
+{
+    std::unique_ptr<QZYNffOTF> f = openInstalled("FreeSerif.otf");
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    OTFNameModel &m = w->m_checkname->model();
+    const int full = rowOf(m, 3, 1, 1033, 4), ps = rowOf(m, 3, 1, 1033, 6), macFull = rowOf(m, 1, 0, 0, 4);
+    ASSERT_GE(full, 0);
+    QString msg;
+    // Platform 3 must equal the CFF font name, whatever family and subfamily are.
+    EXPECT_TRUE(m.checkName("FreeSerif", m.rows()[size_t(full)].recordIndex, msg));
+    EXPECT_TRUE(msg.contains("PostScript FontName of this CFF OpenType font is \"FreeSerif\"."));
+    EXPECT_FALSE(m.checkName("FreeSerif Regular", m.rows()[size_t(full)].recordIndex, msg));
+    EXPECT_TRUE(m.checkName("FreeSerif", m.rows()[size_t(macFull)].recordIndex, msg));
+    ASSERT_TRUE(m.setData(m.index(rowOf(m, 1, 0, 0, 6), 1), "Other"));
+    EXPECT_FALSE(m.checkName("Other", m.rows()[size_t(ps)].recordIndex, msg));
+    EXPECT_EQ(verdictOf(msg), "This PostScript name string does not fit the OTF guidelines because it differs from "
+                              "the CFF PostScript FontName \"FreeSerif\".");
+    m.resetNames();
+}
+
+namespace {
+
+// Double click on the string of a row, the text typed over it, Tab to commit.
+void editString(QTableView *view, int row, const QString &text)
+{
+    const QModelIndex index = view->model()->index(row, 1);
+    view->scrollTo(index);
+    const QRect r = view->visualRect(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    auto *editor = view->viewport()->findChild<QTextEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    // The editor is left as by a click elsewhere: its text goes to the model.
+    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget *, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(CheckerTest, NamePageAsAUser)
+{
+    const std::string path = nameFixture(
+        "names-user.ttf", {{1, 0, 0, 1, "Alpha"}, {1, 0, 0, 2, "Regular"}, {1, 0, 0, 4, "Alpha"},
+                           {1, 0, 0, 6, "Alpha"}, {3, 1, 1033, 1, "Alpha"}, {3, 1, 1033, 2, "Regular"},
+                           {3, 1, 1033, 4, "Alpha"}, {3, 1, 1033, 6, "Alpha"}});
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    w->resize(760, 620);
+    w->m_checker_tab->setCurrentWidget(w->m_name_page);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    OTFCheckerName *page = w->m_checkname;
+    OTFNameModel &m = page->model();
+    auto tester = checkModel(&m);
+    QTableView *view = page->m_name_view;
+    EXPECT_EQ(page->m_attributes_label->text(), "no name string selected");
+    EXPECT_TRUE(page->m_message_label->text().isEmpty());
+    EXPECT_FALSE(page->m_apply_button->isEnabled());
+    EXPECT_EQ(page->m_help_label->text(), "Select a name string for further information.");
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), "[p;e;l;id]");
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Name String");
+    EXPECT_EQ(m.flags(m.index(0, 0)), Qt::NoItemFlags);
+    // The string column reaches the right edge.
+    const int edge = view->maximumViewportSize().width() -
+                     (view->verticalScrollBar()->isVisible() ? view->verticalScrollBar()->width() : 0);
+    EXPECT_EQ(view->columnViewportPosition(1) + view->columnWidth(1), edge);
+    // Selecting a row shows its description and its verdict.
+    const int full = rowOf(m, 3, 1, 1033, 4);
+    click(view->viewport());
+    view->selectRow(full);
+    EXPECT_TRUE(page->m_attributes_label->text().startsWith(QString("#%1 [3;1;1033;4] ").arg(full)))
+        << page->m_attributes_label->text().toStdString();
+    EXPECT_EQ(verdictOf(page->m_message_label->text()), "This Full font name string seems to fit the OTF guidelines.");
+    saveShot(*w, "checker_name_selected");
+    // A rich-text subfamily name is typed and shown as text; Apply follows.
+    const int sub = rowOf(m, 3, 1, 1033, 2);
+    editString(view, sub, "<b>Bold</b>");
+    EXPECT_EQ(m.rows()[size_t(sub)].alteredString, "<b>Bold</b>");
+    EXPECT_TRUE(page->m_apply_button->isEnabled());
+    EXPECT_EQ(page->m_help_label->text(), "Press 'Apply' to make your changes take effect.");
+    EXPECT_EQ(m.data(m.index(sub, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    // The full name now expects "Alpha <b>Bold</b>": its row turns red.
+    EXPECT_EQ(m.rows()[size_t(full)].verdict, 2);
+    EXPECT_EQ(m.data(m.index(full, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
+    view->selectRow(full);
+    EXPECT_TRUE(page->m_message_label->text().contains("is \"<b>Bold</b>\"."))
+        << page->m_message_label->text().toStdString();
+    saveShot(*w, "checker_name_edited");
+    // Typed back: no pending change, Apply disabled.
+    editString(view, sub, "Regular");
+    EXPECT_TRUE(m.rows()[size_t(sub)].alteredString.isEmpty());
+    EXPECT_FALSE(page->m_apply_button->isEnabled());
+    EXPECT_EQ(page->m_help_label->text(), "Select a name string for further information.");
+    // Reset with a row selected clears the selection.
+    editString(view, sub, "Bold");
+    view->selectRow(full);
+    QTest::mousePress(page->m_reset_button, Qt::LeftButton);
+    QTest::mouseRelease(page->m_reset_button, Qt::LeftButton);
+    EXPECT_FALSE(m.hasAlteredNames());
+    EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(page->m_attributes_label->text(), "no name string selected");
+    EXPECT_FALSE(page->m_apply_button->isEnabled());
+    // Apply writes the strings; the rows are checked again from the font.
+    editString(view, sub, "<b>Bold</b>");
+    editString(view, rowOf(m, 3, 1, 1033, 4), "Alpha <b>Bold</b>");
+    QTest::mousePress(page->m_apply_button, Qt::LeftButton);
+    QTest::mouseRelease(page->m_apply_button, Qt::LeftButton);
+    EXPECT_FALSE(m.hasAlteredNames());
+    EXPECT_FALSE(page->m_apply_button->isEnabled());
+    EXPECT_EQ(m.data(m.index(sub, 1)).toString(), "<b>Bold</b>");
+    EXPECT_EQ(m.rows()[size_t(full)].verdict, 1);
+    EXPECT_TRUE(f->changed());
+    const std::string saved = tempDir() + "/names-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });
+    const std::vector<NameRecordText> after = fontToolsNames(saved, 0, "names-saved");
+    ASSERT_EQ(after.size(), 8u);
+    const char *const expected[] = {"Alpha", "Regular", "Alpha", "Alpha", "Alpha", "<b>Bold</b>", "Alpha <b>Bold</b>",
+                                    "Alpha"};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(after[i].text, QString(expected[i])) << i;
+    EXPECT_TRUE(otsSanitizes(saved));
+    // A second window follows the applied strings.
+    std::unique_ptr<OTFChecker> other = checkerOn(f.get());
+    OTFNameModel &m2 = other->m_checkname->model();
+    EXPECT_EQ(m2.data(m2.index(sub, 1)).toString(), "<b>Bold</b>");
+    // Fewer records rebuild the rows (under the model tester).
+    auto *list = qobject_cast<QZYNffList *>(m.nameList().node());
+    ASSERT_NE(list, nullptr);
+    captureOut([&] {
+        list->removeRange(0, 0);
+        list->updateFormat(list->nodepath()->constData());
+    });
+    EXPECT_EQ(m.rowCount(), 7);
+    // Resizing keeps the string column at the right edge.
+    for (QSize size : {QSize(900, 500), QSize(700, 900), QSize(640, 420)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const int right = view->maximumViewportSize().width() -
+                          (view->verticalScrollBar()->isVisible() ? view->verticalScrollBar()->width() : 0);
+        EXPECT_EQ(view->columnViewportPosition(1) + view->columnWidth(1), right) << size.width();
+    }
+    saveShot(*w, "checker_name_resized");
+}
+
+TEST_F(CheckerTest, NamePageWithoutOrWithADamagedNameTable)
+{
+    const std::string bytes = readFile(fontPath("DejaVuSans.ttf"));
+    RawFont raw;
+    ASSERT_TRUE(parseFont(bytes, 0, &raw));
+    auto variant = [&](const std::string *replacement, const std::string &as) {
+        std::vector<std::pair<std::string, std::string>> tables;
+        for (const RawTable &t : raw.tables) {
+            if (tagText(t.tag) != "name")
+                tables.emplace_back(tagText(t.tag), t.bytes);
+            else if (replacement)
+                tables.emplace_back("name", *replacement);
+        }
+        const std::string path = tempDir() + "/" + as;
+        EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
+        return path;
+    };
+    std::string damaged = raw.find("name")->bytes.substr(0, 40);
+    for (const std::string &path : {variant(nullptr, "no-name.ttf"), variant(&damaged, "bad-name.ttf")}) {
+        SCOPED_TRACE(path);
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<OTFChecker> w;
+        captureOut([&] { w = checkerOn(f.get()); });
+        OTFCheckerName *page = w->m_checkname;
+        EXPECT_EQ(page->model().rowCount(), 0);
+        EXPECT_EQ(page->m_attributes_label->text(), "'name' table is empty");
+        const QString failure = OTFDisplay::tableFailureText(page->model().nameList());
+        EXPECT_EQ(page->m_message_label->text(), failure);
+        EXPECT_EQ(failure.isEmpty(), path.find("no-name") != std::string::npos);
+        EXPECT_FALSE(page->m_apply_button->isEnabled());
+        page->resetNames();
+        page->applyNames();
+        EXPECT_EQ(page->model().rowCount(), 0);
+    }
+}
+
+TEST_F(CheckerTest, AnotherFontOfACollectionDropsPendingNames)
+{
+    std::unique_ptr<QZYNffOTF> f = openInstalled("NotoSansCJK-Regular.ttc");
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get(), 0);
+    OTFNameModel &m = w->m_checkname->model();
+    auto tester = checkModel(&m);
+    QSignalSpy alt(&m, SIGNAL(altChanged(bool)));
+    ASSERT_TRUE(m.setData(m.index(1, 1), "Pending"));
+    EXPECT_TRUE(m.hasAlteredNames());
+    w->m_ttc_combo->setCurrentIndex(2);
+    captureOut([&] { emit w->m_ttc_combo->activated(2); });
+    EXPECT_FALSE(m.hasAlteredNames());
+    ASSERT_FALSE(alt.isEmpty());
+    EXPECT_FALSE(alt.last().at(0).toBool());
+    EXPECT_TRUE(QByteArray(m.nameList().path()).startsWith(QZYNffOTF::OTFMainNodePath(f.get(), 2) + "/"));
+    const std::vector<NameRecordText> names = fontToolsNames(fontPath("NotoSansCJK-Regular.ttc"), 2,
+                                                             "NotoSansCJK-Regular.ttc");
+    ASSERT_EQ(size_t(m.rowCount()), names.size());
+    EXPECT_EQ(m.data(m.index(1, 1)).toString(), names[1].text);
+}
+
 TEST_F(CheckerTest, GermanAndJapanese)
 {
     struct Case {
-        const char *file, *headline, *tab, *group, *check, *match;
+        const char *file, *headline, *tab, *group, *check, *match, *nameTab, *help, *empty, *version;
     };
     const Case cases[] = {
-        {":/velmo_de", "OTF-Konsistenzprüfung", "Kopfdaten", "Kursivwinkel", "Prüfen", "Alle Werte stimmen überein."},
-        {":/velmo_jp", "OTF 整合性チェッカー", "ヘッダー", "イタリック角", "チェック", "すべての値が一致しています。"},
+        {":/velmo_de", "OTF-Konsistenzprüfung", "Kopfdaten", "Kursivwinkel", "Prüfen", "Alle Werte stimmen überein.",
+         "Name", "Wählen Sie einen Namensstring für weitere Informationen.", "kein Namensstring ausgewählt",
+         "Dieser Versionsstring scheint den OTF-Richtlinien zu entsprechen."},
+        {":/velmo_jp", "OTF 整合性チェッカー", "ヘッダー", "イタリック角", "チェック", "すべての値が一致しています。",
+         "名前", "詳しい情報を見るには名前文字列を選んでください。", "名前文字列が選択されていません",
+         "このバージョン文字列は OTF ガイドラインに合っているようです。"},
     };
     std::unique_ptr<QZYNffOTF> f = openInstalled("FreeSerifItalic.otf");
     for (const Case &c : cases) {
@@ -618,6 +1068,13 @@ TEST_F(CheckerTest, GermanAndJapanese)
             EXPECT_EQ(w->m_checkhead->m_itCheckButton->text(), QString::fromUtf8(c.check));
             click(w->m_checkhead->m_wsCheckButton);
             EXPECT_EQ(w->m_checkhead->m_wsMessageLabel->text(), QString::fromUtf8(c.match));
+            OTFCheckerName *page = w->m_checkname;
+            EXPECT_EQ(w->m_checker_tab->tabText(1), QString::fromUtf8(c.nameTab));
+            EXPECT_EQ(page->m_help_label->text(), QString::fromUtf8(c.help));
+            EXPECT_EQ(page->m_attributes_label->text(), QString::fromUtf8(c.empty));
+            const int version = rowOf(page->model(), 3, 1, 1033, 5);
+            ASSERT_GE(version, 0);
+            EXPECT_EQ(verdictOf(page->model().rows()[size_t(version)].checkMessage), QString::fromUtf8(c.version));
             saveShot(*w, QString("checker_head_%1").arg(QString(c.file).mid(8)));
         }
         QCoreApplication::removeTranslator(&tr);
