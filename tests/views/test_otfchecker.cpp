@@ -111,6 +111,32 @@ QString descriptionOf(void (*print)(QString &, int), int v)
     return s;
 }
 
+// A copy of DejaVu Sans without the table tag, or with replacement as its bytes.
+std::string dejaVuVariant(const std::string &tag, const std::string *replacement, const std::string &as)
+{
+    RawFont raw;
+    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const RawTable &t : raw.tables) {
+        if (tagText(t.tag) != tag)
+            tables.emplace_back(tagText(t.tag), t.bytes);
+        else if (replacement)
+            tables.emplace_back(tag, *replacement);
+    }
+    const std::string path = tempDir() + "/" + as;
+    EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
+    return path;
+}
+
+// The bytes of one table of DejaVu Sans.
+std::string dejaVuTable(const std::string &tag)
+{
+    RawFont raw;
+    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
+    const RawTable *t = raw.find(tag);
+    return t ? t->bytes : std::string();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the rules
@@ -476,6 +502,15 @@ TEST_F(CheckerTest, CheckDropApplyAndTwoWindowsOnOneFile)
     expected << "700 64 1 " << std::abs(yMax) << " " << std::abs(yMin) << " " << hA << " " << hD << " " << hG << " "
              << hA << " " << hD << " " << hG << " " << angle << " " << yMin << " " << yMax;
     EXPECT_EQ(read, expected.str());
+    // No other field of these tables changed.
+    const std::string changed = fontToolsEval(
+        saved, "(lambda g, n: ' '.join(sorted(t + '.' + k for t in ('OS/2', 'hhea', 'head', 'post', 'maxp') "
+               "for k in set(vars(f[t])) | set(vars(g[t])) if k not in ('checkSumAdjustment', 'modified') "
+               "and n(getattr(f[t], k, None)) != n(getattr(g[t], k, None)))))(__import__('fontTools.ttLib')"
+               ".ttLib.TTFont('" + fontPath("DejaVuSans.ttf") + "'), lambda v: vars(v) if hasattr(v, '__dict__') "
+               "else v)");
+    EXPECT_EQ(changed, "OS/2.sTypoAscender OS/2.sTypoDescender OS/2.sTypoLineGap OS/2.usWeightClass "
+                       "OS/2.usWinAscent OS/2.usWinDescent head.macStyle");
     EXPECT_TRUE(otsSanitizes(saved));
 }
 
@@ -550,24 +585,9 @@ TEST_F(CheckerTest, AnotherFontOfACollectionRebindsAndDropsPendingValues)
 
 TEST_F(CheckerTest, MissingAndDamagedTablesShowNoneAndAreNamed)
 {
-    const std::string bytes = readFile(fontPath("DejaVuSans.ttf"));
-    RawFont raw;
-    ASSERT_TRUE(parseFont(bytes, 0, &raw));
-    auto variant = [&](const std::string &tag, const std::string *replacement, const std::string &as) {
-        std::vector<std::pair<std::string, std::string>> tables;
-        for (const RawTable &t : raw.tables) {
-            if (tagText(t.tag) != tag)
-                tables.emplace_back(tagText(t.tag), t.bytes);
-            else if (replacement)
-                tables.emplace_back(tag, *replacement);
-        }
-        const std::string path = tempDir() + "/" + as;
-        EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
-        return path;
-    };
-    const std::string shortOS2 = raw.find("OS/2")->bytes.substr(0, 12);
-    const std::string noOS2 = variant("OS/2", nullptr, "no-os2.ttf");
-    const std::string badOS2 = variant("OS/2", &shortOS2, "bad-os2.ttf");
+    const std::string shortOS2 = dejaVuTable("OS/2").substr(0, 12);
+    const std::string noOS2 = dejaVuVariant("OS/2", nullptr, "no-os2.ttf");
+    const std::string badOS2 = dejaVuVariant("OS/2", &shortOS2, "bad-os2.ttf");
     for (const std::string &path : {noOS2, badOS2}) {
         SCOPED_TRACE(path);
         std::unique_ptr<QZYNffOTF> f;
@@ -986,23 +1006,9 @@ TEST_F(CheckerTest, NamePageAsAUser)
 
 TEST_F(CheckerTest, NamePageWithoutOrWithADamagedNameTable)
 {
-    const std::string bytes = readFile(fontPath("DejaVuSans.ttf"));
-    RawFont raw;
-    ASSERT_TRUE(parseFont(bytes, 0, &raw));
-    auto variant = [&](const std::string *replacement, const std::string &as) {
-        std::vector<std::pair<std::string, std::string>> tables;
-        for (const RawTable &t : raw.tables) {
-            if (tagText(t.tag) != "name")
-                tables.emplace_back(tagText(t.tag), t.bytes);
-            else if (replacement)
-                tables.emplace_back("name", *replacement);
-        }
-        const std::string path = tempDir() + "/" + as;
-        EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
-        return path;
-    };
-    std::string damaged = raw.find("name")->bytes.substr(0, 40);
-    for (const std::string &path : {variant(nullptr, "no-name.ttf"), variant(&damaged, "bad-name.ttf")}) {
+    const std::string damaged = dejaVuTable("name").substr(0, 40);
+    for (const std::string &path :
+         {dejaVuVariant("name", nullptr, "no-name.ttf"), dejaVuVariant("name", &damaged, "bad-name.ttf")}) {
         SCOPED_TRACE(path);
         std::unique_ptr<QZYNffOTF> f;
         captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
