@@ -30,6 +30,7 @@
 #include "qzynfffunccharrounding.h"
 #include "qzynfffuncchannelize.h"
 #include "qzynfffuncgladjust.h"
+#include "qzynfffunccharstemadjust.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -257,6 +258,11 @@ QZYNEditorFunction *makeGlAdjust(QZYNffCharacterItem *item)
     return new QZYNffFuncGlAdjust(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharStemAdjust(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharStemAdjust(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -299,6 +305,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},
     {"QZYNffFuncCharDigitize", makeCharDigitize},
     {"QZYNffFuncCharRounding", makeCharRounding},
+    {"QZYNffFuncCharStemAdjust", makeCharStemAdjust},
     {"QZYNffFuncChannelize", makeChannelize},
     {"QZYNffFuncGlAdjust", makeGlAdjust},
     {"QZYNffFuncCharSelect", makeCharSelect},

@@ -18,6 +18,19 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    'Type of Adjustment:': ('Art der Anpassung:', '調整の種類:'),
+    'relative [%]': ('relativ [%]', '相対 [%]'),
+    'absolute [units]': ('absolut [Einheiten]', '絶対 [ユニット]'),
+    'fixed [units]': ('fest [Einheiten]', '固定 [ユニット]'),
+    'Adjustment Values for ...': ('Anpassungswerte für ...', '調整値 ...'),
+    'horizontal straight stems:': ('horizontale gerade Stämme:', '水平の直線ステム:'),
+    'vertical straight stems:': ('vertikale gerade Stämme:', '垂直の直線ステム:'),
+    'horizontal curve stems:': ('horizontale Kurvenstämme:', '水平の曲線ステム:'),
+    'vertical curve stems:': ('vertikale Kurvenstämme:', '垂直の曲線ステム:'),
+    'diagonal straight stems:': ('diagonale gerade Stämme:', '斜めの直線ステム:'),
+    'Execute Stem Adjustment': ('Stammanpassung ausführen', 'ステム調整を実行'),
+    '[ERROR] Stem adjustment not supported for current outline format.': ('[ERROR] Stammanpassung wird für das aktuelle Konturformat nicht unterstützt.', '[ERROR] 現在のアウトライン形式ではステム調整はできません。'),
+    '[ERROR] Stem Adjustment failed with error code %1.': ('[ERROR] Stammanpassung mit Fehlercode %1 fehlgeschlagen.', '[ERROR] ステム調整がエラーコード %1 で失敗しました。'),
     'No name string selected.': ('Kein Namensstring ausgewählt.', '名前文字列が選択されていません。'),
     'No OTF guideline information available about Font Subfamily names with Platform ID/Language ID other than 3/1033 (Microsoft, English (American)) or 1/0 (Macintosh, English).': ('Keine OTF-Richtlinien zu Font-Subfamily-Namen mit Platform ID/Language ID außer 3/1033 (Microsoft, Englisch (amerikanisch)) oder 1/0 (Macintosh, Englisch).', 'Platform ID/Language ID が 3/1033 (Microsoft, 英語 (米国)) または 1/0 (Macintosh, 英語) 以外のフォントサブファミリー名については OTF ガイドラインの情報がありません。'),
     'The Font Subfamily name distiguishes the font in a group with the same Font Family name (name ID 1). This is assumed to address style (italic, oblique) and weight (light, bold, black, etc.). A font with no particular differences in weight or style should have the string "Regular" stored in this position.': ('Der Font-Subfamily-Name unterscheidet den Font innerhalb einer Gruppe mit demselben Font-Family-Namen (name ID 1). Er soll Stil (kursiv, schräg) und Strichstärke (light, bold, black usw.) bezeichnen. Ein Font ohne besondere Unterschiede in Strichstärke oder Stil sollte hier den String "Regular" haben.', 'フォントサブファミリー名は、同じフォントファミリー名 (name ID 1) を持つグループの中でフォントを区別します。スタイル (イタリック、斜体) とウェイト (ライト、ボールド、ブラックなど) を表すものとされます。ウェイトやスタイルに特別な違いのないフォントは、ここに文字列 "Regular" を持つべきです。'),

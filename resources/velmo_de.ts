@@ -9293,4 +9293,66 @@ y&apos; = fy*y + dy</translation>
         <translation>Wählen Sie einen Namensstring für weitere Informationen.</translation>
     </message>
 </context>
+<context>
+    <name>QZYNStemAdjustSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Type of Adjustment:</source>
+        <translation>Art der Anpassung:</translation>
+    </message>
+    <message>
+        <source>relative [%]</source>
+        <translation>relativ [%]</translation>
+    </message>
+    <message>
+        <source>absolute [units]</source>
+        <translation>absolut [Einheiten]</translation>
+    </message>
+    <message>
+        <source>fixed [units]</source>
+        <translation>fest [Einheiten]</translation>
+    </message>
+    <message>
+        <source>Adjustment Values for ...</source>
+        <translation>Anpassungswerte für ...</translation>
+    </message>
+    <message>
+        <source>horizontal straight stems:</source>
+        <translation>horizontale gerade Stämme:</translation>
+    </message>
+    <message>
+        <source>vertical straight stems:</source>
+        <translation>vertikale gerade Stämme:</translation>
+    </message>
+    <message>
+        <source>horizontal curve stems:</source>
+        <translation>horizontale Kurvenstämme:</translation>
+    </message>
+    <message>
+        <source>vertical curve stems:</source>
+        <translation>vertikale Kurvenstämme:</translation>
+    </message>
+    <message>
+        <source>diagonal straight stems:</source>
+        <translation>diagonale gerade Stämme:</translation>
+    </message>
+    <message>
+        <source>Execute Stem Adjustment</source>
+        <translation>Stammanpassung ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharStemAdjust</name>
+    <message>
+        <source>[ERROR] Stem adjustment not supported for current outline format.</source>
+        <translation>[ERROR] Stammanpassung wird für das aktuelle Konturformat nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem Adjustment failed with error code %1.</source>
+        <translation>[ERROR] Stammanpassung mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+</context>
 </TS>

@@ -9424,4 +9424,66 @@ y&apos; = fy*y + dy</translation>
         <translation>Select a name string for further information.</translation>
     </message>
 </context>
+<context>
+    <name>QZYNStemAdjustSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Type of Adjustment:</source>
+        <translation>Type of Adjustment:</translation>
+    </message>
+    <message>
+        <source>relative [%]</source>
+        <translation>relative [%]</translation>
+    </message>
+    <message>
+        <source>absolute [units]</source>
+        <translation>absolute [units]</translation>
+    </message>
+    <message>
+        <source>fixed [units]</source>
+        <translation>fixed [units]</translation>
+    </message>
+    <message>
+        <source>Adjustment Values for ...</source>
+        <translation>Adjustment Values for ...</translation>
+    </message>
+    <message>
+        <source>horizontal straight stems:</source>
+        <translation>horizontal straight stems:</translation>
+    </message>
+    <message>
+        <source>vertical straight stems:</source>
+        <translation>vertical straight stems:</translation>
+    </message>
+    <message>
+        <source>horizontal curve stems:</source>
+        <translation>horizontal curve stems:</translation>
+    </message>
+    <message>
+        <source>vertical curve stems:</source>
+        <translation>vertical curve stems:</translation>
+    </message>
+    <message>
+        <source>diagonal straight stems:</source>
+        <translation>diagonal straight stems:</translation>
+    </message>
+    <message>
+        <source>Execute Stem Adjustment</source>
+        <translation>Execute Stem Adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharStemAdjust</name>
+    <message>
+        <source>[ERROR] Stem adjustment not supported for current outline format.</source>
+        <translation>[ERROR] Stem adjustment not supported for current outline format.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem Adjustment failed with error code %1.</source>
+        <translation>[ERROR] Stem Adjustment failed with error code %1.</translation>
+    </message>
+</context>
 </TS>

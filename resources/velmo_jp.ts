@@ -9237,4 +9237,66 @@ y&apos; = fy*y + dy</translation>
         <translation>詳しい情報を見るには名前文字列を選んでください。</translation>
     </message>
 </context>
+<context>
+    <name>QZYNStemAdjustSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Type of Adjustment:</source>
+        <translation>調整の種類:</translation>
+    </message>
+    <message>
+        <source>relative [%]</source>
+        <translation>相対 [%]</translation>
+    </message>
+    <message>
+        <source>absolute [units]</source>
+        <translation>絶対 [ユニット]</translation>
+    </message>
+    <message>
+        <source>fixed [units]</source>
+        <translation>固定 [ユニット]</translation>
+    </message>
+    <message>
+        <source>Adjustment Values for ...</source>
+        <translation>調整値 ...</translation>
+    </message>
+    <message>
+        <source>horizontal straight stems:</source>
+        <translation>水平の直線ステム:</translation>
+    </message>
+    <message>
+        <source>vertical straight stems:</source>
+        <translation>垂直の直線ステム:</translation>
+    </message>
+    <message>
+        <source>horizontal curve stems:</source>
+        <translation>水平の曲線ステム:</translation>
+    </message>
+    <message>
+        <source>vertical curve stems:</source>
+        <translation>垂直の曲線ステム:</translation>
+    </message>
+    <message>
+        <source>diagonal straight stems:</source>
+        <translation>斜めの直線ステム:</translation>
+    </message>
+    <message>
+        <source>Execute Stem Adjustment</source>
+        <translation>ステム調整を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharStemAdjust</name>
+    <message>
+        <source>[ERROR] Stem adjustment not supported for current outline format.</source>
+        <translation>[ERROR] 現在のアウトライン形式ではステム調整はできません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Stem Adjustment failed with error code %1.</source>
+        <translation>[ERROR] ステム調整がエラーコード %1 で失敗しました。</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,7 @@
 #include "qzynfffunccharrounding.h"
 #include "qzynfffuncchannelize.h"
 #include "qzynfffuncgladjust.h"
+#include "qzynfffunccharstemadjust.h"
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
@@ -40,6 +41,7 @@ struct ToolWindow : Window
         rounding = function<QZYNffFuncCharRounding>();
         channelize = function<QZYNffFuncChannelize>();
         gladjust = function<QZYNffFuncGlAdjust>();
+        stem = function<QZYNffFuncCharStemAdjust>();
         box = rounding ? rounding->findMainWindowToolBox(window.get(), "Tools") : nullptr;
     }
     template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
@@ -49,6 +51,7 @@ struct ToolWindow : Window
     QZYNffRoundingParamWidget *roundingPage() const { return page<QZYNffRoundingParamWidget>(rounding); }
     QZYNffChannelizeParamWidget *channelizePage() const { return page<QZYNffChannelizeParamWidget>(channelize); }
     QZYNGlAdjustParamWidget *gladjustPage() const { return page<QZYNGlAdjustParamWidget>(gladjust); }
+    QZYNStemAdjustParamWidget *stemPage() const { return page<QZYNStemAdjustParamWidget>(stem); }
     // Moves point i by dx, dy as an edit of the shown glyph (no undo step).
     void movePoint(int i, float dx, float dy)
     {
@@ -95,6 +98,7 @@ struct ToolWindow : Window
     QZYNffFuncCharRounding *rounding = nullptr;
     QZYNffFuncChannelize *channelize = nullptr;
     QZYNffFuncGlAdjust *gladjust = nullptr;
+    QZYNffFuncCharStemAdjust *stem = nullptr;
     QZYNToolBox *box = nullptr;
 };
 
@@ -377,6 +381,121 @@ TEST(ChannelizeTool, EveryModeRightClickSelectionAndSavedEdge)
         EXPECT_GT(std::fabs(g.x[i] - (xmin + 3)), 0.5f) << i;
 }
 
+// ---------------------------------------------------------------- stem adjustment
+
+TEST(StemAdjustTool, RescalingPageAndStoredValues)
+{
+    isolateSettings();
+    StemAdjustParam shown;
+    init_stem_adjust_parameter(&shown);
+    shown.type = STEM_ADJUST_FIXED;
+    shown.fixed.vertical_straight = 300;
+    StemAdjustParam ref;
+    init_stem_adjust_parameter(&ref);
+    PNUpdate(ref, shown, 1000);
+    EXPECT_EQ(ref.fixed.vertical_straight, 4500);
+    StemAdjustParam at2048 = ref;
+    PScale(at2048, 15000, 2048);
+    EXPECT_EQ(at2048.fixed.vertical_straight, 614);
+    // Relative edits change no stored unit value.
+    at2048.relative.horizontal_curve = 777;
+    StemAdjustParam r2 = ref;
+    PNUpdate(r2, at2048, 2048);
+    EXPECT_EQ(r2.fixed.vertical_straight, 4500);
+    EXPECT_EQ(r2.relative.horizontal_curve, 777);
+    {
+        // A fixed 300 typed for a glyph of 1000 units is written as 4500 and
+        // shows as 614 for one of 2048.
+        {
+            ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "l"));
+            w.check(w.stem);
+            ASSERT_NE(w.stemPage(), nullptr);
+            w.stemPage()->ui.m_fixed_radio->click();
+            typeInto(w.stemPage()->ui.m_verstraight_edit, "300");
+            EXPECT_EQ(w.stem->parameter().fixed.vertical_straight, 300);
+        }
+        EXPECT_EQ(uSet.value("/function/stemadjust/fix/vstraight").toInt(), 4500);
+        EXPECT_EQ(uSet.value("/function/stemadjust/type").toInt(), 2);
+        {
+            ToolWindow w("DejaVuSans.ttf", glyphId("DejaVuSans.ttf", "l"));
+            w.check(w.stem);
+            ASSERT_NE(w.stemPage(), nullptr);
+            EXPECT_EQ(w.stemPage()->ui.m_verstraight_edit->text(), "614");
+        }
+        // Out-of-range stored units are clamped.
+        uSet.setValue("/function/stemadjust/abs/hcurve", 100000);
+        uSet.setValue("/function/stemadjust/fix/dstraight", -99999);
+        QZYNffFuncCharStemAdjust u;
+        u.settingsIO(QZYNSettings::Read);
+        EXPECT_EQ(u.reference().absolute.horizontal_curve, 32767);
+        EXPECT_EQ(u.reference().fixed.diagonal_straight, -32767);
+        EXPECT_EQ(u.reference().fixed.vertical_straight, 4500);
+    }
+    QZYNStemAdjustParamWidget page;
+    StemAdjustParam p;
+    init_stem_adjust_parameter(&p);
+    p.relative.horizontal_straight = 1250;
+    p.absolute.horizontal_straight = 7;
+    page.setP(p);
+    EXPECT_EQ(page.ui.m_horstraight_edit->text(), "12.5");
+    // 2.004 stores 200 and then shows 2.
+    page.ui.m_verstraight_edit->setText("2.004");
+    page.onValueChanged();
+    EXPECT_EQ(page.formP().relative.vertical_straight, 200);
+    EXPECT_EQ(page.ui.m_verstraight_edit->text(), "2");
+    // The blocks come back when the kind switches.
+    page.ui.m_absolute_radio->click();
+    EXPECT_EQ(page.ui.m_horstraight_edit->text(), "7");
+    EXPECT_EQ(page.formP().type, STEM_ADJUST_ABSOLUTE);
+    page.ui.m_relative_radio->click();
+    EXPECT_EQ(page.ui.m_horstraight_edit->text(), "12.5");
+    EXPECT_EQ(page.formP().relative.vertical_straight, 200);
+}
+
+TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
+{
+    isolateSettings();
+    {
+        ToolWindow w("DejaVuSans.ttf", glyphId("DejaVuSans.ttf", "l"));
+        ASSERT_NE(w.stem, nullptr);
+        w.check(w.stem);
+        ASSERT_NE(w.stemPage(), nullptr);
+        EXPECT_FALSE(w.stemPage()->ui.m_exec_button->isEnabled());
+        w.stemPage()->ui.m_absolute_radio->click();
+        typeInto(w.stemPage()->ui.m_verstraight_edit, "20");
+        EXPECT_TRUE(w.stemPage()->ui.m_exec_button->isEnabled());
+        QZYNApplication::instance()->openLog(stdout);
+        const std::string log = captureOut([&] { w.press(w.stemPage()->ui.m_exec_button); });
+        EXPECT_NE(log.find("[ERROR] Stem adjustment not supported for current outline format."), std::string::npos)
+            << log;
+        EXPECT_EQ(w.undoCount(), 0);
+    }
+    const std::string font = "FreeSerif.otf";
+    const unsigned gid = glyphId(font, "l");
+    ToolWindow w(font, gid);
+    w.check(w.stem);
+    QZYNStemAdjustParamWidget *p = w.stemPage();
+    ASSERT_NE(p, nullptr);
+    p->ui.m_absolute_radio->click();
+    typeInto(p->ui.m_verstraight_edit, "20");
+    EXPECT_EQ(w.stem->parameter().absolute.vertical_straight, 20);
+    w.press(p->ui.m_exec_button);
+    EXPECT_EQ(w.undoCount(), 1);
+    EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
+    const std::string target = saveCopy(w, ".stem.otf");
+    // shapely's slice of the flattened outline at mid-height.
+    const std::string expr =
+        "(lambda gs, R, G: (lambda r: (gs['l'].draw(r), (lambda pts: (lambda poly, ym: "
+        "poly.intersection(G.LineString([(-5000, ym), (5000, ym)])).length)(G.Polygon(pts).buffer(0), "
+        "(min(q[1] for q in pts) + max(q[1] for q in pts)) / 2))([q for op, a in r.value for q in a]))[1])(R()))"
+        "(f.getGlyphSet(), __import__('fontTools.pens.recordingPen', fromlist=['x']).RecordingPen, "
+        "__import__('shapely.geometry', fromlist=['x']))";
+    const double before = std::atof(fontToolsEval(fontPath(font), expr).c_str());
+    const double after = std::atof(fontToolsEval(target, expr).c_str());
+    ASSERT_GT(before, 10.0);
+    EXPECT_NEAR(after - before, 20.0, 1.0) << before << " " << after;
+}
+
 // ---------------------------------------------------------------- adjust to guidelines
 
 TEST(GlAdjustTool, StoredFlagsAndPageModes)
@@ -491,6 +610,7 @@ TEST(ParamTools, PagesPictured)
         {w.rounding, [&] { return w.roundingPage(); }, "rounding", "QZYNffRoundingSetup", "Rounding"},
         {w.channelize, [&] { return w.channelizePage(); }, "channelize", "QZYNffChannelizeSetup", "Channelize"},
         {w.gladjust, [&] { return w.gladjustPage(); }, "gladjust", "QZYNGlAdjustSetup", "Adjust to Guidelines"},
+        {w.stem, [&] { return w.stemPage(); }, "stemadjust", "QZYNStemAdjustSetup", "Stem Adjustment"},
     };
     for (const Page &p : pages) {
         ASSERT_NE(p.tool, nullptr) << p.name;
