@@ -29,6 +29,7 @@
 #include "fonttables.h"
 #include "otfbitmapdisplay2.h"
 #include "otfchecker.h"
+#include "otfcolrdisplay.h"
 #include "otfdiffdisplay.h"
 #include "otfglyfcopytool.h"
 #include "otfkerndisplay.h"
@@ -2068,6 +2069,41 @@ TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
     EXPECT_EQ(japanese, (QStringList{"フォントビューア", "グリフビューア", "並列ビューア", "埋め込みビットマップビューア",
                                      "カラービューア", "'kern' テーブルビューア", "'GPOS'/'GSUB' テーブルビューア",
                                      "整合性チェッカー", "テーブル比較", "グリフコピーツール", "グリフエディタ"}));
+}
+
+TEST(VelmoApplication, ColorViewerEntryForAColourFont)
+{
+    // colr_font.py's font has 'COLR' and 'CPAL': the entry is enabled and
+    // opens the viewer on it, which closes with the file; DejaVuSans has
+    // neither table.
+    const QString colr = QString::fromStdString(tempDir() + "/colr-tools.ttf");
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/colr_font.py' make '" + colr.toStdString()
+                         + "'"),
+              0);
+    const QString plain = copyFont("DejaVuSans.ttf", "plain-tools.ttf");
+    closeAllFiles();
+    openThroughDialog({colr, plain});
+    QZYNffFile *fc = openFile(colr);
+    QZYNffFile *fp = openFile(plain);
+    ASSERT_NE(fc, nullptr);
+    ASSERT_NE(fp, nullptr);
+    clickItem(fp, "/OTF/head");
+    QMetaObject::invokeMethod(window(), "updateColorViewAction");
+    EXPECT_FALSE(window()->colorViewAction()->isEnabled());
+    clickItem(fc, "/OTF/COLR");
+    QMetaObject::invokeMethod(window(), "updateColorViewAction");
+    ASSERT_TRUE(window()->colorViewAction()->isEnabled());
+    window()->colorViewAction()->trigger();
+    QList<OTFColrDisplay *> views = topLevels<OTFColrDisplay>();
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_TRUE(views[0]->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(views[0]->parentWidget(), nullptr);
+    // Record 0 drawn: base glyph 1 with its three layers.
+    EXPECT_TRUE(views[0]->windowTitle().endsWith(" - 1 (A), 4, 5, 6")) << views[0]->windowTitle().toStdString();
+    closeFile(fc);
+    flushDeletes();
+    EXPECT_TRUE(topLevels<OTFColrDisplay>().isEmpty());
+    closeFile(fp);
 }
 
 TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
