@@ -31,6 +31,7 @@
 #include "qzynfffuncchannelize.h"
 #include "qzynfffuncgladjust.h"
 #include "qzynfffunccharstemadjust.h"
+#include "qzynfffunccharcrop.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -263,6 +264,11 @@ QZYNEditorFunction *makeCharStemAdjust(QZYNffCharacterItem *item)
     return new QZYNffFuncCharStemAdjust(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharCrop(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharCrop(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -306,6 +312,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharDigitize", makeCharDigitize},
     {"QZYNffFuncCharRounding", makeCharRounding},
     {"QZYNffFuncCharStemAdjust", makeCharStemAdjust},
+    {"QZYNffFuncCharCrop", makeCharCrop},
     {"QZYNffFuncChannelize", makeChannelize},
     {"QZYNffFuncGlAdjust", makeGlAdjust},
     {"QZYNffFuncCharSelect", makeCharSelect},

@@ -25,7 +25,7 @@ public:
     };
     // The 35 rows of the glyph editor's own functions, with the further
     // tools between the digitizer and the selection function.
-    static constexpr int FunctionCount = 39;
+    static constexpr int FunctionCount = 40;
     static const FunctionRow functionTable[FunctionCount];
 
     // Copies the options of a font display into the edited glyph: its glyph

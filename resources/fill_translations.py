@@ -18,6 +18,11 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    'keep partial contours or groups': ('angeschnittene Konturen oder Gruppen behalten', '一部がかかる輪郭やグループを残す'),
+    'crop partial contours or groups': ('angeschnittene Konturen oder Gruppen entfernen', '一部がかかる輪郭やグループを削除'),
+    'Crop to selection rectangle or ...': ('Auf Auswahlrechteck zuschneiden oder ...', '選択矩形で切り抜くか ...'),
+    'Crop to Em square': ('Auf Geviert zuschneiden', 'Em 正方形で切り抜く'),
+    'glyph outline not available': ('Glyphenkontur nicht verfügbar', 'グリフのアウトラインがありません'),
     'Type of Adjustment:': ('Art der Anpassung:', '調整の種類:'),
     'relative [%]': ('relativ [%]', '相対 [%]'),
     'absolute [units]': ('absolut [Einheiten]', '絶対 [ユニット]'),

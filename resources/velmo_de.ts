@@ -9355,4 +9355,34 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Stammanpassung mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
 </context>
+<context>
+    <name>QZYNCropSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>keep partial contours or groups</source>
+        <translation>angeschnittene Konturen oder Gruppen behalten</translation>
+    </message>
+    <message>
+        <source>crop partial contours or groups</source>
+        <translation>angeschnittene Konturen oder Gruppen entfernen</translation>
+    </message>
+    <message>
+        <source>Crop to selection rectangle or ...</source>
+        <translation>Auf Auswahlrechteck zuschneiden oder ...</translation>
+    </message>
+    <message>
+        <source>Crop to Em square</source>
+        <translation>Auf Geviert zuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharCrop</name>
+    <message>
+        <source>glyph outline not available</source>
+        <translation>Glyphenkontur nicht verfügbar</translation>
+    </message>
+</context>
 </TS>

@@ -9486,4 +9486,34 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Stem Adjustment failed with error code %1.</translation>
     </message>
 </context>
+<context>
+    <name>QZYNCropSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>keep partial contours or groups</source>
+        <translation>keep partial contours or groups</translation>
+    </message>
+    <message>
+        <source>crop partial contours or groups</source>
+        <translation>crop partial contours or groups</translation>
+    </message>
+    <message>
+        <source>Crop to selection rectangle or ...</source>
+        <translation>Crop to selection rectangle or ...</translation>
+    </message>
+    <message>
+        <source>Crop to Em square</source>
+        <translation>Crop to Em square</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharCrop</name>
+    <message>
+        <source>glyph outline not available</source>
+        <translation>glyph outline not available</translation>
+    </message>
+</context>
 </TS>

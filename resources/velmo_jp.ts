@@ -9299,4 +9299,34 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] ステム調整がエラーコード %1 で失敗しました。</translation>
     </message>
 </context>
+<context>
+    <name>QZYNCropSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>keep partial contours or groups</source>
+        <translation>一部がかかる輪郭やグループを残す</translation>
+    </message>
+    <message>
+        <source>crop partial contours or groups</source>
+        <translation>一部がかかる輪郭やグループを削除</translation>
+    </message>
+    <message>
+        <source>Crop to selection rectangle or ...</source>
+        <translation>選択矩形で切り抜くか ...</translation>
+    </message>
+    <message>
+        <source>Crop to Em square</source>
+        <translation>Em 正方形で切り抜く</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharCrop</name>
+    <message>
+        <source>glyph outline not available</source>
+        <translation>グリフのアウトラインがありません</translation>
+    </message>
+</context>
 </TS>

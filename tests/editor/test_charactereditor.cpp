@@ -416,13 +416,13 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                            "QZYNffFuncCharImprove", "QZYNffFuncCharSenseOfRotation",
                            "QZYNffFuncCharContourSequence", "QZYNffFuncCharMerge", "QZYNffFuncCharHinting",
                            "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize",
-                           "QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust", "QZYNffFuncChannelize",
-                           "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
+                           "QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust", "QZYNffFuncCharCrop",
+                           "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
                            "QZYNffFuncCharBkg"};
     // The further tools, after the digitizer (row 31) and before the
     // selection function (row 32); without them the 35 rows in their order.
     const QStringList further = {"QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust",
-                                 "QZYNffFuncChannelize", "QZYNffFuncGlAdjust"};
+                                 "QZYNffFuncCharCrop", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust"};
     ASSERT_EQ(int(std::size(names)), VelmoCharacterMainWindow::FunctionCount);
     QStringList own;
     for (const char *n : names)

@@ -20,6 +20,7 @@
 #include "qzynfffuncchannelize.h"
 #include "qzynfffuncgladjust.h"
 #include "qzynfffunccharstemadjust.h"
+#include "qzynfffunccharcrop.h"
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
@@ -42,6 +43,7 @@ struct ToolWindow : Window
         channelize = function<QZYNffFuncChannelize>();
         gladjust = function<QZYNffFuncGlAdjust>();
         stem = function<QZYNffFuncCharStemAdjust>();
+        crop = function<QZYNffFuncCharCrop>();
         box = rounding ? rounding->findMainWindowToolBox(window.get(), "Tools") : nullptr;
     }
     template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
@@ -52,6 +54,24 @@ struct ToolWindow : Window
     QZYNffChannelizeParamWidget *channelizePage() const { return page<QZYNffChannelizeParamWidget>(channelize); }
     QZYNGlAdjustParamWidget *gladjustPage() const { return page<QZYNGlAdjustParamWidget>(gladjust); }
     QZYNStemAdjustParamWidget *stemPage() const { return page<QZYNStemAdjustParamWidget>(stem); }
+    QZYNCropParamWidget *cropPage() const { return page<QZYNCropParamWidget>(crop); }
+    // The glyph box of contour c.
+    QRectF contourBox(int c) const
+    {
+        int f = 0, l = 0;
+        outline()->getContourRange(c, f, l);
+        const rwb_data *b = outline()->buffer();
+        QRectF r(QPointF(b->x[f], b->y[f]), QSizeF(0, 0));
+        for (int i = f; i <= l; ++i)
+            r |= QRectF(QPointF(b->x[i], b->y[i]), QSizeF(0.01, 0.01));
+        return r;
+    }
+    // A left drag over the glyph box r grown by margin units.
+    void dragOver(const QRectF &r, double margin)
+    {
+        drag(viewPos(r.left() - margin, r.top() - margin), viewPos(r.right() + margin, r.bottom() + margin));
+        QApplication::processEvents();
+    }
     // Moves point i by dx, dy as an edit of the shown glyph (no undo step).
     void movePoint(int i, float dx, float dy)
     {
@@ -99,6 +119,7 @@ struct ToolWindow : Window
     QZYNffFuncChannelize *channelize = nullptr;
     QZYNffFuncGlAdjust *gladjust = nullptr;
     QZYNffFuncCharStemAdjust *stem = nullptr;
+    QZYNffFuncCharCrop *crop = nullptr;
     QZYNToolBox *box = nullptr;
 };
 
@@ -496,6 +517,125 @@ TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
     EXPECT_NEAR(after - before, 20.0, 1.0) << before << " " << after;
 }
 
+// ---------------------------------------------------------------- crop
+
+TEST(CropTool, LetterOInContourAndGroupModes)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned gid = glyphId(font, "o");
+    struct Case
+    {
+        int selMode, keep;
+        bool inner;  // the rectangle around the inner contour, else around both
+        int contoursLeft;
+    } const cases[] = {{S::SelContour, 0, true, 1}, {S::SelContour, 1, true, 1}, {S::SelGroup, 0, true, 0},
+                       {S::SelGroup, 1, true, 0},   {S::SelContour, 0, false, 2}, {S::SelGroup, 1, false, 2},
+                       {S::SelPoint, 0, true, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.selMode << " " << c.keep << " " << c.inner);
+        ToolWindow w(font, gid);
+        ASSERT_NE(w.crop, nullptr);
+        w.check(w.crop);
+        ASSERT_NE(w.cropPage(), nullptr);
+        (c.keep ? w.cropPage()->ui.m_keep_overlap_radio : w.cropPage()->ui.m_crop_overlap_radio)->click();
+        EXPECT_EQ(w.crop->parameter().mode, c.keep);
+        w.fn()->changeSelMode(S::SelMode(c.selMode), true);
+        ASSERT_EQ(w.outline()->numberOfContours(), 2);
+        const QRectF inner = w.contourBox(1).width() < w.contourBox(0).width() ? w.contourBox(1) : w.contourBox(0);
+        const QRectF whole = w.contourBox(0) | w.contourBox(1);
+        const auto innerPoints = w.contourBox(1).width() < w.contourBox(0).width() ? 1 : 0;
+        (void)innerPoints;
+        w.dragOver(c.inner ? inner : whole, 5);
+        EXPECT_FALSE(w.crop->isPressed());
+        EXPECT_EQ(w.outline()->numberOfContours(), c.contoursLeft);
+        EXPECT_EQ(w.undoCount(), c.contoursLeft == 2 ? 0 : 1);
+        EXPECT_EQ(w.outline()->selection.mode, c.selMode);
+        if (c.contoursLeft == 1) {
+            const QRectF left = w.contourBox(0);
+            EXPECT_NEAR(left.width(), inner.width(), 0.5);
+            if (c.selMode == S::SelContour && c.keep == 0) {
+                const std::string target = saveCopy(w, ".cropped.ttf");
+                EXPECT_EQ(fontToolsEval(target, "f['glyf']['o'].numberOfContours"), "1");
+            }
+        }
+    }
+}
+
+TEST(CropTool, CrossingRectangleClicksEmptyRectangleAndEmSquare)
+{
+    isolateSettings();
+    const std::string font = "FreeSerif.otf";
+    const unsigned gid = glyphId(font, "H");
+    {
+        // A rectangle over the lower half: keep partial keeps the whole
+        // contour, crop partial deletes it.
+        for (int keep : {1, 0}) {
+            ToolWindow w(font, gid);
+            w.check(w.crop);
+            (keep ? w.cropPage()->ui.m_keep_overlap_radio : w.cropPage()->ui.m_crop_overlap_radio)->click();
+            w.fn()->changeSelMode(S::SelContour, true);
+            const QRectF box = w.contourBox(0);
+            const auto before = w.points();
+            w.dragOver(QRectF(box.left(), box.top(), box.width(), box.height() / 2), 10);
+            if (keep) {
+                EXPECT_EQ(w.points(), before);
+                EXPECT_EQ(w.undoCount(), 0);
+            } else {
+                EXPECT_EQ(w.outline()->numberOfContours(), 0);
+                EXPECT_EQ(w.undoCount(), 1);
+            }
+        }
+    }
+    ToolWindow w(font, gid);
+    w.check(w.crop);
+    const auto before = w.points();
+    // A click without a drag, and a right click to the em square that holds
+    // the whole glyph: nothing goes, no step.
+    w.click(w.viewPos(300, 300));
+    w.click(w.viewPos(300, 300), Qt::NoModifier, Qt::RightButton);
+    EXPECT_EQ(w.points(), before);
+    EXPECT_EQ(w.undoCount(), 0);
+    EXPECT_EQ(w.crop->parameter().rect, QRectF(0, 0, 0, 0));
+    // A rectangle holding no point removes every contour.
+    w.dragOver(QRectF(-900, -900, 100, 100), 0);
+    EXPECT_EQ(w.outline()->numberOfContours(), 0);
+    EXPECT_EQ(w.undoCount(), 1);
+    // Character mode: not executable.
+    w.fn()->changeSelMode(S::SelChar, true);
+    EXPECT_FALSE(w.crop->isExecutable());
+    EXPECT_FALSE(w.cropPage()->ui.m_exec_button->isEnabled());
+}
+
+TEST(CropTool, StoredModeAndCropGlyph)
+{
+    isolateSettings();
+    uSet.setValue("/function/crop/mode", 1);
+    {
+        ToolWindow w("DejaVuSans.ttf", glyphId("DejaVuSans.ttf", "o"));
+        w.check(w.crop);
+        EXPECT_EQ(w.crop->parameter().mode, 1);
+        EXPECT_TRUE(w.cropPage()->ui.m_keep_overlap_radio->isChecked());
+        w.cropPage()->ui.m_crop_overlap_radio->click();
+    }
+    EXPECT_EQ(uSet.value("/function/crop/mode").toInt(), 0);
+    // Without an editor: a rectangle away from the glyph empties it, a
+    // glyph that is not there gives the reason.
+    Window w("DejaVuSans.ttf", glyphId("DejaVuSans.ttf", "o"));
+    CropParam p;
+    PClear(p);
+    p.rect = QRectF(-5000, -5000, 10, 10);
+    const unsigned gid = glyphId("DejaVuSans.ttf", "o");
+    QString r;
+    captureOut([&] { r = QZYNffFuncCharCrop::cropGlyph(w.file.get(), 0, gid, p); });
+    EXPECT_TRUE(r.isEmpty()) << r.toStdString();
+    captureOut([&] { r = QZYNffFuncCharCrop::cropGlyph(w.file.get(), 0, 0xFFFFFF, p); });
+    EXPECT_EQ(r, "glyph outline not available");
+    const std::string target = w.path + ".cropglyph.ttf";
+    captureOut([&] { EXPECT_EQ(w.file->saveAs(QString::fromStdString(target)), 1); });
+    EXPECT_EQ(fontToolsEval(target, "f['glyf']['o'].numberOfContours"), "0");
+}
+
 // ---------------------------------------------------------------- adjust to guidelines
 
 TEST(GlAdjustTool, StoredFlagsAndPageModes)
@@ -611,6 +751,7 @@ TEST(ParamTools, PagesPictured)
         {w.channelize, [&] { return w.channelizePage(); }, "channelize", "QZYNffChannelizeSetup", "Channelize"},
         {w.gladjust, [&] { return w.gladjustPage(); }, "gladjust", "QZYNGlAdjustSetup", "Adjust to Guidelines"},
         {w.stem, [&] { return w.stemPage(); }, "stemadjust", "QZYNStemAdjustSetup", "Stem Adjustment"},
+        {w.crop, [&] { return w.cropPage(); }, "crop", "QZYNCropSetup", "Crop"},
     };
     for (const Page &p : pages) {
         ASSERT_NE(p.tool, nullptr) << p.name;
