@@ -23,6 +23,7 @@
 #include "qzynfffunccharimprove.h"
 #include "qzynfffunccharitalic.h"
 #include "qzynfffunccharmeasure.h"
+#include "qzynfffunccharmerge.h"
 #include "qzynfffunccharmetrics.h"
 #include "qzynfffunccharnew.h"
 #include "qzynfffunccharquickmode.h"
@@ -224,6 +225,11 @@ QZYNEditorFunction *makeCharIDiscon(QZYNffCharacterItem *item)
     return new QZYNffFuncCharIDiscon(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharMerge(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharMerge(item, nullptr, nullptr);
+}
+
 QZYNEditorFunction *makeCharCn(QZYNffCharacterItem *item)
 {
     return new QZYNffFuncCharCn(item, nullptr, nullptr);
@@ -305,7 +311,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharImprove", makeCharImprove},
     {"QZYNffFuncCharSenseOfRotation", makeCharSenseOfRotation},
     {"QZYNffFuncCharContourSequence", makeCharContourSequence},
-    {"QZYNffFuncCharMerge", nullptr},
+    {"QZYNffFuncCharMerge", makeCharMerge},
     {"QZYNffFuncCharHinting", makeCharHinting},
     {"QZYNffFuncCharReview", makeCharReview},
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},

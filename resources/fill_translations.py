@@ -2047,6 +2047,20 @@ TABLE = {
     '[ERROR] Bad point selection.': ('[ERROR] Ungültige Punktauswahl.', '[ERROR] 点の選択が不正です。'),
     '[ERROR] Bad point selection .': ('[ERROR] Ungültige Punktauswahl .', '[ERROR] 点の選択が不正です 。'),
     '[ERROR] in  I  disconnector.': ('[ERROR] im  I  -Trenner.', '[ERROR]  I  分離でエラー。'),
+    # The glyph editor's merge tool.
+    'Adjustment': ('Ausrichtung', '位置合わせ'),
+    'Options': ('Optionen', 'オプション'),
+    'y-Offset': ('y-Versatz', 'y オフセット'),
+    'Numeric:': ('Numerisch:', '数値:'),
+    'Keep Character Width': ('Zeichenbreite beibehalten', '文字幅を保持'),
+    'LSB / RSB': ('LSB / RSB', 'LSB / RSB'),
+    'RSB / LSB': ('RSB / LSB', 'RSB / LSB'),
+    'Center Total Width': ('Gesamtbreite zentrieren', '全幅で中央揃え'),
+    'Execute Merge': ('Zusammenfügen ausführen', '合成を実行'),
+    'QSpline': ('QSpline', 'QSpline'),
+    'Bezier': ('Bezier', 'ベジェ'),
+    'Sorven': ('Sorven', 'Sorven'),
+    '[ERROR] Cannot merge %1 outline into %2 outline.': ('[ERROR] %1-Kontur kann nicht mit %2-Kontur zusammengefügt werden.', '[ERROR] %1 アウトラインを %2 アウトラインに合成できません。'),
 }
 
 # Contexts whose messages another tool owns.

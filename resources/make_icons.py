@@ -578,6 +578,14 @@ def icon_idiscon(c):
     c.line(2, 29, 29, 2, RED, 1)
 
 
+def icon_merge(c):
+    # A base glyph with an accent placed over it.
+    c.rect(7, 14, 24, 28, DARK)
+    c.rect(12, 19, 19, 28, (0, 0, 0, 0))
+    c.line(13, 10, 19, 4, BLUE, 3)
+    c.line(16, 22, 16, 12, GREEN, 1)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

@@ -9385,4 +9385,110 @@ y&apos; = fy*y + dy</translation>
         <translation>Glyphenkontur nicht verfügbar</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffMergeSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Schriften öffnen ...</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyphe</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>Glyphenindex (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>LSB / LSB</source>
+        <translation>LSB / LSB</translation>
+    </message>
+    <message>
+        <source>LSB / RSB</source>
+        <translation>LSB / RSB</translation>
+    </message>
+    <message>
+        <source>RSB / RSB</source>
+        <translation>RSB / RSB</translation>
+    </message>
+    <message>
+        <source>RSB / LSB</source>
+        <translation>RSB / LSB</translation>
+    </message>
+    <message>
+        <source>Center Width</source>
+        <translation>Mitte der Breite</translation>
+    </message>
+    <message>
+        <source>Center Total Width</source>
+        <translation>Gesamtbreite zentrieren</translation>
+    </message>
+    <message>
+        <source>Numeric:</source>
+        <translation>Numerisch:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>y-Offset</source>
+        <translation>y-Versatz</translation>
+    </message>
+    <message>
+        <source>Keep Character Width</source>
+        <translation>Zeichenbreite beibehalten</translation>
+    </message>
+    <message>
+        <source>Execute Merge</source>
+        <translation>Zusammenfügen ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharMerge</name>
+    <message>
+        <source>QSpline</source>
+        <translation>QSpline</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Sorven</source>
+        <translation>Sorven</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot merge %1 outline into %2 outline.</source>
+        <translation>[ERROR] %1-Kontur kann nicht mit %2-Kontur zusammengefügt werden.</translation>
+    </message>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Glyphen-Editor</translation>
+    </message>
+</context>
 </TS>

@@ -9516,4 +9516,110 @@ y&apos; = fy*y + dy</translation>
         <translation>glyph outline not available</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffMergeSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Open Fonts ...</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyph</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>Glyph Index (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>LSB / LSB</source>
+        <translation>LSB / LSB</translation>
+    </message>
+    <message>
+        <source>LSB / RSB</source>
+        <translation>LSB / RSB</translation>
+    </message>
+    <message>
+        <source>RSB / RSB</source>
+        <translation>RSB / RSB</translation>
+    </message>
+    <message>
+        <source>RSB / LSB</source>
+        <translation>RSB / LSB</translation>
+    </message>
+    <message>
+        <source>Center Width</source>
+        <translation>Center Width</translation>
+    </message>
+    <message>
+        <source>Center Total Width</source>
+        <translation>Center Total Width</translation>
+    </message>
+    <message>
+        <source>Numeric:</source>
+        <translation>Numeric:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>y-Offset</source>
+        <translation>y-Offset</translation>
+    </message>
+    <message>
+        <source>Keep Character Width</source>
+        <translation>Keep Character Width</translation>
+    </message>
+    <message>
+        <source>Execute Merge</source>
+        <translation>Execute Merge</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharMerge</name>
+    <message>
+        <source>QSpline</source>
+        <translation>QSpline</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Sorven</source>
+        <translation>Sorven</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot merge %1 outline into %2 outline.</source>
+        <translation>[ERROR] Cannot merge %1 outline into %2 outline.</translation>
+    </message>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>Glyph Editor</translation>
+    </message>
+</context>
 </TS>

@@ -9329,4 +9329,110 @@ y&apos; = fy*y + dy</translation>
         <translation>グリフのアウトラインがありません</translation>
     </message>
 </context>
+<context>
+    <name>QZYNffMergeSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>フォントを開く ...</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>グリフ</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>グリフインデックス (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>位置合わせ</translation>
+    </message>
+    <message>
+        <source>LSB / LSB</source>
+        <translation>LSB / LSB</translation>
+    </message>
+    <message>
+        <source>LSB / RSB</source>
+        <translation>LSB / RSB</translation>
+    </message>
+    <message>
+        <source>RSB / RSB</source>
+        <translation>RSB / RSB</translation>
+    </message>
+    <message>
+        <source>RSB / LSB</source>
+        <translation>RSB / LSB</translation>
+    </message>
+    <message>
+        <source>Center Width</source>
+        <translation>幅の中央</translation>
+    </message>
+    <message>
+        <source>Center Total Width</source>
+        <translation>全幅で中央揃え</translation>
+    </message>
+    <message>
+        <source>Numeric:</source>
+        <translation>数値:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>y-Offset</source>
+        <translation>y オフセット</translation>
+    </message>
+    <message>
+        <source>Keep Character Width</source>
+        <translation>文字幅を保持</translation>
+    </message>
+    <message>
+        <source>Execute Merge</source>
+        <translation>合成を実行</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffFuncCharMerge</name>
+    <message>
+        <source>QSpline</source>
+        <translation>QSpline</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>ベジェ</translation>
+    </message>
+    <message>
+        <source>Sorven</source>
+        <translation>Sorven</translation>
+    </message>
+    <message>
+        <source>[ERROR] Cannot merge %1 outline into %2 outline.</source>
+        <translation>[ERROR] %1 アウトラインを %2 アウトラインに合成できません。</translation>
+    </message>
+    <message>
+        <source>Glyph Editor</source>
+        <translation>グリフエディタ</translation>
+    </message>
+</context>
 </TS>

@@ -433,6 +433,7 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     EXPECT_EQ(own.at(31), "QZYNffFuncCharSelect");
     for (int i = 0; i < VelmoCharacterMainWindow::FunctionCount; ++i) {
         EXPECT_STREQ(VelmoCharacterMainWindow::functionTable[i].className, names[i]) << i;
+        EXPECT_NE(VelmoCharacterMainWindow::functionTable[i].make, nullptr) << "row " << i + 1 << " empty: " << names[i];
         if (VelmoCharacterMainWindow::functionTable[i].make)
             expected << names[i];
     }

@@ -1,0 +1,43 @@
+// The Merge tool's page and dialog: the source glyph (open font file, font
+// index, glyph), the placement rule, the vertical offset, the numeric
+// position and whether the base keeps its advance width. As a page it shows
+// "Execute Merge", as the tool's modal dialog Ok and Cancel.
+#pragma once
+#include <QButtonGroup>
+
+#include "qzynff.h"
+#include "qzynfffunccharmergeparameter.h"
+#include "qzynparameterwidget.h"
+#include "ui_qzynffmergesetup.h"
+
+class QZYNffCharSelector;
+class QZYNValidator;
+
+class QZYNffMergeParamWidget : public QZYNParameterWidget<Ui::QZYNffMergeSetup, QZYNffFuncCharMergeParameter>,
+                               public QZYNff
+{
+    Q_OBJECT
+public:
+    explicit QZYNffMergeParamWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QZYNffMergeParamWidget() override;
+
+    // Shows the Execute button (page) or the Ok and Cancel buttons (dialog).
+    void setDialogUi(bool dialog);
+    void tellP(const QZYNffFuncCharMergeParameter &p) override;
+    void getP(QZYNffFuncCharMergeParameter &p) override;
+    void setP(const QZYNffFuncCharMergeParameter &p) override;
+
+    QZYNffCharSelector *selector() const { return m_selector; }
+    QButtonGroup *adjustmentGroup() const { return m_group; }
+
+signals:
+    void parameterChanged(const QZYNffFuncCharMergeParameter &p);
+
+public slots:
+    void setParameter(const QZYNffFuncCharMergeParameter &p);
+
+private:
+    QZYNValidator *m_validator = nullptr;
+    QButtonGroup *m_group = nullptr;
+    QZYNffCharSelector *m_selector = nullptr;
+};

@@ -1,0 +1,255 @@
+// The Merge tool of the glyph editor window: its record rescaled for 15000
+// units without drift, the stored flags, the outline-kind check and its
+// message, DejaVuSans 'e' with 'acute' placed by "Center Width" and saved
+// (fontTools and ots-sanitize), the width kept, drops that carry no open
+// file refused, and the dialog a plain drop opens.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTranslator>
+#include <QUrl>
+#include <QCheckBox>
+#include <cmath>
+#include <cstdio>
+
+#include "modalanswers.h"
+#include "outlinefonts.h"
+#include "qzynfffunccharmerge.h"
+#include "qzynfffont.h"
+#include "qzynsettings.h"
+#include "viewsapp.h"
+#include "workertoolwindow.h"
+
+VELMO_VIEWS_APPLICATION
+
+using namespace velmotest;
+using namespace workertools;
+
+namespace {
+
+struct ToolWindow : ToolWindowBase
+{
+    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid)
+    {
+        merge = function<QZYNffFuncCharMerge>();
+        findBox(merge);
+    }
+    QZYNffMergeParamWidget *mergePage() const { return page<QZYNffMergeParamWidget>(merge); }
+    QZYNffFuncCharMerge *merge = nullptr;
+};
+
+// Four numbers of a fontTools answer "(a, b, c, d)".
+std::vector<double> numbers(const std::string &text)
+{
+    std::vector<double> v(8, 0);
+    const int n = std::sscanf(text.c_str(), "(%lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf)", &v[0], &v[1], &v[2], &v[3],
+                              &v[4], &v[5], &v[6], &v[7]);
+    v.resize(size_t(std::max(n, 0)));
+    return v;
+}
+
+} // namespace
+
+TEST(MergeTool, LengthsRescaledWithoutDrift)
+{
+    QZYNffFuncCharMergeParameter ref;
+    QZYNffFuncCharMerge::initParameter(ref);
+    EXPECT_EQ(ref.gid, QZYNff::NoIndex);
+    ref.xNumeric = 15000;
+    ref.yOffset = 1500;
+    for (int round = 0; round < 3; ++round) {
+        QZYNffFuncCharMergeParameter big = ref;
+        PScale(big, 15000, 2048);
+        EXPECT_EQ(big.xNumeric, 2048);
+        EXPECT_EQ(big.yOffset, 205);  // 204.8
+        PNUpdate(ref, big, 2048);
+        QZYNffFuncCharMergeParameter small = ref;
+        PScale(small, 0, 1000);
+        EXPECT_EQ(small.xNumeric, 1000);
+        EXPECT_EQ(small.yOffset, 100);
+        PNUpdate(ref, small, 1000);
+        EXPECT_EQ(ref.xNumeric, 15000);
+        EXPECT_EQ(ref.yOffset, 1500);
+    }
+}
+
+TEST(MergeTool, StoredFlagsAndTheKindCheck)
+{
+    isolateSettings();
+    uSet.setValue("/function/merge/flags", 9 | 0x10);
+    uSet.setValue("/function/merge/yoff", 1500);
+    {
+        ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "a"));
+        ASSERT_NE(w.mergePage(), nullptr);
+        // A rule without button gives way to the page's checked one.
+        EXPECT_EQ(w.merge->parameter().adjustment, 0);
+        EXPECT_EQ(w.merge->parameter().keepWidth, 1);
+        EXPECT_EQ(w.merge->parameter().yOffset, 100);
+        EXPECT_EQ(w.mergePage()->ui.m_exec_button->text(), "Execute Merge");
+        EXPECT_FALSE(w.mergePage()->ui.m_exec_button->isEnabled()) << "no source glyph";
+        // Without a source the kind check refuses: "" into "Bezier".
+        ModalAnswers answers(QMessageBox::Ok);
+        w.merge->execute();
+        ASSERT_EQ(answers.requests.size(), 1u);
+        EXPECT_EQ(answers.requests[0].title, "Glyph Editor");
+        EXPECT_EQ(answers.requests[0].text, "[ERROR] Cannot merge  outline into Bezier outline.");
+        EXPECT_EQ(w.undoCount(), 0);
+    }
+    EXPECT_EQ(uSet.value("/function/merge/flags").toInt(), 0x10);
+    EXPECT_EQ(uSet.value("/function/merge/yoff").toInt(), 1500);
+}
+
+TEST(MergeTool, AcuteCentredOnESavedAndTheWidthKept)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned e = glyphId(font, "e"), acute = glyphId(font, "acute");
+    for (int keep : {0, 1}) {
+        SCOPED_TRACE(keep);
+        ToolWindow w(font, e);
+        ASSERT_NE(w.mergePage(), nullptr);
+        const int contours = w.outline()->numberOfContours();
+        viewsApp()->setFiles({w.file.get()});
+        QApplication::processEvents();
+        QZYNffFuncCharMergeParameter p = w.merge->parameter();
+        p.file = w.file.get();
+        p.fontIndex = 0;
+        p.gid = acute;
+        p.adjustment = 4;
+        p.keepWidth = keep;
+        w.merge->setParameter(p);
+        EXPECT_EQ(w.merge->parameter().gid, acute);
+        EXPECT_TRUE(w.mergePage()->ui.m_exec_button->isEnabled());
+        const std::string trace = captureOut([&] { w.press(w.mergePage()->ui.m_exec_button); });
+        EXPECT_NE(trace.find("italic_angle = 0"), std::string::npos) << trace;
+        ASSERT_EQ(w.undoCount(), 1);
+        EXPECT_GT(w.outline()->numberOfContours(), contours);
+        const std::string target = saveCopy(w, keep ? ".keep.ttf" : ".ttf");
+        // Extents of 'e', of the accent and of the merged glyph, advances.
+        const std::string box = "(lambda g: (g.xMin, g.xMax, g.yMin, g.yMax))(f['glyf']['%s'])";
+        char expr[200];
+        std::snprintf(expr, sizeof expr, box.c_str(), "e");
+        const auto eBox = numbers(fontToolsEval(fontPath(font), expr));
+        std::snprintf(expr, sizeof expr, box.c_str(), "acute");
+        const auto aBox = numbers(fontToolsEval(fontPath(font), expr));
+        const std::string accentBox =
+            "(lambda g, c: (lambda pts: (min(p[0] for p in pts), max(p[0] for p in pts)))(g.getCoordinates(c)[0][g.endPtsOfContours[" +
+            std::to_string(contours - 1) + "] + 1:]))(f['glyf']['e'], f['glyf'])";
+        const auto merged = numbers(fontToolsEval(target, accentBox));
+        const std::string baseBox =
+            "(lambda g, c: (lambda pts: (min(p[0] for p in pts), max(p[0] for p in pts)))(g.getCoordinates(c)[0][:g.endPtsOfContours[" +
+            std::to_string(contours - 1) + "] + 1]))(f['glyf']['e'], f['glyf'])";
+        const auto base = numbers(fontToolsEval(target, baseBox));
+        ASSERT_EQ(base.size(), 2u);
+        EXPECT_NEAR(base[1] - base[0], eBox[1] - eBox[0], 1.0) << "e's contours as they were";
+        ASSERT_EQ(eBox.size(), 4u);
+        ASSERT_EQ(aBox.size(), 4u);
+        ASSERT_EQ(merged.size(), 2u) << fontToolsEval(target, accentBox);
+        // The accent's x extent centred on e's.
+        EXPECT_NEAR((merged[0] + merged[1]) / 2, (base[0] + base[1]) / 2, 1.0);
+        EXPECT_NEAR(merged[1] - merged[0], aBox[1] - aBox[0], 1.0);
+        const int advE = std::atoi(fontToolsEval(fontPath(font), "f['hmtx']['e'][0]").c_str());
+        const int advA = std::atoi(fontToolsEval(fontPath(font), "f['hmtx']['acute'][0]").c_str());
+        const int adv = std::atoi(fontToolsEval(target, "f['hmtx']['e'][0]").c_str());
+        EXPECT_EQ(adv, keep ? advE : advA) << "the rule's box is the source's";
+        // Closing the source's file forgets it: the tool rests.
+        viewsApp()->setFiles({});
+        QApplication::processEvents();
+        EXPECT_EQ(w.merge->parameter().file, nullptr);
+        EXPECT_EQ(w.merge->reference().file, nullptr);
+        EXPECT_FALSE(w.mergePage()->ui.m_exec_button->isEnabled());
+    }
+}
+
+TEST(MergeTool, DropsAndTheDialog)
+{
+    isolateSettings();
+    ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "a"));
+    ASSERT_NE(w.merge, nullptr);
+    // A file that is not open is not accepted; the drop leaves no source.
+    QMimeData data;
+    data.setUrls({QZYNffFont::toUrl(QStringLiteral("/nonexistent/font.otf"), 0, {zynGidNumber(3), zynGidNumber(4)})});
+    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+    enter.setMimeData(&data);
+    enter.setButtons(Qt::LeftButton);
+    enter.setAccepted(true);
+    w.merge->dragEnterEvent(&enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_EQ(w.merge->dropParameter(&enter).file, nullptr);
+    EXPECT_EQ(w.merge->dropParameter(&enter).gid, 3u);
+    // A plain left drop opens the dialog (Cancel closes it).
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&data);
+    w.merge->dropEvent(&drop);
+    QApplication::processEvents();
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(w.merge->dialogRequested());
+    QZYNffMergeParamWidget *dialog = nullptr;
+    for (QZYNffMergeParamWidget *d : w.window->findChildren<QZYNffMergeParamWidget *>())
+        if (d->isWindow())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Merge");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->ui.m_exec_button->isHidden());
+    EXPECT_FALSE(saveShot(*dialog, "glypheditor-merge-dialog").isEmpty());
+    w.press(dialog->ui.m_dialog_button_box->button(QDialogButtonBox::Cancel));
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w.merge->dialogRequested());
+    int dialogs = 0;
+    for (QZYNffMergeParamWidget *d : w.window->findChildren<QZYNffMergeParamWidget *>())
+        dialogs += d->isWindow() ? 1 : 0;
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(w.undoCount(), 0);
+    w.check(w.merge);
+    EXPECT_FALSE(saveShot(*w.mergePage(), "glypheditor-merge-page").isEmpty());
+    // A right-button drop of glyphs of an open file merges the first at once.
+    viewsApp()->setFiles({w.file.get()});
+    QApplication::processEvents();
+    const unsigned acute = glyphId("FreeSerif.otf", "acute");
+    QMimeData open;
+    open.setUrls({QZYNffFont::toUrl(QString::fromStdString(w.path), 0, {zynGidNumber(acute), zynGidNumber(5)})});
+    QGraphicsSceneDragDropEvent enter2(QEvent::GraphicsSceneDragEnter);
+    enter2.setMimeData(&open);
+    enter2.setButtons(Qt::RightButton);
+    w.merge->dragEnterEvent(&enter2);
+    EXPECT_TRUE(enter2.isAccepted());
+    QGraphicsSceneDragDropEvent drop2(QEvent::GraphicsSceneDrop);
+    drop2.setMimeData(&open);
+    captureOut([&] { w.merge->dropEvent(&drop2); });
+    EXPECT_EQ(w.merge->parameter().gid, acute);
+    EXPECT_EQ(w.undoCount(), 1);
+    EXPECT_FALSE(w.merge->dialogRequested());
+    viewsApp()->setFiles({});
+}
+
+TEST(MergeTool, PageAndMessageInGermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *exec, *keep, *message;
+    } const cases[] = {
+        {":/velmo_de", "Zusammenfügen ausführen", "Zeichenbreite beibehalten",
+         "[ERROR] %1-Kontur kann nicht mit %2-Kontur zusammengefügt werden."},
+        {":/velmo_jp", "合成を実行", "文字幅を保持", "[ERROR] %1 アウトラインを %2 アウトラインに合成できません。"},
+    };
+    for (const Case &c : cases) {
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(QString::fromLatin1(c.file)));
+        QCoreApplication::installTranslator(&tr);
+        {
+            QZYNffMergeParamWidget page;
+            EXPECT_EQ(page.ui.m_exec_button->text(), QString::fromUtf8(c.exec)) << c.file;
+            EXPECT_EQ(page.ui.m_keepwidth_checkbox->text(), QString::fromUtf8(c.keep)) << c.file;
+            EXPECT_EQ(QCoreApplication::translate("QZYNffFuncCharMerge",
+                                                  "[ERROR] Cannot merge %1 outline into %2 outline."),
+                      QString::fromUtf8(c.message))
+                << c.file;
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
+}
