@@ -19,6 +19,8 @@
 #include "outlinefonts.h"
 #include "qzynfffunccharmerge.h"
 #include "qzynfffont.h"
+#include "qzynffotf.h"
+#include "rwbdata.h"
 #include "qzynsettings.h"
 #include "viewsapp.h"
 #include "workertoolwindow.h"
@@ -251,5 +253,96 @@ TEST(MergeTool, PageAndMessageInGermanAndJapanese)
                 << c.file;
         }
         QCoreApplication::removeTranslator(&tr);
+    }
+}
+
+TEST(MergeTool, RulesOffsetsAndKinds)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned e = glyphId(font, "e"), acute = glyphId(font, "acute");
+    struct Case
+    {
+        int rule, keep, yOffset, x, y;
+        const char *advance;  // "a" the accent's, "e" the base's, "e+a" both
+    } const cases[] = {{0, 0, 0, 0, 0, "a"},     {1, 0, 0, 0, 0, "a"},      {2, 0, 0, 0, 0, "e+a"},
+                       {3, 0, 0, 0, 0, "e+a"},   {4, 0, 100, 0, 0, "a"},    {5, 0, 0, 0, 0, "a"},
+                       {6, 0, 100, 50, 200, "e"}, {6, 0, 0, -1234, -1234, "a"}, {6, 0, 0, -1234, 7, "e"},
+                       {2, 1, 0, 0, 0, "e"}};
+    double advE = 0, advA = 0, accentLow0 = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.rule << " keep " << c.keep << " y " << c.yOffset << " x "
+                                        << c.x << " y " << c.y);
+        ToolWindow w(font, e);
+        ASSERT_NE(w.merge, nullptr);
+        viewsApp()->setFiles({w.file.get()});
+        QApplication::processEvents();
+        const int contours = w.outline()->numberOfContours();
+        advE = rwb_twid(w.outline()->buffer());
+        QZYNffFuncCharMergeParameter p = w.merge->parameter();
+        p.file = w.file.get();
+        p.gid = acute;
+        p.adjustment = c.rule;
+        p.keepWidth = c.keep;
+        p.yOffset = c.yOffset;
+        p.xNumeric = c.x;
+        p.yNumeric = c.y;
+        w.merge->setParameter(p);
+        ASSERT_EQ(w.merge->parameter().adjustment, c.rule);
+        captureOut([&] { w.merge->execute(); });
+        ASSERT_EQ(w.undoCount(), 1);
+        const rwb_data *b = w.outline()->buffer();
+        if (advA == 0) {
+            // The accent's advance from the first run (rule 0: its box).
+            advA = rwb_twid(b);
+        }
+        const double adv = rwb_twid(b);
+        const double expected = std::string(c.advance) == "a" ? advA : std::string(c.advance) == "e" ? advE : advE + advA;
+        EXPECT_NEAR(adv, expected, 1.0);
+        // The accent's lowest point: raised once by the offset (rule 6 by
+        // yNumeric as well).
+        int first = 0, last = 0;
+        ASSERT_TRUE(w.outline()->getContourRange(contours, first, last));
+        double low = 1e9;
+        for (int i = first; i < b->zqtot; ++i)
+            low = std::min(low, double(b->y[i]));
+        if (c.rule == 0)
+            accentLow0 = low;
+        else if (c.rule == 4 || (c.rule == 6 && c.x != -1234))
+            EXPECT_NEAR(low, accentLow0 + c.yOffset + (c.rule == 6 ? c.y : 0), 1.0);
+        viewsApp()->setFiles({});
+    }
+    EXPECT_NEAR(advA, std::atoi(fontToolsEval(fontPath(font), "f['hmtx']['acute'][0]").c_str()), 1.0);
+}
+
+TEST(MergeTool, QuadraticAndCubicMergeBothWays)
+{
+    isolateSettings();
+    QZYNffOTF dejavu(QString::fromStdString(fontPath("DejaVuSans.ttf")), 0);
+    QZYNffOTF serif(QString::fromStdString(fontPath("FreeSerif.otf")), 0);
+    struct Case
+    {
+        const char *base, *baseGlyph, *sourceGlyph;
+        QZYNffOTF *source;
+    } const cases[] = {{"FreeSerif.otf", "a", "grave", &dejavu}, {"DejaVuSans.ttf", "e", "grave", &serif}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.base);
+        ToolWindow w(c.base, glyphId(c.base, c.baseGlyph));
+        ASSERT_NE(w.merge, nullptr);
+        viewsApp()->setFiles({w.file.get(), c.source});
+        QApplication::processEvents();
+        const int contours = w.outline()->numberOfContours();
+        QZYNffFuncCharMergeParameter p = w.merge->parameter();
+        p.file = c.source;
+        p.gid = glyphId(c.source == &dejavu ? "DejaVuSans.ttf" : "FreeSerif.otf", c.sourceGlyph);
+        p.adjustment = 4;
+        w.merge->setParameter(p);
+        ModalAnswers answers(QMessageBox::Ok);
+        captureOut([&] { w.merge->execute(); });
+        EXPECT_TRUE(answers.requests.empty());
+        EXPECT_EQ(w.undoCount(), 1);
+        EXPECT_GT(w.outline()->numberOfContours(), contours);
+        saveCopy(w, std::string(".merged") + (c.source == &dejavu ? ".otf" : ".ttf"));
+        viewsApp()->setFiles({});
     }
 }
