@@ -38,11 +38,15 @@
 #include "qzynfffunccharshift.h"
 #include "qzynfffunccharsenseofrotation.h"
 #include "qzynfffunccharsetupdate.h"
+#include "qzynfffunccoordinates.h"
+#include "qzynfffuncdockview.h"
 #include "qzynfffuncexport.h"
 #include "qzynfffuncguidelines.h"
 #include "qzynfffuncimport.h"
 #include "qzynfffuncmainwindowtitlesetup.h"
+#include "qzynfffuncpointlist.h"
 #include "qzynfffuncprint.h"
+#include "qzynfunccrosshairs.h"
 #include "qzynfuncmenusetup.h"
 #include "qzynfuncview.h"
 #include "qzynscenerectdisplay.h"
@@ -52,6 +56,26 @@ namespace {
 QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
 {
     return new QZYNFuncMenuSetup(nullptr);
+}
+
+QZYNEditorFunction *makeCoordinates(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCoordinates(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeCrossHairs(QZYNffCharacterItem *)
+{
+    return new QZYNFuncCrossHairs(nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeDockView(QZYNffCharacterItem *)
+{
+    return new QZYNffFuncDockView(nullptr, nullptr);
+}
+
+QZYNEditorFunction *makePointList(QZYNffCharacterItem *)
+{
+    return new QZYNffFuncPointList(nullptr, nullptr);
 }
 
 QZYNEditorFunction *makeCharsetUpdate(QZYNffCharacterItem *item)
@@ -283,9 +307,14 @@ QString trFN(const char *text)
 } // namespace
 
 // The glyph editor's functions in registration order; a class not built yet
-// has no factory and is skipped.
+// has no factory and is skipped. The observers that leave every mouse event
+// to the functions after them come right after the menu setup.
 const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTable[FunctionCount] = {
     {"QZYNFuncMenuSetup", makeMenuSetup},
+    {"QZYNffFuncCoordinates", makeCoordinates},
+    {"QZYNFuncCrossHairs", makeCrossHairs},
+    {"QZYNffFuncDockView", makeDockView},
+    {"QZYNffFuncPointList", makePointList},
     {"QZYNffFuncCharsetUpdate", makeCharsetUpdate},
     {"QZYNffFuncImport", makeImport},
     {"QZYNffFuncExport", makeExport},

@@ -18,6 +18,14 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    # The glyph editor's coordinates, cross hairs, magnifier and point list.
+    '&Mouse Meter': ('&Mausmesser', 'マウスメーター(&M)'),
+    '&Grid': ('&Raster', 'グリッド(&G)'),
+    'C&oordinates': ('K&oordinaten', '座標(&O)'),
+    'Cross Hairs': ('Fadenkreuz', '十字線'),
+    'Magnifying View': ('Lupe', '拡大表示'),
+    'Point List': ('Punktliste', 'ポイントリスト'),
+    '%1 %2 | %3 %4 | %5 %6': ('%1 %2 | %3 %4 | %5 %6', '%1 %2 | %3 %4 | %5 %6'),
     'keep partial contours or groups': ('angeschnittene Konturen oder Gruppen behalten', '一部がかかる輪郭やグループを残す'),
     'crop partial contours or groups': ('angeschnittene Konturen oder Gruppen entfernen', '一部がかかる輪郭やグループを削除'),
     'Crop to selection rectangle or ...': ('Auf Auswahlrechteck zuschneiden oder ...', '選択矩形で切り抜くか ...'),

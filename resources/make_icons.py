@@ -576,6 +576,21 @@ def icon_idiscon(c):
     c.rect(5, 5, 26, 26, DARK)
     c.line(3, 28, 28, 3, (0, 0, 0, 0), 3)
     c.line(2, 29, 29, 2, RED, 1)
+def icon_switch(c):
+    # A toggle switch: a rounded track with its knob on the right.
+    c.rect(6, 11, 25, 20, BLUE)
+    c.disc(6, 16, 5, BLUE)
+    c.disc(26, 16, 5, BLUE)
+    c.disc(24, 16, 4, (255, 255, 255, 255))
+
+
+def icon_clone(c):
+    # Two overlapping sheets, the front one with a plus.
+    c.frame(4, 4, 19, 21, DARK)
+    c.rect(11, 10, 27, 28, (255, 255, 255, 255))
+    c.frame(11, 10, 27, 28, BLUE)
+    c.line(19, 14, 19, 24, RED, 2)
+    c.line(14, 19, 24, 19, RED, 2)
 
 
 def icon_merge(c):

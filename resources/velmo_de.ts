@@ -419,6 +419,38 @@
         <source>Swap Background</source>
         <translation>Hintergrund tauschen</translation>
     </message>
+    <message>
+        <source>&amp;Mouse Meter</source>
+        <translation>&amp;Mausmesser</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates</source>
+        <translation>K&amp;oordinaten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Cross Hairs</source>
+        <translation>Fadenkreuz</translation>
+    </message>
+    <message>
+        <source>%1 %2 | %3 %4 | %5 %6</source>
+        <translation>%1 %2 | %3 %4 | %5 %6</translation>
+    </message>
+    <message>
+        <source>Magnifying View</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Point List</source>
+        <translation>Punktliste</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>

@@ -419,6 +419,38 @@
         <source>Swap Background</source>
         <translation>Swap Background</translation>
     </message>
+    <message>
+        <source>&amp;Mouse Meter</source>
+        <translation>&amp;Mouse Meter</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grid</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates</source>
+        <translation>C&amp;oordinates</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Cross Hairs</source>
+        <translation>Cross Hairs</translation>
+    </message>
+    <message>
+        <source>%1 %2 | %3 %4 | %5 %6</source>
+        <translation>%1 %2 | %3 %4 | %5 %6</translation>
+    </message>
+    <message>
+        <source>Magnifying View</source>
+        <translation>Magnifying View</translation>
+    </message>
+    <message>
+        <source>Point List</source>
+        <translation>Point List</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>

@@ -419,6 +419,38 @@
         <source>Swap Background</source>
         <translation>背景と入れ替え</translation>
     </message>
+    <message>
+        <source>&amp;Mouse Meter</source>
+        <translation>マウスメーター(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>グリッド(&amp;G)</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates</source>
+        <translation>座標(&amp;O)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Cross Hairs</source>
+        <translation>十字線</translation>
+    </message>
+    <message>
+        <source>%1 %2 | %3 %4 | %5 %6</source>
+        <translation>%1 %2 | %3 %4 | %5 %6</translation>
+    </message>
+    <message>
+        <source>Magnifying View</source>
+        <translation>拡大表示</translation>
+    </message>
+    <message>
+        <source>Point List</source>
+        <translation>ポイントリスト</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>

@@ -116,7 +116,7 @@ TEST(AffineTool, ActionsFormsAndTheFrameBySelectionMode)
     isolateSettings();
     AffineWindow w("DejaVuSans.ttf");
     ASSERT_NE(w.tool, nullptr);
-    EXPECT_STREQ(VelmoCharacterMainWindow::functionTable[15].className, "QZYNffFuncCharAffineTransform");
+    EXPECT_STREQ(VelmoCharacterMainWindow::functionTable[19].className, "QZYNffFuncCharAffineTransform");
     EXPECT_EQ(w.tool->scaleIntelligentAction(), nullptr);
     EXPECT_EQ(w.tool->scaleAction()->text(), "&Scale");
     EXPECT_EQ(w.tool->rotateAction()->text(), "&Rotate");
@@ -416,7 +416,8 @@ TEST(AffineTool, ModeSwitchesKeepOrDropTheMatrix)
     EXPECT_EQ(w.tool->mode(), QZYNffFuncCharTransform::ModeNone);
     EXPECT_TRUE(w.tool->matrix().isIdentity());
     EXPECT_FALSE(w.view()->hasMouseTracking());
-    EXPECT_FALSE(w.port()->hasMouseTracking());
+    // The magnifier, shown, follows the mouse: the viewport keeps tracking it.
+    EXPECT_TRUE(w.port()->hasMouseTracking());
     EXPECT_NE(w.port()->cursor().shape(), Qt::SizeAllCursor);
     EXPECT_EQ(w.tool->activity() & 0xE, 0);
     EXPECT_EQ(w.affineForm()->ui.m_m21_edit->text(), "0");

@@ -406,7 +406,8 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     EXPECT_EQ(QZYNEditorFunction::docksMenuPath, (QStringList{"&View", "Dock Widgets"}));
     EXPECT_EQ(QZYNEditorFunction::toolsMenuPath, (QStringList{"&View", "Tool Bars"}));
     QStringList expected, got;
-    const char *names[] = {"QZYNFuncMenuSetup", "QZYNffFuncCharsetUpdate", "QZYNffFuncImport",
+    const char *names[] = {"QZYNFuncMenuSetup", "QZYNffFuncCoordinates", "QZYNFuncCrossHairs", "QZYNffFuncDockView",
+                           "QZYNffFuncPointList", "QZYNffFuncCharsetUpdate", "QZYNffFuncImport",
                            "QZYNffFuncExport", "QZYNffFuncPrint", "QZYNffFuncMainWindowTitleSetup",
                            "QZYNffFuncCharEdit", "QZYNffFuncCharNew", "QZYNffFuncCharSetup", "QZYNFuncView",
                            "QZYNffFuncCharEncoding", "QZYNffFuncCharFitInView", "QZYNffFuncCharMeasure",
@@ -419,9 +420,12 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                            "QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust", "QZYNffFuncCharCrop",
                            "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
                            "QZYNffFuncCharBkg"};
-    // The further tools, after the digitizer (row 31) and before the
-    // selection function (row 32); without them the 35 rows in their order.
-    const QStringList further = {"QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust",
+    // The observers of the mouse after the menu setup (row 1), the further
+    // tools after the digitizer (row 31) and before the selection function
+    // (row 32); without them the 35 rows in their order.
+    const QStringList observers = {"QZYNffFuncCoordinates", "QZYNFuncCrossHairs", "QZYNffFuncDockView",
+                                   "QZYNffFuncPointList"};
+    const QStringList further = observers + QStringList{"QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust",
                                  "QZYNffFuncCharCrop", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust"};
     ASSERT_EQ(int(std::size(names)), VelmoCharacterMainWindow::FunctionCount);
     QStringList own;
@@ -459,7 +463,9 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     auto *update = qobject_cast<QZYNffCharacterFunction *>(fns[1]);
     ASSERT_NE(update, nullptr);
     EXPECT_EQ(update->characterItem(), w.characterItem());
-    EXPECT_EQ(w.characterScene()->backgroundItems().size(), 1);
+    // The scene rectangle and the coordinate grid behind, the cross hairs in front.
+    EXPECT_EQ(w.characterScene()->backgroundItems().size(), 2);
+    EXPECT_EQ(w.characterScene()->foregroundItems().size(), 1);
     // The menu-setup function's menus.
     QStringList menus;
     for (QAction *a : w.menuBar()->actions())

@@ -1,0 +1,171 @@
+// The magnifier and the point list docks in the program's glyph editor
+// window: the magnifier's dock reused by a second placement, its view ten
+// times the editor's base scale centred on every mouse move while shown
+// (hidden, the moves stop), the moves left to the shift tool; the point
+// list empty for an OpenType font and showing a font's point-list node,
+// following the glyph, with one connection after two placements.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QSignalSpy>
+
+#include "glyphwindowfixture.h"
+#include "qzynffcharacterscene.h"
+#include "qzynffcharacterview.h"
+#include "qzynfffuncdockview.h"
+#include "qzynfffuncpointlist.h"
+#include "qzynffdockwidget.h"
+#include "qzynffwidget.h"
+#include "qzynffotfmainnode.h"
+#include "qzynffxnode.h"
+#include "viewsapp.h"
+
+VELMO_VIEWS_APPLICATION
+
+using namespace velmotest;
+using glyphwindow::Window;
+
+namespace {
+
+QDockWidget *dockNamed(const Window &w, QZYNEditorFunction *f, const char *title)
+{
+    return w.window->findChild<QDockWidget *>(QZYNEditorFunction::idString(title, f->editorId(), f->number()));
+}
+
+// DejaVuSans whose point list of glyph g is the 'glyf' list for even and
+// the 'head' table for odd glyph indices.
+class PointListFont : public QZYNffOTF
+{
+public:
+    explicit PointListFont(const QString &path) : QZYNffOTF(path, 0) {}
+    QZYNffNode *pointList(unsigned font, unsigned glyph) override
+    {
+        QZYNffOTFMainNode *m = mainNode(font);
+        if (!m)
+            return nullptr;
+        return QZYNffXNode(m).movedP(glyph % 2 ? "head" : "glyf/List").node();
+    }
+};
+
+// The receivers of the point list's signal (a protected count of QObject).
+struct Receivers : QZYNffFuncPointList
+{
+    static int of(QZYNffFuncPointList *f)
+    {
+        return static_cast<Receivers *>(f)->receivers(SIGNAL(pointListNodeChanged(QZYNffNode *)));
+    }
+};
+
+} // namespace
+
+TEST(Magnifier, DockFollowsTheMouseWhileShown)
+{
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    auto *mag = w.function<QZYNffFuncDockView>();
+    ASSERT_NE(mag, nullptr);
+    auto *dock = qobject_cast<QZYNffGraphicsEditorDockView *>(dockNamed(w, mag, "Magnifying View"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(dock->view(), nullptr);
+    QZYNffCharacterView *v = dock->view();
+    EXPECT_EQ(v->scene(), w.window->characterScene());
+    EXPECT_FALSE(v->isInteractive());
+    EXPECT_EQ(v->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    EXPECT_EQ(dock->minimumSize(), QSize(160, 160));
+    EXPECT_EQ(dock->maximumSize(), QSize(320, 320));
+    // Ten times the editor's base scale.
+    auto *editorView = qobject_cast<QZYNGraphicsEditorView *>(w.view());
+    ASSERT_NE(editorView, nullptr);
+    EXPECT_DOUBLE_EQ(v->transform().m11(), 10 * editorView->baseMatrix().m11());
+    EXPECT_DOUBLE_EQ(v->transform().m22(), 10 * editorView->baseMatrix().m22());
+    // A second placement finds the same dock and gives the same enlargement.
+    const int docks = w.window->findChildren<QZYNffGraphicsEditorDockView *>().size();
+    mag->updateMainWindow(w.window.get(), false);
+    EXPECT_EQ(w.window->findChildren<QZYNffGraphicsEditorDockView *>().size(), docks);
+    EXPECT_EQ(dockNamed(w, mag, "Magnifying View"), dock);
+    EXPECT_DOUBLE_EQ(v->transform().m11(), 10 * editorView->baseMatrix().m11());
+    // Shown: follows; the moves stay free for the shift tool after it.
+    dock->show();
+    dock->raise();
+    QApplication::processEvents();
+    EXPECT_TRUE(mag->activity() & QZYNEditorFunction::MouseMove);
+    QSignalSpy moved(mag, SIGNAL(mouseMoved(QPointF)));
+    // An outline point, so the magnified picture shows its edges.
+    const QPoint at = w.pointPos(w.lonePoints(1).at(0));
+    mouseDrag(w.port(), at, Qt::NoButton);
+    ASSERT_EQ(moved.count(), 1);
+    const QPointF s = w.view()->mapToScene(at);
+    EXPECT_EQ(moved.last().at(0).toPointF(), s);
+    const QPointF centre = v->mapToScene(QRectF(v->viewport()->rect()).center().toPoint());
+    const double pixel = 1 / std::fabs(v->transform().m11());
+    EXPECT_NEAR(centre.x(), s.x(), pixel);
+    EXPECT_NEAR(centre.y(), s.y(), pixel);
+    QTest::qWait(20);
+    saveShot(*w.window, "magnifier-dejavu-A");
+    // A drag of the shift tool still moves the selection.
+    const int before = w.fn()->canUndo();
+    QZYNOutline *o = w.outline();
+    ASSERT_NE(o, nullptr);
+    w.fn()->selectAllPoints();
+    w.drag(w.pointPos(w.lonePoints(1).at(0)), w.pointPos(w.lonePoints(1).at(0)) + QPoint(30, 0));
+    EXPECT_TRUE(w.fn()->canUndo() || before);
+    // Hidden: no more moves; shown again: they restart.
+    dock->toggleViewAction()->trigger();
+    EXPECT_FALSE(mag->activity() & QZYNEditorFunction::MouseMove);
+    const int n = moved.count();
+    mouseDrag(w.port(), w.viewPos(200, 200), Qt::NoButton);
+    EXPECT_EQ(moved.count(), n);
+    dock->toggleViewAction()->trigger();
+    EXPECT_TRUE(mag->activity() & QZYNEditorFunction::MouseMove);
+    mouseDrag(w.port(), w.viewPos(300, 300), Qt::NoButton);
+    EXPECT_EQ(moved.count(), n + 1);
+}
+
+TEST(PointList, EmptyForOpenTypeFollowsAFontsNodes)
+{
+    isolateSettings();
+    {
+        Window w("DejaVuSans.ttf", 36);
+        auto *pl = w.function<QZYNffFuncPointList>();
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(pl->pointListNode(), nullptr);
+        auto *dock = qobject_cast<QZYNffDockWidget *>(dockNamed(w, pl, "Point List"));
+        ASSERT_NE(dock, nullptr);
+        auto *table = qobject_cast<QZYNffWidget *>(dock->widget());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->xnode.node(), nullptr);
+    }
+    const QString path = QString::fromStdString(copyToTemp(fontPath("DejaVuSans.ttf"), "pl-DejaVuSans.ttf"));
+    Window w([&] { return new PointListFont(path); }, 36);
+    auto *pl = w.function<QZYNffFuncPointList>();
+    ASSERT_NE(pl, nullptr);
+    QZYNffNode *even = pl->pointListNode();
+    ASSERT_NE(even, nullptr);
+    auto *dock = qobject_cast<QZYNffDockWidget *>(dockNamed(w, pl, "Point List"));
+    ASSERT_NE(dock, nullptr);
+    auto *table = qobject_cast<QZYNffWidget *>(dock->widget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->xnode.node(), even);
+    EXPECT_EQ(Receivers::of(pl), 1);
+    // Another glyph: the dock follows.
+    qRegisterMetaType<QZYNffNode *>();
+    QSignalSpy changed(pl, SIGNAL(pointListNodeChanged(QZYNffNode *)));
+    pl->updateMainWindow(w.window.get(), false);
+    EXPECT_EQ(dockNamed(w, pl, "Point List"), dock);
+    captureOut([&] { w.fn()->loadCharacter(37); });
+    QApplication::processEvents();
+    ASSERT_GE(changed.count(), 1);
+    QZYNffNode *odd = pl->pointListNode();
+    ASSERT_NE(odd, nullptr);
+    EXPECT_NE(odd, even);
+    EXPECT_EQ(table->xnode.node(), odd);
+    // One connection after two placements: one signal, one update of the table.
+    EXPECT_EQ(Receivers::of(pl), 2); // the dock and the spy
+    const int before = changed.count();
+    captureOut([&] { w.fn()->loadCharacter(36); });
+    QApplication::processEvents();
+    EXPECT_GT(changed.count(), before);
+    EXPECT_EQ(table->xnode.node(), even);
+}
