@@ -92,7 +92,8 @@ TEST(Magnifier, DockFollowsTheMouseWhileShown)
     QApplication::processEvents();
     EXPECT_TRUE(mag->activity() & QZYNEditorFunction::MouseMove);
     QSignalSpy moved(mag, SIGNAL(mouseMoved(QPointF)));
-    // An outline point, so the magnified picture shows its edges.
+    // An outline point, so the magnified picture shows its edges; the view
+    // scrolls by whole pixels, so the centre lies within a pixel and a half.
     const QPoint at = w.pointPos(w.lonePoints(1).at(0));
     mouseDrag(w.port(), at, Qt::NoButton);
     ASSERT_EQ(moved.count(), 1);
@@ -100,8 +101,8 @@ TEST(Magnifier, DockFollowsTheMouseWhileShown)
     EXPECT_EQ(moved.last().at(0).toPointF(), s);
     const QPointF centre = v->mapToScene(QRectF(v->viewport()->rect()).center().toPoint());
     const double pixel = 1 / std::fabs(v->transform().m11());
-    EXPECT_NEAR(centre.x(), s.x(), pixel);
-    EXPECT_NEAR(centre.y(), s.y(), pixel);
+    EXPECT_NEAR(centre.x(), s.x(), 1.5 * pixel);
+    EXPECT_NEAR(centre.y(), s.y(), 1.5 * pixel);
     QTest::qWait(20);
     saveShot(*w.window, "magnifier-dejavu-A");
     // A drag of the shift tool still moves the selection.

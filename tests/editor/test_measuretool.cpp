@@ -225,7 +225,11 @@ TEST(MeasureTool, RulerInARender)
             found = (shot.pixel(p + QPoint(0, dy)) & 0xFFFFFF) == 0xFF8000;
         EXPECT_TRUE(found) << gx;
     }
-    EXPECT_GT(orangePixels(shot), 300);
+    // The whole ruler in orange (its length in pixels depends on the width
+    // the window leaves the canvas beside its docks).
+    const int length = w.viewPos(ox + 700, -100).x() - w.viewPos(ox, -100).x();
+    EXPECT_GT(length, 200);
+    EXPECT_GE(orangePixels(shot), length - 2);
     // Unchecked (Shift taken): the ruler is gone; checked again it is back
     // at its values.
     w.function<QZYNffFuncCharShift>()->shiftAction()->trigger();
