@@ -33,6 +33,7 @@
 #include "qzynfffuncgladjust.h"
 #include "qzynfffunccharstemadjust.h"
 #include "qzynfffunccharcrop.h"
+#include "qzynfffunccharconstruct.h"
 #include "qzynfffunccharselect.h"
 #include "qzynfffunccharsetup.h"
 #include "qzynfffunccharshift.h"
@@ -299,6 +300,11 @@ QZYNEditorFunction *makeCharCrop(QZYNffCharacterItem *item)
     return new QZYNffFuncCharCrop(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharConstruct(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharConstruct(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -348,6 +354,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharRounding", makeCharRounding},
     {"QZYNffFuncCharStemAdjust", makeCharStemAdjust},
     {"QZYNffFuncCharCrop", makeCharCrop},
+    {"QZYNffFuncCharConstruct", makeCharConstruct},
     {"QZYNffFuncChannelize", makeChannelize},
     {"QZYNffFuncGlAdjust", makeGlAdjust},
     {"QZYNffFuncCharSelect", makeCharSelect},

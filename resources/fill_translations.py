@@ -18,6 +18,19 @@ from pathlib import Path
 from xml.sax.saxutils import escape, unescape
 
 TABLE = {
+    'Choose Shape to Construct': ('Zu konstruierende Form wählen', '作図する図形を選択'),
+    'Triangle': ('Dreieck', '三角形'),
+    'Rectangle': ('Rechteck', '長方形'),
+    'Polygon with': ('Vieleck mit', '多角形'),
+    'corners': ('Ecken', '角'),
+    'Star with': ('Stern mit', '星形'),
+    'points': ('Zacken', '頂点'),
+    'Circle': ('Kreis', '円'),
+    'Ellipse': ('Ellipse', '楕円'),
+    'Execute Construction': ('Konstruktion ausführen', '作図を実行'),
+    'Construct': ('Konstruieren', '作図'),
+    'Polygon': ('Vieleck', '多角形'),
+    'Star': ('Stern', '星形'),
     # The glyph editor's coordinates, cross hairs, magnifier and point list.
     '&Mouse Meter': ('&Mausmesser', 'マウスメーター(&M)'),
     '&Grid': ('&Raster', 'グリッド(&G)'),

@@ -451,6 +451,34 @@
         <source>Point List</source>
         <translation>Punktliste</translation>
     </message>
+    <message>
+        <source>Construct</source>
+        <translation>Konstruieren</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Vieleck</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -9521,6 +9549,53 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Glyph Editor</source>
         <translation>Glyphen-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffConstructSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Choose Shape to Construct</source>
+        <translation>Zu konstruierende Form wählen</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Polygon with</source>
+        <translation>Vieleck mit</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>Star with</source>
+        <translation>Stern mit</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Zacken</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Execute Construction</source>
+        <translation>Konstruktion ausführen</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,34 @@
         <source>Point List</source>
         <translation>Point List</translation>
     </message>
+    <message>
+        <source>Construct</source>
+        <translation>Construct</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -9652,6 +9680,53 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Glyph Editor</source>
         <translation>Glyph Editor</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffConstructSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Choose Shape to Construct</source>
+        <translation>Choose Shape to Construct</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Polygon with</source>
+        <translation>Polygon with</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>corners</translation>
+    </message>
+    <message>
+        <source>Star with</source>
+        <translation>Star with</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Execute Construction</source>
+        <translation>Execute Construction</translation>
     </message>
 </context>
 </TS>

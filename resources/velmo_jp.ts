@@ -451,6 +451,34 @@
         <source>Point List</source>
         <translation>ポイントリスト</translation>
     </message>
+    <message>
+        <source>Construct</source>
+        <translation>作図</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>星形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -9465,6 +9493,53 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Glyph Editor</source>
         <translation>グリフエディタ</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffConstructSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Choose Shape to Construct</source>
+        <translation>作図する図形を選択</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Polygon with</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>角</translation>
+    </message>
+    <message>
+        <source>Star with</source>
+        <translation>星形</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>頂点</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Execute Construction</source>
+        <translation>作図を実行</translation>
     </message>
 </context>
 </TS>

@@ -418,7 +418,7 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                            "QZYNffFuncCharContourSequence", "QZYNffFuncCharMerge", "QZYNffFuncCharHinting",
                            "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize",
                            "QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust", "QZYNffFuncCharCrop",
-                           "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
+                           "QZYNffFuncCharConstruct", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
                            "QZYNffFuncCharBkg"};
     // The observers of the mouse after the menu setup (row 1), the further
     // tools after the digitizer (row 31) and before the selection function
@@ -426,7 +426,8 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     const QStringList observers = {"QZYNffFuncCoordinates", "QZYNFuncCrossHairs", "QZYNffFuncDockView",
                                    "QZYNffFuncPointList"};
     const QStringList further = observers + QStringList{"QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust",
-                                 "QZYNffFuncCharCrop", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust"};
+                                 "QZYNffFuncCharCrop", "QZYNffFuncCharConstruct", "QZYNffFuncChannelize",
+                                 "QZYNffFuncGlAdjust"};
     ASSERT_EQ(int(std::size(names)), VelmoCharacterMainWindow::FunctionCount);
     QStringList own;
     for (const char *n : names)

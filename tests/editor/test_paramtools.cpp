@@ -21,6 +21,9 @@
 #include "qzynfffuncgladjust.h"
 #include "qzynfffunccharstemadjust.h"
 #include "qzynfffunccharcrop.h"
+#include "qzynfffunccharconstruct.h"
+#include "zqtestfont.h"
+#include <QGraphicsSceneMouseEvent>
 #include "qzynguidelines.h"
 #include "qzynsettings.h"
 #include "qzyntoolbox.h"
@@ -37,6 +40,7 @@ namespace {
 struct ToolWindow : Window
 {
     ToolWindow(const std::string &font, unsigned gid) : Window(font, gid) { init(); }
+    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : Window(make, gid) { init(); }
     void init()
     {
         rounding = function<QZYNffFuncCharRounding>();
@@ -44,6 +48,7 @@ struct ToolWindow : Window
         gladjust = function<QZYNffFuncGlAdjust>();
         stem = function<QZYNffFuncCharStemAdjust>();
         crop = function<QZYNffFuncCharCrop>();
+        construct = function<QZYNffFuncCharConstruct>();
         box = rounding ? rounding->findMainWindowToolBox(window.get(), "Tools") : nullptr;
     }
     template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
@@ -55,6 +60,28 @@ struct ToolWindow : Window
     QZYNGlAdjustParamWidget *gladjustPage() const { return page<QZYNGlAdjustParamWidget>(gladjust); }
     QZYNStemAdjustParamWidget *stemPage() const { return page<QZYNStemAdjustParamWidget>(stem); }
     QZYNCropParamWidget *cropPage() const { return page<QZYNCropParamWidget>(crop); }
+    QZYNffConstructParamWidget *constructPage() const { return page<QZYNffConstructParamWidget>(construct); }
+    // A scene mouse event at glyph position (gx, gy) handed to tool t.
+    void sceneMouse(QZYNGraphicsEditorFunction *t, QEvent::Type type, double gx, double gy,
+                    Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QGraphicsSceneMouseEvent ev(type);
+        ev.setScenePos(scenePos(gx, gy));
+        ev.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
+        ev.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+        ev.setModifiers(m);
+        if (type == QEvent::GraphicsSceneMousePress)
+            m_down = scenePos(gx, gy);
+        ev.setButtonDownScenePos(button, m_down);
+        if (type == QEvent::GraphicsSceneMousePress)
+            t->mousePressEvent(&ev);
+        else if (type == QEvent::GraphicsSceneMouseMove)
+            t->mouseMoveEvent(&ev);
+        else
+            t->mouseReleaseEvent(&ev);
+        QApplication::processEvents();
+    }
+    QPointF m_down;
     // The glyph box of contour c.
     QRectF contourBox(int c) const
     {
@@ -120,6 +147,7 @@ struct ToolWindow : Window
     QZYNffFuncGlAdjust *gladjust = nullptr;
     QZYNffFuncCharStemAdjust *stem = nullptr;
     QZYNffFuncCharCrop *crop = nullptr;
+    QZYNffFuncCharConstruct *construct = nullptr;
     QZYNToolBox *box = nullptr;
 };
 
@@ -636,6 +664,155 @@ TEST(CropTool, StoredModeAndCropGlyph)
     EXPECT_EQ(fontToolsEval(target, "f['glyf']['o'].numberOfContours"), "0");
 }
 
+// ---------------------------------------------------------------- construction
+
+TEST(ConstructTool, RectangleRebuiltPerMoveAndSaved)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    const unsigned gid = glyphId(font, "space");
+    ToolWindow w(font, gid);
+    ASSERT_NE(w.construct, nullptr);
+    w.check(w.construct);
+    ASSERT_NE(w.constructPage(), nullptr);
+    EXPECT_FALSE(w.constructPage()->ui.m_exec_button->isVisible());
+    EXPECT_EQ(w.construct->parameter().shape, ConstructShapeRectangle);
+    EXPECT_EQ(w.construct->shapeCaption(), "Construct Rectangle");
+    const int count0 = w.outline()->numberOfPoints();
+    using E = QEvent;
+    w.sceneMouse(w.construct, E::GraphicsSceneMousePress, 100, 100);
+    EXPECT_TRUE(w.construct->isDragging());
+    for (double x : {150.0, 500.0, 300.0}) {
+        w.sceneMouse(w.construct, E::GraphicsSceneMouseMove, x, 400);
+        EXPECT_LE(w.outline()->numberOfPoints(), count0 + w.construct->maxShapePoints());
+    }
+    EXPECT_FALSE(saveShot(*w.window, "glypheditor-construction-drag").isEmpty());
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseRelease, 300, 400);
+    EXPECT_FALSE(w.construct->isDragging());
+    EXPECT_EQ(w.undoCount(), 1);
+    EXPECT_EQ(w.window->editor()->undoStack().top(w.item()->gid).text, "Construct Rectangle");
+    EXPECT_GT(w.outline()->numberOfPoints(), count0);
+    EXPECT_FALSE(w.outline()->selection.rangeArray().empty());
+    const std::string target = saveCopy(w, ".construct.ttf");
+    const std::string corners = fontToolsEval(target, "sorted(set(f['glyf']['space'].getCoordinates(f['glyf'])[0]))");
+    EXPECT_EQ(corners, "[(100, 100), (100, 400), (300, 100), (300, 400)]");
+}
+
+TEST(ConstructTool, ShiftPressReleaseShapesAndLostDrag)
+{
+    isolateSettings();
+    using E = QEvent;
+    ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "space"));
+    w.check(w.construct);
+    auto box = [&] {
+        const rwb_data *b = w.outline()->buffer();
+        QRectF r;
+        for (int i = 0; i < b->zqtot; ++i)
+            r |= QRectF(QPointF(b->x[i], b->y[i]), QSizeF(0.001, 0.001));
+        return r;
+    };
+    // Shift alone: equal sides; Shift with Control: free.
+    w.sceneMouse(w.construct, E::GraphicsSceneMousePress, 0, 0);
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseMove, 200, 100, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(w.construct->parameter().x_equal_y, 1);
+    QRectF r = box();
+    EXPECT_NEAR(r.width(), r.height(), 1.0);
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseMove, 200, 100, Qt::LeftButton,
+                 Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w.construct->parameter().x_equal_y, 0);
+    r = box();
+    EXPECT_NEAR(r.width(), 200, 1.0);
+    EXPECT_NEAR(r.height(), 100, 1.0);
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseRelease, 200, 100);
+    EXPECT_EQ(w.undoCount(), 1);
+    // A press and release without a move: nothing added, no step.
+    const int n = w.outline()->numberOfPoints();
+    w.sceneMouse(w.construct, E::GraphicsSceneMousePress, 50, 50);
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseRelease, 50, 50);
+    EXPECT_EQ(w.undoCount(), 1);
+    EXPECT_EQ(w.outline()->numberOfPoints(), n);
+    // The start point equal to the end point: not executable; counts under 3
+    // alone do not stop it.
+    {
+        QZYNffFuncCharConstruct t;
+        ConstructParam p = t.parameter();
+        p.xstart = p.xend = 5;
+        p.ystart = p.yend = 7;
+        t.setParameter(p);
+        EXPECT_EQ(t.checkP(), 0);
+        p.xend = 6;
+        p.npoly = p.nstar = 2;
+        t.setParameter(p);
+        EXPECT_EQ(t.checkP(), 1);
+        p.npoly = 3;
+        t.setParameter(p);
+        EXPECT_EQ(t.checkP(), 3);
+    }
+    // A right release does nothing.
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseRelease, 50, 50, Qt::RightButton);
+    EXPECT_EQ(w.undoCount(), 1);
+    // A glyph loaded while the button is held: the drag is dropped.
+    w.sceneMouse(w.construct, E::GraphicsSceneMousePress, 0, 0);
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseMove, 300, 300);
+    captureOut([&] { w.fn()->loadCharacter(glyphId("FreeSerif.otf", "H")); });
+    QApplication::processEvents();
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseMove, 350, 300);
+    w.sceneMouse(w.construct, E::GraphicsSceneMouseRelease, 350, 300);
+    EXPECT_FALSE(w.construct->isDragging());
+    EXPECT_EQ(w.undoCount(), 0);
+    // Captions and point counts of the shapes.
+    struct Case
+    {
+        int shape;
+        const char *caption;
+        int points;
+    } const cases[] = {{1, "Construct Triangle", 4}, {3, "Construct Polygon", 5}, {4, "Construct Star", 11},
+                       {5, "Construct Circle", 13},  {6, "Construct Ellipse", 25}, {7, "Construct", 0}};
+    QZYNffFuncCharConstruct t;
+    for (const Case &c : cases) {
+        ConstructParam p = t.parameter();
+        p.shape = ConstructShape(c.shape);
+        t.setParameter(p);
+        EXPECT_EQ(t.shapeCaption(), c.caption);
+        EXPECT_EQ(t.maxShapePoints(), c.points) << c.shape;
+    }
+    // Stored counts beyond the page's range are clamped.
+    uSet.setValue("/function/construct/poly", 100000);
+    uSet.setValue("/function/construct/star", -5);
+    w.construct->settingsIO(QZYNSettings::Read);
+    EXPECT_EQ(w.construct->parameter().npoly, 255);
+    EXPECT_EQ(w.construct->parameter().nstar, 0);
+}
+
+TEST(ConstructTool, CircleOnZQAndBezierOnly)
+{
+    isolateSettings();
+    using E = QEvent;
+    struct Case
+    {
+        const char *what;
+        std::function<ToolWindow *()> make;
+        bool added;
+    } const cases[] = {
+        {"ZQ", [] { return new ToolWindow([] { return new ZQTestFont("FreeSerif.otf"); }, 49); }, true},
+        {"BE", [] { return new ToolWindow("FreeSerif.otf", 49); }, true},
+        {"QQ", [] { return new ToolWindow("DejaVuSans.ttf", 49); }, false},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<ToolWindow> w(c.make());
+        w->check(w->construct);
+        ConstructParam p = w->construct->parameter();
+        p.shape = ConstructShapeCircle;
+        w->construct->setParameter(p);
+        const int n = w->outline()->numberOfPoints();
+        w->sceneMouse(w->construct, E::GraphicsSceneMousePress, -400, -400);
+        w->sceneMouse(w->construct, E::GraphicsSceneMouseMove, -100, -100);
+        w->sceneMouse(w->construct, E::GraphicsSceneMouseRelease, -100, -100);
+        EXPECT_EQ(w->outline()->numberOfPoints() > n, c.added) << c.what;
+        EXPECT_EQ(w->undoCount(), c.added ? 1 : 0) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------- adjust to guidelines
 
 TEST(GlAdjustTool, StoredFlagsAndPageModes)
@@ -752,6 +929,7 @@ TEST(ParamTools, PagesPictured)
         {w.gladjust, [&] { return w.gladjustPage(); }, "gladjust", "QZYNGlAdjustSetup", "Adjust to Guidelines"},
         {w.stem, [&] { return w.stemPage(); }, "stemadjust", "QZYNStemAdjustSetup", "Stem Adjustment"},
         {w.crop, [&] { return w.cropPage(); }, "crop", "QZYNCropSetup", "Crop"},
+        {w.construct, [&] { return w.constructPage(); }, "construct", "QZYNffConstructSetup", "Construction"},
     };
     for (const Page &p : pages) {
         ASSERT_NE(p.tool, nullptr) << p.name;
@@ -792,6 +970,13 @@ TEST(ParamTools, PagesInGermanAndJapanese)
                       QString::fromUtf8(c.badSelection))
                 << c.file;
             EXPECT_NE(QCoreApplication::translate("FN", "Channelize"), "Channelize") << c.file;
+            QZYNffConstructParamWidget construct;
+            EXPECT_NE(construct.ui.m_star_radio->text(), "Star with") << c.file;
+            EXPECT_NE(QCoreApplication::translate("FN", "Construct"), "Construct") << c.file;
+            QZYNCropParamWidget crop;
+            EXPECT_NE(crop.ui.m_exec_button->text(), "Crop to Em square") << c.file;
+            QZYNStemAdjustParamWidget stem;
+            EXPECT_NE(stem.ui.m_exec_button->text(), "Execute Stem Adjustment") << c.file;
             QZYNGlAdjustParamWidget gladjust;
             EXPECT_EQ(gladjust.ui.m_intersect_checkbox->text(), QString::fromUtf8(c.intersections)) << c.file;
         }
