@@ -21,8 +21,12 @@ kinds:
             lookup's mark coverage one glyph longer than its mark array
             (uni0308 added), a class rule of the GSUB chaining lookup using
             input class 4 of a class definition of four classes (0 to 3),
-            a pair adjustment class value beyond its class definition.
+            a pair adjustment class value beyond its class definition,
+            the mark-to-mark lookup's class count raised to 2 in the file
+            while its mark2 record holds one anchor (the second anchor is
+            read beyond the short anchor list).
 """
+import struct
 import sys
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
@@ -110,6 +114,27 @@ def main():
         for r in pairs.Class1Record:
             r.Class2Record.append(r.Class2Record[-1])
     font.save(out)
+    if kind == "damaged":
+        raise_class_count(out, 7, 2)
+
+
+def raise_class_count(path, lookup, count):
+    """Write count as the mark class count of the first subtable of the
+    mark-to-mark lookup in the file's GPOS, leaving its records as they are."""
+    from fontTools.ttLib.tables.DefaultTable import DefaultTable
+    font = TTFont(path)
+    data = bytearray(font.reader["GPOS"])
+    lookups = struct.unpack(">H", data[8:10])[0]
+    lk = lookups + struct.unpack(">H", data[lookups + 2 + 2 * lookup:lookups + 4 + 2 * lookup])[0]
+    st = lk + struct.unpack(">H", data[lk + 6:lk + 8])[0]
+    data[st + 6:st + 8] = struct.pack(">H", count)
+    table = DefaultTable("GPOS")
+    table.data = bytes(data)
+    font["GPOS"] = table
+    font.save(path + ".tmp")
+    font.close()
+    import os
+    os.replace(path + ".tmp", path)
 
 
 def class_def(classes):

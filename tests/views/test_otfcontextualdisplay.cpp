@@ -253,9 +253,11 @@ TEST_F(ContextualDisplayTest, DamagedRules)
         const size_t ni = d.input().size();
         // A class beyond the class definition: that position and the
         // following ones offer no glyph and show none.
-        for (size_t p = 0; p < ni; ++p)
-            if (d.input()[p].empty())
+        for (size_t p = 0; p < ni; ++p) {
+            if (d.input()[p].empty()) {
                 EXPECT_EQ(int(item(d, 0, int(d.backtrack().size() + p))->gid), -1) << k << " " << p;
+            }
+        }
         EXPECT_EQ(lineGids(d, 0).size(), d.backtrack().size() + ni + d.lookahead().size()) << k;
     }
     int empty = 0;

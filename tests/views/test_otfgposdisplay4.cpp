@@ -458,7 +458,48 @@ TEST_F(GPOSDisplay4Test, DamagedMarkArray)
         w.m_lookup_combo->setCurrentIndex(5);
         emit w.m_lookup_combo->activated(5);
     });
-    if (auto *label = qobject_cast<QLabel *>(w.imageWidget()))
+    if (auto *label = qobject_cast<QLabel *>(w.imageWidget())) {
         EXPECT_FALSE(OTFDisplay::tableFailureText(d.subtableXNode()).isEmpty()) << label->text().toStdString();
+    }
     saveShot(w, "otfgposdisplay4-damaged");
+}
+
+TEST_F(GPOSDisplay4Test, DamagedShortAnchorList)
+{
+    // The mark-to-mark lookup's class count raised to 2 while its mark2
+    // record holds one anchor: the second anchor lies beyond the short
+    // anchor list. Every mode and every mark and base choice keeps to what
+    // was read; a base anchor shown is the record's (10, 1400) or none, and
+    // the viewer notes where the table did not convert.
+    QZYNffOTF &f = *openCopy(fixture("damaged"), "gpos4-short-anchors.ttf").release();
+    captureOut([&] { d.setLookup(lookupList(f, "GPOS", 7)); });
+    EXPECT_LE(d.markList().size(), 1u);
+    for (QRadioButton *r : {d.m_all_one_radio, d.m_mark_all_radio, d.m_base_all_radio, d.m_all_all_radio}) {
+        r->click();
+        for (int m = -1; m <= int(d.markList().size()); ++m) {
+            d.selectMarkGlyph(m);
+            for (int b = -1; b <= 2; ++b)
+                d.selectBaseGlyph(b);
+        }
+    }
+    d.m_all_one_radio->click();
+    if (!d.markList().empty()) {
+        d.selectMarkGlyph(0);
+        d.selectBaseGlyph(0);
+        if (d.baseGid() >= 0 && !d.m_xbase_edit->text().isEmpty())
+            EXPECT_EQ(d.m_xbase_edit->text() + "," + d.m_ybase_edit->text(), "10,1400");
+    }
+    OTFLayoutDisplay w;
+    captureOut([&] { w.setOTF(&f, 0); });
+    captureOut([&] {
+        w.m_subtable_tab->setCurrentIndex(2);
+        w.m_feature_combo->setCurrentIndex(0);
+        emit w.m_feature_combo->activated(0);
+        w.m_lookup_combo->setCurrentIndex(7);
+        emit w.m_lookup_combo->activated(7);
+    });
+    if (auto *label = qobject_cast<QLabel *>(w.imageWidget())) {
+        EXPECT_FALSE(label->text().isEmpty());
+    }
+    saveShot(w, "otfgposdisplay4-short-anchors");
 }
