@@ -48,6 +48,9 @@
 #include "qzynfffunccharquickmode.h"
 #include "qzynfffunccharrounding.h"
 #include "qzynfffuncchannelize.h"
+#include "qzynfffunccharconstruct.h"
+#include "qzynfffunccharcrop.h"
+#include "qzynfffunccharstemadjust.h"
 #include "qzynffotf.h"
 #include "qzynffscalewidget.h"
 #include "qzyntoolbox.h"
@@ -272,10 +275,12 @@ struct ParamFigures
 };
 
 // A worker alone on a copy of the outline, every point a candidate: 0
-// Rounding, 1 Channelize.
+// Rounding, 1 Channelize, 2 Stem Adjustment, 3 Crop (no worker: -1).
 double paramWorkerAlone(int which, const rwb_data *outline, const RoundingParam &rounding,
-                        const channelize_parameter &channelize)
+                        const channelize_parameter &channelize, const StemAdjustParam &stem)
 {
+    if (which == 3)
+        return -1;
     rwb_data *b = rwb_dup(outline);
     if (!b)
         return -1;
@@ -285,6 +290,12 @@ double paramWorkerAlone(int which, const rwb_data *outline, const RoundingParam 
     rwb_save_origin(b);
     if (which == 0)
         velmo_rounding(b, select.data(), &r);
+    else if (which == 2) {
+        // Every contour a candidate, as in the window without a selection.
+        std::vector<int32_t> none(size_t(std::max(rwb_number_of_contours(b), 1)), 0);
+        rwb_copy_sel(b, none.data(), RWBS_SEL_CNT);
+        rwb_stem_adjust(b, &stem);
+    }
     else
         velmo_channelize(rwb_kxytype(b), rwb_head(b), rwb_khead(b), rwb_zqtot(b), rwb_k(b), rwb_x(b), rwb_y(b),
                          rwb_zqmax(b), channelize.tolerance, channelize.italic_angle, select.data());
@@ -305,13 +316,25 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
     auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
     auto *round = functionOf<QZYNffFuncCharRounding>(w);
     auto *chan = functionOf<QZYNffFuncChannelize>(w);
-    if (!view || !fn || !round || !chan)
+    auto *stem = functionOf<QZYNffFuncCharStemAdjust>(w);
+    auto *crop = functionOf<QZYNffFuncCharCrop>(w);
+    auto *construct = functionOf<QZYNffFuncCharConstruct>(w);
+    if (!view || !fn || !round || !chan || !stem || !crop || !construct)
         return false;
+    StemAdjustParam sp = stem->parameter();
+    sp.type = STEM_ADJUST_ABSOLUTE;
+    sp.absolute.vertical_straight = 20;
+    sp.absolute.horizontal_straight = 20;
+    stem->setParameter(sp);
     QWidget *port = view->viewport();
-    QZYNffFuncCharSimpleTool *tools[] = {round, chan};
-    out = {{"Rounding", {}, {}, {}}, {"Channelize", {}, {}, {}}};
+    QZYNffFuncCharSimpleTool *tools[] = {round, chan, stem, crop};
+    out = {{"Rounding", {}, {}, {}},
+           {"Channelize", {}, {}, {}},
+           {"Stem Adjustment (+20 units)", {}, {}, {}},
+           {"Crop (em square)", {}, {}, {}},
+           {"Construction drag move (star of 5)", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
-        for (size_t t = 0; t < out.size(); ++t) {
+        for (size_t t = 0; t + 1 < out.size(); ++t) {
             fn->loadCharacter(g);
             tools[t]->toolAction()->setChecked(true);
             QApplication::processEvents();
@@ -326,9 +349,40 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
             QZYNOutline *o = fn->itemOutline();
             if (!o)
                 return false;
-            out[t].worker.push_back(paramWorkerAlone(int(t), o->buffer(), round->parameter(), chan->parameter()));
+            out[t].worker.push_back(
+                paramWorkerAlone(int(t), o->buffer(), round->parameter(), chan->parameter(), stem->parameter()));
             tools[t]->toolAction()->setChecked(false);
         }
+        // A construction drag: every move rebuilds the shape and repaints.
+        fn->loadCharacter(g);
+        construct->toolAction()->setChecked(true);
+        ConstructParam cp = construct->parameter();
+        cp.shape = ConstructShapeStar;
+        construct->setParameter(cp);
+        QApplication::processEvents();
+        const QPoint from = view->mapFromScene(fn->characterItem()->mapToScene(fn->characterItem()->trans.map(0, 0)));
+        send(port, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int m = 1; m <= 5; ++m) {
+            const double t0 = velmobench::nowMs();
+            send(port, QEvent::MouseMove, from + QPoint(20 * m, -15 * m), Qt::NoButton, Qt::LeftButton);
+            const double t1 = velmobench::nowMs();
+            port->grab();
+            out.back().tool.push_back(velmobench::nowMs() - t0);
+            out.back().paint.push_back(velmobench::nowMs() - t1);
+        }
+        send(port, QEvent::MouseButtonRelease, from + QPoint(100, -75), Qt::LeftButton, Qt::NoButton);
+        if (fn->canUndo())
+            fn->undoChanges();
+        QZYNOutline *o = fn->itemOutline();
+        if (!o)
+            return false;
+        rwb_data *b = rwb_dup(o->buffer());
+        cp = construct->parameter();
+        const double t0 = velmobench::nowMs();
+        rwb_construct(b, &cp);
+        out.back().worker.push_back(velmobench::nowMs() - t0);
+        rwb_free(&b);
+        construct->toolAction()->setChecked(false);
     }
     return true;
 }
@@ -394,7 +448,7 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     out = {{"Italization", {}, {}, {}},    {"Mirror and Fold", {}, {}, {}}, {"Hidden Lines", {}, {}, {}},
            {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
-        for (size_t t = 0; t < out.size(); ++t) {
+        for (size_t t = 0; t + 1 < out.size(); ++t) {
             fn->loadCharacter(g);
             tools[t]->toolAction()->setChecked(true);
             if (t < 3) {
