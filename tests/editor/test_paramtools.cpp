@@ -983,3 +983,49 @@ TEST(ParamTools, PagesInGermanAndJapanese)
         QCoreApplication::removeTranslator(&t);
     }
 }
+
+// ---------------------------------------------------------------- on a display
+
+// Run under xvfb-run on the xcb platform by run_paramtools.py (and offscreen
+// with the other cases): a crop rectangle and a construction dragged over
+// the canvas of the shown window, the rubber band and the shape in progress
+// pictured.
+TEST(ParamToolsOnScreen, CropAndConstructionDragged)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    ToolWindow w(font, glyphId(font, "o"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    w.check(w.crop);
+    w.fn()->changeSelMode(S::SelContour, true);
+    ASSERT_EQ(w.outline()->numberOfContours(), 2);
+    const QRectF inner = w.contourBox(1).width() < w.contourBox(0).width() ? w.contourBox(1) : w.contourBox(0);
+    const QPoint from = w.viewPos(inner.left() - 5, inner.top() - 5);
+    const QPoint to = w.viewPos(inner.right() + 5, inner.bottom() + 5);
+    QTest::mousePress(w.port(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i)
+        mouseDrag(w.port(), from + (to - from) * i / 4, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(w.crop->isPressed());
+    EXPECT_FALSE(saveShot(*w.window, "glypheditor-crop-rubberband").isEmpty());
+    QTest::mouseRelease(w.port(), Qt::LeftButton, Qt::NoModifier, to);
+    QApplication::processEvents();
+    EXPECT_EQ(w.outline()->numberOfContours(), 1);
+    EXPECT_EQ(w.undoCount(), 1);
+    // A star dragged beside the remaining contour.
+    w.check(w.construct);
+    ConstructParam p = w.construct->parameter();
+    p.shape = ConstructShapeStar;
+    w.construct->setParameter(p);
+    const int n = w.outline()->numberOfPoints();
+    const QPoint a = w.viewPos(-300, 0), b = w.viewPos(-50, 250);
+    QTest::mousePress(w.port(), Qt::LeftButton, Qt::NoModifier, a);
+    for (int i = 1; i <= 4; ++i)
+        mouseDrag(w.port(), a + (b - a) * i / 4, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(w.construct->isDragging());
+    EXPECT_EQ(w.outline()->numberOfPoints(), n + 2 * p.nstar + 1);
+    EXPECT_FALSE(saveShot(*w.window, "glypheditor-construction-in-progress").isEmpty());
+    QTest::mouseRelease(w.port(), Qt::LeftButton, Qt::NoModifier, b);
+    QApplication::processEvents();
+    EXPECT_EQ(w.undoCount(), 2);
+    EXPECT_EQ(w.outline()->numberOfContours(), 2);
+}
