@@ -50,6 +50,9 @@
 #include "qzynfffuncchannelize.h"
 #include "qzynfffunccharconstruct.h"
 #include "qzynfffunccharcrop.h"
+#include "qzynfffuncgladjust.h"
+#include "qzynguidelines.h"
+#include "rwbops.h"
 #include "qzynfffunccharstemadjust.h"
 #include "qzynffotf.h"
 #include "qzynffscalewidget.h"
@@ -319,7 +322,8 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
     auto *stem = functionOf<QZYNffFuncCharStemAdjust>(w);
     auto *crop = functionOf<QZYNffFuncCharCrop>(w);
     auto *construct = functionOf<QZYNffFuncCharConstruct>(w);
-    if (!view || !fn || !round || !chan || !stem || !crop || !construct)
+    auto *gladjust = functionOf<QZYNffFuncGlAdjust>(w);
+    if (!view || !fn || !round || !chan || !stem || !crop || !construct || !gladjust)
         return false;
     StemAdjustParam sp = stem->parameter();
     sp.type = STEM_ADJUST_ABSOLUTE;
@@ -332,9 +336,10 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
            {"Channelize", {}, {}, {}},
            {"Stem Adjustment (+20 units)", {}, {}, {}},
            {"Crop (em square)", {}, {}, {}},
-           {"Construction drag move (star of 5)", {}, {}, {}}};
+           {"Construction drag move (star of 5)", {}, {}, {}},
+           {"Adjust to Guidelines (every point, one vertical glyph guideline)", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
-        for (size_t t = 0; t + 1 < out.size(); ++t) {
+        for (size_t t = 0; t + 2 < out.size(); ++t) {
             fn->loadCharacter(g);
             tools[t]->toolAction()->setChecked(true);
             QApplication::processEvents();
@@ -367,8 +372,8 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
             send(port, QEvent::MouseMove, from + QPoint(20 * m, -15 * m), Qt::NoButton, Qt::LeftButton);
             const double t1 = velmobench::nowMs();
             port->grab();
-            out.back().tool.push_back(velmobench::nowMs() - t0);
-            out.back().paint.push_back(velmobench::nowMs() - t1);
+            out[4].tool.push_back(velmobench::nowMs() - t0);
+            out[4].paint.push_back(velmobench::nowMs() - t1);
         }
         send(port, QEvent::MouseButtonRelease, from + QPoint(100, -75), Qt::LeftButton, Qt::NoButton);
         if (fn->canUndo())
@@ -380,9 +385,41 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
         cp = construct->parameter();
         const double t0 = velmobench::nowMs();
         rwb_construct(b, &cp);
-        out.back().worker.push_back(velmobench::nowMs() - t0);
+        out[4].worker.push_back(velmobench::nowMs() - t0);
         rwb_free(&b);
         construct->toolAction()->setChecked(false);
+        // Every point snapped horizontally onto one vertical guideline.
+        fn->loadCharacter(g);
+        gladjust->toolAction()->setChecked(true);
+        ZynGuidelines &gl = fn->itemGuideLines().guidelines();
+        if (numofcharguidelines(&gl) == 0)
+            zynguidelines_addVCharLine(&gl, 100.0f);
+        ZynGlAdjustParam gp = gladjust->parameter();
+        gp.flags = 1;
+        gladjust->setParameter(gp);
+        fn->changeSelMode(QZYNOutlineSelection::SelPoint, true);
+        fn->selectAllPoints();
+        QApplication::processEvents();
+        double g0 = velmobench::nowMs();
+        gladjust->execute();
+        const double g1 = velmobench::nowMs();
+        port->grab();
+        out[5].tool.push_back(velmobench::nowMs() - g0);
+        out[5].paint.push_back(velmobench::nowMs() - g1);
+        if (fn->canUndo())
+            fn->undoChanges();
+        o = fn->itemOutline();
+        if (!o)
+            return false;
+        b = rwb_dup(o->buffer());
+        std::vector<int32_t> all(size_t(std::max(rwb_zqmax(b), 1)), 1);
+        rwb_copy_sel(b, all.data(), RWBS_SEL_PNT);
+        gp.selection_mode = QZYNOutlineSelection::SelPoint;
+        g0 = velmobench::nowMs();
+        rwb_adjust_to_guidelines(b, &gl, &gp);
+        out[5].worker.push_back(velmobench::nowMs() - g0);
+        rwb_free(&b);
+        gladjust->toolAction()->setChecked(false);
     }
     return true;
 }
@@ -448,7 +485,7 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     out = {{"Italization", {}, {}, {}},    {"Mirror and Fold", {}, {}, {}}, {"Hidden Lines", {}, {}, {}},
            {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
-        for (size_t t = 0; t + 1 < out.size(); ++t) {
+        for (size_t t = 0; t + 2 < out.size(); ++t) {
             fn->loadCharacter(g);
             tools[t]->toolAction()->setChecked(true);
             if (t < 3) {
