@@ -13,6 +13,7 @@
 #include "qzynfffunccharcn.h"
 #include "qzynfffunccharcontoursequence.h"
 #include "qzynfffuncchardigitize.h"
+#include "qzynfffuncchardup.h"
 #include "qzynfffuncchardiscon.h"
 #include "qzynfffunccharedit.h"
 #include "qzynfffunccharencoding.h"
@@ -57,6 +58,11 @@ namespace {
 QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
 {
     return new QZYNFuncMenuSetup(nullptr);
+}
+
+QZYNEditorFunction *makeCharDup(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharDup(item, nullptr, nullptr);
 }
 
 QZYNEditorFunction *makeCoordinates(QZYNffCharacterItem *item)
@@ -351,6 +357,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharReview", makeCharReview},
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},
     {"QZYNffFuncCharDigitize", makeCharDigitize},
+    {"QZYNffFuncCharDup", makeCharDup},
     {"QZYNffFuncCharRounding", makeCharRounding},
     {"QZYNffFuncCharStemAdjust", makeCharStemAdjust},
     {"QZYNffFuncCharCrop", makeCharCrop},

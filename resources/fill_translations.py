@@ -38,6 +38,8 @@ TABLE = {
     'Cross Hairs': ('Fadenkreuz', '十字線'),
     'Magnifying View': ('Lupe', '拡大表示'),
     'Point List': ('Punktliste', 'ポイントリスト'),
+    'Duplicate': ('Duplizieren', '複製'),
+    '[ERROR] Failed to duplicate character %1 as %2.': ('[ERROR] Zeichen %1 konnte nicht als %2 dupliziert werden.', '[ERROR] 文字 %1 を %2 として複製できませんでした。'),
     '%1 %2 | %3 %4 | %5 %6': ('%1 %2 | %3 %4 | %5 %6', '%1 %2 | %3 %4 | %5 %6'),
     'keep partial contours or groups': ('angeschnittene Konturen oder Gruppen behalten', '一部がかかる輪郭やグループを残す'),
     'crop partial contours or groups': ('angeschnittene Konturen oder Gruppen entfernen', '一部がかかる輪郭やグループを削除'),

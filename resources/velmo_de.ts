@@ -479,6 +479,10 @@
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -9596,6 +9600,12 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Construction</source>
         <translation>Konstruktion ausführen</translation>
+    </message>
+    <message>
+    <name>QZYNffFuncCharDup</name>
+    <message>
+        <source>[ERROR] Failed to duplicate character %1 as %2.</source>
+        <translation>[ERROR] Zeichen %1 konnte nicht als %2 dupliziert werden.</translation>
     </message>
 </context>
 </TS>

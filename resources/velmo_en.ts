@@ -479,6 +479,10 @@
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -9727,6 +9731,12 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Construction</source>
         <translation>Execute Construction</translation>
+    </message>
+    <message>
+    <name>QZYNffFuncCharDup</name>
+    <message>
+        <source>[ERROR] Failed to duplicate character %1 as %2.</source>
+        <translation>[ERROR] Failed to duplicate character %1 as %2.</translation>
     </message>
 </context>
 </TS>

@@ -479,6 +479,10 @@
         <source>Ellipse</source>
         <translation>楕円</translation>
     </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -9540,6 +9544,12 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Execute Construction</source>
         <translation>作図を実行</translation>
+    </message>
+    <message>
+    <name>QZYNffFuncCharDup</name>
+    <message>
+        <source>[ERROR] Failed to duplicate character %1 as %2.</source>
+        <translation>[ERROR] 文字 %1 を %2 として複製できませんでした。</translation>
     </message>
 </context>
 </TS>

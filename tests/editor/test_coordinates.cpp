@@ -22,6 +22,7 @@
 #include "glyphwindowfixture.h"
 #include "qzynfffunccharaffinetransform.h"
 #include "qzynfffunccharshift.h"
+#include "qzynfffuncchardup.h"
 #include "qzynfffunccoordinates.h"
 #include "qzynfunccrosshairs.h"
 #include "qzynffcharacterscene.h"
@@ -301,13 +302,13 @@ TEST(Coordinates, GermanAndJapanese)
 {
     struct Case
     {
-        const char *file, *meter, *grid, *menu, *hairs, *magnifier, *points;
+        const char *file, *meter, *grid, *menu, *hairs, *magnifier, *points, *dup;
     };
     const Case cases[] = {
-        {":/velmo_de", "&Mausmesser", "&Raster", "K&oordinaten", "Fadenkreuz", "Lupe", "Punktliste"},
+        {":/velmo_de", "&Mausmesser", "&Raster", "K&oordinaten", "Fadenkreuz", "Lupe", "Punktliste", "Duplizieren"},
         {":/velmo_jp", "\u30de\u30a6\u30b9\u30e1\u30fc\u30bf\u30fc(&M)", "\u30b0\u30ea\u30c3\u30c9(&G)",
          "\u5ea7\u6a19(&O)", "\u5341\u5b57\u7dda", "\u62e1\u5927\u8868\u793a",
-         "\u30dd\u30a4\u30f3\u30c8\u30ea\u30b9\u30c8"},
+         "\u30dd\u30a4\u30f3\u30c8\u30ea\u30b9\u30c8", "\u8907\u88fd"},
     };
     for (const Case &c : cases) {
         isolateSettings();
@@ -329,6 +330,9 @@ TEST(Coordinates, GermanAndJapanese)
                 docks << d->windowTitle();
             EXPECT_TRUE(docks.contains(QString::fromUtf8(c.magnifier))) << docks.join(",").toStdString();
             EXPECT_TRUE(docks.contains(QString::fromUtf8(c.points))) << docks.join(",").toStdString();
+            auto *dup = w.function<QZYNffFuncCharDup>();
+            ASSERT_NE(dup, nullptr);
+            EXPECT_EQ(dup->duplicateAction()->text(), QString::fromUtf8(c.dup)) << c.file;
         }
         QCoreApplication::removeTranslator(&tr);
     }
