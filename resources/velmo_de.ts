@@ -9601,7 +9601,8 @@ y&apos; = fy*y + dy</translation>
         <source>Execute Construction</source>
         <translation>Konstruktion ausführen</translation>
     </message>
-    <message>
+</context>
+<context>
     <name>QZYNffFuncCharDup</name>
     <message>
         <source>[ERROR] Failed to duplicate character %1 as %2.</source>

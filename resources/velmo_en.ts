@@ -9732,7 +9732,8 @@ y&apos; = fy*y + dy</translation>
         <source>Execute Construction</source>
         <translation>Execute Construction</translation>
     </message>
-    <message>
+</context>
+<context>
     <name>QZYNffFuncCharDup</name>
     <message>
         <source>[ERROR] Failed to duplicate character %1 as %2.</source>

@@ -9545,7 +9545,8 @@ y&apos; = fy*y + dy</translation>
         <source>Execute Construction</source>
         <translation>作図を実行</translation>
     </message>
-    <message>
+</context>
+<context>
     <name>QZYNffFuncCharDup</name>
     <message>
         <source>[ERROR] Failed to duplicate character %1 as %2.</source>
