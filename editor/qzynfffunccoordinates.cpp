@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QVector>
 #include <QToolBar>
 #include <cmath>
 
@@ -38,9 +39,10 @@ QZYNffGraphicsCoordinateGrid::~QZYNffGraphicsCoordinateGrid() = default;
 
 double QZYNffGraphicsCoordinateGrid::lineStep(double pixel)
 {
-    if (!std::isfinite(pixel) || pixel <= 1)
+    const double gap = MinLineGap * pixel;
+    if (!std::isfinite(gap) || gap <= 1)
         return 1;
-    return std::ceil(pixel);
+    return std::ceil(gap);
 }
 
 void QZYNffGraphicsCoordinateGrid::paint(QPainter *painter, const QRectF &r, QZYNGraphicsEditorView *view) const
@@ -56,16 +58,19 @@ void QZYNffGraphicsCoordinateGrid::paint(QPainter *painter, const QRectF &r, QZY
     QZYNCharTrans t;
     t.painter = painter;
     t.updateLogSizes();
-    // One line per whole unit, but never two in one device pixel: a view
-    // zoomed out far shows thousands of units.
+    // One line per whole unit, but never closer than MinLineGap device
+    // pixels: a view zoomed out far shows thousands of units, and a dashed
+    // line across the view costs about 0.05 ms.
     const double kx = lineStep(t.logPerPixelX), ky = lineStep(t.logPerPixelY);
     const double x0 = std::floor(r.x() / kx) * kx, x1 = std::ceil((r.x() + r.width()) / kx) * kx;
     const double y0 = std::floor(r.y() / ky) * ky, y1 = std::ceil((r.y() + r.height()) / ky) * ky;
     if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
+        QVector<QLineF> lines;
         for (double x = x0; x <= x1; x += kx)
-            painter->drawLine(QPointF(x, r.y() + r.height()), QPointF(x, r.y()));
+            lines.append(QLineF(QPointF(x, r.y() + r.height()), QPointF(x, r.y())));
         for (double y = y0; y <= y1; y += ky)
-            painter->drawLine(QPointF(r.x(), y), QPointF(r.x() + r.width(), y));
+            lines.append(QLineF(QPointF(r.x(), y), QPointF(r.x() + r.width(), y)));
+        painter->drawLines(lines);
         if (t.logPerPointY > 0 && t.logPerPointY < LabelPointSize)
             for (double x = x0; x <= x1; x += kx)
                 for (double y = y0; y <= y1; y += ky)

@@ -16,13 +16,16 @@ class QZYNffGraphicsCoordinateGrid : public QZYNGraphicsEditorGroundItem
 public:
     QZYNffGraphicsCoordinateGrid();
     ~QZYNffGraphicsCoordinateGrid() override;
-    // Lines at the whole units of the exposed rectangle, at most one per
-    // device pixel (every k-th unit once a unit is narrower than a pixel).
+    // Lines at the whole units of the exposed rectangle, at least
+    // MinLineGap device pixels apart (every k-th unit once a unit is
+    // narrower than that).
     void paint(QPainter *painter, const QRectF &exposed, QZYNGraphicsEditorView *view) const override;
 
     // The spacing in canvas units between the lines drawn when one device
-    // pixel is pixel units wide: 1, or the smallest whole k with k >= pixel.
+    // pixel is pixel units wide: 1, or the smallest whole k with
+    // k >= MinLineGap * pixel.
     static double lineStep(double pixel);
+    static constexpr double MinLineGap = 8;
 };
 
 class QZYNffFuncCoordinates : public QZYNffCharacterFunction

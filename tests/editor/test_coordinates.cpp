@@ -2,8 +2,8 @@
 // hairs in the program's glyph editor window on a copy of DejaVuSans: the
 // switches and their activity masks, the meter's text at the canvas origin,
 // the status label following the meter, the grid's ground item kept while
-// hidden, its lines and labels recorded at a few zooms (with the bound of
-// one line per device pixel at the view's lowest zoom), and the cross hairs
+// hidden, its lines and labels recorded at a few zooms (with the lines at
+// least eight pixels apart at the view's lowest zoom), and the cross hairs
 // in a render.
 #include <gtest/gtest.h>
 
@@ -210,14 +210,17 @@ TEST(Coordinates, GridLinesAndLabels)
         EXPECT_EQ(t.colour, QColor(Qt::blue).lighter(150));
 }
 
-TEST(Coordinates, AtMostOneLinePerDevicePixel)
+TEST(Coordinates, LinesAtLeastEightPixelsApart)
 {
+    // Lines at least eight pixels apart.
     EXPECT_EQ(QZYNffGraphicsCoordinateGrid::lineStep(0.01), 1);
-    EXPECT_EQ(QZYNffGraphicsCoordinateGrid::lineStep(1), 1);
-    EXPECT_EQ(QZYNffGraphicsCoordinateGrid::lineStep(2.5), 3);
+    EXPECT_EQ(QZYNffGraphicsCoordinateGrid::lineStep(0.125), 1);
+    EXPECT_EQ(QZYNffGraphicsCoordinateGrid::lineStep(0.2), 2);
+    EXPECT_EQ(QZYNffGraphicsCoordinateGrid::lineStep(2.5), 20);
     // The glyph editor window's view at its lowest zoom: the exposed
     // rectangle of a whole repaint spans more units than pixels: a line at
-    // every unit would put two or more into one pixel.
+    // every unit would put two or more into one pixel; they are drawn at
+    // least eight pixels apart.
     isolateSettings();
     CoordWindow w;
     ASSERT_NE(w.coords, nullptr);
@@ -234,8 +237,8 @@ TEST(Coordinates, AtMostOneLinePerDevicePixel)
         w.coords->grid()->paint(&p, exposed, view);
     }
     const int pixels = view->viewport()->width() + view->viewport()->height();
-    EXPECT_LE(int(dev.engine.lines.size()), pixels + 4);
-    EXPECT_GT(int(dev.engine.lines.size()), pixels / 4);
+    EXPECT_LE(int(dev.engine.lines.size()), pixels / 8 + 4);
+    EXPECT_GT(int(dev.engine.lines.size()), pixels / 32);
     EXPECT_TRUE(dev.engine.texts.empty());
 }
 
