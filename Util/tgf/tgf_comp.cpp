@@ -1,7 +1,9 @@
 // The composition table and the crossing test of line-and-arc segments.
 #include "tgf_comp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -479,6 +481,129 @@ TGF_Contour *Copy_LCx(TGF_Contour *C, uint32_t Zone)
     return copy;
 }
 
+void Collect_Pre_Order(TGF_Contour *K, std::vector<TGF_Contour *> &Out)
+{
+    for (; K; K = K->Next_Contour[1]) {
+        Out.push_back(K);
+        Collect_Pre_Order(K->Next_Contour[0], Out);
+    }
+}
+
+// The angle (radians) that a segment sweeps as seen from a point. An arc is
+// taken in pieces of at most 90 degrees, each as its chord and, when the
+// point lies between the chord and the arc, a full turn in the arc's sense.
+double Segment_Sweep(const LCx_Format_Decl *S, double Px, double Py)
+{
+    auto chord = [Px, Py](double Xa, double Ya, double Xe, double Ye) {
+        const double ax = Xa - Px, ay = Ya - Py, ex = Xe - Px, ey = Ye - Py;
+        return std::atan2(ax * ey - ay * ex, ax * ex + ay * ey);
+    };
+    if (S->L_C != LC_Circle || S->UU.U1.Rad == 0)
+        return chord(S->Xa, S->Ya, S->Xe, S->Ye);
+    const double xm = S->UU.U1.Xm, ym = S->UU.U1.Ym, rad = S->UU.U1.Rad;
+    const bool in_circle = (Px - xm) * (Px - xm) + (Py - ym) * (Py - ym) < rad * rad;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(S->Te) / 90)));
+    double sum = 0, xa = S->Xa, ya = S->Ya;
+    for (int i = 1; i <= n; ++i) {
+        double xe = S->Xe, ye = S->Ye;
+        if (i < n)
+            TGF_LCx_Value(S, double(i) / n, xe, ye);
+        sum += chord(xa, ya, xe, ye);
+        if (in_circle) {
+            // Between chord and arc: on the other side of the chord than the
+            // centre (every piece sweeps less than half a turn).
+            const double dx = xe - xa, dy = ye - ya;
+            const double side_p = dx * (Py - ya) - dy * (Px - xa), side_m = dx * (ym - ya) - dy * (xm - xa);
+            if ((side_p > 0 && side_m < 0) || (side_p < 0 && side_m > 0))
+                sum += rad > 0 ? 2 * M_PI : -2 * M_PI;
+        }
+        xa = xe;
+        ya = ye;
+    }
+    return sum;
+}
+
+// The winding number of closed LCx contours about a point (a contour counts
+// only when the point lies within a unit of its box: nudged end points may
+// lie a little beyond it).
+int Winding(const std::vector<TGF_Contour *> &Copies, double Px, double Py)
+{
+    double sum = 0;
+    for (TGF_Contour *c : Copies)
+        if (c->Closed && c->Contour_Type == LCx_Format && Px >= c->Bounds.X_Min - 1.0 &&
+            Px <= c->Bounds.X_Max + 1.0 && Py >= c->Bounds.Y_Min - 1.0 && Py <= c->Bounds.Y_Max + 1.0)
+            For_Segments(c, [&](LCx_Format_Decl *s) { sum += Segment_Sweep(s, Px, Py); });
+    return static_cast<int>(std::lround(sum / (2 * M_PI)));
+}
+
+// The winding number of the copies just right of a traced contour (outside
+// a counter-clockwise one), probed a little off the middle of its five
+// longest segments. True when every probe gives the same value; a
+// contour traced through a crossing that was missed (segments of two
+// contours that overlap along a line) runs partly along one boundary and
+// partly along another, and its probes differ.
+bool Level_Right(TGF_Contour *C, const std::vector<TGF_Contour *> &Copies, int &Level)
+{
+    TGF_Contour *x = C->Contour_Type == LCx_Format ? C : C->Contour_Type == LC_Format ? TGF_LC_Contour_to_LCx(C, 0)
+                                                                                       : nullptr;
+    if (!x)
+        return false;
+    std::vector<std::pair<double, LCx_Format_Decl *>> by_length;
+    For_Segments(x, [&](LCx_Format_Decl *s) {
+        const double len = s->L_C == LC_Circle ? std::fabs(s->UU.U1.Rad * s->Te) * M_PI / 180
+                                               : std::hypot(s->Xe - s->Xa, s->Ye - s->Ya);
+        if (len > 1e-3)
+            by_length.push_back({len, s});
+    });
+    std::stable_sort(by_length.begin(), by_length.end(),
+                     [](const std::pair<double, LCx_Format_Decl *> &a, const std::pair<double, LCx_Format_Decl *> &b) {
+                         return a.first > b.first;
+                     });
+    if (by_length.size() > 5)
+        by_length.resize(5);
+    bool probed = false, same = true;
+    for (const auto &p : by_length) {
+        double mx, my, tx, ty;
+        TGF_LCx_Value(p.second, 0.5, mx, my);
+        TGF_LCx_Value_Dt(p.second, 0.5, tx, ty);
+        const double tl = std::hypot(tx, ty);
+        if (!(tl > 0))
+            continue;
+        const double d = std::min(0.02, 0.01 * p.first) / tl;
+        const int level = Winding(Copies, mx + ty * d, my - tx * d);
+        same = same && (!probed || level == Level);
+        Level = level;
+        probed = true;
+    }
+    if (x != C)
+        TGF_Dispose_Contour(x, 0);
+    return probed && same;
+}
+
+// Of the traced and kept contours of a union, those that plainly do not
+// bound the united area go: the copies cover their right side (the area
+// lies on their left) at every probe. Tracing
+// through every crossing gives the boundaries of the areas covered once,
+// twice and so on; classification by nesting alone loses a hole of the union
+// that lies in an area covered once, itself ringed by an area covered twice
+// (the strokes of a box and a shifted copy of them): the twice-covered
+// outline is removed together with everything inside it. Contours without
+// orientation (open pieces) and contours whose probes differ stay for the
+// classification. A contour that goes is taken out alone, its inner contours
+// nested into the forest.
+TGF_Contour *Keep_Union_Boundaries(TGF_Contour *Result, const std::vector<TGF_Contour *> &Copies, uint32_t VM_Zone)
+{
+    std::vector<TGF_Contour *> all;
+    Collect_Pre_Order(Result, all);
+    for (TGF_Contour *k : all) {
+        int level = 0;
+        if (k->Closed && k->Contour_Orientation != TGF_Unknown_Oriented && Level_Right(k, Copies, level) &&
+            level != 0)
+            Result = TGF_Delete_Single_Contour(Result, k, VM_Zone);
+    }
+    return Result;
+}
+
 // The crossings of every segment of C1 whose box meets C2's box against every
 // segment of C2; true when any was entered.
 Boolean Enter_Contour_Pair(TGF_Contour *C1, TGF_Contour *C2)
@@ -590,7 +715,7 @@ void Finish_Signet(TGF_Signet *S)
     TGF_MinMax_Signet_Contour_Tree(S, S->Contours);
 }
 
-void Union(TGF_Signet *Sign, TGF_Signet *&Result_Sign, TGF_Orientation_Type Inner, bool Complemented)
+void Union(TGF_Signet *Sign, TGF_Signet *&Result_Sign, TGF_Orientation_Type Inner, bool Complemented, bool Boundaries)
 {
     Reset();
     Contour_List = nullptr;
@@ -605,8 +730,15 @@ void Union(TGF_Signet *Sign, TGF_Signet *&Result_Sign, TGF_Orientation_Type Inne
     Reorder_Composition_Table();
     Result_Sign = nullptr;
     TGF_Create_Signet(Result_Sign, Sign->Signet_Name);
-    if (Result_Sign)
+    if (Result_Sign) {
         Create_Result_LC_Contours(Result_Sign->Contours, Result_Sign->VM_Zone);
+        if (Boundaries) {
+            std::vector<TGF_Contour *> copies;
+            for (TGF_Contour *c = Contour_List; c; c = c->Next_Contour[0])
+                copies.push_back(c);
+            Result_Sign->Contours = Keep_Union_Boundaries(Result_Sign->Contours, copies, Result_Sign->VM_Zone);
+        }
+    }
     Delete_Composition_Table();
     Delete_Contour_List();
     if (!Result_Sign)
@@ -916,7 +1048,7 @@ void TGF_Union_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
         Result_Sign = nullptr;
         return;
     }
-    Union(Sign, Result_Sign, TGF_CCW_Oriented, false);
+    Union(Sign, Result_Sign, TGF_CCW_Oriented, false, true);
 }
 
 void TGF_Union__Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
@@ -925,7 +1057,7 @@ void TGF_Union__Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
         Result_Sign = nullptr;
         return;
     }
-    Union(Sign, Result_Sign, TGF_CW_Oriented, true);
+    Union(Sign, Result_Sign, TGF_CW_Oriented, true, true);
 }
 
 void TGF_Union_Complemented_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
@@ -934,7 +1066,7 @@ void TGF_Union_Complemented_Sign(TGF_Signet *Sign, TGF_Signet *&Result_Sign)
         Result_Sign = nullptr;
         return;
     }
-    Union(Sign, Result_Sign, TGF_CCW_Oriented, true);
+    Union(Sign, Result_Sign, TGF_CCW_Oriented, true, false);
 }
 
 void TGF_Decompose_Sign(TGF_Signet *Sign_1, TGF_Signet *Sign_2, TGF_Signet *&Result_Sign)
@@ -1006,8 +1138,12 @@ void TGF_Union_Tree_Tree(TGF_Contour *Tree_1, TGF_Contour *Tree_2, TGF_Contour *
     Create_Result_LC_Contours(Result_Tree, VM_Zone);
     Delete_Composition_Table();
     Result_Tree = Remaining_Tree(Result_Tree, t1, VM_Zone);
-    TGF_Dispose_Tree(t1, 0);
     Result_Tree = Remaining_Tree(Result_Tree, t2, VM_Zone);
+    std::vector<TGF_Contour *> copies;
+    Collect_Pre_Order(t1, copies);
+    Collect_Pre_Order(t2, copies);
+    Result_Tree = Keep_Union_Boundaries(Result_Tree, copies, VM_Zone);
+    TGF_Dispose_Tree(t1, 0);
     TGF_Dispose_Tree(t2, 0);
     Result_Tree = Remove_Complemented_Tree(nullptr, Result_Tree, TGF_CCW_Oriented, VM_Zone);
 }
@@ -1019,10 +1155,25 @@ namespace {
 
 const double Gap_Eps = 1e-6;
 
+// While the rings of a stroke outline are built, every new segment is
+// noted here, so that all of them can be freed when one could not be had
+// (the pieces of an unfinished ring are reachable from nowhere else).
+struct Segment_Registry {
+    std::unordered_set<LCx_Format_Decl *> Segments;
+    bool Failed = false;
+};
+Segment_Registry *Registry = nullptr;
+
 LCx_Format_Decl *New_Segment(LC_Kind Kind, double Xa, double Ya, double Xe, double Ye, uint32_t Zone)
 {
     LCx_Format_Decl *g = nullptr;
     VM_Get(sizeof(LCx_Format_Decl), g, Zone);
+    if (Registry) {
+        if (g)
+            Registry->Segments.insert(g);
+        else
+            Registry->Failed = true;
+    }
     if (!g)
         return nullptr;
     g->L_C = Kind;
@@ -1092,14 +1243,6 @@ void Offset_Segment(LCx_Format_Decl *S, double Offset)
 void Offset_Contour(TGF_Contour *K, double Offset)
 {
     For_Segments(K, [Offset](LCx_Format_Decl *s) { Offset_Segment(s, Offset); });
-}
-
-void Collect_Pre_Order(TGF_Contour *K, std::vector<TGF_Contour *> &Out)
-{
-    for (; K; K = K->Next_Contour[1]) {
-        Out.push_back(K);
-        Collect_Pre_Order(K->Next_Contour[0], Out);
-    }
 }
 
 // Whether a contour vanishes under the offset: it shrinks and the offset on
@@ -1755,6 +1898,8 @@ void Chatter_Endpoint(double Linewidth, LCx_Format_Decl *S)
 
 void Free_Segment(LCx_Format_Decl *S, uint32_t Zone)
 {
+    if (Registry)
+        Registry->Segments.erase(S);
     VM_Free(sizeof(LCx_Format_Decl), S, Zone);
 }
 
@@ -1917,6 +2062,8 @@ TGF_Contour *Linewidth_Contour(TGF_Contour *K, double w, int32_t Capstyle, int32
     if (!R)
         return nullptr;
     R->Color_Index = K->Color_Index;
+    Segment_Registry registry;
+    Registry = &registry;
     LCx_Format_Decl *start = nullptr, *outline = nullptr;
     bool closed = false;
     for (LCx_Format_Decl *s = first; s;) {
@@ -1946,6 +2093,16 @@ TGF_Contour *Linewidth_Contour(TGF_Contour *K, double w, int32_t Capstyle, int32
             inner->N = Ring_Count(inner_first);
             R->Next_Contour[1] = inner;
         }
+    }
+    Registry = nullptr;
+    if (registry.Failed || (closed && start && !R->Next_Contour[1])) {
+        // Out of memory: no outline rather than a partial one.
+        for (LCx_Format_Decl *g : registry.Segments)
+            VM_Free(sizeof(LCx_Format_Decl), g, Zone);
+        if (R->Next_Contour[1])
+            R->Next_Contour[1]->UU.LCx_Data = nullptr;
+        TGF_Dispose_Tree(R, Zone);
+        return nullptr;
     }
     R->UU.LCx_Data = outline;
     R->N = Ring_Count(outline);

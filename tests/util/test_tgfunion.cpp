@@ -116,6 +116,78 @@ TEST_F(Composition, TreeUnion)
     }
 }
 
+// A hole of the union that lies inside an area covered once, itself ringed
+// by an area covered twice: the four bars of a frame round [30, 70]² and a
+// copy shifted by 3 (the strokes of a CJK box and the shifted copy of the
+// glyph comparisons). The hole [33, 70]² is nested three deep among the
+// traced outlines (union, twice covered, once covered, hole) and stays; the
+// union's area is shapely's unary_union's.
+TEST_F(Composition, HoleInsideTwiceCoveredRing)
+{
+    const std::vector<std::vector<float>> bars = {{-5, 0, 105, 30}, {-5, 70, 105, 100}, {0, -5, 30, 105},
+                                                  {70, -5, 100, 105}};
+    auto box = [](float x0, float y0, float x1, float y1) {
+        return MakeZQ(nullptr, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    };
+    auto frame = [](float d) {
+        // The square [d, 100 + d]² with the hole [30 + d, 70 + d]², nested.
+        TGF_Contour *outer = MakeSquare(nullptr, d, d, 100), *hole = MakeSquare(nullptr, 30 + d, 30 + d, 40, false);
+        return TGF_Insert_Ordered_Ordered(TGF_Insert_Ordered_Ordered(nullptr, outer), hole);
+    };
+    auto holes = [](TGF_Contour *R, std::vector<double> &Areas, auto &&Self) -> void {
+        for (; R; R = R->Next_Contour[1]) {
+            if (Area(R) < 0)
+                Areas.push_back(-Area(R));
+            Self(R->Next_Contour[0], Areas, Self);
+        }
+    };
+    struct Case {
+        const char *what;
+        int op; // 0 TGF_Union_Sign, 1 TGF_Union__Sign, 2 TGF_Union_Tree_Tree of two frames
+        double area;
+    };
+    for (const Case &c : {Case{"TGF_Union_Sign, bars", 0, 10488}, Case{"TGF_Union__Sign, bars", 1, 10488},
+                          Case{"TGF_Union_Tree_Tree, frames", 2, 100 * 100 + 100 * 100 - 97 * 97 - 37 * 37}}) {
+        SCOPED_TRACE(c.what);
+        TGF_Contour *r = nullptr;
+        TGF_Signet *s = nullptr, *rs = nullptr;
+        if (c.op < 2) {
+            s = MakeSignet({});
+            TGF_Contour **link = &s->Contours;
+            for (float d : {0.f, 3.f})
+                for (const auto &b : bars) {
+                    *link = box(b[0] + d, b[1] + d, b[2] + d, b[3] + d);
+                    link = &(*link)->Next_Contour[1];
+                }
+            (c.op == 0 ? TGF_Union_Sign : TGF_Union__Sign)(s, rs);
+            ASSERT_NE(rs, nullptr);
+            r = rs->Contours;
+        } else {
+            TGF_Contour *f1 = frame(0), *f2 = frame(3);
+            TGF_Union_Tree_Tree(f1, f2, r, 0);
+            TGF_Dispose_Tree(f1, 0);
+            TGF_Dispose_Tree(f2, 0);
+        }
+        std::vector<double> h;
+        holes(r, h, holes);
+        ASSERT_EQ(h.size(), 1u);
+        EXPECT_NEAR(h[0], 37 * 37, 1e-2);
+        EXPECT_EQ(Count(r), 2);
+        double region = 0;
+        for (TGF_Contour *k = r; k; k = k->Next_Contour[1]) {
+            region += Area(k);
+            for (TGF_Contour *i = k->Next_Contour[0]; i; i = i->Next_Contour[1])
+                region += Area(i);
+        }
+        EXPECT_NEAR(region, c.area, 1e-2);
+        if (rs)
+            TGF_Dispose_Sign(rs);
+        else
+            TGF_Dispose_Tree(r, 0);
+        TGF_Dispose_Sign(s);
+    }
+}
+
 TEST_F(Composition, JunctionsLinksAndOpenContours)
 {
     // An open chain: the first entry has no arriving segment, the last none
@@ -309,14 +381,12 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
     // contour twice: coincident contours never cross, so both come back.
     // FreeSerif 4662, 8214 and 9768 cross themselves once their curve points
     // are read as points of the ZQ spline: the lobe that runs the other way
-    // is classified away, where shapely's make_valid keeps it. The others
-    // (with the copy shifted by 7) fill a counter that the union leaves
-    // open; open. Every other glyph must agree, and a listed one that comes
-    // to agree is reported too.
-    const std::set<std::string> known = {
-        "FreeSerif/407", "FreeSerif/407+7", "FreeSerif/4107+7", "FreeSerif/4662", "FreeSerif/4662+7",
-        "FreeSerif/8214", "FreeSerif/8214+7", "FreeSerif/8695+7", "FreeSerif/8732+7", "FreeSerif/9139+7",
-        "FreeSerif/9768", "FreeSerif/9768+7", "NotoSansCJK/4917+7", "NotoSansCJK/44253+7"};
+    // is classified away, where shapely's make_valid keeps it. FreeSerif
+    // 4107 with the copy shifted by 7 is open. Every other glyph must agree,
+    // and a listed one that comes to agree is reported too.
+    const std::set<std::string> known = {"FreeSerif/407",    "FreeSerif/407+7",  "FreeSerif/4107+7",
+                                         "FreeSerif/4662",   "FreeSerif/4662+7", "FreeSerif/8214",
+                                         "FreeSerif/8214+7", "FreeSerif/9768",   "FreeSerif/9768+7"};
     std::vector<std::string> bad;
     while (out >> name >> au >> ar >> ad) {
         ++n;
