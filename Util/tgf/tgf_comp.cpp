@@ -604,6 +604,79 @@ TGF_Contour *Keep_Union_Boundaries(TGF_Contour *Result, const std::vector<TGF_Co
     return Result;
 }
 
+// A closed LC contour that passes one point twice (the two entries of a
+// crossing where two outlines only touch both lie on it) is two loops joined
+// there; when they run in opposite senses (a counter touching the outline
+// that rings it) its orientation is unknown, and classification would keep
+// both. Such contours are cut into their loops, each oriented and nested
+// anew; a loop that cannot be had leaves the contour as it is.
+TGF_Contour *Split_Touching_Loops(TGF_Contour *Forest, uint32_t VM_Zone)
+{
+    std::vector<TGF_Contour *> all;
+    Collect_Pre_Order(Forest, all);
+    for (TGF_Contour *k : all) {
+        if (!k->Closed || k->Contour_Orientation != TGF_Unknown_Oriented || k->Contour_Type != LC_Format)
+            continue;
+        std::vector<TGF_Contour *> work = {k}, done;
+        Forest = TGF_Uncase_Single_Contour(Forest, k);
+        while (!work.empty()) {
+            TGF_Contour *c = work.back();
+            work.pop_back();
+            std::vector<LC_Format_Decl *> r;
+            for (LC_Format_Decl *e = c->UU.LC_Data; e; e = e->Link)
+                r.push_back(e);
+            const size_t n = r.size();
+            size_t a = 0, b = 0;
+            for (size_t i = 0; i + 2 < n && !b; ++i)
+                for (size_t j = i + 2; j < n; ++j)
+                    if ((i > 0 || j + 1 < n) && r[i]->UU.U1.Cx == r[j]->UU.U1.Cx && r[i]->UU.U1.Cy == r[j]->UU.U1.Cy &&
+                        n - (j - i) >= 3) {
+                        a = i;
+                        b = j;
+                        break;
+                    }
+            TGF_Contour *loop = nullptr;
+            LC_Format_Decl *start = nullptr;
+            if (b) {
+                TGF_Create_Contour(loop, LC_Format, VM_Zone);
+                VM_Get(sizeof(LC_Format_Decl), start, VM_Zone);
+            }
+            if (!loop || !start) {
+                if (loop)
+                    TGF_Dispose_Contour(loop, VM_Zone);
+                if (start)
+                    VM_Free(sizeof(LC_Format_Decl), start, VM_Zone);
+                done.push_back(c);
+                continue;
+            }
+            // The loop from record a to record b, started by a line record
+            // at their common point; the contour keeps the records before
+            // a and after b.
+            start->L_C = LC_Line;
+            start->UU.U1.Cx = r[a]->UU.U1.Cx;
+            start->UU.U1.Cy = r[a]->UU.U1.Cy;
+            start->Link = r[a + 1];
+            r[b]->Link = nullptr;
+            r[a]->Link = b + 1 < n ? r[b + 1] : nullptr;
+            loop->UU.LC_Data = start;
+            loop->N = static_cast<int32_t>(b - a + 1);
+            loop->Closed = true;
+            loop->Color_Index = c->Color_Index;
+            c->N = static_cast<int32_t>(n - (b - a));
+            work.push_back(c);
+            work.push_back(loop);
+        }
+        for (TGF_Contour *c : done) {
+            c->Next_Contour[0] = c->Next_Contour[1] = nullptr;
+            c->Contour_Orientation = TGF_Unknown_Oriented;
+            TGF_Set_Orientation_Contour(c);
+            TGF_MinMax_Contour(c);
+            Forest = TGF_Insert_Ordered_Ordered(Forest, c);
+        }
+    }
+    return Forest;
+}
+
 // The crossings of every segment of C1 whose box meets C2's box against every
 // segment of C2; true when any was entered.
 Boolean Enter_Contour_Pair(TGF_Contour *C1, TGF_Contour *C2)
@@ -736,7 +809,8 @@ void Union(TGF_Signet *Sign, TGF_Signet *&Result_Sign, TGF_Orientation_Type Inne
             std::vector<TGF_Contour *> copies;
             for (TGF_Contour *c = Contour_List; c; c = c->Next_Contour[0])
                 copies.push_back(c);
-            Result_Sign->Contours = Keep_Union_Boundaries(Result_Sign->Contours, copies, Result_Sign->VM_Zone);
+            Result_Sign->Contours = Keep_Union_Boundaries(
+                Split_Touching_Loops(Result_Sign->Contours, Result_Sign->VM_Zone), copies, Result_Sign->VM_Zone);
         }
     }
     Delete_Composition_Table();
@@ -1142,7 +1216,7 @@ void TGF_Union_Tree_Tree(TGF_Contour *Tree_1, TGF_Contour *Tree_2, TGF_Contour *
     std::vector<TGF_Contour *> copies;
     Collect_Pre_Order(t1, copies);
     Collect_Pre_Order(t2, copies);
-    Result_Tree = Keep_Union_Boundaries(Result_Tree, copies, VM_Zone);
+    Result_Tree = Keep_Union_Boundaries(Split_Touching_Loops(Result_Tree, VM_Zone), copies, VM_Zone);
     TGF_Dispose_Tree(t1, 0);
     TGF_Dispose_Tree(t2, 0);
     Result_Tree = Remove_Complemented_Tree(nullptr, Result_Tree, TGF_CCW_Oriented, VM_Zone);

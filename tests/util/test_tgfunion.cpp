@@ -382,8 +382,12 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
     // FreeSerif 4662, 8214 and 9768 cross themselves once their curve points
     // are read as points of the ZQ spline: the lobe that runs the other way
     // is classified away, where shapely's make_valid keeps it. FreeSerif
-    // 4107 with the copy shifted by 7 is open. Every other glyph must agree,
-    // and a listed one that comes to agree is reported too.
+    // 4107 with the copy shifted by 7 closes the slit of a ring: one traced
+    // contour runs round the twice-covered area and, through the point where
+    // they touch, round the hole; cut into its two loops the hole stays, but
+    // 1.2% of the area still differs (open; bounded at 2%, the whole hole
+    // of 38% was lost before). Every other glyph must agree, and a listed
+    // one that comes to agree is reported too.
     const std::set<std::string> known = {"FreeSerif/407",    "FreeSerif/407+7",  "FreeSerif/4107+7",
                                          "FreeSerif/4662",   "FreeSerif/4662+7", "FreeSerif/8214",
                                          "FreeSerif/8214+7", "FreeSerif/9768",   "FreeSerif/9768+7"};
@@ -393,6 +397,8 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
         const bool differs = std::fabs(ar - au) > 1e-3 * au || ad > 2e-3 * au;
         if (!differs && known.count(name))
             bad.push_back(name + " now agrees: take it off the list");
+        if (name == "FreeSerif/4107+7" && ad > 2e-2 * au)
+            bad.push_back(name + " differs by more than 2%");
         if (differs && !known.count(name)) {
             std::ostringstream m;
             m << name << " union " << au << " result " << ar << " difference " << ad;
