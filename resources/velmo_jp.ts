@@ -540,6 +540,224 @@
     </message>
 </context>
 <context>
+    <name>OTFCheckerStatistics</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&apos;head&apos; table</source>
+        <translation>&apos;head&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>GID</source>
+        <translation>GID</translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table</source>
+        <translation>&apos;CFF &apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;hhea&apos; table</source>
+        <translation>&apos;hhea&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;vhea&apos; table</source>
+        <translation>&apos;vhea&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;maxp&apos; table</source>
+        <translation>&apos;maxp&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; table</source>
+        <translation>&apos;OS/2&apos; テーブル</translation>
+    </message>
+    <message>
+        <source>xMin</source>
+        <translation>xMin</translation>
+    </message>
+    <message>
+        <source>yMin</source>
+        <translation>yMin</translation>
+    </message>
+    <message>
+        <source>xMax</source>
+        <translation>xMax</translation>
+    </message>
+    <message>
+        <source>yMax</source>
+        <translation>yMax</translation>
+    </message>
+    <message>
+        <source>FontBBox.left</source>
+        <translation>FontBBox.left</translation>
+    </message>
+    <message>
+        <source>FontBBox.bottom</source>
+        <translation>FontBBox.bottom</translation>
+    </message>
+    <message>
+        <source>FontBBox.right</source>
+        <translation>FontBBox.right</translation>
+    </message>
+    <message>
+        <source>FontBBox.top</source>
+        <translation>FontBBox.top</translation>
+    </message>
+    <message>
+        <source>advanceWidthMax</source>
+        <translation>advanceWidthMax</translation>
+    </message>
+    <message>
+        <source>minLeftSideBearing</source>
+        <translation>minLeftSideBearing</translation>
+    </message>
+    <message>
+        <source>minRightSideBearing</source>
+        <translation>minRightSideBearing</translation>
+    </message>
+    <message>
+        <source>xMaxExtent</source>
+        <translation>xMaxExtent</translation>
+    </message>
+    <message>
+        <source>advanceHeightMax</source>
+        <translation>advanceHeightMax</translation>
+    </message>
+    <message>
+        <source>minTopSideBearing</source>
+        <translation>minTopSideBearing</translation>
+    </message>
+    <message>
+        <source>minBottomSideBearing</source>
+        <translation>minBottomSideBearing</translation>
+    </message>
+    <message>
+        <source>yMaxExtent</source>
+        <translation>yMaxExtent</translation>
+    </message>
+    <message>
+        <source>maxPoints</source>
+        <translation>maxPoints</translation>
+    </message>
+    <message>
+        <source>maxContours</source>
+        <translation>maxContours</translation>
+    </message>
+    <message>
+        <source>maxCompositePoints</source>
+        <translation>maxCompositePoints</translation>
+    </message>
+    <message>
+        <source>maxCompositeContours</source>
+        <translation>maxCompositeContours</translation>
+    </message>
+    <message>
+        <source>maxZones</source>
+        <translation>maxZones</translation>
+    </message>
+    <message>
+        <source>maxTwilightPoints</source>
+        <translation>maxTwilightPoints</translation>
+    </message>
+    <message>
+        <source>maxStorage</source>
+        <translation>maxStorage</translation>
+    </message>
+    <message>
+        <source>maxFunctionDefs</source>
+        <translation>maxFunctionDefs</translation>
+    </message>
+    <message>
+        <source>maxInstructionDefs</source>
+        <translation>maxInstructionDefs</translation>
+    </message>
+    <message>
+        <source>maxStackElements</source>
+        <translation>maxStackElements</translation>
+    </message>
+    <message>
+        <source>maxSizeOfInstructions</source>
+        <translation>maxSizeOfInstructions</translation>
+    </message>
+    <message>
+        <source>maxComponentElements</source>
+        <translation>maxComponentElements</translation>
+    </message>
+    <message>
+        <source>maxComponentDepth</source>
+        <translation>maxComponentDepth</translation>
+    </message>
+    <message>
+        <source>usWinAscent</source>
+        <translation>usWinAscent</translation>
+    </message>
+    <message>
+        <source>usWinDescent</source>
+        <translation>usWinDescent</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>チェック解除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>[ERROR] Calculation of font statistics failed.</source>
+        <translation>[ERROR] フォント統計の計算に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerVersion</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&apos;head&apos; table : fontRevision</source>
+        <translation>&apos;head&apos; テーブル : fontRevision</translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table : CIDFontRevision </source>
+        <translation>&apos;CFF &apos; テーブル : CIDFontRevision </translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table : version</source>
+        <translation>&apos;CFF &apos; テーブル : version</translation>
+    </message>
+    <message>
+        <source>&apos;CFF &apos; table : CIDFontVersion</source>
+        <translation>&apos;CFF &apos; テーブル : CIDFontVersion</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table nameID 5 Version strings</source>
+        <translation>&apos;name&apos; テーブル nameID 5 のバージョン文字列</translation>
+    </message>
+    <message>
+        <source>(5) [1;0;0;5] Macintosh; Roman; English; Version string</source>
+        <translation>(5) [1;0;0;5] Macintosh; Roman; 英語; バージョン文字列</translation>
+    </message>
+    <message>
+        <source>no version strings in &apos;name&apos; table</source>
+        <translation>&apos;name&apos; テーブルにバージョン文字列がありません</translation>
+    </message>
+    <message>
+        <source>&apos;name&apos; table is missing</source>
+        <translation>&apos;name&apos; テーブルがありません</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>missing OTF main node</source>
@@ -8598,6 +8816,14 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Name</source>
         <translation>名前</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
     </message>
 </context>
 <context>

@@ -23,12 +23,16 @@ void OTFChecker::setOTF(QZYNffOTF *potf, uint fontindex)
     initFontCollectionCombo(m_ttc_combo, m_ttc_groupbox, potf, fontindex);
     m_checkhead->setOTF(potf, fontindex);
     m_checkname->setOTF(potf, fontindex);
+    m_checkversion->setOTF(potf, fontindex);
+    m_checkstatistics->setOTF(potf, fontindex);
 }
 
 void OTFChecker::setFontIndex(int fontindex)
 {
     m_checkhead->setFontIndex(fontindex);
     m_checkname->setFontIndex(fontindex);
+    m_checkversion->setFontIndex(fontindex);
+    m_checkstatistics->setFontIndex(fontindex);
 }
 
 void OTFChecker::settingsIO(QZYNSettings::IOMode mode)

@@ -1,8 +1,10 @@
 // The consistency checker on font 0 of NotoSansCJK-Regular.ttc (65,535
 // glyphs): opening the window on the font (binding the Header page, building
 // and checking the Name page's rows), each of the Header page's three checks
-// with every choice of reference, and the Name page's full re-check of every
-// record (goal under 1 s each). Best of five.
+// with every choice of reference, the Name page's full re-check of every
+// record, the Version page's scan and binding of the version values, and
+// the Statistics page's Check: the first computing the statistics over
+// every glyph, the second reusing them (goal under 1 s each). Best of five.
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -12,6 +14,8 @@
 #include "otfchecker.h"
 #include "otfcheckerhead.h"
 #include "otfcheckername.h"
+#include "otfcheckerstatistics.h"
+#include "otfcheckerversion.h"
 #include "qzynffotf.h"
 #include "qzynffotfnodedict.h"
 #include "testfonts.h"
@@ -24,7 +28,7 @@ int main(int argc, char **argv)
     QZYNffOTFNodeDict dict(nullptr);
     QZYNff::NodeDict = &dict;
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
-    std::vector<double> open, ws, fm, it, names;
+    std::vector<double> open, ws, fm, it, names, version, stats, again;
     int rows = 0;
     for (int round = 0; round < 5; ++round) {
         double t0 = velmobench::nowMs();
@@ -51,14 +55,29 @@ int main(int argc, char **argv)
         t0 = velmobench::nowMs();
         model.checkNames();
         names.push_back(velmobench::nowMs() - t0);
-        std::fprintf(stderr, "round %d: open %.2f ms, checks %.2f / %.2f / %.2f ms, names %.2f ms\n", round,
-                     open.back(), ws.back(), fm.back(), it.back(), names.back());
+        t0 = velmobench::nowMs();
+        w.m_checkversion->setOTF(&cjk, 0);
+        version.push_back(velmobench::nowMs() - t0);
+        OTFCheckerStatistics *statistics = w.m_checkstatistics;
+        t0 = velmobench::nowMs();
+        statistics->checkStatistics();
+        stats.push_back(velmobench::nowMs() - t0);
+        t0 = velmobench::nowMs();
+        statistics->checkStatistics();
+        again.push_back(velmobench::nowMs() - t0);
+        std::fprintf(stderr,
+                     "round %d: open %.2f ms, checks %.2f / %.2f / %.2f ms, names %.2f ms, version %.2f ms, "
+                     "statistics %.2f ms, again %.2f ms\n",
+                     round, open.back(), ws.back(), fm.back(), it.back(), names.back(), version.back(), stats.back(),
+                     again.back());
     }
     QZYNff::NodeDict = nullptr;
     std::fprintf(stderr,
                  "best: window on the font %.2f ms; Weight and Style %.2f ms, Font Metrics %.2f ms, Italic Angle "
-                 "%.2f ms (slowest choice); Name page re-check of %d records %.2f ms (goal 1000 each)\n",
+                 "%.2f ms (slowest choice); Name page re-check of %d records %.2f ms; Version page %.2f ms; "
+                 "Statistics Check %.2f ms, again %.2f ms (goal 1000 each)\n",
                  velmobench::best(open), velmobench::best(ws), velmobench::best(fm), velmobench::best(it), rows,
-                 velmobench::best(names));
+                 velmobench::best(names), velmobench::best(version), velmobench::best(stats),
+                 velmobench::best(again));
     return 0;
 }

@@ -7,7 +7,11 @@
 // computed from fontTools' values (tests/tools/checker_head.py); applied
 // values saved through the real save path, read back by fontTools and
 // passed by ots-sanitize; fonts without 'vhea', 'CFF ', with a damaged
-// 'OS/2'; PNG renders of the page.
+// 'OS/2'; PNG renders of the page. The Version page's rows of name ID 5
+// records through rescans, its values against fontTools and its edits
+// saved; the Statistics page against fontTools' glyphs and recalculation,
+// its GID labels, the instruction maximum of the font programs, the cache
+// of the statistics, Apply saved, missing and damaged tables.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QSignalSpy>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -31,7 +36,11 @@
 #include "otfchecker.h"
 #include "otfcheckerhead.h"
 #include "otfcheckername.h"
+#include "otfcheckerstatistics.h"
+#include "otfcheckerversion.h"
 #include "modelcheck.h"
+#include "qzynapplication.h"
+#include "qzynffmediator.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffotfnodedict.h"
@@ -40,6 +49,7 @@
 #include "qzynsettings.h"
 #include "sfntbytes.h"
 #include "testfonts.h"
+#include "ttstat.h"
 #include "ttutil.h"
 #include "viewsapp.h"
 
@@ -1046,6 +1056,625 @@ TEST_F(CheckerTest, AnotherFontOfACollectionDropsPendingNames)
                                                              "NotoSansCJK-Regular.ttc");
     ASSERT_EQ(size_t(m.rowCount()), names.size());
     EXPECT_EQ(m.data(m.index(1, 1)).toString(), names[1].text);
+}
+
+// ---------------------------------------------------------------- version page
+
+namespace {
+
+// Records of a 'name' fixture whose name ID 5 records lie at record indices
+// 4 (Macintosh), 19 and 33 (Windows, German and English), as fontTools
+// sorts them: Macintosh IDs 0 to 3 and 5 to 14, Windows 1031 IDs 0 to 13,
+// Windows 1033 IDs 0 to 6.
+std::vector<NameRecordText> versionRecords()
+{
+    std::vector<NameRecordText> r;
+    for (int id = 0; id <= 14; ++id)
+        if (id != 4)
+            r.push_back({1, 0, 0, id, id == 5 ? "Version 1.0 mac" : QString("mac %1").arg(id)});
+    for (int id = 0; id <= 13; ++id)
+        r.push_back({3, 1, 1031, id, id == 5 ? "Version 1.0 de" : QString("de %1").arg(id)});
+    for (int id = 0; id <= 6; ++id)
+        r.push_back({3, 1, 1033, id, id == 5 ? "Version 1.0 en" : QString("en %1").arg(id)});
+    return r;
+}
+
+// The rows shown: record index and edit text per visible row.
+std::vector<std::pair<int, QString>> shownRows(OTFCheckerVersion *page)
+{
+    std::vector<std::pair<int, QString>> rows;
+    for (const OTFCheckerVersion::VersionSet &s : page->sets())
+        if (!s.label->isHidden() && s.recordIndex >= 0)
+            rows.emplace_back(s.recordIndex, s.edit->text());
+    return rows;
+}
+
+} // namespace
+
+TEST_F(CheckerTest, VersionRowsFollowTheNameRecords)
+{
+    const std::string path = nameFixture("versions.ttf", versionRecords());
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    OTFCheckerVersion *page = w->m_checkversion;
+    EXPECT_EQ(w->m_version_page->windowTitle(), "Version");
+    typedef std::vector<std::pair<int, QString>> Rows;
+    EXPECT_EQ(shownRows(page), (Rows{{4, "Version 1.0 mac"}, {19, "Version 1.0 de"}, {33, "Version 1.0 en"}}));
+    ASSERT_EQ(page->setCount(), 3u);
+    QZYNffXNode names = page->nameList();
+    const char *const attributes[] = {"#4 [1;0;0;5] ", "#19 [3;1;1031;5] ", "#33 [3;1;1033;5] "};
+    for (unsigned k = 0; k < 3; ++k) {
+        const OTFCheckerVersion::VersionSet &s = page->sets()[k];
+        EXPECT_TRUE(s.label->text().startsWith(attributes[k])) << s.label->text().toStdString();
+        EXPECT_EQ(s.label->text(), OTFDisplay::nameStringLabel(names, unsigned(s.recordIndex)));
+        EXPECT_TRUE(s.edit->isEnabled());
+        // Added rows live in the group box.
+        EXPECT_EQ(s.edit->parentWidget(), page->m_nameversion_group);
+    }
+    // 'head' fontRevision is bound; a TrueType font has no 'CFF ' values.
+    EXPECT_EQ(page->m_headfontrevision_edit->text(), fontNode(f.get())->findValue("head/Struct/fontRevision"));
+    for (QLineEdit *e : {page->m_cffversion_edit, page->m_cffcidfontversion_edit, page->m_cffcidfontrevision_edit})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    w->m_checker_tab->setCurrentWidget(w->m_version_page);
+    saveShot(*w, "checker_version");
+
+    // A record deleted in a table view: two rows at the new indices, the third hidden.
+    auto *list = qobject_cast<QZYNffList *>(names.node());
+    ASSERT_NE(list, nullptr);
+    const QLineEdit *third = page->sets()[2].edit;
+    captureOut([&] {
+        list->removeRange(19, 19);
+        list->updateFormat(list->nodepath()->constData());
+    });
+    EXPECT_EQ(shownRows(page), (Rows{{4, "Version 1.0 mac"}, {32, "Version 1.0 en"}}));
+    EXPECT_TRUE(third->isHidden());
+    EXPECT_EQ(page->sets().size(), 3u);
+    EXPECT_TRUE(page->sets()[1].label->text().startsWith("#32 [3;1;1033;5] "));
+    // More name ID 5 records than rows: rows are added at the end of the
+    // group box and all rows are bound again in record order.
+    captureOut([&] {
+        fontNode(f.get())->changeINumber("name/List#6/nameID", 5, true);
+        fontNode(f.get())->changeINumber("name/List#20/nameID", 5, true);
+        fontNode(f.get())->changeINumber("name/List#22/nameID", 5, true);
+    });
+    EXPECT_EQ(shownRows(page), (Rows{{4, "Version 1.0 mac"}, {6, "mac 7"}, {20, "de 7"}, {22, "de 9"},
+                                     {32, "Version 1.0 en"}}));
+    ASSERT_EQ(page->sets().size(), 5u);
+    QLayout *group = page->m_nameversion_group->layout();
+    EXPECT_EQ(group->indexOf(page->sets()[4].edit), group->count() - 1);
+    EXPECT_EQ(page->sets()[4].edit->parentWidget(), page->m_nameversion_group);
+    // A string edited in a table view: the edit follows, the captions are
+    // refreshed, the rows stay.
+    const std::vector<OTFCheckerVersion::VersionSet> before = page->sets();
+    page->sets()[0].label->setText("stale");
+    captureOut([&] { fontNode(f.get())->changeValue("name/List#32/nameString", "Version 2.0 en", true); });
+    EXPECT_EQ(page->sets()[4].edit->text(), "Version 2.0 en");
+    EXPECT_TRUE(page->sets()[0].label->text().startsWith("#4 [1;0;0;5] "));
+    for (size_t k = 0; k < before.size(); ++k) {
+        EXPECT_EQ(page->sets()[k].edit, before[k].edit);
+        EXPECT_EQ(page->sets()[k].recordIndex, before[k].recordIndex);
+    }
+    // fontRevision changed: its edit follows, the name list is not scanned.
+    page->sets()[0].label->setText("stale");
+    captureOut([&] { fontNode(f.get())->changeINumber("head/Struct/fontRevision", 0x00028000, true); });
+    EXPECT_EQ(page->m_headfontrevision_edit->text(), fontNode(f.get())->findValue("head/Struct/fontRevision"));
+    EXPECT_EQ(page->sets()[0].label->text(), "stale");
+    // Typed into a row's edit: finishing the edit writes the record's string.
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->m_checker_tab->setCurrentWidget(w->m_version_page);
+    QLineEdit *de = page->sets()[2].edit;
+    de->setFocus();
+    de->selectAll();
+    captureOut([&] {
+        QTest::keyClicks(de, "Version 3.5 de");
+        QTest::keyClick(de, Qt::Key_Return);
+    });
+    EXPECT_EQ(fontNode(f.get())->findValue("name/List#20/nameString"), "Version 3.5 de");
+    EXPECT_EQ(page->sets()[2].edit->text(), "Version 3.5 de");
+    QApplication::processEvents();
+    saveShot(*w, "checker_version_rows");
+    // Through the real save path: fontTools reads the strings.
+    const std::string saved = tempDir() + "/versions-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });
+    std::vector<QString> fives;
+    for (const NameRecordText &n : fontToolsNames(saved, 0, "versions-saved"))
+        if (n.nameId == 5)
+            fives.push_back(n.text);
+    EXPECT_EQ(fives, (std::vector<QString>{"Version 1.0 mac", "mac 7", "Version 3.5 de", "de 9", "Version 2.0 en"}));
+    EXPECT_EQ(fontToolsEval(saved, "f['head'].fontRevision"), "2.5");
+    EXPECT_TRUE(otsSanitizes(saved));
+}
+
+TEST_F(CheckerTest, VersionValuesOfRealFontsMatchFontTools)
+{
+    const std::pair<const char *, unsigned> fonts[] = {
+        {"DejaVuSans.ttf", 0}, {"FreeSerif.otf", 0}, {"NotoSansCJK-Regular.ttc", 0}, {"NotoSansCJK-Regular.ttc", 2}};
+    std::unique_ptr<QZYNffOTF> f;
+    std::unique_ptr<OTFChecker> w;
+    for (const auto &font : fonts) {
+        SCOPED_TRACE(std::string(font.first) + " " + std::to_string(font.second));
+        // The collection's second font is chosen in the TTC selector of the
+        // window on its first font.
+        if (!f || font.second == 0) {
+            f = openInstalled(font.first);
+            w = checkerOn(f.get(), font.second);
+        } else {
+            w->m_ttc_combo->setCurrentIndex(int(font.second));
+            captureOut([&] { emit w->m_ttc_combo->activated(int(font.second)); });
+        }
+        OTFCheckerVersion *page = w->m_checkversion;
+        const std::string tools = VELMO_TEST_TOOLS;
+        std::string values;
+        ASSERT_TRUE(cachedCommandOutput("checker_versions-" + std::string(font.first) + "-" +
+                                            std::to_string(font.second) + ".txt",
+                                        fontToolsPython() + " '" + tools + "/checker_versions.py' '" +
+                                            fontPath(font.first) + "' " + std::to_string(font.second),
+                                        {fontPath(font.first), tools + "/checker_versions.py"}, &values));
+        values = QString::fromStdString(values).trimmed().toStdString();
+        const QStringList v = QString::fromStdString(values).split('|');
+        ASSERT_EQ(v.size(), 4) << values;
+        EXPECT_EQ(page->m_headfontrevision_edit->text(),
+                  QZYNValidator(nullptr, 15, 1, 0).value(v[0].toInt()));
+        EXPECT_EQ(page->m_cffversion_edit->text(), v[1] == "None" ? QString() : v[1]);
+        EXPECT_NEAR(page->m_cffcidfontversion_edit->text().toDouble(), v[2] == "None" ? 0.0 : v[2].toDouble(), 1e-6);
+        EXPECT_EQ(page->m_cffcidfontversion_edit->text().isEmpty(), v[2] == "None");
+        EXPECT_EQ(page->m_cffcidfontrevision_edit->text(), v[3] == "None" ? QString() : v[3]);
+        std::vector<std::pair<int, QString>> expected;
+        const std::vector<NameRecordText> names = fontToolsNames(fontPath(font.first), font.second, font.first);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i].nameId == 5)
+                expected.emplace_back(int(i), names[i].text);
+        EXPECT_EQ(shownRows(page), expected);
+        // Every bound edit lies below the font chosen.
+        for (QZYNffValueMediator *m : page->findChildren<QZYNffValueMediator *>())
+            EXPECT_TRUE(QByteArray(m->xnode().path()).startsWith(QZYNffOTF::OTFMainNodePath(f.get(), font.second) + "/"))
+                << m->xnode().path();
+    }
+    w->m_checker_tab->setCurrentWidget(w->m_version_page);
+    saveShot(*w, "checker_version_cjk");
+}
+
+TEST_F(CheckerTest, VersionPageWithoutNameTableOrFont)
+{
+    const std::string damaged = dejaVuTable("name").substr(0, 40);
+    const std::string noName = dejaVuVariant("name", nullptr, "v-no-name.ttf");
+    const std::string badName = dejaVuVariant("name", &damaged, "v-bad-name.ttf");
+    const std::string noFive = nameFixture("v-no-five.ttf", {{3, 1, 1033, 1, "Alpha"}, {3, 1, 1033, 2, "Regular"}});
+    struct Case {
+        const std::string *path;
+        const char *text;
+        bool failure;
+    };
+    const Case cases[] = {{&noName, "'name' table is missing", false},
+                          {&badName, "'name' table is missing", true},
+                          {&noFive, "no version strings in 'name' table", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(*c.path);
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(*c.path), 1)); });
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+        OTFCheckerVersion *page = w->m_checkversion;
+        ASSERT_EQ(page->sets().size(), 1u);
+        const QString failure = OTFDisplay::tableFailureText(page->nameList());
+        EXPECT_EQ(failure.isEmpty(), !c.failure);
+        EXPECT_EQ(page->m_nameversion_label->text(), c.failure ? QString(c.text) + "\n" + failure : QString(c.text));
+        EXPECT_EQ(page->m_nameversion_edit->text(), "none");
+        EXPECT_FALSE(page->m_nameversion_edit->isEnabled());
+        EXPECT_FALSE(page->m_nameversion_label->isHidden());
+        EXPECT_EQ(page->m_headfontrevision_edit->text(), fontNode(f.get())->findValue("head/Struct/fontRevision"));
+        if (c.failure) {
+            w->m_checker_tab->setCurrentWidget(w->m_version_page);
+            saveShot(*w, "checker_version_damaged");
+        }
+    }
+    // No font: the handle is cleared, nothing is bound.
+    std::unique_ptr<QZYNffOTF> f = openInstalled("DejaVuSans.ttf");
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    OTFCheckerVersion *page = w->m_checkversion;
+    ASSERT_FALSE(page->findChildren<QZYNffValueMediator *>().isEmpty());
+    page->setOTF(nullptr, 0);
+    EXPECT_TRUE(page->findChildren<QZYNffValueMediator *>().isEmpty());
+    EXPECT_EQ(page->m_nameversion_label->text(), "'name' table is missing");
+    EXPECT_FALSE(page->m_nameversion_edit->isEnabled());
+    for (size_t k = 1; k < page->sets().size(); ++k)
+        EXPECT_TRUE(page->sets()[k].edit->isHidden());
+}
+
+// ---------------------------------------------------------------- statistics page
+
+namespace {
+
+// checker_stats.py's lines of one font.
+struct StatsValues {
+    int32_t rule[TTSTAT_SIZE];
+    int32_t ruleGid[TTSTAT_SIZE];
+    std::map<std::string, int> recalc;         // fontTools' own recalculation by field name
+    std::map<std::string, std::string> stored; // entry path -> value or "none"
+};
+
+StatsValues statsValues(const std::string &path, unsigned number, const std::string &key)
+{
+    const std::string tools = VELMO_TEST_TOOLS;
+    std::string out;
+    EXPECT_TRUE(cachedCommandOutput("checker_stats-" + key + "-" + std::to_string(number) + ".txt",
+                                    fontToolsPython() + " '" + tools + "/checker_stats.py' '" + path + "' " +
+                                        std::to_string(number),
+                                    {path, tools + "/checker_stats.py"}, &out));
+    StatsValues v = {};
+    std::istringstream in(out);
+    std::string kind;
+    while (in >> kind) {
+        if (kind == "rule") {
+            int i, value, gid;
+            in >> i >> value >> gid;
+            if (i >= 0 && i < TTSTAT_SIZE) {
+                v.rule[i] = value;
+                v.ruleGid[i] = gid;
+            }
+        } else if (kind == "ft") {
+            std::string name;
+            int value;
+            in >> name >> value;
+            v.recalc[name] = value;
+        } else {
+            std::string p, value;
+            in >> p >> value;
+            std::replace(p.begin(), p.end(), '_', ' ');
+            v.stored[p] = value;
+        }
+    }
+    return v;
+}
+
+QString gidText(int gid)
+{
+    if (gid == -2)
+        return "'fpgm'";
+    if (gid == -3)
+        return "'prep'";
+    return gid == -1 ? QString("none") : QString::number(gid);
+}
+
+// A copy of a font whose tables named in `replaced` hold those bytes (a
+// null pointer drops the table).
+std::string fontWith(const std::string &source, const std::map<std::string, const std::string *> &replaced,
+                     const std::string &as)
+{
+    RawFont raw;
+    EXPECT_TRUE(parseFont(readFile(source), 0, &raw));
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const RawTable &t : raw.tables) {
+        const auto r = replaced.find(tagText(t.tag));
+        if (r == replaced.end())
+            tables.emplace_back(tagText(t.tag), t.bytes);
+        else if (r->second)
+            tables.emplace_back(r->first, *r->second);
+    }
+    const std::string path = tempDir() + "/" + as;
+    EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
+    return path;
+}
+
+bool anyChecked(OTFCheckerStatistics *page)
+{
+    for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i)
+        if (page->entryEdit(i)->mediator.isChecked())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(CheckerTest, StatisticsOfRealFontsMatchFontTools)
+{
+    const std::pair<const char *, unsigned> fonts[] = {
+        {"DejaVuSans.ttf", 0}, {"FreeSerif.otf", 0}, {"NotoSansCJK-Regular.ttc", 0}};
+    // fontTools' recalculated fields and the statistic each one is.
+    const std::pair<const char *, int> recalculated[] = {
+        {"xMin", TTSTAT_XMIN},
+        {"yMin", TTSTAT_YMIN},
+        {"xMax", TTSTAT_XMAX},
+        {"yMax", TTSTAT_YMAX},
+        {"maxPoints", TTSTAT_MAX_POINTS},
+        {"maxContours", TTSTAT_MAX_CONTOURS},
+        {"maxCompositePoints", TTSTAT_MAX_COMPOSITE_POINTS},
+        {"maxCompositeContours", TTSTAT_MAX_COMPOSITE_CONTOURS},
+        {"maxComponentElements", TTSTAT_MAX_COMPONENTS},
+        {"maxComponentDepth", TTSTAT_MAX_COMPONENT_RECURSION},
+        {"advanceWidthMax", TTSTAT_ADVANCE_WIDTH_MAX},
+        {"minLeftSideBearing", TTSTAT_MIN_LSB},
+        {"minRightSideBearing", TTSTAT_MIN_RSB},
+        {"xMaxExtent", TTSTAT_XMAX_EXTENT},
+        {"advanceHeightMax", TTSTAT_ADVANCE_HEIGHT_MAX},
+        {"minTopSideBearing", TTSTAT_MIN_TSB},
+        {"minBottomSideBearing", TTSTAT_MIN_BSB},
+        {"yMaxExtent", TTSTAT_YMAX_EXTENT},
+    };
+    for (const auto &font : fonts) {
+        SCOPED_TRACE(std::string(font.first) + " " + std::to_string(font.second));
+        const StatsValues v = statsValues(fontPath(font.first), font.second, font.first);
+        ASSERT_EQ(v.stored.size(), size_t(OTFCheckerStatistics::EntryCount));
+        const bool cff = v.stored.at("CFF /FontInfo/FontBBox.left") != "none";
+        // Without 'vhea' the glyph store's vertical metrics are its own
+        // defaults, which no table holds.
+        const bool vertical = v.stored.at("vhea/Struct/advanceHeightMax") != "none";
+        auto own = [&](int stat) {
+            return (cff && stat <= TTSTAT_MAX_COMPOSITE_CONTOURS) ||
+                   (!vertical && stat >= TTSTAT_ADVANCE_HEIGHT_MAX && stat <= TTSTAT_YMAX_EXTENT);
+        };
+        std::unique_ptr<QZYNffOTF> f = openInstalled(font.first);
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get(), font.second);
+        OTFCheckerStatistics *page = w->m_checkstatistics;
+        for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
+            QZYNffXLineEdit *e = page->entryEdit(i);
+            const std::string &s = v.stored.at(OTFCheckerStatistics::statisticsEntries[i]);
+            if (s == "none") {
+                EXPECT_EQ(e->text(), "none") << i;
+                EXPECT_FALSE(e->isEnabled()) << i;
+            } else {
+                EXPECT_EQ(e->text(), e->mediator.validator().value(std::stoi(s))) << i;
+            }
+        }
+        // A Check writes nothing to standard output (the log is not opened
+        // on it here).
+        EXPECT_EQ(captureOut([&] { QTest::mouseClick(page->m_check_button, Qt::LeftButton); }), "");
+        ASSERT_TRUE(page->isCalculated());
+        // The statistics are the rules over fontTools' glyphs (point and
+        // contour counts compared for TrueType outlines), lowest GID on ties.
+        for (int s = 0; s < TTSTAT_SIZE; ++s) {
+            if (s >= TTSTAT_MAX_ZONES && s <= TTSTAT_MAX_STACK_ELEMENTS)
+                continue;
+            if (own(s))
+                continue;
+            EXPECT_EQ(page->values()[s], v.rule[s]) << ttstatName(s);
+            EXPECT_EQ(page->gids()[s], v.ruleGid[s]) << ttstatName(s);
+        }
+        // fontTools' own recalculation agrees; maxSizeOfInstructions also
+        // counts the 'fpgm' and 'prep' programs, which fontTools leaves out.
+        for (const auto &r : recalculated) {
+            if (v.recalc.count(r.first)) {
+                EXPECT_EQ(page->values()[r.second], v.recalc.at(r.first)) << r.first;
+            }
+        }
+        if (v.recalc.count("maxSizeOfInstructions")) {
+            EXPECT_GE(page->values()[TTSTAT_MAX_INSTRUCTIONS], v.recalc.at("maxSizeOfInstructions"));
+            if (page->gids()[TTSTAT_MAX_INSTRUCTIONS] >= 0) {
+                EXPECT_EQ(page->values()[TTSTAT_MAX_INSTRUCTIONS], v.recalc.at("maxSizeOfInstructions"));
+            }
+        }
+        // The edits: expected values in red where they differ from the stored.
+        int differing = 0;
+        for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
+            SCOPED_TRACE(OTFCheckerStatistics::statisticsEntries[i]);
+            QZYNffXLineEdit *e = page->entryEdit(i);
+            const std::string &s = v.stored.at(OTFCheckerStatistics::statisticsEntries[i]);
+            const int stat = OTFCheckerStatistics::ttstatIndex[i];
+            const bool fromFont = i >= 20 && i <= 25;
+            if (fromFont) {
+                EXPECT_EQ(page->entryGidLabel(i)->text(), "none");
+            } else {
+                EXPECT_EQ(page->entryGidLabel(i)->text(), gidText(own(stat) ? page->gids()[stat] : v.ruleGid[stat]));
+            }
+            if (s == "none") {
+                EXPECT_EQ(e->text(), "none");
+                EXPECT_FALSE(e->mediator.isChecked());
+                continue;
+            }
+            int expected = fromFont ? std::stoi(s) : page->values()[stat];
+            if (i >= 29)
+                expected = std::abs(expected);
+            EXPECT_EQ(e->text(), e->mediator.validator().value(expected));
+            EXPECT_EQ(e->mediator.isChecked(), expected != std::stoi(s));
+            EXPECT_EQ(e->mediator.isChecked(), red(e));
+            EXPECT_EQ(e->isReadOnly(), e->mediator.isChecked());
+            differing += e->mediator.isChecked();
+        }
+        EXPECT_EQ(page->m_message_label->text(), OTFDisplay::checkerResultMessage(differing));
+        w->m_checker_tab->setCurrentWidget(w->m_statistics_page);
+        saveShot(*w, QString("checker_statistics_%1").arg(QString(font.first).section('.', 0, 0)));
+        // A second Check reuses the statistics; Uncheck restores the stored
+        // values in black and keeps the GID labels.
+        const std::vector<int32_t> first(page->values(), page->values() + TTSTAT_SIZE);
+        click(page->m_check_button);
+        EXPECT_EQ(std::vector<int32_t>(page->values(), page->values() + TTSTAT_SIZE), first);
+        const QString gid0 = page->entryGidLabel(0)->text();
+        click(page->m_uncheck_button);
+        EXPECT_FALSE(anyChecked(page));
+        for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i)
+            EXPECT_FALSE(red(page->entryEdit(i))) << i;
+        EXPECT_TRUE(page->m_message_label->text().isEmpty());
+        EXPECT_EQ(page->entryGidLabel(0)->text(), gid0);
+        EXPECT_FALSE(gid0.isEmpty());
+    }
+}
+
+TEST_F(CheckerTest, StatisticsCasesAndApply)
+{
+    // The instruction maximum: 'fpgm' longer than every glyph program, then
+    // 'prep' longer still or only as long.
+    struct Programs {
+        size_t fpgm, prep;
+        int expected;
+        const char *gid;
+    };
+    const std::string dejaVu = fontPath("DejaVuSans.ttf");
+    const StatsValues v = statsValues(dejaVu, 0, "DejaVuSans.ttf");
+    const int glyphMax = v.recalc.at("maxSizeOfInstructions");
+    const Programs programs[] = {{2000, 1000, 2000, "'fpgm'"},
+                                 {2000, 3000, 3000, "'prep'"},
+                                 {2000, 2000, 2000, "'fpgm'"},
+                                 {10, 10, glyphMax, nullptr}};
+    for (const Programs &p : programs) {
+        SCOPED_TRACE(testing::Message() << p.fpgm << " " << p.prep);
+        const std::string fpgm(p.fpgm, '\0'), prep(p.prep, '\0');
+        const std::string path = fontWith(dejaVu, {{"fpgm", &fpgm}, {"prep", &prep}}, "programs.ttf");
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+        OTFCheckerStatistics *page = w->m_checkstatistics;
+        click(page->m_check_button);
+        QZYNffXLineEdit *e = page->m_maxp_maxSizeOfInstructions_edit;
+        EXPECT_EQ(e->text(), e->mediator.validator().value(p.expected));
+        if (p.gid) {
+            EXPECT_EQ(page->m_maxp_maxSizeOfInstructions_gid->text(), p.gid);
+        } else {
+            EXPECT_GE(page->gids()[TTSTAT_MAX_INSTRUCTIONS], 0);
+            EXPECT_EQ(page->m_maxp_maxSizeOfInstructions_gid->text(),
+                      QString::number(page->gids()[TTSTAT_MAX_INSTRUCTIONS]));
+        }
+    }
+
+    // As a user: a box too small, a win value dropped by a click, Apply,
+    // saved through the real save path.
+    const std::string path = copyToTemp(dejaVu, "stats-user.ttf");
+    std::unique_ptr<QZYNffOTF> f;
+    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get()), other = checkerOn(f.get());
+    OTFCheckerStatistics *page = w->m_checkstatistics;
+    w->m_checker_tab->setCurrentWidget(w->m_statistics_page);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    click(page->m_check_button);
+    ASSERT_TRUE(page->isCalculated());
+    // Any change of the font, or of the preferences, drops the statistics.
+    captureOut([&] { setNumber(f.get(), "head/Struct/xMin", 0); });
+    EXPECT_FALSE(page->isCalculated());
+    click(page->m_check_button);
+    EXPECT_TRUE(page->isCalculated());
+    if (QZYNApplication *app = QZYNApplication::instance()) {
+        emit app->prefsChanged();
+        EXPECT_FALSE(page->isCalculated());
+    }
+    click(page->m_check_button);
+    EXPECT_TRUE(page->m_head_xMin_edit->mediator.isChecked());
+    EXPECT_EQ(page->m_head_xMin_edit->text(), page->m_head_xMin_edit->mediator.validator().value(v.rule[TTSTAT_XMIN]));
+    EXPECT_EQ(page->m_head_xMin_gid->text(), QString::number(v.ruleGid[TTSTAT_XMIN]));
+    // The six font program maxima never differ.
+    for (QZYNffXLineEdit *e : {page->m_maxp_maxZones_edit, page->m_maxp_maxTwilightPoints_edit,
+                               page->m_maxp_maxStorage_edit, page->m_maxp_maxFunctionDefs_edit,
+                               page->m_maxp_maxInstructionDefs_edit, page->m_maxp_maxStackElements_edit})
+        EXPECT_FALSE(e->mediator.isChecked()) << e->objectName().toStdString();
+    // DejaVu's win entries differ from |yMax| and |yMin|; one is dropped.
+    ASSERT_TRUE(page->m_os2_usWinAscent_edit->mediator.isChecked());
+    ASSERT_TRUE(page->m_os2_usWinDescent_edit->mediator.isChecked());
+    EXPECT_EQ(page->m_os2_usWinDescent_edit->text(), page->m_os2_usWinDescent_edit->mediator.validator().value(
+                                                         std::abs(v.rule[TTSTAT_YMIN])));
+    click(page->m_os2_usWinAscent_edit);
+    EXPECT_FALSE(page->m_os2_usWinAscent_edit->mediator.isChecked());
+    EXPECT_EQ(page->m_message_label->text(), "Click on values you don't want to apply.");
+    saveShot(*w, "checker_statistics_checked");
+    click(page->m_apply_button);
+    EXPECT_TRUE(page->m_message_label->text().isEmpty());
+    EXPECT_FALSE(anyChecked(page));
+    EXPECT_FALSE(page->isCalculated());
+    EXPECT_EQ(page->m_head_xMin_gid->text(), QString::number(v.ruleGid[TTSTAT_XMIN]));
+    // The other window's edits follow the applied values.
+    EXPECT_EQ(other->m_checkstatistics->m_head_xMin_edit->text(), page->m_head_xMin_edit->text());
+    // Check again: only the dropped value differs.
+    click(page->m_check_button);
+    EXPECT_EQ(page->m_message_label->text(), OTFDisplay::checkerResultMessage(1));
+    EXPECT_TRUE(page->m_os2_usWinAscent_edit->mediator.isChecked());
+    click(page->m_uncheck_button);
+    const std::string saved = tempDir() + "/stats-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(saved)), 1); });
+    std::ostringstream expected;
+    expected << v.rule[TTSTAT_XMIN] << " " << v.rule[TTSTAT_YMIN] << " " << v.rule[TTSTAT_XMAX] << " "
+             << v.rule[TTSTAT_YMAX] << " " << v.rule[TTSTAT_MAX_INSTRUCTIONS] << " " << v.stored.at("OS2/Struct/usWinAscent")
+             << " " << std::abs(v.rule[TTSTAT_YMIN]) << " " << v.rule[TTSTAT_ADVANCE_WIDTH_MAX] << " "
+             << v.rule[TTSTAT_MIN_RSB];
+    EXPECT_EQ(fontToolsEval(saved, "f['head'].xMin, f['head'].yMin, f['head'].xMax, f['head'].yMax, "
+                                   "f['maxp'].maxSizeOfInstructions, f['OS/2'].usWinAscent, f['OS/2'].usWinDescent, "
+                                   "f['hhea'].advanceWidthMax, f['hhea'].minRightSideBearing"),
+              expected.str());
+    EXPECT_TRUE(otsSanitizes(saved));
+}
+
+TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
+{
+    const std::string dejaVu = fontPath("DejaVuSans.ttf");
+    const std::string shortMaxp = dejaVuTable("maxp").substr(0, 10);
+    struct Case {
+        const char *as, *tag;
+        const std::string *bytes;
+        std::vector<const char *> none; // entry paths without a node
+    };
+    const Case cases[] = {
+        {"s-no-os2.ttf", "OS/2", nullptr, {"OS2/Struct/usWinAscent", "OS2/Struct/usWinDescent"}},
+        {"s-no-maxp.ttf", "maxp", nullptr, {"maxp/Struct/maxPoints", "maxp/Struct/maxComponentDepth"}},
+        {"s-bad-maxp.ttf", "maxp", &shortMaxp, {"maxp/Struct/maxPoints", "maxp/Struct/maxComponentDepth"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.as);
+        const std::string path = fontWith(dejaVu, {{c.tag, c.bytes}}, c.as);
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<OTFChecker> w;
+        captureOut([&] { w = checkerOn(f.get()); });
+        OTFCheckerStatistics *page = w->m_checkstatistics;
+        EXPECT_EQ(captureOut([&] { QTest::mouseClick(page->m_check_button, Qt::LeftButton); }), "");
+        for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
+            QZYNffXLineEdit *e = page->entryEdit(i);
+            bool none = false;
+            for (const char *p : c.none)
+                none |= std::strcmp(p, OTFCheckerStatistics::statisticsEntries[i]) == 0;
+            if (!none)
+                continue;
+            EXPECT_EQ(e->text(), "none") << i;
+            EXPECT_FALSE(e->isEnabled()) << i;
+            EXPECT_FALSE(e->mediator.isChecked()) << i;
+        }
+        // A table that did not convert is named after the result.
+        const QString failure = OTFDisplay::tableFailureText(QZYNffXNode(fontNode(f.get())) + "maxp");
+        EXPECT_EQ(failure.isEmpty(), c.bytes == nullptr);
+        if (!failure.isEmpty()) {
+            EXPECT_TRUE(page->m_message_label->text().endsWith("\n" + failure))
+                << page->m_message_label->text().toStdString();
+        } else {
+            EXPECT_FALSE(page->m_message_label->text().contains('\n'));
+        }
+        w->m_checker_tab->setCurrentWidget(w->m_statistics_page);
+        saveShot(*w, QString("checker_statistics_%1").arg(QString(c.as).section('.', 0, 0)));
+    }
+    // No font node: every edit shows "none", Check says the calculation failed.
+    std::unique_ptr<QZYNffOTF> f = openInstalled("DejaVuSans.ttf");
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+    OTFCheckerStatistics *page = w->m_checkstatistics;
+    page->setOTF(nullptr, 0);
+    for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
+        EXPECT_EQ(page->entryEdit(i)->text(), "none") << i;
+        EXPECT_FALSE(page->entryEdit(i)->isEnabled()) << i;
+    }
+    QZYNApplication::instance()->openLog(stdout);
+    const std::string log = captureOut([&] { QTest::mouseClick(page->m_check_button, Qt::LeftButton); });
+    QZYNApplication::instance()->closeLog(stdout);
+    EXPECT_NE(log.find("[ERROR] Calculation of font statistics failed."), std::string::npos) << log;
+    EXPECT_FALSE(page->isCalculated());
+    EXPECT_TRUE(page->m_message_label->text().isEmpty());
+    EXPECT_TRUE(page->m_head_xMin_gid->text().isEmpty());
+}
+
+TEST_F(CheckerTest, AnotherFontOfACollectionClearsTheStatistics)
+{
+    std::unique_ptr<QZYNffOTF> f = openInstalled("NotoSansCJK-Regular.ttc");
+    std::unique_ptr<OTFChecker> w = checkerOn(f.get(), 0);
+    OTFCheckerStatistics *page = w->m_checkstatistics;
+    click(page->m_check_button);
+    ASSERT_TRUE(page->isCalculated());
+    EXPECT_FALSE(page->m_head_yMin_gid->text().isEmpty());
+    EXPECT_FALSE(page->m_message_label->text().isEmpty());
+    w->m_ttc_combo->setCurrentIndex(2);
+    captureOut([&] { emit w->m_ttc_combo->activated(2); });
+    EXPECT_FALSE(page->isCalculated());
+    EXPECT_FALSE(anyChecked(page));
+    EXPECT_TRUE(page->m_message_label->text().isEmpty());
+    for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
+        EXPECT_TRUE(page->entryGidLabel(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(QByteArray(page->entryEdit(i)->mediator.xnode().path())
+                        .startsWith(QZYNffOTF::OTFMainNodePath(f.get(), 2) + "/"))
+            << i;
+    }
 }
 
 TEST_F(CheckerTest, GermanAndJapanese)
