@@ -77,7 +77,11 @@ void QZYNffMergeParamWidget::setP(const QZYNffFuncCharMergeParameter &p)
 {
     {
         const QSignalBlocker block(m_selector);
-        QZYNffDisplay::setComboFileNode(ui.m_font_combo, p.file);
+        // A source that is no open file shows no font, so that the page
+        // reads it back as none and never hands the tool the font the box
+        // happened to show.
+        if (QZYNffDisplay::setComboFileNode(ui.m_font_combo, p.file) < 0)
+            ui.m_font_combo->setCurrentIndex(-1);
         if (int(p.fontIndex) < ui.m_fontindex_combo->count())
             ui.m_fontindex_combo->setCurrentIndex(int(p.fontIndex));
         m_selector->setGid(uint(p.gid));

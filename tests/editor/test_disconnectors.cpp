@@ -15,7 +15,10 @@
 
 #include "outlinefonts.h"
 #include "qzynfffuncchardiscon.h"
+#include "qzynguidelines.h"
 #include "qzynsettings.h"
+#include "rwbraster.h"
+#include "zynguidelines.h"
 #include "viewsapp.h"
 #include "workertoolwindow.h"
 #include "zqtestfont.h"
@@ -63,6 +66,31 @@ struct ToolWindow : ToolWindowBase
         QApplication::processEvents();
     }
 
+    // A right-button click at a glyph position; what it logged.
+    std::string rightClick(double gx, double gy)
+    {
+        const QPoint at = viewPos(gx, gy);
+        return velmotest::captureOut([&] {
+            QTest::mousePress(port(), Qt::RightButton, Qt::NoModifier, at);
+            QTest::mouseRelease(port(), Qt::RightButton, Qt::NoModifier, at);
+            QApplication::processEvents();
+        });
+    }
+    // A right-button drag between glyph positions; what it logged.
+    std::string rightDrag(double fx, double fy, double tx, double ty)
+    {
+        const QPoint from = viewPos(fx, fy), to = viewPos(tx, ty);
+        return velmotest::captureOut([&] {
+            QTest::mousePress(port(), Qt::RightButton, Qt::NoModifier, from);
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(port(), &move);
+            dragged = i->lineDragged();
+            QTest::mouseRelease(port(), Qt::RightButton, Qt::NoModifier, to);
+            QApplication::processEvents();
+        });
+    }
+
+    bool dragged = false;
     QZYNffFuncCharTDiscon *t = nullptr;
     QZYNffFuncCharXDiscon *x = nullptr;
     QZYNffFuncCharIDiscon *i = nullptr;
@@ -79,6 +107,60 @@ struct SceneMouse : QGraphicsSceneMouseEvent
         setAccepted(false);
     }
 };
+
+
+// FreeType's nonzero rendering of a cubic outline in the box of the glyph
+// (a margin of a tenth around it) and the pixels where two renderings
+// differ, as glyph coordinates.
+struct Renders
+{
+    explicit Renders(const rwb_data *b)
+    {
+        const double w = rwb_xmax(b) - rwb_xmin(b), h = rwb_ymax(b) - rwb_ymin(b);
+        span = std::max(w, h) * 1.2;
+        x0 = (rwb_xmin(b) + rwb_xmax(b)) / 2 - span / 2;
+        y0 = (rwb_ymin(b) + rwb_ymax(b)) / 2 - span / 2;
+        before = velmotest::renderBuffer(b, true, x0, y0, span);
+    }
+    // The pixels inked in one rendering and not in the other.
+    std::vector<QPointF> differing(const rwb_data *after) const
+    {
+        const ftraster::Raster a = velmotest::renderBuffer(after, true, x0, y0, span);
+        std::vector<QPointF> out;
+        for (int row = 0; row < before.h; ++row)
+            for (int col = 0; col < before.w; ++col) {
+                const size_t i = size_t(row * before.w + col);
+                if ((before.px[i] >= 128) != (a.px[i] >= 128))
+                    out.emplace_back(x0 + (col + 0.5) * span / before.w, y0 + (before.h - row - 0.5) * span / before.h);
+            }
+        return out;
+    }
+    // The differing pixels, each within reach of the cut from (ax, ay) to
+    // (bx, by); their count under 1 % of the ink.
+    void expectAlongCut(const rwb_data *after, double ax, double ay, double bx, double by, double reach) const
+    {
+        const std::vector<QPointF> d = differing(after);
+        EXPECT_LT(double(d.size()), before.ink() * 0.01) << d.size() << " of " << before.ink();
+        for (const QPointF &p : d) {
+            // Distance to the segment.
+            const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+            const double t = len2 > 0 ? std::clamp(((p.x() - ax) * vx + (p.y() - ay) * vy) / len2, 0.0, 1.0) : 0;
+            const double dist = std::hypot(p.x() - ax - t * vx, p.y() - ay - t * vy);
+            EXPECT_LT(dist, reach) << p.x() << " " << p.y();
+        }
+    }
+    double x0 = 0, y0 = 0, span = 1;
+    ftraster::Raster before;
+};
+
+// Whether the outline has a point within a unit of (px, py).
+bool hasPointNear(const rwb_data *b, double px, double py, double tol = 1.0)
+{
+    for (int k = 0; k < b->zqtot; ++k)
+        if (std::fabs(b->x[k] - px) <= tol && std::fabs(b->y[k] - py) <= tol)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -216,12 +298,15 @@ TEST(Disconnectors, TCutBetweenTwoCornersSavedAndBadSelectionsLogged)
     const std::string quiet = captureOut([&] { w.press(w.tPage()->ui.m_exec_button); });
     EXPECT_EQ(quiet.find("[ERROR]"), std::string::npos) << quiet;
     EXPECT_EQ(w.undoCount(), 0);
+    const Renders renders(w.outline()->buffer());
     w.selectPoints({a, b});
     const std::string log = captureOut([&] { w.press(w.tPage()->ui.m_exec_button); });
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     ASSERT_EQ(w.undoCount(), 1);
     EXPECT_EQ(w.outline()->numberOfContours(), 2);
     EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
+    // FreeType's nonzero filling is the same but along the cut.
+    renders.expectAlongCut(w.outline()->buffer(), 508, 315, 508, 359, 12);
     const std::string target = saveCopy(w, ".otf");
     const std::string expr = "(lambda gs, A: (gs['H'].draw(A) or 0, round(abs(A.value))))(f.getGlyphSet(), "
                              "__import__('fontTools.pens.areaPen', fromlist=['x']).AreaPen(f.getGlyphSet()))";
@@ -235,6 +320,128 @@ TEST(Disconnectors, TCutBetweenTwoCornersSavedAndBadSelectionsLogged)
     ASSERT_GT(before, 0);
     // The two parts overlap by 20 units along the 44-unit cut.
     EXPECT_NEAR(after, before, before * 0.02) << before << " " << after;
+    // Without a selection a right click beside the two corners cuts between
+    // the point nearest to it and the nearest one elsewhere: the same cut.
+    w.fn()->undoChanges();
+    QApplication::processEvents();
+    ASSERT_EQ(w.outline()->numberOfContours(), 1);
+    w.selectPoints({});
+    const int steps = w.undoCount();
+    const std::string clicked = w.rightClick(500, 330);
+    EXPECT_EQ(clicked.find("[ERROR]"), std::string::npos) << clicked;
+    EXPECT_NEAR(w.t->parameter().xclick, 500, 2);
+    EXPECT_EQ(w.undoCount(), steps + 1);
+    EXPECT_EQ(w.outline()->numberOfContours(), 2);
+    renders.expectAlongCut(w.outline()->buffer(), 508, 315, 508, 359, 12);
+}
+
+TEST(Disconnectors, XCutAtTheCrossingByClickOrFourCorners)
+{
+    isolateSettings();
+    const std::string font = "FreeSerif.otf";
+    ToolWindow w(font, glyphId(font, "X"));
+    ASSERT_NE(w.xPage(), nullptr);
+    w.check(w.x);
+    ASSERT_EQ(w.outline()->numberOfContours(), 1);
+    const Renders renders(w.outline()->buffer());
+    // The four inner corners of the crossing and their centre.
+    const std::vector<std::pair<float, float>> corners = {{375, 404}, {312, 326}, {338, 288}, {401, 367}};
+    std::vector<int> points;
+    for (const auto &c : corners)
+        points.push_back(w.pointAt(c.first, c.second));
+    for (int p : points)
+        ASSERT_GE(p, 0);
+    const double cx = 356.5, cy = 346.25;
+    QZYNApplication::instance()->openLog(stdout);
+    // A right click at the crossing: the strokes there are separated.
+    std::string log = w.rightClick(cx, cy);
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_NEAR(w.x->parameter().xmit, cx, 2);
+    EXPECT_NEAR(w.x->parameter().ymit, cy, 2);
+    ASSERT_EQ(w.undoCount(), 1);
+    EXPECT_EQ(w.outline()->numberOfContours(), 2);
+    EXPECT_LE(renders.differing(w.outline()->buffer()).size(), size_t(std::max(12, renders.before.ink() / 60)));
+    EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
+    // The four selected corners: the same separation, the click far away.
+    w.fn()->undoChanges();
+    QApplication::processEvents();
+    ASSERT_EQ(w.outline()->numberOfContours(), 1);
+    w.x->setParameter(midpoint{-500, -500});
+    w.selectPoints(points);
+    log = captureOut([&] { w.press(w.xPage()->ui.m_exec_button); });
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(w.outline()->numberOfContours(), 2);
+    EXPECT_LE(renders.differing(w.outline()->buffer()).size(), size_t(std::max(12, renders.before.ink() / 60)));
+    // Three selected corners: a bad selection, logged, no step.
+    w.fn()->undoChanges();
+    QApplication::processEvents();
+    const int steps = w.undoCount();
+    w.selectPoints({points[0], points[1], points[2]});
+    log = captureOut([&] { w.press(w.xPage()->ui.m_exec_button); });
+    EXPECT_NE(log.find("[ERROR] Bad point selection ."), std::string::npos) << log;
+    EXPECT_EQ(w.undoCount(), steps);
+    EXPECT_EQ(w.outline()->numberOfContours(), 1);
+    const std::string target = saveCopy(w, ".otf");
+    (void)target;
+}
+
+TEST(Disconnectors, ICutsAlongAGuidelineAndThroughTwoPoints)
+{
+    isolateSettings();
+    const std::string font = "FreeSerif.otf";
+    ToolWindow w(font, glyphId(font, "H"));
+    ASSERT_NE(w.iPage(), nullptr);
+    w.check(w.i);
+    ASSERT_EQ(w.outline()->numberOfContours(), 1);
+    const Renders renders(w.outline()->buffer());
+    const rwb_data *b = w.outline()->buffer();
+    // Guidelines are measured from the glyph's origin.
+    const double shift = rwb_lsb(b) - rwb_xmin(b);
+    ZynGuidelines &lines = w.fn()->itemGuideLines().guidelines();
+    zynguidelines_addVCharLine(&lines, float(356.5 + shift));
+    zynguidelines_addVCharLine(&lines, float(100 + shift));
+    QZYNApplication::instance()->openLog(stdout);
+    // A right click on the crossbar beside the first line: the cut along it.
+    std::string log = w.rightClick(360, 337);
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    ASSERT_EQ(w.undoCount(), 1) << log;
+    EXPECT_EQ(w.outline()->numberOfContours(), 2);
+    EXPECT_TRUE(hasPointNear(w.outline()->buffer(), 356.5, 315, 2)) << "the cut at the line";
+    EXPECT_TRUE(hasPointNear(w.outline()->buffer(), 356.5, 359, 2));
+    renders.expectAlongCut(w.outline()->buffer(), 356.5, 315, 356.5, 359, 30);
+    // The guidelines stay the glyph's own.
+    EXPECT_EQ(numofcharguidelines(&w.fn()->itemGuideLines().guidelines()), 2);
+}
+
+TEST(Disconnectors, ICutsThroughTwoSelectedPointsEvenAfterADrag)
+{
+    isolateSettings();
+    const std::string font = "FreeSerif.otf";
+    ToolWindow w(font, glyphId(font, "H"));
+    ASSERT_NE(w.iPage(), nullptr);
+    w.check(w.i);
+    ASSERT_EQ(w.outline()->numberOfContours(), 1);
+    QZYNApplication::instance()->openLog(stdout);
+    std::string log;
+    // Without overlap (the parts cannot overlap beyond the corners).
+    typeInto(w.iPage()->ui.m_overlap_edit, "0");
+    const Renders renders(w.outline()->buffer());
+    // (The contour starts at the crossbar's upper left corner.)
+    const int a = w.pointAt(508, 359), c = w.pointAt(205, 315);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(c, 0);
+    w.selectPoints({a, c});
+    // The line through them, even after a drag that would cut both stems at
+    // height 100.
+    const int steps = w.undoCount();
+    log = w.rightDrag(-100, 100, 900, 100);
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_NEAR(w.i->parameter().y2, 100, 3);
+    ASSERT_EQ(w.undoCount(), steps + 1) << log;
+    EXPECT_EQ(w.outline()->numberOfContours(), 2);
+    renders.expectAlongCut(w.outline()->buffer(), 508, 359, 205, 315, 12);
+    for (int k = 0; k < w.outline()->buffer()->zqtot; ++k)
+        EXPECT_GT(std::fabs(w.outline()->buffer()->y[k] - 100), 1.0f) << "no cut at the dragged line";
 }
 
 TEST(Disconnectors, ICutsAlongADraggedLineAndLeavesUnmetCutsAlone)
@@ -247,25 +454,13 @@ TEST(Disconnectors, ICutsAlongADraggedLineAndLeavesUnmetCutsAlone)
     const int contours = w.outline()->numberOfContours();
     QZYNApplication::instance()->openLog(stdout);
     // A click without drag and without a glyph guideline: nothing to cut.
-    const QPoint at = w.viewPos(150, 300);
-    std::string log = captureOut([&] {
-        QTest::mousePress(w.port(), Qt::RightButton, Qt::NoModifier, at);
-        QTest::mouseRelease(w.port(), Qt::RightButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-    });
+    std::string log = w.rightClick(150, 300);
     EXPECT_EQ(w.undoCount(), 0) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     EXPECT_NE(log.find("x1 = "), std::string::npos) << log;
     // A line dragged across the stem cuts it.
-    const QPoint from = w.viewPos(-100, 300), to = w.viewPos(500, 320);
-    log = captureOut([&] {
-        QTest::mousePress(w.port(), Qt::RightButton, Qt::NoModifier, from);
-        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(w.port(), &move);
-        EXPECT_TRUE(w.i->lineDragged());
-        QTest::mouseRelease(w.port(), Qt::RightButton, Qt::NoModifier, to);
-        QApplication::processEvents();
-    });
+    log = w.rightDrag(-100, 300, 500, 320);
+    EXPECT_TRUE(w.dragged);
     EXPECT_FALSE(w.i->lineDragged());
     const idisconnector_parameter &p = w.i->parameter();
     EXPECT_NEAR(p.x1, -100, 3);

@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QCheckBox>
+#include <QFile>
 #include <cmath>
 #include <cstdio>
 
@@ -34,7 +35,9 @@ namespace {
 
 struct ToolWindow : ToolWindowBase
 {
-    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid)
+    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid) { init(); }
+    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : ToolWindowBase(make, gid) { init(); }
+    void init()
     {
         merge = function<QZYNffFuncCharMerge>();
         findBox(merge);
@@ -343,6 +346,196 @@ TEST(MergeTool, QuadraticAndCubicMergeBothWays)
         EXPECT_EQ(w.undoCount(), 1);
         EXPECT_GT(w.outline()->numberOfContours(), contours);
         saveCopy(w, std::string(".merged") + (c.source == &dejavu ? ".otf" : ".ttf"));
+        viewsApp()->setFiles({});
+    }
+}
+
+namespace {
+
+// The merge dialog the window shows, or null.
+QZYNffMergeParamWidget *mergeDialog(ToolWindow &w)
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QZYNffMergeParamWidget *d : w.window->findChildren<QZYNffMergeParamWidget *>())
+        if (d->isWindow())
+            return d;
+    return nullptr;
+}
+
+// A drag of the URL's glyphs entering the canvas with buttons, dropped with
+// modifiers; whether the enter was accepted.
+bool dragAndDrop(ToolWindow &w, const QUrl &url, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    QMimeData data;
+    data.setUrls({url});
+    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+    enter.setMimeData(&data);
+    enter.setButtons(buttons);
+    enter.setModifiers(modifiers);
+    w.merge->dragEnterEvent(&enter);
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&data);
+    drop.setModifiers(modifiers);
+    captureOut([&] { w.merge->dropEvent(&drop); });
+    EXPECT_TRUE(drop.isAccepted());
+    QApplication::processEvents();
+    return enter.isAccepted();
+}
+
+} // namespace
+
+TEST(MergeTool, DropsMergeAtOnceOrThroughTheDialogsOk)
+{
+    isolateSettings();
+    const std::string font = "FreeSerif.otf";
+    ToolWindow w(font, glyphId(font, "a"));
+    ASSERT_NE(w.merge, nullptr);
+    const unsigned acute = glyphId(font, "acute");
+    // Ok without a source (a drop from a file that is not open): the kind
+    // check's box with an empty first name, no step, the dialog closed.
+    {
+        const QUrl closed = QZYNffFont::toUrl(QString::fromStdString(w.path), 0, {zynGidNumber(acute)});
+        EXPECT_FALSE(dragAndDrop(w, closed, Qt::LeftButton, Qt::NoModifier));
+        QZYNffMergeParamWidget *dialog = mergeDialog(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->windowModality() == Qt::ApplicationModal);
+        ModalAnswers answers(QMessageBox::Ok);
+        captureOut([&] { w.press(dialog->ui.m_dialog_button_box->button(QDialogButtonBox::Ok)); });
+        ASSERT_EQ(answers.requests.size(), 1u);
+        EXPECT_EQ(answers.requests[0].text, "[ERROR] Cannot merge  outline into Bezier outline.");
+        EXPECT_EQ(w.undoCount(), 0);
+        EXPECT_EQ(mergeDialog(w), nullptr);
+    }
+    viewsApp()->setFiles({w.file.get()});
+    QApplication::processEvents();
+    // The same file under another path string (a link to it) is not open.
+    const QString link = QString::fromStdString(tempDir() + "/link-to-font.otf");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(w.path), link));
+    EXPECT_FALSE(dragAndDrop(w, QZYNffFont::toUrl(link, 0, {zynGidNumber(acute)}), Qt::RightButton, Qt::NoModifier));
+    EXPECT_EQ(w.merge->parameter().file, nullptr);
+    EXPECT_EQ(w.undoCount(), 0);
+    // Several glyphs: the first is merged.
+    const QUrl url = QZYNffFont::toUrl(QString::fromStdString(w.path), 0, {zynGidNumber(acute), zynGidNumber(7)});
+    struct Case
+    {
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        bool atOnce, dialog;
+    } const cases[] = {
+        {Qt::LeftButton, Qt::ShiftModifier, true, false},   {Qt::LeftButton, Qt::ControlModifier, true, false},
+        {Qt::LeftButton, Qt::AltModifier, true, false},     {Qt::RightButton, Qt::NoModifier, true, false},
+        {Qt::RightButton, Qt::ShiftModifier, true, false},  {Qt::MiddleButton, Qt::NoModifier, false, false},
+        {Qt::LeftButton, Qt::NoModifier, false, true},      {Qt::LeftButton, Qt::MetaModifier, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "buttons " << int(c.buttons) << " modifiers " << std::hex << int(c.modifiers));
+        const int steps = w.undoCount(), contours = w.outline()->numberOfContours();
+        EXPECT_TRUE(dragAndDrop(w, url, c.buttons, c.modifiers));
+        EXPECT_EQ(w.merge->parameter().gid, acute);
+        EXPECT_EQ(w.merge->parameter().file, w.file.get());
+        EXPECT_EQ(w.undoCount(), steps + (c.atOnce ? 1 : 0));
+        EXPECT_EQ(w.outline()->numberOfContours(), contours + (c.atOnce ? 1 : 0));
+        QZYNffMergeParamWidget *dialog = mergeDialog(w);
+        EXPECT_EQ(dialog != nullptr, c.dialog);
+        EXPECT_EQ(w.merge->dialogRequested(), c.dialog);
+        if (!dialog)
+            continue;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->ui.m_dialog_button_box->isVisible());
+        // Ok merges and closes the dialog.
+        EXPECT_TRUE(dialog->ui.m_dialog_button_box->button(QDialogButtonBox::Ok)->isEnabled());
+        captureOut([&] { w.press(dialog->ui.m_dialog_button_box->button(QDialogButtonBox::Ok)); });
+        EXPECT_EQ(w.undoCount(), steps + 1);
+        EXPECT_EQ(w.outline()->numberOfContours(), contours + 1);
+        EXPECT_FALSE(w.merge->dialogRequested());
+        EXPECT_EQ(mergeDialog(w), nullptr);
+    }
+    viewsApp()->setFiles({});
+}
+
+TEST(MergeTool, SettingsThatNameNoRuleAndLengthsAcrossFonts)
+{
+    isolateSettings();
+    // A stored rule without button: not executable, whatever the source.
+    for (int flags = 7; flags <= 15; ++flags) {
+        uSet.setValue("/function/merge/flags", flags | 0x10);
+        QZYNffFuncCharMerge bare;
+        bare.settingsIO(QZYNSettings::Read);
+        EXPECT_EQ(bare.parameter().adjustment, flags);
+        EXPECT_EQ(bare.parameter().keepWidth, 1);
+        QZYNffFuncCharMergeParameter p = bare.parameter();
+        p.gid = 3;
+        p.file = reinterpret_cast<QZYNffFile *>(&bare);  // never used: the tool only tests it
+        bare.setParameter(p);
+        EXPECT_EQ(bare.checkP(), 0) << flags;
+        p.adjustment = 6;
+        bare.setParameter(p);
+        EXPECT_EQ(bare.checkP(), 1) << flags;
+        p.file = nullptr;
+        bare.setParameter(p);
+    }
+    // A stored X of 15000 reads 2048 in a 2048-unit font, 1000 in a
+    // 1000-unit one, and is stored back as it was.
+    uSet.setValue("/function/merge/flags", 6);
+    uSet.setValue("/function/merge/xpos", 15000);
+    uSet.setValue("/function/merge/ypos", -7);
+    uSet.setValue("/function/merge/yoff", 1);
+    {
+        ToolWindow w("DejaVuSans.ttf", glyphId("DejaVuSans.ttf", "e"));
+        ASSERT_NE(w.merge, nullptr);
+        EXPECT_EQ(w.merge->parameter().xNumeric, 2048);
+        EXPECT_EQ(w.merge->parameter().adjustment, 6);
+        QZYNffOTF serif(QString::fromStdString(fontPath("FreeSerif.otf")), 0);
+        for (int round = 0; round < 2; ++round) {
+            captureOut([&] {
+                w.window->setFontInfo(&serif, 0);
+                w.window->setCharInfo(glyphId("FreeSerif.otf", "e"));
+            });
+            QApplication::processEvents();
+            EXPECT_EQ(w.merge->parameter().xNumeric, 1000);
+            EXPECT_EQ(w.merge->parameter().yNumeric, 0);  // -0.47
+            captureOut([&] {
+                w.window->setFontInfo(w.file.get(), 0);
+                w.window->setCharInfo(glyphId("DejaVuSans.ttf", "e"));
+            });
+            QApplication::processEvents();
+            EXPECT_EQ(w.merge->parameter().xNumeric, 2048);
+            EXPECT_EQ(w.merge->parameter().yNumeric, -1);  // -0.95
+        }
+    }
+    EXPECT_EQ(uSet.value("/function/merge/xpos").toInt(), 15000);
+    EXPECT_EQ(uSet.value("/function/merge/ypos").toInt(), -7);
+    EXPECT_EQ(uSet.value("/function/merge/yoff").toInt(), 1);
+}
+
+TEST(MergeTool, LsbRsbAddsTheTwoWidths)
+{
+    isolateSettings();
+    // A fixture: DejaVuSans with 'e' 500 and 'acute' 300 units wide.
+    const std::string source = copyToTemp(fontPath("DejaVuSans.ttf"), "widths.ttf");
+    const std::string fixture = source + ".500-300.ttf";
+    ASSERT_EQ(fontToolsEval(source, "(f['hmtx'].__setitem__('e', (500, f['hmtx']['e'][1])), f['hmtx'].__setitem__("
+                                    "'acute', (300, f['hmtx']['acute'][1])), f.save('" +
+                                        fixture + "'))[2]"),
+              "None");
+    const unsigned e = glyphId("DejaVuSans.ttf", "e"), acute = glyphId("DejaVuSans.ttf", "acute");
+    for (int keep : {0, 1}) {
+        SCOPED_TRACE(keep);
+        ToolWindow w([fixture] { return new QZYNffOTF(QString::fromStdString(fixture), 0); }, e);
+        ASSERT_NE(w.merge, nullptr);
+        EXPECT_EQ(rwb_twid(w.outline()->buffer()), 500);
+        viewsApp()->setFiles({w.file.get()});
+        QApplication::processEvents();
+        QZYNffFuncCharMergeParameter p = w.merge->parameter();
+        p.file = w.file.get();
+        p.gid = acute;
+        p.adjustment = 2;
+        p.keepWidth = keep;
+        w.merge->setParameter(p);
+        captureOut([&] { w.press(w.mergePage()->ui.m_exec_button); });
+        ASSERT_EQ(w.undoCount(), 1);
+        EXPECT_EQ(rwb_twid(w.outline()->buffer()), keep ? 500 : 800);
         viewsApp()->setFiles({});
     }
 }

@@ -290,10 +290,24 @@ TEST(FoldTool, MirrorsAndFoldsZQOutlines)
     }
 }
 
+// The contours of the outline as lines of "x y" pairs.
+std::string contourLines(const ToolWindow &w)
+{
+    std::string out;
+    for (int c = 0; c < w.outline()->numberOfContours(); ++c) {
+        for (const auto &p : w.points(c))
+            out += std::to_string(p.first) + " " + std::to_string(p.second) + " ";
+        out += "\n";
+    }
+    return out;
+}
+
 TEST(FoldTool, FoldsAreSymmetricAndOtherKindsUnchanged)
 {
     isolateSettings();
     const unsigned gid = glyphId("FreeSerif.otf", "R");
+    // The input and result of every mode for shapely (one run for all).
+    std::string cases;
     for (int mode = 4; mode <= 11; ++mode) {
         SCOPED_TRACE(mode);
         ToolWindow w([] { return new ZQTestFont("FreeSerif.otf"); }, gid);
@@ -308,8 +322,10 @@ TEST(FoldTool, FoldsAreSymmetricAndOtherKindsUnchanged)
             y0 = std::min(y0, q.second), y1 = std::max(y1, q.second);
         }
         double cx = std::round((x0 + x1) / 2), cy = std::round((y0 + y1) / 2);
+        cases += "case " + std::to_string(mode) + "\nin\n" + contourLines(w);
         captureOut([&] { w.fold->execute(); });
         ASSERT_EQ(w.undoCount(), 1);
+        cases += "out\n" + contourLines(w);
         // The folded outline is its own mirror image about the centre line(s):
         // every point has a partner within a unit.
         const auto p = w.points();
@@ -343,13 +359,37 @@ TEST(FoldTool, FoldsAreSymmetricAndOtherKindsUnchanged)
         }
         EXPECT_EQ(lonely, 0u) << p.size() << " points";
     }
-    // On a CFF glyph the fold modes change nothing and leave no step.
-    ToolWindow w("FreeSerif.otf", gid);
-    w.check(w.fold);
-    w.fold->setParameter(5);
-    w.selectAll();
-    captureOut([&] { w.fold->execute(); });
-    EXPECT_EQ(w.undoCount(), 0);
+    // The area of each result within 1 % of shapely's union of the kept part
+    // and its mirror images.
+    const std::string in = tempDir() + "/folds.txt", out = in + ".areas";
+    ASSERT_TRUE(writeFile(in, cases));
+    ASSERT_EQ(runCommand("/usr/bin/python3 '" VELMO_TEST_TOOLS "/fold_areas.py' '" + in + "' > '" + out + "'"), 0);
+    const std::string areas = readFile(out);
+    int modes = 0;
+    const char *line = areas.c_str();
+    int mode = 0, n = 0;
+    double expected = 0, result = 0;
+    while (std::sscanf(line, "%d %lf %lf%n", &mode, &expected, &result, &n) == 3) {
+        ++modes;
+        line += n;
+        EXPECT_GT(expected, 10000) << mode;
+        EXPECT_NEAR(result, expected, expected * 0.01) << "mode " << mode;
+    }
+    EXPECT_EQ(modes, 8) << areas;
+    // On CFF and TrueType glyphs the fold modes change nothing and leave no
+    // step.
+    for (const char *font : {"FreeSerif.otf", "DejaVuSans.ttf"}) {
+        ToolWindow w(font, glyphId(font, "R"));
+        w.check(w.fold);
+        const auto before = w.points();
+        for (int mode : {5, 8}) {
+            w.fold->setParameter(mode);
+            w.selectAll();
+            captureOut([&] { w.fold->execute(); });
+            EXPECT_EQ(w.undoCount(), 0) << font << " " << mode;
+        }
+        EXPECT_EQ(w.points(), before) << font;
+    }
 }
 
 TEST(FoldTool, MirroredGlyphSavedAsFontToolsReadsIt)
@@ -452,49 +492,74 @@ double unionArea(const std::vector<std::vector<std::pair<float, float>>> &polygo
 TEST(HiddenLinesTool, UnionOfAContourWithItsShiftedCopy)
 {
     isolateSettings();
-    // Paste && Shift by 100 units to the right (1500 for 15000 units).
+    // Paste && Shift by a tenth of the em to the right (1500 for 15000 units).
     uSet.setValue("/function/edit/shiftpastex", 1500.0);
     uSet.setValue("/function/edit/shiftpastey", 0.0);
-    const std::string font = "FreeSerif.otf";
-    ToolWindow w([font] { return new ZQTestFont(font); }, glyphId(font, "o"));
-    ASSERT_NE(w.hlPage(), nullptr);
-    ASSERT_EQ(w.outline()->numberOfContours(), 2);
-    w.check(w.hl);
-    w.hl->execute();
-    EXPECT_EQ(w.undoCount(), 0) << "nothing selected";
-    const int outer = std::fabs(w.area(0)) > std::fabs(w.area(1)) ? 0 : 1, hole = 1 - outer;
-    const auto outerPoints = w.points(outer), holePoints = w.points(hole);
-    auto *edit = w.function<QZYNffFuncCharEdit>();
-    ASSERT_NE(edit, nullptr);
-    w.select({outer});
-    ASSERT_TRUE(QMetaObject::invokeMethod(edit, "copyToClipboard"));
-    ASSERT_TRUE(QMetaObject::invokeMethod(edit, "shiftPasteFromClipboard"));
-    QApplication::processEvents();
-    ASSERT_EQ(w.outline()->numberOfContours(), 3);
-    auto shifted = outerPoints;
-    for (auto &pt : shifted)
-        pt.first += 100;
-    EXPECT_EQ(w.points(2).size(), outerPoints.size());
-    const int steps = w.undoCount();
-    const rwb_data *b = w.outline()->buffer();
-    const double adv = rwb_twid(b), origin = rwb_xmin(b) - rwb_lsb(b);
-    w.select({outer, 2});
-    w.press(w.hlPage()->ui.m_exec_button);
-    ASSERT_EQ(w.undoCount(), steps + 1);
-    ASSERT_EQ(w.outline()->numberOfContours(), 2);
-    const double expected = unionArea({outerPoints, shifted});
-    EXPECT_NEAR(std::fabs(w.area(0)), expected, expected * 0.01);
-    // The unselected hole follows unchanged (in the font's whole units).
-    const auto after = w.points(1);
-    ASSERT_EQ(after.size(), holePoints.size());
-    for (size_t i = 0; i < after.size(); ++i) {
-        EXPECT_EQ(after[i].first, std::round(holePoints[i].first)) << i;
-        EXPECT_EQ(after[i].second, std::round(holePoints[i].second)) << i;
+    // Glyphs of FreeSerif (1000 units) and DejaVuSans (2048) as ZQ outlines.
+    struct Case
+    {
+        std::string font;
+        double units;
+    } const cases[] = {{"FreeSerif.otf", 1000}, {"DejaVuSans.ttf", 2048}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.font);
+        const std::string font = c.font;
+        ToolWindow w([font] { return new ZQTestFont(font); }, glyphId(font, "o"));
+        ASSERT_NE(w.hlPage(), nullptr);
+        ASSERT_EQ(w.outline()->numberOfContours(), 2);
+        w.check(w.hl);
+        w.hl->execute();
+        EXPECT_EQ(w.undoCount(), 0) << "nothing selected";
+        const int outer = std::fabs(w.area(0)) > std::fabs(w.area(1)) ? 0 : 1, hole = 1 - outer;
+        const auto outerPoints = w.points(outer), holePoints = w.points(hole);
+        auto *edit = w.function<QZYNffFuncCharEdit>();
+        ASSERT_NE(edit, nullptr);
+        w.select({outer});
+        ASSERT_TRUE(QMetaObject::invokeMethod(edit, "copyToClipboard"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(edit, "shiftPasteFromClipboard"));
+        QApplication::processEvents();
+        ASSERT_EQ(w.outline()->numberOfContours(), 3);
+        auto shifted = outerPoints;
+        for (auto &pt : shifted)
+            pt.first += float(0.1 * c.units);
+        EXPECT_EQ(w.points(2).size(), outerPoints.size());
+        const int steps = w.undoCount();
+        const rwb_data *b = w.outline()->buffer();
+        const double adv = rwb_twid(b), origin = rwb_xmin(b) - rwb_lsb(b);
+        w.select({outer, 2});
+        w.press(w.hlPage()->ui.m_exec_button);
+        ASSERT_EQ(w.undoCount(), steps + 1);
+        ASSERT_EQ(w.outline()->numberOfContours(), 2);
+        const double expected = unionArea({outerPoints, shifted});
+        EXPECT_NEAR(std::fabs(w.area(0)), expected, expected * 0.01);
+        // And shapely's union of the two.
+        {
+            auto line = [](const std::vector<std::pair<float, float>> &c) {
+                std::string out;
+                for (const auto &p : c)
+                    out += std::to_string(p.first) + " " + std::to_string(p.second) + " ";
+                return out + "\n";
+            };
+            const std::string in = tempDir() + "/union-" + c.font + ".txt", out = in + ".areas";
+            ASSERT_TRUE(writeFile(in, "case 0\nin\n" + line(outerPoints) + line(shifted) + "out\n" + line(w.points(0))));
+            ASSERT_EQ(runCommand("/usr/bin/python3 '" VELMO_TEST_TOOLS "/fold_areas.py' '" + in + "' > '" + out + "'"), 0);
+            double shapelyUnion = 0, result = 0;
+            ASSERT_EQ(std::sscanf(readFile(out).c_str(), "0 %lf %lf", &shapelyUnion, &result), 2) << readFile(out);
+            EXPECT_NEAR(result, shapelyUnion, shapelyUnion * 0.01);
+            EXPECT_NEAR(std::fabs(w.area(0)), shapelyUnion, shapelyUnion * 0.01);
+        }
+        // The unselected hole follows unchanged (in the font's whole units).
+        const auto after = w.points(1);
+        ASSERT_EQ(after.size(), holePoints.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].first, std::round(holePoints[i].first)) << i;
+            EXPECT_EQ(after[i].second, std::round(holePoints[i].second)) << i;
+        }
+        EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
+        b = w.outline()->buffer();
+        EXPECT_EQ(rwb_twid(b), adv) << "the advance stays";
+        EXPECT_NEAR(rwb_xmin(b) - rwb_lsb(b), origin, 0.5) << "the lsb follows xMin";
     }
-    EXPECT_TRUE(w.outline()->selection.rangeArray().empty());
-    b = w.outline()->buffer();
-    EXPECT_EQ(rwb_twid(b), adv) << "the advance stays";
-    EXPECT_NEAR(rwb_xmin(b) - rwb_lsb(b), origin, 0.5) << "the lsb follows xMin";
 }
 
 // ---------------------------------------------------------------- pages
