@@ -14,7 +14,8 @@
 // the same way, and Italization, Mirror and Fold (left / right) and Hidden
 // Lines (union) on every contour, the T-, X- and I-disconnectors on their
 // clicks or line across the glyph's middle (workers alone for the first
-// three). Best of five.
+// three), and the Merge tool placing a copy of the glyph itself by "Center
+// Width" (beside velmo_merge alone). Best of five.
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -29,6 +30,7 @@
 #include "libmessages.h"
 #include "qzynaffinetemplate.h"
 #include "qzynapplication.h"
+#include "qzynffapplication.h"
 #include "qzyneditor.h"
 #include "qzynffcharacterfunction.h"
 #include "qzynffcharacteritem.h"
@@ -43,6 +45,7 @@
 #include "qzynfffunccharfold.h"
 #include "qzynfffunccharhl.h"
 #include "qzynfffunccharitalic.h"
+#include "qzynfffunccharmerge.h"
 #include "rwbops.h"
 #include "velmotools.h"
 #include "qzynfffunccharquickmode.h"
@@ -63,6 +66,16 @@
 #include "velmocharactermainwindow.h"
 
 namespace {
+
+// The application with the benchmark fonts as its open files (the Merge
+// tool takes its source from an open file).
+class BenchApplication : public QZYNffApplication
+{
+public:
+    using QZYNffApplication::QZYNffApplication;
+    QList<QZYNffFile *> fileNodes() override { return files; }
+    QList<QZYNffFile *> files;
+};
 
 void send(QWidget *port, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -425,9 +438,25 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
 }
 
 // Italization, mirror left / right, hidden lines union alone on a copy of the
-// outline, every point or contour selected; -1 for a tool without one here.
+// outline, every point or contour selected, and the merge (6); -1 for a tool
+// without one here.
 double outlineWorkerAlone(int which, const rwb_data *outline)
 {
+    if (which == 6) {
+        // The merge of the glyph with a copy of itself, as the tool runs it:
+        // an edit bracket of the default room around the worker.
+        std::unique_ptr<QZYNOutline> base(QZYNOutline::rwboutline(const_cast<rwb_data *>(outline)));
+        if (!base)
+            return -1;
+        const double t0 = velmobench::nowMs();
+        if (!base->beginEditXYKSel(-1, -1, false))
+            return -1;
+        const int32_t status = velmo_merge(base->buffer(), outline, 4, 0, 0, 0, 0, 0);
+        base->endEditXYKSel(0, -1, false);
+        const double t = velmobench::nowMs() - t0;
+        // A refused merge is no figure.
+        return status == 0 && rwb_zqtot(base->buffer()) == 2 * rwb_zqtot(outline) ? t : -1;
+    }
     rwb_data *b = rwb_dup(outline);
     if (!b)
         return -1;
@@ -469,8 +498,15 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     auto *td = functionOf<QZYNffFuncCharTDiscon>(w);
     auto *xd = functionOf<QZYNffFuncCharXDiscon>(w);
     auto *id = functionOf<QZYNffFuncCharIDiscon>(w);
-    if (!view || !fn || !it || !fold || !hl || !td || !xd || !id)
+    auto *merge = functionOf<QZYNffFuncCharMerge>(w);
+    if (!view || !fn || !it || !fold || !hl || !td || !xd || !id || !merge)
         return false;
+    QZYNffFuncCharMergeParameter mp = merge->parameter();
+    mp.file = &font;
+    mp.fontIndex = 0;
+    mp.gid = g;
+    mp.adjustment = 4;
+    merge->setParameter(mp);
     QZYNOutline *o0 = fn->itemOutline();
     if (!o0)
         return false;
@@ -481,11 +517,12 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     id->setParameter(idisconnector_parameter{id->parameter().overlap, rwb_xmin(b0) - 10, midY, rwb_xmax(b0) + 10,
                                              midY + 1});
     QWidget *port = view->viewport();
-    QZYNffFuncCharSimpleTool *tools[] = {it, fold, hl, td, xd, id};
+    QZYNffFuncCharSimpleTool *tools[] = {it, fold, hl, td, xd, id, merge};
     out = {{"Italization", {}, {}, {}},    {"Mirror and Fold", {}, {}, {}}, {"Hidden Lines", {}, {}, {}},
-           {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}}};
+           {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}},
+           {"Merge (the glyph with itself, Center Width)", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
-        for (size_t t = 0; t + 2 < out.size(); ++t) {
+        for (size_t t = 0; t < out.size(); ++t) {
             fn->loadCharacter(g);
             tools[t]->toolAction()->setChecked(true);
             if (t < 3) {
@@ -496,6 +533,10 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
             const double t0 = velmobench::nowMs();
             tools[t]->execute();
             const double t1 = velmobench::nowMs();
+            if (tools[t] == merge && !fn->canUndo()) {
+                std::printf("the merge changed nothing\n");
+                return false;
+            }
             port->grab();
             out[t].tool.push_back(velmobench::nowMs() - t0);
             out[t].paint.push_back(velmobench::nowMs() - t1);
@@ -516,10 +557,11 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QZYNApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
     QZYNffOTF serif(QString::fromStdString(velmotest::fontPath("FreeSerif.otf")), 0);
+    app.files = {&cjk, &serif};
     struct Font
     {
         const char *name;
