@@ -90,9 +90,9 @@ const int WinDescentEntry = 30;
 const int FirstStoredEntry = 20;
 const int StoredEntryCount = 6;
 
-// The tables the entries belong to, named in the message when one did not
-// convert from the font's bytes.
-const char *const entryTables[] = {"head", "CFF ", "hhea", "vhea", "maxp", "OS2"};
+// The tables the entries belong to and those the statistics are read from,
+// named in the message when one did not convert from the font's bytes.
+const char *const entryTables[] = {"head", "CFF ", "hhea", "vhea", "maxp", "OS2", "glyf", "hmtx", "vmtx"};
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

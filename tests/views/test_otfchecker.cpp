@@ -1625,13 +1625,20 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
             EXPECT_FALSE(e->isEnabled()) << i;
             EXPECT_FALSE(e->mediator.isChecked()) << i;
         }
-        // A table that did not convert is named after the result.
+        // A table that did not convert is named after the result; without
+        // 'maxp' the metrics do not convert either.
         const QString failure = OTFDisplay::tableFailureText(QZYNffXNode(fontNode(f.get())) + "maxp");
         EXPECT_EQ(failure.isEmpty(), c.bytes == nullptr);
-        if (!failure.isEmpty()) {
-            EXPECT_TRUE(page->m_message_label->text().endsWith("\n" + failure))
+        const QString metrics = OTFDisplay::tableFailureText(QZYNffXNode(fontNode(f.get())) + "hmtx");
+        EXPECT_EQ(metrics.isEmpty(), std::strcmp(c.tag, "maxp") != 0);
+        if (!metrics.isEmpty()) {
+            EXPECT_TRUE(page->m_message_label->text().contains("\n" + metrics))
                 << page->m_message_label->text().toStdString();
-        } else {
+        }
+        if (!failure.isEmpty()) {
+            EXPECT_TRUE(page->m_message_label->text().contains("\n" + failure))
+                << page->m_message_label->text().toStdString();
+        } else if (metrics.isEmpty()) {
             EXPECT_FALSE(page->m_message_label->text().contains('\n'));
         }
         w->m_checker_tab->setCurrentWidget(w->m_statistics_page);
@@ -1705,6 +1712,12 @@ TEST_F(CheckerTest, GermanAndJapanese)
             EXPECT_EQ(w->m_checkhead->m_wsMessageLabel->text(), QString::fromUtf8(c.match));
             OTFCheckerName *page = w->m_checkname;
             EXPECT_EQ(w->m_checker_tab->tabText(1), QString::fromUtf8(c.nameTab));
+            const bool german = QString(c.file).endsWith("de");
+            EXPECT_EQ(w->m_checker_tab->tabText(2), QString::fromUtf8(german ? "Version" : "バージョン"));
+            EXPECT_EQ(w->m_checker_tab->tabText(3), QString::fromUtf8(german ? "Statistik" : "統計"));
+            EXPECT_EQ(w->m_checkstatistics->m_check_button->text(), QString::fromUtf8(c.check));
+            EXPECT_EQ(w->m_checkversion->m_headfontrevision_label->text(),
+                      QString::fromUtf8(german ? "'head'-Tabelle : fontRevision" : "'head' テーブル : fontRevision"));
             EXPECT_EQ(page->m_help_label->text(), QString::fromUtf8(c.help));
             EXPECT_EQ(page->m_attributes_label->text(), QString::fromUtf8(c.empty));
             const int version = rowOf(page->model(), 3, 1, 1033, 5);
