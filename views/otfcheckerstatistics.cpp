@@ -257,8 +257,14 @@ void OTFCheckerStatistics::checkStatistics()
         if (i == WinAscentEntry || i == WinDescentEntry)
             v = v < 0 ? int32_t(0u - uint32_t(v)) : v;
         QZYNffValueMediator &m = edits[i]->mediator;
-        count += m.checkValue(m.validator().value(int(v)));
         const int32_t g = statGids[s];
+        // Every glyph takes part in the extremes, so one without a GID was
+        // set by no glyph (none could be read): it keeps its start value,
+        // which is no value to propose.
+        if (s >= TTSTAT_XMIN && g == -1)
+            m.uncheck(false);
+        else
+            count += m.checkValue(m.validator().value(int(v)));
         if (g == -2)
             gidLabels[i]->setText(tr("'%1'").arg(QStringLiteral("fpgm")));
         else if (g == -3)

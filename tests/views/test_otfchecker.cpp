@@ -1644,6 +1644,27 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
         w->m_checker_tab->setCurrentWidget(w->m_statistics_page);
         saveShot(*w, QString("checker_statistics_%1").arg(QString(c.as).section('.', 0, 0)));
     }
+    // No glyph at all (a 'CFF ' table that did not convert): no extreme is
+    // proposed, the stored values stay.
+    {
+        const std::string shortCff(8, '\0');
+        const std::string path = fontWith(fontPath("FreeSerif.otf"), {{"CFF ", &shortCff}}, "s-bad-cff.otf");
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+        std::unique_ptr<OTFChecker> w;
+        captureOut([&] { w = checkerOn(f.get()); });
+        OTFCheckerStatistics *page = w->m_checkstatistics;
+        captureOut([&] { click(page->m_check_button); });
+        ASSERT_EQ(page->gids()[TTSTAT_XMIN], -1);
+        for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
+            const int stat = OTFCheckerStatistics::ttstatIndex[i];
+            if (stat < TTSTAT_XMIN || page->gids()[stat] != -1)
+                continue;
+            EXPECT_FALSE(page->entryEdit(i)->mediator.isChecked()) << i;
+            EXPECT_EQ(page->entryGidLabel(i)->text(), "none") << i;
+        }
+        EXPECT_FALSE(page->m_head_xMin_edit->mediator.isChecked());
+    }
     // No font node: every edit shows "none", Check says the calculation failed.
     std::unique_ptr<QZYNffOTF> f = openInstalled("DejaVuSans.ttf");
     std::unique_ptr<OTFChecker> w = checkerOn(f.get());
