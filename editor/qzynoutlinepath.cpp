@@ -1,6 +1,7 @@
 // Outline painter paths.
 #include "qzynoutlinepath.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "qzynchartrans.h"
@@ -21,13 +22,47 @@ void QZYNOutlinePath::clear()
     openPaths.clear();
 }
 
+// Whether a fill of a path is drawn from the path mapped to device
+// coordinates. The raster engine flattens curves in the path's own units,
+// and below one unit its flatness test compares absolute distances with its
+// quarter-pixel tolerance divided by the scale: a curve of a glyph in em
+// units, scaled up some hundred times, is cut into 512 lines whatever its
+// size, which made the fill of a 1000-point glyph take some 30 ms instead
+// of 2. Mapped to device pixels its curves are flattened to the same
+// quarter-pixel tolerance in a few lines each. Only solid fills on a raster
+// device without a view transform are drawn so: a print keeps its paths as
+// they are.
+static bool fillInDevicePixels(QPainter *painter, const QBrush &brush)
+{
+    if (brush.style() != Qt::SolidPattern || painter->viewTransformEnabled())
+        return false;
+    const QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform::TransformationType type = painter->worldTransform().type();
+    return type > QTransform::TxTranslate && type != QTransform::TxProject;
+}
+
 void QZYNOutlinePath::draw(QPainter *painter, const QPen &pen, const QBrush &brush) const
 {
     if (!painter)
         return;
-    painter->setPen(pen);
-    painter->setBrush(brush);
-    painter->drawPath(closedPath);
+    if (fillInDevicePixels(painter, brush)) {
+        const QTransform world = painter->worldTransform();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(brush);
+        painter->setWorldTransform(QTransform());
+        painter->drawPath(world.map(closedPath));
+        painter->setWorldTransform(world);
+        // The outline over the fill, as one path with pen and brush draws it.
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(closedPath);
+    } else {
+        painter->setPen(pen);
+        painter->setBrush(brush);
+        painter->drawPath(closedPath);
+    }
     painter->setBrush(Qt::NoBrush);
     for (const QPainterPath &p : openPaths)
         painter->drawPath(p);
