@@ -1526,6 +1526,23 @@ TEST_F(CheckerTest, StatisticsCasesAndApply)
         }
     }
 
+    // Two glyphs share the largest advance width: the lower GID is named.
+    {
+        std::string hmtx = dejaVuTable("hmtx");
+        put16(hmtx, 20 * 4, 5000);
+        put16(hmtx, 10 * 4, 5000);
+        const std::string path = fontWith(dejaVu, {{"hmtx", &hmtx}}, "advance-tie.ttf");
+        std::unique_ptr<QZYNffOTF> f;
+        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
+        OTFCheckerStatistics *page = w->m_checkstatistics;
+        click(page->m_check_button);
+        QZYNffXLineEdit *e = page->m_hhea_advanceWidthMax_edit;
+        EXPECT_EQ(e->text(), e->mediator.validator().value(5000));
+        EXPECT_TRUE(e->mediator.isChecked());
+        EXPECT_EQ(page->m_hhea_advanceWidthMax_gid->text(), "10");
+    }
+
     // As a user: a box too small, a win value dropped by a click, Apply,
     // saved through the real save path.
     const std::string path = copyToTemp(dejaVu, "stats-user.ttf");
