@@ -3,6 +3,7 @@
 // into strike glyph records and SC outlines.
 #include "qzynimage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointF>
 #include <algorithm>
@@ -380,17 +381,26 @@ void QZYNImage::draw(QPainter *painter, const QPixmap *, const QZYNCharTrans &tr
     if (invertible)
         target = back.mapRect(device);
     const bool mirrorColumns = lt.x() > rb.x(), mirrorRows = lt.y() > rb.y();
+    // A PDF print takes its images with straight alpha and converts any
+    // other one first, in a pass over the whole image: for it the copy is
+    // made so at once.
+    const QPaintEngine *engine = painter->paintEngine();
+    const QImage::Format format = engine && engine->type() == QPaintEngine::Pdf ? QImage::Format_ARGB32
+                                                                                 : QImage::Format_ARGB32_Premultiplied;
     if (!m_painterImage || m_painterKey != m_image.cacheKey() || m_painterColour != colour.rgba() ||
-        m_painterMirrorColumns != mirrorColumns || m_painterMirrorRows != mirrorRows)
-        updatePainterImage(colour, mirrorColumns, mirrorRows);
+        m_painterMirrorColumns != mirrorColumns || m_painterMirrorRows != mirrorRows ||
+        m_painterImage->format() != format)
+        updatePainterImage(colour, mirrorColumns, mirrorRows, format);
     painter->drawImage(target, *m_painterImage, QRectF(0, 0, m_painterImage->width(), m_painterImage->height()));
 }
 
-void QZYNImage::updatePainterImage(const QColor &colour, bool mirrorColumns, bool mirrorRows)
+void QZYNImage::updatePainterImage(const QColor &colour, bool mirrorColumns, bool mirrorRows, QImage::Format format)
 {
     delete m_painterImage;
     const int w = width(), h = height();
-    m_painterImage = new QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (format != QImage::Format_ARGB32)
+        format = QImage::Format_ARGB32_Premultiplied;
+    m_painterImage = new QImage(m_image.size(), format);
     m_painterKey = m_image.cacheKey();
     m_painterColour = colour.rgba();
     m_painterMirrorColumns = mirrorColumns;
@@ -403,6 +413,14 @@ void QZYNImage::updatePainterImage(const QColor &colour, bool mirrorColumns, boo
     for (unsigned g = 0; g < 256; ++g) {
         const unsigned o = g * a / 255;
         lut[g] = (o << 24) | ((o * R / 255) << 16) | ((o * G / 255) << 8) | (o * B / 255);
+    }
+    if (format == QImage::Format_ARGB32) {
+        // The 256 colours as Qt's own conversion gives them, so that a print
+        // holds the same image as from the premultiplied copy.
+        QImage row(256, 1, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(row.scanLine(0), lut, sizeof lut);
+        const QImage straight = row.convertToFormat(QImage::Format_ARGB32);
+        std::memcpy(lut, straight.constScanLine(0), sizeof lut);
     }
     for (int r = 0; r < h; ++r) {
         const uchar *src = m_image.constScanLine(mirrorRows ? h - 1 - r : r);

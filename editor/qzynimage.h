@@ -100,8 +100,10 @@ public:
     // the ink), covering whole device pixels, mirrored as the view is. The
     // coloured copy is kept while image, colour and mirroring stay the same.
     void draw(QPainter *painter, const QPixmap *pixmap, const QZYNCharTrans &trans, const QColor &colour);
-    // Builds the coloured copy (premultiplied ARGB).
-    void updatePainterImage(const QColor &colour, bool mirrorColumns, bool mirrorRows);
+    // Builds the coloured copy (premultiplied ARGB, or straight ARGB with
+    // the values Qt's conversion of the premultiplied one gives).
+    void updatePainterImage(const QColor &colour, bool mirrorColumns, bool mirrorRows,
+                            QImage::Format format = QImage::Format_ARGB32_Premultiplied);
     void clearPainterImage();
 
     // Gives the strike glyph record a new own bitmap of the image (rows of
