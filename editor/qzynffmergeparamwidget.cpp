@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "qzynffapplication.h"
 #include "qzynffcharselector.h"
 #include "qzynffdisplay.h"
 #include "qzynvalidator.h"
@@ -18,9 +19,15 @@ QZYNffMergeParamWidget::QZYNffMergeParamWidget(QWidget *parent, Qt::WindowFlags 
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QZYNffMergeSetup"));
     setDialogUi(false);
+    // Connected before and after the selector's own handler.
+    QZYNffApplication *app = QZYNffApplication::instance();
+    if (app)
+        connect(app, SIGNAL(fileNodesChanged()), this, SLOT(beginFileRefill()));
     m_selector = new QZYNffCharSelector(this, ui.m_font_combo, ui.m_fontindex_combo, ui.m_font_button,
                                         ui.m_gid_charwidget, ui.m_gid_scroll, ui.m_gid_edit, ui.m_code_edit,
                                         ui.m_gid_label, ui.m_code_label);
+    if (app)
+        connect(app, SIGNAL(fileNodesChanged()), this, SLOT(endFileRefill()));
     m_group = new QButtonGroup(this);
     QRadioButton *const buttons[] = {ui.m_lsblsb_radio, ui.m_rsbrsb_radio,    ui.m_lsbrsb_radio,
                                      ui.m_rsblsb_radio, ui.m_width_radio, ui.m_totalwidth_radio,
@@ -33,7 +40,7 @@ QZYNffMergeParamWidget::QZYNffMergeParamWidget(QWidget *parent, Qt::WindowFlags 
         e->setValidator(m_validator);
         connect(e, SIGNAL(editingFinished()), this, SLOT(tellParameter()));
     }
-    connect(m_selector, SIGNAL(gidSelChanged(ZYNGid)), this, SLOT(tellParameter()));
+    connect(m_selector, SIGNAL(gidSelChanged(ZYNGid)), this, SLOT(selectorGidChanged()));
     connect(m_group, SIGNAL(buttonClicked(QAbstractButton *)), this, SLOT(tellParameter()));
     connect(ui.m_keepwidth_checkbox, SIGNAL(toggled(bool)), this, SLOT(tellParameter()));
     connect(ui.m_exec_button, SIGNAL(clicked()), this, SIGNAL(executeFunction()));
@@ -58,7 +65,29 @@ void QZYNffMergeParamWidget::tellP(const QZYNffFuncCharMergeParameter &p)
 
 void QZYNffMergeParamWidget::setParameter(const QZYNffFuncCharMergeParameter &p)
 {
+    m_last = p;
+    m_told = true;
     setU(p);
+}
+
+void QZYNffMergeParamWidget::beginFileRefill()
+{
+    m_refilling = true;
+}
+
+void QZYNffMergeParamWidget::endFileRefill()
+{
+    m_refilling = false;
+    if (m_told) {
+        const QZYNffFuncCharMergeParameter last = m_last;
+        setP(last);
+    }
+}
+
+void QZYNffMergeParamWidget::selectorGidChanged()
+{
+    if (!m_refilling)
+        tellParameter();
 }
 
 void QZYNffMergeParamWidget::getP(QZYNffFuncCharMergeParameter &p)
@@ -75,6 +104,8 @@ void QZYNffMergeParamWidget::getP(QZYNffFuncCharMergeParameter &p)
 
 void QZYNffMergeParamWidget::setP(const QZYNffFuncCharMergeParameter &p)
 {
+    m_last = p;
+    m_told = true;
     {
         const QSignalBlocker block(m_selector);
         // A source that is no open file shows no font, so that the page

@@ -36,7 +36,18 @@ signals:
 public slots:
     void setParameter(const QZYNffFuncCharMergeParameter &p);
 
+private slots:
+    // Around the selector's refill of the font box when the open files
+    // change: the refill's own choice of a font is not told, and the source
+    // last told by the tool is shown again afterwards.
+    void beginFileRefill();
+    void endFileRefill();
+    void selectorGidChanged();
+
 private:
+    bool m_refilling = false;
+    bool m_told = false;
+    QZYNffFuncCharMergeParameter m_last{};
     QZYNValidator *m_validator = nullptr;
     QButtonGroup *m_group = nullptr;
     QZYNffCharSelector *m_selector = nullptr;

@@ -60,6 +60,7 @@
 #include "velmocharactermainwindow.h"
 #include "qzynffcharacteritem.h"
 #include "qzynffcharacterfunction.h"
+#include "qzynfffunccharmerge.h"
 #include "qzyneditor.h"
 #include "velmopreferencesdialog.h"
 
@@ -1943,6 +1944,41 @@ TEST(VelmoApplication, ToolsGlyphEditorOpensTheFontsFirstGlyph)
     EXPECT_EQ(window()->openGlyphEditTool(f, QZYNff::NoIndex, 0, false), nullptr);
     EXPECT_EQ(window()->openGlyphEditTool(nullptr, 0, 0, false), nullptr);
     EXPECT_TRUE(glyphEditors().isEmpty());
+}
+
+TEST(VelmoApplication, ClosingTheMergeSourceInTheBrowserForgetsIt)
+{
+    QZYNffFile *f = startFont();
+    ASSERT_NE(f, nullptr);
+    const QString serif = QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "merge-source.otf"));
+    openThroughDialog({serif});
+    QZYNffFile *source = openFile(serif);
+    ASSERT_NE(source, nullptr);
+    window()->openGlyphEditTool(f, 0, 72, false);
+    ASSERT_EQ(glyphEditors().size(), 1);
+    VelmoCharacterMainWindow *e = glyphEditors().first();
+    QZYNffFuncCharMerge *merge = nullptr;
+    for (QZYNEditorFunction *fn : e->editor()->functions())
+        if (auto *m = qobject_cast<QZYNffFuncCharMerge *>(fn))
+            merge = m;
+    ASSERT_NE(merge, nullptr);
+    QZYNffFuncCharMergeParameter p = merge->parameter();
+    p.file = source;
+    p.gid = 3;
+    merge->setParameter(p);
+    ASSERT_EQ(merge->parameter().file, source);
+    EXPECT_EQ(merge->checkP(), 1);
+    // The source closed in the browser: both records lose it, the edited
+    // font's editor stays.
+    closeFile(source);
+    QApplication::processEvents();
+    ASSERT_EQ(openFile(serif), nullptr);
+    ASSERT_EQ(glyphEditors().size(), 1);
+    EXPECT_EQ(merge->parameter().file, nullptr);
+    EXPECT_EQ(merge->reference().file, nullptr);
+    EXPECT_EQ(merge->checkP(), 0);
+    glyphEditors().first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(VelmoApplication, ClosingAFileClosesItsGlyphEditorsAskingOnce)
