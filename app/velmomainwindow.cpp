@@ -257,6 +257,7 @@ OTFChecker *VelmoMainWindow::openCheckView(QZYNffFile *file, unsigned fontIndex)
     w->setOTF(otf, fontIndex);
     w->show();
     connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
+    connect(w, SIGNAL(takeNode(QZYNffFile *, const char *)), this, SLOT(makeGlyphViewWindow(QZYNffFile *, const char *)));
     return w;
 }
 

@@ -2,6 +2,7 @@
 // judges the code page bits by the share of each code page's characters
 // that the font maps; reports on standard output and corrects on request.
 #include <algorithm>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,7 @@ int is_unicode_in_font_fast(int32_t iuni, const int32_t *parray, int32_t lenarra
 {
     if (!parray || lenarray <= 0)
         return 0;
-    return bsearch(&iuni, parray, (size_t)lenarray, sizeof(int32_t), longcompare) ? 1 : 0;
+    return bsearch(&iuni, parray, (size_t)lenarray, sizeof(int32_t), longsearchcompare) ? 1 : 0;
 }
 
 int is_unicode_in_font(int32_t iuni, const SfntFullCmapSubtbl *s)
@@ -101,6 +102,18 @@ void list_missing_chars(const CodePage *pc)
     }
     if (n % 8)
         ttMessage("\n");
+}
+
+// A diagnostic line of the check, written only when its caller asks for them.
+static void note(bool on, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+static void note(bool on, const char *fmt, ...)
+{
+    if (!on)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    ttMessageV(fmt, ap);
+    va_end(ap);
 }
 
 static void setBit(uint32_t &word, int bit, bool on, int16_t *modified)
@@ -170,41 +183,41 @@ static void countCodePages(CodePageRanges *cpr, const int32_t *codes, int32_t nc
 }
 
 // The report of every set bit and of every clear bit with characters.
-static void reportCodePages(const CodePageRanges *cpr, const uint32_t *cpw, const int32_t found[64])
+static void reportCodePages(const CodePageRanges *cpr, const uint32_t *cpw, const int32_t found[64], bool dumps)
 {
     for (int b = 0; b < 64; b++) {
         int w = b / 32, bw = b % 32;
         const CodePage &cp = cpr->codepage[b];
         if (cpw[w] & (1u << bw))
-            ttMessage("CodePageRangeBits word %d bit %2d set for \"%s\" - found %d of %d chars.\n", w, bw,
+            note(dumps, "CodePageRangeBits word %d bit %2d set for \"%s\" - found %d of %d chars.\n", w, bw,
                    CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
         else if (found[b] > 0)
-            ttMessage("CodePageRangeBits word %d bit %2d NOT set for \"%s\" - found %d of %d chars.\n", w, bw,
+            note(dumps, "CodePageRangeBits word %d bit %2d NOT set for \"%s\" - found %d of %d chars.\n", w, bw,
                    CodePageBitNames[b], (int)found[b], (int)cp.NumOfUnicodes);
     }
 }
 
 // Bits 0 to 31 against their thresholds.
 static void checkThresholds(const CodePageRanges *cpr, uint32_t *cpw, const int32_t found[64], const char *filename,
-                            int32_t correct, int16_t *modified)
+                            int32_t correct, int16_t *modified, bool dumps)
 {
     for (int b = 0; b < 32; b++) {
         const CodePage &cp = cpr->codepage[b];
         bool set = (cpw[0] >> b) & 1;
         if (!cp.Unicodes || cp.NumOfUnicodes <= 0) {
             if (set)
-                ttMessage("CodePageRangeBits word %d bit %2d is set for \"%s\" but cannot be checked !\n", 0, b,
+                note(dumps, "CodePageRangeBits word %d bit %2d is set for \"%s\" but cannot be checked !\n", 0, b,
                        CodePageBitNames[b]);
             continue;
         }
         int32_t threshold = (int32_t)std::lround((double)cp.NumOfUnicodes * cp.percentage_coverage / 100.0);
         if (set && found[b] < threshold) {
-            ttMessage("CodePageRangeBits %2d (word %d bit %2d) is set, found only %d of %d chars for \"%s\" in %s\n",
+            note(dumps, "CodePageRangeBits %2d (word %d bit %2d) is set, found only %d of %d chars for \"%s\" in %s\n",
                    b, 0, b, (int)found[b], (int)cp.NumOfUnicodes, CodePageBitNames[b], filename);
             if (correct == 1)
                 setBit(cpw[0], b, false, modified);
         } else if (!set && found[b] >= threshold) {
-            ttMessage("CodePageRangeBits %2d (word %d bit %2d) should be set but is zero, found %d of %d chars "
+            note(dumps, "CodePageRangeBits %2d (word %d bit %2d) should be set but is zero, found %d of %d chars "
                    "for \"%s\" in %s\n",
                    b, 0, b, (int)found[b], (int)cp.NumOfUnicodes, CodePageBitNames[b], filename);
             if (correct == 1)
@@ -215,10 +228,10 @@ static void checkThresholds(const CodePageRanges *cpr, uint32_t *cpw, const int3
 
 // The rules that need no counts: the second word, the reserved bits, Latin 1
 // with Macintosh, and never no bit at all.
-static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int16_t *modified)
+static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int16_t *modified, bool dumps)
 {
     if (cpw[1] != 0) {
-        ttMessage("CodePageRange[1] should be zero, but is unclear (0x%x)in %s\n", (unsigned)cpw[1], filename);
+        note(dumps, "CodePageRange[1] should be zero, but is unclear (0x%x)in %s\n", (unsigned)cpw[1], filename);
         if (correct == 1) {
             cpw[1] = 0;
             *modified = 1;
@@ -227,7 +240,7 @@ static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int
     static const int reserved[] = {9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25, 26, 27, 28, 30};
     for (int b : reserved)
         if ((cpw[0] >> b) & 1) {
-            ttMessage("bit %d should be zero, but is set in %s\n", b, filename);
+            note(dumps, "bit %d should be zero, but is set in %s\n", b, filename);
             if (correct)
                 setBit(cpw[0], b, false, modified);
         }
@@ -238,7 +251,7 @@ static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int
             setBit(cpw[0], 29, true, modified);
     }
     if (cpw[0] == 0) {
-        ttMessage("CodePageRangeBits 00 should be 1 because there is no bit set at all in %s.\n", filename);
+        note(dumps, "CodePageRangeBits 00 should be 1 because there is no bit set at all in %s.\n", filename);
         if (correct == 1) {
             cpw[0] = 1;
             *modified = 1;
@@ -248,7 +261,7 @@ static void checkRules(uint32_t *cpw, const char *filename, int32_t correct, int
 
 int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmapSubtbl *sub,
                      int32_t correct, int16_t *modified, int32_t *numCodesExpected,
-                     int32_t *numCodesFound, NEW_UNICODE_RANGES *pnur)
+                     int32_t *numCodesFound, NEW_UNICODE_RANGES *pnur, int32_t dumps)
 {
     int16_t dummy = 0;
     if (!modified)
@@ -265,9 +278,10 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
     if (!filename)
         filename = "";
 
-    if (os2->version < 1 || os2->version > 5) {
-        ttErrorMessage("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
-        ttMessage("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
+    if (os2->version > 5) {
+        if (dumps)
+            ttErrorMessage("Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
+        note(dumps, "Unknown OS2 Table version: %d in %s\n", (int)os2->version, filename);
         if (correct) {
             os2->version = 1;
             os2->ulCodePageRange[0] = 1;
@@ -289,16 +303,17 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
             i57 = i;
             break;
         }
-    ttMessage("Index bit 57 = %d \n", i57);
+    note(dumps, "Index bit 57 = %d \n", i57);
     if (!i57) {
         fifa(&codes);
         return 1;
     }
     countBlocks(pnur, i57, map);
-    ttMessage("\n\nUnicodeRange %08x %08x %08x %08x\n\n", (unsigned)os2->ulUnicodeRange[3],
+    note(dumps, "\n\nUnicodeRange %08x %08x %08x %08x\n\n", (unsigned)os2->ulUnicodeRange[3],
            (unsigned)os2->ulUnicodeRange[2], (unsigned)os2->ulUnicodeRange[1],
            (unsigned)os2->ulUnicodeRange[0]);
-    dumpnur(pnur);
+    if (dumps)
+        dumpnur(pnur);
 
     CodePageRanges *cpr = init_codepageranges();
     if (!cpr) {
@@ -308,10 +323,13 @@ int32_t CheckOS2Bits(const char *filename, SfntOS2Table *os2, const SfntFullCmap
     int32_t found[64] = {0};
     countCodePages(cpr, codes, ncodes, found, numCodesExpected, numCodesFound);
     uint32_t *cpw = os2->ulCodePageRange;
-    if (correct == 0)
-        reportCodePages(cpr, cpw, found);
-    checkThresholds(cpr, cpw, found, filename, correct, modified);
-    checkRules(cpw, filename, correct, modified);
+    // Version 0 has no code-page words to judge.
+    if (os2->version != 0) {
+        if (correct == 0)
+            reportCodePages(cpr, cpw, found, dumps != 0);
+        checkThresholds(cpr, cpw, found, filename, correct, modified, dumps != 0);
+        checkRules(cpw, filename, correct, modified, dumps != 0);
+    }
 
     fifa(&codes);
     free_codepageranges(cpr);

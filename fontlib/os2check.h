@@ -25,11 +25,15 @@ extern const char *const CodePageBitNames[64];
 
 // 0 when the check ran, 1 when it could not (no memory, no bit-57 row).
 // correct: 0 reports, 1 corrects, other values repair only the version and
-// the reserved bits. numCodesExpected and numCodesFound (64 entries) may be null.
+// the reserved bits. numCodesExpected and numCodesFound (64 entries) may be
+// null. A version 0 table is valid and has no code-page words: its version
+// stays and its code-page words are neither judged nor changed. dumps 0
+// leaves out every diagnostic line (the block table, the bit reports);
+// callers that show the results themselves pass it.
 int32_t CheckOS2Bits(const char *filename, SfntOS2Table *pSfntOS2,
                      const SfntFullCmapSubtbl *pSfntFullCmapSubtbl, int32_t correct,
                      int16_t *modified, int32_t *numCodesExpected, int32_t *numCodesFound,
-                     NEW_UNICODE_RANGES *pnur);
+                     NEW_UNICODE_RANGES *pnur, int32_t dumps = 1);
 int32_t num_nonempty_unicodes_without_control(NEW_UNICODE_RANGES *pnur);
 void dumpnur(const NEW_UNICODE_RANGES *pnur);
 int is_unicode_in_font_fast(int32_t iuni, const int32_t *parray, int32_t lenarray);

@@ -179,7 +179,7 @@ const int32_t *is_number_in_array(int32_t number, const int32_t *parray, int32_t
 {
     if (!parray || lenarray <= 0)
         return nullptr;
-    return (const int32_t *)bsearch(&number, parray, (size_t)lenarray, sizeof(int32_t), longcompare);
+    return (const int32_t *)bsearch(&number, parray, (size_t)lenarray, sizeof(int32_t), longsearchcompare);
 }
 
 int fill_statistic_flag(ScriptIndexTable *t, const int32_t *unicode_arr, int32_t lunicode_arr)

@@ -16,6 +16,12 @@ int longcompare(const void *a, const void *b)
     return x > y ? 1 : (x < y ? -1 : 0);
 }
 
+int longsearchcompare(const void *a, const void *b)
+{
+    int32_t x = *(const int32_t *)a, y = *(const int32_t *)b;
+    return x > y ? 1 : (x < y ? -1 : 0);
+}
+
 CodePageRanges *init_codepageranges()
 {
     CodePageRanges *cpr = (CodePageRanges *)zynmalloc(sizeof(CodePageRanges));

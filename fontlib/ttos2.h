@@ -126,8 +126,11 @@ struct CodePageRanges {
 };
 
 CodePageRanges *init_codepageranges();
-// Ascending order of signed 32-bit values (qsort, bsearch); reports equal
+// Ascending order of signed 32-bit values for sorting; reports equal
 // non-zero values on standard output.
 int longcompare(const void *a, const void *b);
+// The same order for searches: an equal value is a hit there, not a duplicate,
+// so it writes no note.
+int longsearchcompare(const void *a, const void *b);
 // Releases the table with every entry's name and list.
 void free_codepageranges(CodePageRanges *cpr);

@@ -540,6 +540,359 @@
     </message>
 </context>
 <context>
+    <name>OTFCharacterRangesModel</name>
+    <message>
+        <source>Latin 1</source>
+        <translation>Latein 1</translation>
+    </message>
+    <message>
+        <source>Latin 2: Eastern Europe</source>
+        <translation>Latein 2: Osteuropa</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Windows Baltic</source>
+        <translation>Windows Baltisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Reserved for Alternate ANSI</source>
+        <translation>Reserviert für alternatives ANSI</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>JIS/Japan</source>
+        <translation>JIS/Japan</translation>
+    </message>
+    <message>
+        <source>Chinese: Simplified chars--PRC and Singapore</source>
+        <translation>Chinesisch: vereinfachte Zeichen--VR China und Singapur</translation>
+    </message>
+    <message>
+        <source>Korean Wansung</source>
+        <translation>Koreanisch Wansung</translation>
+    </message>
+    <message>
+        <source>Chinese: Traditional chars--Taiwan and Hong Kong</source>
+        <translation>Chinesisch: traditionelle Zeichen--Taiwan und Hongkong</translation>
+    </message>
+    <message>
+        <source>Korean Johab</source>
+        <translation>Koreanisch Johab</translation>
+    </message>
+    <message>
+        <source>Reserved for Alternate ANSI &amp; OEM</source>
+        <translation>Reserviert für alternatives ANSI &amp; OEM</translation>
+    </message>
+    <message>
+        <source>Macintosh Character Set (US Roman)</source>
+        <translation>Macintosh-Zeichensatz (US Roman)</translation>
+    </message>
+    <message>
+        <source>OEM Character Set</source>
+        <translation>OEM-Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Symbol Character Set</source>
+        <translation>Symbol-Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Reserved for OEM</source>
+        <translation>Reserviert für OEM</translation>
+    </message>
+    <message>
+        <source>IBM Greek</source>
+        <translation>IBM Griechisch</translation>
+    </message>
+    <message>
+        <source>MS-DOS Russian</source>
+        <translation>MS-DOS Russisch</translation>
+    </message>
+    <message>
+        <source>MS-DOS Nordic</source>
+        <translation>MS-DOS Nordisch</translation>
+    </message>
+    <message>
+        <source>MS-DOS Canadian French</source>
+        <translation>MS-DOS Kanadisches Französisch</translation>
+    </message>
+    <message>
+        <source>MS-DOS Icelandic</source>
+        <translation>MS-DOS Isländisch</translation>
+    </message>
+    <message>
+        <source>MS-DOS Portuguese</source>
+        <translation>MS-DOS Portugiesisch</translation>
+    </message>
+    <message>
+        <source>IBM Turkish</source>
+        <translation>IBM Türkisch</translation>
+    </message>
+    <message>
+        <source>IBM Cyrillic; primarily Russian</source>
+        <translation>IBM Kyrillisch; vor allem Russisch</translation>
+    </message>
+    <message>
+        <source>Latin 2</source>
+        <translation>Latein 2</translation>
+    </message>
+    <message>
+        <source>MS-DOS Baltic</source>
+        <translation>MS-DOS Baltisch</translation>
+    </message>
+    <message>
+        <source>Greek; former 437 G</source>
+        <translation>Griechisch; früher 437 G</translation>
+    </message>
+    <message>
+        <source>Arabic; ASMO 708</source>
+        <translation>Arabisch; ASMO 708</translation>
+    </message>
+    <message>
+        <source>WE/Latin 1</source>
+        <translation>WE/Latein 1</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>Unicode Bit %1</source>
+        <translation>Unicode-Bit %1</translation>
+    </message>
+    <message>
+        <source>Code Page Bit %1</source>
+        <translation>Codepage-Bit %1</translation>
+    </message>
+    <message>
+        <source>Code Page %1</source>
+        <translation>Codepage %1</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 codes mapped</source>
+        <translation>%1 Codes zugeordnet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 codes mapped</source>
+        <translation>%1 von %2 Codes zugeordnet</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Code Page</source>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerCharacterRanges</name>
+    <message>
+        <source>[ERROR] Calculation of character ranges failed.</source>
+        <translation>[ERROR] Die Berechnung der Zeichenbereiche ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Uniocde Statistics: not available.</source>
+        <translation>Unicode-Statistik: nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unicode Statistics: not available.</source>
+        <translation>Unicode-Statistik: nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unicode Statistics: %1 unicodes mapped to %2 of %3 glyphs, %4 glyphs unmapped.</source>
+        <translation>Unicode-Statistik: %1 Unicodes auf %2 von %3 Glyphen abgebildet, %4 Glyphen ohne Zuordnung.</translation>
+    </message>
+    <message>
+        <source>, entrywise</source>
+        <translation>, je Eintrag</translation>
+    </message>
+    <message>
+        <source>, bitwise</source>
+        <translation>, je Bit</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; Table Character Ranges</source>
+        <translation>Zeichenbereiche der &apos;OS/2&apos;-Tabelle</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>ucr1 name</source>
+        <translation>ucr1 name</translation>
+    </message>
+    <message>
+        <source>ucr1 description</source>
+        <translation>ucr1 description</translation>
+    </message>
+    <message>
+        <source>ucr2 name</source>
+        <translation>ucr2 name</translation>
+    </message>
+    <message>
+        <source>ucr2 description</source>
+        <translation>ucr2 description</translation>
+    </message>
+    <message>
+        <source>ucr3 name</source>
+        <translation>ucr3 name</translation>
+    </message>
+    <message>
+        <source>ucr3 description</source>
+        <translation>ucr3 description</translation>
+    </message>
+    <message>
+        <source>ucr4 name</source>
+        <translation>ucr4 name</translation>
+    </message>
+    <message>
+        <source>ucr4 description</source>
+        <translation>ucr4 description</translation>
+    </message>
+    <message>
+        <source>cpr1 name</source>
+        <translation>cpr1 name</translation>
+    </message>
+    <message>
+        <source>cpr1 description</source>
+        <translation>cpr1 description</translation>
+    </message>
+    <message>
+        <source>cpr2 name</source>
+        <translation>cpr2 name</translation>
+    </message>
+    <message>
+        <source>cpr2 description</source>
+        <translation>cpr2 description</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerLanguage</name>
+    <message>
+        <source>Glyph Set: %1</source>
+        <translation>Glyphensatz: %1</translation>
+    </message>
+    <message>
+        <source>%1 languages, %2 complete, %3 faulty, %4 missing</source>
+        <translation>%1 Sprachen, %2 vollständig, %3 lückenhaft, %4 fehlend</translation>
+    </message>
+    <message>
+        <source>Status information not available.</source>
+        <translation>Statusinformationen nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Please press the check button.</source>
+        <translation>Bitte drücken Sie den Prüfen-Knopf.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>hide missing scripts</source>
+        <translation>fehlende Schriften ausblenden</translation>
+    </message>
+    <message>
+        <source>hide missing languages</source>
+        <translation>fehlende Sprachen ausblenden</translation>
+    </message>
+    <message>
+        <source>hide incomplete</source>
+        <translation>unvollständige ausblenden</translation>
+    </message>
+    <message>
+        <source>hide complete</source>
+        <translation>vollständige ausblenden</translation>
+    </message>
+    <message>
+        <source>Unicode Glyphs</source>
+        <translation>Unicode-Glyphen</translation>
+    </message>
+    <message>
+        <source>Print Status ...</source>
+        <translation>Status drucken ...</translation>
+    </message>
+    <message>
+        <source>Print Glyphs ...</source>
+        <translation>Glyphen drucken ...</translation>
+    </message>
+    <message>
+        <source>Print Missing ...</source>
+        <translation>Fehlende drucken ...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>OTFCheckerStatistics</name>
     <message>
         <source>Form</source>
@@ -2321,6 +2674,59 @@
     <message>
         <source>Zoom Rate Up/Down [%]:</source>
         <translation>Zoomstufe vergrößern/verkleinern [%]:</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNUnicodeLanguageModel</name>
+    <message>
+        <source>Script / Language</source>
+        <translation>Schrift / Sprache</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 unicodes mapped (%3%)</source>
+        <translation>%1 von %2 Unicodes zugeordnet (%3%)</translation>
+    </message>
+    <message>
+        <source>all of %1 languages missing</source>
+        <translation>alle %1 Sprachen fehlen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 languages faulty</source>
+        <translation>%1 von %2 Sprachen lückenhaft</translation>
+    </message>
+    <message>
+        <source>%1 of %2 languages complete</source>
+        <translation>%1 von %2 Sprachen vollständig</translation>
+    </message>
+    <message>
+        <source>Unicode Glyph Mapping: .../...</source>
+        <translation>Unicode-Glyphenzuordnung: .../...</translation>
+    </message>
+    <message>
+        <source>
+All unicodes mapped, this language is fully supported.</source>
+        <translation>
+Alle Unicodes zugeordnet, diese Sprache wird vollständig unterstützt.</translation>
+    </message>
+    <message>
+        <source>
+Missing unicodes:</source>
+        <translation>
+Fehlende Unicodes:</translation>
+    </message>
+    <message>
+        <source>
+... (%1 more)</source>
+        <translation>
+... (%1 weitere)</translation>
     </message>
 </context>
 <context>
@@ -8880,6 +9286,18 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Code Page</source>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,359 @@
     </message>
 </context>
 <context>
+    <name>OTFCharacterRangesModel</name>
+    <message>
+        <source>Latin 1</source>
+        <translation>Latin 1</translation>
+    </message>
+    <message>
+        <source>Latin 2: Eastern Europe</source>
+        <translation>Latin 2: Eastern Europe</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrillic</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greek</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Windows Baltic</source>
+        <translation>Windows Baltic</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamese</translation>
+    </message>
+    <message>
+        <source>Reserved for Alternate ANSI</source>
+        <translation>Reserved for Alternate ANSI</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>JIS/Japan</source>
+        <translation>JIS/Japan</translation>
+    </message>
+    <message>
+        <source>Chinese: Simplified chars--PRC and Singapore</source>
+        <translation>Chinese: Simplified chars--PRC and Singapore</translation>
+    </message>
+    <message>
+        <source>Korean Wansung</source>
+        <translation>Korean Wansung</translation>
+    </message>
+    <message>
+        <source>Chinese: Traditional chars--Taiwan and Hong Kong</source>
+        <translation>Chinese: Traditional chars--Taiwan and Hong Kong</translation>
+    </message>
+    <message>
+        <source>Korean Johab</source>
+        <translation>Korean Johab</translation>
+    </message>
+    <message>
+        <source>Reserved for Alternate ANSI &amp; OEM</source>
+        <translation>Reserved for Alternate ANSI &amp; OEM</translation>
+    </message>
+    <message>
+        <source>Macintosh Character Set (US Roman)</source>
+        <translation>Macintosh Character Set (US Roman)</translation>
+    </message>
+    <message>
+        <source>OEM Character Set</source>
+        <translation>OEM Character Set</translation>
+    </message>
+    <message>
+        <source>Symbol Character Set</source>
+        <translation>Symbol Character Set</translation>
+    </message>
+    <message>
+        <source>Reserved for OEM</source>
+        <translation>Reserved for OEM</translation>
+    </message>
+    <message>
+        <source>IBM Greek</source>
+        <translation>IBM Greek</translation>
+    </message>
+    <message>
+        <source>MS-DOS Russian</source>
+        <translation>MS-DOS Russian</translation>
+    </message>
+    <message>
+        <source>MS-DOS Nordic</source>
+        <translation>MS-DOS Nordic</translation>
+    </message>
+    <message>
+        <source>MS-DOS Canadian French</source>
+        <translation>MS-DOS Canadian French</translation>
+    </message>
+    <message>
+        <source>MS-DOS Icelandic</source>
+        <translation>MS-DOS Icelandic</translation>
+    </message>
+    <message>
+        <source>MS-DOS Portuguese</source>
+        <translation>MS-DOS Portuguese</translation>
+    </message>
+    <message>
+        <source>IBM Turkish</source>
+        <translation>IBM Turkish</translation>
+    </message>
+    <message>
+        <source>IBM Cyrillic; primarily Russian</source>
+        <translation>IBM Cyrillic; primarily Russian</translation>
+    </message>
+    <message>
+        <source>Latin 2</source>
+        <translation>Latin 2</translation>
+    </message>
+    <message>
+        <source>MS-DOS Baltic</source>
+        <translation>MS-DOS Baltic</translation>
+    </message>
+    <message>
+        <source>Greek; former 437 G</source>
+        <translation>Greek; former 437 G</translation>
+    </message>
+    <message>
+        <source>Arabic; ASMO 708</source>
+        <translation>Arabic; ASMO 708</translation>
+    </message>
+    <message>
+        <source>WE/Latin 1</source>
+        <translation>WE/Latin 1</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>Unicode Bit %1</source>
+        <translation>Unicode Bit %1</translation>
+    </message>
+    <message>
+        <source>Code Page Bit %1</source>
+        <translation>Code Page Bit %1</translation>
+    </message>
+    <message>
+        <source>Code Page %1</source>
+        <translation>Code Page %1</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>%1 codes mapped</source>
+        <translation>%1 codes mapped</translation>
+    </message>
+    <message>
+        <source>%1 of %2 codes mapped</source>
+        <translation>%1 of %2 codes mapped</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Code Page</source>
+        <translation>Code Page</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerCharacterRanges</name>
+    <message>
+        <source>[ERROR] Calculation of character ranges failed.</source>
+        <translation>[ERROR] Calculation of character ranges failed.</translation>
+    </message>
+    <message>
+        <source>Uniocde Statistics: not available.</source>
+        <translation>Uniocde Statistics: not available.</translation>
+    </message>
+    <message>
+        <source>Unicode Statistics: not available.</source>
+        <translation>Unicode Statistics: not available.</translation>
+    </message>
+    <message>
+        <source>Unicode Statistics: %1 unicodes mapped to %2 of %3 glyphs, %4 glyphs unmapped.</source>
+        <translation>Unicode Statistics: %1 unicodes mapped to %2 of %3 glyphs, %4 glyphs unmapped.</translation>
+    </message>
+    <message>
+        <source>, entrywise</source>
+        <translation>, entrywise</translation>
+    </message>
+    <message>
+        <source>, bitwise</source>
+        <translation>, bitwise</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; Table Character Ranges</source>
+        <translation>&apos;OS/2&apos; Table Character Ranges</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Uncheck</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>ucr1 name</source>
+        <translation>ucr1 name</translation>
+    </message>
+    <message>
+        <source>ucr1 description</source>
+        <translation>ucr1 description</translation>
+    </message>
+    <message>
+        <source>ucr2 name</source>
+        <translation>ucr2 name</translation>
+    </message>
+    <message>
+        <source>ucr2 description</source>
+        <translation>ucr2 description</translation>
+    </message>
+    <message>
+        <source>ucr3 name</source>
+        <translation>ucr3 name</translation>
+    </message>
+    <message>
+        <source>ucr3 description</source>
+        <translation>ucr3 description</translation>
+    </message>
+    <message>
+        <source>ucr4 name</source>
+        <translation>ucr4 name</translation>
+    </message>
+    <message>
+        <source>ucr4 description</source>
+        <translation>ucr4 description</translation>
+    </message>
+    <message>
+        <source>cpr1 name</source>
+        <translation>cpr1 name</translation>
+    </message>
+    <message>
+        <source>cpr1 description</source>
+        <translation>cpr1 description</translation>
+    </message>
+    <message>
+        <source>cpr2 name</source>
+        <translation>cpr2 name</translation>
+    </message>
+    <message>
+        <source>cpr2 description</source>
+        <translation>cpr2 description</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerLanguage</name>
+    <message>
+        <source>Glyph Set: %1</source>
+        <translation>Glyph Set: %1</translation>
+    </message>
+    <message>
+        <source>%1 languages, %2 complete, %3 faulty, %4 missing</source>
+        <translation>%1 languages, %2 complete, %3 faulty, %4 missing</translation>
+    </message>
+    <message>
+        <source>Status information not available.</source>
+        <translation>Status information not available.</translation>
+    </message>
+    <message>
+        <source>Please press the check button.</source>
+        <translation>Please press the check button.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>hide missing scripts</source>
+        <translation>hide missing scripts</translation>
+    </message>
+    <message>
+        <source>hide missing languages</source>
+        <translation>hide missing languages</translation>
+    </message>
+    <message>
+        <source>hide incomplete</source>
+        <translation>hide incomplete</translation>
+    </message>
+    <message>
+        <source>hide complete</source>
+        <translation>hide complete</translation>
+    </message>
+    <message>
+        <source>Unicode Glyphs</source>
+        <translation>Unicode Glyphs</translation>
+    </message>
+    <message>
+        <source>Print Status ...</source>
+        <translation>Print Status ...</translation>
+    </message>
+    <message>
+        <source>Print Glyphs ...</source>
+        <translation>Print Glyphs ...</translation>
+    </message>
+    <message>
+        <source>Print Missing ...</source>
+        <translation>Print Missing ...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Uncheck</translation>
+    </message>
+</context>
+<context>
     <name>OTFCheckerStatistics</name>
     <message>
         <source>Form</source>
@@ -2321,6 +2674,59 @@
     <message>
         <source>Zoom Rate Up/Down [%]:</source>
         <translation>Zoom Rate Up/Down [%]:</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNUnicodeLanguageModel</name>
+    <message>
+        <source>Script / Language</source>
+        <translation>Script / Language</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>%1 of %2 unicodes mapped (%3%)</source>
+        <translation>%1 of %2 unicodes mapped (%3%)</translation>
+    </message>
+    <message>
+        <source>all of %1 languages missing</source>
+        <translation>all of %1 languages missing</translation>
+    </message>
+    <message>
+        <source>%1 of %2 languages faulty</source>
+        <translation>%1 of %2 languages faulty</translation>
+    </message>
+    <message>
+        <source>%1 of %2 languages complete</source>
+        <translation>%1 of %2 languages complete</translation>
+    </message>
+    <message>
+        <source>Unicode Glyph Mapping: .../...</source>
+        <translation>Unicode Glyph Mapping: .../...</translation>
+    </message>
+    <message>
+        <source>
+All unicodes mapped, this language is fully supported.</source>
+        <translation>
+All unicodes mapped, this language is fully supported.</translation>
+    </message>
+    <message>
+        <source>
+Missing unicodes:</source>
+        <translation>
+Missing unicodes:</translation>
+    </message>
+    <message>
+        <source>
+... (%1 more)</source>
+        <translation>
+... (%1 more)</translation>
     </message>
 </context>
 <context>
@@ -9011,6 +9417,18 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Code Page</source>
+        <translation>Code Page</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
     </message>
 </context>
 <context>

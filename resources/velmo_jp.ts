@@ -540,6 +540,359 @@
     </message>
 </context>
 <context>
+    <name>OTFCharacterRangesModel</name>
+    <message>
+        <source>Latin 1</source>
+        <translation>ラテン 1</translation>
+    </message>
+    <message>
+        <source>Latin 2: Eastern Europe</source>
+        <translation>ラテン 2: 東ヨーロッパ</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>キリル文字</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>ギリシャ文字</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>ヘブライ文字</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>アラビア文字</translation>
+    </message>
+    <message>
+        <source>Windows Baltic</source>
+        <translation>Windows バルト</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+    <message>
+        <source>Reserved for Alternate ANSI</source>
+        <translation>代替 ANSI 用に予約</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>タイ文字</translation>
+    </message>
+    <message>
+        <source>JIS/Japan</source>
+        <translation>JIS/日本</translation>
+    </message>
+    <message>
+        <source>Chinese: Simplified chars--PRC and Singapore</source>
+        <translation>中国語: 簡体字--中国とシンガポール</translation>
+    </message>
+    <message>
+        <source>Korean Wansung</source>
+        <translation>韓国語 Wansung</translation>
+    </message>
+    <message>
+        <source>Chinese: Traditional chars--Taiwan and Hong Kong</source>
+        <translation>中国語: 繁体字--台湾と香港</translation>
+    </message>
+    <message>
+        <source>Korean Johab</source>
+        <translation>韓国語 Johab</translation>
+    </message>
+    <message>
+        <source>Reserved for Alternate ANSI &amp; OEM</source>
+        <translation>代替 ANSI と OEM 用に予約</translation>
+    </message>
+    <message>
+        <source>Macintosh Character Set (US Roman)</source>
+        <translation>Macintosh 文字セット (US Roman)</translation>
+    </message>
+    <message>
+        <source>OEM Character Set</source>
+        <translation>OEM 文字セット</translation>
+    </message>
+    <message>
+        <source>Symbol Character Set</source>
+        <translation>シンボル文字セット</translation>
+    </message>
+    <message>
+        <source>Reserved for OEM</source>
+        <translation>OEM 用に予約</translation>
+    </message>
+    <message>
+        <source>IBM Greek</source>
+        <translation>IBM ギリシャ文字</translation>
+    </message>
+    <message>
+        <source>MS-DOS Russian</source>
+        <translation>MS-DOS ロシア語</translation>
+    </message>
+    <message>
+        <source>MS-DOS Nordic</source>
+        <translation>MS-DOS 北欧</translation>
+    </message>
+    <message>
+        <source>MS-DOS Canadian French</source>
+        <translation>MS-DOS カナダフランス語</translation>
+    </message>
+    <message>
+        <source>MS-DOS Icelandic</source>
+        <translation>MS-DOS アイスランド語</translation>
+    </message>
+    <message>
+        <source>MS-DOS Portuguese</source>
+        <translation>MS-DOS ポルトガル語</translation>
+    </message>
+    <message>
+        <source>IBM Turkish</source>
+        <translation>IBM トルコ語</translation>
+    </message>
+    <message>
+        <source>IBM Cyrillic; primarily Russian</source>
+        <translation>IBM キリル文字; 主にロシア語</translation>
+    </message>
+    <message>
+        <source>Latin 2</source>
+        <translation>ラテン 2</translation>
+    </message>
+    <message>
+        <source>MS-DOS Baltic</source>
+        <translation>MS-DOS バルト</translation>
+    </message>
+    <message>
+        <source>Greek; former 437 G</source>
+        <translation>ギリシャ文字; 旧 437 G</translation>
+    </message>
+    <message>
+        <source>Arabic; ASMO 708</source>
+        <translation>アラビア文字; ASMO 708</translation>
+    </message>
+    <message>
+        <source>WE/Latin 1</source>
+        <translation>WE/ラテン 1</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>米国</translation>
+    </message>
+    <message>
+        <source>Unicode Bit %1</source>
+        <translation>Unicode ビット %1</translation>
+    </message>
+    <message>
+        <source>Code Page Bit %1</source>
+        <translation>コードページビット %1</translation>
+    </message>
+    <message>
+        <source>Code Page %1</source>
+        <translation>コードページ %1</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>利用できません</translation>
+    </message>
+    <message>
+        <source>%1 codes mapped</source>
+        <translation>%1 個のコードを割り当て済み</translation>
+    </message>
+    <message>
+        <source>%1 of %2 codes mapped</source>
+        <translation>%2 個中 %1 個のコードを割り当て済み</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>ビット</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Code Page</source>
+        <translation>コードページ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerCharacterRanges</name>
+    <message>
+        <source>[ERROR] Calculation of character ranges failed.</source>
+        <translation>[ERROR] 文字範囲の計算に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Uniocde Statistics: not available.</source>
+        <translation>Unicode 統計: 利用できません。</translation>
+    </message>
+    <message>
+        <source>Unicode Statistics: not available.</source>
+        <translation>Unicode 統計: 利用できません。</translation>
+    </message>
+    <message>
+        <source>Unicode Statistics: %1 unicodes mapped to %2 of %3 glyphs, %4 glyphs unmapped.</source>
+        <translation>Unicode 統計: %1 個の Unicode を %3 個中 %2 個のグリフに割り当て、%4 個のグリフは未割り当て。</translation>
+    </message>
+    <message>
+        <source>, entrywise</source>
+        <translation>、項目別</translation>
+    </message>
+    <message>
+        <source>, bitwise</source>
+        <translation>、ビット別</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&apos;OS/2&apos; Table Character Ranges</source>
+        <translation>&apos;OS/2&apos; テーブルの文字範囲</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>印刷...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>チェック解除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>ucr1 name</source>
+        <translation>ucr1 name</translation>
+    </message>
+    <message>
+        <source>ucr1 description</source>
+        <translation>ucr1 description</translation>
+    </message>
+    <message>
+        <source>ucr2 name</source>
+        <translation>ucr2 name</translation>
+    </message>
+    <message>
+        <source>ucr2 description</source>
+        <translation>ucr2 description</translation>
+    </message>
+    <message>
+        <source>ucr3 name</source>
+        <translation>ucr3 name</translation>
+    </message>
+    <message>
+        <source>ucr3 description</source>
+        <translation>ucr3 description</translation>
+    </message>
+    <message>
+        <source>ucr4 name</source>
+        <translation>ucr4 name</translation>
+    </message>
+    <message>
+        <source>ucr4 description</source>
+        <translation>ucr4 description</translation>
+    </message>
+    <message>
+        <source>cpr1 name</source>
+        <translation>cpr1 name</translation>
+    </message>
+    <message>
+        <source>cpr1 description</source>
+        <translation>cpr1 description</translation>
+    </message>
+    <message>
+        <source>cpr2 name</source>
+        <translation>cpr2 name</translation>
+    </message>
+    <message>
+        <source>cpr2 description</source>
+        <translation>cpr2 description</translation>
+    </message>
+</context>
+<context>
+    <name>OTFCheckerLanguage</name>
+    <message>
+        <source>Glyph Set: %1</source>
+        <translation>グリフセット: %1</translation>
+    </message>
+    <message>
+        <source>%1 languages, %2 complete, %3 faulty, %4 missing</source>
+        <translation>%1 言語、完全 %2、不完全 %3、不足 %4</translation>
+    </message>
+    <message>
+        <source>Status information not available.</source>
+        <translation>状態情報はありません。</translation>
+    </message>
+    <message>
+        <source>Please press the check button.</source>
+        <translation>チェックボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>hide missing scripts</source>
+        <translation>不足している文字体系を隠す</translation>
+    </message>
+    <message>
+        <source>hide missing languages</source>
+        <translation>不足している言語を隠す</translation>
+    </message>
+    <message>
+        <source>hide incomplete</source>
+        <translation>不完全なものを隠す</translation>
+    </message>
+    <message>
+        <source>hide complete</source>
+        <translation>完全なものを隠す</translation>
+    </message>
+    <message>
+        <source>Unicode Glyphs</source>
+        <translation>Unicode グリフ</translation>
+    </message>
+    <message>
+        <source>Print Status ...</source>
+        <translation>状態を印刷 ...</translation>
+    </message>
+    <message>
+        <source>Print Glyphs ...</source>
+        <translation>グリフを印刷 ...</translation>
+    </message>
+    <message>
+        <source>Print Missing ...</source>
+        <translation>不足分を印刷 ...</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>チェック解除</translation>
+    </message>
+</context>
+<context>
     <name>OTFCheckerStatistics</name>
     <message>
         <source>Form</source>
@@ -2321,6 +2674,59 @@
     <message>
         <source>Zoom Rate Up/Down [%]:</source>
         <translation>ズーム率 拡大/縮小 [%]:</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNUnicodeLanguageModel</name>
+    <message>
+        <source>Script / Language</source>
+        <translation>文字体系 / 言語</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>利用できません</translation>
+    </message>
+    <message>
+        <source>%1 of %2 unicodes mapped (%3%)</source>
+        <translation>%2 個中 %1 個の Unicode を割り当て済み (%3%)</translation>
+    </message>
+    <message>
+        <source>all of %1 languages missing</source>
+        <translation>%1 言語すべてが不足</translation>
+    </message>
+    <message>
+        <source>%1 of %2 languages faulty</source>
+        <translation>%2 言語中 %1 言語が不完全</translation>
+    </message>
+    <message>
+        <source>%1 of %2 languages complete</source>
+        <translation>%2 言語中 %1 言語が完全</translation>
+    </message>
+    <message>
+        <source>Unicode Glyph Mapping: .../...</source>
+        <translation>Unicode グリフ割り当て: .../...</translation>
+    </message>
+    <message>
+        <source>
+All unicodes mapped, this language is fully supported.</source>
+        <translation>
+すべての Unicode が割り当て済みで、この言語は完全にサポートされています。</translation>
+    </message>
+    <message>
+        <source>
+Missing unicodes:</source>
+        <translation>
+不足している Unicode:</translation>
+    </message>
+    <message>
+        <source>
+... (%1 more)</source>
+        <translation>
+... (ほか %1 個)</translation>
     </message>
 </context>
 <context>
@@ -8824,6 +9230,18 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>Statistics</source>
         <translation>統計</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Code Page</source>
+        <translation>コードページ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
     </message>
 </context>
 <context>

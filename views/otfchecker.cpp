@@ -12,7 +12,12 @@ OTFChecker::OTFChecker(QWidget *parent, Qt::WindowFlags flags) : OTFDisplay(pare
     for (int i = 0; i < m_checker_tab->count(); ++i)
         m_checker_tab->widget(i)->setWindowTitle(m_checker_tab->tabText(i));
     settingsIO(QZYNSettings::Read);
+    m_checkunicode->setRangeSupport(15);
+    m_checkcodepage->setRangeSupport(48);
     connect(m_ttc_combo, SIGNAL(activated(int)), this, SLOT(setFontIndex(int)));
+    // A glyph taken from the Language page's grid goes out through the window.
+    connect(m_checklanguage->m_fontwidget, SIGNAL(takeNode(QZYNffFile *, const char *)), this,
+            SIGNAL(takeNode(QZYNffFile *, const char *)));
 }
 
 OTFChecker::~OTFChecker() = default;
@@ -25,6 +30,9 @@ void OTFChecker::setOTF(QZYNffOTF *potf, uint fontindex)
     m_checkname->setOTF(potf, fontindex);
     m_checkversion->setOTF(potf, fontindex);
     m_checkstatistics->setOTF(potf, fontindex);
+    m_checkunicode->setOTF(potf, fontindex);
+    m_checkcodepage->setOTF(potf, fontindex);
+    m_checklanguage->setOTF(potf, fontindex);
 }
 
 void OTFChecker::setFontIndex(int fontindex)
@@ -33,6 +41,9 @@ void OTFChecker::setFontIndex(int fontindex)
     m_checkname->setFontIndex(fontindex);
     m_checkversion->setFontIndex(fontindex);
     m_checkstatistics->setFontIndex(fontindex);
+    m_checkunicode->setFontIndex(fontindex);
+    m_checkcodepage->setFontIndex(fontindex);
+    m_checklanguage->setFontIndex(fontindex);
 }
 
 void OTFChecker::settingsIO(QZYNSettings::IOMode mode)

@@ -7,6 +7,7 @@
 #include "otfdisplay.h"
 #include "ui_otfchecker.h"
 
+class QZYNffFile;
 class QZYNffOTF;
 
 class OTFChecker : public OTFDisplay, public Ui::OTFChecker
@@ -17,6 +18,11 @@ public:
     ~OTFChecker() override;
 
     void settingsIO(QZYNSettings::IOMode mode) override;
+
+signals:
+    // A glyph taken from a page (the Language page's grid), for the browser
+    // to open.
+    void takeNode(QZYNffFile *pff, const char *path);
 
 public slots:
     void setOTF(QZYNffOTF *potf, uint fontindex);

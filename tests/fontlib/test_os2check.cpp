@@ -168,6 +168,49 @@ TEST(OS2Check, RepairOnlyVersionAndReservedBits)
     EXPECT_EQ(e.os2.ulCodePageRange[0], 1u << 31);  // Symbol stays, OEM goes
 }
 
+// Version 0 is a valid table without code-page words: it keeps its version
+// and its (absent) words in every mode; the Unicode rows are still counted.
+// With the dumps off nothing at all is written, whatever the check finds.
+TEST(OS2Check, VersionZeroAndSilentRuns)
+{
+    struct Case {
+        int32_t correct;
+        int32_t dumps;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {2, 1}, {1, 0}};
+    for (const Case &k : cases) {
+        Check c(range(0x20, 0x7E));
+        c.os2.version = 0;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(CheckOS2Bits("test.ttf", &c.os2, &c.sub, k.correct, &c.modified, c.expected, c.found, c.nur.data(),
+                               k.dumps),
+                  0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.os2.version, 0) << k.correct;
+        EXPECT_EQ(c.os2.ulCodePageRange[0], 0u) << k.correct;
+        EXPECT_EQ(c.modified, 0) << k.correct;
+        EXPECT_EQ(c.found[0], 95) << k.correct;
+        EXPECT_EQ(c.row("Basic Latin").NumUnicodesMapped, 95) << k.correct;
+        EXPECT_EQ(out.find("Unknown OS2 Table version"), std::string::npos) << out;
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(out.empty(), k.dumps == 0) << out;
+    }
+    // A version 4 table whose words all need changes, silently corrected.
+    Check d(range(0x20, 0x7E));
+    d.os2.version = 7;
+    d.os2.ulCodePageRange[0] = (1u << 31) | (1u << 30) | (1u << 10);
+    d.os2.ulCodePageRange[1] = 5;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(CheckOS2Bits("test.ttf", &d.os2, &d.sub, 1, &d.modified, d.expected, d.found, d.nur.data(), 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(d.os2.version, 1);
+    EXPECT_EQ(d.modified, 1);
+}
+
 TEST(OS2Check, FullCodePageSetsItsBit)
 {
     CodePageRanges *cpr = init_codepageranges();
