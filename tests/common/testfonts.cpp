@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -138,25 +141,57 @@ bool otsSanitizes(const std::string &path)
     return runCommand("ots-sanitize '" + path + "' > /dev/null 2>&1") == 0;
 }
 
+namespace {
+// True when the kept output exists and is newer than every input.
+bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs)
+{
+    struct stat ks;
+    if (stat(kept.c_str(), &ks) != 0)
+        return false;
+    for (const std::string &in : inputs) {
+        struct stat is;
+        if (stat(in.c_str(), &is) != 0 || is.st_mtime >= ks.st_mtime)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output)
 {
     const std::string dir = VELMO_TEST_CACHE;
     const std::string kept = dir + "/" + key;
-    struct stat ks;
-    bool fresh = stat(kept.c_str(), &ks) == 0;
-    for (const std::string &in : inputs) {
-        struct stat is;
-        if (fresh && (stat(in.c_str(), &is) != 0 || is.st_mtime >= ks.st_mtime))
-            fresh = false;
-    }
-    if (fresh) {
+    if (keptIsFresh(kept, inputs)) {
         *output = readFile(kept);
         return true;
     }
-    // Test programs run in parallel: each writes its own file and renames it
-    // into place, so a reader sees a whole output or none.
+    // The cases of a program run as processes of their own, side by side:
+    // on a fresh build folder the first one to need the output runs the
+    // command under a lock of its key while the others wait for it and then
+    // read the kept file (each running it again cost up to tens of times the
+    // work). The lock goes with the process, a crashed one included.
     mkdir(dir.c_str(), 0755);
+    const std::string lockName = kept + ".lock";
+    const int lock = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock >= 0) {
+        while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    struct Unlock {
+        int fd;
+        ~Unlock()
+        {
+            if (fd >= 0)
+                close(fd);
+        }
+    } unlock{lock};
+    if (keptIsFresh(kept, inputs)) {
+        *output = readFile(kept);
+        return true;
+    }
+    // Each writer writes its own file and renames it into place, so a reader
+    // sees a whole output or none.
     std::string templ = kept + ".XXXXXX";
     std::vector<char> name(templ.begin(), templ.end());
     name.push_back('\0');

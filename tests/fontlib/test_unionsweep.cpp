@@ -53,33 +53,35 @@ struct OracleGlyph {
 
 struct OracleFont {
     int upem = 0;
-    size_t total = 0;  // glyphs of the font, those of other shards included
+    size_t lines = 0;  // glyph lines the oracle wrote
     std::vector<OracleGlyph> glyphs;
 };
 
-// The oracle's glyphs of a font, run once and kept in the build folder; of
-// its lines only those of one shard (line index modulo shards) are read.
-OracleFont oracle(const std::string &key, const std::string &font, int upem, int shard = 0, int shards = 1)
+// The oracle's glyphs of a font (of one shard of its glyph order, or one
+// glyph), run once and kept in the build folder: the cases of a shard on
+// every road share its output.
+OracleFont oracle(const std::string &key, const std::string &font, int upem, const std::string &which)
 {
     OracleFont f;
     f.upem = upem;
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/union_oracle.py";
     std::string out;
-    if (!velmotest::cachedCommandOutput(key, "/usr/bin/python3 '" + script + "' '" + font + "'",
+    if (!velmotest::cachedCommandOutput(key, "/usr/bin/python3 '" + script + "' '" + font + "' " + which,
                                         {font, script}, &out)) {
         ADD_FAILURE() << "oracle failed for " << font;
         return f;
     }
-    // The numbers of a line, read in place (the files are tens of MB).
+    // The numbers of a line, read in place (the files are MBs).
     const char *p = out.c_str(), *end = p + out.size();
-    for (size_t index = 0; p < end; ++index) {
+    if (std::sscanf(p, "glyphs %zu", &f.lines) != 1) {
+        ADD_FAILURE() << "no glyph count in the oracle of " << font;
+        return f;
+    }
+    p = static_cast<const char *>(std::memchr(p, '\n', (size_t)(end - p)));
+    p = p ? p + 1 : end;
+    while (p < end) {
         const char *eol = static_cast<const char *>(std::memchr(p, '\n', (size_t)(end - p)));
         if (!eol) eol = end;
-        ++f.total;
-        if ((int)(index % (size_t)shards) != shard) {
-            p = eol + 1;
-            continue;
-        }
         const char *q = p;
         while (q < eol && *q != ' ') ++q;
         OracleGlyph g;
@@ -328,8 +330,10 @@ std::vector<std::string> sweep(const OracleFont &f, Road road, int *swept)
     return failed;
 }
 
-// A font, a road, the shard of its glyphs (each case sweeps every shards-th
-// glyph, so that one case stays within the time of a test) and the glyphs
+// A font, a road, the shard of its glyphs (each case sweeps the glyphs whose
+// index in the glyph order is its shard modulo shards, so that one case stays
+// within the time of a test; every road of a font has as many shards, so the
+// oracle of a shard serves all of them) and the glyphs
 // known to fail there: their union is right on the BE road but loses a
 // little more than the tolerance on the way back (the QQ back-mapping fits
 // each new piece with one quadratic; the ZQ conversion of thin marks), or
@@ -355,13 +359,12 @@ TEST_P(UnionSweep, EveryMultiContourAndCompositeGlyph)
 #endif
     const SweepCase &c = GetParam();
     const bool dejaVu = std::string(c.font) == "DejaVuSans";
-    const OracleFont f = dejaVu ? oracle("union_dejavusans.txt", velmotest::fontPath("DejaVuSans.ttf"), 2048,
-                                         c.shard, c.shards)
-                                : oracle("union_freeserif.txt", velmotest::fontPath("FreeSerif.otf"), 1000,
-                                         c.shard, c.shards);
-    ASSERT_GT(f.total, 4000u);
-    // Every glyph of the shard was read.
-    EXPECT_EQ(f.glyphs.size(), f.total / c.shards + ((size_t)c.shard < f.total % c.shards));
+    const std::string shard = std::to_string(c.shard) + " " + std::to_string(c.shards);
+    const std::string key = std::to_string(c.shard + 1) + "of" + std::to_string(c.shards) + ".txt";
+    const OracleFont f = dejaVu ? oracle("union_dejavusans_" + key, velmotest::fontPath("DejaVuSans.ttf"), 2048, shard)
+                                : oracle("union_freeserif_" + key, velmotest::fontPath("FreeSerif.otf"), 1000, shard);
+    // Every glyph line of the shard was read.
+    EXPECT_EQ(f.glyphs.size(), f.lines);
     int swept = 0;
     const std::vector<std::string> failed = sweep(f, c.road, &swept);
     std::printf("%s %s %d of %d: %d glyphs swept, %d failures\n", c.font, roadName[c.road], c.shard + 1, c.shards,
@@ -382,10 +385,11 @@ std::vector<SweepCase> shardsOf(const char *font, Road road, int shards, const s
 std::vector<SweepCase> sweepCases()
 {
     std::vector<SweepCase> all;
-    // Shards of 1.5 to 3 s each on an idle core.
+    // Shards of 1 to 3 s each on an idle core, and the oracle of a shard 3 to
+    // 5 s once.
     for (const std::vector<SweepCase> &v :
-         {shardsOf("DejaVuSans", BE, 4, {"uni2603", "uni2668"}), shardsOf("DejaVuSans", ZQ, 3, {}),
-          shardsOf("DejaVuSans", QQ, 3,
+         {shardsOf("DejaVuSans", BE, 4, {"uni2603", "uni2668"}), shardsOf("DejaVuSans", ZQ, 4, {}),
+          shardsOf("DejaVuSans", QQ, 4,
                    {"uni03FF", "uni0EB0", "uni0EB1", "uni2422", "shade", "uni260F", "uni2624", "uni2668",
                     "uni2695", "uniA73E"}),
           shardsOf("FreeSerif", BE, 8, {}),
@@ -487,7 +491,8 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 // inner counters; on every road its union is its nonzero fill.
 TEST(UnionFill, DejaVuSansMonoStar)
 {
-    const OracleFont f = oracle("union_dejavusansmono.txt", velmotest::fontPath("DejaVuSansMono.ttf"), 2048);
+    const OracleFont f =
+        oracle("union_dejavusansmono_uni272C.txt", velmotest::fontPath("DejaVuSansMono.ttf"), 2048, "--glyph uni272C");
     OracleFont one;
     one.upem = f.upem;
     for (const OracleGlyph &g : f.glyphs)

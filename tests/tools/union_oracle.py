@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """The nonzero fill of glyph outlines, for the one-outline union sweep.
 
-  union_oracle.py <font>
+  union_oracle.py <font> [<shard> <shards> | --glyph <name>]
 
 Every glyph with at least two contours, and every composite glyph, in font
-units.  The contours are flattened (32 pieces per curve), noded with shapely
+units; with a shard, only the glyphs whose index in the glyph order is
+shard modulo shards (the cases of a sweep run side by side, each on its own
+shard, so that none of them waits for the whole font); with --glyph, that
+glyph alone.  The contours are flattened (32 pieces per curve), noded with shapely
 and every face of the arrangement is kept when its winding number is not 0.
-One glyph per line:
+A first line "glyphs N" counts the glyph lines that follow, so that a reader
+can tell that it read them all.  One glyph per line:
 
   name composite area counters
   nbe (label x y) * nbe       cubic outline: 12 start, 13 on-curve, 14 control
@@ -125,7 +129,17 @@ def main():
     font = TTFont(sys.argv[1])
     gs = font.getGlyphSet()
     tt = 'glyf' in font
-    for name in font.getGlyphOrder():
+    shard, shards, only = 0, 1, None
+    if len(sys.argv) == 4 and sys.argv[2] == '--glyph':
+        only = sys.argv[3]
+    elif len(sys.argv) == 4:
+        shard, shards = int(sys.argv[2]), int(sys.argv[3])
+    elif len(sys.argv) != 2:
+        sys.exit(__doc__)
+    lines = []
+    for index, name in enumerate(font.getGlyphOrder()):
+        if index % shards != shard or (only is not None and name != only):
+            continue
         composite = tt and font['glyf'][name].isComposite()
         rec = Recorder(gs)
         gs[name].draw(rec)
@@ -155,7 +169,10 @@ def main():
             out.append(str(len(r)))
             for x, y in r:
                 out += ['%.3f' % x, '%.3f' % y]
-        print(' '.join(out))
+        lines.append(' '.join(out))
+    print('glyphs %d' % len(lines))
+    for line in lines:
+        print(line)
 
 
 if __name__ == '__main__':
