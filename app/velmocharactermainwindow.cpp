@@ -48,6 +48,7 @@
 #include "qzynfffuncmainwindowtitlesetup.h"
 #include "qzynfffuncpointlist.h"
 #include "qzynfffuncprint.h"
+#include "qzynfffuncsmf.h"
 #include "qzynfunccrosshairs.h"
 #include "qzynfuncmenusetup.h"
 #include "qzynfuncview.h"
@@ -63,6 +64,11 @@ QZYNEditorFunction *makeMenuSetup(QZYNffCharacterItem *)
 QZYNEditorFunction *makeCharDup(QZYNffCharacterItem *item)
 {
     return new QZYNffFuncCharDup(item, nullptr, nullptr);
+}
+
+QZYNEditorFunction *makeSmf(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncSmf(item, nullptr, nullptr);
 }
 
 QZYNEditorFunction *makeCoordinates(QZYNffCharacterItem *item)
@@ -357,6 +363,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharReview", makeCharReview},
     {"QZYNffFuncCharQuickMode", makeCharQuickMode},
     {"QZYNffFuncCharDigitize", makeCharDigitize},
+    {"QZYNffFuncSmf", makeSmf},
     {"QZYNffFuncCharDup", makeCharDup},
     {"QZYNffFuncCharRounding", makeCharRounding},
     {"QZYNffFuncCharStemAdjust", makeCharStemAdjust},

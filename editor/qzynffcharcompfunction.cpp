@@ -307,7 +307,7 @@ void QZYNffCharCompFunction::updateFontEncodings()
 {
     const int n = m_text ? int(m_text->length(QZYNffItemText::Index())) : 0;
     for (int i = 0; i < n && size_t(i) < m_info.size(); ++i) {
-        UCL &codes = m_info[size_t(i)].codes;
+        ZYNCodeGidList &codes = m_info[size_t(i)].codes;
         uclExit(&codes);
         QZYNffCharacterItem *item = lineGlyph(i);
         QZYNffFont *font = item ? QZYNffFont::fontInterface(item->fileNode.owner()) : nullptr;

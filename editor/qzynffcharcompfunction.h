@@ -38,7 +38,7 @@ public:
         CharInfo(const CharInfo &) = delete;
         CharInfo &operator=(const CharInfo &) = delete;
 
-        UCL codes;
+        ZYNCodeGidList codes;
         QZYNUnscaledTextItem *label = nullptr;
         int32_t position = -1;
     };

@@ -21,6 +21,10 @@ QZYNGraphicsEditorView::QZYNGraphicsEditorView(QGraphicsScene *scene, QWidget *p
     updateEditorSceneConnections();
 }
 
+QZYNGraphicsEditorView::QZYNGraphicsEditorView(QWidget *parent) : QZYNGraphicsEditorView(nullptr, parent)
+{
+}
+
 QZYNGraphicsEditorView::~QZYNGraphicsEditorView()
 {
     delete m_band;

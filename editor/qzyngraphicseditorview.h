@@ -22,6 +22,8 @@ public:
     static constexpr double MinZoom = 1.0 / 2048.0;
 
     explicit QZYNGraphicsEditorView(QGraphicsScene *scene = nullptr, QWidget *parent = nullptr);
+    // Without scene: the form of a view placed in a designer form.
+    explicit QZYNGraphicsEditorView(QWidget *parent);
     ~QZYNGraphicsEditorView() override;
 
     // The shown scene when it is a graphics editor scene, else null.

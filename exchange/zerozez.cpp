@@ -136,7 +136,7 @@ struct EncodingList
     ~EncodingList() { uclExit(&list); }
     EncodingList(const EncodingList &) = delete;
     EncodingList &operator=(const EncodingList &) = delete;
-    UCL list;
+    ZYNCodeGidList list;
 };
 
 // The CID list of a font with a CID encoding (CID-keyed data or a "CID"

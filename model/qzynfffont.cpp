@@ -461,6 +461,24 @@ bool QZYNffFont::fillGidIdentEncoding(unsigned font, ZYNCodeGidList &list)
     return uclAttrFlags(&list, 1) != 0;
 }
 
+UCLCode ZYNCodeGidList::code(UCLSize index) const
+{
+    UCLCode c;
+    uclCodeInit(&c, UCLNoType);
+    if (const UCLCode *e = uclIndexCode(this, index))
+        c = *e;
+    return c;
+}
+
+ZYNGid ZYNCodeGidList::gid(UCLSize index) const
+{
+    ZYNGid g;
+    uclGidInit(&g, UCLNoType);
+    if (const UCLGid *e = uclIndexGid(this, index))
+        g = *e;
+    return g;
+}
+
 void QZYNffFont::reduceEncoding(unsigned font, ZYNCodeGidList &list)
 {
     const UCLSize n = uclNumEntries(&list);
@@ -483,7 +501,7 @@ static ZYNGid gidOfCode(QZYNffFont *f, unsigned font, int encoding, UCLNumber nu
     ZYNGid id = zynGidNone();
     if (encoding == -1)
         return id;
-    UCL temp;
+    ZYNCodeGidList temp;
     uclInit(&temp);
     if (f->loadEncoding(font, unsigned(encoding), temp)) {
         UCLCode code;

@@ -21,7 +21,14 @@ class QZYNImage;
 struct abfStem;
 
 typedef UCLGid ZYNGid;
-typedef UCL ZYNCodeGidList;
+// The code/glyph-id list as the application holds it: a UCL with typed
+// access to its entries.
+struct ZYNCodeGidList : UCL {
+    // The code of an entry; a code of no type past the end.
+    UCLCode code(UCLSize index) const;
+    // The glyph id of an entry; a glyph id of no type past the end.
+    ZYNGid gid(UCLSize index) const;
+};
 
 // Glyph ids of glyph indices found around an id: the next smaller id, the
 // id itself and the next greater id.

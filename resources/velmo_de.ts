@@ -483,6 +483,10 @@
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
     </message>
+    <message>
+        <source>SMF</source>
+        <translation>SMF</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -2602,6 +2606,88 @@
     <message>
         <source>; sorted by element</source>
         <translation>; nach Element sortiert</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfParamWidget</name>
+    <message>
+        <source>1 of 5 (very common)</source>
+        <translation>1 von 5 (sehr häufig)</translation>
+    </message>
+    <message>
+        <source>2 of 5 (common)</source>
+        <translation>2 von 5 (häufig)</translation>
+    </message>
+    <message>
+        <source>3 of 5 (average)</source>
+        <translation>3 von 5 (mittel)</translation>
+    </message>
+    <message>
+        <source>4 of 5 (seldom)</source>
+        <translation>4 von 5 (selten)</translation>
+    </message>
+    <message>
+        <source>5 of 5 (very seldom)</source>
+        <translation>5 von 5 (sehr selten)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfParameterSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>SMF</source>
+        <translation>SMF</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Element Number:</source>
+        <translation>Elementnummer:</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Previous Glyph:</source>
+        <translation>Vorige Glyphe:</translation>
+    </message>
+    <message>
+        <source>Next Glyph:</source>
+        <translation>Nächste Glyphe:</translation>
+    </message>
+    <message>
+        <source>Is used in</source>
+        <translation>Verwendet in</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Radical/# add.strokes</source>
+        <translation>Radikal/# zus. Striche</translation>
+    </message>
+    <message>
+        <source>Frequency of use:</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>Total number of strokes:</source>
+        <translation>Gesamtzahl der Striche:</translation>
+    </message>
+    <message>
+        <source>ZVariant:</source>
+        <translation>Z-Variante:</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Duplicate</source>
         <translation>Duplicate</translation>
     </message>
+    <message>
+        <source>SMF</source>
+        <translation>SMF</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -2602,6 +2606,88 @@
     <message>
         <source>; sorted by element</source>
         <translation>; sorted by element</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfParamWidget</name>
+    <message>
+        <source>1 of 5 (very common)</source>
+        <translation>1 of 5 (very common)</translation>
+    </message>
+    <message>
+        <source>2 of 5 (common)</source>
+        <translation>2 of 5 (common)</translation>
+    </message>
+    <message>
+        <source>3 of 5 (average)</source>
+        <translation>3 of 5 (average)</translation>
+    </message>
+    <message>
+        <source>4 of 5 (seldom)</source>
+        <translation>4 of 5 (seldom)</translation>
+    </message>
+    <message>
+        <source>5 of 5 (very seldom)</source>
+        <translation>5 of 5 (very seldom)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfParameterSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SMF</source>
+        <translation>SMF</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Element Number:</source>
+        <translation>Element Number:</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Element Name:</translation>
+    </message>
+    <message>
+        <source>Previous Glyph:</source>
+        <translation>Previous Glyph:</translation>
+    </message>
+    <message>
+        <source>Next Glyph:</source>
+        <translation>Next Glyph:</translation>
+    </message>
+    <message>
+        <source>Is used in</source>
+        <translation>Is used in</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Radical/# add.strokes</source>
+        <translation>Radical/# add.strokes</translation>
+    </message>
+    <message>
+        <source>Frequency of use:</source>
+        <translation>Frequency of use:</translation>
+    </message>
+    <message>
+        <source>Total number of strokes:</source>
+        <translation>Total number of strokes:</translation>
+    </message>
+    <message>
+        <source>ZVariant:</source>
+        <translation>ZVariant:</translation>
     </message>
 </context>
 <context>

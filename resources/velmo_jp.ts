@@ -483,6 +483,10 @@
         <source>Duplicate</source>
         <translation>複製</translation>
     </message>
+    <message>
+        <source>SMF</source>
+        <translation>SMF</translation>
+    </message>
 </context>
 <context>
     <name>GridDisplay</name>
@@ -2602,6 +2606,88 @@
     <message>
         <source>; sorted by element</source>
         <translation>; 要素順</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfParamWidget</name>
+    <message>
+        <source>1 of 5 (very common)</source>
+        <translation>5段階中1 (非常に一般的)</translation>
+    </message>
+    <message>
+        <source>2 of 5 (common)</source>
+        <translation>5段階中2 (一般的)</translation>
+    </message>
+    <message>
+        <source>3 of 5 (average)</source>
+        <translation>5段階中3 (普通)</translation>
+    </message>
+    <message>
+        <source>4 of 5 (seldom)</source>
+        <translation>5段階中4 (まれ)</translation>
+    </message>
+    <message>
+        <source>5 of 5 (very seldom)</source>
+        <translation>5段階中5 (非常にまれ)</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNSmfParameterSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>SMF</source>
+        <translation>SMF</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Element Number:</source>
+        <translation>要素番号:</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>要素名:</translation>
+    </message>
+    <message>
+        <source>Previous Glyph:</source>
+        <translation>前のグリフ:</translation>
+    </message>
+    <message>
+        <source>Next Glyph:</source>
+        <translation>次のグリフ:</translation>
+    </message>
+    <message>
+        <source>Is used in</source>
+        <translation>使用地域</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>意味</translation>
+    </message>
+    <message>
+        <source>Radical/# add.strokes</source>
+        <translation>部首/追加画数</translation>
+    </message>
+    <message>
+        <source>Frequency of use:</source>
+        <translation>使用頻度:</translation>
+    </message>
+    <message>
+        <source>Total number of strokes:</source>
+        <translation>総画数:</translation>
+    </message>
+    <message>
+        <source>ZVariant:</source>
+        <translation>Z異体字:</translation>
     </message>
 </context>
 <context>

@@ -16,22 +16,9 @@
 #include "qzynmodal.h"
 #include "qzynsmf.h"
 #include "smf.h"
+#include "smffixture.h"
 
 namespace {
-
-// Characters 100 (elements 10, 11), 200 (11, 12), 300 (12) and 50 (10), in
-// that file order.
-const char *kElements = "100,2,10,0,0,100,50,11,0,50,100,100\n"
-                        "200,2,11,0,0,100,50,12,0,50,100,100\n"
-                        "300,1,12,0,0,100,100\n"
-                        "50,1,10,0,0,100,100\n";
-const char *kStrokes = "10,ten,1\n"
-                       "3,2,5,5,20,20\n"
-                       "11,eleven,2\n"
-                       "1,2,12,0,0,13,10,0\n"
-                       "2,1,7,3\n"
-                       "12,flat,1\n"
-                       "1,3,5,0,20,10,10,5\n";
 
 std::string folder()
 {
@@ -62,8 +49,10 @@ protected:
         velmotest::isolateSettings();
         velmotest::captureOut([] { uSmf.close(); });
         uSmf.setRequestedElement(-1);
-        element = fixture("e.smf", kElements);
-        stroke = fixture("s.smf", kStrokes);
+        const velmotest::SmfFiles f = velmotest::writeSmfFiles(folder());
+        element = f.element;
+        stroke = f.stroke;
+        EXPECT_FALSE(velmotest::readFile(element).empty());
     }
     void TearDown() override
     {

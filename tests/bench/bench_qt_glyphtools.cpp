@@ -15,7 +15,12 @@
 // Lines (union) on every contour, the T-, X- and I-disconnectors on their
 // clicks or line across the glyph's middle (workers alone for the first
 // three), and the Merge tool placing a copy of the glyph itself by "Center
-// Width" (beside velmo_merge alone). Best of five.
+// Width" (beside velmo_merge alone). Best of five. The SMF navigator's
+// update on a glyph change: its dock shown over 20000 SMF characters of two
+// elements each (one element shared by half of them) and the build's
+// Unihan database, the editor loading another glyph that uses the element,
+// against the same load with the dock off (goal under 30 ms for the
+// navigator's share).
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -54,6 +59,10 @@
 #include "qzynfffunccharconstruct.h"
 #include "qzynfffunccharcrop.h"
 #include "qzynfffuncgladjust.h"
+#include "qzynfffuncsmf.h"
+#include "qzynsettings.h"
+#include "qzynsmf.h"
+#include "qzynunihan.h"
 #include "qzynguidelines.h"
 #include "rwbops.h"
 #include "qzynfffunccharstemadjust.h"
@@ -552,11 +561,68 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     return true;
 }
 
+// The SMF files: characters 20000 to 39999 (CJK code points, glyph
+// numbers of the CJK font), elements 11 and 12 for the even, 10 and 12 for
+// the odd ones. False when they cannot be written.
+bool writeBenchSmf(const std::string &dir, std::string &element, std::string &stroke)
+{
+    element = dir + "/bench-e.smf";
+    stroke = dir + "/bench-s.smf";
+    std::string e;
+    for (int c = 20000; c < 40000; ++c)
+        e += std::to_string(c) + (c % 2 ? ",2,10,0,0,100,50,12,0,50,100,100\n" : ",2,11,0,0,100,50,12,0,50,100,100\n");
+    const std::string s = "10,ten,1\n3,2,5,5,20,20\n11,eleven,2\n1,2,12,0,0,13,10,0\n2,1,7,3\n12,flat,1\n"
+                          "1,3,5,0,20,10,10,5\n";
+    return velmotest::writeFile(element, e) && velmotest::writeFile(stroke, s);
+}
+
+// Loads of glyphs a and b in turn (both use element 11) with the SMF dock
+// on and off; the best of each.
+bool runSmf(QZYNffOTF &font, double &on, double &off)
+{
+    std::string element, stroke;
+    if (!writeBenchSmf(velmotest::tempDir(), element, stroke))
+        return false;
+    uSet.setValue("/tool/gedt/func/smf/element", QByteArray(element.c_str()));
+    uSet.setValue("/tool/gedt/func/smf/stroke", QByteArray(stroke.c_str()));
+    uSet.setValue("/tool/gedt/func/smf/flags", 1);
+    uSmf.checkPrefs();
+    VelmoCharacterMainWindow w;
+    w.resize(1000, 800);
+    w.show();
+    w.setFontInfo(&font, 0);
+    w.setCharInfo(30000);
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
+    auto *smf = functionOf<QZYNffFuncSmf>(w);
+    if (!fn || !smf || !smf->widget(&w))
+        return false;
+    std::vector<double> shown, hidden;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 6; ++i) {
+            QApplication::processEvents();
+            const double t0 = velmobench::nowMs();
+            fn->loadCharacter(i % 2 ? 30000 : 30002);
+            const double t = velmobench::nowMs() - t0;
+            if (i > 0)
+                (pass == 0 ? shown : hidden).push_back(t);
+        }
+        uSet.setValue("/tool/gedt/func/smf/flags", 0);
+        uSmf.checkPrefs();
+        if (smf->widget(&w))
+            return false;
+    }
+    on = velmobench::best(shown);
+    off = velmobench::best(hidden);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The SMF settings the run stores stay out of the user's own.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(velmotest::tempDir()));
     BenchApplication app(argc, argv);
     auto quiet = std::make_unique<velmotest::LibMessages>();
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 0);
@@ -568,6 +634,18 @@ int main(int argc, char **argv)
         QZYNffOTF *font;
         int target;
     } const fonts[] = {{"NotoSansCJK font 0", &cjk, -1}, {"FreeSerif", &serif, 500}};
+    {
+        // The build's unihan.db lies beside velmo, one folder above.
+        QZYNUnihanInfo::setProgramFolder(QCoreApplication::applicationDirPath() + "/..");
+        double on = 0, off = 0;
+        if (!runSmf(cjk, on, off)) {
+            std::printf("SMF navigator: no window, tool or dock\n");
+            return 1;
+        }
+        std::printf("NotoSansCJK font 0, 20000 SMF characters: a glyph change in the glyph editor window (1000 x 800) "
+                    "%.3f ms with the SMF dock, %.3f ms without: the navigator's update %.3f ms (goal under 30 ms)\n",
+                    on, off, on - off);
+    }
     for (const Font &f : fonts) {
         int points = 0;
         const unsigned g = velmobench::pickGlyph(*f.font, f.target, &points);

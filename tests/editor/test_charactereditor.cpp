@@ -416,7 +416,8 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                            "QZYNffFuncCharTDiscon", "QZYNffFuncCharXDiscon", "QZYNffFuncCharIDiscon",
                            "QZYNffFuncCharImprove", "QZYNffFuncCharSenseOfRotation",
                            "QZYNffFuncCharContourSequence", "QZYNffFuncCharMerge", "QZYNffFuncCharHinting",
-                           "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize", "QZYNffFuncCharDup",
+                           "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize", "QZYNffFuncSmf",
+                           "QZYNffFuncCharDup",
                            "QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust", "QZYNffFuncCharCrop",
                            "QZYNffFuncCharConstruct", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
                            "QZYNffFuncCharBkg"};
@@ -424,7 +425,7 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
     // tools after the digitizer (row 31) and before the selection function
     // (row 32); without them the 35 rows in their order.
     const QStringList observers = {"QZYNffFuncCoordinates", "QZYNFuncCrossHairs", "QZYNffFuncDockView",
-                                   "QZYNffFuncPointList", "QZYNffFuncCharDup"};
+                                   "QZYNffFuncPointList", "QZYNffFuncSmf", "QZYNffFuncCharDup"};
     const QStringList further = observers + QStringList{"QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust",
                                  "QZYNffFuncCharCrop", "QZYNffFuncCharConstruct", "QZYNffFuncChannelize",
                                  "QZYNffFuncGlAdjust"};

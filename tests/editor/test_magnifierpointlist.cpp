@@ -3,10 +3,16 @@
 // times the editor's base scale centred on every mouse move while shown
 // (hidden, the moves stop), the moves left to the shift tool; the point
 // list empty for an OpenType font and showing a font's point-list node,
-// following the glyph, with one connection after two placements.
+// following the glyph, with one connection after two placements. On a real
+// X display (tests/tools/run_magnifier.py runs that case under xvfb-run
+// with the xcb platform; elsewhere it is skipped) the pointer moved over the
+// canvas with QCursor::setPos centres the magnifier on the scene point under
+// it and the cross hairs follow.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QSignalSpy>
 
@@ -15,11 +21,14 @@
 #include "qzynffcharacterview.h"
 #include "qzynfffuncdockview.h"
 #include "qzynfffuncpointlist.h"
+#include "qzynfunccrosshairs.h"
 #include "qzynffdockwidget.h"
 #include "qzynffwidget.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
+#include "testnodes.h"
 #include "viewsapp.h"
+#include "zqtestfont.h"
 
 VELMO_VIEWS_APPLICATION
 
@@ -46,6 +55,25 @@ public:
             return nullptr;
         return QZYNffXNode(m).movedP(glyph % 2 ? "head" : "glyf/List").node();
     }
+};
+
+// The ZQ test font with a record list of points per glyph, made on first
+// request as a child of the file node ("points<glyph index>", one record
+// more than the index).
+class PointRecordFont : public ZQTestFont
+{
+public:
+    PointRecordFont() : ZQTestFont("FreeSerif.otf") {}
+    QZYNffNode *pointList(unsigned font, unsigned glyph) override
+    {
+        if (font != 0)
+            return nullptr;
+        RecordList *&l = lists[glyph];
+        if (!l)
+            l = new RecordList(this, ("points" + std::to_string(glyph)).c_str(), glyph + 1);
+        return l;
+    }
+    std::map<unsigned, RecordList *> lists;
 };
 
 // The receivers of the point list's signal (a protected count of QObject).
@@ -169,4 +197,92 @@ TEST(PointList, EmptyForOpenTypeFollowsAFontsNodes)
     QApplication::processEvents();
     EXPECT_GT(changed.count(), before);
     EXPECT_EQ(table->xnode.node(), even);
+}
+
+TEST(PointList, RecordListsOfTheZQTestFont)
+{
+    isolateSettings();
+    Window w([] { return new PointRecordFont; }, 36);
+    auto *font = dynamic_cast<PointRecordFont *>(w.file.get());
+    ASSERT_NE(font, nullptr);
+    auto *pl = w.function<QZYNffFuncPointList>();
+    ASSERT_NE(pl, nullptr);
+    auto *dock = qobject_cast<QZYNffDockWidget *>(dockNamed(w, pl, "Point List"));
+    ASSERT_NE(dock, nullptr);
+    auto *table = qobject_cast<QZYNffWidget *>(dock->widget());
+    ASSERT_NE(table, nullptr);
+    const unsigned index36 = font->gid2index(zynGidNumber(36), 0);
+    ASSERT_EQ(font->lists.count(index36), 1u);
+    EXPECT_EQ(table->xnode.node(), font->lists[index36]);
+    EXPECT_EQ(font->lists[index36]->count(), index36 + 1);
+    // A second placement reuses the dock; one connection.
+    pl->updateMainWindow(w.window.get(), false);
+    EXPECT_EQ(dockNamed(w, pl, "Point List"), dock);
+    EXPECT_EQ(Receivers::of(pl), 1);
+    // The dock follows the glyph.
+    captureOut([&] { w.fn()->loadCharacter(40); });
+    QApplication::processEvents();
+    const unsigned index40 = font->gid2index(zynGidNumber(40), 0);
+    ASSERT_EQ(font->lists.count(index40), 1u);
+    EXPECT_EQ(table->xnode.node(), font->lists[index40]);
+    QApplication::processEvents();
+    saveShot(*w.window, "pointlist-zqtestfont");
+}
+
+TEST(MagnifierOnScreen, PointerCentresTheMagnifierAndTheCrossHairsFollow)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display (tests/tools/run_magnifier.py)";
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    auto *mag = w.function<QZYNffFuncDockView>();
+    auto *hairs = w.function<QZYNFuncCrossHairs>();
+    ASSERT_NE(mag, nullptr);
+    ASSERT_NE(hairs, nullptr);
+    auto *dock = qobject_cast<QZYNffGraphicsEditorDockView *>(dockNamed(w, mag, "Magnifying View"));
+    ASSERT_NE(dock, nullptr);
+    QZYNffCharacterView *v = dock->view();
+    ASSERT_NE(v, nullptr);
+    dock->show();
+    dock->raise();
+    hairs->action()->trigger();
+    ASSERT_EQ(hairs->state(), 3);
+    auto *editorView = qobject_cast<QZYNGraphicsEditorView *>(w.view());
+    ASSERT_NE(editorView, nullptr);
+    // The window on top and active, so the pointer's moves reach its canvas
+    // (a busy machine may take a while to map and raise it).
+    for (int i = 0; i < 50 && !w.window->isActiveWindow(); ++i) {
+        w.window->raise();
+        w.window->activateWindow();
+        QTest::qWait(20);
+    }
+    QSignalSpy moved(mag, SIGNAL(mouseMoved(QPointF)));
+    const std::vector<int> points = w.lonePoints(3);
+    ASSERT_FALSE(points.empty());
+    for (int i : points) {
+        const QPoint at = w.pointPos(i);
+        const QPoint global = w.port()->mapToGlobal(at);
+        const QPointF s = w.view()->mapToScene(at);
+        // The pointer stands there and its move reached the scene.
+        bool followed = false;
+        for (int tries = 0; tries < 200 && !followed; ++tries) {
+            if (QCursor::pos() != global)
+                QCursor::setPos(global);
+            QTest::qWait(10);
+            followed = !moved.isEmpty() && moved.last().at(0).toPointF() == s;
+        }
+        ASSERT_TRUE(followed) << "point " << i << " at " << global.x() << "," << global.y();
+        // Ten times the editor's base scale, the point within a pixel of the
+        // magnifier's centre.
+        EXPECT_DOUBLE_EQ(v->transform().m11(), 10 * editorView->baseMatrix().m11());
+        EXPECT_DOUBLE_EQ(v->transform().m22(), 10 * editorView->baseMatrix().m22());
+        const QPointF inMagnifier = v->mapFromScene(s);
+        const QPointF centre = QRectF(v->viewport()->rect()).center();
+        EXPECT_LE(std::fabs(inMagnifier.x() - centre.x()), 1.0) << i;
+        EXPECT_LE(std::fabs(inMagnifier.y() - centre.y()), 1.0) << i;
+        // The cross hairs cross there.
+        EXPECT_EQ(hairs->crossHairs()->position, s) << i;
+    }
+    QTest::qWait(50);
+    saveShot(*w.window, "magnifier-onscreen-dejavu-A");
 }

@@ -39,7 +39,7 @@ ZYNCode codeVarsel(uint32_t n, uint32_t vs)
 // A code list of (code, glyph) pairs, loaded and with 4-byte numbers.
 struct CodeList
 {
-    UCL list;
+    ZYNCodeGidList list;
     CodeList(const std::vector<std::pair<ZYNCode, uint32_t>> &pairs, UCLCodeType type = UCLNumType)
     {
         uclInit(&list);

@@ -96,7 +96,7 @@ TEST(FontInterface, LoadEncodingFromLayoutFile)
 {
     LayoutFont f;
     ASSERT_TRUE(f.load(writeCha("e.cha", kTable)));
-    UCL list;
+    ZYNCodeGidList list;
     uclInit(&list);
     ASSERT_TRUE(f.loadEncoding(0, 0, list));
     // Glyph 7 is not in the font; the rest is sorted by code.
@@ -172,7 +172,7 @@ TEST(FontInterface, IdentityAndReducedEncodings)
 {
     LayoutFont f;
     f.ids = {zynGidNumber(3), zynGidNone(), zynGidNumber(1), zynGidNumber(3)};
-    UCL list;
+    ZYNCodeGidList list;
     uclInit(&list);
     ASSERT_TRUE(f.fillGidIdentEncoding(0, list));
     ASSERT_EQ(uclNumEntries(&list), 2u);
