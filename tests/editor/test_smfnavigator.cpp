@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <map>
 #include <sstream>
 
@@ -326,6 +327,28 @@ TEST_F(SmfNavigator, UnihanFieldsOfASmallDatabase)
     QZYNUnihanInfo::setProgramFolder(QString::fromStdString(tempDir()));
     show(w, record(100));
     EXPECT_EQ(unihanFields(w), (QStringList{"", "", "", "", "", ""}));
+}
+
+TEST_F(SmfNavigator, GermanAndJapanese)
+{
+    struct Case
+    {
+        const char *file, *number, *average;
+    };
+    const Case cases[] = {{":/velmo_de", "Elementnummer:", "3 von 5 (mittel)"},
+                          {":/velmo_jp", "\u8981\u7d20\u756a\u53f7:", "5\u6bb5\u968e\u4e2d3 (\u666e\u901a)"}};
+    for (const Case &c : cases) {
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(c.file)) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        {
+            QZYNSmfParamWidget w;
+            show(w, record(100));
+            EXPECT_EQ(w.ui.m_number_label->text(), QString::fromUtf8(c.number)) << c.file;
+            EXPECT_EQ(w.ui.m_kFrequency_edit->text(), QString::fromUtf8(c.average)) << c.file;
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
 }
 
 // The build's unihan.db against the installed text files, read by a short
