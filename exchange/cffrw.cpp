@@ -52,9 +52,23 @@ static bool streamReserve(cffrwMemoryStream *s, uint32_t n)
         cap *= 2;
     if (cap > 0xFFFFFFFFull)
         cap = n;
-    uint8_t *p = static_cast<uint8_t *>(realloc(s->own, (size_t)cap));
-    if (!p)
-        return false;
+    uint8_t *p;
+    if (cap >= (4u << 20) && cap <= 0x80000000u) {
+        // A large buffer in huge pages: a CJK font's table is written into
+        // 15 MB and more of fresh memory.
+        size_t c = (size_t)cap;
+        p = static_cast<uint8_t *>(ctlLargeAlloc(&c));
+        if (!p)
+            return false;
+        if (s->length)
+            memcpy(p, s->own, s->length);
+        free(s->own);
+        cap = c < 0xFFFFFFFFu ? c : 0xFFFFFFFFu;
+    } else {
+        p = static_cast<uint8_t *>(realloc(s->own, (size_t)cap));
+        if (!p)
+            return false;
+    }
     s->own = p;
     s->capacity = (uint32_t)cap;
     return true;
@@ -90,8 +104,10 @@ void *cffrwMemoryContextStreamOpen(ctlStreamCallbacks *cb, int id, size_t size)
         return nullptr;
     }
     streamEmpty(s);
-    if (size > 0 && size < 0xFFFFFFFFu)
-        streamReserve(s, (uint32_t)size); // a hint only; writing grows it again
+    // A hint only (writing grows it again), with room for the padding to a
+    // multiple of 4 that the finished table gets.
+    if (size > 0 && size < 0xFFFFFFF0u)
+        streamReserve(s, (uint32_t)((size + 3) & ~(size_t)3));
     return s;
 }
 

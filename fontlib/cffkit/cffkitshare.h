@@ -39,3 +39,10 @@ struct ctlStreamCallbacks {
 // version it was built with.
 #define CFR_CHECK_ARGS 0x0103
 #define CFW_CHECK_ARGS 0x0103
+
+// A block of at least *cap bytes that free() releases; null when out of
+// memory. A large block is 2 MB aligned, its size rounded up to whole 2 MB
+// (*cap gives the size had) and asked to be backed by huge pages where the
+// system offers them: a CJK font's tables are over 15 MB, and touching
+// fresh memory page by page costs far more than filling it.
+void *ctlLargeAlloc(size_t *cap);

@@ -7,15 +7,10 @@
 #include <new>
 #include <string>
 #include <vector>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 #include "cffparse.h"
 
-// The font's bytes. A large buffer is 2 MB aligned and asked to be backed
-// by huge pages where the system offers them: a CJK table is over 15 MB, and
-// touching its fresh memory page by page costs far more than copying it.
+// The font's bytes, a large buffer backed by huge pages (ctlLargeAlloc).
 struct ByteBuffer {
     uint8_t *p = nullptr;
     size_t n = 0, cap = 0;
@@ -29,27 +24,12 @@ struct ByteBuffer {
         p = nullptr;
         n = cap = 0;
     }
-    static uint8_t *allocate(size_t *cap)
-    {
-#ifdef __linux__
-        const size_t huge = size_t(2) << 20;
-        if (*cap >= 2 * huge) {
-            const size_t m = (*cap + huge - 1) & ~(huge - 1);
-            if (void *q = std::aligned_alloc(huge, m)) {
-                madvise(q, m, MADV_HUGEPAGE);
-                *cap = m;
-                return static_cast<uint8_t *>(q);
-            }
-        }
-#endif
-        return static_cast<uint8_t *>(std::malloc(*cap ? *cap : 1));
-    }
     // Appends k bytes; false when out of memory.
     bool append(const uint8_t *src, size_t k)
     {
         if (n + k > cap) {
             size_t c = n ? std::max(n + k, 2 * cap) : k;
-            uint8_t *q = allocate(&c);
+            uint8_t *q = static_cast<uint8_t *>(ctlLargeAlloc(&c));
             if (!q)
                 return false;
             if (n)

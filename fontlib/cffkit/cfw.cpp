@@ -108,15 +108,21 @@ private:
 
 // The glyphs' charstrings, in blocks that never move: a font's charstrings
 // (tens of megabytes for a large CJK font) are copied in once and never
-// again as the store grows.
+// again as the store grows. The blocks double in size up to 8 MB, so that a
+// small font takes little memory and a large one lies in huge pages
+// (ctlLargeAlloc).
 class CharstringStore {
 public:
     const char *add(const Bytes &cs) { return add(cs.data(), cs.size()); }
     const char *add(const char *d, size_t k)
     {
         if (blocks_.empty() || blockSize_ - used_ < k) {
-            blockSize_ = std::max<size_t>(kBlock, k);
-            blocks_.emplace_back(new char[blockSize_]);
+            size_t n = std::max(std::min(2 * blockSize_, kLargest), std::max(kSmallest, k));
+            char *b = static_cast<char *>(ctlLargeAlloc(&n));
+            if (!b)
+                throw std::bad_alloc();
+            blocks_.emplace_back(b);
+            blockSize_ = n;
             used_ = 0;
         }
         char *p = blocks_.back().get() + used_;
@@ -137,8 +143,11 @@ public:
     }
 
 private:
-    static constexpr size_t kBlock = 1 << 20;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct Free {
+        void operator()(char *p) const { free(p); }
+    };
+    static constexpr size_t kSmallest = 1 << 16, kLargest = 8 << 20;
+    std::vector<std::unique_ptr<char, Free>> blocks_;
     size_t blockSize_ = 0, used_ = 0;
 };
 
