@@ -2,6 +2,7 @@
 #include "psoracle.h"
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,21 +71,75 @@ bool runGs(const std::string &Key, const std::string &Ps, const std::vector<std:
 
 } // namespace
 
+namespace {
+
+// The end of one program's part of a batch's output.
+const char *batchEnd = "\001velmo-oracle-end\001\n";
+
+// The PostScript that runs a program and prints its result line.
+std::string resultLine(const std::string &Program)
+{
+    return "{ " + Program +
+           "\n} stopped { $error /errorname get /ERR exch def } { /ERR null def } ifelse\n"
+           "count array astore true exch { exch not { ( ) print } if canon false } forall pop\n"
+           "ERR null ne { ( !) print ERR =string cvs print } if (\\n) print flush\n";
+}
+
+// One Ghostscript run of the programs, each between save and restore, with
+// the operand and dictionary stacks emptied and the error state reset after
+// it, and its output ended by batchEnd; each program's text is made by
+// Run. The outputs in order; false unless every program came to its end.
+bool runBatch(const std::string &Kind, const std::vector<std::string> &Programs,
+              const std::function<std::string(const std::string &)> &Run, const std::vector<std::string> &Reads,
+              std::vector<std::string> *Outputs)
+{
+    std::string ps = std::string(prelude) + "/SAVEOBJ null def\n";
+    for (const std::string &p : Programs)
+        ps += "/SAVEOBJ save def\n" + Run(p) + "(" + std::string(batchEnd, strlen(batchEnd) - 1) +
+              "\\n) print flush\nclear cleardictstack $error /newerror false put SAVEOBJ restore\n";
+    std::string permits;
+    for (const std::string &r : Reads)
+        permits += r + "\n";
+    std::string out;
+    if (!runGs(Kind + hexKey(ps + permits), ps, Reads, &out))
+        return false;
+    Outputs->clear();
+    size_t from = 0;
+    for (size_t at; Outputs->size() < Programs.size() && (at = out.find(batchEnd, from)) != std::string::npos;
+         from = at + strlen(batchEnd))
+        Outputs->push_back(out.substr(from, at - from));
+    return Outputs->size() == Programs.size() && from == out.size();
+}
+
+void cutLineEnds(std::string *S)
+{
+    while (!S->empty() && (S->back() == '\n' || S->back() == '\r'))
+        S->pop_back();
+}
+
+} // namespace
+
 bool gsResult(const std::string &Program, std::string *Result, const std::vector<std::string> &Reads)
 {
-    std::string ps = std::string(prelude) + "{ " + Program +
-                     "\n} stopped { $error /errorname get /ERR exch def } { /ERR null def } ifelse\n"
-                     "count array astore true exch { exch not { ( ) print } if canon false } forall pop\n"
-                     "ERR null ne { ( !) print ERR =string cvs print } if (\\n) print flush\n";
+    std::string ps = std::string(prelude) + resultLine(Program);
     std::string out;
     std::string permits;
     for (const std::string &r : Reads)
         permits += r + "\n";
     if (!runGs("gs_" + hexKey(ps + permits), ps, Reads, &out))
         return false;
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
-        out.pop_back();
+    cutLineEnds(&out);
     *Result = out;
+    return true;
+}
+
+bool gsResults(const std::vector<std::string> &Programs, std::vector<std::string> *Results,
+               const std::vector<std::string> &Reads)
+{
+    if (!runBatch("gsbatch_", Programs, resultLine, Reads, Results))
+        return false;
+    for (std::string &r : *Results)
+        cutLineEnds(&r);
     return true;
 }
 
@@ -92,6 +147,13 @@ bool gsOutput(const std::string &Program, std::string *Output)
 {
     std::string ps = "{ " + Program + "\n} stopped pop flush\n";
     return runGs("gsout_" + hexKey(ps), ps, {}, Output);
+}
+
+bool gsOutputs(const std::vector<std::string> &Programs, std::vector<std::string> *Outputs)
+{
+    return runBatch(
+        "gsoutbatch_", Programs, [](const std::string &P) { return "{ " + P + "\n} stopped pop flush\n"; }, {},
+        Outputs);
 }
 
 std::string psOracleFile(const std::string &Name, const std::string &Bytes)

@@ -23,6 +23,15 @@ bool gsResult(const std::string &Program, std::string *Result, const std::vector
 // What Ghostscript writes on standard output while it runs
 // "{ program } stopped pop flush".
 bool gsOutput(const std::string &Program, std::string *Output);
+// gsResult and gsOutput of many programs in one Ghostscript run (a start of
+// Ghostscript costs about 0.4 s): each program runs between save and
+// restore, its operand and dictionary stacks emptied and its error state
+// reset after it, so that each finds the state a run of its own starts
+// with. One answer per program, in order; false when Ghostscript is not
+// installed or does not reach the end of every program.
+bool gsResults(const std::vector<std::string> &Programs, std::vector<std::string> *Results,
+               const std::vector<std::string> &Reads = {});
+bool gsOutputs(const std::vector<std::string> &Programs, std::vector<std::string> *Outputs);
 // One item of our interpreter in the canonical form (also the interpreter's
 // own stacks, files, save objects and procedure marks, which Ghostscript
 // never prints here); arrays nested deeper than 100 levels end in "...".

@@ -136,11 +136,12 @@ inline void agree(std::initializer_list<const char *> Programs, const std::strin
         GTEST_SKIP() << "Ghostscript missing";
         return;
     }
-    for (const char *p : Programs) {
-        std::string gs, program = Prefix + p;
-        ASSERT_TRUE(velmotest::gsResult(program, &gs)) << p;
-        EXPECT_EQ(velmotest::psResult(program), gs) << p;
-    }
+    std::vector<std::string> programs, gs;
+    for (const char *p : Programs)
+        programs.push_back(Prefix + p);
+    ASSERT_TRUE(velmotest::gsResults(programs, &gs));
+    for (size_t i = 0; i < programs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(programs[i]), gs[i]) << programs[i].substr(Prefix.size());
 }
 
 // The deliberate deviations: our answer is the one given and Ghostscript's
@@ -158,11 +159,15 @@ inline void deviate(std::initializer_list<Differ> Differs, bool Output = false,
         GTEST_SKIP() << "Ghostscript missing";
         return;
     }
+    std::vector<std::string> programs, gs;
+    for (const Differ &d : Differs)
+        programs.push_back(Text ? Text(d.program) : d.program);
+    ASSERT_TRUE(Output ? velmotest::gsOutputs(programs, &gs) : velmotest::gsResults(programs, &gs, Reads));
+    size_t i = 0;
     for (const Differ &d : Differs) {
-        std::string program = Text ? Text(d.program) : d.program, gs;
-        ASSERT_TRUE(Output ? velmotest::gsOutput(program, &gs) : velmotest::gsResult(program, &gs, Reads)) << program;
+        const std::string &program = programs[i];
         EXPECT_EQ(Output ? velmotest::psOutput(program) : velmotest::psResult(program), d.ours) << program;
-        EXPECT_NE(gs, d.ours) << program;
+        EXPECT_NE(gs[i++], d.ours) << program;
     }
 }
 

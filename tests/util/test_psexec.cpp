@@ -744,11 +744,10 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
         "nosuchname", "(abc) (xyz) copy", "(ab) (wxyz) copy", "[1 2 3] [0 0] copy",
         "[1 2] [7 8 9] copy",
     };
-    for (const char *p : same) {
-        std::string gs;
-        ASSERT_TRUE(velmotest::gsResult(p, &gs)) << p;
-        EXPECT_EQ(velmotest::psResult(p), gs) << p;
-    }
+    std::vector<std::string> gs;
+    ASSERT_TRUE(velmotest::gsResults(std::vector<std::string>(std::begin(same), std::end(same)), &gs));
+    for (size_t i = 0; i < gs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(same[i]), gs[i]) << same[i];
     // Deliberate deviations: the clamp of large decimal integers (Ghostscript
     // 10 reads them as reals) and radix numbers wrapping at 32 bits; exit
     // abandons only the innermost running procedure (the rest of a loop body
@@ -762,10 +761,12 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
         {"4 {1 true {exit} if 2} repeat", "1 2"},
         {"<414>", "(A)"},
     };
-    for (const auto &d : differ) {
-        std::string gs;
-        ASSERT_TRUE(velmotest::gsResult(d.program, &gs));
-        EXPECT_EQ(velmotest::psResult(d.program), d.ours);
-        EXPECT_NE(gs, d.ours) << d.program;
+    std::vector<std::string> programs;
+    for (const auto &d : differ)
+        programs.push_back(d.program);
+    ASSERT_TRUE(velmotest::gsResults(programs, &gs));
+    for (size_t i = 0; i < programs.size(); ++i) {
+        EXPECT_EQ(velmotest::psResult(differ[i].program), differ[i].ours);
+        EXPECT_NE(gs[i], differ[i].ours) << differ[i].program;
     }
 }

@@ -357,28 +357,35 @@ TEST(PSTextOracle, AgreeWithGhostscript)
         "/NimbusSans-Regular findfont 2 scalefont /FontMatrix get",
         "/NimbusSans-Regular findfont [2 0 0 3 0 0] makefont /FontMatrix get",
     };
-    for (const char *p : programs) {
-        std::string program = nimbusPrefix() + p, gs;
-        ASSERT_TRUE(velmotest::gsResult(program, &gs, reads)) << p;
-        // Ghostscript's path box comes from its device path (1/256 units).
-        expectClose(velmotest::psResult(program), gs, 0.01, p);
-    }
     // The outlines charpath leaves, walked by pathforall: both paths alike
     // once a move followed by a move, a trailing move and a line back to the
     // start before closepath (Ghostscript's form) are left out.
-    for (const char *p : {"0 0 moveto (AVo) true charpath", "10 20 moveto 2 0 (AB) ashow 5 5 moveto (Q@) false charpath",
-                          "30 rotate 0 0 moveto (&g) true charpath"}) {
-        std::string program = nimbusPrefix() + p + " [ {(m)} {(l)} {(c)} {(z)} pathforall ]", gs;
-        ASSERT_TRUE(velmotest::gsResult(program, &gs, reads)) << p;
-        // Ghostscript hints its outlines and keeps them in 1/256 device units
-        // (our numbers come with cvs's digits): within 0.03 at 10 points.
-        expectClose(walked(velmotest::psResult(program)), walked(gs), 0.03, p);
-    }
+    const char *outlines[] = {"0 0 moveto (AVo) true charpath",
+                              "10 20 moveto 2 0 (AB) ashow 5 5 moveto (Q@) false charpath",
+                              "30 rotate 0 0 moveto (&g) true charpath"};
     // stringwidth's y is 1000 units of the font matrix (kept as the Part
     // says; Ghostscript gives 0).
-    std::string gs, program = nimbusPrefix() + "(AVA) stringwidth";
-    ASSERT_TRUE(velmotest::gsResult(program, &gs, reads));
-    expectClose(gs, "20.01 0.0", 0.01, program);
+    const std::string program = nimbusPrefix() + "(AVA) stringwidth";
+    std::vector<std::string> all, gs;
+    for (const char *p : programs)
+        all.push_back(nimbusPrefix() + p);
+    for (const char *p : outlines)
+        all.push_back(nimbusPrefix() + p + " [ {(m)} {(l)} {(c)} {(z)} pathforall ]");
+    all.push_back(program);
+    ASSERT_TRUE(velmotest::gsResults(all, &gs, reads));
+    size_t i = 0;
+    for (const char *p : programs) {
+        // Ghostscript's path box comes from its device path (1/256 units).
+        expectClose(velmotest::psResult(all[i]), gs[i], 0.01, p);
+        ++i;
+    }
+    for (const char *p : outlines) {
+        // Ghostscript hints its outlines and keeps them in 1/256 device units
+        // (our numbers come with cvs's digits): within 0.03 at 10 points.
+        expectClose(walked(velmotest::psResult(all[i])), walked(gs[i]), 0.03, p);
+        ++i;
+    }
+    expectClose(gs[i], "20.01 0.0", 0.01, program);
     EXPECT_EQ(velmotest::psResult(program), "20.01 10.0");
 }
 

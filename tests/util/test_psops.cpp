@@ -454,6 +454,7 @@ TEST(PSOpsOracle, FilesAgreeWithGhostscript)
     if (!velmotest::gsResult("1", &probe))
         GTEST_SKIP() << "Ghostscript missing";
     OracleFiles f;
+    std::vector<std::string> programs, gs;
     for (const char *p : {
              "@data@ (r) file 2 string readline",
              "@data@ (r) file 3 string readline",
@@ -484,11 +485,11 @@ TEST(PSOpsOracle, FilesAgreeWithGhostscript)
              "@plain@ (r) file (abc) readline",
              "true echo",
              "5 echo",
-         }) {
-        std::string program = f(p), gs;
-        ASSERT_TRUE(velmotest::gsResult(program, &gs, f.all())) << program;
-        EXPECT_EQ(velmotest::psResult(program), gs) << program;
-    }
+         })
+        programs.push_back(f(p));
+    ASSERT_TRUE(velmotest::gsResults(programs, &gs, f.all()));
+    for (size_t i = 0; i < programs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(programs[i]), gs[i]) << programs[i];
 }
 
 TEST(PSOpsOracle, FilesDeliberateDeviationsFromGhostscript)
@@ -519,7 +520,7 @@ TEST(PSOpsOracle, OutputAgreesWithGhostscript)
     std::string probe;
     if (!velmotest::gsOutput("1", &probe))
         GTEST_SKIP() << "Ghostscript missing";
-    for (const char *p : {
+    const std::vector<std::string> programs = {
              "42 == -7 == 2147483647 ==",
              "3.5 == 1.0 == 0.1 == -2.5 == 1e20 == 1.5e-7 == 1000000.0 == 100000.0 ==",
              "3.14159274 == 123456789.0 == 0.333333343 ==",
@@ -531,11 +532,11 @@ TEST(PSOpsOracle, OutputAgreesWithGhostscript)
              "true echo",
              "1 2 add ==",
              "{1 2 add} stopped ==",
-         }) {
-        std::string gs;
-        ASSERT_TRUE(velmotest::gsOutput(p, &gs)) << p;
-        EXPECT_EQ(velmotest::psOutput(p), gs) << p;
-    }
+         };
+    std::vector<std::string> gs;
+    ASSERT_TRUE(velmotest::gsOutputs(programs, &gs));
+    for (size_t i = 0; i < programs.size(); ++i)
+        EXPECT_EQ(velmotest::psOutput(programs[i]), gs[i]) << programs[i];
 }
 
 TEST(PSOpsOracle, OutputDeliberateDeviationsFromGhostscript)

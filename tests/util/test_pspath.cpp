@@ -560,11 +560,12 @@ TEST(PSPathOracle, PathsAgreeWithGhostscript)
         {"0 0 moveto 10 0 10 10 5 arcto 4 {pop} repeat 10 20 lineto", false},
         {"20 20 moveto 3 3 scale 0 0 5 30 300 arcn closepath", false},
     };
-    for (const Drawing &c : cases) {
-        std::string gs;
-        ASSERT_TRUE(velmotest::gsOutput(gsFill + body(c.program), &gs)) << c.program;
-        compare(parse(ourDrawing(c.program)), parse(gs), c.box, c.program);
-    }
+    std::vector<std::string> programs, gs;
+    for (const Drawing &c : cases)
+        programs.push_back(gsFill + body(c.program));
+    ASSERT_TRUE(velmotest::gsOutputs(programs, &gs));
+    for (size_t i = 0; i < programs.size(); ++i)
+        compare(parse(ourDrawing(cases[i].program)), parse(gs[i]), cases[i].box, cases[i].program);
 }
 
 TEST(PSPathOracle, ErrorsAgreeWithGhostscript)
