@@ -20,17 +20,59 @@ Prints
   "stored PATH VALUE" for the 31 values the page binds ("none" when the
       font has no such field)."""
 import math
+import multiprocessing
 import sys
 
+from fontTools.misc.psCharStrings import T2CharString
 from fontTools.ttLib import TTFont
 
 INT_MAX = 2147483647
 INT_MIN = -2147483648
 
 
+def remember_charstring_bounds(font, order):
+    """Makes fontTools' charstring bounds computed once per charstring: the
+    glyph loop below, hhea.recalc and vhea.recalc each ask for the bounds of
+    every glyph of the font (three passes of the bounds pen over 65,535
+    glyphs of a CJK font). Two worker processes compute them first, each for
+    every other glyph; every later call gets that result, which is
+    fontTools' own calcBounds for the same charstring."""
+    bounds_of = T2CharString.calcBounds
+    known = {}
+
+    def calc_bounds(self, glyph_set):
+        entry = known.get(id(self))
+        if entry is None or entry[0] is not self:
+            entry = known[id(self)] = (self, bounds_of(self, glyph_set))
+        return entry[1]
+
+    T2CharString.calcBounds = calc_bounds
+    if 'CFF ' not in font:
+        return
+    charstrings = font['CFF '].cff.topDictIndex[0].CharStrings
+    global _worker_charstrings, _worker_order
+    _worker_charstrings, _worker_order = charstrings, order
+    with multiprocessing.get_context('fork').Pool(2) as pool:
+        halves = pool.map(_bounds_of_half, (0, 1))
+    for half, bounds in enumerate(halves):
+        for name, b in zip(order[half::2], bounds):
+            cs = charstrings[name]
+            known[id(cs)] = (cs, b)
+
+
+_worker_charstrings = None
+_worker_order = None
+
+
+def _bounds_of_half(half):
+    """The charstring bounds of every other glyph from glyph `half` on."""
+    return [_worker_charstrings[name].calcBounds(_worker_charstrings) for name in _worker_order[half::2]]
+
+
 def main():
     font = TTFont(sys.argv[1], fontNumber=int(sys.argv[2]) if len(sys.argv) > 2 else -1)
     order = font.getGlyphOrder()
+    remember_charstring_bounds(font, order)
     hmtx = font['hmtx'].metrics if 'hmtx' in font else {}
     vmtx = font['vmtx'].metrics if 'vmtx' in font else {}
     glyf = font['glyf'] if 'glyf' in font else None
