@@ -258,9 +258,24 @@ QZYNffCharacter *QZYNffText::place(const QZYNffTextCharInfo &z, const QZYNffText
     c->yPlacement = z.yPlacement;
     c->xAdvance = z.xAdvance;
     c->yAdvance = z.yAdvance;
+    // The glyph image is rendered at the record's unzoomed pixel size (given,
+    // not derived from the transform) with the image bits of the show flags.
+    // The transform set-up below marks it stale all the same, so an image
+    // already loaded for the same size and bits is kept: reloading it at
+    // every paint rendered the glyph anew, 16 million pixels at 4000 pixels
+    // per em, for a view showing some hundred thousand of them.
+    const int px = int(r.xSize), py = int(r.ySize);
+    const int imageBits = QZYNffCharacter::ShowGray | QZYNffCharacter::ShowGridFit |
+                          QZYNffCharacter::ShowEmbeddedBitmap | QZYNffCharacter::ShowBlocBitmap;
+    const bool sameSize = px >= 1 && py >= 1 && c->pixelSizeX == px && c->pixelSizeY == py;
+    const bool keepImage = sameSize && !(c->stateFlags & QZYNffCharacter::ImageStale) &&
+                           !((c->settings.showflags() ^ z.showFlags) & imageBits);
     c->changeShowFlags(z.showFlags);
     c->transformPosSizeF(x, y, z.xSize, z.ySize, (z.showFlags & 0x40) ? QZYN::TopToBottom : QZYN::LeftToRight);
-    c->setPixelSize(int(r.xSize), int(r.ySize));
+    if (!sameSize)
+        c->setPixelSize(px, py);
+    if (keepImage)
+        c->stateFlags &= ~QZYNffCharacter::ImageStale;
     return c;
 }
 

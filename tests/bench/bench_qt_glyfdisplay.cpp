@@ -4,6 +4,7 @@
 // (a black square, the view scrolled to its middle) at 4000 ppem and zoom
 // 10000 % (goal under 50 ms), and the first 20 pages
 // of the font's grid printed into a PDF file (goal under 0.2 s a page).
+// Besides, a zoom step and a pixel-size step at that size with their paints.
 // Best of five (the print: of three).
 #include <QApplication>
 #include <QImage>
@@ -31,7 +32,7 @@ int main(int argc, char **argv)
     QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
     const int unicode = cjk.encodingUnicodeIndex(0);
 
-    std::vector<double> step, paint;
+    std::vector<double> step, paint, zoomStep, ppemStep;
     {
         QZYNffGlyfDisplay w;
         w.show();
@@ -65,6 +66,23 @@ int main(int argc, char **argv)
             view->viewport()->render(&image);
             paint.push_back(velmobench::nowMs() - t0);
         }
+        // A step of the zoom (the glyph image is kept) and of the pixel size
+        // (the glyph is rendered again at 3999 pixels per em), each with
+        // its paint; no goal of their own.
+        QSpinBox *zoom = w.findChild<QSpinBox *>("m_zoom_spinbox"), *ppem = w.findChild<QSpinBox *>("m_ppem_spinbox");
+        for (int round = 0; round < 3; ++round) {
+            double t0 = velmobench::nowMs();
+            zoom->setValue(round % 2 ? 10000 : 9900);
+            view->viewport()->render(&image);
+            zoomStep.push_back(velmobench::nowMs() - t0);
+            t0 = velmobench::nowMs();
+            ppem->setValue(round % 2 ? 4000 : 3999);
+            view->viewport()->render(&image);
+            ppemStep.push_back(velmobench::nowMs() - t0);
+        }
+        zoom->setValue(10000);
+        ppem->setValue(4000);
+        view->viewport()->render(&image);
         int ink = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -95,6 +113,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "print round %d (%s): %.1f ms a page\n", round / 2, round % 2 ? "filled" : "images",
                      (round % 2 ? printFilled : print).back());
     }
+    std::fprintf(stderr, "best: zoom step 9900/10000 %% with its paint %.2f ms, ppem step 3999/4000 with its paint %.1f ms\n",
+                 velmobench::best(zoomStep), velmobench::best(ppemStep));
     std::fprintf(stderr,
                  "best: scroll-bar step %.2f ms (goal 20), paint at 4000 ppem and 10000 %% %.2f ms (goal 50), "
                  "grid print %.1f ms a page with images, %.1f ms filled (goal 200)\n",

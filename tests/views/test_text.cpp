@@ -1,8 +1,9 @@
 // The sample text layout: bounds and contents of an empty text, centring,
 // zoom and unzoom, labels in em units, the update bracket, replacing,
 // the font binding and the character cache, the pen after a glyph against
-// fontTools' advance, the two test patterns, and painting only what meets
-// the exposed rectangle; pictures of painted texts.
+// fontTools' advance, the two test patterns, painting only what meets
+// the exposed rectangle, and glyph images kept from paint to paint equal to
+// freshly loaded ones; pictures of painted texts.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -261,4 +262,93 @@ TEST_F(TextTest, PaintingMeetsTheExposedPartOnly)
     const QImage pic = paint(pattern, QRectF(0, 0, 900, 700), 900, 700);
     EXPECT_GT(inkIn(pic, QColor("#ccaa00").rgb()), 10000);
     pic.save(QString(VELMO_TEST_SHOTS) + "/text_testpattern_freeserif.png");
+}
+
+// A character keeps its loaded glyph image from one placing to the next
+// while its pixel size and the image bits of its show flags stay: a paint
+// in tiles (every tile placing the glyphs anew) equals the same tiles each
+// painted by a text of its own, and after each change the picture equals
+// that of a text built in the changed state at once. A change of the image
+// bits (grey scale, grid fitting) or of the pixel size loads the image
+// again: those pictures differ from the first.
+TEST_F(TextTest, KeptGlyphImagesEqualFreshOnes)
+{
+    struct State
+    {
+        int zoom, showFlags, size;
+    };
+    const auto build = [](QZYNffText &t, QZYNffOTF &f, const State &s) {
+        t.clearText();
+        t.penX = t.penY = 0;
+        t.setZoomFactor(100);
+        t.setFontInfo(&f, 0);
+        t.beginText();
+        t.defaultSize = 96;
+        for (unsigned g : {43u, 72u, 79u, 82u}) {
+            t.addTextChar(g, 0, 0, 0, 0);
+            QZYNffTextCharInfo r = t.chars.last();
+            r.xSize = r.ySize = s.size;
+            r.showFlags = s.showFlags;
+            t.replaceTextChar(t.chars.size() - 1, r);
+        }
+        t.endText();
+        t.setZoomFactor(s.zoom);
+    };
+    const auto whole = [](QZYNffText &t) {
+        const int w = int(t.contentsWidth), h = int(t.contentsHeight);
+        return paint(t, QRectF(0, 0, w, h), w, h);
+    };
+    const State first{100, 0x200001, 96};
+    const struct Case
+    {
+        State state;
+        bool reloads;
+    } cases[] = {{{250, 0x200001, 96}, false},
+                 {{100, 0x200091, 96}, false},
+                 {{100, 0x000001, 96}, true},
+                 {{100, 0x300001, 96}, true},
+                 {{100, 0x200001, 60}, true},
+                 {{40, 0x100001, 96}, true}};
+    for (const char *file : {"DejaVuSans.ttf", "FreeSerif.otf"}) {
+        QZYNffOTF &f = sharedFont(file);
+        QZYNffText t;
+        build(t, f, first);
+        const QImage before = whole(t);
+        EXPECT_GT(inkIn(before, qRgb(255, 255, 255)), 1000) << file;
+        // In tiles of 61 x 47 pixels.
+        const int w = before.width(), h = before.height();
+        QImage tiles(w, h, QImage::Format_ARGB32), own(w, h, QImage::Format_ARGB32);
+        tiles.fill(Qt::blue);
+        own.fill(Qt::blue);
+        {
+            QPainter p(&tiles), q(&own);
+            for (int y = 0; y < h; y += 47)
+                for (int x = 0; x < w; x += 61) {
+                    const QRectF tile(x, y, std::min(61, w - x), std::min(47, h - y));
+                    t.DrawText(&p, QPalette(), tile);
+                    QZYNffText fresh;
+                    build(fresh, f, first);
+                    fresh.DrawText(&q, QPalette(), tile);
+                }
+        }
+        EXPECT_EQ(tiles, own) << file;
+        for (const Case &k : cases) {
+            build(t, f, first);
+            whole(t);
+            for (int i = 0; i < t.chars.size(); ++i) {
+                QZYNffTextCharInfo r = t.chars[i];
+                r.xSize = r.ySize = k.state.size;
+                r.showFlags = k.state.showFlags;
+                t.replaceTextChar(i, r);
+            }
+            t.setZoomFactor(k.state.zoom);
+            const QImage kept = whole(t);
+            QZYNffText fresh;
+            build(fresh, f, k.state);
+            EXPECT_EQ(kept, whole(fresh)) << file << " zoom " << k.state.zoom << " flags " << std::hex
+                                          << k.state.showFlags << std::dec << " size " << k.state.size;
+            if (k.reloads && k.state.zoom == 100)
+                EXPECT_NE(kept.copy(0, 0, w, h), before) << file << " flags " << std::hex << k.state.showFlags;
+        }
+    }
 }
