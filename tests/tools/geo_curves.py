@@ -77,11 +77,12 @@ def glyph_samples(glyphset, name, step):
                 self._lineTo(self.start)
 
         def _segment(self, f, end):
-            rough = np.array([f(t) for t in np.linspace(0, 1, 9)])
+            # f takes a column of parameters and gives a row of points for
+            # each (the whole segment in one evaluation).
+            rough = f(np.linspace(0, 1, 9)[:, None])
             length = np.sqrt(((rough[1:] - rough[:-1]) ** 2).sum(axis=1)).sum()
             n = max(2, int(length / step) + 2)
-            for t in np.linspace(0, 1, n):
-                self.pts.append(f(t))
+            self.pts.extend(f(np.linspace(0, 1, n)[:, None]))
             self.cur = end
 
     pen = Sampler(glyphset)
