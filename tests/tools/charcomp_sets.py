@@ -46,9 +46,10 @@ def main():
     anyset = set().union(*maps) if maps else set()
     allset = set.intersection(*maps) if maps else set()
     unmapped = set()
-    if maps:
-        others = set().union(*[set(range(0, 0x110000)) - m for m in maps[1:]]) if len(maps) > 1 else set()
-        unmapped = maps[0] & others
+    if len(maps) > 1:
+        # Mapped in the first and missing from at least one other: not in
+        # every other.
+        unmapped = maps[0] - set.intersection(*maps[1:])
     print(describe("any", anyset))
     print(describe("all", allset))
     print(describe("unmapped0", unmapped))
