@@ -519,10 +519,12 @@ void expectSample(const Sample &r, const char *what)
 // original for at least 95 % of the sample (the others are listed), and
 // every result is free of self-overlap: its even-odd area equals the
 // magnitude of its signed area, filled contours clockwise, holes
-// counter-clockwise.
+// counter-clockwise. Every 20th glyph; under the sanitizers every
+// sweepStep()-th of those.
 TEST_F(Contouring, FreeSerifOutwardRound)
 {
-    expectSample(sample(velmotest::freeSerifGlyphs(), 20, Form::Be, 20, true), "FreeSerif outward 20 round");
+    expectSample(sample(velmotest::freeSerifGlyphs(), 20 * velmotest::sweepStep(), Form::Be, 20, true),
+                 "FreeSerif outward 20 round");
 }
 
 // (Inward and sharp are two cases so that they run side by side.)

@@ -674,10 +674,13 @@ TEST_F(RecFile, FreeSerifThroughBe)
 {
     std::vector<velmotest::FontGlyph> glyphs = velmotest::freeSerifGlyphs();
     ASSERT_GT(glyphs.size(), 4000u);
+    // Every glyph with contours; under the sanitizers every sweepStep()-th
+    // glyph of the font.
     std::vector<velmotest::FontGlyph> drawn;
-    for (auto &g : glyphs)
-        if (!g.k.empty())
-            drawn.push_back(g);
+    for (size_t i = 0; i < glyphs.size(); i += velmotest::sweepStep())
+        if (!glyphs[i].k.empty())
+            drawn.push_back(glyphs[i]);
+    ASSERT_GT(drawn.size(), 4000u / velmotest::sweepStep());
     bezierRoundTrip(drawn, tempDir() + "/FreeSerif.be", "BE");
 }
 
