@@ -538,8 +538,13 @@ int Winding(const std::vector<TGF_Contour *> &Copies, double Px, double Py)
 
 // The winding number of the copies just right of a traced contour (outside
 // a counter-clockwise one), probed a little off the middle of its five
-// longest segments. True when every probe gives the same value; a
-// contour traced through a crossing that was missed (segments of two
+// longest segments. A traced segment lies on a segment of a copy and runs
+// its way, so the winding number just left of it is one more than just
+// right; a probe that finds another difference has crossed a further
+// boundary close by (a line moved 0.001 units off a collinear one, a copy
+// lying on the same line) and is taken again closer, down to 2e-4 units, or
+// left out. True when a probe was had and every probe gives the same value;
+// a contour traced through a crossing that was missed (segments of two
 // contours that overlap along a line) runs partly along one boundary and
 // partly along another, and its probes differ.
 bool Level_Right(TGF_Contour *C, const std::vector<TGF_Contour *> &Copies, int &Level)
@@ -569,11 +574,16 @@ bool Level_Right(TGF_Contour *C, const std::vector<TGF_Contour *> &Copies, int &
         const double tl = std::hypot(tx, ty);
         if (!(tl > 0))
             continue;
-        const double d = std::min(0.02, 0.01 * p.first) / tl;
-        const int level = Winding(Copies, mx + ty * d, my - tx * d);
-        same = same && (!probed || level == Level);
-        Level = level;
-        probed = true;
+        for (double dist = std::min(0.02, 0.01 * p.first); dist >= 2e-4; dist /= 10) {
+            const double d = dist / tl;
+            const int right = Winding(Copies, mx + ty * d, my - tx * d);
+            if (Winding(Copies, mx - ty * d, my + tx * d) != right + 1)
+                continue;
+            same = same && (!probed || right == Level);
+            Level = right;
+            probed = true;
+            break;
+        }
     }
     if (x != C)
         TGF_Dispose_Contour(x, 0);
@@ -675,6 +685,33 @@ TGF_Contour *Split_Touching_Loops(TGF_Contour *Forest, uint32_t VM_Zone)
         }
     }
     return Forest;
+}
+
+// Collinear overlaps between the lines of two contours of a union: where two
+// contours run along one carrier line (a stroke and its copy shifted along
+// the stroke's direction, boxes that abut) no crossing is found where one of
+// them leaves the common line, so the walk cannot change contours there and
+// traces pieces of both boundaries as one (a hole that follows the outline
+// of the area covered twice). Every line of C1 that lies on the carrier of a
+// line of C2 is moved about 0.001 units to its right, with its neighbours'
+// ends, until it no longer does (Colinearity_Check). The contours of a union
+// are oriented so that the filled area lies on their left: the line moves
+// out of its filled area, which grows by a sliver and now crosses the other
+// contour properly. An open contour has no filled side and never moves.
+void Cancel_Colinearity_Pair(TGF_Contour *C1, TGF_Contour *C2)
+{
+    if (!C1 || !C2 || C1 == C2 || C1->Contour_Type != LCx_Format || C2->Contour_Type != LCx_Format ||
+        !Bounds_Test_S(C1->Bounds, C2->Bounds))
+        return;
+    if (!C1->Closed)
+        std::swap(C1, C2);
+    if (!C1->Closed)
+        return;
+    For_Segments(C1, [&](LCx_Format_Decl *s1) {
+        if (s1->L_C != LC_Line || !Bounds_Test_DS(s1->Bounds, C2->Bounds))
+            return;
+        For_Segments(C2, [&](LCx_Format_Decl *s2) { Colinearity_Check(s1, s2); });
+    });
 }
 
 // The crossings of every segment of C1 whose box meets C2's box against every
@@ -797,6 +834,9 @@ void Union(TGF_Signet *Sign, TGF_Signet *&Result_Sign, TGF_Orientation_Type Inne
     Contour_List = TGF_Insert_Ordered(nullptr, Contour_List);
     TGF_Orient_Tree(Contour_List, TGF_CCW_Oriented, Inner);
     TGF_Contour_Tree_To_List(Contour_List);
+    for (TGF_Contour *a = Contour_List; a; a = a->Next_Contour[0])
+        for (TGF_Contour *b = a->Next_Contour[0]; b; b = b->Next_Contour[0])
+            Cancel_Colinearity_Pair(a, b);
     Enter_Closed_Contour_Into_Table();
     Enter_Self_Intersection();
     Enter_Intersection();
@@ -1206,6 +1246,14 @@ void TGF_Union_Tree_Tree(TGF_Contour *Tree_1, TGF_Contour *Tree_2, TGF_Contour *
     TGF_Contour *t2 = Create_LCx_Contour_Tree(Tree_2, 0);
     TGF_Orient_Tree(t1, TGF_CCW_Oriented, TGF_CW_Oriented);
     TGF_Orient_Tree(t2, TGF_CCW_Oriented, TGF_CW_Oriented);
+    {
+        std::vector<TGF_Contour *> c1, c2;
+        Collect_Pre_Order(t1, c1);
+        Collect_Pre_Order(t2, c2);
+        for (TGF_Contour *a : c1)
+            for (TGF_Contour *b : c2)
+                Cancel_Colinearity_Pair(a, b);
+    }
     Enter_Intersection_Tree_Tree(t1, t2);
     Reorder_Composition_Table();
     Result_Tree = nullptr;

@@ -188,6 +188,90 @@ TEST_F(Composition, HoleInsideTwiceCoveredRing)
     }
 }
 
+// Two contours that run along one line: a ring whose hole is a triangle
+// with a diagonal edge, and a copy shifted by 3 along that diagonal. The
+// diagonals of the two holes overlap, and where one leaves the common line
+// no crossing is found, so that the walk followed one hole all the way round
+// (a hole 90 larger, along the outline of the area covered twice); the
+// overlapping lines are now moved apart and cross. Once as one contour with
+// a slit into the hole, which the copy closes (the union's hole is the two
+// triangles' overlap and the slit's foot), once as square frames with
+// nested holes. The areas are shapely's.
+TEST_F(Composition, HoleAlongCollinearEdges)
+{
+    const std::vector<TPt> slit = {{0, 0},   {100, 0},  {100, 100}, {60, 100}, {60, 80}, {80, 80},
+                                   {20, 20}, {20, 80},  {58, 80},   {58, 100}, {0, 100}};
+    auto shifted = [](std::vector<TPt> p, float d) {
+        for (TPt &q : p) {
+            q.x += d;
+            q.y += d;
+        }
+        return p;
+    };
+    auto frame = [](float d) {
+        TGF_Contour *outer = MakeSquare(nullptr, d, d, 100),
+                    *hole = MakeZQ(nullptr, {{20 + d, 20 + d}, {20 + d, 80 + d}, {80 + d, 80 + d}});
+        return TGF_Insert_Ordered_Ordered(TGF_Insert_Ordered_Ordered(nullptr, outer), hole);
+    };
+    struct Case {
+        const char *what;
+        int op; // 0 TGF_Union_Sign, 1 TGF_Union__Sign, 2 TGF_Union_Tree_Tree
+        bool frames;
+        double hole, area;
+    };
+    for (const Case &c : {Case{"TGF_Union_Sign, slit rings", 0, false, 1630.5, 8954.5},
+                          Case{"TGF_Union__Sign, slit rings", 1, false, 1630.5, 8954.5},
+                          Case{"TGF_Union__Sign, frames", 1, true, 1624.5, 8966.5},
+                          Case{"TGF_Union_Tree_Tree, frames", 2, true, 1624.5, 8966.5}}) {
+        SCOPED_TRACE(c.what);
+        TGF_Contour *r = nullptr;
+        TGF_Signet *s = nullptr, *rs = nullptr;
+        if (c.op < 2) {
+            s = MakeSignet({});
+            if (c.frames) {
+                s->Contours = frame(0);
+                s->Contours = TGF_Insert_Ordered(s->Contours, frame(3));
+            } else {
+                s->Contours = MakeZQ(nullptr, slit);
+                s->Contours->Next_Contour[1] = MakeZQ(nullptr, shifted(slit, 3));
+            }
+            (c.op == 0 ? TGF_Union_Sign : TGF_Union__Sign)(s, rs);
+            ASSERT_NE(rs, nullptr);
+            r = rs->Contours;
+        } else {
+            TGF_Contour *f1 = frame(0), *f2 = frame(3);
+            TGF_Union_Tree_Tree(f1, f2, r, 0);
+            TGF_Dispose_Tree(f1, 0);
+            TGF_Dispose_Tree(f2, 0);
+        }
+        double region = 0, hole = 0;
+        int holes = 0;
+        std::vector<TGF_Contour *> all;
+        for (TGF_Contour *k = r; k; k = k->Next_Contour[1]) {
+            all.push_back(k);
+            for (TGF_Contour *i = k->Next_Contour[0]; i; i = i->Next_Contour[1])
+                all.push_back(i);
+        }
+        for (TGF_Contour *k : all) {
+            region += Area(k);
+            if (Area(k) < 0) {
+                hole -= Area(k);
+                ++holes;
+            }
+        }
+        EXPECT_EQ(Count(r), 2);
+        EXPECT_EQ(holes, 1);
+        // The moved lines add slivers of 0.001 units.
+        EXPECT_NEAR(hole, c.hole, 0.5);
+        EXPECT_NEAR(region, c.area, 0.5);
+        if (rs)
+            TGF_Dispose_Sign(rs);
+        else
+            TGF_Dispose_Tree(r, 0);
+        TGF_Dispose_Sign(s);
+    }
+}
+
 TEST_F(Composition, JunctionsLinksAndOpenContours)
 {
     // An open chain: the first entry has no arriving segment, the last none
@@ -377,28 +461,20 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
     std::string name;
     double au, ar, ad;
     int n = 0;
-    // Unions that still differ from shapely's. FreeSerif 407 holds one
-    // contour twice: coincident contours never cross, so both come back.
-    // FreeSerif 4662, 8214 and 9768 cross themselves once their curve points
-    // are read as points of the ZQ spline: the lobe that runs the other way
-    // is classified away, where shapely's make_valid keeps it. FreeSerif
-    // 4107 with the copy shifted by 7 closes the slit of a ring: one traced
-    // contour runs round the twice-covered area and, through the point where
-    // they touch, round the hole; cut into its two loops the hole stays, but
-    // 1.2% of the area still differs (open; bounded at 2%, the whole hole
-    // of 38% was lost before). Every other glyph must agree, and a listed
-    // one that comes to agree is reported too.
-    const std::set<std::string> known = {"FreeSerif/407",    "FreeSerif/407+7",  "FreeSerif/4107+7",
-                                         "FreeSerif/4662",   "FreeSerif/4662+7", "FreeSerif/8214",
-                                         "FreeSerif/8214+7", "FreeSerif/9768",   "FreeSerif/9768+7"};
+    // Unions that still differ from the oracle's: none. Where an input
+    // crosses itself (FreeSerif 407, 4662, 8214 and 9768 once their curve
+    // points are read as points of the ZQ spline), the union turns it
+    // counter-clockwise and the lobe that runs the other way is not part of
+    // it; the oracle takes such a union from the winding number, as
+    // make_valid would keep the lobe. Every glyph must agree; one that is
+    // listed here and comes to agree is reported too.
+    const std::set<std::string> known = {};
     std::vector<std::string> bad;
     while (out >> name >> au >> ar >> ad) {
         ++n;
         const bool differs = std::fabs(ar - au) > 1e-3 * au || ad > 2e-3 * au;
         if (!differs && known.count(name))
             bad.push_back(name + " now agrees: take it off the list");
-        if (name == "FreeSerif/4107+7" && ad > 2e-2 * au)
-            bad.push_back(name + " differs by more than 2%");
         if (differs && !known.count(name)) {
             std::ostringstream m;
             m << name << " union " << au << " result " << ar << " difference " << ad;
