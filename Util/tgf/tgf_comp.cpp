@@ -1044,6 +1044,12 @@ void Create_Result_LCx_Contours(TGF_Contour *&Contours, uint32_t VM_Zone)
                 g->UU.U1 = src->UU.U1;
                 g->Te = TGF_LL_Angle(x - src->UU.U1.Xm, y - src->UU.U1.Ym, m->Xp - src->UU.U1.Xm,
                                      m->Yp - src->UU.U1.Ym, src->UU.U1.Rad);
+                // A piece of an arc sweeps no more than the arc. Two entries
+                // a hair apart against the arc's sense (the second search
+                // of the links takes one up to 1e-6 of the parameter
+                // behind) gave a full turn, a circle in the outline.
+                if (std::fabs(g->Te) > std::fabs(src->Te) + 1e-6)
+                    g->Te = 0;
             } else {
                 g->UU.U0.Xn = m->Xp - x;
                 g->UU.U0.Yn = m->Yp - y;
@@ -1714,6 +1720,7 @@ namespace {
 
 enum class Offset_Copy { Tree, SubTree, Single };
 
+
 TGF_Contour *Offset_Operation(TGF_Contour *Source, Offset_Copy How, float Offset_F, uint32_t Zone)
 {
     const double offset = Offset_F;
@@ -1726,6 +1733,11 @@ TGF_Contour *Offset_Operation(TGF_Contour *Source, Offset_Copy How, float Offset
         TGF_Orient_Contour(copy, TGF_CW_Oriented);
     else
         TGF_Orient_Tree(copy, TGF_CW_Oriented, TGF_CCW_Oriented);
+    // Segments of no length (a closed outline whose last point repeats its
+    // start once more) go before anything moves: such a segment keeps its
+    // place when offset, and the joints on either side would be closed by
+    // lines out to it, a spike to the outline's own corner.
+    Cancel_Nullsegments_Tree(copy, 0);
     Offset_Contour_Tree(copy, offset, 0);
     Gap_Self_Intersection_Tree(copy, offset);
     copy = Cancel_Self_Intersection_Tree(copy, 0);

@@ -18,12 +18,15 @@ Usage: region_ops.py INPUT
     "o ID PARENT x0 y0 ..."         a result contour
     "end"
   A region of a contour tree: each contour's area less the region of its
-  inner contours, the top-level ones united. For each block one line
+  inner contours, the top-level ones united. An input contour that crosses
+  itself is filled as the operations fill it (input_poly). For each block one line
   "NAME A_EXPECTED A_RESULT A_SYMDIFF".
 """
 import sys
 from shapely.geometry import LinearRing, LineString, Polygon
 from shapely.ops import unary_union
+
+from winding_fill import filled
 
 try:
     from shapely.validation import make_valid
@@ -37,6 +40,14 @@ def poly(vals):
     if len(pts) < 3:
         return Polygon()
     return make_valid(Polygon(pts))
+
+
+def input_poly(vals):
+    """An input contour as the operations fill it: one that crosses itself
+    fills the area it winds round a positive number of times, turned
+    counter-clockwise (winding_fill.py), where make_valid would keep a lobe
+    that runs the other way."""
+    return filled(list(zip(vals[0::2], vals[1::2])))
 
 
 def region(contours):
@@ -63,7 +74,10 @@ def main(path):
                 name, op, ins, lines, outs = w[1], w[2:], {}, [], {}
             elif w[0] in ('i', 'o'):
                 vals = [float(v) for v in w[3:]]
-                (ins if w[0] == 'i' else outs)[int(w[1])] = (int(w[2]), poly(vals))
+                if w[0] == 'i':
+                    ins[int(w[1])] = (int(w[2]), input_poly(vals))
+                else:
+                    outs[int(w[1])] = (int(w[2]), poly(vals))
             elif w[0] in ('l', 'r'):
                 vals = [float(v) for v in w[1:]]
                 pts = list(zip(vals[0::2], vals[1::2]))

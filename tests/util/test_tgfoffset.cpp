@@ -82,6 +82,38 @@ TEST_F(Offsets, SquareGrowsWithMitredCorners)
     TGF_Dispose_Sign(s);
 }
 
+// A square whose last point repeats its start once more (as the closing
+// point of a glyph's outline does): the copy's segment of no length between
+// the two is dropped before the offset, so the grown and the shrunk squares
+// keep their mitred corners; it used to keep its place at the corner, and
+// the joints on either side were closed by lines out to it (a notch of 100
+// units² in the grown square). Once more with a corner repeated.
+TEST_F(Offsets, RepeatedPointLeavesNoSpike)
+{
+    struct Case {
+        const char *what;
+        std::vector<TPt> points;
+    };
+    const std::vector<Case> cases = {
+        {"start repeated", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}},
+        {"corner repeated", {{0, 0}, {100, 0}, {100, 100}, {100, 100}, {0, 100}}},
+    };
+    for (const Case &c : cases)
+        for (float d : {10.f, -10.f}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(d));
+            TGF_Signet *s = Polygons({c.points});
+            TGF_Signet *r = nullptr;
+            TGF_Offset_Sign(s, r, d);
+            ASSERT_NE(r, nullptr);
+            ASSERT_EQ(Count(r->Contours), 1);
+            EXPECT_NEAR(std::fabs(Area(r->Contours)), (100 + 2 * d) * (100 + 2 * d), 1e-2);
+            EXPECT_NEAR(r->Bounds.X_Min, -d, 1e-4);
+            EXPECT_NEAR(r->Bounds.Y_Max, 100 + d, 1e-4);
+            TGF_Dispose_Sign(r);
+            TGF_Dispose_Sign(s);
+        }
+}
+
 // An open arc of radius 5 (counter-clockwise) offset by 8: the new radius
 // is -3, and its end points are scaled by -0.6 through the centre. An open
 // contour keeps its ends.
@@ -299,15 +331,18 @@ TEST_F(Offsets, GlyphsAgainstShapely)
     }
     const auto rows = RegionOracle(in.str());
     ASSERT_EQ(int(rows.size()), n);
-    // Offsets that still differ from shapely's by more than 0.5%. FreeSerif
-    // 10088 has a spike that shapely mitres out to 9500 units while the
-    // joint between its arc and line gets a line across (by design). The
-    // others are open: 1552 (contours that overlap), 7954 (a frame thinner
-    // than the offset, a contour nested three deep loses its hole), 6693,
-    // 7760 and 9506. Every other glyph must agree, and a listed one that
-    // comes to agree is reported too.
-    const std::set<std::string> known = {"FreeSerif/1552+10", "FreeSerif/6693-10", "FreeSerif/7760-10",
-                                         "FreeSerif/7954-10", "FreeSerif/9506+10", "FreeSerif/10088+10"};
+    // Offsets that still differ from shapely's by more than 0.5% (where an
+    // input contour crosses itself, the oracle fills it as the offset does:
+    // the area it winds round a positive number of times, tests/tools/
+    // winding_fill.py). FreeSerif 10088 turns back by 1.7 units where its
+    // line meets its arc at (730, 263): shapely mitres the turn out 600
+    // units, the offset closes that joint by a line across (by design).
+    // FreeSerif 9506 is open: its outer contour crosses itself twice, and
+    // the thin lobe between the crossings, which runs the other way, is
+    // offset as though it were filled (0.6% more than the buffer of the
+    // filled area, 0.7% less than that of make_valid's). Every other glyph
+    // must agree, and a listed one that comes to agree is reported too.
+    const std::set<std::string> known = {"FreeSerif/9506+10", "FreeSerif/10088+10"};
     for (const auto &row : rows) {
         const double e = std::stod(row[1]), a = std::stod(row[2]), d = std::stod(row[3]);
         const bool differs = std::fabs(a - e) > 5e-3 * e || d > 5e-3 * e;

@@ -312,6 +312,34 @@ TEST_F(Composition, JunctionsLinksAndOpenContours)
     TGF_Dispose_Tree(outer, 0);
 }
 
+// A walk along an arc between two entries that lie a hair apart against the
+// arc's sense (points and parameters of crossings come from different cuts,
+// and the second search of the links takes an entry up to 1e-6 behind):
+// the traced piece sweeps nothing, not a full turn (a circle of the arc's
+// radius used to appear in the outline, FreeSerif 7954 shrunk by 10).
+TEST_F(Composition, ArcPieceBetweenNearEntriesSweepsNothing)
+{
+    // The quarter disc of radius 100: arc (100, 0) to (0, 100), two lines.
+    TGF_Contour *q = MakeLCx(nullptr, 100, 0, {{0, 100, 0, 0, 100}, {0, 0, 0, 0, 0}, {100, 0, 0, 0, 0}});
+    LCx_Format_Decl *arc = q->UU.LCx_Data;
+    ASSERT_EQ(arc->L_C, LC_Circle);
+    ASSERT_NEAR(arc->Te, 90, 1e-9);
+    Enter_Contour_Into_Table(q);
+    const double a = M_PI / 4, b = a - 1e-9;
+    Enter_Table_Entry(arc, 0.5, arc, 0.5, 100 * std::cos(a), 100 * std::sin(a));
+    Enter_Table_Entry(arc, 0.5 + 1e-9, arc, 0.5 + 1e-9, 100 * std::cos(b), 100 * std::sin(b));
+    Reorder_Composition_Table();
+    TGF_Contour *res = nullptr;
+    Create_Result_LCx_Contours(res, 0);
+    Delete_Composition_Table();
+    ASSERT_EQ(Count(res), 1);
+    EXPECT_TRUE(res->Closed);
+    EXPECT_EQ(res->N, 5);
+    EXPECT_NEAR(Area(res), M_PI * 100 * 100 / 4, 0.05); // arcs sampled by chords
+    TGF_Dispose_Tree(res, 0);
+    TGF_Dispose_Contour(q, 0);
+}
+
 // A contour with a small twisted loop: its tangent turns a net 0, so its
 // orientation by turning is unknown; it is taken from its area, and the main
 // loop stays (it used to be turned round and classified away).
