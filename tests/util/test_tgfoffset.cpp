@@ -337,11 +337,14 @@ TEST_F(Offsets, GlyphsAgainstShapely)
     // winding_fill.py). FreeSerif 10088 turns back by 1.7 units where its
     // line meets its arc at (730, 263): shapely mitres the turn out 600
     // units, the offset closes that joint by a line across (by design).
-    // FreeSerif 9506 is open: its outer contour crosses itself twice, and
-    // the thin lobe between the crossings, which runs the other way, is
-    // offset as though it were filled (0.6% more than the buffer of the
-    // filled area, 0.7% less than that of make_valid's). Every other glyph
-    // must agree, and a listed one that comes to agree is reported too.
+    // FreeSerif 9506 grown by 10 is open: its outer contour crosses itself
+    // twice, and the thin lobe between the crossings runs the other way.
+    // Its sides move towards each other, pass, and leave a strip 20 units
+    // less the lobe's width, which the offset keeps: 0.6% more than the
+    // buffer of the positively wound area (without the lobe), 0.7% less
+    // than that of the area filled by the nonzero rule (the lobe grown by
+    // 10). Every other glyph must agree, and a listed one that comes to
+    // agree is reported too.
     const std::set<std::string> known = {"FreeSerif/9506+10", "FreeSerif/10088+10"};
     for (const auto &row : rows) {
         const double e = std::stod(row[1]), a = std::stod(row[2]), d = std::stod(row[3]);
