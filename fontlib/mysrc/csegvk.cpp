@@ -312,9 +312,9 @@ bool heldby(integer c, integer d)
 {
     if (!boxinside(c, d)) return false;
     bool strict = false;
+    spancontour(d);
     for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
-        integer in;
-        iniavk_(&XDI(j), &YDI(j), &d, &in);
+        const integer in = spaninside(XDI(j), YDI(j), d);
         if (in == 1) return false;
         strict = strict || in == -1;
     }
@@ -323,8 +323,7 @@ bool heldby(integer c, integer d)
         const integer n = nextseg(j, c);
         real xm, ym;
         pdhalb_(&XDI(j), &YDI(j), &XDI(n), &YDI(n), &RDI(j), &KDI(j), &xm, &ym);
-        integer in;
-        iniavk_(&xm, &ym, &d, &in);
+        const integer in = spaninside(xm, ym, d);
         if (in == 1) return false;
         strict = strict || in == -1;
     }

@@ -49,14 +49,42 @@ bool oncircle(const Probe &p, bool entry, real mx, real my, bool ccw, real ay, r
     return py <= ay && (qx <= p.px || py >= my);
 }
 
-}  // namespace
-
-extern "C" {
-
-int iniavk_(real *x, real *y, integer *k, integer *in)
+// The x range of segment j (running to segment jn) that the ray test can
+// see: its ends, and for an arc whose ends lie on either side of its
+// centre's height the circle's left and right points as well (the arc may
+// pass one of them; the test reaches a circle beyond its ends only then).
+// The range of ends that are not numbers covers everything.
+void span(integer j, integer jn, real &lo, real &hi)
 {
-    Probe p{*x, *y, *x - EPS, *x + EPS, *y - EPS, *y + EPS};
-    integer c = *k;
+    const real ax = XDI(j), bx = XDI(jn);
+    if (!(ax == ax && bx == bx)) {
+        lo = -HUGE_VALF;
+        hi = HUGE_VALF;
+        return;
+    }
+    lo = ax < bx ? ax : bx;
+    hi = ax < bx ? bx : ax;
+    if (isarc(j) && between(YMDI(j), YDI(j), YDI(jn))) {
+        const real mx = XMDI(j), ra = std::fabs(RDI(j));
+        const real l = mx - ra, h = mx + ra;
+        if (l < lo) lo = l;
+        if (h > hi) hi = h;
+    }
+}
+
+// The x ranges of the segments of the last contour given to spancontour,
+// by segment number.
+real spanlo[KONT_MAXSEG], spanhi[KONT_MAXSEG];
+
+// The ray test of point (x, y) against contour c: -1 inside, 1 outside, 0
+// on its boundary.  A segment whose x range lies wholly beyond one edge of
+// the strip around the point changes nothing: it comes with the state of
+// that side (its start lies there) and leaves it so, without a crossing,
+// entry or bulge.  Such segments are passed before anything is computed;
+// with spans true their ranges are read from spanlo and spanhi.
+template <bool spans> integer inside(real x, real y, integer c)
+{
+    Probe p{x, y, x - EPS, x + EPS, y - EPS, y + EPS};
     integer f = firstseg(c), l = LPCOI(c);
     auto outside = [&](integer j) { return XDI(j) < p.xl || XDI(j) > p.xr; };
     integer js = l;
@@ -67,10 +95,7 @@ int iniavk_(real *x, real *y, integer *k, integer *in)
                 js = j;
                 break;
             }
-        if (js == 0) {
-            *in = 0;
-            return 0;
-        }
+        if (js == 0) return 0;
     }
     integer st = XDI(js) < p.xl ? 1 : 2;
     integer count = 0;
@@ -78,12 +103,24 @@ int iniavk_(real *x, real *y, integer *k, integer *in)
     integer j = js;
     for (integer step = 0; step < n; ++step, j = nextseg(j, c)) {
         integer jn = nextseg(j, c);
+        real lo, hi;
+        if (spans) {
+            lo = spanlo[j - 1];
+            hi = spanhi[j - 1];
+        } else {
+            span(j, jn, lo, hi);
+        }
+        if (hi < p.xl || lo > p.xr) continue;
         real ax = XDI(j), ay = YDI(j), bx = XDI(jn), by = YDI(jn);
         bool arc = isarc(j);
         real mx = XMDI(j), my = YMDI(j), r = RDI(j), ra = std::fabs(r);
         bool ccw = r > 0.f;
-        real d2 = (p.px - mx) * (p.px - mx) + (p.py - my) * (p.py - my);
-        real d = std::sqrt(d2);
+        // The distance from the centre serves the arcs only.
+        real d2 = 0.f, d = 0.f;
+        if (arc) {
+            d2 = (p.px - mx) * (p.px - mx) + (p.py - my) * (p.py - my);
+            d = std::sqrt(d2);
+        }
         bool up = by > ay;
         // Where B lies: 1 left, 2 right, 0 in the strip.
         bool xlout = st == 1 || st == 3 || st == 4;
@@ -201,12 +238,32 @@ int iniavk_(real *x, real *y, integer *k, integer *in)
                 }
             }
         }
-        if (boundary) {
-            *in = 0;
-            return 0;
-        }
+        if (boundary) return 0;
     }
-    *in = (count % 2) ? -1 : 1;
+    return (count % 2) ? -1 : 1;
+}
+
+}  // namespace
+
+namespace kont {
+
+void spancontour(integer c)
+{
+    for (integer j = firstseg(c); j <= LPCOI(c); ++j) span(j, nextseg(j, c), spanlo[j - 1], spanhi[j - 1]);
+}
+
+integer spaninside(real x, real y, integer c)
+{
+    return inside<true>(x, y, c);
+}
+
+}  // namespace kont
+
+extern "C" {
+
+int iniavk_(real *x, real *y, integer *k, integer *in)
+{
+    *in = inside<false>(*x, *y, *k);
     return 0;
 }
 

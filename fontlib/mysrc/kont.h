@@ -361,4 +361,9 @@ struct segboxrec {
 extern segboxrec segbx[KONT_MAXSEG];
 void boxcontour(integer c);
 inline const segboxrec &sbox(integer j) { return segbx[j - 1]; }
+// The ray test of iniavk_ against contour c over x ranges of its segments
+// made once by spancontour(c): for many points tested against one contour
+// while its segments stay as they are.  Returns iniavk_'s *in.
+void spancontour(integer c);
+integer spaninside(real x, real y, integer c);
 }  // namespace kont
