@@ -25,11 +25,11 @@ bool boxesmeet(integer a, integer b, real w)
                    YMNCO(b) - w, YMXCO(b) + w);
 }
 
+// Contours a and b meet (tescvk_), over the segment boxes that csegvk_ and
+// csunvk_ fill once for all contours before they ask.
 bool meet(integer a, integer b)
 {
-    integer it;
-    tescvk_(&a, &b, &it);
-    return it != 0;
+    return segmentsmeet(a, b);
 }
 
 // The probe point of contour c (start of its last segment) lies inside contour h.
@@ -116,6 +116,78 @@ void grouporder(integer ngc, integer *ord)
 
 }  // namespace
 
+namespace kont {
+
+bool segmentsmeet(integer c1, integer c2)
+{
+    integer n1 = LPCOI(c1) - firstseg(c1), n2 = LPCOI(c2) - firstseg(c2);
+    integer a = n1 > n2 ? c1 : c2, b = a == c1 ? c2 : c1;
+    real bxn = XMNCO(b) - 1.f, bxx = XMXCO(b) + 1.f, byn = YMNCO(b) - 1.f, byx = YMXCO(b) + 1.f;
+    integer np, kpk[6], kpu[12], kpi[6], igr;
+    real xp[12], yp[12], db[12];
+    // The segments of a whose boxes meet b's widened box, and their boxes
+    // widened by 1.
+    static integer ca[KONT_MAXSEG];
+    static segboxrec wa[KONT_MAXSEG];
+    integer na = 0;
+    // the sweep needs boxes whose left edge is not right of their right edge
+    bool ordered = true;
+    for (integer ja = firstseg(a); ja <= LPCOI(a); ++ja) {
+        real xn = sbox(ja).xmn, xx = sbox(ja).xmx, yn = sbox(ja).ymn, yx = sbox(ja).ymx;
+        if (!boxmeet(xn, xx, bxn, bxx, yn, yx, byn, byx)) continue;
+        ca[na] = ja;
+        wa[na] = {xn - 1.f, xx + 1.f, yn - 1.f, yx + 1.f};
+        ordered = ordered && wa[na].xmn <= wa[na].xmx;
+        ++na;
+    }
+    const integer fb = firstseg(b), lb = LPCOI(b);
+    auto test = [&](integer i, integer jb) {
+        const segboxrec &t = sbox(jb), &w = wa[i];
+        if (!boxmeet(t.xmn, t.xmx, w.xmn, w.xmx, t.ymn, t.ymx, w.ymn, w.ymx)) return false;
+        intersect(ca[i], a, jb, b, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+        return np > 0;
+    };
+    for (integer jb = fb; jb <= lb && ordered; ++jb) ordered = sbox(jb).xmn <= sbox(jb).xmx;
+    // Any pair that meets answers, so the order of the tests does not
+    // matter: many pairs are swept in the order of the boxes' left edges,
+    // testing only those whose boxes meet along x.
+    if ((double)na * (lb - fb + 1) < 400. || !ordered) {
+        for (integer i = 0; i < na; ++i)
+            for (integer jb = fb; jb <= lb; ++jb)
+                if (test(i, jb)) return true;
+        return false;
+    }
+    // Entries 0..na-1 stand for the candidates of a, na.. for b's segments.
+    static integer ord[2 * KONT_MAXSEG];
+    static real left[2 * KONT_MAXSEG], right[2 * KONT_MAXSEG];
+    integer n = 0;
+    for (integer i = 0; i < na; ++i) {
+        left[n] = wa[i].xmn;
+        right[n] = wa[i].xmx;
+        ord[n] = n;
+        ++n;
+    }
+    for (integer jb = fb; jb <= lb; ++jb) {
+        left[n] = sbox(jb).xmn;
+        right[n] = sbox(jb).xmx;
+        ord[n] = n;
+        ++n;
+    }
+    std::sort(ord, ord + n, [](integer u, integer v) { return left[u] < left[v] || (left[u] == left[v] && u < v); });
+    for (integer p = 0; p < n; ++p) {
+        const integer u = ord[p];
+        for (integer q = p + 1; q < n && left[ord[q]] <= right[u]; ++q) {
+            const integer v = ord[q];
+            if ((u < na) == (v < na)) continue;
+            const integer i = u < na ? u : v, jb = fb + (u < na ? v : u) - na;
+            if (test(i, jb)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kont
+
 extern "C" {
 
 int ucabvk_(integer *ista)
@@ -156,32 +228,9 @@ int ucabvk_(integer *ista)
 
 int tescvk_(integer *ico1, integer *ico2, integer *it)
 {
-    *it = 0;
-    integer c1 = *ico1, c2 = *ico2;
-    integer n1 = LPCOI(c1) - firstseg(c1), n2 = LPCOI(c2) - firstseg(c2);
-    integer a = n1 > n2 ? c1 : c2, b = a == c1 ? c2 : c1;
-    real bxn = XMNCO(b) - 1.f, bxx = XMXCO(b) + 1.f, byn = YMNCO(b) - 1.f, byx = YMXCO(b) + 1.f;
-    integer np, kpk[6], kpu[12], kpi[6], igr;
-    real xp[12], yp[12], db[12];
-    boxcontour(a);
-    boxcontour(b);
-    for (integer ja = firstseg(a); ja <= LPCOI(a); ++ja) {
-        real xn = sbox(ja).xmn, xx = sbox(ja).xmx, yn = sbox(ja).ymn, yx = sbox(ja).ymx;
-        if (!boxmeet(xn, xx, bxn, bxx, yn, yx, byn, byx)) continue;
-        xn -= 1.f;
-        xx += 1.f;
-        yn -= 1.f;
-        yx += 1.f;
-        for (integer jb = firstseg(b); jb <= LPCOI(b); ++jb) {
-            const segboxrec &t = sbox(jb);
-            if (!boxmeet(t.xmn, t.xmx, xn, xx, t.ymn, t.ymx, yn, yx)) continue;
-            intersect(ja, a, jb, b, &np, xp, yp, db, kpk, kpu, kpi, &igr);
-            if (np > 0) {
-                *it = 1;
-                return 0;
-            }
-        }
-    }
+    boxcontour(*ico1);
+    boxcontour(*ico2);
+    *it = segmentsmeet(*ico1, *ico2) ? 1 : 0;
     return 0;
 }
 
@@ -202,6 +251,7 @@ int csegvk_(integer *ista)
     if (ngc <= 1) return 0;
     kont_.iblank = 2;
     inexvk_();
+    for (integer c = 1; c <= ngc; ++c) boxcontour(c);
     // Groups, over the contours in grouping order: ksseg, kwseg hold
     // places in ord, koseg the contour numbers.
     integer ord[KONT_MAXCO];
@@ -330,7 +380,8 @@ bool heldby(integer c, integer d)
     return strict;
 }
 
-// Two segments of contour c that are not neighbours meet.  Long contours
+// Two segments of contour c that are not neighbours meet (its segment boxes
+// in the work area).  Long contours
 // test only the pairs whose boxes meet along x, found by sweeping the
 // segments in the order of their boxes' left edges; any meeting pair
 // answers, so the order of the tests does not matter.
@@ -340,7 +391,6 @@ bool crossesitself(integer c)
     if (l - f < 5) return false;
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
-    boxcontour(c);
     // neighbours and the segments next to them touch within the tolerance
     // around short pieces: not counted
     const integer span = l - f - 2;
@@ -386,6 +436,7 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
         return 0;
     }
     double area[KONT_MAXCO + 1];
+    for (integer c = 1; c <= n; ++c) boxcontour(c);
     for (integer c = 1; c <= n; ++c) {
         area[c] = segarea(c);
         owner[c - 1] = 0;

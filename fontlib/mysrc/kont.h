@@ -366,4 +366,7 @@ inline const segboxrec &sbox(integer j) { return segbx[j - 1]; }
 // while its segments stay as they are.  Returns iniavk_'s *in.
 void spancontour(integer c);
 integer spaninside(real x, real y, integer c);
+// Whether a segment of contour c1 meets one of contour c2, as tescvk_
+// finds it, over the segment boxes of both in the work area above.
+bool segmentsmeet(integer c1, integer c2);
 }  // namespace kont
