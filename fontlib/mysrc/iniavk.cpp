@@ -2,6 +2,7 @@
 // vertical ray above the point, with a tolerance strip of 0.05 around it.
 #include "kont.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kont;
@@ -76,6 +77,75 @@ void span(integer j, integer jn, real &lo, real &hi)
 // by segment number.
 real spanlo[KONT_MAXSEG], spanhi[KONT_MAXSEG];
 
+// An index of those ranges along x: the range from the leftmost to the
+// rightmost end cut into buckets of equal width, each listing the segments
+// whose range meets it in ascending order.  The bucket of a value is
+// monotone in the value, so a segment whose range meets a strip lying in
+// one bucket is listed there.
+enum { IDX_MAXB = 2048, IDX_MAXE = 4 * KONT_MAXSEG };
+struct SpanIndex {
+    integer c = 0;  // the contour indexed, 0 for none
+    integer nb = 0;
+    real x0 = 0.f, w = 0.f;
+    integer start[IDX_MAXB + 1];
+    integer entry[IDX_MAXE];
+    integer at(real v) const
+    {
+        const real q = (v - x0) / w;
+        if (!(q > 0.f)) return 0;
+        if (q >= (real)(nb - 1)) return nb - 1;
+        return (integer)q;
+    }
+};
+SpanIndex sidx;
+
+void indexspans(integer c)
+{
+    sidx.c = 0;
+    const integer f = firstseg(c), l = LPCOI(c), n = l - f + 1;
+    if (n < 64) return;
+    real x0 = HUGE_VALF, x1 = -HUGE_VALF;
+    for (integer j = f; j <= l; ++j) {
+        const real lo = spanlo[j - 1], hi = spanhi[j - 1];
+        if (!(std::isfinite(lo) && std::isfinite(hi))) return;
+        if (lo < x0) x0 = lo;
+        if (hi > x1) x1 = hi;
+    }
+    integer nb = n / 4 < IDX_MAXB ? n / 4 : IDX_MAXB;
+    const real w = (x1 - x0) / (real)nb;
+    if (!(w > 0.f) || !std::isfinite(w)) return;
+    sidx.nb = nb;
+    sidx.x0 = x0;
+    sidx.w = w;
+    for (integer b = 0; b <= nb; ++b) sidx.start[b] = 0;
+    integer total = 0;
+    for (integer j = f; j <= l; ++j) {
+        const integer b0 = sidx.at(spanlo[j - 1]), b1 = sidx.at(spanhi[j - 1]);
+        total += b1 - b0 + 1;
+        if (total > IDX_MAXE) return;
+        for (integer b = b0; b <= b1; ++b) ++sidx.start[b + 1];
+    }
+    for (integer b = 0; b < nb; ++b) sidx.start[b + 1] += sidx.start[b];
+    static integer fill[IDX_MAXB];
+    for (integer b = 0; b < nb; ++b) fill[b] = sidx.start[b];
+    for (integer j = f; j <= l; ++j) {
+        const integer b0 = sidx.at(spanlo[j - 1]), b1 = sidx.at(spanhi[j - 1]);
+        for (integer b = b0; b <= b1; ++b) sidx.entry[fill[b]++] = j;
+    }
+    sidx.c = c;
+}
+
+// The segments of contour c to walk for the strip from xl to xr (their
+// number in *nl), or none when the index does not serve.
+const integer *bucket(integer c, real xl, real xr, integer *nl)
+{
+    if (sidx.c != c || c == 0 || !(std::isfinite(xl) && std::isfinite(xr))) return nullptr;
+    const integer b = sidx.at(xl);
+    if (sidx.at(xr) != b) return nullptr;
+    *nl = sidx.start[b + 1] - sidx.start[b];
+    return sidx.entry + sidx.start[b];
+}
+
 // The ray test of point (x, y) against contour c: -1 inside, 1 outside, 0
 // on its boundary.  A segment whose x range lies wholly beyond one edge of
 // the strip around the point changes nothing: it comes with the state of
@@ -101,7 +171,21 @@ template <bool spans> integer inside(real x, real y, integer c)
     integer count = 0;
     integer n = l - f + 1;
     integer j = js;
-    for (integer step = 0; step < n; ++step, j = nextseg(j, c)) {
+    // With the index, only the segments listed in the probe's bucket are
+    // walked, in the order of the contour from js on.
+    integer nl = 0, k0 = 0;
+    const integer *list = spans ? bucket(c, p.xl, p.xr, &nl) : nullptr;
+    if (list) {
+        k0 = (integer)(std::lower_bound(list, list + nl, js) - list);
+        n = nl;
+    }
+    for (integer step = 0; step < n; ++step) {
+        if (list) {
+            const integer q = k0 + step;
+            j = list[q < nl ? q : q - nl];
+        } else if (step > 0) {
+            j = nextseg(j, c);
+        }
         integer jn = nextseg(j, c);
         real lo, hi;
         if (spans) {
@@ -250,6 +334,7 @@ namespace kont {
 void spancontour(integer c)
 {
     for (integer j = firstseg(c); j <= LPCOI(c); ++j) span(j, nextseg(j, c), spanlo[j - 1], spanhi[j - 1]);
+    indexspans(c);
 }
 
 integer spaninside(real x, real y, integer c)
