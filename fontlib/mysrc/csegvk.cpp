@@ -193,9 +193,12 @@ extern "C" {
 int ucabvk_(integer *ista)
 {
     *ista = 0;
-    std::memcpy(kont_.kekeb, kont_.kekea, sizeof kont_.kekeb);
-    std::memcpy(kont_.xxb, kont_.xxa, sizeof kont_.xxb);
-    std::memcpy(kont_.yyb, kont_.yya, sizeof kont_.yyb);
+    // Buffer B is read only up to its point count (the contour ranges below
+    // lie within it): the points of A are copied, not the whole buffer.
+    const size_t m = (size_t)std::min<integer>(std::max<integer>(kont_.zqtota, 0), KONT_MAXPT);
+    std::memcpy(kont_.kekeb, kont_.kekea, m * sizeof kont_.kekeb[0]);
+    std::memcpy(kont_.xxb, kont_.xxa, m * sizeof kont_.xxb[0]);
+    std::memcpy(kont_.yyb, kont_.yya, m * sizeof kont_.yyb[0]);
     std::memcpy(kont_.hhb, kont_.hha, sizeof kont_.hhb);
     kont_.zqtotb = kont_.zqtota;
     kont_.nkb = 0;
