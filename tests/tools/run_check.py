@@ -41,13 +41,28 @@ def xwd_to_png(xwd, png):
         top = mask >> shift
         return ((value & mask) >> shift) * 255 // top if top else 0
 
+    # Where every channel is a whole byte of the pixel (the usual 24-bit
+    # TrueColor visual), a row's channels are slices of its bytes; else each
+    # pixel is taken apart by the masks (a pixel at a time in Python, about
+    # 3.5 s for a 1280 x 1024 display).
+    def byte_of(mask):
+        shift = (mask & -mask).bit_length() - 1
+        if mask >> shift != 0xFF or shift % 8:
+            return None
+        return shift // 8 if order == "little" else step - 1 - shift // 8
+
+    places = [byte_of(m) for m in masks]
     rows = []
     for y in range(height):
         line = pixels[y * bpl:y * bpl + width * step]
-        row = bytearray(b"\0")
-        for x in range(width):
-            v = int.from_bytes(line[x * step:(x + 1) * step], order)
-            row += bytes(channel(v, m) for m in masks)
+        row = bytearray(1 + 3 * width)
+        if None not in places:
+            for c, b in enumerate(places):
+                row[1 + c::3] = line[b::step]
+        else:
+            for x in range(width):
+                v = int.from_bytes(line[x * step:(x + 1) * step], order)
+                row[1 + 3 * x:4 + 3 * x] = bytes(channel(v, m) for m in masks)
         rows.append(bytes(row))
 
     def chunk(kind, body):

@@ -22,8 +22,8 @@ from run_viewers import screenshot  # noqa: E402
 # Title beginnings of the windows and the entry's place among the enabled
 # entries of the menu, steps down from the first (searched around it).
 TOOLS = [("Velmo 'kern' Table Viewer - ", 4, "velmo_kernviewer"),
-         ("Velmo Table Comparator - ", 6, "velmo_comparator"),
-         ("Velmo Glyph Copy Tool", 7, "velmo_glyfcopytool")]
+         ("Velmo Table Comparator - ", 7, "velmo_comparator"),
+         ("Velmo Glyph Copy Tool", 8, "velmo_glyfcopytool")]
 
 
 def open_tool(main, pid, prefix, near):
