@@ -650,9 +650,21 @@ void bezierRoundTrip(const std::vector<velmotest::FontGlyph> &glyphs, const std:
     Rec q(4000000);
     ASSERT_EQ(q.open(path, 4), 0);
     EXPECT_EQ(q.bs[0], 's');
+    // One glyph buffer of the record's capacity for every read, its points
+    // set to values no glyph has (-1 labels, NaN coordinates) before each:
+    // a fresh 400 KB buffer a glyph made this loop slow under the
+    // sanitizers, whose allocator maps and poisons every large block.
+    Glyph b;
+    b.k.resize((size_t)q.lkxy);
+    b.x.resize((size_t)q.lkxy);
+    b.y.resize((size_t)q.lkxy);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const velmotest::FontGlyph &g = glyphs[i];
-        Glyph b;
+        const size_t n = std::min(g.k.size() + 1, b.k.size());
+        std::fill(b.k.begin(), b.k.begin() + n, shortint(-1));
+        std::fill(b.x.begin(), b.x.begin() + n, std::nanf(""));
+        std::fill(b.y.begin(), b.y.begin() + n, std::nanf(""));
+        memset(b.head, 0, sizeof b.head);
         integer num = (integer)i + 1;
         ASSERT_EQ(be(q, "read", &num, b), 0);
         ASSERT_EQ(b.head[7], (real)g.k.size());
@@ -674,13 +686,10 @@ TEST_F(RecFile, FreeSerifThroughBe)
 {
     std::vector<velmotest::FontGlyph> glyphs = velmotest::freeSerifGlyphs();
     ASSERT_GT(glyphs.size(), 4000u);
-    // Every glyph with contours; under the sanitizers every sweepStep()-th
-    // glyph of the font.
     std::vector<velmotest::FontGlyph> drawn;
-    for (size_t i = 0; i < glyphs.size(); i += velmotest::sweepStep())
-        if (!glyphs[i].k.empty())
-            drawn.push_back(glyphs[i]);
-    ASSERT_GT(drawn.size(), 4000u / velmotest::sweepStep());
+    for (auto &g : glyphs)
+        if (!g.k.empty())
+            drawn.push_back(g);
     bezierRoundTrip(drawn, tempDir() + "/FreeSerif.be", "BE");
 }
 
@@ -891,19 +900,21 @@ TEST_F(RecFile, CjkStopsAtAddressBookLimit)
     integer st = 0, num;
     const integer cap = 20000;
     Glyph last;
+    // The reader's buffers, made once: a new 200 KB buffer for each of the
+    // 21,821 glyphs is slow under the sanitizers, whose allocator maps and
+    // poisons every large block.
+    std::vector<shortint> kb(cap);
+    std::vector<real> xb(cap), yb(cap);
     for (num = 1; num < 30000; ++num) {
-        Glyph g;
-        g.k.resize(cap);
-        g.x.resize(cap);
-        g.y.resize(cap);
         int32_t n = 0, lsb, rsb, tw, a, b, c, d;
         char nm[64];
-        ASSERT_EQ(get_one_otf_glyph_fast(ctx, (uint32_t)num, g.k.data(), g.x.data(), g.y.data(), cap, &n, &lsb, &rsb,
-                                         &tw, &a, &b, &c, &d, nm, sizeof nm),
+        ASSERT_EQ(get_one_otf_glyph_fast(ctx, (uint32_t)num, kb.data(), xb.data(), yb.data(), cap, &n, &lsb, &rsb, &tw,
+                                         &a, &b, &c, &d, nm, sizeof nm),
                   0);
-        g.k.resize((size_t)n);
-        g.x.resize((size_t)n);
-        g.y.resize((size_t)n);
+        Glyph g;
+        g.k.assign(kb.begin(), kb.begin() + n);
+        g.x.assign(xb.begin(), xb.begin() + n);
+        g.y.assign(yb.begin(), yb.begin() + n);
         g.init(num);
         Glyph w = g;
         integer m = num;
