@@ -14,16 +14,13 @@ is as before; quits with Ctrl+Q.
                                              (runs itself again under xvfb-run)
 """
 import os
-import shutil
-import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_check import xwd_to_png  # noqa: E402
-from run_glyphedit import quit_velmo, top_windows, velmo_windows, wait_for, window_name  # noqa: E402
+from xvfb_velmo import (ScreenDump, Velmo, font_title, geometry, wait_for, window_name, xvfb_main,  # noqa: E402
+                        xwd_to_png)
 
 WHITE = (255, 255, 255)
 BORDER = (188, 188, 188)  # the frame of an unchecked check box (Fusion)
@@ -33,14 +30,9 @@ def screen(home, name):
     """A screen dump: (path, width, height, pixel(x, y) -> (r, g, b))."""
     xwd = os.path.join(home, name + ".xwd")
     subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
-    data = open(xwd, "rb").read()
-    h = struct.unpack(">25I", data[:100])
-    header_size, width, height = h[0], h[4], h[5]
-    byte_order, bpp, bpl = h[7], h[11], h[12]
-    masks = h[14:17]
-    pixels = data[header_size + 12 * h[19]:]
-    step = bpp // 8
-    order = "little" if byte_order == 0 else "big"
+    dump = ScreenDump(xwd)
+    width, height, bpl, masks, pixels, step, order = (dump.width, dump.height, dump.bpl, dump.masks, dump.pixels,
+                                                      dump.step, dump.order)
 
     def pixel(x, y):
         v = int.from_bytes(pixels[y * bpl + x * step:y * bpl + (x + 1) * step], order)
@@ -68,17 +60,6 @@ def unchecked_boxes(pixel, x0, x1, y0, y1):
     return found
 
 
-def geometry(wid):
-    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-    v = {}
-    for line in info.splitlines():
-        line = line.strip()
-        for key in ("Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"):
-            if line.startswith(key):
-                v[key] = int(line.split(":")[1])
-    return (v["Absolute upper-left X:"], v["Absolute upper-left Y:"], v["Width:"], v["Height:"])
-
-
 def changed(before, after, box):
     x0, y0, x1, y1 = box
     pts = [(x, y) for y in range(y0, y1, 2) for x in range(x0, x1, 2) if before(x, y) != after(x, y)]
@@ -96,23 +77,17 @@ def click(x, y):
 
 
 def inner(velmo, dejavu, serif, outdir):
-    home = tempfile.mkdtemp(prefix="velmo-bkg-home.")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
-    env.pop("QT_QPA_PLATFORM", None)
-    log = open(os.path.join(home, "stdout.txt"), "w+")
-    err = open(os.path.join(home, "stderr.txt"), "w+")
-    proc = subprocess.Popen([velmo, serif, dejavu], stdout=log, stderr=err, env=env)
-    title = "Velmo:" + os.path.abspath(dejavu) + "/"
-    main = wait_for(lambda: [w for w, n in top_windows() if n == title], "the main window with DejaVuSans")[0]
-    time.sleep(1.0)
-    before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
+    run = Velmo(velmo, [serif, dejavu], "bkg")
+    home = run.home
+    main = run.main_window(font_title(dejavu), "the main window with DejaVuSans")
+    before = wait_for(run.windows, "velmo's windows")
     subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+t"], check=False)
     time.sleep(0.5)
     subprocess.run(["xdotool", "key", "Up"], check=False)
     time.sleep(0.2)
     subprocess.run(["xdotool", "key", "Return"], check=False)
-    editor = wait_for(lambda: [w for w in velmo_windows(proc.pid) if w not in before], "the glyph editor window")
+    editor = wait_for(lambda: [w for w in run.windows() if w not in before], "the glyph editor window")
     name = os.path.basename(dejavu)
     win = wait_for(lambda: [w for w in editor if window_name(w) == "Velmo Glyph Editor - %s - 0 - .notdef" % name],
                    "the glyph editor on glyph 0", 30)[0]
@@ -154,26 +129,8 @@ def inner(velmo, dejavu, serif, outdir):
     if n > 50:
         raise SystemExit("the view is not as before with the background glyph hidden (%d pixels)" % n)
     print("background hidden: the view as before")
-    quit_velmo(proc, main, log, home)
-
-
-def main():
-    if len(sys.argv) == 6 and sys.argv[1] == "--inner":
-        inner(*sys.argv[2:])
-        return
-    if len(sys.argv) != 5:
-        raise SystemExit(__doc__)
-    velmo, dejavu, serif, outdir = sys.argv[1:]
-    work = tempfile.mkdtemp(prefix="velmo-bkg.")
-    copies = []
-    for f in (dejavu, serif):
-        copies.append(os.path.join(work, os.path.basename(f)))
-        shutil.copyfile(f, copies[-1])
-    rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
-                          os.path.abspath(__file__), "--inner", os.path.abspath(velmo)] + copies + [outdir])
-    shutil.rmtree(work, ignore_errors=True)
-    sys.exit(rc)
+    run.quit(main)
 
 
 if __name__ == "__main__":
-    main()
+    xvfb_main(__file__, __doc__, inner, 4, fonts=slice(1, 3), work_name="bkg")

@@ -23,10 +23,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_charcomp import focus, geometry, tools_entry, window_name  # noqa: E402
-from run_check import xwd_to_png  # noqa: E402
-from run_glyphedit import quit_velmo, top_windows, wait_for  # noqa: E402
 from xcb_cases import run_cases  # noqa: E402
+from xvfb_velmo import (Velmo, focus, geometry, screenshot, tools_window, top_windows, wait_for,  # noqa: E402
+                        window_name, xvfb_main)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VIEWER = "Bitmap Viewer 2"
@@ -59,9 +58,6 @@ def xdo(*args):
 
 
 def inner(velmo, bitmaptest, striketest, source, outdir):
-    home = tempfile.mkdtemp(prefix="velmo-bitmapview-home.")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
-    env.pop("QT_QPA_PLATFORM", None)
     # The fonts and the picture outlive velmo's home, which its quit removes.
     work = tempfile.mkdtemp(prefix="velmo-bitmapview.")
     subprocess.run(["/usr/bin/python3", os.path.join(HERE, "bitmap_fixture.py"), source, work + "/fx"], check=True,
@@ -73,26 +69,14 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
     bmp = os.path.join(work, "dropped.bmp")
     write_bmp(bmp, picture)
 
-    log = open(os.path.join(home, "stdout.txt"), "w+")
-    err = open(os.path.join(home, "stderr.txt"), "w+")
-    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
-    main = wait_for(lambda: [w for w, n in top_windows() if n.startswith("Velmo:")], "the main window")[0]
-    print("main window:", main)
-    time.sleep(1.0)
-    viewer = None
-    for steps in range(12):
-        for w in tools_entry(main, proc.pid, steps):
-            if VIEWER in (window_name(w) or ""):
-                viewer = w
-        if viewer:
-            break
-    if not viewer:
-        raise SystemExit("no entry of the Tools menu opened the embedded bitmap viewer")
+    run = Velmo(velmo, [font], "bitmapview")
+    main = run.main_window()
+    viewer, steps = tools_window(main, run.proc.pid, range(12), "Velmo " + VIEWER, "embedded bitmap viewer")
     name = window_name(viewer)
     print("viewer window:", viewer, repr(name), "entry", steps)
     if not name.startswith("Velmo Bitmap Viewer 2 - bitmaps.ttf"):
         raise SystemExit("unexpected title " + repr(name))
-    focus(viewer)
+    focus(viewer, 0.3)
     xdo("windowsize", "--sync", viewer, 760, 520)
     time.sleep(0.8)
     x, y, width, height = geometry(viewer)
@@ -103,7 +87,7 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
     time.sleep(0.5)
 
     # The drag: pressed on the source window, moved to the view, released.
-    denv = dict(env, VELMO_DRAG_FILE=bmp, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+    denv = dict(run.env, VELMO_DRAG_FILE=bmp, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
     drag = subprocess.Popen([bitmaptest, "--gtest_filter=OnScreen.DragSourceOfAnImageFile"], env=denv,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     src = wait_for(lambda: [w for w, n in top_windows() if n == "velmo drag source"], "the drag source", 30)[0]
@@ -132,17 +116,12 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
         print(out)
         raise SystemExit("the drag source did not see its drop taken")
     time.sleep(1.0)
-    xwd = os.path.join(home, "screen.xwd")
-    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
-    os.makedirs(outdir, exist_ok=True)
-    png = os.path.join(outdir, "velmo_bitmapview.png")
-    xwd_to_png(xwd, png)
-    print("screenshot:", png)
+    screenshot(run.home, outdir, "velmo_bitmapview")
 
-    focus(main)
+    focus(main, 0.3)
     xdo("key", "--clearmodifiers", "ctrl+s")
     time.sleep(1.5)
-    quit_velmo(proc, main, log, home)
+    run.quit(main)
     after = spot(font)
     if after.get("strike.1.rows.9") != "/".join(picture):
         raise SystemExit("glyph 9 of the 12 x 12 strike is %r, not the dropped picture" % after.get("strike.1.rows.9"))
@@ -156,16 +135,5 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
     run_cases(striketest, outdir, STRIKE_CASES, "bitmapdisplay", "(xcb)")
 
 
-def main():
-    if len(sys.argv) == 7 and sys.argv[1] == "--inner":
-        inner(*sys.argv[2:])
-        return
-    if len(sys.argv) != 6:
-        raise SystemExit(__doc__)
-    args = [os.path.abspath(a) for a in sys.argv[1:]]
-    sys.exit(subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
-                              os.path.abspath(__file__), "--inner"] + args))
-
-
 if __name__ == "__main__":
-    main()
+    xvfb_main(__file__, __doc__, inner, 5, fonts=None)

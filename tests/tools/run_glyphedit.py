@@ -18,60 +18,21 @@ contours is checked offscreen, through the save path, by the editor tests.)
     run_glyphedit.py VELMO FONT OUTDIR      (runs itself again under xvfb-run)
 """
 import os
-import shutil
-import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_check import xwd_to_png  # noqa: E402
-
-
-def top_windows():
-    """The named top-level windows of the display: (id, name)."""
-    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
-    out = []
-    for line in tree.splitlines():
-        parts = line.strip().split(None, 1)
-        if len(parts) == 2 and parts[0].startswith("0x") and parts[1].startswith('"'):
-            name = parts[1].split('"')[1]
-            out.append((parts[0], name))
-    return out
-
-
-def mapped(wid):
-    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-    return "IsViewable" in info
-
-
-def window_name(wid):
-    """The name xwininfo gives a window, or None."""
-    info = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout
-    for line in info.splitlines():
-        if "Window id:" in line and '"' in line:
-            return line.split('"', 1)[1].rsplit('"', 1)[0]
-    return None
-
-
-def velmo_windows(pid):
-    res = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ".*"],
-                         capture_output=True, text=True).stdout.split()
-    return sorted(set(res))
+from xvfb_velmo import (ScreenDump, Velmo, focus, font_title, mapped, screenshot, top_windows,  # noqa: E402
+                        wait_for, window_name, xvfb_main, xwd_to_png)
 
 
 def colour_box(xwd, rgb):
     """The bounding box (x0, y0, x1, y1) of the pixels of a colour in a
     TrueColor ZPixmap screen dump, or None."""
-    data = open(xwd, "rb").read()
-    h = struct.unpack(">25I", data[:100])
-    header_size, width, height = h[0], h[4], h[5]
-    byte_order, bpp, bpl = h[7], h[11], h[12]
-    masks = h[14:17]
-    pixels = data[header_size + 12 * h[19]:]
-    step = bpp // 8
-    order = "little" if byte_order == 0 else "big"
+    dump = ScreenDump(xwd)
+    width, height, bpl, masks, pixels, step, order = (dump.width, dump.height, dump.bpl, dump.masks, dump.pixels,
+                                                      dump.step, dump.order)
 
     def value(channel, mask):
         shift = (mask & -mask).bit_length() - 1
@@ -101,34 +62,17 @@ def frame_box(home, name):
     return xwd, colour_box(xwd, (255, 64, 0))
 
 
-def wait_for(cond, what, seconds=60):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        v = cond()
-        if v:
-            return v
-        time.sleep(0.3)
-    raise SystemExit("timed out waiting for " + what)
-
-
 def inner(velmo, font, outdir):
-    home = tempfile.mkdtemp(prefix="velmo-glyphedit-home.")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", TZ="UTC")
-    env.pop("QT_QPA_PLATFORM", None)
-    log = open(os.path.join(home, "stdout.txt"), "w+")
-    err = open(os.path.join(home, "stderr.txt"), "w+")
-    proc = subprocess.Popen([velmo, font], stdout=log, stderr=err, env=env)
-    title = "Velmo:" + os.path.abspath(font) + "/"
-    main = wait_for(lambda: [w for w, n in top_windows() if n == title], "the main window")[0]
-    print("main window:", main)
-    time.sleep(1.0)
-    before = wait_for(lambda: velmo_windows(proc.pid), "velmo's windows")
-    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
-    subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
+    run = Velmo(velmo, [font], "glyphedit")
+    home = run.home
+    title = font_title(font)
+    main = run.main_window(title)
+    before = wait_for(run.windows, "velmo's windows")
+    focus(main)
     editor_title = "Velmo Glyph Editor - %s - 0 - .notdef" % os.path.basename(font)
 
     def editor_windows():
-        return [w for w in velmo_windows(proc.pid) if w not in before and window_name(w) == editor_title]
+        return [w for w in run.windows() if w not in before and window_name(w) == editor_title]
 
     # Tools, Glyph Editor: the menu's last entry, one step up from the first.
     # On a busy machine the menu may open late and take no key: the menu is
@@ -152,17 +96,11 @@ def inner(velmo, font, outdir):
     print("glyph editor window:", editor)
     print("glyph editor title:", editor_title)
     time.sleep(1.5)  # let it paint
-    xwd = os.path.join(home, "screen.xwd")
-    subprocess.run(["xwd", "-root", "-silent", "-out", xwd], check=True)
-    os.makedirs(outdir, exist_ok=True)
-    png = os.path.join(outdir, "velmo_glyph_editor.png")
-    xwd_to_png(xwd, png)
-    print("screenshot:", png)
+    screenshot(home, outdir, "velmo_glyph_editor")
     # Select all, S: the scale tool's frame around the glyph; a drag of its
     # top right corner with the real pointer scales the frame.
     win = editor[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", win], check=False)
-    subprocess.run(["xdotool", "windowfocus", "--sync", win], check=False)
+    focus(win)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=False)
     time.sleep(0.3)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "s"], check=False)
@@ -201,8 +139,7 @@ def inner(velmo, font, outdir):
     print("frame dragged:", grown, "screenshot:", png)
     eps_export_import(win, home)
     # File, Close in the main window closes the font and its glyph editor.
-    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
-    subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
+    focus(main)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"], check=False)
     time.sleep(0.5)
     subprocess.run(["xdotool", "key", "c"], check=False)
@@ -211,19 +148,18 @@ def inner(velmo, font, outdir):
                         "the question whether to save the changes", 30)
     subprocess.run(["xdotool", "windowfocus", "--sync", question[0]], check=False)
     subprocess.run(["xdotool", "key", "Return"], check=False)
-    wait_for(lambda: all(w not in velmo_windows(proc.pid) for w in editor), "the glyph editor to close", 30)
+    wait_for(lambda: all(w not in run.windows() for w in editor), "the glyph editor to close", 30)
     print("the glyph editor closed with the font")
     wait_for(lambda: [w for w, n in top_windows() if n == "Velmo:" and mapped(w)] or
              [w for w, n in top_windows() if n.startswith("Velmo") and n != title and mapped(w)],
              "the main window without the file", 30)
-    quit_velmo(proc, main, log, home)
+    run.quit(main)
 
 
 def type_into_dialog(win, keys, path):
     """Opens a file dialog of the window by its keys and types a path into
     it, then Return."""
-    subprocess.run(["xdotool", "windowactivate", "--sync", win], check=False)
-    subprocess.run(["xdotool", "windowfocus", "--sync", win], check=False)
+    focus(win)
     subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=False)
     time.sleep(1.5)
     subprocess.run(["xdotool", "type", "--delay", "20", path], check=False)
@@ -277,41 +213,5 @@ def eps_export_import(win, home):
     return len(again)
 
 
-def quit_velmo(proc, main, log, home):
-    """Quits velmo with Ctrl+Q in its main window; fails unless it ends with
-    status 0. Removes the private home folder."""
-    subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False, capture_output=True)
-    subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
-    subprocess.run(["xdotool", "key", "--window", main, "ctrl+q"], check=False)
-    subprocess.run(["xdotool", "key", "ctrl+q"], check=False)
-    try:
-        rc = proc.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        raise SystemExit("velmo did not quit on Ctrl+Q")
-    log.seek(0)
-    out = log.read()
-    shutil.rmtree(home, ignore_errors=True)
-    if rc != 0:
-        raise SystemExit("exit status %d\n%s" % (rc, out))
-    print("quit with status 0")
-
-
-def main():
-    if len(sys.argv) == 5 and sys.argv[1] == "--inner":
-        inner(*sys.argv[2:])
-        return
-    if len(sys.argv) != 4:
-        raise SystemExit(__doc__)
-    velmo, font, outdir = sys.argv[1:]
-    work = tempfile.mkdtemp(prefix="velmo-glyphedit.")
-    copy = os.path.join(work, os.path.basename(font))
-    shutil.copyfile(font, copy)
-    rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
-                          os.path.abspath(__file__), "--inner", os.path.abspath(velmo), copy, outdir])
-    shutil.rmtree(work, ignore_errors=True)
-    sys.exit(rc)
-
-
 if __name__ == "__main__":
-    main()
+    xvfb_main(__file__, __doc__, inner, 3)

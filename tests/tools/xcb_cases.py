@@ -12,7 +12,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_check import xwd_to_png  # noqa: E402
+from xvfb_velmo import SCREEN, xwd_to_png  # noqa: E402
 
 
 def run_cases(program, outdir, cases, name, note, shot_delay=1.5):
@@ -49,7 +49,7 @@ def run_cases(program, outdir, cases, name, note, shot_delay=1.5):
         raise SystemExit("failed on the X display: " + ", ".join(failed))
 
 
-def main(script, doc, cases, name, note, screen="-screen 0 1280x1024x24", shot_delay=1.5):
+def main(script, doc, cases, name, note, screen=SCREEN, shot_delay=1.5):
     """The command line of a runner script: PROGRAM OUTDIR, run again under xvfb-run."""
     if len(sys.argv) == 4 and sys.argv[1] == "--inner":
         run_cases(sys.argv[2], sys.argv[3], cases, name, note, shot_delay)
