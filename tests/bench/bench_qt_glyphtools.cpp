@@ -100,6 +100,66 @@ template <class F> F *functionOf(VelmoCharacterMainWindow &w)
     return nullptr;
 }
 
+// The glyph editor window (1000 x 800) on glyph g of the font, with its view
+// and character function.
+struct EditorWindow
+{
+    EditorWindow(QZYNffOTF &font, unsigned g)
+    {
+        w.resize(1000, 800);
+        w.show();
+        w.setFontInfo(&font, 0);
+        w.setCharInfo(g);
+        view = qobject_cast<QGraphicsView *>(w.centralWidget());
+        fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
+    }
+    template <class F> F *tool() { return functionOf<F>(w); }
+    VelmoCharacterMainWindow w;
+    QGraphicsView *view = nullptr;
+    QZYNffCharacterFunction *fn = nullptr;
+};
+
+// A tool's figures: in the window, its painting's share, its worker alone.
+struct ParamFigures
+{
+    const char *name;
+    std::vector<double> tool, paint, worker;
+};
+
+// One run of a tool as its page's button runs it: glyph g loaded again, the
+// tool on, prepare() (the selection; false: give up), execute() timed with
+// the painting of its result, the step undone, then worker(outline) (the
+// worker alone on the outline, -1 for none). Where unchanged is given, a
+// run that leaves no undo step fails with that message.
+template <class Prepare, class Worker>
+bool timeTool(EditorWindow &e, unsigned g, QZYNffFuncCharSimpleTool *tool, ParamFigures &out, Prepare prepare,
+              Worker worker, const char *unchanged = nullptr)
+{
+    e.fn->loadCharacter(g);
+    tool->toolAction()->setChecked(true);
+    if (!prepare())
+        return false;
+    QApplication::processEvents();
+    const double t0 = velmobench::nowMs();
+    tool->execute();
+    const double t1 = velmobench::nowMs();
+    if (unchanged && !e.fn->canUndo()) {
+        std::printf("%s\n", unchanged);
+        return false;
+    }
+    e.view->viewport()->grab();
+    out.tool.push_back(velmobench::nowMs() - t0);
+    out.paint.push_back(velmobench::nowMs() - t1);
+    if (e.fn->canUndo())
+        e.fn->undoChanges();
+    QZYNOutline *o = e.fn->itemOutline();
+    if (!o)
+        return false;
+    out.worker.push_back(worker(o->buffer()));
+    tool->toolAction()->setChecked(false);
+    return true;
+}
+
 struct Figures
 {
     std::vector<double> frame, execute, quick, undo;
@@ -108,16 +168,12 @@ struct Figures
 // One font's rounds; false when something is missing.
 bool run(QZYNffOTF &font, unsigned g, Figures &out)
 {
-    VelmoCharacterMainWindow w;
-    w.resize(1000, 800);
-    w.show();
-    w.setFontInfo(&font, 0);
-    w.setCharInfo(g);
-    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
-    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
-    auto *tool = functionOf<QZYNffFuncCharAffineTransform>(w);
-    auto *quick = functionOf<QZYNffFuncCharQuickMode>(w);
-    QZYNToolBox *box = tool ? tool->findMainWindowToolBox(&w, "Tools") : nullptr;
+    EditorWindow e(font, g);
+    QGraphicsView *view = e.view;
+    QZYNffCharacterFunction *fn = e.fn;
+    auto *tool = e.tool<QZYNffFuncCharAffineTransform>();
+    auto *quick = e.tool<QZYNffFuncCharQuickMode>();
+    QZYNToolBox *box = tool ? tool->findMainWindowToolBox(&e.w, "Tools") : nullptr;
     auto *form = box ? qobject_cast<QZYNffScaleWidget *>(box->actionWidget(tool->scaleAction())) : nullptr;
     if (!view || !fn || !tool || !quick || !form)
         return false;
@@ -171,11 +227,6 @@ bool run(QZYNffOTF &font, unsigned g, Figures &out)
     return true;
 }
 
-struct WorkerFigures
-{
-    std::vector<double> tool[4], paint[4], worker[4];
-};
-
 const char *const WorkerNames[4] = {"Contouring", "Improve ... (every check)", "Sense of Rotation",
                                     "Sequence of Contours"};
 
@@ -226,20 +277,15 @@ double workerAlone(int which, const rwb_data *outline, const CN_PARAM &cn, const
     return t;
 }
 
-bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
+bool runWorkers(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
 {
-    VelmoCharacterMainWindow w;
-    w.resize(1000, 800);
-    w.show();
-    w.setFontInfo(&font, 0);
-    w.setCharInfo(g);
-    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
-    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
-    auto *cn = functionOf<QZYNffFuncCharCn>(w);
-    auto *improve = functionOf<QZYNffFuncCharImprove>(w);
-    auto *sor = functionOf<QZYNffFuncCharSenseOfRotation>(w);
-    auto *csq = functionOf<QZYNffFuncCharContourSequence>(w);
-    if (!view || !fn || !cn || !improve || !sor || !csq)
+    EditorWindow e(font, g);
+    QZYNffCharacterFunction *fn = e.fn;
+    auto *cn = e.tool<QZYNffFuncCharCn>();
+    auto *improve = e.tool<QZYNffFuncCharImprove>();
+    auto *sor = e.tool<QZYNffFuncCharSenseOfRotation>();
+    auto *csq = e.tool<QZYNffFuncCharContourSequence>();
+    if (!e.view || !fn || !cn || !improve || !sor || !csq)
         return false;
     ImproveParam every = improve->parameter();
     for (int32_t *s : {&every.extrem_pnt_corr, &every.tiny_contours, &every.aligned_lines, &every.double_points,
@@ -252,14 +298,18 @@ bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
     sor->setParameter(0);
     csq->setParameter(1);
     QApplication::processEvents();
-    QWidget *port = view->viewport();
     QZYNffFuncCharSimpleTool *tools[4] = {cn, improve, sor, csq};
+    out.clear();
+    for (const char *name : WorkerNames)
+        out.push_back({name, {}, {}, {}});
     for (int round = 0; round < 5; ++round) {
         for (int i = 0; i < 4; ++i) {
-            fn->loadCharacter(g);
-            tools[i]->toolAction()->setChecked(true);
-            fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
-            if (i == 3) {
+            auto select = [&] {
+                fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
+                if (i != 3) {
+                    fn->selectAllPoints();
+                    return true;
+                }
                 // The first contour alone.
                 QZYNOutline *o = fn->itemOutline();
                 int first = 0, last = 0;
@@ -269,23 +319,11 @@ bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
                 s.rangeArray().clear();
                 s.select(uint32_t(first), uint32_t(last));
                 o->setSelection(s);
-            } else {
-                fn->selectAllPoints();
-            }
-            QApplication::processEvents();
-            const double t0 = velmobench::nowMs();
-            tools[i]->execute();
-            const double t1 = velmobench::nowMs();
-            port->grab();
-            out.tool[i].push_back(velmobench::nowMs() - t0);
-            out.paint[i].push_back(velmobench::nowMs() - t1);
-            if (fn->canUndo())
-                fn->undoChanges();
-            QZYNOutline *o = fn->itemOutline();
-            if (!o)
+                return true;
+            };
+            auto worker = [&](const rwb_data *b) { return workerAlone(i, b, cn->parameter(), every); };
+            if (!timeTool(e, g, tools[i], out[size_t(i)], select, worker))
                 return false;
-            out.worker[i].push_back(workerAlone(i, o->buffer(), cn->parameter(), every));
-            tools[i]->toolAction()->setChecked(false);
         }
     }
     return true;
@@ -293,11 +331,6 @@ bool runWorkers(QZYNffOTF &font, unsigned g, WorkerFigures &out)
 
 // The further parameter tools, run as their pages run them on the whole
 // glyph, beside their workers alone on a copy of the outline.
-struct ParamFigures
-{
-    const char *name;
-    std::vector<double> tool, paint, worker;
-};
 
 // A worker alone on a copy of the outline, every point a candidate: 0
 // Rounding, 1 Channelize, 2 Stem Adjustment, 3 Crop (no worker: -1).
@@ -332,19 +365,15 @@ double paramWorkerAlone(int which, const rwb_data *outline, const RoundingParam 
 
 bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
 {
-    VelmoCharacterMainWindow w;
-    w.resize(1000, 800);
-    w.show();
-    w.setFontInfo(&font, 0);
-    w.setCharInfo(g);
-    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
-    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
-    auto *round = functionOf<QZYNffFuncCharRounding>(w);
-    auto *chan = functionOf<QZYNffFuncChannelize>(w);
-    auto *stem = functionOf<QZYNffFuncCharStemAdjust>(w);
-    auto *crop = functionOf<QZYNffFuncCharCrop>(w);
-    auto *construct = functionOf<QZYNffFuncCharConstruct>(w);
-    auto *gladjust = functionOf<QZYNffFuncGlAdjust>(w);
+    EditorWindow e(font, g);
+    QGraphicsView *view = e.view;
+    QZYNffCharacterFunction *fn = e.fn;
+    auto *round = e.tool<QZYNffFuncCharRounding>();
+    auto *chan = e.tool<QZYNffFuncChannelize>();
+    auto *stem = e.tool<QZYNffFuncCharStemAdjust>();
+    auto *crop = e.tool<QZYNffFuncCharCrop>();
+    auto *construct = e.tool<QZYNffFuncCharConstruct>();
+    auto *gladjust = e.tool<QZYNffFuncGlAdjust>();
     if (!view || !fn || !round || !chan || !stem || !crop || !construct || !gladjust)
         return false;
     StemAdjustParam sp = stem->parameter();
@@ -362,23 +391,11 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
            {"Adjust to Guidelines (every point, one vertical glyph guideline)", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
         for (size_t t = 0; t + 2 < out.size(); ++t) {
-            fn->loadCharacter(g);
-            tools[t]->toolAction()->setChecked(true);
-            QApplication::processEvents();
-            const double t0 = velmobench::nowMs();
-            tools[t]->execute();
-            const double t1 = velmobench::nowMs();
-            port->grab();
-            out[t].tool.push_back(velmobench::nowMs() - t0);
-            out[t].paint.push_back(velmobench::nowMs() - t1);
-            if (fn->canUndo())
-                fn->undoChanges();
-            QZYNOutline *o = fn->itemOutline();
-            if (!o)
+            auto worker = [&](const rwb_data *b) {
+                return paramWorkerAlone(int(t), b, round->parameter(), chan->parameter(), stem->parameter());
+            };
+            if (!timeTool(e, g, tools[t], out[t], [] { return true; }, worker))
                 return false;
-            out[t].worker.push_back(
-                paramWorkerAlone(int(t), o->buffer(), round->parameter(), chan->parameter(), stem->parameter()));
-            tools[t]->toolAction()->setChecked(false);
         }
         // A construction drag: every move rebuilds the shape and repaints.
         fn->loadCharacter(g);
@@ -411,37 +428,32 @@ bool runParamTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
         rwb_free(&b);
         construct->toolAction()->setChecked(false);
         // Every point snapped horizontally onto one vertical guideline.
-        fn->loadCharacter(g);
-        gladjust->toolAction()->setChecked(true);
-        ZynGuidelines &gl = fn->itemGuideLines().guidelines();
-        if (numofcharguidelines(&gl) == 0)
-            zynguidelines_addVCharLine(&gl, 100.0f);
+        ZynGuidelines *gl = nullptr;
         ZynGlAdjustParam gp = gladjust->parameter();
-        gp.flags = 1;
-        gladjust->setParameter(gp);
-        fn->changeSelMode(QZYNOutlineSelection::SelPoint, true);
-        fn->selectAllPoints();
-        QApplication::processEvents();
-        double g0 = velmobench::nowMs();
-        gladjust->execute();
-        const double g1 = velmobench::nowMs();
-        port->grab();
-        out[5].tool.push_back(velmobench::nowMs() - g0);
-        out[5].paint.push_back(velmobench::nowMs() - g1);
-        if (fn->canUndo())
-            fn->undoChanges();
-        o = fn->itemOutline();
-        if (!o)
+        auto onGuideline = [&] {
+            gl = &fn->itemGuideLines().guidelines();
+            if (numofcharguidelines(gl) == 0)
+                zynguidelines_addVCharLine(gl, 100.0f);
+            gp = gladjust->parameter();
+            gp.flags = 1;
+            gladjust->setParameter(gp);
+            fn->changeSelMode(QZYNOutlineSelection::SelPoint, true);
+            fn->selectAllPoints();
+            return true;
+        };
+        auto adjustAlone = [&](const rwb_data *outline) {
+            rwb_data *c = rwb_dup(outline);
+            std::vector<int32_t> all(size_t(std::max(rwb_zqmax(c), 1)), 1);
+            rwb_copy_sel(c, all.data(), RWBS_SEL_PNT);
+            gp.selection_mode = QZYNOutlineSelection::SelPoint;
+            const double g0 = velmobench::nowMs();
+            rwb_adjust_to_guidelines(c, gl, &gp);
+            const double t = velmobench::nowMs() - g0;
+            rwb_free(&c);
+            return t;
+        };
+        if (!timeTool(e, g, gladjust, out[5], onGuideline, adjustAlone))
             return false;
-        b = rwb_dup(o->buffer());
-        std::vector<int32_t> all(size_t(std::max(rwb_zqmax(b), 1)), 1);
-        rwb_copy_sel(b, all.data(), RWBS_SEL_PNT);
-        gp.selection_mode = QZYNOutlineSelection::SelPoint;
-        g0 = velmobench::nowMs();
-        rwb_adjust_to_guidelines(b, &gl, &gp);
-        out[5].worker.push_back(velmobench::nowMs() - g0);
-        rwb_free(&b);
-        gladjust->toolAction()->setChecked(false);
     }
     return true;
 }
@@ -494,21 +506,16 @@ double outlineWorkerAlone(int which, const rwb_data *outline)
 
 bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out)
 {
-    VelmoCharacterMainWindow w;
-    w.resize(1000, 800);
-    w.show();
-    w.setFontInfo(&font, 0);
-    w.setCharInfo(g);
-    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
-    auto *fn = qobject_cast<QZYNffCharacterFunction *>(w.editor()->functions().at(1));
-    auto *it = functionOf<QZYNffFuncCharItalic>(w);
-    auto *fold = functionOf<QZYNffFuncCharFold>(w);
-    auto *hl = functionOf<QZYNffFuncCharHl>(w);
-    auto *td = functionOf<QZYNffFuncCharTDiscon>(w);
-    auto *xd = functionOf<QZYNffFuncCharXDiscon>(w);
-    auto *id = functionOf<QZYNffFuncCharIDiscon>(w);
-    auto *merge = functionOf<QZYNffFuncCharMerge>(w);
-    if (!view || !fn || !it || !fold || !hl || !td || !xd || !id || !merge)
+    EditorWindow e(font, g);
+    QZYNffCharacterFunction *fn = e.fn;
+    auto *it = e.tool<QZYNffFuncCharItalic>();
+    auto *fold = e.tool<QZYNffFuncCharFold>();
+    auto *hl = e.tool<QZYNffFuncCharHl>();
+    auto *td = e.tool<QZYNffFuncCharTDiscon>();
+    auto *xd = e.tool<QZYNffFuncCharXDiscon>();
+    auto *id = e.tool<QZYNffFuncCharIDiscon>();
+    auto *merge = e.tool<QZYNffFuncCharMerge>();
+    if (!e.view || !fn || !it || !fold || !hl || !td || !xd || !id || !merge)
         return false;
     QZYNffFuncCharMergeParameter mp = merge->parameter();
     mp.file = &font;
@@ -525,37 +532,23 @@ bool runOutlineTools(QZYNffOTF &font, unsigned g, std::vector<ParamFigures> &out
     xd->setParameter(midpoint{midX, midY});
     id->setParameter(idisconnector_parameter{id->parameter().overlap, rwb_xmin(b0) - 10, midY, rwb_xmax(b0) + 10,
                                              midY + 1});
-    QWidget *port = view->viewport();
     QZYNffFuncCharSimpleTool *tools[] = {it, fold, hl, td, xd, id, merge};
     out = {{"Italization", {}, {}, {}},    {"Mirror and Fold", {}, {}, {}}, {"Hidden Lines", {}, {}, {}},
            {"T-Disconnector", {}, {}, {}}, {"X-Disconnector", {}, {}, {}},  {"I-Disconnector", {}, {}, {}},
            {"Merge (the glyph with itself, Center Width)", {}, {}, {}}};
     for (int i = 0; i < 5; ++i) {
         for (size_t t = 0; t < out.size(); ++t) {
-            fn->loadCharacter(g);
-            tools[t]->toolAction()->setChecked(true);
-            if (t < 3) {
-                fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
-                fn->selectAllPoints();
-            }
-            QApplication::processEvents();
-            const double t0 = velmobench::nowMs();
-            tools[t]->execute();
-            const double t1 = velmobench::nowMs();
-            if (tools[t] == merge && !fn->canUndo()) {
-                std::printf("the merge changed nothing\n");
+            auto select = [&] {
+                if (t < 3) {
+                    fn->changeSelMode(QZYNOutlineSelection::SelContour, true);
+                    fn->selectAllPoints();
+                }
+                return true;
+            };
+            auto worker = [&](const rwb_data *b) { return outlineWorkerAlone(int(t), b); };
+            if (!timeTool(e, g, tools[t], out[t], select, worker,
+                          tools[t] == merge ? "the merge changed nothing" : nullptr))
                 return false;
-            }
-            port->grab();
-            out[t].tool.push_back(velmobench::nowMs() - t0);
-            out[t].paint.push_back(velmobench::nowMs() - t1);
-            if (fn->canUndo())
-                fn->undoChanges();
-            QZYNOutline *o = fn->itemOutline();
-            if (!o)
-                return false;
-            out[t].worker.push_back(outlineWorkerAlone(int(t), o->buffer()));
-            tools[t]->toolAction()->setChecked(false);
         }
     }
     return true;
@@ -616,6 +609,18 @@ bool runSmf(QZYNffOTF &font, double &on, double &off)
     return true;
 }
 
+// A line for each tool: its best figures.
+void printFigures(const char *font, unsigned g, const std::vector<ParamFigures> &figures)
+{
+    for (const ParamFigures &p : figures) {
+        std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms)", font, g, p.name,
+                    velmobench::best(p.tool), velmobench::best(p.paint));
+        if (velmobench::best(p.worker) >= 0)
+            std::printf(", the worker alone %.3f ms", velmobench::best(p.worker));
+        std::printf("\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -659,16 +664,12 @@ int main(int argc, char **argv)
                     "one undo %.3f ms (goal under 5 ms)\n",
                     f.name, g, points, velmobench::best(fig.frame), velmobench::best(fig.execute),
                     velmobench::best(fig.quick), velmobench::best(fig.undo));
-        WorkerFigures wf;
+        std::vector<ParamFigures> wf;
         if (!runWorkers(*f.font, g, wf)) {
             std::printf("%s: no window or worker tool\n", f.name);
             return 1;
         }
-        for (int i = 0; i < 4; ++i)
-            std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms), the worker "
-                        "alone %.3f ms\n",
-                        f.name, g, WorkerNames[i], velmobench::best(wf.tool[i]), velmobench::best(wf.paint[i]),
-                        velmobench::best(wf.worker[i]));
+        printFigures(f.name, g, wf);
         std::vector<ParamFigures> pf;
         if (!runParamTools(*f.font, g, pf)) {
             std::printf("%s: no window or parameter tool\n", f.name);
@@ -680,13 +681,7 @@ int main(int argc, char **argv)
             return 1;
         }
         pf.insert(pf.end(), of.begin(), of.end());
-        for (const ParamFigures &p : pf) {
-            std::printf("%s glyph %u: %s %.3f ms in the window (of which painting the result %.3f ms)", f.name, g,
-                        p.name, velmobench::best(p.tool), velmobench::best(p.paint));
-            if (velmobench::best(p.worker) >= 0)
-                std::printf(", the worker alone %.3f ms", velmobench::best(p.worker));
-            std::printf("\n");
-        }
+        printFigures(f.name, g, pf);
     }
     return 0;
 }
