@@ -44,29 +44,14 @@ OTFContextualDisplay::~OTFContextualDisplay()
     OTFApplySequenceFree(&m_output);
 }
 
-QZYN::WritingDirection OTFContextualDisplay::direction()
+QZYNffTextView *OTFContextualDisplay::textView()
 {
-    QZYNffItemText *text = m_text_view->itemText();
-    return QZYN::WritingDirection(text ? text->direction : 0);
-}
-
-void OTFContextualDisplay::setDirection(QZYN::WritingDirection wd)
-{
-    QZYNffItemText *text = m_text_view->itemText();
-    if (!text || int(wd) == text->direction)
-        return;
-    text->direction = int(wd);
-    updateTextView();
-    emit directionChanged(direction());
+    return m_text_view;
 }
 
 void OTFContextualDisplay::settingsIO(QZYNSettings::IOMode mode)
 {
-    const QString key = QZYNSettingsKeys::displayKey(QStringLiteral("layout/context/ppem"));
-    if (mode == QZYNSettings::Write)
-        uSet.setValue(key, m_ppem_spinbox->value());
-    else
-        m_ppem_spinbox->setValue(uSet.value(key, m_ppem_spinbox->value()).toInt());
+    ppemSettingsIO(mode, "layout/context/ppem", m_ppem_spinbox);
     OTFLookupDisplay::settingsIO(mode);
 }
 

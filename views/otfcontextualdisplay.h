@@ -30,7 +30,6 @@ public:
     explicit OTFContextualDisplay(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~OTFContextualDisplay() override;
 
-    QZYN::WritingDirection direction() override;
     void settingsIO(QZYNSettings::IOMode mode) override;
     void setLookup(QZYNffNode *lookupList) override;
     bool isLookupSupported() override;
@@ -50,11 +49,11 @@ public slots:
     void selectBacktrackGlyph(int ipos, int index);
     void selectInputGlyph(int ipos, int index);
     void selectLookaheadGlyph(int ipos, int index);
-    void setDirection(QZYN::WritingDirection wd) override;
     void updateContextString();
-    void updateTextView();
+    void updateTextView() override;
 
 private:
+    QZYNffTextView *textView() override;
     void updateContextList();
     void addGlyphIndexContextRules(unsigned subtable, unsigned format, ContextType type);
     void addGlyphClassContextRules(unsigned subtable, unsigned format, ContextType type);

@@ -43,29 +43,14 @@ OTFGPOSDisplay3::OTFGPOSDisplay3(QWidget *parent, Qt::WindowFlags flags) : OTFLo
 
 OTFGPOSDisplay3::~OTFGPOSDisplay3() = default;
 
-QZYN::WritingDirection OTFGPOSDisplay3::direction()
+QZYNffTextView *OTFGPOSDisplay3::textView()
 {
-    QZYNffItemText *text = m_text_view->itemText();
-    return QZYN::WritingDirection(text ? text->direction : 0);
-}
-
-void OTFGPOSDisplay3::setDirection(QZYN::WritingDirection wd)
-{
-    QZYNffItemText *text = m_text_view->itemText();
-    if (!text || int(wd) == text->direction)
-        return;
-    text->direction = int(wd);
-    updateTextView();
-    emit directionChanged(direction());
+    return m_text_view;
 }
 
 void OTFGPOSDisplay3::settingsIO(QZYNSettings::IOMode mode)
 {
-    const QString key = QZYNSettingsKeys::displayKey(QStringLiteral("layout/adjustment/ppem"));
-    if (mode == QZYNSettings::Write)
-        uSet.setValue(key, m_ppem_spinbox->value());
-    else
-        m_ppem_spinbox->setValue(uSet.value(key, m_ppem_spinbox->value()).toInt());
+    ppemSettingsIO(mode, "layout/adjustment/ppem", m_ppem_spinbox);
     OTFLookupDisplay::settingsIO(mode);
 }
 

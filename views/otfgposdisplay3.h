@@ -24,7 +24,6 @@ public:
     explicit OTFGPOSDisplay3(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~OTFGPOSDisplay3() override;
 
-    QZYN::WritingDirection direction() override;
     void settingsIO(QZYNSettings::IOMode mode) override;
     void setLookup(QZYNffNode *lookupList) override;
     bool isLookupSupported() override;
@@ -40,14 +39,14 @@ public:
     const std::vector<unsigned> &glyphList(int n) const { return n == 1 ? m_gids1 : m_gids2; }
 
 public slots:
-    void setDirection(QZYN::WritingDirection wd) override;
     void watchFormat() override;
     void setAdjustment(int n);
     void selectClass1Glyph(int i);
     void selectClass2Glyph(int i);
-    void updateTextView();
+    void updateTextView() override;
 
 private:
+    QZYNffTextView *textView() override;
     enum { ForceUpdate = -2 };
     // Reads every subtable; the note on unsupported formats when log.
     std::vector<unsigned> subtableCounts(bool log);

@@ -100,33 +100,19 @@ OTFGPOSDisplay4::OTFGPOSDisplay4(QWidget *parent, Qt::WindowFlags flags) : OTFLo
 
 OTFGPOSDisplay4::~OTFGPOSDisplay4() = default;
 
-QZYN::WritingDirection OTFGPOSDisplay4::direction()
+QZYNffTextView *OTFGPOSDisplay4::textView()
 {
-    QZYNffItemText *text = m_text_view->itemText();
-    return QZYN::WritingDirection(text ? text->direction : 0);
-}
-
-void OTFGPOSDisplay4::setDirection(QZYN::WritingDirection wd)
-{
-    QZYNffItemText *text = m_text_view->itemText();
-    if (!text || int(wd) == text->direction)
-        return;
-    text->direction = int(wd);
-    updateTextView();
-    emit directionChanged(wd);
+    return m_text_view;
 }
 
 void OTFGPOSDisplay4::settingsIO(QZYNSettings::IOMode mode)
 {
-    const QString ppem = QZYNSettingsKeys::displayKey(QStringLiteral("layout/attachment/ppem"));
+    ppemSettingsIO(mode, "layout/attachment/ppem", m_ppem_spin);
     const QString glyphMode = QZYNSettingsKeys::displayKey(QStringLiteral("layout/attachment/mode"));
-    if (mode == QZYNSettings::Write) {
-        uSet.setValue(ppem, m_ppem_spin->value());
+    if (mode == QZYNSettings::Write)
         uSet.setValue(glyphMode, int(this->glyphMode()));
-    } else {
-        m_ppem_spin->setValue(uSet.value(ppem, m_ppem_spin->value()).toInt());
+    else
         setGlyphMode(uSet.value(glyphMode, int(this->glyphMode())).toInt());
-    }
     OTFLookupDisplay::settingsIO(mode);
 }
 

@@ -36,7 +36,6 @@ public:
     explicit OTFGPOSDisplay4(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~OTFGPOSDisplay4() override;
 
-    QZYN::WritingDirection direction() override;
     void settingsIO(QZYNSettings::IOMode mode) override;
     void setLookup(QZYNffNode *lookupList) override;
     bool isLookupSupported() override;
@@ -68,16 +67,16 @@ public slots:
     void selectSpacing(int percent);
     void setAnchor(const QZYNffCharacter::AnchorPoint &anchor);
     void checkAnchor(const QZYNffCharacter::AnchorPoint &anchor);
-    void setDirection(QZYN::WritingDirection wd) override;
     void setClassSelection(const QString &ranges);
     void setEmptyClassSelection(const QString &text);
     void setBaseSelection(const QString &ranges);
     void setEmptyBaseSelection(const QString &text);
     void setMarkSelection(const QString &ranges);
     void setEmptyMarkSelection(const QString &text);
-    void updateTextView();
+    void updateTextView() override;
 
 private:
+    QZYNffTextView *textView() override;
     void updateGlyphSelection();
     void updateMarkList(GlyphInfoList &list);
     void updateMarkListEntry(GlyphInfo &info, unsigned index);

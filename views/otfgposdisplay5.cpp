@@ -31,29 +31,14 @@ OTFGPOSDisplay5::OTFGPOSDisplay5(QWidget *parent, Qt::WindowFlags flags) : OTFLo
 
 OTFGPOSDisplay5::~OTFGPOSDisplay5() = default;
 
-QZYN::WritingDirection OTFGPOSDisplay5::direction()
+QZYNffTextView *OTFGPOSDisplay5::textView()
 {
-    QZYNffItemText *text = m_text_view->itemText();
-    return QZYN::WritingDirection(text ? text->direction : 0);
-}
-
-void OTFGPOSDisplay5::setDirection(QZYN::WritingDirection wd)
-{
-    QZYNffItemText *text = m_text_view->itemText();
-    if (!text || int(wd) == text->direction)
-        return;
-    text->direction = int(wd);
-    updateTextView();
-    emit directionChanged(wd);
+    return m_text_view;
 }
 
 void OTFGPOSDisplay5::settingsIO(QZYNSettings::IOMode mode)
 {
-    const QString key = QZYNSettingsKeys::displayKey(QStringLiteral("layout/cursattach/ppem"));
-    if (mode == QZYNSettings::Write)
-        uSet.setValue(key, m_ppem_spin->value());
-    else
-        m_ppem_spin->setValue(uSet.value(key, m_ppem_spin->value()).toInt());
+    ppemSettingsIO(mode, "layout/cursattach/ppem", m_ppem_spin);
     OTFLookupDisplay::settingsIO(mode);
 }
 

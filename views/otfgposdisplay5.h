@@ -20,7 +20,6 @@ public:
     explicit OTFGPOSDisplay5(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~OTFGPOSDisplay5() override;
 
-    QZYN::WritingDirection direction() override;
     void settingsIO(QZYNSettings::IOMode mode) override;
     void setLookup(QZYNffNode *lookupList) override;
     bool isLookupSupported() override;
@@ -33,15 +32,15 @@ public:
 
 public slots:
     void watchFormat() override;
-    void setDirection(QZYN::WritingDirection wd) override;
     void setCursiveAttachment(int iattach);
     void selectPpem(int ppem);
     void selectApply(bool bapply);
     void selectPreviousGlyph(int iprevious);
     void selectNextGlyph(int inext);
-    void updateTextView();
+    void updateTextView() override;
 
 private:
+    QZYNffTextView *textView() override;
     void updateCursiveAttachmentXNode();
     void updateContextInfo();
     void updateEntryExitXNodes();

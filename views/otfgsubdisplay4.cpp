@@ -22,20 +22,14 @@ OTFGSUBDisplay4::OTFGSUBDisplay4(QWidget *parent, Qt::WindowFlags flags) : OTFLo
 
 OTFGSUBDisplay4::~OTFGSUBDisplay4() = default;
 
-QZYN::WritingDirection OTFGSUBDisplay4::direction()
+QZYNffTextView *OTFGSUBDisplay4::textView()
 {
-    QZYNffItemText *text = m_text_view->itemText();
-    return QZYN::WritingDirection(text ? text->direction : 0);
+    return m_text_view;
 }
 
 void OTFGSUBDisplay4::settingsIO(QZYNSettings::IOMode mode)
 {
-    const QString key = QZYNSettingsKeys::displayKey(QStringLiteral("layout/substitution/ppem"));
-    if (mode == QZYNSettings::Write)
-        uSet.setValue(key, m_ppem_spinbox->value());
-    else
-        // A value that is no number reads as 0; the spin box keeps its range.
-        m_ppem_spinbox->setValue(uSet.value(key, m_ppem_spinbox->value()).toInt());
+    ppemSettingsIO(mode, "layout/substitution/ppem", m_ppem_spinbox);
     OTFLookupDisplay::settingsIO(mode);
 }
 
@@ -150,14 +144,4 @@ void OTFGSUBDisplay4::updateTextView()
     else
         text->setStringPosition(1, 0, size * m_hline_spacing);
     text->endEditText();
-}
-
-void OTFGSUBDisplay4::setDirection(QZYN::WritingDirection wd)
-{
-    QZYNffItemText *text = m_text_view->itemText();
-    if (!text || int(wd) == text->direction)
-        return;
-    text->direction = int(wd);
-    updateTextView();
-    emit directionChanged(direction());
 }

@@ -24,7 +24,6 @@ public:
     explicit OTFGSUBDisplay4(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~OTFGSUBDisplay4() override;
 
-    QZYN::WritingDirection direction() override;
     void settingsIO(QZYNSettings::IOMode mode) override;
     void setLookup(QZYNffNode *lookupList) override;
     bool isLookupSupported() override;
@@ -36,10 +35,10 @@ public:
 
 public slots:
     void setCurrentSubstitution(int isubst);
-    void setDirection(QZYN::WritingDirection wd) override;
-    void updateTextView();
+    void updateTextView() override;
 
 private:
+    QZYNffTextView *textView() override;
     void updateSubIndexList();
     void updateInputOutputLists();
     void updateSubTitle();

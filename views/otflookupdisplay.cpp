@@ -1,8 +1,14 @@
 #include "otflookupdisplay.h"
 
+#include <QSpinBox>
+
+#include "qzynffitemtext.h"
 #include "qzynffnode.h"
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
+#include "qzynfftextview.h"
+#include "qzynsettings.h"
+#include "qzynsettingskeys.h"
 
 OTFLookupDisplay::OTFLookupDisplay(QWidget *parent, Qt::WindowFlags flags) : OTFDisplay(parent, flags)
 {
@@ -10,6 +16,49 @@ OTFLookupDisplay::OTFLookupDisplay(QWidget *parent, Qt::WindowFlags flags) : OTF
 }
 
 OTFLookupDisplay::~OTFLookupDisplay() = default;
+
+QZYNffTextView *OTFLookupDisplay::textView()
+{
+    return nullptr;
+}
+
+void OTFLookupDisplay::updateTextView()
+{
+}
+
+QZYN::WritingDirection OTFLookupDisplay::direction()
+{
+    QZYNffTextView *view = textView();
+    if (!view)
+        return OTFDisplay::direction();
+    QZYNffItemText *text = view->itemText();
+    return QZYN::WritingDirection(text ? text->direction : 0);
+}
+
+void OTFLookupDisplay::setDirection(QZYN::WritingDirection wd)
+{
+    QZYNffTextView *view = textView();
+    if (!view) {
+        OTFDisplay::setDirection(wd);
+        return;
+    }
+    QZYNffItemText *text = view->itemText();
+    if (!text || int(wd) == text->direction)
+        return;
+    text->direction = int(wd);
+    updateTextView();
+    emit directionChanged(direction());
+}
+
+void OTFLookupDisplay::ppemSettingsIO(QZYNSettings::IOMode mode, const char *name, QSpinBox *spin)
+{
+    const QString key = QZYNSettingsKeys::displayKey(QString::fromLatin1(name));
+    if (mode == QZYNSettings::Write)
+        uSet.setValue(key, spin->value());
+    else
+        // A value that is no number reads as 0; the spin box keeps its range.
+        spin->setValue(uSet.value(key, spin->value()).toInt());
+}
 
 void OTFLookupDisplay::setLookup(QZYNffNode *lookupList)
 {
