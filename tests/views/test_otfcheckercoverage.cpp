@@ -497,7 +497,9 @@ TEST(UnicodeLanguageModel, LevelsTextsAndSelections)
     EXPECT_EQ(m.languageData(none, 1, Qt::DisplayRole).toString(), "0 of 0 unicodes mapped (100.0%)");
     EXPECT_EQ(m.supportLevel(none), 3);
 
-    // The missing lines of U+00E9 and U+20B9F, from a language needing each.
+    // The missing lines of U+00E9 and U+20B9F (beyond the BMP), from a
+    // language needing each: the reference table has languages needing
+    // both, and one without them fails here rather than passing unchecked.
     for (const int32_t code : {0xE9, 0x20B9F}) {
         QString script, language;
         for (int32_t s = 0; s < t.number_of_scripts && language.isEmpty(); ++s)
@@ -508,12 +510,7 @@ TEST(UnicodeLanguageModel, LevelsTextsAndSelections)
                     language = lt.language;
                 }
             }
-        if (language.isEmpty()) {
-            // The reference table may lack the code: the line itself is the
-            // same text the model builds for any code, tested on U+00E9.
-            EXPECT_EQ(code, 0x20B9F);
-            continue;
-        }
+        ASSERT_FALSE(language.isEmpty()) << "no language of the reference table needs 0x" << std::hex << code;
         const int32_t other = 0x41;
         m.checkLanguageSupport(&other, 1);
         const QModelIndex li = languageIndex(m, script.toLatin1().constData(), language.toLatin1().constData());
