@@ -33,15 +33,7 @@ namespace {
 
 struct ToolWindow : ToolWindowBase
 {
-    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid) { init(); }
-    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : ToolWindowBase(make, gid) { init(); }
-    void init()
-    {
-        t = function<QZYNffFuncCharTDiscon>();
-        x = function<QZYNffFuncCharXDiscon>();
-        i = function<QZYNffFuncCharIDiscon>();
-        findBox(t);
-    }
+    using ToolWindowBase::ToolWindowBase;
     QZYNffTDisconParamWidget *tPage() const { return page<QZYNffTDisconParamWidget>(t); }
     QZYNffXDisconParamWidget *xPage() const { return page<QZYNffXDisconParamWidget>(x); }
     QZYNffIDisconParamWidget *iPage() const { return page<QZYNffIDisconParamWidget>(i); }
@@ -91,9 +83,9 @@ struct ToolWindow : ToolWindowBase
     }
 
     bool dragged = false;
-    QZYNffFuncCharTDiscon *t = nullptr;
-    QZYNffFuncCharXDiscon *x = nullptr;
-    QZYNffFuncCharIDiscon *i = nullptr;
+    QZYNffFuncCharTDiscon *t = tool<QZYNffFuncCharTDiscon>();
+    QZYNffFuncCharXDiscon *x = tool<QZYNffFuncCharXDiscon>();
+    QZYNffFuncCharIDiscon *i = tool<QZYNffFuncCharIDiscon>();
 };
 
 // A scene mouse event of the button at a scene position.

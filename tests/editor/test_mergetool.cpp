@@ -35,15 +35,9 @@ namespace {
 
 struct ToolWindow : ToolWindowBase
 {
-    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid) { init(); }
-    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : ToolWindowBase(make, gid) { init(); }
-    void init()
-    {
-        merge = function<QZYNffFuncCharMerge>();
-        findBox(merge);
-    }
+    using ToolWindowBase::ToolWindowBase;
     QZYNffMergeParamWidget *mergePage() const { return page<QZYNffMergeParamWidget>(merge); }
-    QZYNffFuncCharMerge *merge = nullptr;
+    QZYNffFuncCharMerge *merge = tool<QZYNffFuncCharMerge>();
 };
 
 // Four numbers of a fontTools answer "(a, b, c, d)".

@@ -40,18 +40,9 @@ using S = QZYNOutlineSelection;
 
 namespace {
 
-struct ToolWindow : workertools::ToolWindowBase
+struct ToolWindow : ToolWindowBase
 {
-    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid) { init(); }
-    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : ToolWindowBase(make, gid) { init(); }
-    void init()
-    {
-        cn = function<QZYNffFuncCharCn>();
-        improve = function<QZYNffFuncCharImprove>();
-        csq = function<QZYNffFuncCharContourSequence>();
-        sor = function<QZYNffFuncCharSenseOfRotation>();
-        findBox(cn);
-    }
+    using ToolWindowBase::ToolWindowBase;
     QZYNffCnParamWidget *cnPage() const { return page<QZYNffCnParamWidget>(cn); }
     QZYNffImproveParamWidget *improvePage() const { return page<QZYNffImproveParamWidget>(improve); }
     QZYNffContourSequenceParamWidget *csqPage() const { return page<QZYNffContourSequenceParamWidget>(csq); }
@@ -88,10 +79,10 @@ struct ToolWindow : workertools::ToolWindowBase
     }
     std::vector<std::pair<float, float>> points() const { return contourPoints(); }
 
-    QZYNffFuncCharCn *cn = nullptr;
-    QZYNffFuncCharImprove *improve = nullptr;
-    QZYNffFuncCharContourSequence *csq = nullptr;
-    QZYNffFuncCharSenseOfRotation *sor = nullptr;
+    QZYNffFuncCharCn *cn = tool<QZYNffFuncCharCn>();
+    QZYNffFuncCharImprove *improve = tool<QZYNffFuncCharImprove>();
+    QZYNffFuncCharContourSequence *csq = tool<QZYNffFuncCharContourSequence>();
+    QZYNffFuncCharSenseOfRotation *sor = tool<QZYNffFuncCharSenseOfRotation>();
 };
 
 // The contours of a glyph as fontTools reads it, each a sorted point list,

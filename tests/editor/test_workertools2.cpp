@@ -39,26 +39,18 @@ using S = QZYNOutlineSelection;
 
 namespace {
 
-struct ToolWindow : workertools::ToolWindowBase
+struct ToolWindow : ToolWindowBase
 {
-    ToolWindow(const std::string &font, unsigned gid) : ToolWindowBase(font, gid) { init(); }
-    ToolWindow(const std::function<QZYNffOTF *()> &make, unsigned gid) : ToolWindowBase(make, gid) { init(); }
-    void init()
-    {
-        italic = function<QZYNffFuncCharItalic>();
-        fold = function<QZYNffFuncCharFold>();
-        hl = function<QZYNffFuncCharHl>();
-        findBox(italic);
-    }
+    using ToolWindowBase::ToolWindowBase;
     QZYNffItalicParamWidget *italicPage() const { return page<QZYNffItalicParamWidget>(italic); }
     QZYNffFoldParamWidget *foldPage() const { return page<QZYNffFoldParamWidget>(fold); }
     QZYNffHlParamWidget *hlPage() const { return page<QZYNffHlParamWidget>(hl); }
     std::vector<std::pair<float, float>> points(int contour = -1) const { return contourPoints(contour); }
     double area(int contour) const { return areas()[size_t(contour)]; }
 
-    QZYNffFuncCharItalic *italic = nullptr;
-    QZYNffFuncCharFold *fold = nullptr;
-    QZYNffFuncCharHl *hl = nullptr;
+    QZYNffFuncCharItalic *italic = tool<QZYNffFuncCharItalic>();
+    QZYNffFuncCharFold *fold = tool<QZYNffFuncCharFold>();
+    QZYNffFuncCharHl *hl = tool<QZYNffFuncCharHl>();
 };
 
 // Points of a glyph as fontTools reads them ("x y" per point).

@@ -26,6 +26,16 @@ struct ToolWindowBase : glyphwindow::Window
 
     // The "Tools" box of the window, found through one of its tools.
     void findBox(QZYNffFuncCharSimpleTool *t) { box = t ? t->findMainWindowToolBox(window.get(), "Tools") : nullptr; }
+    // The window's tool of type F, for the tool members of a test's window
+    // (initialised in order after the window): the "Tools" box is found
+    // through the first one.
+    template <class F> F *tool()
+    {
+        F *t = function<F>();
+        if (!box)
+            findBox(t);
+        return t;
+    }
     template <class W> W *page(QZYNffFuncCharSimpleTool *t) const
     {
         return box ? qobject_cast<W *>(box->actionWidget(t->toolAction())) : nullptr;

@@ -33,6 +33,7 @@
 #include <memory>
 #include <sstream>
 
+#include "checkerfixture.h"
 #include "otfchecker.h"
 #include "otfcheckerhead.h"
 #include "otfcheckername.h"
@@ -56,6 +57,7 @@
 VELMO_VIEWS_APPLICATION
 
 using namespace velmotest;
+using namespace checkerfixture;
 
 namespace {
 
@@ -68,17 +70,7 @@ protected:
 
 std::unique_ptr<QZYNffOTF> openCopy(const std::string &source, const std::string &as)
 {
-    const std::string path = copyToTemp(source, as);
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
-    return f;
-}
-
-std::unique_ptr<OTFChecker> checkerOn(QZYNffOTF *f, unsigned font = 0)
-{
-    std::unique_ptr<OTFChecker> w(new OTFChecker(nullptr, Qt::Window));
-    captureOut([&] { w->setOTF(f, font); });
-    return w;
+    return openFont(copyToTemp(source, as), 0);
 }
 
 QZYNffNode *fontNode(QZYNffOTF *f, unsigned font = 0)
@@ -199,9 +191,7 @@ HeadValues headValues(const std::string &font, unsigned number)
 
 std::unique_ptr<QZYNffOTF> openInstalled(const std::string &name)
 {
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(fontPath(name)), 1)); });
-    return f;
+    return openFont(fontPath(name), 1);
 }
 
 } // namespace
@@ -428,8 +418,7 @@ TEST_F(CheckerTest, ACFFAngleThatSixteenDotSixteenCannotHoldProposesNothing)
 TEST_F(CheckerTest, CheckDropApplyAndTwoWindowsOnOneFile)
 {
     const std::string path = copyToTemp(fontPath("DejaVuSans.ttf"), "user.ttf");
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<QZYNffOTF> f = openFont(path, 0);
     captureOut([&] {
         setNumber(f.get(), "head/Struct/macStyle", 1);
         setNumber(f.get(), "OS2/Struct/fsSelection", 0x40);
@@ -818,8 +807,7 @@ TEST_F(CheckerTest, NamingGuidelinesOfFixtureTables)
         "names-lone.ttf", {{1, 0, 0, 0, "(c) Alpha"}, {1, 0, 0, 6, "Alpha-Bold"}, {1, 0, 0, 7, "(c) Alpha"},
                            {3, 1, 1033, 7, "Alpha is a trademark"}, {0, 3, 0, 2, "Regular"}, {3, 1, 1031, 2, "Fett"},
                            {3, 1, 1033, 6, "Beta"}});
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(lone), 1)); });
+    std::unique_ptr<QZYNffOTF> f = openFont(lone, 1);
     std::unique_ptr<OTFChecker> w = checkerOn(f.get());
     OTFNameModel &m = w->m_checkname->model();
     auto verdict = [&](int p, int e, int l, int id) {
@@ -913,8 +901,7 @@ TEST_F(CheckerTest, NamePageAsAUser)
         "names-user.ttf", {{1, 0, 0, 1, "Alpha"}, {1, 0, 0, 2, "Regular"}, {1, 0, 0, 4, "Alpha"},
                            {1, 0, 0, 6, "Alpha"}, {3, 1, 1033, 1, "Alpha"}, {3, 1, 1033, 2, "Regular"},
                            {3, 1, 1033, 4, "Alpha"}, {3, 1, 1033, 6, "Alpha"}});
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<QZYNffOTF> f = openFont(path, 0);
     std::unique_ptr<OTFChecker> w = checkerOn(f.get());
     w->resize(760, 620);
     w->m_checker_tab->setCurrentWidget(w->m_name_page);
@@ -1020,8 +1007,7 @@ TEST_F(CheckerTest, NamePageWithoutOrWithADamagedNameTable)
     for (const std::string &path :
          {dejaVuVariant("name", nullptr, "no-name.ttf"), dejaVuVariant("name", &damaged, "bad-name.ttf")}) {
         SCOPED_TRACE(path);
-        std::unique_ptr<QZYNffOTF> f;
-        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<QZYNffOTF> f = openFont(path, 1);
         std::unique_ptr<OTFChecker> w;
         captureOut([&] { w = checkerOn(f.get()); });
         OTFCheckerName *page = w->m_checkname;
@@ -1094,8 +1080,7 @@ std::vector<std::pair<int, QString>> shownRows(OTFCheckerVersion *page)
 TEST_F(CheckerTest, VersionRowsFollowTheNameRecords)
 {
     const std::string path = nameFixture("versions.ttf", versionRecords());
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<QZYNffOTF> f = openFont(path, 0);
     std::unique_ptr<OTFChecker> w = checkerOn(f.get());
     OTFCheckerVersion *page = w->m_checkversion;
     EXPECT_EQ(w->m_version_page->windowTitle(), "Version");
@@ -1252,8 +1237,7 @@ TEST_F(CheckerTest, VersionPageWithoutNameTableOrFont)
                           {&noFive, "no version strings in 'name' table", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(*c.path);
-        std::unique_ptr<QZYNffOTF> f;
-        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(*c.path), 1)); });
+        std::unique_ptr<QZYNffOTF> f = openFont(*c.path, 1);
         std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerVersion *page = w->m_checkversion;
         ASSERT_EQ(page->sets().size(), 1u);
@@ -1510,8 +1494,7 @@ TEST_F(CheckerTest, StatisticsCasesAndApply)
         SCOPED_TRACE(testing::Message() << p.fpgm << " " << p.prep);
         const std::string fpgm(p.fpgm, '\0'), prep(p.prep, '\0');
         const std::string path = fontWith(dejaVu, {{"fpgm", &fpgm}, {"prep", &prep}}, "programs.ttf");
-        std::unique_ptr<QZYNffOTF> f;
-        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<QZYNffOTF> f = openFont(path, 1);
         std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerStatistics *page = w->m_checkstatistics;
         click(page->m_check_button);
@@ -1532,8 +1515,7 @@ TEST_F(CheckerTest, StatisticsCasesAndApply)
         put16(hmtx, 20 * 4, 5000);
         put16(hmtx, 10 * 4, 5000);
         const std::string path = fontWith(dejaVu, {{"hmtx", &hmtx}}, "advance-tie.ttf");
-        std::unique_ptr<QZYNffOTF> f;
-        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<QZYNffOTF> f = openFont(path, 1);
         std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerStatistics *page = w->m_checkstatistics;
         click(page->m_check_button);
@@ -1546,8 +1528,7 @@ TEST_F(CheckerTest, StatisticsCasesAndApply)
     // As a user: a box too small, a win value dropped by a click, Apply,
     // saved through the real save path.
     const std::string path = copyToTemp(dejaVu, "stats-user.ttf");
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+    std::unique_ptr<QZYNffOTF> f = openFont(path, 0);
     std::unique_ptr<OTFChecker> w = checkerOn(f.get()), other = checkerOn(f.get());
     OTFCheckerStatistics *page = w->m_checkstatistics;
     w->m_checker_tab->setCurrentWidget(w->m_statistics_page);
@@ -1625,8 +1606,7 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.as);
         const std::string path = fontWith(dejaVu, {{c.tag, c.bytes}}, c.as);
-        std::unique_ptr<QZYNffOTF> f;
-        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<QZYNffOTF> f = openFont(path, 1);
         std::unique_ptr<OTFChecker> w;
         captureOut([&] { w = checkerOn(f.get()); });
         OTFCheckerStatistics *page = w->m_checkstatistics;
@@ -1666,8 +1646,7 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
     {
         const std::string shortCff(8, '\0');
         const std::string path = fontWith(fontPath("FreeSerif.otf"), {{"CFF ", &shortCff}}, "s-bad-cff.otf");
-        std::unique_ptr<QZYNffOTF> f;
-        captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 0)); });
+        std::unique_ptr<QZYNffOTF> f = openFont(path, 0);
         std::unique_ptr<OTFChecker> w;
         captureOut([&] { w = checkerOn(f.get()); });
         OTFCheckerStatistics *page = w->m_checkstatistics;

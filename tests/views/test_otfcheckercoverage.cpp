@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 
+#include "checkerfixture.h"
 #include "modalanswers.h"
 #include "modelcheck.h"
 #include "os2check.h"
@@ -51,6 +52,7 @@
 VELMO_VIEWS_APPLICATION
 
 using namespace velmotest;
+using namespace checkerfixture;
 
 namespace {
 
@@ -63,20 +65,6 @@ protected:
     void SetUp() override { isolateSettings(); }
     NodeDictionary dict;
 };
-
-std::unique_ptr<QZYNffOTF> openFont(const std::string &path, int access = 1)
-{
-    std::unique_ptr<QZYNffOTF> f;
-    captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), access)); });
-    return f;
-}
-
-std::unique_ptr<OTFChecker> checkerOn(QZYNffOTF *f, unsigned font = 0)
-{
-    std::unique_ptr<OTFChecker> w(new OTFChecker(nullptr, Qt::Window));
-    captureOut([&] { w->setOTF(f, font); });
-    return w;
-}
 
 void click(QWidget *w)
 {
