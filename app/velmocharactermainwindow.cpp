@@ -45,6 +45,7 @@
 #include "qzynfffuncexport.h"
 #include "qzynfffuncguidelines.h"
 #include "qzynfffuncimport.h"
+#include "qzynfffuncinterpol.h"
 #include "qzynfffuncmainwindowtitlesetup.h"
 #include "qzynfffuncpointlist.h"
 #include "qzynfffuncprint.h"
@@ -317,6 +318,11 @@ QZYNEditorFunction *makeCharConstruct(QZYNffCharacterItem *item)
     return new QZYNffFuncCharConstruct(item, nullptr, nullptr);
 }
 
+QZYNEditorFunction *makeCharInterpol(QZYNffCharacterItem *item)
+{
+    return new QZYNffFuncCharInterpol(item, nullptr, nullptr);
+}
+
 QString trFN(const char *text)
 {
     return QCoreApplication::translate("FN", text);
@@ -371,6 +377,7 @@ const VelmoCharacterMainWindow::FunctionRow VelmoCharacterMainWindow::functionTa
     {"QZYNffFuncCharConstruct", makeCharConstruct},
     {"QZYNffFuncChannelize", makeChannelize},
     {"QZYNffFuncGlAdjust", makeGlAdjust},
+    {"QZYNffFuncCharInterpol", makeCharInterpol},
     {"QZYNffFuncCharSelect", makeCharSelect},
     {"QZYNffFuncCharShift", makeCharShift},
     {"QZYNffFuncCharMetrics", makeCharMetrics},

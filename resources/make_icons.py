@@ -601,6 +601,15 @@ def icon_merge(c):
     c.line(16, 22, 16, 12, GREEN, 1)
 
 
+def icon_interpolation(c):
+    # Two masters, a thin and a bold bar, and the instance between them.
+    c.rect(4, 6, 6, 26, DARK)
+    c.rect(23, 6, 29, 26, DARK)
+    c.rect(13, 6, 17, 26, BLUE)
+    c.line(8, 16, 11, 16, RED, 1)
+    c.line(19, 16, 21, 16, RED, 1)
+
+
 ICONS = {name[5:]: fn for name, fn in globals().items() if name.startswith("icon_")}
 
 

@@ -2266,6 +2266,33 @@
     </message>
 </context>
 <context>
+    <name>QZYNInterpolControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>x-factor [%]:</source>
+        <translation>x-Faktor [%]:</translation>
+    </message>
+    <message>
+        <source>y-factor [%]:</source>
+        <translation>y-Faktor [%]:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>y-factor = x-factor</source>
+        <translation>y-Faktor = x-Faktor</translation>
+    </message>
+</context>
+<context>
     <name>QZYNLayoutSelector</name>
     <message>
         <source>ZYN++ character layout files</source>
@@ -3605,6 +3632,45 @@ Fehlende Unicodes:</translation>
     <message>
         <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
         <translation>[ERROR] SfntMakeInstructionMnemonics() mit Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffInterpolSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Glyph 1</source>
+        <translation>Glyphe 1</translation>
+    </message>
+    <message>
+        <source>Glyph 2</source>
+        <translation>Glyphe 2</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>Glyphenindex (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Komplex</translation>
+    </message>
+    <message>
+        <source>In-Glyph</source>
+        <translation>In-Glyphe</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Schriften öffnen ...</translation>
+    </message>
+    <message>
+        <source>Execute ...</source>
+        <translation>Ausführen ...</translation>
     </message>
 </context>
 <context>

@@ -2266,6 +2266,33 @@
     </message>
 </context>
 <context>
+    <name>QZYNInterpolControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>x-factor [%]:</source>
+        <translation>x-factor [%]:</translation>
+    </message>
+    <message>
+        <source>y-factor [%]:</source>
+        <translation>y-factor [%]:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>y-factor = x-factor</source>
+        <translation>y-factor = x-factor</translation>
+    </message>
+</context>
+<context>
     <name>QZYNLayoutSelector</name>
     <message>
         <source>ZYN++ character layout files</source>
@@ -3609,6 +3636,45 @@ Missing unicodes:</translation>
     <message>
         <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
         <translation>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffInterpolSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Glyph 1</source>
+        <translation>Glyph 1</translation>
+    </message>
+    <message>
+        <source>Glyph 2</source>
+        <translation>Glyph 2</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>Glyph Index (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Complex</translation>
+    </message>
+    <message>
+        <source>In-Glyph</source>
+        <translation>In-Glyph</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>Open Fonts ...</translation>
+    </message>
+    <message>
+        <source>Execute ...</source>
+        <translation>Execute ...</translation>
     </message>
 </context>
 <context>

@@ -2266,6 +2266,33 @@
     </message>
 </context>
 <context>
+    <name>QZYNInterpolControl</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>x-factor [%]:</source>
+        <translation>x係数 [%]:</translation>
+    </message>
+    <message>
+        <source>y-factor [%]:</source>
+        <translation>y係数 [%]:</translation>
+    </message>
+    <message>
+        <source>dx:</source>
+        <translation>dx:</translation>
+    </message>
+    <message>
+        <source>dy:</source>
+        <translation>dy:</translation>
+    </message>
+    <message>
+        <source>y-factor = x-factor</source>
+        <translation>y係数 = x係数</translation>
+    </message>
+</context>
+<context>
     <name>QZYNLayoutSelector</name>
     <message>
         <source>ZYN++ character layout files</source>
@@ -3605,6 +3632,45 @@ Missing unicodes:</source>
     <message>
         <source>[ERROR] SfntMakeInstructionMnemonics() failed with error code %1.</source>
         <translation>[ERROR] SfntMakeInstructionMnemonics() がエラーコード %1 で失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QZYNffInterpolSetup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Glyph 1</source>
+        <translation>グリフ 1</translation>
+    </message>
+    <message>
+        <source>Glyph 2</source>
+        <translation>グリフ 2</translation>
+    </message>
+    <message>
+        <source>Glyph Index (GID):</source>
+        <translation>グリフインデックス (GID):</translation>
+    </message>
+    <message>
+        <source>Unicode:</source>
+        <translation>Unicode:</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>複合</translation>
+    </message>
+    <message>
+        <source>In-Glyph</source>
+        <translation>グリフ内</translation>
+    </message>
+    <message>
+        <source>Open Fonts ...</source>
+        <translation>フォントを開く ...</translation>
+    </message>
+    <message>
+        <source>Execute ...</source>
+        <translation>実行 ...</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,10 @@
 // elements each (one element shared by half of them) and the build's
 // Unihan database, the editor loading another glyph that uses the element,
 // against the same load with the dock off (goal under 30 ms for the
-// navigator's share).
+// navigator's share). The interpolation tool In-Glyph on the
+// CJK glyph, nothing picked (the whole glyph both times): one move of the
+// control dialog's x factor slider while pending (the result recomputed and
+// the view painted), goal under 50 ms.
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -63,6 +66,9 @@
 #include "qzynsettings.h"
 #include "qzynsmf.h"
 #include "qzynunihan.h"
+#include "qzynfffuncinterpol.h"
+#include "qzynffinterpolcontrol.h"
+#include <QSlider>
 #include "qzynguidelines.h"
 #include "rwbops.h"
 #include "qzynfffunccharstemadjust.h"
@@ -621,6 +627,40 @@ void printFigures(const char *font, unsigned g, const std::vector<ParamFigures> 
     }
 }
 
+// One x factor slider move of the pending In-Glyph interpolation, painted;
+// a negative figure when the window, tool or dialog is missing.
+double runInterpol(QZYNffOTF &font, unsigned g)
+{
+    VelmoCharacterMainWindow w;
+    w.resize(1000, 800);
+    w.show();
+    w.setFontInfo(&font, 0);
+    w.setCharInfo(g);
+    auto *view = qobject_cast<QGraphicsView *>(w.centralWidget());
+    auto *tool = functionOf<QZYNffFuncCharInterpol>(w);
+    if (!view || !tool)
+        return -1;
+    tool->toolAction()->setChecked(true);
+    QZYNffInterpolParameter p = tool->parameter();
+    p.flags |= QZYNffInterpolParameter::InGlyph;
+    tool->setParameter(p);
+    QApplication::processEvents();
+    tool->execute();
+    QZYNffInterpolControl *dialog = tool->controlDialog(&w);
+    if (!tool->isPending() || !dialog)
+        return -1;
+    QWidget *port = view->viewport();
+    std::vector<double> move;
+    for (int i = 0; i < 5; ++i) {
+        const double t0 = velmobench::nowMs();
+        dialog->ui.m_fx_slider->setValue(1000 + 1000 * i);
+        port->grab();
+        move.push_back(velmobench::nowMs() - t0);
+    }
+    tool->cancel();
+    return velmobench::best(move);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -681,6 +721,16 @@ int main(int argc, char **argv)
             return 1;
         }
         pf.insert(pf.end(), of.begin(), of.end());
+        if (f.target < 0) {
+            const double move = runInterpol(*f.font, g);
+            if (move < 0) {
+                std::printf("%s: no window, interpolation tool or control dialog\n", f.name);
+                return 1;
+            }
+            std::printf("%s glyph %u: Interpolation In-Glyph, one x factor slider move while pending (recomputed "
+                        "and painted) %.3f ms (goal under 50 ms)\n",
+                        f.name, g, move);
+        }
         printFigures(f.name, g, pf);
     }
     return 0;

@@ -419,7 +419,7 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                            "QZYNffFuncCharReview", "QZYNffFuncCharQuickMode", "QZYNffFuncCharDigitize", "QZYNffFuncSmf",
                            "QZYNffFuncCharDup",
                            "QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust", "QZYNffFuncCharCrop",
-                           "QZYNffFuncCharConstruct", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
+                           "QZYNffFuncCharConstruct", "QZYNffFuncChannelize", "QZYNffFuncGlAdjust", "QZYNffFuncCharInterpol", "QZYNffFuncCharSelect", "QZYNffFuncCharShift", "QZYNffFuncCharMetrics",
                            "QZYNffFuncCharBkg"};
     // The observers of the mouse after the menu setup (row 1), the further
     // tools after the digitizer (row 31) and before the selection function
@@ -428,7 +428,7 @@ TEST(VelmoCharacterMainWindow, RegistersTheFilledRowsInOrder)
                                    "QZYNffFuncPointList", "QZYNffFuncSmf", "QZYNffFuncCharDup"};
     const QStringList further = observers + QStringList{"QZYNffFuncCharRounding", "QZYNffFuncCharStemAdjust",
                                  "QZYNffFuncCharCrop", "QZYNffFuncCharConstruct", "QZYNffFuncChannelize",
-                                 "QZYNffFuncGlAdjust"};
+                                 "QZYNffFuncGlAdjust", "QZYNffFuncCharInterpol"};
     ASSERT_EQ(int(std::size(names)), VelmoCharacterMainWindow::FunctionCount);
     QStringList own;
     for (const char *n : names)

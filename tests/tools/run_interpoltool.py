@@ -1,0 +1,21 @@
+#!/usr/bin/env python3
+"""Runs the screen case of the glyph editor's interpolation tool
+(InterpolOnScreen.* of editor_test_interpoltool: the two In-Glyph groups
+clicked with the real pointer, the control dialog opened by a right click
+and committed by its OK button) on a virtual X display (xvfb-run, the xcb
+platform instead of offscreen); the case must pass. A screenshot of the
+display is saved as well.
+
+    run_interpoltool.py TESTPROGRAM OUTDIR    (runs itself again under xvfb-run)
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xcb_cases import main  # noqa: E402
+
+CASES = ["InterpolOnScreen.InGlyphGroupsPickedAndTheDialogCommitted"]
+
+if __name__ == "__main__":
+    main(__file__, __doc__, CASES, "interpoltool", "(xcb)", screen="-screen 0 1280x1024x24 -dpi 96",
+         shot_delay=2.0)
