@@ -247,8 +247,9 @@ void QZYNffFuncCharInterpol::updateSourceRwbData()
         if (!o->selection.rangeArray().empty()) {
             // Only the selected contours take part: the others are removed
             // from the copy.
-            if (rwb_copy_sel(b, o->contourSelArray(), 32) != 0 || rwb_invert_sel(b) != 0 ||
-                rwb_remove_selected_contours(b) != 0)
+            if (rwb_copy_sel(b, o->contourSelArray(), 32) != 0)
+                ok = false;
+            else if (rwb_invert_sel(b), rwb_remove_selected_contours(b) != 0)
                 ok = false;
             rwb_sel(b, 4);
             interpolMode &= ~RWBSINPOL_TWID;
@@ -343,18 +344,27 @@ void QZYNffFuncCharInterpol::forgetClosedSources()
             closed[1 - i] = true;
     if (!closed[0] && !closed[1])
         return;
-    cancel();
+    // The closed file is never used again: the pending interpolation ends
+    // (it needs no source), and one record without the source and without
+    // the pending bit is installed.
     QZYNffInterpolParameter r = current;
+    const bool pending = (current.flags & QZYNffInterpolParameter::Pending) != 0;
+    if (pending) {
+        dropPending();
+        r.flags &= ~QZYNffInterpolParameter::Pending;
+    }
     for (int i = 0; i < 2; ++i)
         if (closed[i]) {
             forgetSource(r, i);
-            // The model lets go of the file at once.
             if (sourceChar[i])
                 sourceChar[i]->setFontInfo(nullptr, 0);
+            sourceWatch[i] = static_cast<QZYNffNode *>(nullptr);
         }
     clearSourceRwbData();
     setParameterValue(r);
     emit executableChanged(isExecutable());
+    if (pending && editor())
+        emit editor()->functionChanged(this, false);
 }
 
 // ---------------------------------------------------------------- the pending interpolation

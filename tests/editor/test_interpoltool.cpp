@@ -526,7 +526,7 @@ TEST(InterpolTool, ComplexMastersAndASourceFileClosing)
     EXPECT_FALSE(w.interpolPage()->ui.m_exec_button->isEnabled());
     // 'o' of both weights with Complex: masters fontTools accepts.
     w.setSource(1, bold.get(), oBold);
-    QTest::mouseClick(w.interpolPage()->ui.m_complex_checkbox, Qt::LeftButton);
+    w.interpolPage()->ui.m_complex_checkbox->click();
     QApplication::processEvents();
     EXPECT_TRUE(w.tool->parameter().flags & P::Complex);
     const rwb_data *m0 = w.tool->preparedSource(0), *m1 = w.tool->preparedSource(1);
@@ -593,7 +593,7 @@ TEST(InterpolTool, InGlyphPickingWithTheMouse)
     ASSERT_EQ(o->numberOfContours(), 3);
     // In-Glyph off: no mouse event reaches the tool.
     EXPECT_EQ(w.tool->activity() & 0xd, 0);
-    QTest::mouseClick(w.interpolPage()->ui.m_inglyph_checkbox, Qt::LeftButton);
+    w.interpolPage()->ui.m_inglyph_checkbox->click();
     QApplication::processEvents();
     const P &p = w.tool->parameter();
     ASSERT_TRUE(p.flags & P::InGlyph);
@@ -642,7 +642,7 @@ TEST(InterpolTool, InGlyphPickingWithTheMouse)
     // A press on empty canvas drags a rubber band; its release fills the
     // released button's group with the contours inside.
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int c : {1, 2}) {
+    for (int c : {2}) {
         int f = 0, l = 0;
         o->getContourRange(c, f, l);
         for (int i = f; i <= l; ++i) {
@@ -661,6 +661,9 @@ TEST(InterpolTool, InGlyphPickingWithTheMouse)
     QTest::mouseRelease(w.port(), Qt::LeftButton, Qt::ShiftModifier, to);
     QApplication::processEvents();
     EXPECT_FALSE(w.tool->rubberBand());
+    EXPECT_EQ(group(1), (std::vector<int>{2}));
+    EXPECT_EQ(w.tool->isExecutable(), 1) << "the same dot twice";
+    w.click(pointOf(1), Qt::ControlModifier, Qt::MiddleButton);
     EXPECT_EQ(group(1), (std::vector<int>{1, 2}));
     // Dashed and dotted on the glyph.
     EXPECT_FALSE(saveShot(*w.window, "glypheditor-interpolation-inglyph").isEmpty());
@@ -713,11 +716,11 @@ TEST(InterpolTool, InGlyphPickingWithTheMouse)
     }
     EXPECT_NEAR(rwb_twid(b), twid, 0.01);
     // In-Glyph off: the extra selections go, no mouse event reaches the tool.
-    QTest::mouseClick(w.interpolPage()->ui.m_inglyph_checkbox, Qt::LeftButton);
+    w.interpolPage()->ui.m_inglyph_checkbox->click();
     QApplication::processEvents();
     EXPECT_TRUE(w.item()->supData->extraSelections.empty());
     EXPECT_EQ(w.tool->activity() & 0xd, 0);
-    QTest::mouseClick(w.interpolPage()->ui.m_inglyph_checkbox, Qt::LeftButton);
+    w.interpolPage()->ui.m_inglyph_checkbox->click();
     QApplication::processEvents();
     EXPECT_EQ(w.item()->supData->extraSelections.size(), 2u);
     // Deactivated: they go too.
@@ -789,7 +792,7 @@ TEST(InterpolOnScreen, InGlyphGroupsPickedAndTheDialogCommitted)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
     const bool screen = QGuiApplication::platformName() == "xcb";
     w.check(w.tool);
-    QTest::mouseClick(w.interpolPage()->ui.m_inglyph_checkbox, Qt::LeftButton);
+    w.interpolPage()->ui.m_inglyph_checkbox->click();
     QApplication::processEvents();
     ASSERT_TRUE(w.tool->parameter().flags & P::InGlyph);
     QZYNOutline *o = w.outline();
