@@ -26,7 +26,7 @@ public:
     // The 35 rows of the glyph editor's own functions, with the observers
     // of the mouse after the menu setup and the further tools between the
     // digitizer and the selection function.
-    static constexpr int FunctionCount = 47;
+    static constexpr int FunctionCount = 48;
     static const FunctionRow functionTable[FunctionCount];
 
     // Copies the options of a font display into the edited glyph: its glyph

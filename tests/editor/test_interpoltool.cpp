@@ -490,6 +490,25 @@ TEST(InterpolTool, GlyphSourcesPendingCommitCancelAndTheDialog)
         EXPECT_EQ(w.tool->parameter().dx, other ? 0 : 30);
         EXPECT_EQ(w.tool->parameter().dy, other ? 0 : -40);
     }
+    // The editor shows a glyph of FreeSerif (1000 units per em) and then
+    // DejaVuSans again: each change of font resets the offsets.
+    {
+        auto serif = std::make_unique<QZYNffOTF>(
+            QString::fromStdString(copyToTemp(fontPath("FreeSerif.otf"), "u-FreeSerif.otf")), 3);
+        for (QZYNffFile *f : {static_cast<QZYNffFile *>(serif.get()), static_cast<QZYNffFile *>(w.file.get())}) {
+            w.setFactors(0, 0, 25, -35);
+            ASSERT_EQ(w.tool->parameter().dx, 25);
+            captureOut([&] {
+                w.window->setFontInfo(f, 0);
+                w.window->setCharInfo(f == w.file.get() ? o : glyphId("FreeSerif.otf", "o"));
+            });
+            QApplication::processEvents();
+            EXPECT_EQ(w.tool->parameter().bodysize, f == w.file.get() ? 2048 : 1000);
+            EXPECT_EQ(w.tool->parameter().dx, 0);
+            EXPECT_EQ(w.tool->parameter().dy, 0);
+        }
+    }
+    EXPECT_EQ(w.item()->fileNode.owner(), w.file.get());
     // The window closes while an interpolation is pending: the tool cancels
     // it first; the font keeps the glyph as committed and the next editor
     // starts afresh.
@@ -684,9 +703,12 @@ TEST(InterpolTool, InGlyphPickingWithTheMouse)
     // Two single dots correspond: a right release starts the interpolation
     // between them.
     w.click(pointOf(1));
-    w.click(pointOf(2), Qt::ShiftModifier);
     EXPECT_EQ(group(0), (std::vector<int>{1}));
-    EXPECT_EQ(group(1), (std::vector<int>{2}));
+    // A replacing click on a contour the group holds already keeps the group.
+    w.click(pointOf(2), Qt::ShiftModifier);
+    EXPECT_EQ(group(1), (std::vector<int>{1, 2}));
+    w.click(pointOf(1), Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(group(1), (std::vector<int>{2})) << "Shift with Control toggles in group 2";
     const int count = o->numberOfPoints();
     ASSERT_EQ(w.tool->isExecutable(), 1);
     w.click(w.viewPos(x1 + 200, y1 + 200), Qt::NoModifier, Qt::RightButton);
@@ -836,8 +858,10 @@ TEST(InterpolOnScreen, InGlyphGroupsPickedAndTheDialogCommitted)
     EXPECT_FALSE(o->contourSelection(g0).is_selected(1));
     EXPECT_TRUE(o->contourSelection(g1).is_selected(1));
     ASSERT_EQ(w.tool->isExecutable(), 1);
-    // A right click on the canvas starts it; the dialog comes up.
-    const QPoint empty = w.viewPos(o->buffer()->x[first(0)] - 400, o->buffer()->y[first(0)]);
+    // A right click on empty canvas (near the view's corner, on the screen
+    // wherever the window lies) starts it; the dialog comes up.
+    const QPoint empty(12, 12);
+    ASSERT_EQ(w.port()->childAt(empty), nullptr);
     click(w.port(), empty, nullptr, 3, [&] { return w.dialog() && w.dialog()->isVisible(); });
     ASSERT_NE(w.dialog(), nullptr);
     ASSERT_TRUE(w.tool->isPending());
