@@ -11,23 +11,12 @@ extern "C" {
 
 real bink_(real *bi)
 {
-    const real pi = 3.14159f, pi2 = 6.28318f;
-    real b = *bi;
-    if (b + pi < 0.f) return b + pi2;
-    if (b - pi > 0.f) return b - pi2;
-    return b;
+    return zqbink(*bi);
 }
 
 real bdiff_(real *alpha2, real *alpha1)
 {
-    const real pi = 3.1415925f, pi2 = 2.f * 3.1415925f;
-    real a2 = *alpha2, a1 = *alpha1;
-    if (std::fabs(a2 - a1) > pi) {
-        if (a1 < 0.f) a1 += pi2;
-        if (a2 < 0.f) a2 += pi2;
-    }
-    real d = a2 - a1;
-    return bink_(&d);
+    return zqbdiff(*alpha2, *alpha1);
 }
 
 int wegkxy_(integer *lkxy, real *fact, integer *ken, real *xin, real *yin, integer *zqtot,

@@ -34,11 +34,15 @@ int bezfun_(real *x, real *y, integer *n, real *t, real *xt, real *yt)
     return 0;
 }
 
-int bezdir_(real *x, real *y, integer *n, real *t, real *phi)
+}  // extern "C"
+
+namespace {
+
+// The direction (dx, dy) of cubic i of x, y at parameter tt, as bezdir_
+// takes its angle: at the ends the first control point that differs.
+inline void bezderiv(const real *x, const real *y, integer i, real tt, real &dx, real &dy)
 {
-    ZqA1<real> X{x}, Y{y};
-    integer i = *n;
-    real tt = *t, dx, dy;
+    ZqA1<const real> X{x}, Y{y};
     if (tt == 0.f) {
         dx = X(i + 1) - X(i);
         dy = Y(i + 1) - Y(i);
@@ -60,7 +64,22 @@ int bezdir_(real *x, real *y, integer *n, real *t, real *phi)
         dx = a0 * X(i) + a1 * X(i + 1) + a2 * X(i + 2) + a3 * X(i + 3);
         dy = a0 * Y(i) + a1 * Y(i + 1) + a2 * Y(i + 2) + a3 * Y(i + 3);
     }
-    *phi = std::atan2(dy, dx);
+}
+
+inline real bezangle(const real *x, const real *y, integer i, real tt)
+{
+    real dx, dy;
+    bezderiv(x, y, i, tt, dx, dy);
+    return std::atan2(dy, dx);
+}
+
+}  // namespace
+
+extern "C" {
+
+int bezdir_(real *x, real *y, integer *n, real *t, real *phi)
+{
+    *phi = bezangle(x, y, *n, *t);
     return 0;
 }
 
@@ -80,13 +99,11 @@ int bezdif_(real *x, real *y, integer *n, real *dphi)
         ey = Y(i + 3) - Y(i + 1);
     }
     if ((sx == 0.f && sy == 0.f) || (ex == 0.f && ey == 0.f)) return 0;
-    real t = 0.f, phi0, phi1;
-    bezdir_(x, y, n, &t, &phi0);
+    real phi0 = bezangle(x, y, i, 0.f), phi1;
     real sum = 0.f;
     for (int k = 1; k <= 100; ++k) {
-        t = (real)k / 100.f;
-        bezdir_(x, y, n, &t, &phi1);
-        sum += bdiff_(&phi1, &phi0);
+        phi1 = bezangle(x, y, i, (real)k / 100.f);
+        sum += zqbdiff(phi1, phi0);
         phi0 = phi1;
     }
     *dphi = sum;
@@ -99,14 +116,42 @@ int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real 
     const real eps = 0.005f;
     real sign = *dphi < 0.f ? -1.f : 1.f;
     real t0 = *tanf, t1 = *tend;
+    // A direction clearly nearer the wanted one than eps, or clearly
+    // farther and on a known side, decides a step without its angle: with
+    // the wanted angle in -3..3 and the direction within a quarter turn of
+    // it, the difference of the two angles (bdiff_) is the angle between
+    // them to within some 1e-5 (the rounding of atan2f, of the sums and of
+    // bink_'s 2 pi), well inside the margin of 1e-4 on either side of eps.
+    // Other directions take the angle as before.
+    const real want = *phi;
+    const bool quick = std::fabs(want) <= 3.f;
+    const double cw = quick ? std::cos((double)want) : 0., sw = quick ? std::sin((double)want) : 0.;
+    const double tlo = std::tan((double)eps - 1e-4), thi = std::tan((double)eps + 1e-4);
     for (int step = 1;; ++step) {
         real tm = (t0 + t1) / 2.f;
         *t = tm;
         if (step > 1000) return 0;
-        real pht;
-        bezdir_(x, y, n, &tm, &pht);
-        real diff = bdiff_(&pht, phi);
-        if (std::fabs(diff) < eps) return 0;
+        integer side = 0;  // 1 near enough, 2 left of the wanted direction, 3 right of it
+        if (quick) {
+            real dx, dy;
+            bezderiv(x, y, *n, tm, dx, dy);
+            if (std::isfinite(dx) && std::isfinite(dy)) {
+                const double dot = dx * cw + dy * sw, cross = dy * cw - dx * sw;
+                if (dot > 0.) {
+                    if (std::fabs(cross) <= dot * tlo) side = 1;
+                    else if (std::fabs(cross) >= dot * thi) side = cross > 0. ? 2 : 3;
+                }
+            }
+        }
+        real diff;
+        if (side == 1) return 0;
+        if (side != 0) {
+            diff = side == 2 ? 1.f : -1.f;  // only its sign is read below
+        } else {
+            real pht = bezangle(x, y, *n, tm);
+            diff = bdiff_(&pht, phi);
+            if (std::fabs(diff) < eps) return 0;
+        }
         if (diff * sign < 0.f)
             t0 = tm;
         else

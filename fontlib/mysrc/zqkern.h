@@ -545,3 +545,23 @@ private:
     integer *koanf_, *koend_;
     std::vector<Box> boxes_;
 };
+
+// The bodies of bink_ and bdiff_ (an angle brought into -pi..pi, the
+// difference alpha2 - alpha1 so brought), for loops that take many.
+inline real zqbink(real b)
+{
+    const real pi = 3.14159f, pi2 = 6.28318f;
+    if (b + pi < 0.f) return b + pi2;
+    if (b - pi > 0.f) return b - pi2;
+    return b;
+}
+
+inline real zqbdiff(real a2, real a1)
+{
+    const real pi = 3.1415925f, pi2 = 2.f * 3.1415925f;
+    if (std::fabs(a2 - a1) > pi) {
+        if (a1 < 0.f) a1 += pi2;
+        if (a2 < 0.f) a2 += pi2;
+    }
+    return zqbink(a2 - a1);
+}
