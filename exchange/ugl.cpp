@@ -2773,8 +2773,9 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     if (uglTargetFontType(pugl) == UGL_FONT_CFFCID && !(flags & UGL_WRITE_STANDALONE))
         flags |= UGL_WRITE_CID;
     pugl->opflags = flags;
-    // 2. Fresh glyph infos, held for this write only.
-    std::vector<abfGlyphInfo> infos(pugl->nglyphs);
+    // 2. Fresh glyph infos, held for this write only (megabytes for a CJK
+    // font: in huge pages).
+    std::vector<abfGlyphInfo, ctlLargeAllocator<abfGlyphInfo>> infos(pugl->nglyphs);
     struct Held {
         UGL *p;
         ~Held() { p->winfo = nullptr; }

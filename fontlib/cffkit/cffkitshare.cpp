@@ -10,7 +10,7 @@ void *ctlLargeAlloc(size_t *cap)
 {
 #ifdef __linux__
     const size_t huge = size_t(2) << 20;
-    if (*cap >= 2 * huge) {
+    if (*cap >= huge) {
         const size_t m = (*cap + huge - 1) & ~(huge - 1);
         if (void *q = std::aligned_alloc(huge, m)) {
             madvise(q, m, MADV_HUGEPAGE);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 
 // Memory: manage(cb, ptr, size): size 0 frees ptr and returns null; with a
 // pointer it resizes; otherwise it allocates (zero-filled). Null on failure.
@@ -41,8 +43,34 @@ struct ctlStreamCallbacks {
 #define CFW_CHECK_ARGS 0x0103
 
 // A block of at least *cap bytes that free() releases; null when out of
-// memory. A large block is 2 MB aligned, its size rounded up to whole 2 MB
-// (*cap gives the size had) and asked to be backed by huge pages where the
-// system offers them: a CJK font's tables are over 15 MB, and touching
-// fresh memory page by page costs far more than filling it.
+// memory. A block of 2 MB or more is 2 MB aligned, its size rounded up to
+// whole 2 MB (*cap gives the size had) and asked to be backed by huge pages
+// where the system offers them: a CJK font's tables are over 15 MB and its
+// glyph lists megabytes, and touching fresh memory page by page costs far
+// more than filling it.
 void *ctlLargeAlloc(size_t *cap);
+
+// Allocator of std::vector over ctlLargeAlloc, for the lists that hold
+// something for each of up to 65,535 glyphs.
+template <class T>
+struct ctlLargeAllocator {
+    using value_type = T;
+    ctlLargeAllocator() = default;
+    template <class U>
+    ctlLargeAllocator(const ctlLargeAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        size_t bytes = n * sizeof(T);
+        if (n > (size_t)-1 / sizeof(T))
+            throw std::bad_alloc();
+        void *p = ctlLargeAlloc(&bytes);
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t) { std::free(p); }
+    template <class U>
+    bool operator==(const ctlLargeAllocator<U> &) const { return true; }
+    template <class U>
+    bool operator!=(const ctlLargeAllocator<U> &) const { return false; }
+};

@@ -71,6 +71,9 @@ struct WGlyph {
     bool cid = false;
 };
 
+// The collected glyphs (2 MB for 65,535).
+using WGlyphs = std::vector<WGlyph, ctlLargeAllocator<WGlyph>>;
+
 // Growable byte buffer whose append of one byte is inline: a charstring is
 // written number by number, byte by byte.
 class Bytes {
@@ -207,7 +210,7 @@ struct cfwCtx_ {
     int32_t flags = 0;
     int state = 0; // 0 idle, 1 set begun, 2 font begun, 3 font ended
     int32_t encoding = -1; // predefined encoding asked for, -1 none
-    std::vector<WGlyph> glyphs;
+    WGlyphs glyphs;
     std::vector<WName> named; // of the name-keyed glyphs
     bool inGlyph = false;
     WGlyph cur;
@@ -1062,7 +1065,7 @@ namespace {
 // What the phases share: the glyphs and dictionaries given, and each
 // phase's result.
 struct FontBuild {
-    const std::vector<WGlyph> &gl;
+    const WGlyphs &gl;
     const std::vector<WName> &named;
     const abfTopDict *top;
     uint32_t n;
@@ -1085,7 +1088,7 @@ struct FontBuild {
     std::string fontName;
     uint32_t maxCid = 0;
 
-    FontBuild(const std::vector<WGlyph> &g, const std::vector<WName> &nm, const abfTopDict *t,
+    FontBuild(const WGlyphs &g, const std::vector<WName> &nm, const abfTopDict *t,
               std::string &w, std::vector<uint8_t> &wl)
         : gl(g), named(nm), top(t), n((uint32_t)g.size()), cid((t->sup.flags & ABF_CID_FONT) != 0),
           nfd(cid ? t->FDArray.cnt : 1), widths(w), widthLen(wl)
@@ -1196,7 +1199,7 @@ void makeEncoding(FontBuild &b, int32_t asked)
         b.expertEncoding = asked == 1;
         return;
     }
-    const std::vector<WGlyph> &gl = b.gl;
+    const WGlyphs &gl = b.gl;
     uint32_t n = b.n;
     std::map<int, uint32_t> given; // code -> glyph; the later of two glyphs, as readers take it
     for (uint32_t i = 1; i < n; i++)
@@ -1280,7 +1283,7 @@ void makeFDSelect(FontBuild &b)
 {
     if (!b.cid)
         return;
-    const std::vector<WGlyph> &gl = b.gl;
+    const WGlyphs &gl = b.gl;
     uint32_t n = b.n;
     std::string f0(1, (char)0);
     for (const WGlyph &g : gl)
@@ -1574,7 +1577,7 @@ static int build(cfwCtx h, abfTopDict *top)
 // Frees the finished table and the glyphs it is made from.
 static void releaseTable(cfwCtx h)
 {
-    std::vector<WGlyph>().swap(h->glyphs);
+    WGlyphs().swap(h->glyphs);
     h->cs.clear();
     std::string().swap(h->table.head);
     std::string().swap(h->table.tail);
