@@ -353,8 +353,21 @@ void lgestem2(const int16_t *psifun, const int32_t *plzqtot, const int32_t *plne
               float *pfWidth, int32_t *plstchar, int32_t *plIndStm, const int16_t *sMax, int16_t *psistat,
               const float *bodysize, const AutohintParams *pAHP, CurStemsStore *pCSS);
 
-// The records of one recognition run; alloc gives 1 (records) or 2
-// (tangent vectors) without memory; all released at the end.
+// The arrays of one recognition run's records (n points each, zero-filled)
+// carved out of one block instead of allocated one by one: false without
+// memory. FreeRunRecords gives the block back; one block of moderate size
+// is kept for the next run.
+struct RunRecordsBlock {
+    char *p = nullptr;
+    size_t cap = 0;
+};
+bool AllocRunRecords(RunRecordsBlock *b, ZQFORMAT1 *zq, CURFORMAT *cu, DIAFORMAT *di, STMFORMAT *st, LSTFORMAT *ls,
+                     UNIT_VEKT *uv, INDEX n);
+void FreeRunRecords(RunRecordsBlock *b);
+
+// The records of one recognition run, their arrays in one block; alloc
+// gives 1 (or 2 with charIs2: the stem tools' status) without memory; all
+// released at the end.
 struct StemRunRecords {
     ZQFORMAT1 zq = {};
     CURFORMAT cu = {};
@@ -363,24 +376,14 @@ struct StemRunRecords {
     STMFORMAT st = {};
     PARAMETERS prm = {};
     UNIT_VEKT uv;
+    RunRecordsBlock block;
     StemRunRecords() { IniUnVec(&uv); }
-    ~StemRunRecords()
-    {
-        freedat(&zq);
-        freecurv(&cu);
-        freedia(&di);
-        freestems(&st);
-        freelst(&ls);
-        FreeUVec(&uv);
-    }
+    ~StemRunRecords() { FreeRunRecords(&block); }
     StemRunRecords(const StemRunRecords &) = delete;
     StemRunRecords &operator=(const StemRunRecords &) = delete;
-    // With charIs2 a failed character gives 2 like the tangent vectors (the stem tools' statuses).
     int16_t alloc(INDEX n, bool charIs2 = false)
     {
-        if (!charIs2 && allocdat(&zq, n)) return 1;
-        if (alloccurv(&cu, n) || allocdia(&di, n) || allocstems(&st, n) || alloclst(&ls, n)) return 1;
-        if ((charIs2 && allocdat(&zq, n)) || AllocUV(&uv, n)) return 2;
+        if (!AllocRunRecords(&block, &zq, &cu, &di, &st, &ls, &uv, n)) return charIs2 ? 2 : 1;
         return 0;
     }
 };

@@ -129,6 +129,96 @@ void freelst(LSTFORMAT *p)
 #undef X
 }
 
+namespace {
+
+// Lays the arrays of the records out in one block: a pass without a base
+// sizes the block, a pass with one hands out the pointers.
+struct Carver {
+    char *base = nullptr;
+    size_t off = 0, cnt = 1;
+    template <typename T> void take(T **p)
+    {
+        if (base) *p = reinterpret_cast<T *>(base + off);
+        off += (cnt * sizeof(T) + 15) & ~(size_t)15;
+    }
+};
+
+#define STEM_CARVE(field) c.take(&(field));
+
+void carve(Carver &c, ZQFORMAT1 *p) { DAT_ARRAYS(STEM_CARVE) }
+void carve(Carver &c, CURFORMAT *p) { CURV_ARRAYS(STEM_CARVE) }
+void carve(Carver &c, DIAFORMAT *p) { DIA_ARRAYS(STEM_CARVE) }
+void carve(Carver &c, STMFORMAT *p) { STEMS_ARRAYS(STEM_CARVE) }
+void carve(Carver &c, LSTFORMAT *p)
+{
+#define X STEM_CARVE
+    LST_ONE(HDAT)
+    LST_ONE(VDAT)
+#undef X
+}
+void carve(Carver &c, UNIT_VEKT *p)
+{
+    c.take(&p->pC);
+    c.take(&p->pS);
+    c.take(&p->pG);
+    c.take(&p->pC0);
+    c.take(&p->pS0);
+    c.take(&p->pDS);
+}
+
+#undef STEM_CARVE
+
+// The block kept between runs (one at a time: a run inside a run takes its
+// own), at most 4 MB.
+RunRecordsBlock g_spare;
+const size_t kSpareMax = size_t(4) << 20;
+
+} // namespace
+
+bool AllocRunRecords(RunRecordsBlock *b, ZQFORMAT1 *zq, CURFORMAT *cu, DIAFORMAT *di, STMFORMAT *st, LSTFORMAT *ls,
+                     UNIT_VEKT *uv, INDEX n)
+{
+    Carver c;
+    c.cnt = n > 0 ? (size_t)n : 1;
+    auto all = [&] {
+        carve(c, zq);
+        carve(c, cu);
+        carve(c, di);
+        carve(c, st);
+        carve(c, ls);
+        carve(c, uv);
+    };
+    all();
+    const size_t size = c.off;
+    FreeRunRecords(b);
+    if (g_spare.p && g_spare.cap >= size) {
+        *b = g_spare;
+        g_spare = RunRecordsBlock();
+    } else {
+        b->p = static_cast<char *>(malloc(size));
+        if (!b->p) return false;
+        b->cap = size;
+    }
+    memset(b->p, 0, size);
+    c.base = b->p;
+    c.off = 0;
+    all();
+    uv->lArrayL = n;
+    return true;
+}
+
+void FreeRunRecords(RunRecordsBlock *b)
+{
+    if (!b->p) return;
+    if (b->cap <= kSpareMax && (!g_spare.p || b->cap > g_spare.cap)) {
+        free(g_spare.p);
+        g_spare = *b;
+    } else {
+        free(b->p);
+    }
+    *b = RunRecordsBlock();
+}
+
 void IniUnVec(UNIT_VEKT *p)
 {
     p->pC = p->pS = p->pG = p->pC0 = p->pS0 = p->pDS = nullptr;

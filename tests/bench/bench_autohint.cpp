@@ -122,9 +122,17 @@ static double median(std::vector<double> v)
     return v.empty() ? 0. : v[v.size() / 2];
 }
 
-int main()
+int main(int argc, char **argv)
 {
     std::string dv = unhinted("DejaVuSans.ttf");
+    // "--ours N": our DejaVuSans.ttf run alone, N times, for a profiler.
+    if (argc > 2 && std::string(argv[1]) == "--ours") {
+        for (int i = atoi(argv[2]); i > 0 && !dv.empty(); i--) {
+            GlyfRun r = glyfRun(dv);
+            printf("%u glyphs, digest %016" PRIx64 ": %.3f s\n", r.glyphs, r.digest, r.sec);
+        }
+        return 0;
+    }
     if (!dv.empty()) {
         const bool peer = runCommand("command -v ttfautohint > /dev/null 2>&1") == 0;
         std::string out = tempDir() + "/ttfautohint-DejaVuSans.ttf";
