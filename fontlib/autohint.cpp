@@ -99,8 +99,11 @@ void autohintOrderContours(int16_t *k, float *x, float *y, int32_t n, int16_t *k
     // More than 100 contours exceed the relation area: the order stays (mended).
     if (ista || koanz < 2 || koanz > ORDERMAX) return;
     integer inmax = RELATIONS;
-    std::vector<shortint> inout(RELATIONS, 0), korei(ORDERMAX + 10, 0);
-    std::vector<integer> ivekt(ORDERMAX + 10, 0);
+    std::vector<shortint> &inout = wk.inout, &korei = wk.korei;
+    std::vector<integer> &ivekt = wk.ivekt;
+    inout.resize(RELATIONS);
+    korei.resize(ORDERMAX + 10);
+    ivekt.resize(ORDERMAX + 10);
     konor_(x, y, nk.data(), &koanz, &tot, &inmax, inout.data(), ivekt.data(), korei.data(), &ista);
     if (ista == 1) return;
     bes313_(k, x, y, nk.data(), &koanz, &tot, korei.data(), wk.xzq.data(), wk.yzq.data(), wk.kzq.data());

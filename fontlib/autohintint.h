@@ -13,6 +13,10 @@ struct AutohintArrays {
     std::vector<int32_t> nest, col, rotated;
     std::vector<int16_t> kzq;
     std::vector<float> xzq, yzq;
+    // The contour order's relation area and lists (the ordering clears the
+    // part it uses: sized, not cleared).
+    std::vector<int16_t> inout, korei;
+    std::vector<int32_t> ivekt;
 };
 
 struct AutohintWork : AutohintArrays {

@@ -3,6 +3,7 @@
 // one to one to ZQ for the stem recognizer; the stem records found there are
 // mapped back onto the quadratic points, and the font's reference tables
 // (no standard widths, the four guide lines) are built beside them.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,7 +40,7 @@ int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *
     int32_t n = (int32_t)headqq[7], nconts = autohintContours(kheadqq);
     AutohintWork wk;
     if (n <= 0 || !wk.alloc(nconts, 2 * n)) return 1;
-    std::vector<int16_t> kbe((size_t)2 * n), kheadbe((size_t)(*lkheadqq > 0 ? *lkheadqq : 8));
+    std::vector<int16_t> kbe((size_t)2 * n), kheadbe;
     std::vector<float> xbe((size_t)2 * n), ybe((size_t)2 * n), headbe(headqq, headqq + 17);
     std::vector<integer> map((size_t)2 * n);
     // Tangent points become on-curve points, then the starts are corrected.
@@ -58,6 +59,13 @@ int32_t autohintqq(float *headqq, int16_t *kheadqq, int32_t *lkheadqq, int16_t *
     if (ista || betot <= 0) return 1;
     headbe[7] = (float)betot;
     for (int32_t j = 0; j < n; ++j) --map[(size_t)j];
+    // The Bezier contour header: the caller's size, but no larger than the
+    // header of the contours there are (the header comes out the same; the
+    // caller's size is a whole work area, zeroed for every glyph before).
+    integer starts = 0;
+    for (integer i = 0; i < betot; ++i) starts += kbe[(size_t)i] == 12;
+    const integer given = *lkheadqq > 0 ? *lkheadqq : 8, need = std::max<integer>(8, 2 + 6 * starts);
+    kheadbe.assign((size_t)std::min(given, need), 0);
     integer lkbe = (integer)kheadbe.size();
     fkhzq_(kbe.data(), xbe.data(), ybe.data(), &betot, kheadbe.data(), &lkbe, &ista);
     if (ista) return 1;
