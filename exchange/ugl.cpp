@@ -2927,13 +2927,29 @@ int32_t uglIntExtCff(UGL *pugl, uint32_t flags, uint8_t **ppbytes, uint32_t *ple
     return uglWriteCff(pugl, 0, nullptr, flags, ppbytes, plength);
 }
 
+// The parameters' lines, sent before every glyph a run hints: the texts
+// are made again only when the parameters change.
 static void printAutohintParams(const AutohintParams &p)
 {
-    ttMessage("flags = 0x%08x, stemtol = %g, stemlen = %g, bodysize = %g\nguidelines: ", (unsigned)p.flags, p.stemtol,
-           p.stemlen, p.bodysize);
+    static AutohintParams last;
+    static bool made = false;
+    static std::string head, keys[AutohintKeyCount];
+    if (!made || memcmp(&last, &p, sizeof p) != 0) {
+        char buf[512];
+        snprintf(buf, sizeof buf, "flags = 0x%08x, stemtol = %g, stemlen = %g, bodysize = %g\nguidelines: ",
+                 (unsigned)p.flags, p.stemtol, p.stemlen, p.bodysize);
+        head = buf;
+        for (int i = 0; i < AutohintKeyCount; i++) {
+            snprintf(buf, sizeof buf, "%g ", p.fogl[i]);
+            keys[i] = buf;
+        }
+        memcpy(&last, &p, sizeof p);
+        made = true;
+    }
+    ttMessageAt(0, kTTNoOffset, head.c_str());
     for (int i = 0; i < AutohintKeyCount; i++)
-        ttMessage("%g ", p.fogl[i]);
-    ttMessage("\n");
+        ttMessageAt(0, kTTNoOffset, keys[i].c_str());
+    ttMessageAt(0, kTTNoOffset, "\n");
 }
 
 // The outline to autohint: a copy of the edited one or the drawn one.
