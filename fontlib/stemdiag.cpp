@@ -3,6 +3,7 @@
 // overlap along their length.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "stemfind.h"
@@ -95,18 +96,44 @@ void StemFlatten(const ZQFORMAT1 *z, const UNIT_VEKT *uv, StemFlatOutline *f)
     }
 }
 
+namespace {
+
+// The crossing counts of segment pairs of one outline that stays unchanged
+// meanwhile: its flat copy and the crossing tests' contour boxes are made at
+// the first count and serve every further one.
+class SnitCounter {
+public:
+    SnitCounter(ZQFORMAT1 *z, UNIT_VEKT *uv) : z_(z), uv_(uv) {}
+    // With any, a count above 0 tells only that there are crossings.
+    int32_t count(INDEX a1, INDEX a2, INDEX r1, INDEX r2, bool any = false)
+    {
+        if (!made_) {
+            made_ = true;
+            StemFlatten(z_, uv_, &f_);
+            if (f_.n != 0 && f_.nc != 0)
+                cross_.emplace(f_.k.data(), f_.x.data(), f_.y.data(), f_.t[0].data(), f_.t[1].data(), f_.t[2].data(),
+                               f_.t[3].data(), f_.t[4].data(), f_.t[5].data(), f_.n, f_.nc, f_.ka.data(), f_.ke.data());
+        }
+        if (!cross_) return 0;
+        int32_t n = 0, st = 0;
+        cross_->linint(a1 + 1, a2 + 1, r1 + 1, r2 + 1, &n, &st, any);
+        return n;
+    }
+
+private:
+    ZQFORMAT1 *z_;
+    UNIT_VEKT *uv_;
+    bool made_ = false;
+    StemFlatOutline f_;
+    std::optional<ZqCrossings> cross_;
+};
+
+} // namespace
+
 int16_t CheckSnit(ZQFORMAT1 *z, UNIT_VEKT *uv, const INDEX *a1, const INDEX *a2, const INDEX *r1, const INDEX *r2,
                   int32_t *isnit)
 {
-    *isnit = 0;
-    StemFlatOutline f;
-    StemFlatten(z, uv, &f);
-    if (f.n == 0 || f.nc == 0) return 0;
-    int32_t i1a = *a1 + 1, i2a = *a2 + 1, i1r = *r1 + 1, i2r = *r2 + 1, count = 0, st = 0;
-    linint_(f.k.data(), f.x.data(), f.y.data(), f.t[0].data(), f.t[1].data(), f.t[2].data(), f.t[3].data(),
-            f.t[4].data(), f.t[5].data(), &f.n, &f.nc, f.ka.data(), f.ke.data(), &i1a, &i2a, &i1r, &i2r, &count,
-            &st);
-    *isnit = count;
+    *isnit = SnitCounter(z, uv).count(*a1, *a2, *r1, *r2);
     return 0;
 }
 
@@ -120,6 +147,9 @@ int16_t CompareDia(ZQFORMAT1 *z, UNIT_VEKT *uv, DIAFORMAT *di)
     int32_t *found = di->DCHK.lDStemFound;
     p.NumOfStems = 0;
     auto inaus = [&](INDEX k) { return (ct.pContInfo[k] & CONT_OUTER) ? 1 : -1; };
+    // The pairs change no point: one counter serves them all, and a pair
+    // is dropped at its first crossing.
+    SnitCounter snits(z, uv);
     INDEX base = 0;
     for (INDEX g = 0; g < ct.NumOfContGroups; ++g) {
         INDEX end = base + p.NumOfDiaCG[g];
@@ -171,10 +201,7 @@ int16_t CompareDia(ZQFORMAT1 *z, UNIT_VEKT *uv, DIAFORMAT *di)
                     Qa = Q2;
                     Qb = Q1;
                 }
-                int32_t isnit = 0;
-                int16_t st = CheckSnit(z, uv, &P1, &P2, &Qa, &Qb, &isnit);
-                if (st) return st;
-                if (isnit != 0) continue;
+                if (snits.count(P1, P2, Qa, Qb, true) != 0) continue;
                 // The stem list holds one stem per point of the character.
                 if (p.NumOfStems >= zq.NumOfPoints) return 0;
                 INDEX n = p.NumOfStems++;

@@ -250,7 +250,7 @@ void ZqCrossings::curvint(integer i1a, integer i2a, integer i1r, integer i2r, in
     *iwidth = i_nint(sum / 11.f);
 }
 
-void ZqCrossings::linint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *ista)
+void ZqCrossings::linint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *ista, bool any)
 {
     ZqA1<real> X{x_}, Y{y_};
     *ista = 0;
@@ -269,5 +269,6 @@ void ZqCrossings::linint(integer i1a, integer i2a, integer i1r, integer i2r, int
         real px = ax1 + t * (ax2 - ax1), py = ay1 + t * (ay2 - ay1);
         real qx = rx1 + t * (rx2 - rx1), qy = ry1 + t * (ry2 - ry1);
         *isnit += cuts(px, py, qx, qy);
+        if (any && *isnit > 0) return;
     }
 }

@@ -528,7 +528,9 @@ public:
                 integer zqtot, integer nkont, integer *koanf, integer *koend);
     void curvint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *iwidth,
                  integer *ista);
-    void linint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *ista);
+    // With any, the joins stop at the first that has a cut: isnit then
+    // tells only whether there is one.
+    void linint(integer i1a, integer i2a, integer i1r, integer i2r, integer *isnit, integer *ista, bool any = false);
     // The cuts of the line through p and q with every contour that lie
     // strictly inside the box between p and q.
     integer cuts(real px, real py, real qx, real qy);
