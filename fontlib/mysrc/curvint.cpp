@@ -119,8 +119,24 @@ int linint_(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0,
 ZqCrossings::ZqCrossings(shortint *ke, real *x, real *y, real *c, real *s, real *g, real *c0, real *s0, real *ds,
                          integer zqtot, integer nkont, integer *koanf, integer *koend)
     : ke_(ke), x_(x), y_(y), c_(c), s_(s), g_(g), c0_(c0), s0_(s0), ds_(ds), zqtot_(zqtot), nkont_(nkont),
-      koanf_(koanf), koend_(koend), boxes_(size_t(nkont > 0 ? nkont : 0))
+      koanf_(koanf), koend_(koend), boxes_(size_t(nkont > 0 ? nkont : 0)), arcs_(size_t(zqtot > 0 ? zqtot + 1 : 0)),
+      arcsMade_(arcs_.size(), 0)
 {
+}
+
+const ZqArcs &ZqCrossings::arcs(integer j)
+{
+    ZqArcs &h = arcs_[size_t(j)];
+    if (!arcsMade_[size_t(j)]) {
+        arcsMade_[size_t(j)] = 1;
+        zqSegmentArcs(ke_, x_, y_, c_, s_, g_, j, &h);
+    }
+    return h;
+}
+
+const ZqArcs &ZqCrossings::arcsOf(void *self, integer j)
+{
+    return static_cast<ZqCrossings *>(self)->arcs(j);
 }
 
 // Every cut lksnit_ reports on a segment lies in the box of its ends, or of
@@ -148,8 +164,7 @@ const ZqCrossings::Box &ZqCrossings::box(integer k)
     for (integer j = a; j < e; ++j) {
         add(X(j + 1), Y(j + 1));
         if (label(j) != 14 && K(j + 1) != 14) continue;
-        ZqArcs h;
-        zqSegmentArcs(ke_, x_, y_, c_, s_, g_, j, &h);
+        const ZqArcs &h = arcs(j);
         if (h.st == 0) add(h.xh, h.yh);
     }
     return b;
@@ -170,8 +185,8 @@ integer ZqCrossings::cuts(real px, real py, real qx, real qy)
         const Box &b = box(k);
         if (b.x1 < xu || b.x0 > xo || b.y1 < yu || b.y0 > yo) continue;
         integer ianz = 0, st = 0, lix = cap;
-        lksnit_(ke_, x_, y_, c_, s_, g_, &koanf_[k - 1], &koend_[k - 1], &px, &py, &qx, &qy, is, xs, ys, &lix, &ianz,
-                &st);
+        zqLineCuts(ke_, x_, y_, c_, s_, g_, &koanf_[k - 1], &koend_[k - 1], &px, &py, &qx, &qy, is, xs, ys, &lix,
+                   &ianz, &st, arcsOf, this);
         if (ianz > 0) pufil_(&bx1, &by1, &bx2, &by2, is, xs, ys, &ianz);
         total += ianz;
     }

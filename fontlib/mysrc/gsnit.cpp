@@ -311,6 +311,16 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
             integer *koend, real *x1, real *y1, real *x2, real *y2, integer *is, real *xs,
             real *ys, integer *lixys, integer *ianz, integer *ista)
 {
+    zqLineCuts(ke, x, y, c, s, g, koanf, koend, x1, y1, x2, y2, is, xs, ys, lixys, ianz, ista, nullptr, nullptr);
+    return 0;
+}
+
+}  // extern "C"
+
+void zqLineCuts(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *koanf, integer *koend, real *x1,
+                real *y1, real *x2, real *y2, integer *is, real *xs, real *ys, integer *lixys, integer *ianz,
+                integer *ista, ZqArcsOf arcsOf, void *ctx)
+{
     ZqA1<shortint> K{ke};
     ZqA1<real> X{x}, Y{y}, XS{xs}, YS{ys};
     ZqA1<integer> IS{is};
@@ -321,7 +331,7 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
     integer a = *koanf, e = *koend;
     if (e <= a) {
         *ista = 1;
-        return 0;
+        return;
     }
     shortint saved = K(a);
     bool swapped = false;
@@ -345,8 +355,9 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
         bool curve = K(j) == 14 || K(j + 1) == 14;
         bool done = false;
         if (curve) {
-            ZqArcs h;
-            zqSegmentArcs(ke, x, y, c, s, g, j, &h);
+            ZqArcs own;
+            if (!arcsOf) zqSegmentArcs(ke, x, y, c, s, g, j, &own);
+            const ZqArcs &h = arcsOf ? arcsOf(ctx, j) : own;
             if (h.st == 0) {
                 done = true;
                 for (int arc = 0; arc < 2 && !full; ++arc) {
@@ -377,7 +388,7 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
         }
     }
     if (swapped) K(a) = saved;
-    if (full) return 0;
+    if (full) return;
     // Merge the double hits at a vertex shared by two adjacent segments.
     integer i = 1;
     while (i < *ianz) {
@@ -394,10 +405,7 @@ int lksnit_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *
         }
         ++i;
     }
-    return 0;
 }
-
-}  // extern "C"
 
 void zqSegmentArcs(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer j, ZqArcs *arcs)
 {

@@ -516,6 +516,12 @@ struct ZqArcs {
     integer st;
 };
 void zqSegmentArcs(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer j, ZqArcs *arcs);
+// lksnit_ with the arcs of each curve segment j from arcsOf(ctx, j) (the
+// arcs zqSegmentArcs gives there; null: made by zqSegmentArcs).
+typedef const ZqArcs &(*ZqArcsOf)(void *ctx, integer j);
+void zqLineCuts(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer *koanf, integer *koend, real *x1,
+                real *y1, real *x2, real *y2, integer *is, real *xs, real *ys, integer *lixys, integer *ianz,
+                integer *ista, ZqArcsOf arcsOf, void *ctx);
 
 // The crossing tests of curvint_ and linint_ repeated over one outline that
 // stays unchanged meanwhile (its arrays are kept, not copied; 1-based as
@@ -541,11 +547,16 @@ private:
         bool made = false;
     };
     const Box &box(integer k);
+    // The arcs of curve segment j, made at its first use.
+    const ZqArcs &arcs(integer j);
+    static const ZqArcs &arcsOf(void *self, integer j);
     shortint *ke_;
     real *x_, *y_, *c_, *s_, *g_, *c0_, *s0_, *ds_;
     integer zqtot_, nkont_;
     integer *koanf_, *koend_;
     std::vector<Box> boxes_;
+    std::vector<ZqArcs> arcs_;
+    std::vector<char> arcsMade_;
 };
 
 // The bodies of bink_ and bdiff_ (an angle brought into -pi..pi, the
