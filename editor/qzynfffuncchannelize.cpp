@@ -46,7 +46,7 @@ channelize_parameter QZYNffFuncChannelize::defaults()
 
 QZYNffFuncChannelize::QZYNffFuncChannelize(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                            QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     current = defaults();
     m_reference = defaults();
@@ -128,22 +128,11 @@ QZYNOutline *QZYNffFuncChannelize::editOutline(QZYNOutline *outline)
     return changedCopy(outline, copy.release());
 }
 
-void QZYNffFuncChannelize::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    channelize_parameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncChannelize::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     uSet.io("/function/channelize/tolerance", m_reference.tolerance, mode);
     uSet.io("/function/channelize/angle", m_reference.italic_angle, mode);
-    if (mode != QZYNSettings::Read)
-        return;
-    channelize_parameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    if (mode == QZYNSettings::Read)
+        applyReference(bodySize);
 }

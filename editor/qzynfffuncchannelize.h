@@ -15,7 +15,7 @@ template <>
 void PNUpdate<channelize_parameter>(channelize_parameter &reference, const channelize_parameter &current,
                                     double currentBody);
 
-class QZYNffFuncChannelize : public QZYNffFuncCharParDockTool<channelize_parameter, QZYNffChannelizeParamWidget>
+class QZYNffFuncChannelize : public QZYNffFuncCharScaledParTool<channelize_parameter, QZYNffChannelizeParamWidget>
 {
     Q_OBJECT
 public:
@@ -24,13 +24,10 @@ public:
     ~QZYNffFuncChannelize() override;
 
     static channelize_parameter defaults();
-    const channelize_parameter &reference() const { return m_reference; }
 
     void settingsIO(QZYNSettings::IOMode mode) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const channelize_parameter &p) override;
     void connectW(QZYNffChannelizeParamWidget *widget) override;
@@ -41,8 +38,4 @@ signals:
 public slots:
     void updateActivities() override;
     void setParameter(const channelize_parameter &p);
-
-private:
-    // The parameters for a body of 15000 units, as stored.
-    channelize_parameter m_reference;
 };

@@ -53,7 +53,7 @@ CN_PARAM QZYNffFuncCharCn::defaults()
 }
 
 QZYNffFuncCharCn::QZYNffFuncCharCn(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     current = defaults();
     m_reference = defaults();
@@ -128,14 +128,6 @@ QZYNOutline *QZYNffFuncCharCn::editOutline(QZYNOutline *outline)
     return changedCopy(outline, copy);
 }
 
-void QZYNffFuncCharCn::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    CN_PARAM c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharCn::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
@@ -159,7 +151,5 @@ void QZYNffFuncCharCn::settingsIO(QZYNSettings::IOMode mode)
                  r.keep_baseline);
     for (const auto &f : floats)
         uSet.io(QString::fromLatin1(f.first), *f.second, mode);
-    CN_PARAM c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    applyReference(bodySize);
 }

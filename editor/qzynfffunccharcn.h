@@ -14,7 +14,7 @@
 template <> void PScale<CN_PARAM>(CN_PARAM &p, double fromBody, double toBody);
 template <> void PNUpdate<CN_PARAM>(CN_PARAM &reference, const CN_PARAM &current, double currentBody);
 
-class QZYNffFuncCharCn : public QZYNffFuncCharParDockTool<CN_PARAM, QZYNffCnParamWidget>
+class QZYNffFuncCharCn : public QZYNffFuncCharScaledParTool<CN_PARAM, QZYNffCnParamWidget>
 {
     Q_OBJECT
 public:
@@ -26,12 +26,9 @@ public:
     // (body 15000), factors 1, the original kept, overlaps removed, the
     // baseline kept.
     static CN_PARAM defaults();
-    const CN_PARAM &reference() const { return m_reference; }
 
     void settingsIO(QZYNSettings::IOMode mode) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const CN_PARAM &p) override;
     void connectW(QZYNffCnParamWidget *widget) override;
@@ -41,8 +38,4 @@ signals:
 
 public slots:
     void setParameter(const CN_PARAM &p);
-
-private:
-    // The distances for a body of 15000 units, as stored.
-    CN_PARAM m_reference;
 };

@@ -126,7 +126,7 @@ void PNUpdate<idisconnector_parameter>(idisconnector_parameter &reference, const
 
 QZYNffFuncCharTDiscon::QZYNffFuncCharTDiscon(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                              QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "T-Disconnector")), QZYNIcon("tdiscon"), 55,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
@@ -199,23 +199,12 @@ QZYNOutline *QZYNffFuncCharTDiscon::editOutline(QZYNOutline *outline)
     return result;
 }
 
-void QZYNffFuncCharTDiscon::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    tdisconnector_parameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharTDiscon::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     overlapIO("/function/tdiscon/overlap", m_reference.overlap, mode);
-    if (mode != QZYNSettings::Read)
-        return;
-    tdisconnector_parameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    if (mode == QZYNSettings::Read)
+        applyReference(bodySize);
 }
 
 // ---------------------------------------------------------------- X
@@ -293,7 +282,7 @@ QZYNOutline *QZYNffFuncCharXDiscon::editOutline(QZYNOutline *outline)
 
 QZYNffFuncCharIDiscon::QZYNffFuncCharIDiscon(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                              QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "I-Disconnector")), QZYNIcon("idiscon"), 57,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
@@ -407,21 +396,10 @@ QZYNOutline *QZYNffFuncCharIDiscon::editOutline(QZYNOutline *outline)
     return result;
 }
 
-void QZYNffFuncCharIDiscon::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    idisconnector_parameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharIDiscon::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
     overlapIO("/function/idiscon/overlap", m_reference.overlap, mode);
-    if (mode != QZYNSettings::Read)
-        return;
-    idisconnector_parameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    if (mode == QZYNSettings::Read)
+        applyReference(bodySize);
 }

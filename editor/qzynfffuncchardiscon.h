@@ -23,7 +23,7 @@ template <> void PScale<idisconnector_parameter>(idisconnector_parameter &p, dou
 template <> void PNUpdate<idisconnector_parameter>(idisconnector_parameter &reference,
                                                    const idisconnector_parameter &current, double currentBody);
 
-class QZYNffFuncCharTDiscon : public QZYNffFuncCharParDockTool<tdisconnector_parameter, QZYNffTDisconParamWidget>
+class QZYNffFuncCharTDiscon : public QZYNffFuncCharScaledParTool<tdisconnector_parameter, QZYNffTDisconParamWidget>
 {
     Q_OBJECT
 public:
@@ -31,13 +31,9 @@ public:
                           QObject *parent = nullptr);
     ~QZYNffFuncCharTDiscon() override;
 
-    const tdisconnector_parameter &reference() const { return m_reference; }
-
     void settingsIO(QZYNSettings::IOMode mode) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const tdisconnector_parameter &p) override;
     void connectW(QZYNffTDisconParamWidget *widget) override;
@@ -48,9 +44,6 @@ signals:
 public slots:
     void updateActivities() override;
     void setParameter(const tdisconnector_parameter &p);
-
-private:
-    tdisconnector_parameter m_reference;
 };
 
 class QZYNffFuncCharXDiscon : public QZYNffFuncCharParDockTool<midpoint, QZYNffXDisconParamWidget>
@@ -75,7 +68,7 @@ public slots:
     void setParameter(const midpoint &p);
 };
 
-class QZYNffFuncCharIDiscon : public QZYNffFuncCharParDockTool<idisconnector_parameter, QZYNffIDisconParamWidget>
+class QZYNffFuncCharIDiscon : public QZYNffFuncCharScaledParTool<idisconnector_parameter, QZYNffIDisconParamWidget>
 {
     Q_OBJECT
 public:
@@ -83,7 +76,6 @@ public:
                           QObject *parent = nullptr);
     ~QZYNffFuncCharIDiscon() override;
 
-    const idisconnector_parameter &reference() const { return m_reference; }
     bool lineDragged() const { return m_lineDrag; }
 
     void updateGraphicsView(QGraphicsView *view, bool removing) override;
@@ -91,8 +83,6 @@ public:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const idisconnector_parameter &p) override;
     void connectW(QZYNffIDisconParamWidget *widget) override;
@@ -106,5 +96,4 @@ public slots:
 
 private:
     bool m_lineDrag = false;
-    idisconnector_parameter m_reference;
 };

@@ -63,31 +63,18 @@ void QZYNffFuncCharHl::settingsIO(QZYNSettings::IOMode mode)
 
 QZYNOutline *QZYNffFuncCharHl::editOutline(QZYNOutline *outline)
 {
-    if (!outline || rwb_zqtot(outline->buffer()) <= 0 || outline->selection.rangeArray().empty())
+    const std::vector<int32_t> contourFlags = selectedContours(outline);
+    if (contourFlags.empty())
         return nullptr;
-    const int32_t *flags = outline->contourSelArray();
-    if (!flags)
-        return nullptr;
-    const std::vector<int32_t> contourFlags(flags, flags + outline->numberOfContours());
-    std::unique_ptr<QZYNOutline> copy(outline->copy());
-    if (!copy || !copy->beginEditXYKSel(30000, -1, false))
-        return nullptr;
-    rwb_data *b = copy->buffer();
-    rwb_save_origin(b);
-    rwb_copy_sel(b, contourFlags.data(), RWBS_SEL_CNT);
-    const int32_t status = hidden_lines(b, current);
-    if (status != 0) {
-        copy->cancelEditXYKSel();
-        QZYNApplication::uWarning(
-            QCoreApplication::translate("QZYNffFuncCharHl", "[ERROR] Hidden lines failed with error code %1").arg(status),
-            true);
-        return nullptr;
-    }
-    copy->endEditXYKSel(0, -1, false);
-    rwb_restore_origin(b);
-    QZYNOutlineSelection none = copy->selection;
-    none.rangeArray().clear();
-    none.anchor = QZYNOutlineSelection::NoAnchor;
-    copy->setSelection(none);
-    return changedCopy(outline, copy.release());
+    return editCopy(outline, 30000, true, [&](QZYNOutline &copy) {
+        rwb_data *b = copy.buffer();
+        rwb_copy_sel(b, contourFlags.data(), RWBS_SEL_CNT);
+        const int32_t status = hidden_lines(b, current);
+        if (status != 0)
+            QZYNApplication::uWarning(QCoreApplication::translate("QZYNffFuncCharHl",
+                                                                  "[ERROR] Hidden lines failed with error code %1")
+                                          .arg(status),
+                                      true);
+        return status == 0;
+    });
 }

@@ -68,7 +68,7 @@ template <> void PNUpdate<ImproveParam>(ImproveParam &reference, const ImprovePa
 
 QZYNffFuncCharImprove::QZYNffFuncCharImprove(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                              QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     ImproveParamInit(&current);
     ImproveParamInit(&m_reference);
@@ -181,14 +181,6 @@ QZYNOutline *QZYNffFuncCharImprove::editOutline(QZYNOutline *outline)
     return changedCopy(outline, copy);
 }
 
-void QZYNffFuncCharImprove::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    ImproveParam c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharImprove::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
@@ -213,7 +205,5 @@ void QZYNffFuncCharImprove::settingsIO(QZYNSettings::IOMode mode)
     }
     flags();
     floats();
-    ImproveParam c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    applyReference(bodySize);
 }

@@ -15,7 +15,7 @@
 template <> void PScale<ImproveParam>(ImproveParam &p, double fromBody, double toBody);
 template <> void PNUpdate<ImproveParam>(ImproveParam &reference, const ImproveParam &current, double currentBody);
 
-class QZYNffFuncCharImprove : public QZYNffFuncCharParDockTool<ImproveParam, QZYNffImproveParamWidget>
+class QZYNffFuncCharImprove : public QZYNffFuncCharScaledParTool<ImproveParam, QZYNffImproveParamWidget>
 {
     Q_OBJECT
 public:
@@ -23,7 +23,6 @@ public:
                           QObject *parent = nullptr);
     ~QZYNffFuncCharImprove() override;
 
-    const ImproveParam &reference() const { return m_reference; }
     // The marks record of the item's character (the shared default one when
     // its supplementary data cannot be made).
     IdMarks &marks() const;
@@ -31,8 +30,6 @@ public:
     void settingsIO(QZYNSettings::IOMode mode) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const ImproveParam &p) override;
     void connectW(QZYNffImproveParamWidget *widget) override;
@@ -43,8 +40,4 @@ signals:
 public slots:
     void updateActivities() override;
     void setParameter(const ImproveParam &p);
-
-private:
-    // The tolerances for a body of 15000 units, as stored.
-    ImproveParam m_reference;
 };

@@ -68,25 +68,17 @@ void QZYNffFuncCharItalic::settingsIO(QZYNSettings::IOMode mode)
 
 QZYNOutline *QZYNffFuncCharItalic::editOutline(QZYNOutline *outline)
 {
-    if (!outline || rwb_zqtot(outline->buffer()) <= 0 || outline->selection.rangeArray().empty() || !checkP())
+    const std::vector<int32_t> contourFlags = selectedContours(outline);
+    if (contourFlags.empty() || !checkP())
         return nullptr;
-    const int32_t *flags = outline->contourSelArray();
-    if (!flags)
-        return nullptr;
-    const std::vector<int32_t> contourFlags(flags, flags + outline->numberOfContours());
-    std::unique_ptr<QZYNOutline> copy(outline->copy());
-    if (!copy || !copy->beginEditXYKSel(rwb_zqtot(outline->buffer()), -1, false))
-        return nullptr;
-    rwb_data *b = copy->buffer();
-    rwb_save_origin(b);
-    const double alpha = current * Pi / 180;
-    for (size_t c = 0; c < contourFlags.size(); ++c) {
-        int first = 0, last = 0;
-        if (!contourFlags[c] || !copy->getContourRange(int(c), first, last))
-            continue;
-        italic(last - first + 1, b->x + first, b->y + first, alpha);
-    }
-    copy->endEditXYKSel(0, -1, false);
-    rwb_restore_origin(b);
-    return changedCopy(outline, copy.release());
+    return editCopy(outline, rwb_zqtot(outline->buffer()), false, [&](QZYNOutline &copy) {
+        rwb_data *b = copy.buffer();
+        const double alpha = current * Pi / 180;
+        for (size_t c = 0; c < contourFlags.size(); ++c) {
+            int first = 0, last = 0;
+            if (contourFlags[c] && copy.getContourRange(int(c), first, last))
+                italic(last - first + 1, b->x + first, b->y + first, alpha);
+        }
+        return true;
+    });
 }

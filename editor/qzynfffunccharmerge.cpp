@@ -85,7 +85,7 @@ void QZYNffFuncCharMerge::initParameter(QZYNffFuncCharMergeParameter &p)
 }
 
 QZYNffFuncCharMerge::QZYNffFuncCharMerge(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene, QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Merge")), QZYNIcon("merge"), 63,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
@@ -299,14 +299,6 @@ void QZYNffFuncCharMerge::updateMainWindow(QMainWindow *window, bool remove)
     dialog->show();
 }
 
-void QZYNffFuncCharMerge::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    QZYNffFuncCharMergeParameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharMerge::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
@@ -325,7 +317,5 @@ void QZYNffFuncCharMerge::settingsIO(QZYNSettings::IOMode mode)
     uSet.io("/function/merge/ypos", r.yNumeric, mode);
     r.adjustment = flags & 0xF;
     r.keepWidth = (flags & 0x10) ? 1 : 0;
-    QZYNffFuncCharMergeParameter c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    applyReference(bodySize);
 }

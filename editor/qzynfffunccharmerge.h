@@ -13,7 +13,7 @@
 #include "qzynfffunccharmergeparameter.h"
 #include "qzynfffunccharpardocktool.h"
 
-class QZYNffFuncCharMerge : public QZYNffFuncCharParDockTool<QZYNffFuncCharMergeParameter, QZYNffMergeParamWidget>
+class QZYNffFuncCharMerge : public QZYNffFuncCharScaledParTool<QZYNffFuncCharMergeParameter, QZYNffMergeParamWidget>
 {
     Q_OBJECT
 public:
@@ -29,7 +29,6 @@ public:
     // the refusal shown and logged.
     bool checkOutlineTypes();
     QZYNffFuncCharMergeParameter dropParameter(QGraphicsSceneDragDropEvent *event) const;
-    const QZYNffFuncCharMergeParameter &reference() const { return m_reference; }
     bool dialogRequested() const { return m_dialogRequested; }
 
     void updateMainWindow(QMainWindow *window, bool remove) override;
@@ -37,8 +36,6 @@ public:
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const QZYNffFuncCharMergeParameter &p) override;
     void connectW(QZYNffMergeParamWidget *widget) override;
@@ -57,5 +54,4 @@ private slots:
 private:
     int m_dragButtons = 0;
     bool m_dialogRequested = false;
-    QZYNffFuncCharMergeParameter m_reference;
 };

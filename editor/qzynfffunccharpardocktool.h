@@ -4,6 +4,8 @@
 // in step. The concrete tool declares the signal parameterChanged(const P&)
 // (emitted by tellP) and the slot setParameter(const P&) (which runs
 // setParameterValue), and connects them with the page's in connectW.
+// QZYNffFuncCharScaledParTool adds the stored record of a tool whose
+// parameters are lengths of the edited font.
 #pragma once
 #include <QAction>
 #include <QDockWidget>
@@ -12,6 +14,7 @@
 #include "qzynfffuncchardocktool.h"
 #include "qzynfffunccharsimpletool.h"
 #include "qzynparameterwidget.h"
+#include "qzynsettings.h"
 #include "qzyntoolbox.h"
 
 template <class P, class W> class QZYNffFuncCharParDockTool : public QZYNffFuncCharSimpleTool
@@ -82,4 +85,37 @@ protected:
     }
 
     P current;
+};
+
+// A parameter tool whose record holds lengths of the edited font: the
+// record as stored (reference(), for a body of 15000 units) is kept beside
+// the current one, the reference rescaled to the font's body. A change of
+// body brings the reference up to date from the current record (PNUpdate)
+// and rescales it; the tool's settingsIO reads or writes the reference, and
+// a read one becomes the current record (applyReference).
+template <class P, class W> class QZYNffFuncCharScaledParTool : public QZYNffFuncCharParDockTool<P, W>
+{
+public:
+    using QZYNffFuncCharParDockTool<P, W>::QZYNffFuncCharParDockTool;
+
+    const P &reference() const { return m_reference; }
+
+    void updateCharacterFunction(double oldBody, double newBody) override
+    {
+        PNUpdate(m_reference, this->current, oldBody);
+        applyReference(newBody);
+    }
+    using QZYNffFuncCharParDockTool<P, W>::updateCharacterFunction;
+
+protected:
+    // The reference rescaled to a body becomes the current record.
+    void applyReference(double body)
+    {
+        P c = m_reference;
+        PScale(c, QZYNLength::StoredBody, body);
+        this->setParameterValue(c);
+    }
+
+    // The parameters for a body of 15000 units, as stored.
+    P m_reference;
 };

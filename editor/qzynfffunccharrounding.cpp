@@ -42,7 +42,7 @@ template <> void PNUpdate<RoundingParam>(RoundingParam &reference, const Roundin
 
 QZYNffFuncCharRounding::QZYNffFuncCharRounding(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                                QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     RoundingParamInit(&current);
     RoundingParamInit(&m_reference);
@@ -108,14 +108,6 @@ QZYNOutline *QZYNffFuncCharRounding::editOutline(QZYNOutline *outline)
     return changedCopy(outline, copy.release());
 }
 
-void QZYNffFuncCharRounding::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    RoundingParam c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharRounding::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
@@ -128,9 +120,6 @@ void QZYNffFuncCharRounding::settingsIO(QZYNSettings::IOMode mode)
                           &r.dbl_cor_min_dist,    &r.dbl_cor_max_dist,    &r.dbl_cor_overhang,  &r.dbl_cor_factor};
     for (int i = 0; i < 12; ++i)
         uSet.io(QStringLiteral("/function/rounding/") + QLatin1String(keys[i]), *f[i], mode);
-    if (mode != QZYNSettings::Read)
-        return;
-    RoundingParam c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    if (mode == QZYNSettings::Read)
+        applyReference(bodySize);
 }

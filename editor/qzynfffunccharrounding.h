@@ -13,7 +13,7 @@
 template <> void PScale<RoundingParam>(RoundingParam &p, double fromBody, double toBody);
 template <> void PNUpdate<RoundingParam>(RoundingParam &reference, const RoundingParam &current, double currentBody);
 
-class QZYNffFuncCharRounding : public QZYNffFuncCharParDockTool<RoundingParam, QZYNffRoundingParamWidget>
+class QZYNffFuncCharRounding : public QZYNffFuncCharScaledParTool<RoundingParam, QZYNffRoundingParamWidget>
 {
     Q_OBJECT
 public:
@@ -21,12 +21,8 @@ public:
                            QObject *parent = nullptr);
     ~QZYNffFuncCharRounding() override;
 
-    const RoundingParam &reference() const { return m_reference; }
-
     void settingsIO(QZYNSettings::IOMode mode) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const RoundingParam &p) override;
     void connectW(QZYNffRoundingParamWidget *widget) override;
@@ -36,8 +32,4 @@ signals:
 
 public slots:
     void setParameter(const RoundingParam &p);
-
-private:
-    // The parameters for a body of 15000 units, as stored.
-    RoundingParam m_reference;
 };

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
+#include <memory>
 
 #include "qzyneditor.h"
 #include "qzynffcharacteritem.h"
 #include "qzynshortcuts.h"
 #include "qzyntoolbox.h"
+#include "rwbdata.h"
 
 QZYNffFuncCharSimpleTool::QZYNffFuncCharSimpleTool(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                                    QObject *parent)
@@ -148,4 +150,37 @@ void QZYNffFuncCharSimpleTool::activateFunction(bool bactive)
     updateActivities();
     if (bactive)
         emit executableChanged(isExecutable());
+}
+
+std::vector<int32_t> QZYNffFuncCharSimpleTool::selectedContours(QZYNOutline *outline)
+{
+    if (!outline || rwb_zqtot(outline->buffer()) <= 0 || outline->selection.rangeArray().empty())
+        return {};
+    const int32_t *flags = outline->contourSelArray();
+    if (!flags)
+        return {};
+    return std::vector<int32_t>(flags, flags + outline->numberOfContours());
+}
+
+QZYNOutline *QZYNffFuncCharSimpleTool::editCopy(QZYNOutline *outline, int32_t room, bool clearSelection,
+                                                const std::function<bool(QZYNOutline &copy)> &work)
+{
+    std::unique_ptr<QZYNOutline> copy(outline->copy());
+    if (!copy || !copy->beginEditXYKSel(room, -1, false))
+        return nullptr;
+    rwb_data *b = copy->buffer();
+    rwb_save_origin(b);
+    if (!work(*copy)) {
+        copy->cancelEditXYKSel();
+        return nullptr;
+    }
+    copy->endEditXYKSel(0, -1, false);
+    rwb_restore_origin(b);
+    if (clearSelection) {
+        QZYNOutlineSelection none = copy->selection;
+        none.rangeArray().clear();
+        none.anchor = QZYNOutlineSelection::NoAnchor;
+        copy->setSelection(none);
+    }
+    return changedCopy(outline, copy.release());
 }

@@ -6,6 +6,8 @@
 #pragma once
 #include <QIcon>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "qzynffcharacterfunction.h"
 
@@ -49,6 +51,17 @@ public slots:
     void updateActivities() override;
 
 protected:
+    // The flags of the selected contours (one a contour) of an outline with
+    // points and a selection; empty without them.
+    static std::vector<int32_t> selectedContours(QZYNOutline *outline);
+    // work(copy) on a copy of the outline inside an edit bracket with room
+    // for room points, the origin saved: false cancels the bracket (no
+    // result); else the bracket closes, the origin comes back, the
+    // selection is cleared where clearSelection says so, and the copy is the
+    // result where it changed. Null also where the bracket does not open.
+    static QZYNOutline *editCopy(QZYNOutline *outline, int32_t room, bool clearSelection,
+                                 const std::function<bool(QZYNOutline &copy)> &work);
+
     int shortcut = 0;
     QAction *action = nullptr;
     QStringList menuPath;

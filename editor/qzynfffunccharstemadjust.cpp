@@ -49,7 +49,7 @@ void PNUpdate<StemAdjustParam>(StemAdjustParam &reference, const StemAdjustParam
 
 QZYNffFuncCharStemAdjust::QZYNffFuncCharStemAdjust(QZYNffCharacterItem *item, QZYNGraphicsEditorScene *scene,
                                                    QObject *parent)
-    : QZYNffFuncCharParDockTool(item, scene, parent)
+    : QZYNffFuncCharScaledParTool(item, scene, parent)
 {
     setFunctionAttributes(fn(QT_TRANSLATE_NOOP("FN", "Stem Adjustment")), QZYNIcon("modify_stems"), 60,
                           QStringList(fn(QT_TRANSLATE_NOOP("FN", "&Tools"))), fn(QT_TRANSLATE_NOOP("FN", "Tools")),
@@ -134,14 +134,6 @@ QZYNOutline *QZYNffFuncCharStemAdjust::editOutline(QZYNOutline *outline)
     return changedCopy(outline, copy.release());
 }
 
-void QZYNffFuncCharStemAdjust::updateCharacterFunction(double oldBody, double newBody)
-{
-    PNUpdate(m_reference, current, oldBody);
-    StemAdjustParam c = m_reference;
-    PScale(c, QZYNLength::StoredBody, newBody);
-    setParameterValue(c);
-}
-
 void QZYNffFuncCharStemAdjust::settingsIO(QZYNSettings::IOMode mode)
 {
     PNUpdate(m_reference, current, bodySize);
@@ -166,9 +158,6 @@ void QZYNffFuncCharStemAdjust::settingsIO(QZYNSettings::IOMode mode)
                 *v[size_t(i)] = std::clamp<int32_t>(*v[size_t(i)], -32767, 32767);
         }
     }
-    if (mode != QZYNSettings::Read)
-        return;
-    StemAdjustParam c = m_reference;
-    PScale(c, QZYNLength::StoredBody, bodySize);
-    setParameterValue(c);
+    if (mode == QZYNSettings::Read)
+        applyReference(bodySize);
 }

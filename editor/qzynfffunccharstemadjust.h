@@ -14,7 +14,7 @@ template <> void PScale<StemAdjustParam>(StemAdjustParam &p, double fromBody, do
 template <>
 void PNUpdate<StemAdjustParam>(StemAdjustParam &reference, const StemAdjustParam &current, double currentBody);
 
-class QZYNffFuncCharStemAdjust : public QZYNffFuncCharParDockTool<StemAdjustParam, QZYNStemAdjustParamWidget>
+class QZYNffFuncCharStemAdjust : public QZYNffFuncCharScaledParTool<StemAdjustParam, QZYNStemAdjustParamWidget>
 {
     Q_OBJECT
 public:
@@ -22,12 +22,8 @@ public:
                              QObject *parent = nullptr);
     ~QZYNffFuncCharStemAdjust() override;
 
-    const StemAdjustParam &reference() const { return m_reference; }
-
     void settingsIO(QZYNSettings::IOMode mode) override;
     QZYNOutline *editOutline(QZYNOutline *outline) override;
-    void updateCharacterFunction(double oldBody, double newBody) override;
-    using QZYNffFuncCharParDockTool::updateCharacterFunction;
     int checkP() const override;
     void tellP(const StemAdjustParam &p) override;
     void connectW(QZYNStemAdjustParamWidget *widget) override;
@@ -37,8 +33,4 @@ signals:
 
 public slots:
     void setParameter(const StemAdjustParam &p);
-
-private:
-    // The values for a body of 15000 units, as stored.
-    StemAdjustParam m_reference;
 };
