@@ -3,8 +3,14 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "otfchecker.h"
+#include "sfntbytes.h"
+#include "testfonts.h"
 #include "toolviewfixture.h"
 
 namespace checkerfixture {
@@ -22,6 +28,35 @@ inline std::unique_ptr<OTFChecker> checkerOn(QZYNffOTF *f, unsigned font = 0)
     std::unique_ptr<OTFChecker> w(new OTFChecker(nullptr, Qt::Window));
     velmotest::captureOut([&] { w->setOTF(f, font); });
     return w;
+}
+
+// A copy of DejaVu Sans without the table tag, or with replacement as its
+// bytes, written as the file "as" in the test's temporary folder.
+inline std::string dejaVuVariant(const std::string &tag, const std::string *replacement, const std::string &as)
+{
+    using namespace velmotest;
+    RawFont raw;
+    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const RawTable &t : raw.tables) {
+        if (tagText(t.tag) != tag)
+            tables.emplace_back(tagText(t.tag), t.bytes);
+        else if (replacement)
+            tables.emplace_back(tag, *replacement);
+    }
+    const std::string path = tempDir() + "/" + as;
+    EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
+    return path;
+}
+
+// The bytes of one table of DejaVu Sans.
+inline std::string dejaVuTable(const std::string &tag)
+{
+    using namespace velmotest;
+    RawFont raw;
+    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
+    const RawTable *t = raw.find(tag);
+    return t ? t->bytes : std::string();
 }
 
 } // namespace checkerfixture

@@ -113,32 +113,6 @@ QString descriptionOf(void (*print)(QString &, int), int v)
     return s;
 }
 
-// A copy of DejaVu Sans without the table tag, or with replacement as its bytes.
-std::string dejaVuVariant(const std::string &tag, const std::string *replacement, const std::string &as)
-{
-    RawFont raw;
-    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
-    std::vector<std::pair<std::string, std::string>> tables;
-    for (const RawTable &t : raw.tables) {
-        if (tagText(t.tag) != tag)
-            tables.emplace_back(tagText(t.tag), t.bytes);
-        else if (replacement)
-            tables.emplace_back(tag, *replacement);
-    }
-    const std::string path = tempDir() + "/" + as;
-    EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
-    return path;
-}
-
-// The bytes of one table of DejaVu Sans.
-std::string dejaVuTable(const std::string &tag)
-{
-    RawFont raw;
-    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
-    const RawTable *t = raw.find(tag);
-    return t ? t->bytes : std::string();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the rules

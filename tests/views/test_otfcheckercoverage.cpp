@@ -157,30 +157,6 @@ QString statusOf(const OTFCharacterRangesModel &m, int row)
     return m.data(m.index(row, 2)).toString();
 }
 
-std::string dejaVuVariant(const std::string &tag, const std::string *replacement, const std::string &as)
-{
-    RawFont raw;
-    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
-    std::vector<std::pair<std::string, std::string>> tables;
-    for (const RawTable &t : raw.tables) {
-        if (tagText(t.tag) != tag)
-            tables.emplace_back(tagText(t.tag), t.bytes);
-        else if (replacement)
-            tables.emplace_back(tag, *replacement);
-    }
-    const std::string path = tempDir() + "/" + as;
-    EXPECT_TRUE(writeFile(path, makeFont(tables, raw.version)));
-    return path;
-}
-
-std::string dejaVuTable(const std::string &tag)
-{
-    RawFont raw;
-    EXPECT_TRUE(parseFont(readFile(fontPath("DejaVuSans.ttf")), 0, &raw));
-    const RawTable *t = raw.find(tag);
-    return t ? t->bytes : std::string();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the range model
