@@ -4,6 +4,7 @@
 
 #include "libmessages.h"
 #include "smf.h"
+#include "smffixture.h"
 #include "testfonts.h"
 
 namespace {
@@ -17,13 +18,8 @@ std::string fixture(const std::string &name, const std::string &text)
 
 const char *kElements = "x4e00,2,10,0,0,100,50,11,0,50,100,100\n"
                         "20,1,12,0,0,100,50\n";
-const char *kStrokes = "10,ten,1\n"
-                       "3,2,5,5,20,20\n"
-                       "11,eleven,2\n"
-                       "1,2,12,0,0,13,10,0\n"
-                       "2,1,7,3\n"
-                       "12,flat,1\n"
-                       "1,3,5,0,20,10,10,5\n";
+// Elements 10 "ten", 11 "eleven" and 12 "flat", shared with the navigator tests.
+const char *const kStrokes = velmotest::kSmfStrokes;
 
 } // namespace
 
