@@ -85,13 +85,15 @@ public:
         *p_++ = c;
         return *this;
     }
-    void append(const char *d, size_t k)
+    // Room for k more bytes at the end: the cursor to write them through,
+    // handed back to done when written.
+    inline __attribute__((always_inline)) char *room(size_t k)
     {
         if ((size_t)(end_ - p_) < k)
             grow(k);
-        memcpy(p_, d, k);
-        p_ += k;
+        return p_;
     }
+    void done(char *p) { p_ = p; }
     const char *data() const { return buf_.data(); }
     size_t size() const { return (size_t)(p_ - buf_.data()); }
     void clear() { p_ = buf_.data(); }
@@ -108,6 +110,23 @@ private:
     std::vector<char> buf_;
     char *p_ = nullptr, *end_ = nullptr;
 };
+
+// A write cursor into room made in a Bytes (Bytes::room): an operator
+// with its arguments is written byte by byte without a bound check each,
+// and through a local pointer that the byte stores cannot be taken to
+// change, as they could a member of the buffer.
+struct Cur {
+    char *p;
+    inline __attribute__((always_inline)) Cur &operator+=(char c)
+    {
+        *p++ = c;
+        return *this;
+    }
+};
+
+// Room made for one operator with its arguments: at most 48 numbers of 5
+// bytes and a two-byte operator, or a hint mask of at most 12 bytes.
+static const size_t kOpRoom = 256;
 
 // The glyphs' charstrings, in blocks that never move: a font's charstrings
 // (tens of megabytes for a large CJK font) are copied in once and never
@@ -154,31 +173,122 @@ private:
     size_t blockSize_ = 0, used_ = 0;
 };
 
-// A stem of the groups with its number there (hint sets first).
-// A group stem's sort key and its place among the group stems.
+// A distinct stem of the glyph: its side and its edges as one sort key
+// (first edge, then second, each edgeOrder's number).
+struct DStem {
+    uint64_t key;
+    uint32_t vert;
+};
+
+// A distinct stem's sort key and its number among the distinct stems.
 struct RankedStem {
     uint64_t key;
     uint32_t at;
 };
 
-// Stems in groups (hint sets or counter groups), stored flat: group k holds
-// stems[start[k]] up to the next group's start. Stems only ever join the
-// last group.
+// Stems in groups (hint sets or counter groups), stored flat as numbers of
+// distinct stems: group k holds ids[start[k]] up to the next group's start.
+// Stems only ever join the last group.
 struct StemGroups {
-    std::vector<WStem> stems;
+    std::vector<uint32_t> ids;
     std::vector<uint32_t> start;
     size_t size() const { return start.size(); }
     bool empty() const { return start.empty(); }
     // Stems in group k.
     size_t count(size_t k) const
     {
-        return (k + 1 < start.size() ? start[k + 1] : stems.size()) - start[k];
+        return (k + 1 < start.size() ? start[k + 1] : ids.size()) - start[k];
     }
     void clear()
     {
-        stems.clear();
+        ids.clear();
         start.clear();
     }
+};
+
+// A stem edge as an unsigned number in the order of the edges (stems come
+// in as floats, so nothing is lost; -0 and 0 are one edge), and back.
+static inline uint32_t edgeOrder(float d)
+{
+    float f = d + 0.0f;
+    uint32_t u;
+    memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+static inline float edgeOf(uint32_t o)
+{
+    const uint32_t u = (o & 0x80000000u) ? (o & 0x7fffffffu) : ~o;
+    float f;
+    memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+// The glyph's distinct stems, found by a small open-addressing table: hint
+// replacement sends the same stems again with every hint set (some thirty
+// stems a glyph for a CJK font, a third of them distinct), so each is
+// looked up where it arrives and only the distinct ones are sorted.
+// The table's slots carry the glyph's generation, so that a new glyph
+// starts with no stems without clearing it.
+class DistinctStems {
+public:
+    std::vector<DStem> list;
+    void clear()
+    {
+        list.clear();
+        if (++gen_ == 0) {
+            std::fill(slotGen_.begin(), slotGen_.end(), 0u);
+            gen_ = 1;
+        }
+    }
+    // Number of the stem among the distinct ones, added when new.
+    uint32_t id(bool vert, float e0, float e1)
+    {
+        const uint64_t key = (uint64_t)edgeOrder(e0) << 32 | edgeOrder(e1);
+        if (2 * (list.size() + 1) > slotGen_.size())
+            grow();
+        const size_t mask = slotGen_.size() - 1;
+        for (size_t h = hash(key, vert);; h = (h + 1) & mask) {
+            if (slotGen_[h] != gen_) {
+                slotGen_[h] = gen_;
+                slotId_[h] = (uint32_t)list.size();
+                list.push_back(DStem{key, vert});
+                return slotId_[h];
+            }
+            const DStem &d = list[slotId_[h]];
+            if (d.key == key && d.vert == vert)
+                return slotId_[h];
+        }
+    }
+
+private:
+    // The top bits of a multiplicative hash: stem edges are mostly whole
+    // numbers, whose low bits are all zero.
+    size_t hash(uint64_t key, uint32_t vert) const
+    {
+        return (size_t)(((key ^ (vert ? 0x9e3779b97f4a7c15ull : 0)) * 0xff51afd7ed558ccdull) >> shift_);
+    }
+    // Twice the slots, the distinct stems entered again.
+    void grow()
+    {
+        const size_t n = std::max<size_t>(256, 2 * slotGen_.size());
+        slotGen_.assign(n, 0u);
+        slotId_.assign(n, 0u);
+        shift_ = 64;
+        for (size_t k = n; k > 1; k >>= 1)
+            shift_--;
+        gen_ = 1;
+        for (uint32_t i = 0; i < list.size(); ++i) {
+            size_t h = hash(list[i].key, list[i].vert);
+            while (slotGen_[h] == gen_)
+                h = (h + 1) & (n - 1);
+            slotGen_[h] = gen_;
+            slotId_[h] = i;
+        }
+    }
+    std::vector<uint32_t> slotGen_, slotId_;
+    uint32_t gen_ = 1;
+    int shift_ = 64;
 };
 
 // The glyph being collected, and the scratch lists of its encoding. One
@@ -186,17 +296,18 @@ struct StemGroups {
 struct Builder {
     std::vector<Event> ev;
     std::vector<FlexArgs> flex;
+    DistinctStems stems; // every distinct stem of the glyph, as it came
     StemGroups sets; // hint sets
     StemGroups cntr; // counter groups
-    std::vector<WStem> hs, vs; // distinct stems while encoding
-    std::vector<RankedStem> rankH, rankV; // horizontal and vertical group stems, sorted
-    std::vector<uint32_t> place;   // of each group stem in hs or vs
-    std::vector<int8_t> bits;      // mask bit of each group stem, -1 none
+    std::vector<WStem> hs, vs; // distinct stems while encoding, sorted
+    std::vector<RankedStem> rankH, rankV; // horizontal and vertical distinct stems, sorted
+    std::vector<int8_t> bits;      // mask bit of each distinct stem, -1 none
     Bytes cs; // the charstring being encoded
     void clear()
     {
         ev.clear();
         flex.clear();
+        stems.clear();
         sets.clear();
         cntr.clear();
     }
@@ -486,34 +597,36 @@ static void gStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
     if (!h || !h->inGlyph)
         return;
     Builder &b = h->b;
-    WStem s{(flags & ABF_VERT_STEM) != 0, e0, e1};
     bool counter = (flags & (ABF_CNTR_STEM | ABF_STEM3_STEM)) != 0;
     StemGroups &g = counter ? b.cntr : b.sets;
     if (g.empty() || (flags & (counter ? ABF_NEW_GROUP : ABF_NEW_HINTS))) {
-        g.start.push_back((uint32_t)g.stems.size());
+        g.start.push_back((uint32_t)g.ids.size());
         Event e{};
         e.type = counter ? EvCntr : EvHints;
         e.set = (int)g.size() - 1;
         b.ev.push_back(e);
     }
-    g.stems.push_back(s);
+    g.ids.push_back(b.stems.id((flags & ABF_VERT_STEM) != 0, e0, e1));
 }
 
-// Lines and curves of a glyph as compact charstring operators.
+// Lines and curves of a glyph as compact charstring operators: the
+// decoder's position and the cursor of the operator being written. The
+// writers below work on a local copy, which stays in registers.
 struct PathWriter {
-    Bytes &s;
+    Cur o{nullptr};
     double cx = 0, cy = 0;
-    explicit PathWriter(Bytes &out) : s(out) {}
 
-    CFW_INLINE double num(double v) { return csNum(s, v); }
+    CFW_INLINE double num(double v) { return csNum(o, v); }
 };
 
 static const int kMaxArgs = 46; // leaves room for a width in front
 
-static void writeLines(PathWriter &w, const Event *run, size_t count)
+static void writeLines(PathWriter &pw, Bytes &s, const Event *run, size_t count)
 {
+    PathWriter w = pw;
     size_t i = 0;
     while (i < count) {
+        w.o.p = s.room(kOpRoom);
         double dx = run[i].v[0] - w.cx, dy = run[i].v[1] - w.cy;
         if (dx == 0 || dy == 0) {
             // Alternating horizontal and vertical lines.
@@ -532,7 +645,8 @@ static void writeLines(PathWriter &w, const Event *run, size_t count)
                 n++;
                 i++;
             }
-            op(w.s, o);
+            op(w.o, o);
+            s.done(w.o.p);
         } else {
             int n = 0;
             while (i < count && n + 2 <= kMaxArgs) {
@@ -544,17 +658,21 @@ static void writeLines(PathWriter &w, const Event *run, size_t count)
                 n += 2;
                 i++;
             }
-            op(w.s, 5);
+            op(w.o, 5);
+            s.done(w.o.p);
         }
     }
+    pw.cx = w.cx;
+    pw.cy = w.cy;
 }
 
 struct Deltas {
     double d[6];
 };
 
-static void writeCurves(PathWriter &w, const Event *run, size_t count)
+static void writeCurves(PathWriter &pw, Bytes &s, const Event *run, size_t count)
 {
+    PathWriter w = pw;
     // Deltas computed against the exact points; the decoder's position is
     // tracked as numbers are written.
     size_t i = 0;
@@ -571,6 +689,7 @@ static void writeCurves(PathWriter &w, const Event *run, size_t count)
         return r;
     };
     while (i < count) {
+        w.o.p = s.room(kOpRoom);
         Deltas d = deltas(i, w.cx, w.cy);
         // Alternating hv / vh chain: each curve starts along one axis and ends
         // along the other; the last may end freely.
@@ -624,7 +743,8 @@ static void writeCurves(PathWriter &w, const Event *run, size_t count)
                 hz = !hz;
                 k += last ? 5 : 4;
             }
-            op(w.s, o);
+            op(w.o, o);
+            s.done(w.o.p);
             continue;
         }
         if (d.d[1] == 0 || d.d[5] == 0 || d.d[0] == 0 || d.d[4] == 0) {
@@ -665,7 +785,8 @@ static void writeCurves(PathWriter &w, const Event *run, size_t count)
                     first = false;
                     i++;
                 }
-                op(w.s, hh ? 27 : 26);
+                op(w.o, hh ? 27 : 26);
+                s.done(w.o.p);
                 continue;
             }
         }
@@ -681,78 +802,59 @@ static void writeCurves(PathWriter &w, const Event *run, size_t count)
             n += 6;
             i++;
         }
-        op(w.s, 8);
+        op(w.o, 8);
+        s.done(w.o.p);
     }
+    pw.cx = w.cx;
+    pw.cy = w.cy;
 }
 
-// Hint mask of the stems of one group: bits[i] is the place of its stem i
-// among the glyph's stems (the sorted horizontal ones, then the sorted
-// vertical ones: at most 96, so at most 12 bytes), -1 for none.
-static void putMask(Bytes &s, const Builder &b, const int8_t *bits, size_t count)
+// Hint mask of the stems of one group: ids are the numbers of its distinct
+// stems, whose places among the glyph's stems (the sorted horizontal ones,
+// then the sorted vertical ones: at most 96, so at most 12 bytes) are in
+// b.bits, -1 for none.
+static void putMask(Cur &o, const Builder &b, const uint32_t *ids, size_t count)
 {
     size_t nb = (b.hs.size() + b.vs.size() + 7) / 8;
     uint8_t m[12] = {0};
-    for (size_t i = 0; i < count; ++i)
-        if (bits[i] >= 0)
-            m[bits[i] >> 3] |= (uint8_t)(0x80 >> (bits[i] & 7));
-    s.append((const char *)m, nb);
+    const int8_t *bits = b.bits.data();
+    for (size_t i = 0; i < count; ++i) {
+        const int8_t k = bits[ids[i]];
+        if (k >= 0)
+            m[k >> 3] |= (uint8_t)(0x80 >> (k & 7));
+    }
+    memcpy(o.p, m, nb);
+    o.p += nb;
 }
 
 // Every distinct stem of the glyph, horizontal ones first, each side sorted
-// (at most 96 kept), and for each stem of the hint sets and then of the
-// counter groups its place in that list (-1 when it was not kept).
-// A stem edge as an unsigned number in the order of the edges (stems come
-// in as floats, so nothing is lost; -0 and 0 are one edge).
-static inline uint32_t edgeOrder(double d)
-{
-    float f = (float)d + 0.0f;
-    uint32_t u;
-    memcpy(&u, &f, sizeof u);
-    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
-}
-
+// (at most 96 kept), and for each distinct stem its place in that list (-1
+// when it was not kept).
 static void rankStems(Builder &b)
 {
     // Horizontal and vertical stems are ranked apart, each by one integer
-    // key (first edge, then second), which keeps the sort cheap for the
-    // many stems that hint replacement repeats.
+    // key (first edge, then second); the keys of one side are distinct.
     std::vector<RankedStem> &rh = b.rankH, &rv = b.rankV;
+    const std::vector<DStem> &all = b.stems.list;
     rh.clear();
     rv.clear();
-    uint32_t at = 0;
-    for (const StemGroups *groups : {&b.sets, &b.cntr})
-        for (const WStem &t : groups->stems)
-            (t.vert ? rv : rh).push_back(
-                RankedStem{(uint64_t)edgeOrder(t.e0) << 32 | edgeOrder(t.e1), at++});
-    const uint32_t nSets = (uint32_t)b.sets.stems.size();
-    auto stemAt = [&](uint32_t i) -> const WStem & {
-        return i < nSets ? b.sets.stems[i] : b.cntr.stems[i - nSets];
-    };
+    for (uint32_t i = 0; i < all.size(); ++i)
+        (all[i].vert ? rv : rh).push_back(RankedStem{all[i].key, i});
     auto byKey = [](const RankedStem &x, const RankedStem &y) { return x.key < y.key; };
     std::sort(rh.begin(), rh.end(), byKey);
     std::sort(rv.begin(), rv.end(), byKey);
-    std::vector<uint32_t> &place = b.place; // of each group stem in hs or vs
-    place.resize(at);
-    auto distinct = [&](const std::vector<RankedStem> &r, std::vector<WStem> &side) {
-        side.clear();
+    const size_t nh = std::min<size_t>(rh.size(), 96), nv = std::min<size_t>(rv.size(), 96 - nh);
+    b.bits.resize(all.size());
+    auto side = [&](const std::vector<RankedStem> &r, size_t kept, size_t first, std::vector<WStem> &out) {
+        out.clear();
         for (size_t i = 0; i < r.size(); ++i) {
-            if (i == 0 || r[i].key != r[i - 1].key)
-                side.push_back(stemAt(r[i].at));
-            place[r[i].at] = (uint32_t)side.size() - 1;
+            if (i < kept)
+                out.push_back(WStem{all[r[i].at].vert != 0, edgeOf((uint32_t)(r[i].key >> 32)), edgeOf((uint32_t)r[i].key)});
+            b.bits[r[i].at] = i < kept ? (int8_t)(first + i) : (int8_t)-1;
         }
     };
-    std::vector<WStem> &hs = b.hs, &vs = b.vs;
-    distinct(rh, hs);
-    distinct(rv, vs);
-    if (hs.size() > 96)
-        hs.resize(96);
-    if (vs.size() + hs.size() > 96)
-        vs.resize(96 - hs.size());
-    b.bits.resize(at);
-    for (uint32_t i = 0; i < at; ++i) {
-        const bool vert = stemAt(i).vert;
-        b.bits[i] = place[i] < (vert ? vs : hs).size() ? (int8_t)(place[i] + (vert ? hs.size() : 0)) : (int8_t)-1;
-    }
+    side(rh, nh, 0, b.hs);
+    side(rv, nv, nh, b.vs);
 }
 
 // Encodes the collected glyph as a charstring without width, appended to
@@ -764,7 +866,6 @@ static void finishGlyph(cfwCtx h)
     s.clear();
     rankStems(b);
     const std::vector<WStem> &hs = b.hs, &vs = b.vs;
-    const int8_t *setBits = b.bits.data(), *cntrBits = setBits + b.sets.stems.size();
     bool anyStem = !hs.empty() || !vs.empty();
     bool masks = b.sets.size() > 1 || !b.cntr.empty();
     for (int side = 0; side < 2; side++) {
@@ -773,16 +874,18 @@ static void finishGlyph(cfwCtx h)
         while (k < list.size()) {
             double e = 0;
             int n = 0;
+            Cur o{s.room(kOpRoom)};
             while (k < list.size() && n + 2 <= 44) {
-                e += csNum(s, list[k].e0 - e);
-                e += csNum(s, list[k].e1 - e);
+                e += csNum(o, list[k].e0 - e);
+                e += csNum(o, list[k].e1 - e);
                 n += 2;
                 k++;
             }
-            op(s, side ? (masks ? 23 : 3) : (masks ? 18 : 1));
+            op(o, side ? (masks ? 23 : 3) : (masks ? 18 : 1));
+            s.done(o.p);
         }
     }
-    PathWriter w(s);
+    PathWriter w;
     size_t i = 0;
     const auto &ev = b.ev;
     bool hintSeen = false;
@@ -791,43 +894,52 @@ static void finishGlyph(cfwCtx h)
         if (masks && !hintSeen && e.type != EvHints && e.type != EvCntr && anyStem) {
             // Counters only: an empty mask keeps the stems from all being
             // active by default.
-            op(s, 19);
-            putMask(s, b, nullptr, 0);
+            Cur o{s.room(kOpRoom)};
+            op(o, 19);
+            putMask(o, b, nullptr, 0);
+            s.done(o.p);
             hintSeen = true;
         }
         switch (e.type) {
         case EvHints:
             hintSeen = true;
             if (masks && anyStem) {
-                op(s, 19);
-                putMask(s, b, setBits + b.sets.start[e.set], b.sets.count(e.set));
+                Cur o{s.room(kOpRoom)};
+                op(o, 19);
+                putMask(o, b, b.sets.ids.data() + b.sets.start[e.set], b.sets.count(e.set));
+                s.done(o.p);
             }
             i++;
             break;
         case EvCntr:
             if (anyStem) {
-                op(s, 20);
-                putMask(s, b, cntrBits + b.cntr.start[e.set], b.cntr.count(e.set));
+                Cur o{s.room(kOpRoom)};
+                op(o, 20);
+                putMask(o, b, b.cntr.ids.data() + b.cntr.start[e.set], b.cntr.count(e.set));
+                s.done(o.p);
             }
             i++;
             break;
         case EvMove: {
+            w.o.p = s.room(kOpRoom);
             double dx = e.v[0] - w.cx, dy = e.v[1] - w.cy;
             if (dy == 0 && dx != 0) {
                 w.cx += w.num(dx);
-                op(s, 22);
+                op(w.o, 22);
             } else if (dx == 0) {
                 w.cy += w.num(dy);
-                op(s, 4);
+                op(w.o, 4);
             } else {
                 w.cx += w.num(dx);
                 w.cy += w.num(dy);
-                op(s, 21);
+                op(w.o, 21);
             }
+            s.done(w.o.p);
             i++;
             break;
         }
         case EvFlex: {
+            w.o.p = s.room(kOpRoom);
             const double *v = b.flex[e.set].v;
             double px = w.cx, py = w.cy;
             for (int k = 0; k < 12; k += 2) {
@@ -838,7 +950,8 @@ static void finishGlyph(cfwCtx h)
                 py = v[k + 1];
             }
             w.num(v[12]);
-            op(s, 1235);
+            op(w.o, 1235);
+            s.done(w.o.p);
             i++;
             break;
         }
@@ -848,15 +961,15 @@ static void finishGlyph(cfwCtx h)
             while (j < ev.size() && ev[j].type == e.type)
                 j++;
             if (e.type == EvLine)
-                writeLines(w, &ev[i], j - i);
+                writeLines(w, s, &ev[i], j - i);
             else
-                writeCurves(w, &ev[i], j - i);
+                writeCurves(w, s, &ev[i], j - i);
             i = j;
             break;
         }
         }
     }
-    op(s, 14);
+    s += (char)14;
     h->cur.cs = h->cs.add(s);
     h->cur.csLen = (uint32_t)s.size();
 }
