@@ -3,6 +3,7 @@
 #include "zqkern.h"
 #include "betozqwalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -120,7 +121,135 @@ struct TurnCache {
         valid = true;
         return d;
     }
+    bool holds(const real *x, const real *y, integer n) const
+    {
+        real q[8] = {x[n - 1], y[n - 1], x[n], y[n], x[n + 1], y[n + 1], x[n + 2], y[n + 2]};
+        return valid && std::memcmp(p, q, sizeof q) == 0;
+    }
 };
+
+// A cubic's turning as the walk reads it: the sum bezdif_ forms (exact), or
+// a value within turnMargin of that sum and at least twice turnMargin from
+// zero (so of its sign), where every decision the walk takes from the sum
+// is the same for each value in that range.
+struct Turn {
+    real v = 0.f;
+    bool exact = true;
+    integer at = 0;  // the cubic it belongs to
+};
+
+// Bound on the distance between bezdif_'s sum of a hundred angle
+// differences and the difference of the cubic's end directions, where
+// turnNear allows it.  With every sampled direction within 80 degrees of one
+// direction, the differences telescope; what remains are the roundings of
+// the hundred steps, each below 8e-7 (the difference, the 2 pi added where
+// the directions cross the negative x axis and that 2 pi's own offset, the
+// running sum), so some 8e-5 in all.
+constexpr double turnMargin = 4e-4;
+
+// True when the sum bezdif_ forms for cubic n lies within turnMargin of
+// *e, the difference of its end directions phi0 and phi1 (bdiff_ of the
+// directions bezdir_ gives at 0 and 1).  That holds when the derivative's
+// control vectors (the nonzero differences of consecutive points) lie
+// within 60 degrees of their mean direction and the derivative is long
+// enough at every sampled parameter (t = k / 100) that its rounding
+// (bezdir_'s sum of four products, below 1.1e-5 of the largest coordinate
+// in each component, taken as 3e-5) turns it by less than 20 degrees: the
+// derivative is a positive combination of its control vectors, so its
+// component along the mean direction is at least 0.0198 * 3 of the
+// smallest of theirs at those parameters (taken as 0.05).  False asks for
+// the sum itself.
+bool turnNear(real *x, real *y, integer n, const real *phi0, const real *phi1, real *e)
+{
+    ZqA1<const real> X{x}, Y{y};
+    double px[4], py[4], big = 0.;
+    for (int i = 0; i < 4; ++i) {
+        px[i] = X(n + i);
+        py[i] = Y(n + i);
+        if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return false;
+        big = std::max(big, std::max(std::fabs(px[i]), std::fabs(py[i])));
+    }
+    if (big > 1e6) return false;
+    double dx[3], dy[3], len[3], ux = 0., uy = 0.;
+    for (int i = 0; i < 3; ++i) {
+        dx[i] = px[i + 1] - px[i];
+        dy[i] = py[i + 1] - py[i];
+        len[i] = std::hypot(dx[i], dy[i]);
+        if (len[i] > 0.) {
+            ux += dx[i] / len[i];
+            uy += dy[i] / len[i];
+        }
+    }
+    const double ul = std::hypot(ux, uy);
+    if (!(ul > 1e-3)) return false;
+    ux /= ul;
+    uy /= ul;
+    double least = -1.;
+    for (int i = 0; i < 3; ++i) {
+        if (!(len[i] > 0.)) continue;
+        const double along = dx[i] * ux + dy[i] * uy;
+        if (!(along >= 0.5 * len[i])) return false;
+        if (least < 0. || along < least) least = along;
+    }
+    if (!(least > 0.)) return false;
+    const double err = 3e-5 * big * std::sqrt(2.);
+    if (!(err <= 0.34 * 0.05 * least)) return false;
+    const real p0 = phi0 ? *phi0 : dirAt(x, y, n, 0.f), p1 = phi1 ? *phi1 : dirAt(x, y, n, 1.f);
+    *e = zqbdiff(p1, p0);
+    return std::isfinite(*e);
+}
+
+// The turning of cubic n: the sum where the cache holds it or where it
+// cannot be bounded by the end directions (phi0 and phi1 where known),
+// otherwise the bounded value.
+Turn readTurn(TurnCache &cache, real *x, real *y, integer n, const real *phi0 = nullptr,
+              const real *phi1 = nullptr)
+{
+    Turn r;
+    r.at = n;
+    if (!cache.holds(x, y, n)) {
+        if (bezTurnIsZero(x, y, n)) return r;
+        real e;
+        if (turnNear(x, y, n, phi0, phi1, &e) && std::fabs(e) > 2. * turnMargin) {
+            r.v = e;
+            r.exact = false;
+            return r;
+        }
+    }
+    r.v = cache.get(x, y, n);
+    return r;
+}
+
+// The float nearest v on its lower side, and on its upper side.
+real below(double v)
+{
+    real f = (real)v;
+    if ((double)f > v) f = std::nextafter(f, -INFINITY);
+    return f;
+}
+real above(double v)
+{
+    real f = (real)v;
+    if ((double)f < v) f = std::nextafter(f, INFINITY);
+    return f;
+}
+
+// Whether the product of two turnings is negative, as a * b < 0 of the sums
+// says.  A turning known by its sign alone is at least turnMargin from zero;
+// against a sum of 1e-30 or more the product's sign is the signs' product,
+// against a smaller nonzero sum (where the product could round to zero) the
+// other sum is taken.
+bool opposite(TurnCache &cache, real *x, real *y, Turn a, Turn b)
+{
+    if (a.exact && b.exact) return a.v * b.v < 0.f;
+    Turn &ex = a.exact ? a : b, &in = a.exact ? b : a;
+    if (ex.exact && !(std::fabs(ex.v) >= 1e-30f)) {
+        if (!(ex.v != 0.f)) return false;  // zero or not a number
+        in.v = cache.get(x, y, in.at);
+        return a.v * b.v < 0.f;
+    }
+    return (a.v < 0.f) != (b.v < 0.f);
+}
 
 // Parameter in lo..hi where the direction is phi; a search that returns an
 // end of the interval gives the interval's midpoint instead.
@@ -170,7 +299,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
             // a run of cubic segments starting at n
             integer iflm = 0;
             bool firstInRun = true;
-            real prevTurn = 0.f;
+            Turn prevTurn;  // read only after a cubic without an inflection
             while (!E.full) {
                 integer nn = n;
                 kbe_(&nn, &X(n), &Y(n), &X(n + 1), &Y(n + 1), &X(n + 2), &Y(n + 2), &X(n + 3),
@@ -230,7 +359,10 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                 tt.cap = TTMAX;
                 integer nanz = 2;
                 bool shortcut = false;
-                real dphiAll = turn.get(x, y, n);
+                // the turning is read only without an inflection (for an
+                // inflection's cubic neither here nor by the next cubic)
+                Turn all;
+                if (ifl == 0) all = readTurn(turn, x, y, n, &phi0, &phi1);
                 if (P.shortcut && ifl == 1 && std::fabs(bdiff_(&phi1, &phi0)) < dphmin &&
                     std::fabs(bdiff_(&phiwp, &phi0)) < dphmin &&
                     std::fabs(bdiff_(&phiwp, &phi1)) < dphmin && (keanf == 13 || swend > P.wmin)) {
@@ -238,49 +370,86 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                     shortcut = true;
                 }
                 if (!shortcut) {
-                    real dphi, tend;
+                    Turn dT;
+                    real tend;
                     if (ifl == 0) {
-                        dphi = dphiAll;
+                        dT = all;
                         tend = 1.f;
                     } else {
-                        dphi = bdiff_(&phiwp, &phi0);
+                        dT.v = bdiff_(&phiwp, &phi0);
                         tend = twp;
                     }
                     if (ifl == 0 && ifln == 0) {
                         if (n3 < koend && K(n3 + 1) == 14 && n3 + 3 <= koend) {
-                            if (turn.get(x, y, n3) * dphi < 0.f) ifln = 1;
+                            if (opposite(turn, x, y, readTurn(turn, x, y, n3), dT))
+                                ifln = 1;
                         } else if (n3 >= koend && K(koanf + 1) == 14 && koanf + 3 <= koend) {
-                            if (turn.get(x, y, koanf) * dphi < 0.f) ifln = 1;
+                            if (opposite(turn, x, y, readTurn(turn, x, y, koanf), dT))
+                                ifln = 1;
                         }
                     }
-                    nanz = (integer)std::round(std::fabs(dphi) / P.phiabs);
-                    if (nanz > TTMAX - 1) nanz = TTMAX - 1;
-                    if (nanz > 2) {
-                        bool even = false;
-                        for (integer ip = 1; ip <= nanz - 1; ++ip) {
-                            bool nf;
-                            real t = findpar(x, y, n, t0, tend, dphi,
-                                             phi0 + (real)ip * dphi / (real)nanz, &nf);
-                            if (nf) {
-                                even = true;
-                                break;
+                    // The curve points at equal turning steps.  A bounded
+                    // turning gives them where the step count and every
+                    // parameter search come out the same over its range;
+                    // otherwise the sum is taken and they are made again.
+                    auto steps = [&](const Turn &d) {
+                        tt.n = 0;
+                        real lo = d.v, hi = d.v;
+                        if (!d.exact) {
+                            lo = below((double)d.v - turnMargin);
+                            hi = above((double)d.v + turnMargin);
+                        }
+                        const real alo = d.v < 0.f ? -hi : lo, ahi = d.v < 0.f ? -lo : hi;
+                        nanz = (integer)std::round(std::fabs(alo) / P.phiabs);
+                        if (nanz > TTMAX - 1) nanz = TTMAX - 1;
+                        if (!d.exact) {
+                            integer nhi = (integer)std::round(std::fabs(ahi) / P.phiabs);
+                            if (nhi > TTMAX - 1) nhi = TTMAX - 1;
+                            if (nhi != nanz) return false;
+                        }
+                        if (nanz > 2) {
+                            bool even = false;
+                            for (integer ip = 1; ip <= nanz - 1; ++ip) {
+                                bool nf;
+                                real t;
+                                if (d.exact) {
+                                    t = findpar(x, y, n, t0, tend, d.v,
+                                                phi0 + (real)ip * d.v / (real)nanz, &nf);
+                                } else {
+                                    if (!bezparNear(x, y, n, t0, tend, d.v < 0.f,
+                                                    phi0 + (real)ip * lo / (real)nanz,
+                                                    phi0 + (real)ip * hi / (real)nanz, &t))
+                                        return false;
+                                    nf = t == t0 || t == tend;
+                                }
+                                if (nf) {
+                                    even = true;
+                                    break;
+                                }
+                                tt.append(t);
                             }
-                            tt.append(t);
+                            if (even) {
+                                tt.n = 0;
+                                for (integer ip = 1; ip <= nanz - 1; ++ip)
+                                    tt.append(t0 + (tend - t0) * (real)ip / (real)nanz);
+                            }
+                        } else {
+                            nanz = 2;
+                            tt.append(tend / 2.f);
                         }
-                        if (even) {
-                            tt.n = 0;
-                            for (integer ip = 1; ip <= nanz - 1; ++ip)
-                                tt.append(t0 + (tend - t0) * (real)ip / (real)nanz);
-                        }
-                    } else {
-                        nanz = 2;
-                        tt.append(tend / 2.f);
+                        return true;
+                    };
+                    if (!steps(dT)) {
+                        dT.v = turn.get(x, y, n);
+                        dT.exact = true;
+                        all = dT;
+                        steps(dT);
                     }
                     // inflection at the start join
                     if (firstInRun) iflm = 0;
                     if (iflm == 0 && ifl == 0) {
                         iflm = (n > koanf && K(n - 1) == 14 && keanf == 14 && !firstInRun &&
-                                prevTurn * dphi < 0.f)
+                                opposite(turn, x, y, prevTurn, dT))
                                    ? 1
                                    : 0;
                     } else {
@@ -335,7 +504,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                 }
                 if (E.full) break;
                 iflm = ifl;
-                prevTurn = dphiAll;
+                prevTurn = all;
                 firstInRun = false;
                 if (n3 >= koend) {
                     closed = true;

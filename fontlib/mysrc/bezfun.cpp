@@ -85,20 +85,9 @@ int bezdir_(real *x, real *y, integer *n, real *t, real *phi)
 
 int bezdif_(real *x, real *y, integer *n, real *dphi)
 {
-    ZqA1<real> X{x}, Y{y};
     integer i = *n;
     *dphi = 0.f;
-    real sx = X(i + 1) - X(i), sy = Y(i + 1) - Y(i);
-    if (sx == 0.f && sy == 0.f) {
-        sx = X(i + 2) - X(i);
-        sy = Y(i + 2) - Y(i);
-    }
-    real ex = X(i + 3) - X(i + 2), ey = Y(i + 3) - Y(i + 2);
-    if (ex == 0.f && ey == 0.f) {
-        ex = X(i + 3) - X(i + 1);
-        ey = Y(i + 3) - Y(i + 1);
-    }
-    if ((sx == 0.f && sy == 0.f) || (ex == 0.f && ey == 0.f)) return 0;
+    if (bezTurnIsZero(x, y, i)) return 0;
     real phi0 = bezangle(x, y, i, 0.f), phi1;
     real sum = 0.f;
     for (int k = 1; k <= 100; ++k) {
@@ -158,6 +147,66 @@ int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real 
             t1 = tm;
     }
 }
+
+}  // extern "C"
+
+bool bezTurnIsZero(const real *x, const real *y, integer n)
+{
+    ZqA1<const real> X{x}, Y{y};
+    real sx = X(n + 1) - X(n), sy = Y(n + 1) - Y(n);
+    if (sx == 0.f && sy == 0.f) {
+        sx = X(n + 2) - X(n);
+        sy = Y(n + 2) - Y(n);
+    }
+    real ex = X(n + 3) - X(n + 2), ey = Y(n + 3) - Y(n + 2);
+    if (ex == 0.f && ey == 0.f) {
+        ex = X(n + 3) - X(n + 1);
+        ey = Y(n + 3) - Y(n + 1);
+    }
+    return (sx == 0.f && sy == 0.f) || (ex == 0.f && ey == 0.f);
+}
+
+// The steps of bezpar_ decided from the direction's cross and dot product
+// with the middle of the wanted range: a direction whose angle to every
+// wanted direction in the range is below eps less a margin ends the search
+// there (bezpar_'s quick test or its angle below eps), one whose angle to
+// every one is above eps and a margin and short of a half turn by a margin
+// moves the search to its side.  The margin of 3e-5 covers what bezpar_'s
+// angle (atan2f and bdiff_ with its constants for pi and 2 pi, for a wanted
+// direction within 5.5 of zero) can differ from the true angle, some 7e-6.
+// Any other step is undecided.
+bool bezparNear(const real *x, const real *y, integer n, real tanf, real tend, bool negative,
+                real wlo, real whi, real *t)
+{
+    const double eps = 0.005, margin = 3e-5;
+    if (!(std::fabs(wlo) <= 5.5f && std::fabs(whi) <= 5.5f && wlo <= whi)) return false;
+    const double mid = 0.5 * ((double)wlo + (double)whi), half = 0.5 * ((double)whi - (double)wlo) + 1e-12;
+    if (!(eps - margin - half > 0.)) return false;
+    const double cw = std::cos(mid), sw = std::sin(mid);
+    const double tin = std::tan(eps - margin - half), tout = std::tan(eps + margin + half),
+                 tback = std::tan(1e-3 + half);
+    const real sign = negative ? -1.f : 1.f;
+    real t0 = tanf, t1 = tend;
+    for (int step = 1;; ++step) {
+        const real tm = (t0 + t1) / 2.f;
+        *t = tm;
+        if (step > 1000) return true;
+        real dx, dy;
+        bezderiv(x, y, n, tm, dx, dy);
+        if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0.f && dy == 0.f)) return false;
+        const double dot = dx * cw + dy * sw, cross = dy * cw - dx * sw;
+        if (dot > 0. && std::fabs(cross) < dot * tin) return true;
+        if (dot > 0. && std::fabs(cross) <= dot * tout) return false;
+        if (dot < 0. && std::fabs(cross) <= -dot * tback) return false;
+        const real diff = cross > 0. ? 1.f : -1.f;
+        if (diff * sign < 0.f)
+            t0 = tm;
+        else
+            t1 = tm;
+    }
+}
+
+extern "C" {
 
 int sinflex_(real *x, real *y, integer *i, integer *ifl, real *t)
 {

@@ -508,6 +508,17 @@ struct ZqA1 {
     T &operator()(integer i) const { return p[i - 1]; }
 };
 
+// True when cubic n (points n..n+3) has an end without a direction (its
+// first or last three points equal), where bezdif_ gives 0.
+bool bezTurnIsZero(const real *x, const real *y, integer n);
+
+// bezpar_ for a wanted direction known only to lie in wlo..whi (its dphi of
+// the sign given by negative): true with *t where bezpar_ gives that *t for
+// every wanted direction in the range, false where some step's decision
+// could differ within it (the caller then asks bezpar_ itself).
+bool bezparNear(const real *x, const real *y, integer n, real tanf, real tend, bool negative,
+                real wlo, real whi, real *t);
+
 // The two arcs of the curved segment j..j+1 of a ZQ contour (1-based) as
 // lksnit_ cuts them: hilfp_ from the tangent at j to the tangent at j + 1,
 // taken from g (entries j - 1 and j) when j + 1 is a corner point (13).

@@ -139,20 +139,38 @@ static void bench(const char *what, const std::vector<BoolGlyph> &gl, const std:
     fflush(stdout);
 }
 
-int main()
+// Every step-th glyph of a font (all of them for 1).
+static std::vector<BoolGlyph> every(std::vector<BoolGlyph> gl, int step)
 {
-    std::string pk = pathkitDir();
-    if (pk.empty())
+    if (step <= 1) return gl;
+    std::vector<BoolGlyph> v;
+    for (size_t i = 0; i < gl.size(); i += (size_t)step) v.push_back(gl[i]);
+    return v;
+}
+
+// bench_zqbool [--every N]: with --every, every N-th glyph of each font and
+// our overlap removal alone, once (for profiling; the digests are those of
+// the sample).
+int main(int argc, char **argv)
+{
+    int step = 1;
+    if (argc == 3 && strcmp(argv[1], "--every") == 0) step = atoi(argv[2]);
+    if (step < 1) {
+        fprintf(stderr, "usage: bench_zqbool [--every N]\n");
+        return 2;
+    }
+    std::string pk = step == 1 ? pathkitDir() : "";
+    if (pk.empty() && step == 1)
         printf("Skia pathkit-wasm not found (npm install --prefix /var/tmp/velmo-peers pathkit-wasm, or "
                "VELMO_PATHKIT): our figures only\n");
     std::string serif = fontPath("FreeSerif.otf");
-    bench("FreeSerif.otf every glyph", overlapGlyphs("bench_freeserif_all.txt", "all '" + serif + "' 15000", serif),
+    bench("FreeSerif.otf every glyph", every(overlapGlyphs("bench_freeserif_all.txt", "all '" + serif + "' 15000", serif), step),
           pk);
     std::string sans = fontPath("DejaVuSans.ttf");
-    bench("DejaVuSans.ttf every glyph", overlapGlyphs("bench_dejavusans_all.txt", "all '" + sans + "' 15000", sans),
+    bench("DejaVuSans.ttf every glyph", every(overlapGlyphs("bench_dejavusans_all.txt", "all '" + sans + "' 15000", sans), step),
           pk);
     std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
     bench("NotoSansCJK font 0, 100 glyphs with the most points",
-          overlapGlyphs("bench_notocjk_most.txt", "most '" + cjk + "' 15000 0 100", cjk), pk);
+          every(overlapGlyphs("bench_notocjk_most.txt", "most '" + cjk + "' 15000 0 100", cjk), step), pk);
     return 0;
 }
