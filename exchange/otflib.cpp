@@ -20,6 +20,12 @@ const char kFeatureCompilerDefault[] = "/usr/libexec/afdko/makeotfexe";
 
 namespace {
 
+// The compiler's time grows with the square of the number of ligature rules
+// in the text (for each rule it walks its default ligature and component
+// classes, which every ligature rule lengthens, to their ends): about 1 s
+// for 4,000, 20 to 50 s for 12,000 and over 2 minutes for 24,000 on a 2 GHz
+// machine, so the limit is reached near 35,000. The other rules cost little
+// (a megabyte of single or pair rules well under a second).
 constexpr int kCompilerMillis = 300000;
 constexpr qint64 kMaxOutput = 256 * 1024 * 1024;
 

@@ -3,6 +3,10 @@
 // used by one 'liga' and one 'kern' feature), naming
 // glyphs by the printf form with a number from 1 to top (with top 66,200
 // and a font of 65,535 glyphs about one name in a hundred is missing).
+// Without ligatures the ligature lookups and their references are left out
+// (the rest of the text as it is). ligatureText is a text of ligature rules
+// only, 40 to an extension lookup, all used by one 'liga' feature: the
+// compiler's time grows with the square of their count.
 #pragma once
 
 #include <cstdio>
@@ -10,16 +14,22 @@
 
 namespace velmobench {
 
-inline std::string featureText(const char *form, unsigned top)
+// The k-th glyph reference of the texts: the printf form with a number
+// from 1 to top, scattered over the range.
+inline std::string glyphRef(const char *form, unsigned top, unsigned k)
 {
     char b[64];
-    auto name = [&](unsigned k) {
-        std::snprintf(b, sizeof b, form, 1 + (k * 7919u) % top);
-        return std::string(b);
-    };
+    std::snprintf(b, sizeof b, form, 1 + (k * 7919u) % top);
+    return std::string(b);
+}
+
+inline std::string featureText(const char *form, unsigned top, bool ligatures = true)
+{
+    auto name = [&](unsigned k) { return glyphRef(form, top, k); };
     std::string fea = "languagesystem DFLT dflt;\n", liga, kern;
     unsigned k = 0, lookup = 0;
-    while (fea.size() < 1000000) {
+    size_t skipped = 0;
+    while (fea.size() + skipped < 1000000) {
         fea += "@C" + std::to_string(lookup) + " = [";
         for (int i = 0; i < 20; ++i)
             fea += name(k++) + " ";
@@ -28,24 +38,50 @@ inline std::string featureText(const char *form, unsigned top)
             fea += "  sub " + name(k) + " by " + name(k + 1) + ";\n";
             k += 2;
         }
-        fea += "} L" + std::to_string(lookup) + ";\nlookup G" + std::to_string(lookup) + " useExtension {\n";
+        fea += "} L" + std::to_string(lookup) + ";\n";
+        // The ligature lookup counts towards the size either way, so that
+        // without it the other lookups are the same.
+        std::string g = "lookup G" + std::to_string(lookup) + " useExtension {\n";
         for (int i = 0; i < 40; ++i) {
-            fea += "  sub " + name(k) + " " + name(k + 1) + " by " + name(k + 2) + ";\n";
+            g += "  sub " + name(k) + " " + name(k + 1) + " by " + name(k + 2) + ";\n";
             k += 3;
         }
-        fea += "} G" + std::to_string(lookup) + ";\nlookup P" + std::to_string(lookup) + " useExtension {\n";
+        g += "} G" + std::to_string(lookup) + ";\n";
+        skipped += ligatures ? 0 : g.size();
+        if (ligatures)
+            fea += g;
+        fea += "lookup P" + std::to_string(lookup) + " useExtension {\n";
         for (int i = 0; i < 40; ++i) {
             fea += "  pos " + name(k) + " @C" + std::to_string(lookup) + " -" + std::to_string(i + 1) + ";\n";
             ++k;
         }
         fea += "} P" + std::to_string(lookup) + ";\n";
-        liga += "  lookup G" + std::to_string(lookup) + ";\n  sub " + name(k) + "' lookup L" +
-                std::to_string(lookup) + " " + name(k + 1) + ";\n";
+        if (ligatures)
+            liga += "  lookup G" + std::to_string(lookup) + ";\n";
+        liga += "  sub " + name(k) + "' lookup L" + std::to_string(lookup) + " " + name(k + 1) + ";\n";
         kern += "  lookup P" + std::to_string(lookup) + ";\n";
         k += 2;
         ++lookup;
     }
     return fea + "feature liga {\n" + liga + "} liga;\nfeature kern {\n" + kern + "} kern;\n";
+}
+
+inline std::string ligatureText(const char *form, unsigned top, unsigned rules)
+{
+    auto name = [&](unsigned k) { return glyphRef(form, top, k); };
+    std::string fea = "languagesystem DFLT dflt;\n", liga;
+    unsigned k = 0;
+    for (unsigned lookup = 0; lookup * 40 < rules; ++lookup) {
+        const std::string n = "G" + std::to_string(lookup);
+        fea += "lookup " + n + " useExtension {\n";
+        for (unsigned i = lookup * 40; i < rules && i < lookup * 40 + 40; ++i) {
+            fea += "  sub " + name(k) + " " + name(k + 1) + " by " + name(k + 2) + ";\n";
+            k += 3;
+        }
+        fea += "} " + n + ";\n";
+        liga += "  lookup " + n + ";\n";
+    }
+    return fea + "feature liga {\n" + liga + "} liga;\n";
 }
 
 } // namespace velmobench
