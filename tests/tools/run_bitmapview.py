@@ -24,8 +24,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xcb_cases import run_cases  # noqa: E402
-from xvfb_velmo import (Velmo, focus, geometry, screenshot, tools_window, top_windows, wait_for,  # noqa: E402
-                        window_name, xvfb_main)
+from xvfb_velmo import (Velmo, focus, geometry, screenshot, settled, tools_window, top_windows,  # noqa: E402
+                        wait_for, window_name, xvfb_main)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VIEWER = "Bitmap Viewer 2"
@@ -71,14 +71,17 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
 
     run = Velmo(velmo, [font], "bitmapview")
     main = run.main_window()
-    viewer, steps = tools_window(main, run.proc.pid, range(12), "Velmo " + VIEWER, "embedded bitmap viewer")
+    # The entries are tried from the viewer's place in this build's menu
+    # (the fourth) outward.
+    order = sorted(range(12), key=lambda k: (abs(k - 3), k))
+    viewer, steps = tools_window(main, run.proc.pid, order, "Velmo " + VIEWER, "embedded bitmap viewer")
     name = window_name(viewer)
     print("viewer window:", viewer, repr(name), "entry", steps)
     if not name.startswith("Velmo Bitmap Viewer 2 - bitmaps.ttf"):
         raise SystemExit("unexpected title " + repr(name))
-    focus(viewer, 0.3)
+    focus(viewer)
     xdo("windowsize", "--sync", viewer, 760, 520)
-    time.sleep(0.8)
+    settled(viewer)
     x, y, width, height = geometry(viewer)
     # The glyph view fills the upper left: its middle.
     view = (x + (width - 230) // 2, y + (height - 130) // 2)
@@ -91,7 +94,7 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
     drag = subprocess.Popen([bitmaptest, "--gtest_filter=OnScreen.DragSourceOfAnImageFile"], env=denv,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     src = wait_for(lambda: [w for w, n in top_windows() if n == "velmo drag source"], "the drag source", 30)[0]
-    time.sleep(0.8)
+    settled(src)
     sx, sy, sw, sh = geometry(src)
     xdo("mousemove", "--sync", sx + sw // 2, sy + sh // 2)
     time.sleep(0.2)
@@ -107,7 +110,7 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
     # The picture needs a target: glyph 9.
     dialog = wait_for(lambda: [w for w, n in top_windows() if n.endswith("Import Bitmap")], "the target dialog", 30)
     print("target dialog:", dialog[0])
-    time.sleep(0.5)
+    settled(dialog[0])
     xdo("key", "--clearmodifiers", "ctrl+a")
     xdo("type", "9")
     xdo("key", "Return")
@@ -115,12 +118,14 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
     if drag.returncode != 0 or "[  PASSED  ] 1 test." not in out:
         print(out)
         raise SystemExit("the drag source did not see its drop taken")
-    time.sleep(1.0)
+    settled()
     screenshot(run.home, outdir, "velmo_bitmapview")
 
-    focus(main, 0.3)
+    focus(main)
+    # The save writes a file beside the font and renames it into place.
+    saved = os.stat(font).st_mtime_ns
     xdo("key", "--clearmodifiers", "ctrl+s")
-    time.sleep(1.5)
+    wait_for(lambda: os.stat(font).st_mtime_ns != saved, "the font to be saved", 30)
     run.quit(main)
     after = spot(font)
     if after.get("strike.1.rows.9") != "/".join(picture):

@@ -19,7 +19,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import Velmo, font_title, screenshot, xvfb_main, xwd_to_png  # noqa: E402
+from xvfb_velmo import (Velmo, font_title, mapped, popup_after, screenshot, settled, shown_windows,  # noqa: E402
+                        wait_for, xvfb_main, xwd_to_png)
 
 
 STATS = ["*** total of findNode() calls = ", "*** total of checkpath() calls = ",
@@ -36,10 +37,10 @@ def run_once(velmo, args, title, outdir, shot):
         run.proc.kill()
         raise SystemExit("no window titled %r (velmo %s)" % (title, "ended" if run.proc.poll() is not None else "running"))
     print("window:", found.strip())
-    time.sleep(1.0)  # let it paint
+    wid = found.split()[0]
+    settled(wid)
     if shot:
         screenshot(run.home, outdir, shot)
-    wid = found.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
     rc = run.quit_keys(wid)
     if rc is None:
@@ -56,18 +57,19 @@ def run_once(velmo, args, title, outdir, shot):
 
 def start_on(velmo, font, what, settings=None):
     """velmo started on the font (with the settings given), and its main
-    window's id, given a second to paint, that File (Alt+F) has been
-    pressed in."""
+    window's id, once it has painted, that File (Alt+F) has been pressed in
+    (its menu shown)."""
     run = Velmo(velmo, [font], "run", settings)
     main = wait_window(font_title(font), run.proc)
     if not main:
         run.proc.kill()
         raise SystemExit("no main window for the " + what)
-    time.sleep(1.0)
     wid = main.split()[0]
+    settled(wid)
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+    shown = shown_windows()
     subprocess.run(["xdotool", "key", "--window", wid, "alt+f"], check=False)
-    time.sleep(0.5)
+    popup_after(shown)
     return run, wid
 
 
@@ -79,7 +81,7 @@ def wait_window(title, proc, seconds=60):
         lines = [l for l in tree.splitlines() if '"%s"' % title in l]
         if lines:
             return lines[0]
-        time.sleep(0.3)
+        time.sleep(0.1)
     return ""
 
 
@@ -105,17 +107,18 @@ def run_export(velmo, font, outdir):
         proc.kill()
         raise SystemExit("no window titled 'OTF Export Dialog'")
     print("window:", dialog.strip())
-    time.sleep(2.0)  # let it paint
     did = dialog.split()[0]
+    settled(did)
     shoot(home, outdir, "velmo_export_dialog.png", did)
     subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
     subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
     stem = os.path.splitext(os.path.abspath(font))[0]
     wanted = [stem + "." + e for e in ("zz", "zfm", "cha", "afm", "fea")]
     deadline = time.time() + 90
+    # Each file is written beside its name and renamed into place; the quit
+    # is taken after the export has returned.
     while time.time() < deadline and not all(os.path.exists(w) for w in wanted):
-        time.sleep(0.5)
-    time.sleep(1.0)
+        time.sleep(0.1)
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
     run.quit_keys(wid)
     out = run.finish()
@@ -145,8 +148,8 @@ def run_import(velmo, font, outdir):
     if not files:
         proc.kill()
         raise SystemExit("no window titled 'Select file to import'")
-    time.sleep(1.5)
     fid = files.split()[0]
+    settled(fid)
     subprocess.run(["xdotool", "windowfocus", "--sync", fid], check=False)
     subprocess.run(["xdotool", "type", "--delay", "20", fea], check=False)
     subprocess.run(["xdotool", "key", "Return"], check=False)
@@ -156,19 +159,20 @@ def run_import(velmo, font, outdir):
         log.seek(0)
         raise SystemExit("no window titled 'Feature Import Dialog'\n" + log.read())
     print("window:", dialog.strip())
-    time.sleep(1.5)
     did = dialog.split()[0]
+    settled(did)
     shoot(home, outdir, "velmo_featureimport_dialog.png", did)
     subprocess.run(["xdotool", "windowfocus", "--sync", did], check=False)
     subprocess.run(["xdotool", "key", "--window", did, "Return"], check=False)
-    time.sleep(1.5)
+    # The import is done when the dialog has gone.
+    wait_for(lambda: not mapped(did), "the feature import dialog to close", 30)
     before = os.path.getmtime(font)
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
     subprocess.run(["xdotool", "key", "--window", wid, "ctrl+s"], check=False)
     deadline = time.time() + 30
+    # The save writes a file beside the font and renames it into place.
     while time.time() < deadline and os.path.getmtime(font) == before:
-        time.sleep(0.5)
-    time.sleep(1.0)
+        time.sleep(0.1)
     run.quit_keys(wid)
     out = run.finish()
     os.remove(fea)

@@ -16,23 +16,27 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import focus, key, screenshot, start_with_tool, wait_for, xvfb_main  # noqa: E402
+from xvfb_velmo import (focus, key, popup_after, screenshot, settled, shown_windows, start_with_tool,  # noqa: E402
+                        wait_for, xvfb_main)
 
 
 def inner(velmo, font, outdir):
     # The entry follows the three first ones and the viewers before it that
-    # the program has: each entry is tried from the fourth on; a window of
-    # another entry stays open until the font closes.
-    run, main, lv = start_with_tool(velmo, font, "lookupdisplays", range(3, 6),
+    # the program has: each entry from the fourth to the sixth is tried, the
+    # sixth (its place in this build) first; a window of another entry stays
+    # open until the font closes.
+    run, main, lv = start_with_tool(velmo, font, "lookupdisplays", (5, 4, 3),
                                     "Velmo GPOS/GSUB Viewer - " + os.path.basename(font), "layout viewer")
     # The layout combo follows the TTC combo (hidden) in the tab order; the
     # feature combo is three tabs on, the lookup combo four.
     focus(lv)
-    time.sleep(1.0)
+    settled(lv)
+    # The click opens the layout combo's list, which Escape closes.
+    shown = shown_windows()
     subprocess.run(["xdotool", "mousemove", "--window", lv, "60", "45", "click", "1"], check=False)
-    time.sleep(0.5)
+    popup_after(shown, 2)
     key("Escape", "Tab", "Tab", "Tab", "Home", "Tab", "Home")
-    time.sleep(1.5)
+    settled(lv)
     screenshot(run.home, outdir, "velmo_lookupdisplay_mark")
     geo = subprocess.run(["xdotool", "getwindowgeometry", lv], capture_output=True, text=True).stdout
     size = [l for l in geo.splitlines() if "Geometry:" in l][0].split()[-1].split("x")
@@ -45,14 +49,17 @@ def inner(velmo, font, outdir):
         subprocess.run(["xdotool", "mousemove", "--window", lv, str(x + 6 * step), str(y - 3 * step)], check=False)
         time.sleep(0.1)
     subprocess.run(["xdotool", "mouseup", "1"], check=False)
-    time.sleep(1.0)
+    settled(lv)
     screenshot(run.home, outdir, "velmo_lookupdisplay_dragged")
     if run.proc.poll() is not None:
         raise SystemExit("velmo ended during the drag")
     focus(main)
-    key("alt+f", "c")
-    time.sleep(1.0)
+    shown = shown_windows()
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"], check=False)
+    menu = popup_after(shown)
+    key("c")
     # The drag changed the mark's anchor: File, Close asks to save; Yes.
+    popup_after(shown + [menu], 30)
     key("alt+y")
     wait_for(lambda: lv not in run.windows(), "the layout viewer to close", 30)
     print("the layout viewer closed with the font")

@@ -9,10 +9,9 @@ display with it; quits with Ctrl+Q.
 """
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import Velmo, screenshot, tools_window, top_windows, window_name, xvfb_main  # noqa: E402
+from xvfb_velmo import Velmo, screenshot, settled, tools_window, top_windows, window_name, xvfb_main  # noqa: E402
 
 # Title beginnings of the windows and the entry's place among the enabled
 # entries of the menu, steps down from the first (searched around it).
@@ -31,7 +30,7 @@ def inner(velmo, *fonts_outdir):
         print("window:", w, repr(name), "entry", steps)
         if not [x for x, n in top_windows() if n == name]:
             raise SystemExit("xwininfo lists no window " + repr(name))
-        time.sleep(1.2)  # let it paint
+        settled(w)
         screenshot(run.home, outdir, shot)
     run.quit(main)
 

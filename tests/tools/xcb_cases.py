@@ -9,7 +9,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xvfb_velmo import SCREEN, xwd_to_png  # noqa: E402
@@ -29,16 +28,19 @@ def run_cases(program, outdir, cases, name, note, shot_delay=1.5):
         proc = subprocess.Popen([program, "--gtest_filter=" + case], env=env, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, text=True)
         shot = os.path.join(outdir, "velmo_" + name + "_" + case.split(".")[1] + ".png")
+        ended = threading.Event()
 
+        # The shot is taken shot_delay seconds into a case that still runs;
+        # a case that ends sooner has none, and the next one starts at once.
         def screenshot():
-            time.sleep(shot_delay)
-            if proc.poll() is None:
+            if not ended.wait(shot_delay) and proc.poll() is None:
                 xwd = os.path.join(home, "screen.xwd")
                 if subprocess.run(["xwd", "-root", "-silent", "-out", xwd]).returncode == 0:
                     xwd_to_png(xwd, shot)
         t = threading.Thread(target=screenshot)
         t.start()
         out, _ = proc.communicate(timeout=120)
+        ended.set()
         t.join()
         ok = proc.returncode == 0 and "[  PASSED  ] 1 test." in out and "[  SKIPPED ]" not in out
         print(case, "passed" if ok else "FAILED", note)

@@ -22,8 +22,9 @@ class ScreenDump:
     layout (bytes a pixel and a line, byte order, channel masks) and
     pixels."""
 
-    def __init__(self, path):
-        data = open(path, "rb").read()
+    def __init__(self, path=None, data=None):
+        if data is None:
+            data = open(path, "rb").read()
         h = struct.unpack(">25I", data[:100])
         self.format, self.width, self.height = h[2], h[4], h[5]
         self.bpp, self.bpl = h[11], h[12]
@@ -90,6 +91,40 @@ def screenshot(home, outdir, name):
     print("screenshot:", png)
 
 
+def picture(wid="root"):
+    """The pixels of a window (of the whole display for "root") as xwd dumps
+    them, or None when it cannot (the window is gone)."""
+    where = ["-root"] if wid == "root" else ["-id", str(wid)]
+    dump = subprocess.run(["xwd", "-silent"] + where, capture_output=True)
+    if dump.returncode != 0 or len(dump.stdout) < 100:
+        return None
+    pixels = ScreenDump(data=dump.stdout)
+    return pixels.pixels, pixels.step
+
+
+def settled(wid="root", quiet=0.3, seconds=15):
+    """Waits until the picture of a window (of the whole display by default)
+    has painted and stays so: the same in the dumps of quiet seconds, or of
+    a second where it is of one colour (a new window that has not painted
+    yet holds no picture of its own; some windows are plain or do not paint
+    while they wait). True, or False when that did not come within seconds
+    (the caller goes on as after a fixed wait)."""
+    deadline = time.time() + seconds
+    last, since = None, time.time()
+    while time.time() < deadline:
+        got = picture(wid)
+        now = time.time()
+        if got is None or got != last:
+            last, since = got, now
+        elif now - since >= quiet:
+            pixels, step = got
+            n = len(pixels) // step * step
+            if now - since >= max(quiet, 1.0) or pixels[:step] * (n // step) != pixels[:n]:
+                return True
+        time.sleep(0.05)
+    return False
+
+
 def top_windows():
     """The named top-level windows of the display: (id, name)."""
     tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
@@ -138,8 +173,28 @@ def wait_for(cond, what, seconds=60):
         v = cond()
         if v:
             return v
-        time.sleep(0.3)
+        time.sleep(0.1)
     raise SystemExit("timed out waiting for " + what)
+
+
+def shown_windows():
+    """The top-level windows of the display that are shown (a menu's popup
+    among them)."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    ids = [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
+    return [w for w in ids if mapped(w)]
+
+
+def popup_after(before, seconds=10):
+    """Waits until a top-level window not shown before (a menu's popup, a
+    dialog) is shown, and a moment more, that it takes the keys that follow;
+    its id, or None when none came within seconds."""
+    try:
+        found = wait_for(lambda: [w for w in shown_windows() if w not in before], "a new window", seconds)
+    except SystemExit:
+        return None
+    time.sleep(0.15)
+    return found[0]
 
 
 def key(*keys):
@@ -167,9 +222,10 @@ def tools_entry(main, pid, steps):
     """Opens the Tools menu, steps down and triggers the entry; the windows
     that appeared."""
     before = velmo_windows(pid)
-    focus(main, 0.3)
+    focus(main)
+    shown = shown_windows()
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+t"], check=False)
-    time.sleep(0.5)
+    popup_after(shown)
     for _ in range(steps):
         subprocess.run(["xdotool", "key", "Down"], check=False)
         time.sleep(0.1)
@@ -191,10 +247,12 @@ def tools_window(main, pid, steps, prefix, what, close_others=False):
         opened = tools_entry(main, pid, k)
         if not opened:
             continue
-        time.sleep(0.5)
-        ours = [w for w in opened if (window_name(w) or "").startswith(prefix)]
-        if ours:
+        # A window may be shown a moment before its title is set.
+        try:
+            ours = wait_for(lambda: [w for w in opened if (window_name(w) or "").startswith(prefix)], what, 0.5)
             return ours[0], k
+        except SystemExit:
+            pass
         if close_others:
             for w in opened:
                 focus(w)
@@ -222,11 +280,11 @@ class Velmo:
 
     def main_window(self, title=None, what="the main window"):
         """The main window, titled title or (without one) any "Velmo:" title,
-        given a second to paint."""
+        once it has painted (settled)."""
         main = wait_for(lambda: [w for w, n in top_windows() if (n == title if title else n.startswith("Velmo:"))],
                         what)[0]
         print("main window:", main)
-        time.sleep(1.0)
+        settled(main)
         return main
 
     def windows(self):
