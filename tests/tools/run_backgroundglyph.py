@@ -19,8 +19,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import (ScreenDump, Velmo, font_title, geometry, wait_for, window_name, xvfb_main,  # noqa: E402
-                        xwd_to_png)
+from xvfb_velmo import (ScreenDump, Velmo, font_title, geometry, picture, popup_after, settled,  # noqa: E402
+                        shown_windows, wait_for, window_name, xvfb_main, xwd_to_png)
 
 WHITE = (255, 255, 255)
 BORDER = (188, 188, 188)  # the frame of an unchecked check box (Fusion)
@@ -69,11 +69,14 @@ def changed(before, after, box):
     return len(pts)
 
 
-def click(x, y):
+def click(x, y, win):
+    """A click at a place of the screen, then the window's new picture
+    painted."""
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
     time.sleep(0.2)
+    was = picture(win)
     subprocess.run(["xdotool", "click", "1"], check=True)
-    time.sleep(0.8)
+    settled(win, changed_from=was, seconds=5)
 
 
 def inner(velmo, dejavu, serif, outdir):
@@ -82,8 +85,9 @@ def inner(velmo, dejavu, serif, outdir):
     main = run.main_window(font_title(dejavu), "the main window with DejaVuSans")
     before = wait_for(run.windows, "velmo's windows")
     subprocess.run(["xdotool", "windowfocus", "--sync", main], check=False)
+    shown = shown_windows()
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+t"], check=False)
-    time.sleep(0.5)
+    popup_after(shown)
     subprocess.run(["xdotool", "key", "Up"], check=False)
     time.sleep(0.2)
     subprocess.run(["xdotool", "key", "Return"], check=False)
@@ -91,7 +95,7 @@ def inner(velmo, dejavu, serif, outdir):
     name = os.path.basename(dejavu)
     win = wait_for(lambda: [w for w in editor if window_name(w) == "Velmo Glyph Editor - %s - 0 - .notdef" % name],
                    "the glyph editor on glyph 0", 30)[0]
-    time.sleep(1.0)
+    settled(win)
     subprocess.run(["xdotool", "windowfocus", "--sync", win], check=False)
     for _ in range(36):
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+Right"], check=False)
@@ -99,8 +103,10 @@ def inner(velmo, dejavu, serif, outdir):
     want = "Velmo Glyph Editor - %s - 36 - A" % name
     wait_for(lambda: window_name(win) == want, repr(want), 30)
     print("glyph editor title:", want)
+    settled(win)
+    was = picture(win)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "b"], check=False)
-    time.sleep(1.5)
+    settled(win, changed_from=was)
     wx, wy, ww, wh = geometry(win)
     _, sw, sh, plain = screen(home, "page")
     boxes = unchecked_boxes(plain, wx + ww // 2, min(wx + ww, sw), wy + 60, min(wy + wh, sh))
@@ -111,9 +117,8 @@ def inner(velmo, dejavu, serif, outdir):
     # The view's left part, without its scroll bar (the scene grows with the
     # background glyph's frame).
     view = (wx + 4, wy + 80, wx + ww // 2 - 20, min(wy + wh, sh) - 4)
-    click(*match)
-    click(*show)
-    time.sleep(1.0)
+    click(*match, win)
+    click(*show, win)
     xwd, _, _, shown = screen(home, "shown")
     n = changed(plain, shown, view)
     if n < 2000:
@@ -122,8 +127,7 @@ def inner(velmo, dejavu, serif, outdir):
     png = os.path.join(outdir, "velmo_background_glyph.png")
     xwd_to_png(xwd, png)
     print("background shown: %d of every fourth pixel of the view changed; screenshot: %s" % (n, png))
-    click(*show)
-    time.sleep(1.0)
+    click(*show, win)
     _, _, _, hidden = screen(home, "hidden")
     n = changed(plain, hidden, view)
     if n > 50:

@@ -23,8 +23,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import (ScreenDump, Velmo, focus, font_title, mapped, screenshot, top_windows,  # noqa: E402
-                        wait_for, window_name, xvfb_main, xwd_to_png)
+from xvfb_velmo import (ScreenDump, Velmo, focus, font_title, mapped, popup_after, screenshot, settled,  # noqa: E402
+                        shown_windows, top_windows, wait_for, window_name, xvfb_main, xwd_to_png)
 
 
 def colour_box(xwd, rgb):
@@ -80,8 +80,9 @@ def inner(velmo, font, outdir):
     editor = None
     for attempt in range(3):
         subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
+        shown = shown_windows()
         subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+t"], check=False)
-        time.sleep(1.0)
+        popup_after(shown, 5)
         subprocess.run(["xdotool", "key", "Up"], check=False)
         time.sleep(0.3)
         subprocess.run(["xdotool", "key", "Return"], check=False)
@@ -95,7 +96,7 @@ def inner(velmo, font, outdir):
             time.sleep(0.5)
     print("glyph editor window:", editor)
     print("glyph editor title:", editor_title)
-    time.sleep(1.5)  # let it paint
+    settled(editor[0])
     screenshot(home, outdir, "velmo_glyph_editor")
     # Select all, S: the scale tool's frame around the glyph; a drag of its
     # top right corner with the real pointer scales the frame.
@@ -104,8 +105,14 @@ def inner(velmo, font, outdir):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=False)
     time.sleep(0.3)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "s"], check=False)
-    time.sleep(1.0)
-    xwd, box = frame_box(home, "frame")
+
+    def frame():
+        xwd, box = frame_box(home, "frame")
+        return (xwd, box) if box and box[2] - box[0] >= 20 and box[3] - box[1] >= 20 else None
+    try:
+        xwd, box = wait_for(frame, "the scale frame", 10)
+    except SystemExit:
+        xwd, box = frame_box(home, "frame")
     if not box or box[2] - box[0] < 20 or box[3] - box[1] < 20:
         raise SystemExit("no scale frame on the screen after Ctrl+A, S (%r)" % (box,))
     print("frame on the screen:", box)
@@ -140,8 +147,9 @@ def inner(velmo, font, outdir):
     eps_export_import(win, home)
     # File, Close in the main window closes the font and its glyph editor.
     focus(main)
+    shown = shown_windows()
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+f"], check=False)
-    time.sleep(0.5)
+    popup_after(shown)
     subprocess.run(["xdotool", "key", "c"], check=False)
     # The import changed the font: Return (Yes) saves it.
     question = wait_for(lambda: [w for w, n in top_windows() if n == "File Close" and mapped(w)],
@@ -160,8 +168,11 @@ def type_into_dialog(win, keys, path):
     """Opens a file dialog of the window by its keys and types a path into
     it, then Return."""
     focus(win)
+    shown = shown_windows()
     subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=False)
-    time.sleep(1.5)
+    dialog = popup_after(shown)
+    if dialog:
+        settled(dialog)
     subprocess.run(["xdotool", "type", "--delay", "20", path], check=False)
     time.sleep(0.3)
     subprocess.run(["xdotool", "key", "Return"], check=False)

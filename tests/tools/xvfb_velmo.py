@@ -102,19 +102,20 @@ def picture(wid="root"):
     return pixels.pixels, pixels.step
 
 
-def settled(wid="root", quiet=0.3, seconds=15):
+def settled(wid="root", quiet=0.3, seconds=15, changed_from=None):
     """Waits until the picture of a window (of the whole display by default)
     has painted and stays so: the same in the dumps of quiet seconds, or of
     a second where it is of one colour (a new window that has not painted
     yet holds no picture of its own; some windows are plain or do not paint
-    while they wait). True, or False when that did not come within seconds
-    (the caller goes on as after a fixed wait)."""
+    while they wait); with changed_from (a picture taken before a key or a
+    click), only once it differs from that one. True, or False when that did
+    not come within seconds (the caller goes on as after a fixed wait)."""
     deadline = time.time() + seconds
     last, since = None, time.time()
     while time.time() < deadline:
         got = picture(wid)
         now = time.time()
-        if got is None or got != last:
+        if got is None or got != last or got == changed_from:
             last, since = got, now
         elif now - since >= quiet:
             pixels, step = got
