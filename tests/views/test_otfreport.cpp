@@ -238,39 +238,59 @@ TEST_F(ReportTest, FontTextsAreEscaped)
 }
 
 // Every lookup of the installed fonts' layout tables, written to files and
-// checked against fontTools and by xmllint.
-TEST_F(ReportTest, EveryLookupOfTheInstalledFontsAsFontToolsReadsIt)
+// checked against fontTools and by xmllint: a case per font and table, so
+// that the tables of the CJK collection do not make one long case.
+struct LookupTable
 {
-    struct Font
-    {
-        const char *name;
-        unsigned number;
-    } fonts[] = {{"DejaVuSans.ttf", 0}, {"FreeSerif.otf", 0}, {"NotoSansCJK-Regular.ttc", 0},
-                 {"NotoSansCJK-Regular.ttc", 1}};
-    for (const Font &font : fonts)
-        for (const char *table : {"GSUB", "GPOS"}) {
-            SCOPED_TRACE(std::string(font.name) + " " + std::to_string(font.number) + " " + table);
-            QZYNffOTF &f = installed(font.name);
-            const QByteArray path = fontPath(f, font.number) + "/" + table + "/LookupList";
-            QZYNffXNode lookups(f.findNode(path.constData(), 3));
-            const int n = lookups.listCount();
-            ASSERT_GT(n, 0);
-            const std::string folder =
-                tempDir() + "/reports-" + font.name + "-" + std::to_string(font.number) + "-" + table;
-            ASSERT_EQ(runCommand("mkdir -p '" + folder + "'"), 0);
-            std::string files;
-            for (int k = 0; k < n; ++k) {
-                const std::string file = folder + "/" + std::to_string(k) + ".html";
-                std::ofstream(file) << page(f, table, uint32_t(k), font.number).toStdString();
-                files += " '" + file + "'";
-            }
-            EXPECT_EQ(runCommand("xmllint --html --noout" + files), 0);
-            const std::string out = folder + "/check.txt";
-            const std::string cmd = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/layout_report_check.py' '" +
-                                    fontPath(font.name) + "' " + std::to_string(font.number) + " " + table + " '" +
-                                    folder + "' > '" + out + "'";
-            ASSERT_EQ(runCommand(cmd), 0) << cmd;
-            const std::string result = readFile(out);
-            EXPECT_EQ(result.rfind("checked ", 0), 0u) << result;
-        }
+    const char *name;
+    unsigned number;
+    const char *table;
+    const char *label;
+};
+
+void PrintTo(const LookupTable &t, std::ostream *os)
+{
+    *os << t.label;
 }
+
+class ReportLookups : public ReportTest, public ::testing::WithParamInterface<LookupTable>
+{
+};
+
+TEST_P(ReportLookups, EveryLookupAsFontToolsReadsIt)
+{
+    const LookupTable &font = GetParam();
+    const char *table = font.table;
+    QZYNffOTF &f = installed(font.name);
+    const QByteArray path = fontPath(f, font.number) + "/" + table + "/LookupList";
+    QZYNffXNode lookups(f.findNode(path.constData(), 3));
+    const int n = lookups.listCount();
+    ASSERT_GT(n, 0);
+    const std::string folder = tempDir() + "/reports-" + font.name + "-" + std::to_string(font.number) + "-" + table;
+    ASSERT_EQ(runCommand("mkdir -p '" + folder + "'"), 0);
+    std::string files;
+    for (int k = 0; k < n; ++k) {
+        const std::string file = folder + "/" + std::to_string(k) + ".html";
+        std::ofstream(file) << page(f, table, uint32_t(k), font.number).toStdString();
+        files += " '" + file + "'";
+    }
+    EXPECT_EQ(runCommand("xmllint --html --noout" + files), 0);
+    const std::string out = folder + "/check.txt";
+    const std::string cmd = fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/layout_report_check.py' '" +
+                            fontPath(font.name) + "' " + std::to_string(font.number) + " " + table + " '" + folder +
+                            "' > '" + out + "'";
+    ASSERT_EQ(runCommand(cmd), 0) << cmd;
+    const std::string result = readFile(out);
+    EXPECT_EQ(result.rfind("checked ", 0), 0u) << result;
+}
+
+INSTANTIATE_TEST_SUITE_P(InstalledFonts, ReportLookups,
+                         ::testing::Values(LookupTable{"DejaVuSans.ttf", 0, "GSUB", "DejaVuSans_GSUB"},
+                                           LookupTable{"DejaVuSans.ttf", 0, "GPOS", "DejaVuSans_GPOS"},
+                                           LookupTable{"FreeSerif.otf", 0, "GSUB", "FreeSerif_GSUB"},
+                                           LookupTable{"FreeSerif.otf", 0, "GPOS", "FreeSerif_GPOS"},
+                                           LookupTable{"NotoSansCJK-Regular.ttc", 0, "GSUB", "NotoSansCJK0_GSUB"},
+                                           LookupTable{"NotoSansCJK-Regular.ttc", 0, "GPOS", "NotoSansCJK0_GPOS"},
+                                           LookupTable{"NotoSansCJK-Regular.ttc", 1, "GSUB", "NotoSansCJK1_GSUB"},
+                                           LookupTable{"NotoSansCJK-Regular.ttc", 1, "GPOS", "NotoSansCJK1_GPOS"}),
+                         [](const ::testing::TestParamInfo<LookupTable> &i) { return std::string(i.param.label); });
