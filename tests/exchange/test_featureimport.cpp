@@ -207,11 +207,14 @@ TEST(FeatureImport, CollectionFontByGlyphId)
     const QString r = importInto(f, 2, fea, 8, &log);
     EXPECT_TRUE(r.isEmpty()) << r.toStdString() << log;
     const std::string saved = saveCopy(f, folder, "cjk-saved.ttc");
+    // Glyph ids through a dictionary of the glyph order: a search of the
+    // 65,535 names for each glyph of every single substitution took half a
+    // minute.
     const std::string out = commandOutput(
         fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nimport sys\nfor k in range(4):\n t=TTFont('" +
-        saved + "', fontNumber=k)\n o=t.getGlyphOrder(); g=t['GSUB'].table\n"
+        saved + "', fontNumber=k)\n o={n:i for i,n in enumerate(t.getGlyphOrder())}; g=t['GSUB'].table\n"
                 " ls=[l for l in g.LookupList.Lookup if l.LookupType==1]\n"
-                " m=[sorted((o.index(a),o.index(b)) for a,b in st.mapping.items()) for l in ls for st in l.SubTable]\n"
+                " m=[sorted((o[a],o[b]) for a,b in st.mapping.items()) for l in ls for st in l.SubTable]\n"
                 " print(k, [x for x in m if x and x[0][0] in (1234,1236)])\"");
     EXPECT_NE(out.find("2 [[(1234, 1235), (1236, 1237)]]"), std::string::npos) << out;
     for (int k : {0, 1, 3})

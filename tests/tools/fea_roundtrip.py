@@ -98,6 +98,11 @@ def unwrap(lookup, ext_type):
     return lookup.LookupType, list(lookup.SubTable)
 
 
+# (id of a lookup, index given) -> what Flat.lookup keeps of it; the fonts
+# live as long as the program.
+_FLAT = {}
+
+
 class Flat:
     def __init__(self, font, tag, name_of):
         self.font = font
@@ -108,10 +113,8 @@ class Flat:
         self.two_class = []  # (lookup, mark) in the mark classes of two subtables
 
     def records(self, recs):
-        out = []
-        for r in recs or []:
-            out.append((r.SequenceIndex, self.name_of(r.LookupListIndex)))
-        return tuple(sorted(out))
+        """(sequence index, lookup index) pairs with the lookups named."""
+        return tuple(sorted((seq, self.name_of(li)) for seq, li in recs))
 
     def ctx_rules(self, st, type_, chain, li, si):
         """Rules as (back sets reading order, input sets, ahead sets, records)."""
@@ -167,10 +170,29 @@ class Flat:
                 continue  # matches nothing
             out.append((tuple(tuple(sorted(x)) for x in back), tuple(tuple(sorted(x)) for x in inp),
                         tuple(tuple(sorted(x)) for x in ahead),
-                        self.records([r for r in recs or [] if r.SequenceIndex < len(inp)])))
+                        tuple((r.SequenceIndex, r.LookupListIndex) for r in recs or [] if r.SequenceIndex < len(inp))))
         return out
 
     def lookup(self, li, lookup):
+        """(type, rules as a map, context rules sorted, their lookup records
+        named by name_of). A lookup is flattened once (the fonts comparison
+        names lookups in rounds, each asking for every lookup again): what
+        does not depend on the names is kept with the subtables it left out
+        and the marks it found in two classes, and the names are put in on
+        each call."""
+        key = (id(lookup), li)
+        got = _FLAT.get(key)
+        if got is None:
+            n_left, n_two = len(self.left_out), len(self.two_class)
+            type_, data, rules = self.flatten(li, lookup)
+            got = _FLAT[key] = (type_, data, rules, self.left_out[n_left:], self.two_class[n_two:])
+        else:
+            self.left_out += got[3]
+            self.two_class += got[4]
+        type_, data, rules = got[:3]
+        return type_, data, sorted((b, i, a, self.records(r)) for b, i, a, r in rules)
+
+    def flatten(self, li, lookup):
         ext = 7 if self.tag == "GSUB" else 9
         type_, subs = unwrap(lookup, ext)
         data = {}
@@ -237,7 +259,7 @@ class Flat:
                     rules += self.ctx_rules(st, type_, type_ == 8, li, si)
                 if type_ in (4, 5, 6):
                     marks_before |= set(cov_glyphs(st.Mark1Coverage if type_ == 6 else st.MarkCoverage))
-        return type_, data, sorted(rules)
+        return type_, data, rules
 
     def note_marks(self, li, marks, before):
         """A mark in the classes of two subtables of one lookup: a compiler
