@@ -145,7 +145,7 @@ struct Turn {
 // the hundred steps, each below 8e-7 (the difference, the 2 pi added where
 // the directions cross the negative x axis and that 2 pi's own offset, the
 // running sum), so some 8e-5 in all.
-constexpr double turnMargin = 4e-4;
+constexpr double turnMargin = 2e-4;
 
 // True when the sum bezdif_ forms for cubic n lies within turnMargin of
 // *e, the difference of its end directions phi0 and phi1 (bdiff_ of the

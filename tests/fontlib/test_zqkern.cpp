@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "foldparaminit.h"
@@ -645,6 +646,41 @@ TEST_F(ZqKern, BearccQuarterCircle)
     bearcc_(&x0, &y0, &x3, &y3, &s0, &se, &c0, &ce, &xc, &yc, &rad, &px1, &py1, &px2, &py2, &pi,
             &fs);
     EXPECT_TRUE(std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2));
+}
+
+// bezparNear answers only where bezpar_ gives the same parameter for every
+// wanted direction of the range: random cubics of a glyph's size and
+// smaller, wanted directions up to 5 either way over ranges up to 1e-3
+// wide, bezpar_ at both ends, the middle and random directions between.
+TEST_F(ZqKern, BezparNearAgreesWithBezparOverItsRange)
+{
+    std::mt19937 rng(69);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    int told = 0, asked = 0;
+    for (int c = 0; c < 2000; ++c) {
+        const float scale = c % 3 == 0 ? 15000.f : (c % 3 == 1 ? 1000.f : 40.f);
+        real x[4], y[4];
+        for (int i = 0; i < 4; ++i) {
+            x[i] = (u(rng) - 0.5f) * scale;
+            y[i] = (u(rng) - 0.5f) * scale;
+        }
+        integer n = 1;
+        real t0 = 0.f, t1 = c % 4 == 0 ? 0.5f + 0.5f * u(rng) : 1.f;
+        const real wlo = (u(rng) - 0.5f) * 10.f, whi = wlo + u(rng) * 1e-3f;
+        const bool negative = c % 2 == 1;
+        real t;
+        ++asked;
+        if (!bezparNear(x, y, n, t0, t1, negative, wlo, whi, &t)) continue;
+        ++told;
+        real dphi = negative ? -1.f : 1.f;
+        for (real w : {wlo, whi, (wlo + whi) / 2.f, wlo + (whi - wlo) * u(rng), wlo + (whi - wlo) * u(rng)}) {
+            real tp, a = t0, b = t1;
+            bezpar_(x, y, &n, &tp, &a, &b, &dphi, &w);
+            ASSERT_EQ(tp, t) << "cubic " << c << " direction " << w;
+        }
+    }
+    // most searches are told (not a test that always declines)
+    EXPECT_GT(told, asked / 2) << told << " of " << asked;
 }
 
 TEST_F(ZqKern, AnglesAndBezierSegments)
