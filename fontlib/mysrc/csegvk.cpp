@@ -11,6 +11,14 @@ using namespace kont;
 
 namespace {
 
+// A box's left edge and its entry, in the order of the sweeps over boxes:
+// by left edge, equal edges by entry (the edges are finite).
+struct EdgeKey {
+    real left;
+    integer i;
+    bool operator<(const EdgeKey &o) const { return left < o.left || (left == o.left && i < o.i); }
+};
+
 // Box of contour a inside the box of contour b widened by 1.0.
 bool boxinside(integer a, integer b)
 {
@@ -158,26 +166,24 @@ bool segmentsmeet(integer c1, integer c2)
         return false;
     }
     // Entries 0..na-1 stand for the candidates of a, na.. for b's segments.
-    static integer ord[2 * KONT_MAXSEG];
-    static real left[2 * KONT_MAXSEG], right[2 * KONT_MAXSEG];
+    static EdgeKey ord[2 * KONT_MAXSEG];
+    static real right[2 * KONT_MAXSEG];
     integer n = 0;
     for (integer i = 0; i < na; ++i) {
-        left[n] = wa[i].xmn;
+        ord[n] = {wa[i].xmn, n};
         right[n] = wa[i].xmx;
-        ord[n] = n;
         ++n;
     }
     for (integer jb = fb; jb <= lb; ++jb) {
-        left[n] = sbox(jb).xmn;
+        ord[n] = {sbox(jb).xmn, n};
         right[n] = sbox(jb).xmx;
-        ord[n] = n;
         ++n;
     }
-    std::sort(ord, ord + n, [](integer u, integer v) { return left[u] < left[v] || (left[u] == left[v] && u < v); });
+    std::sort(ord, ord + n);
     for (integer p = 0; p < n; ++p) {
-        const integer u = ord[p];
-        for (integer q = p + 1; q < n && left[ord[q]] <= right[u]; ++q) {
-            const integer v = ord[q];
+        const integer u = ord[p].i;
+        for (integer q = p + 1; q < n && ord[q].left <= right[u]; ++q) {
+            const integer v = ord[q].i;
             if ((u < na) == (v < na)) continue;
             const integer i = u < na ? u : v, jb = fb + (u < na ? v : u) - na;
             if (test(i, jb)) return true;
@@ -412,16 +418,14 @@ bool crossesitself(integer c)
                 if (crossing(a, b)) return true;
         return false;
     }
-    integer ord[KONT_MAXSEG];
+    static EdgeKey ord[KONT_MAXSEG];
     integer n = 0;
-    for (integer j = f; j <= l; ++j) ord[n++] = j;
-    std::sort(ord, ord + n, [](integer a, integer b) {
-        return sbox(a).xmn < sbox(b).xmn || (sbox(a).xmn == sbox(b).xmn && a < b);
-    });
+    for (integer j = f; j <= l; ++j) ord[n++] = {sbox(j).xmn, j};
+    std::sort(ord, ord + n);
     for (integer p = 0; p < n; ++p) {
-        const real right = sbox(ord[p]).xmx;
-        for (integer q = p + 1; q < n && sbox(ord[q]).xmn <= right; ++q) {
-            const integer a = std::min(ord[p], ord[q]), b = std::max(ord[p], ord[q]);
+        const real right = sbox(ord[p].i).xmx;
+        for (integer q = p + 1; q < n && ord[q].left <= right; ++q) {
+            const integer a = std::min(ord[p].i, ord[q].i), b = std::max(ord[p].i, ord[q].i);
             if (b - a >= 3 && b - a <= span && crossing(a, b)) return true;
         }
     }
