@@ -254,12 +254,34 @@ int grepsect_(shortint *ke, real *x, real *y, real *c, real *s, real *g, integer
     if (nxt <= fe && prv >= fa && KO(nxt) == 14 && KO(prv) == 14 &&
         (std::fabs(XO(nxt) - XO(prv)) < tol || std::fabs(YO(nxt) - YO(prv)) < tol))
         *breakfit = 1;
-    real phistart = std::atan2(S(p), C(p));
+    // Whether the direction at q has turned more than maxangle from the one
+    // at p, as the difference of their angles (bdiff_) says.  A direction
+    // clearly within or beyond maxangle (by 1e-4 either way, far beyond
+    // what atan2f and bdiff_ with its constants for 2 pi can differ from the
+    // true angle, some 1e-5) is told by its cross and dot product with the
+    // start direction; the others take the angles.
+    bool havestart = false;
+    real phistart = 0.f;
+    const double cp = C(p), sp = S(p);
+    const double tnear = std::tan(3.141592653589793 - maxangle - 1e-4),
+                 tfar = std::tan(3.141592653589793 - maxangle + 1e-4);
+    auto turned = [&](integer q) {
+        const double cq = C(q), sq = S(q), dot = cq * cp + sq * sp, cross = cp * sq - sp * cq;
+        if (std::isfinite(dot) && std::isfinite(cross) && (cq != 0. || sq != 0.) && (cp != 0. || sp != 0.)) {
+            if (dot < 0. && std::fabs(cross) < -dot * tnear) return true;
+            if (dot >= 0. || std::fabs(cross) > -dot * tfar) return false;
+        }
+        if (!havestart) {
+            phistart = std::atan2(S(p), C(p));
+            havestart = true;
+        }
+        real ph = std::atan2(S(q), C(q));
+        return std::fabs(bdiff_(&ph, &phistart)) > maxangle;
+    };
     auto search = [&](integer target) -> integer {
         for (integer q = p + 1; q <= *icend; ++q) {
             if (std::fabs(X(q) - XO(target)) < tol && std::fabs(Y(q) - YO(target)) < tol) return q;
-            real ph = std::atan2(S(q), C(q));
-            if (std::fabs(bdiff_(&ph, &phistart)) > maxangle) break;
+            if (turned(q)) break;
         }
         return -1;
     };
