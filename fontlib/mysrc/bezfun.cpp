@@ -183,8 +183,11 @@ bool bezparNear(const real *x, const real *y, integer n, real tanf, real tend, b
     const double mid = 0.5 * ((double)wlo + (double)whi), half = 0.5 * ((double)whi - (double)wlo) + 1e-12;
     if (!(eps - margin - half > 0.)) return false;
     const double cw = std::cos(mid), sw = std::sin(mid);
-    const double tin = std::tan(eps - margin - half), tout = std::tan(eps + margin + half),
-                 tback = std::tan(1e-3 + half);
+    // tangents of the small limits, each on its safe side: a <= tan a <= a + a^3 / 2
+    // for 0 <= a <= 0.1
+    const double ain = eps - margin - half, aout = eps + margin + half, aback = 1e-3 + half;
+    if (!(aout <= 0.1 && aback <= 0.1)) return false;
+    const double tin = ain, tout = aout + aout * aout * aout / 2., tback = aback + aback * aback * aback / 2.;
     const real sign = negative ? -1.f : 1.f;
     real t0 = tanf, t1 = tend;
     for (int step = 1;; ++step) {
