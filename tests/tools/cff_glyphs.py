@@ -24,8 +24,10 @@ def main():
         g = gs[name]
         rec = RecordingPen()
         g.draw(rec)
+        # The bounds pen takes the same calls from the recording as from a
+        # second drawing (one run of the charstring a glyph, not two).
         bp = BoundsPen(gs)
-        g.draw(bp)
+        rec.replay(bp)
         b = bp.bounds or (0, 0, 0, 0)
         ops = []
         for op, args in rec.value:
