@@ -8,7 +8,6 @@
 
 #include "sfnt.h"
 #include "ttinstrautoh.h"
-#include "zynmalloc.h"
 
 namespace {
 
@@ -25,8 +24,11 @@ int32_t area(int32_t points)
 
 bool TTWork::alloc(int32_t points)
 {
+    // Not zero-filled: an entry is written whole (all five words) when the
+    // list takes it, and only the entries below a list's count are read.
     cap = 5 * points;
-    block = reinterpret_cast<int16_t *>(HugeAlloc((int32_t)(11 * 5 * (size_t)cap * sizeof(int16_t))));
+    const size_t bytes = 11 * 5 * (size_t)cap * sizeof(int16_t);
+    block = static_cast<int16_t *>(malloc(bytes ? bytes : 1));
     if (!block) return false;
     TTWorkList *ls[11] = {&inv, &abs, &rel, &before, &behind, &between, &anchor, &touch, &invex, &relex, &spare};
     for (int i = 0; i < 11; ++i)

@@ -41,7 +41,8 @@ struct TTWork {
     int32_t cap = 0;
     int16_t *block = nullptr;
     TTWorkList inv, abs, rel, before, behind, between, anchor, touch, invex, relex, spare;
-    // One zero-filled block of 11 lists of 5 words per entry; false without memory.
+    // One block of 11 lists of 5 words per entry (entries are written whole
+    // before they are read); false without memory.
     bool alloc(int32_t points);
     ~TTWork();
 };
