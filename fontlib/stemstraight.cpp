@@ -163,23 +163,39 @@ int16_t TestStem(XYTYPE x1, XYTYPE y1, XYTYPE x2, XYTYPE y2, RANGE_IND points, c
         kase -= 10;
         probes = 1;
     }
+    // The probes lie within lo..hi across the stem (y for kase 1, else x).
+    const XYTYPE lo = kase == 1 ? std::min(y1, y2) : std::min(x1, x2);
+    const XYTYPE hi = kase == 1 ? std::max(y1, y2) : std::max(x1, x2);
     XYTYPE px[3][2], py[3][2];
     px[0][0] = x1, py[0][0] = y1, px[0][1] = x2, py[0][1] = y2;
     if (kase == 1) {
-        XYTYPE lo = std::min(y1, y2), hi = std::max(y1, y2);
         px[1][0] = x1, px[1][1] = x2, py[1][0] = py[1][1] = lo;
         px[2][0] = x1, px[2][1] = x2, py[2][0] = py[2][1] = hi;
     } else {
-        XYTYPE lo = std::min(x1, x2), hi = std::max(x1, x2);
         py[1][0] = y1, py[1][1] = y2, px[1][0] = px[1][1] = lo;
         py[2][0] = y1, py[2][1] = y2, px[2][0] = px[2][1] = hi;
     }
     const XYTYPE *x = zq->pX, *y = zq->pY;
-    for (int p = 0; p < probes; ++p) {
-        XYTYPE ax = px[p][0], ay = py[p][0], bx = px[p][1], by = py[p][1];
-        for (INDEX i = points.indStart; i < points.indEnd; ++i) {
-            if (zq->pPointInfo[i + 1] & PI_START) continue;
-            XYTYPE sx1 = x[i], sy1 = y[i], sx2 = x[i + 1], sy2 = y[i + 1];
+    // A segment wholly on one side of the band lo..hi meets no probe. Along
+    // the probes every one runs from first to second end (x for kase 1,
+    // else y), and a hit lies strictly between them and within the
+    // segment's span give or take the hit test's tolerance: a segment
+    // farther than that off the stretch (with a margin over the tolerance)
+    // meets none either. Only whether some probe meets some segment is
+    // asked, so the segments are the outer loop.
+    const XYTYPE *across = kase == 1 ? y : x, *along = kase == 1 ? x : y;
+    const XYTYPE a1 = kase == 1 ? x1 : y1, a2 = kase == 1 ? x2 : y2;
+    const XYTYPE margin = 2e-9 * (1 + std::max(std::fabs(a1), std::fabs(a2)));
+    const XYTYPE alo = std::min(a1, a2) - margin, ahi = std::max(a1, a2) + margin;
+    for (INDEX i = points.indStart; i < points.indEnd; ++i) {
+        if (zq->pPointInfo[i + 1] & PI_START) continue;
+        const XYTYPE c1 = across[i], c2 = across[i + 1];
+        if ((c1 < lo && c2 < lo) || (c1 > hi && c2 > hi)) continue;
+        const XYTYPE d1 = along[i], d2 = along[i + 1];
+        if ((d1 < alo && d2 < alo) || (d1 > ahi && d2 > ahi)) continue;
+        XYTYPE sx1 = x[i], sy1 = y[i], sx2 = x[i + 1], sy2 = y[i + 1];
+        for (int p = 0; p < probes; ++p) {
+            XYTYPE ax = px[p][0], ay = py[p][0], bx = px[p][1], by = py[p][1];
             if (kase == 1) {
                 if ((sy1 < ay && sy1 < by && sy2 < ay && sy2 < by) || (sy1 > ay && sy1 > by && sy2 > ay && sy2 > by))
                     continue;
