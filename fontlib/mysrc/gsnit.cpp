@@ -21,19 +21,24 @@ void zqkern_reset(void)
     kopar_.tgsnit = 1e-5f;
 }
 
-int gsnit_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
-             real *tgsnit, real *tgsni1, real *xs, real *ys, integer *ista)
+}  // extern "C"
+
+// The body of gsnit_c_, inlined where a loop crosses many segments.
+static inline __attribute__((always_inline)) void crossLines(const real *x1, const real *y1, const real *x2,
+                                                             const real *y2, const real *x3, const real *y3,
+                                                             const real *x4, const real *y4, const real *tgsnit,
+                                                             const real *tgsni1, real *xs, real *ys, integer *ista)
 {
     *ista = 0;
     real dx1 = *x2 - *x1, dy1 = *y2 - *y1;
     real dx2 = *x4 - *x3, dy2 = *y4 - *y3;
     if (dx1 == 0.f && dy1 == 0.f) {
         *ista = -1;
-        return 0;
+        return;
     }
     if (dx2 == 0.f && dy2 == 0.f) {
         *ista = -2;
-        return 0;
+        return;
     }
     bool flat1 = std::fabs(dy1) <= std::fabs(dx1);
     bool flat2 = std::fabs(dy2) <= std::fabs(dx2);
@@ -42,7 +47,7 @@ int gsnit_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x
         real b1 = *y1 - a1 * *x1, b2 = *y3 - a2 * *x3;
         if (std::fabs(a1 - a2) < *tgsnit) {
             *ista = std::fabs(b1 - b2) <= *tgsni1 ? 3 : 1;
-            return 0;
+            return;
         }
         real x = (b2 - b1) / (a1 - a2);
         *xs = x;
@@ -52,7 +57,7 @@ int gsnit_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x
         real b1 = *x1 - a1 * *y1, b2 = *x3 - a2 * *y3;
         if (std::fabs(a1 - a2) < *tgsnit) {
             *ista = std::fabs(b1 - b2) <= *tgsni1 ? 2 : 1;
-            return 0;
+            return;
         }
         real y = (b2 - b1) / (a1 - a2);
         *ys = y;
@@ -71,6 +76,14 @@ int gsnit_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x
         *ys = y;
         *xs = b + a1 * y;
     }
+}
+
+extern "C" {
+
+int gsnit_c_(real *x1, real *y1, real *x2, real *y2, real *x3, real *y3, real *x4, real *y4,
+             real *tgsnit, real *tgsni1, real *xs, real *ys, integer *ista)
+{
+    crossLines(x1, y1, x2, y2, x3, y3, x4, y4, tgsnit, tgsni1, xs, ys, ista);
     return 0;
 }
 
@@ -368,23 +381,18 @@ void zqLineCuts(shortint *ke, real *x, real *y, real *c, real *s, real *g, integ
                     integer ic;
                     gksnit_(&mx, &my, &rr, x1, y1, x2, y2, &p1x, &p1y, &p2x, &p2y, &ic);
                     if (ic != 1) continue;
-                    integer in;
-                    stattinterval_(&ax, &ay, &bx, &by, &p1x, &p1y, &in);
-                    if (in == 0 && !add(j, p1x, p1y)) full = true;
+                    if (zqInSpan(ax, ay, bx, by, p1x, p1y) && !add(j, p1x, p1y)) full = true;
                     if (full) break;
-                    stattinterval_(&ax, &ay, &bx, &by, &p2x, &p2y, &in);
-                    if (in == 0 && !add(j, p2x, p2y)) full = true;
+                    if (zqInSpan(ax, ay, bx, by, p2x, p2y) && !add(j, p2x, p2y)) full = true;
                 }
             }
         }
         if (!done && !full) {
             real px = 0.f, py = 0.f;
-            integer st, in;
-            gsnit_(&X(j), &Y(j), &X(j + 1), &Y(j + 1), x1, y1, x2, y2, &px, &py, &st);
-            if (st == 0) {
-                stattinterval_(&X(j), &Y(j), &X(j + 1), &Y(j + 1), &px, &py, &in);
-                if (in == 0 && !add(j, px, py)) full = true;
-            }
+            integer st;
+            crossLines(&X(j), &Y(j), &X(j + 1), &Y(j + 1), x1, y1, x2, y2, &kopar_.tgsnit, &kopar_.tgsni1, &px, &py,
+                       &st);
+            if (st == 0 && zqInSpan(X(j), Y(j), X(j + 1), Y(j + 1), px, py) && !add(j, px, py)) full = true;
         }
     }
     if (swapped) K(a) = saved;

@@ -225,9 +225,7 @@ int weite_(real *x, integer *zqtot, real *xmin, real *xmax)
 
 int stattinterval_(real *x1, real *y1, real *x2, real *y2, real *xs, real *ys, integer *ista)
 {
-    real xl = *x1 < *x2 ? *x1 : *x2, xh = *x1 < *x2 ? *x2 : *x1;
-    real yl = *y1 < *y2 ? *y1 : *y2, yh = *y1 < *y2 ? *y2 : *y1;
-    *ista = (*xs >= xl && *xs <= xh && *ys >= yl && *ys <= yh) ? 0 : 1;
+    *ista = zqInSpan(*x1, *y1, *x2, *y2, *xs, *ys) ? 0 : 1;
     return 0;
 }
 

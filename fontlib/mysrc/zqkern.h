@@ -570,6 +570,15 @@ private:
     std::vector<char> arcsMade_;
 };
 
+// The test of stattinterval_: (xs, ys) within the box of the segment from
+// (x1, y1) to (x2, y2), edges included.
+inline bool zqInSpan(real x1, real y1, real x2, real y2, real xs, real ys)
+{
+    real xl = x1 < x2 ? x1 : x2, xh = x1 < x2 ? x2 : x1;
+    real yl = y1 < y2 ? y1 : y2, yh = y1 < y2 ? y2 : y1;
+    return xs >= xl && xs <= xh && ys >= yl && ys <= yh;
+}
+
 // The bodies of bink_ and bdiff_ (an angle brought into -pi..pi, the
 // difference alpha2 - alpha1 so brought), for loops that take many.
 inline real zqbink(real b)
