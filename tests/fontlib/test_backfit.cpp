@@ -1,5 +1,6 @@
 // Back-fit of changed ZQ outlines onto their old Bezier outlines: unchanged
-// outlines keep every coordinate (every FreeSerif glyph), reversed
+// outlines keep every coordinate (every FreeSerif glyph; under the
+// sanitizers every sweepStep()-th), reversed
 // contours reuse the old segments backwards, runs that no longer follow an
 // old segment (too far, more than 40 steps) are refitted, long turning runs
 // are split at their extremes, and the output capacity is honoured.
@@ -12,6 +13,7 @@
 #include "bbe.h"
 #include "conic2bezier.h"
 #include "outlinefonts.h"
+#include "testfonts.h"
 #include "zqkern.h"
 
 namespace {
@@ -98,7 +100,8 @@ TEST(BackFit, UnchangedFreeSerifGlyphsKeepEveryCoordinate)
     auto glyphs = velmotest::freeSerifGlyphs();
     ASSERT_GT(glyphs.size(), 1000u);
     int same = 0, total = 0;
-    for (const auto &g : glyphs) {
+    for (size_t gi = 0; gi < glyphs.size(); gi += velmotest::sweepStep()) {
+        const auto &g = glyphs[gi];
         if (g.k.size() < 4) continue;
         std::vector<int16_t> k = g.k;
         for (auto &l : k)
