@@ -437,6 +437,50 @@ static CFW_INLINE double csNum(Out &s, double v)
     return f / 65536.0;
 }
 
+// The one- and two-byte forms of the whole numbers -1131..1131, as a
+// table: the first byte, the second, and the length (bits 16 up).
+namespace {
+struct SmallForms {
+    uint32_t e[2 * 1131 + 1];
+    constexpr SmallForms() : e()
+    {
+        for (int32_t v = -1131; v <= 1131; v++) {
+            uint32_t x = 0;
+            if (v >= -107 && v <= 107) {
+                x = (uint32_t)(v + 139) | 1u << 16;
+            } else if (v >= 108) {
+                const int32_t w = v - 108;
+                x = (uint32_t)((w >> 8) + 247) | (uint32_t)(w & 0xff) << 8 | 2u << 16;
+            } else {
+                const int32_t w = -v - 108;
+                x = (uint32_t)((w >> 8) + 251) | (uint32_t)(w & 0xff) << 8 | 2u << 16;
+            }
+            e[v + 1131] = x;
+        }
+    }
+};
+constexpr SmallForms kSmallForms;
+} // namespace
+
+// Charstring number through a cursor: the whole numbers of the short forms,
+// most of a glyph's numbers, from the table without a branch on their
+// size or sign (the room made for the operator takes the second byte even
+// of a one-byte form); the others as csNum writes them.
+static CFW_INLINE double csNum(Cur &o, double v)
+{
+    if (v >= -1131 && v <= 1131) {
+        const int32_t i = (int32_t)v;
+        if ((double)i == v) {
+            const uint32_t x = kSmallForms.e[i + 1131];
+            o.p[0] = (char)x;
+            o.p[1] = (char)(x >> 8);
+            o.p += x >> 16;
+            return v;
+        }
+    }
+    return csNum<Cur>(o, v);
+}
+
 static void dictInt5(std::string &s, int32_t v)
 {
     s += (char)29;
