@@ -160,34 +160,42 @@ int32_t headerWord(const std::string &path, int word)
 // as the number of glyphs), read back equal to the reader's outline: BE
 // records keep the coordinates exactly; ZQ records and containers hold whole
 // units in their own curve form (a few curve points of about ten glyphs come
-// back up to 1.5 units off).
-TEST(CffExport, FreeSerifIntoEveryKindReadsBackAsTheReaderGives)
+// back up to 1.5 units off). A case per kind, so that they run side by side.
+struct ExportKind {
+    const char *kind;
+    const char *ext;
+    float tol;
+};
+
+void PrintTo(const ExportKind &k, std::ostream *os) { *os << k.kind; }
+
+class CffExportKind : public ::testing::TestWithParam<ExportKind> {};
+
+TEST_P(CffExportKind, FreeSerifIntoTheKindReadsBackAsTheReaderGives)
 {
+    const ExportKind &c = GetParam();
     const std::string font = fontPath("FreeSerif.otf");
     const std::string dir = tempDir();
-    struct Case {
-        const char *kind;
-        const char *ext;
-        float tol;
-    } cases[] = {{"be", "be", 0.0f}, {"zq", "zq", 1.5f}, {"zz", "zz", 1.5f}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.kind);
-        cffuncCtx *pc = open(font);
-        ASSERT_TRUE(pc);
-        const std::string out = dir + "/FreeSerif." + c.ext;
-        g_said.clear();
-        LibMessages stdoutLines;
-        EXPECT_EQ(cff_save_as_bezq_font(pc, "", out.c_str(), c.kind, nullptr, 1000, 1), 0);
-        const uint32_t n = pc->pCFFF->nGlyphs;
-        EXPECT_EQ(countSaid("[NOTE] now writing character (glyph): "), (int)n);
-        EXPECT_FALSE(said("[ERROR] character not written"));
-        EXPECT_TRUE(said("[INFO] Storing GID 0 as char num " + std::to_string(n) + "\n"));
-        const auto chars = readBack(out);
-        EXPECT_EQ(chars.size(), n);
-        EXPECT_EQ(differing(pc, chars, c.tol, [&](uint32_t g) { return g ? (int32_t)g : (int32_t)n; }), 0);
-        cff_ctx_delete(pc);
-    }
+    cffuncCtx *pc = open(font);
+    ASSERT_TRUE(pc);
+    const std::string out = dir + "/FreeSerif." + c.ext;
+    g_said.clear();
+    LibMessages stdoutLines;
+    EXPECT_EQ(cff_save_as_bezq_font(pc, "", out.c_str(), c.kind, nullptr, 1000, 1), 0);
+    const uint32_t n = pc->pCFFF->nGlyphs;
+    EXPECT_EQ(countSaid("[NOTE] now writing character (glyph): "), (int)n);
+    EXPECT_FALSE(said("[ERROR] character not written"));
+    EXPECT_TRUE(said("[INFO] Storing GID 0 as char num " + std::to_string(n) + "\n"));
+    const auto chars = readBack(out);
+    EXPECT_EQ(chars.size(), n);
+    EXPECT_EQ(differing(pc, chars, c.tol, [&](uint32_t g) { return g ? (int32_t)g : (int32_t)n; }), 0);
+    cff_ctx_delete(pc);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CffExportKind,
+                         ::testing::Values(ExportKind{"be", "be", 0.0f}, ExportKind{"zq", "zq", 1.5f},
+                                           ExportKind{"zz", "zz", 1.5f}),
+                         [](const ::testing::TestParamInfo<ExportKind> &i) { return std::string(i.param.kind); });
 
 namespace {
 
