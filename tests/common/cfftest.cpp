@@ -181,10 +181,13 @@ static int recBeg(abfGlyphCallbacks *cb, abfGlyphInfo *info)
     r->keep = r->wanted.empty() || r->wanted.count(info->tag);
     r->cur = RecGlyph();
     r->cur.gid = info->tag;
-    if (info->flags & ABF_GLYPH_CID) {
+    // A glyph not kept is measured but not recorded: the reader draws it all
+    // the same, and recording every point of a large font only to drop it
+    // was most of the time of the whole-font reads under the sanitizers.
+    if (r->keep && (info->flags & ABF_GLYPH_CID)) {
         r->cur.label = std::to_string(info->cid);
         r->cur.fd = info->iFD;
-    } else {
+    } else if (r->keep) {
         r->cur.label = info->gname.ptr ? info->gname.ptr : "";
         for (const abfEncoding *e = &info->encoding; e; e = e->next)
             if (e->code != ABF_GLYPH_UNENC)
@@ -203,6 +206,8 @@ static void recWidth(abfGlyphCallbacks *cb, float w)
 
 static void recPt(GlyphRecorder *r, char op, std::initializer_list<float> v)
 {
+    if (!r->keep)
+        return;
     r->cur.ops.push_back(op);
     for (float f : v)
         r->cur.pts.push_back(f);
@@ -242,7 +247,9 @@ static void recCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float 
 
 static void recStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
 {
-    rec(cb)->cur.stems.push_back({flags, {e0, e1}});
+    GlyphRecorder *r = rec(cb);
+    if (r->keep)
+        r->cur.stems.push_back({flags, {e0, e1}});
 }
 
 static void recFlex(abfGlyphCallbacks *cb, float, float x1, float y1, float x2, float y2,

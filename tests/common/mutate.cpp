@@ -35,6 +35,8 @@ void mutate(const std::string &bytes, const Mutation &how,
         }
         if (how.cutEvery > 0 && round % how.cutEvery == how.cutEvery - 1 && !b.empty())
             b.resize(rng() % b.size());
+        if (how.shards > 1 && round % how.shards != how.shard)
+            continue;
         uint8_t *p = static_cast<uint8_t *>(malloc(b.empty() ? 1 : b.size()));
         memcpy(p, b.data(), b.size());
         check(p, (uint32_t)b.size(), round);

@@ -15,6 +15,10 @@ namespace velmotest {
 // words at even positions (within front, as above) to a count or offset a
 // reader must refuse or bound (0, 1, 0x7FFF, 0x8000, 0xFFFF, the length
 // and its neighbours), and every third round flips single bits.
+// When shards is above 1, only the rounds r with r % shards == shard are
+// checked: the damaged copies are the same whatever the split, so that the
+// shards of one test together check every round (each in a ctest case of
+// its own, side by side).
 struct Mutation {
     uint32_t seed = 1;
     int rounds = 200;
@@ -22,6 +26,8 @@ struct Mutation {
     size_t front = 0;
     int cutEvery = 4;
     bool fields = false;
+    int shard = 0;
+    int shards = 1;
 };
 
 // Calls check with each damaged copy, in a heap buffer of exactly its length

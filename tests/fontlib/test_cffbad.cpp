@@ -90,25 +90,40 @@ TEST(CffBad, Cases)
     }
 }
 
-TEST(CffBad, MutatedFontsNeverCrash)
+// The 120 damaged copies of FreeSerif's table (each read whole, every glyph)
+// in three shards of 40 that ctest runs side by side: shard k takes the
+// rounds r with r % 3 == k of the same sequence (an odd number of shards
+// shares out alike the rounds that change the whole table, which are read
+// to the end, and those that change its front).
+constexpr int kMutationShards = 3;
+
+class CffBadMutated : public ::testing::TestWithParam<int> {};
+
+TEST_P(CffBadMutated, MutatedFontsNeverCrash)
 {
     std::string serif = fontTable(fontPath("FreeSerif.otf"), "CFF ");
     ASSERT_FALSE(serif.empty());
-    // Only the front part (header, INDEXes, dicts, charset and the first
-    // glyphs) to keep the run short.
+    // Every other round changes only the front part (header, INDEXes,
+    // dicts, charset and the first glyphs), where most structure lies.
     Mutation how;
     how.seed = 12345;
     how.rounds = 120;
     how.maxChanges = 4;
     how.front = 2000;
     how.cutEvery = 7;
-    int failures = 0;
+    how.shard = GetParam();
+    how.shards = kMutationShards;
+    int failures = 0, rounds = 0;
     mutate(serif, how, [&](const uint8_t *p, uint32_t n, int) {
+        rounds++;
         if (readAll(std::string((const char *)p, n), nullptr) != 0)
             failures++;
     });
+    EXPECT_EQ(rounds, how.rounds / kMutationShards);
     EXPECT_GT(failures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, CffBadMutated, ::testing::Range(0, kMutationShards));
 
 namespace {
 
