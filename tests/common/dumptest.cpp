@@ -14,8 +14,8 @@
 
 namespace velmotest {
 
-MemFont::MemFont(const std::vector<std::pair<std::string, std::string>> &tables, const std::string &path)
-    : tables_(tables), path_(path)
+MemFont::MemFont(std::vector<std::pair<std::string, std::string>> tables, const std::string &path)
+    : tables_(std::move(tables)), path_(path)
 {
     build();
 }
@@ -34,9 +34,9 @@ MemFont MemFont::fromFile(const std::string &path, int fontNumber)
         parseFont(file, 0, &one);
     }
     std::vector<std::pair<std::string, std::string>> t;
-    for (const RawTable &r : one.tables)
-        t.push_back({tagText(r.tag), r.bytes});
-    return MemFont(t, path);
+    for (RawTable &r : one.tables)
+        t.push_back({tagText(r.tag), std::move(r.bytes)});
+    return MemFont(std::move(t), path);
 }
 
 MemFont::MemFont(MemFont &&o) noexcept : tables_(std::move(o.tables_)), path_(std::move(o.path_))
@@ -49,27 +49,50 @@ MemFont::~MemFont() { release(); }
 
 void MemFont::set(const std::string &tag, const std::string &bytes)
 {
-    release();
     bool found = false;
     for (auto &t : tables_)
         if (t.first == tag)
             t.second = bytes, found = true;
-    if (!found)
+    if (!found) {
+        release();
         tables_.push_back({tag, bytes});
-    build();
+        build();
+        return;
+    }
+    // A table replaced: only its buffer is made anew (the damaged-table
+    // tests replace one table hundreds of times in a font of megabytes); the
+    // directory is as build() makes it, offsets following the new length.
+    const uint32_t t = tagOf(tag);
+    uint32_t offset = 12 + 16 * (uint32_t)entries_.size();
+    for (SfntDirEntry &e : entries_) {
+        if (e.tag == t) {
+            std::free(e.ExtTable);
+            e.length = (uint32_t)bytes.size();
+            e.ExtTable = static_cast<uint8_t *>(std::malloc(bytes.empty() ? 1 : bytes.size()));
+            if (!bytes.empty())
+                std::memcpy(e.ExtTable, bytes.data(), bytes.size());
+            e.checkSum = checksum(bytes);
+        }
+        e.offset = offset;
+        offset += (e.length + 3) & ~3u;
+    }
+    frame();
 }
 
 void MemFont::build()
 {
-    std::vector<std::pair<std::string, std::string>> sorted = tables_;
+    // The tables in tag order (their places, not copies of their bytes).
+    std::vector<size_t> sorted(tables_.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = i;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto &a, const auto &b) { return tagOf(a.first) < tagOf(b.first); });
+                     [&](size_t a, size_t b) { return tagOf(tables_[a].first) < tagOf(tables_[b].first); });
     entries_.assign(sorted.size(), SfntDirEntry{});
     uint32_t offset = 12 + 16 * (uint32_t)sorted.size();
     for (size_t i = 0; i < sorted.size(); ++i) {
         SfntDirEntry &e = entries_[i];
-        const std::string &b = sorted[i].second;
-        e.tag = tagOf(sorted[i].first);
+        const std::string &b = tables_[sorted[i]].second;
+        e.tag = tagOf(tables_[sorted[i]].first);
         e.length = (uint32_t)b.size();
         e.offset = offset;
         offset += (e.length + 3) & ~3u;
@@ -78,6 +101,11 @@ void MemFont::build()
             std::memcpy(e.ExtTable, b.data(), b.size());
         e.checkSum = checksum(b);
     }
+    frame();
+}
+
+void MemFont::frame()
+{
     head_ = SfntDirHeader{};
     head_.SDEntries = entries_.empty() ? nullptr : entries_.data();
     head_.version = 0x00010000;

@@ -18,7 +18,7 @@ namespace velmotest {
 // sorted by tag as the codec keeps it.
 class MemFont {
 public:
-    explicit MemFont(const std::vector<std::pair<std::string, std::string>> &tables,
+    explicit MemFont(std::vector<std::pair<std::string, std::string>> tables,
                      const std::string &path = "/fonts/mem.ttf");
     // The tables of a font read from a file (its first font or font number).
     static MemFont fromFile(const std::string &path, int fontNumber = 0);
@@ -33,6 +33,8 @@ public:
 
 private:
     void build();
+    // The directory header and font record over entries_.
+    void frame();
     void release();
     std::vector<std::pair<std::string, std::string>> tables_;
     std::string path_;

@@ -71,11 +71,23 @@ std::string bytes16(uint16_t v)
 
 uint32_t checksum(const std::string &s)
 {
+    // Whole words first, each read at once (the tables of a collection font
+    // run to megabytes), then the last part word padded with zeros.
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(s.data());
+    const size_t whole = s.size() / 4 * 4;
     uint32_t sum = 0;
-    for (size_t i = 0; i < s.size(); i += 4) {
+    for (size_t i = 0; i < whole; i += 4) {
+        uint32_t w;
+        std::memcpy(&w, p + i, 4);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        w = __builtin_bswap32(w);
+#endif
+        sum += w;
+    }
+    if (whole < s.size()) {
         uint32_t w = 0;
         for (size_t k = 0; k < 4; ++k)
-            w = (w << 8) | (i + k < s.size() ? (uint8_t)s[i + k] : 0u);
+            w = (w << 8) | (whole + k < s.size() ? p[whole + k] : 0u);
         sum += w;
     }
     return sum;
