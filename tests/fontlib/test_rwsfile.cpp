@@ -42,6 +42,18 @@ struct Rec {
     char bs[1] = {'s'};
     std::string name;
     explicit Rec(integer lbuf_ = 200000) : lbuf(lbuf_), buf((size_t)lbuf_), kh((size_t)lkh), body((size_t)lbody) {}
+    // As a new Rec of the same buffer length, without allocating its buffers
+    // again.
+    void renew()
+    {
+        const integer n = (integer)buf.size();
+        lun = 7, lbuf = n, lkh = 6002, lbody = 70000, lkxy = 40000;
+        std::fill(buf.begin(), buf.end(), 0);
+        std::fill(kh.begin(), kh.end(), 0);
+        std::fill(body.begin(), body.end(), 0);
+        bs[0] = 's';
+        name.clear();
+    }
     integer rws(integer f)
     {
         integer st = -1;
@@ -74,6 +86,15 @@ struct Glyph {
     std::vector<shortint> k;
     std::vector<real> x, y;
     real head[100] = {};
+    // As a new Glyph to read into: a read gives it buffers of zeros, which
+    // it keeps.
+    void renew()
+    {
+        std::fill(k.begin(), k.end(), 0);
+        std::fill(x.begin(), x.end(), 0.0f);
+        std::fill(y.begin(), y.end(), 0.0f);
+        memset(head, 0, sizeof head);
+    }
     void init(integer number)
     {
         memset(head, 0, sizeof head);
@@ -862,18 +883,26 @@ TEST_F(RecFile, CutAtEveryLength)
     size_t opened = 0;
     // From the longest cut down, shortening one file (cheaper than writing each).
     ASSERT_TRUE(writeFile(cut, bytes));
+    // The buffers of each mode and of the glyph read are made once and
+    // cleared before each open, as new ones would be: making 600 KB of
+    // buffers anew for each of the 10,000 opens was most of the test's time
+    // under the sanitizers, whose allocator maps and poisons every large
+    // block.
+    Rec recs[2] = {Rec(16384), Rec(4096)};
+    Glyph b;
     for (size_t len = bytes.size(); len-- > 0;) {
         const std::string part = bytes.substr(0, len);
         ASSERT_EQ(truncate(cut.c_str(), (off_t)len), 0);
         for (char mode : {'s', 'b'}) {
             rws_reset();
-            Rec r(mode == 's' ? 16384 : 4096);
+            Rec &r = recs[mode == 's' ? 0 : 1];
+            r.renew();
             if (r.open(cut, 1, mode) != 0) {
                 ASSERT_EQ(readFile(cut), part) << len;
                 continue;
             }
             ++opened;
-            Glyph b;
+            b.renew();
             integer n = -1, guard = 0, st;
             while ((st = zq(r, "next", &n, b)) == 0 && ++guard < 10) {
             }
