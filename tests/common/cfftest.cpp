@@ -290,14 +290,31 @@ std::map<uint32_t, RecGlyph> cffReference(const std::string &fontPath, int fontN
     std::map<uint32_t, RecGlyph> out;
     std::string dir = tempDir();
     std::string file = dir + "/ref.txt";
-    std::string cmd = "/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) +
-                      "/cff_reference.py' '" + fontPath + "' " + std::to_string(fontNo) + " " +
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_reference.py";
+    std::string cmd = "/usr/bin/python3 '" + script + "' '" + fontPath + "' " + std::to_string(fontNo) + " " +
                       std::to_string(step) + " '" + file + "'";
-    if (runCommand(cmd) != 0) {
-        ADD_FAILURE() << "reference failed: " << cmd;
-        return out;
+    // The reference of an installed font is made once per build folder and
+    // kept in the test cache (several programs compare with the same one and
+    // fontTools takes seconds for a large font); that of a file a test wrote
+    // is made each time.
+    static const std::string installed = "/usr/share/fonts/";
+    std::string text;
+    if (fontPath.compare(0, installed.size(), installed) == 0) {
+        const std::string name = fontPath.substr(fontPath.rfind('/') + 1);
+        const std::string key = "cff_reference-" + name + "-" + std::to_string(fontNo) + "-" + std::to_string(step) +
+                                ".txt";
+        if (!cachedCommandOutput(key, cmd + " && cat '" + file + "'", {fontPath, script}, &text)) {
+            ADD_FAILURE() << "reference failed: " << cmd;
+            return out;
+        }
+    } else {
+        if (runCommand(cmd) != 0) {
+            ADD_FAILURE() << "reference failed: " << cmd;
+            return out;
+        }
+        text = readFile(file);
     }
-    std::istringstream in(readFile(file));
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f;

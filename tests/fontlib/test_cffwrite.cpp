@@ -20,18 +20,76 @@ using namespace velmotest;
 
 namespace {
 
-std::string roundTrip(const std::string &cff, int32_t setFlags = 0x70)
+// Glyph callbacks that pass each call on to the writer's and then to a
+// recorder's, so that one read of the source serves the round trip and the
+// comparison with the source (the writer's begin result counts). A call the
+// writer takes no callback for (genop, seac) goes to neither.
+struct Tee {
+    abfGlyphCallbacks cb;
+    abfGlyphCallbacks w, r;
+    Tee(const abfGlyphCallbacks &writer, const abfGlyphCallbacks &recorder) : w(writer), r(recorder)
+    {
+        cb = abfGlyphCallbacks{};
+        cb.direct_ctx = this;
+        cb.beg = [](abfGlyphCallbacks *c, abfGlyphInfo *i) {
+            Tee *t = of(c);
+            const int res = t->w.beg(&t->w, i);
+            t->r.beg(&t->r, i);
+            return res;
+        };
+        cb.width = [](abfGlyphCallbacks *c, float a) { of(c)->both(&abfGlyphCallbacks::width, a); };
+        cb.move = [](abfGlyphCallbacks *c, float x, float y) { of(c)->both(&abfGlyphCallbacks::move, x, y); };
+        cb.line = [](abfGlyphCallbacks *c, float x, float y) { of(c)->both(&abfGlyphCallbacks::line, x, y); };
+        cb.curve = [](abfGlyphCallbacks *c, float x1, float y1, float x2, float y2, float x3, float y3) {
+            of(c)->both(&abfGlyphCallbacks::curve, x1, y1, x2, y2, x3, y3);
+        };
+        if (w.stem)
+            cb.stem = [](abfGlyphCallbacks *c, int f, float e0, float e1) {
+                of(c)->both(&abfGlyphCallbacks::stem, f, e0, e1);
+            };
+        if (w.flex)
+            cb.flex = [](abfGlyphCallbacks *c, float d, float x1, float y1, float x2, float y2, float x3, float y3,
+                         float x4, float y4, float x5, float y5, float x6, float y6) {
+                of(c)->both(&abfGlyphCallbacks::flex, d, x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6);
+            };
+        if (w.genop)
+            cb.genop = [](abfGlyphCallbacks *c, int n, float *args, int op) {
+                of(c)->both(&abfGlyphCallbacks::genop, n, args, op);
+            };
+        if (w.seac)
+            cb.seac = [](abfGlyphCallbacks *c, float x, float y, int b, int a) {
+                of(c)->both(&abfGlyphCallbacks::seac, x, y, b, a);
+            };
+        cb.end = [](abfGlyphCallbacks *c) { of(c)->both(&abfGlyphCallbacks::end); };
+    }
+    static Tee *of(abfGlyphCallbacks *c) { return static_cast<Tee *>(c->direct_ctx); }
+    template <typename F, typename... A> void both(F abfGlyphCallbacks::*f, A... a)
+    {
+        if (w.*f)
+            (w.*f)(&w, a...);
+        if (r.*f)
+            (r.*f)(&r, a...);
+    }
+};
+
+// The table read and written anew; the glyphs read go to source as well
+// when it is given, and the source's Top DICT to *sourceTop.
+std::string roundTrip(const std::string &cff, int32_t setFlags = 0x70, GlyphRecorder *source = nullptr,
+                      abfTopDict *sourceTop = nullptr)
 {
     CffMemStreams in(cff), out;
     cfrCtx r = cfrNew(&in.mem, &in.cb, CFR_CHECK_ARGS);
     cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
     abfTopDict *top = nullptr;
     EXPECT_EQ(cfrBegFont(r, 0, 0, &top), 0) << cfrLastErrStr(r);
+    if (sourceTop && top)
+        *sourceTop = *top;
     EXPECT_EQ(cfwBegSet(w, setFlags), 0);
     EXPECT_EQ(cfwBegFont(w, nullptr), 0);
     abfGlyphCallbacks cb = cfwGlyphCallbacks;
     cb.direct_ctx = w;
-    EXPECT_EQ(cfrIterateGlyphs(r, &cb), 0) << cfrLastErrStr(r);
+    Tee tee(cb, source ? source->cb : cb);
+    EXPECT_EQ(cfrIterateGlyphs(r, source ? &tee.cb : &cb), 0) << cfrLastErrStr(r);
     int e = cfwEndFont(w, top);
     EXPECT_EQ(e, 0) << cfwErrStr(e);
     e = cfwEndSet(w);
@@ -55,22 +113,25 @@ void recordAll(const std::string &cff, GlyphRecorder *rec, abfTopDict *topCopy)
     cfrFree(r);
 }
 
+// Every glyph of font fontNo of an installed font read and written back;
+// every step-th of them (under the sanitizers every sweepStep() of those)
+// compared, by our reader and by fontTools.
 void checkFont(const char *file, int fontNo, int step)
 {
+    step *= (int)sweepStep();
     std::string path = fontPath(file);
     std::string cff = fontTable(path, "CFF ", fontNo);
     ASSERT_FALSE(cff.empty());
-    std::string neu = roundTrip(cff);
-    ASSERT_FALSE(neu.empty());
-
-    // Our own reader: the same glyphs, widths, names/CIDs, FDs, codes and stems.
+    // Our own reader: the same glyphs, widths, names/CIDs, FDs, codes and
+    // stems (the source's as read for the round trip).
     GlyphRecorder a, b;
     for (uint32_t g = 0; g < 65536; g += step) {
         a.wanted[g] = true;
         b.wanted[g] = true;
     }
     abfTopDict ta{}, tb{};
-    recordAll(cff, &a, &ta);
+    std::string neu = roundTrip(cff, 0x70, &a, &ta);
+    ASSERT_FALSE(neu.empty());
     recordAll(neu, &b, &tb);
     ASSERT_EQ(a.order.size(), b.order.size());
     EXPECT_EQ(ta.sup.nGlyphs, tb.sup.nGlyphs);
