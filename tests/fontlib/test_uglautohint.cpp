@@ -41,21 +41,73 @@ Recorder *rec(abfGlyphCallbacks *cb)
     return static_cast<Recorder *>(cb->direct_ctx);
 }
 
-// An unhinted copy of an installed font (all glyphs, same order).
+// The glyphs of the guide lines (setUp): kept in every copy.
+const char *const kGuideText = "HOdbxoHO10p";
+
+// A copy of an installed font made by fontTools' subsetter (same glyph
+// order), without its hints when unhinted is set. In the plain build every
+// glyph keeps its outline; under the sanitizers every sweepStep()-th glyph
+// from the first, the glyphs of the guide lines and the components they use,
+// the others are empty (the saves autohint and check every glyph of the
+// copy). It is made once per build folder (the cases of this program run as
+// processes of their own, and the subsetter takes seconds) and kept in the
+// test cache.
+std::string subsetCopy(const std::string &name, bool unhinted)
+{
+    const std::string dir = tempDir(), made = dir + "/subset-" + name,
+                      out = dir + (unhinted ? "/unhinted-" : "/sample-") + name;
+    std::string glyphs = "--glyphs='*'";
+    if (sweepStep() > 1) {
+        FT_Library lib;
+        FT_Face face;
+        long count = 0;
+        if (FT_Init_FreeType(&lib) == 0) {
+            if (FT_New_Face(lib, fontPath(name).c_str(), 0, &face) == 0) {
+                count = face->num_glyphs;
+                FT_Done_Face(face);
+            }
+            FT_Done_FreeType(lib);
+        }
+        std::string gids;
+        for (long g = 0; g < count; g += (long)sweepStep())
+            gids += std::to_string(g) + "\n";
+        if (!writeFile(dir + "/gids.txt", gids) || count == 0)
+            return std::string();
+        glyphs = "--gids-file='" + dir + "/gids.txt' --text='" + kGuideText + "'";
+    }
+    const std::string cmd = fontToolsPython() + " -m fontTools.subset '" + fontPath(name) + "' " + glyphs +
+                            " --retain-gids" + (unhinted ? " --no-hinting" : " --hinting") +
+                            " --notdef-outline --name-IDs='*' --layout-features='*' --output-file='" + made +
+                            "' > /dev/null 2>&1 && cat '" + made + "'";
+    std::string bytes;
+    if (!cachedCommandOutput(std::string(unhinted ? "unhinted-" : "sample-") + std::to_string(sweepStep()) + "-" +
+                                 name,
+                             cmd, {fontPath(name)}, &bytes) ||
+        bytes.empty() || !writeFile(out, bytes))
+        return std::string();
+    return out;
+}
+
+// An unhinted copy of an installed font, as subsetCopy makes it.
 std::string unhinted(const std::string &name)
 {
-    std::string out = tempDir() + "/unhinted-" + name;
-    std::string cmd = fontToolsPython() + " -m fontTools.subset '" + fontPath(name) +
-                      "' --glyphs='*' --retain-gids --no-hinting --notdef-outline --name-IDs='*' --layout-features='*' "
-                      "--output-file='" + out + "' > /dev/null 2>&1";
-    return runCommand(cmd) == 0 ? out : std::string();
+    return subsetCopy(name, true);
+}
+
+// An installed font as a save autohints it whole: the font itself in the
+// plain build, under the sanitizers its sample with its hints (subsetCopy;
+// autohinting every glyph of DejaVu Sans took 10 s there).
+std::string wholeOrSample(const std::string &name)
+{
+    return sweepStep() > 1 ? subsetCopy(name, false) : fontPath(name);
 }
 
 // Key glyphs of the guide lines through the cmap (-1 where missing).
 std::vector<int32_t> keyGlyphs(const std::string &path)
 {
     std::string r = fontToolsEval(path, "' '.join(str(f.getGlyphID(f.getBestCmap()[ord(c)])) if ord(c) in "
-                                        "f.getBestCmap() else '-1' for c in 'HOdbxoHO10p')");
+                                        "f.getBestCmap() else '-1' for c in '" +
+                                        std::string(kGuideText) + "')");
     std::istringstream in(r);
     std::vector<int32_t> k;
     int32_t v;
@@ -241,7 +293,7 @@ TEST(UglAutohint, GlyfFontsSavedWithAutohinting)
         int bad = -1, progs = 0;
         ASSERT_EQ(2, sscanf(res.c_str(), "%d %d", &bad, &progs)) << res;
         EXPECT_EQ(0, bad) << name;
-        EXPECT_GT(progs, 1000) << name;
+        EXPECT_GT(progs, 1000 / (int)sweepStep()) << name;
         EXPECT_EQ(0, runCommand("ots-sanitize '" + out + "' > /dev/null 2>&1")) << name;
         FT_Library lib;
         ASSERT_EQ(0, FT_Init_FreeType(&lib));
@@ -332,7 +384,7 @@ TEST(UglAutohint, FreeSerifCffSavedWithTypeOneHints)
         << res.substr(0, 3000);
     // Lcaron and tcaron have a contour of one point, which is not written.
     EXPECT_EQ(0, bad) << res.substr(0, 3000);
-    EXPECT_GT(hinted, 3000);
+    EXPECT_GT(hinted, 3000 / (int)sweepStep());
     EXPECT_EQ(0, runCommand("ots-sanitize '" + font + "' > /dev/null 2>&1"));
 }
 
@@ -405,7 +457,8 @@ struct SaveLog {
 
 TEST(UglAutohint, GlyfGlyphTheAutohinterRefusesIsSavedUnhinted)
 {
-    std::string src = fontPath("DejaVuSans.ttf");
+    std::string src = wholeOrSample("DejaVuSans.ttf");
+    ASSERT_FALSE(src.empty());
     auto t = fontTables(src);
     std::string glyf = t["glyf"], loca = t["loca"], head = t["head"], hmtx = t["hmtx"];
     Store s;
