@@ -141,6 +141,7 @@ TEST(VttTalk, DejaVuSansGrammar)
                          "\\)( /\\* align \\(same contour\\) \\*/| /\\* line in same contour \\*/| /\\* found another "
                          "line segment \\*/)?\r|XDist\\(" + n + "," + n + ",>=\\)(/\\* RELVERTLINE \\*/)?\r|XLink\\(" +
                          n + "," + n + "," + n + ",>=\\)(/\\* RELVERTLINE \\*/)?\r");
+    const std::regex num("\\d+");  // compiled once: compiling it for each command was most of the time
     int32_t talks = 0;
     for (size_t gi = 0; gi < gs.size(); ++gi) {
         const FontGlyph &g = gs[gi];
@@ -187,7 +188,6 @@ TEST(VttTalk, DejaVuSansGrammar)
             std::string c = it->str();
             std::smatch m;
             std::string rest = c;
-            std::regex num("\\d+");
             int count = 0;
             while (std::regex_search(rest, m, num)) {
                 EXPECT_LT(std::stoi(m.str()), points + 2) << c;
