@@ -2,8 +2,13 @@
 """The font statistics of one font from fontTools' reading of its glyphs,
 for the consistency checker's Statistics page.
 
-Usage: checker_stats.py FONT [FONTNUMBER]
-Prints
+Usage: checker_stats.py FONT [FONTNUMBER [BOUNDS...]]
+       checker_stats.py --bounds PART PARTS FONT FONTNUMBER
+The second form prints, as JSON, the charstring bounds of the glyphs
+PART, PART + PARTS, ... in glyph order ([name, bounds or null] pairs), in
+one process; BOUNDS are files of such parts, which the first form takes in
+place of computing those bounds itself (the test runs the parts side by
+side). The first form prints
   "rule INDEX VALUE GID" for the 25 statistics, computed from fontTools'
       per-glyph data by the page's rules (point and contour counts of
       TrueType outlines only): glyphs in ascending GID order, a
@@ -19,6 +24,7 @@ Prints
       it alone);
   "stored PATH VALUE" for the 31 values the page binds ("none" when the
       font has no such field)."""
+import json
 import math
 import multiprocessing
 import sys
@@ -30,13 +36,14 @@ INT_MAX = 2147483647
 INT_MIN = -2147483648
 
 
-def remember_charstring_bounds(font, order):
+def remember_charstring_bounds(font, order, pieces):
     """Makes fontTools' charstring bounds computed once per charstring: the
     glyph loop below, hhea.recalc and vhea.recalc each ask for the bounds of
     every glyph of the font (three passes of the bounds pen over 65,535
-    glyphs of a CJK font). Two worker processes compute them first, each for
-    every other glyph; every later call gets that result, which is
-    fontTools' own calcBounds for the same charstring."""
+    glyphs of a CJK font). They come from the files `pieces` (parts written
+    by --bounds) or, without them, from two worker processes, each for every
+    other glyph; every later call gets that result, which is fontTools' own
+    calcBounds for the same charstring."""
     bounds_of = T2CharString.calcBounds
     known = {}
 
@@ -50,14 +57,20 @@ def remember_charstring_bounds(font, order):
     if 'CFF ' not in font:
         return
     charstrings = font['CFF '].cff.topDictIndex[0].CharStrings
-    global _worker_charstrings, _worker_order
-    _worker_charstrings, _worker_order = charstrings, order
-    with multiprocessing.get_context('fork').Pool(2) as pool:
-        halves = pool.map(_bounds_of_half, (0, 1))
-    for half, bounds in enumerate(halves):
-        for name, b in zip(order[half::2], bounds):
-            cs = charstrings[name]
-            known[id(cs)] = (cs, b)
+    if pieces:
+        pairs = []
+        for piece in pieces:
+            with open(piece) as f:
+                pairs += json.load(f)
+    else:
+        global _worker_charstrings, _worker_order
+        _worker_charstrings, _worker_order = charstrings, order
+        with multiprocessing.get_context('fork').Pool(2) as pool:
+            halves = pool.map(_bounds_of_half, (0, 1))
+        pairs = [p for half, bounds in enumerate(halves) for p in zip(order[half::2], bounds)]
+    for name, b in pairs:
+        cs = charstrings[name]
+        known[id(cs)] = (cs, None if b is None else tuple(b))
 
 
 _worker_charstrings = None
@@ -69,10 +82,25 @@ def _bounds_of_half(half):
     return [_worker_charstrings[name].calcBounds(_worker_charstrings) for name in _worker_order[half::2]]
 
 
+def print_bounds_part(part, parts, path, number):
+    """The charstring bounds of every `parts`-th glyph from glyph `part` on,
+    as JSON (floats written so that they read back exactly)."""
+    font = TTFont(path, fontNumber=number)
+    order = font.getGlyphOrder()
+    if 'CFF ' not in font:
+        json.dump([], sys.stdout)
+        return
+    charstrings = font['CFF '].cff.topDictIndex[0].CharStrings
+    json.dump([[name, charstrings[name].calcBounds(charstrings)] for name in order[part::parts]], sys.stdout)
+
+
 def main():
+    if sys.argv[1] == '--bounds':
+        print_bounds_part(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], int(sys.argv[5]))
+        return
     font = TTFont(sys.argv[1], fontNumber=int(sys.argv[2]) if len(sys.argv) > 2 else -1)
     order = font.getGlyphOrder()
-    remember_charstring_bounds(font, order)
+    remember_charstring_bounds(font, order, sys.argv[3:])
     hmtx = font['hmtx'].metrics if 'hmtx' in font else {}
     vmtx = font['vmtx'].metrics if 'vmtx' in font else {}
     glyf = font['glyf'] if 'glyf' in font else None

@@ -1252,14 +1252,52 @@ struct StatsValues {
     std::map<std::string, std::string> stored; // entry path -> value or "none"
 };
 
+// The fonts whose charstring bounds checker_stats.py computes in parts (the
+// bounds of Noto Sans CJK's 65,535 glyphs are nearly all of its work), each
+// part a test of its own that ctest runs side by side with the others
+// before the statistics test (tests/CMakeLists.txt): that test then reads
+// the kept parts, or computes them itself when run alone.
+const struct {
+    const char *font;
+    unsigned number;
+} boundsInParts[] = {{"NotoSansCJK-Regular.ttc", 0}};
+constexpr int BoundsParts = 4;
+
+// The kept file of part `part` of a font's charstring bounds (computed
+// when it is missing or older than the font or the script).
+std::string statsBoundsPart(const std::string &path, unsigned number, const std::string &key, int part)
+{
+    const std::string tools = VELMO_TEST_TOOLS;
+    const std::string name = "checker_stats-" + key + "-" + std::to_string(number) + "-bounds-" +
+                             std::to_string(part) + "of" + std::to_string(BoundsParts) + ".json";
+    std::string out;
+    EXPECT_TRUE(cachedCommandOutput(name,
+                                    fontToolsPython() + " '" + tools + "/checker_stats.py' --bounds " +
+                                        std::to_string(part) + " " + std::to_string(BoundsParts) + " '" + path +
+                                        "' " + std::to_string(number),
+                                    {path, tools + "/checker_stats.py"}, &out));
+    EXPECT_EQ(out.rfind("[[", 0), 0u) << name;
+    return std::string(VELMO_TEST_CACHE) + "/" + name;
+}
+
 StatsValues statsValues(const std::string &path, unsigned number, const std::string &key)
 {
     const std::string tools = VELMO_TEST_TOOLS;
+    std::vector<std::string> inputs = {path, tools + "/checker_stats.py"};
+    std::string parts;
+    for (const auto &b : boundsInParts) {
+        if (key == b.font && number == b.number) {
+            for (int part = 0; part < BoundsParts; ++part) {
+                inputs.push_back(statsBoundsPart(path, number, key, part));
+                parts += " '" + inputs.back() + "'";
+            }
+        }
+    }
     std::string out;
     EXPECT_TRUE(cachedCommandOutput("checker_stats-" + key + "-" + std::to_string(number) + ".txt",
                                     fontToolsPython() + " '" + tools + "/checker_stats.py' '" + path + "' " +
-                                        std::to_string(number),
-                                    {path, tools + "/checker_stats.py"}, &out));
+                                        std::to_string(number) + parts,
+                                    inputs, &out));
     StatsValues v = {};
     std::istringstream in(out);
     std::string kind;
@@ -1324,6 +1362,20 @@ bool anyChecked(OTFCheckerStatistics *page)
 }
 
 } // namespace
+
+// A part of fontTools' charstring bounds of a font, kept for the
+// statistics test below (the set-up of its fixture in tests/CMakeLists.txt).
+class CheckerStatsBounds : public ::testing::TestWithParam<int> {};
+
+TEST_P(CheckerStatsBounds, PartOfFontTools)
+{
+    for (const auto &b : boundsInParts) {
+        SCOPED_TRACE(b.font);
+        statsBoundsPart(fontPath(b.font), b.number, b.font, GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, CheckerStatsBounds, ::testing::Range(0, BoundsParts));
 
 TEST_F(CheckerTest, StatisticsOfRealFontsMatchFontTools)
 {
