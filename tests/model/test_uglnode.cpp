@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -97,12 +100,29 @@ double minOf(const Points &p, const std::vector<float> &v)
     return m;
 }
 
-// The glyph lines of tests/tools/cff_glyphs.py for a font.
-std::vector<std::string> cffGlyphLines(const std::string &path)
+// A run of tests/tools/cff_glyphs.py for a font, started (it takes seconds
+// a font, so that a test can do its other work meanwhile).
+struct CffGlyphsRun {
+    FILE *p = nullptr;
+    std::string out;
+};
+
+CffGlyphsRun startCffGlyphs(const std::string &path)
 {
-    const std::string out = tempDir() + "/cff_glyphs.txt";
-    EXPECT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/cff_glyphs.py' '" + path + "' '" + out + "'"),
-              0);
+    CffGlyphsRun r;
+    r.out = tempDir() + "/cff_glyphs.txt";
+    r.p = popen((fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/cff_glyphs.py' '" + path + "' '" + r.out + "'").c_str(),
+                "r");
+    return r;
+}
+
+// The glyph lines of a run, when it has ended.
+std::vector<std::string> cffGlyphLines(CffGlyphsRun r)
+{
+    EXPECT_NE(r.p, nullptr);
+    const int rc = r.p ? pclose(r.p) : -1;
+    EXPECT_TRUE(rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << rc;
+    const std::string &out = r.out;
     std::vector<std::string> l;
     std::istringstream s(readFile(out));
     for (std::string line; std::getline(s, line);)
@@ -334,7 +354,11 @@ TEST(UglNode, StemsAndCidCodes)
 TEST(UglNode, ChangedOutlineSavesIntoCff)
 {
     const QString path = copyFont("FreeSerif.otf", "uglcff.otf");
-    const std::vector<std::string> before = cffGlyphLines(path.toStdString());
+    // The lines before the change are read from the installed font, of
+    // which the copy is byte for byte the same, while the copy is changed,
+    // saved and read (two processes at a time at most).
+    ASSERT_EQ(readFile(path.toStdString()), readFile(fontPath("FreeSerif.otf")));
+    CffGlyphsRun beforeRun = startCffGlyphs(fontPath("FreeSerif.otf"));
     const int a = glyphId(path.toStdString(), "A");
     {
         QZYNffOTF f(path, 0);
@@ -346,7 +370,8 @@ TEST(UglNode, ChangedOutlineSavesIntoCff)
         const std::string log = captureOut([&] { EXPECT_EQ(f.saveAs(path), 1); });
         EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     }
-    const std::vector<std::string> after = cffGlyphLines(path.toStdString());
+    const std::vector<std::string> after = cffGlyphLines(startCffGlyphs(path.toStdString()));
+    const std::vector<std::string> before = cffGlyphLines(beforeRun);
     ASSERT_EQ(after.size(), before.size());
     int changed = 0;
     for (size_t i = 0; i < before.size(); ++i)
