@@ -3,13 +3,19 @@
 // sequence question; goal under 0.5 s), the feature file, the character
 // layout and ZFM (goals under 1 s each) and the outline font file as .zb at
 // its 1000 units (goal within 20 % of bench_outlinestore's container write
-// of the same glyphs). Best of three rounds, and the first.
+// of the same glyphs). Best of three rounds, and the first. Then the .zb
+// export and that container write in turn, five pairs, with the median of
+// the pairs' ratios; "zb" as the argument runs only these pairs.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "benchcontainer.h"
 #include "benchtime.h"
+#include "outlinefonts.h"
 #include "libmessages.h"
 #include "qzynffotf.h"
 #include "qzynffxnode.h"
@@ -28,7 +34,8 @@ int main(int argc, char **argv)
     QZYNffXNode h(&f);
     std::vector<double> prepare, fea, cha, zfm, zb;
     QString error;
-    for (int round = 0; round < 3 && error.isEmpty(); ++round) {
+    const bool pairsOnly = argc > 1 && !std::strcmp(argv[1], "zb");
+    for (int round = 0; round < (pairsOnly ? 0 : 3) && error.isEmpty(); ++round) {
         {
             SfntBaseTable *base = nullptr;
             SfntGdefTable *gdef = nullptr;
@@ -56,11 +63,32 @@ int main(int argc, char **argv)
             zb.push_back(velmobench::nowMs() - t);
         }
     }
+    // The same glyphs as point arrays, read once before the pairs.
+    const std::vector<velmotest::FontGlyph> glyphs = velmotest::cffGlyphs(velmotest::cjkFont0Otf(dir));
+    std::vector<double> pairZb, pairContainer, ratio;
+    for (int pair = 0; pair < 5 && error.isEmpty(); ++pair) {
+        double t = velmobench::nowMs();
+        error = ZEROzez::ExportFont(h, 0, QString::fromStdString(dir + "/pair.zb"));
+        pairZb.push_back(velmobench::nowMs() - t);
+        std::remove((dir + "/container.zb").c_str());
+        const double c = 1000 * velmobench::container(glyphs, dir + "/container.zb", 0);
+        if (c < 0 && error.isEmpty())
+            error = "container write failed";
+        pairContainer.push_back(c);
+        ratio.push_back(pairZb.back() / c);
+    }
     quiet.reset();
     if (!error.isEmpty()) {
         std::printf("failed: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
+    std::sort(ratio.begin(), ratio.end());
+    std::printf("%zu glyphs, .zb export against the container write (write + save + read back), 5 pairs: best %.1f ms "
+                "against %.1f ms, ratio median %.3f (%.3f to %.3f)\n",
+                glyphs.size(), velmobench::best(pairZb), velmobench::best(pairContainer), ratio[2], ratio.front(),
+                ratio.back());
+    if (pairsOnly)
+        return 0;
     std::printf("NotoSansCJK font 0 exports (best of 3, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
                 "%.1f ms; CHA %.1f ms, %.1f ms; ZFM %.1f ms, %.1f ms; outline font file .zb %.1f ms, %.1f ms\n",
                 velmobench::best(prepare), prepare.front(), velmobench::best(fea), fea.front(), velmobench::best(cha),
