@@ -112,9 +112,21 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
     // writes its counts where the openness mark was.
     std::vector<integer> start((size_t)ianzko + 1);
     std::vector<char> open((size_t)ianzko + 1);
+    // The exact smallest x and the y range of every contour's points: a
+    // sample left of or below or above them is outside the contour without
+    // a crossing count (no edge crosses its line, none lies left of it).
+    std::vector<real> px0((size_t)ianzko + 1), py0((size_t)ianzko + 1), py1((size_t)ianzko + 1);
     for (integer j = 1, fj = istrt + 1; j <= ianzko; ++j) {
         start[(size_t)j] = fj;
-        fj += H(6 * j - 3);
+        const integer nj = H(6 * j - 3);
+        real lx = x[fj - 1], ly = y[fj - 1], hy = ly;
+        for (integer p = fj + 1; p < fj + nj; ++p) {
+            lx = std::min(lx, x[p - 1]);
+            ly = std::min(ly, y[p - 1]);
+            hy = std::max(hy, y[p - 1]);
+        }
+        px0[(size_t)j] = lx, py0[(size_t)j] = ly, py1[(size_t)j] = hy;
+        fj += nj;
         open[(size_t)j] = H(6 * j) == -2;
     }
     auto bx0 = [&](integer j) { return (integer)H(6 * j - 2); };
@@ -146,7 +158,7 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 for (integer v = c; v <= d; ++v) grid.cells[(size_t)(u * g + v)].push_back(j);
         }
     }
-    std::vector<integer> seen(useGrid ? (size_t)ianzko + 1 : 0, 0), cand;
+    std::vector<integer> seen(useGrid ? (size_t)ianzko + 1 : 0, 0), cand, samples;
     for (integer i = 1; i <= ianzko; ++i) {
         integer ni = H(6 * i - 3);
         integer ai = start[(size_t)i];
@@ -155,8 +167,37 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         integer ntest = ipu < lim ? ipu : lim;
         integer need = ntest / 2;
         integer kcount = 0;
-        cand.clear();
+        // The sample points of contour i, the same for every other contour.
+        samples.clear();
+        for (integer sidx = 1; sidx <= ntest; ++sidx) {
+            real off = std::round((real)(sidx - 1) * (real)ipu / (real)ntest);
+            samples.push_back(ai + (integer)off);
+        }
+        auto test = [&](integer j) {
+            integer nj = H(6 * j - 3);
+            integer aj = start[(size_t)j];
+            if (j == i || open[(size_t)j]) return;
+            if (!(H(6 * i - 2) <= H(6 * j - 1) && H(6 * i - 1) >= H(6 * j - 2) &&
+                  H(6 * i + 1) <= H(6 * j + 2) && H(6 * i + 2) >= H(6 * j + 1)))
+                return;
+            integer inside = 0;
+            integer ej = aj + nj - 1;
+            for (integer sidx = 1; sidx <= ntest; ++sidx) {
+                integer p = samples[(size_t)(sidx - 1)];
+                integer ix = 1;
+                const real sx = x[p - 1], sy = y[p - 1];
+                if (!(sx < px0[(size_t)j] || sy < py0[(size_t)j] || sy > py1[(size_t)j]))
+                    inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
+                if (ix != 1) ++inside;
+                else if (all) break;
+                // The count decided: more than half inside already, or
+                // too few samples left to get there.
+                if (!all && (inside > need || inside + (ntest - sidx) <= need)) break;
+            }
+            if (all ? inside == ntest : inside > need) ++kcount;
+        };
         if (useGrid) {
+            cand.clear();
             auto take = [&](integer j) {
                 if (seen[(size_t)j] != i) {
                     seen[(size_t)j] = i;
@@ -170,30 +211,9 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                     for (integer v = c; v <= d; ++v)
                         for (integer j : grid.cells[(size_t)(u * grid.g + v)]) take(j);
             }
+            for (integer j : cand) test(j);
         } else {
-            for (integer j = 1; j <= ianzko; ++j) cand.push_back(j);
-        }
-        for (integer j : cand) {
-            integer nj = H(6 * j - 3);
-            integer aj = start[(size_t)j];
-            if (j == i || open[(size_t)j]) continue;
-            if (!(H(6 * i - 2) <= H(6 * j - 1) && H(6 * i - 1) >= H(6 * j - 2) &&
-                  H(6 * i + 1) <= H(6 * j + 2) && H(6 * i + 2) >= H(6 * j + 1)))
-                continue;
-            integer inside = 0;
-            integer ej = aj + nj - 1;
-            for (integer sidx = 1; sidx <= ntest; ++sidx) {
-                real off = std::round((real)(sidx - 1) * (real)ipu / (real)ntest);
-                integer p = ai + (integer)off;
-                integer ix;
-                inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
-                if (ix != 1) ++inside;
-                else if (all) break;
-                // The count decided: more than half inside already, or
-                // too few samples left to get there.
-                if (!all && (inside > need || inside + (ntest - sidx) <= need)) break;
-            }
-            if (all ? inside == ntest : inside > need) ++kcount;
+            for (integer j = 1; j <= ianzko; ++j) test(j);
         }
         H(6 * i) = (shortint)kcount;
     }
