@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -65,17 +66,22 @@ int main(int argc, char **argv)
     }
     // The same glyphs as point arrays, read once before the pairs.
     const std::vector<velmotest::FontGlyph> glyphs = velmotest::cffGlyphs(velmotest::cjkFont0Otf(dir));
-    std::vector<double> pairZb, pairContainer, ratio;
+    // Wall and processor time (std::clock) of each, the latter less moved by
+    // a loaded machine.
+    std::vector<double> pairZb, pairContainer, ratio, cpuRatio;
     for (int pair = 0; pair < 5 && error.isEmpty(); ++pair) {
         double t = velmobench::nowMs();
+        const std::clock_t u = std::clock();
         error = ZEROzez::ExportFont(h, 0, QString::fromStdString(dir + "/pair.zb"));
         pairZb.push_back(velmobench::nowMs() - t);
+        const std::clock_t u2 = std::clock();
         std::remove((dir + "/container.zb").c_str());
         const double c = 1000 * velmobench::container(glyphs, dir + "/container.zb", 0);
         if (c < 0 && error.isEmpty())
             error = "container write failed";
         pairContainer.push_back(c);
         ratio.push_back(pairZb.back() / c);
+        cpuRatio.push_back(double(u2 - u) / double(std::clock() - u2));
     }
     quiet.reset();
     if (!error.isEmpty()) {
@@ -83,10 +89,11 @@ int main(int argc, char **argv)
         return 1;
     }
     std::sort(ratio.begin(), ratio.end());
+    std::sort(cpuRatio.begin(), cpuRatio.end());
     std::printf("%zu glyphs, .zb export against the container write (write + save + read back), 5 pairs: best %.1f ms "
-                "against %.1f ms, ratio median %.3f (%.3f to %.3f)\n",
+                "against %.1f ms, ratio median %.3f (%.3f to %.3f), of processor time %.3f (%.3f to %.3f)\n",
                 glyphs.size(), velmobench::best(pairZb), velmobench::best(pairContainer), ratio[2], ratio.front(),
-                ratio.back());
+                ratio.back(), cpuRatio[2], cpuRatio.front(), cpuRatio.back());
     if (pairsOnly)
         return 0;
     std::printf("NotoSansCJK font 0 exports (best of 3, first): preparation %.1f ms, %.1f ms; feature file %.1f ms, "
