@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -334,14 +335,21 @@ TEST(Rounding, CurvesAwayFromRoundedCornersKeepTheirControlPoints)
 
 // Every FreeSerif glyph rounded with the defaults: closed contours, finite
 // points and a valid header; rounded glyphs do not grow beyond their box.
-TEST(Rounding, EveryFreeSerifGlyph)
+// The sweep runs in two shards (every other glyph of the sweep, from the
+// first and from the second), each held to the bounds, so that they run
+// side by side.
+class RoundingShard : public ::testing::TestWithParam<int> {};
+constexpr int roundingShards = 2;
+
+TEST_P(RoundingShard, EveryFreeSerifGlyph)
 {
     auto glyphs = velmotest::freeSerifGlyphs();
     ASSERT_GT(glyphs.size(), 1000u);
     RoundingParam prm;
     RoundingParamInit(&prm);
     int changed = 0, done = 0, visited = 0;
-    for (size_t i = 0; i < glyphs.size(); i += velmotest::sweepStep()) {
+    const size_t step = velmotest::sweepStep();
+    for (size_t i = step * (size_t)GetParam(); i < glyphs.size(); i += step * roundingShards) {
         const auto &g = glyphs[i];
         ++visited;
         if (g.k.size() < 4) continue;
@@ -360,9 +368,12 @@ TEST(Rounding, EveryFreeSerifGlyph)
         expectClosedWithHeader(b.p, what.c_str());
         changed += rwb_zqtot(b.p) != (int32_t)g.k.size();
     }
+    std::printf("shard %d: %d glyphs visited, %d rounded, %d of them changed\n", GetParam(), visited, done, changed);
     EXPECT_GT(done, visited * 9 / 10);
     EXPECT_GT(changed, done / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, RoundingShard, ::testing::Range(0, roundingShards));
 
 // Every third DejaVuSans glyph (QQ) rounded with the defaults: closed
 // contours, finite points, a valid header.
