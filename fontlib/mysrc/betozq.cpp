@@ -129,7 +129,7 @@ struct TurnCache {
 };
 
 // A cubic's turning as the walk reads it: the sum bezdif_ forms (exact), or
-// a value within turnMargin of that sum and at least twice turnMargin from
+// a value within bezTurnMargin of that sum and at least twice bezTurnMargin from
 // zero (so of its sign), where every decision the walk takes from the sum
 // is the same for each value in that range.
 struct Turn {
@@ -137,67 +137,6 @@ struct Turn {
     bool exact = true;
     integer at = 0;  // the cubic it belongs to
 };
-
-// Bound on the distance between bezdif_'s sum of a hundred angle
-// differences and the difference of the cubic's end directions, where
-// turnNear allows it.  With every sampled direction within 80 degrees of one
-// direction, the differences telescope; what remains are the roundings of
-// the hundred steps, each below 8e-7 (the difference, the 2 pi added where
-// the directions cross the negative x axis and that 2 pi's own offset, the
-// running sum), so some 8e-5 in all.
-constexpr double turnMargin = 2e-4;
-
-// True when the sum bezdif_ forms for cubic n lies within turnMargin of
-// *e, the difference of its end directions phi0 and phi1 (bdiff_ of the
-// directions bezdir_ gives at 0 and 1).  That holds when the derivative's
-// control vectors (the nonzero differences of consecutive points) lie
-// within 60 degrees of their mean direction and the derivative is long
-// enough at every sampled parameter (t = k / 100) that its rounding
-// (bezdir_'s sum of four products, below 1.1e-5 of the largest coordinate
-// in each component, taken as 3e-5) turns it by less than 20 degrees: the
-// derivative is a positive combination of its control vectors, so its
-// component along the mean direction is at least 0.0198 * 3 of the
-// smallest of theirs at those parameters (taken as 0.05).  False asks for
-// the sum itself.
-bool turnNear(real *x, real *y, integer n, const real *phi0, const real *phi1, real *e)
-{
-    ZqA1<const real> X{x}, Y{y};
-    double px[4], py[4], big = 0.;
-    for (int i = 0; i < 4; ++i) {
-        px[i] = X(n + i);
-        py[i] = Y(n + i);
-        if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return false;
-        big = std::max(big, std::max(std::fabs(px[i]), std::fabs(py[i])));
-    }
-    if (big > 1e6) return false;
-    double dx[3], dy[3], len[3], ux = 0., uy = 0.;
-    for (int i = 0; i < 3; ++i) {
-        dx[i] = px[i + 1] - px[i];
-        dy[i] = py[i + 1] - py[i];
-        len[i] = std::hypot(dx[i], dy[i]);
-        if (len[i] > 0.) {
-            ux += dx[i] / len[i];
-            uy += dy[i] / len[i];
-        }
-    }
-    const double ul = std::hypot(ux, uy);
-    if (!(ul > 1e-3)) return false;
-    ux /= ul;
-    uy /= ul;
-    double least = -1.;
-    for (int i = 0; i < 3; ++i) {
-        if (!(len[i] > 0.)) continue;
-        const double along = dx[i] * ux + dy[i] * uy;
-        if (!(along >= 0.5 * len[i])) return false;
-        if (least < 0. || along < least) least = along;
-    }
-    if (!(least > 0.)) return false;
-    const double err = 3e-5 * big * std::sqrt(2.);
-    if (!(err <= 0.34 * 0.05 * least)) return false;
-    const real p0 = phi0 ? *phi0 : dirAt(x, y, n, 0.f), p1 = phi1 ? *phi1 : dirAt(x, y, n, 1.f);
-    *e = zqbdiff(p1, p0);
-    return std::isfinite(*e);
-}
 
 // The turning of cubic n: the sum where the cache holds it or where it
 // cannot be bounded by the end directions (phi0 and phi1 where known),
@@ -210,7 +149,7 @@ Turn readTurn(TurnCache &cache, real *x, real *y, integer n, const real *phi0 = 
     if (!cache.holds(x, y, n)) {
         if (bezTurnIsZero(x, y, n)) return r;
         real e;
-        if (turnNear(x, y, n, phi0, phi1, &e) && std::fabs(e) > 2. * turnMargin) {
+        if (bezTurnNear(x, y, n, phi0, phi1, &e) && std::fabs(e) > 2. * bezTurnMargin) {
             r.v = e;
             r.exact = false;
             return r;
@@ -235,7 +174,7 @@ real above(double v)
 }
 
 // Whether the product of two turnings is negative, as a * b < 0 of the sums
-// says.  A turning known by its sign alone is at least turnMargin from zero;
+// says.  A turning known by its sign alone is at least bezTurnMargin from zero;
 // against a sum of 1e-30 or more the product's sign is the signs' product,
 // against a smaller nonzero sum (where the product could round to zero) the
 // other sum is taken.
@@ -396,8 +335,8 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                         tt.n = 0;
                         real lo = d.v, hi = d.v;
                         if (!d.exact) {
-                            lo = below((double)d.v - turnMargin);
-                            hi = above((double)d.v + turnMargin);
+                            lo = below((double)d.v - bezTurnMargin);
+                            hi = above((double)d.v + bezTurnMargin);
                         }
                         const real alo = d.v < 0.f ? -hi : lo, ahi = d.v < 0.f ? -lo : hi;
                         nanz = (integer)std::round(std::fabs(alo) / P.phiabs);

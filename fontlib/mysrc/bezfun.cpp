@@ -3,6 +3,7 @@
 // a degenerate segment and drawing a circular arc as one cubic.
 #include "zqkern.h"
 
+#include <algorithm>
 #include <cmath>
 
 extern "C" {
@@ -164,6 +165,59 @@ bool bezTurnIsZero(const real *x, const real *y, integer n)
         ey = Y(n + 3) - Y(n + 1);
     }
     return (sx == 0.f && sy == 0.f) || (ex == 0.f && ey == 0.f);
+}
+
+// True when the sum bezdif_ forms for cubic n lies within bezTurnMargin of
+// *e, the difference of its end directions phi0 and phi1 (bdiff_ of the
+// directions bezdir_ gives at 0 and 1).  That holds when the derivative's
+// control vectors (the nonzero differences of consecutive points) lie
+// within 60 degrees of their mean direction and the derivative is long
+// enough at every sampled parameter (t = k / 100) that its rounding
+// (bezdir_'s sum of four products, below 1.1e-5 of the largest coordinate
+// in each component, taken as 3e-5) turns it by less than 20 degrees: the
+// derivative is a positive combination of its control vectors, so its
+// component along the mean direction is at least 0.0198 * 3 of the
+// smallest of theirs at those parameters (taken as 0.05).  False asks for
+// the sum itself.
+bool bezTurnNear(const real *x, const real *y, integer n, const real *phi0, const real *phi1, real *e)
+{
+    if (bezTurnIsZero(x, y, n)) return false;
+    ZqA1<const real> X{x}, Y{y};
+    double px[4], py[4], big = 0.;
+    for (int i = 0; i < 4; ++i) {
+        px[i] = X(n + i);
+        py[i] = Y(n + i);
+        if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return false;
+        big = std::max(big, std::max(std::fabs(px[i]), std::fabs(py[i])));
+    }
+    if (big > 1e6) return false;
+    double dx[3], dy[3], len[3], ux = 0., uy = 0.;
+    for (int i = 0; i < 3; ++i) {
+        dx[i] = px[i + 1] - px[i];
+        dy[i] = py[i + 1] - py[i];
+        len[i] = std::hypot(dx[i], dy[i]);
+        if (len[i] > 0.) {
+            ux += dx[i] / len[i];
+            uy += dy[i] / len[i];
+        }
+    }
+    const double ul = std::hypot(ux, uy);
+    if (!(ul > 1e-3)) return false;
+    ux /= ul;
+    uy /= ul;
+    double least = -1.;
+    for (int i = 0; i < 3; ++i) {
+        if (!(len[i] > 0.)) continue;
+        const double along = dx[i] * ux + dy[i] * uy;
+        if (!(along >= 0.5 * len[i])) return false;
+        if (least < 0. || along < least) least = along;
+    }
+    if (!(least > 0.)) return false;
+    const double err = 3e-5 * big * std::sqrt(2.);
+    if (!(err <= 0.34 * 0.05 * least)) return false;
+    const real p0 = phi0 ? *phi0 : bezangle(x, y, n, 0.f), p1 = phi1 ? *phi1 : bezangle(x, y, n, 1.f);
+    *e = zqbdiff(p1, p0);
+    return std::isfinite(*e);
 }
 
 // The steps of bezpar_ decided from the direction's cross and dot product

@@ -512,6 +512,20 @@ struct ZqA1 {
 // first or last three points equal), where bezdif_ gives 0.
 bool bezTurnIsZero(const real *x, const real *y, integer n);
 
+// Bound on the distance between bezdif_'s sum of a hundred angle
+// differences and the difference of the cubic's end directions, where
+// bezTurnNear allows it.  With every sampled direction within 80 degrees of one
+// direction, the differences telescope; what remains are the roundings of
+// the hundred steps, each below 8e-7 (the difference, the 2 pi added where
+// the directions cross the negative x axis and that 2 pi's own offset, the
+// running sum), so some 8e-5 in all.
+constexpr double bezTurnMargin = 2e-4;
+// True when the sum bezdif_ forms for cubic n lies within bezTurnMargin of
+// *e, the difference of its end directions (phi0 and phi1 where known,
+// else taken as bezdir_ gives them); false asks for the sum itself.
+bool bezTurnNear(const real *x, const real *y, integer n, const real *phi0, const real *phi1,
+                 real *e);
+
 // bezpar_ for a wanted direction known only to lie in wlo..whi (its dphi of
 // the sign given by negative): true with *t where bezpar_ gives that *t for
 // every wanted direction in the range, false where some step's decision

@@ -683,6 +683,53 @@ TEST_F(ZqKern, BezparNearAgreesWithBezparOverItsRange)
     EXPECT_GT(told, asked / 2) << told << " of " << asked;
 }
 
+// Where bezTurnNear bounds a cubic's turning, bezdif_'s sum lies within
+// bezTurnMargin of the difference of its end directions: cubics turning up
+// to 1.5 either way with handles of all lengths (zero too), anywhere in a
+// glyph of 15000 units, and random cubics, which it must decline or bound.
+TEST_F(ZqKern, TurningSumWithinItsBound)
+{
+    std::mt19937 rng(138);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    int told = 0;
+    double worst = 0.;
+    const int cases = 20000;
+    for (int c = 0; c < cases; ++c) {
+        real x[4], y[4];
+        const float ox = (u(rng) - 0.5f) * 30000.f, oy = (u(rng) - 0.5f) * 30000.f;
+        const float size = 10.f + u(rng) * 3000.f;
+        if (c % 5 == 4) {
+            for (int i = 0; i < 4; ++i) {
+                x[i] = ox + (u(rng) - 0.5f) * size;
+                y[i] = oy + (u(rng) - 0.5f) * size;
+            }
+        } else {
+            const float th = (u(rng) - 0.5f) * 6.4f, tau = (u(rng) - 0.5f) * 3.f;
+            const float h0 = c % 7 == 0 ? 0.f : u(rng) * size * 0.6f, h1 = c % 11 == 0 ? 0.f : u(rng) * size * 0.6f;
+            const float ch = th + tau / 2.f;
+            x[0] = ox;
+            y[0] = oy;
+            x[3] = ox + size * std::cos(ch);
+            y[3] = oy + size * std::sin(ch);
+            x[1] = x[0] + h0 * std::cos(th);
+            y[1] = y[0] + h0 * std::sin(th);
+            x[2] = x[3] - h1 * std::cos(th + tau);
+            y[2] = y[3] - h1 * std::sin(th + tau);
+        }
+        integer n = 1;
+        real e, sum;
+        if (!bezTurnNear(x, y, n, nullptr, nullptr, &e)) continue;
+        ++told;
+        bezdif_(x, y, &n, &sum);
+        const double d = std::fabs((double)sum - e);
+        worst = std::max(worst, d);
+        ASSERT_LE(d, bezTurnMargin) << "cubic " << c;
+    }
+    EXPECT_GT(told, cases / 2);
+    // far inside the bound (the hundred roundings, not the bound, are seen)
+    EXPECT_LT(worst, 1e-5) << worst;
+}
+
 TEST_F(ZqKern, AnglesAndBezierSegments)
 {
     struct {
