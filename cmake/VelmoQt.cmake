@@ -208,8 +208,32 @@ velmo_qt_target(velmores)
 target_link_libraries(velmores PRIVATE Qt5::Core)
 
 # Links a program (the application or a Qt test) with the whole Qt side and its resources.
+# moc and uic run for the program only where one of its own sources (or the
+# header of the same name) declares a meta-object class or includes a
+# generated moc or form file: most test programs have none, and their
+# generator step would wait for every library below to be built (it depends
+# on what the program links) before their compiles could start, then compile
+# an empty file. The sources are read when cmake runs: a source that gains a
+# Q_OBJECT class needs cmake to run again (until then the program's link
+# misses the class's meta-object).
 function(velmo_link_qt target)
-  velmo_qt_target(${target})
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src ${srcs})
+    if(src MATCHES "^\\$<")
+      continue()
+    endif()
+    get_filename_component(src ${src} ABSOLUTE)
+    string(REGEX REPLACE "\\.[^./]*$" ".h" header ${src})
+    foreach(f ${src} ${header})
+      if(EXISTS ${f})
+        file(STRINGS ${f} moc_lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include *[\"<](moc_|ui_|[^\">]*\\.moc[\">])")
+        if(moc_lines)
+          velmo_qt_target(${target})
+          break()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:velmores>)
   target_link_libraries(${target} PRIVATE velmoapp fontlib Qt5::Core Qt5::Gui Qt5::Widgets
     Qt5::PrintSupport Qt5::Xml Qt5::Svg Qt5::Test Freetype::Freetype)
