@@ -414,10 +414,10 @@ TEST_F(RwbConv, ZqToBeFastDrawsTwoArcs)
 
 // Every FreeSerif glyph BE to QQ stays within 2 units of the cubic, on-curve
 // labels 13; BE to ZQ to BE keeps advance and origin, most glyphs close.
-// The sample (every 31st glyph) runs in four shards (every 124th glyph from
-// 0, 31, 62 and 93), each held to the bounds, so that they run side by side.
+// The sample (every 31st glyph) runs in eight shards (every 248th glyph from
+// 0, 31, ..., 217), each held to the bounds, so that they run side by side.
 class RwbConvShard : public RwbConv, public ::testing::WithParamInterface<int> {};
-constexpr int roundTripShards = 4;
+constexpr int roundTripShards = 8;
 
 TEST_P(RwbConvShard, FreeSerifBeQqAndZqRoundTrip)
 {
