@@ -331,6 +331,14 @@ TEST(UglAutohint, GlyfFontsSavedWithAutohinting)
     }
 }
 
+// The unhinted FreeSerif copy that the CFF save and the grid test read, made
+// first by a test of its own (ctest runs it before them, as their fixture), so
+// that neither pays the subsetter on a fresh build folder.
+TEST(UglAutohintCopies, UnhintedFreeSerif)
+{
+    EXPECT_FALSE(unhinted("FreeSerif.otf").empty());
+}
+
 TEST(UglAutohint, FreeSerifCffSavedWithTypeOneHints)
 {
     std::string src = unhinted("FreeSerif.otf");
