@@ -3,7 +3,9 @@
 // installed fonts, against an independent flattening and winding test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -146,26 +148,62 @@ namespace {
 // is used only where no segment is curved), then the winding number of each
 // contour's flattened points against every other contour; a contour lies
 // inside another when most of its points do.
-int winding(const Poly &p, double px, double py)
-{
-    int w = 0;
-    for (size_t i = 0; i + 1 < p.size(); ++i) {
-        double x0 = p[i].first, y0 = p[i].second, x1 = p[i + 1].first, y1 = p[i + 1].second;
-        double cr = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
-        if (y0 <= py && y1 > py && cr > 0) ++w;
-        if (y0 > py && y1 <= py && cr < 0) --w;
+// The winding test takes, of a contour's edges, only those whose y range
+// holds the point (y0 <= py < y1 or y1 <= py < y0): the others add nothing.
+// The edges are kept in rows of the contour's height, each edge in every row
+// its y range meets; the row of a point lists every edge that can add to its
+// winding number (the row number rises with y), so the sum is the sum over
+// all edges.
+class Rows {
+public:
+    explicit Rows(const Poly &p) : p_(p)
+    {
+        if (p.size() < 2) return;
+        double lo = p[0].second, hi = lo;
+        for (auto &q : p) lo = std::min(lo, q.second), hi = std::max(hi, q.second);
+        lo_ = lo;
+        const size_t n = std::max<size_t>(1, p.size() / 8);
+        scale_ = hi > lo ? (double)n / (hi - lo) : 0;
+        rows_.resize(n);
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            const double a = p[i].second, b = p[i + 1].second;
+            for (size_t r = row(std::min(a, b)), e = row(std::max(a, b)); r <= e; ++r) rows_[r].push_back((uint32_t)i);
+        }
     }
-    return w;
-}
+    int winding(double px, double py) const
+    {
+        if (rows_.empty()) return 0;
+        int w = 0;
+        for (uint32_t i : rows_[row(py)]) {
+            double x0 = p_[i].first, y0 = p_[i].second, x1 = p_[i + 1].first, y1 = p_[i + 1].second;
+            double cr = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
+            if (y0 <= py && y1 > py && cr > 0) ++w;
+            if (y0 > py && y1 <= py && cr < 0) --w;
+        }
+        return w;
+    }
+
+private:
+    size_t row(double y) const
+    {
+        const double r = std::floor((y - lo_) * scale_);
+        return r <= 0 ? 0 : std::min(rows_.size() - 1, (size_t)r);
+    }
+    const Poly &p_;
+    double lo_ = 0, scale_ = 0;
+    std::vector<std::vector<uint32_t>> rows_;
+};
 
 std::vector<int> flatNesting(const std::vector<Poly> &c)
 {
     std::vector<int> lev(c.size(), 0);
+    std::vector<Rows> rows;
+    for (auto &p : c) rows.emplace_back(p);
     for (size_t a = 0; a < c.size(); ++a)
         for (size_t b = 0; b < c.size(); ++b) {
             if (a == b) continue;
             size_t in = 0;
-            for (auto &p : c[a]) in += winding(c[b], p.first, p.second) != 0;
+            for (auto &p : c[a]) in += rows[b].winding(p.first, p.second) != 0;
             if (2 * in > c[a].size()) ++lev[a];
         }
     return lev;
