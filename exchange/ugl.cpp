@@ -1428,12 +1428,131 @@ static bool componentsWritten(const UGL *pugl, const uint8_t *b, uint32_t l)
     return true;
 }
 
+// ---- glyphs made once per 'glyf' write -------------------------------------------------------
+// The sizing pass of a 'glyf' write keeps the bytes of every glyph it makes
+// (converted from an outline, autohinted) with the messages sent while it
+// made them; the copying pass takes the kept bytes and sends the same
+// messages again instead of making the glyph a second time. The running
+// count of the autohinter's calls advances as a call would advance it: its
+// line is made anew with the next number, so the lines are those of two
+// full passes.
+struct UGLWriteKeep {
+    struct Message {
+        int16_t status;
+        uint32_t offset;
+        uint32_t at;         // in texts, ended by a zero
+        int32_t countOf;     // >= 0: the count line of autohintqq for this glyph index
+    };
+    struct Glyph {
+        uint32_t at = 0, length = 0; // in bytes
+        uint32_t first = 0, end = 0; // in messages
+        bool kept = false;
+    };
+    std::vector<uint8_t> bytes;
+    std::string texts;            // the messages' texts, each ended by a zero
+    std::vector<Message> messages;
+    std::vector<Glyph> glyphs;    // by list position
+    TTMessageSink outer{nullptr, nullptr};
+    int32_t countOf = -1;         // the next message is the count line for this index
+    bool made = false;            // the glyph under way went through conversion
+    bool lost = false;            // a message of the glyph under way could not be kept
+};
+
+// The running count of autohintqq's calls with its line; the line is marked
+// in the messages kept of the glyph under way.
+static void printAutohintqqCount(UGLWriteKeep *k, int32_t index)
+{
+    static int calls = 0;
+    ++calls;
+    if (k)
+        k->countOf = index;
+    ttMessage("autohintqq(%u) was called %d times.\n", (unsigned)index, calls);
+}
+
+// The message procedure while the sizing pass makes a glyph: the message is
+// kept and passed on to the procedure in place before.
+static void keepMessage(void *ctx, int16_t status, uint32_t offset, const char *text)
+{
+    UGLWriteKeep *k = static_cast<UGLWriteKeep *>(ctx);
+    try {
+        const size_t n = strlen(text) + 1;
+        if (k->texts.size() + n > 0xFFFFFFFFu)
+            throw std::bad_alloc();
+        const UGLWriteKeep::Message m{status, offset, (uint32_t)k->texts.size(), k->countOf};
+        k->texts.append(text, n);
+        k->messages.push_back(m);
+    } catch (const std::bad_alloc &) {
+        k->lost = true;
+    }
+    k->countOf = -1;
+    const TTMessageSink mine = ttSetMessageSink(k->outer);
+    ttMessageAt(status, offset, text);
+    ttSetMessageSink(mine);
+}
+
+// Bytes of glyph number i of a write's sizing pass (uglIndexGlyfData with
+// writing intent); a glyph that is made is kept with its messages (k null:
+// nothing is kept).
+static int32_t keepGlyfData(UGL *pugl, UGLWriteKeep *k, uint32_t i, int32_t index, const uint8_t **ppbytes,
+                            uint32_t *plength)
+{
+    if (!k)
+        return uglIndexGlyfData(pugl, index, 1, ppbytes, plength, nullptr);
+    const size_t bytes = k->bytes.size(), texts = k->texts.size(), messages = k->messages.size();
+    k->made = k->lost = false;
+    k->countOf = -1;
+    k->outer = ttSetMessageSink({keepMessage, k});
+    const int32_t st = uglIndexGlyfData(pugl, index, 1, ppbytes, plength, nullptr);
+    ttSetMessageSink(k->outer);
+    bool kept = !st && k->made && !k->lost && bytes + *plength <= 0xFFFFFFFFu;
+    if (kept) {
+        try {
+            k->bytes.insert(k->bytes.end(), *ppbytes, *ppbytes + *plength);
+        } catch (const std::bad_alloc &) {
+            kept = false;
+        }
+    }
+    if (!kept) {
+        // Made again by the copying pass, which then sends its own messages.
+        k->bytes.resize(bytes);
+        k->texts.resize(texts);
+        k->messages.resize(messages);
+        return st;
+    }
+    UGLWriteKeep::Glyph &g = k->glyphs[i];
+    g.at = (uint32_t)bytes;
+    g.length = *plength;
+    g.first = (uint32_t)messages;
+    g.end = (uint32_t)k->messages.size();
+    g.kept = true;
+    return st;
+}
+
+// Bytes of glyph number i of a write's copying pass: the kept ones, their
+// messages sent again, or uglIndexGlyfData's.
+static int32_t keptGlyfData(UGL *pugl, const UGLWriteKeep *k, uint32_t i, int32_t index, const uint8_t **ppbytes,
+                            uint32_t *plength)
+{
+    if (!k || !k->glyphs[i].kept)
+        return uglIndexGlyfData(pugl, index, 1, ppbytes, plength, nullptr);
+    const UGLWriteKeep::Glyph &g = k->glyphs[i];
+    for (uint32_t m = g.first; m < g.end; m++) {
+        const UGLWriteKeep::Message &msg = k->messages[m];
+        if (msg.countOf >= 0)
+            printAutohintqqCount(nullptr, msg.countOf);
+        else
+            ttMessageAt(msg.status, msg.offset, k->texts.data() + msg.at);
+    }
+    *ppbytes = g.length ? k->bytes.data() + g.at : nullptr;
+    *plength = g.length;
+    return 0;
+}
+
 // The autohinted glyph bytes of a QQ outline at the target's body size: a
 // copy at body 15000 through autohintqq, the character scaled back.
 // 0, 3 (conversion), 4 (autohint) or the record writer's status.
 static int32_t autohintGlyf(UGL *pugl, int32_t index, const rwb_data *o, uint8_t **pgb, uint32_t *pgl)
 {
-    static int calls = 0;
     rwb_data *h = rwb_dup(o);
     int32_t st = h ? 0 : 3;
     if (!st && uglConvertOutline(h, 15000, RWBS_KXY_QQ) != 0)
@@ -1442,7 +1561,7 @@ static int32_t autohintGlyf(UGL *pugl, int32_t index, const rwb_data *o, uint8_t
     ZZ_FORMAT *chr = nullptr;
     float body = 15000;
     if (!st) {
-        ttMessage("autohintqq(%u) was called %d times.\n", (unsigned)index, ++calls);
+        printAutohintqqCount(pugl->keep, index);
         printAutohintParams(pugl->ahp);
         if (autohintqq(rwb_head(h), rwb_khead(h), rwb_lkhead(h), rwb_k(h), rwb_x(h), rwb_y(h), &body, &pugl->ahp,
                        &tabs, &chr) != 0 ||
@@ -1538,6 +1657,8 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         return 0;
     }
     // Conversion from the outline.
+    if (pugl->keep)
+        pugl->keep->made = true;
     rwb_data *o = autoh ? autohintOutline(pugl, index, 3)
                         : e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 3);
     if (!o)
@@ -2317,10 +2438,18 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     pugl->opflags = flags;
     int32_t st = 0;
     uint64_t total = 0;
+    // Without room to keep the glyphs made, each is made in both passes.
+    UGLWriteKeep keep, *k = &keep;
+    try {
+        keep.glyphs.resize(n);
+    } catch (const std::bad_alloc &) {
+        k = nullptr;
+    }
+    pugl->keep = k;
     for (uint32_t i = 0; i < n && !st; i++) {
         const uint8_t *b;
         uint32_t l;
-        if ((st = uglIndexGlyfData(pugl, indexAt(i), 1, &b, &l, nullptr)) != 0)
+        if ((st = keepGlyfData(pugl, k, i, indexAt(i), &b, &l)) != 0)
             ttMessage("evaluate glyph data size : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
                    (unsigned)indexAt(i), (int)st);
         total += l;
@@ -2343,7 +2472,7 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     for (uint32_t i = 0; i < n && !st; i++) {
         const uint8_t *b;
         uint32_t l;
-        if ((st = uglIndexGlyfData(pugl, indexAt(i), 1, &b, &l, nullptr)) != 0) {
+        if ((st = keptGlyfData(pugl, k, i, indexAt(i), &b, &l)) != 0) {
             ttMessage("write 'glyf' and 'loca' : uglIndexGlyfData(pugl,%u,...) failed with error code %d\n",
                    (unsigned)indexAt(i), (int)st);
             break;
@@ -2367,6 +2496,7 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     pugl->opflags = 0;
     pugl->wpos = nullptr;
     pugl->nwpos = 0;
+    pugl->keep = nullptr;
     if (st) {
         free(glyf);
         free(locaBytes);

@@ -109,6 +109,8 @@ struct UGLGlyphEntry {
     int16_t tsb;         // top side bearing
 };
 
+struct UGLWriteKeep;
+
 struct UGL {
     int32_t windex;      // glyph passing through the CFF writer, -1 idle
     uint32_t opflags;    // write flags of the operation under way
@@ -127,6 +129,9 @@ struct UGL {
     // written list, -1 when not written; null otherwise.
     const int32_t *wpos;
     uint32_t nwpos;
+    // During a 'glyf' write: the glyphs its sizing pass made, kept for the
+    // copying pass; null otherwise.
+    UGLWriteKeep *keep;
 };
 
 // ---- model -------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// Autohinting in the glyph store: hint groups sent with an outline, and
+// Autohinting in the glyph store: hint groups sent with an outline,
 // unhinted copies of DejaVuSans, DejaVuSerif and FreeSerif saved under the
-// autohint write flag, checked with ots-sanitize, fontTools and FreeType.
+// autohint write flag, checked with ots-sanitize, fontTools and FreeType, and
+// the messages of a 'glyf' write against those of making its glyphs one by one.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -122,6 +123,17 @@ void setUp(UGL *p, const std::string &path)
     float heights[11];
     uglEvalAutohintingGuidelines(p, 15000, keys.data(), heights);
     uglSetSimpleAutohintingParameters(p, 15000, 3, 10, 500, 15000);
+}
+
+// A store of a 'glyf' font with its metrics and the guide lines (setUp).
+void glyfStore(UGL **pp, const std::string &path)
+{
+    auto t = fontTables(path);
+    std::string glyf = t["glyf"], loca = t["loca"], head = t["head"], hmtx = t["hmtx"];
+    ASSERT_EQ(0, uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(),
+                                   (int16_t)be16(head, 50), be16(head, 18), pp));
+    ASSERT_EQ(0, uglLoadExtHVmtx(*pp, u8(hmtx), (uint32_t)hmtx.size(), nullptr, 0));
+    setUp(*pp, path);
 }
 
 // A font copy with new tables (hex files named after the tags), checked by a script.
@@ -467,13 +479,8 @@ TEST(UglAutohint, GlyfGlyphTheAutohinterRefusesIsSavedUnhinted)
 {
     std::string src = wholeOrSample("DejaVuSans.ttf");
     ASSERT_FALSE(src.empty());
-    auto t = fontTables(src);
-    std::string glyf = t["glyf"], loca = t["loca"], head = t["head"], hmtx = t["hmtx"];
     Store s;
-    ASSERT_EQ(0, uglExtIntGlyfData(u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(),
-                                   (int16_t)be16(head, 50), be16(head, 18), &s.p));
-    ASSERT_EQ(0, uglLoadExtHVmtx(s.p, u8(hmtx), (uint32_t)hmtx.size(), nullptr, 0));
-    setUp(s.p, src);
+    ASSERT_NO_FATAL_FAILURE(glyfStore(&s.p, src));
     const int32_t h = keyGlyphs(src)[0]; // 'H'
     barsOutline(s.p, h, 3, 80);
     uint8_t *g = nullptr, *l = nullptr;
@@ -667,3 +674,124 @@ INSTANTIATE_TEST_SUITE_P(FreeSerif, UglAutohintCffGrid, testing::Values("FreeSer
                              std::string n = i.param;
                              return n.substr(0, n.find('.'));
                          });
+
+namespace {
+
+// Every message of the library in order, each with its status and offset.
+struct MessageStream {
+    std::string text;
+    TTMessageSink old;
+    static void add(void *ctx, int16_t status, uint32_t offset, const char *t)
+    {
+        static_cast<MessageStream *>(ctx)->text +=
+            "[" + std::to_string(status) + " " + std::to_string(offset) + "]" + std::string(t);
+    }
+    MessageStream() { old = ttSetMessageSink({add, this}); }
+    ~MessageStream() { ttSetMessageSink(old); }
+    std::string take()
+    {
+        std::string t;
+        t.swap(text);
+        return t;
+    }
+};
+
+// The messages with the numbers of the autohinter's running count raised
+// by: the count lines' numbers (each line is "autohintqq(<index>) was called
+// <number> times.").
+std::string raiseCounts(const std::string &s, int by, std::vector<int> *numbers)
+{
+    const std::string mark = ") was called ";
+    std::string r;
+    size_t at = 0;
+    for (size_t p; (p = s.find(mark, at)) != std::string::npos;) {
+        p += mark.size();
+        size_t end = s.find(' ', p);
+        if (end == std::string::npos)
+            break;
+        const int n = std::stoi(s.substr(p, end - p));
+        numbers->push_back(n);
+        r += s.substr(at, p - at) + std::to_string(n + by);
+        at = end;
+    }
+    return r + s.substr(at);
+}
+
+} // namespace
+
+// A write autohints each glyph once, yet its messages are those of making
+// every glyph in the sizing pass and again in the copying pass, glyph by
+// glyph, the running count included; the bytes are those of writing each
+// glyph on its own. Among the glyphs: edited ones to be autohinted, one the
+// autohinter refuses (its warning), an empty one, unchanged ones copied, and
+// a composite written as an outline (flag 4) whose edited component is
+// autohinted while it is drawn.
+TEST(UglAutohint, WriteMessagesAreThoseOfMakingEachGlyphInBothPasses)
+{
+    const std::string src = fontPath("DejaVuSans.ttf");
+    Store s;
+    ASSERT_NO_FATAL_FAILURE(glyfStore(&s.p, src));
+    // A, Aacute (A and Acute), H, O, o, x, space, b.
+    std::istringstream ids(fontToolsEval(src, "' '.join(str(f.getGlyphID(f.getBestCmap()[u])) for u in "
+                                              "(65, 193, 72, 79, 111, 120, 32, 98))"));
+    int32_t A, Aacute, H, O, o, x, space, b;
+    ASSERT_TRUE(ids >> A >> Aacute >> H >> O >> o >> x >> space >> b);
+    for (int32_t g : {A, H, O, o}) {
+        rwb_data *r = uglIndexRwbDataAlloc(s.p, g, 3);
+        ASSERT_TRUE(r);
+        rwb_set_autohinting(r, 1);
+        ASSERT_EQ(0, uglIndexSetRwb(s.p, g, r, 1));
+        uglIndexRwbDataCheckFree(s.p, g, &r);
+    }
+    barsOutline(s.p, x, 3, 80);
+    const std::vector<int32_t> list = {H, b, Aacute, O, x, space, A, o, H};
+    const uint32_t flags = UGL_WRITE_NOCOMPOSITE | UGL_WRITE_LONGLOCA;
+
+    // Glyph by glyph as the two passes make them (the write's flags are the
+    // store's operation flags while it runs).
+    MessageStream m;
+    std::vector<uint32_t> lengths;
+    s.p->opflags = flags;
+    for (int pass = 0; pass < 2; pass++)
+        for (int32_t g : list) {
+            uint32_t off = 0, len = 0;
+            ASSERT_EQ(0, uglLoadGlyfLocation(s.p, g, &off, &len));
+            if (pass == 0)
+                lengths.push_back(len);
+        }
+    s.p->opflags = 0;
+    const std::string oneByOne = m.take();
+    std::vector<int> counts;
+    raiseCounts(oneByOne, 0, &counts);
+    // Per pass: H twice, A, O, the refused x, o and the A in Aacute.
+    ASSERT_EQ(14u, counts.size()) << oneByOne.substr(0, 3000);
+    for (size_t i = 1; i < counts.size(); i++)
+        EXPECT_EQ(counts[0] + (int)i, counts[i]);
+    EXPECT_NE(std::string::npos, oneByOne.find("failed with error code 4.")) << oneByOne.substr(0, 3000);
+
+    GlyfTables w;
+    ASSERT_EQ(0, uglWriteGlyfData(s.p, (uint32_t)list.size(), list.data(), flags, &w.glyf, &w.gl, &w.loca, &w.ll,
+                                  &w.format, &w.upm));
+    const std::string written = m.take();
+    std::vector<int> again;
+    EXPECT_EQ(raiseCounts(oneByOne, (int)counts.size(), &again), written);
+    EXPECT_EQ(0u, s.p->opflags);
+    EXPECT_EQ(nullptr, s.p->keep);
+
+    // The bytes: each glyph where its length says, as a write of it alone gives them.
+    ASSERT_EQ(1, w.format);
+    ASSERT_EQ(4 * (list.size() + 1), (size_t)w.ll);
+    const std::string G((const char *)w.glyf, w.gl), L((const char *)w.loca, w.ll);
+    for (size_t i = 0; i < list.size(); i++) {
+        const uint32_t a = be32(L, 4 * i), e = be32(L, 4 * (i + 1));
+        ASSERT_EQ(lengths[i], e - a) << i;
+        GlyfTables one;
+        ASSERT_EQ(0, uglWriteGlyfData(s.p, 1, &list[i], flags, &one.glyf, &one.gl, &one.loca, &one.ll, &one.format,
+                                      &one.upm));
+        EXPECT_EQ(G.substr(a, e - a), std::string((const char *)one.glyf, one.gl)) << i;
+    }
+    m.take();
+    EXPECT_GT((int16_t)be16(G, be32(L, 4 * 2)), 0); // Aacute as an outline
+    EXPECT_GT(lengths[4], 12u + 2 * 600);           // the refused x, unhinted
+    EXPECT_EQ(0u, lengths[5]);                      // space
+}
