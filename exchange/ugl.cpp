@@ -1801,9 +1801,9 @@ int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
         // In a 'glyf' target components name glyphs of the store (edits
         // included) by index; other targets draw them from the glyph's font.
         const UGLGlyfFont *src = uglTargetFontType(pugl) == UGL_FONT_GLYF ? nullptr : g;
-        uint8_t *onPath = static_cast<uint8_t *>(zynmalloc(src ? glyfFontGlyphs(src) + 1 : pugl->nglyphs + 1));
-        if (!onPath)
-            return TT_NO_MEM_AVAIL;
+        // The composites being followed (by index in src or the store);
+        // a simple glyph needs none.
+        uint8_t *onPath = nullptr;
         const uint8_t *b;
         uint32_t l;
         int32_t st = uglGlyfFontSlice(g, e->gid, &b, &l, nullptr);
@@ -1814,6 +1814,9 @@ int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
             if (!st && gl.glyphData) {
                 if (gl.glyphHeader.numberOfContours >= 0) {
                     ttglyfRwbDrawSimpleGlyph(prwb, static_cast<SfntSimpleGlyph *>(gl.glyphData));
+                } else if (!(onPath = static_cast<uint8_t *>(
+                                 zynmalloc(src ? glyfFontGlyphs(src) + 1 : pugl->nglyphs + 1)))) {
+                    st = TT_NO_MEM_AVAIL;
                 } else {
                     onPath[src ? e->gid : index] = 1;
                     st = drawGlyfComposite(pugl, src, index, static_cast<SfntCompGlyph *>(gl.glyphData), prwb, onPath,
@@ -2305,12 +2308,13 @@ int32_t uglCffCharsetCompliance(UGL *pugl)
 
 // ---- hinting decision ----------------------------------------------------------------------------
 
-static int32_t checkGlyfInstructions(UGL *pugl, int32_t index, uint8_t *onPath, int depth);
-
-// Is a 'glyf' glyph (or one of its components) hinted?
-static int32_t checkGlyfInstructions(UGL *pugl, int32_t index, uint8_t *onPath, int depth)
+// Is a 'glyf' glyph (or one of its components) hinted? onPath marks the
+// composites being followed, by store index; it is sized at the first
+// composite (a simple glyph needs none).
+static int32_t checkGlyfInstructions(UGL *pugl, int32_t index, std::vector<uint8_t> &onPath, int depth)
 {
-    if (index < 0 || (uint32_t)index >= pugl->nglyphs || depth > TTGLYF_MAX_DEPTH || onPath[index])
+    if (index < 0 || (uint32_t)index >= pugl->nglyphs || depth > TTGLYF_MAX_DEPTH ||
+        (!onPath.empty() && onPath[index]))
         return 0;
     const uint8_t *b;
     uint32_t l;
@@ -2325,6 +2329,8 @@ static int32_t checkGlyfInstructions(UGL *pugl, int32_t index, uint8_t *onPath, 
     std::vector<uint16_t> parts;
     for (const uint8_t *pp = SfntGetExtGlyphPartPtr(b, l, 0); pp; pp = SfntGetExtGlyphNextPart(b, l, pp))
         parts.push_back(SfntGetExtGlyphPartGID(pp));
+    if (onPath.empty())
+        onPath.assign(pugl->nglyphs, 0);
     onPath[index] = 1;
     int32_t r = 0;
     for (uint16_t g : parts)
@@ -2338,8 +2344,8 @@ int32_t uglIndexCheckGlyfDataInstructions(UGL *pugl, int32_t index)
 {
     if (!uglIndexGlyphEntry(pugl, index))
         return 0;
-    std::vector<uint8_t> onPath(pugl->nglyphs, 0);
-    return checkGlyfInstructions(pugl, index, onPath.data(), 0);
+    std::vector<uint8_t> onPath;
+    return checkGlyfInstructions(pugl, index, onPath, 0);
 }
 
 int32_t uglIndexIsHinted(UGL *pugl, int32_t index)
