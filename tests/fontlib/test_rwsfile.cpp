@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <strings.h>
 #include <unistd.h>
 
 #include <ft2build.h>
@@ -35,6 +36,14 @@ protected:
     void TearDown() override { rws_reset(); }
 };
 
+// Clears a buffer. memset: the test sources are built with -Og, where a
+// fill of shorts is a loop of single stores.
+template <class T> void zero(std::vector<T> &v)
+{
+    if (!v.empty())
+        memset(v.data(), 0, v.size() * sizeof(T));
+}
+
 // One open record file on a unit with its buffers.
 struct Rec {
     integer lun = 7, lbuf, lkh = 6002, lbody = 70000, lkxy = 40000;
@@ -48,9 +57,9 @@ struct Rec {
     {
         const integer n = (integer)buf.size();
         lun = 7, lbuf = n, lkh = 6002, lbody = 70000, lkxy = 40000;
-        std::fill(buf.begin(), buf.end(), 0);
-        std::fill(kh.begin(), kh.end(), 0);
-        std::fill(body.begin(), body.end(), 0);
+        zero(buf);
+        zero(kh);
+        zero(body);
         bs[0] = 's';
         name.clear();
     }
@@ -90,9 +99,9 @@ struct Glyph {
     // it keeps.
     void renew()
     {
-        std::fill(k.begin(), k.end(), 0);
-        std::fill(x.begin(), x.end(), 0.0f);
-        std::fill(y.begin(), y.end(), 0.0f);
+        zero(k);
+        zero(x);
+        zero(y);
         memset(head, 0, sizeof head);
     }
     void init(integer number)
@@ -133,9 +142,14 @@ struct Glyph {
     }
 };
 
+// The operations that store a glyph (as the record store tells them: the
+// first letters of the name, in either case); "next" is a read.
 bool writes(const char *op)
 {
-    return strchr("wWnNaAoO", op[0]) != nullptr;
+    for (const char *w : {"WRITE", "NEW", "APP", "OVER", "WWRF"})
+        if (strncasecmp(op, w, strlen(w)) == 0)
+            return true;
+    return false;
 }
 
 integer zq(Rec &r, const char *op, integer *number, Glyph &g, const char *ext = "zq")
@@ -877,42 +891,77 @@ TEST_F(RecFile, FreeTypeMonoRenderingsThroughSc)
 // the file as it was.
 TEST_F(RecFile, CutAtEveryLength)
 {
-    const std::string bytes = smallZqFile(tempDir() + "/cut.zq", 3, false);
+    // Eighty glyphs: the file's end pointer lies near the end of its second
+    // record, the header block ends in the first. The cuts between them
+    // hold the header block but not the data; few cuts hold all the data
+    // (each of those opens reads every glyph).
+    const integer glyphs = 80;
+    const std::string bytes = smallZqFile(tempDir() + "/cut.zq", glyphs, false);
     ASSERT_GE(bytes.size(), 4096u);
     std::string cut = tempDir() + "/cut-short.zq";
-    size_t opened = 0;
-    // From the longest cut down, shortening one file (cheaper than writing each).
-    ASSERT_TRUE(writeFile(cut, bytes));
     // The buffers of each mode and of the glyph read are made once and
     // cleared before each open, as new ones would be: making 600 KB of
-    // buffers anew for each of the 10,000 opens was most of the test's time
+    // buffers anew for each of the 16,000 opens was most of the test's time
     // under the sanitizers, whose allocator maps and poisons every large
     // block.
     Rec recs[2] = {Rec(16384), Rec(4096)};
+    // What the whole file gives in each mode: the mode it opens in and the
+    // words it reads (whole-file mode the file up to its end pointer, at
+    // least the first record; buffered mode the header block, at least the
+    // first record). A cut file opens only while it holds everything up to
+    // the end pointer, in either mode (the buffered open checks that too,
+    // though it reads only the header block), and then as the whole file.
+    ASSERT_TRUE(writeFile(cut, bytes));
+    char whole[2];
+    size_t words[2];
+    integer endlin = 0;
+    for (int m : {0, 1}) {
+        rws_reset();
+        Rec &r = recs[m];
+        r.renew();
+        ASSERT_EQ(r.open(cut, 1, m == 0 ? 's' : 'b'), 0);
+        whole[m] = r.bs[0];
+        endlin = r.endlin();
+        words[m] = (size_t)std::max<integer>(m == 0 ? endlin : (uint16_t)r.buf[0], 2048);
+        r.rws(5);
+    }
+    EXPECT_EQ(whole[0], 's');
+    EXPECT_EQ(whole[1], 'b');
+    ASSERT_GT(endlin, 2048);
+    ASSERT_EQ(words[1], 2048u);
+    const size_t need = (size_t)endlin * 2;
+    ASSERT_LE(need, bytes.size());
+    ASSERT_EQ(words[0] * 2, need);
+    // From the longest cut down, shortening one file (cheaper than writing each).
     Glyph b;
     for (size_t len = bytes.size(); len-- > 0;) {
         const std::string part = bytes.substr(0, len);
         ASSERT_EQ(truncate(cut.c_str(), (off_t)len), 0);
-        for (char mode : {'s', 'b'}) {
+        for (int m : {0, 1}) {
             rws_reset();
-            Rec &r = recs[mode == 's' ? 0 : 1];
+            Rec &r = recs[m];
             r.renew();
-            if (r.open(cut, 1, mode) != 0) {
+            const integer st = r.open(cut, 1, m == 0 ? 's' : 'b');
+            if (len < need) {
+                // Damaged: the file stays as it was.
+                ASSERT_EQ(st, 3) << len << ' ' << m;
                 ASSERT_EQ(readFile(cut), part) << len;
                 continue;
             }
-            ++opened;
+            ASSERT_EQ(st, 0) << len << ' ' << m;
+            ASSERT_EQ(r.bs[0], whole[m]) << len;
+            ASSERT_EQ(memcmp(r.buf.data(), bytes.data(), words[m] * 2), 0) << len << ' ' << m;
+            // Every glyph reads, in order, and then the end.
             b.renew();
-            integer n = -1, guard = 0, st;
-            while ((st = zq(r, "next", &n, b)) == 0 && ++guard < 10) {
-            }
-            EXPECT_NE(st, 0) << len;
+            integer n = -1, read = 0, got;
+            while ((got = zq(r, "next", &n, b)) == 0 && read < glyphs)
+                EXPECT_EQ(n, ++read) << len << ' ' << m;
+            EXPECT_EQ(read, glyphs) << len << ' ' << m;
+            EXPECT_EQ(got, 18) << len << ' ' << m;
             r.rws(5);
             ASSERT_TRUE(writeFile(cut, part));
         }
     }
-    // Only lengths holding the whole header block and address book open.
-    EXPECT_LT(opened, 2 * bytes.size());
 }
 
 TEST_F(RecFile, CjkStopsAtAddressBookLimit)
