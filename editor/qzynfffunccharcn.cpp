@@ -102,30 +102,19 @@ QZYNOutline *QZYNffFuncCharCn::editOutline(QZYNOutline *outline)
     if (!flags)
         return nullptr;
     std::vector<int32_t> contourFlags(flags, flags + outline->numberOfContours());
-    QZYNOutline *copy = outline->copy();
-    if (!copy)
-        return nullptr;
     // The worker needs room for 30000 points; a copy without it, a failing
     // worker and a result equal to the glyph leave the glyph as it was.
-    if (!copy->beginEditXYKSel(30000, -1, false)) {
-        delete copy;
-        return nullptr;
-    }
-    rwb_data *b = copy->buffer();
-    rwb_save_origin(b);
-    const int32_t status = velmo_contouringneu(b, rwb_kh(b, 15000), &current, contourFlags.data());
-    if (status != 0) {
-        copy->cancelEditXYKSel();
-        delete copy;
+    int32_t status = 0;
+    QZYNOutline *result = editCopy(outline, 30000, true, [&](QZYNOutline &copy) {
+        rwb_data *b = copy.buffer();
+        status = velmo_contouringneu(b, rwb_kh(b, 15000), &current, contourFlags.data());
+        return status == 0;
+    });
+    if (status != 0)
         QZYNApplication::uWarning(
             QCoreApplication::translate("QZYNffFuncCharCn", "[ERROR] Contouring failed with error code %1").arg(status),
             true);
-        return nullptr;
-    }
-    copy->endEditXYKSel(0, -1, false);
-    rwb_restore_origin(b);
-    copy->setSelection(QZYNOutlineSelection(ZYNPointSet(), copy->selection.mode));
-    return changedCopy(outline, copy);
+    return result;
 }
 
 void QZYNffFuncCharCn::settingsIO(QZYNSettings::IOMode mode)

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <vector>
 
 #include "qzynapplication.h"
 #include "qzynsettings.h"
@@ -105,11 +105,10 @@ QZYNOutline *QZYNffFuncCharStemAdjust::editOutline(QZYNOutline *outline)
                                   true);
         return nullptr;
     }
+    // 100: no copy, or one without room for twice the points.
     int32_t status = 100;
-    std::unique_ptr<QZYNOutline> copy(outline->copy());
-    if (copy && copy->beginEditXYKSel(2 * rwb_zqtot(copy->buffer()), -1, false)) {
-        rwb_data *b = copy->buffer();
-        rwb_save_origin(b);
+    QZYNOutline *result = editCopy(outline, 2 * rwb_zqtot(outline->buffer()), true, [&](QZYNOutline &copy) {
+        rwb_data *b = copy.buffer();
         const int contours = rwb_number_of_contours(b);
         std::vector<int32_t> flags(size_t(std::max(contours, 1)), 0);
         if (const int32_t *sel = outline->contourSelArray())
@@ -117,21 +116,14 @@ QZYNOutline *QZYNffFuncCharStemAdjust::editOutline(QZYNOutline *outline)
         rwb_copy_sel(b, flags.data(), RWBS_SEL_CNT);
         StemAdjustParam p = current;
         status = rwb_stem_adjust(b, &p);
-        copy->endEditXYKSel(0, -1, false);
-        rwb_restore_origin(b);
-        QZYNOutlineSelection none = copy->selection;
-        none.rangeArray().clear();
-        none.anchor = QZYNOutlineSelection::NoAnchor;
-        copy->setSelection(none);
-    }
-    if (status != 0) {
+        return status == 0;
+    });
+    if (status != 0)
         QZYNApplication::uWarning(
             QCoreApplication::translate("QZYNffFuncCharStemAdjust", "[ERROR] Stem Adjustment failed with error code %1.")
                 .arg(status),
             true);
-        return nullptr;
-    }
-    return changedCopy(outline, copy.release());
+    return result;
 }
 
 void QZYNffFuncCharStemAdjust::settingsIO(QZYNSettings::IOMode mode)
