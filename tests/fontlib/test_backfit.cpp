@@ -308,69 +308,92 @@ TEST(BackFit, QuadraticSegmentEvaluation)
     EXPECT_EQ(idx, 3);
 }
 
-// The back-fits' indexed nearest-segment search gives what findindex_ and
-// findindexqq_ give, bit for bit: every 37th FreeSerif glyph (BE) and
-// every 23rd DejaVuSans glyph (QQ, implied points explicit), at its own
-// points, points moved off them (some just beside them, where float rounding
-// at a box side decides) and a grid over its box.
-TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOne)
+namespace {
+
+// The back-fits' indexed nearest-segment search against findindex_ (qq 0)
+// or findindexqq_ (qq 1) for an outline: at its own points, points moved off
+// them (some just beside them, where float rounding at a box side decides)
+// and a grid over its box; how many of the points the plain search finds.
+// Each disagreement counts in bad, the first five fail the test.
+int indexedSearchAgrees(int32_t qq, Ol &o, uint32_t gid, int &bad)
+{
+    if (o.n < 2) return 0;
+    std::vector<float> px, py;
+    const auto bx = std::minmax_element(o.x.begin(), o.x.begin() + o.n),
+               by = std::minmax_element(o.y.begin(), o.y.begin() + o.n);
+    const float x0 = *bx.first, x1 = *bx.second, y0 = *by.first, y1 = *by.second;
+    for (int32_t i = 0; i < o.n; ++i) {
+        for (float d : {0.f, 0.3f, -4.f, 25.f, -0.01f}) {  // -0.01: just beside a box side
+            px.push_back(o.x[i] + d);
+            py.push_back(o.y[i] - d / 2);
+        }
+        if (i + 1 < o.n) {  // between two points
+            px.push_back((o.x[i] + o.x[i + 1]) / 2);
+            py.push_back((o.y[i] + o.y[i + 1]) / 2);
+        }
+    }
+    for (int gx = -2; gx <= 12; gx += 2)
+        for (int gy = -2; gy <= 12; gy += 2) {
+            px.push_back(x0 + (x1 - x0) * gx / 10);
+            py.push_back(y0 + (y1 - y0) * gy / 10);
+        }
+    const int32_t np = (int32_t)px.size();
+    std::vector<int32_t> idx(np), st(np);
+    std::vector<float> t(np);
+    bbe_findindex_many(qq, o.n, o.k.data(), o.x.data(), o.y.data(), np, px.data(), py.data(),
+                       idx.data(), t.data(), st.data());
+    int found = 0;
+    for (int32_t p = 0; p < np; ++p) {
+        integer n = o.n, i2 = -1, s2 = 1;
+        real t2 = 0;
+        if (qq)
+            findindexqq_(&n, o.k.data(), o.x.data(), o.y.data(), &px[p], &py[p], &t2, &i2, &s2);
+        else
+            findindex_(&n, o.k.data(), o.x.data(), o.y.data(), &px[p], &py[p], &t2, &i2, &s2);
+        if ((idx[p] != i2 || st[p] != s2 || t[p] != t2) && ++bad <= 5)
+            ADD_FAILURE() << "glyph " << gid << " at " << px[p] << "," << py[p] << ": index "
+                          << idx[p] << " " << i2 << ", t " << t[p] << " " << t2;
+        found += s2 == 0;
+    }
+    return found;
+}
+
+}  // namespace
+
+// The indexed search gives what findindex_ gives, bit for bit: every 37th
+// FreeSerif glyph (BE), and glyphs where a point just beside a segment's box
+// side is as near to a curve as to the line before it. The glyphs run in two
+// shards (every other one of them each), each held to half the count of
+// points found, so that they run side by side.
+class BackFitCubicShard : public ::testing::TestWithParam<int> {};
+constexpr int cubicSearchShards = 2;
+
+TEST_P(BackFitCubicShard, IndexedNearestSegmentSearchMatchesThePlainOne)
 {
     int bad = 0;
-    auto check = [&bad](int32_t qq, Ol &o, uint32_t gid) {
-        if (o.n < 2) return 0;
-        std::vector<float> px, py;
-        const auto bx = std::minmax_element(o.x.begin(), o.x.begin() + o.n),
-                   by = std::minmax_element(o.y.begin(), o.y.begin() + o.n);
-        const float x0 = *bx.first, x1 = *bx.second, y0 = *by.first, y1 = *by.second;
-        for (int32_t i = 0; i < o.n; ++i) {
-            for (float d : {0.f, 0.3f, -4.f, 25.f, -0.01f}) {  // -0.01: just beside a box side
-                px.push_back(o.x[i] + d);
-                py.push_back(o.y[i] - d / 2);
-            }
-            if (i + 1 < o.n) {  // between two points
-                px.push_back((o.x[i] + o.x[i + 1]) / 2);
-                py.push_back((o.y[i] + o.y[i + 1]) / 2);
-            }
-        }
-        for (int gx = -2; gx <= 12; gx += 2)
-            for (int gy = -2; gy <= 12; gy += 2) {
-                px.push_back(x0 + (x1 - x0) * gx / 10);
-                py.push_back(y0 + (y1 - y0) * gy / 10);
-            }
-        const int32_t np = (int32_t)px.size();
-        std::vector<int32_t> idx(np), st(np);
-        std::vector<float> t(np);
-        bbe_findindex_many(qq, o.n, o.k.data(), o.x.data(), o.y.data(), np, px.data(), py.data(),
-                           idx.data(), t.data(), st.data());
-        int found = 0;
-        for (int32_t p = 0; p < np; ++p) {
-            integer n = o.n, i2 = -1, s2 = 1;
-            real t2 = 0;
-            if (qq)
-                findindexqq_(&n, o.k.data(), o.x.data(), o.y.data(), &px[p], &py[p], &t2, &i2, &s2);
-            else
-                findindex_(&n, o.k.data(), o.x.data(), o.y.data(), &px[p], &py[p], &t2, &i2, &s2);
-            if ((idx[p] != i2 || st[p] != s2 || t[p] != t2) && ++bad <= 5)
-                ADD_FAILURE() << "glyph " << gid << " at " << px[p] << "," << py[p] << ": index "
-                              << idx[p] << " " << i2 << ", t " << t[p] << " " << t2;
-            found += s2 == 0;
-        }
-        return found;
-    };
     auto serif = velmotest::freeSerifGlyphs();
     ASSERT_GT(serif.size(), 1000u);
-    int found = 0;
+    int found = 0, taken = 0;
     for (size_t gi = 0; gi < serif.size(); ++gi) {
-        // and glyphs where a point just beside a segment's box side is as
-        // near to a curve as to the line before it
         const uint32_t gid = serif[gi].gid;
         if (gi % 37 != 0 && gid != 2206 && gid != 2865 && gid != 2984 && gid != 6712 && gid != 8358) continue;
+        if (taken++ % cubicSearchShards != GetParam()) continue;
         Ol b = be(serif[gi].k, serif[gi].x, serif[gi].y);
-        found += check(0, b, gid);
+        found += indexedSearchAgrees(0, b, gid, bad);
     }
-    EXPECT_GT(found, 30000);
+    EXPECT_GT(found, 30000 / cubicSearchShards);
+    EXPECT_EQ(bad, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, BackFitCubicShard, ::testing::Range(0, cubicSearchShards));
+
+// The same against findindexqq_: every 23rd DejaVuSans glyph (QQ, implied
+// points explicit).
+TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOneOnQuadratics)
+{
+    int bad = 0;
     auto dv = velmotest::dejaVuSimpleGlyphs();
-    found = 0;
+    int found = 0;
     for (size_t gi = 0; gi < dv.size(); gi += 23) {
         Ol q;
         q.k = dv[gi].k;
@@ -381,7 +404,7 @@ TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOne)
         q.x.resize(q.k.size());
         q.y.resize(q.k.size());
         ASSERT_EQ(reinsertanchor(&q.n, q.k.data(), q.x.data(), q.y.data(), (int32_t)q.k.size()), 0);
-        found += check(1, q, dv[gi].gid);
+        found += indexedSearchAgrees(1, q, dv[gi].gid, bad);
     }
     EXPECT_GT(found, 30000);
     EXPECT_EQ(bad, 0);
