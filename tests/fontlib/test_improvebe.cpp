@@ -464,12 +464,20 @@ TEST_F(ImproveBe, SectionsDividedAtTheirExtremes)
     EXPECT_EQ(n, 5);
 }
 
-TEST_F(ImproveBe, RealGlyphsInBothModes)
+// Every 13th FreeSerif glyph, rounded, through both groups: marking leaves
+// it as it was, repairing gives sound labels, finite points and closed
+// contours. The sample runs in three shards (every 39th glyph from 0, 13 and
+// 26), each held to a third of the count of glyphs checked, so that they run
+// side by side.
+class ImproveBeShard : public ImproveBe, public ::testing::WithParamInterface<int> {};
+constexpr int realGlyphShards = 3;
+
+TEST_P(ImproveBeShard, RealGlyphsInBothModes)
 {
     std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
     ASSERT_GT(be.size(), 100u);
     int checked = 0;
-    for (size_t gi = 0; gi < be.size(); gi += 13) {
+    for (size_t gi = 13 * (size_t)GetParam(); gi < be.size(); gi += 13 * realGlyphShards) {
         Outline o = glyphOutline(be[gi]);
         if (o.n() == 0) continue;
         for (integer i = 0; i < o.n(); ++i) o.x[i] = std::round(o.x[i]), o.y[i] = std::round(o.y[i]);
@@ -499,5 +507,7 @@ TEST_F(ImproveBe, RealGlyphsInBothModes)
         }
         ++checked;
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 100 / realGlyphShards);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ImproveBeShard, ::testing::Range(0, realGlyphShards));

@@ -460,12 +460,22 @@ TEST_F(ImproveZq1, GroupOneRunsItsChecksOnly)
     EXPECT_EQ(r.zq1(4, 0, 0), "");
 }
 
-TEST_F(ImproveZq1, RealGlyphsInBothModes)
+// Every 9th simple DejaVuSans glyph as ZQ and every 17th FreeSerif glyph
+// through ZQ, through the three groups: marking leaves them as they were,
+// repairing leaves them sound. The glyphs run in three shards (every third of
+// them each, the DejaVuSans ones first), each held to a third of the count of
+// glyphs checked, so that they run side by side.
+class ImproveZq1Shard : public ImproveZq1, public ::testing::WithParamInterface<int> {};
+constexpr int realGlyphShards = 3;
+
+TEST_P(ImproveZq1Shard, RealGlyphsInBothModes)
 {
     std::vector<std::pair<std::string, Outline>> outlines;
+    size_t taken = 0;
     std::vector<velmotest::FontGlyph> tt = velmotest::dejaVuSimpleGlyphs();
     ASSERT_GT(tt.size(), 100u);
     for (size_t gi = 0; gi < tt.size(); gi += 9) {
+        if (taken++ % realGlyphShards != (size_t)GetParam()) continue;
         Outline o;
         if (!zqGlyph(tt[gi], o)) continue;
         outlines.push_back({"DejaVu " + std::to_string(tt[gi].gid), o});
@@ -473,6 +483,7 @@ TEST_F(ImproveZq1, RealGlyphsInBothModes)
     std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
     ASSERT_GT(be.size(), 100u);
     for (size_t gi = 0; gi < be.size(); gi += 17) {
+        if (taken++ % realGlyphShards != (size_t)GetParam()) continue;
         Outline z;
         if (!zqFromBe(be[gi], z)) continue;
         outlines.push_back({"FreeSerif " + std::to_string(be[gi].gid), z});
@@ -493,5 +504,7 @@ TEST_F(ImproveZq1, RealGlyphsInBothModes)
         expectSound(fix, name);
         ++checked;
     }
-    EXPECT_GT(checked, 80);
+    EXPECT_GT(checked, 80 / realGlyphShards);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ImproveZq1Shard, ::testing::Range(0, realGlyphShards));
