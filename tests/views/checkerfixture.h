@@ -22,6 +22,19 @@ inline std::unique_ptr<QZYNffOTF> openFont(const std::string &path, int access =
     return toolview::openFont(path, access);
 }
 
+// An installed font (fontPath) opened for reading.
+inline std::unique_ptr<QZYNffOTF> openInstalled(const std::string &name)
+{
+    return openFont(velmotest::fontPath(name), 1);
+}
+
+// A copy of the font file at source, named "as" in a new temporary folder,
+// opened for the test to change and save.
+inline std::unique_ptr<QZYNffOTF> openCopy(const std::string &source, const std::string &as)
+{
+    return openFont(velmotest::copyToTemp(source, as), 0);
+}
+
 // A checker window on font number font of the file.
 inline std::unique_ptr<OTFChecker> checkerOn(QZYNffOTF *f, unsigned font = 0)
 {

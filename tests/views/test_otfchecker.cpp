@@ -68,11 +68,6 @@ protected:
     NodeDictionary dict;
 };
 
-std::unique_ptr<QZYNffOTF> openCopy(const std::string &source, const std::string &as)
-{
-    return openFont(copyToTemp(source, as), 0);
-}
-
 QZYNffNode *fontNode(QZYNffOTF *f, unsigned font = 0)
 {
     return QZYNffOTF::OTFMainNode(f, font);
@@ -161,11 +156,6 @@ HeadValues headValues(const std::string &font, unsigned number)
     while (in >> key >> name >> value)
         v[key][name] = value;
     return v;
-}
-
-std::unique_ptr<QZYNffOTF> openInstalled(const std::string &name)
-{
-    return openFont(fontPath(name), 1);
 }
 
 } // namespace
@@ -563,10 +553,8 @@ TEST_F(CheckerTest, MissingAndDamagedTablesShowNoneAndAreNamed)
     const std::string badOS2 = dejaVuVariant("OS/2", &shortOS2, "bad-os2.ttf");
     for (const std::string &path : {noOS2, badOS2}) {
         SCOPED_TRACE(path);
-        std::unique_ptr<QZYNffOTF> f;
-        std::string log = captureOut([&] { f.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
-        std::unique_ptr<OTFChecker> w;
-        log += captureOut([&] { w = checkerOn(f.get()); });
+        std::unique_ptr<QZYNffOTF> f = openFont(path);
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerHead *page = w->m_checkhead;
         const QList<QZYNffXLineEdit *> os2 = {page->m_fsSelectionEdit,    page->m_usWeightClassEdit,
                                               page->m_sTypoAscenderEdit,  page->m_sTypoDescenderEdit,
@@ -579,7 +567,7 @@ TEST_F(CheckerTest, MissingAndDamagedTablesShowNoneAndAreNamed)
         EXPECT_EQ(page->m_macStyleEdit->text(), page->m_macStyleEdit->mediator.validator().value(0));
         page->setFmUse(3);
         for (QPushButton *b : {page->m_wsCheckButton, page->m_fmCheckButton, page->m_itCheckButton})
-            log += captureOut([&] { click(b); });
+            click(b);
         for (QZYNffXLineEdit *e : os2)
             EXPECT_FALSE(e->mediator.isChecked()) << e->objectName().toStdString();
         const QString failure = OTFDisplay::tableFailureText(QZYNffXNode(fontNode(f.get())) + "OS2");
@@ -813,8 +801,7 @@ TEST_F(CheckerTest, NamingGuidelinesOfFixtureTables)
     const std::string macOnly = nameFixture("names-maconly.ttf", {{1, 0, 0, 6, "Alpha-Bold"}});
     const std::string msOnly = nameFixture("names-msonly.ttf", {{3, 1, 1033, 6, "Alpha-Bold"}});
     for (const std::string &path : {macOnly, msOnly}) {
-        std::unique_ptr<QZYNffOTF> g;
-        captureOut([&] { g.reset(new QZYNffOTF(QString::fromStdString(path), 1)); });
+        std::unique_ptr<QZYNffOTF> g = openFont(path);
         std::unique_ptr<OTFChecker> v = checkerOn(g.get());
         OTFNameModel &n = v->m_checkname->model();
         ASSERT_EQ(n.rowCount(), 1);
@@ -982,8 +969,7 @@ TEST_F(CheckerTest, NamePageWithoutOrWithADamagedNameTable)
          {dejaVuVariant("name", nullptr, "no-name.ttf"), dejaVuVariant("name", &damaged, "bad-name.ttf")}) {
         SCOPED_TRACE(path);
         std::unique_ptr<QZYNffOTF> f = openFont(path, 1);
-        std::unique_ptr<OTFChecker> w;
-        captureOut([&] { w = checkerOn(f.get()); });
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerName *page = w->m_checkname;
         EXPECT_EQ(page->model().rowCount(), 0);
         EXPECT_EQ(page->m_attributes_label->text(), "'name' table is empty");
@@ -1633,8 +1619,7 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
         SCOPED_TRACE(c.as);
         const std::string path = fontWith(dejaVu, {{c.tag, c.bytes}}, c.as);
         std::unique_ptr<QZYNffOTF> f = openFont(path, 1);
-        std::unique_ptr<OTFChecker> w;
-        captureOut([&] { w = checkerOn(f.get()); });
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerStatistics *page = w->m_checkstatistics;
         EXPECT_EQ(captureOut([&] { QTest::mouseClick(page->m_check_button, Qt::LeftButton); }), "");
         for (int i = 0; i < OTFCheckerStatistics::EntryCount; ++i) {
@@ -1673,8 +1658,7 @@ TEST_F(CheckerTest, StatisticsWithoutTablesOrFont)
         const std::string shortCff(8, '\0');
         const std::string path = fontWith(fontPath("FreeSerif.otf"), {{"CFF ", &shortCff}}, "s-bad-cff.otf");
         std::unique_ptr<QZYNffOTF> f = openFont(path, 0);
-        std::unique_ptr<OTFChecker> w;
-        captureOut([&] { w = checkerOn(f.get()); });
+        std::unique_ptr<OTFChecker> w = checkerOn(f.get());
         OTFCheckerStatistics *page = w->m_checkstatistics;
         captureOut([&] { click(page->m_check_button); });
         ASSERT_EQ(page->gids()[TTSTAT_XMIN], -1);

@@ -525,7 +525,7 @@ TEST_F(CoverageTest, RangesOfRealFontsMatchFontTools)
         SCOPED_TRACE(rf.file);
         const FontToolsRanges ft = fontToolsRanges(fontPath(rf.file), rf.number, rf.file);
         ASSERT_FALSE(ft.codes.empty());
-        std::unique_ptr<QZYNffOTF> f = openFont(fontPath(rf.file));
+        std::unique_ptr<QZYNffOTF> f = openInstalled(rf.file);
         std::unique_ptr<OTFChecker> w = checkerOn(f.get(), rf.number);
         OTFCheckerCharacterRanges *uni = w->m_checkunicode, *cp = w->m_checkcodepage;
         // Bound words: the stored ones.
@@ -959,7 +959,7 @@ TEST_F(CoverageTest, LanguagePageAsAUser)
 // Another font of a collection rebinds every coverage page and drops the check.
 TEST_F(CoverageTest, AnotherFontOfACollectionRebinds)
 {
-    std::unique_ptr<QZYNffOTF> f = openFont(fontPath("NotoSansCJK-Regular.ttc"));
+    std::unique_ptr<QZYNffOTF> f = openInstalled("NotoSansCJK-Regular.ttc");
     std::unique_ptr<OTFChecker> w = checkerOn(f.get(), 0);
     OTFCheckerCharacterRanges *uni = w->m_checkunicode;
     OTFCheckerLanguage *lang = w->m_checklanguage;
