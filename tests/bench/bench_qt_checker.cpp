@@ -5,29 +5,21 @@
 // record, the Version page's scan and binding of the version values, and
 // the Statistics page's Check: the first computing the statistics over
 // every glyph, the second reusing them (goal under 1 s each). Best of five.
-#include <QApplication>
 #include <cstdio>
-#include <memory>
 
+#include "benchqtviews.h"
 #include "benchtime.h"
-#include "libmessages.h"
 #include "otfchecker.h"
 #include "otfcheckerhead.h"
 #include "otfcheckername.h"
 #include "otfcheckerstatistics.h"
 #include "otfcheckerversion.h"
 #include "qzynffotf.h"
-#include "qzynffotfnodedict.h"
-#include "testfonts.h"
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    auto quiet = std::make_unique<velmotest::LibMessages>();
-    QZYNffOTFNodeDict dict(nullptr);
-    QZYNff::NodeDict = &dict;
-    QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
+    velmobench::QtViews views(argc, argv);
+    QZYNffOTF cjk(velmobench::QtViews::fontFile("NotoSansCJK-Regular.ttc"), 1);
     std::vector<double> open, ws, fm, it, names, version, stats, again;
     int rows = 0;
     for (int round = 0; round < 5; ++round) {
@@ -71,7 +63,6 @@ int main(int argc, char **argv)
                      round, open.back(), ws.back(), fm.back(), it.back(), names.back(), version.back(), stats.back(),
                      again.back());
     }
-    QZYNff::NodeDict = nullptr;
     std::fprintf(stderr,
                  "best: window on the font %.2f ms; Weight and Style %.2f ms, Font Metrics %.2f ms, Italic Angle "
                  "%.2f ms (slowest choice); Name page re-check of %d records %.2f ms; Version page %.2f ms; "

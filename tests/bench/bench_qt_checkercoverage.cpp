@@ -3,28 +3,20 @@
 // Page and Language pages, each first after binding the font (the range
 // check or the language marking runs) and then again (the kept results are
 // shown again), goal under 1 s each. Best of five.
-#include <QApplication>
 #include <cstdio>
 #include <functional>
-#include <memory>
 
+#include "benchqtviews.h"
 #include "benchtime.h"
-#include "libmessages.h"
 #include "otfchecker.h"
 #include "otfcheckercharacterranges.h"
 #include "otfcheckerlanguage.h"
 #include "qzynffotf.h"
-#include "qzynffotfnodedict.h"
-#include "testfonts.h"
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    auto quiet = std::make_unique<velmotest::LibMessages>();
-    QZYNffOTFNodeDict dict(nullptr);
-    QZYNff::NodeDict = &dict;
-    QZYNffOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
+    velmobench::QtViews views(argc, argv);
+    QZYNffOTF cjk(velmobench::QtViews::fontFile("NotoSansCJK-Regular.ttc"), 1);
     OTFChecker w(nullptr, Qt::Window);
     std::vector<double> times[6];
     for (int round = 0; round < 5; ++round) {
@@ -45,7 +37,6 @@ int main(int argc, char **argv)
                      round, times[0].back(), times[1].back(), times[2].back(), times[3].back(), times[4].back(),
                      times[5].back());
     }
-    QZYNff::NodeDict = nullptr;
     std::fprintf(stderr,
                  "best: Check on Unicode %.1f ms (again %.1f ms), Code Page %.1f ms (again %.1f ms), Language %.1f ms "
                  "(again %.1f ms); goal 1000 each\n",

@@ -11,17 +11,14 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <cstdio>
-#include <memory>
 
+#include "benchqtviews.h"
 #include "benchtime.h"
-#include "libmessages.h"
 #include "otffontdisplay.h"
 #include "otfglyfdisplay.h"
 #include "qzynffcharscrollarea.h"
 #include "qzynfffontwidget.h"
 #include "qzynffotf.h"
-#include "qzynffotfnodedict.h"
-#include "testfonts.h"
 
 namespace {
 
@@ -59,12 +56,8 @@ struct Figure
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    auto quiet = std::make_unique<velmotest::LibMessages>();
-    QZYNffOTFNodeDict dict(nullptr);
-    QZYNff::NodeDict = &dict;
-    CountingOTF cjk(QString::fromStdString(velmotest::fontPath("NotoSansCJK-Regular.ttc")), 1);
+    velmobench::QtViews views(argc, argv);
+    CountingOTF cjk(velmobench::QtViews::fontFile("NotoSansCJK-Regular.ttc"), 1);
     const int unicode = cjk.encodingUnicodeIndex(0);
     Figure whole, ranged, gidStep, codeStep;
     int cells = 0;
@@ -124,7 +117,6 @@ int main(int argc, char **argv)
                      "round %d: page %.2f ms, page in range %.2f ms, glyph-id step %.2f ms, code-list step %.2f ms\n",
                      round, whole.times.back(), ranged.times.back(), gidStep.times.back(), codeStep.times.back());
     }
-    QZYNff::NodeDict = nullptr;
     std::fprintf(stderr,
                  "font viewer: %d cells a page of %u glyphs (%ld in the range); glyph viewer: %u codes in (3,10)\n"
                  "best: page change %.2f ms (%ld glyph loads), in range %.2f ms (%ld loads) (goal 20); "
