@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "qzynsettings.h"
@@ -80,18 +81,31 @@ QZYNOutline *QZYNffFuncCharRounding::editOutline(QZYNOutline *outline)
 {
     if (!outline)
         return nullptr;
-    const int32_t points = rwb_zqtot(outline->buffer());
+    std::unique_ptr<QZYNOutline> copy(outline->copy());
+    if (!copy)
+        return nullptr;
+    const int32_t points = rwb_zqtot(copy->buffer());
     // The worker needs room for ten times the points; a buffer that cannot
     // get it leaves the glyph alone.
-    return editCopy(outline, 10 * points, true, [&](QZYNOutline &copy) {
-        rwb_data *b = copy.buffer();
-        setiqq_(0);
-        std::vector<int32_t> select(size_t(std::max(rwb_zqmax(b), 1)), 0);
-        if (const int32_t *flags = outline->pointSelArray())
-            std::copy(flags, flags + std::min(points, outline->numberOfPoints()), select.begin());
-        RoundingParam p = current;
-        return velmo_rounding(b, select.data(), &p) == 0;
-    });
+    if (!copy->beginEditXYKSel(10 * points, -1, false))
+        return nullptr;
+    rwb_data *b = copy->buffer();
+    setiqq_(0);
+    rwb_save_origin(b);
+    std::vector<int32_t> select(size_t(std::max(rwb_zqmax(b), 1)), 0);
+    if (const int32_t *flags = outline->pointSelArray())
+        std::copy(flags, flags + std::min(points, outline->numberOfPoints()), select.begin());
+    RoundingParam p = current;
+    const int32_t status = velmo_rounding(b, select.data(), &p);
+    rwb_restore_origin(b);
+    copy->endEditXYKSel(0, -1, false);
+    if (status != 0)
+        return nullptr;
+    QZYNOutlineSelection none = copy->selection;
+    none.rangeArray().clear();
+    none.anchor = QZYNOutlineSelection::NoAnchor;
+    copy->setSelection(none);
+    return changedCopy(outline, copy.release());
 }
 
 void QZYNffFuncCharRounding::settingsIO(QZYNSettings::IOMode mode)
