@@ -212,4 +212,23 @@ bool cachedCommandOutput(const std::string &key, const std::string &command,
     return ok;
 }
 
+std::vector<std::string> fontToolsCffGlyphLines(const std::string &fontPath)
+{
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_glyphs.py";
+    const std::string key = "cff_glyphs-" + fontPath.substr(fontPath.find_last_of('/') + 1) + ".txt";
+    std::string text;
+    std::vector<std::string> lines;
+    if (!cachedCommandOutput(key, fontToolsPython() + " '" + script + "' '" + fontPath + "' /dev/stdout",
+                             {fontPath, script}, &text)) {
+        ADD_FAILURE() << script << " failed on " << fontPath;
+        return lines;
+    }
+    size_t at = 0;
+    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    if (at < text.size())
+        lines.push_back(text.substr(at));
+    return lines;
+}
+
 } // namespace velmotest

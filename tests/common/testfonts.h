@@ -59,5 +59,10 @@ constexpr size_t sweepStep()
 // of inputs is newer than the kept output. False when the command fails.
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output);
+// The lines of tests/tools/cff_glyphs.py for a font (fontTools' reading of
+// its CFF outlines, one line a glyph in glyph order), kept in the test cache
+// under the font's file name: the programs that compare with it run fontTools
+// once a build folder. Empty (and a test failure) when the script fails.
+std::vector<std::string> fontToolsCffGlyphLines(const std::string &fontPath);
 
 } // namespace velmotest

@@ -270,17 +270,14 @@ TEST_F(Improver, DejaVuWithEverySwitchInBothModes)
     EXPECT_GT(everySwitchInBothModes(cases), 1000 / int(velmotest::sweepStep()));
 }
 
+// The extreme-point correction brings every FreeSerif glyph (under the
+// sanitizers every sweepStep()-th) to fontTools' exact bounds of the outline.
 TEST_F(Improver, FreeSerifExtremesMatchFontTools)
 {
     std::string path = velmotest::fontPath("FreeSerif.otf");
     ASSERT_FALSE(path.empty());
-    std::string dump = velmotest::tempDir() + "/bounds.txt";
-    ASSERT_EQ(velmotest::runCommand("/usr/bin/python3 '" + std::string(VELMO_TEST_TOOLS) + "/cff_glyphs.py' '" + path +
-                         "' '" + dump + "'"),
-              0);
-    std::istringstream in(velmotest::readFile(dump));
     std::vector<std::array<double, 4>> box;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string &line : velmotest::fontToolsCffGlyphLines(path)) {
         std::istringstream l(line);
         std::string name;
         double w;
@@ -292,7 +289,9 @@ TEST_F(Improver, FreeSerifExtremesMatchFontTools)
     ASSERT_GT(be.size(), 1000u);
     int compared = 0, shifted = 0;
     std::vector<std::string> off;
-    for (auto &g : be) {
+    // Every glyph; under the sanitizers every sweepStep()-th.
+    for (size_t gi = 0; gi < be.size(); gi += velmotest::sweepStep()) {
+        const velmotest::FontGlyph &g = be[gi];
         Outline o = glyphOutline(g);
         if (o.n() == 0 || g.gid >= box.size()) continue;
         // A few accented glyphs come out of the two readers shifted: their
@@ -326,7 +325,7 @@ TEST_F(Improver, FreeSerifExtremesMatchFontTools)
                 break;
             }
     }
-    EXPECT_GT(compared, 3000);
+    EXPECT_GT(compared, 3000 / int(velmotest::sweepStep()));
     EXPECT_LT(shifted, 10);
     std::string all;
     for (auto &s : off) all += s + "; ";

@@ -318,13 +318,7 @@ TEST(TtGlyfBridge, FreeSerifCffGlyphsAgreeWithFontTools)
 {
     std::string path = fontPath("FreeSerif.otf");
     ASSERT_FALSE(path.empty());
-    std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_glyphs.py";
-    std::string dump = tempDir() + "/cff.txt";
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + script + "' '" + path + "' '" + dump + "'"), 0);
-    std::istringstream in(readFile(dump));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    std::vector<std::string> lines = fontToolsCffGlyphLines(path);
     ASSERT_GT(lines.size(), 5000u);
 
     cffRecovery rec = {0, 0};
