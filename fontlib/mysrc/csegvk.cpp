@@ -5,19 +5,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 using namespace kont;
 
 namespace {
 
-// A box's left edge and its entry, in the order of the sweeps over boxes:
-// by left edge, equal edges by entry (the edges are finite).
-struct EdgeKey {
-    real left;
+// A segment box with its entry, for the sweeps over boxes.
+struct EdgeBox {
+    segboxrec b;
     integer i;
-    bool operator<(const EdgeKey &o) const { return left < o.left || (left == o.left && i < o.i); }
 };
+
+// The bits of a left edge (a number, not NaN) as an unsigned number in the
+// order of the values, -0 as +0.
+inline uint64_t edgebits(real v)
+{
+    if (v == 0.f) v = 0.f;
+    uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+// Sorts n boxes (at most 2 * KONT_MAXSEG) by their left edges, equal edges
+// in the order given: by keys of edge bits and place, cheaper to compare
+// than edge and entry.
+void byleft(EdgeBox *e, integer n)
+{
+    static uint64_t key[2 * KONT_MAXSEG];
+    static EdgeBox sorted[2 * KONT_MAXSEG];
+    for (integer p = 0; p < n; ++p) key[p] = edgebits(e[p].b.xmn) << 32 | (uint32_t)p;
+    std::sort(key, key + n);
+    for (integer p = 0; p < n; ++p) sorted[p] = e[(uint32_t)key[p]];
+    std::memcpy(e, sorted, (size_t)n * sizeof *e);
+}
 
 // Box of contour a inside the box of contour b widened by 1.0.
 bool boxinside(integer a, integer b)
@@ -133,60 +155,72 @@ bool segmentsmeet(integer c1, integer c2)
     real bxn = XMNCO(b) - 1.f, bxx = XMXCO(b) + 1.f, byn = YMNCO(b) - 1.f, byx = YMXCO(b) + 1.f;
     integer np, kpk[6], kpu[12], kpi[6], igr;
     real xp[12], yp[12], db[12];
-    // The segments of a whose boxes meet b's widened box, and their boxes
-    // widened by 1.
-    static integer ca[KONT_MAXSEG];
-    static segboxrec wa[KONT_MAXSEG];
+    // The segments of a whose boxes meet b's widened box, with their boxes
+    // widened by 1, and the box around those.
+    static EdgeBox ea[KONT_MAXSEG], eb[KONT_MAXSEG];
     integer na = 0;
     // the sweep needs boxes whose left edge is not right of their right edge
-    bool ordered = true;
+    bool ordered = true, numbers = true;
+    real wxn = HUGE_VALF, wxx = -HUGE_VALF, wyn = HUGE_VALF, wyx = -HUGE_VALF;
     for (integer ja = firstseg(a); ja <= LPCOI(a); ++ja) {
-        real xn = sbox(ja).xmn, xx = sbox(ja).xmx, yn = sbox(ja).ymn, yx = sbox(ja).ymx;
-        if (!boxmeet(xn, xx, bxn, bxx, yn, yx, byn, byx)) continue;
-        ca[na] = ja;
-        wa[na] = {xn - 1.f, xx + 1.f, yn - 1.f, yx + 1.f};
-        ordered = ordered && wa[na].xmn <= wa[na].xmx;
-        ++na;
+        const segboxrec &s = sbox(ja);
+        if (!boxmeet(s.xmn, s.xmx, bxn, bxx, s.ymn, s.ymx, byn, byx)) continue;
+        EdgeBox &e = ea[na++];
+        e = {{s.xmn - 1.f, s.xmx + 1.f, s.ymn - 1.f, s.ymx + 1.f}, ja};
+        ordered = ordered && e.b.xmn <= e.b.xmx;
+        numbers = numbers && e.b.ymn == e.b.ymn && e.b.ymx == e.b.ymx;
+        wxn = std::min(wxn, e.b.xmn);
+        wxx = std::max(wxx, e.b.xmx);
+        wyn = std::min(wyn, e.b.ymn);
+        wyx = std::max(wyx, e.b.ymx);
     }
-    const integer fb = firstseg(b), lb = LPCOI(b);
-    auto test = [&](integer i, integer jb) {
-        const segboxrec &t = sbox(jb), &w = wa[i];
-        if (!boxmeet(t.xmn, t.xmx, w.xmn, w.xmx, t.ymn, t.ymx, w.ymn, w.ymx)) return false;
-        intersect(ca[i], a, jb, b, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+    if (na == 0) return false;
+    // Only segments of b whose boxes meet that box can meet a candidate's
+    // box (a box that is not a number meets everything: no bound then).
+    if (!ordered || !numbers) {
+        wxn = wyn = -HUGE_VALF;
+        wxx = wyx = HUGE_VALF;
+    }
+    integer nb = 0;
+    for (integer jb = firstseg(b); jb <= LPCOI(b); ++jb) {
+        const segboxrec &t = sbox(jb);
+        if (!boxmeet(t.xmn, t.xmx, wxn, wxx, t.ymn, t.ymx, wyn, wyx)) continue;
+        eb[nb++] = {t, jb};
+        ordered = ordered && t.xmn <= t.xmx;
+    }
+    auto test = [&](const EdgeBox &w, const EdgeBox &t) {
+        if (!boxmeet(t.b.xmn, t.b.xmx, w.b.xmn, w.b.xmx, t.b.ymn, t.b.ymx, w.b.ymn, w.b.ymx))
+            return false;
+        intersect(w.i, a, t.i, b, &np, xp, yp, db, kpk, kpu, kpi, &igr);
         return np > 0;
     };
-    for (integer jb = fb; jb <= lb && ordered; ++jb) ordered = sbox(jb).xmn <= sbox(jb).xmx;
     // Any pair that meets answers, so the order of the tests does not
     // matter: many pairs are swept in the order of the boxes' left edges,
     // testing only those whose boxes meet along x.
-    if ((double)na * (lb - fb + 1) < 400. || !ordered) {
+    if ((double)na * nb < 400. || !ordered) {
         for (integer i = 0; i < na; ++i)
-            for (integer jb = fb; jb <= lb; ++jb)
-                if (test(i, jb)) return true;
+            for (integer k = 0; k < nb; ++k)
+                if (test(ea[i], eb[k])) return true;
         return false;
     }
-    // Entries 0..na-1 stand for the candidates of a, na.. for b's segments.
-    static EdgeKey ord[2 * KONT_MAXSEG];
-    static real right[2 * KONT_MAXSEG];
-    integer n = 0;
-    for (integer i = 0; i < na; ++i) {
-        ord[n] = {wa[i].xmn, n};
-        right[n] = wa[i].xmx;
-        ++n;
-    }
-    for (integer jb = fb; jb <= lb; ++jb) {
-        ord[n] = {sbox(jb).xmn, n};
-        right[n] = sbox(jb).xmx;
-        ++n;
-    }
-    std::sort(ord, ord + n);
-    for (integer p = 0; p < n; ++p) {
-        const integer u = ord[p].i;
-        for (integer q = p + 1; q < n && ord[q].left <= right[u]; ++q) {
-            const integer v = ord[q].i;
-            if ((u < na) == (v < na)) continue;
-            const integer i = u < na ? u : v, jb = fb + (u < na ? v : u) - na;
-            if (test(i, jb)) return true;
+    // Both lists by left edge; the box with the lower left edge (a's at
+    // equal edges) meets along x exactly the boxes of the other list from
+    // the first not yet passed up to its right edge: each pair meeting
+    // along x is tested once.
+    byleft(ea, na);
+    byleft(eb, nb);
+    integer ia = 0, ib = 0;
+    while (ia < na && ib < nb) {
+        if (ea[ia].b.xmn <= eb[ib].b.xmn) {
+            const real right = ea[ia].b.xmx;
+            for (integer q = ib; q < nb && eb[q].b.xmn <= right; ++q)
+                if (test(ea[ia], eb[q])) return true;
+            ++ia;
+        } else {
+            const real right = eb[ib].b.xmx;
+            for (integer q = ia; q < na && ea[q].b.xmn <= right; ++q)
+                if (test(ea[q], eb[ib])) return true;
+            ++ib;
         }
     }
     return false;
@@ -418,15 +452,19 @@ bool crossesitself(integer c)
                 if (crossing(a, b)) return true;
         return false;
     }
-    static EdgeKey ord[KONT_MAXSEG];
+    static EdgeBox e[KONT_MAXSEG];
     integer n = 0;
-    for (integer j = f; j <= l; ++j) ord[n++] = {sbox(j).xmn, j};
-    std::sort(ord, ord + n);
+    for (integer j = f; j <= l; ++j) e[n++] = {sbox(j), j};
+    byleft(e, n);
     for (integer p = 0; p < n; ++p) {
-        const real right = sbox(ord[p].i).xmx;
-        for (integer q = p + 1; q < n && ord[q].left <= right; ++q) {
-            const integer a = std::min(ord[p].i, ord[q].i), b = std::max(ord[p].i, ord[q].i);
-            if (b - a >= 3 && b - a <= span && crossing(a, b)) return true;
+        const segboxrec &s = e[p].b;
+        for (integer q = p + 1; q < n && e[q].b.xmn <= s.xmx; ++q) {
+            const segboxrec &t = e[q].b;
+            if (s.xmn > t.xmx || s.ymn > t.ymx || t.ymn > s.ymx) continue;
+            const integer a = std::min(e[p].i, e[q].i), b = std::max(e[p].i, e[q].i);
+            if (b - a < 3 || b - a > span) continue;
+            intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+            if (np > 0) return true;
         }
     }
     return false;
