@@ -280,6 +280,7 @@ int tescvk_(integer *ico1, integer *ico2, integer *it)
 int csegvk_(integer *ista)
 {
     *ista = 0;
+    segbxready = 0;
     kont_.nseg = 0;
     kont_.nkb = 0;
     integer ngp = 0, ngc = 0;
@@ -293,8 +294,9 @@ int csegvk_(integer *ista)
     LCOB(1) = LCOB(2) = ngc;
     if (ngc <= 1) return 0;
     kont_.iblank = 2;
+    // the contour boxes, and the segment boxes in the work area
     inexvk_();
-    for (integer c = 1; c <= ngc; ++c) boxcontour(c);
+    segbxready = ngc;
     // Groups, over the contours in grouping order: ksseg, kwseg hold
     // places in ord, koseg the contour numbers.
     integer ord[KONT_MAXCO];
@@ -400,12 +402,14 @@ double segarea(integer c)
 // Contour c lies inside contour d: no segment start of c outside d, at
 // least one inside, and when the two meet no segment middle outside
 // either (a counter touching its outer contour at a point is held by it, a
-// contour crossing it is not).
-bool heldby(integer c, integer d)
+// contour crossing it is not).  spanned names the contour whose ranges
+// spancontour made last (0 for none), kept from call to call.
+bool heldby(integer c, integer d, integer &spanned)
 {
     if (!boxinside(c, d)) return false;
     bool strict = false;
-    spancontour(d);
+    if (spanned != d) spancontour(d);
+    spanned = d;
     for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
         const integer in = spaninside(XDI(j), YDI(j), d);
         if (in == 1) return false;
@@ -481,7 +485,10 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
         return 0;
     }
     double area[KONT_MAXCO + 1];
-    for (integer c = 1; c <= n; ++c) boxcontour(c);
+    // the boxes that csegvk_ left, else made here
+    if (segbxready != n)
+        for (integer c = 1; c <= n; ++c) boxcontour(c);
+    segbxready = 0;
     for (integer c = 1; c <= n; ++c) {
         area[c] = segarea(c);
         owner[c - 1] = 0;
@@ -492,11 +499,12 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
     // nearest before c in the outline, else the nearest after it; but none
     // that already holds a contour meeting c (two crossing counters of
     // overlapping parts go to one part each).
+    integer spanned = 0;
     for (integer c = 1; c <= n; ++c) {
         integer cand[KONT_MAXCO], nc = 0;
         for (integer d = 1; d <= n; ++d)
             if (d != c && area[d] * area[c] < 0. && std::fabs(area[d]) > std::fabs(area[c]) &&
-                heldby(c, d))
+                heldby(c, d, spanned))
                 cand[nc++] = d;
         auto before = [&](integer a, integer b) {
             const double fa = std::fabs(area[a]), fb = std::fabs(area[b]);

@@ -1,5 +1,6 @@
 // Contour and operand boxes of the loaded operands, with the marks of the
-// operand-2 segments that come near operand 1.
+// operand-2 segments that come near operand 1; the segment boxes they are
+// made of stay in the work area of segment boxes.
 #include "kont.h"
 
 using namespace kont;
@@ -14,9 +15,9 @@ int inexvk_(void)
         real bxmn = 1e20f, bxmx = -1e20f, bymn = 1e20f, bymx = -1e20f;
         for (integer c = c1; c <= c2; ++c) {
             real cxmn = 1e20f, cxmx = -1e20f, cymn = 1e20f, cymx = -1e20f;
+            boxcontour(c);
             for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
-                real xmn, xmx, ymn, ymx;
-                segbox(j, nextseg(j, c), xmn, xmx, ymn, ymx);
+                const real xmn = sbox(j).xmn, xmx = sbox(j).xmx, ymn = sbox(j).ymn, ymx = sbox(j).ymx;
                 if (xmn < cxmn) cxmn = xmn;
                 if (xmx > cxmx) cxmx = xmx;
                 if (ymn < cymn) cymn = ymn;
@@ -34,10 +35,9 @@ int inexvk_(void)
         if (b == 2 && kont_.iblank != 1) {
             for (integer c = c1; c <= c2; ++c)
                 for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
-                    real xmn, xmx, ymn, ymx;
-                    segbox(j, nextseg(j, c), xmn, xmx, ymn, ymx);
+                    const segboxrec &s = sbox(j);
                     integer kind = KDI(j) % 10;
-                    KDI(j) = boxmeet(xmn, xmx, kont_.xmnbu[0], kont_.xmxbu[0], ymn, ymx,
+                    KDI(j) = boxmeet(s.xmn, s.xmx, kont_.xmnbu[0], kont_.xmxbu[0], s.ymn, s.ymx,
                                      kont_.ymnbu[0], kont_.ymxbu[0])
                                  ? kind + 10
                                  : kind;

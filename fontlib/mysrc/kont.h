@@ -360,6 +360,11 @@ struct segboxrec {
 };
 extern segboxrec segbx[KONT_MAXSEG];
 void boxcontour(integer c);
+// Contours 1..segbxready hold their boxes in the work area for the
+// segments as they are: csegvk_ leaves its contours' boxes so (inexvk_
+// fills them) for csunvk_, which takes them and clears it; csegvk_ and
+// kont_reset clear it first.
+extern integer segbxready;
 inline const segboxrec &sbox(integer j) { return segbx[j - 1]; }
 // The ray test of iniavk_ against contour c over x ranges of its segments
 // made once by spancontour(c): for many points tested against one contour

@@ -14,6 +14,7 @@ void kont_reset(void)
 {
     std::memset(&kont_, 0, sizeof kont_);
     std::memset(kont::segbx, 0, sizeof kont::segbx);
+    kont::segbxready = 0;
 }
 
 real r_sign(real a, real b)
@@ -66,6 +67,7 @@ void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
 }
 
 segboxrec segbx[KONT_MAXSEG];
+integer segbxready = 0;
 
 void boxcontour(integer c)
 {
