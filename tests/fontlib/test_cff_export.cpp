@@ -96,12 +96,14 @@ std::map<int32_t, Outline> readBack(const std::string &path)
 }
 
 // Glyphs whose read-back outline differs from the reader's by more than
-// tol (number of the glyph i: numberOf(i)); the first few reported.
+// tol (number of the glyph i: numberOf(i)); the first few reported. Every
+// step-th glyph is compared, from the first.
 template <typename NumberOf>
-int differing(cffuncCtx *pc, const std::map<int32_t, Outline> &chars, float tol, NumberOf numberOf)
+int differing(cffuncCtx *pc, const std::map<int32_t, Outline> &chars, float tol, NumberOf numberOf,
+              uint32_t step = 1)
 {
     int bad = 0;
-    for (uint32_t g = 0; g < pc->pCFFF->nGlyphs; ++g) {
+    for (uint32_t g = 0; g < pc->pCFFF->nGlyphs; g += step) {
         EXPECT_NE(cff_get_ginf(pc, g), nullptr) << g;
         const Outline want = loaded(pc);
         auto it = chars.find(numberOf(g));
@@ -335,13 +337,14 @@ TEST(CffExport, LayoutTableNumbersIntoAContainer)
     EXPECT_EQ(countSaid("[WARNING] \""), n - 3);
     EXPECT_TRUE(said("[WARNING] \".notdef\" missing in layout list, ZYNNum " + std::to_string(601 + n + 11) +
                      " is made up\n"));
-    // The container holds every glyph under its number, as the reader gives it.
+    // The container holds every glyph under its number, as the reader gives it
+    // (every glyph compared; under the sanitizers every sweepStep()-th).
     const auto chars = readBack(out);
     EXPECT_EQ((int)chars.size(), n);
     std::map<uint32_t, int32_t> numberOf;
     for (const auto &kv : rows)
         numberOf[(uint32_t)kv.second.gid] = kv.second.number;
-    EXPECT_EQ(differing(pc, chars, 1.5f, [&](uint32_t g) { return numberOf[g]; }), 0);
+    EXPECT_EQ(differing(pc, chars, 1.5f, [&](uint32_t g) { return numberOf[g]; }, (uint32_t)sweepStep()), 0);
     // A layout table without the PSName column: status 17, Unicode numbers.
     ASSERT_TRUE(writeFile(layout, "Version 002.000\nStarttable\nZYNNum;UNINum;\n501;x0041;\nEndtable\n"));
     ASSERT_EQ(open_cha_file(pc, layout.c_str()), 0);
