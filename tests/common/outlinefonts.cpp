@@ -54,23 +54,32 @@ std::vector<FontGlyph> freeSerifGlyphs()
 
 std::vector<FontGlyph> cffGlyphs(const std::string &font)
 {
+    return cffGlyphSample(font, 0, 1, nullptr);
+}
+
+std::vector<FontGlyph> cffGlyphSample(const std::string &font, size_t first, size_t step, size_t *count)
+{
     std::vector<FontGlyph> out;
+    if (count)
+        *count = 0;
     cffRecovery jmp;
     int32_t st = 0;
     cffuncCtx *ctx = cff_ctx_new(font.c_str(), &st, nullptr, &jmp);
     if (!ctx)
         return out;
+    if (count)
+        *count = ctx->pCFFF->nGlyphs;
     const int32_t cap = 30000;
     std::vector<int16_t> k(cap);
     std::vector<float> x(cap), y(cap);
-    for (uint32_t gid = 0; gid < ctx->pCFFF->nGlyphs; ++gid) {
+    for (size_t gid = first; gid < ctx->pCFFF->nGlyphs; gid += step) {
         int32_t n = 0, lsb, rsb, tw, x0, x1, y0, y1;
         char nm[64];
-        if (get_one_otf_glyph_fast(ctx, gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &tw, &x0, &x1, &y0,
+        if (get_one_otf_glyph_fast(ctx, (uint32_t)gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &tw, &x0, &x1, &y0,
                                    &y1, nm, sizeof nm))
             break;
         FontGlyph g;
-        g.gid = gid;
+        g.gid = (uint32_t)gid;
         g.k.assign(k.begin(), k.begin() + n);
         g.x.assign(x.begin(), x.begin() + n);
         g.y.assign(y.begin(), y.begin() + n);

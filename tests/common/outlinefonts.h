@@ -2,6 +2,7 @@
 // library's labels (12 first point, 13 on-curve, 14 control), for the outline
 // store and conversion tests.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct FontGlyph {
 // Every glyph of an OpenType CFF font through the CFF glyph reader (BE, units
 // of 1000), up to the first it cannot read; empty when the font cannot be opened.
 std::vector<FontGlyph> cffGlyphs(const std::string &otfPath);
+// Glyphs first, first + step, ... of an OpenType CFF font, read as cffGlyphs
+// reads them (up to the first it cannot read), and the font's glyph count in
+// *count (when given): a sample of a large font without reading the rest.
+std::vector<FontGlyph> cffGlyphSample(const std::string &otfPath, size_t first, size_t step, size_t *count);
 // cffGlyphs of FreeSerif.otf.
 std::vector<FontGlyph> freeSerifGlyphs();
 // Every simple glyph of DejaVuSans.ttf with contours (QQ, units of 2048) through

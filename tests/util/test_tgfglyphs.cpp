@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -33,10 +34,11 @@ protected:
 };
 
 // The Noto Sans CJK glyphs, read once for the program.
-const std::vector<velmotest::FontGlyph> &CjkGlyphs()
+// Font 0 of the CJK collection as a one-table OpenType file, for the CFF
+// glyph reader.
+std::string CjkOtf()
 {
-    static const std::vector<velmotest::FontGlyph> glyphs = velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
-    return glyphs;
+    return velmotest::cjkFont0Otf(velmotest::tempDir());
 }
 
 std::string Tool(const std::string &args)
@@ -89,10 +91,16 @@ void CheckControlBoxes(const std::vector<velmotest::FontGlyph> &glyphs, const st
 
 TEST_F(TgfGlyphs, ControlBoxesOfFreeSerifAndCjkGlyphs)
 {
-    CheckControlBoxes(velmotest::freeSerifGlyphs(), velmotest::fontPath("FreeSerif.otf"), 0, 9);
-    const std::vector<velmotest::FontGlyph> &cjk = CjkGlyphs();
-    ASSERT_GT(cjk.size(), 1000u);
-    CheckControlBoxes(cjk, velmotest::fontPath("NotoSansCJK-Regular.ttc"), 0, cjk.size() / 150);
+    // Every 9th FreeSerif glyph, every 436th (a 150th of the font) CJK glyph.
+    const std::string serif = velmotest::fontPath("FreeSerif.otf");
+    ASSERT_FALSE(serif.empty());
+    CheckControlBoxes(velmotest::cffGlyphSample(serif, 0, 9, nullptr), serif, 0, 1);
+    const std::string cjk = CjkOtf();
+    size_t count = 0;
+    velmotest::cffGlyphSample(cjk, 0, SIZE_MAX, &count); // the count (glyph 0 read only)
+    ASSERT_GT(count, 1000u);
+    CheckControlBoxes(velmotest::cffGlyphSample(cjk, 0, count / 150, nullptr),
+                      velmotest::fontPath("NotoSansCJK-Regular.ttc"), 0, 1);
 }
 
 double SegmentDistance(double px, double py, const ZQ_Format_Point &a, const ZQ_Format_Point &b)
@@ -170,9 +178,11 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
     }
     ASSERT_GE(cases.size(), 15u);
     // CJK control polygons with many holes: point tests only.
-    const std::vector<velmotest::FontGlyph> &cjk = CjkGlyphs();
+    size_t count = 0;
+    const std::vector<velmotest::FontGlyph> cjk = velmotest::cffGlyphSample(CjkOtf(), 20000, 997, &count);
+    ASSERT_GT(count, 20000u);
     int cjkCases = 0;
-    for (size_t i = 20000; i < cjk.size() && cjkCases < 6; i += 997) {
+    for (size_t i = 0; i < cjk.size() && cjkCases < 6; ++i) {
         auto c = velmotest::labelledContours(cjk[i].k.data(), cjk[i].x.data(), cjk[i].y.data(),
                                              static_cast<int32_t>(cjk[i].k.size()));
         if (c.size() >= 6) {
