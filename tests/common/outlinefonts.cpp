@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -89,6 +90,13 @@ std::vector<FontGlyph> cffGlyphSample(const std::string &font, size_t first, siz
     }
     cff_ctx_delete(ctx);
     return out;
+}
+
+size_t cffGlyphCount(const std::string &font)
+{
+    size_t count = 0;
+    cffGlyphSample(font, 0, SIZE_MAX, &count); // glyph 0 read only
+    return count;
 }
 
 std::vector<FontGlyph> dejaVuSimpleGlyphs()

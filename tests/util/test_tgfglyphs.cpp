@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -96,8 +95,7 @@ TEST_F(TgfGlyphs, ControlBoxesOfFreeSerifAndCjkGlyphs)
     ASSERT_FALSE(serif.empty());
     CheckControlBoxes(velmotest::cffGlyphSample(serif, 0, 9, nullptr), serif, 0, 1);
     const std::string cjk = CjkOtf();
-    size_t count = 0;
-    velmotest::cffGlyphSample(cjk, 0, SIZE_MAX, &count); // the count (glyph 0 read only)
+    const size_t count = velmotest::cffGlyphCount(cjk);
     ASSERT_GT(count, 1000u);
     CheckControlBoxes(velmotest::cffGlyphSample(cjk, 0, count / 150, nullptr),
                       velmotest::fontPath("NotoSansCJK-Regular.ttc"), 0, 1);

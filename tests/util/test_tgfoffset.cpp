@@ -301,14 +301,18 @@ TEST_F(Offsets, GlyphsAgainstShapely)
 #ifdef VELMO_TEST_SANITIZED
     GTEST_SKIP() << "a sweep over real glyphs";
 #endif
-    const std::vector<velmotest::FontGlyph> &serif = velmotest::freeSerifGlyphs();
-    static const std::vector<velmotest::FontGlyph> cjk =
-        velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
+    // Every 97th FreeSerif glyph and every (a 40th of the font + 1)-th CJK
+    // glyph, read alone.
+    const std::vector<velmotest::FontGlyph> serif =
+        velmotest::cffGlyphSample(velmotest::fontPath("FreeSerif.otf"), 0, 97, nullptr);
+    const std::string cjkOtf = velmotest::cjkFont0Otf(velmotest::tempDir());
+    const std::vector<velmotest::FontGlyph> cjk =
+        velmotest::cffGlyphSample(cjkOtf, 0, velmotest::cffGlyphCount(cjkOtf) / 40 + 1, nullptr);
     std::vector<std::pair<std::string, const velmotest::FontGlyph *>> picked;
-    for (size_t i = 0; i < serif.size(); i += 97)
-        picked.push_back({"FreeSerif/" + std::to_string(serif[i].gid), &serif[i]});
-    for (size_t i = 0; i < cjk.size(); i += cjk.size() / 40 + 1)
-        picked.push_back({"NotoSansCJK/" + std::to_string(cjk[i].gid), &cjk[i]});
+    for (const velmotest::FontGlyph &g : serif)
+        picked.push_back({"FreeSerif/" + std::to_string(g.gid), &g});
+    for (const velmotest::FontGlyph &g : cjk)
+        picked.push_back({"NotoSansCJK/" + std::to_string(g.gid), &g});
     std::ostringstream in;
     int n = 0;
     for (const auto &pick : picked) {

@@ -437,15 +437,20 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
 #ifdef VELMO_TEST_SANITIZED
     GTEST_SKIP() << "a sweep over real glyphs";
 #endif
-    const std::vector<velmotest::FontGlyph> &serif = velmotest::freeSerifGlyphs();
-    static const std::vector<velmotest::FontGlyph> cjk = velmotest::cffGlyphs(velmotest::cjkFont0Otf(velmotest::tempDir()));
+    // Every 37th FreeSerif glyph and every (a 40th of the font + 1)-th CJK
+    // glyph, read alone.
+    const std::vector<velmotest::FontGlyph> serif =
+        velmotest::cffGlyphSample(velmotest::fontPath("FreeSerif.otf"), 0, 37, nullptr);
+    const std::string cjkOtf = velmotest::cjkFont0Otf(velmotest::tempDir());
+    const std::vector<velmotest::FontGlyph> cjk =
+        velmotest::cffGlyphSample(cjkOtf, 0, velmotest::cffGlyphCount(cjkOtf) / 40 + 1, nullptr);
     std::vector<std::pair<std::string, const velmotest::FontGlyph *>> picked;
-    for (size_t i = 0; i < serif.size(); i += 37)
-        if (!serif[i].k.empty())
-            picked.push_back({"FreeSerif/" + std::to_string(serif[i].gid), &serif[i]});
-    for (size_t i = 0; i < cjk.size(); i += cjk.size() / 40 + 1)
-        if (!cjk[i].k.empty())
-            picked.push_back({"NotoSansCJK/" + std::to_string(cjk[i].gid), &cjk[i]});
+    for (const velmotest::FontGlyph &g : serif)
+        if (!g.k.empty())
+            picked.push_back({"FreeSerif/" + std::to_string(g.gid), &g});
+    for (const velmotest::FontGlyph &g : cjk)
+        if (!g.k.empty())
+            picked.push_back({"NotoSansCJK/" + std::to_string(g.gid), &g});
     ASSERT_GT(picked.size(), 60u);
     std::ostringstream in;
     for (const auto &p : picked)
