@@ -197,18 +197,12 @@ std::vector<FontGlyph> dejaVuCompositeGlyphs()
     return out;
 }
 
-std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step)
+namespace {
+
+// The glyphs of outline_points.py's lines but those it marks.
+std::vector<FontGlyph> outlinePointLines(const std::string &text)
 {
-    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
-    const std::string key = "outline_points-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(fontNumber) +
-                            "-" + std::to_string(step) + ".txt";
-    std::string text;
     std::vector<FontGlyph> out;
-    if (!cachedCommandOutput(key,
-                             fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(fontNumber) +
-                                 " " + std::to_string(step) + " /dev/stdout",
-                             {path, script}, &text))
-        return out;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
@@ -231,9 +225,34 @@ std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int
     return out;
 }
 
+} // namespace
+
+std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step)
+{
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
+    const std::string key = "outline_points-" + path.substr(path.rfind('/') + 1) + "-" + std::to_string(fontNumber) +
+                            "-" + std::to_string(step) + ".txt";
+    std::string text;
+    if (!cachedCommandOutput(key,
+                             fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(fontNumber) +
+                                 " " + std::to_string(step) + " /dev/stdout",
+                             {path, script}, &text))
+        return std::vector<FontGlyph>();
+    return outlinePointLines(text);
+}
+
 FontGlyph toolGlyph(const std::string &path, unsigned gid)
 {
-    for (const FontGlyph &g : toolOutlines(path, 0, int(gid)))
+    // The script's sweep from the glyph on, by a step past the font's end:
+    // that glyph alone.
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/outline_points.py";
+    const std::string out = tempDir() + "/outline-point-glyph.txt";
+    if (runCommand(fontToolsPython() + " '" + script + "' '" + path + "' 0 65536 '" + out + "' " + std::to_string(gid)) !=
+        0) {
+        ADD_FAILURE() << "outline_points.py failed on " << path;
+        return FontGlyph();
+    }
+    for (const FontGlyph &g : outlinePointLines(readFile(out)))
         if (g.gid == gid)
             return g;
     ADD_FAILURE() << "glyph " << gid << " not in " << path;
@@ -348,23 +367,84 @@ MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x
     return p;
 }
 
-// The glyphs of each other font that differ from the first's (glyph_diff.py).
-std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others)
+namespace {
+
+// The lines of glyph_digests.py for a font: the names and "advance lsb
+// digest" in glyph order; false when the script fails. An installed font's
+// lines (one below /usr/share/fonts) are kept in the build folder (every
+// saved-and-read-back test compares with them, and fontTools' draw of a
+// whole font takes seconds). With the lines of a first font (reference),
+// the glyphs read as the same bytes take their digests from there.
+bool glyphDigests(const std::string &font, const std::string *reference, std::vector<std::string> *names,
+                  std::vector<std::string> *values, std::string *lines = nullptr)
 {
-    std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/glyph_diff.py' '" + first + "'";
-    for (const std::string &o : others)
-        cmd += " '" + o + "'";
-    const std::string out = tempDir() + "/glyph-diff.txt";
-    std::vector<std::vector<std::string>> result;
-    if (runCommand(cmd + " > '" + out + "'") != 0)
-        return result;
-    std::istringstream in(readFile(out));
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_digests.py";
+    std::string command = fontToolsPython() + " '" + script + "' '" + font + "'";
+    std::string text;
+    if (reference) {
+        const std::string dir = tempDir();
+        if (!writeFile(dir + "/reference.txt", *reference))
+            return false;
+        command += " '" + dir + "/reference.txt' > '" + dir + "/digests.txt'";
+        if (runCommand(command) != 0)
+            return false;
+        text = readFile(dir + "/digests.txt");
+    } else if (font.rfind("/usr/share/fonts/", 0) == 0) {
+        const std::string base = font.substr(font.rfind('/') + 1);
+        if (!cachedCommandOutput("glyph_digests-" + base + ".txt", command, {font, script}, &text))
+            return false;
+    } else {
+        const std::string out = tempDir() + "/digests.txt";
+        if (runCommand(command + " > '" + out + "'") != 0)
+            return false;
+        text = readFile(out);
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("font ", 0) == 0)
-            result.emplace_back();
-        else if (line.rfind("glyphs ", 0) != 0 && !result.empty())
-            result.back().push_back(line);
+        std::istringstream fields(line);
+        std::string name, advance, lsb, digest, inputs;
+        if (!(fields >> name >> advance >> lsb >> digest >> inputs))
+            return false;
+        names->push_back(name);
+        values->push_back(advance + " " + lsb + " " + digest);
+    }
+    if (lines)
+        *lines = text;
+    return !names->empty();
+}
+
+} // namespace
+
+bool keepGlyphDigests(const std::string &font, size_t *glyphs)
+{
+    std::vector<std::string> names, values;
+    const bool ok = glyphDigests(font, nullptr, &names, &values);
+    *glyphs = names.size();
+    return ok;
+}
+
+// The glyphs of each other font whose outline (as fontTools' recording pen
+// draws it) or 'hmtx' entry differs from the first font's, by their digests.
+std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others)
+{
+    std::vector<std::vector<std::string>> result;
+    std::vector<std::string> names, values;
+    std::string lines;
+    if (!glyphDigests(first, nullptr, &names, &values, &lines))
+        return result;
+    for (const std::string &o : others) {
+        std::vector<std::string> otherNames, otherValues;
+        if (!glyphDigests(o, &lines, &otherNames, &otherValues))
+            return std::vector<std::vector<std::string>>();
+        result.emplace_back();
+        if (otherNames != names) {
+            result.back().push_back("glyph order differs");
+            continue;
+        }
+        for (size_t i = 0; i < names.size(); ++i)
+            if (values[i] != otherValues[i])
+                result.back().push_back(names[i]);
     }
     return result;
 }

@@ -47,8 +47,9 @@ std::string cjkFont0Otf(const std::string &dir);
 // in the build folder): labels 12, 13, 14 and coordinates; the glyphs the
 // script marks (composites FreeType places otherwise) are left out.
 std::vector<FontGlyph> toolOutlines(const std::string &path, int fontNumber, int step);
-// Glyph gid of font 0 of a file from toolOutlines; a test failure and an
-// empty glyph when the script leaves it out.
+// Glyph gid of font 0 of a file as toolOutlines gives it (the script run
+// on that glyph alone); a test failure and an empty glyph when the script
+// leaves it out.
 FontGlyph toolGlyph(const std::string &path, unsigned gid);
 // Advance and lsb of a glyph from the font's hhea and hmtx; false without them.
 bool glyphMetrics(const std::string &fontPath, uint32_t gid, float *advance, float *lsb);
@@ -98,8 +99,17 @@ MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x
                       const float *y0, int32_t n0, const int16_t *k1, const float *x1,
                       const float *y1, int32_t n1);
 
-// The glyphs of each other font that differ from the first's, by name
-// (tests/tools/glyph_diff.py): one list per other font.
+// The glyphs of each other font whose outline (as fontTools' recording pen
+// draws it) or 'hmtx' entry differs from the first's, by name, in glyph
+// order (tests/tools/glyph_digests.py; an installed font's digests are kept
+// in the build folder, and a glyph of another font whose bytes, and those
+// its draw reads, are the first's takes the first's digest): one list per
+// other font, {"glyph order differs"} where the glyph orders differ; empty
+// when a font cannot be read.
 std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others);
+// The digests of an installed font's glyphs made and kept in the build
+// folder ahead of the tests that compare with them; false when the script
+// fails. glyphs: how many it gave.
+bool keepGlyphDigests(const std::string &font, size_t *glyphs);
 
 } // namespace velmotest

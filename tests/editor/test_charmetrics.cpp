@@ -118,22 +118,6 @@ std::string hmtxOf(const std::string &path, const std::string &name)
     return fontToolsEval(path, "' '.join(map(str, f['hmtx']['" + name + "']))");
 }
 
-// The names of the glyphs of other whose outline or 'hmtx' entry differ from first's.
-std::vector<std::string> glyphDiff(const std::string &first, const std::string &other)
-{
-    const std::string out = tempDir() + "/metrics-glyph-diff.txt";
-    const std::string cmd = fontToolsPython() + " '" + std::string(VELMO_TEST_TOOLS) + "/glyph_diff.py' '" + first +
-                            "' '" + other + "' > '" + out + "'";
-    EXPECT_EQ(runCommand(cmd), 0);
-    std::istringstream in(readFile(out));
-    std::vector<std::string> names;
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("font ", 0) != 0 && line.rfind("glyphs ", 0) != 0)
-            names.push_back(line);
-    return names;
-}
-
 } // namespace
 
 TEST(CharMetricsPanel, EditsAsTheFieldAsks)
@@ -432,7 +416,7 @@ TEST(CharMetrics, LsbTypedAndSavedReadByFontTools)
             EXPECT_NEAR(after.x[i], before.x[i] + 14, 1.0 / 64) << file << " " << i;
             EXPECT_NEAR(after.y[i], before.y[i], 1.0 / 64) << file << " " << i;
         }
-        EXPECT_EQ(glyphDiff(original, p), std::vector<std::string>{"B"}) << file;
+        EXPECT_EQ(glyphDiff(original, {p}), std::vector<std::vector<std::string>>{{"B"}}) << file;
     }
 }
 

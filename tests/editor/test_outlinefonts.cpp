@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "fonttables.h"
 #include "outlinefixture.h"
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
@@ -277,17 +278,21 @@ Saved editAndSave(const char *file, const char *as, const std::string &glyph, in
 // The glyph ids of the 'glyf' composites that use a glyph, at any depth.
 std::set<uint32_t> compositeUsers(const std::string &path, const std::string &name)
 {
+    // "name:gid:component,component..." for each composite, in one run.
     std::istringstream in(fontToolsEval(
-        path, "' '.join(n + ':' + ','.join(c.glyphName for c in f['glyf'][n].components) for n in f.getGlyphOrder() "
-              "if 'glyf' in f and f['glyf'][n].isComposite())"));
+        path, "' '.join(n + ':' + str(f.getGlyphID(n)) + ':' + ','.join(c.glyphName for c in "
+              "f['glyf'][n].components) for n in f.getGlyphOrder() if 'glyf' in f and f['glyf'][n].isComposite())"));
     std::map<std::string, std::vector<std::string>> parts;
+    std::map<std::string, uint32_t> gids;
     std::string item;
     while (in >> item) {
-        const size_t colon = item.find(':');
-        std::istringstream comps(item.substr(colon + 1));
+        const size_t colon = item.find(':'), second = item.find(':', colon + 1);
+        const std::string composite = item.substr(0, colon);
+        gids[composite] = uint32_t(std::stoul(item.substr(colon + 1, second - colon - 1)));
+        std::istringstream comps(item.substr(second + 1));
         std::string c;
         while (std::getline(comps, c, ','))
-            parts[item.substr(0, colon)].push_back(c);
+            parts[composite].push_back(c);
     }
     std::set<std::string> users = {name};
     for (bool grew = true; grew;) {
@@ -300,7 +305,7 @@ std::set<uint32_t> compositeUsers(const std::string &path, const std::string &na
     std::set<uint32_t> ids;
     for (const std::string &u : users)
         if (u != name)
-            ids.insert(gidOf(path, u));
+            ids.insert(gids.at(u));
     return ids;
 }
 
@@ -310,21 +315,26 @@ std::set<uint32_t> compositeUsers(const std::string &path, const std::string &na
 void checkSaved(const Saved &s, int step)
 {
     EXPECT_TRUE(otsSanitizes(s.saved)) << s.saved;
-    const std::vector<FontGlyph> after = toolOutlines(s.saved, 0, 1);
+    // The saved font read where the checks look: the edited glyph and the
+    // sampled ones.
+    const std::vector<FontGlyph> after = toolOutlines(s.saved, 0, step);
     const std::vector<FontGlyph> before = toolOutlines(s.original, 0, step);
     std::map<uint32_t, const FontGlyph *> byGid;
     for (const FontGlyph &g : after)
         byGid[g.gid] = &g;
-    ASSERT_TRUE(byGid.count(s.gid));
-    const FontGlyph &e = *byGid[s.gid];
+    const FontGlyph e = toolGlyph(s.saved, s.gid);
     ASSERT_EQ(e.x.size(), s.x.size());
     for (size_t i = 0; i < e.x.size(); ++i) {
         EXPECT_NEAR(e.x[i], s.x[i], 1.0 / 64) << i;
         EXPECT_NEAR(e.y[i], s.y[i], 1.0 / 64) << i;
     }
-    const std::string name = fontToolsEval(s.saved, "f.getGlyphOrder()[" + std::to_string(s.gid) + "]");
-    EXPECT_EQ(fontToolsEval(s.saved, "f['hmtx']['" + name + "'][0]"), std::to_string(int(std::lround(s.advance))));
-    EXPECT_EQ(fontToolsEval(s.saved, "f['hmtx']['" + name + "'][1]"), std::to_string(int(std::floor(s.lsb))));
+    // Its 'hmtx' entry: advance and lsb.
+    std::istringstream metrics(fontToolsEval(
+        s.saved, "' '.join(map(str, f['hmtx'][f.getGlyphOrder()[" + std::to_string(s.gid) + "]]))"));
+    std::string advance, lsb;
+    metrics >> advance >> lsb;
+    EXPECT_EQ(advance, std::to_string(int(std::lround(s.advance))));
+    EXPECT_EQ(lsb, std::to_string(int(std::floor(s.lsb))));
     const std::string name0 = fontToolsEval(s.original, "f.getGlyphOrder()[" + std::to_string(s.gid) + "]");
     const std::set<uint32_t> users = compositeUsers(s.original, name0);
     int others = 0;
@@ -339,6 +349,29 @@ void checkSaved(const Saved &s, int step)
 }
 
 } // namespace
+
+// The glyph digests of the installed fonts that the saved-and-read-back
+// tests of the editor's programs compare with (the ctest fixture
+// installed_glyph_digests): one line a glyph of the font's 'maxp'.
+TEST(GlyphDigests, OfDejaVuSans)
+{
+    const std::string path = fontPath("DejaVuSans.ttf");
+    const std::string maxp = fontTable(path, "maxp");
+    ASSERT_GE(maxp.size(), 6u);
+    size_t glyphs = 0;
+    EXPECT_TRUE(keepGlyphDigests(path, &glyphs));
+    EXPECT_EQ(glyphs, size_t(uint8_t(maxp[4]) << 8 | uint8_t(maxp[5])));
+}
+
+TEST(GlyphDigests, OfFreeSerif)
+{
+    const std::string path = fontPath("FreeSerif.otf");
+    const std::string maxp = fontTable(path, "maxp");
+    ASSERT_GE(maxp.size(), 6u);
+    size_t glyphs = 0;
+    EXPECT_TRUE(keepGlyphDigests(path, &glyphs));
+    EXPECT_EQ(glyphs, size_t(uint8_t(maxp[4]) << 8 | uint8_t(maxp[5])));
+}
 
 TEST(OutlineFonts, AShiftReachesTheTrueTypeFont)
 {

@@ -516,16 +516,11 @@ TEST(ShiftTool, DragAndArrowStepSavedAndReadBack)
         EXPECT_TRUE(otsSanitizes(w.path)) << font;
         // fontTools reads exactly the moved points (in glyf coordinates, and
         // the CFF outline through a pen); no other glyph changed.
-        std::vector<FontGlyph> glyphs = toolOutlines(w.path, 0, int(gidA));
-        const FontGlyph *g = nullptr;
-        for (const FontGlyph &x : glyphs)
-            if (x.gid == gidA)
-                g = &x;
-        ASSERT_NE(g, nullptr) << font;
-        ASSERT_EQ(g->x.size(), edited.size()) << font;
+        const FontGlyph g = toolGlyph(w.path, gidA);
+        ASSERT_EQ(g.x.size(), edited.size()) << font;
         for (size_t i = 0; i < edited.size(); ++i) {
-            EXPECT_NEAR(g->x[i], edited[i].x(), 1.0 / 64) << font << " " << i;
-            EXPECT_NEAR(g->y[i], edited[i].y(), 1.0 / 64) << font << " " << i;
+            EXPECT_NEAR(g.x[i], edited[i].x(), 1.0 / 64) << font << " " << i;
+            EXPECT_NEAR(g.y[i], edited[i].y(), 1.0 / 64) << font << " " << i;
         }
         const std::vector<std::vector<std::string>> diff = glyphDiff(original, {w.path});
         ASSERT_EQ(diff.size(), 1u) << font;

@@ -2,9 +2,10 @@
 """Writes the outlines of a font's glyphs as fontTools' pens draw them, as
 point arrays with the outline library's labels:
 
-  outline_points.py <font> <font number> <step> <out>
+  outline_points.py <font> <font number> <step> <out> [<first>]
 
-One line per glyph index 0, step, 2*step, ...: the glyph index, a mark, the
+One line per glyph index first, first + step, first + 2*step, ... (first 0
+unless given): the glyph index, a mark, the
 point count, then label x y per point. Labels: 12 contour start, 13
 on-curve, 14 control point. Quadratic segments keep their implied on-curve
 points as explicit points (label 13); every contour is closed by repeating
@@ -72,11 +73,12 @@ def shifted_component(font, name, depth=0):
 
 def main():
     path, number, step, out = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+    first = int(sys.argv[5]) if len(sys.argv) > 5 else 0
     font = TTFont(path, fontNumber=number, lazy=True)
     gs = font.getGlyphSet()
     order = font.getGlyphOrder()
     with open(out, 'w') as f:
-        for gid in range(0, len(order), step):
+        for gid in range(first, len(order), step):
             pen = Recorder(gs, 'glyf' not in font)
             gs[order[gid]].draw(pen)
             mark = 1 if shifted_component(font, order[gid]) else 0

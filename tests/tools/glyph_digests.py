@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Writes, for each glyph of a font in glyph order, a line "name advance lsb
+digest inputs": its 'hmtx' entry, a SHA-1 digest of its outline as
+fontTools' recording pen draws it (composites as their references), every
+number written as a float (so 1 and 1.0, 0 and -0.0 give the same digest,
+as they compare equal), and a digest of everything that draw reads ("-"
+where it is not known): for a CFF glyph its charstring's bytes, the global
+and its local subroutines; for a 'glyf' glyph its bytes, those of its
+components at any depth and its lsb. Two fonts' glyphs differ in outline or
+'hmtx' entry exactly where their first three fields differ; the glyph diff
+of the tests compares such lists, the installed fonts' kept in the build
+folder.
+
+With a second font's lines (REFERENCE), a glyph whose inputs digest is the
+one of the same glyph there takes its outline digest from there: the draw
+is a function of those inputs alone, so it would give the same one (a
+saved font's glyphs that were not edited are read as bytes, not drawn
+again, which for FreeSerif's CFF charstrings takes seconds).
+
+usage: glyph_digests.py FONT [REFERENCE]
+"""
+import hashlib
+import sys
+
+from fontTools.pens.recordingPen import RecordingPen
+from fontTools.ttLib import TTFont
+
+
+def plain(value):
+    if isinstance(value, (tuple, list)):
+        return tuple(plain(v) for v in value)
+    if isinstance(value, (int, float)) and not isinstance(value, bool):
+        return float(value) + 0.0
+    return value
+
+
+def index_digest(h, subrs):
+    """Adds the bytes of a subroutine index to h; False where one of them
+    is not held as bytes."""
+    for i in range(len(subrs)):
+        code = subrs[i].bytecode
+        if code is None:
+            return False
+        h.update(b"%d:" % len(code) + code)
+    return True
+
+
+def cff_inputs(font):
+    """Per glyph name the digest of a CFF 1 glyph's charstring bytes, global
+    and local subroutines; empty without a 'CFF ' table."""
+    if "CFF " not in font:
+        return {}
+    cff = font["CFF "].cff
+    top = cff[cff.fontNames[0]]
+    g = hashlib.sha1()
+    if not index_digest(g, cff.GlobalSubrs):
+        return {}
+    local, out = {}, {}
+    strings = top.CharStrings
+    for name in font.getGlyphOrder():
+        cs = strings[name]
+        private = cs.private
+        if id(private) not in local:
+            h = g.copy()
+            h.update(b"local")
+            local[id(private)] = h if index_digest(h, getattr(private, "Subrs", [])) else None
+        if local[id(private)] is None or cs.bytecode is None:
+            continue
+        h = local[id(private)].copy()
+        h.update(b"glyph" + cs.bytecode)
+        out[name] = h.hexdigest()
+    return out
+
+
+def glyf_inputs(font, hmtx):
+    """Per glyph name the digest of a 'glyf' glyph's bytes, its components'
+    at any depth (by the composite's own parse) and its lsb; empty without
+    'glyf' or with 'gvar'."""
+    if "glyf" not in font or "gvar" in font:
+        return {}
+    glyf = font["glyf"]
+    raw = font.reader["glyf"]
+    loca = font["loca"]
+    order = font.getGlyphOrder()
+    own = {}
+
+    def of(name, depth=0):
+        if name in own:
+            return own[name]
+        gid = font.getGlyphID(name)
+        data = raw[loca[gid]:loca[gid + 1]]
+        h = hashlib.sha1(b"%d:" % len(data) + data)
+        if len(data) >= 2 and data[0] & 0x80:
+            if depth > 16:
+                return None
+            for c in glyf[name].components:
+                d = of(c.glyphName, depth + 1)
+                if d is None:
+                    return None
+                h.update(d.encode())
+        own[name] = h.hexdigest()
+        return own[name]
+
+    out = {}
+    for name in order:
+        d = of(name)
+        if d is not None:
+            out[name] = hashlib.sha1(("%s %d" % (d, hmtx[name][1])).encode()).hexdigest()
+    return out
+
+
+def main():
+    font = TTFont(sys.argv[1], lazy=True)
+    glyphs, hmtx = font.getGlyphSet(), font["hmtx"]
+    inputs = cff_inputs(font) or glyf_inputs(font, hmtx)
+    known = {}
+    if len(sys.argv) > 2:
+        with open(sys.argv[2]) as ref:
+            for line in ref:
+                f = line.split()
+                if len(f) == 5 and f[4] != "-":
+                    known[f[0]] = (f[4], f[3])
+    out = []
+    for name in font.getGlyphOrder():
+        key = inputs.get(name, "-")
+        if name in known and known[name][0] == key:
+            digest = known[name][1]
+        else:
+            pen = RecordingPen()
+            glyphs[name].draw(pen)
+            digest = hashlib.sha1(repr(plain(pen.value)).encode()).hexdigest()
+        advance, lsb = hmtx[name]
+        out.append("%s %d %d %s %s\n" % (name, advance, lsb, digest, key))
+    sys.stdout.write("".join(out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
