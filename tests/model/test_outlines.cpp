@@ -101,33 +101,52 @@ int checkFont(QZYNffOTF &f, unsigned font, const std::vector<std::pair<int, std:
 
 } // namespace
 
-TEST(Outlines, EveryGlyphAgainstFontToolsPens)
+// Every glyph (every 64th of the CJK collection's first and last fonts)
+// loaded as fontTools' pens draw it, a font a shard (side by side: the
+// fontTools run of a whole font takes seconds).
+struct EveryGlyphCase
 {
-    struct Case
-    {
-        const char *file;
-        int font;
-        int step;
-        int type;
-    };
-    const std::string cjk = fontPath("NotoSansCJK-Regular.ttc");
-    int last = 0;
-    {
-        QZYNffOTF c(QString::fromStdString(cjk), 0);
-        last = c.fontCollectionCount() - 1;
-    }
-    ASSERT_GT(last, 0);
-    for (const Case &c : {Case{"DejaVuSans.ttf", 0, 1, 1}, Case{"FreeSerif.otf", 0, 1, 2},
-                          Case{"NotoSansCJK-Regular.ttc", 0, 64, 6}, Case{"NotoSansCJK-Regular.ttc", last, 64, 6}}) {
-        const std::string path = fontPath(c.file);
-        QZYNffOTF f(QString::fromStdString(path), 0);
-        const auto expected = toolsOutlines(path, c.font, c.step);
-        ASSERT_GT(expected.size(), 500u) << c.file;
-        ASSERT_NE(f.mainNode(unsigned(c.font)), nullptr);
-        EXPECT_EQ(f.mainNode(unsigned(c.font))->typeflags(), c.type) << c.file;
-        EXPECT_EQ(checkFont(f, unsigned(c.font), expected, c.file), int(expected.size()));
-    }
+    const char *name, *file;
+    bool lastFont; // of a collection, else its font 0
+    int step;
+    int type;
+};
+
+const EveryGlyphCase everyGlyphCases[] = {{"DejaVuSans", "DejaVuSans.ttf", false, 1, 1},
+                                          {"FreeSerif", "FreeSerif.otf", false, 1, 2},
+                                          {"NotoSansCJKFirst", "NotoSansCJK-Regular.ttc", false, 64, 6},
+                                          {"NotoSansCJKLast", "NotoSansCJK-Regular.ttc", true, 64, 6}};
+
+// A shard's name in the test lists.
+void PrintTo(const EveryGlyphCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
+
+class OutlinesEveryGlyph : public ::testing::TestWithParam<EveryGlyphCase>
+{
+};
+
+TEST_P(OutlinesEveryGlyph, AgainstFontToolsPens)
+{
+    const EveryGlyphCase &c = GetParam();
+    const std::string path = fontPath(c.file);
+    int font = 0;
+    if (c.lastFont) {
+        QZYNffOTF collection(QString::fromStdString(path), 0);
+        font = collection.fontCollectionCount() - 1;
+        ASSERT_GT(font, 0);
+    }
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    const auto expected = toolsOutlines(path, font, c.step);
+    ASSERT_GT(expected.size(), 500u) << c.file;
+    ASSERT_NE(f.mainNode(unsigned(font)), nullptr);
+    EXPECT_EQ(f.mainNode(unsigned(font))->typeflags(), c.type) << c.file;
+    EXPECT_EQ(checkFont(f, unsigned(font), expected, c.file), int(expected.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, OutlinesEveryGlyph, ::testing::ValuesIn(everyGlyphCases),
+                         [](const ::testing::TestParamInfo<EveryGlyphCase> &i) { return std::string(i.param.name); });
 
 TEST(Outlines, OutlineKindsBodyAndEdgeCases)
 {
