@@ -14,8 +14,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import (focus, geometry, key, new_window, screenshot, start_with_tool, wait_for,  # noqa: E402
-                        window_name, xvfb_main)
+from xvfb_velmo import (focus, geometry, key, new_window, picture, screenshot, settled, start_with_tool,  # noqa: E402
+                        wait_for, window_name, xvfb_main)
 
 
 def inner(velmo, font, outdir):
@@ -24,13 +24,15 @@ def inner(velmo, font, outdir):
                                     "checker", close_others=True)
     subprocess.run(["xdotool", "windowraise", lv], check=False)
     focus(lv)
-    time.sleep(1.5)
+    settled(lv)
     width, height = geometry(lv)[2:]
     print("checker size:", width, height)
-    # Check: the button left of Uncheck at the page's bottom right.
+    # Check: the button left of Uncheck at the page's bottom right; then the
+    # page with the check's results painted.
+    before = picture(lv)
     subprocess.run(["xdotool", "mousemove", "--window", lv, str(width - CHECK_FROM_RIGHT), str(height - BUTTONS_FROM_BOTTOM),
                     "click", "1"], check=False)
-    time.sleep(2.0)
+    settled(lv, changed_from=before)
     screenshot(run.home, outdir, "velmo_checker_language")
     # A double click on the grid's first cell opens a glyph viewer of it.
     before = run.windows()
@@ -41,7 +43,8 @@ def inner(velmo, font, outdir):
     taken = new_window(run.proc, before, "Velmo Glyph Viewer - " + base + " - ", "the glyph viewer of the cell")
     print("glyph viewer of the cell:", taken, window_name(taken))
     subprocess.run(["xdotool", "windowmove", "--sync", taken, "700", "420"], check=False, capture_output=True)
-    time.sleep(1.5)
+    settled(taken)
+    settled()
     screenshot(run.home, outdir, "velmo_checker_language_glyph")
     focus(main)
     key("alt+f", "c")

@@ -11,10 +11,10 @@ checks that the viewer went with it; quits with Ctrl+Q.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_velmo import focus, key, screenshot, start_with_tool, wait_for, xvfb_main  # noqa: E402
+from xvfb_velmo import (focus, key, picture, popup_after, screenshot, settled, shown_windows,  # noqa: E402
+                        start_with_tool, wait_for, xvfb_main)
 
 
 def inner(velmo, font, outdir):
@@ -25,11 +25,13 @@ def inner(velmo, font, outdir):
                                     "Velmo GPOS/GSUB Viewer - " + os.path.basename(font), "layout viewer")
     # The layout combo follows the TTC combo (hidden) in the tab order.
     focus(lv)
-    time.sleep(1.0)
+    settled(lv)
+    shown = shown_windows()
     subprocess.run(["xdotool", "mousemove", "--window", lv, "60", "45", "click", "1"], check=False)
-    time.sleep(0.5)
+    popup_after(shown, 5)  # the combo's list
+    before = picture(lv)
     key("Down", "Return")
-    time.sleep(1.5)  # let it paint
+    settled(lv, changed_from=before)  # the GSUB table painted
     screenshot(run.home, outdir, "velmo_layoutviewer")
     focus(main)
     key("alt+f", "c")
