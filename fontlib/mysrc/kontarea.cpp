@@ -38,26 +38,42 @@ integer i_nint(real x)
 
 namespace kont {
 
-void partbox(real xa, real ya, real xb, real yb, bool arc, real cx, real cy, real r, real &xmn,
-             real &xmx, real &ymn, real &ymx)
+namespace {
+
+// The box of partbox as a value, made inline where many boxes are made.
+inline segboxrec boxof(real xa, real ya, real xb, real yb, bool arc, real cx, real cy, real r)
 {
-    xmn = xa < xb ? xa : xb;
-    xmx = xa < xb ? xb : xa;
-    ymn = ya < yb ? ya : yb;
-    ymx = ya < yb ? yb : ya;
-    if (!arc) return;
+    segboxrec b;
+    b.xmn = xa < xb ? xa : xb;
+    b.xmx = xa < xb ? xb : xa;
+    b.ymn = ya < yb ? ya : yb;
+    b.ymx = ya < yb ? yb : ya;
+    if (!arc) return b;
     real ra = std::fabs(r);
     bool ccw = r > 0.f;
     if (xa >= cx && xb < cx) {
-        if (ccw) ymx = cy + ra; else ymn = cy - ra;
+        if (ccw) b.ymx = cy + ra; else b.ymn = cy - ra;
     } else if (xa < cx && xb >= cx) {
-        if (ccw) ymn = cy - ra; else ymx = cy + ra;
+        if (ccw) b.ymn = cy - ra; else b.ymx = cy + ra;
     }
     if (ya >= cy && yb < cy) {
-        if (ccw) xmn = cx - ra; else xmx = cx + ra;
+        if (ccw) b.xmn = cx - ra; else b.xmx = cx + ra;
     } else if (ya < cy && yb >= cy) {
-        if (ccw) xmx = cx + ra; else xmn = cx - ra;
+        if (ccw) b.xmx = cx + ra; else b.xmn = cx - ra;
     }
+    return b;
+}
+
+}  // namespace
+
+void partbox(real xa, real ya, real xb, real yb, bool arc, real cx, real cy, real r, real &xmn,
+             real &xmx, real &ymn, real &ymx)
+{
+    const segboxrec b = boxof(xa, ya, xb, yb, arc, cx, cy, r);
+    xmn = b.xmn;
+    xmx = b.xmx;
+    ymn = b.ymn;
+    ymx = b.ymx;
 }
 
 void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
@@ -71,9 +87,10 @@ integer segbxready = 0;
 
 void boxcontour(integer c)
 {
-    for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
-        segboxrec &b = segbx[j - 1];
-        segbox(j, nextseg(j, c), b.xmn, b.xmx, b.ymn, b.ymx);
+    const integer f = firstseg(c), l = LPCOI(c);
+    for (integer j = f; j <= l; ++j) {
+        const integer je = j < l ? j + 1 : f;
+        segbx[j - 1] = boxof(XDI(j), YDI(j), XDI(je), YDI(je), isarc(j), XMDI(j), YMDI(j), RDI(j));
     }
 }
 
