@@ -224,9 +224,13 @@ struct Clock
 };
 
 // Sweeps the tables `tags` (every table when empty) of the single font file
-// at source, copied as `as`. The library's messages and the node log are
-// collected per round (they go with a failure).
-Figures sweep(const std::string &source, const std::string &as, const std::vector<std::string> &tags, int rounds)
+// at source, copied as `as`; of them the shard-th of every `shards` (by
+// their place in the list, which also gives each table its damage's seed,
+// so a shard damages its tables as the whole sweep does). The library's
+// messages and the node log are collected per round (they go with a
+// failure).
+Figures sweep(const std::string &source, const std::string &as, const std::vector<std::string> &tags, int rounds,
+              size_t shard = 0, size_t shards = 1)
 {
     Figures fig;
     Warnings quiet;
@@ -249,8 +253,11 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
     if (todo.empty())
         for (const auto &t : fontTables(path.toStdString(), 0))
             todo.push_back(t.first);
-    uint32_t seed = 20261216;
-    for (const std::string &tagName : todo) {
+    const uint32_t seed = 20261216;
+    for (size_t place = 0; place < todo.size(); ++place) {
+        if (place % shards != shard)
+            continue;
+        const std::string &tagName = todo[place];
         SCOPED_TRACE(as + " '" + tagName + "'");
         Clock clock;
         const auto start = clock.at;
@@ -281,7 +288,7 @@ Figures sweep(const std::string &source, const std::string &as, const std::vecto
         EXPECT_TRUE(sameTable(tagName, fontTables(out.toStdString(), 0)[tagName], orig));
         messages.take();
         Mutation how;
-        how.seed = seed++;
+        how.seed = seed + uint32_t(place);
         how.rounds = rounds;
         how.maxChanges = 4;
         how.front = 64;
@@ -395,19 +402,29 @@ std::string colourAndBitmapTables()
 
 } // namespace
 
-TEST(DamagedTree, EveryTableOfDejaVuSans)
+// The whole-font sweeps in two halves that run side by side: the tables at
+// even and at odd places of the font's directory. A font of at least 20
+// (14) tables gives each half at least 10 (7).
+class DamagedTreeHalf : public ::testing::TestWithParam<int>
 {
-    const Figures fig = sweep(fontPath("DejaVuSans.ttf"), "DejaVuSans.ttf", {}, roundsPerTable(12));
+};
+
+TEST_P(DamagedTreeHalf, EveryTableOfDejaVuSans)
+{
+    const Figures fig =
+        sweep(fontPath("DejaVuSans.ttf"), "DejaVuSans.ttf", {}, roundsPerTable(12), size_t(GetParam()), 2);
     report("DejaVuSans.ttf", fig);
-    EXPECT_GE(fig.tables, 20);
+    EXPECT_GE(fig.tables, 10);
 }
 
-TEST(DamagedTree, EveryTableOfFreeSerif)
+TEST_P(DamagedTreeHalf, EveryTableOfFreeSerif)
 {
-    const Figures fig = sweep(fontPath("FreeSerif.otf"), "FreeSerif.otf", {}, roundsPerTable(12));
+    const Figures fig = sweep(fontPath("FreeSerif.otf"), "FreeSerif.otf", {}, roundsPerTable(12), size_t(GetParam()), 2);
     report("FreeSerif.otf", fig);
-    EXPECT_GE(fig.tables, 14);
+    EXPECT_GE(fig.tables, 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, DamagedTreeHalf, ::testing::Range(0, 2));
 
 TEST(DamagedTree, ColourAndBitmapTables)
 {
