@@ -92,6 +92,17 @@ std::vector<FontGlyph> cffGlyphSample(const std::string &font, size_t first, siz
     return out;
 }
 
+std::vector<FontGlyph> freeSerifSample(size_t first, size_t step, size_t *count)
+{
+    std::string font = fontPath("FreeSerif.otf");
+    if (font.empty()) {
+        if (count)
+            *count = 0;
+        return {};
+    }
+    return cffGlyphSample(font, first, step, count);
+}
+
 size_t cffGlyphCount(const std::string &font)
 {
     size_t count = 0;

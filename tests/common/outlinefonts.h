@@ -23,6 +23,8 @@ std::vector<FontGlyph> cffGlyphs(const std::string &otfPath);
 // reads them (up to the first it cannot read), and the font's glyph count in
 // *count (when given): a sample of a large font without reading the rest.
 std::vector<FontGlyph> cffGlyphSample(const std::string &otfPath, size_t first, size_t step, size_t *count);
+// cffGlyphSample of FreeSerif.otf.
+std::vector<FontGlyph> freeSerifSample(size_t first, size_t step, size_t *count);
 // The glyph count of an OpenType CFF font (0 when it cannot be opened).
 size_t cffGlyphCount(const std::string &otfPath);
 // cffGlyphs of FreeSerif.otf.

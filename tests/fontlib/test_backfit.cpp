@@ -371,12 +371,19 @@ constexpr int cubicSearchShards = 2;
 TEST_P(BackFitCubicShard, IndexedNearestSegmentSearchMatchesThePlainOne)
 {
     int bad = 0;
-    auto serif = velmotest::freeSerifGlyphs();
-    ASSERT_GT(serif.size(), 1000u);
+    size_t count = 0;
+    std::vector<velmotest::FontGlyph> serif = velmotest::freeSerifSample(0, 37, &count);
+    ASSERT_GT(count, 1000u);
+    for (size_t gid : {2206, 2865, 2984, 6712, 8358}) {
+        std::vector<velmotest::FontGlyph> one = velmotest::freeSerifSample(gid, count, nullptr);
+        ASSERT_EQ(one.size(), 1u) << gid;
+        serif.push_back(one[0]);
+    }
+    std::sort(serif.begin(), serif.end(),
+              [](const velmotest::FontGlyph &a, const velmotest::FontGlyph &b) { return a.gid < b.gid; });
     int found = 0, taken = 0;
     for (size_t gi = 0; gi < serif.size(); ++gi) {
         const uint32_t gid = serif[gi].gid;
-        if (gi % 37 != 0 && gid != 2206 && gid != 2865 && gid != 2984 && gid != 6712 && gid != 8358) continue;
         if (taken++ % cubicSearchShards != GetParam()) continue;
         Ol b = be(serif[gi].k, serif[gi].x, serif[gi].y);
         found += indexedSearchAgrees(0, b, gid, bad);

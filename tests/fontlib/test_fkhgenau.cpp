@@ -213,11 +213,12 @@ std::vector<int> flatNesting(const std::vector<Poly> &c)
 
 TEST_F(Genau, FreeSerifNestingFollowsTheCurves)
 {
-    std::vector<velmotest::FontGlyph> all = velmotest::freeSerifGlyphs();
-    ASSERT_GT(all.size(), 1000u);
-    int checked = 0, differ = 0, agree = 0;
     // Every fifth glyph; under the sanitizers every sweepStep() of those.
-    for (size_t gi = 0; gi < all.size(); gi += 5 * velmotest::sweepStep()) {
+    size_t count = 0;
+    const std::vector<velmotest::FontGlyph> all = velmotest::freeSerifSample(0, 5 * velmotest::sweepStep(), &count);
+    ASSERT_GT(count, 1000u);
+    int checked = 0, differ = 0, agree = 0;
+    for (size_t gi = 0; gi < all.size(); ++gi) {
         const velmotest::FontGlyph &g = all[gi];
         integer n = (integer)g.k.size(), st;
         if (n < 2) continue;

@@ -474,10 +474,12 @@ constexpr int realGlyphShards = 3;
 
 TEST_P(ImproveBeShard, RealGlyphsInBothModes)
 {
-    std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
-    ASSERT_GT(be.size(), 100u);
+    size_t count = 0;
+    const std::vector<velmotest::FontGlyph> be =
+        velmotest::freeSerifSample(13 * (size_t)GetParam(), 13 * realGlyphShards, &count);
+    ASSERT_GT(count, 100u);
     int checked = 0;
-    for (size_t gi = 13 * (size_t)GetParam(); gi < be.size(); gi += 13 * realGlyphShards) {
+    for (size_t gi = 0; gi < be.size(); ++gi) {
         Outline o = glyphOutline(be[gi]);
         if (o.n() == 0) continue;
         for (integer i = 0; i < o.n(); ++i) o.x[i] = std::round(o.x[i]), o.y[i] = std::round(o.y[i]);

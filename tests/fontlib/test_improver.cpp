@@ -244,12 +244,14 @@ constexpr int freeSerifShards = 3;
 
 TEST_P(ImproverShard, FreeSerifWithEverySwitchInBothModes)
 {
-    std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
-    ASSERT_GT(be.size(), 1000u);
     const size_t step = 3 * velmotest::sweepStep();
+    size_t count = 0;
+    const std::vector<velmotest::FontGlyph> be =
+        velmotest::freeSerifSample(step * (size_t)GetParam(), step * freeSerifShards, &count);
+    ASSERT_GT(count, 1000u);
     std::vector<std::tuple<std::string, Outline, int32_t>> cases;
-    for (size_t i = step * (size_t)GetParam(); i < be.size(); i += step * freeSerifShards)
-        cases.push_back({"FreeSerif " + std::to_string(be[i].gid), glyphOutline(be[i]), 2});
+    for (const velmotest::FontGlyph &g : be)
+        cases.push_back({"FreeSerif " + std::to_string(g.gid), glyphOutline(g), 2});
     EXPECT_GT(everySwitchInBothModes(cases), 1000 / freeSerifShards / int(velmotest::sweepStep()));
 }
 

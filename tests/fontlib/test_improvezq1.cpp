@@ -480,10 +480,13 @@ TEST_P(ImproveZq1Shard, RealGlyphsInBothModes)
         if (!zqGlyph(tt[gi], o)) continue;
         outlines.push_back({"DejaVu " + std::to_string(tt[gi].gid), o});
     }
-    std::vector<velmotest::FontGlyph> be = velmotest::freeSerifGlyphs();
-    ASSERT_GT(be.size(), 100u);
-    for (size_t gi = 0; gi < be.size(); gi += 17) {
-        if (taken++ % realGlyphShards != (size_t)GetParam()) continue;
+    // The FreeSerif glyphs of the shard: those whose turn (after the
+    // DejaVuSans ones) falls to it, every third of the every-17th.
+    const size_t first = 17 * ((GetParam() + realGlyphShards - taken % realGlyphShards) % realGlyphShards);
+    size_t count = 0;
+    const std::vector<velmotest::FontGlyph> be = velmotest::freeSerifSample(first, 17 * realGlyphShards, &count);
+    ASSERT_GT(count, 100u);
+    for (size_t gi = 0; gi < be.size(); ++gi) {
         Outline z;
         if (!zqFromBe(be[gi], z)) continue;
         outlines.push_back({"FreeSerif " + std::to_string(be[gi].gid), z});

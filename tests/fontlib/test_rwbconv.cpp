@@ -421,13 +421,15 @@ constexpr int roundTripShards = 8;
 
 TEST_P(RwbConvShard, FreeSerifBeQqAndZqRoundTrip)
 {
-    std::vector<FontGlyph> all = velmotest::freeSerifGlyphs();
-    ASSERT_GT(all.size(), 3000u);
-    size_t tried = 0, close = 0;
-    float worstQq = 0, worstZq = 0;
     // A sample here; the whole font in the benchmark.
     const size_t step = 31;
-    for (size_t i = step * (size_t)GetParam(); i < all.size(); i += step * roundTripShards) {
+    size_t count = 0;
+    const std::vector<FontGlyph> all =
+        velmotest::freeSerifSample(step * (size_t)GetParam(), step * roundTripShards, &count);
+    ASSERT_GT(count, 3000u);
+    size_t tried = 0, close = 0;
+    float worstQq = 0, worstZq = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
         const FontGlyph &g = all[i];
         if (g.k.empty())
             continue;
