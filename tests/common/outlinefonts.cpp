@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "cff_funcs.h"
 #include "fonttables.h"
@@ -385,28 +388,38 @@ namespace {
 // lines (one below /usr/share/fonts) are kept in the build folder (every
 // saved-and-read-back test compares with them, and fontTools' draw of a
 // whole font takes seconds). With the lines of a first font (reference),
-// the glyphs read as the same bytes take their digests from there.
+// the glyphs read as the same bytes take their digests from there; any
+// font's glyphs drawn before (in this build folder) take theirs from the
+// memo.
 bool glyphDigests(const std::string &font, const std::string *reference, std::vector<std::string> *names,
                   std::vector<std::string> *values, std::string *lines = nullptr)
 {
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_digests.py";
+    // The memo of drawn glyphs by the digest of their inputs, in the build
+    // folder under a name of the script's own text: a changed script starts
+    // a new one.
+    const std::string cache = VELMO_TEST_CACHE;
+    mkdir(cache.c_str(), 0755);
+    const std::string memo =
+        cache + "/glyph_digests-memo-" + std::to_string(std::hash<std::string>()(readFile(script))) + ".txt";
     std::string command = fontToolsPython() + " '" + script + "' '" + font + "'";
     std::string text;
     if (reference) {
         const std::string dir = tempDir();
         if (!writeFile(dir + "/reference.txt", *reference))
             return false;
-        command += " '" + dir + "/reference.txt' > '" + dir + "/digests.txt'";
+        command += " '" + dir + "/reference.txt' --memo '" + memo + "' > '" + dir + "/digests.txt'";
         if (runCommand(command) != 0)
             return false;
         text = readFile(dir + "/digests.txt");
     } else if (font.rfind("/usr/share/fonts/", 0) == 0) {
+        command += " --memo '" + memo + "'";
         const std::string base = font.substr(font.rfind('/') + 1);
         if (!cachedCommandOutput("glyph_digests-" + base + ".txt", command, {font, script}, &text))
             return false;
     } else {
         const std::string out = tempDir() + "/digests.txt";
-        if (runCommand(command + " > '" + out + "'") != 0)
+        if (runCommand(command + " --memo '" + memo + "' > '" + out + "'") != 0)
             return false;
         text = readFile(out);
     }

@@ -105,7 +105,8 @@ MasterPair masterPair(const std::string &name, const int16_t *k0, const float *x
 // draws it) or 'hmtx' entry differs from the first's, by name, in glyph
 // order (tests/tools/glyph_digests.py; an installed font's digests are kept
 // in the build folder, and a glyph of another font whose bytes, and those
-// its draw reads, are the first's takes the first's digest): one list per
+// its draw reads, are the first's, or those of a glyph drawn before in this
+// build folder, takes that digest): one list per
 // other font, {"glyph order differs"} where the glyph orders differ; empty
 // when a font cannot be read.
 std::vector<std::vector<std::string>> glyphDiff(const std::string &first, const std::vector<std::string> &others);

@@ -17,8 +17,16 @@ is a function of those inputs alone, so it would give the same one (a
 saved font's glyphs that were not edited are read as bytes, not drawn
 again, which for FreeSerif's CFF charstrings takes seconds).
 
-usage: glyph_digests.py FONT [REFERENCE]
+With a memo file (--memo FILE: lines "inputs digest", appended to by each
+run, kept in the build folder), a glyph whose inputs digest is there takes
+that outline digest, for the same reason: the glyphs that Velmo's CFF
+writer writes anew, without subroutines, are the same bytes in each saved
+FreeSerif, and are drawn once a build folder.
+
+usage: glyph_digests.py FONT [REFERENCE] [--memo FILE]
 """
+import os
+import re
 import hashlib
 import sys
 
@@ -109,28 +117,57 @@ def glyf_inputs(font, hmtx):
     return out
 
 
+MEMO_LINE = re.compile(r"^([0-9a-f]{40}) ([0-9a-f]{40})$")
+
+
+def read_memo(path):
+    """The memo's "inputs digest" pairs; a line another run is still
+    writing (cut short) is left out."""
+    memo = {}
+    if path and os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                m = MEMO_LINE.match(line.rstrip("\n"))
+                if m:
+                    memo[m.group(1)] = m.group(2)
+    return memo
+
+
 def main():
-    font = TTFont(sys.argv[1], lazy=True)
+    args = sys.argv[1:]
+    memo_path = None
+    if "--memo" in args:
+        i = args.index("--memo")
+        memo_path = args[i + 1]
+        del args[i:i + 2]
+    font = TTFont(args[0], lazy=True)
     glyphs, hmtx = font.getGlyphSet(), font["hmtx"]
     inputs = cff_inputs(font) or glyf_inputs(font, hmtx)
-    known = {}
-    if len(sys.argv) > 2:
-        with open(sys.argv[2]) as ref:
+    known = read_memo(memo_path)
+    if len(args) > 1:
+        with open(args[1]) as ref:
             for line in ref:
                 f = line.split()
                 if len(f) == 5 and f[4] != "-":
-                    known[f[0]] = (f[4], f[3])
-    out = []
+                    known[f[4]] = f[3]
+    out, drawn = [], []
     for name in font.getGlyphOrder():
         key = inputs.get(name, "-")
-        if name in known and known[name][0] == key:
-            digest = known[name][1]
+        if key in known:
+            digest = known[key]
         else:
             pen = RecordingPen()
             glyphs[name].draw(pen)
             digest = hashlib.sha1(repr(plain(pen.value)).encode()).hexdigest()
+            if key != "-":
+                known[key] = digest
+                drawn.append("%s %s\n" % (key, digest))
         advance, lsb = hmtx[name]
         out.append("%s %d %d %s %s\n" % (name, advance, lsb, digest, key))
+    if memo_path and drawn:
+        # One write in append mode: the runs side by side add whole lines.
+        with open(memo_path, "a") as f:
+            f.write("".join(drawn))
     sys.stdout.write("".join(out))
     return 0
 
