@@ -39,9 +39,7 @@ int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup)
         bxmin0 = 0;
         bcntup = 0;
     } else if (prwb->zqtot > 0) {
-        integer n = prwb->zqtot;
-        weite4_(prwb->k, prwb->x, &n, &h[12], &h[13]);
-        weite4_(prwb->k, prwb->y, &n, &h[14], &h[15]);
+        weite4xy(prwb->k, prwb->x, prwb->y, prwb->zqtot, h + 12);
         h[10] = h[13] - h[12];
     } else {
         h[12] = h[13] = h[14] = h[15] = 0.f;

@@ -104,31 +104,60 @@ struct BoxGrid {
 };
 } // namespace
 
+// The work areas of the nesting test, kept from one outline to the next
+// (an export builds the header of every glyph of a font).
+namespace {
+struct NestWork {
+    std::vector<integer> start, seen, cand, samples;
+    std::vector<char> open;
+    std::vector<real> px0, py0, py1;
+};
+NestWork &nestWork()
+{
+    static NestWork w;
+    return w;
+}
+} // namespace
+
+// The exact smallest x and the y range of every contour's points (1-based
+// by contour), when the caller has them: a sample left of or below or above
+// them is outside the contour without a crossing count (no edge crosses its
+// line, none lies left of it).
+struct ContourRanges {
+    const real *x0, *y0, *y1;
+};
+
 static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim,
-                    bool all = false)
+                    bool all = false, const ContourRanges *ranges = nullptr)
 {
     ZqA1<shortint> H{khead};
+    NestWork &w = nestWork();
     // Start point, openness and box of every contour, before the loop
     // writes its counts where the openness mark was.
-    std::vector<integer> start((size_t)ianzko + 1);
-    std::vector<char> open((size_t)ianzko + 1);
-    // The exact smallest x and the y range of every contour's points: a
-    // sample left of or below or above them is outside the contour without
-    // a crossing count (no edge crosses its line, none lies left of it).
-    std::vector<real> px0((size_t)ianzko + 1), py0((size_t)ianzko + 1), py1((size_t)ianzko + 1);
+    std::vector<integer> &start = w.start;
+    std::vector<char> &open = w.open;
+    start.resize((size_t)ianzko + 1);
+    open.resize((size_t)ianzko + 1);
+    if (!ranges) {
+        w.px0.resize((size_t)ianzko + 1), w.py0.resize((size_t)ianzko + 1), w.py1.resize((size_t)ianzko + 1);
+    }
     for (integer j = 1, fj = istrt + 1; j <= ianzko; ++j) {
         start[(size_t)j] = fj;
         const integer nj = H(6 * j - 3);
-        real lx = x[fj - 1], ly = y[fj - 1], hy = ly;
-        for (integer p = fj + 1; p < fj + nj; ++p) {
-            lx = std::min(lx, x[p - 1]);
-            ly = std::min(ly, y[p - 1]);
-            hy = std::max(hy, y[p - 1]);
+        if (!ranges) {
+            real lx = x[fj - 1], ly = y[fj - 1], hy = ly;
+            for (integer p = fj + 1; p < fj + nj; ++p) {
+                lx = std::min(lx, x[p - 1]);
+                ly = std::min(ly, y[p - 1]);
+                hy = std::max(hy, y[p - 1]);
+            }
+            w.px0[(size_t)j] = lx, w.py0[(size_t)j] = ly, w.py1[(size_t)j] = hy;
         }
-        px0[(size_t)j] = lx, py0[(size_t)j] = ly, py1[(size_t)j] = hy;
         fj += nj;
         open[(size_t)j] = H(6 * j) == -2;
     }
+    const real *px0 = ranges ? ranges->x0 : w.px0.data(), *py0 = ranges ? ranges->y0 : w.py0.data(),
+               *py1 = ranges ? ranges->y1 : w.py1.data();
     auto bx0 = [&](integer j) { return (integer)H(6 * j - 2); };
     auto bx1 = [&](integer j) { return (integer)H(6 * j - 1); };
     auto by0 = [&](integer j) { return (integer)H(6 * j + 1); };
@@ -158,7 +187,8 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 for (integer v = c; v <= d; ++v) grid.cells[(size_t)(u * g + v)].push_back(j);
         }
     }
-    std::vector<integer> seen(useGrid ? (size_t)ianzko + 1 : 0, 0), cand, samples;
+    std::vector<integer> &seen = w.seen, &cand = w.cand, &samples = w.samples;
+    seen.assign(useGrid ? (size_t)ianzko + 1 : 0, 0);
     for (integer i = 1; i <= ianzko; ++i) {
         integer ni = H(6 * i - 3);
         integer ai = start[(size_t)i];
@@ -186,7 +216,7 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 integer p = samples[(size_t)(sidx - 1)];
                 integer ix = 1;
                 const real sx = x[p - 1], sy = y[p - 1];
-                if (!(sx < px0[(size_t)j] || sy < py0[(size_t)j] || sy > py1[(size_t)j]))
+                if (!(sx < px0[j] || sy < py0[j] || sy > py1[j]))
                     inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
                 if (ix != 1) ++inside;
                 else if (all) break;
@@ -266,9 +296,9 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         for (int i = 0; i < 8; ++i) khead[i] = one[i];
         return;
     }
-    real xmin, xmax, ymin, ymax;
-    weite4_(k, x, zqtot, &xmin, &xmax);
-    weite4_(k, y, zqtot, &ymin, &ymax);
+    real r[4];
+    weite4xy(k, x, y, n, r);
+    const real xmin = r[0], xmax = r[1], ymin = r[2], ymax = r[3];
     real m = xmax;
     if (std::fabs(xmin) > m) m = std::fabs(xmin);
     if (ymax > m) m = ymax;
@@ -284,6 +314,9 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
     }
     integer istrt = s - 1;
     integer nc = 0;
+    // The contours' exact ranges, for the nesting test (1-based).
+    static std::vector<real> rx0, ry0, ry1;
+    rx0.resize(1), ry0.resize(1), ry1.resize(1);
     while (s <= n) {
         integer e = s + 1;
         while (e <= n && K(e) != 12) ++e;
@@ -300,6 +333,7 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
             if (Y(i) < cy0) cy0 = Y(i);
             if (Y(i) > cy1) cy1 = Y(i);
         }
+        rx0.push_back(cx0), ry0.push_back(cy0), ry1.push_back(cy1);
         H(6 * nc - 3) = (shortint)(e - s + 1);
         H(6 * nc - 2) = scaled16(cx0, f);
         H(6 * nc - 1) = scaled16(cx1, f);
@@ -309,7 +343,8 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         s = e + 1;
     }
     putsplit(H, 1, 6 * nc + 2);
-    nesting(x, y, istrt, khead, nc, lim, all);
+    const ContourRanges ranges{rx0.data(), ry0.data(), ry1.data()};
+    nesting(x, y, istrt, khead, nc, lim, all, &ranges);
     integer first = istrt + 1;
     for (integer c = 1; c <= nc; ++c) {
         integer cnt = H(6 * c - 3);

@@ -206,6 +206,21 @@ int weite4_(shortint *k, real *x, integer *zqtot, real *xmin, real *xmax)
     return 0;
 }
 
+void weite4xy(const shortint *k, const real *x, const real *y, integer zqtot, real *r)
+{
+    real x0 = 0.f, x1 = 0.f, y0 = 0.f, y1 = 0.f;
+    if (zqtot > 0 && k[0] >= 0) x0 = x1 = x[0], y0 = y1 = y[0];
+    for (integer i = 0; i < zqtot; ++i) {
+        if (k[i] < 0) continue;
+        const real xi = x[i], yi = y[i];
+        if (xi < x0) x0 = xi;
+        if (xi > x1) x1 = xi;
+        if (yi < y0) y0 = yi;
+        if (yi > y1) y1 = yi;
+    }
+    r[0] = x0, r[1] = x1, r[2] = y0, r[3] = y1;
+}
+
 int weite_(real *x, integer *zqtot, real *xmin, real *xmax)
 {
     ZqA1<real> X{x};

@@ -55,6 +55,9 @@ int wankko_(integer *koanf, integer *koend, shortint *k, real *x, real *y, real 
 
 // Extents
 int weite4_(shortint *k, real *x, integer *zqtot, real *xmin, real *xmax);
+// The ranges of weite4_ over x and y in one pass: xmin, xmax, ymin, ymax
+// into r.
+void weite4xy(const shortint *k, const real *x, const real *y, integer zqtot, real *r);
 int weite_(real *x, integer *zqtot, real *xmin, real *xmax);
 int stattinterval_(real *x1, real *y1, real *x2, real *y2, real *xs, real *ys, integer *ista);
 

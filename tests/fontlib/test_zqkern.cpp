@@ -204,6 +204,73 @@ TEST_F(ZqKern, NestingAndRotation)
     EXPECT_EQ(a, 10);
 }
 
+// The nesting of the contour header against every sample counted by the
+// crossing test: contour i lies inside closed contour j (another one whose box
+// overlaps its own) when more than half of its up to five samples (points
+// spread over its first ni - 1) lie inside j. On small grids, where samples
+// fall on points, on the lines of horizontal edges and left, right, below
+// and above other contours, and with more than 64 contours (the cell grid of
+// the boxes). The header's quicker rejections must give the same counts.
+TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
+{
+    std::mt19937 rng(93);
+    struct Case {
+        int contours, grid, outlines;
+    } cases[] = {{2, 6, 300}, {5, 12, 300}, {12, 30, 100}, {80, 200, 10}};
+    for (const Case &c : cases) {
+        std::uniform_int_distribution<int> coord(0, c.grid), len(3, 10), cut(0, 9);
+        for (int round = 0; round < c.outlines; ++round) {
+            Outline o;
+            std::vector<int> first, count;
+            std::vector<bool> closed;
+            for (int j = 0; j < c.contours; ++j) {
+                const int n = len(rng), x0 = coord(rng) / 2, y0 = coord(rng) / 2;
+                first.push_back((int)o.n());
+                for (int i = 0; i < n; ++i)
+                    o.add(i == 0 ? 12 : 13, (real)(x0 + coord(rng) / 2), (real)(y0 + coord(rng) / 2));
+                // Mostly closed; now and then left open (closed all the
+                // same when it ends where it began).
+                if (cut(rng) != 0)
+                    o.add(13, o.x[(size_t)first.back()], o.y[(size_t)first.back()]);
+                count.push_back((int)o.n() - first.back());
+                closed.push_back(o.x[(size_t)first.back()] == o.x.back() && o.y[(size_t)first.back()] == o.y.back());
+            }
+            std::vector<shortint> kh((size_t)(6 * c.contours + 2));
+            integer lk = (integer)kh.size(), st, n = o.n();
+            fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+            ASSERT_EQ(st, 0);
+            auto box = [&](int j, bool ofX, bool hi) {
+                real v = ofX ? o.x[(size_t)first[(size_t)j]] : o.y[(size_t)first[(size_t)j]];
+                for (int p = first[(size_t)j]; p < first[(size_t)j] + count[(size_t)j]; ++p)
+                    v = hi ? std::max(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p])
+                           : std::min(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p]);
+                return v;
+            };
+            for (int i = 0; i < c.contours; ++i) {
+                integer want = 0;
+                const integer ipu = count[(size_t)i] - 1, ntest = std::min<integer>(ipu, 5);
+                for (int j = 0; j < c.contours && closed[(size_t)i]; ++j) {
+                    if (j == i || !closed[(size_t)j] || box(i, true, false) > box(j, true, true) ||
+                        box(i, true, true) < box(j, true, false) || box(i, false, false) > box(j, false, true) ||
+                        box(i, false, true) < box(j, false, false))
+                        continue;
+                    integer inside = 0, a = first[(size_t)j] + 1, e = first[(size_t)j] + count[(size_t)j];
+                    for (integer s = 0; s < ntest; ++s) {
+                        const integer p = first[(size_t)i] + (integer)std::round((real)s * (real)ipu / (real)ntest);
+                        integer ix = 1;
+                        inaus4_(o.x.data(), o.y.data(), &a, &e, &o.x[(size_t)p], &o.y[(size_t)p], &ix);
+                        inside += ix != 1;
+                    }
+                    want += inside > ntest / 2;
+                }
+                integer idreh, ilage, a, e;
+                ASSERT_EQ(zq4poic(kh.data(), i, &idreh, &ilage, &a, &e), 0);
+                ASSERT_EQ(ilage, want) << c.contours << " contours, outline " << round << ", contour " << i;
+            }
+        }
+    }
+}
+
 TEST_F(ZqKern, EckwinRightAngle)
 {
     Outline o;
