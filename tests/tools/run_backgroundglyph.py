@@ -34,13 +34,17 @@ def screen(home, name):
     width, height, bpl, masks, pixels, step, order = (dump.width, dump.height, dump.bpl, dump.masks, dump.pixels,
                                                       dump.step, dump.order)
 
+    # Each channel's mask, shift and largest value, worked out once (the
+    # checks below look at some hundred thousand pixels).
+    channels = [(m, (m & -m).bit_length() - 1) for m in masks]
+    channels = [(m, shift, m >> shift) for m, shift in channels]
+    r, g, b = channels
+
     def pixel(x, y):
-        v = int.from_bytes(pixels[y * bpl + x * step:y * bpl + (x + 1) * step], order)
-        out = []
-        for m in masks:
-            shift = (m & -m).bit_length() - 1
-            out.append(((v & m) >> shift) * 255 // (m >> shift))
-        return tuple(out)
+        o = y * bpl + x * step
+        v = int.from_bytes(pixels[o:o + step], order)
+        return (((v & r[0]) >> r[1]) * 255 // r[2], ((v & g[0]) >> g[1]) * 255 // g[2],
+                ((v & b[0]) >> b[1]) * 255 // b[2])
 
     return xwd, width, height, pixel
 
