@@ -285,6 +285,25 @@ GlyphRecorder::GlyphRecorder()
 
 // ---- fontTools reference ---------------------------------------------------
 
+std::string cffDicts(const std::string &fontPath, int fontNo)
+{
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/cff_dicts.py";
+    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + fontPath + "' " + std::to_string(fontNo);
+    static const std::string installed = "/usr/share/fonts/";
+    std::string text;
+    if (fontPath.compare(0, installed.size(), installed) == 0) {
+        const std::string key =
+            "cff_dicts_of-" + fontPath.substr(fontPath.rfind('/') + 1) + "-" + std::to_string(fontNo) + ".txt";
+        if (!cachedCommandOutput(key, cmd, {fontPath, script}, &text))
+            ADD_FAILURE() << "dictionaries failed: " << cmd;
+        return text;
+    }
+    const std::string out = tempDir() + "/dicts.txt";
+    if (runCommand(cmd + " > '" + out + "'") != 0)
+        ADD_FAILURE() << "dictionaries failed: " << cmd;
+    return readFile(out);
+}
+
 std::map<uint32_t, RecGlyph> cffReference(const std::string &fontPath, int fontNo, int step)
 {
     std::map<uint32_t, RecGlyph> out;

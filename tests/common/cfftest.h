@@ -65,6 +65,10 @@ struct GlyphRecorder {
 
 // Runs the fontTools reference; glyphs by gid. Fails the test when it fails.
 std::map<uint32_t, RecGlyph> cffReference(const std::string &fontPath, int fontNo, int step);
+// fontTools' listing of a font's CFF dictionaries (tests/tools/cff_dicts.py);
+// that of an installed font kept in the test cache. Fails the test when the
+// script fails.
+std::string cffDicts(const std::string &fontPath, int fontNo);
 
 // Compares two glyphs: labels, FD, width, path within tol, bbox within
 // boxTol. Empty when equal, else a description.

@@ -184,11 +184,7 @@ void checkFont(const char *file, int fontNo, int step)
             ADD_FAILURE() << file << " (fontTools) glyph " << kv.first << ": " << d;
     }
     EXPECT_EQ(bad, 0);
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_dicts.py' '" + path + "' " +
-                         std::to_string(fontNo) + " > '" + dir + "/d1.txt'"), 0);
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_dicts.py' '" + dir + "/new.otf' 0 > '" +
-                         dir + "/d2.txt'"), 0);
-    EXPECT_EQ(readFile(dir + "/d1.txt"), readFile(dir + "/d2.txt"));
+    EXPECT_EQ(cffDicts(path, fontNo), cffDicts(dir + "/new.otf", 0));
 }
 
 } // namespace

@@ -978,13 +978,7 @@ void checkCffInFont(const std::string &path, int fontNo, const uint8_t *cff, uin
             ADD_FAILURE() << path << " glyph " << kv.first << ": " << d;
     }
     EXPECT_EQ(bad, 0);
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_dicts.py' '" + path + "' " + std::to_string(fontNo) +
-                         " > '" + dir + "/d1.txt'"),
-              0);
-    ASSERT_EQ(runCommand("/usr/bin/python3 '" + tools + "/cff_dicts.py' '" + dir + "/new.otf' 0 > '" + dir +
-                         "/d2.txt'"),
-              0);
-    EXPECT_EQ(readFile(dir + "/d1.txt"), readFile(dir + "/d2.txt"));
+    EXPECT_EQ(cffDicts(path, fontNo), cffDicts(dir + "/new.otf", 0));
 }
 
 void writeAndCheck(const char *file, int fontNo, int step, const std::vector<uint32_t> &edit)
