@@ -153,38 +153,48 @@ int hlsrvk_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, r
         if (!addseg(ngp, X(mm), Y(mm), 0, K(mm))) *ista = 1;
         return 0;
     }
+    // The chord from point i to i + 1, made for interval i and kept for the
+    // next (vekto_ of the same points).
+    bool haveNext = false;
+    real nab = 0.f, ncs = 0.f, nss = 0.f;
     for (integer i = mm + 1; i <= nn; ++i) {
         integer i1 = i - 1;
         real ab, cs, ss;
-        vekto_(&X(i1), &Y(i1), &X(i), &Y(i), &ab, &cs, &ss);
+        if (haveNext) {
+            ab = nab;
+            cs = ncs;
+            ss = nss;
+        } else {
+            zqvekto(X(i1), Y(i1), X(i), Y(i), ab, cs, ss);
+        }
+        haveNext = false;
         real ci1 = C(i1), si1 = S(i1), ci = C(i), si = S(i);
         real sa1, sa2, ca1 = 0.f, ca2 = 0.f;
-        integer in;
-        drazq4_(&cs, &ss, &ci1, &si1, &ci, &si, &sa1, &sa2, &ca1, &ca2, &in);
+        integer in = zqdrazq4(cs, ss, ci1, si1, ci, si, sa1, sa2, ca1, ca2);
         bool line = in == 0;
         if (!line && i < nn) {
-            real abb, css, sss;
-            vekto_(&X(i), &Y(i), &X(i + 1), &Y(i + 1), &abb, &css, &sss);
+            real css, sss;
+            zqvekto(X(i), Y(i), X(i + 1), Y(i + 1), nab, css, sss);
+            ncs = css;
+            nss = sss;
+            haveNext = true;
             real ci2 = C(i + 1), si2 = S(i + 1);
             real sa11, sa22, ca11 = 0.f, ca22 = 0.f;
-            integer inn;
-            drazq4_(&css, &sss, &ci, &si, &ci2, &si2, &sa11, &sa22, &ca11, &ca22, &inn);
+            integer inn = zqdrazq4(css, sss, ci, si, ci2, si2, sa11, sa22, ca11, ca22);
             if (inn == 0) {
                 // The next interval is straight or an S-bend: end this one
                 // tangent to the next chord.
                 C(i) = C(i + 1) = ci = css;
                 S(i) = S(i + 1) = si = sss;
                 ca1 = ca2 = 0.f;
-                drazq4_(&cs, &ss, &ci1, &si1, &ci, &si, &sa1, &sa2, &ca1, &ca2, &in);
+                in = zqdrazq4(cs, ss, ci1, si1, ci, si, sa1, sa2, ca1, ca2);
                 line = in == 0;
             } else if ((in > 0) == (inn > 0)) {
-                integer iaus;
-                ausgl4_(&in, &sa1, &sa2, &sa11, &sa22, &ci, &si, &iaus);
-                if (iaus != 0) {
+                if (zqausgl4(in, sa1, sa2, sa11, sa22, ci, si)) {
                     C(i) = ci;
                     S(i) = si;
                     ca1 = ca2 = 0.f;
-                    drazq4_(&cs, &ss, &ci1, &si1, &ci, &si, &sa1, &sa2, &ca1, &ca2, &in);
+                    in = zqdrazq4(cs, ss, ci1, si1, ci, si, sa1, sa2, ca1, ca2);
                     line = in == 0;
                 }
             }

@@ -4,6 +4,7 @@
 #include "zqkern.h"
 
 #include <cmath>
+#include <vector>
 
 extern "C" {
 
@@ -127,47 +128,57 @@ int spcycl_(integer *ianf, integer *iend, real *x, real *y, real *c, real *s, re
 int ausgl4_(integer *idreh, real *sa1, real *sa2, real *sa11, real *sa22, real *ci, real *si,
             integer *iaus)
 {
-    real dr = (real)*idreh * 0.7f;
-    real del1 = dr * (*sa1 - *sa2);
-    real del2 = dr * (*sa11 - *sa22);
-    real del = 0.7f * (del1 + del2);
-    real deldr = dr * del;
-    *iaus = 0;
-    if (deldr < 0.f) {
-        if (deldr > -0.01f) return 0;
-        if (deldr < dr * del1) del = del1;
-    } else {
-        if (deldr < 0.01f) return 0;
-        if (deldr > dr * del2) del = del2;
-    }
-    real q = 1.f - del * del;
-    real cdel = q > 0.f ? std::sqrt(q) : 0.f;
-    real oc = *ci, os = *si;
-    *ci = cdel * oc - del * os;
-    *si = cdel * os + del * oc;
-    *iaus = 1;
+    *iaus = zqausgl4(*idreh, *sa1, *sa2, *sa11, *sa22, *ci, *si) ? 1 : 0;
     return 0;
 }
 
-// Classify the segment from point p (tangent tp) to point q (tangent tq).
-static void classify(real px, real py, real tpx, real tpy, real qx, real qy, real tqx, real tqy,
-                     integer &kr, real &sa1, real &sa2, real &ca1, real &ca2)
+namespace {
+
+// The chords of a run as vekto_ gives them, made once for both sweeps of
+// kotta4_: the direction, and its kind (0 a direction, 1 points less than
+// 0.1 apart, 2 a direction not finite, which the backward sweep makes
+// anew).  Kept from call to call at the largest size asked for.
+struct Chords {
+    std::vector<real> c, s;
+    std::vector<unsigned char> kind;
+};
+
+Chords &chords()
 {
-    real d, cs, ss;
-    vekto_(&px, &py, &qx, &qy, &d, &cs, &ss);
-    ca1 = ca2 = 0.f;
-    drazq4_(&cs, &ss, &tpx, &tpy, &tqx, &tqy, &sa1, &sa2, &ca1, &ca2, &kr);
+    static Chords w;
+    return w;
 }
 
-// One sweep over the run given as a sequence of point indices idx[0..cnt-1],
-// tangents tx/ty indexed like idx (changed in place).
+}  // namespace
+
+// One sweep over the run m..n, forward or backward (position i then stands
+// for point m + n - i), tangents tx/ty indexed by position (changed in
+// place).  The chord from position i to i + 1 is chord i of ch forward, the
+// reverse of chord m + n - i - 1 backward: vekto_ of the two points the other
+// way round is the negated direction (the same differences negated, the
+// same length), or (1, 0) for points less than 0.1 apart.
 static void sweep(ZqA1<real> X, ZqA1<real> Y, integer m, integer n, bool forward, ZqA1<real> TX,
-                  ZqA1<real> TY, bool cornerFromG, ZqA1<shortint> K, ZqA1<real> G)
+                  ZqA1<real> TY, bool cornerFromG, ZqA1<shortint> K, ZqA1<real> G,
+                  const Chords &ch)
 {
-    // Position i of the sweep maps to point pt(i).
-    auto pt = [&](integer i) { return forward ? i : m + n - i; };
+    auto chordAt = [&](integer i, real &cs, real &ss) {
+        const size_t j = (size_t)(forward ? i - m : n - 1 - i);
+        if (ch.kind[j] == 1) {
+            cs = 1.f;
+            ss = 0.f;
+        } else if (ch.kind[j] == 2 && !forward) {
+            real d;
+            zqvekto(X(m + n - i), Y(m + n - i), X(m + n - i - 1), Y(m + n - i - 1), d, cs, ss);
+        } else if (forward) {
+            cs = ch.c[j];
+            ss = ch.s[j];
+        } else {
+            cs = -ch.c[j];
+            ss = -ch.s[j];
+        }
+    };
     auto tanAt = [&](integer i, real &cx, real &sy) {
-        integer p = pt(i);
+        integer p = forward ? i : m + n - i;
         if (cornerFromG && forward && K(p) == 13 && p >= 3) {
             cx = G(p - 2);
             sy = G(p - 1);
@@ -177,39 +188,33 @@ static void sweep(ZqA1<real> X, ZqA1<real> Y, integer m, integer n, bool forward
         }
     };
     integer in, im;
-    real sa1, sa2, ca1, ca2, sa11, sa22, ca11, ca22;
+    real sa1, sa2, ca1, ca2, sa11, sa22;
+    real cs, ss;
     real t1x = TX(m), t1y = TY(m), t2x, t2y;
     tanAt(m + 1, t2x, t2y);
-    classify(X(pt(m)), Y(pt(m)), t1x, t1y, X(pt(m + 1)), Y(pt(m + 1)), t2x, t2y, in, sa1, sa2,
-             ca1, ca2);
+    chordAt(m, cs, ss);
+    in = zqdrazq4(cs, ss, t1x, t1y, t2x, t2y, sa1, sa2, ca1, ca2);
     // cur = tangent at i
     real curx = t2x, cury = t2y;
     for (integer i = m + 1; i <= n - 1; ++i) {
         real t3x, t3y;
         tanAt(i + 1, t3x, t3y);
-        classify(X(pt(i)), Y(pt(i)), curx, cury, X(pt(i + 1)), Y(pt(i + 1)), t3x, t3y, im, sa11,
-                 sa22, ca11, ca22);
+        chordAt(i, cs, ss);
+        im = zqdrazq4(cs, ss, curx, cury, t3x, t3y, sa11, sa22, ca1, ca2);
         if (in != 0 && im == 0) {
-            real d, cs, ss;
-            vekto_(&X(pt(i)), &Y(pt(i)), &X(pt(i + 1)), &Y(pt(i + 1)), &d, &cs, &ss);
             curx = t3x = cs;
             cury = t3y = ss;
             TX(i) = curx;
             TY(i) = cury;
         } else if (in != 0 && im != 0 && (in > 0) == (im > 0)) {
-            integer iaus;
-            ausgl4_(&in, &sa1, &sa2, &sa11, &sa22, &curx, &cury, &iaus);
-            if (iaus)
-                classify(X(pt(i)), Y(pt(i)), curx, cury, X(pt(i + 1)), Y(pt(i + 1)), t3x, t3y,
-                         im, sa11, sa22, ca11, ca22);
+            if (zqausgl4(in, sa1, sa2, sa11, sa22, curx, cury))
+                im = zqdrazq4(cs, ss, curx, cury, t3x, t3y, sa11, sa22, ca1, ca2);
             TX(i) = curx;
             TY(i) = cury;
         }
         in = im;
         sa1 = sa11;
         sa2 = sa22;
-        ca1 = ca11;
-        ca2 = ca22;
         curx = t3x;
         cury = t3y;
     }
@@ -224,12 +229,25 @@ int kotta4_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c, rea
     ZqA1<real> X{x}, Y{y}, C{c}, S{s}, G{g}, C0{c0}, S0{s0};
     integer a = *m, b = *n;
     if (b - a < 1) return 0;
+    Chords &ch = chords();
+    const size_t nch = (size_t)(b - a);
+    if (ch.c.size() < nch) {
+        ch.c.resize(nch);
+        ch.s.resize(nch);
+        ch.kind.resize(nch);
+    }
+    for (integer i = a; i < b; ++i) {
+        real d;
+        const size_t j = (size_t)(i - a);
+        zqvekto(X(i), Y(i), X(i + 1), Y(i + 1), d, ch.c[j], ch.s[j]);
+        ch.kind[j] = d == 0.f ? 1 : (std::isfinite(ch.c[j]) && std::isfinite(ch.s[j]) ? 0 : 2);
+    }
     for (integer i = a; i <= b; ++i) {
         C0(i) = C(i);
         S0(i) = S(i);
     }
     // forward sweep into C0/S0 (positions are point indices)
-    sweep(X, Y, a, b, true, C0, S0, true, K, G);
+    sweep(X, Y, a, b, true, C0, S0, true, K, G, ch);
     // backward sweep: reversed and negated tangents, results in C/S by position
     for (integer i = a; i <= (a + b) / 2; ++i) {
         integer j = a + b - i;
@@ -239,7 +257,7 @@ int kotta4_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c, rea
         C(j) = -tx;
         S(j) = -ty;
     }
-    sweep(X, Y, a, b, false, C, S, false, K, G);
+    sweep(X, Y, a, b, false, C, S, false, K, G, ch);
     // combine: point i gets forward(i) - backward(position a+b-i)
     // Work pairwise so that both values are read before being written.
     for (integer i = a; i <= (a + b) / 2; ++i) {

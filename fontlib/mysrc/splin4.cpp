@@ -9,23 +9,7 @@ extern "C" {
 int drazq4_(real *cs, real *ss, real *ci1, real *si1, real *ci, real *si, real *sa1, real *sa2,
             real *ca1, real *ca2, integer *idreh)
 {
-    *sa1 = *cs * *si1 - *ci1 * *ss;
-    *sa2 = *cs * *si - *ci * *ss;
-    *idreh = 1;
-    if (*sa1 * *sa2 > 0.f) {
-        *idreh = 0;
-        return 0;
-    }
-    if (*sa1 > 0.f) *idreh = -1;
-    *sa1 = std::fabs(*sa1);
-    *sa2 = std::fabs(*sa2);
-    if (*sa1 < 0.0015f || *sa2 < 0.0015f) {
-        *idreh = 0;
-        return 0;
-    }
-    *ca1 = *cs * *ci1 + *ss * *si1;
-    *ca2 = *cs * *ci + *ss * *si;
-    if (*ca1 < 0.1f || *ca2 < 0.1f) *idreh = 0;
+    *idreh = zqdrazq4(*cs, *ss, *ci1, *si1, *ci, *si, *sa1, *sa2, *ca1, *ca2);
     return 0;
 }
 

@@ -9,17 +9,7 @@ extern "C" {
 
 int vekto_(real *x1, real *y1, real *x2, real *y2, real *dist, real *c, real *s)
 {
-    real dx = *x2 - *x1, dy = *y2 - *y1;
-    real d = std::sqrt(dx * dx + dy * dy);
-    if (d < 0.1f) {
-        *dist = 0.f;
-        *c = 1.f;
-        *s = 0.f;
-    } else {
-        *dist = d;
-        *c = dx / d;
-        *s = dy / d;
-    }
+    zqvekto(*x1, *y1, *x2, *y2, *dist, *c, *s);
     return 0;
 }
 

@@ -615,3 +615,62 @@ inline real zqbdiff(real a2, real a1)
     }
     return zqbink(a2 - a1);
 }
+
+// The bodies of vekto_ (distance and unit direction from point 1 to point 2;
+// points less than 0.1 apart give 0 and (1, 0)), drazq4_ (the chord (cs, ss)
+// against the end tangents: sines sa1, sa2 and cosines ca1, ca2, the turn
+// returned; the cosines are written only where the sines pass their test)
+// and ausgl4_ (the tangent (ci, si) turned toward an even split of two
+// neighbouring chords' turns, true when it turned), for loops that take many.
+inline void zqvekto(real x1, real y1, real x2, real y2, real &dist, real &c, real &s)
+{
+    real dx = x2 - x1, dy = y2 - y1;
+    real d = std::sqrt(dx * dx + dy * dy);
+    if (d < 0.1f) {
+        dist = 0.f;
+        c = 1.f;
+        s = 0.f;
+    } else {
+        dist = d;
+        c = dx / d;
+        s = dy / d;
+    }
+}
+
+inline integer zqdrazq4(real cs, real ss, real ci1, real si1, real ci, real si, real &sa1,
+                        real &sa2, real &ca1, real &ca2)
+{
+    sa1 = cs * si1 - ci1 * ss;
+    sa2 = cs * si - ci * ss;
+    if (sa1 * sa2 > 0.f) return 0;
+    integer idreh = sa1 > 0.f ? -1 : 1;
+    sa1 = std::fabs(sa1);
+    sa2 = std::fabs(sa2);
+    if (sa1 < 0.0015f || sa2 < 0.0015f) return 0;
+    ca1 = cs * ci1 + ss * si1;
+    ca2 = cs * ci + ss * si;
+    if (ca1 < 0.1f || ca2 < 0.1f) idreh = 0;
+    return idreh;
+}
+
+inline bool zqausgl4(integer idreh, real sa1, real sa2, real sa11, real sa22, real &ci, real &si)
+{
+    real dr = (real)idreh * 0.7f;
+    real del1 = dr * (sa1 - sa2);
+    real del2 = dr * (sa11 - sa22);
+    real del = 0.7f * (del1 + del2);
+    real deldr = dr * del;
+    if (deldr < 0.f) {
+        if (deldr > -0.01f) return false;
+        if (deldr < dr * del1) del = del1;
+    } else {
+        if (deldr < 0.01f) return false;
+        if (deldr > dr * del2) del = del2;
+    }
+    real q = 1.f - del * del;
+    real cdel = q > 0.f ? std::sqrt(q) : 0.f;
+    real oc = ci, os = si;
+    ci = cdel * oc - del * os;
+    si = cdel * os + del * oc;
+    return true;
+}
