@@ -98,6 +98,34 @@ real dirAt(real *x, real *y, integer n, real t)
     return phi;
 }
 
+// The directions of one cubic as bezdir_ gives them, kept by parameter while
+// its points stay as they are: the walk asks for the directions at the
+// cubic's ends, at its inflection and at both ends of every gap it fills,
+// and neighbouring gaps share an end.
+struct DirMemo {
+    static constexpr int CAP = 2 * TTCAP + 8;
+    real t[CAP], phi[CAP];
+    int cnt = 0;
+    integer n = 0;
+    void reset(integer cubic)
+    {
+        cnt = 0;
+        n = cubic;
+    }
+    real at(real *x, real *y, real tt)
+    {
+        for (int i = cnt - 1; i >= 0; --i)
+            if (std::memcmp(&t[i], &tt, sizeof tt) == 0) return phi[i];
+        const real p = dirAt(x, y, n, tt);
+        if (cnt < CAP) {
+            t[cnt] = tt;
+            phi[cnt] = p;
+            ++cnt;
+        }
+        return p;
+    }
+};
+
 real turning(real *x, real *y, integer n)
 {
     real d;
@@ -214,6 +242,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
     *ista = 0;
     Emitter E{lkxyn, fact, kn, xn, yn, zqtot};
     TurnCache turn;
+    DirMemo dirs;
     auto emitp = [&](integer i, integer lab) { return E.emit(X(i), Y(i), lab); };
     for (integer icon = 1; !E.full; ++icon) {
         integer idreh, ilage, koanf, koend, st;
@@ -261,8 +290,9 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                 }
                 integer ifl;
                 real twp, phiwp = 0.f;
+                dirs.reset(n);
                 sinflex_(x, y, &n, &ifl, &twp);
-                if (ifl == 1) phiwp = dirAt(x, y, n, twp);
+                if (ifl == 1) phiwp = dirs.at(x, y, twp);
                 real swanf;
                 if (n == koanf)
                     bewink_(k, x, y, &koend, &koanf, &swanf);
@@ -293,7 +323,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                         sinflex_(x, y, &ka, &ifln, &tw);
                     }
                 }
-                real phi0 = dirAt(x, y, n, 0.f), phi1 = dirAt(x, y, n, 1.f);
+                real phi0 = dirs.at(x, y, 0.f), phi1 = dirs.at(x, y, 1.f);
                 TList tt;
                 tt.cap = TTMAX;
                 integer nanz = 2;
@@ -426,7 +456,7 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                         else
                             ins = tt.v[tt.n] < 1.f - ttmin;
                         if (ins && hi > lo) {
-                            real pl = dirAt(x, y, n, lo), pu = dirAt(x, y, n, hi);
+                            real pl = dirs.at(x, y, lo), pu = dirs.at(x, y, hi);
                             real dd = bdiff_(&pu, &pl);
                             bool nf;
                             real t = findpar(x, y, n, lo, hi, dd, pl + dd / 2.f, &nf);

@@ -195,13 +195,13 @@ bool bezTurnNear(const real *x, const real *y, integer n, const real *phi0, cons
     for (int i = 0; i < 3; ++i) {
         dx[i] = px[i + 1] - px[i];
         dy[i] = py[i + 1] - py[i];
-        len[i] = std::hypot(dx[i], dy[i]);
+        len[i] = std::sqrt(dx[i] * dx[i] + dy[i] * dy[i]);
         if (len[i] > 0.) {
             ux += dx[i] / len[i];
             uy += dy[i] / len[i];
         }
     }
-    const double ul = std::hypot(ux, uy);
+    const double ul = std::sqrt(ux * ux + uy * uy);
     if (!(ul > 1e-3)) return false;
     ux /= ul;
     uy /= ul;
