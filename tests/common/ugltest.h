@@ -16,12 +16,12 @@ struct Store {
 
 // The 'glyf' and 'loca' tables a store writes, released at the end of
 // their scope.
-struct GlyfTables {
+struct WrittenGlyfTables {
     uint8_t *glyf = nullptr, *loca = nullptr;
     uint32_t gl = 0, ll = 0;
     int16_t format = -1;
     uint16_t upm = 0;
-    ~GlyfTables()
+    ~WrittenGlyfTables()
     {
         free(glyf);
         free(loca);

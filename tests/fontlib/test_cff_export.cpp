@@ -163,6 +163,8 @@ int32_t headerWord(const std::string &path, int word)
 // records keep the coordinates exactly; ZQ records and containers hold whole
 // units in their own curve form (a few curve points of about ten glyphs come
 // back up to 1.5 units off). A case per kind, so that they run side by side.
+namespace {
+
 struct ExportKind {
     const char *kind;
     const char *ext;
@@ -172,6 +174,8 @@ struct ExportKind {
 void PrintTo(const ExportKind &k, std::ostream *os) { *os << k.kind; }
 
 class CffExportKind : public ::testing::TestWithParam<ExportKind> {};
+
+}  // namespace
 
 TEST_P(CffExportKind, FreeSerifIntoTheKindReadsBackAsTheReaderGives)
 {

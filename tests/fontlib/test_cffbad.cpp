@@ -97,7 +97,9 @@ TEST(CffBad, Cases)
 // to the end, and those that change its front).
 constexpr int kMutationShards = 3;
 
+namespace {
 class CffBadMutated : public ::testing::TestWithParam<int> {};
+}  // namespace
 
 TEST_P(CffBadMutated, MutatedFontsNeverCrash)
 {

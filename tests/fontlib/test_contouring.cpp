@@ -764,7 +764,7 @@ Outline notched(size_t from)
 
 // Two squares (sides a and b) joined by a neck 20 wide and 100 long, one
 // contour, counter-clockwise.
-Outline dumbbell(real a, real b)
+static Outline dumbbell(real a, real b)
 {
     const real y0 = a / 2 - 10, y1 = a / 2 + 10, x2 = a + 100;
     const real px[] = {0, a, a, x2, x2, x2 + b, x2 + b, x2, x2, a, a, 0},
@@ -776,7 +776,7 @@ Outline dumbbell(real a, real b)
 
 // A frame 1000 wide round a counter of 600, opened by a slot 40 wide in the
 // top: one contour, counter-clockwise.
-Outline slotted()
+static Outline slotted()
 {
     const real px[] = {0, 1000, 1000, 520, 520, 800, 800, 200, 200, 480, 480, 0},
                py[] = {0, 0, 1000, 1000, 800, 800, 200, 200, 800, 800, 1000, 1000};

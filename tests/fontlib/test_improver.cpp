@@ -239,7 +239,9 @@ int everySwitchInBothModes(std::vector<std::tuple<std::string, Outline, int32_t>
 // the sanitizers every sweepStep() of those. The fonts are separate cases and
 // FreeSerif's glyphs run in three shards (every ninth glyph from 0, 3 and 6),
 // so that they run side by side.
+namespace {
 class ImproverShard : public Improver, public ::testing::WithParamInterface<int> {};
+}  // namespace
 constexpr int freeSerifShards = 3;
 
 TEST_P(ImproverShard, FreeSerifWithEverySwitchInBothModes)

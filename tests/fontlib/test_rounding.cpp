@@ -338,7 +338,9 @@ TEST(Rounding, CurvesAwayFromRoundedCornersKeepTheirControlPoints)
 // The sweep runs in two shards (every other glyph of the sweep, from the
 // first and from the second), each held to the bounds, so that they run
 // side by side.
+namespace {
 class RoundingShard : public ::testing::TestWithParam<int> {};
+}  // namespace
 constexpr int roundingShards = 2;
 
 TEST_P(RoundingShard, EveryFreeSerifGlyph)

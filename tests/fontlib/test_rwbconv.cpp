@@ -416,7 +416,9 @@ TEST_F(RwbConv, ZqToBeFastDrawsTwoArcs)
 // labels 13; BE to ZQ to BE keeps advance and origin, most glyphs close.
 // The sample (every 31st glyph) runs in eight shards (every 248th glyph from
 // 0, 31, ..., 217), each held to the bounds, so that they run side by side.
+namespace {
 class RwbConvShard : public RwbConv, public ::testing::WithParamInterface<int> {};
+}  // namespace
 constexpr int roundTripShards = 8;
 
 TEST_P(RwbConvShard, FreeSerifBeQqAndZqRoundTrip)

@@ -396,7 +396,9 @@ Contoured contourBe(const velmotest::FontGlyph &g, real d, integer method)
 // the standard conversion's result for at least 95 % of the sample. The
 // sample runs in four shards (every 80th glyph from 0, 20, 40 and 60), each
 // held to the bounds, so that they run side by side.
+namespace {
 class SampledBeZqShard : public SampledBeZq, public ::testing::WithParamInterface<int> {};
+}  // namespace
 constexpr int method99Shards = 4;
 
 TEST_P(SampledBeZqShard, ContouringThroughMethod99)

@@ -379,6 +379,8 @@ TEST(StructEdit, NestedOperationsThroughTheOwner)
 
 // An owner whose count is a 16-bit field, as in the font tables: a count beyond
 // 65,535 is refused by its info function.
+namespace {
+
 struct Short {
     uint16_t nouter;
     Outer *pouter;
@@ -398,6 +400,8 @@ ste_info *short_info(void *p, size_t index, ste_info *pinfo, int fl)
     }
     return ste_set(t->nouter, t->pouter, sizeof(Outer), outer_info, outer_comp, outer_init, pinfo);
 }
+
+}  // namespace
 
 // Growing an owner's array past what its count field holds is refused, and the
 // owner keeps a valid array of its old records (it used to keep the address the

@@ -584,7 +584,9 @@ TEST(TtDumpTables, NotoSansCjkOtherFonts)
 // ---------------------------------------------------------------------------
 
 // One case a font, so that the fonts run side by side.
+namespace {
 class TtDumpDamaged : public ::testing::TestWithParam<const char *> {};
+}  // namespace
 
 TEST_P(TtDumpDamaged, TruncatedAndMutatedTablesStayInside)
 {

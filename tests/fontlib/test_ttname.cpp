@@ -227,7 +227,9 @@ TEST(TtName, UnicodeNames)
     EXPECT_STREQ(unicode2name(-1), "UNKNOWN");
 }
 
+namespace {
 class NameFonts : public ::testing::TestWithParam<std::pair<const char *, int>> {};
+}  // namespace
 
 // Every name table reads and writes back byte-identically, and the strings
 // agree with fontTools (tests/tools/dump_names.py) in both forms.

@@ -753,7 +753,7 @@ struct GlyfFont {
     }
 };
 
-using Tables = GlyfTables;
+using Tables = WrittenGlyfTables;
 
 } // namespace
 
@@ -1328,7 +1328,7 @@ TEST(UglWriteGlyf, CoordinatesBeyondSixteenBitsAreRefused)
         rwb_copy_header_hv(o, -1, 500, rwb_xmin(o), 1000, 0);
         ASSERT_EQ(uglIndexSetRwb(s.p, 0, o, 1), 0);
         rwb_free(&o);
-        GlyfTables t;
+        WrittenGlyfTables t;
         testing::internal::CaptureStdout();
         const int32_t st = uglIntExtGlyfData(s.p, 0, &t.glyf, &t.gl, &t.loca, &t.ll, &t.format, &t.upm);
         testing::internal::GetCapturedStdout();

@@ -769,7 +769,7 @@ TEST(UglAutohint, WriteMessagesAreThoseOfMakingEachGlyphInBothPasses)
         EXPECT_EQ(counts[0] + (int)i, counts[i]);
     EXPECT_NE(std::string::npos, oneByOne.find("failed with error code 4.")) << oneByOne.substr(0, 3000);
 
-    GlyfTables w;
+    WrittenGlyfTables w;
     ASSERT_EQ(0, uglWriteGlyfData(s.p, (uint32_t)list.size(), list.data(), flags, &w.glyf, &w.gl, &w.loca, &w.ll,
                                   &w.format, &w.upm));
     const std::string written = m.take();
@@ -785,7 +785,7 @@ TEST(UglAutohint, WriteMessagesAreThoseOfMakingEachGlyphInBothPasses)
     for (size_t i = 0; i < list.size(); i++) {
         const uint32_t a = be32(L, 4 * i), e = be32(L, 4 * (i + 1));
         ASSERT_EQ(lengths[i], e - a) << i;
-        GlyfTables one;
+        WrittenGlyfTables one;
         ASSERT_EQ(0, uglWriteGlyfData(s.p, 1, &list[i], flags, &one.glyf, &one.gl, &one.loca, &one.ll, &one.format,
                                       &one.upm));
         EXPECT_EQ(G.substr(a, e - a), std::string((const char *)one.glyf, one.gl)) << i;

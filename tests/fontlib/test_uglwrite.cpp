@@ -124,7 +124,7 @@ std::string glyfNoOpWrite(const std::string &path, const std::vector<std::string
     }
     for (int32_t g : edit)
         editWithoutChange(s.p, g);
-    GlyfTables w;
+    WrittenGlyfTables w;
     testing::internal::CaptureStdout();
     const int32_t st = uglIntExtGlyfData(s.p, 0, &w.glyf, &w.gl, &w.loca, &w.ll, &w.format, &w.upm);
     testing::internal::GetCapturedStdout();
@@ -167,7 +167,9 @@ int glyfDiffering(const std::string &orig, const std::string &written, double to
 // coordinates: the outline is written where it is, whatever the 'hmtx' side
 // bearing (the extreme of the curves) or a lone point (FreeMonoBold's
 // coproduct, not written) says about its left edge.
+namespace {
 class UglWriteSweepCff : public testing::TestWithParam<const char *> {};
+}  // namespace
 
 TEST_P(UglWriteSweepCff, GlyphsEditedWithoutChangeStayPut)
 {

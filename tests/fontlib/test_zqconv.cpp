@@ -744,8 +744,8 @@ TEST(ZqConv, QuadraticConversions)
 
 // Samples of a QQ record chain (12/15 on the outline, 14 control points, two
 // 14 in a row with their implied midpoint).
-std::vector<std::pair<real, real>> sampleQq(const std::vector<shortint> &k, const std::vector<real> &x,
-                                            const std::vector<real> &y, integer n, int steps)
+static std::vector<std::pair<real, real>> sampleQq(const std::vector<shortint> &k, const std::vector<real> &x,
+                                                   const std::vector<real> &y, integer n, int steps)
 {
     std::vector<std::pair<real, real>> s;
     real px = x[0], py = y[0];
