@@ -353,9 +353,13 @@ void checkSaved(const Saved &s, int step)
 // The glyph digests of the installed fonts that the saved-and-read-back
 // tests of the editor's programs compare with (the ctest fixture
 // installed_glyph_digests): one line a glyph of the font's 'maxp'.
-TEST(GlyphDigests, OfDejaVuSans)
+namespace {
+
+// Keeps the digests of every glyph of an installed font and checks that
+// there is one for each glyph its 'maxp' counts.
+void keepDigestsOfEveryGlyph(const char *font)
 {
-    const std::string path = fontPath("DejaVuSans.ttf");
+    const std::string path = fontPath(font);
     const std::string maxp = fontTable(path, "maxp");
     ASSERT_GE(maxp.size(), 6u);
     size_t glyphs = 0;
@@ -363,14 +367,16 @@ TEST(GlyphDigests, OfDejaVuSans)
     EXPECT_EQ(glyphs, size_t(uint8_t(maxp[4]) << 8 | uint8_t(maxp[5])));
 }
 
+} // namespace
+
+TEST(GlyphDigests, OfDejaVuSans)
+{
+    keepDigestsOfEveryGlyph("DejaVuSans.ttf");
+}
+
 TEST(GlyphDigests, OfFreeSerif)
 {
-    const std::string path = fontPath("FreeSerif.otf");
-    const std::string maxp = fontTable(path, "maxp");
-    ASSERT_GE(maxp.size(), 6u);
-    size_t glyphs = 0;
-    EXPECT_TRUE(keepGlyphDigests(path, &glyphs));
-    EXPECT_EQ(glyphs, size_t(uint8_t(maxp[4]) << 8 | uint8_t(maxp[5])));
+    keepDigestsOfEveryGlyph("FreeSerif.otf");
 }
 
 TEST(OutlineFonts, AShiftReachesTheTrueTypeFont)
