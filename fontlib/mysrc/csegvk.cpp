@@ -280,7 +280,7 @@ int tescvk_(integer *ico1, integer *ico2, integer *it)
 int csegvk_(integer *ista)
 {
     *ista = 0;
-    segbxready = 0;
+    dropboxes();
     kont_.nseg = 0;
     kont_.nkb = 0;
     integer ngp = 0, ngc = 0;
@@ -296,7 +296,7 @@ int csegvk_(integer *ista)
     kont_.iblank = 2;
     // the contour boxes, and the segment boxes in the work area
     inexvk_();
-    segbxready = ngc;
+    keepboxes(ngc);
     // Groups, over the contours in grouping order: ksseg, kwseg hold
     // places in ord, koseg the contour numbers.
     integer ord[KONT_MAXCO];
@@ -486,9 +486,9 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
     }
     double area[KONT_MAXCO + 1];
     // the boxes that csegvk_ left, else made here
-    if (segbxready != n)
+    if (!keptboxes(n))
         for (integer c = 1; c <= n; ++c) boxcontour(c);
-    segbxready = 0;
+    dropboxes();
     for (integer c = 1; c <= n; ++c) {
         area[c] = segarea(c);
         owner[c - 1] = 0;

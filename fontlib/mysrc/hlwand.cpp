@@ -15,6 +15,7 @@ bool addseg(integer *ngp, real x, real y, integer kind, integer label, real xm =
             real ym = 0.f, real r = 0.f)
 {
     if (*ngp >= KONT_MAXSEG) return false;
+    segmentschanged();
     integer j = ++*ngp;
     XDI(j) = x;
     YDI(j) = y;
@@ -38,6 +39,8 @@ int walk(bool own, integer *zqtot, shortint *ke, real *x, real *y, real *c__, re
     ZqA1<shortint> K{ke};
     ZqA1<real> X{x}, Y{y};
     *ista = 0;
+    // the table is written from here on (segment starts, contour ends)
+    segmentschanged();
     integer n0 = *zqtot;
     integer i12 = 1;
     integer ngp1 = *ngc > 0 ? LPCOI(*ngc) + 1 : 1;

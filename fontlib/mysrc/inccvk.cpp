@@ -52,6 +52,7 @@ void dropcontour(integer c)
 {
     integer f = firstseg(c), l = LPCOI(c), n = l - f + 1;
     integer last = LPCOI(LCOB(2));
+    segmentschanged();
     for (integer j = l + 1; j <= last; ++j) {
         integer t = j - n;
         XDI(t) = XDI(j);

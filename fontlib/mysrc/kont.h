@@ -360,11 +360,19 @@ struct segboxrec {
 };
 extern segboxrec segbx[KONT_MAXSEG];
 void boxcontour(integer c);
-// Contours 1..segbxready hold their boxes in the work area for the
-// segments as they are: csegvk_ leaves its contours' boxes so (inexvk_
-// fills them) for csunvk_, which takes them and clears it; csegvk_ and
-// kont_reset clear it first.
-extern integer segbxready;
+// Generation of the segment table: every routine that writes segments
+// (the walks, the removal of a contour by inccvk_, kont_reset) calls
+// segmentschanged, so that boxes made before tell that they are stale.
+extern uint32_t seggen;
+inline void segmentschanged() { ++seggen; }
+// Boxes left in the work area for a later pass: keepboxes(n) after the
+// boxes of contours 1..n were made tells that they hold for the segments
+// of this generation; keptboxes(n) is true while that is so for n
+// contours (csegvk_ leaves its boxes so for csunvk_, which takes them and
+// drops them).
+void keepboxes(integer n);
+bool keptboxes(integer n);
+void dropboxes();
 inline const segboxrec &sbox(integer j) { return segbx[j - 1]; }
 // The ray test of iniavk_ against contour c over x ranges of its segments
 // made once by spancontour(c): for many points tested against one contour

@@ -14,7 +14,8 @@ void kont_reset(void)
 {
     std::memset(&kont_, 0, sizeof kont_);
     std::memset(kont::segbx, 0, sizeof kont::segbx);
-    kont::segbxready = 0;
+    kont::segmentschanged();
+    kont::dropboxes();
 }
 
 real r_sign(real a, real b)
@@ -83,7 +84,31 @@ void segbox(integer j, integer je, real &xmn, real &xmx, real &ymn, real &ymx)
 }
 
 segboxrec segbx[KONT_MAXSEG];
-integer segbxready = 0;
+uint32_t seggen = 0;
+
+namespace {
+
+// The contours and the segment generation of the boxes kept (none for 0).
+integer keptn = 0;
+uint32_t keptgen = 0;
+
+}  // namespace
+
+void keepboxes(integer n)
+{
+    keptn = n;
+    keptgen = seggen;
+}
+
+bool keptboxes(integer n)
+{
+    return n > 0 && keptn == n && keptgen == seggen;
+}
+
+void dropboxes()
+{
+    keptn = 0;
+}
 
 void boxcontour(integer c)
 {

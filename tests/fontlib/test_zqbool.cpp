@@ -2,6 +2,7 @@
 // segment intersections, areas and nesting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -686,8 +687,8 @@ TEST_F(ZqBool, CollectionOverflowFails)
 
 namespace {
 
-// Puts o into buffer A, copies it to B and forms the groups and passes.
-integer group(Outline &o)
+// Puts o into buffer A.
+void intoa(const Outline &o)
 {
     kont_.zqtota = o.n();
     for (integer i = 0; i < o.n(); ++i) {
@@ -695,6 +696,12 @@ integer group(Outline &o)
         kont_.xxa[i] = o.x[i];
         kont_.yya[i] = o.y[i];
     }
+}
+
+// Puts o into buffer A, copies it to B and forms the groups and passes.
+integer group(Outline &o)
+{
+    intoa(o);
     integer ista;
     ucabvk_(&ista);
     if (ista) return ista;
@@ -755,4 +762,82 @@ TEST_F(ZqBool, GroupsAndPasses)
     EXPECT_EQ(kont_.nseg, 1);
     EXPECT_EQ(kont_.ksseg[1], 3);
     EXPECT_TRUE(kont_.lpcmp[1]);
+}
+
+namespace {
+
+// An outer square with two holes, the second at (x2, y2) with side s2.
+Outline twoholes(real x2, real y2, real s2)
+{
+    Outline o;
+    square(o, 0, 0, 300);
+    square(o, 50, 50, 100, false);
+    square(o, x2, y2, s2, false);
+    return o;
+}
+
+// Cuts o into segments again as csegvk_ does (buffer A, hlgkvk_), with the
+// contour boxes made from the segments but the segment boxes left as they
+// are in the work area.
+integer recut(const Outline &o)
+{
+    intoa(o);
+    integer ngp = 0, ngc = 0, ista;
+    logical lec = 1;
+    hlgkvk_(&kont_.zqtota, kont_.kekea, kont_.xxa, kont_.yya, kont_.cca, kont_.ssa, kont_.gga, &lec,
+            &ngp, &ngc, &ista);
+    if (ista != 0 || ngc != LCOB(1)) return 1;
+    for (integer c = 1; c <= ngc; ++c) {
+        XMNCO(c) = YMNCO(c) = 1e20f;
+        XMXCO(c) = YMXCO(c) = -1e20f;
+        for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
+            real xn, xx, yn, yx;
+            segbox(j, nextseg(j, c), xn, xx, yn, yx);
+            XMNCO(c) = std::min(XMNCO(c), xn);
+            XMXCO(c) = std::max(XMXCO(c), xx);
+            YMNCO(c) = std::min(YMNCO(c), yn);
+            YMXCO(c) = std::max(YMXCO(c), yx);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// csunvk_ takes the segment boxes that csegvk_ left only while the segments
+// are the ones they were made for: segments cut anew between the two calls
+// (the same number of contours) are boxed anew, so two holes that cross
+// after the cut are found to meet (their outer contour not clean).
+TEST_F(ZqBool, NestingPlanBoxesFollowTheSegments)
+{
+    struct Case {
+        const char *what;
+        Outline first;
+        bool recut;
+        Outline second;
+        logical clean;
+    };
+    const Case cases[] = {
+        {"holes apart", twoholes(200, 200, 50), false, {}, 1},
+        {"holes crossing", twoholes(100, 100, 100), false, {}, 0},
+        {"apart, cut anew crossing", twoholes(200, 200, 50), true, twoholes(100, 100, 100), 0},
+        {"crossing, cut anew apart", twoholes(100, 100, 100), true, twoholes(200, 200, 50), 1},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.what);
+        kont_reset();
+        Outline a = t.first, b = t.second;
+        ASSERT_EQ(group(a), 0);
+        if (t.recut) ASSERT_EQ(recut(b), 0);
+        ASSERT_EQ(LCOB(1), 3);
+        integer owner[3], ista;
+        logical clean[3], selfx[3];
+        csunvk_(owner, clean, selfx, &ista);
+        ASSERT_EQ(ista, 0);
+        EXPECT_EQ(owner[0], 0);
+        EXPECT_EQ(owner[1], 1);
+        EXPECT_EQ(owner[2], 1);
+        EXPECT_EQ(clean[0], t.clean);
+        EXPECT_EQ(selfx[0] + selfx[1] + selfx[2], 0);
+    }
 }
