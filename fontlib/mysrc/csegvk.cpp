@@ -277,7 +277,11 @@ int tescvk_(integer *ico1, integer *ico2, integer *it)
     return 0;
 }
 
-int csegvk_(integer *ista)
+}  // extern "C"
+
+namespace kont {
+
+void cutone(integer *ista)
 {
     *ista = 0;
     dropboxes();
@@ -289,14 +293,25 @@ int csegvk_(integer *ista)
             &lec, &ngp, &ngc, ista);
     if (*ista != 0) {
         *ista = 1;
-        return 0;
+        return;
     }
     LCOB(1) = LCOB(2) = ngc;
-    if (ngc <= 1) return 0;
+    if (ngc <= 1) return;
     kont_.iblank = 2;
     // the contour boxes, and the segment boxes in the work area
     inexvk_();
     keepboxes(ngc);
+}
+
+}  // namespace kont
+
+extern "C" {
+
+int csegvk_(integer *ista)
+{
+    cutone(ista);
+    const integer ngc = LCOB(1);
+    if (*ista != 0 || ngc <= 1) return 0;
     // Groups, over the contours in grouping order: ksseg, kwseg hold
     // places in ord, koseg the contour numbers.
     integer ord[KONT_MAXCO];

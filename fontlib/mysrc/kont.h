@@ -138,6 +138,9 @@ int psecvk_(integer *ista);
 
 // One-outline mode: buffer B, groups and passes
 int ucabvk_(integer *ista);
+// The outline in buffer A cut into segments (hlgkvk_) with buffer B's
+// contour list, the contour and segment boxes, and the groups and passes
+// of the contours.
 int csegvk_(integer *ista);
 int uschvk_(integer *kseg);
 int tescvk_(integer *ico1, integer *ico2, integer *it);
@@ -379,6 +382,10 @@ inline const segboxrec &sbox(integer j) { return segbx[j - 1]; }
 // while its segments stay as they are.  Returns iniavk_'s *in.
 void spancontour(integer c);
 integer spaninside(real x, real y, integer c);
+// The first step of csegvk_ alone, all that the one-outline union takes
+// from it: the segments, buffer B's contour list, the contour boxes and
+// the segment boxes kept for csunvk_; no groups or passes (kont_.nseg 0).
+void cutone(integer *ista);
 // Whether a segment of contour c1 meets one of contour c2, as tescvk_
 // finds it, over the segment boxes of both in the work area above.
 bool segmentsmeet(integer c1, integer c2);

@@ -623,7 +623,9 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
     }
     integer ist;
     ucabvk_(&ist);
-    if (ist == 0) csegvk_(&ist);
+    // the union plans by nesting (csunvk_), not by csegvk_'s groups and passes
+    if (ist == 0 && *ifhl == 3) cutone(&ist);
+    else if (ist == 0) csegvk_(&ist);
     if (ist != 0) {
         *ista = 1;
         return 0;
