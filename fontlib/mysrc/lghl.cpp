@@ -204,6 +204,68 @@ void splitpinches(Part &p)
     p = out;
 }
 
+// A point of a contour with its label.
+struct LP {
+    shortint k;
+    real x, y;
+};
+
+bool iscorner(shortint l)
+{
+    return l == 12 || l == 13;
+}
+
+// The straight pieces a0-a1 and b0-b1 cross inside both; t is the place
+// along a0-a1.
+bool piecescross(const LP &a0, const LP &a1, const LP &b0, const LP &b1, double &t)
+{
+    const double dx = (double)a1.x - a0.x, dy = (double)a1.y - a0.y;
+    const double ex = (double)b1.x - b0.x, ey = (double)b1.y - b0.y;
+    const double den = dx * ey - dy * ex;
+    if (den == 0.) return false;
+    const double fx = (double)b0.x - a0.x, fy = (double)b0.y - a0.y;
+    t = (fx * ey - fy * ex) / den;
+    const double u = (fx * dy - fy * dx) / den;
+    return t > 1e-6 && t < 1. - 1e-6 && u > 1e-6 && u < 1. - 1e-6;
+}
+
+// Whether splitselfcrossings would split a contour of buffer A: the same
+// contours, pairs of straight pieces and test, over the buffer itself and
+// the straight pieces listed once per contour, without the copies that a
+// split needs (most outlines have none).
+bool anystraightcrossing()
+{
+    const integer m = kont_.zqtota;
+    const shortint *k = kont_.kekea;
+    static integer line[KONT_MAXPT];
+    auto at = [&](integer i) { return LP{k[i], kont_.xxa[i], kont_.yya[i]}; };
+    for (integer i = 0; i < m; ++i) {
+        if (k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && k[e] != 12) ++e;
+        const integer f = i;
+        i = e - 1;
+        // closed (a closing copy of the start) and without that copy
+        if (e - f < 4 || kont_.xxa[e - 1] != kont_.xxa[f] || kont_.yya[e - 1] != kont_.yya[f])
+            continue;
+        const integer cn = e - 1 - f;
+        integer nl = 0;
+        for (integer a = 0; a < cn; ++a)
+            if (iscorner(k[f + a]) && iscorner(k[f + (a + 1) % cn])) line[nl++] = a;
+        for (integer p = 0; p < nl; ++p) {
+            const integer a = line[p];
+            const LP a0 = at(f + a), a1 = at(f + (a + 1) % cn);
+            for (integer q = p + 1; q < nl; ++q) {
+                const integer b = line[q];
+                if (b < a + 2 || (a == 0 && b == cn - 1)) continue;
+                double t;
+                if (piecescross(a0, a1, at(f + b), at(f + (b + 1) % cn), t)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Contours of buffer A that cross themselves between two straight pieces
 // (both ends of each a corner) split there into loops that do not, each
 // keeping its sense of rotation, so that the nesting plan sees simple
@@ -211,16 +273,14 @@ void splitpinches(Part &p)
 // when the buffer would overflow.
 bool splitselfcrossings()
 {
+    if (!anystraightcrossing()) return true;
     const integer m = kont_.zqtota;
     Part in;
     in.k.assign(kont_.kekea, kont_.kekea + m);
     in.x.assign(kont_.xxa, kont_.xxa + m);
     in.y.assign(kont_.yya, kont_.yya + m);
-    auto corner = [](shortint l) { return l == 12 || l == 13; };
-    struct P {
-        shortint k;
-        real x, y;
-    };
+    auto corner = iscorner;
+    using P = LP;
     std::vector<std::vector<P>> done, work;
     std::vector<P> closing;  // the closing copy of each work contour
     bool changed = false;
@@ -255,13 +315,9 @@ bool splitselfcrossings()
                 if (a == 0 && b == cn - 1) continue;
                 const P &b0 = c[b], &b1 = c[(b + 1) % cn];
                 if (!corner(b0.k) || !corner(b1.k)) continue;
+                double t;
+                if (!piecescross(a0, a1, b0, b1, t)) continue;
                 const double dx = (double)a1.x - a0.x, dy = (double)a1.y - a0.y;
-                const double ex = (double)b1.x - b0.x, ey = (double)b1.y - b0.y;
-                const double den = dx * ey - dy * ex;
-                if (den == 0.) continue;
-                const double fx = (double)b0.x - a0.x, fy = (double)b0.y - a0.y;
-                const double t = (fx * ey - fy * ex) / den, u = (fx * dy - fy * dx) / den;
-                if (!(t > 1e-6 && t < 1. - 1e-6 && u > 1e-6 && u < 1. - 1e-6)) continue;
                 const P xp{13, (real)(a0.x + t * dx), (real)(a0.y + t * dy)};
                 std::vector<P> l1{xp}, l2{xp};
                 for (size_t i = a + 1; i <= b; ++i) l1.push_back(c[i]);
