@@ -61,9 +61,6 @@ QString glyphCell(QZYNffXNode &mainNode, QZYNffXNode &list, uint32_t e, const ch
     return QStringLiteral("(%1) ").arg(g) + esc(glyphName(mainNode, uint32_t(g)));
 }
 
-void reportLookupTables(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, QZYNffXNode &subtables,
-                        ChainPath &path);
-
 void gsub6Tables(QString &out, QZYNffXNode &mainNode, QZYNffXNode &lookupList, QZYNffXNode &subtables,
                  ChainPath &path);
 
