@@ -1436,6 +1436,15 @@ static bool componentsWritten(const UGL *pugl, const uint8_t *b, uint32_t l)
 // count of the autohinter's calls advances as a call would advance it: its
 // line is made anew with the next number, so the lines are those of two
 // full passes.
+// Memory: the keep holds every glyph the write makes (those converted from
+// an outline or autohinted; glyphs copied as they are stay in their fonts)
+// with its messages until the write ends, a few MB for a whole CJK font.
+// That is an exception to the store's rule of one temporary block at a time
+// (`tmp`, replaced by the next glyph): the copying pass has to give the
+// bytes the sizing pass measured, and making a glyph again costs a second
+// conversion and autohint, the larger part of the write. The keep is a
+// local of uglWriteGlyfData, released on every return; when it cannot grow
+// (no memory) the glyphs not kept are made again by the copying pass.
 struct UGLWriteKeep {
     struct Message {
         int16_t status;

@@ -130,7 +130,8 @@ struct UGL {
     const int32_t *wpos;
     uint32_t nwpos;
     // During a 'glyf' write: the glyphs its sizing pass made, kept for the
-    // copying pass; null otherwise.
+    // copying pass until the write ends (all of them at once, unlike tmp:
+    // see UGLWriteKeep in ugl.cpp); null otherwise.
     UGLWriteKeep *keep;
 };
 
