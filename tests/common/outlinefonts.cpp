@@ -9,8 +9,6 @@
 #include <functional>
 #include <sstream>
 
-#include <sys/stat.h>
-
 #include "cff_funcs.h"
 #include "fonttables.h"
 #include "glyftables.h"
@@ -395,13 +393,11 @@ bool glyphDigests(const std::string &font, const std::string *reference, std::ve
                   std::vector<std::string> *values, std::string *lines = nullptr)
 {
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/glyph_digests.py";
-    // The memo of drawn glyphs by the digest of their inputs, in the build
-    // folder under a name of the script's own text: a changed script starts
-    // a new one.
-    const std::string cache = VELMO_TEST_CACHE;
-    mkdir(cache.c_str(), 0755);
+    // The memo of drawn glyphs by the digest of their inputs, a folder in
+    // the test cache of this fontTools under a name of the script's own
+    // text: a changed script or another fontTools starts a new one.
     const std::string memo =
-        cache + "/glyph_digests-memo-" + std::to_string(std::hash<std::string>()(readFile(script))) + ".txt";
+        cachedOutputPath("glyph_digests-memo-" + std::to_string(std::hash<std::string>()(readFile(script))));
     std::string command = fontToolsPython() + " '" + script + "' '" + font + "'";
     std::string text;
     if (reference) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -141,6 +142,51 @@ bool otsSanitizes(const std::string &path)
     return runCommand("ots-sanitize '" + path + "' > /dev/null 2>&1") == 0;
 }
 
+std::string fontToolsVersion()
+{
+    // The package's head file (its path found when the build was configured)
+    // holds the line `version = __version__ = "X"`: reading it costs less than
+    // starting Python in every test process, and sees an update made since.
+    // Where it is not found, fontTools is asked.
+    static const std::string version = [] {
+        std::string v;
+#ifdef VELMO_FONTTOOLS_INIT
+        const std::string text = readFile(VELMO_FONTTOOLS_INIT), mark = "__version__ = \"";
+        const size_t at = text.find(mark), end = at == std::string::npos ? at : text.find('"', at + mark.size());
+        if (end != std::string::npos)
+            v = text.substr(at + mark.size(), end - at - mark.size());
+#endif
+        if (v.empty()) {
+            const std::string out = tempDir() + "/fonttools-version.txt";
+            if (runCommand(fontToolsPython() + " -c 'import fontTools; print(fontTools.version)' > '" + out +
+                           "' 2>/dev/null") == 0)
+                v = readFile(out);
+            while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
+                v.pop_back();
+        }
+        // Only characters that are safe in a file name.
+        for (char &c : v)
+            if (!isalnum((unsigned char)c) && c != '.' && c != '-' && c != '+')
+                c = '_';
+        return v.empty() ? std::string("unknown") : v;
+    }();
+    return version;
+}
+
+std::string fontToolsCacheDir()
+{
+    const std::string top = VELMO_TEST_CACHE;
+    const std::string dir = top + "/fonttools-" + fontToolsVersion();
+    mkdir(top.c_str(), 0755);
+    mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+std::string cachedOutputPath(const std::string &key)
+{
+    return fontToolsCacheDir() + "/" + key;
+}
+
 namespace {
 // True when the kept output exists and is newer than every input.
 bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs)
@@ -160,7 +206,7 @@ bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output)
 {
-    const std::string dir = VELMO_TEST_CACHE;
+    const std::string dir = fontToolsCacheDir();
     const std::string kept = dir + "/" + key;
     if (keptIsFresh(kept, inputs)) {
         *output = readFile(kept);
@@ -171,7 +217,6 @@ bool cachedCommandOutput(const std::string &key, const std::string &command,
     // command under a lock of its key while the others wait for it and then
     // read the kept file (each running it again cost up to tens of times the
     // work). The lock goes with the process, a crashed one included.
-    mkdir(dir.c_str(), 0755);
     const std::string lockName = kept + ".lock";
     const int lock = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock >= 0) {

@@ -54,11 +54,20 @@ constexpr size_t sweepStep()
 #endif
 }
 
+// The version of the fontTools that fontToolsPython() imports ("4.38.0"),
+// read once a process from its package ("unknown" when it cannot be found).
+std::string fontToolsVersion();
+// The folder of the kept command outputs in the build folder's test cache,
+// named after fontToolsVersion(): most of them are fontTools' readings, and
+// those of another fontTools are never taken. Made when missing.
+std::string fontToolsCacheDir();
 // Standard output of a shell command, kept in the build folder between test
-// programs and runs under the name key; the command runs again when a file
-// of inputs is newer than the kept output. False when the command fails.
+// programs and runs under the name key in fontToolsCacheDir() (the file
+// cachedOutputPath(key)); the command runs again when a file of inputs is
+// newer than the kept output. False when the command fails.
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output);
+std::string cachedOutputPath(const std::string &key);
 // The lines of tests/tools/cff_glyphs.py for a font (fontTools' reading of
 // its CFF outlines, one line a glyph in glyph order), kept in the test cache
 // under the font's file name: the programs that compare with it run fontTools

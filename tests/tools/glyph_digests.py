@@ -17,18 +17,22 @@ is a function of those inputs alone, so it would give the same one (a
 saved font's glyphs that were not edited are read as bytes, not drawn
 again, which for FreeSerif's CFF charstrings takes seconds).
 
-With a memo file (--memo FILE: lines "inputs digest", appended to by each
-run, kept in the build folder), a glyph whose inputs digest is there takes
-that outline digest, for the same reason: the glyphs that Velmo's CFF
-writer writes anew, without subroutines, are the same bytes in each saved
-FreeSerif, and are drawn once a build folder.
+With a memo (--memo FOLDER, kept in the build folder: files of lines
+"inputs digest"), a glyph whose inputs digest is there takes that outline
+digest, for the same reason: the glyphs that Velmo's CFF writer writes
+anew, without subroutines, are the same bytes in each saved FreeSerif, and
+are drawn once a build folder. Runs side by side read and add to the memo:
+each run that drew glyphs writes their lines to a file of its own (a
+temporary name beginning with a dot) and renames it into place, so a run
+reads only whole files.
 
-usage: glyph_digests.py FONT [REFERENCE] [--memo FILE]
+usage: glyph_digests.py FONT [REFERENCE] [--memo FOLDER]
 """
 import os
 import re
 import hashlib
 import sys
+import tempfile
 
 from fontTools.pens.recordingPen import RecordingPen
 from fontTools.ttLib import TTFont
@@ -120,17 +124,42 @@ def glyf_inputs(font, hmtx):
 MEMO_LINE = re.compile(r"^([0-9a-f]{40}) ([0-9a-f]{40})$")
 
 
-def read_memo(path):
-    """The memo's "inputs digest" pairs; a line another run is still
-    writing (cut short) is left out."""
+def read_memo(folder):
+    """The "inputs digest" pairs of the memo's files (not those still being
+    written, whose names begin with a dot)."""
     memo = {}
-    if path and os.path.exists(path):
-        with open(path) as f:
-            for line in f:
-                m = MEMO_LINE.match(line.rstrip("\n"))
-                if m:
-                    memo[m.group(1)] = m.group(2)
+    if not folder or not os.path.isdir(folder):
+        return memo
+    for name in sorted(os.listdir(folder)):
+        if name.startswith(".") or not name.endswith(".txt"):
+            continue
+        try:
+            with open(os.path.join(folder, name)) as f:
+                for line in f:
+                    m = MEMO_LINE.match(line.rstrip("\n"))
+                    if m:
+                        memo[m.group(1)] = m.group(2)
+        except OSError:
+            continue
     return memo
+
+
+def add_to_memo(folder, lines):
+    """Adds lines to the memo as a file of this run, whole or not at all,
+    named after its text (two runs that drew the same glyphs write the same
+    file)."""
+    os.makedirs(folder, exist_ok=True)
+    text = "".join(lines)
+    name = hashlib.sha1(text.encode()).hexdigest() + ".txt"
+    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".")
+    try:
+        with os.fdopen(fd, "w") as f:
+            f.write(text)
+        os.chmod(tmp, 0o644)
+        os.rename(tmp, os.path.join(folder, name))
+    except BaseException:
+        os.unlink(tmp)
+        raise
 
 
 def main():
@@ -165,9 +194,7 @@ def main():
         advance, lsb = hmtx[name]
         out.append("%s %d %d %s %s\n" % (name, advance, lsb, digest, key))
     if memo_path and drawn:
-        # One write in append mode: the runs side by side add whole lines.
-        with open(memo_path, "a") as f:
-            f.write("".join(drawn))
+        add_to_memo(memo_path, drawn)
     sys.stdout.write("".join(out))
     return 0
 

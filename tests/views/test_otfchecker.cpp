@@ -1263,7 +1263,7 @@ std::string statsBoundsPart(const std::string &path, unsigned number, const std:
                                         "' " + std::to_string(number),
                                     {path, tools + "/checker_stats.py"}, &out));
     EXPECT_EQ(out.rfind("[[", 0), 0u) << name;
-    return std::string(VELMO_TEST_CACHE) + "/" + name;
+    return cachedOutputPath(name);
 }
 
 StatsValues statsValues(const std::string &path, unsigned number, const std::string &key)
