@@ -3,6 +3,8 @@
 // the functions by class, glyph points as viewport positions, clicks and
 // drags on the viewport.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -106,6 +108,30 @@ struct Window
         QTest::mouseRelease(port(), Qt::LeftButton, m, to);
     }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(view(), Qt::Key(k), m); }
+    // The shown outline's contours doubled nine times as one edit of the
+    // glyph, every point selected after: a glyph of 30 points becomes one of
+    // over 15000, more than half of its arrays of 30000, so that a tool that
+    // needs room for twice the points has none. A fatal failure where it
+    // does not get there.
+    void outgrowRoomForTwice()
+    {
+        QZYNOutline *o = fn()->beginEditOutline("grow");
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->beginEditXYKSel(-1, -1, false));
+        rwb_data *b = o->buffer();
+        for (int i = 0; i < 9; ++i) {
+            rwb_data *t = rwb_dup(b);
+            ASSERT_NE(t, nullptr);
+            std::vector<int32_t> all(size_t(rwb_number_of_contours(t)), 1);
+            ASSERT_EQ(rwb_copy_sel(t, all.data(), RWBS_SEL_CNT), 0);
+            ASSERT_EQ(rwb_append_selected_contours(b, t), 0);
+            rwb_free(&t);
+        }
+        rwb_sel(b, 4);
+        o->endEditXYKSel(0, -1, false);
+        fn()->endEditOutline(o);
+        ASSERT_GT(outline()->numberOfPoints() * 2, rwb_zqmax(outline()->buffer()));
+    }
 
     void open(unsigned gid)
     {

@@ -545,6 +545,31 @@ TEST(StemAdjustTool, QuadraticRefusedAndWiderStemSaved)
     EXPECT_NEAR(after - before, 20.0, 1.0) << before << " " << after;
 }
 
+TEST(StemAdjustTool, AnOutlineWithoutRoomForTwiceItsPointsFailsWithCode100)
+{
+    isolateSettings();
+    ToolWindow w("FreeSerif.otf", glyphId("FreeSerif.otf", "H"));
+    ASSERT_NE(w.stem, nullptr);
+    w.check(w.stem);
+    QZYNStemAdjustParamWidget *p = w.stemPage();
+    ASSERT_NE(p, nullptr);
+    p->ui.m_absolute_radio->click();
+    typeInto(p->ui.m_verstraight_edit, "20");
+    ASSERT_TRUE(p->ui.m_exec_button->isEnabled());
+    // Over 15000 points in arrays of 30000: the edit copy has no room for
+    // twice its points.
+    w.outgrowRoomForTwice();
+    if (HasFatalFailure())
+        return;
+    const int steps = w.undoCount();
+    const auto before = w.points();
+    QZYNApplication::instance()->openLog(stdout);
+    const std::string log = captureOut([&] { w.press(p->ui.m_exec_button); });
+    EXPECT_NE(log.find("[ERROR] Stem Adjustment failed with error code 100."), std::string::npos) << log;
+    EXPECT_EQ(w.undoCount(), steps);
+    EXPECT_EQ(w.points(), before);
+}
+
 // ---------------------------------------------------------------- crop
 
 TEST(CropTool, LetterOInContourAndGroupModes)

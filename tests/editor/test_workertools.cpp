@@ -841,24 +841,9 @@ TEST(ImproveTool, AnOutlineWithoutRoomForTwiceItsPointsRunsNoCheck)
     ASSERT_NE(p, nullptr);
     w.check(w.improve);
     // The contours doubled nine times: over 15000 points in arrays of 30000.
-    {
-        QZYNOutline *o = w.fn()->beginEditOutline("grow");
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->beginEditXYKSel(-1, -1, false));
-        rwb_data *b = o->buffer();
-        for (int i = 0; i < 9; ++i) {
-            rwb_data *t = rwb_dup(b);
-            ASSERT_NE(t, nullptr);
-            std::vector<int32_t> all(size_t(rwb_number_of_contours(t)), 1);
-            ASSERT_EQ(rwb_copy_sel(t, all.data(), RWBS_SEL_CNT), 0);
-            ASSERT_EQ(rwb_append_selected_contours(b, t), 0);
-            rwb_free(&t);
-        }
-        rwb_sel(b, 4);
-        o->endEditXYKSel(0, -1, false);
-        w.fn()->endEditOutline(o);
-    }
-    ASSERT_GT(w.outline()->numberOfPoints() * 2, rwb_zqmax(w.outline()->buffer()));
+    w.outgrowRoomForTwice();
+    if (HasFatalFailure())
+        return;
     const int steps = w.undoCount();
     const auto before = w.points();
     w.improve->marks().numMarks = 1;
