@@ -964,6 +964,38 @@ TEST_F(RecFile, CutAtEveryLength)
     }
 }
 
+// A buffered open reads only the header block; one whose length word claims
+// more words than the file holds (its end pointer inside the file) is
+// refused before anything past the first record is read into the caller's
+// buffer. Whole-file mode refuses it too, when its address book does not
+// fit the data read. The lengths: a word past the file's end, a record past
+// it and the largest that fits the buffer.
+TEST_F(RecFile, HeaderBlockPastTheFileEndIsRefusedBeforeItIsRead)
+{
+    const std::string bytes = smallZqFile(tempDir() + "/long-header.zq", 80, false);
+    ASSERT_EQ(bytes.size(), 2u * 2048 * 2) << "two records of 2048 words";
+    const integer words = (integer)bytes.size() / 2;
+    const std::string damaged = tempDir() + "/long-header-damaged.zq";
+    Rec r(16384);
+    for (integer hl : {words + 1, words + 2048, (integer)16384}) {
+        SCOPED_TRACE(hl);
+        std::string d = bytes;
+        const uint16_t w = (uint16_t)hl;
+        memcpy(&d[0], &w, 2);
+        ASSERT_TRUE(writeFile(damaged, d));
+        for (char mode : {'b', 's'}) {
+            rws_reset();
+            r.renew();
+            std::fill(r.buf.begin(), r.buf.end(), (shortint)0x5a5a);
+            EXPECT_EQ(r.open(damaged, 1, mode), 3) << mode;
+            if (mode == 'b')
+                EXPECT_TRUE(std::all_of(r.buf.begin() + 2048, r.buf.end(), [](shortint v) { return v == 0x5a5a; }))
+                    << "the header block was read";
+            EXPECT_EQ(readFile(damaged), d) << mode;
+        }
+    }
+}
+
 TEST_F(RecFile, CjkStopsAtAddressBookLimit)
 {
     std::string font = velmotest::cjkFont0Otf(tempDir());
