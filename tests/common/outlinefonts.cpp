@@ -74,7 +74,9 @@ std::vector<FontGlyph> cffGlyphSample(const std::string &font, size_t first, siz
     const int32_t cap = 30000;
     std::vector<int16_t> k(cap);
     std::vector<float> x(cap), y(cap);
-    for (size_t gid = first; gid < ctx->pCFFF->nGlyphs; gid += step) {
+    const size_t glyphs = ctx->pCFFF->nGlyphs;
+    // (A step past the font's end, SIZE_MAX say, reads the first glyph only.)
+    for (size_t gid = first; gid < glyphs; gid = step < glyphs - gid ? gid + step : glyphs) {
         int32_t n = 0, lsb, rsb, tw, x0, x1, y0, y1;
         char nm[64];
         if (get_one_otf_glyph_fast(ctx, (uint32_t)gid, k.data(), x.data(), y.data(), cap, &n, &lsb, &rsb, &tw, &x0, &x1, &y0,

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -241,6 +242,13 @@ int everySwitchInBothModes(std::vector<std::tuple<std::string, Outline, int32_t>
 // so that they run side by side.
 namespace {
 class ImproverShard : public Improver, public ::testing::WithParamInterface<int> {};
+
+// FreeSerif's glyphs with double points as the driver finds them (two
+// anchors closer than its tolerance; these six are all of the font's): a
+// marking run reports them and keeps the points. The sample by step holds
+// at most one (the plain build's 5775, none under the sanitizers), so each
+// shard also takes two of them, those no shard's sample holds.
+constexpr size_t doublePointGlyphs[] = {3275, 3284, 5775, 5776, 5801, 6052};
 }  // namespace
 constexpr int freeSerifShards = 3;
 
@@ -248,9 +256,13 @@ TEST_P(ImproverShard, FreeSerifWithEverySwitchInBothModes)
 {
     const size_t step = 3 * velmotest::sweepStep();
     size_t count = 0;
-    const std::vector<velmotest::FontGlyph> be =
+    std::vector<velmotest::FontGlyph> be =
         velmotest::freeSerifSample(step * (size_t)GetParam(), step * freeSerifShards, &count);
     ASSERT_GT(count, 1000u);
+    for (size_t i = (size_t)GetParam(); i < std::size(doublePointGlyphs); i += freeSerifShards)
+        if (doublePointGlyphs[i] % step != 0)
+            for (velmotest::FontGlyph &g : velmotest::freeSerifSample(doublePointGlyphs[i], SIZE_MAX, nullptr))
+                be.push_back(std::move(g));
     std::vector<std::tuple<std::string, Outline, int32_t>> cases;
     for (const velmotest::FontGlyph &g : be)
         cases.push_back({"FreeSerif " + std::to_string(g.gid), glyphOutline(g), 2});
