@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <ostream>
 #include <ftw.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,18 @@
 #include <vector>
 
 namespace velmotest {
+
+void PrintTo(const FontFace &f, std::ostream *os)
+{
+    *os << f.file;
+    if (f.number >= 0)
+        *os << ' ' << f.number;
+}
+
+void PrintTo(const FontTable &t, std::ostream *os)
+{
+    *os << t.file << ' ' << t.table;
+}
 
 std::string fontPath(const std::string &fileName)
 {

@@ -2,10 +2,27 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace velmotest {
+
+// A face of an installed font file as the parameter of a value-parameterised
+// test (number -1 where a test tells a single font from a collection's
+// first): GoogleTest prints it, in its test list and so in the ctest names,
+// as "file number" ("file" for -1).
+struct FontFace {
+    const char *file;
+    int number;
+};
+void PrintTo(const FontFace &f, std::ostream *os);
+// A table of an installed font file as a test parameter, printed "file tag".
+struct FontTable {
+    const char *file;
+    const char *table;
+};
+void PrintTo(const FontTable &t, std::ostream *os);
 
 // Full path of an installed font file (DejaVuSans.ttf, FreeSerif.otf,
 // NotoSansCJK-Regular.ttc, ...). Fails the running test loudly and returns

@@ -202,11 +202,21 @@ TEST(GlyphEditCommands, ModeKeysAndClicksSelectAsTheOutlineRules)
     EXPECT_EQ(sel->selectAllAction()->text(), "Select All");
 }
 
+namespace {
+
 struct PasteCase
 {
     const char *font;
     double dx, dy;
 };
+
+// In the test list and the ctest names: "DejaVuSans.ttf by 410 205".
+void PrintTo(const PasteCase &c, std::ostream *os)
+{
+    *os << c.font << " by " << c.dx << ' ' << c.dy;
+}
+
+} // namespace
 
 class PasteShift : public ::testing::TestWithParam<PasteCase>
 {

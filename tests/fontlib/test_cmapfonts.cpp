@@ -173,12 +173,7 @@ std::set<Mapping> mappingSet(const CodeGIDList &l, bool dropGlyph0)
     return s;
 }
 
-struct Case {
-    const char *file;
-    int number;
-};
-
-class CmapFonts : public ::testing::TestWithParam<Case> {};
+class CmapFonts : public ::testing::TestWithParam<velmotest::FontFace> {};
 
 TEST_P(CmapFonts, DecodedMappingsMatchFontTools)
 {
@@ -268,9 +263,10 @@ TEST_P(CmapFonts, EncodeThenDecodeKeepsMappingsAndPassesSanitizer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, CmapFonts,
-                         ::testing::Values(Case{"DejaVuSans.ttf", 0}, Case{"FreeSerif.otf", 0},
-                                           Case{"NotoSansCJK-Regular.ttc", 0}),
-                         [](const ::testing::TestParamInfo<Case> &i) {
+                         ::testing::Values(velmotest::FontFace{"DejaVuSans.ttf", 0},
+                                           velmotest::FontFace{"FreeSerif.otf", 0},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 0}),
+                         [](const ::testing::TestParamInfo<velmotest::FontFace> &i) {
                              std::string n = i.param.file;
                              return n.substr(0, n.find_first_of("-."));
                          });

@@ -61,19 +61,19 @@ void expectSame(const std::vector<std::string> &ours, const std::vector<std::str
     EXPECT_EQ(ours.size(), theirs.size()) << what;
 }
 
-class FontTables : public ::testing::TestWithParam<std::pair<const char *, int>> {
+class FontTables : public ::testing::TestWithParam<velmotest::FontFace> {
 protected:
     void SetUp() override
     {
-        path = velmotest::fontPath(GetParam().first);
+        path = velmotest::fontPath(GetParam().file);
         ASSERT_FALSE(path.empty());
-        tables = fontTables(path, GetParam().second);
+        tables = fontTables(path, GetParam().number);
         ASSERT_TRUE(tables.count("head") && tables.count("maxp"));
-        ft = fontToolsDump(path, GetParam().second);
+        ft = fontToolsDump(path, GetParam().number);
     }
     const uint8_t *raw(const char *tag) { return (const uint8_t *)tables[tag].data(); }
     uint32_t len(const char *tag) { return (uint32_t)tables[tag].size(); }
-    std::string name(const char *tag) { return std::string(GetParam().first) + " " + tag; }
+    std::string name(const char *tag) { return std::string(GetParam().file) + " " + tag; }
 
     std::string path;
     std::map<std::string, std::string> tables;
@@ -435,13 +435,13 @@ TEST_P(FontTables, TruncatedTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontTables,
-                         ::testing::Values(std::make_pair("DejaVuSans.ttf", 0),
-                                           std::make_pair("DejaVuSerif.ttf", 0),
-                                           std::make_pair("FreeSerif.otf", 0),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 0)),
-                         [](const ::testing::TestParamInfo<std::pair<const char *, int>> &i) {
+                         ::testing::Values(velmotest::FontFace{"DejaVuSans.ttf", 0},
+                                           velmotest::FontFace{"DejaVuSerif.ttf", 0},
+                                           velmotest::FontFace{"FreeSerif.otf", 0},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 0}),
+                         [](const ::testing::TestParamInfo<velmotest::FontFace> &i) {
                              std::string s;
-                             for (const char *c = i.param.first; *c && *c != '.'; c++)
+                             for (const char *c = i.param.file; *c && *c != '.'; c++)
                                  if (isalnum((unsigned char)*c))
                                      s += *c;
                              return s;

@@ -228,16 +228,16 @@ TEST(TtName, UnicodeNames)
 }
 
 namespace {
-class NameFonts : public ::testing::TestWithParam<std::pair<const char *, int>> {};
+class NameFonts : public ::testing::TestWithParam<velmotest::FontFace> {};
 }  // namespace
 
 // Every name table reads and writes back byte-identically, and the strings
 // agree with fontTools (tests/tools/dump_names.py) in both forms.
 TEST_P(NameFonts, RoundTripAndFontTools)
 {
-    std::string path = velmotest::fontPath(GetParam().first);
+    std::string path = velmotest::fontPath(GetParam().file);
     ASSERT_FALSE(path.empty());
-    auto tables = velmotest::fontTables(path, GetParam().second);
+    auto tables = velmotest::fontTables(path, GetParam().number);
     ASSERT_TRUE(tables.count("name"));
     const std::string &raw = tables["name"];
     HeapBytes in(raw);
@@ -271,7 +271,7 @@ TEST_P(NameFonts, RoundTripAndFontTools)
     std::string dump = velmotest::tempDir() + "/names.txt";
     std::string py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
     ASSERT_EQ(velmotest::runCommand(py + " '" + script + "' '" + path + "' " +
-                                    std::to_string(GetParam().second) + " > '" + dump + "'"),
+                                    std::to_string(GetParam().number) + " > '" + dump + "'"),
               0);
     std::istringstream ft(velmotest::readFile(dump));
     std::string line;
@@ -296,18 +296,18 @@ TEST_P(NameFonts, RoundTripAndFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, NameFonts,
-                         ::testing::Values(std::make_pair("DejaVuSans.ttf", 0),
-                                           std::make_pair("FreeSerif.otf", 0),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 0),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 1),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 2),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 3),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 4),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 5),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 6),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 7),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 8),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 9)));
+                         ::testing::Values(velmotest::FontFace{"DejaVuSans.ttf", 0},
+                                           velmotest::FontFace{"FreeSerif.otf", 0},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 0},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 1},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 2},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 3},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 4},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 5},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 6},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 7},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 8},
+                                           velmotest::FontFace{"NotoSansCJK-Regular.ttc", 9}));
 
 TEST(TtName, GetNameById)
 {

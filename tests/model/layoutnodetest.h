@@ -53,9 +53,9 @@ inline std::string tag(QZYNffNode *list, const char *name)
 }
 
 // The fonts and tables the layout node tests compare with fontTools.
-inline const std::vector<std::pair<const char *, const char *>> &layoutFontTables()
+inline const std::vector<FontTable> &layoutFontTables()
 {
-    static const std::vector<std::pair<const char *, const char *>> tables = {
+    static const std::vector<FontTable> tables = {
         {"DejaVuSans.ttf", "GSUB"}, {"DejaVuSans.ttf", "GPOS"},          {"FreeSerif.otf", "GSUB"},
         {"FreeSerif.otf", "GPOS"},  {"NotoSansCJK-Regular.ttc", "GSUB"}, {"NotoSansCJK-Regular.ttc", "GPOS"}};
     return tables;

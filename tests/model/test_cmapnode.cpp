@@ -113,25 +113,19 @@ std::vector<std::tuple<int, int, int>> keysOf(QZYNffCmapSubList *l)
     return out;
 }
 
-struct FontCase
-{
-    const char *file;
-    int font;
-};
-
 } // namespace
 
-class CmapMappings : public ::testing::TestWithParam<FontCase>
+class CmapMappings : public ::testing::TestWithParam<FontFace>
 {
 };
 
 TEST_P(CmapMappings, EqualFontTools)
 {
-    const FontCase c = GetParam();
+    const FontFace c = GetParam();
     const std::string src = fontPath(c.file);
-    const std::vector<RefSub> ref = fontToolsSubtables(src, c.font < 0 ? 0 : c.font);
+    const std::vector<RefSub> ref = fontToolsSubtables(src, c.number < 0 ? 0 : c.number);
     QZYNffOTF f(QString::fromStdString(src), 1);
-    const QByteArray font = c.font < 0 ? QByteArray("/OTF") : "/TTC/OTF" + QByteArray::number(c.font + 1);
+    const QByteArray font = c.number < 0 ? QByteArray("/OTF") : "/TTC/OTF" + QByteArray::number(c.number + 1);
     QZYNffCmapSubList *l = subList(f, font.constData());
     ASSERT_NE(l, nullptr);
     ASSERT_EQ(l->count(), ref.size());
@@ -189,8 +183,8 @@ TEST_P(CmapMappings, EqualFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, CmapMappings,
-                         ::testing::Values(FontCase{"DejaVuSans.ttf", -1}, FontCase{"FreeSerif.otf", -1},
-                                           FontCase{"NotoSansCJK-Regular.ttc", 0}));
+                         ::testing::Values(FontFace{"DejaVuSans.ttf", -1}, FontFace{"FreeSerif.otf", -1},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 0}));
 
 TEST(CmapEditing, MappingEditReachesTheFile)
 {

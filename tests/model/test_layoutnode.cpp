@@ -94,12 +94,12 @@ bool layoutSame(const QString &a, const QString &b, const char *table)
 
 } // namespace
 
-class LayoutNodeFonts : public ::testing::TestWithParam<std::pair<const char *, const char *>> {};
+class LayoutNodeFonts : public ::testing::TestWithParam<FontTable> {};
 
 TEST_P(LayoutNodeFonts, CommonPartEqualsFontTools)
 {
-    const std::string font = GetParam().first;
-    const char *table = GetParam().second;
+    const std::string font = GetParam().file;
+    const char *table = GetParam().table;
     QZYNffOTF f(QString::fromStdString(fontPath(font)), 1);
     const QByteArray at = mainPath(font) + "/" + table;
     std::vector<std::string> ours;

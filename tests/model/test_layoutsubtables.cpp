@@ -257,12 +257,12 @@ std::vector<std::string> fontToolsLines(const std::string &font, const char *tab
 
 } // namespace
 
-class LayoutSubtableFonts : public ::testing::TestWithParam<std::pair<const char *, const char *>> {};
+class LayoutSubtableFonts : public ::testing::TestWithParam<FontTable> {};
 
 TEST_P(LayoutSubtableFonts, DataNodesEqualFontTools)
 {
-    const std::string font = GetParam().first;
-    const char *table = GetParam().second;
+    const std::string font = GetParam().file;
+    const char *table = GetParam().table;
     QZYNffOTF f(QString::fromStdString(fontPath(font)), 1);
     std::vector<std::string> ours;
     captureOut([&] { ours = ourLines(f, mainPath(font) + "/" + table); });

@@ -79,20 +79,20 @@ std::string hexOf(const QByteArray &b)
 
 } // namespace
 
-class NameNodeFonts : public ::testing::TestWithParam<std::pair<const char *, int>> {};
+class NameNodeFonts : public ::testing::TestWithParam<FontFace> {};
 
 // Every record decodes to the string fontTools decodes.
 TEST_P(NameNodeFonts, StringsEqualFontTools)
 {
-    const std::string path = fontPath(GetParam().first);
+    const std::string path = fontPath(GetParam().file);
     const std::string dump = tempDir() + "/nametext.txt";
     ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/dump_names.py' '" + path + "' "
-                         + std::to_string(GetParam().second) + " text > '" + dump + "'"),
+                         + std::to_string(GetParam().number) + " text > '" + dump + "'"),
               0);
     QZYNffOTF f(QString::fromStdString(path), 1);
-    const QByteArray at = GetParam().second == 0 && std::string(GetParam().first).find(".ttc") == std::string::npos
+    const QByteArray at = GetParam().number == 0 && std::string(GetParam().file).find(".ttc") == std::string::npos
                               ? QByteArray("/OTF/name/List")
-                              : "/TTC/OTF" + QByteArray::number(GetParam().second + 1) + "/name/List";
+                              : "/TTC/OTF" + QByteArray::number(GetParam().number + 1) + "/name/List";
     QZYNffNameRecordList *l = recordList(f, at.constData());
     ASSERT_NE(l, nullptr);
     std::istringstream ft(readFile(dump));
@@ -118,17 +118,17 @@ TEST_P(NameNodeFonts, StringsEqualFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, NameNodeFonts,
-                         ::testing::Values(std::make_pair("DejaVuSans.ttf", 0), std::make_pair("FreeSerif.otf", 0),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 0),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 1),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 2),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 3),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 4),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 5),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 6),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 7),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 8),
-                                           std::make_pair("NotoSansCJK-Regular.ttc", 9)));
+                         ::testing::Values(FontFace{"DejaVuSans.ttf", 0}, FontFace{"FreeSerif.otf", 0},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 0},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 1},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 2},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 3},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 4},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 5},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 6},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 7},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 8},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 9}));
 
 TEST(NameNode, UneditedSaveKeepsTheBytes)
 {

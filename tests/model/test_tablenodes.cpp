@@ -203,12 +203,6 @@ QZYNffOTFMainNode *mainOf(QZYNffOTF &f, unsigned font = 0)
     return m;
 }
 
-struct FontCase
-{
-    const char *file;
-    int font; // -1: a single font
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- tag table
@@ -301,19 +295,19 @@ TEST(TagTable, DumpsByTag)
 
 // ---------------------------------------------------------------- values against fontTools
 
-class HeaderValues : public ::testing::TestWithParam<FontCase>
+class HeaderValues : public ::testing::TestWithParam<FontFace>
 {
 };
 
 TEST_P(HeaderValues, EqualFontTools)
 {
-    const FontCase c = GetParam();
+    const FontFace c = GetParam();
     const std::string src = fontPath(c.file);
     ASSERT_FALSE(src.empty());
-    const DumpSections ft = fontToolsTables(src, c.font < 0 ? 0 : c.font);
+    const DumpSections ft = fontToolsTables(src, c.number < 0 ? 0 : c.number);
     ASSERT_FALSE(ft.empty());
     QZYNffOTF f(QString::fromStdString(src), 1);
-    QZYNffOTFMainNode *m = mainOf(f, unsigned(c.font < 0 ? 0 : c.font));
+    QZYNffOTFMainNode *m = mainOf(f, unsigned(c.number < 0 ? 0 : c.number));
     std::string log = captureOut([&] {
         QZYNffNode *head = m->findNode("head/Struct");
         ASSERT_NE(head, nullptr);
@@ -336,10 +330,10 @@ TEST_P(HeaderValues, EqualFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, HeaderValues,
-                         ::testing::Values(FontCase{"DejaVuSans.ttf", -1}, FontCase{"FreeSerif.otf", -1},
-                                           FontCase{"NotoSansCJK-Regular.ttc", 0},
-                                           FontCase{"NotoSansCJK-Regular.ttc", 3},
-                                           FontCase{"NotoSansCJK-Regular.ttc", 9}));
+                         ::testing::Values(FontFace{"DejaVuSans.ttf", -1}, FontFace{"FreeSerif.otf", -1},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 0},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 3},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 9}));
 
 TEST(HeaderNodes, FieldAccessDisplayAndMaxpLength)
 {
@@ -379,17 +373,17 @@ TEST(HeaderNodes, FieldAccessDisplayAndMaxpLength)
     EXPECT_TRUE(ok);
 }
 
-class MetricsValues : public ::testing::TestWithParam<FontCase>
+class MetricsValues : public ::testing::TestWithParam<FontFace>
 {
 };
 
 TEST_P(MetricsValues, EveryRecordEqualsFontTools)
 {
-    const FontCase c = GetParam();
+    const FontFace c = GetParam();
     const std::string src = fontPath(c.file);
-    const DumpSections ft = fontToolsTables(src, c.font < 0 ? 0 : c.font);
+    const DumpSections ft = fontToolsTables(src, c.number < 0 ? 0 : c.number);
     QZYNffOTF f(QString::fromStdString(src), 1);
-    QZYNffOTFMainNode *m = mainOf(f, unsigned(c.font < 0 ? 0 : c.font));
+    QZYNffOTFMainNode *m = mainOf(f, unsigned(c.number < 0 ? 0 : c.number));
     captureOut([&] {
         QZYNffList *h = qobject_cast<QZYNffList *>(m->findNode("hmtx/List"));
         ASSERT_NE(h, nullptr);
@@ -404,9 +398,9 @@ TEST_P(MetricsValues, EveryRecordEqualsFontTools)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, MetricsValues,
-                         ::testing::Values(FontCase{"DejaVuSans.ttf", -1}, FontCase{"FreeSerif.otf", -1},
-                                           FontCase{"NotoSansCJK-Regular.ttc", 0},
-                                           FontCase{"NotoSansCJK-Regular.ttc", 7}));
+                         ::testing::Values(FontFace{"DejaVuSans.ttf", -1}, FontFace{"FreeSerif.otf", -1},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 0},
+                                           FontFace{"NotoSansCJK-Regular.ttc", 7}));
 
 // ---------------------------------------------------------------- saving
 
