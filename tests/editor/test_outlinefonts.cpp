@@ -379,6 +379,25 @@ TEST(GlyphDigests, OfFreeSerif)
     keepDigestsOfEveryGlyph("FreeSerif.otf");
 }
 
+// The test cache behind the digests: kept under the installed fontTools'
+// version, and a memo that runs side by side add to and read (two writer
+// processes and a reader, tools/glyph_digests_memo_check.py) without a
+// reader seeing a file cut short, every line kept, no temporary file left.
+TEST(GlyphDigests, CacheOfTheFontToolsVersionAndWholeMemoFiles)
+{
+    const std::string dir = tempDir(), version = dir + "/version.txt", check = dir + "/check.txt";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c 'import fontTools; print(fontTools.version, end=\"\")' > '" +
+                         version + "'"),
+              0);
+    EXPECT_EQ(fontToolsVersion(), readFile(version));
+    EXPECT_EQ(cachedOutputPath("key.txt"),
+              std::string(VELMO_TEST_CACHE) + "/fonttools-" + readFile(version) + "/key.txt");
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/glyph_digests_memo_check.py' '" + dir +
+                         "/memo' > '" + check + "'"),
+              0);
+    EXPECT_EQ(readFile(check), "files 80 lines 160000 partial 0 left 0\n");
+}
+
 TEST(OutlineFonts, AShiftReachesTheTrueTypeFont)
 {
     std::vector<float> x0;
