@@ -596,10 +596,21 @@ static void gWidth(abfGlyphCallbacks *cb, float w)
         h->cur.width = w;
 }
 
+// The event is written field by field where it lies in the list: built
+// whole on the stack and copied, its parts would be stored in pieces and
+// loaded back in one (a store the processor cannot forward).
 static CFW_INLINE void addPoints(cfwCtx h, EvType t, float x1, float y1, float x2 = 0,
                                  float y2 = 0, float x3 = 0, float y3 = 0)
 {
-    h->b.ev.push_back(Event{t, -1, {x1, y1, x2, y2, x3, y3}});
+    Event &e = h->b.ev.emplace_back();
+    e.type = t;
+    e.set = -1;
+    e.v[0] = x1;
+    e.v[1] = y1;
+    e.v[2] = x2;
+    e.v[3] = y2;
+    e.v[4] = x3;
+    e.v[5] = y3;
 }
 
 static void gMove(abfGlyphCallbacks *cb, float x, float y)
@@ -631,7 +642,9 @@ static void gFlex(abfGlyphCallbacks *cb, float depth, float x1, float y1, float 
     if (h && h->inGlyph) {
         Builder &b = h->b;
         b.flex.push_back(FlexArgs{{x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6, depth}});
-        b.ev.push_back(Event{EvFlex, (int)b.flex.size() - 1, {}});
+        Event &e = b.ev.emplace_back(); // in place, as in addPoints
+        e.type = EvFlex;
+        e.set = (int)b.flex.size() - 1;
     }
 }
 
@@ -645,10 +658,9 @@ static void gStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
     StemGroups &g = counter ? b.cntr : b.sets;
     if (g.empty() || (flags & (counter ? ABF_NEW_GROUP : ABF_NEW_HINTS))) {
         g.start.push_back((uint32_t)g.ids.size());
-        Event e{};
+        Event &e = b.ev.emplace_back(); // in place, as in addPoints
         e.type = counter ? EvCntr : EvHints;
         e.set = (int)g.size() - 1;
-        b.ev.push_back(e);
     }
     g.ids.push_back(b.stems.id((flags & ABF_VERT_STEM) != 0, e0, e1));
 }
@@ -931,9 +943,13 @@ static void finishGlyph(cfwCtx h)
     }
     PathWriter w;
     size_t i = 0;
-    const auto &ev = b.ev;
+    // The events by pointer and count: the charstring's stores could
+    // otherwise be taken to change the list, whose size would be read
+    // again at every step.
+    const Event *const ev = b.ev.data();
+    const size_t nev = b.ev.size();
     bool hintSeen = false;
-    while (i < ev.size()) {
+    while (i < nev) {
         const Event &e = ev[i];
         if (masks && !hintSeen && e.type != EvHints && e.type != EvCntr && anyStem) {
             // Counters only: an empty mask keeps the stems from all being
@@ -1002,7 +1018,7 @@ static void finishGlyph(cfwCtx h)
         case EvLine:
         case EvCurve: {
             size_t j = i;
-            while (j < ev.size() && ev[j].type == e.type)
+            while (j < nev && ev[j].type == e.type)
                 j++;
             if (e.type == EvLine)
                 writeLines(w, s, &ev[i], j - i);
