@@ -140,6 +140,24 @@ std::vector<std::string> seacFont()
     return g;
 }
 
+// A reader over the bytes with the font begun (begun: its status), ended
+// and freed at the end of the scope.
+struct BegunCff {
+    CffMemStreams s;
+    cfrCtx h;
+    int begun;
+    explicit BegunCff(const std::string &cff) : s(cff), h(cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS))
+    {
+        abfTopDict *top = nullptr;
+        begun = cfrBegFont(h, 0, 0, &top);
+    }
+    ~BegunCff()
+    {
+        cfrEndFont(h);
+        cfrFree(h);
+    }
+};
+
 struct BegProbe {
     abfGlyphCallbacks cb;
     int result = 0;
@@ -155,20 +173,15 @@ BegProbe *probe(abfGlyphCallbacks *cb)
 
 TEST(CffBad, SeacAccentIsComposed)
 {
-    std::string cff = makeCff(seacFont(), {});
-    CffMemStreams s(cff);
-    cfrCtx h = cfrNew(&s.mem, &s.cb, CFR_CHECK_ARGS);
-    abfTopDict *top;
-    ASSERT_EQ(cfrBegFont(h, 0, 0, &top), 0) << cfrLastErrStr(h);
+    BegunCff c(makeCff(seacFont(), {}));
+    ASSERT_EQ(c.begun, 0) << cfrLastErrStr(c.h);
     GlyphRecorder rec;
-    ASSERT_EQ(cfrGetGlyphByTag(h, 1, &rec.cb), 0) << cfrLastErrStr(h);
+    ASSERT_EQ(cfrGetGlyphByTag(c.h, 1, &rec.cb), 0) << cfrLastErrStr(c.h);
     const RecGlyph &g = rec.glyphs[1];
     EXPECT_EQ(g.label, "space");
     EXPECT_EQ(g.ops, (std::vector<char>{'M', 'L', 'M', 'L'}));
     EXPECT_EQ(g.pts, (std::vector<double>{10, 20, 40, 20, 105, 205, 106, 206}));
-    EXPECT_EQ(cfrGetGlyphByTag(h, 130, &rec.cb), cfrErrNoGlyph);
-    cfrEndFont(h);
-    cfrFree(h);
+    EXPECT_EQ(cfrGetGlyphByTag(c.h, 130, &rec.cb), cfrErrNoGlyph);
 }
 
 TEST(CffBad, BeginResults)
@@ -265,4 +278,45 @@ TEST(CffBad, FlexBoxIsTheBoxOfItsCurvesAtAnyDepth)
         EXPECT_EQ(f.real_mtx.top, curves.real_mtx.top) << depth;
         EXPECT_EQ(f.int_mtx.bottom, curves.int_mtx.bottom) << depth;
     }
+}
+
+// Hint and counter masks send the stems of their set bits in the stems'
+// order, with the flags of their place (the first mask before the path
+// without flags, a later one with ABF_NEW_HINTS on its first stem, a
+// counter mask as a new group); bits past the last stem are ignored. A
+// metrics pass without a stem callback reads the same glyph to the same box.
+TEST(CffBad, HintMasksSendTheirStemsInOrder)
+{
+    std::string pairs; // 10 20 five times: edges 10-30, 40-60, 70-90, 100-120, 130-150
+    for (int i = 0; i < 5; i++)
+        pairs += "\x95\x9f";
+    const std::string g = pairs + "\x12" + pairs + "\x17" // hstemhm, vstemhm: stems 0-4 and 5-9
+                          + std::string("\x13\xff\xff", 3) // hintmask: every stem, six bits past them
+                          + std::string("\x8b\x8b\x15", 3) // 0 0 rmoveto
+                          + std::string("\x13\xa5\x40", 3) // hintmask: stems 0 2 5 7 9
+                          + std::string("\x14\x03\xc0", 3) // cntrmask: stems 6 7 8 9
+                          + std::string("\x95\x8b\x05", 3) + kEnd; // 10 0 rlineto
+    BegunCff c(makeCff({kEnd, g}, {}));
+    ASSERT_EQ(c.begun, 0) << cfrLastErrStr(c.h);
+    GlyphRecorder rec;
+    ASSERT_EQ(cfrGetGlyphByTag(c.h, 1, &rec.cb), 0) << cfrLastErrStr(c.h);
+    using Stem = std::pair<int, std::pair<float, float>>;
+    const int V = ABF_VERT_STEM, C = ABF_CNTR_STEM;
+    std::vector<Stem> want;
+    for (int side = 0; side < 2; side++)
+        for (int k = 0; k < 5; k++)
+            want.push_back({side ? V : 0, {10.0f + 30 * k, 30.0f + 30 * k}});
+    const std::vector<Stem> later = {{ABF_NEW_HINTS, {10, 30}}, {0, {70, 90}},          {V, {10, 30}},
+                                     {V, {70, 90}},             {V, {130, 150}},        {C | ABF_NEW_GROUP | V, {40, 60}},
+                                     {C | V, {70, 90}},         {C | V, {100, 120}},    {C | V, {130, 150}}};
+    want.insert(want.end(), later.begin(), later.end());
+    EXPECT_EQ(rec.glyphs[1].stems, want);
+    EXPECT_EQ(rec.glyphs[1].ops, (std::vector<char>{'M', 'L'}));
+    abfMetricsCtx met;
+    abfMetricsInit(&met);
+    abfGlyphCallbacks m = abfGlyphMetricsCallbacks;
+    m.direct_ctx = &met;
+    ASSERT_EQ(cfrGetGlyphByTag(c.h, 1, &m), 0) << cfrLastErrStr(c.h);
+    EXPECT_EQ(met.int_mtx.left, 0);
+    EXPECT_EQ(met.int_mtx.right, 10);
 }
