@@ -17,19 +17,22 @@ int cubik_(integer *m, integer *n, real *x, real *y, real *x2, real *y2, real *g
     ZqA1<real> X{x}, Y{y}, MX{x2}, MY{y2}, G{g};
     integer a = *m, b = *n;
     G(a) = 0.f;
+    // The chord from k to k + 1 (length and direction, (1, 1) when it has no
+    // length) serves step k and, as the chord before, step k + 1.
+    auto chord = [&](integer k, real &h, real &ux, real &uy) {
+        const real dx = X(k + 1) - X(k), dy = Y(k + 1) - Y(k);
+        h = std::sqrt(dx * dx + dy * dy);
+        ux = uy = 1.f;
+        if (h > 0.f) {
+            ux = dx / h;
+            uy = dy / h;
+        }
+    };
+    real h2 = 0.f, d2x = 1.f, d2y = 1.f;
+    if (a + 1 <= b - 1) chord(a, h2, d2x, d2y);
     for (integer k = a + 1; k <= b - 1; ++k) {
-        real dx1 = X(k) - X(k - 1), dy1 = Y(k) - Y(k - 1);
-        real dx2 = X(k + 1) - X(k), dy2 = Y(k + 1) - Y(k);
-        real h1 = std::sqrt(dx1 * dx1 + dy1 * dy1), h2 = std::sqrt(dx2 * dx2 + dy2 * dy2);
-        real d1x = 1.f, d1y = 1.f, d2x = 1.f, d2y = 1.f;
-        if (h1 > 0.f) {
-            d1x = dx1 / h1;
-            d1y = dy1 / h1;
-        }
-        if (h2 > 0.f) {
-            d2x = dx2 / h2;
-            d2y = dy2 / h2;
-        }
+        const real h1 = h2, d1x = d2x, d1y = d2y;
+        chord(k, h2, d2x, d2y);
         real q = 2.f * (h1 + h2) - h1 * G(k - 1);
         real qi = q == 0.f ? 1.f : 1.f / q;
         G(k) = h2 * qi;

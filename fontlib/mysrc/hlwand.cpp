@@ -157,9 +157,12 @@ int hlsrvk_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, r
         return 0;
     }
     // The chord from point i to i + 1, made for interval i and kept for the
-    // next (vekto_ of the same points).
-    bool haveNext = false;
+    // next (vekto_ of the same points); with it the turn of the next interval
+    // (drazq4_ of the same chord and tangents) when its tangents stay.
+    bool haveNext = false, haveTurn = false;
     real nab = 0.f, ncs = 0.f, nss = 0.f;
+    integer nin = 0;
+    real nsa1 = 0.f, nsa2 = 0.f, nca1 = 0.f, nca2 = 0.f;
     for (integer i = mm + 1; i <= nn; ++i) {
         integer i1 = i - 1;
         real ab, cs, ss;
@@ -173,7 +176,17 @@ int hlsrvk_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, r
         haveNext = false;
         real ci1 = C(i1), si1 = S(i1), ci = C(i), si = S(i);
         real sa1, sa2, ca1 = 0.f, ca2 = 0.f;
-        integer in = zqdrazq4(cs, ss, ci1, si1, ci, si, sa1, sa2, ca1, ca2);
+        integer in;
+        if (haveTurn) {
+            in = nin;
+            sa1 = nsa1;
+            sa2 = nsa2;
+            ca1 = nca1;
+            ca2 = nca2;
+        } else {
+            in = zqdrazq4(cs, ss, ci1, si1, ci, si, sa1, sa2, ca1, ca2);
+        }
+        haveTurn = false;
         bool line = in == 0;
         if (!line && i < nn) {
             real css, sss;
@@ -184,7 +197,15 @@ int hlsrvk_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, r
             real ci2 = C(i + 1), si2 = S(i + 1);
             real sa11, sa22, ca11 = 0.f, ca22 = 0.f;
             integer inn = zqdrazq4(css, sss, ci, si, ci2, si2, sa11, sa22, ca11, ca22);
+            // the next interval's turn, unless a tangent changes below
+            haveTurn = true;
+            nin = inn;
+            nsa1 = sa11;
+            nsa2 = sa22;
+            nca1 = ca11;
+            nca2 = ca22;
             if (inn == 0) {
+                haveTurn = false;
                 // The next interval is straight or an S-bend: end this one
                 // tangent to the next chord.
                 C(i) = C(i + 1) = ci = css;
@@ -194,6 +215,7 @@ int hlsrvk_(integer *m, integer *n, shortint *ke, real *x, real *y, real *c__, r
                 line = in == 0;
             } else if ((in > 0) == (inn > 0)) {
                 if (zqausgl4(in, sa1, sa2, sa11, sa22, ci, si)) {
+                    haveTurn = false;
                     C(i) = ci;
                     S(i) = si;
                     ca1 = ca2 = 0.f;
