@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace kont;
 
@@ -403,6 +404,31 @@ int uschvk_(integer *kseg)
 
 namespace {
 
+// The answers of meet within one nesting plan, by the pair segmentsmeet
+// works on (the contour with more segments first, the second asked at equal
+// counts), so that a pair asked again (held, then in the clean test) is
+// not tested again; the segments stay as they are meanwhile.
+class MeetMemo {
+public:
+    explicit MeetMemo(integer n)
+    {
+        for (integer a = 1; a <= n; ++a)
+            for (integer b = 1; b <= n; ++b) known_[a][b] = -1;
+    }
+    bool operator()(integer c1, integer c2)
+    {
+        const integer n1 = LPCOI(c1) - firstseg(c1), n2 = LPCOI(c2) - firstseg(c2);
+        const integer a = n1 > n2 ? c1 : c2, b = a == c1 ? c2 : c1;
+        signed char &k = known_[a][b];
+        if (k < 0) k = segmentsmeet(c1, c2) ? 1 : 0;
+        return k == 1;
+    }
+
+private:
+    static signed char known_[KONT_MAXCO + 1][KONT_MAXCO + 1];
+};
+signed char MeetMemo::known_[KONT_MAXCO + 1][KONT_MAXCO + 1];
+
 // Twice the signed area of contour c over its segment starts.
 double segarea(integer c)
 {
@@ -419,7 +445,7 @@ double segarea(integer c)
 // either (a counter touching its outer contour at a point is held by it, a
 // contour crossing it is not).  spanned names the contour whose ranges
 // spancontour made last (0 for none), kept from call to call.
-bool heldby(integer c, integer d, integer &spanned)
+bool heldby(integer c, integer d, integer &spanned, MeetMemo &meet)
 {
     if (!boxinside(c, d)) return false;
     bool strict = false;
@@ -500,6 +526,7 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
         return 0;
     }
     double area[KONT_MAXCO + 1];
+    MeetMemo meet(n);
     // the boxes that csegvk_ left, else made here
     if (!keptboxes(n))
         for (integer c = 1; c <= n; ++c) boxcontour(c);
@@ -514,13 +541,21 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
     // nearest before c in the outline, else the nearest after it; but none
     // that already holds a contour meeting c (two crossing counters of
     // overlapping parts go to one part each).
+    // Which contour holds which, asked holder by holder, so that the ranges
+    // of each holder are made once (the answers do not depend on the order).
+    auto mayhold = [&](integer c, integer d) {
+        return d != c && area[d] * area[c] < 0. && std::fabs(area[d]) > std::fabs(area[c]);
+    };
+    static std::vector<char> held;
+    held.assign((size_t)(n + 1) * (size_t)(n + 1), 0);
     integer spanned = 0;
+    for (integer d = 1; d <= n; ++d)
+        for (integer c = 1; c <= n; ++c)
+            if (mayhold(c, d) && heldby(c, d, spanned, meet)) held[(size_t)c * (n + 1) + d] = 1;
     for (integer c = 1; c <= n; ++c) {
         integer cand[KONT_MAXCO], nc = 0;
         for (integer d = 1; d <= n; ++d)
-            if (d != c && area[d] * area[c] < 0. && std::fabs(area[d]) > std::fabs(area[c]) &&
-                heldby(c, d, spanned))
-                cand[nc++] = d;
+            if (held[(size_t)c * (n + 1) + d]) cand[nc++] = d;
         auto before = [&](integer a, integer b) {
             const double fa = std::fabs(area[a]), fb = std::fabs(area[b]);
             if (std::fabs(fa - fb) > 1e-3 * std::max(fa, fb)) return fa < fb;
