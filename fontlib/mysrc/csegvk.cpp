@@ -29,16 +29,51 @@ inline uint64_t edgebits(real v)
     return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 
-// Sorts n boxes (at most 2 * KONT_MAXSEG) by their left edges, equal edges
-// in the order given: by keys of edge bits and place, cheaper to compare
-// than edge and entry.
+// Sorts n boxes (at most KONT_MAXSEG) by their left edges, equal edges in
+// the order given: by keys of edge bits and place, cheaper to compare than
+// edge and entry.  The keys are unique, so any sort gives the same order;
+// the boxes of a contour's segments come in long runs of rising or falling
+// edges (the contour runs right, then left), so the runs of the keys are
+// found, the falling ones turned, and the runs merged in pairs.
 void byleft(EdgeBox *e, integer n)
 {
-    static uint64_t key[2 * KONT_MAXSEG];
-    static EdgeBox sorted[2 * KONT_MAXSEG];
+    static uint64_t key[KONT_MAXSEG], tmp[KONT_MAXSEG];
+    static integer start[KONT_MAXSEG + 1], next[KONT_MAXSEG + 1];
+    static EdgeBox sorted[KONT_MAXSEG];
+    if (n <= 1) return;
     for (integer p = 0; p < n; ++p) key[p] = edgebits(e[p].b.xmn) << 32 | (uint32_t)p;
-    std::sort(key, key + n);
-    for (integer p = 0; p < n; ++p) sorted[p] = e[(uint32_t)key[p]];
+    integer runs = 0;
+    for (integer p = 0; p < n;) {
+        integer q = p + 1;
+        if (q < n && key[q] < key[p]) {
+            while (q + 1 < n && key[q + 1] < key[q]) ++q;
+            std::reverse(key + p, key + q + 1);
+            ++q;
+        } else {
+            while (q < n && key[q] > key[q - 1]) ++q;
+        }
+        start[runs++] = p;
+        p = q;
+    }
+    start[runs] = n;
+    uint64_t *from = key, *to = tmp;
+    while (runs > 1) {
+        integer nr = 0;
+        for (integer r = 0; r < runs; r += 2) {
+            const integer lo = start[r], mid = start[r + 1], hi = r + 2 <= runs ? start[r + 2] : mid;
+            next[nr++] = lo;
+            if (r + 1 >= runs) {
+                std::copy(from + lo, from + mid, to + lo);
+                continue;
+            }
+            std::merge(from + lo, from + mid, from + mid, from + hi, to + lo);
+        }
+        next[nr] = n;
+        std::copy(next, next + nr + 1, start);
+        runs = nr;
+        std::swap(from, to);
+    }
+    for (integer p = 0; p < n; ++p) sorted[p] = e[(uint32_t)from[p]];
     std::memcpy(e, sorted, (size_t)n * sizeof *e);
 }
 
