@@ -19,6 +19,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -1063,26 +1064,23 @@ const abfGlyphCallbacks cfwGlyphCallbacks = {nullptr, nullptr, nullptr, gBeg,  g
 
 namespace {
 
+// The string ids: the standard strings, then each other text by its first
+// use. One table holds both, so a text is hashed once.
 struct Strings {
-    std::unordered_map<std::string, int> std, added;
+    std::unordered_map<std::string, int> ids;
     std::vector<std::string> list;
     Strings()
     {
+        ids.reserve(2 * TTPOST_NUM_STDSTRS);
         for (int i = 0; i < TTPOST_NUM_STDSTRS; i++)
-            std.emplace(stdstrs[i], i);
+            ids.emplace(stdstrs[i], i);
     }
     int sid(const std::string &t)
     {
-        auto it = std.find(t);
-        if (it != std.end())
-            return it->second;
-        auto jt = added.find(t);
-        if (jt != added.end())
-            return jt->second;
-        int s = TTPOST_NUM_STDSTRS + (int)list.size();
-        added.emplace(t, s);
-        list.push_back(t);
-        return s;
+        auto r = ids.try_emplace(t, TTPOST_NUM_STDSTRS + (int)list.size());
+        if (r.second)
+            list.push_back(t);
+        return r.first->second;
     }
 };
 
@@ -1333,10 +1331,14 @@ void widthDefaults(FontBuild &b)
 // the first string ids.
 void makeCharset(FontBuild &b)
 {
+    static const std::string notdef(".notdef");
     b.ids.assign(b.n, 0);
+    if (!b.cid)
+        b.st.ids.reserve(b.st.ids.size() + b.n);
     for (uint32_t i = 0; i < b.n; i++) {
         const WGlyph &g = b.gl[i];
-        b.ids[i] = b.cid ? g.cidv : (uint16_t)(i == 0 ? 0 : b.st.sid(b.nameOf(g).empty() ? ".notdef" : b.nameOf(g)));
+        const std::string &name = b.nameOf(g);
+        b.ids[i] = b.cid ? g.cidv : (uint16_t)(i == 0 ? 0 : b.st.sid(name.empty() ? notdef : name));
         b.maxCid = std::max<uint32_t>(b.maxCid, g.cidv);
     }
     if (!b.cid) {
@@ -1378,15 +1380,24 @@ void makeEncoding(FontBuild &b, int32_t asked)
     for (uint32_t i = 1; i < n; i++)
         for (int c : b.codesOf(gl[i]))
             given[c] = i;
-    std::unordered_map<std::string, uint32_t> byName;
-    for (uint32_t i = 1; i < n; i++)
-        byName.emplace(b.nameOf(gl[i]), i);
+    // The first glyph of each name the two encodings use (other names
+    // cannot match a code).
+    std::unordered_map<std::string_view, uint32_t> byName;
+    for (const char *const *names : {ttpost_stdenc, ttpost_expenc})
+        for (int c = 0; c < 256; c++)
+            if (names[c])
+                byName.emplace(names[c], 0);
+    for (uint32_t i = 1; i < n; i++) {
+        auto it = byName.find(b.nameOf(gl[i]));
+        if (it != byName.end() && !it->second)
+            it->second = i;
+    }
     auto mapOf = [&](const char *const *names) {
         std::map<int, uint32_t> m;
         for (int c = 0; c < 256; c++)
             if (names[c]) {
                 auto it = byName.find(names[c]);
-                if (it != byName.end())
+                if (it != byName.end() && it->second)
                     m[c] = it->second;
             }
         return m;
