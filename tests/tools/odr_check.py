@@ -118,6 +118,12 @@ def definitions(path, data=None):
             for off, info, addend in struct.iter_unpack('<QQq', data[s.off:s.off + s.size]):
                 relocs[s.info].append((off, info & 0xffffffff, info >> 32, addend))
 
+    # The object's local functions by place: the assembler may point a call
+    # to one at its section (.text plus the offset) rather than at its name,
+    # as it did for Qt's static inline qFuzzyCompare in one object of two.
+    local_funcs = {(shndx, value): name for name, bind, typ, shndx, value, _s in syms
+                   if name and bind == STB_LOCAL and typ == STT_FUNC}
+
     def target(symidx, addend, pcrel):
         name, bind, typ, shndx, value, _size = syms[symidx]
         # Globals, and the object's own local functions, by name; sections
@@ -126,6 +132,9 @@ def definitions(path, data=None):
             return name
         if typ != STT_SECTION:
             addend += value
+        func = local_funcs.get((shndx, addend + 4 if pcrel else addend))
+        if func is not None:
+            return func
         sec = secs[shndx] if 0 < shndx < len(secs) else None
         if sec is None:
             return b'?'

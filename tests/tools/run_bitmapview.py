@@ -91,7 +91,7 @@ def inner(velmo, bitmaptest, striketest, source, outdir):
 
     # The drag: pressed on the source window, moved to the view, released.
     denv = dict(run.env, VELMO_DRAG_FILE=bmp, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
-    drag = subprocess.Popen([bitmaptest, "--gtest_filter=OnScreen.DragSourceOfAnImageFile"], env=denv,
+    drag = subprocess.Popen([bitmaptest, "--gtest_filter=BitmapDragOnScreen.DragSourceOfAnImageFile"], env=denv,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     src = wait_for(lambda: [w for w, n in top_windows() if n == "velmo drag source"], "the drag source", 30)[0]
     settled(src)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs the screen cases of the graphics editor view (ViewOnScreen.* of
-editor_test_viewscreen) on a virtual X display at 96 dots per inch
+tests/editor/test_viewscreen.cpp) on a virtual X display at 96 dots per inch
 (xvfb-run, the xcb platform instead of offscreen); every case must pass,
 none may be skipped. A screenshot of the display is saved as well.
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs the screen case of the glyph editor's interpolation tool
-(InterpolOnScreen.* of editor_test_interpoltool: the two In-Glyph groups
+(InterpolOnScreen.* of tests/editor/test_interpoltool.cpp: the two In-Glyph groups
 clicked with the real pointer, the control dialog opened by a right click
 and committed by its OK button) on a virtual X display (xvfb-run, the xcb
 platform instead of offscreen); the case must pass. A screenshot of the

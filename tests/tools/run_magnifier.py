@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs the screen case of the glyph editor's magnifier and cross hairs
-(MagnifierOnScreen.* of editor_test_magnifierpointlist: the real pointer
+(MagnifierOnScreen.* of tests/editor/test_magnifierpointlist.cpp: the real pointer
 moved over the canvas with QCursor::setPos) on a virtual X display
 (xvfb-run, the xcb platform instead of offscreen); the case must pass. A
 screenshot of the display is saved as well.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs the screen case of the glyph editor's further parameter tools
-(ParamToolsOnScreen.* of editor_test_paramtools: a crop rectangle and a
+(ParamToolsOnScreen.* of tests/editor/test_paramtools.cpp: a crop rectangle and a
 construction dragged over the canvas) on a virtual X display (xvfb-run, the
 xcb platform instead of offscreen); the case must pass. A screenshot of the
 display is saved as well.

@@ -4,7 +4,7 @@
 // bar and its keys) with the shown glyph judged by fontTools' cmap and
 // variation sequences; the glyph order, a layout file attached, the keys
 // under "/display/glyph/", printing through the print dialog's seam, and
-// damaged fonts. The geometry and focus cases (OnScreen.*) run on an X
+// damaged fonts. The geometry and focus cases (GlyfDisplayOnScreen.*) run on an X
 // display (tests/tools/run_glyfdisplay.py).
 #include <gtest/gtest.h>
 
@@ -688,7 +688,7 @@ TEST_F(GlyfDisplayTest, DamagedFontsLeaveNoGlyphOrTheMissingSymbol)
 
 // ---------------------------------------------------------------- on an X display
 
-class OnScreen : public ::testing::Test
+class GlyfDisplayOnScreen : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -699,7 +699,7 @@ protected:
     }
 };
 
-TEST_F(OnScreen, TheGlyphWindowKeepsItsGeometryAndTellsItsFocus)
+TEST_F(GlyfDisplayOnScreen, TheGlyphWindowKeepsItsGeometryAndTellsItsFocus)
 {
     NodeDictionary dict;
     QZYNffOTF &noto = sharedFont("NotoSansCJK-Regular.ttc");

@@ -61,7 +61,7 @@ public:
     void apply() override {}
 };
 
-class OnScreen : public ::testing::Test
+class GridOnScreen : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -79,7 +79,7 @@ QString at(const QPoint &p)
 
 } // namespace
 
-TEST_F(OnScreen, ASlowDragOfHighlightedCellsDeliversTextAndUrl)
+TEST_F(GridOnScreen, ASlowDragOfHighlightedCellsDeliversTextAndUrl)
 {
     QZYNffOTF &ttc = sharedFont("NotoSansCJK-Regular.ttc");
     QWidget window;
@@ -129,7 +129,7 @@ TEST_F(OnScreen, ASlowDragOfHighlightedCellsDeliversTextAndUrl)
     EXPECT_EQ(grid->dragState(), 0);
 }
 
-TEST_F(OnScreen, TheCopyPanelsGeometryReturnsFromItsKey)
+TEST_F(GridOnScreen, TheCopyPanelsGeometryReturnsFromItsKey)
 {
     QRect stored;
     {

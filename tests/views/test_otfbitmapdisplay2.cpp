@@ -5,7 +5,7 @@
 // FreeType fill), Import BMP and drops of image files and glyphs, each saved
 // through the save road and read back by fontTools, with ots-sanitize; the
 // refusals and their messages; damaged tables; settings; pictures. The
-// drag source of the run on a virtual X display (OnScreen.*).
+// drag source of the run on a virtual X display (BitmapDragOnScreen.*).
 #include <gtest/gtest.h>
 
 #include <QTranslator>
@@ -914,7 +914,7 @@ TEST_F(OTFBitmapDisplay2Test, DamagedTablesShowTheirNoteAndNoStrike)
 // by VELMO_DRAG_FILE with the real pointer (xdotool presses on it, moves to
 // the bitmap viewer of a running velmo and releases); the target must take
 // the copy.
-class OnScreen : public ::testing::Test
+class BitmapDragOnScreen : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -946,7 +946,7 @@ protected:
 
 } // namespace
 
-TEST_F(OnScreen, DragSourceOfAnImageFile)
+TEST_F(BitmapDragOnScreen, DragSourceOfAnImageFile)
 {
     DragSource source;
     source.setWindowTitle("velmo drag source");
