@@ -158,8 +158,8 @@ bool gsOutputs(const std::vector<std::string> &Programs, std::vector<std::string
 
 std::string psOracleFile(const std::string &Name, const std::string &Bytes)
 {
-    std::string dir = std::string(VELMO_TEST_CACHE) + "/psfiles";
-    mkdir(VELMO_TEST_CACHE, 0777);
+    std::string dir = testCacheDir() + "/psfiles";
+    mkdir(testCacheDir().c_str(), 0777);
     mkdir(dir.c_str(), 0777);
     std::string path = dir + "/" + Name;
     struct stat st;

@@ -188,7 +188,7 @@ std::string fontToolsVersion()
 
 std::string fontToolsCacheDir()
 {
-    const std::string top = VELMO_TEST_CACHE;
+    const std::string top = testCacheDir();
     const std::string dir = top + "/fonttools-" + fontToolsVersion();
     mkdir(top.c_str(), 0755);
     mkdir(dir.c_str(), 0755);
@@ -215,6 +215,12 @@ bool keptIsFresh(const std::string &kept, const std::vector<std::string> &inputs
     return true;
 }
 } // namespace
+
+std::string testCacheDir()
+{
+    const char *dir = getenv("VELMO_TEST_CACHE");
+    return dir && *dir ? dir : VELMO_TEST_CACHE;
+}
 
 bool cachedCommandOutput(const std::string &key, const std::string &command,
                          const std::vector<std::string> &inputs, std::string *output)

@@ -71,14 +71,19 @@ constexpr size_t sweepStep()
 #endif
 }
 
+// The folder of the test cache: the build folder's (VELMO_TEST_CACHE), or the
+// one the environment's VELMO_TEST_CACHE names (scripts/test gives the
+// sanitizer lane the plain lane's, so that the peers' outputs, which do not
+// depend on the build, are made once a run).
+std::string testCacheDir();
 // The version of the fontTools that fontToolsPython() imports ("4.38.0"),
 // read once a process from its package ("unknown" when it cannot be found).
 std::string fontToolsVersion();
-// The folder of the kept command outputs in the build folder's test cache,
+// The folder of the kept command outputs in the test cache (testCacheDir()),
 // named after fontToolsVersion(): most of them are fontTools' readings, and
 // those of another fontTools are never taken. Made when missing.
 std::string fontToolsCacheDir();
-// Standard output of a shell command, kept in the build folder between test
+// Standard output of a shell command, kept in the test cache between test
 // programs and runs under the name key in fontToolsCacheDir() (the file
 // cachedOutputPath(key)); the command runs again when a file of inputs is
 // newer than the kept output. False when the command fails.

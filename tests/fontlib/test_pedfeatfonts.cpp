@@ -175,7 +175,7 @@ TEST(PedFeaLib, FontExports)
         ASSERT_GT(text.size(), 1000u);
         // The listing is cached beside the export: the file it reads is
         // written again only when the export changes.
-        std::string feaPath = std::string(VELMO_TEST_CACHE) + "/" + key + ".fea";
+        std::string feaPath = testCacheDir() + "/" + key + ".fea";
         if (readFile(feaPath) != text) {
             ASSERT_TRUE(writeFile(feaPath, text));
         }
@@ -210,7 +210,7 @@ TEST(PedFeaLib, WriterExports)
         ASSERT_EQ(0, e.readStatus) << c.font;
         ASSERT_GT(e.text.size(), 1000u) << c.font;
         std::string key = std::string("fea_writer_") + c.font;
-        std::string feaPath = std::string(VELMO_TEST_CACHE) + "/" + key + ".fea";
+        std::string feaPath = testCacheDir() + "/" + key + ".fea";
         if (readFile(feaPath) != e.text) {
             ASSERT_TRUE(writeFile(feaPath, e.text));
         }

@@ -197,8 +197,8 @@ TEST(PedListsFeaLib, KernPairsOfDejaVuSans)
     std::string written(zynstrPtr(out), zynstrSize(out));
     zynstrFree(&out);
     PedGlyphClassListFree(&cl);
-    std::string origPath = std::string(VELMO_TEST_CACHE) + "/fea_kern_original.fea";
-    std::string ourPath = std::string(VELMO_TEST_CACHE) + "/fea_kern_written.fea";
+    std::string origPath = testCacheDir() + "/fea_kern_original.fea";
+    std::string ourPath = testCacheDir() + "/fea_kern_written.fea";
     if (readFile(origPath) != k.text) {
         ASSERT_TRUE(writeFile(origPath, k.text));
     }
