@@ -107,16 +107,17 @@ int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real 
     real sign = *dphi < 0.f ? -1.f : 1.f;
     real t0 = *tanf, t1 = *tend;
     // A direction clearly nearer the wanted one than eps, or clearly
-    // farther and on a known side, decides a step without its angle: with
-    // the wanted angle in -3..3 and the direction within a quarter turn of
-    // it, the difference of the two angles (bdiff_) is the angle between
-    // them to within some 1e-5 (the rounding of atan2f, of the sums and of
-    // bink_'s 2 pi), well inside the margin of 1e-4 on either side of eps.
+    // farther and within a quarter turn of it on a known side, decides a
+    // step without its angle: with the wanted angle within 5.5 of zero the
+    // difference of the two angles (bdiff_) is the angle between them to
+    // within 1.6e-6 for an angle below 0.1 (see bezparNear), well inside the
+    // margin of 1e-5 on either side of eps, and of its sign for any angle up
+    // to a quarter turn.
     // Other directions take the angle as before.
     const real want = *phi;
-    const bool quick = std::fabs(want) <= 3.f;
+    const bool quick = std::fabs(want) <= 5.5f;
     const double cw = quick ? std::cos((double)want) : 0., sw = quick ? std::sin((double)want) : 0.;
-    const double tlo = std::tan((double)eps - 1e-4), thi = std::tan((double)eps + 1e-4);
+    const double tlo = std::tan((double)eps - 1e-5), thi = std::tan((double)eps + 1e-5);
     for (int step = 1;; ++step) {
         real tm = (t0 + t1) / 2.f;
         *t = tm;
@@ -225,14 +226,23 @@ bool bezTurnNear(const real *x, const real *y, integer n, const real *phi0, cons
 // wanted direction in the range is below eps less a margin ends the search
 // there (bezpar_'s quick test or its angle below eps), one whose angle to
 // every one is above eps and a margin and short of a half turn by a margin
-// moves the search to its side.  The margin of 3e-5 covers what bezpar_'s
-// angle (atan2f and bdiff_ with its constants for pi and 2 pi, for a wanted
-// direction within 5.5 of zero) can differ from the true angle, some 7e-6.
-// Any other step is undecided.
+// moves the search to its side.  Any other step is undecided.
+//
+// The margin of 1e-5 covers what bezpar_'s angle, bdiff_ of atan2f's
+// direction and the wanted one, can differ from the true angle between the
+// two.  For an angle below 0.1 and a wanted direction within 5.5 of zero
+// (atan2f's within pi), the two either lie within 0.1 of each other or a
+// whole turn apart, and then the negative one is the one bdiff_ adds its
+// pi2 to (the other lies beyond 0.68 on its side), so the difference it
+// forms is the angle itself and bink_'s 2 pi is not added.  What is left is
+// atan2f's error (within a few units in the last place, below 1e-6), pi2's
+// offset from 2 pi (3e-7) and the rounding of the sum with pi2 (2.4e-7):
+// below 1.6e-6.  Larger angles only give their sign, which errors of some
+// 1e-5 (bink_'s 2 pi too) cannot change beyond eps.
 bool bezparNear(const real *x, const real *y, integer n, real tanf, real tend, bool negative,
                 real wlo, real whi, real *t)
 {
-    const double eps = 0.005, margin = 3e-5;
+    const double eps = 0.005, margin = 1e-5;
     if (!(std::fabs(wlo) <= 5.5f && std::fabs(whi) <= 5.5f && wlo <= whi)) return false;
     const double mid = 0.5 * ((double)wlo + (double)whi), half = 0.5 * ((double)whi - (double)wlo) + 1e-12;
     if (!(eps - margin - half > 0.)) return false;

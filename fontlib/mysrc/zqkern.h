@@ -516,13 +516,27 @@ struct ZqA1 {
 bool bezTurnIsZero(const real *x, const real *y, integer n);
 
 // Bound on the distance between bezdif_'s sum of a hundred angle
-// differences and the difference of the cubic's end directions, where
-// bezTurnNear allows it.  With every sampled direction within 80 degrees of one
-// direction, the differences telescope; what remains are the roundings of
-// the hundred steps, each below 8e-7 (the difference, the 2 pi added where
-// the directions cross the negative x axis and that 2 pi's own offset, the
-// running sum), so some 8e-5 in all.
-constexpr double bezTurnMargin = 2e-4;
+// differences and the difference of the cubic's end directions (zqbdiff of
+// the directions bezdir_ gives at 0 and 1), where bezTurnNear allows it.
+// There every sampled direction A_k (atan2f of the derivative at k / 100 as
+// bezdir_ forms it) lies within 80 degrees of one direction, so two
+// consecutive ones are less than 160 degrees apart: their difference before
+// zqbdiff's test is either below 2.8 or, where they lie on either side of
+// the negative x axis, above 3.4, never near the pi of the test, so pi2 is
+// added exactly where they cross that axis and what zqbdiff gives is the
+// angle between them, below 2.8 (bink's 2 pi is never added).  In exact
+// arithmetic the differences telescope to A_100 - A_0 plus pi2 times the
+// crossings counted with their sense, and that count is the one the end
+// difference takes (both results stay below 160 degrees), so pi2's own
+// offset from 2 pi cancels.  What remains are roundings, each at most half
+// an ulp of its result: per step the difference (below 4: 1.2e-7), the
+// running sum (below 4: 1.2e-7) and at a crossing A + pi2 (below 8:
+// 2.4e-7), in all at most 100 * 4.8e-7 = 4.8e-5, and the end difference's
+// own two, 3.6e-7: below 4.9e-5.  The walk takes a bounded turning only
+// where each of its decisions is the same for every value within the margin
+// (it takes the sum where one could differ), so a margin that holds the sum
+// never changes a decision.
+constexpr double bezTurnMargin = 5e-5;
 // True when the sum bezdif_ forms for cubic n lies within bezTurnMargin of
 // *e, the difference of its end directions (phi0 and phi1 where known,
 // else taken as bezdir_ gives them); false asks for the sum itself.

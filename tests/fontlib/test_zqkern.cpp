@@ -715,6 +715,18 @@ TEST_F(ZqKern, BearccQuarterCircle)
     EXPECT_TRUE(std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2));
 }
 
+// Cubic c of a random sample: its points anywhere in a square of 15000,
+// 1000 or 40 units (c modulo 3) about the origin.
+static void randomCubic(std::mt19937 &rng, int c, real *x, real *y)
+{
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    const float scale = c % 3 == 0 ? 15000.f : (c % 3 == 1 ? 1000.f : 40.f);
+    for (int i = 0; i < 4; ++i) {
+        x[i] = (u(rng) - 0.5f) * scale;
+        y[i] = (u(rng) - 0.5f) * scale;
+    }
+}
+
 // bezparNear answers only where bezpar_ gives the same parameter for every
 // wanted direction of the range: random cubics of a glyph's size and
 // smaller, wanted directions up to 5 either way over ranges up to 1e-3
@@ -725,12 +737,8 @@ TEST_F(ZqKern, BezparNearAgreesWithBezparOverItsRange)
     std::uniform_real_distribution<float> u(0.f, 1.f);
     int told = 0, asked = 0;
     for (int c = 0; c < 2000; ++c) {
-        const float scale = c % 3 == 0 ? 15000.f : (c % 3 == 1 ? 1000.f : 40.f);
         real x[4], y[4];
-        for (int i = 0; i < 4; ++i) {
-            x[i] = (u(rng) - 0.5f) * scale;
-            y[i] = (u(rng) - 0.5f) * scale;
-        }
+        randomCubic(rng, c, x, y);
         integer n = 1;
         real t0 = 0.f, t1 = c % 4 == 0 ? 0.5f + 0.5f * u(rng) : 1.f;
         const real wlo = (u(rng) - 0.5f) * 10.f, whi = wlo + u(rng) * 1e-3f;
@@ -748,6 +756,76 @@ TEST_F(ZqKern, BezparNearAgreesWithBezparOverItsRange)
     }
     // most searches are told (not a test that always declines)
     EXPECT_GT(told, asked / 2) << told << " of " << asked;
+}
+
+// bezpar_ without its quick test: the angle of the direction (bezdir_) and
+// its difference to the wanted one (bdiff_) at every step.
+static real searchByAngles(real *x, real *y, integer n, real t0, real t1, real dphi, real phi)
+{
+    const real eps = 0.005f, sign = dphi < 0.f ? -1.f : 1.f;
+    for (int step = 1;; ++step) {
+        real tm = (t0 + t1) / 2.f;
+        if (step > 1000) return tm;
+        real pht;
+        bezdir_(x, y, &n, &tm, &pht);
+        const real diff = bdiff_(&pht, &phi);
+        if (std::fabs(diff) < eps) return tm;
+        if (diff * sign < 0.f)
+            t0 = tm;
+        else
+            t1 = tm;
+    }
+}
+
+// The steps bezpar_ and bezparNear decide without an angle go as the angles
+// say: the search by angles at every step gives bezpar_'s parameter for
+// every wanted direction and bezparNear's for every direction of the range
+// where it answers.  Random cubics of a glyph's size and smaller, parameter
+// ranges as the conversion searches them, and the wanted direction placed
+// eps from the direction at the first step, give or take 3e-5 (across the
+// margins on either side of eps), a turn either way where that stays within
+// 5.5 of zero; ranges up to 2e-4 wide from there.
+TEST_F(ZqKern, QuickSearchStepsDecideAsTheAngles)
+{
+    std::mt19937 rng(6969);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    int told = 0, near = 0;
+    const int cases = 20000;
+    for (int c = 0; c < cases; ++c) {
+        real x[4], y[4];
+        randomCubic(rng, c, x, y);
+        integer n = 1;
+        const real t0 = c % 2 == 0 ? 0.f : 0.6f * u(rng);
+        const real t1 = c % 5 == 0 ? 1.f : t0 + (1.f - t0) * std::max(u(rng), 0.05f);
+        real tm = (t0 + t1) / 2.f, at;
+        bezdir_(x, y, &n, &tm, &at);
+        const real side = u(rng) < 0.5f ? -1.f : 1.f, off = (u(rng) - 0.5f) * 6e-5f;
+        real want = at - side * (0.005f + off);
+        const int turn = (int)(u(rng) * 3.f) - 1;
+        if (std::fabs(want + (real)turn * 6.2831853f) <= 5.5f) want += (real)turn * 6.2831853f;
+        if (std::fabs(std::fabs(off) - 1e-5f) < 2e-6f) ++near;
+        const bool negative = c % 7 < 3;
+        real dphi = negative ? -1.f : 1.f;
+        real t, a = t0, b = t1;
+        bezpar_(x, y, &n, &t, &a, &b, &dphi, &want);
+        ASSERT_EQ(t, searchByAngles(x, y, n, t0, t1, dphi, want)) << "cubic " << c;
+        const real wlo = want, whi = want + u(rng) * 2e-4f;
+        if (!bezparNear(x, y, n, t0, t1, negative, wlo, whi, &t)) continue;
+        ++told;
+        for (real w : {wlo, whi, (wlo + whi) / 2.f, wlo + (whi - wlo) * u(rng)})
+            ASSERT_EQ(t, searchByAngles(x, y, n, t0, t1, dphi, w)) << "cubic " << c << " direction " << w;
+    }
+    EXPECT_GT(told, cases / 4) << told;
+    EXPECT_GT(near, cases / 50) << near;
+    // what the margins take of atan2f: within 1e-6 of the angle of its
+    // vector, in every direction and at every length
+    double worst = 0.;
+    for (int i = 0; i < 400000; ++i) {
+        const float len = std::ldexp(1.f, (int)(u(rng) * 60.f) - 30);
+        const float dx = (u(rng) - 0.5f) * len, dy = (u(rng) - 0.5f) * len;
+        worst = std::max(worst, std::fabs((double)std::atan2(dy, dx) - std::atan2((double)dy, (double)dx)));
+    }
+    EXPECT_LT(worst, 1e-6) << worst;
 }
 
 // Where bezTurnNear bounds a cubic's turning, bezdif_'s sum lies within
