@@ -116,7 +116,8 @@ int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real 
     // Other directions take the angle as before.
     const real want = *phi;
     const bool quick = std::fabs(want) <= 5.5f;
-    const double cw = quick ? std::cos((double)want) : 0., sw = quick ? std::sin((double)want) : 0.;
+    double cw = 0., sw = 0.;
+    if (quick) zqSinCos((double)want, cw, sw);
     const double tlo = std::tan((double)eps - 1e-5), thi = std::tan((double)eps + 1e-5);
     for (int step = 1;; ++step) {
         real tm = (t0 + t1) / 2.f;
@@ -246,7 +247,8 @@ bool bezparNear(const real *x, const real *y, integer n, real tanf, real tend, b
     if (!(std::fabs(wlo) <= 5.5f && std::fabs(whi) <= 5.5f && wlo <= whi)) return false;
     const double mid = 0.5 * ((double)wlo + (double)whi), half = 0.5 * ((double)whi - (double)wlo) + 1e-12;
     if (!(eps - margin - half > 0.)) return false;
-    const double cw = std::cos(mid), sw = std::sin(mid);
+    double cw, sw;
+    zqSinCos(mid, cw, sw);
     // tangents of the small limits, each on its safe side: a <= tan a <= a + a^3 / 2
     // for 0 <= a <= 0.1
     const double ain = eps - margin - half, aout = eps + margin + half, aback = 1e-3 + half;

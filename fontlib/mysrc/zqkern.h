@@ -610,6 +610,39 @@ inline bool zqInSpan(real x1, real y1, real x2, real y2, real xs, real ys)
     return xs >= xl && xs <= xh && ys >= yl && ys <= yh;
 }
 
+// The cosine and sine of a (|a| <= 8) to within 1e-15, for the direction
+// tests that compare with an angle: a less the nearest multiple k of pi/2
+// (pi/2 in two parts, the first of 33 bits, so k times it and the
+// difference are exact), the Taylor series of both to the terms in r^15 and
+// r^16 (|r| <= pi/4: what is left out is below 5e-17), and k's quadrant.
+inline void zqSinCos(double a, double &c, double &s)
+{
+    const double pio2hi = 1.5707963267341256, pio2lo = 6.077100506506192e-11;
+    const int k = (int)(a * 0.6366197723675814 + (a < 0. ? -0.5 : 0.5));
+    const double r = (a - k * pio2hi) - k * pio2lo, r2 = r * r;
+    const double sr =
+        r * (1. + r2 * (-1. / 6. +
+                        r2 * (1. / 120. +
+                              r2 * (-1. / 5040. +
+                                    r2 * (1. / 362880. +
+                                          r2 * (-1. / 39916800. +
+                                                r2 * (1. / 6227020800. + r2 * (-1. / 1307674368000.))))))));
+    const double cr =
+        1. + r2 * (-0.5 +
+                   r2 * (1. / 24. +
+                         r2 * (-1. / 720. +
+                               r2 * (1. / 40320. +
+                                     r2 * (-1. / 3628800. +
+                                           r2 * (1. / 479001600. +
+                                                 r2 * (-1. / 87178291200. + r2 * (1. / 20922789888000.))))))));
+    switch (k & 3) {
+    case 0: c = cr; s = sr; break;
+    case 1: c = -sr; s = cr; break;
+    case 2: c = -cr; s = -sr; break;
+    default: c = sr; s = -cr; break;
+    }
+}
+
 // The bodies of bink_ and bdiff_ (an angle brought into -pi..pi, the
 // difference alpha2 - alpha1 so brought), for loops that take many.
 inline real zqbink(real b)

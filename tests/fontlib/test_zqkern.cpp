@@ -758,6 +758,29 @@ TEST_F(ZqKern, BezparNearAgreesWithBezparOverItsRange)
     EXPECT_GT(told, asked / 2) << told << " of " << asked;
 }
 
+// zqSinCos within 1e-15 of the cosine and sine over -8..8: a dense grid
+// (every 1e-5), the floats around each multiple of pi/4 (where the quadrant
+// changes) and random doubles.
+TEST_F(ZqKern, SinCosWithinItsBound)
+{
+    double worst = 0.;
+    auto check = [&](double a) {
+        double c, s;
+        zqSinCos(a, c, s);
+        worst = std::max(worst, std::max(std::fabs(c - std::cos(a)), std::fabs(s - std::sin(a))));
+    };
+    for (int i = -800000; i <= 800000; ++i) check(i * 1e-5);
+    for (int q = -10; q <= 10; ++q) {
+        float f = (float)(q * 0.78539816339744831);
+        for (int j = 0; j < 64; ++j) f = std::nextafter(f, -INFINITY);
+        for (int j = 0; j < 128; ++j, f = std::nextafter(f, INFINITY)) check(f);
+    }
+    std::mt19937_64 rng(15);
+    std::uniform_real_distribution<double> u(-8., 8.);
+    for (int i = 0; i < 200000; ++i) check(u(rng));
+    EXPECT_LE(worst, 1e-15);
+}
+
 // bezpar_ without its quick test: the angle of the direction (bezdir_) and
 // its difference to the wanted one (bdiff_) at every step.
 static real searchByAngles(real *x, real *y, integer n, real t0, real t1, real dphi, real phi)
