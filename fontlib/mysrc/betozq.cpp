@@ -8,6 +8,20 @@
 #include <cstring>
 #include <initializer_list>
 
+// The body of wegkxy_: point zqtot + 1 (label ken, coordinates times fact)
+// appended where the room of lkxy points has it, false where not.
+static inline bool zqAppend(integer lkxy, real fact, integer ken, real xin, real yin, integer *zqtot, shortint *k,
+                            real *x, real *y)
+{
+    if (*zqtot < 0 || *zqtot + 1 > lkxy) return false;
+    integer i = *zqtot;  // 0-based slot of point zqtot+1
+    k[i] = (shortint)ken;
+    x[i] = fact * xin;
+    y[i] = fact * yin;
+    *zqtot = i + 1;
+    return true;
+}
+
 extern "C" {
 
 real bink_(real *bi)
@@ -23,16 +37,7 @@ real bdiff_(real *alpha2, real *alpha1)
 int wegkxy_(integer *lkxy, real *fact, integer *ken, real *xin, real *yin, integer *zqtot,
             shortint *k, real *x, real *y, integer *ista)
 {
-    if (*zqtot < 0 || *zqtot + 1 > *lkxy) {
-        *ista = 17;
-        return 0;
-    }
-    integer i = *zqtot;  // 0-based slot of point zqtot+1
-    k[i] = (shortint)*ken;
-    x[i] = *fact * *xin;
-    y[i] = *fact * *yin;
-    *zqtot = i + 1;
-    *ista = 0;
+    *ista = zqAppend(*lkxy, *fact, *ken, *xin, *yin, zqtot, k, x, y) ? 0 : 17;
     return 0;
 }
 
@@ -83,9 +88,7 @@ struct Emitter {
     bool emit(real px, real py, integer lab)
     {
         if (full) return false;
-        integer st;
-        wegkxy_(lkxyn, fact, &lab, &px, &py, zqtot, kn, xn, yn, &st);
-        if (st) full = true;
+        if (!zqAppend(*lkxyn, *fact, lab, px, py, zqtot, kn, xn, yn)) full = true;
         return !full;
     }
     shortint last() const { return *zqtot > 0 ? kn[*zqtot - 1] : (shortint)0; }
@@ -93,9 +96,7 @@ struct Emitter {
 
 real dirAt(real *x, real *y, integer n, real t)
 {
-    real phi;
-    bezdir_(x, y, &n, &t, &phi);
-    return phi;
+    return zqbezangle(x, y, n, t);  // bezdir_
 }
 
 // The directions of one cubic as bezdir_ gives them, kept by parameter while
@@ -467,8 +468,8 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                     }
                 }
                 for (integer ip = 1; ip <= tt.n && !E.full; ++ip) {
-                    real xt, yt, t = tt.v[ip];
-                    bezfun_(x, y, &n, &t, &xt, &yt);
+                    real xt, yt;
+                    zqbezfun(x, y, n, tt.v[ip], xt, yt);  // bezfun_
                     E.emit(xt, yt, 14);
                 }
                 if (E.full) break;

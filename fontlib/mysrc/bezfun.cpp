@@ -26,61 +26,18 @@ int bdiffarg_(real *alpha2, real *alpha1, real *dphi)
 
 int bezfun_(real *x, real *y, integer *n, real *t, real *xt, real *yt)
 {
-    ZqA1<real> X{x}, Y{y};
-    integer i = *n;
-    real tt = *t, s = 1.f - tt;
-    real b0 = s * s * s, b1 = 3.f * s * s * tt, b2 = 3.f * s * tt * tt, b3 = tt * tt * tt;
-    *xt = b0 * X(i) + b1 * X(i + 1) + b2 * X(i + 2) + b3 * X(i + 3);
-    *yt = b0 * Y(i) + b1 * Y(i + 1) + b2 * Y(i + 2) + b3 * Y(i + 3);
+    zqbezfun(x, y, *n, *t, *xt, *yt);
     return 0;
 }
 
 }  // extern "C"
 
-namespace {
-
-// The direction (dx, dy) of cubic i of x, y at parameter tt, as bezdir_
-// takes its angle: at the ends the first control point that differs.
-inline void bezderiv(const real *x, const real *y, integer i, real tt, real &dx, real &dy)
-{
-    ZqA1<const real> X{x}, Y{y};
-    if (tt == 0.f) {
-        dx = X(i + 1) - X(i);
-        dy = Y(i + 1) - Y(i);
-        if (dx == 0.f && dy == 0.f) {
-            dx = X(i + 2) - X(i);
-            dy = Y(i + 2) - Y(i);
-        }
-    } else if (tt == 1.f) {
-        dx = X(i + 3) - X(i + 2);
-        dy = Y(i + 3) - Y(i + 2);
-        if (dx == 0.f && dy == 0.f) {
-            dx = X(i + 3) - X(i + 1);
-            dy = Y(i + 3) - Y(i + 1);
-        }
-    } else {
-        real s = 1.f - tt;
-        real a0 = -3.f * s * s, a1 = 3.f * (1.f - 4.f * tt + 3.f * tt * tt),
-             a2 = 3.f * (2.f * tt - 3.f * tt * tt), a3 = 3.f * tt * tt;
-        dx = a0 * X(i) + a1 * X(i + 1) + a2 * X(i + 2) + a3 * X(i + 3);
-        dy = a0 * Y(i) + a1 * Y(i + 1) + a2 * Y(i + 2) + a3 * Y(i + 3);
-    }
-}
-
-inline real bezangle(const real *x, const real *y, integer i, real tt)
-{
-    real dx, dy;
-    bezderiv(x, y, i, tt, dx, dy);
-    return std::atan2(dy, dx);
-}
-
-}  // namespace
 
 extern "C" {
 
 int bezdir_(real *x, real *y, integer *n, real *t, real *phi)
 {
-    *phi = bezangle(x, y, *n, *t);
+    *phi = zqbezangle(x, y, *n, *t);
     return 0;
 }
 
@@ -89,10 +46,10 @@ int bezdif_(real *x, real *y, integer *n, real *dphi)
     integer i = *n;
     *dphi = 0.f;
     if (bezTurnIsZero(x, y, i)) return 0;
-    real phi0 = bezangle(x, y, i, 0.f), phi1;
+    real phi0 = zqbezangle(x, y, i, 0.f), phi1;
     real sum = 0.f;
     for (int k = 1; k <= 100; ++k) {
-        phi1 = bezangle(x, y, i, (real)k / 100.f);
+        phi1 = zqbezangle(x, y, i, (real)k / 100.f);
         sum += zqbdiff(phi1, phi0);
         phi0 = phi1;
     }
@@ -126,7 +83,7 @@ int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real 
         integer side = 0;  // 1 near enough, 2 left of the wanted direction, 3 right of it
         if (quick) {
             real dx, dy;
-            bezderiv(x, y, *n, tm, dx, dy);
+            zqbezderiv(x, y, *n, tm, dx, dy);
             if (std::isfinite(dx) && std::isfinite(dy)) {
                 const double dot = dx * cw + dy * sw, cross = dy * cw - dx * sw;
                 if (dot > 0.) {
@@ -140,7 +97,7 @@ int bezpar_(real *x, real *y, integer *n, real *t, real *tanf, real *tend, real 
         if (side != 0) {
             diff = side == 2 ? 1.f : -1.f;  // only its sign is read below
         } else {
-            real pht = bezangle(x, y, *n, tm);
+            real pht = zqbezangle(x, y, *n, tm);
             diff = bdiff_(&pht, phi);
             if (std::fabs(diff) < eps) return 0;
         }
@@ -217,7 +174,7 @@ bool bezTurnNear(const real *x, const real *y, integer n, const real *phi0, cons
     if (!(least > 0.)) return false;
     const double err = 3e-5 * big * std::sqrt(2.);
     if (!(err <= 0.34 * 0.05 * least)) return false;
-    const real p0 = phi0 ? *phi0 : bezangle(x, y, n, 0.f), p1 = phi1 ? *phi1 : bezangle(x, y, n, 1.f);
+    const real p0 = phi0 ? *phi0 : zqbezangle(x, y, n, 0.f), p1 = phi1 ? *phi1 : zqbezangle(x, y, n, 1.f);
     *e = zqbdiff(p1, p0);
     return std::isfinite(*e);
 }
@@ -256,12 +213,16 @@ bool bezparNear(const real *x, const real *y, integer n, real tanf, real tend, b
     const double tin = ain, tout = aout + aout * aout * aout / 2., tback = aback + aback * aback * aback / 2.;
     const real sign = negative ? -1.f : 1.f;
     real t0 = tanf, t1 = tend;
+    // the cubic's points, apart from what *t is written to
+    real cx[4], cy[4];
+    std::copy(x + n - 1, x + n + 3, cx);
+    std::copy(y + n - 1, y + n + 3, cy);
     for (int step = 1;; ++step) {
         const real tm = (t0 + t1) / 2.f;
         *t = tm;
         if (step > 1000) return true;
         real dx, dy;
-        bezderiv(x, y, n, tm, dx, dy);
+        zqbezderiv(cx, cy, 1, tm, dx, dy);
         if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0.f && dy == 0.f)) return false;
         const double dot = dx * cw + dy * sw, cross = dy * cw - dx * sw;
         if (dot > 0. && std::fabs(cross) < dot * tin) return true;

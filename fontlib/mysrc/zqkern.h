@@ -511,6 +511,53 @@ struct ZqA1 {
     T &operator()(integer i) const { return p[i - 1]; }
 };
 
+// The point of cubic i of x, y (1-based) at parameter tt, as bezfun_ gives
+// it.
+inline void zqbezfun(const real *x, const real *y, integer i, real tt, real &xt, real &yt)
+{
+    ZqA1<const real> X{x}, Y{y};
+    real s = 1.f - tt;
+    real b0 = s * s * s, b1 = 3.f * s * s * tt, b2 = 3.f * s * tt * tt, b3 = tt * tt * tt;
+    xt = b0 * X(i) + b1 * X(i + 1) + b2 * X(i + 2) + b3 * X(i + 3);
+    yt = b0 * Y(i) + b1 * Y(i + 1) + b2 * Y(i + 2) + b3 * Y(i + 3);
+}
+
+// The direction (dx, dy) of cubic i of x, y at parameter tt, as bezdir_
+// takes its angle: at the ends the first control point that differs.
+inline void zqbezderiv(const real *x, const real *y, integer i, real tt, real &dx, real &dy)
+{
+    ZqA1<const real> X{x}, Y{y};
+    if (tt == 0.f) {
+        dx = X(i + 1) - X(i);
+        dy = Y(i + 1) - Y(i);
+        if (dx == 0.f && dy == 0.f) {
+            dx = X(i + 2) - X(i);
+            dy = Y(i + 2) - Y(i);
+        }
+    } else if (tt == 1.f) {
+        dx = X(i + 3) - X(i + 2);
+        dy = Y(i + 3) - Y(i + 2);
+        if (dx == 0.f && dy == 0.f) {
+            dx = X(i + 3) - X(i + 1);
+            dy = Y(i + 3) - Y(i + 1);
+        }
+    } else {
+        real s = 1.f - tt;
+        real a0 = -3.f * s * s, a1 = 3.f * (1.f - 4.f * tt + 3.f * tt * tt),
+             a2 = 3.f * (2.f * tt - 3.f * tt * tt), a3 = 3.f * tt * tt;
+        dx = a0 * X(i) + a1 * X(i + 1) + a2 * X(i + 2) + a3 * X(i + 3);
+        dy = a0 * Y(i) + a1 * Y(i + 1) + a2 * Y(i + 2) + a3 * Y(i + 3);
+    }
+}
+
+// The direction of cubic i at tt as an angle, as bezdir_ gives it.
+inline real zqbezangle(const real *x, const real *y, integer i, real tt)
+{
+    real dx, dy;
+    zqbezderiv(x, y, i, tt, dx, dy);
+    return std::atan2(dy, dx);
+}
+
 // True when cubic n (points n..n+3) has an end without a direction (its
 // first or last three points equal), where bezdif_ gives 0.
 bool bezTurnIsZero(const real *x, const real *y, integer n);
