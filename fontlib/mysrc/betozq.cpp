@@ -113,6 +113,15 @@ struct DirMemo {
         cnt = 0;
         n = cubic;
     }
+    // A direction known from elsewhere for these points.
+    void keep(real tt, real p)
+    {
+        if (cnt < CAP) {
+            t[cnt] = tt;
+            phi[cnt] = p;
+            ++cnt;
+        }
+    }
     real at(real *x, real *y, real tt)
     {
         for (int i = cnt - 1; i >= 0; --i)
@@ -155,6 +164,28 @@ struct TurnCache {
         real q[8] = {x[n - 1], y[n - 1], x[n], y[n], x[n + 1], y[n + 1], x[n + 2], y[n + 2]};
         return valid && std::memcmp(p, q, sizeof q) == 0;
     }
+    // The end directions and bezTurnNear's answer for the cubic last bounded,
+    // by its four points: the walk bounds the next cubic's turning and, one
+    // step on, that cubic's again, and asks for its end directions there.
+    bool bvalid = false;
+    real bp[8];
+    real phi0 = 0.f, phi1 = 0.f, e = 0.f;
+    bool near = false;
+    bool bounds(const real *x, const real *y, integer n) const
+    {
+        real q[8] = {x[n - 1], y[n - 1], x[n], y[n], x[n + 1], y[n + 1], x[n + 2], y[n + 2]};
+        return bvalid && std::memcmp(bp, q, sizeof q) == 0;
+    }
+    void bound(const real *x, const real *y, integer n, const real *p0, const real *p1)
+    {
+        if (bounds(x, y, n)) return;
+        phi0 = p0 ? *p0 : zqbezangle(x, y, n, 0.f);
+        phi1 = p1 ? *p1 : zqbezangle(x, y, n, 1.f);
+        near = bezTurnNear(x, y, n, &phi0, &phi1, &e);
+        real q[8] = {x[n - 1], y[n - 1], x[n], y[n], x[n + 1], y[n + 1], x[n + 2], y[n + 2]};
+        std::memcpy(bp, q, sizeof q);
+        bvalid = true;
+    }
 };
 
 // A cubic's turning as the walk reads it: the sum bezdif_ forms (exact), or
@@ -177,8 +208,9 @@ Turn readTurn(TurnCache &cache, real *x, real *y, integer n, const real *phi0 = 
     r.at = n;
     if (!cache.holds(x, y, n)) {
         if (bezTurnIsZero(x, y, n)) return r;
-        real e;
-        if (bezTurnNear(x, y, n, phi0, phi1, &e) && std::fabs(e) > 2. * bezTurnMargin) {
+        cache.bound(x, y, n, phi0, phi1);
+        const real e = cache.e;
+        if (cache.near && std::fabs(e) > 2. * bezTurnMargin) {
             r.v = e;
             r.exact = false;
             return r;
@@ -292,6 +324,10 @@ void betozq_walk(shortint *khead, real *fact, shortint *k, real *x, real *y, sho
                 integer ifl;
                 real twp, phiwp = 0.f;
                 dirs.reset(n);
+                if (turn.bounds(x, y, n)) {
+                    dirs.keep(0.f, turn.phi0);
+                    dirs.keep(1.f, turn.phi1);
+                }
                 sinflex_(x, y, &n, &ifl, &twp);
                 if (ifl == 1) phiwp = dirs.at(x, y, twp);
                 real swanf;
