@@ -102,15 +102,26 @@ struct BoxGrid {
     integer cx(integer v) const { return (integer)(((long long)(v - x0) * g) / w); }
     integer cy(integer v) const { return (integer)(((long long)(v - y0) * g) / h); }
 };
+
+// A contour's box as the header holds it (scaled words).
+struct HeadBox {
+    shortint x0, x1, y0, y1;
+};
 } // namespace
 
 // The work areas of the nesting test, kept from one outline to the next
 // (an export builds the header of every glyph of a font).
 namespace {
 struct NestWork {
-    std::vector<integer> start, seen, cand, samples;
-    std::vector<char> open;
-    std::vector<real> px0, py0, py1;
+    std::vector<integer> start, count, seen, cand;
+    std::vector<char> open, finite;
+    std::vector<HeadBox> box;
+    std::vector<real> px0, px1, py0, py1, sx, sy;
+    // The header build's pass over the contours (1-based).
+    std::vector<real> bx0, bx1, by0, by1;
+    std::vector<char> bfin, bclosed;
+    std::vector<integer> bcnt;
+    std::vector<shortint> bsense;
 };
 NestWork &nestWork()
 {
@@ -119,12 +130,20 @@ NestWork &nestWork()
 }
 } // namespace
 
-// The exact smallest x and the y range of every contour's points (1-based
-// by contour), when the caller has them: a sample left of or below or above
-// them is outside the contour without a crossing count (no edge crosses its
-// line, none lies left of it).
+// The exact x and y ranges of every contour's points (1-based by contour),
+// when the caller has them, and whether all of a contour's coordinates are
+// finite. A sample left of a contour's smallest x, or below or above its y
+// range, is outside it without a crossing count (no edge crosses its line,
+// none lies left of it: the count is 0). So is a sample right of its largest
+// x when every coordinate is finite: every vertex then lies left of the
+// sample, so the count is, to its parity, the number of edges whose ends lie
+// on different sides of the sample's line (below it, or on or above it): a
+// strict crossing is such an edge, and a run of vertices on the line counts
+// one for each such edge at its two ends. A closed contour changes sides an
+// even number of times, so the count is even.
 struct ContourRanges {
-    const real *x0, *y0, *y1;
+    const real *x0, *x1, *y0, *y1;
+    const char *finite;
 };
 
 static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim,
@@ -132,43 +151,47 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
 {
     ZqA1<shortint> H{khead};
     NestWork &w = nestWork();
-    // Start point, openness and box of every contour, before the loop
-    // writes its counts where the openness mark was.
-    std::vector<integer> &start = w.start;
-    std::vector<char> &open = w.open;
-    start.resize((size_t)ianzko + 1);
-    open.resize((size_t)ianzko + 1);
+    // Start point, point count, openness and box of every contour, before
+    // the loop writes its counts where the openness mark was.
+    const size_t n1 = (size_t)ianzko + 1;
+    w.start.resize(n1), w.count.resize(n1), w.open.resize(n1), w.box.resize(n1);
     if (!ranges) {
-        w.px0.resize((size_t)ianzko + 1), w.py0.resize((size_t)ianzko + 1), w.py1.resize((size_t)ianzko + 1);
+        w.px0.resize(n1), w.px1.resize(n1), w.py0.resize(n1), w.py1.resize(n1), w.finite.resize(n1);
     }
     for (integer j = 1, fj = istrt + 1; j <= ianzko; ++j) {
-        start[(size_t)j] = fj;
         const integer nj = H(6 * j - 3);
+        w.start[(size_t)j] = fj;
+        w.count[(size_t)j] = nj;
         if (!ranges) {
-            real lx = x[fj - 1], ly = y[fj - 1], hy = ly;
+            real lx = x[fj - 1], hx = lx, ly = y[fj - 1], hy = ly;
+            real bad = (lx - lx) + (ly - ly);
             for (integer p = fj + 1; p < fj + nj; ++p) {
                 lx = std::min(lx, x[p - 1]);
+                hx = std::max(hx, x[p - 1]);
                 ly = std::min(ly, y[p - 1]);
                 hy = std::max(hy, y[p - 1]);
+                bad += (x[p - 1] - x[p - 1]) + (y[p - 1] - y[p - 1]);
             }
-            w.px0[(size_t)j] = lx, w.py0[(size_t)j] = ly, w.py1[(size_t)j] = hy;
+            w.px0[(size_t)j] = lx, w.px1[(size_t)j] = hx, w.py0[(size_t)j] = ly, w.py1[(size_t)j] = hy;
+            w.finite[(size_t)j] = bad == 0.f;
         }
         fj += nj;
-        open[(size_t)j] = H(6 * j) == -2;
+        w.open[(size_t)j] = H(6 * j) == -2;
+        w.box[(size_t)j] = HeadBox{H(6 * j - 2), H(6 * j - 1), H(6 * j + 1), H(6 * j + 2)};
     }
-    const real *px0 = ranges ? ranges->x0 : w.px0.data(), *py0 = ranges ? ranges->y0 : w.py0.data(),
-               *py1 = ranges ? ranges->y1 : w.py1.data();
-    auto bx0 = [&](integer j) { return (integer)H(6 * j - 2); };
-    auto bx1 = [&](integer j) { return (integer)H(6 * j - 1); };
-    auto by0 = [&](integer j) { return (integer)H(6 * j + 1); };
-    auto by1 = [&](integer j) { return (integer)H(6 * j + 2); };
+    const real *px0 = ranges ? ranges->x0 : w.px0.data(), *px1 = ranges ? ranges->x1 : w.px1.data(),
+               *py0 = ranges ? ranges->y0 : w.py0.data(), *py1 = ranges ? ranges->y1 : w.py1.data();
+    const char *finite = ranges ? ranges->finite : w.finite.data();
+    const integer *start = w.start.data(), *count = w.count.data();
+    const char *open = w.open.data();
+    const HeadBox *box = w.box.data();
     BoxGrid grid;
     const bool useGrid = ianzko > 64;
     if (useGrid) {
         integer gx0 = 32767, gx1 = -32768, gy0 = 32767, gy1 = -32768;
         for (integer j = 1; j <= ianzko; ++j) {
-            gx0 = std::min(gx0, bx0(j)), gx1 = std::max(gx1, bx1(j));
-            gy0 = std::min(gy0, by0(j)), gy1 = std::max(gy1, by1(j));
+            gx0 = std::min<integer>(gx0, box[j].x0), gx1 = std::max<integer>(gx1, box[j].x1);
+            gy0 = std::min<integer>(gy0, box[j].y0), gy1 = std::max<integer>(gy1, box[j].y1);
         }
         integer g = 1;
         while (g * g < ianzko && g < 256) ++g;
@@ -177,54 +200,58 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         grid.w = std::max<integer>(1, gx1 - gx0 + 1), grid.h = std::max<integer>(1, gy1 - gy0 + 1);
         grid.cells.resize((size_t)(g * g));
         for (integer j = 1; j <= ianzko; ++j) {
-            if (open[(size_t)j] || bx0(j) > bx1(j) || by0(j) > by1(j)) continue;
-            const integer a = grid.cx(bx0(j)), b = grid.cx(bx1(j)), c = grid.cy(by0(j)), d = grid.cy(by1(j));
-            if ((b - a + 1) * (d - c + 1) > 16) {
+            const HeadBox &b = box[j];
+            if (open[(size_t)j] || b.x0 > b.x1 || b.y0 > b.y1) continue;
+            const integer a = grid.cx(b.x0), c1 = grid.cx(b.x1), c = grid.cy(b.y0), d = grid.cy(b.y1);
+            if ((c1 - a + 1) * (d - c + 1) > 16) {
                 grid.wide.push_back(j);
                 continue;
             }
-            for (integer u = a; u <= b; ++u)
+            for (integer u = a; u <= c1; ++u)
                 for (integer v = c; v <= d; ++v) grid.cells[(size_t)(u * g + v)].push_back(j);
         }
     }
-    std::vector<integer> &seen = w.seen, &cand = w.cand, &samples = w.samples;
-    seen.assign(useGrid ? (size_t)ianzko + 1 : 0, 0);
+    std::vector<integer> &seen = w.seen, &cand = w.cand;
+    seen.assign(useGrid ? n1 : 0, 0);
+    const size_t room = lim > 0 ? (size_t)lim : 0;
+    if (w.sx.size() < room) w.sx.resize(room), w.sy.resize(room);
+    real *sx = w.sx.data(), *sy = w.sy.data();
     for (integer i = 1; i <= ianzko; ++i) {
-        integer ni = H(6 * i - 3);
-        integer ai = start[(size_t)i];
         if (open[(size_t)i]) continue;
-        integer ipu = ni - 1;
-        integer ntest = ipu < lim ? ipu : lim;
-        integer need = ntest / 2;
+        const integer ni = count[i], ai = start[i];
+        const integer ipu = ni - 1;
+        const integer ntest = ipu < lim ? ipu : lim;
+        const integer need = ntest / 2;
         integer kcount = 0;
         // The sample points of contour i, the same for every other contour.
-        samples.clear();
-        for (integer sidx = 1; sidx <= ntest; ++sidx) {
-            real off = std::round((real)(sidx - 1) * (real)ipu / (real)ntest);
-            samples.push_back(ai + (integer)off);
+        for (integer s = 0; s < ntest; ++s) {
+            const integer p = ai + zqNestSample(s, ipu, ntest);
+            sx[s] = x[p - 1];
+            sy[s] = y[p - 1];
         }
+        const HeadBox bi = box[i];
+        // Contour i against closed contour j whose box overlaps its own.
         auto test = [&](integer j) {
-            integer nj = H(6 * j - 3);
-            integer aj = start[(size_t)j];
-            if (j == i || open[(size_t)j]) return;
-            if (!(H(6 * i - 2) <= H(6 * j - 1) && H(6 * i - 1) >= H(6 * j - 2) &&
-                  H(6 * i + 1) <= H(6 * j + 2) && H(6 * i + 2) >= H(6 * j + 1)))
-                return;
             integer inside = 0;
-            integer ej = aj + nj - 1;
-            for (integer sidx = 1; sidx <= ntest; ++sidx) {
-                integer p = samples[(size_t)(sidx - 1)];
+            integer aj = start[j], ej = aj + count[j] - 1;
+            const real lx = px0[j], hx = px1[j], ly = py0[j], hy = py1[j];
+            const bool fin = finite[j] != 0;
+            for (integer s = 0; s < ntest; ++s) {
+                real qx = sx[s], qy = sy[s];
                 integer ix = 1;
-                const real sx = x[p - 1], sy = y[p - 1];
-                if (!(sx < px0[j] || sy < py0[j] || sy > py1[j]))
-                    inaus4_(x, y, &aj, &ej, &x[p - 1], &y[p - 1], &ix);
+                if (!(qx < lx || qy < ly || qy > hy || (fin && qx > hx)))
+                    inaus4_(x, y, &aj, &ej, &qx, &qy, &ix);
                 if (ix != 1) ++inside;
                 else if (all) break;
                 // The count decided: more than half inside already, or
                 // too few samples left to get there.
-                if (!all && (inside > need || inside + (ntest - sidx) <= need)) break;
+                if (!all && (inside > need || inside + (ntest - s - 1) <= need)) break;
             }
             if (all ? inside == ntest : inside > need) ++kcount;
+        };
+        auto overlaps = [&](integer j) {
+            const HeadBox &b = box[j];
+            return bi.x0 <= b.x1 && bi.x1 >= b.x0 && bi.y0 <= b.y1 && bi.y1 >= b.y0;
         };
         if (useGrid) {
             cand.clear();
@@ -235,15 +262,17 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 }
             };
             for (integer j : grid.wide) take(j);
-            if (bx0(i) <= bx1(i) && by0(i) <= by1(i)) {
-                const integer a = grid.cx(bx0(i)), b = grid.cx(bx1(i)), c = grid.cy(by0(i)), d = grid.cy(by1(i));
+            if (bi.x0 <= bi.x1 && bi.y0 <= bi.y1) {
+                const integer a = grid.cx(bi.x0), b = grid.cx(bi.x1), c = grid.cy(bi.y0), d = grid.cy(bi.y1);
                 for (integer u = a; u <= b; ++u)
                     for (integer v = c; v <= d; ++v)
                         for (integer j : grid.cells[(size_t)(u * grid.g + v)]) take(j);
             }
-            for (integer j : cand) test(j);
+            for (integer j : cand)
+                if (j != i && !open[(size_t)j] && overlaps(j)) test(j);
         } else {
-            for (integer j = 1; j <= ianzko; ++j) test(j);
+            for (integer j = 1; j <= ianzko; ++j)
+                if (j != i && !open[(size_t)j] && overlaps(j)) test(j);
         }
         H(6 * i) = (shortint)kcount;
     }
@@ -296,15 +325,6 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         for (int i = 0; i < 8; ++i) khead[i] = one[i];
         return;
     }
-    real r[4];
-    weite4xy(k, x, y, n, r);
-    const real xmin = r[0], xmax = r[1], ymin = r[2], ymax = r[3];
-    real m = xmax;
-    if (std::fabs(xmin) > m) m = std::fabs(xmin);
-    if (ymax > m) m = ymax;
-    if (std::fabs(ymin) > m) m = std::fabs(ymin);
-    real f = m / 30000.f;
-    if (!(f > 1.f)) f = 1.f;
     integer s = 1;
     while (s <= n && K(s) != 12) ++s;
     if (s > n) {
@@ -312,47 +332,120 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         H(2) = 2;
         return;
     }
-    integer istrt = s - 1;
+    const integer istrt = s - 1;
+    // One pass over each contour: its exact ranges, its point count, whether
+    // it ends where it begins, and the sum of its rotation sense (drsinn_'s
+    // terms in drsinn_'s order). The sum is finite exactly when every
+    // coordinate of a contour of two or more points is: each coordinate is a
+    // factor of a term, a product with an infinite or undefined factor is
+    // not finite, and neither is a sum with such a term (the products of
+    // floats and their sums stay far below the largest double).
+    // The largest magnitude of a coordinate gives the scale of the header's
+    // boxes below.
+    NestWork &w = nestWork();
+    std::vector<real> &rx0 = w.bx0, &rx1 = w.bx1, &ry0 = w.by0, &ry1 = w.by1;
+    std::vector<char> &rfin = w.bfin;
+    std::vector<integer> &rcnt = w.bcnt;
+    std::vector<shortint> &rsense = w.bsense;
+    std::vector<char> &rclosed = w.bclosed;
+    rx0.resize(1), rx1.resize(1), ry0.resize(1), ry1.resize(1), rfin.resize(1), rcnt.resize(1), rsense.resize(1),
+        rclosed.resize(1);
+    bool allFinite = true;
+    real big = 0.f;
+    for (integer i = 1; i <= istrt; ++i) {
+        allFinite = allFinite && std::isfinite(X(i)) && std::isfinite(Y(i));
+        big = std::max(big, std::max(std::fabs(X(i)), std::fabs(Y(i))));
+    }
     integer nc = 0;
-    // The contours' exact ranges, for the nesting test (1-based).
-    static std::vector<real> rx0, ry0, ry1;
-    rx0.resize(1), ry0.resize(1), ry1.resize(1);
+    // The scale of the boxes as the header writes them: the largest
+    // magnitude of the points' range (weite4xy: points labelled 0 or more,
+    // and 0 when the first is not), over 30000, at least 1. Known every
+    // coordinate finite and none above 30000 in magnitude, it is 1.
+    auto scale = [&](bool known) -> real {
+        if (known && allFinite && big <= 30000.f) return 1.f;
+        real r[4];
+        weite4xy(k, x, y, n, r);
+        const real xmin = r[0], xmax = r[1], ymin = r[2], ymax = r[3];
+        real m = xmax;
+        if (std::fabs(xmin) > m) m = std::fabs(xmin);
+        if (ymax > m) m = ymax;
+        if (std::fabs(ymin) > m) m = std::fabs(ymin);
+        real f = m / 30000.f;
+        if (!(f > 1.f)) f = 1.f;
+        return f;
+    };
+    auto boxes = [&](integer upto, real f) {
+        for (integer c = 1; c <= upto; ++c) {
+            H(6 * c - 3) = (shortint)rcnt[(size_t)c];
+            H(6 * c - 2) = scaled16(rx0[(size_t)c], f);
+            H(6 * c - 1) = scaled16(rx1[(size_t)c], f);
+            H(6 * c) = rclosed[(size_t)c] ? -1 : -2;
+            H(6 * c + 1) = scaled16(ry0[(size_t)c], f);
+            H(6 * c + 2) = scaled16(ry1[(size_t)c], f);
+        }
+    };
     while (s <= n) {
-        integer e = s + 1;
-        while (e <= n && K(e) != 12) ++e;
-        --e;
         ++nc;
+        real cx0 = X(s), cx1 = X(s), cy0 = Y(s), cy1 = Y(s);
+        real px = cx0, py = cy0;
+        double sum = 0.;
+        bool neg = false;
+        integer i = s + 1;
+        for (; i <= n && K(i) != 12; ++i) {
+            const real xi = X(i), yi = Y(i);
+            if (xi < cx0) cx0 = xi;
+            if (xi > cx1) cx1 = xi;
+            if (yi < cy0) cy0 = yi;
+            if (yi > cy1) cy1 = yi;
+            sum += (double)px * yi - (double)xi * py;
+            neg = neg || K(i) < 0;
+            px = xi, py = yi;
+        }
+        const integer e = i - 1;
         if (nc > komax || e - s + 1 > 32767) {
+            // The contours before this one are in the header, as far as it got.
+            boxes(nc - 1, scale(false));
             *ista = 17;
             return;
         }
-        real cx0 = X(s), cx1 = X(s), cy0 = Y(s), cy1 = Y(s);
-        for (integer i = s + 1; i <= e; ++i) {
-            if (X(i) < cx0) cx0 = X(i);
-            if (X(i) > cx1) cx1 = X(i);
-            if (Y(i) < cy0) cy0 = Y(i);
-            if (Y(i) > cy1) cy1 = Y(i);
+        bool fin;
+        shortint sense;
+        if (neg || e == s) {
+            // Labels below 0 (drsinn_ passes over them) or a lone point.
+            real bad = 0.f;
+            for (integer q = s; q <= e; ++q) bad += (X(q) - X(q)) + (Y(q) - Y(q));
+            fin = bad == 0.f;
+            integer a = s, b = e, st;
+            real dreh = 0.f;
+            drsinn_(k, x, y, &a, &b, &dreh, &st);
+            sense = st ? 0 : (shortint)dreh;
+        } else {
+            fin = std::isfinite(sum);
+            // drsinn_'s checks of a contour of two or more points.
+            if (std::fabs(X(s) - X(e)) > 0.01f || std::fabs(Y(s) - Y(e)) > 0.01f)
+                sense = 0;
+            else
+                sense = sum < 0. ? -1 : 1;
         }
-        rx0.push_back(cx0), ry0.push_back(cy0), ry1.push_back(cy1);
-        H(6 * nc - 3) = (shortint)(e - s + 1);
-        H(6 * nc - 2) = scaled16(cx0, f);
-        H(6 * nc - 1) = scaled16(cx1, f);
-        H(6 * nc) = (X(s) == X(e) && Y(s) == Y(e)) ? -1 : -2;
-        H(6 * nc + 1) = scaled16(cy0, f);
-        H(6 * nc + 2) = scaled16(cy1, f);
+        allFinite = allFinite && fin;
+        big = std::max(big, std::max(std::max(std::fabs(cx0), std::fabs(cx1)),
+                                     std::max(std::fabs(cy0), std::fabs(cy1))));
+        rx0.push_back(cx0), rx1.push_back(cx1), ry0.push_back(cy0), ry1.push_back(cy1);
+        rfin.push_back(fin);
+        rcnt.push_back(e - s + 1);
+        rsense.push_back(sense);
+        rclosed.push_back(X(s) == X(e) && Y(s) == Y(e));
         s = e + 1;
     }
+    boxes(nc, scale(true));
     putsplit(H, 1, 6 * nc + 2);
-    const ContourRanges ranges{rx0.data(), ry0.data(), ry1.data()};
+    const ContourRanges ranges{rx0.data(), rx1.data(), ry0.data(), ry1.data(), rfin.data()};
     nesting(x, y, istrt, khead, nc, lim, all, &ranges);
     integer first = istrt + 1;
     for (integer c = 1; c <= nc; ++c) {
-        integer cnt = H(6 * c - 3);
+        const integer cnt = rcnt[(size_t)c];
         putsplit(H, 6 * c - 3, 2 * first + 1);
-        integer a = first, e = first + cnt - 1, st;
-        real dreh = 0.f;
-        drsinn_(k, x, y, &a, &e, &dreh, &st);
-        H(6 * c - 1) = st ? 0 : (shortint)dreh;
+        H(6 * c - 1) = rsense[(size_t)c];
         H(6 * c + 1) = 0;
         H(6 * c + 2) = (shortint)cnt;
         first += cnt;

@@ -87,6 +87,16 @@ int fkhzqnormal_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
 int fkhzq20_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
              integer *ista);
 int kolage_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
+// Sample s (0-based) of the ntest (1 to 200) samples the nesting test takes
+// of a contour of ipu + 1 points (ipu < 32767), counted from its first
+// point: round(s * ipu / ntest) as float arithmetic gives it. The product is
+// exact; a quotient that is not a half lies at least 1 / (2 ntest) >= 1/400
+// from one, more than half a float step below 32768, so the float quotient
+// rounds as the exact one does (halves away from zero).
+inline integer zqNestSample(integer s, integer ipu, integer ntest)
+{
+    return (2 * s * ipu + ntest) / (2 * ntest);
+}
 int kolage20_(real *x, real *y, integer *istrt, shortint *khead, integer *ianzko);
 // Fine nesting: a contour counts as inside another when every one of up
 // to 200 sample points lies inside it; fkhzq1000_ builds a polygon

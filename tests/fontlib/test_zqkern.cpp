@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -207,67 +208,130 @@ TEST_F(ZqKern, NestingAndRotation)
 // The nesting of the contour header against every sample counted by the
 // crossing test: contour i lies inside closed contour j (another one whose box
 // overlaps its own) when more than half of its up to five samples (points
-// spread over its first ni - 1) lie inside j. On small grids, where samples
-// fall on points, on the lines of horizontal edges and left, right, below
-// and above other contours, and with more than 64 contours (the cell grid of
-// the boxes). The header's quicker rejections must give the same counts.
+// spread over its first ni - 1) lie inside j; for the header of up to 20
+// samples likewise; for the header of up to 200 when all of them do. On
+// small grids, where samples fall on points, on the lines of horizontal edges
+// and left, right, below and above other contours, and with more than 64
+// contours (the cell grid of the boxes). The header's quicker rejections
+// must give the same counts, and its rotation senses drsinn_'s.
 TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
 {
-    std::mt19937 rng(93);
-    struct Case {
-        int contours, grid, outlines;
-    } cases[] = {{2, 6, 300}, {5, 12, 300}, {12, 30, 100}, {80, 200, 10}};
-    for (const Case &c : cases) {
-        std::uniform_int_distribution<int> coord(0, c.grid), len(3, 10), cut(0, 9);
-        for (int round = 0; round < c.outlines; ++round) {
-            Outline o;
-            std::vector<int> first, count;
-            std::vector<bool> closed;
-            for (int j = 0; j < c.contours; ++j) {
-                const int n = len(rng), x0 = coord(rng) / 2, y0 = coord(rng) / 2;
-                first.push_back((int)o.n());
-                for (int i = 0; i < n; ++i)
-                    o.add(i == 0 ? 12 : 13, (real)(x0 + coord(rng) / 2), (real)(y0 + coord(rng) / 2));
-                // Mostly closed; now and then left open (closed all the
-                // same when it ends where it began).
-                if (cut(rng) != 0)
-                    o.add(13, o.x[(size_t)first.back()], o.y[(size_t)first.back()]);
-                count.push_back((int)o.n() - first.back());
-                closed.push_back(o.x[(size_t)first.back()] == o.x.back() && o.y[(size_t)first.back()] == o.y.back());
-            }
-            std::vector<shortint> kh((size_t)(6 * c.contours + 2));
-            integer lk = (integer)kh.size(), st, n = o.n();
-            fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
-            ASSERT_EQ(st, 0);
-            auto box = [&](int j, bool ofX, bool hi) {
-                real v = ofX ? o.x[(size_t)first[(size_t)j]] : o.y[(size_t)first[(size_t)j]];
-                for (int p = first[(size_t)j]; p < first[(size_t)j] + count[(size_t)j]; ++p)
-                    v = hi ? std::max(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p])
-                           : std::min(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p]);
-                return v;
-            };
-            for (int i = 0; i < c.contours; ++i) {
-                integer want = 0;
-                const integer ipu = count[(size_t)i] - 1, ntest = std::min<integer>(ipu, 5);
-                for (int j = 0; j < c.contours && closed[(size_t)i]; ++j) {
-                    if (j == i || !closed[(size_t)j] || box(i, true, false) > box(j, true, true) ||
-                        box(i, true, true) < box(j, true, false) || box(i, false, false) > box(j, false, true) ||
-                        box(i, false, true) < box(j, false, false))
-                        continue;
-                    integer inside = 0, a = first[(size_t)j] + 1, e = first[(size_t)j] + count[(size_t)j];
-                    for (integer s = 0; s < ntest; ++s) {
-                        const integer p = first[(size_t)i] + (integer)std::round((real)s * (real)ipu / (real)ntest);
-                        integer ix = 1;
-                        inaus4_(o.x.data(), o.y.data(), &a, &e, &o.x[(size_t)p], &o.y[(size_t)p], &ix);
-                        inside += ix != 1;
-                    }
-                    want += inside > ntest / 2;
+    struct Header {
+        int (*build)(shortint *, real *, real *, integer *, shortint *, integer *, integer *);
+        integer lim;
+        bool all;
+    } headers[] = {{fkhzq_, 5, false}, {fkhzq20_, 20, false}, {fkhzq1000_, 200, true}};
+    for (const Header &hd : headers) {
+        std::mt19937 rng(93), labels(7);
+        std::uniform_int_distribution<int> negative(0, 29);
+        struct Case {
+            int contours, grid, outlines;
+        } cases[] = {{2, 6, 300}, {5, 12, 300}, {12, 30, 100}, {80, 200, 10}};
+        for (const Case &c : cases) {
+            std::uniform_int_distribution<int> coord(0, c.grid), len(3, 10), cut(0, 9);
+            for (int round = 0; round < c.outlines; ++round) {
+                Outline o;
+                std::vector<int> first, count;
+                std::vector<bool> closed;
+                for (int j = 0; j < c.contours; ++j) {
+                    const int n = len(rng), x0 = coord(rng) / 2, y0 = coord(rng) / 2;
+                    first.push_back((int)o.n());
+                    // Now and then a point labelled below 0, which the
+                    // rotation sense passes over.
+                    for (int i = 0; i < n; ++i)
+                        o.add(i == 0 ? 12 : negative(labels) ? 13 : -13, (real)(x0 + coord(rng) / 2),
+                              (real)(y0 + coord(rng) / 2));
+                    // Mostly closed; now and then left open (closed all the
+                    // same when it ends where it began).
+                    if (cut(rng) != 0)
+                        o.add(13, o.x[(size_t)first.back()], o.y[(size_t)first.back()]);
+                    count.push_back((int)o.n() - first.back());
+                    const size_t f0 = (size_t)first.back();
+                    closed.push_back(o.x[f0] == o.x.back() && o.y[f0] == o.y.back());
                 }
-                integer idreh, ilage, a, e;
-                ASSERT_EQ(zq4poic(kh.data(), i, &idreh, &ilage, &a, &e), 0);
-                ASSERT_EQ(ilage, want) << c.contours << " contours, outline " << round << ", contour " << i;
+                std::vector<shortint> kh((size_t)(6 * c.contours + 2));
+                integer lk = (integer)kh.size(), st, n = o.n();
+                hd.build(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+                ASSERT_EQ(st, 0);
+                auto box = [&](int j, bool ofX, bool hi) {
+                    real v = ofX ? o.x[(size_t)first[(size_t)j]] : o.y[(size_t)first[(size_t)j]];
+                    for (int p = first[(size_t)j]; p < first[(size_t)j] + count[(size_t)j]; ++p)
+                        v = hi ? std::max(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p])
+                               : std::min(v, ofX ? o.x[(size_t)p] : o.y[(size_t)p]);
+                    return v;
+                };
+                for (int i = 0; i < c.contours; ++i) {
+                    integer want = 0;
+                    const integer ipu = count[(size_t)i] - 1, ntest = std::min<integer>(ipu, hd.lim);
+                    for (int j = 0; j < c.contours && closed[(size_t)i]; ++j) {
+                        if (j == i || !closed[(size_t)j] || box(i, true, false) > box(j, true, true) ||
+                            box(i, true, true) < box(j, true, false) || box(i, false, false) > box(j, false, true) ||
+                            box(i, false, true) < box(j, false, false))
+                            continue;
+                        integer inside = 0, a = first[(size_t)j] + 1, e = first[(size_t)j] + count[(size_t)j];
+                        for (integer s = 0; s < ntest; ++s) {
+                            const integer p = first[(size_t)i] + (integer)std::round((real)s * (real)ipu / (real)ntest);
+                            integer ix = 1;
+                            inaus4_(o.x.data(), o.y.data(), &a, &e, &o.x[(size_t)p], &o.y[(size_t)p], &ix);
+                            inside += ix != 1;
+                        }
+                        want += hd.all ? inside == ntest : inside > ntest / 2;
+                    }
+                    integer idreh, ilage, a, e;
+                    ASSERT_EQ(zq4poic(kh.data(), i, &idreh, &ilage, &a, &e), 0);
+                    ASSERT_EQ(ilage, want) << hd.lim << " samples, " << c.contours << " contours, outline " << round
+                                           << ", contour " << i;
+                    // The rotation sense is drsinn_'s.
+                    integer da = first[(size_t)i] + 1, de = first[(size_t)i] + count[(size_t)i], dst = 0;
+                    real dreh = 0;
+                    drsinn_(o.k.data(), o.x.data(), o.y.data(), &da, &de, &dreh, &dst);
+                    ASSERT_EQ(idreh, dst ? 0 : (integer)dreh) << "outline " << round << ", contour " << i;
+                }
             }
         }
+    }
+}
+
+// The samples of the nesting test as integers: the same points as the
+// float rounding of s * ipu / ntest for every contour length the header
+// holds and every sample count it takes (5, 20, 200, or fewer points).
+TEST_F(ZqKern, NestingSamplesAsFloatRounding)
+{
+    for (integer lim : {5, 20, 200})
+        for (integer ipu = 1; ipu < 32767; ++ipu) {
+            const integer ntest = std::min(ipu, lim);
+            for (integer s = 0; s < ntest; ++s)
+                ASSERT_EQ(zqNestSample(s, ipu, ntest), (integer)std::round((real)s * (real)ipu / (real)ntest))
+                    << s << " " << ipu << " " << ntest;
+        }
+}
+
+// A sample right of every finite point of a contour with an undefined
+// coordinate is not taken as outside it: the crossing test decides. Here the
+// top right corner of a square has no y, the test counts the left edge
+// alone, and so the small square right of the big one's points lies inside.
+TEST_F(ZqKern, NestingBesideUndefinedCoordinate)
+{
+    Outline o;
+    const real nan = std::numeric_limits<real>::quiet_NaN();
+    const real big[5][2] = {{0, 0}, {10, 0}, {10, nan}, {0, 10}, {0, 0}};
+    const real small[5][2] = {{10.4f, 4}, {12, 4}, {12, 6}, {10.4f, 6}, {10.4f, 4}};
+    for (int i = 0; i < 5; ++i) o.add(i == 0 ? 12 : 13, big[i][0], big[i][1]);
+    for (int i = 0; i < 5; ++i) o.add(i == 0 ? 12 : 13, small[i][0], small[i][1]);
+    integer a = 1, e = 5, ix = 0;
+    real px = 12, py = 4;
+    inaus4_(o.x.data(), o.y.data(), &a, &e, &px, &py, &ix);
+    ASSERT_EQ(ix, -1);
+    for (auto build : {fkhzq_, fkhzq20_, fkhzq1000_}) {
+        std::vector<shortint> kh(14);
+        integer lk = 14, st, n = o.n();
+        build(o.k.data(), o.x.data(), o.y.data(), &n, kh.data(), &lk, &st);
+        ASSERT_EQ(st, 0);
+        integer idreh, ilage, p, q;
+        ASSERT_EQ(zq4poic(kh.data(), 1, &idreh, &ilage, &p, &q), 0);
+        EXPECT_EQ(ilage, 1);
+        ASSERT_EQ(zq4poic(kh.data(), 0, &idreh, &ilage, &p, &q), 0);
+        EXPECT_EQ(ilage, 0);
     }
 }
 
