@@ -50,16 +50,25 @@ static void cdFlex(abfGlyphCallbacks *cb, float, float x1, float y1, float x2, f
 static void cdGenop(abfGlyphCallbacks *, int, float *, int) {}
 static void cdSeac(abfGlyphCallbacks *, float, float, int, int) {}
 
+// The end of the charstring clears the status of the drawing (the
+// character header rebuild made here does so). With indirect_ctx set (by
+// rwb_cff_draw_end) the header is left to the end of the drawing, and the
+// end is only marked there.
 static void cdEnd(abfGlyphCallbacks *cb)
 {
     cb->info = nullptr;
     rwb_data *b = rwbOf(cb);
+    if (cb->indirect_ctx) {
+        b->ista = 0;
+        *static_cast<int *>(cb->indirect_ctx) = 1;
+        return;
+    }
     const double twid = rwb_twid(b);
     rwb_update_charheader(b, 0, 0);
     rwb_copy_header(b, rwb_zynnum(b), twid, rwb_zqtot(b) > 0 ? rwb_xmin(b) : 0);
 }
 
-int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb)
+static int32_t draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb, int *ended)
 {
     if (!ctx || !prwb)
         return 0;
@@ -68,6 +77,7 @@ int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb)
     abfGlyphCallbacks cb;
     memset(&cb, 0, sizeof cb);
     cb.direct_ctx = prwb;
+    cb.indirect_ctx = ended;
     cb.beg = cdBeg;
     cb.width = cdWidth;
     cb.move = cdMove;
@@ -80,4 +90,38 @@ int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb)
     cb.end = cdEnd;
     cffrwSetGlyphCallbacks(ctx, &cb);
     return cfrGetGlyphByTag(cffrwReadContext(ctx), (uint16_t)gid, cffrwGlyphCallbacks(ctx));
+}
+
+int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb)
+{
+    return draw(ctx, gid, prwb, nullptr);
+}
+
+int32_t rwb_cff_draw_end(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb)
+{
+    if (prwb && rwb_kxytype(prwb) == RWBS_KXY_SC) {
+        const int32_t st = rwb_cff_draw(ctx, gid, prwb);
+        rwb_draw_end(prwb);
+        return st;
+    }
+    int ended = 0;
+    const int32_t st = draw(ctx, gid, prwb, &ended);
+    if (!prwb)
+        return st;
+    // The left side bearing at the end of the charstring: the smallest x of
+    // the points (the closing point the drawing's end may add repeats a
+    // contour's first), or 0 without points, which the header rebuild of
+    // the drawing's end then splits as it does for every empty outline.
+    if (ended && prwb->zqtot == 0)
+        prwb->lsb = 0;
+    rwb_draw_end(prwb);
+    if (ended && prwb->zqtot > 0) {
+        // The header words that follow from the side bearing, as the
+        // rebuild gives them (rwb_copy_header).
+        float *h = prwb->head;
+        prwb->lsb = h[12];
+        h[9] = static_cast<float>(prwb->lsb);
+        h[11] = h[8] - h[9] - h[10];
+    }
+    return st;
 }

@@ -1847,8 +1847,7 @@ int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb)
         rwb_draw_begin(prwb);
         rwb_set_kxytype(prwb, RWBS_KXY_BE);
         rwb_copy_kh(prwb, uglFidBodysize(e->fid, 0));
-        int32_t st = rwb_cff_draw(ctx, e->gid, prwb);
-        rwb_draw_end(prwb);
+        int32_t st = rwb_cff_draw_end(ctx, e->gid, prwb);
         return st ? st : rwb_ista(prwb);
     }
     default:

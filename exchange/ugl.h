@@ -287,6 +287,9 @@ rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags);
 void uglIndexRwbDataCheckFree(const UGL *pugl, int32_t index, rwb_data **pprwb);
 int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb);
 int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
+// rwb_cff_draw followed by rwb_draw_end, with the same outline, header and
+// status, the character header made once.
+int32_t rwb_cff_draw_end(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 int32_t uglRwbFontReadHeader(const UGL *pugl, int32_t index, int32_t *pzqtot, int32_t *plflags, int32_t *pzynnum,
                              int32_t *pkh, double *ptwid, double *plsb, double *pthig, double *ptsb);
 int32_t uglIndexSetRwb(UGL *pugl, int32_t index, const rwb_data *prwb, int keepNumber);

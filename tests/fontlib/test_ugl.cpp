@@ -713,6 +713,63 @@ TEST(UglOutline, CffGlyphsAgainstFontTools)
     EXPECT_EQ(bad, 0);
 }
 
+// rwb_cff_draw_end against rwb_cff_draw and rwb_draw_end, buffers prepared as
+// the store prepares them (with a side bearing the drawing replaces): every
+// FreeSerif glyph (empty ones among them) and glyph numbers the font does
+// not have give the same points, header, contour header, side bearing and
+// status.
+TEST(UglOutline, CffDrawEndAsDrawThenEnd)
+{
+    std::string cff = fontTable(fontPath("FreeSerif.otf"), "CFF ");
+    cffrwMemoryContext *c = nullptr;
+    ASSERT_EQ(cffrwMemoryContextNew(u8(cff), (uint32_t)cff.size(), &c), 0);
+    const int32_t n = (int32_t)cffrwNumberOfGlyphs(c);
+    ASSERT_GT(n, 1000);
+    std::vector<int32_t> gids;
+    for (int32_t g = 0; g < n; ++g)
+        gids.push_back(g);
+    for (int32_t g : {n, n + 7, 0x10000, -1})
+        gids.push_back(g);
+    int empty = 0;
+    for (int32_t g : gids) {
+        rwb_data *o[2] = {rwb_alloc(), rwb_alloc()};
+        int32_t st[2];
+        for (int w = 0; w < 2; ++w) {
+            rwb_copy_kxy(o[w], 0, nullptr, nullptr, nullptr);
+            rwb_draw_begin(o[w]);
+            rwb_set_kxytype(o[w], RWBS_KXY_BE);
+            rwb_copy_kh(o[w], 1000);
+            rwb_copy_lsb(o[w], 37);
+            if (w == 0) {
+                st[w] = rwb_cff_draw(c, g, o[w]);
+                rwb_draw_end(o[w]);
+            } else {
+                st[w] = rwb_cff_draw_end(c, g, o[w]);
+            }
+        }
+        ASSERT_EQ(st[1], st[0]) << g;
+        ASSERT_EQ(rwb_ista(o[1]), rwb_ista(o[0])) << g;
+        ASSERT_EQ(rwb_zqtot(o[1]), rwb_zqtot(o[0])) << g;
+        ASSERT_EQ(o[1]->lsb, o[0]->lsb) << g;
+        ASSERT_EQ(o[1]->twid, o[0]->twid) << g;
+        const int32_t z = rwb_zqtot(o[0]);
+        empty += z == 0;
+        for (int32_t i = 0; i < z; ++i)
+            ASSERT_TRUE(o[1]->k[i] == o[0]->k[i] && o[1]->x[i] == o[0]->x[i] && o[1]->y[i] == o[0]->y[i])
+                << g << " point " << i;
+        for (int i = 0; i <= 16; ++i)
+            ASSERT_EQ(o[1]->head[i], o[0]->head[i]) << g << " header word " << i;
+        const int32_t l = 2048 * (uint16_t)o[0]->khead[0] + (uint16_t)o[0]->khead[1];
+        ASSERT_LE(l, o[0]->lkhead);
+        for (int32_t i = 0; i < l; ++i)
+            ASSERT_EQ(o[1]->khead[i], o[0]->khead[i]) << g << " contour header word " << i;
+        rwb_free(&o[0]);
+        rwb_free(&o[1]);
+    }
+    EXPECT_GT(empty, 0);
+    cffrwMemoryContextFree(&c);
+}
+
 // ---- writing -----------------------------------------------------------------------------------
 
 namespace {
