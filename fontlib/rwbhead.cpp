@@ -10,6 +10,10 @@
 #include "zqdetail.h"
 #include "zqkern.h"
 
+// The contour header (rwb_update_contourheader), and weite4xy's range of the
+// points into range with *known 1 when its pass has it.
+static int32_t contourHeader(rwb_data *prwb, real *range, integer *known);
+
 // ---------------------------------------------------------------------------
 // Character header
 
@@ -39,7 +43,15 @@ int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup)
         bxmin0 = 0;
         bcntup = 0;
     } else if (prwb->zqtot > 0) {
-        weite4xy(prwb->k, prwb->x, prwb->y, prwb->zqtot, h + 12);
+        // With the contour header to build and the points staying where they
+        // are, the header's pass over the contours gives the range when it
+        // can (no second pass over the points).
+        integer known = 0;
+        if (bcntup && !bxmin0) {
+            contourHeader(prwb, h + 12, &known);
+            bcntup = 0;
+        }
+        if (!known) weite4xy(prwb->k, prwb->x, prwb->y, prwb->zqtot, h + 12);
         h[10] = h[13] - h[12];
     } else {
         h[12] = h[13] = h[14] = h[15] = 0.f;
@@ -345,6 +357,11 @@ int32_t rwb_number_of_start_points(const rwb_data *prwb)
 int32_t rwb_update_contourheader(rwb_data *prwb)
 {
     if (!prwb) return RWBS_NO_RWB_DATA;
+    return contourHeader(prwb, nullptr, nullptr);
+}
+
+static int32_t contourHeader(rwb_data *prwb, real *range, integer *known)
+{
     int32_t n12 = rwb_number_of_start_points(prwb);
     // A lone point without a start label still makes one contour.
     int32_t st = rwb_check_lkhead(prwb, 1, n12 > 0 ? n12 : 1);
@@ -354,8 +371,11 @@ int32_t rwb_update_contourheader(rwb_data *prwb)
         prwb->khead[1] = 2;
         return 0;
     }
-    integer n = prwb->zqtot, lk = prwb->lkhead, ista = 0;
-    fkhzq_(prwb->k, prwb->x, prwb->y, &n, prwb->khead, &lk, &ista);
+    integer n = prwb->zqtot, lk = prwb->lkhead, ista = 0, had = 0;
+    if (range)
+        fkhzqrange_(prwb->k, prwb->x, prwb->y, &n, prwb->khead, &lk, &ista, range, known ? known : &had);
+    else
+        fkhzq_(prwb->k, prwb->x, prwb->y, &n, prwb->khead, &lk, &ista);
     prwb->ista = ista;
     return ista;
 }

@@ -298,9 +298,15 @@ int kolage1000_(real *x, real *y, integer *istrt, shortint *khead, integer *ianz
     return 0;
 }
 
+// range, when given, receives weite4xy's range of the points, with *known
+// 1, when the pass over the contours has it: every label 0 or more and every
+// coordinate finite (then it is the points' smallest and largest values,
+// the first of equal ones as weite4xy keeps it); *known is 0 otherwise.
 static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
-                  integer *lkhead, integer *ista, integer lim, bool all = false)
+                  integer *lkhead, integer *ista, integer lim, bool all = false, real *range = nullptr,
+                  integer *known = nullptr)
 {
+    if (known) *known = 0;
     ZqA1<shortint> K{k}, H{khead};
     ZqA1<real> X{x}, Y{y};
     *ista = 0;
@@ -350,11 +356,19 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
     std::vector<char> &rclosed = w.bclosed;
     rx0.resize(1), rx1.resize(1), ry0.resize(1), ry1.resize(1), rfin.resize(1), rcnt.resize(1), rsense.resize(1),
         rclosed.resize(1);
-    bool allFinite = true;
+    bool allFinite = true, labelsAtLeast0 = true;
     real big = 0.f;
+    // weite4xy's range in its order: the first point, then every later
+    // smaller or larger one.
+    real gx0 = X(1), gx1 = X(1), gy0 = Y(1), gy1 = Y(1);
     for (integer i = 1; i <= istrt; ++i) {
         allFinite = allFinite && std::isfinite(X(i)) && std::isfinite(Y(i));
+        labelsAtLeast0 = labelsAtLeast0 && K(i) >= 0;
         big = std::max(big, std::max(std::fabs(X(i)), std::fabs(Y(i))));
+        if (X(i) < gx0) gx0 = X(i);
+        if (X(i) > gx1) gx1 = X(i);
+        if (Y(i) < gy0) gy0 = Y(i);
+        if (Y(i) > gy1) gy1 = Y(i);
     }
     integer nc = 0;
     // The scale of the boxes as the header writes them: the largest
@@ -428,6 +442,11 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
                 sense = sum < 0. ? -1 : 1;
         }
         allFinite = allFinite && fin;
+        labelsAtLeast0 = labelsAtLeast0 && !neg;
+        if (cx0 < gx0) gx0 = cx0;
+        if (cx1 > gx1) gx1 = cx1;
+        if (cy0 < gy0) gy0 = cy0;
+        if (cy1 > gy1) gy1 = cy1;
         big = std::max(big, std::max(std::max(std::fabs(cx0), std::fabs(cx1)),
                                      std::max(std::fabs(cy0), std::fabs(cy1))));
         rx0.push_back(cx0), rx1.push_back(cx1), ry0.push_back(cy0), ry1.push_back(cy1);
@@ -450,12 +469,23 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         H(6 * c + 2) = (shortint)cnt;
         first += cnt;
     }
+    if (range && allFinite && labelsAtLeast0) {
+        range[0] = gx0, range[1] = gx1, range[2] = gy0, range[3] = gy1;
+        *known = 1;
+    }
 }
 
 int fkhzq_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
            integer *ista)
 {
     build(k, x, y, zqtot, khead, lkhead, ista, 5);
+    return 0;
+}
+
+int fkhzqrange_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+                integer *ista, real *range, integer *known)
+{
+    build(k, x, y, zqtot, khead, lkhead, ista, 5, false, range, known);
     return 0;
 }
 

@@ -82,6 +82,11 @@ int nextind_(integer *koanf, integer *koend, integer *irich, integer *ind, integ
 //   sense, 6c nesting, 6c+1 zero, 6c+2 point count.
 int fkhzq_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
            integer *ista);
+// fkhzq_, and weite4xy's range of the points into range[4] with *known 1
+// when its pass over the contours has it (every label 0 or more, every
+// coordinate finite), else *known 0 and range untouched.
+int fkhzqrange_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,
+                integer *ista, real *range, integer *known);
 int fkhzqnormal_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead,
                  integer *lkhead, integer *ista);
 int fkhzq20_(shortint *k, real *x, real *y, integer *zqtot, shortint *khead, integer *lkhead,

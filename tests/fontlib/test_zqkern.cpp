@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -290,6 +291,58 @@ TEST_F(ZqKern, NestingCountsEqualEverySampleCounted)
             }
         }
     }
+}
+
+// fkhzqrange_ builds fkhzq_'s header and gives weite4xy's range, bit for bit
+// (zeros of both signs among the coordinates, the first of equal ones kept),
+// when every label is 0 or more and every coordinate finite; otherwise it
+// says it has none. Outlines with points before the first contour, labels
+// below 0 and an undefined coordinate among them.
+TEST_F(ZqKern, ContourHeaderRangeAsWeite4xy)
+{
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(-3, 3), len(1, 6), pick(0, 9), contours(1, 4);
+    int knownCount = 0;
+    for (int round = 0; round < 2000; ++round) {
+        Outline o;
+        const int before = pick(rng) < 2 ? len(rng) : 0;
+        for (int i = 0; i < before; ++i) o.add(13, (real)coord(rng), (real)coord(rng));
+        for (int c = contours(rng); c > 0; --c) {
+            const int n = len(rng);
+            for (int i = 0; i < n; ++i) {
+                const int v = pick(rng);
+                real x = (real)coord(rng), y = (real)coord(rng);
+                if (x == 0 && v < 5) x = -0.f;
+                if (y == 0 && v > 4) y = -0.f;
+                o.add(i == 0 ? 12 : v == 0 ? -13 : 13, x, y);
+            }
+        }
+        bool labels = true, finite = true;
+        for (integer i = 0; i < o.n(); ++i) labels = labels && o.k[(size_t)i] >= 0;
+        if (round % 50 == 0) {
+            o.y[(size_t)(round / 50) % (size_t)o.n()] = std::numeric_limits<real>::quiet_NaN();
+            finite = false;
+        }
+        std::vector<shortint> want(64), got(64, 7);
+        integer lk = 64, st0 = 0, st1 = 0, n = o.n(), known = 5;
+        fkhzq_(o.k.data(), o.x.data(), o.y.data(), &n, want.data(), &lk, &st0);
+        real r[4] = {9, 9, 9, 9}, w[4];
+        fkhzqrange_(o.k.data(), o.x.data(), o.y.data(), &n, got.data(), &lk, &st1, r, &known);
+        ASSERT_EQ(st1, st0) << round;
+        const integer l = 2048 * want[0] + want[1];
+        for (integer i = 0; i < l && i < lk; ++i) ASSERT_EQ(got[(size_t)i], want[(size_t)i]) << round;
+        // A lone point or no start label makes no contour pass.
+        const bool pass = o.n() > 1 && std::count(o.k.begin(), o.k.end(), (shortint)12) > 0;
+        ASSERT_EQ(known, pass && labels && finite ? 1 : 0) << round;
+        if (!known) {
+            EXPECT_EQ(r[0], 9);
+            continue;
+        }
+        ++knownCount;
+        weite4xy(o.k.data(), o.x.data(), o.y.data(), n, w);
+        ASSERT_EQ(std::memcmp(r, w, sizeof r), 0) << round;
+    }
+    EXPECT_GT(knownCount, 500);
 }
 
 // The samples of the nesting test as integers: the same points as the
