@@ -32,6 +32,15 @@ from shapely.geometry import LineString, Polygon
 from shapely.ops import polygonize, unary_union
 
 STEPS = 32
+# The weights of the flattened points of a curve (s = i / STEPS, u = 1 - s),
+# made once: each is the product that the point's sum takes, in its order
+# (u ** 3 * a + 3 * u * u * s * b + 3 * u * s * s * c + s ** 3 * d for a
+# cubic, u * u * a + 2 * u * s * b + s * s * d for a quadratic), so that the
+# points are the same to the bit as when each is worked out in full.
+CUBIC = [((1 - i / STEPS) ** 3, 3 * (1 - i / STEPS) * (1 - i / STEPS) * (i / STEPS),
+          3 * (1 - i / STEPS) * (i / STEPS) * (i / STEPS), (i / STEPS) ** 3) for i in range(1, STEPS + 1)]
+QUADRATIC = [((1 - i / STEPS) * (1 - i / STEPS), 2 * (1 - i / STEPS) * (i / STEPS), (i / STEPS) * (i / STEPS))
+             for i in range(1, STEPS + 1)]
 
 
 class Recorder(BasePen):
@@ -51,21 +60,17 @@ class Recorder(BasePen):
     def _curveToOne(self, p1, p2, p3):
         a = self.cur[-1]
         self.pts += [(14,) + tuple(p1), (14,) + tuple(p2), (13,) + tuple(p3)]
-        for i in range(1, STEPS + 1):
-            s = i / STEPS
-            u = 1 - s
-            self.cur.append(tuple(u ** 3 * a[j] + 3 * u * u * s * p1[j] + 3 * u * s * s * p2[j] +
-                                  s ** 3 * p3[j] for j in (0, 1)))
+        ax, ay, bx, by, cx, cy, dx, dy = a[0], a[1], p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]
+        self.cur += [(w0 * ax + w1 * bx + w2 * cx + w3 * dx, w0 * ay + w1 * by + w2 * cy + w3 * dy)
+                     for w0, w1, w2, w3 in CUBIC]
 
     def _qCurveToOne(self, p1, p2):
         a = self.cur[-1]
         c1 = tuple(a[j] + 2 * (p1[j] - a[j]) / 3 for j in (0, 1))
         c2 = tuple(p2[j] + 2 * (p1[j] - p2[j]) / 3 for j in (0, 1))
         self.pts += [(14,) + c1, (14,) + c2, (13,) + tuple(p2)]
-        for i in range(1, STEPS + 1):
-            s = i / STEPS
-            u = 1 - s
-            self.cur.append(tuple(u * u * a[j] + 2 * u * s * p1[j] + s * s * p2[j] for j in (0, 1)))
+        ax, ay, bx, by, dx, dy = a[0], a[1], p1[0], p1[1], p2[0], p2[1]
+        self.cur += [(w0 * ax + w1 * bx + w2 * dx, w0 * ay + w1 * by + w2 * dy) for w0, w1, w2 in QUADRATIC]
 
     def _closePath(self):
         first = self.pts[self.start][1:]
