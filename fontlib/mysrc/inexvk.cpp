@@ -14,15 +14,8 @@ int inexvk_(void)
         if (c2 < c1) continue;
         real bxmn = 1e20f, bxmx = -1e20f, bymn = 1e20f, bymx = -1e20f;
         for (integer c = c1; c <= c2; ++c) {
-            real cxmn = 1e20f, cxmx = -1e20f, cymn = 1e20f, cymx = -1e20f;
-            boxcontour(c);
-            for (integer j = firstseg(c); j <= LPCOI(c); ++j) {
-                const real xmn = sbox(j).xmn, xmx = sbox(j).xmx, ymn = sbox(j).ymn, ymx = sbox(j).ymx;
-                if (xmn < cxmn) cxmn = xmn;
-                if (xmx > cxmx) cxmx = xmx;
-                if (ymn < cymn) cymn = ymn;
-                if (ymx > cymx) cymx = ymx;
-            }
+            const segboxrec cb = boxcontour(c, segboxrec{1e20f, -1e20f, 1e20f, -1e20f});
+            const real cxmn = cb.xmn, cxmx = cb.xmx, cymn = cb.ymn, cymx = cb.ymx;
             XMNCO(c) = cxmn;
             XMXCO(c) = cxmx;
             YMNCO(c) = cymn;

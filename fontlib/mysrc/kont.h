@@ -363,6 +363,9 @@ struct segboxrec {
 };
 extern segboxrec segbx[KONT_MAXSEG];
 void boxcontour(integer c);
+// The same, returning the box around from and the boxes made, each taken
+// in segment order as a running minimum and maximum.
+segboxrec boxcontour(integer c, segboxrec from);
 // Generation of the segment table: every routine that writes segments
 // (the walks, the removal of a contour by inccvk_, kont_reset) calls
 // segmentschanged, so that boxes made before tell that they are stale.

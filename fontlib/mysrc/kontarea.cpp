@@ -112,11 +112,23 @@ void dropboxes()
 
 void boxcontour(integer c)
 {
+    boxcontour(c, segboxrec{0.f, 0.f, 0.f, 0.f});
+}
+
+segboxrec boxcontour(integer c, segboxrec from)
+{
     const integer f = firstseg(c), l = LPCOI(c);
     for (integer j = f; j <= l; ++j) {
         const integer je = j < l ? j + 1 : f;
-        segbx[j - 1] = boxof(XDI(j), YDI(j), XDI(je), YDI(je), isarc(j), XMDI(j), YMDI(j), RDI(j));
+        const segboxrec s =
+            boxof(XDI(j), YDI(j), XDI(je), YDI(je), isarc(j), XMDI(j), YMDI(j), RDI(j));
+        segbx[j - 1] = s;
+        if (s.xmn < from.xmn) from.xmn = s.xmn;
+        if (s.xmx > from.xmx) from.xmx = s.xmx;
+        if (s.ymn < from.ymn) from.ymn = s.ymn;
+        if (s.ymx > from.ymx) from.ymx = s.ymx;
     }
+    return from;
 }
 
 }  // namespace kont
