@@ -10,6 +10,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_autosort {
+
 namespace {
 
 class Classifier : public ::testing::Test {
@@ -254,3 +259,6 @@ TEST_F(Classifier, HelpersAndWeights)
     EXPECT_EQ(afglobal_.weight[4], 2.5f);
     EXPECT_EQ(afglobal_.weight[21 + 4], 1.f);
 }
+
+} // namespace test_autosort
+} // namespace

@@ -16,6 +16,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_backfit {
+
 namespace {
 
 struct Ol {
@@ -416,3 +421,6 @@ TEST(BackFit, IndexedNearestSegmentSearchMatchesThePlainOneOnQuadratics)
     EXPECT_GT(found, 30000);
     EXPECT_EQ(bad, 0);
 }
+
+} // namespace test_backfit
+} // namespace

@@ -18,6 +18,11 @@
 #include "rwsfile.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cff_export {
+
 using namespace velmotest;
 
 namespace {
@@ -535,3 +540,6 @@ TEST(CffExport, CidKeyedFont)
     EXPECT_EQ(chars.size(), 6u);
     cff_ctx_delete(pc);
 }
+
+} // namespace test_cff_export
+} // namespace

@@ -15,6 +15,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cff_funcs {
+
 using namespace velmotest;
 
 namespace {
@@ -743,3 +748,6 @@ TEST(CffFuncs, ContextsKeepTheirOwnNames)
     EXPECT_EQ(cff_ctx_delete(b), 0);
     EXPECT_EQ(cff_ctx_delete(a), 0);
 }
+
+} // namespace test_cff_funcs
+} // namespace

@@ -9,6 +9,11 @@
 #include "mutate.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cffbad {
+
 using namespace velmotest;
 
 namespace {
@@ -320,3 +325,6 @@ TEST(CffBad, HintMasksSendTheirStemsInOrder)
     EXPECT_EQ(met.int_mtx.left, 0);
     EXPECT_EQ(met.int_mtx.right, 10);
 }
+
+} // namespace test_cffbad
+} // namespace

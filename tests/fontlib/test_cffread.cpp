@@ -8,6 +8,11 @@
 #include "cfftest.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cffread {
+
 using namespace velmotest;
 
 namespace {
@@ -101,3 +106,6 @@ TEST(CffRead, NotoSansCJKTopDict)
     EXPECT_DOUBLE_EQ(p.StdVW, 85);
     EXPECT_DOUBLE_EQ(p.BlueScale, 0.039625);
 }
+
+} // namespace test_cffread
+} // namespace

@@ -9,6 +9,11 @@
 #include "fonttables.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cffrw {
+
 using namespace velmotest;
 
 namespace {
@@ -189,3 +194,6 @@ TEST(CffrwGlyphInfo, NullAndCidNames)
     gi->gname.ptr = old;
     cffrwMemoryContextFree(&c);
 }
+
+} // namespace test_cffrw
+} // namespace

@@ -16,6 +16,11 @@
 #include "cfftest.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cffwrite {
+
 using namespace velmotest;
 
 namespace {
@@ -924,3 +929,6 @@ TEST(CffWrite, SubroutineNestingStaysWithinTen)
     EXPECT_LT(subr.size() * 4, plain.size());
     checkSubroutinized("nested", plain, subr);
 }
+
+} // namespace test_cffwrite
+} // namespace

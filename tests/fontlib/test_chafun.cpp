@@ -7,6 +7,11 @@
 #include "chafun.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_chafun {
+
 namespace {
 
 std::string writeCha(const std::string &name, const std::string &text)
@@ -213,3 +218,6 @@ TEST(Cha, DumpAndGlobalList)
     EXPECT_EQ(chaconvert(ChaList, 1, 11, &v, &n, &o, 1), 0);
     EXPECT_EQ(n, 0);
 }
+
+} // namespace test_chafun
+} // namespace

@@ -12,6 +12,11 @@
 #include "velmotools.h"
 #include "zqchannel.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_channelize {
+
 using rwbtest::Pt;
 
 namespace {
@@ -175,3 +180,6 @@ TEST(Channelize, CurveExtremesAnchorTheirRuns)
     EXPECT_NEAR(x[4], 1100.f + (1050.f - 1100.f) * (1100.f - 1001.5f) / (1100.f - 1003.f), 1e-3f);
     for (int i = 0; i < 8; ++i) EXPECT_LT(rwb_k(b.p)[i], 100) << i;
 }
+
+} // namespace test_channelize
+} // namespace

@@ -17,6 +17,11 @@
 #include "ttcmap.h"
 #include "ucl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cmap {
+
 namespace {
 
 // Big-endian byte builder.
@@ -1221,3 +1226,6 @@ TEST(CmapDecode, SubtableWalkDispatch)
     EXPECT_EQ(Cmap14SetDefaultGIDs(nullptr, &n), TT_SYNTAX_ERR);
     EXPECT_EQ(Cmap14UnsetDefaultGIDs(&n, nullptr), TT_SYNTAX_ERR);
 }
+
+} // namespace test_cmap
+} // namespace

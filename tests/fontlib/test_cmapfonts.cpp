@@ -18,6 +18,11 @@
 #include "ttcmap.h"
 #include "ucl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cmapfonts {
+
 namespace {
 
 uint32_t be32(const std::string &s, size_t at)
@@ -292,4 +297,7 @@ TEST(CmapFonts, UnicodeCodeListFromRealFont)
     SfntFreeIntCmapFull(&pc);
 }
 
+} // namespace
+
+} // namespace test_cmapfonts
 } // namespace

@@ -23,6 +23,11 @@
 #include "zqoutline.h"
 #include "zqsample.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_contouring {
+
 namespace {
 
 class Contouring : public ::testing::Test {
@@ -879,3 +884,6 @@ TEST_F(Contouring, ZigzagMergeKeepsTheTangentPoint)
     EXPECT_EQ(o.k[5], 15);
     EXPECT_EQ(o.x[5], 6048);
 }
+
+} // namespace test_contouring
+} // namespace

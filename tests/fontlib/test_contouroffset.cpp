@@ -12,6 +12,11 @@
 #include "zqcontour.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_contouroffset {
+
 namespace {
 
 class ContourOffset : public ::testing::Test {
@@ -404,3 +409,6 @@ TEST_F(ContourOffset, DejaVuOffsetPointsLieAtTheDistance)
     EXPECT_GT(glyphs, 100);
     EXPECT_GT(near, points * 8 / 10) << near << " of " << points;
 }
+
+} // namespace test_contouroffset
+} // namespace

@@ -8,6 +8,11 @@
 #include "zqcontour.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_contourorder {
+
 namespace {
 
 class ContourOrder : public ::testing::Test {
@@ -306,3 +311,6 @@ TEST_F(ContourOrder, EndCorrectionCoincidentPointsAndVanishing)
     EXPECT_EQ(v.koend, 0);
     EXPECT_EQ(v.zqtot, 0);
 }
+
+} // namespace test_contourorder
+} // namespace

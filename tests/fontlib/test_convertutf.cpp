@@ -8,6 +8,11 @@
 #include "convertutf.h"
 #include "ttcmap.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_convertutf {
+
 TEST(ConvertUtf, Utf32ToUtf8SurrogatesStrictAndLenient)
 {
     UTF32 in[] = {0xD800};
@@ -243,3 +248,6 @@ TEST(GlyphCode, MissingSubtablesAreMisses)
     EXPECT_EQ(UGL2DefaultUVS(nullptr, 0x41, nullptr, 0, &n), 0);
     EXPECT_EQ(n, 0u);
 }
+
+} // namespace test_convertutf
+} // namespace

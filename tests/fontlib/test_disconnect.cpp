@@ -2,17 +2,28 @@
 // the straight cut (I) and the retracing through a crossing (X), on drawn
 // shapes and on real glyphs rendered with FreeType.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "conic2bezier.h"
 #include "disconnect.h"
+#include "ftraster.h"
+#include "outlinefonts.h"
 #include "paraguide.h"
+#include "testfonts.h"
 #include "zqkern.h"
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_disconnect {
 
 namespace {
 
@@ -442,15 +453,6 @@ TEST(LCut, SeparatesTheStrokesAtTheInnerCorner)
 
 // ---------------------------------------------------------------------------
 // Real glyphs: FreeType renderings and python3-shapely areas
-
-#include <unistd.h>
-
-#include <cstdio>
-#include <map>
-
-#include "ftraster.h"
-#include "outlinefonts.h"
-#include "testfonts.h"
 
 namespace {
 
@@ -2036,3 +2038,6 @@ TEST(TDisconnector, BezierPreparationCutsAtTheClosingCopy)
         EXPECT_FALSE(same(o, fromStart)) << first;
     }
 }
+
+} // namespace test_disconnect
+} // namespace

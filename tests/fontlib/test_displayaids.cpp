@@ -12,6 +12,11 @@
 #include "zqdisplay.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_displayaids {
+
 using rwbtest::Pt;
 
 namespace {
@@ -241,3 +246,6 @@ TEST(DisplayAids, ParabolicGuideAtACorner)
     EXPECT_NEAR(s1, 0.f, 1e-6f);
     freedetail_(&d);
 }
+
+} // namespace test_displayaids
+} // namespace

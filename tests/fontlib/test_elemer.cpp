@@ -8,6 +8,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_elemer {
+
 namespace {
 
 class Elements : public ::testing::Test {
@@ -230,3 +235,6 @@ TEST_F(Elements, DeletionAndCompaction)
     EXPECT_EQ(ipe, 1);
     EXPECT_EQ(belist(o, 1, ipe), 2);
 }
+
+} // namespace test_elemer
+} // namespace

@@ -9,6 +9,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_elh {
+
 namespace {
 
 class Matching : public ::testing::Test {
@@ -273,3 +278,6 @@ TEST_F(Matching, PartnersBeyondTheWordAreRefused)
     elh(1, 500, 501, 1000);
     for (integer l = 1; l <= 500; ++l) ASSERT_EQ(word(l), 0) << l;
 }
+
+} // namespace test_elh
+} // namespace

@@ -11,6 +11,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_equalize {
+
 namespace {
 
 class Equalize : public ::testing::Test {
@@ -219,3 +224,6 @@ TEST_F(Equalize, StraightAgainstInflection)
     EXPECT_EQ(st, -7);
     EXPECT_EQ(n2, 5);
 }
+
+} // namespace test_equalize
+} // namespace

@@ -14,6 +14,11 @@
 #include "otflibfilter.h"
 #include "sfnt.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_featureimport {
+
 using velmotest::LibMessages;
 
 namespace {
@@ -438,3 +443,6 @@ TEST(FeatureStub, CIDFontCountsAndCMap)
     EXPECT_NE(std::string::npos, feaStubCMap().find("1 begincidchar"));
     EXPECT_EQ("[VelmoStub]\nf=VelmoStub\ns=Regular\n", feaStubMenuDB());
 }
+
+} // namespace test_featureimport
+} // namespace

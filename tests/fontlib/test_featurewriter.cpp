@@ -24,6 +24,11 @@
 #include "libmessages.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_featurewriter {
+
 using namespace velmotest;
 using namespace layoutmodel;
 
@@ -862,4 +867,7 @@ TEST(FeatureWriterRoundTrip, FuzzSeeds)
     fuzzTableSeed("fea_gsub_fixture_few_names", "rDumpFeaGsub", 5, gsub);
 }
 
+} // namespace
+
+} // namespace test_featurewriter
 } // namespace

@@ -30,6 +30,11 @@
 #include "ttgdef.h"
 #include "ttname.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_featurewriter_gpos {
+
 using namespace velmotest;
 using namespace layoutmodel;
 
@@ -626,4 +631,7 @@ TEST(FeatureWriterGposRoundTrip, FrameFixtures)
     }
 }
 
+} // namespace
+
+} // namespace test_featurewriter_gpos
 } // namespace

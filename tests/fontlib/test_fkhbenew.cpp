@@ -9,6 +9,11 @@
 #include "zqkern.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fkhbenew {
+
 namespace {
 
 class BeHeader : public ::testing::Test {
@@ -221,3 +226,6 @@ TEST_F(BeHeader, CorrectionLimits)
     header(many, true, 2 + 6 * 4, &st);
     EXPECT_EQ(st, 17);
 }
+
+} // namespace test_fkhbenew
+} // namespace

@@ -15,6 +15,11 @@
 #include "zqcontour.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fkhgenau {
+
 namespace {
 
 class Genau : public ::testing::Test {
@@ -277,3 +282,6 @@ TEST_F(Genau, DejaVuZqFormsKeepTheirHeaders)
     EXPECT_GT(checked, 300);
     EXPECT_EQ(agree, checked) << "equal to the standard header: " << same;
 }
+
+} // namespace test_fkhgenau
+} // namespace

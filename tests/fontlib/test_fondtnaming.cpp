@@ -7,6 +7,11 @@
 
 #include "fondtnaming.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_fondtnaming {
+
 namespace {
 
 // Every case starts in naming type 0 without a PostScript file name.
@@ -154,3 +159,6 @@ TEST_F(FondtNaming, FileNames)
     GetSCRName("Marlen", "Loden", out);
     EXPECT_STREQ(out, "Loden.scr");
 }
+
+} // namespace test_fondtnaming
+} // namespace

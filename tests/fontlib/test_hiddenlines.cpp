@@ -18,6 +18,11 @@
 #include "velmotools.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_hiddenlines {
+
 using rwbtest::Pt;
 
 namespace {
@@ -184,3 +189,6 @@ TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
     }
     EXPECT_EQ(checked, 18);
 }
+
+} // namespace test_hiddenlines
+} // namespace

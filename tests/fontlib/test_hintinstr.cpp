@@ -7,6 +7,11 @@
 #include "ttautoh.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_hintinstr {
+
 namespace {
 
 struct Char {
@@ -119,3 +124,6 @@ TEST(HintInstr, RemapAndReversedContours)
         EXPECT_EQ(q.out, i) << q.in;
     }
 }
+
+} // namespace test_hintinstr
+} // namespace

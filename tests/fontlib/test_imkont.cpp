@@ -11,6 +11,11 @@
 
 #include "zqsample.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_imkont {
+
 namespace {
 
 class Redistribute : public ::testing::Test {
@@ -446,3 +451,6 @@ TEST_F(Redistribute, RealGlyphs)
     EXPECT_LE(beyond * 50, contours);
     EXPECT_LE(worstOld, 4 * 2.0);
 }
+
+} // namespace test_imkont
+} // namespace

@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_improvebe {
+
 namespace {
 
 class ImproveBe : public ::testing::Test {
@@ -513,3 +518,6 @@ TEST_P(ImproveBeShard, RealGlyphsInBothModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ImproveBeShard, ::testing::Range(0, realGlyphShards));
+
+} // namespace test_improvebe
+} // namespace

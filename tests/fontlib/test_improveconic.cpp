@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_improveconic {
+
 namespace {
 
 class ImproveConic : public ::testing::Test {
@@ -143,3 +148,6 @@ TEST_F(ImproveConic, SelectionsClicksAndEmptyOutlines)
     ImproveRun n(none);
     EXPECT_EQ(refit(n, {}, 30), "fitconic: #digs before 0 after 0\n");
 }
+
+} // namespace test_improveconic
+} // namespace

@@ -14,6 +14,11 @@
 
 #include "improver.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_improver {
+
 namespace {
 
 class Improver : public ::testing::Test {
@@ -347,3 +352,6 @@ TEST_F(Improver, FreeSerifExtremesMatchFontTools)
     for (auto &s : off) all += s + "; ";
     EXPECT_TRUE(off.empty()) << off.size() << " glyphs: " << all;
 }
+
+} // namespace test_improver
+} // namespace

@@ -10,6 +10,11 @@
 
 #include "zqcontour.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_improvezq1 {
+
 namespace {
 
 class ImproveZq1 : public ::testing::Test {
@@ -511,3 +516,6 @@ TEST_P(ImproveZq1Shard, RealGlyphsInBothModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ImproveZq1Shard, ::testing::Range(0, realGlyphShards));
+
+} // namespace test_improvezq1
+} // namespace

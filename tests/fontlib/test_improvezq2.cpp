@@ -3,6 +3,11 @@
 #include "improvefixture.h"
 #include "outlinefonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_improvezq2 {
+
 namespace {
 
 class ImproveZq2 : public ::testing::Test {
@@ -277,3 +282,6 @@ TEST_F(ImproveZq2, RealGlyphsAreUnchangedWhenOnlyMarking)
     EXPECT_GT(checked, 50);
     EXPECT_EQ(fixedStarts, checked);
 }
+
+} // namespace test_improvezq2
+} // namespace

@@ -14,6 +14,11 @@
 #include "testfonts.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_inponoglob {
+
 namespace {
 
 class ZqPrepare : public ::testing::Test {
@@ -512,3 +517,6 @@ TEST_F(ZqPrepare, GlyphAgainstItsScaledCopy)
         EXPECT_TRUE(compatible(a, b)) << name;
     }
 }
+
+} // namespace test_inponoglob
+} // namespace

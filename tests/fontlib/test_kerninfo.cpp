@@ -20,6 +20,11 @@
 #include "ttkern.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_kerninfo {
+
 using namespace velmotest;
 
 namespace {
@@ -94,7 +99,7 @@ std::vector<Pair> oracle(const std::string &path, int number, const std::string 
         key, fontToolsPython() + " '" + script + "' '" + path + "' " + std::to_string(number) + " " + mode,
         {path, script}, &out));
     std::vector<Pair> v;
-    const std::vector<std::string> ls = lines(out);
+    const std::vector<std::string> ls = velmotest::lines(out);
     for (size_t i = 1; i < ls.size(); i++) {
         int a = 0, b = 0, c = 0;
         if (sscanf(ls[i].c_str(), "%d %d %d", &a, &b, &c) == 3)
@@ -368,3 +373,6 @@ TEST(KernInfo, InstalledFonts)
         }
     }
 }
+
+} // namespace test_kerninfo
+} // namespace

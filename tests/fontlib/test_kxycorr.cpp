@@ -16,6 +16,11 @@
 #include "ttglyfbridge.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_kxycorr {
+
 namespace {
 
 class Compat : public ::testing::Test {
@@ -292,3 +297,6 @@ TEST_F(Compat, GlyphAgainstItsScaledCopy)
         EXPECT_TRUE(samestructure(a, b)) << name;
     }
 }
+
+} // namespace test_kxycorr
+} // namespace

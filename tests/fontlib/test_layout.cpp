@@ -20,6 +20,11 @@
 #include "ttgsub.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layout {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -771,4 +776,7 @@ TEST(Layout, DamagedRealTables)
     EXPECT_GT(read, 0) << "some damaged tables still read";
 }
 
+} // namespace
+
+} // namespace test_layout
 } // namespace

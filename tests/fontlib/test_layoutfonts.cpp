@@ -20,6 +20,11 @@
 #include "ttgsub.h"
 #include "ttlayoutlist.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layoutfonts {
+
 namespace {
 
 enum { PLAIN, OVERFLOW, EXTENDED };
@@ -359,4 +364,7 @@ TEST(LayoutFontsAll, WrittenBackNotLargerThanStored)
     EXPECT_GT(tablesDone, 60);
 }
 
+} // namespace
+
+} // namespace test_layoutfonts
 } // namespace

@@ -18,6 +18,11 @@
 #include "ttlayoutlist.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layoutlists {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -223,4 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Installed, LayoutListFonts,
                              return n.substr(0, n.find_first_of("-."));
                          });
 
+} // namespace
+
+} // namespace test_layoutlists
 } // namespace

@@ -18,6 +18,11 @@
 #include "testfonts.h"
 #include "ttglyphrenumber.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_layoutrenumber {
+
 using namespace velmotest;
 
 namespace {
@@ -207,3 +212,6 @@ TEST(LayoutRenumber, WhatCannotBeMappedFaithfullyIsRefused)
         EXPECT_EQ(length, 0u) << c.what;
     }
 }
+
+} // namespace test_layoutrenumber
+} // namespace

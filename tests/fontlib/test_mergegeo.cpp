@@ -14,6 +14,11 @@
 #include "zqgeometry.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mergegeo {
+
 using rwbtest::Pt;
 
 namespace {
@@ -321,3 +326,6 @@ TEST(MergeGeo, MergeItalicKindsAndFailures)
     EXPECT_EQ(velmo_merge(b2.p, acc.p, 0, 0, 0, 0, 0, 0), 1);
     EXPECT_EQ(velmo_merge(b2.p, nullptr, 0, 0, 0, 0, 0, 0), 1);
 }
+
+} // namespace test_mergegeo
+} // namespace

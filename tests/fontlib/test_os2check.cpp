@@ -11,6 +11,11 @@
 #include "ttos2.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_os2check {
+
 namespace {
 
 struct Check {
@@ -271,3 +276,6 @@ TEST(OS2Check, DejaVuSans)
     SfntFreeIntCmapFull(&cmap);
     SfntFreeIntOS2(&os2);
 }
+
+} // namespace test_os2check
+} // namespace

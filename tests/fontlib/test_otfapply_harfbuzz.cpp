@@ -19,6 +19,11 @@
 #include "ttgpos.h"
 #include "ttlayout.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfapply_harfbuzz {
+
 using namespace velmotest;
 
 namespace {
@@ -216,3 +221,6 @@ TEST(OTFApplyHarfBuzz, OneFeature)
             SfntFreeIntGpos(&t);
     }
 }
+
+} // namespace test_otfapply_harfbuzz
+} // namespace

@@ -7,6 +7,11 @@
 
 #include "otfapplyfuncs.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_otfapplyfuncs {
+
 namespace {
 
 OTFApplySequence *sequenceOf(const std::vector<uint32_t> &gids)
@@ -343,3 +348,6 @@ TEST(OTFApply, Positionings)
         OTFApplySequenceFree(&s);
     }
 }
+
+} // namespace test_otfapplyfuncs
+} // namespace

@@ -18,6 +18,11 @@
 #include "pedmessages.h"
 #include "pedfeatint.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pedfeat {
+
 namespace {
 
 std::string &g_msgs = velmotest::pedMessages();
@@ -902,4 +907,7 @@ TEST(PedInclude, Refusals)
     }
 }
 
+} // namespace
+
+} // namespace test_pedfeat
 } // namespace

@@ -17,6 +17,11 @@
 #include "pedmessages.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pedfeatfonts {
+
 using namespace velmotest;
 
 namespace {
@@ -227,4 +232,7 @@ TEST(PedFeaLib, EveryRuleForm)
     compareWithFeaLib("fea_positions_rules", text, path, {path, tool("fea_positions.py")});
 }
 
+} // namespace
+
+} // namespace test_pedfeatfonts
 } // namespace

@@ -17,6 +17,11 @@
 #include "peddoc.h"
 #include "pedmessages.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pedlists {
+
 namespace {
 
 using Doc = velmotest::PedDoc;
@@ -984,4 +989,7 @@ TEST(PedRuns, UnsortedKindsMissingClassAndSingle)
     PedPairListFree(&l);
 }
 
+} // namespace
+
+} // namespace test_pedlists
 } // namespace

@@ -20,6 +20,11 @@
 #include "pedmessages.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pedlistsfonts {
+
 using namespace velmotest;
 
 namespace {
@@ -244,4 +249,7 @@ TEST(PedListsFeaLib, KernPairsOfDejaVuSans)
     PedPairListFree(&pl);
 }
 
+} // namespace
+
+} // namespace test_pedlistsfonts
 } // namespace

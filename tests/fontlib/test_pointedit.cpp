@@ -14,6 +14,11 @@
 #include "zqedit.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pointedit {
+
 namespace {
 
 struct Ol {
@@ -644,3 +649,6 @@ TEST(PointEdit, RealGlyphsStaySound)
     ASSERT_GT(zq.size(), 30u);
     editGlyphs(1, zq, 1);
 }
+
+} // namespace test_pointedit
+} // namespace

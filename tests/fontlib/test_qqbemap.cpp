@@ -13,6 +13,11 @@
 #include "zqkern.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_qqbemap {
+
 namespace {
 
 struct Out {
@@ -490,3 +495,6 @@ TEST(QqBeMap, NewCubicsSplitForCloseQuadratics)
         }
     }
 }
+
+} // namespace test_qqbemap
+} // namespace

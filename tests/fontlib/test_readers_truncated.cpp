@@ -52,6 +52,11 @@ extern "C" void *calloc(size_t n, size_t size)
 }
 #endif
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_readers_truncated {
+
 namespace {
 
 // Status of a read and whether a model was left with the caller (released).
@@ -345,3 +350,6 @@ TEST(ReadersTruncated, OutOfMemoryLeavesNothing)
     }
 }
 #endif
+
+} // namespace test_readers_truncated
+} // namespace

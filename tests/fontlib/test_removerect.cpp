@@ -6,6 +6,11 @@
 #include "removerect.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_removerect {
+
 namespace {
 
 struct Outline {
@@ -86,3 +91,6 @@ TEST(SearchString, Cases)
     const char z1[] = {'a', 'b', 0, 'x'}, z2[] = {'a', 'b', 0, 'y'};
     EXPECT_EQ(searchstring(z1, 4, z2, 4), z1); // a shared zero byte ends the match
 }
+
+} // namespace test_removerect
+} // namespace

@@ -17,6 +17,11 @@
 #include "zqkern.h"
 #include "zqround.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rounding {
+
 using rwbtest::Pt;
 
 namespace {
@@ -400,3 +405,6 @@ TEST(Rounding, DejaVuQuadraticGlyphs)
     }
     EXPECT_GT(done, tried * 9 / 10);
 }
+
+} // namespace test_rounding
+} // namespace

@@ -10,6 +10,11 @@
 #include "rwbdata.h"
 #include "zqgeometry.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbconstruct {
+
 namespace {
 
 struct Pt {
@@ -164,3 +169,6 @@ TEST(RwbConstruct, AppendsAndRefuses)
     EXPECT_EQ(rwb_construct(nullptr, &p), RWBS_NO_RWB_DATA);
     rwb_free(&b);
 }
+
+} // namespace test_rwbconstruct
+} // namespace

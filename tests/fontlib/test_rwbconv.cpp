@@ -22,6 +22,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbconv {
+
 using velmotest::FontGlyph;
 
 namespace {
@@ -650,3 +655,6 @@ TEST_F(RwbConv, GridPreviewsSnapToTheGrid)
         }
     }
 }
+
+} // namespace test_rwbconv
+} // namespace

@@ -8,6 +8,11 @@
 #include "rwbdata.h"
 #include "zzi.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbdata {
+
 namespace {
 
 std::vector<uint8_t> makeZzi(uint32_t total, uint8_t fill)
@@ -240,3 +245,6 @@ TEST(Zzi, LengthCompareCopy)
 }
 
 }  // namespace
+
+} // namespace test_rwbdata
+} // namespace

@@ -10,6 +10,11 @@
 #include "rwbcheck.h"
 #include "rwbtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbdigitize {
+
 using rwbtest::Buf;
 using rwbtest::Pt;
 using rwbtest::expectPoints;
@@ -160,3 +165,6 @@ TEST(RwbDigitize, BeCtrlLeftTogglesLabels)
     EXPECT_NEAR(ax * by - ay * bx, 0, 1e-1);  // collinear through (0, 0)
     EXPECT_LT(ax * bx + ay * by, 0);          // on either side of it
 }
+
+} // namespace test_rwbdigitize
+} // namespace

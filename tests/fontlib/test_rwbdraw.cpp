@@ -3,6 +3,11 @@
 
 #include "rwbdata.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbdraw {
+
 namespace {
 
 struct Buf {
@@ -243,3 +248,6 @@ TEST(RwbDraw, ResumeOpenAndClosedContours)
 }
 
 }  // namespace
+
+} // namespace test_rwbdraw
+} // namespace

@@ -12,6 +12,11 @@
 #include "rwbcheck.h"
 #include "rwbtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbedit {
+
 using rwbtest::Buf;
 using rwbtest::load;
 using rwbtest::Pt;
@@ -338,3 +343,6 @@ TEST(RwbEdit, FreeSerifGlyphsWithHolesRenderAsBefore)
     }
     EXPECT_GT(checked, 100);
 }
+
+} // namespace test_rwbedit
+} // namespace

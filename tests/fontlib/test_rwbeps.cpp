@@ -29,6 +29,11 @@
 #include "util_out.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbeps {
+
 using velmotest::FontGlyph;
 
 namespace {
@@ -647,4 +652,7 @@ TEST_F(RwbEps, PenOutputFilesImported)
     EXPECT_GE(files.size(), 12u);
 }
 
+} // namespace
+
+} // namespace test_rwbeps
 } // namespace

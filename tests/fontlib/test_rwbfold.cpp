@@ -18,6 +18,11 @@
 #include "zqkern.h"
 #include "zynguidelines.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbfold {
+
 using rwbtest::Buf;
 using rwbtest::load;
 using rwbtest::Pt;
@@ -301,3 +306,6 @@ TEST(RwbFold, FreeSerifOFoldedLeftToRightIsItsOwnMirrorImage)
     EXPECT_GT(folded.ink(), 1000);
     EXPECT_LE(ftraster::differ(folded, mirrored), folded.ink() / 100);
 }
+
+} // namespace test_rwbfold
+} // namespace

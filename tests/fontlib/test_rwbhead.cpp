@@ -7,6 +7,11 @@
 #include "rwbdata.h"
 #include "rwbtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbhead {
+
 using namespace rwbtest;
 
 namespace {
@@ -334,3 +339,6 @@ TEST(RwbHead, InstructionBlobSetter)
 }
 
 }  // namespace
+
+} // namespace test_rwbhead
+} // namespace

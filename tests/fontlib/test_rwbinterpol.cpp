@@ -18,6 +18,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbinterpol {
+
 using rwbtest::Buf;
 using rwbtest::load;
 using rwbtest::Pt;
@@ -311,3 +316,6 @@ TEST(RwbInterpol, PreparedContoursEndWithTheirClosingCopy)
     load(f.p, RWBS_KXY_BE, 1000, {{0, 0, 12}, {0, 0, 13}, {200, 0, 14}, {200, 200, 14}, {0, 0, 13}});
     EXPECT_EQ(rwb_interpol_check(e.p, f.p), 1);
 }
+
+} // namespace test_rwbinterpol
+} // namespace

@@ -10,6 +10,11 @@
 #include "rwbdata.h"
 #include "velmotools.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbpointedit {
+
 namespace {
 
 // Two closed contours: a rectangle and a triangle, of the kind.
@@ -176,3 +181,6 @@ TEST(RwbPointEdit, ShiftMovesThePointAndItsTwin)
     EXPECT_EQ(moved, 1);
     rwb_free(&b);
 }
+
+} // namespace test_rwbpointedit
+} // namespace

@@ -8,6 +8,11 @@
 #include "rwbdata.h"
 #include "rwbtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbsel {
+
 using namespace rwbtest;
 
 namespace {
@@ -361,3 +366,6 @@ TEST(RwbSel, FixupGlyfKeepsImpliedPointsImplied)
 }
 
 }  // namespace
+
+} // namespace test_rwbsel
+} // namespace

@@ -9,6 +9,11 @@
 #include "rwbcheck.h"
 #include "rwbtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbshift {
+
 using rwbtest::Buf;
 using rwbtest::load;
 using rwbtest::Pt;
@@ -167,3 +172,6 @@ TEST(RwbShift, OtherKindsShiftPlainlyAndASelectionIsNeeded)
     EXPECT_FLOAT_EQ(b.p->x[3], 0);
     EXPECT_FLOAT_EQ(b.p->y[3], 100);
 }
+
+} // namespace test_rwbshift
+} // namespace

@@ -14,6 +14,11 @@
 #include "stemfind.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbstemadjust {
+
 using rwbtest::Buf;
 using rwbtest::load;
 using rwbtest::Pt;
@@ -165,3 +170,6 @@ TEST(RwbStemAdjust, FreeSansAbsoluteAndFixedWidths)
         EXPECT_NEAR(width(), c.fixed ? float(c.value) : before + float(c.value), 1.f) << before;
     }
 }
+
+} // namespace test_rwbstemadjust
+} // namespace

@@ -25,6 +25,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbsvg {
+
 using velmotest::FontGlyph;
 
 namespace {
@@ -799,3 +804,6 @@ TEST_F(RwbSvg, ManyGlyphsExportSyncedOnceAtTheEnd)
     EXPECT_EQ(rwb_export_svg_sync("/nonexistent-dir"), 1);
     EXPECT_EQ(rwb_export_svg_sync(nullptr), 1);
 }
+
+} // namespace test_rwbsvg
+} // namespace

@@ -24,6 +24,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbsvgrender {
+
 using velmotest::FontGlyph;
 
 namespace {
@@ -237,3 +242,6 @@ TEST(RwbSvgRender, EditableSvgMatchesFreeType)
     printf("%d glyphs rendered, at most %.3f %% of a glyph's pixels differ\n", rendered, worst);
     RecordProperty("worst_percent", std::to_string(worst));
 }
+
+} // namespace test_rwbsvgrender
+} // namespace

@@ -4,6 +4,11 @@
 #include "rwbdata.h"
 #include "rwbtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwbtrans {
+
 using namespace rwbtest;
 
 namespace {
@@ -124,3 +129,6 @@ TEST(RwbTrans, ScanlineOutlinesAreLeftAlone)
 }
 
 }  // namespace
+
+} // namespace test_rwbtrans
+} // namespace

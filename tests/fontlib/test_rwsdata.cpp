@@ -16,6 +16,11 @@
 #include "zqkern.h"
 #include "zzi.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwsdata {
+
 using velmotest::FontGlyph;
 using velmotest::readFile;
 using velmotest::tempDir;
@@ -634,3 +639,6 @@ TEST_F(RwsData, DamagedFilesThroughTheHandle)
         });
     }
 }
+
+} // namespace test_rwsdata
+} // namespace

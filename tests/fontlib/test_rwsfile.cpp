@@ -20,6 +20,11 @@
 #include "fonttables.h"
 #include "ttglyfbridge.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_rwsfile {
+
 using velmotest::readFile;
 using velmotest::tempDir;
 using velmotest::writeFile;
@@ -1051,3 +1056,6 @@ TEST_F(RecFile, CjkStopsAtAddressBookLimit)
         ASSERT_NEAR(b.y[i], last.y[i], 0.5f);
     }
 }
+
+} // namespace test_rwsfile
+} // namespace

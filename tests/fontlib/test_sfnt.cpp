@@ -19,6 +19,11 @@
 #include "ttutil.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_sfnt {
+
 using namespace velmotest;
 
 namespace {
@@ -590,15 +595,24 @@ TEST(Sfnt, ShortGlobalTablesAreWrittenAsRead)
         const std::string got = fileTable(file, c.tag);
         EXPECT_EQ(got, damaged);
         // The other tables take their globals.
-        if (std::string(c.tag) != "hhea") EXPECT_EQ(fileTable(file, "hhea").substr(34, 2), "\x12\x34");
-        if (std::string(c.tag) != "maxp") EXPECT_EQ(fileTable(file, "maxp").substr(4, 2), "\x05\x67");
+        if (std::string(c.tag) != "hhea") {
+            EXPECT_EQ(fileTable(file, "hhea").substr(34, 2), "\x12\x34");
+        }
+        if (std::string(c.tag) != "maxp") {
+            EXPECT_EQ(fileTable(file, "maxp").substr(4, 2), "\x05\x67");
+        }
         // Checksum adjustment: the whole file sums to 0xB1B0AFBA.
         std::string padded = file + std::string((4 - file.size() % 4) % 4, '\0');
         uint32_t sum = 0;
         for (size_t i = 0; i < padded.size(); i += 4)
             sum += (uint32_t)(uint8_t)padded[i] << 24 | (uint32_t)(uint8_t)padded[i + 1] << 16 |
                    (uint32_t)(uint8_t)padded[i + 2] << 8 | (uint8_t)padded[i + 3];
-        if (c.adjusted) EXPECT_EQ(sum, 0xB1B0AFBAu);
+        if (c.adjusted) {
+            EXPECT_EQ(sum, 0xB1B0AFBAu);
+        }
         SfntDispos(&f);
     }
 }
+
+} // namespace test_sfnt
+} // namespace

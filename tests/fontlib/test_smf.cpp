@@ -7,6 +7,11 @@
 #include "smffixture.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_smf {
+
 namespace {
 
 std::string fixture(const std::string &name, const std::string &text)
@@ -237,3 +242,6 @@ TEST(Smf, WrittenTablesReadBackEqual)
     freeelementstrokesmf_(&p);
     freeelementstrokesmf_(&q);
 }
+
+} // namespace test_smf
+} // namespace

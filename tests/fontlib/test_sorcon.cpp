@@ -8,6 +8,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_sorcon {
+
 namespace {
 
 class Sorting : public ::testing::Test {
@@ -261,3 +266,6 @@ TEST_F(Sorting, ContainmentOfCurves)
     inaus5benew_(&a3, &e3, &a1, &e1, o.k.data(), o.x.data(), o.y.data(), &in);
     EXPECT_EQ(in, 0);
 }
+
+} // namespace test_sorcon
+} // namespace

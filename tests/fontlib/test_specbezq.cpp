@@ -17,6 +17,11 @@
 #include "zqoutline.h"
 #include "zqsample.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_specbezq {
+
 namespace {
 
 class SampledBeZq : public ::testing::Test {
@@ -435,3 +440,6 @@ TEST_P(SampledBeZqShard, ContouringThroughMethod99)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SampledBeZqShard, ::testing::Range(0, method99Shards));
+
+} // namespace test_specbezq
+} // namespace

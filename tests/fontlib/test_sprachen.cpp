@@ -8,6 +8,11 @@
 #include "testfonts.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_sprachen {
+
 namespace {
 
 const LANGUAGE_TABLE *find(const ScriptIndexTable *t, const char *script, const char *lang)
@@ -183,3 +188,6 @@ TEST(Sprachen, Utf8Listing)
     EXPECT_EQ(utf8output_ScriptIndexTable(t, "/nonexistent-dir/x.utf8"), EOF);
     free_ScriptIndexTable(&t);
 }
+
+} // namespace test_sprachen
+} // namespace

@@ -9,6 +9,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_startpoint {
+
 namespace {
 
 class StartPoints : public ::testing::Test {
@@ -273,3 +278,6 @@ TEST_F(StartPoints, Failures)
     Outline before = A.o;
     EXPECT_EQ(A.o.x, before.x);
 }
+
+} // namespace test_startpoint
+} // namespace

@@ -8,6 +8,11 @@
 #include "stemfind.h"
 #include "stemtest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stemadjust {
+
 using namespace velmotest;
 
 namespace {
@@ -346,4 +351,7 @@ TEST(StemFit, CurveRuns)
     EXPECT_EQ(bx, ax);
 }
 
+} // namespace
+
+} // namespace test_stemadjust
 } // namespace

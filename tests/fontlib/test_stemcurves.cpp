@@ -18,6 +18,11 @@
 #include "testfonts.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stemcurves {
+
 using namespace velmotest;
 
 namespace {
@@ -952,3 +957,6 @@ TEST(StemGeneral, CurvePairsAcrossContours)
         EXPECT_EQ(c.pairs, curvesPaired(r, a, b)) << c.reverse << " " << c.nest;
     }
 }
+
+} // namespace test_stemcurves
+} // namespace

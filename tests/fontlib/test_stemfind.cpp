@@ -12,6 +12,11 @@
 #include "stemtest.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stemfind {
+
 using namespace velmotest;
 
 namespace {
@@ -620,3 +625,6 @@ TEST(StemDiagonal, CandidatesRolesAndCrossings)
         EXPECT_EQ(1, r.zq.ZQC.pRelPoint[2]);
     }
 }
+
+} // namespace test_stemfind
+} // namespace

@@ -11,6 +11,11 @@
 #include "stemtest.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stempipe {
+
 using namespace velmotest;
 
 namespace {
@@ -353,4 +358,7 @@ TEST(StemPipe, FontGlyphsThroughTheCodes)
     EXPECT_GT(ran, 20);
 }
 
+} // namespace
+
+} // namespace test_stempipe
 } // namespace

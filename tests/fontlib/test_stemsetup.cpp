@@ -8,6 +8,11 @@
 #include "stemtest.h"
 #include "ttautoh.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stemsetup {
+
 namespace {
 
 // The records of one run allocated for n points and released at the end.
@@ -488,4 +493,7 @@ TEST(StemAddressSetUp, WidthTablesAndOutline)
     FreeZQF1(&z2);
 }
 
+} // namespace
+
+} // namespace test_stemsetup
 } // namespace

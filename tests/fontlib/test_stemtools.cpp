@@ -9,6 +9,11 @@
 #include "stemtest.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stemtools {
+
 using namespace velmotest;
 
 namespace {
@@ -178,3 +183,6 @@ TEST(StemBal, SplitUnselectedContours)
     EXPECT_EQ(1, splitunselcons(sel.data(), b.g.kh.data(), &lk, b.g.k.data(), b.g.x.data(), b.g.y.data(), ku.data(),
                                 xu.data(), yu.data(), &nu, &small));
 }
+
+} // namespace test_stemtools
+} // namespace

@@ -7,6 +7,11 @@
 #include "string2sid.h"
 #include "structedit.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_string2sid {
+
 TEST(SITable, SidsInOrderOfFirstAddition)
 {
     SITable t;
@@ -146,3 +151,6 @@ TEST(SITable, DumpListsBothOrders)
     EXPECT_NE(out.find("End string to sid lookup table dump.\n"), std::string::npos);
     siExit(&t);
 }
+
+} // namespace test_string2sid
+} // namespace

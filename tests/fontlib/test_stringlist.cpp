@@ -6,6 +6,11 @@
 
 #include "stringlist.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_stringlist {
+
 TEST(StringList, AppendReturnAndFree)
 {
     STRING_LIST l;
@@ -94,3 +99,6 @@ TEST(SmallUtilities, PackedClassAndVersion)
     cvtonum_(&cls, &ver, &n);
     EXPECT_EQ(n, 0xFFFFFFFFu);
 }
+
+} // namespace test_stringlist
+} // namespace

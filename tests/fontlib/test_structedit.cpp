@@ -7,6 +7,11 @@
 
 #include "structedit.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_structedit {
+
 namespace {
 
 // A record with one nested array of 16-bit values.
@@ -527,3 +532,6 @@ TEST(StructEdit, OneRecordObjects)
     EXPECT_EQ(exitCalls, 1);
     EXPECT_EQ(d.pstruct, nullptr);
 }
+
+} // namespace test_structedit
+} // namespace

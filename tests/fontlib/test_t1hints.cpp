@@ -14,6 +14,11 @@
 #include "zchartest.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_t1hints {
+
 using namespace velmotest;
 
 namespace {
@@ -620,3 +625,6 @@ TEST(Autohint, FreeSerifContourOfOnePoint)
         }
     }
 }
+
+} // namespace test_t1hints
+} // namespace

@@ -8,6 +8,11 @@
 #include "tablefile.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tablefile {
+
 namespace {
 
 std::string fixture(const std::string &name, const std::string &text)
@@ -215,3 +220,6 @@ TEST(TableFile, ManyLinesAndFieldsGrowGeometrically)
     EXPECT_LT(last.num_alloc_spalten, 2 * last.num_spalten);
     freetable(&t);
 }
+
+} // namespace test_tablefile
+} // namespace

@@ -22,6 +22,11 @@
 #include "ttpost.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tables_fonts {
+
 using velmotest::fontTables;
 
 namespace {
@@ -447,4 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontTables,
                              return s;
                          });
 
+} // namespace
+
+} // namespace test_tables_fonts
 } // namespace

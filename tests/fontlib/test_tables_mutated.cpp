@@ -23,6 +23,11 @@
 #include "ttpost.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tables_mutated {
+
 namespace {
 
 typedef std::function<void(const uint8_t *, uint32_t)> Reader;
@@ -151,3 +156,6 @@ TEST(TablesMutated, Readers)
         seed++;
     }
 }
+
+} // namespace test_tables_mutated
+} // namespace

@@ -12,6 +12,11 @@
 #include "sfntbytes.h"
 #include "ttcursor.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttaat {
+
 using velmotest::w16;
 using velmotest::w32;
 using velmotest::w8;
@@ -674,3 +679,6 @@ TEST(TtAat, MortAndStateTables)
     EXPECT_EQ(SfntExtIntMort(z.data(), &t, (uint32_t)z.size()), TT_SYNTAX_ERR);
     SfntFreeIntMort(&t);
 }
+
+} // namespace test_ttaat
+} // namespace

@@ -18,6 +18,11 @@
 #include "ttutil.h"
 #include "zchartest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttautoh {
+
 using namespace velmotest;
 
 namespace {
@@ -258,3 +263,6 @@ TEST(TtAutoh, DejaVuGlyphsThroughTheOutlineBuffer)
     EXPECT_GT(checked, 1000);
     rwb_free(&b);
 }
+
+} // namespace test_ttautoh
+} // namespace

@@ -15,6 +15,11 @@
 #include "ttbase.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttbase {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -668,3 +673,6 @@ TEST(BaseFlat, DefaultExtentsWithoutCoordinatesWriteNoMinMax)
               std::string::npos);
     expectStableRoundTrip(withFeature);
 }
+
+} // namespace test_ttbase
+} // namespace

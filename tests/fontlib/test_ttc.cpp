@@ -16,6 +16,11 @@
 #include "ttutil.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttc {
+
 using namespace velmotest;
 
 namespace {
@@ -463,3 +468,6 @@ TEST(Ttc, NotoSansCJKRoundTrip)
         EXPECT_EQ(runCommand("ots-sanitize '" + out + "' /dev/null " + std::to_string(f) + " >/dev/null 2>&1"), 0)
             << f;
 }
+
+} // namespace test_ttc
+} // namespace

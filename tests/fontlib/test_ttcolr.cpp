@@ -16,6 +16,11 @@
 #include "ttutil.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttcolr {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -419,4 +424,7 @@ TEST(ColrCpal, FontBuiltByFontToolsReadsAndWritesBack)
     EXPECT_EQ(fontToolsDump(back), theirs);
 }
 
+} // namespace
+
+} // namespace test_ttcolr
 } // namespace

@@ -6,6 +6,11 @@
 #include "ttdevice.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdevice {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -118,3 +123,6 @@ TEST(TtVDMX, SharedGroups)
     EXPECT_EQ(SfntExtIntVDMX(bad.p, &t, bad.n), TT_SYNTAX_ERR);
     EXPECT_EQ(t, nullptr);
 }
+
+} // namespace test_ttdevice
+} // namespace

@@ -8,6 +8,11 @@
 #include "testfonts.h"
 #include "ttdump.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump {
+
 TEST(TtDump, SplitPath)
 {
     char dir[128], name[128];
@@ -73,3 +78,6 @@ TEST(TtDump, HeaderAndDirectory)
     EXPECT_EQ(dumpfileheader(&empty, "/no/such/dir/x.txt"), 10);
     EXPECT_EQ(ttdumpdir(&empty, "/no/such/dir/x.txt"), 10);
 }
+
+} // namespace test_ttdump
+} // namespace

@@ -17,6 +17,11 @@
 #include "ttdump.h"
 #include "ttdumpgx.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_aat {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::fmt;
@@ -448,3 +453,6 @@ TEST(TtDumpAat, DamagedCopiesStayInside)
         });
     }
 }
+
+} // namespace test_ttdump_aat
+} // namespace

@@ -14,6 +14,11 @@
 #include "testfonts.h"
 #include "ttdump.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_base {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::hasLine;
@@ -164,3 +169,6 @@ TEST(TtDumpBase, NotoSansCjkAgainstFontTools)
         EXPECT_GT(theirs.size(), 2u);
     }
 }
+
+} // namespace test_ttdump_base
+} // namespace

@@ -16,6 +16,11 @@
 #include "ttdump.h"
 #include "tteblc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_eblc {
+
 using velmotest::dumpText;
 using velmotest::hasLine;
 using velmotest::MemFont;
@@ -488,3 +493,6 @@ TEST(TtDumpEblc, AgreesWithFontTools)
     }
     EXPECT_EQ(glyphs, 6);
 }
+
+} // namespace test_ttdump_eblc
+} // namespace

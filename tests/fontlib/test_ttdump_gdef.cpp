@@ -15,6 +15,11 @@
 #include "testfonts.h"
 #include "ttdump.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_gdef {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::hasLine;
@@ -186,3 +191,6 @@ TEST(TtDumpGdef, InstalledFontsAgainstFontTools)
         }
     }
 }
+
+} // namespace test_ttdump_gdef
+} // namespace

@@ -19,6 +19,11 @@
 #include "ttdump.h"
 #include "ttdumpglyf.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_glyf {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::fmt;
@@ -456,3 +461,6 @@ TEST(TtDumpGlyf, DejaVuSansAgainstFontTools)
     EXPECT_EQ(all.find(ttdumpNoteOutside), std::string::npos);
     EXPECT_NE(all.find(fmt("   ************ glyph [%6d] ************", int(ft.size()) - 1)), std::string::npos);
 }
+
+} // namespace test_ttdump_glyf
+} // namespace

@@ -17,6 +17,11 @@
 #include "ttdumpgx.h"
 #include "ttnumconvlong.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_gx {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::hasLine;
@@ -393,3 +398,6 @@ TEST(TtDumpGx, DriversOnInstalledFonts)
         EXPECT_EQ(velmotest::readFile(out).find(ttdumpNoteOutside), std::string::npos) << file;
     }
 }
+
+} // namespace test_ttdump_gx
+} // namespace

@@ -17,6 +17,11 @@
 #include "ttgpos.h"
 #include "ttlayout.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_layout {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::fmt;
@@ -291,3 +296,6 @@ TEST(TtDumpLayout, TruncatedAndMutatedTablesStayInside)
         });
     }
 }
+
+} // namespace test_ttdump_layout
+} // namespace

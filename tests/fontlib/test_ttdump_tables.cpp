@@ -17,6 +17,11 @@
 #include "testfonts.h"
 #include "ttdump.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_tables {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::fmt;
@@ -623,3 +628,6 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TtDumpDamaged, ::testing::Values("DejaVuSans.ttf
                              const std::string file = i.param;
                              return file.substr(0, file.find('.'));
                          });
+
+} // namespace test_ttdump_tables
+} // namespace

@@ -16,6 +16,11 @@
 #include "ttdump.h"
 #include "ttdumpgx.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttdump_var {
+
 using velmotest::Bytes;
 using velmotest::dumpText;
 using velmotest::fmt;
@@ -264,3 +269,6 @@ TEST(TtDumpVariations, MissingAndDamagedTables)
         });
     }
 }
+
+} // namespace test_ttdump_var
+} // namespace

@@ -13,6 +13,11 @@
 #include "tteblc.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tteblc {
+
 using namespace velmotest;
 
 namespace {
@@ -576,3 +581,6 @@ TEST(TtEblc, SharedDataIsNotCopiedWithoutEnd)
         SfntFreeIntEblcFull(&f);
     }
 }
+
+} // namespace test_tteblc
+} // namespace

@@ -17,6 +17,11 @@
 #include "testfonts.h"
 #include "ttf2zfm.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttf2zfm {
+
 using velmotest::Bytes;
 using velmotest::fmt;
 using velmotest::hasLine;
@@ -502,3 +507,6 @@ TEST(CffMakeZfm, InvalidInputAndFiles)
     EXPECT_EQ(std::strlen(off_to_name(pc, 100, pc->len - 3)), 3u);
     cff_ctx_delete(pc);
 }
+
+} // namespace test_ttf2zfm
+} // namespace

@@ -12,6 +12,11 @@
 #include "ttdump.h"
 #include "ttgeticode.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttgeticode {
+
 namespace {
 
 struct Decoded {
@@ -198,3 +203,6 @@ TEST(TtGetICode, ProgramDumps)
     SfntDispos(&g);
     SfntDispos(&h);
 }
+
+} // namespace test_ttgeticode
+} // namespace

@@ -13,6 +13,11 @@
 #include "ttglyf.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttglyf {
+
 using namespace velmotest;
 
 namespace {
@@ -635,3 +640,6 @@ TEST(TtGlyf, DamagedRealGlyphs)
     }
     EXPECT_GT(errors, 10);
 }
+
+} // namespace test_ttglyf
+} // namespace

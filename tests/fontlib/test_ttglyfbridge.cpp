@@ -16,6 +16,11 @@
 #include "ttglyfbridge.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttglyfbridge {
+
 using namespace velmotest;
 
 namespace {
@@ -525,3 +530,6 @@ TEST(TtGlyfBridge, DejaVuDrawnGlyphsAgreeWithFontTools)
     }
     EXPECT_GT(drawn, 3000);
 }
+
+} // namespace test_ttglyfbridge
+} // namespace

@@ -22,6 +22,11 @@
 #include "ttinstrautoh.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttinstrautoh {
+
 using namespace velmotest;
 
 namespace {
@@ -412,3 +417,6 @@ TEST(TtInstrAutoh, DejaVuSansHintedGlyphs)
     }
     FT_Done_FreeType(lib);
 }
+
+} // namespace test_ttinstrautoh
+} // namespace

@@ -7,6 +7,11 @@
 #include "ttkern.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttkern {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -198,3 +203,6 @@ TEST(TtKern, BadTables)
     many.u32(0x10000).u32(0x10000000);  // a huge subtable count
     EXPECT_EQ(SfntExtIntKern(many.data(), &k, many.size()), TT_SYNTAX_ERR);
 }
+
+} // namespace test_ttkern
+} // namespace

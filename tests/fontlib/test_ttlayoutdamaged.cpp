@@ -17,6 +17,11 @@
 #include "ttgdef.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttlayoutdamaged {
+
 using velmotest::HeapBytes;
 
 namespace {
@@ -150,4 +155,7 @@ TEST(LayoutDamaged, ColrAndCpal)
     });
 }
 
+} // namespace
+
+} // namespace test_ttlayoutdamaged
 } // namespace

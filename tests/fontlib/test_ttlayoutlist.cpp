@@ -17,6 +17,11 @@
 #include "ttlayoutlist.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttlayoutlist {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -602,4 +607,7 @@ TEST(LayoutListFonts, NotoSansCJKAgreesWithFontTools)
     expectSame(ours, theirs);
 }
 
+} // namespace
+
+} // namespace test_ttlayoutlist
 } // namespace

@@ -9,6 +9,11 @@
 #include "ttmetrics.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttmetrics {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -219,3 +224,6 @@ TEST(TtVorg, SortAndRemoveDuplicates)
     EXPECT_EQ(SfntVorgRemoveMultipleEntries(v), 0);
     SfntFreeIntVorg(&v);
 }
+
+} // namespace test_ttmetrics
+} // namespace

@@ -13,6 +13,11 @@
 #include "ttname.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttname {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -326,3 +331,6 @@ TEST(TtName, GetNameById)
     EXPECT_EQ(ttgetnamebyid(sfnt, 1, buf, sizeof(buf)), 11);
     SfntDispos(&sfnt);
 }
+
+} // namespace test_ttname
+} // namespace

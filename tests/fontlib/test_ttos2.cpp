@@ -8,6 +8,11 @@
 #include "ttos2.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttos2 {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -227,3 +232,6 @@ TEST(TtPclt, RoundTrip)
     HeapBytes cut(b.s, 53);
     EXPECT_EQ(SfntExtIntPclt(cut.p, &p, cut.n), TT_SYNTAX_ERR);
 }
+
+} // namespace test_ttos2
+} // namespace

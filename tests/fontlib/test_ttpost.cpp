@@ -8,6 +8,11 @@
 #include "ttpost.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttpost {
+
 using velmotest::BE;
 using velmotest::HeapBytes;
 
@@ -293,3 +298,6 @@ TEST(TtFeatureTags, RegisteredFeaturesPointAtTheTable)
     EXPECT_EQ(shared, 101);
     EXPECT_STREQ(registeredFeatureName(RegisteredFeatures[0]), "Access All Alternates");
 }
+
+} // namespace test_ttpost
+} // namespace

@@ -6,6 +6,11 @@
 
 #include "ttpostlists.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttpostlists {
+
 TEST(TtPostLists, MacintoshOrder)
 {
     EXPECT_STREQ(ttpost_applestd[0], ".notdef");
@@ -62,3 +67,6 @@ TEST(TtPostLists, CffStringsAndCharsets)
     for (int i = 0; i < TTPOST_NUM_EXPERTSUBSET; i++)
         EXPECT_LT(ttpost_exsubcs[i], TTPOST_NUM_STDSTRS);
 }
+
+} // namespace test_ttpostlists
+} // namespace

@@ -9,6 +9,11 @@
 #include "zqkern.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttqqwork {
+
 namespace {
 
 struct Result {
@@ -100,3 +105,6 @@ TEST(TtqqWork, SameBitsWhateverTheWorkAreaHeld)
         EXPECT_TRUE(convert(glyph(0), road.ext, road.body, road.em) == fresh) << road.ext << " " << road.body;
     }
 }
+
+} // namespace test_ttqqwork
+} // namespace

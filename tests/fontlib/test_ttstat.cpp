@@ -7,6 +7,11 @@
 #include "ttindexarray.h"
 #include "ttstat.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttstat {
+
 namespace {
 
 struct CodeRun {
@@ -155,3 +160,6 @@ TEST(TtStat, UpdatesAndPrinting)
                    "                    xMin |              -20 |       2147483647 |                4\n"
                    "                    xMax |               -5 |      -2147483648 |                1\n");
 }
+
+} // namespace test_ttstat
+} // namespace

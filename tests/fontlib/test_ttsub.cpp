@@ -6,6 +6,11 @@
 
 #include "ttsub.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttsub {
+
 namespace {
 
 struct Builder {
@@ -282,3 +287,6 @@ TEST(TtSub, ManyRecordsStayConsistent)
     ASSERT_EQ(ttsub_finalize(b.d), 0);
     EXPECT_EQ(memcmp(ttsub_data(b.d, TTSUB_TABLE), flat.data(), flat.size()), 0);
 }
+
+} // namespace test_ttsub
+} // namespace

@@ -8,6 +8,11 @@
 #include "ttcursor.h"
 #include "ttutil.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttutil {
+
 TEST(TtUtil, Tags)
 {
     char buf[5];
@@ -209,3 +214,6 @@ TEST(TtMessages, OneProcedureWithTheOffsetOfTheFirstFailedRead)
     ASSERT_EQ(m.failedAt.size(), 2u);
     EXPECT_EQ(m.failedAt[1], 4u); // the records do not fit behind the header
 }
+
+} // namespace test_ttutil
+} // namespace

@@ -16,6 +16,11 @@
 #include "ttinstrautoh.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ttvtttalk {
+
 using namespace velmotest;
 
 namespace {
@@ -200,3 +205,6 @@ TEST(VttTalk, DejaVuSansGrammar)
     }
     EXPECT_GT(talks, 3000);
 }
+
+} // namespace test_ttvtttalk
+} // namespace

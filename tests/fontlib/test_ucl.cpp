@@ -11,6 +11,11 @@
 #include "ttcmap.h"
 #include "ucl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ucl {
+
 namespace {
 
 // A list of numeric codes and glyph ids.
@@ -248,3 +253,6 @@ TEST(Ucl, Dump)
     EXPECT_EQ(out.substr(out.size() - 3), ")\n\n");
     uclFree(&p);
 }
+
+} // namespace test_ucl
+} // namespace

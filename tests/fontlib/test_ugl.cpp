@@ -24,6 +24,11 @@
 #include "ugl.h"
 #include "ugltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_ugl {
+
 using namespace velmotest;
 
 namespace {
@@ -1445,3 +1450,6 @@ TEST(UglWriteCff, SubroutinizedUnderFlag64)
     free(plain);
     free(subr);
 }
+
+} // namespace test_ugl
+} // namespace

@@ -29,6 +29,11 @@
 
 #include <zlib.h>
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_uglautohint {
+
 using namespace velmotest;
 
 namespace {
@@ -795,3 +800,6 @@ TEST(UglAutohint, WriteMessagesAreThoseOfMakingEachGlyphInBothPasses)
     EXPECT_GT(lengths[4], 12u + 2 * 600);           // the refused x, unhinted
     EXPECT_EQ(0u, lengths[5]);                      // space
 }
+
+} // namespace test_uglautohint
+} // namespace

@@ -13,6 +13,11 @@
 #include "ugl.h"
 #include "ugltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_uglcomponents {
+
 using namespace velmotest;
 
 namespace {
@@ -259,3 +264,6 @@ TEST(UglComponents, ComponentTreeCheck)
     EXPECT_EQ(uglCheckGlyfComponents(s.p, m), 0);
     EXPECT_EQ(uglCheckGlyfComponents(s.p, 131), 0);
 }
+
+} // namespace test_uglcomponents
+} // namespace

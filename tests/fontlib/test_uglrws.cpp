@@ -21,6 +21,11 @@
 #include "testfonts.h"
 #include "ugl.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_uglrws {
+
 using namespace velmotest;
 
 namespace {
@@ -435,3 +440,6 @@ TEST_F(UglRws, LargeRecordFileSavedThroughACopy)
     ASSERT_GT(rwb_zqtot(o.b), 0);
     EXPECT_FLOAT_EQ(rwb_y(o.b)[0], y0);
 }
+
+} // namespace test_uglrws
+} // namespace

@@ -22,6 +22,11 @@
 #include "ugl.h"
 #include "ugltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_uglwrite {
+
 using namespace velmotest;
 
 namespace {
@@ -248,3 +253,6 @@ TEST(UglWriteSweep, CompositeWrittenAsOutlineStaysPut)
     EXPECT_EQ(glyfDiffering(path, font, 0.5, names, &report, &compared), 0) << report;
     EXPECT_EQ(compared, (int)names.size());
 }
+
+} // namespace test_uglwrite
+} // namespace

@@ -9,6 +9,11 @@
 #include "testfonts.h"
 #include "unihan.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_unihan {
+
 namespace {
 
 std::string fixture(const std::string &name, const std::string &text)
@@ -293,3 +298,6 @@ TEST(Unihan, RealDataRoundTrip)
     unihan_free(b);
     free(b);
 }
+
+} // namespace test_unihan
+} // namespace

@@ -26,6 +26,11 @@
 #include "zqbooltest.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_unionsweep {
+
 namespace {
 
 using Ring = std::vector<std::pair<double, double>>;
@@ -504,3 +509,6 @@ TEST(UnionFill, DejaVuSansMonoStar)
         EXPECT_EQ(swept, 1);
     }
 }
+
+} // namespace test_unionsweep
+} // namespace

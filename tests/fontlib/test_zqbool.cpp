@@ -9,6 +9,11 @@
 #include "kont.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqbool {
+
 using namespace kont;
 
 namespace {
@@ -828,7 +833,9 @@ TEST_F(ZqBool, NestingPlanBoxesFollowTheSegments)
         kont_reset();
         Outline a = t.first, b = t.second;
         ASSERT_EQ(group(a), 0);
-        if (t.recut) ASSERT_EQ(recut(b), 0);
+        if (t.recut) {
+            ASSERT_EQ(recut(b), 0);
+        }
         ASSERT_EQ(LCOB(1), 3);
         integer owner[3], ista;
         logical clean[3], selfx[3];
@@ -841,3 +848,6 @@ TEST_F(ZqBool, NestingPlanBoxesFollowTheSegments)
         EXPECT_EQ(selfx[0] + selfx[1] + selfx[2], 0);
     }
 }
+
+} // namespace test_zqbool
+} // namespace

@@ -19,6 +19,11 @@
 #include <sstream>
 #include <string>
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqboolops {
+
 using namespace kont;
 
 namespace {
@@ -965,3 +970,6 @@ TEST_F(ZqBoolOps, ArcPieceCurvePoints)
         EXPECT_EQ(r.o.n(), 5 + c.curves) << c.w;
     }
 }
+
+} // namespace test_zqboolops
+} // namespace

@@ -13,6 +13,11 @@
 #include "kont.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqboolwriter {
+
 using namespace kont;
 
 namespace {
@@ -400,3 +405,6 @@ TEST(ZqBoolWriter, TangentCircles)
             }
         }
 }
+
+} // namespace test_zqboolwriter
+} // namespace

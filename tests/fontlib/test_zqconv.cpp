@@ -10,6 +10,11 @@
 #include "zqkern.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqconv {
+
 namespace {
 
 struct Pts : Outline {
@@ -1112,3 +1117,6 @@ TEST(ZqConv, FreeSerifThroughConics)
     EXPECT_GE(within * 10, converted * 8);
     EXPECT_LE(worst, 12.f) << worstName;
 }
+
+} // namespace test_zqconv
+} // namespace

@@ -12,6 +12,11 @@
 #include "zqdetail.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqdetail {
+
 namespace {
 
 const float kPi = 3.14159265f;
@@ -596,3 +601,6 @@ TEST_F(ZqDetail, BufferWithOnePoint)
     freedetail_(&d);
     rwb_free(&p);
 }
+
+} // namespace test_zqdetail
+} // namespace

@@ -11,6 +11,11 @@
 #include "zqkern.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqkern {
+
 namespace {
 
 class ZqKern : public ::testing::Test {
@@ -1578,3 +1583,6 @@ TEST_F(ZqKern, NearestPositionOnOneContour)
         }
     }
 }
+
+} // namespace test_zqkern
+} // namespace

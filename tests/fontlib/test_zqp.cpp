@@ -9,6 +9,11 @@
 #include "elcom.h"
 #include "zqoutline.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zqp {
+
 namespace {
 
 class ZqPoints : public ::testing::Test {
@@ -312,3 +317,6 @@ TEST_F(ZqPoints, CapacityOfTheReceivingContour)
     EXPECT_EQ(ier, 241);
     EXPECT_EQ(a.n, 5);
 }
+
+} // namespace test_zqp
+} // namespace

@@ -7,6 +7,11 @@
 #include "paraguide.h"
 #include "zynguidelines.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zynguidelines {
+
 namespace {
 
 struct Set {
@@ -406,3 +411,6 @@ TEST(ParabolicGuideLines, SampledRangeAndStrictCrossings)
     EXPECT_EQ(gpsnitc(-300, 20, 300, 20, 0, 0, 0, 1, 100, 100, 1, 0, xs, ys, 1, &n), 0);
     EXPECT_EQ(n, 1);
 }
+
+} // namespace test_zynguidelines
+} // namespace

@@ -6,6 +6,11 @@
 #include "testfonts.h"
 #include "zynmalloc.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zynmalloc {
+
 TEST(Zynmalloc, ZeroLengthGivesOneZeroByte)
 {
     char *p = static_cast<char *>(zynmalloc(0));
@@ -115,3 +120,6 @@ TEST(Zynfgets, LineEnds)
     EXPECT_EQ(fgetc(f), 'a');
     fclose(f);
 }
+
+} // namespace test_zynmalloc
+} // namespace

@@ -7,6 +7,11 @@
 #include "testfonts.h"
 #include "zynstring.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zynstring {
+
 namespace {
 
 std::string text(const ZynString *s)
@@ -239,3 +244,6 @@ TEST(ZynEditStack, AppliesBackToFront)
     zynsesFree(&ses);
     EXPECT_EQ(ses, nullptr);
 }
+
+} // namespace test_zynstring
+} // namespace

@@ -18,6 +18,11 @@
 #include "zzfile.h"
 #include "zzi.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_zzfile {
+
 using velmotest::readFile;
 using velmotest::tempDir;
 using velmotest::writeFile;
@@ -999,3 +1004,6 @@ TEST_F(ZzFile, DamagedFilesGiveStatuses)
         }
     }
 }
+
+} // namespace test_zzfile
+} // namespace

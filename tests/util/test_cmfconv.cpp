@@ -8,6 +8,11 @@
 #include "cmf_conv.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_cmfconv {
+
 namespace {
 
 class CmfConv : public VMBalanced
@@ -160,4 +165,7 @@ TEST_F(CmfConv, HsvAndHlsAgreeWithColorsys)
             }
 }
 
+} // namespace
+
+} // namespace test_cmfconv
 } // namespace

@@ -14,6 +14,11 @@
 #include "util_out.h"
 #include "vm_util.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_epsmain {
+
 namespace {
 
 void collect(void *ctx, const char *text) { static_cast<std::string *>(ctx)->append(text); }
@@ -306,4 +311,7 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     EXPECT_EQ(r.status, 1);
 }
 
+} // namespace
+
+} // namespace test_epsmain
 } // namespace

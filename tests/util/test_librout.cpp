@@ -11,6 +11,11 @@
 #include "testfonts.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_librout {
+
 namespace {
 
 class LibRout : public VMBalanced
@@ -139,4 +144,7 @@ TEST_F(LibRout, NoSymbols)
     EXPECT_EQ(value.Length(), 0);
 }
 
+} // namespace
+
+} // namespace test_librout
 } // namespace

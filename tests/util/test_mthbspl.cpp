@@ -11,6 +11,11 @@
 #include "mth_misc.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mthbspl {
+
 namespace {
 
 class MthBspl : public VMBalanced
@@ -246,4 +251,7 @@ TEST_F(MthBspl, DegeneratePPConversions)
     VM_Free(static_cast<int>(sizeof(float)), bp);
 }
 
+} // namespace
+
+} // namespace test_mthbspl
 } // namespace

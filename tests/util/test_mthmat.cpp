@@ -10,6 +10,11 @@
 #include "mth_misc.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mthmat {
+
 namespace {
 
 class MthMat : public VMBalanced
@@ -281,4 +286,7 @@ TEST_F(MthMat, Dumps)
                             4 * 41 + 1);
 }
 
+} // namespace
+
+} // namespace test_mthmat
 } // namespace

@@ -7,6 +7,11 @@
 #include "mth_misc.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mthmisc {
+
 namespace {
 
 class MthMisc : public VMBalanced
@@ -71,4 +76,7 @@ TEST_F(MthMisc, RandomFromSeedZero)
     }
 }
 
+} // namespace
+
+} // namespace test_mthmisc
 } // namespace

@@ -6,6 +6,11 @@
 #include "mth_poly.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_mthpoly {
+
 namespace {
 
 class MthPoly : public VMBalanced
@@ -69,4 +74,7 @@ TEST_F(MthPoly, SumProductAndComposition)
     EXPECT_EQ(untouched[0] + untouched[1], 10.0);
 }
 
+} // namespace
+
+} // namespace test_mthpoly
 } // namespace

@@ -22,6 +22,11 @@
 #include "tgf_model.h"
 #include "tgfbuild.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pscharstring {
+
 using namespace pstest;
 
 namespace {
@@ -745,3 +750,6 @@ TEST(PSTypeface, NimbusSansThroughTheZQConverterHasTheAfmBoxes)
     EXPECT_GT(exact * 10, checked * 9) << exact << " of " << checked;
     TGF_Dispose_Typeface(face);
 }
+
+} // namespace test_pscharstring
+} // namespace

@@ -7,6 +7,11 @@
 
 #include "ps_testenv.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psdict {
+
 using namespace pstest;
 
 namespace {
@@ -394,3 +399,6 @@ TEST(PSDict, NativeProceduresReplaceOperatorsInPlace)
     EXPECT_EQ(PS_Lookup_Dict_by_Name(e->PS_System_Dict, Varying("setoffset")), nullptr);
     PS_Deaccess_Item(e, proc);
 }
+
+} // namespace test_psdict
+} // namespace

@@ -9,6 +9,11 @@
 #include "ps_dump.h"
 #include "ps_interp.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psexec {
+
 using namespace pstest;
 
 namespace {
@@ -770,3 +775,6 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
         EXPECT_NE(gs[i], differ[i].ours) << differ[i].program;
     }
 }
+
+} // namespace test_psexec
+} // namespace

@@ -15,6 +15,11 @@
 #include "ps_stdenc.h"
 #include "testfonts.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psfont {
+
 using namespace pstest;
 
 namespace {
@@ -409,3 +414,6 @@ TEST(PSText, TypeThreeMeasuringRestoresTheState)
     EXPECT_EQ(fills(), "m 2 2\nl 6 2\n");
     PS_Clear_Oper(in);
 }
+
+} // namespace test_psfont
+} // namespace

@@ -16,6 +16,11 @@
 #include "tgfbuild.h"
 #include "ps_interp.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psgraphics {
+
 using namespace pstest;
 
 namespace {
@@ -453,3 +458,6 @@ TEST(PSGraphicsOracle, DeliberateDeviationsFromGhostscript)
         },
         false, [](const char *P) { return Identity + P; });
 }
+
+} // namespace test_psgraphics
+} // namespace

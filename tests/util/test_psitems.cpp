@@ -10,6 +10,11 @@
 #include "ps_path.h"
 #include "ps_testenv.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psitems {
+
 using namespace pstest;
 
 TEST(PSItems, NewItemsStartAtZeroAndDeaccessDeletesThem)
@@ -712,3 +717,6 @@ TEST(PSGState, CopiesOfAStateWithTwoSubpaths)
     EXPECT_FALSE(g->GState_Position_Set);
     EXPECT_NE(g->Clipping_Path, nullptr);
 }
+
+} // namespace test_psitems
+} // namespace

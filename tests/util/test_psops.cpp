@@ -13,6 +13,11 @@
 
 #include <unistd.h>
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psops {
+
 using namespace pstest;
 
 
@@ -562,3 +567,6 @@ TEST(PSOpsOracle, SaveRestoreAgreesWithGhostscript)
     // vmstatus reports nothing of a memory it does not keep.
     deviate({{"vmstatus", "0 0 0"}});
 }
+
+} // namespace test_psops
+} // namespace

@@ -15,6 +15,11 @@
 #include "ps_pathop.h"
 #include "util_out.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pspath {
+
 using namespace pstest;
 
 namespace {
@@ -597,3 +602,6 @@ TEST(PSPathOracle, DeliberateDeviationsFromGhostscript)
         },
         false, [](const char *P) { return Identity + P; });
 }
+
+} // namespace test_pspath
+} // namespace

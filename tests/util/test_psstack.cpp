@@ -6,6 +6,11 @@
 
 #include "ps_testenv.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psstack {
+
 using namespace pstest;
 
 namespace {
@@ -629,3 +634,6 @@ TEST(PSCopy, SeededRandomRunLeavesNothingBehind)
     d->Length = 0;
     PS_Deaccess_Item(e, dict);
 }
+
+} // namespace test_psstack
+} // namespace

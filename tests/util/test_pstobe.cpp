@@ -14,6 +14,11 @@
 #include "ps_to_zq.h"
 #include "tgf_model.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_pstobe {
+
 using namespace pstest;
 
 namespace {
@@ -324,4 +329,7 @@ TEST(PsToZq, Helpers)
     EXPECT_EQ(out, "\a>>> Falsche PS_Contour !!!\n");
 }
 
+} // namespace
+
+} // namespace test_pstobe
 } // namespace

@@ -18,6 +18,11 @@
 #include "testfonts.h"
 #include "tgfregion.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_psunionlw {
+
 using namespace pstest;
 
 namespace {
@@ -246,4 +251,7 @@ TEST(PsUnionLW, StrokesAgainstGhostscript)
     EXPECT_EQ(n, 9);
 }
 
+} // namespace
+
+} // namespace test_psunionlw
 } // namespace

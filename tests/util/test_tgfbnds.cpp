@@ -8,6 +8,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfbnds {
+
 namespace {
 
 class TgfBnds : public VMBalanced
@@ -244,4 +249,7 @@ TEST_F(TgfBnds, Statistics)
     TGF_Dispose_Sign(s);
 }
 
+} // namespace
+
+} // namespace test_tgfbnds
 } // namespace

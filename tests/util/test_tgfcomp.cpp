@@ -11,6 +11,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfcomp {
+
 using namespace TGF_Composition;
 
 namespace {
@@ -394,4 +399,7 @@ TEST_F(CompositionTable, CollinearOverlapsOfOneContour)
     Dispose({c, d, one});
 }
 
+} // namespace
+
+} // namespace test_tgfcomp
 } // namespace

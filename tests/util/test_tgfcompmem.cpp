@@ -16,6 +16,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfcompmem {
+
 using namespace TGF_Composition;
 
 namespace {
@@ -220,4 +225,7 @@ TEST_F(CompositionMemory, EveryBlockFailingInTurn)
     }
 }
 
+} // namespace
+
+} // namespace test_tgfcompmem
 } // namespace

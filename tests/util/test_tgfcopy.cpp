@@ -10,6 +10,11 @@
 
 #include <new>
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfcopy {
+
 namespace {
 
 class TgfCopy : public VMBalanced
@@ -206,4 +211,7 @@ TEST_F(TgfCopy, TypefaceToLC)
     TGF_Dispose_Typeface(t);
 }
 
+} // namespace
+
+} // namespace test_tgfcopy
 } // namespace

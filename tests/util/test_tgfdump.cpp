@@ -13,6 +13,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfdump {
+
 namespace {
 
 class Dump : public VMBalanced
@@ -148,4 +153,7 @@ TEST_F(Dump, EdgeCases)
     TGF_Dispose_Contour(one, 0);
 }
 
+} // namespace
+
+} // namespace test_tgfdump
 } // namespace

@@ -15,6 +15,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfformats {
+
 namespace {
 
 class Formats : public VMBalanced
@@ -237,4 +242,7 @@ TEST_F(Formats, StartPoints)
     TGF_Dispose_Sign(s);
 }
 
+} // namespace
+
+} // namespace test_tgfformats
 } // namespace

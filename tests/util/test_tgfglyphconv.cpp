@@ -23,6 +23,11 @@
 #include "utiltest.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfglyphconv {
+
 namespace {
 
 // Glyphs picked per font (in tens); fewer under the sanitizers.
@@ -489,4 +494,7 @@ TEST_F(GlyphConversions, SplineTangentsAgainstFontlibSplin4)
     EXPECT_LT(coarse, compared / 200);
 }
 
+} // namespace
+
+} // namespace test_tgfglyphconv
 } // namespace

@@ -20,6 +20,11 @@
 #include "utiltest.h"
 #include "zqkern.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfglyphs {
+
 namespace {
 
 class TgfGlyphs : public VMBalanced
@@ -299,4 +304,7 @@ TEST_F(TgfGlyphs, PointTestsNestingAndOrientation)
     EXPECT_GT(storeCompared, 30);
 }
 
+} // namespace
+
+} // namespace test_tgfglyphs
 } // namespace

@@ -5,6 +5,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfinsd {
+
 namespace {
 
 class TgfInsd : public VMBalanced
@@ -119,4 +124,7 @@ TEST_F(TgfInsd, OrientationTestsAndRays)
     EXPECT_EQ(Seed, 0u);
 }
 
+} // namespace
+
+} // namespace test_tgfinsd
 } // namespace

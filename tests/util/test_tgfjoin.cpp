@@ -6,6 +6,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfjoin {
+
 namespace {
 
 class TgfJoin : public VMBalanced
@@ -121,4 +126,7 @@ TEST_F(TgfJoin, OnlyLCContoursAreJoined)
     TGF_Dispose_Sign(s);
 }
 
+} // namespace
+
+} // namespace test_tgfjoin
 } // namespace

@@ -14,6 +14,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgflczq {
+
 namespace {
 
 class LCToZQ : public VMBalanced
@@ -300,4 +305,7 @@ TEST_F(LCToZQ, ArcsOfOneCircleJoinSmoothly)
     TGF_Dispose_Contour(lc, 0);
 }
 
+} // namespace
+
+} // namespace test_tgflczq
 } // namespace

@@ -12,6 +12,11 @@
 #include "tgfregion.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgflinewidth {
+
 using namespace TGF_Composition;
 using namespace tgfregion;
 
@@ -227,4 +232,7 @@ TEST_F(LineWidth, AgainstShapely)
     }
 }
 
+} // namespace
+
+} // namespace test_tgflinewidth
 } // namespace

@@ -4,6 +4,11 @@
 #include "tgf_model.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfmodel {
+
 namespace {
 
 class TgfModel : public VMBalanced
@@ -276,4 +281,7 @@ TEST_F(TgfModel, HeaderCopiesAndTypefaces)
     TGF_Dispose_Typeface(t);
 }
 
+} // namespace
+
+} // namespace test_tgfmodel
 } // namespace

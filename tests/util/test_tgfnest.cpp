@@ -6,6 +6,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfnest {
+
 namespace {
 
 class TgfNest : public VMBalanced
@@ -164,4 +169,7 @@ TEST_F(TgfNest, TreeToListAndBack)
     EXPECT_EQ(none, nullptr);
 }
 
+} // namespace
+
+} // namespace test_tgfnest
 } // namespace

@@ -18,6 +18,11 @@
 #include "tgfregion.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfoffset {
+
 using namespace TGF_Composition;
 using namespace tgfregion;
 
@@ -361,4 +366,7 @@ TEST_F(Offsets, GlyphsAgainstShapely)
     std::printf("%d glyph offsets compared, %zu known to differ\n", n, known.size());
 }
 
+} // namespace
+
+} // namespace test_tgfoffset
 } // namespace

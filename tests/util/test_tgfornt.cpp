@@ -7,6 +7,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfornt {
+
 namespace {
 
 class TgfOrnt : public VMBalanced
@@ -160,4 +165,7 @@ TEST_F(TgfOrnt, VertexAnglesAndDirectionTests)
     EXPECT_NEAR(ci * ci + si * si, 1, 1e-12);
 }
 
+} // namespace
+
+} // namespace test_tgfornt
 } // namespace

@@ -10,6 +10,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfremn {
+
 namespace {
 
 class NullSegments : public VMBalanced
@@ -198,4 +203,7 @@ TEST_F(NullSegments, Drivers)
     TGF_Dispose_Sign(s);
 }
 
+} // namespace
+
+} // namespace test_tgfremn
 } // namespace

@@ -14,6 +14,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfroun {
+
 using namespace tgfregion;
 
 namespace {
@@ -336,4 +341,7 @@ TEST_F(TgfRoun, AgainstShapely)
     EXPECT_EQ(rows, n);
 }
 
+} // namespace
+
+} // namespace test_tgfroun
 } // namespace

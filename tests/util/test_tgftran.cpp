@@ -9,6 +9,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgftran {
+
 namespace {
 
 class TgfTran : public VMBalanced
@@ -219,4 +224,7 @@ TEST_F(TgfTran, TheLCFormOfAZQContourIsRebuilt)
     TGF_Dispose_Sign(s);
 }
 
+} // namespace
+
+} // namespace test_tgftran
 } // namespace

@@ -5,18 +5,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <sstream>
 #include <vector>
 
+#include "kont.h"
+#include "outlinefonts.h"
+#include "rwbdata.h"
+#include "testfonts.h"
 #include "tgf_comp.h"
 #include "tgf_insd.h"
 #include "tgf_lclx.h"
 #include "tgf_nest.h"
 #include "tgf_ornt.h"
-#include "tgf_zqlx.h"
 #include "tgf_roun.h"
+#include "tgf_zqlx.h"
 #include "tgfbuild.h"
+#include "tgfglyphs.h"
 #include "tgfregion.h"
 #include "utiltest.h"
+#include "velmotools.h"
+#include "zqkern.h"
+
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfunion {
 
 using namespace TGF_Composition;
 using namespace tgfregion;
@@ -406,14 +420,6 @@ TEST_F(Composition, ClassificationTable)
 
 } // namespace
 
-#include <set>
-#include <sstream>
-
-#include "outlinefonts.h"
-#include "testfonts.h"
-#include "tgf_zqlx.h"
-#include "tgfglyphs.h"
-
 namespace {
 
 void Write_Tree(TGF_Contour *C, std::ostream &Out)
@@ -521,11 +527,6 @@ TEST_F(Composition, UnionOfGlyphContoursAgainstShapely)
 }
 
 } // namespace
-
-#include "kont.h"
-#include "rwbdata.h"
-#include "velmotools.h"
-#include "zqkern.h"
 
 namespace {
 
@@ -651,4 +652,7 @@ TEST_F(Composition, UnionAgainstHiddenLines)
     std::printf("%d unions compared with the hidden-lines worker, %zu differ\n", n, differ.size());
 }
 
+} // namespace
+
+} // namespace test_tgfunion
 } // namespace

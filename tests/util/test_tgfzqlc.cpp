@@ -13,6 +13,11 @@
 #include "tgfbuild.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfzqlc {
+
 namespace {
 
 class ZQToLC : public VMBalanced
@@ -321,4 +326,7 @@ TEST_F(ZQToLC, ContoursTreesAndSignets)
     TGF_Dispose_Sign(zq);
 }
 
+} // namespace
+
+} // namespace test_tgfzqlc
 } // namespace

@@ -13,6 +13,11 @@
 #include "tgf_zqsp.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_tgfzqsp {
+
 namespace {
 
 class ZQSpline : public VMBalanced
@@ -260,4 +265,7 @@ TEST_F(ZQSpline, RandomRunsAgainstScipy)
     RecordProperty("worst", std::to_string(worst));
 }
 
+} // namespace
+
+} // namespace test_tgfzqsp
 } // namespace

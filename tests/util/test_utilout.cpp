@@ -5,6 +5,11 @@
 
 #include "util_out.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_utilout {
+
 namespace {
 void collect(void *ctx, const char *text) { static_cast<std::string *>(ctx)->append(text); }
 }
@@ -30,3 +35,6 @@ TEST(UtilOutput, DefaultWritesToStandardOutput)
     fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "%%%%[ Error: stackunderflow ; OffendingCommand: dump ]1\n");
 }
+
+} // namespace test_utilout
+} // namespace

@@ -8,6 +8,11 @@
 #include "util_par.h"
 #include "utiltest.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_utilpar {
+
 namespace {
 
 class UtilPar : public VMBalanced
@@ -117,4 +122,7 @@ TEST_F(UtilPar, PathologicalPatternTakesBoundedTime)
     EXPECT_EQ(STR_Match_Wild(Varying((candidate + "b").c_str()), Varying((pattern + "%").c_str())), 1);
 }
 
+} // namespace
+
+} // namespace test_utilpar
 } // namespace

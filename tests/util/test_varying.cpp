@@ -8,6 +8,11 @@
 #include "utiltest.h"
 #include "varying.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_varying {
+
 namespace {
 
 class VaryingTest : public VMBalanced
@@ -246,4 +251,7 @@ TEST_F(VaryingTest, LongerThan65535KeepsTheFirst65535)
     EXPECT_EQ(S(STR_Substitute(v, Varying("q"), Varying("qq"))).size(), 65535u);
 }
 
+} // namespace
+
+} // namespace test_varying
 } // namespace

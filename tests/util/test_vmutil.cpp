@@ -7,6 +7,11 @@
 #include "utiltest.h"
 #include "vm_util.h"
 
+// This file's tests and helpers in a namespace of their own: the files of a
+// test program are compiled as one (see velmo_add_tests in tests/CMakeLists.txt).
+namespace {
+namespace test_vmutil {
+
 namespace {
 
 class VMUtil : public VMBalanced
@@ -217,4 +222,7 @@ TEST_F(VMUtil, CountersAreWideEnoughNotToWrap)
     Last_Memory_Size = last;
 }
 
+} // namespace
+
+} // namespace test_vmutil
 } // namespace
