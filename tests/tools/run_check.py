@@ -62,8 +62,14 @@ def start_on(velmo, font, what, settings=None):
     run = Velmo(velmo, [font], "run", settings)
     main = wait_window(font_title(font), run.proc)
     if not main:
+        # What velmo said and how it ended tell a start that failed from one
+        # that was only slow.
+        status = run.proc.poll()
         run.proc.kill()
-        raise SystemExit("no main window for the " + what)
+        run.err.seek(0)
+        run.log.seek(0)
+        raise SystemExit("no main window for the %s (%s)\n%s%s" % (
+            what, "still running" if status is None else "exit status %d" % status, run.log.read(), run.err.read()))
     wid = main.split()[0]
     settled(wid)
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=False)
