@@ -993,9 +993,10 @@ TEST_F(RecFile, HeaderBlockPastTheFileEndIsRefusedBeforeItIsRead)
             r.renew();
             std::fill(r.buf.begin(), r.buf.end(), (shortint)0x5a5a);
             EXPECT_EQ(r.open(damaged, 1, mode), 3) << mode;
-            if (mode == 'b')
+            if (mode == 'b') {
                 EXPECT_TRUE(std::all_of(r.buf.begin() + 2048, r.buf.end(), [](shortint v) { return v == 0x5a5a; }))
                     << "the header block was read";
+            }
             EXPECT_EQ(readFile(damaged), d) << mode;
         }
     }
