@@ -279,16 +279,14 @@ bool splitselfcrossings()
     in.k.assign(kont_.kekea, kont_.kekea + m);
     in.x.assign(kont_.xxa, kont_.xxa + m);
     in.y.assign(kont_.yya, kont_.yya + m);
-    auto corner = iscorner;
-    using P = LP;
-    std::vector<std::vector<P>> done, work;
-    std::vector<P> closing;  // the closing copy of each work contour
+    std::vector<std::vector<LP>> done, work;
+    std::vector<LP> closing;  // the closing copy of each work contour
     bool changed = false;
     for (integer i = 0; i < m; ++i) {
         if (in.k[i] != 12) continue;
         integer e = i + 1;
         while (e < m && in.k[e] != 12) ++e;
-        std::vector<P> c;
+        std::vector<LP> c;
         for (integer j = i; j < e; ++j) c.push_back({in.k[j], in.x[j], in.y[j]});
         i = e - 1;
         // without its closing copy
@@ -302,29 +300,29 @@ bool splitselfcrossings()
         }
     }
     while (!work.empty()) {
-        std::vector<P> c = work.back();
-        const P close = closing.back();
+        std::vector<LP> c = work.back();
+        const LP close = closing.back();
         work.pop_back();
         closing.pop_back();
         const size_t cn = c.size();
         bool split = false;
         for (size_t a = 0; a < cn && !split; ++a) {
-            const P &a0 = c[a], &a1 = c[(a + 1) % cn];
-            if (!corner(a0.k) || !corner(a1.k)) continue;
+            const LP &a0 = c[a], &a1 = c[(a + 1) % cn];
+            if (!iscorner(a0.k) || !iscorner(a1.k)) continue;
             for (size_t b = a + 2; b < cn && !split; ++b) {
                 if (a == 0 && b == cn - 1) continue;
-                const P &b0 = c[b], &b1 = c[(b + 1) % cn];
-                if (!corner(b0.k) || !corner(b1.k)) continue;
+                const LP &b0 = c[b], &b1 = c[(b + 1) % cn];
+                if (!iscorner(b0.k) || !iscorner(b1.k)) continue;
                 double t;
                 if (!piecescross(a0, a1, b0, b1, t)) continue;
                 const double dx = (double)a1.x - a0.x, dy = (double)a1.y - a0.y;
-                const P xp{13, (real)(a0.x + t * dx), (real)(a0.y + t * dy)};
-                std::vector<P> l1{xp}, l2{xp};
+                const LP xp{13, (real)(a0.x + t * dx), (real)(a0.y + t * dy)};
+                std::vector<LP> l1{xp}, l2{xp};
                 for (size_t i = a + 1; i <= b; ++i) l1.push_back(c[i]);
                 for (size_t i = b + 1; i < cn; ++i) l2.push_back(c[i]);
                 for (size_t i = 0; i <= a; ++i) l2.push_back(c[i]);
                 for (auto *l : {&l1, &l2}) {
-                    for (P &q : *l)
+                    for (LP &q : *l)
                         if (q.k == 12) q.k = 13;
                     (*l)[0].k = 12;
                     if (l->size() >= 3) {
@@ -343,7 +341,7 @@ bool splitselfcrossings()
     if (!changed) return true;
     integer n = 0;
     for (auto &c : done)
-        for (const P &q : c) {
+        for (const LP &q : c) {
             if (q.k == -1) continue;
             if (n >= KONT_MAXPT) return false;
             kont_.kekea[n] = q.k;
