@@ -229,16 +229,41 @@ bool piecescross(const LP &a0, const LP &a1, const LP &b0, const LP &b1, double 
     return t > 1e-6 && t < 1. - 1e-6 && u > 1e-6 && u < 1. - 1e-6;
 }
 
+// The first pair of straight pieces (both ends of each a corner) a < b of
+// a closed contour of cn points at(0) .. at(cn - 1), without its closing
+// copy, that cross inside both, and t, the place of the crossing along
+// piece a: by a, then by b; false when no pair does. Neighbouring pieces
+// are no pair.
+template <class At>
+bool firstcrossing(const At &at, integer cn, integer &fa, integer &fb, double &t)
+{
+    static integer line[KONT_MAXPT];
+    integer nl = 0;
+    for (integer a = 0; a < cn; ++a)
+        if (iscorner(at(a).k) && iscorner(at((a + 1) % cn).k)) line[nl++] = a;
+    for (integer p = 0; p < nl; ++p) {
+        const integer a = line[p];
+        const LP a0 = at(a), a1 = at((a + 1) % cn);
+        for (integer q = p + 1; q < nl; ++q) {
+            const integer b = line[q];
+            if (b < a + 2 || (a == 0 && b == cn - 1)) continue;
+            if (piecescross(a0, a1, at(b), at((b + 1) % cn), t)) {
+                fa = a;
+                fb = b;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Whether splitselfcrossings would split a contour of buffer A: the same
-// contours, pairs of straight pieces and test, over the buffer itself and
-// the straight pieces listed once per contour, without the copies that a
-// split needs (most outlines have none).
+// contours and crossings, over the buffer itself, without the copies that
+// a split needs (most outlines have none).
 bool anystraightcrossing()
 {
     const integer m = kont_.zqtota;
     const shortint *k = kont_.kekea;
-    static integer line[KONT_MAXPT];
-    auto at = [&](integer i) { return LP{k[i], kont_.xxa[i], kont_.yya[i]}; };
     for (integer i = 0; i < m; ++i) {
         if (k[i] != 12) continue;
         integer e = i + 1;
@@ -248,20 +273,10 @@ bool anystraightcrossing()
         // closed (a closing copy of the start) and without that copy
         if (e - f < 4 || kont_.xxa[e - 1] != kont_.xxa[f] || kont_.yya[e - 1] != kont_.yya[f])
             continue;
-        const integer cn = e - 1 - f;
-        integer nl = 0;
-        for (integer a = 0; a < cn; ++a)
-            if (iscorner(k[f + a]) && iscorner(k[f + (a + 1) % cn])) line[nl++] = a;
-        for (integer p = 0; p < nl; ++p) {
-            const integer a = line[p];
-            const LP a0 = at(f + a), a1 = at(f + (a + 1) % cn);
-            for (integer q = p + 1; q < nl; ++q) {
-                const integer b = line[q];
-                if (b < a + 2 || (a == 0 && b == cn - 1)) continue;
-                double t;
-                if (piecescross(a0, a1, at(f + b), at(f + (b + 1) % cn), t)) return true;
-            }
-        }
+        auto at = [&](integer j) { return LP{k[f + j], kont_.xxa[f + j], kont_.yya[f + j]}; };
+        integer a, b;
+        double t;
+        if (firstcrossing(at, e - 1 - f, a, b, t)) return true;
     }
     return false;
 }
@@ -304,34 +319,28 @@ bool splitselfcrossings()
         const LP close = closing.back();
         work.pop_back();
         closing.pop_back();
-        const size_t cn = c.size();
-        bool split = false;
-        for (size_t a = 0; a < cn && !split; ++a) {
-            const LP &a0 = c[a], &a1 = c[(a + 1) % cn];
-            if (!iscorner(a0.k) || !iscorner(a1.k)) continue;
-            for (size_t b = a + 2; b < cn && !split; ++b) {
-                if (a == 0 && b == cn - 1) continue;
-                const LP &b0 = c[b], &b1 = c[(b + 1) % cn];
-                if (!iscorner(b0.k) || !iscorner(b1.k)) continue;
-                double t;
-                if (!piecescross(a0, a1, b0, b1, t)) continue;
-                const double dx = (double)a1.x - a0.x, dy = (double)a1.y - a0.y;
-                const LP xp{13, (real)(a0.x + t * dx), (real)(a0.y + t * dy)};
-                std::vector<LP> l1{xp}, l2{xp};
-                for (size_t i = a + 1; i <= b; ++i) l1.push_back(c[i]);
-                for (size_t i = b + 1; i < cn; ++i) l2.push_back(c[i]);
-                for (size_t i = 0; i <= a; ++i) l2.push_back(c[i]);
-                for (auto *l : {&l1, &l2}) {
-                    for (LP &q : *l)
-                        if (q.k == 12) q.k = 13;
-                    (*l)[0].k = 12;
-                    if (l->size() >= 3) {
-                        work.push_back(*l);
-                        closing.push_back({13, xp.x, xp.y});
-                    }
+        const integer cn = (integer)c.size();
+        integer a, b;
+        double t;
+        const bool split = firstcrossing([&](integer j) { return c[(size_t)j]; }, cn, a, b, t);
+        if (split) {
+            const LP &a0 = c[(size_t)a], &a1 = c[(size_t)((a + 1) % cn)];
+            const double dx = (double)a1.x - a0.x, dy = (double)a1.y - a0.y;
+            const LP xp{13, (real)(a0.x + t * dx), (real)(a0.y + t * dy)};
+            std::vector<LP> l1{xp}, l2{xp};
+            for (integer i = a + 1; i <= b; ++i) l1.push_back(c[(size_t)i]);
+            for (integer i = b + 1; i < cn; ++i) l2.push_back(c[(size_t)i]);
+            for (integer i = 0; i <= a; ++i) l2.push_back(c[(size_t)i]);
+            for (auto *l : {&l1, &l2}) {
+                for (LP &q : *l)
+                    if (q.k == 12) q.k = 13;
+                (*l)[0].k = 12;
+                if (l->size() >= 3) {
+                    work.push_back(*l);
+                    closing.push_back({13, xp.x, xp.y});
                 }
-                split = changed = true;
             }
+            changed = true;
         }
         if (!split) {
             c.push_back(close);
