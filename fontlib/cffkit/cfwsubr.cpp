@@ -379,6 +379,9 @@ private:
     std::vector<uint32_t> usage_;
     // Final
     std::vector<int32_t> set_; // -1 not kept, 0 global, 1 + fd local
+    // The candidates of set_ >= 0 (none joins later): by number, and by
+    // length, the shortest first.
+    std::vector<uint32_t> kept_, keptAsc_;
     std::vector<int32_t> number_; // biased subroutine number
     std::vector<int32_t> slot_; // place in its INDEX
     std::vector<uint8_t> depth_;
@@ -387,6 +390,12 @@ private:
     std::vector<uint32_t> gStart_;
     std::vector<uint32_t> setCount_;
     std::vector<int32_t> fdOf_; // -1 unused, fd, -2 several
+    // What the last final pass encoded with (empty before the first): the
+    // sets and call costs of the candidates it kept.
+    std::vector<int32_t> encSet_;
+    std::vector<float> encCost_;
+    std::vector<uint32_t> encKept_;
+    std::vector<uint64_t> changed_; // bit a candidate: its set, cost or side of the nesting limit is new
     // DP scratch
     std::vector<float> best_;
     std::vector<int32_t> choice_;
@@ -402,6 +411,7 @@ private:
     bool finalPass(bool last);
     void classify();
     void number();
+    void pruneKept();
 };
 
 // The intervals of the common-prefix table form a tree (each interval
@@ -615,10 +625,7 @@ void Subroutinizer::priceRound(bool last)
 // set is full (the least used go there), dropped when both are.
 void Subroutinizer::classify()
 {
-    std::vector<uint32_t> kept;
-    for (uint32_t c = 0; c < cand_.size(); c++)
-        if (set_[c] >= 0)
-            kept.push_back(c);
+    std::vector<uint32_t> kept = kept_;
     std::stable_sort(kept.begin(), kept.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
     setCount_.assign(1 + nfd_, 0);
     for (size_t r = 0; r < kept.size(); r++) {
@@ -637,15 +644,22 @@ void Subroutinizer::classify()
         set_[c] = set;
         setCount_[set]++;
     }
+    pruneKept();
+}
+
+void Subroutinizer::pruneKept()
+{
+    auto gone = [&](uint32_t c) { return set_[c] < 0; };
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), gone), kept_.end());
+    keptAsc_.erase(std::remove_if(keptAsc_.begin(), keptAsc_.end(), gone), keptAsc_.end());
 }
 
 // Numbers within each set: by use, the most used the cheapest numbers.
 void Subroutinizer::number()
 {
     std::vector<std::vector<uint32_t>> members(1 + nfd_);
-    for (uint32_t c = 0; c < cand_.size(); c++)
-        if (set_[c] >= 0)
-            members[set_[c]].push_back(c);
+    for (uint32_t c : kept_)
+        members[set_[c]].push_back(c);
     for (auto &m : members) {
         std::stable_sort(m.begin(), m.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
         const std::vector<int32_t> slots = slotOrder(m.size());
@@ -660,49 +674,85 @@ void Subroutinizer::number()
 
 // One encoding of everything with the kept set and exact call costs.
 // Returns true when the set holds still (nothing to drop) or on the last
-// pass.
+// pass. A cover depends only on the candidates matching inside it: whether
+// each may be called (kept, its set, for a body its depth below the
+// limit) and its call cost. After the first pass a glyph or body none of
+// whose candidates changed in these since the pass before is encoded as
+// before, and its items are kept.
 bool Subroutinizer::finalPass(bool last)
 {
     const uint32_t nc = (uint32_t)cand_.size();
     number();
+    const bool first = encSet_.empty();
+    changed_.assign((nc + 63) / 64, 0);
+    if (first) {
+        encSet_.assign(nc, -1);
+        encCost_.assign(nc, 0);
+        encKept_ = kept_;
+    }
+    // The ones kept now are among the ones the pass before kept.
+    for (uint32_t c : encKept_) {
+        // A name-keyed font may call either set: only being kept counts.
+        const bool setMoved = nfd_ == 1 ? (set_[c] >= 0) != (encSet_[c] >= 0) : set_[c] != encSet_[c];
+        if (setMoved || (set_[c] >= 0 && callCost_[c] != encCost_[c]))
+            changed_[c >> 6] |= 1ull << (c & 63);
+        encSet_[c] = set_[c];
+        encCost_[c] = callCost_[c];
+    }
+    encKept_ = kept_;
+    auto isChanged = [&](int32_t d) { return (changed_[(uint32_t)d >> 6] >> (d & 63)) & 1; };
+    auto meetsChange = [&](uint32_t a, uint32_t e) {
+        if (first)
+            return true;
+        for (uint32_t j = mStart_[a]; j < mStart_[e]; j++)
+            if (isChanged(match_[j].c))
+                return true;
+        return false;
+    };
     auto price = [&](int32_t c) { return callCost_[c]; };
     // Bodies, shortest first: callees are shorter and done before.
-    std::vector<uint32_t> keptAsc;
-    for (auto it = byLenDesc_.rbegin(); it != byLenDesc_.rend(); ++it)
-        if (set_[*it] >= 0)
-            keptAsc.push_back(*it);
-    for (uint32_t c : keptAsc) {
+    for (uint32_t c : keptAsc_) {
         const Candidate &k = cand_[c];
         const int32_t set = set_[c];
-        auto allowed = [&](int32_t d) {
-            return set_[d] >= 0 && depth_[d] < kCfwMaxSubrDepth &&
-                   (nfd_ == 1 || set_[d] == 0 || set_[d] == set);
-        };
-        cover(k.pos, k.pos + k.L, k.L, allowed, price);
         std::vector<int32_t> &items = body_[c];
-        items.clear();
+        if (isChanged(c) || meetsChange(k.pos, k.pos + k.L)) {
+            auto allowed = [&](int32_t d) {
+                return set_[d] >= 0 && depth_[d] < kCfwMaxSubrDepth &&
+                       (nfd_ == 1 || set_[d] == 0 || set_[d] == set);
+            };
+            cover(k.pos, k.pos + k.L, k.L, allowed, price);
+            items.clear();
+            walk(k.pos, k.pos + k.L,
+                 [&](uint32_t i, int32_t d) { items.push_back(d >= 0 ? -(d + 1) : (int32_t)i); });
+        }
         uint8_t dep = 1;
-        walk(k.pos, k.pos + k.L, [&](uint32_t i, int32_t d) {
-            if (d >= 0) {
-                items.push_back(-(d + 1));
-                dep = std::max<uint8_t>(dep, (uint8_t)(depth_[d] + 1));
-            } else {
-                items.push_back((int32_t)i);
-            }
-        });
+        for (int32_t it : items)
+            if (it < 0)
+                dep = std::max<uint8_t>(dep, (uint8_t)(depth_[-it - 1] + 1));
+        // The callers of a body that crossed the nesting limit are done
+        // again (they come later, being longer).
+        if ((dep < kCfwMaxSubrDepth) != (depth_[c] < kCfwMaxSubrDepth))
+            changed_[c >> 6] |= 1ull << (c & 63);
         depth_[c] = dep;
     }
     // Glyphs.
-    gItems_.clear();
-    gStart_.assign(glyphs_.size() + 1, 0);
+    std::vector<int32_t> items;
+    items.reserve(gItems_.size());
+    std::vector<uint32_t> starts(glyphs_.size() + 1, 0);
     for (uint32_t g = 0; g < glyphs_.size(); g++) {
         const uint32_t a = s_.start[g], e = s_.start[g + 1] - 1;
         const int32_t own = 1 + (nfd_ > 1 ? glyphs_[g].fd : 0);
-        auto allowed = [&](int32_t d) { return set_[d] >= 0 && (nfd_ == 1 || set_[d] == 0 || set_[d] == own); };
-        cover(a, e, UINT32_MAX, allowed, price);
-        walk(a, e, [&](uint32_t i, int32_t d) { gItems_.push_back(d >= 0 ? -(d + 1) : (int32_t)i); });
-        gStart_[g + 1] = (uint32_t)gItems_.size();
+        if (meetsChange(a, e)) {
+            auto allowed = [&](int32_t d) { return set_[d] >= 0 && (nfd_ == 1 || set_[d] == 0 || set_[d] == own); };
+            cover(a, e, UINT32_MAX, allowed, price);
+            walk(a, e, [&](uint32_t i, int32_t d) { items.push_back(d >= 0 ? -(d + 1) : (int32_t)i); });
+        } else {
+            items.insert(items.end(), gItems_.begin() + gStart_[g], gItems_.begin() + gStart_[g + 1]);
+        }
+        starts[g + 1] = (uint32_t)items.size();
     }
+    gItems_.swap(items);
+    gStart_.swap(starts);
     // Uses, and who uses them.
     std::fill(usage_.begin(), usage_.end(), 0);
     fdOf_.assign(nc, -1);
@@ -716,17 +766,17 @@ bool Subroutinizer::finalPass(bool last)
                 usage_[-gItems_[j] - 1]++;
                 merge(-gItems_[j] - 1, nfd_ > 1 ? glyphs_[g].fd : 0);
             }
-    for (uint32_t c : byLenDesc_)
-        if (set_[c] >= 0 && usage_[c])
-            for (int32_t it : body_[c])
+    for (auto r = keptAsc_.rbegin(); r != keptAsc_.rend(); ++r)
+        if (usage_[*r])
+            for (int32_t it : body_[*r])
                 if (it < 0) {
                     usage_[-it - 1]++;
-                    merge(-it - 1, fdOf_[c]);
+                    merge(-it - 1, fdOf_[*r]);
                 }
     if (last)
         return true;
     bool drop = false;
-    for (uint32_t c : keptAsc) {
+    for (uint32_t c : keptAsc_) {
         uint32_t bytes = 0;
         for (int32_t it : body_[c])
             bytes += it < 0 ? (uint32_t)callCost_[-it - 1] : s_.len[s_.sym[it]];
@@ -736,6 +786,7 @@ bool Subroutinizer::finalPass(bool last)
             drop = true;
         }
     }
+    pruneKept();
     return !drop;
 }
 
@@ -788,6 +839,12 @@ bool Subroutinizer::run(CfwSubrResult &out)
     for (uint32_t c = 0; c < nc; c++)
         if (usage_[c] >= 2 && (double)usage_[c] * ((double)bodyCost_[c] - callCost_[c]) > (double)bodyCost_[c] + 3.0)
             set_[c] = 0;
+    for (uint32_t c = 0; c < nc; c++)
+        if (set_[c] >= 0)
+            kept_.push_back(c);
+    for (auto it = byLenDesc_.rbegin(); it != byLenDesc_.rend(); ++it)
+        if (set_[*it] >= 0)
+            keptAsc_.push_back(*it);
     number_.assign(nc, 0);
     slot_.assign(nc, 0);
     depth_.assign(nc, 0);
