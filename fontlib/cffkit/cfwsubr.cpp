@@ -25,6 +25,7 @@
 #include "cfwnum.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -366,12 +367,18 @@ private:
     std::vector<uint32_t> pre_; // byte prefix sums over the stream
     std::vector<int32_t> sa_;
     std::vector<Candidate> cand_;
-    std::vector<uint32_t> mStart_; // matches (candidates) at each position, CSR
-    struct Match {
-        int32_t c;
+    // The matches (candidates) at each position, the longest first: the
+    // first of position p is mStart_[p]; each one's candidate, and its
+    // length with the price the cover now gives it (side by side, the
+    // covers reading nothing else of a match but the candidate of the one
+    // chosen).
+    std::vector<uint32_t> mStart_;
+    std::vector<int32_t> mCand_;
+    struct MatchCost {
+        float price;
         uint32_t L;
     };
-    std::vector<Match> match_;
+    std::vector<MatchCost> mCost_;
     std::vector<uint32_t> byLenDesc_;
     std::vector<int32_t> up_, nodeCand_, leaf_; // the interval tree (findCandidates)
     // Pricing
@@ -402,8 +409,8 @@ private:
 
     void findCandidates();
     void buildMatches();
-    template <class Allowed, class Price>
-    float cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed, Price price);
+    template <class Allowed>
+    float cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed);
     template <class Use>
     void walk(uint32_t a, uint32_t e, Use use);
     void priceRound(bool last);
@@ -506,13 +513,14 @@ void Subroutinizer::buildMatches()
     }
     for (uint32_t p = 0; p < n; p++)
         mStart_[p + 1] += mStart_[p];
-    match_.resize(mStart_[n]);
+    mCand_.resize(mStart_[n]);
+    mCost_.resize(mStart_[n]);
     for (uint32_t r = 0; r < n; r++) {
-        Match *m = &match_[mStart_[sa_[r]]];
-        uint32_t k = 0;
-        for (int32_t x = first(r); x >= 0 && k < kCap; x = up_[x], k++) {
+        uint32_t j = mStart_[sa_[r]], k = 0;
+        for (int32_t x = first(r); x >= 0 && k < kCap; x = up_[x], k++, j++) {
             const int32_t c = nodeCand_[x];
-            *m++ = Match{c, cand_[c].L};
+            mCand_[j] = c;
+            mCost_[j] = MatchCost{0, cand_[c].L};
         }
     }
     std::vector<int32_t>().swap(up_);
@@ -522,9 +530,9 @@ void Subroutinizer::buildMatches()
 
 // Cheapest cover of positions a..e: raw tokens at their bytes, candidates
 // (allowed, ending inside, at a no candidate of excl or more tokens) at
-// their price. Leaves the choices in choice_; returns the cost.
-template <class Allowed, class Price>
-float Subroutinizer::cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed, Price price)
+// the price in mCost_. Leaves the choices in choice_; returns the cost.
+template <class Allowed>
+float Subroutinizer::cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed)
 {
     const uint32_t m = e - a;
     if (best_.size() < m + 1) {
@@ -532,18 +540,23 @@ float Subroutinizer::cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowe
         choice_.resize(m + 1);
     }
     best_[m] = 0;
+    const MatchCost *mc = mCost_.data();
     for (uint32_t i = e; i-- > a;) {
         float bst = (float)s_.len[s_.sym[i]] + best_[i + 1 - a];
         int32_t ch = -1;
-        for (uint32_t k = mStart_[i]; k < mStart_[i + 1]; k++) {
-            const int32_t c = match_[k].c;
-            const uint32_t L = match_[k].L;
-            if (L > e - i || (i == a && L >= excl) || !allowed(c))
+        // The matches get shorter: the ones that do not fit come first.
+        const uint32_t room = i == a ? std::min(e - i, excl - 1) : e - i;
+        uint32_t k = mStart_[i];
+        const uint32_t kEnd = mStart_[i + 1];
+        while (k < kEnd && mc[k].L > room)
+            k++;
+        for (; k < kEnd; k++) {
+            if (!allowed(mCand_[k]))
                 continue;
-            const float v = price(c) + best_[i + L - a];
+            const float v = mc[k].price + best_[i + mc[k].L - a];
             if (v < bst) {
                 bst = v;
-                ch = c;
+                ch = mCand_[k];
             }
         }
         best_[i - a] = bst;
@@ -582,14 +595,15 @@ void Subroutinizer::priceRound(bool last)
     if (last)
         fdOf_.assign(nc, -1);
     auto all = [](int32_t) { return true; };
-    auto price = [&](int32_t c) { return price_[c]; };
+    for (size_t k = 0; k < mCand_.size(); k++)
+        mCost_[k].price = price_[mCand_[k]];
     auto merge = [&](int32_t c, int32_t fd) {
         int32_t &f = fdOf_[c];
         f = f == -1 ? fd : f == fd ? f : -2;
     };
     for (uint32_t g = 0; g < glyphs_.size(); g++) {
         const uint32_t a = s_.start[g], e = s_.start[g + 1] - 1;
-        cover(a, e, UINT32_MAX, all, price);
+        cover(a, e, UINT32_MAX, all);
         walk(a, e, [&](uint32_t, int32_t c) {
             if (c >= 0) {
                 usage_[c]++;
@@ -602,7 +616,7 @@ void Subroutinizer::priceRound(bool last)
         if (!usage_[c])
             continue;
         const Candidate &k = cand_[c];
-        bodyCost_[c] = cover(k.pos, k.pos + k.L, k.L, all, price);
+        bodyCost_[c] = cover(k.pos, k.pos + k.L, k.L, all);
         walk(k.pos, k.pos + k.L, [&](uint32_t, int32_t d) {
             if (d >= 0) {
                 usage_[d]++;
@@ -705,11 +719,17 @@ bool Subroutinizer::finalPass(bool last)
         if (first)
             return true;
         for (uint32_t j = mStart_[a]; j < mStart_[e]; j++)
-            if (isChanged(match_[j].c))
+            if (isChanged(mCand_[j]))
                 return true;
         return false;
     };
-    auto price = [&](int32_t c) { return callCost_[c]; };
+    // The call costs of the matches of a..e (none for the ones not kept).
+    auto setPrices = [&](uint32_t a, uint32_t e) {
+        for (uint32_t j = mStart_[a]; j < mStart_[e]; j++) {
+            const int32_t d = mCand_[j];
+            mCost_[j].price = set_[d] >= 0 ? callCost_[d] : HUGE_VALF;
+        }
+    };
     // Bodies, shortest first: callees are shorter and done before.
     for (uint32_t c : keptAsc_) {
         const Candidate &k = cand_[c];
@@ -720,7 +740,8 @@ bool Subroutinizer::finalPass(bool last)
                 return set_[d] >= 0 && depth_[d] < kCfwMaxSubrDepth &&
                        (nfd_ == 1 || set_[d] == 0 || set_[d] == set);
             };
-            cover(k.pos, k.pos + k.L, k.L, allowed, price);
+            setPrices(k.pos, k.pos + k.L);
+            cover(k.pos, k.pos + k.L, k.L, allowed);
             items.clear();
             walk(k.pos, k.pos + k.L,
                  [&](uint32_t i, int32_t d) { items.push_back(d >= 0 ? -(d + 1) : (int32_t)i); });
@@ -743,8 +764,11 @@ bool Subroutinizer::finalPass(bool last)
         const uint32_t a = s_.start[g], e = s_.start[g + 1] - 1;
         const int32_t own = 1 + (nfd_ > 1 ? glyphs_[g].fd : 0);
         if (meetsChange(a, e)) {
-            auto allowed = [&](int32_t d) { return set_[d] >= 0 && (nfd_ == 1 || set_[d] == 0 || set_[d] == own); };
-            cover(a, e, UINT32_MAX, allowed, price);
+            setPrices(a, e);
+            if (nfd_ == 1)
+                cover(a, e, UINT32_MAX, [](int32_t) { return true; });
+            else
+                cover(a, e, UINT32_MAX, [&](int32_t d) { return set_[d] == 0 || set_[d] == own; });
             walk(a, e, [&](uint32_t i, int32_t d) { items.push_back(d >= 0 ? -(d + 1) : (int32_t)i); });
         } else {
             items.insert(items.end(), gItems_.begin() + gStart_[g], gItems_.begin() + gStart_[g + 1]);
