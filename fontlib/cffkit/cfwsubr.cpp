@@ -179,38 +179,58 @@ bool tokenize(const char *cs, uint32_t len, Stream &s)
     return ended && from == len;
 }
 
-// Suffix array by induced sorting (SA-IS): s[0..n) over symbols 0..K-1,
-// s[n - 1] the one smallest symbol; sa receives the n suffixes in order.
-void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
+// Each symbol (sym(i) for i in 0..n) times two, plus one where the suffix
+// there is S-type (smaller than the suffix after it), into x: the sorting
+// below reads both from one place.
+template <class Sym>
+void packTypes(Sym sym, int32_t n, uint32_t *x)
 {
-    std::vector<uint8_t> t(n); // 1: S-type
-    t[n - 1] = 1;
-    for (int32_t i = n - 2; i >= 0; i--)
-        t[i] = s[i] < s[i + 1] || (s[i] == s[i + 1] && t[i + 1]);
-    auto lms = [&](int32_t i) { return i > 0 && t[i] && !t[i - 1]; };
-    std::vector<int32_t> bkt(K + 1);
+    x[n - 1] = 2 * (uint32_t)sym(n - 1) + 1;
+    for (int32_t i = n - 2; i >= 0; i--) {
+        const int32_t a = sym(i), b = sym(i + 1);
+        x[i] = 2 * (uint32_t)a + (a < b || (a == b && (x[i + 1] & 1)));
+    }
+}
+
+// Suffix array by induced sorting (SA-IS): x[0..n) packed as above over
+// symbols 0..K-1, the last the one smallest symbol; sa receives the n
+// suffixes in order.
+void sais(const uint32_t *x, int32_t *sa, int32_t n, int32_t K)
+{
+    auto lms = [&](int32_t i) { return i > 0 && (x[i] & 1) && !(x[i - 1] & 1); };
+    std::vector<int32_t> count(K, 0), bkt(K);
+    for (int32_t i = 0; i < n; i++)
+        count[x[i] >> 1]++;
     auto buckets = [&](bool end) {
-        std::fill(bkt.begin(), bkt.end(), 0);
-        for (int32_t i = 0; i < n; i++)
-            bkt[s[i]]++;
         int32_t sum = 0;
         for (int32_t c = 0; c < K; c++) {
-            sum += bkt[c];
-            bkt[c] = end ? sum : sum - bkt[c];
+            sum += count[c];
+            bkt[c] = end ? sum : sum - count[c];
         }
     };
+    // The scans read x at the positions the array holds a little ahead,
+    // asking for them early: most of them are not in the cache.
+    const int32_t ahead = 32;
     auto induce = [&]() {
         buckets(false);
         for (int32_t i = 0; i < n; i++) {
-            const int32_t j = sa[i] - 1;
-            if (sa[i] > 0 && !t[j])
-                sa[bkt[s[j]]++] = j;
+            if (i + ahead < n && sa[i + ahead] > 0)
+                __builtin_prefetch(&x[sa[i + ahead] - 1]);
+            if (sa[i] > 0) {
+                const uint32_t v = x[sa[i] - 1];
+                if (!(v & 1))
+                    sa[bkt[v >> 1]++] = sa[i] - 1;
+            }
         }
         buckets(true);
         for (int32_t i = n - 1; i >= 0; i--) {
-            const int32_t j = sa[i] - 1;
-            if (sa[i] > 0 && t[j])
-                sa[--bkt[s[j]]] = j;
+            if (i >= ahead && sa[i - ahead] > 0)
+                __builtin_prefetch(&x[sa[i - ahead] - 1]);
+            if (sa[i] > 0) {
+                const uint32_t v = x[sa[i] - 1];
+                if (v & 1)
+                    sa[--bkt[v >> 1]] = sa[i] - 1;
+            }
         }
     };
     // LMS suffixes at their bucket ends, then their substrings sorted.
@@ -218,7 +238,7 @@ void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
     std::fill(sa, sa + n, -1);
     for (int32_t i = 1; i < n; i++)
         if (lms(i))
-            sa[--bkt[s[i]]] = i;
+            sa[--bkt[x[i] >> 1]] = i;
     induce();
     int32_t n1 = 0;
     for (int32_t i = 0; i < n; i++)
@@ -230,8 +250,7 @@ void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
         const int32_t pos = sa[i];
         bool diff = false;
         for (int32_t d = 0; d < n; d++) {
-            if (prev == -1 || pos + d >= n || prev + d >= n || s[pos + d] != s[prev + d] ||
-                t[pos + d] != t[prev + d]) {
+            if (prev == -1 || pos + d >= n || prev + d >= n || x[pos + d] != x[prev + d]) {
                 diff = true;
                 break;
             }
@@ -249,11 +268,14 @@ void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
             sa[j--] = sa[i];
     // The reduced string of LMS names, sorted by recursion when names repeat.
     int32_t *s1 = sa + n - n1, *sa1 = sa;
-    if (name < n1)
-        sais(s1, sa1, n1, name);
-    else
+    if (name < n1) {
+        std::vector<uint32_t> x1(n1);
+        packTypes([&](int32_t i) { return s1[i]; }, n1, x1.data());
+        sais(x1.data(), sa1, n1, name);
+    } else {
         for (int32_t i = 0; i < n1; i++)
             sa1[s1[i]] = i;
+    }
     buckets(true);
     for (int32_t i = 1, j = 0; i < n; i++)
         if (lms(i))
@@ -264,7 +286,7 @@ void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
     for (int32_t i = n1 - 1; i >= 0; i--) {
         const int32_t j = sa[i];
         sa[i] = -1;
-        sa[--bkt[s[j]]] = j;
+        sa[--bkt[x[j] >> 1]] = j;
     }
     induce();
 }
@@ -275,12 +297,11 @@ void sais(const int32_t *s, int32_t *sa, int32_t n, int32_t K)
 std::vector<int32_t> suffixArray(const std::vector<int32_t> &s, int32_t alpha)
 {
     const int32_t n = (int32_t)s.size();
-    std::vector<int32_t> x(n + 1), sa(n + 1);
-    for (int32_t i = 0; i < n; i++)
-        x[i] = s[i] + 1;
-    x[n] = 0;
+    std::vector<uint32_t> x(n + 1);
+    std::vector<int32_t> sa(n + 1);
+    packTypes([&](int32_t i) { return i < n ? s[i] + 1 : 0; }, n + 1, x.data());
     sais(x.data(), sa.data(), n + 1, alpha + 1);
-    std::vector<int32_t>().swap(x);
+    std::vector<uint32_t>().swap(x);
     sa.erase(sa.begin());
     return sa;
 }
