@@ -307,24 +307,41 @@ std::vector<int32_t> suffixArray(const std::vector<int32_t> &s, int32_t alpha)
 }
 
 // lcp[i]: common prefix of the suffixes sa[i - 1] and sa[i] (lcp[0] = 0).
+// Found in text order (each suffix against the one before it in sa, phi;
+// the prefix shrinks by one at most from one position to the next), then
+// put in suffix order; the reads that jump are asked for ahead.
 std::vector<int32_t> lcpTable(const std::vector<int32_t> &s, const std::vector<int32_t> &sa)
 {
-    const int32_t n = (int32_t)s.size();
-    std::vector<int32_t> rank(n), lcp(n, 0);
-    for (int32_t i = 0; i < n; i++)
-        rank[sa[i]] = i;
+    const int32_t n = (int32_t)s.size(), ahead = 32;
+    std::vector<int32_t> phi(n), lcp(n, 0);
+    if (n == 0)
+        return lcp;
+    phi[sa[0]] = -1;
+    for (int32_t r = 1; r < n; r++) {
+        if (r + ahead < n)
+            __builtin_prefetch(&phi[sa[r + ahead]], 1);
+        phi[sa[r]] = sa[r - 1];
+    }
+    // phi becomes the common prefix of each suffix with the one before it.
     int32_t h = 0;
     for (int32_t i = 0; i < n; i++) {
-        if (rank[i] > 0) {
-            const int32_t j = sa[rank[i] - 1];
-            while (i + h < n && j + h < n && s[i + h] == s[j + h])
-                h++;
-            lcp[rank[i]] = h;
-            if (h > 0)
-                h--;
-        } else {
-            h = 0;
+        if (i + ahead < n && phi[i + ahead] >= 0)
+            __builtin_prefetch(&s[phi[i + ahead]] + h);
+        const int32_t j = phi[i];
+        if (j < 0) {
+            phi[i] = h = 0;
+            continue;
         }
+        while (i + h < n && j + h < n && s[i + h] == s[j + h])
+            h++;
+        phi[i] = h;
+        if (h > 0)
+            h--;
+    }
+    for (int32_t r = 1; r < n; r++) {
+        if (r + ahead < n)
+            __builtin_prefetch(&phi[sa[r + ahead]]);
+        lcp[r] = phi[sa[r]];
     }
     return lcp;
 }
