@@ -633,8 +633,11 @@ void Subroutinizer::priceRound(bool last)
     if (last)
         fdOf_.assign(nc, -1);
     auto all = [](int32_t) { return true; };
-    for (size_t k = 0; k < mCand_.size(); k++)
+    for (size_t k = 0, nm = mCand_.size(); k < nm; k++) {
+        if (k + 32 < nm)
+            __builtin_prefetch(&price_[mCand_[k + 32]]);
         mCost_[k].price = price_[mCand_[k]];
+    }
     auto merge = [&](int32_t c, int32_t fd) {
         int32_t &f = fdOf_[c];
         f = f == -1 ? fd : f == fd ? f : -2;
