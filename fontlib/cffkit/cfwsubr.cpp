@@ -386,6 +386,25 @@ int rankNumberBytes(size_t rank, size_t count)
     return (int64_t)rank < n1 ? 1 : (int64_t)rank < n2 ? 2 : 3;
 }
 
+// Sorts v by key, the largest first, keeping the order of equal keys (as
+// a stable sort would), by counting the keys.
+template <class Key>
+void sortByKeyDesc(std::vector<uint32_t> &v, Key key)
+{
+    uint32_t top = 0;
+    for (uint32_t x : v)
+        top = std::max<uint32_t>(top, key(x));
+    std::vector<uint32_t> at((size_t)top + 2, 0);
+    for (uint32_t x : v)
+        at[top - key(x) + 1]++;
+    for (size_t k = 1; k < at.size(); k++)
+        at[k] += at[k - 1];
+    std::vector<uint32_t> out(v.size());
+    for (uint32_t x : v)
+        out[at[top - key(x)]++] = x;
+    v.swap(out);
+}
+
 struct Candidate {
     uint32_t pos; // stream position of one occurrence
     uint32_t L; // tokens
@@ -536,8 +555,7 @@ void Subroutinizer::buildMatches()
     byLenDesc_.resize(cand_.size());
     for (uint32_t c = 0; c < cand_.size(); c++)
         byLenDesc_[c] = c;
-    std::stable_sort(byLenDesc_.begin(), byLenDesc_.end(),
-                     [&](uint32_t a, uint32_t b) { return cand_[a].L > cand_[b].L; });
+    sortByKeyDesc(byLenDesc_, [&](uint32_t c) { return cand_[c].L; });
     mStart_.assign(n + 1, 0);
     auto first = [&](uint32_t r) {
         const int32_t x = leaf_[r];
@@ -619,7 +637,7 @@ void Subroutinizer::estimateCallCosts()
     for (uint32_t c = 0; c < cand_.size(); c++)
         if (usage_[c] > 0)
             used.push_back(c);
-    std::stable_sort(used.begin(), used.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
+    sortByKeyDesc(used, [&](uint32_t c) { return usage_[c]; });
     // Two INDEXes share them (global and local).
     const size_t per = (used.size() + 1) / 2;
     for (size_t r = 0; r < used.size(); r++)
@@ -681,7 +699,7 @@ void Subroutinizer::priceRound(bool last)
 void Subroutinizer::classify()
 {
     std::vector<uint32_t> kept = kept_;
-    std::stable_sort(kept.begin(), kept.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
+    sortByKeyDesc(kept, [&](uint32_t c) { return usage_[c]; });
     setCount_.assign(1 + nfd_, 0);
     for (size_t r = 0; r < kept.size(); r++) {
         const uint32_t c = kept[r];
@@ -716,7 +734,7 @@ void Subroutinizer::number()
     for (uint32_t c : kept_)
         members[set_[c]].push_back(c);
     for (auto &m : members) {
-        std::stable_sort(m.begin(), m.end(), [&](uint32_t a, uint32_t b) { return usage_[a] > usage_[b]; });
+        sortByKeyDesc(m, [&](uint32_t c) { return usage_[c]; });
         const std::vector<int32_t> slots = slotOrder(m.size());
         const int32_t bias = subrBias(m.size());
         for (size_t r = 0; r < m.size(); r++) {
