@@ -463,11 +463,16 @@ private:
     // DP scratch
     std::vector<float> best_;
     std::vector<int32_t> choice_;
+    std::vector<int32_t> endGroup_; // pricing: the shared covers by end position (-1 none)
 
     void findCandidates();
     void buildMatches();
     template <class Allowed>
+    float step(uint32_t i, uint32_t room, const float *best, Allowed allowed, int32_t &choice);
+    template <class Allowed>
     float cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowed);
+    template <class ChoiceAt, class Use>
+    void walkChoices(uint32_t a, uint32_t e, ChoiceAt choiceAt, Use use);
     template <class Use>
     void walk(uint32_t a, uint32_t e, Use use);
     void priceRound(bool last);
@@ -596,39 +601,54 @@ float Subroutinizer::cover(uint32_t a, uint32_t e, uint32_t excl, Allowed allowe
         choice_.resize(m + 1);
     }
     best_[m] = 0;
-    const MatchCost *mc = mCost_.data();
     for (uint32_t i = e; i-- > a;) {
-        float bst = (float)s_.len[s_.sym[i]] + best_[i + 1 - a];
-        int32_t ch = -1;
-        // The matches get shorter: the ones that do not fit come first.
         const uint32_t room = i == a ? std::min(e - i, excl - 1) : e - i;
-        uint32_t k = mStart_[i];
-        const uint32_t kEnd = mStart_[i + 1];
-        while (k < kEnd && mc[k].L > room)
-            k++;
-        for (; k < kEnd; k++) {
-            if (!allowed(mCand_[k]))
-                continue;
-            const float v = mc[k].price + best_[i + mc[k].L - a];
-            if (v < bst) {
-                bst = v;
-                ch = mCand_[k];
-            }
-        }
-        best_[i - a] = bst;
-        choice_[i - a] = ch;
+        best_[i - a] = step(i, room, &best_[i - a], allowed, choice_[i - a]);
     }
     return best_[0];
+}
+
+// The cheapest cover from position i on, best[d] being the cost from i + d
+// on: its first token raw, or an allowed match of at most room tokens.
+// Leaves the match's candidate (or -1) in choice.
+template <class Allowed>
+CFW_INLINE float Subroutinizer::step(uint32_t i, uint32_t room, const float *best, Allowed allowed, int32_t &choice)
+{
+    float bst = (float)s_.len[s_.sym[i]] + best[1];
+    int32_t ch = -1;
+    const MatchCost *mc = mCost_.data();
+    // The matches get shorter: the ones that do not fit come first.
+    uint32_t k = mStart_[i];
+    const uint32_t kEnd = mStart_[i + 1];
+    while (k < kEnd && mc[k].L > room)
+        k++;
+    for (; k < kEnd; k++) {
+        if (!allowed(mCand_[k]))
+            continue;
+        const float v = mc[k].price + best[mc[k].L];
+        if (v < bst) {
+            bst = v;
+            ch = mCand_[k];
+        }
+    }
+    choice = ch;
+    return bst;
+}
+
+template <class ChoiceAt, class Use>
+void Subroutinizer::walkChoices(uint32_t a, uint32_t e, ChoiceAt choiceAt, Use use)
+{
+    for (uint32_t i = a; i < e;) {
+        const int32_t c = choiceAt(i);
+        use(i, c);
+        i += c >= 0 ? cand_[c].L : 1;
+    }
 }
 
 template <class Use>
 void Subroutinizer::walk(uint32_t a, uint32_t e, Use use)
 {
-    for (uint32_t i = a; i < e;) {
-        const int32_t c = choice_[i - a];
-        use(i, c);
-        i += c >= 0 ? cand_[c].L : 1;
-    }
+    walkChoices(a, e, [&](uint32_t i) { return choice_[i - a]; }, use);
 }
 
 void Subroutinizer::estimateCallCosts()
@@ -671,19 +691,50 @@ void Subroutinizer::priceRound(bool last)
             }
         });
     }
+    // Bodies that end at one position share the costs and choices from
+    // each position after their first on (at its first position a body may
+    // not take the candidate itself): the first one used (the longest) is
+    // covered and its costs and choices after its first position are kept,
+    // at shared[endGroup_[end]], for the shorter ones, which only choose
+    // at their first position.
+    struct Shared {
+        uint32_t lo, end; // kept for the positions lo + 1 .. end
+        size_t at; // the cost from lo + 1 + d on at sBest[at + d], the choice there at sChoice[at + d]
+    };
+    std::vector<Shared> shared;
+    std::vector<float> sBest;
+    std::vector<int32_t> sChoice;
     for (uint32_t c : byLenDesc_) {
         if (!usage_[c])
             continue;
         const Candidate &k = cand_[c];
-        bodyCost_[c] = cover(k.pos, k.pos + k.L, k.L, all);
-        walk(k.pos, k.pos + k.L, [&](uint32_t, int32_t d) {
-            if (d >= 0) {
-                usage_[d]++;
-                if (last)
-                    merge(d, fdOf_[c]);
-            }
-        });
+        const uint32_t a = k.pos, e = a + k.L;
+        int32_t &group = endGroup_[e];
+        int32_t first;
+        if (group < 0) {
+            bodyCost_[c] = cover(a, e, k.L, all);
+            group = (int32_t)shared.size();
+            shared.push_back(Shared{a, e, sBest.size()});
+            sBest.insert(sBest.end(), best_.begin() + 1, best_.begin() + (e - a) + 1);
+            sChoice.insert(sChoice.end(), choice_.begin() + 1, choice_.begin() + (e - a) + 1);
+            first = choice_[0];
+        } else {
+            const Shared &sh = shared[group];
+            bodyCost_[c] = step(a, k.L - 1, sBest.data() + sh.at + (a - sh.lo - 1), all, first);
+        }
+        const Shared &sh = shared[group];
+        walkChoices(
+            a, e, [&](uint32_t i) { return i == a ? first : sChoice[sh.at + (i - sh.lo - 1)]; },
+            [&](uint32_t, int32_t d) {
+                if (d >= 0) {
+                    usage_[d]++;
+                    if (last)
+                        merge(d, fdOf_[c]);
+                }
+            });
     }
+    for (const Shared &sh : shared)
+        endGroup_[sh.end] = -1;
     estimateCallCosts();
     for (uint32_t c = 0; c < nc; c++) {
         const Candidate &k = cand_[c];
@@ -901,6 +952,7 @@ bool Subroutinizer::run(CfwSubrResult &out)
     if (n == 0 || n > 0x7ffffff0u)
         return false;
     pre_.assign(n + 1, 0);
+    endGroup_.assign(n + 1, -1);
     for (uint32_t i = 0; i < n; i++)
         pre_[i + 1] = pre_[i] + s_.len[s_.sym[i]];
     sa_ = suffixArray(s_.sym, ntok + (int32_t)glyphs_.size());
