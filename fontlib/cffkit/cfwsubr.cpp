@@ -699,7 +699,7 @@ void Subroutinizer::priceRound(bool last)
     // at their first position.
     struct Shared {
         uint32_t lo, end; // kept for the positions lo + 1 .. end
-        size_t at; // the cost from lo + 1 + d on at sBest[at + d], the choice there at sChoice[at + d]
+        size_t at; // the cost from lo + 1 + d on at sBest[at + d], the choice there at sChoice[at + d] (-1 at end)
     };
     std::vector<Shared> shared;
     std::vector<float> sBest;
@@ -716,11 +716,12 @@ void Subroutinizer::priceRound(bool last)
             group = (int32_t)shared.size();
             shared.push_back(Shared{a, e, sBest.size()});
             sBest.insert(sBest.end(), best_.begin() + 1, best_.begin() + (e - a) + 1);
-            sChoice.insert(sChoice.end(), choice_.begin() + 1, choice_.begin() + (e - a) + 1);
+            sChoice.insert(sChoice.end(), choice_.begin() + 1, choice_.begin() + (e - a));
+            sChoice.push_back(-1);
             first = choice_[0];
         } else {
-            const Shared &sh = shared[group];
-            bodyCost_[c] = step(a, k.L - 1, sBest.data() + sh.at + (a - sh.lo - 1), all, first);
+            const Shared &in = shared[group];
+            bodyCost_[c] = step(a, k.L - 1, sBest.data() + in.at + (a - in.lo - 1), all, first);
         }
         const Shared &sh = shared[group];
         walkChoices(
