@@ -546,6 +546,22 @@ uint64_t fnv1a(const std::string &s)
     return h;
 }
 
+// A written table's size and hash, pinned.
+struct PinnedBytes {
+    const char *label;
+    size_t size;
+    uint64_t hash;
+};
+
+// Prints the table's pin line (indented as the table of pins it belongs
+// to, for renewing it) and checks the table against the pin.
+void expectPinned(const PinnedBytes &pin, const std::string &bytes, const char *indent)
+{
+    printf("%s{\"%s\", %zu, 0x%016llxull},\n", indent, pin.label, bytes.size(), (unsigned long long)fnv1a(bytes));
+    EXPECT_EQ(bytes.size(), pin.size) << pin.label;
+    EXPECT_EQ(fnv1a(bytes), pin.hash) << pin.label;
+}
+
 // Deterministic glyph soup that reaches every writer path: moves along and
 // off the axes, long runs of lines and curves of every slant (past the
 // argument limit), flex, fractional and out-of-range coordinates, hint
@@ -700,28 +716,21 @@ std::string soupFont(bool cid, uint32_t seed, int nGlyphs, int32_t setFlags = 0x
 // shows here first; a deliberate one updates the figures.
 TEST(CffWrite, WrittenBytesPinned)
 {
-    struct Case {
-        const char *file;
-        size_t size;
-        uint64_t hash;
-    };
-    static const Case cases[] = {
+    static const PinnedBytes cases[] = {
 #include "cffwrite_pinned.inc"
     };
-    for (const Case &c : cases) {
+    for (const PinnedBytes &c : cases) {
         std::string neu;
-        size_t soup = !strcmp(c.file, "soup-name") ? 300 : !strcmp(c.file, "soup-cid") ? 400 : 0;
+        size_t soup = !strcmp(c.label, "soup-name") ? 300 : !strcmp(c.label, "soup-cid") ? 400 : 0;
         if (soup) {
             neu = soupFont(soup == 400, soup == 400 ? 11 : 7, (int)soup);
             GlyphRecorder rec;
             recordAll(neu, &rec, nullptr);
-            EXPECT_EQ(rec.order.size(), soup) << c.file;
+            EXPECT_EQ(rec.order.size(), soup) << c.label;
         } else {
-            neu = roundTrip(fontTable(fontPath(c.file), "CFF ", 0));
+            neu = roundTrip(fontTable(fontPath(c.label), "CFF ", 0));
         }
-        printf("    {\"%s\", %zu, 0x%016llxull},\n", c.file, neu.size(), (unsigned long long)fnv1a(neu));
-        EXPECT_EQ(neu.size(), c.size) << c.file;
-        EXPECT_EQ(fnv1a(neu), c.hash) << c.file;
+        expectPinned(c, neu, "    ");
     }
 }
 
@@ -928,6 +937,33 @@ TEST(CffWrite, SubroutineNestingStaysWithinTen)
     const std::string plain = nestedFont(0x70), subr = nestedFont(0x71);
     EXPECT_LT(subr.size() * 4, plain.size());
     checkSubroutinized("nested", plain, subr);
+}
+
+// The subroutinized bytes of the tables above are pinned: the ways the
+// subroutinizer saves time (covers done again only where something
+// changed, covers shared by bodies with one end) keep every choice it
+// makes, so a change of these bytes is a change of its results.
+TEST(CffWrite, SubroutinizedBytesPinned)
+{
+    static const PinnedBytes cases[] = {
+        {"FreeSerif.otf", 55982, 0xad7d48adffe58c3cull},
+        {"NotoSansCJK-Regular.ttc", 91422, 0x8b904ee577b9baecull},
+        {"soup-name", 65105, 0xf62c47ebbb0cc317ull},
+        {"soup-cid", 63846, 0xdfb7c86148eba3a9ull},
+        {"nested", 891, 0x8568e0f7445f9b1bull},
+    };
+    for (const PinnedBytes &c : cases) {
+        std::string subr;
+        if (!strcmp(c.label, "FreeSerif.otf"))
+            subr = writeEvery(fontTable(fontPath(c.label), "CFF ", 0), 31, 0x71);
+        else if (!strcmp(c.label, "NotoSansCJK-Regular.ttc"))
+            subr = writeEvery(fontTable(fontPath(c.label), "CFF ", 0), 199, 0x71);
+        else if (!strcmp(c.label, "nested"))
+            subr = nestedFont(0x71);
+        else
+            subr = !strcmp(c.label, "soup-cid") ? soupFont(true, 11, 300, 0x71) : soupFont(false, 7, 300, 0x71);
+        expectPinned(c, subr, "        ");
+    }
 }
 
 } // namespace test_cffwrite
