@@ -953,7 +953,6 @@ bool Subroutinizer::run(CfwSubrResult &out)
     if (n == 0 || n > 0x7ffffff0u)
         return false;
     pre_.assign(n + 1, 0);
-    endGroup_.assign(n + 1, -1);
     for (uint32_t i = 0; i < n; i++)
         pre_[i + 1] = pre_[i] + s_.len[s_.sym[i]];
     sa_ = suffixArray(s_.sym, ntok + (int32_t)glyphs_.size());
@@ -968,8 +967,10 @@ bool Subroutinizer::run(CfwSubrResult &out)
     for (uint32_t c = 0; c < nc; c++)
         price_[c] = 2.5f + ((float)cand_[c].bytes + 3.0f) / (float)cand_[c].freq;
     const int kRounds = 4;
+    endGroup_.assign(n + 1, -1);
     for (int r = 0; r < kRounds; r++)
         priceRound(r + 1 == kRounds);
+    std::vector<int32_t>().swap(endGroup_);
     // The candidates that pay by the last round's uses.
     set_.assign(nc, -1);
     for (uint32_t c = 0; c < nc; c++)
