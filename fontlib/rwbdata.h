@@ -170,6 +170,10 @@ int16_t *rwb_scanleaps(rwb_data *prwb);
 // Rebuilds head from the points; bxmin0 shifts the outline to minimum x 0,
 // bcntup also rebuilds the contour header.
 int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup);
+// The same without the contour header, for an outline whose head[12..15]
+// hold its points' range already (a drawing's header, the points unchanged
+// since): the range is kept, not found again.
+int32_t rwb_update_charheader_kept_range(rwb_data *prwb, int bxmin0);
 // ifun 0 reads, 1 writes (without number and point count), 2 writes all.
 void rwb_char_header(rwb_data *prwb, int ifun, int32_t *zynnum, int32_t *folgnum, int32_t *art,
                      int32_t *zqtot, double *twid, double *lsb, double *wid, double *rsb,

@@ -17,7 +17,10 @@ static int32_t contourHeader(rwb_data *prwb, real *range, integer *known);
 // ---------------------------------------------------------------------------
 // Character header
 
-int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup)
+// rangeKept: head[12..15] already hold weite4xy's range of the points,
+// which are unchanged since (the header of a drawing): the pass over the
+// points that finds it again is left out.
+static int32_t updateCharheader(rwb_data *prwb, int bxmin0, int bcntup, bool rangeKept)
 {
     int32_t st = rwb_alloc_kxyhead(prwb);
     if (st) return st;
@@ -46,8 +49,8 @@ int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup)
         // With the contour header to build and the points staying where they
         // are, the header's pass over the contours gives the range when it
         // can (no second pass over the points).
-        integer known = 0;
-        if (bcntup && !bxmin0) {
+        integer known = rangeKept ? 1 : 0;
+        if (bcntup && !bxmin0 && !known) {
             contourHeader(prwb, h + 12, &known);
             bcntup = 0;
         }
@@ -72,6 +75,16 @@ int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup)
     }
     if (bcntup) rwb_update_contourheader(prwb);
     return prwb->ista;
+}
+
+int32_t rwb_update_charheader(rwb_data *prwb, int bxmin0, int bcntup)
+{
+    return updateCharheader(prwb, bxmin0, bcntup, false);
+}
+
+int32_t rwb_update_charheader_kept_range(rwb_data *prwb, int bxmin0)
+{
+    return updateCharheader(prwb, bxmin0, 0, true);
 }
 
 void rwb_char_header(rwb_data *prwb, int ifun, int32_t *zynnum, int32_t *folgnum, int32_t *art,

@@ -581,7 +581,10 @@ int32_t writeCharacter(rws_data *h, rwb_data *b, int contours)
     if (!h->pname)
         st = RWBS_FMT_ERR;
     else if (isrecord(h)) {
-        rwb_update_charheader(b, 1, contours && !rws_format_sc(h));
+        if (contours)
+            rwb_update_charheader(b, 1, !rws_format_sc(h));
+        else
+            rwb_update_charheader_kept_range(b, 1);
         integer lun = h->lun, n = b->zynNum, lio = h->lniobuf, lib = h->libbuf, lkh = b->lkhead, s = 0;
         integer lk = b->zqtot > 0 ? b->zqtot : 1;
         char op[6] = "write";
@@ -599,7 +602,10 @@ int32_t writeCharacter(rws_data *h, rwb_data *b, int contours)
         }
         st = s;
     } else if (iscontainer(h)) {
-        rwb_update_charheader(b, 1, contours);
+        if (contours)
+            rwb_update_charheader(b, 1, 1);
+        else
+            rwb_update_charheader_kept_range(b, 1);
         rwbzzc_write_with_instructions(h->pzz, (uint32_t)b->zynNum, b->head, b->khead, b->lkhead, b->k, b->x, b->y,
                                        b->zqtot > 0 ? b->zqtot : 1, b->zzi, &st);
     } else

@@ -80,8 +80,9 @@ int32_t rwbs_read(rws_data *prws, rwb_data *prwb, int32_t zynNum, int bnext);
 // Writes the buffer's character under its number; the outline is moved to
 // minimum x 0 first (the lsb stays).
 int32_t rwbs_write(rws_data *prws, rwb_data *prwb);
-// As rwbs_write, for an outline whose contour header is current (built when
-// it was drawn, its points not changed since): the header is not rebuilt.
+// As rwbs_write, for an outline whose contour header and box are current
+// (built when it was drawn, its points not changed since): neither is
+// found again from the points.
 int32_t rwbs_write_current(rws_data *prws, rwb_data *prwb);
 int32_t rws_delete(rws_data *prws, int32_t zynNum);
 
