@@ -17,6 +17,15 @@ constexpr int32_t kDrawGrowStep = 30000;
 // Open contour: drawing in progress with a contour started.
 constexpr int32_t kOpen = RWBS_DRAW_CHARACTER_STARTED | RWBS_DRAW_CONTOUR_STARTED;
 
+// Whether rwb_draw_check would pass without changing anything: no status,
+// the drawing state asked for, and room for nnew more points. The drawing
+// calls take this inline test first and rwb_draw_check only when it fails.
+inline bool drawReady(const rwb_data *prwb, int32_t nnew, int32_t lflags)
+{
+    return !prwb->ista && !((lflags ^ prwb->lflags) & kDrawStateMask) && prwb->k &&
+           int64_t(prwb->zqtot) + nnew <= prwb->lkxy;
+}
+
 void append(rwb_data *prwb, float x, float y, int16_t k)
 {
     const int32_t i = prwb->zqtot++;
@@ -83,7 +92,7 @@ void rwb_draw_resume(rwb_data *prwb, int autoclose)
 
 void rwb_draw_kto(rwb_data *prwb, float x, float y, int16_t k)
 {
-    if (!prwb || rwb_draw_check(prwb, 1, kOpen)) return;
+    if (!prwb || (!drawReady(prwb, 1, kOpen) && rwb_draw_check(prwb, 1, kOpen))) return;
     append(prwb, x, y, k);
 }
 
@@ -105,7 +114,8 @@ void rwb_draw_moveto(rwb_data *prwb, float x, float y)
         else
             prwb->lflags &= ~RWBS_DRAW_CONTOUR_STARTED;
     }
-    if (rwb_draw_check(prwb, 1, RWBS_DRAW_CHARACTER_STARTED)) return;
+    if (!drawReady(prwb, 1, RWBS_DRAW_CHARACTER_STARTED) && rwb_draw_check(prwb, 1, RWBS_DRAW_CHARACTER_STARTED))
+        return;
     prwb->lflags |= RWBS_DRAW_CONTOUR_STARTED;
     prwb->icnt0 = prwb->zqtot;
     append(prwb, x, y, 12);
@@ -124,7 +134,7 @@ void rwb_draw_cntlto(rwb_data *prwb, float x, float y)
 void rwb_draw_curveto(rwb_data *prwb, float x1, float y1, float x2, float y2, float x3,
                       float y3)
 {
-    if (!prwb || rwb_draw_check(prwb, 3, kOpen)) return;
+    if (!prwb || (!drawReady(prwb, 3, kOpen) && rwb_draw_check(prwb, 3, kOpen))) return;
     append(prwb, x1, y1, 14);
     append(prwb, x2, y2, 14);
     append(prwb, x3, y3, 13);
@@ -132,7 +142,7 @@ void rwb_draw_curveto(rwb_data *prwb, float x1, float y1, float x2, float y2, fl
 
 void rwb_draw_closepath(rwb_data *prwb)
 {
-    if (!prwb || rwb_draw_check(prwb, 0, kOpen)) return;
+    if (!prwb || (!drawReady(prwb, 0, kOpen) && rwb_draw_check(prwb, 0, kOpen))) return;
     const int32_t last = prwb->zqtot - 1, first = prwb->icnt0;
     if (last >= 0 && first >= 0 && first <= last &&
         (prwb->x[last] != prwb->x[first] || prwb->y[last] != prwb->y[first]))
