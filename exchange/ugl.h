@@ -286,6 +286,12 @@ int32_t uglCffCharsetCompliance(UGL *pugl);
 rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags);
 void uglIndexRwbDataCheckFree(const UGL *pugl, int32_t index, rwb_data **pprwb);
 int32_t uglIndexRwbDrawGlyph(UGL *pugl, int32_t index, rwb_data *prwb);
+// Draws glyph gid of the context into the begun drawing of prwb: 0, the
+// reader's status, or the drawing's own failure (as rwb_ista gives it:
+// RWBS_DRAW_ERR for a drawing not begun, RWBS_NO_MEMORY); RWBS_NO_RWB_DATA
+// without a buffer, cfrErrNoFont without a context. A path operator before
+// the charstring's first moveto starts a contour at (0, 0), as FreeType
+// draws it.
 int32_t rwb_cff_draw(cffrwMemoryContext *ctx, int32_t gid, rwb_data *prwb);
 // rwb_cff_draw followed by rwb_draw_end, with the same outline, header and
 // status, the character header made once.

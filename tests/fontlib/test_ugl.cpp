@@ -12,12 +12,16 @@
 #include <cstring>
 #include <map>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include "cffrw.h"
 #include "cfw.h"
 #include "ttglyf.h"
 #include "ttstat.h"
 #include "cfftest.h"
 #include "fonttables.h"
+#include "fuzzseed.h"
 #include "mutate.h"
 #include "rwbdata.h"
 #include "testfonts.h"
@@ -772,6 +776,198 @@ TEST(UglOutline, CffDrawEndAsDrawThenEnd)
         rwb_free(&o[1]);
     }
     EXPECT_GT(empty, 0);
+    cffrwMemoryContextFree(&c);
+}
+
+// ---- path operators before the first moveto ------------------------------------------------------
+
+namespace {
+
+// A Type 2 charstring built operator by operator: the operands (small
+// integers, 28 and a 16-bit value beyond +-107) and the operator (an escaped
+// one as 1200 + its code).
+struct Charstring {
+    std::string s;
+    Charstring &op(std::initializer_list<int> args, int code)
+    {
+        for (int v : args) {
+            if (v >= -107 && v <= 107) {
+                s += (char)(v + 139);
+            } else {
+                s += (char)28;
+                s += (char)((uint16_t)v >> 8);
+                s += (char)v;
+            }
+        }
+        if (code >= 1200) {
+            s += (char)12;
+            s += (char)(code - 1200);
+        } else {
+            s += (char)code;
+        }
+        return *this;
+    }
+    std::string end() { return op({}, 14).s; }
+};
+
+enum { kHstem = 1, kRlineto = 5, kHlineto = 6, kRrcurveto = 8, kRmoveto = 21, kFlex = 1235 };
+
+// Contours as (x, y, on-curve) points, each without a closing point that
+// repeats its start.
+using Contours = std::vector<std::vector<std::array<int, 3>>>;
+
+Contours storeContours(rwb_data *o)
+{
+    Contours c;
+    for (int32_t i = 0; i < rwb_zqtot(o); ++i) {
+        if (rwb_k(o)[i] == 12 || c.empty())
+            c.emplace_back();
+        c.back().push_back({(int)std::lround(rwb_x(o)[i]), (int)std::lround(rwb_y(o)[i]), rwb_k(o)[i] != 14});
+    }
+    for (auto &p : c)
+        if (p.size() > 1 && p.back() == p.front())
+            p.pop_back();
+    return c;
+}
+
+// FreeType's unscaled, unhinted outline of a glyph of the face, and its
+// advance; false when FreeType does not load it.
+bool freetypeContours(FT_Face face, int gid, Contours *c, long *advance)
+{
+    c->clear();
+    if (FT_Load_Glyph(face, (FT_UInt)gid, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING))
+        return false;
+    const FT_Outline &o = face->glyph->outline;
+    for (int k = 0, i = 0; k < o.n_contours; ++k) {
+        c->emplace_back();
+        for (; i <= o.contours[k]; ++i)
+            c->back().push_back({(int)o.points[i].x, (int)o.points[i].y, (o.tags[i] & 1) != 0});
+    }
+    *advance = face->glyph->advance.x;
+    return true;
+}
+
+// Glyphs whose first path operator is no moveto, from glyph 2 on, in a font
+// of the ISOAdobe charset (glyph 34 "A", 125 "acute"); glyph 1 puts the
+// acute over an "A" that starts with lines.
+struct LineFirstCase {
+    const char *what;
+    std::string charstring;
+};
+
+std::vector<LineFirstCase> lineFirstCases()
+{
+    return {
+        {"rlineto", Charstring().op({100, 50}, kRlineto).op({0, 100}, kRlineto).end()},
+        {"rrcurveto", Charstring().op({10, 20, 30, 40, 50, 60}, kRrcurveto).end()},
+        {"hlineto, then lines after a moveto",
+         Charstring().op({300}, kHlineto).op({0, 120}, kRlineto).op({200, 0}, kRmoveto).op({50, 0, 0, 50}, kRlineto).end()},
+        {"flex", Charstring().op({10, 0, 10, 10, 10, 0, 10, 0, 10, -10, 10, 0, 50}, kFlex).end()},
+        {"width with the stems", Charstring().op({500, 10, 20}, kHstem).op({100, 50, -20, 80}, kRlineto).end()},
+        {"width at a later moveto",
+         Charstring().op({100, 50, 0, 70}, kRlineto).op({300, 10, 10}, kRmoveto).op({50, 0, 0, 40}, kRlineto).end()},
+        {"moveto first (as always)", Charstring().op({5, 5}, kRmoveto).op({100, 0, 0, 100}, kRlineto).end()},
+    };
+}
+
+std::string lineFirstCff()
+{
+    std::vector<std::string> g(130, std::string("\x0e", 1));
+    const auto cases = lineFirstCases();
+    for (size_t i = 0; i < cases.size(); ++i)
+        g[2 + i] = cases[i].charstring;
+    g[34] = Charstring().op({30, 0}, kRlineto).op({0, 30}, kRlineto).end();
+    g[125] = Charstring().op({5, 5}, kRmoveto).op({1, 0, 0, 1}, kRlineto).end();
+    g[1] = Charstring().op({100, 200, 65, 194}, 14).s;
+    return makeCff(g, {});
+}
+
+} // namespace
+
+// A path operator before the charstring's first moveto (the reader passes
+// it through) starts a contour at the current point, (0, 0) there: the
+// store draws such glyphs as FreeType does, points, contours and advance,
+// and reports success. The seac glyph's components come in another order
+// than FreeType's, so its contours are compared as a set.
+TEST(UglOutline, CffPathBeforeMovetoDrawnAsFreeType)
+{
+    const std::string cff = lineFirstCff();
+    fuzzTableSeed("ugl_cff_path_before_moveto", "rUglCff", 0, cff);
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    FT_Library lib;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face;
+    ASSERT_EQ(FT_New_Memory_Face(lib, u8(cff), (FT_Long)cff.size(), 0, &face), 0);
+    const auto cases = lineFirstCases();
+    std::vector<std::pair<int, const char *>> glyphs = {{1, "seac over a base that starts with lines"}, {34, "A"}};
+    for (size_t i = 0; i < cases.size(); ++i)
+        glyphs.push_back({int(2 + i), cases[i].what});
+    for (const auto &g : glyphs) {
+        SCOPED_TRACE(g.second);
+        Contours want;
+        long advance = 0;
+        ASSERT_TRUE(freetypeContours(face, g.first, &want, &advance));
+        ASSERT_FALSE(want.empty());
+        rwb_data *o = rwb_alloc();
+        ASSERT_EQ(uglIndexRwbDrawGlyph(s.p, g.first, o), 0);
+        EXPECT_EQ(rwb_ista(o), 0);
+        EXPECT_EQ(rwb_twid(o), advance);
+        Contours got = storeContours(o);
+        rwb_free(&o);
+        // The store's outline as its callers take it.
+        o = uglIndexRwbDataAlloc(s.p, g.first, 0);
+        ASSERT_TRUE(o);
+        Contours taken = storeContours(o);
+        uglIndexRwbDataCheckFree(s.p, g.first, &o);
+        for (Contours *c : {&want, &got, &taken})
+            if (g.first == 1)
+                std::sort(c->begin(), c->end());
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(taken, want);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+}
+
+// A drawing that fails gives its status, not success with an empty or cut
+// outline: into a buffer whose drawing was not begun, after a failure of
+// the drawing before the glyph (kept through the width and the end of the
+// charstring), without a buffer or without a context; both draws alike.
+TEST(UglOutline, CffDrawFailuresReported)
+{
+    const std::string cff = lineFirstCff();
+    cffrwMemoryContext *c = nullptr;
+    ASSERT_EQ(cffrwMemoryContextNew(u8(cff), (uint32_t)cff.size(), &c), 0);
+    // Glyph 7: lines, then the width at a moveto and more lines.
+    const int32_t glyph = 7;
+    struct {
+        const char *what;
+        bool begin, failBefore;
+    } cases[] = {{"drawing not begun", false, false}, {"failure before the glyph", true, true}};
+    for (int end = 0; end < 2; ++end) {
+        auto drawWith = [&](cffrwMemoryContext *ctx, rwb_data *o) {
+            return end ? rwb_cff_draw_end(ctx, glyph, o) : rwb_cff_draw(ctx, glyph, o);
+        };
+        for (const auto &k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (end ? ", draw and end" : ", draw"));
+            rwb_data *o = rwb_alloc();
+            rwb_copy_kxy(o, 0, nullptr, nullptr, nullptr);
+            if (k.begin)
+                rwb_draw_begin(o);
+            rwb_set_kxytype(o, RWBS_KXY_BE);
+            rwb_copy_kh(o, 1000);
+            if (k.failBefore)
+                rwb_draw_lineto(o, 1, 1); // no contour open
+            EXPECT_EQ(drawWith(c, o), RWBS_DRAW_ERR);
+            EXPECT_EQ(rwb_ista(o), RWBS_DRAW_ERR);
+            rwb_free(&o);
+        }
+        rwb_data *o = rwb_alloc();
+        EXPECT_EQ(drawWith(c, nullptr), RWBS_NO_RWB_DATA);
+        EXPECT_EQ(drawWith(nullptr, o), cfrErrNoFont);
+        rwb_free(&o);
+    }
     cffrwMemoryContextFree(&c);
 }
 
