@@ -2764,6 +2764,33 @@ int32_t uglIndexWrittenLsb(UGL *pugl, int32_t index, int32_t *plsb)
     return 0;
 }
 
+// The name of the glyph at index in a name-keyed write, si its source's
+// glyph info (null without one): its own name, its name-keyed source's,
+// else one made into buf from the source's CID or the index. The entry
+// keeps no made name: a write (a save, an export, a copy) changes nothing
+// in the store, and such a glyph stays named by where it is.
+static const char *writtenName(const UGLGlyphEntry *e, const abfGlyphInfo *si, int32_t index, char *buf,
+                               size_t size)
+{
+    if (e->name)
+        return e->name;
+    if (si && !(si->flags & ABF_GLYPH_CID))
+        return si->gname.ptr;
+    if (si)
+        snprintf(buf, size, "CID%d", (int)si->cid);
+    else
+        snprintf(buf, size, "GID%d", (int)index);
+    return buf;
+}
+
+const char *uglCffWrittenName(UGL *pugl, int32_t index, char *buf, size_t size)
+{
+    const UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (!e || !buf || size == 0)
+        return nullptr;
+    return writtenName(e, e->name ? nullptr : sourceInfo(cffOf(e->fid), e->gid), index, buf, size);
+}
+
 static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tctx)
 {
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
@@ -2789,6 +2816,8 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
         si = sourceInfo(sctx, e->gid);
     abfGlyphInfo &gi = pugl->winfo[index];
     int32_t st = 0;
+    // The name made for a glyph that has none, for this glyph's writing only.
+    char made[32];
     if (pugl->opflags & UGL_WRITE_CID) {
         int32_t cid = uglCidOfName(e->name);
         if (cid < 0 && si && !(si->flags & ABF_GLYPH_CID))
@@ -2809,21 +2838,7 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
             gi.flags |= ABF_GLYPH_CID;
         }
     } else {
-        const char *name = e->name;
-        if (!name && si && !(si->flags & ABF_GLYPH_CID))
-            name = si->gname.ptr;
-        if (!name) {
-            char buf[32];
-            if (si && (si->flags & ABF_GLYPH_CID))
-                snprintf(buf, sizeof buf, "CID%d", (int)si->cid);
-            else
-                snprintf(buf, sizeof buf, "GID%d", (int)index);
-            e->name = strdup(buf);
-            if (!e->name)
-                st = 1;
-            name = e->name;
-        }
-        gi.gname.ptr = const_cast<char *>(name);
+        gi.gname.ptr = const_cast<char *>(writtenName(e, si, index, made, sizeof made));
         gi.gname.impl = -1;
         gi.flags &= (uint16_t)~ABF_GLYPH_CID;
     }
@@ -2853,6 +2868,8 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
         }
     }
     pugl->windex = -1;
+    if (gi.gname.ptr == made)
+        gi.gname.ptr = nullptr; // the writer took its copy at the glyph's begin
     autohint_free_t1_hints(&ah);
     if (own)
         uglIndexRwbDataCheckFree(pugl, index, &o);

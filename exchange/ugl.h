@@ -31,6 +31,7 @@
 // written outline (the curves' extreme in CFF, the written xMin in 'glyf'). The 'glyf' record
 // writer refuses a glyph whose coordinates, deltas or box leave the 16-bit fields (7006).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -279,6 +280,11 @@ void uglLoadGlyphInfo(UGL *pugl, int32_t index, int32_t *psgid, UGLFont **ppfont
                       int32_t *pymax);
 void uglUnloadGlyphInfo(UGL *pugl, int32_t index, const char *name, int32_t ifd);
 int32_t uglCffEncodingCompliance(UGL *pugl);
+// The name a name-keyed 'CFF ' write gives the glyph at index: its own, its
+// name-keyed source's, else "CID<n>" of its CID-keyed source or "GID<index>"
+// made into buf (size bytes; 32 hold every one). The write keeps made names
+// in the written table only. Null for an index outside the store.
+const char *uglCffWrittenName(UGL *pugl, int32_t index, char *buf, size_t size);
 int32_t uglCffCharsetCompliance(UGL *pugl);
 
 // ---- outlines and change tracking -------------------------------------------------

@@ -980,14 +980,13 @@ bool QZYNffUGLNode::copyPostNames(QZYNClipboard &clipboard, int32_t first, int32
         ttpostNameIndexWriteExtern(names, first, last, bytes.data(), size);
     } else {
         // Without 'post' names (a CFF font has a format 3 'post') the names
-        // of a name-keyed CFF store are the charset's; other glyphs get a
-        // zero length byte.
+        // of a name-keyed CFF store are the charset's, as the copy's table
+        // has them (names made there for glyphs without one included); other
+        // glyphs get a zero length byte.
         const bool charset = uglTargetFontType(m_store) == UGL_FONT_CFF;
         for (int32_t g = first; g <= last; ++g) {
-            const char *n = nullptr;
-            if (charset)
-                uglLoadGlyphInfo(m_store, g, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr);
+            char made[32];
+            const char *n = charset ? uglCffWrittenName(m_store, g, made, sizeof made) : nullptr;
             const size_t l = n ? std::min<size_t>(std::strlen(n), 255) : 0;
             bytes.push_back(uint8_t(l));
             bytes.insert(bytes.end(), n, n + l);

@@ -1329,6 +1329,105 @@ TEST(UglWriteCff, StandaloneCopies)
     EXPECT_EQ(uglWriteCff(g.p, 0, nullptr, 0, &out, &len), 1);
 }
 
+namespace {
+
+// The glyph names of a CFF table, in glyph order.
+std::vector<std::string> cffNames(const uint8_t *p, uint32_t n)
+{
+    GlyphRecorder rec;
+    recordCff(p, n, &rec);
+    std::vector<std::string> names;
+    for (const auto &g : rec.glyphs)
+        names.push_back(g.second.label);
+    return names;
+}
+
+// The names the store reports for its glyphs.
+std::vector<std::string> storeNames(UGL *s)
+{
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < uglNumberOfGlyphEntries(s); ++i) {
+        const char *n = nullptr;
+        uglLoadGlyphInfo(s, (int32_t)i, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr);
+        names.push_back(n ? n : "(none)");
+    }
+    return names;
+}
+
+} // namespace
+
+// A glyph with no name of its own nor of its source is written under a name
+// made by its index ("GID" and the index), in the written table only. An
+// export (a standalone table, the export's flags 45) of a store with two
+// added glyphs, a new one drawn in the editor (an entry without a source)
+// and one pasted from a 'glyf' font, leaves both entries without a name and
+// every name the store reports as it was; a glyph inserted before them and
+// a save then name them by their new index, as without the export (an own
+// name "GID1" kept from the export would follow the glyph, stale, and
+// could repeat another's). uglCffWrittenName tells the names a write gives.
+TEST(UglWriteCff, NamesMadeForTheWrittenTableOnly)
+{
+    const std::string cff = kitCff({{".notdef", -1}, {"A", 65}, {"B", 66}});
+    const std::string inserted = kitCff({{".notdef", -1}, {"X", 88}});
+    std::string glyf, loca;
+    makeGlyf({""}, &glyf, &loca);
+    rwb_data *square = rwb_alloc();
+    rwb_draw_begin(square);
+    rwb_set_kxytype(square, RWBS_KXY_BE);
+    rwb_copy_kh(square, 1000);
+    rwb_draw_moveto(square, 0, 0);
+    rwb_draw_lineto(square, 100, 0);
+    rwb_draw_lineto(square, 100, 100);
+    rwb_draw_end(square);
+    Store stores[2];
+    std::vector<std::string> saved[2], reported[2];
+    for (int exported = 0; exported < 2; ++exported) {
+        SCOPED_TRACE(exported ? "with an export" : "without");
+        UGL *&s = stores[exported].p;
+        ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s), 0);
+        // Index 1: the new glyph; index 4: the pasted one.
+        ASSERT_EQ(uglResizeGlyphList(s, 1, 1), 0);
+        s->glyphs[1].ifd = -1;
+        s->glyphs[1].zynnum = -1;
+        ASSERT_EQ(uglIndexSetRwb(s, 1, square, 1), 0);
+        ASSERT_EQ(uglInsertGlyfData(s, -1, u8(glyf), (uint32_t)glyf.size(), u8(loca), (uint32_t)loca.size(), 1, 1000,
+                                    nullptr, 0),
+                  0);
+        ASSERT_EQ(uglNumberOfGlyphEntries(s), 5u);
+        reported[exported] = storeNames(s);
+        if (exported) {
+            uint8_t *out = nullptr;
+            uint32_t len = 0;
+            ASSERT_EQ(uglIntExtCff(s, 45, &out, &len), 0);
+            EXPECT_EQ(cffNames(out, len),
+                      (std::vector<std::string>{".notdef", ".not.notdef", "GID1", "A", "B", "GID4"}));
+            free(out);
+            EXPECT_EQ(uglIndexGlyphName(s, 1), nullptr);
+            EXPECT_EQ(uglIndexGlyphName(s, 4), nullptr);
+            EXPECT_EQ(storeNames(s), reported[0]);
+        }
+        ASSERT_EQ(uglInsertCff(s, 1, u8(inserted), (uint32_t)inserted.size(), nullptr, 0), 0);
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        ASSERT_EQ(uglIntExtCff(s, 0, &out, &len), 0);
+        saved[exported] = cffNames(out, len);
+        free(out);
+        // The names the write gives, as the store tells them (for the
+        // names block of a copy).
+        ASSERT_EQ(saved[exported].size(), uglNumberOfGlyphEntries(s));
+        for (uint32_t i = 0; i < uglNumberOfGlyphEntries(s); ++i) {
+            char made[32];
+            const char *n = uglCffWrittenName(s, (int32_t)i, made, sizeof made);
+            EXPECT_EQ(n ? n : "(none)", saved[exported][i]) << i;
+        }
+    }
+    rwb_free(&square);
+    EXPECT_EQ(saved[0], (std::vector<std::string>{".notdef", "X", "GID2", "A", "B", "GID5"}));
+    EXPECT_EQ(saved[1], saved[0]);
+    EXPECT_EQ(storeNames(stores[1].p), storeNames(stores[0].p));
+}
+
 TEST(UglWriteCff, CidRangeCopiedNameKeyed)
 {
     std::string cff = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
