@@ -169,8 +169,18 @@ static void metMove(abfGlyphCallbacks *cb, float x, float y)
     m->y = y;
 }
 
+// A line or curve before the glyph's first point (a charstring whose first
+// path operator is no moveto) starts at the current point, (0, 0) there,
+// which is a point of the outline as FreeType draws it.
+static void startPoint(abfMetricsCtx *m)
+{
+    if (!(m->flags & 1))
+        addPoint(m, m->x, m->y);
+}
+
 static void metLine(abfGlyphCallbacks *cb, float x, float y)
 {
+    startPoint((abfMetricsCtx *)cb->direct_ctx);
     metMove(cb, x, y);
 }
 
@@ -178,6 +188,7 @@ static void metCurve(abfGlyphCallbacks *cb, float x1, float y1, float x2, float 
                      float y3)
 {
     abfMetricsCtx *m = (abfMetricsCtx *)cb->direct_ctx;
+    startPoint(m);
     double x0 = m->x, y0 = m->y;
     addPoint(m, x3, y3);
     // Control points inside the box so far cannot widen it.

@@ -190,7 +190,8 @@ struct abfBBox {
 
 // Glyph metrics: set direct_ctx of a copy of abfGlyphMetricsCallbacks to a
 // record cleared with abfMetricsInit. After a glyph, real_mtx is the exact
-// bounding box of its path (curve extrema included), int_mtx the same box
+// bounding box of its path (curve extrema included; a path operator before
+// the first moveto starts at (0, 0), as FreeType draws it), int_mtx the same box
 // with left/bottom floored and right/top ceiled, hAdv the advance width.
 struct abfMetricsCtx {
     int32_t flags; // 1: the glyph has path points

@@ -14,6 +14,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BBOX_H
 
 #include "cffrw.h"
 #include "cfw.h"
@@ -830,9 +831,10 @@ Contours storeContours(rwb_data *o)
     return c;
 }
 
-// FreeType's unscaled, unhinted outline of a glyph of the face, and its
-// advance; false when FreeType does not load it.
-bool freetypeContours(FT_Face face, int gid, Contours *c, long *advance)
+// FreeType's unscaled, unhinted outline of a glyph of the face, its advance
+// and its exact box (left and bottom floored, right and top ceiled); false
+// when FreeType does not load it.
+bool freetypeContours(FT_Face face, int gid, Contours *c, long *advance, std::array<int32_t, 4> *box)
 {
     c->clear();
     if (FT_Load_Glyph(face, (FT_UInt)gid, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING))
@@ -844,6 +846,11 @@ bool freetypeContours(FT_Face face, int gid, Contours *c, long *advance)
             c->back().push_back({(int)o.points[i].x, (int)o.points[i].y, (o.tags[i] & 1) != 0});
     }
     *advance = face->glyph->advance.x;
+    FT_BBox b;
+    if (FT_Outline_Get_BBox(&face->glyph->outline, &b))
+        return false;
+    *box = {(int32_t)std::floor(b.xMin), (int32_t)std::floor(b.yMin), (int32_t)std::ceil(b.xMax),
+            (int32_t)std::ceil(b.yMax)};
     return true;
 }
 
@@ -887,8 +894,9 @@ std::string lineFirstCff()
 // A path operator before the charstring's first moveto (the reader passes
 // it through) starts a contour at the current point, (0, 0) there: the
 // store draws such glyphs as FreeType does, points, contours and advance,
-// and reports success. The seac glyph's components come in another order
-// than FreeType's, so its contours are compared as a set.
+// and reports success; the box of its glyph information (the reader's
+// metrics) is FreeType's too. The seac glyph's components come in another
+// order than FreeType's, so its contours are compared as a set.
 TEST(UglOutline, CffPathBeforeMovetoDrawnAsFreeType)
 {
     const std::string cff = lineFirstCff();
@@ -907,8 +915,12 @@ TEST(UglOutline, CffPathBeforeMovetoDrawnAsFreeType)
         SCOPED_TRACE(g.second);
         Contours want;
         long advance = 0;
-        ASSERT_TRUE(freetypeContours(face, g.first, &want, &advance));
+        std::array<int32_t, 4> box{}, info{};
+        ASSERT_TRUE(freetypeContours(face, g.first, &want, &advance, &box));
         ASSERT_FALSE(want.empty());
+        uglLoadGlyphInfo(s.p, g.first, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &info[0], &info[1],
+                         &info[2], &info[3]);
+        EXPECT_EQ(info, box);
         rwb_data *o = rwb_alloc();
         ASSERT_EQ(uglIndexRwbDrawGlyph(s.p, g.first, o), 0);
         EXPECT_EQ(rwb_ista(o), 0);
