@@ -251,10 +251,19 @@ void cb_moveto(void *ctx, Fixed x, Fixed y)
         new_bezq_contour(pc, x / 65536.0f, y / 65536.0f);
 }
 
+// A path operator before the charstring's first moveto (the reader passes
+// such operators through) starts its contour at the current point, (0, 0)
+// there, as FreeType draws it: no points without a contour start. False
+// when that start cannot be added.
+bool contourOpen(cffuncCtx *pc)
+{
+    return pc->lkanf != -1 || new_bezq_contour(pc, 0, 0) == 0;
+}
+
 void cb_lineto(void *ctx, Fixed x, Fixed y)
 {
     cffuncCtx *pc = ctxOf(ctx);
-    if (!pc || check_kxy_length(pc, 1))
+    if (!pc || !contourOpen(pc) || check_kxy_length(pc, 1))
         return;
     addPoint(pc, x / 65536.0f, y / 65536.0f, 13);
 }
@@ -262,7 +271,7 @@ void cb_lineto(void *ctx, Fixed x, Fixed y)
 void cb_curveto(void *ctx, int, Fixed x1, Fixed y1, Fixed x2, Fixed y2, Fixed x3, Fixed y3)
 {
     cffuncCtx *pc = ctxOf(ctx);
-    if (!pc || check_kxy_length(pc, 3))
+    if (!pc || !contourOpen(pc) || check_kxy_length(pc, 3))
         return;
     addPoint(pc, x1 / 65536.0f, y1 / 65536.0f, 14);
     addPoint(pc, x2 / 65536.0f, y2 / 65536.0f, 14);

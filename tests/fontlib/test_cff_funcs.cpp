@@ -670,6 +670,41 @@ TEST(CffFuncs, ZqConversionFailureKeepsTheBeOutline)
     EXPECT_EQ(cff_ctx_delete(pc), 0);
 }
 
+// A path operator before the charstring's first moveto (the reader passes
+// it through) starts its contour at the current point, (0, 0) there, as
+// FreeType draws it: lines and a curve come as closed BE contours from
+// that start, not as points without a contour start; the contour header
+// has no complaint.
+TEST(CffFuncs, PathBeforeTheFirstMovetoStartsAtTheOrigin)
+{
+    const std::string end("\x0e", 1);
+    const std::string lines = t2num(100) + t2num(50) + "\x05" + t2num(0) + t2num(100) + "\x05" + end;
+    const std::string curve = t2num(10) + t2num(20) + t2num(30) + t2num(40) + t2num(50) + t2num(60) + "\x08" + end;
+    const std::string cff = makeCff({end, lines, curve}, {});
+    const std::string path = tempDir() + "/line-first.otf";
+    ASSERT_TRUE(writeFile(path, makeFont({{"CFF ", cff}})));
+    int32_t st = -1;
+    cffRecovery jmp;
+    cffuncCtx *pc = cff_ctx_new(path.c_str(), &st, collect, &jmp);
+    ASSERT_TRUE(pc) << st;
+    const struct {
+        uint32_t gid;
+        Be want;
+    } cases[] = {{1, {{12, 13, 13, 13}, {0, 100, 100, 0}, {0, 50, 150, 0}}},
+                 {2, {{12, 14, 14, 15, 13}, {0, 10, 40, 90, 0}, {0, 20, 60, 120, 0}}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gid);
+        ASSERT_EQ(save_as_bezq_tl(pc, c.gid), 0);
+        const Be got = outlineOf(pc);
+        EXPECT_EQ(got.k, c.want.k);
+        EXPECT_EQ(got.x, c.want.x);
+        EXPECT_EQ(got.y, c.want.y);
+        EXPECT_EQ(headerProblem(pc), "");
+    }
+    EXPECT_FALSE(jmp.fired);
+    EXPECT_EQ(cff_ctx_delete(pc), 0);
+}
+
 // A hand-made CFF whose charset names SIDs 391 and 392 (its font strings)
 // or the given last SID. The kit refuses a charset SID past the string list
 // when it opens the font; a name asked for by such an id is empty and
