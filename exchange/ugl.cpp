@@ -1872,14 +1872,10 @@ static void prepareEmpty(UGL *pugl, int32_t index, rwb_data *o)
     rwb_update_charheader(o, 0, 1);
 }
 
-rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags)
+// The glyph drawn into o (a new buffer, or one made like new by
+// rwb_recycle) as uglIndexRwbDataAlloc gives it.
+static void drawEntryInto(UGL *pugl, int32_t index, int flags, UGLGlyphEntry *e, rwb_data *o)
 {
-    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
-    if (e && e->prwb && !(flags & 2))
-        return e->prwb;
-    rwb_data *o = rwb_alloc();
-    if (!o)
-        return nullptr;
     int32_t st = e ? uglIndexRwbDrawGlyph(pugl, index, o) : 1;
     if (!st)
         st = uglConvertOutline(o, uglTargetBodysize(pugl), uglTargetKxytype(pugl));
@@ -1894,6 +1890,16 @@ rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags)
         st = uglReinsertAnchors(o);
     if (st)
         prepareEmpty(pugl, index, o);
+}
+
+rwb_data *uglIndexRwbDataAlloc(UGL *pugl, int32_t index, int flags)
+{
+    UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
+    if (e && e->prwb && !(flags & 2))
+        return e->prwb;
+    rwb_data *o = rwb_alloc();
+    if (o)
+        drawEntryInto(pugl, index, flags, e, o);
     return o;
 }
 
@@ -3569,12 +3575,17 @@ int32_t uglRwsFontOpen(const char *path, int mode, UGL **ppugl)
 // With pcurrent, whether the outline's contour header is current: drawn
 // afresh from a 'glyf' or CFF source of the target's kind and body size (the
 // drawing built the header, no conversion changed the points since).
+// With spare (the buffer a glyph of the loop left, or null), a glyph drawn
+// from a CFF source is drawn into it (taken: *spare becomes null) or into a
+// new buffer, and *pdrawn tells so.
 static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_data **pprwb,
-                               bool *pcurrent = nullptr)
+                               bool *pcurrent = nullptr, rwb_data **spare = nullptr, bool *pdrawn = nullptr)
 {
     *pprwb = nullptr;
     if (pcurrent)
         *pcurrent = false;
+    if (pdrawn)
+        *pdrawn = false;
     UGLGlyphEntry *e = uglIndexGlyphEntry(pugl, index);
     const int32_t n = uglGlyphEntryZynNumber(e);
     if (!rwbs_zynnum_in_range(n))
@@ -3583,7 +3594,17 @@ static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_da
         return 0;
     // The entry's own edit is written as a copy: writing moves an outline to
     // minimum x 0.
-    rwb_data *o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 0);
+    rwb_data *o = nullptr;
+    if (spare && pdrawn && !e->prwb && e->fid && uglIsFontTypeCff(e->fid->type) && e->fid->handle) {
+        o = *spare ? *spare : rwb_alloc();
+        *spare = nullptr;
+        if (o) {
+            drawEntryInto(pugl, index, 0, e, o);
+            *pdrawn = true;
+        }
+    } else {
+        o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 0);
+    }
     if (!o)
         return RWBS_NO_MEMORY;
     int32_t st = uglConvertOutline(o, uglTargetBodysize(pugl), uglTargetKxytype(pugl));
@@ -3601,20 +3622,35 @@ static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_da
     return 0;
 }
 
+// Into a container, one buffer serves the glyphs drawn from CFF sources one
+// after the other (rwb_recycle makes it like new), instead of a new buffer
+// and its cleared headers for each. Recycled only after a glyph with a
+// current header written by rwbs_write_current: from its clearing the buffer
+// then went only through the CFF drawing (rwb_copy_kxy of no points and
+// rwb_draw_end, header rebuilds of which the drawing's is the longer, or the
+// buffer grew and is not recycled), header word copies, and the container
+// write, which reads the contour header only; any other glyph's buffer is
+// freed, as before.
 static int32_t writeGlyphs(UGL *pugl, uint32_t count, const int32_t *list, rws_data *file, bool intoTarget)
 {
     const uint32_t n = list ? count : pugl->nglyphs;
-    for (uint32_t i = 0; i < n; i++) {
+    const bool container = rws_format_zb(file) || rws_format_zz(file);
+    rwb_data *spare = nullptr;
+    int32_t st = 0;
+    for (uint32_t i = 0; i < n && !st; i++) {
         rwb_data *o = nullptr;
-        bool current = false;
-        int32_t st = writeGlyphBegin(pugl, list ? list[i] : (int32_t)i, intoTarget, &o, &current);
+        bool current = false, drawn = false;
+        st = writeGlyphBegin(pugl, list ? list[i] : (int32_t)i, intoTarget, &o, &current,
+                             container ? &spare : nullptr, &drawn);
         if (!st && o)
             st = current ? rwbs_write_current(file, o) : rwbs_write(file, o);
-        rwb_free(&o);
-        if (st)
-            return st;
+        if (!st && drawn && current && rwb_recycle(o))
+            spare = o;
+        else
+            rwb_free(&o);
     }
-    return 0;
+    rwb_free(&spare);
+    return st;
 }
 
 int32_t uglRwsFontWrite(UGL *pugl, uint32_t count, const int32_t *list, rws_data *file)

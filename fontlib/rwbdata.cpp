@@ -130,6 +130,32 @@ static void set_scan_views(rwb_data *prwb)
     prwb->lis = prwb->lkxy;
 }
 
+bool rwb_recycle(rwb_data *prwb)
+{
+    if (!prwb || !prwb->head || !prwb->khead || !prwb->k || !prwb->x || !prwb->y || prwb->sel || prwb->zzi ||
+        prwb->lkhead != RWB_DEFAULT_LKHEAD || prwb->lkxy != RWB_DEFAULT_LKXY)
+        return false;
+    // The rebuilds wrote no word past the length the last one recorded; a
+    // header of one lone point is 8 words.
+    const int32_t used = 2048 * static_cast<uint16_t>(prwb->khead[0]) + static_cast<uint16_t>(prwb->khead[1]);
+    const size_t clear = static_cast<size_t>(std::clamp<int32_t>(used, 8, RWB_DEFAULT_LKHEAD));
+    float *head = prwb->head;
+    int16_t *khead = prwb->khead, *k = prwb->k;
+    float *x = prwb->x, *y = prwb->y;
+    memset(head, 0, RWB_HEAD_SIZE * sizeof(float));
+    memset(khead, 0, clear * sizeof(int16_t));
+    rwb_init(prwb);
+    prwb->head = head;
+    prwb->khead = khead;
+    prwb->lkhead = RWB_DEFAULT_LKHEAD;
+    prwb->k = k;
+    prwb->x = x;
+    prwb->y = y;
+    prwb->lkxy = RWB_DEFAULT_LKXY;
+    set_scan_views(prwb);
+    return true;
+}
+
 int32_t rwb_alloc_kxyhead(rwb_data *prwb)
 {
     if (!prwb) return RWBS_NO_RWB_DATA;

@@ -108,6 +108,16 @@ int32_t rwb_init(rwb_data *prwb);
 int32_t rwb_exit(rwb_data *prwb);
 // Frees the kept point arrays (for leak checks and tests).
 void rwb_release_spares();
+// Makes a buffer of the default capacities (no selection, no instructions)
+// the same as a new one after rwb_alloc_kxyhead, keeping its arrays, for the
+// next glyph of a loop: the character header cleared, the contour header
+// cleared over the words its length word (words 0 and 1) counts, at least 8,
+// and every other field as rwb_init leaves it. For a buffer whose contour
+// header was written since its last clearing only by header rebuilds
+// (rwb_update_charheader, rwb_update_contourheader) none of them longer than
+// the last, whose length word is then that of the longest; the caller sees
+// to it. False (buffer untouched) for a buffer of other capacities.
+bool rwb_recycle(rwb_data *prwb);
 // Allocates the default arrays when the buffer has none; clears ista first.
 // The point arrays are not zeroed.
 int32_t rwb_alloc_kxyhead(rwb_data *prwb);

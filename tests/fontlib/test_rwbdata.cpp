@@ -82,6 +82,95 @@ TEST(RwbData, ReleasedDefaultArraysServeTheNextBuffer)
     rwb_release_spares();
 }
 
+// A drawing of n square contours side by side (n 0: no points; -1: one
+// lone point), its header rebuilt by the drawing's end.
+void drawSquares(rwb_data *p, int n)
+{
+    rwb_copy_kxy(p, 0, nullptr, nullptr, nullptr);
+    rwb_draw_begin(p);
+    rwb_set_kxytype(p, RWBS_KXY_BE);
+    if (n < 0) {
+        rwb_draw_moveto(p, 5, 5);
+    }
+    for (int i = 0; i < n; ++i) {
+        const float x = 20.f * (i % 40), y = 20.f * (i / 40);
+        rwb_draw_moveto(p, x, y);
+        rwb_draw_lineto(p, x + 10, y);
+        rwb_draw_lineto(p, x + 10, y + 10);
+        rwb_draw_lineto(p, x, y + 10);
+        rwb_draw_closepath(p);
+    }
+    rwb_copy_header(p, 7, 500, 0);
+    rwb_draw_end(p);
+}
+
+// A buffer recycled after a glyph is the same as a new one: both headers
+// all zero (the contour header over its whole capacity, whatever the glyph
+// before it held), the fields as rwb_init leaves them; drawing the next
+// glyph into it gives the headers a new buffer gets. Buffers that grew are
+// refused and left as they were.
+TEST(RwbData, RecycledBufferIsLikeANewOne)
+{
+    rwb_release_spares();
+    rwb_data *p = rwb_alloc();
+    ASSERT_NE(rwb_k(p), nullptr);
+    const int order[] = {999, 3, -1, 0, 120, 1, 64, 65, 2, 999, 0};
+    for (size_t t = 0; t + 1 < sizeof order / sizeof order[0]; ++t) {
+        SCOPED_TRACE(order[t]);
+        drawSquares(p, order[t]);
+        ASSERT_EQ(rwb_ista(p), 0);
+        ASSERT_EQ(p->lkhead, RWB_DEFAULT_LKHEAD);
+        const int16_t *k = p->k;
+        ASSERT_TRUE(rwb_recycle(p));
+        EXPECT_EQ(p->k, k);
+        for (int i = 0; i < RWB_DEFAULT_LKHEAD; ++i)
+            ASSERT_EQ(p->khead[i], 0) << i;
+        for (int i = 0; i < RWB_HEAD_SIZE; ++i)
+            ASSERT_EQ(p->head[i], 0.f) << i;
+        EXPECT_EQ(p->zqtot, 0);
+        EXPECT_EQ(p->zynNum, -1);
+        EXPECT_EQ(p->lflags, 0);
+        EXPECT_EQ(p->kh, 0);
+        EXPECT_EQ(p->twid, 0.);
+        EXPECT_EQ(p->ista, 0);
+        EXPECT_EQ(p->lkxy, RWB_DEFAULT_LKXY);
+        EXPECT_EQ(static_cast<void *>(p->isc), static_cast<void *>(p->x));
+        EXPECT_EQ(p->lis, RWB_DEFAULT_LKXY);
+        // The next glyph as a new buffer draws it.
+        rwb_data *q = rwb_alloc();
+        drawSquares(p, order[t + 1]);
+        drawSquares(q, order[t + 1]);
+        ASSERT_EQ(memcmp(p->khead, q->khead, RWB_DEFAULT_LKHEAD * sizeof(int16_t)), 0);
+        ASSERT_EQ(memcmp(p->head, q->head, RWB_HEAD_SIZE * sizeof(float)), 0);
+        rwb_free(&q);
+        ASSERT_TRUE(rwb_recycle(p));
+    }
+    // A contour header grown past its default capacity, a selection, an
+    // instruction blob: not recycled, nothing changed.
+    drawSquares(p, 1200);
+    ASSERT_GT(p->lkhead, RWB_DEFAULT_LKHEAD);
+    const int16_t word = p->khead[3];
+    const int32_t points = p->zqtot;
+    ASSERT_GT(points, 0);
+    EXPECT_FALSE(rwb_recycle(p));
+    EXPECT_EQ(p->khead[3], word);
+    EXPECT_EQ(p->zqtot, points);
+    rwb_free(&p);
+    p = rwb_alloc();
+    drawSquares(p, 2);
+    const std::vector<uint8_t> blob = makeZzi(12, 3);
+    ASSERT_EQ(rwb_copy_zzi(p, blob.data()), 0);
+    const int32_t two = p->zqtot;
+    EXPECT_FALSE(rwb_recycle(p));
+    EXPECT_EQ(p->zqtot, two);
+    rwb_free(&p);
+    EXPECT_FALSE(rwb_recycle(nullptr));
+    rwb_data *fresh = rwb_alloc();
+    EXPECT_FALSE(rwb_recycle(fresh)); // no arrays yet
+    rwb_free(&fresh);
+    rwb_release_spares();
+}
+
 TEST(RwbData, NullBufferGivesNeutralValues)
 {
     EXPECT_EQ(rwb_alloc_kxyhead(nullptr), RWBS_NO_RWB_DATA);
