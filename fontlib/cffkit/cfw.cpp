@@ -47,7 +47,7 @@ enum EvType { EvMove, EvLine, EvCurve, EvFlex, EvHints, EvCntr };
 struct Event {
     EvType type;
     int set;
-    float v[6]; // as the callbacks give them; used as doubles
+    float v[6]; // as the callbacks give them; used as doubles (set for points only)
 };
 
 struct FlexArgs {
@@ -292,10 +292,42 @@ private:
     int shift_ = 64;
 };
 
+// The events of the glyph being collected. An append is a bound check and
+// the stores of the event: the growth is out of line, so that the glyph
+// callbacks, called for every point, save no registers for it.
+class EventList {
+public:
+    inline __attribute__((always_inline)) Event &add()
+    {
+        if (n_ == cap_)
+            grow();
+        return p_[n_++];
+    }
+    const Event *data() const { return p_; }
+    size_t size() const { return n_; }
+    void clear() { n_ = 0; }
+
+private:
+    // Twice the room (at least 64 events), the events kept.
+    __attribute__((noinline, cold)) void grow()
+    {
+        const size_t cap = std::max<size_t>(64, 2 * cap_);
+        std::unique_ptr<Event[]> q(new Event[cap]);
+        if (n_)
+            memcpy(q.get(), p_, n_ * sizeof(Event));
+        buf_ = std::move(q);
+        p_ = buf_.get();
+        cap_ = cap;
+    }
+    std::unique_ptr<Event[]> buf_;
+    Event *p_ = nullptr;
+    size_t n_ = 0, cap_ = 0;
+};
+
 // The glyph being collected, and the scratch lists of its encoding. One
 // per writer, cleared per glyph so that its storage is reused.
 struct Builder {
-    std::vector<Event> ev;
+    EventList ev;
     std::vector<FlexArgs> flex;
     DistinctStems stems; // every distinct stem of the glyph, as it came
     StemGroups sets; // hint sets
@@ -603,7 +635,7 @@ static void gWidth(abfGlyphCallbacks *cb, float w)
 static CFW_INLINE void addPoints(cfwCtx h, EvType t, float x1, float y1, float x2 = 0,
                                  float y2 = 0, float x3 = 0, float y3 = 0)
 {
-    Event &e = h->b.ev.emplace_back();
+    Event &e = h->b.ev.add();
     e.type = t;
     e.set = -1;
     e.v[0] = x1;
@@ -643,7 +675,7 @@ static void gFlex(abfGlyphCallbacks *cb, float depth, float x1, float y1, float 
     if (h && h->inGlyph) {
         Builder &b = h->b;
         b.flex.push_back(FlexArgs{{x1, y1, x2, y2, x3, y3, x4, y4, x5, y5, x6, y6, depth}});
-        Event &e = b.ev.emplace_back(); // in place, as in addPoints
+        Event &e = b.ev.add(); // in place, as in addPoints
         e.type = EvFlex;
         e.set = (int)b.flex.size() - 1;
     }
@@ -659,7 +691,7 @@ static void gStem(abfGlyphCallbacks *cb, int flags, float e0, float e1)
     StemGroups &g = counter ? b.cntr : b.sets;
     if (g.empty() || (flags & (counter ? ABF_NEW_GROUP : ABF_NEW_HINTS))) {
         g.start.push_back((uint32_t)g.ids.size());
-        Event &e = b.ev.emplace_back(); // in place, as in addPoints
+        Event &e = b.ev.add(); // in place, as in addPoints
         e.type = counter ? EvCntr : EvHints;
         e.set = (int)g.size() - 1;
     }
