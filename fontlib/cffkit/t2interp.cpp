@@ -45,7 +45,10 @@ struct Interp {
     double st[kMaxStack];
     int sp = 0;
     double trans[kTransient] = {};
-    std::vector<Stem> stems;
+    // The glyph's stems (at most kMaxStems): a fixed array, so that a glyph
+    // costs no allocation.
+    Stem stems[kMaxStems];
+    size_t nStems = 0;
     bool widthDone = false;
     bool pathStarted = false;
     bool initialSent = false;
@@ -100,8 +103,8 @@ struct Interp {
     {
         if (!initialSent) {
             initialSent = true;
-            for (const Stem &s : stems)
-                sendStem(s, 0);
+            for (size_t i = 0; i < nStems; i++)
+                sendStem(stems[i], 0);
         }
         pathStarted = true;
     }
@@ -113,11 +116,11 @@ struct Interp {
             bad(ErrCharstring, "odd stem argument count");
         double e = 0;
         for (int i = 0; i + 1 < sp; i += 2) {
-            if (stems.size() >= kMaxStems)
+            if (nStems >= kMaxStems)
                 bad(ErrHintCount, nullptr);
             double e0 = e + st[i];
             double e1 = e0 + st[i + 1];
-            stems.push_back({vert, e0, e1});
+            stems[nStems++] = {vert, e0, e1};
             e = e1;
         }
         sp = 0;
@@ -127,7 +130,7 @@ struct Interp {
     {
         bool first = true;
         bool initial = !cntr && !initialSent && !pathStarted;
-        for (size_t i = 0; i < stems.size(); i++) {
+        for (size_t i = 0; i < nStems; i++) {
             if (!(m[i >> 3] & (0x80 >> (i & 7))))
                 continue;
             int flags = 0;
@@ -266,7 +269,7 @@ struct Interp {
                     addStems(true);
                 else
                     width(false);
-                uint32_t nb = (uint32_t)(stems.size() + 7) / 8;
+                uint32_t nb = (uint32_t)(nStems + 7) / 8;
                 if (nb == 0)
                     bad(ErrCharstring, "hint mask without stems");
                 if (end - pos < nb)
