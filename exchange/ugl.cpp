@@ -3637,6 +3637,8 @@ static int32_t writeGlyphs(UGL *pugl, uint32_t count, const int32_t *list, rws_d
     const bool container = rws_format_zb(file) || rws_format_zz(file);
     rwb_data *spare = nullptr;
     int32_t st = 0;
+    // A new container gets its directory and headers once, after the glyphs.
+    rws_defer_writes(file, true);
     for (uint32_t i = 0; i < n && !st; i++) {
         rwb_data *o = nullptr;
         bool current = false, drawn = false;
@@ -3650,7 +3652,8 @@ static int32_t writeGlyphs(UGL *pugl, uint32_t count, const int32_t *list, rws_d
             rwb_free(&o);
     }
     rwb_free(&spare);
-    return st;
+    const int32_t deferred = rws_defer_writes(file, false);
+    return deferred && (!st || st == 17) ? deferred : st;
 }
 
 int32_t uglRwsFontWrite(UGL *pugl, uint32_t count, const int32_t *list, rws_data *file)

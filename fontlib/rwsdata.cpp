@@ -426,6 +426,13 @@ int32_t rws_save(rws_data *h)
     return h->ista = engine(h, 3);
 }
 
+int32_t rws_defer_writes(rws_data *h, bool on)
+{
+    if (!h || !h->pname || !iscontainer(h) || !h->pzz)
+        return 0;
+    return ZZDeferWrites(h->pzz, on);
+}
+
 int32_t rws_close(rws_data *h)
 {
     if (!h)

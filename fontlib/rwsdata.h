@@ -51,6 +51,11 @@ int32_t rws_exit(rws_data *prws);
 // szExt may be null (the kind then comes from the name's extension).
 int32_t rws_open(rws_data *prws, const char *szFile, const char *szExt, int mode);
 int32_t rws_save(rws_data *prws);
+// Many characters written in a row into a container the handle created in
+// file mode: on leaves the container's bookkeeping writes to the end (off),
+// which makes them and returns their status (ZZDeferWrites). No effect on
+// other files.
+int32_t rws_defer_writes(rws_data *prws, bool on);
 // Closing a record file does not save it.
 int32_t rws_close(rws_data *prws);
 bool rws_isopen(const rws_data *prws);

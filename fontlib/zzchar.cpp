@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <stdio_ext.h>
 #include <map>
 #include <vector>
 
@@ -79,9 +80,11 @@ int32_t writeheader(ZZ_FONT *f, FILE *fp)
     return WriteSection(&f->CASE, fp);
 }
 
+// A write that continues the stream's last write goes on in its buffer: a
+// seek would flush the buffer and read the block at the new position back.
 int32_t writeat(FILE *fp, uint64_t adr, const uint8_t *p, uint64_t n)
 {
-    if (fseeko(fp, (off_t)adr, SEEK_SET))
+    if (!(__fwriting(fp) && ftello(fp) == (off_t)adr) && fseeko(fp, (off_t)adr, SEEK_SET))
         return ZZ_SEEK_ERR;
     return FileWrite(p, n, fp);
 }
@@ -383,7 +386,7 @@ int32_t WriteZZChar(ZZ_TYPE *t, ZZ_CHPO *p, ZZ_STATUS *stat)
     } else if (oldname != name)
         idxErase(f, oldname);
     idxSet(f, name, p->lCharInd);
-    if (stat->lModus != 1 &&
+    if (stat->lModus != 1 && !stat->lDefer &&
         (st = writeat(stat->pZZFile, (uint64_t)f->ZQDR.ulSectAdr + (uint64_t)p->lCharInd * rs, r, rs)))
         return st;
     if ((uint64_t)p->ulCharOfs + p->ulCharLen > f->ZQDT.ulSectLen) {
@@ -553,10 +556,10 @@ int32_t SaveZZChar(ZZ_TYPE *t, int32_t lFun, uint32_t *pname)
         }
         f->ZQDT.ulSectAdr = (uint32_t)(base + shift);
         ResetCharAdr(f, (uint32_t)shift);
-        if ((st = WriteSection(&f->ZQDR, fp)))
-            return st;
         f->ulFontL = f->ZQDT.ulSectAdr + f->ZQDT.ulSectLen;
-        if ((st = writeheader(f, fp)))
+        if (s->lDefer)
+            headersync(f);
+        else if ((st = WriteSection(&f->ZQDR, fp)) || (st = writeheader(f, fp)))
             return st;
         if ((st = GetNamPos(f, 3, pname, &pos)))
             return st;
@@ -564,7 +567,36 @@ int32_t SaveZZChar(ZZ_TYPE *t, int32_t lFun, uint32_t *pname)
     if ((st = WriteZZChar(t, &pos, s)))
         return st;
     ItoEFohd(&t->ZZFohd, f);
+    if (s->lDefer) {
+        headersync(f);
+        return 0;
+    }
     if ((st = WriteSection(&f->FOHD, fp)) || (st = writeheader(f, fp)))
+        return st;
+    return fflush(fp) ? ZZ_WRITE_ERR : 0;
+}
+
+// The writes left waiting are the last values of places the file holds
+// (directory records, whose section only grows at its place, the font header
+// section, the file header), so writing them once gives the file the writes
+// one by one would. A handle that went from memory into file mode during the
+// run has the same waiting writes.
+int32_t ZZDeferWrites(ZZ_TYPE *t, bool on)
+{
+    ZZ_STATUS *s = &t->ZZStat;
+    if (on) {
+        s->lDefer = s->lStatus == 2 ? 1 : 0;
+        return 0;
+    }
+    const bool waiting = s->lDefer != 0 && s->lModus != 1;
+    s->lDefer = 0;
+    if (!waiting)
+        return 0;
+    ZZ_FONT *f = &t->ZZFont;
+    FILE *fp = s->pZZFile;
+    int32_t st;
+    ItoEFohd(&t->ZZFohd, f);
+    if ((st = WriteSection(&f->ZQDR, fp)) || (st = WriteSection(&f->FOHD, fp)) || (st = writeheader(f, fp)))
         return st;
     return fflush(fp) ? ZZ_WRITE_ERR : 0;
 }

@@ -97,6 +97,7 @@ struct ZZ_STATUS {
     char *pszFileName;
     FILE *pZZFile;
     char *pszLockName;
+    int32_t lDefer; // 1: the bookkeeping writes of SaveZZChar wait for ZZDeferWrites(t, false)
 };
 
 struct ZZ_FOHD {
@@ -170,6 +171,14 @@ void FreeCHAR(ZZ_CHAR *c);
 void InitFOHD(ZZ_FOHD *pZZFohd);
 void EtoIFohd(ZZ_TYPE *pZZTyp, ZZ_FOHD *pZZFohd);
 void ItoEFohd(const ZZ_FOHD *pZZFohd, ZZ_FONT *pZZFont);
+// Many characters written in a row into a container this handle created
+// (status 2): with on, SaveZZChar writes each character's data into the file
+// but leaves the directory, the font header section and the file header in
+// memory; with off these are written once and the file flushed, which leaves
+// the file as the writes one by one would have (their status is returned).
+// Nothing is deferred in memory mode, or in a file opened for update or
+// read-only, where every write keeps the file whole as it goes.
+int32_t ZZDeferWrites(ZZ_TYPE *t, bool on);
 void SetFoglPredefs(ZZ_TYPE *pZZTyp);
 void UpdateFHBox(ZZ_FONT *pZZFont, const uint8_t *pchCharHead, ZZ_FOHD *pZZFohd);
 uint16_t FINFType(uint16_t usCode);

@@ -2,6 +2,7 @@
 // parts, saving and reorganisation, the lock, the bridge to record arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -631,6 +632,14 @@ void expectGlyph(Arr &b, const Glyph &g, uint32_t name)
 
 namespace {
 
+// Glyph g written as character name with the bridge.
+int32_t writeGlyph(ZZ_TYPE **t, const Glyph &g, uint32_t name)
+{
+    Arr a;
+    fill(a, g.k.data(), g.x.data(), g.y.data(), (int32_t)g.k.size(), g.tw, g.lsb);
+    return a.rw(t, 3, &name);
+}
+
 // Every glyph written with the bridge into a new container (memory mode that
 // overflows into file mode, and file mode), saved, reopened read-only and read
 // back, also from a big-endian copy; the big-endian file stays big-endian when
@@ -643,13 +652,8 @@ void containerRoundTrip(const std::vector<Glyph> &glyphs, const std::string &ste
             Zz z;
             ASSERT_EQ(z.open(2, path, mem), 0);
             EXPECT_EQ(z.t->ZZStat.lModus, mem ? 1 : 0);
-            for (size_t i = 0; i < glyphs.size(); ++i) {
-                Arr a;
-                const Glyph &g = glyphs[i];
-                fill(a, g.k.data(), g.x.data(), g.y.data(), (int32_t)g.k.size(), g.tw, g.lsb);
-                uint32_t name = (uint32_t)i + 1;
-                ASSERT_EQ(a.rw(&z.t, 3, &name), 0) << i;
-            }
+            for (size_t i = 0; i < glyphs.size(); ++i)
+                ASSERT_EQ(writeGlyph(&z.t, glyphs[i], (uint32_t)i + 1), 0) << i;
             EXPECT_EQ(z.t->ZZStat.lModus, 0); // memory mode overflowed into file mode
             ASSERT_EQ(z.call(3), 0);
         }
@@ -710,6 +714,70 @@ TEST_F(ZzFile, DejaVuSansEveryGlyphBothModesBothOrders)
     ASSERT_GE(comp.size(), 100u);
     glyphs.insert(glyphs.end(), comp.begin(), comp.end());
     containerRoundTrip(glyphs, "DejaVuSans");
+}
+
+// Characters written with the bookkeeping writes deferred (a new container,
+// memory mode that overflows into file mode, and file mode; characters
+// replaced by longer and shorter ones on the way, enough characters for the
+// directory to push the data back many times) leave the file as the writes
+// one by one do, before and after the save; characters read back during the
+// run come from the data as written. A file opened for update defers nothing.
+TEST_F(ZzFile, DeferredWritesLeaveTheFileAsOneByOne)
+{
+    std::vector<Glyph> glyphs = velmotest::freeSerifGlyphs();
+    ASSERT_GT(glyphs.size(), 1500u);
+    glyphs.resize(1500);
+    const Glyph big = *std::max_element(glyphs.begin(), glyphs.end(),
+                                        [](const Glyph &a, const Glyph &b) { return a.k.size() < b.k.size(); });
+    ASSERT_GT(big.k.size(), 100u);
+    for (int32_t mem : {20000, 0}) {
+        std::string files[2];
+        for (int defer = 0; defer < 2; ++defer) {
+            files[defer] = tempDir() + "/defer" + std::to_string(mem) + "_" + std::to_string(defer) + ".zb";
+            Zz z;
+            ASSERT_EQ(z.open(2, files[defer], mem), 0);
+            if (defer) {
+                ASSERT_EQ(ZZDeferWrites(z.t, true), 0);
+            }
+            for (size_t i = 0; i < glyphs.size(); ++i) {
+                ASSERT_EQ(writeGlyph(&z.t, glyphs[i], (uint32_t)i + 1), 0) << i;
+                if (i == 700 || i == 1100) {
+                    // One character replaced by the longest glyph (its data
+                    // moves to the end), another by a triangle (in place).
+                    uint32_t longer = i == 700 ? 7 : 9, shorter = i == 700 ? 9 : 7;
+                    ASSERT_EQ(writeGlyph(&z.t, big, longer), 0);
+                    Arr b;
+                    b.set({{{0, 0}, {300, 0}, {300, 300}, {0, 0}}});
+                    ASSERT_EQ(b.rw(&z.t, 3, &shorter), 0);
+                    Arr r;
+                    uint32_t n = 5;
+                    ASSERT_EQ(r.rw(&z.t, 1, &n), 0);
+                    expectGlyph(r, glyphs[4], 5);
+                    n = longer;
+                    ASSERT_EQ(r.rw(&z.t, 1, &n), 0);
+                    expectGlyph(r, big, longer);
+                }
+            }
+            EXPECT_EQ(z.t->ZZStat.lModus, 0);
+            if (defer) {
+                ASSERT_EQ(ZZDeferWrites(z.t, false), 0);
+            }
+            const std::string working = readFile(files[defer]);
+            if (defer) {
+                EXPECT_EQ(working, readFile(files[0] + ".working")) << mem;
+            } else {
+                ASSERT_TRUE(writeFile(files[0] + ".working", working));
+            }
+            ASSERT_EQ(z.call(3), 0);
+        }
+        const std::string saved = readFile(files[0]);
+        ASSERT_GT(saved.size(), 100000u);
+        EXPECT_EQ(readFile(files[1]), saved) << mem;
+        Zz u;
+        ASSERT_EQ(u.open(1, files[1]), 0);
+        ASSERT_EQ(ZZDeferWrites(u.t, true), 0);
+        EXPECT_EQ(u.t->ZZStat.lDefer, 0);
+    }
 }
 
 // The two-handle entry copies characters between files: read from the source
