@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 extern "C" {
 
@@ -26,15 +29,18 @@ static inline shortint scaled16(real v, real f)
     return (shortint)q;
 }
 
-int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0,
-            integer *ixaus)
+// The parity of the crossings of the ray from (px, py) to the left with the
+// edges of the closed contour a..e (1-based): true when odd, that is inside.
+// An edge counts when its ends lie strictly on opposite sides of the ray's
+// line and the point lies left of it (by the sign of a cross product when
+// an end lies right of the point); a vertex on the line left of the point
+// counts when its neighbours lie on different sides (below, or on or above).
+// Most edges neither cross the line nor start on it: blocks of four edges
+// are tested at once for either, and only the flagged ones are looked at
+// edge by edge (the same tests as the plain loop, the count the same).
+static inline bool insideOdd(const real *x, const real *y, integer a, integer e, real px, real py)
 {
-    ZqA1<real> X{x}, Y{y};
-    integer a = *koanf, e = *koend;
-    real px = *x0, py = *y0;
-    *ixaus = 1;
-    if (e <= a) return 0;
-    if (X(a) != X(e) || Y(a) != Y(e)) return 0;
+    ZqA1<const real> X{x}, Y{y};
     integer n = 0;
     integer first = a;
     if (Y(a) == py && X(a) < px) {
@@ -42,7 +48,7 @@ int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0
         if ((yn >= py && yp < py) || (yn < py && yp >= py)) ++n;
         first = a + 1;
     }
-    for (integer i = first; i < e; ++i) {
+    auto edge = [&](integer i) {
         real yi = Y(i), yj = Y(i + 1), xi = X(i), xj = X(i + 1);
         if ((yi < py && yj > py) || (yi > py && yj < py)) {
             if (xi < px && xj < px) {
@@ -55,8 +61,37 @@ int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0
             real yprev = Y(i - 1);
             if ((yj >= py && yprev < py) || (yj < py && yprev >= py)) ++n;
         }
+    };
+    integer i = first;
+#ifdef __SSE2__
+    // Edges i..i+3 join Y(i)..Y(i+4): a lane is flagged when its edge
+    // crosses the line strictly or starts on it (comparisons with an
+    // undefined coordinate are false, as in the plain tests).
+    const __m128 q = _mm_set1_ps(py);
+    for (; i + 4 <= e; i += 4) {
+        const __m128 u = _mm_loadu_ps(y + (i - 1)), v = _mm_loadu_ps(y + i);
+        const __m128 cross = _mm_or_ps(_mm_and_ps(_mm_cmplt_ps(u, q), _mm_cmpgt_ps(v, q)),
+                                       _mm_and_ps(_mm_cmpgt_ps(u, q), _mm_cmplt_ps(v, q)));
+        unsigned bits = (unsigned)_mm_movemask_ps(_mm_or_ps(cross, _mm_cmpeq_ps(u, q)));
+        while (bits) {
+            edge(i + (integer)__builtin_ctz(bits));
+            bits &= bits - 1;
+        }
     }
-    if (n % 2 == 1) *ixaus = -1;
+#endif
+    for (; i < e; ++i) edge(i);
+    return n % 2 == 1;
+}
+
+int inaus4_(real *x, real *y, integer *koanf, integer *koend, real *x0, real *y0,
+            integer *ixaus)
+{
+    integer a = *koanf, e = *koend;
+    real px = *x0, py = *y0;
+    *ixaus = 1;
+    if (e <= a) return 0;
+    if (x[a - 1] != x[e - 1] || y[a - 1] != y[e - 1]) return 0;
+    if (insideOdd(x, y, a, e, px, py)) *ixaus = -1;
     return 0;
 }
 
@@ -233,15 +268,17 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         // Contour i against closed contour j whose box overlaps its own.
         auto test = [&](integer j) {
             integer inside = 0;
-            integer aj = start[j], ej = aj + count[j] - 1;
+            const integer aj = start[j], ej = aj + count[j] - 1;
             const real lx = px0[j], hx = px1[j], ly = py0[j], hy = py1[j];
             const bool fin = finite[j] != 0;
+            // inaus4_'s test: no sample lies inside a contour that does not
+            // end where it begins.
+            const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
             for (integer s = 0; s < ntest; ++s) {
-                real qx = sx[s], qy = sy[s];
-                integer ix = 1;
-                if (!(qx < lx || qy < ly || qy > hy || (fin && qx > hx)))
-                    inaus4_(x, y, &aj, &ej, &qx, &qy, &ix);
-                if (ix != 1) ++inside;
+                const real qx = sx[s], qy = sy[s];
+                if (shut && !(qx < lx || qy < ly || qy > hy || (fin && qx > hx)) &&
+                    insideOdd(x, y, aj, ej, qx, qy))
+                    ++inside;
                 else if (all) break;
                 // The count decided: more than half inside already, or
                 // too few samples left to get there.

@@ -211,6 +211,93 @@ TEST_F(ZqKern, NestingAndRotation)
     EXPECT_EQ(a, 10);
 }
 
+// The crossing test written plainly, edge after edge: odd (inside, -1)
+// when the ray left of (px, py) crosses the closed contour a..e (1-based)
+// an odd number of times; an edge counts when its ends lie strictly on
+// opposite sides of the line and the point lies left of it, a vertex on the
+// line left of the point when its neighbours lie on different sides (below,
+// or on or above).
+integer plainCrossingTest(const std::vector<real> &xs, const std::vector<real> &ys, integer a, integer e, real px,
+                          real py)
+{
+    auto X = [&](integer i) { return xs[(size_t)(i - 1)]; };
+    auto Y = [&](integer i) { return ys[(size_t)(i - 1)]; };
+    if (e <= a || X(a) != X(e) || Y(a) != Y(e)) return 1;
+    integer n = 0, first = a;
+    if (Y(a) == py && X(a) < px) {
+        const real yn = Y(a + 1), yp = Y(e - 1);
+        if ((yn >= py && yp < py) || (yn < py && yp >= py)) ++n;
+        first = a + 1;
+    }
+    for (integer i = first; i < e; ++i) {
+        const real yi = Y(i), yj = Y(i + 1), xi = X(i), xj = X(i + 1);
+        if ((yi < py && yj > py) || (yi > py && yj < py)) {
+            if (xi < px && xj < px) {
+                ++n;
+            } else {
+                const real sv = (px - xi) * (yj - yi) - (xj - xi) * (py - yi);
+                if ((yj > yi && sv > 0.f) || (yj < yi && sv < 0.f)) ++n;
+            }
+        } else if (yi == py && xi < px && i > a) {
+            const real yprev = Y(i - 1);
+            if ((yj >= py && yprev < py) || (yj < py && yprev >= py)) ++n;
+        }
+    }
+    return n % 2 == 1 ? -1 : 1;
+}
+
+// inaus4_ (which tests the edges in blocks) decides as the plain test for
+// contours of every length from 2 to 41 points (blocks and remainders of
+// every size, the flagged edges anywhere in a block), on small grids where
+// many vertices and horizontal edges lie on the sample's line, for samples
+// on every grid point and half point around and on the contour (its
+// vertices among them), with contours left open, with repeated points, flat
+// ones, and undefined or infinite coordinates in the contour or the sample.
+TEST_F(ZqKern, CrossingTestAsPlainCount)
+{
+    std::mt19937 rng(41);
+    const real nan = std::numeric_limits<real>::quiet_NaN(), inf = std::numeric_limits<real>::infinity();
+    struct Case {
+        int grid, rounds;
+    } cases[] = {{1, 40}, {2, 100}, {4, 80}, {12, 25}};
+    int inside = 0, outside = 0;
+    for (const Case &c : cases) {
+        std::uniform_int_distribution<int> coord(0, c.grid), pick(0, 19);
+        for (int round = 0; round < c.rounds; ++round)
+            for (integer len = 2; len <= 41; ++len) {
+                // One point before the contour, so that it starts at 2.
+                std::vector<real> xs{-5}, ys{-5};
+                for (integer i = 0; i + 1 < len; ++i) {
+                    real x = (real)coord(rng), y = (real)coord(rng);
+                    const int v = pick(rng);
+                    if (v == 0 && i > 0) x = xs.back(), y = ys.back();
+                    if (v == 1 && i > 0) y = ys.back();
+                    if (v == 2 && round % 7 == 0) y = nan;
+                    if (v == 3 && round % 9 == 0) x = inf;
+                    xs.push_back(x), ys.push_back(y);
+                }
+                // Closed, except now and then.
+                xs.push_back(pick(rng) == 0 ? xs[1] + 1 : xs[1]);
+                ys.push_back(ys[1]);
+                const integer a = 2, e = len + 1;
+                std::vector<std::pair<real, real>> samples{{nan, 0}, {0, nan}, {inf, 1}};
+                for (int gx = -1; gx <= 2 * c.grid + 1; ++gx)
+                    for (int gy = -1; gy <= 2 * c.grid + 1; ++gy) samples.push_back({gx * 0.5f, gy * 0.5f});
+                for (size_t p = 1; p < xs.size(); ++p) samples.push_back({xs[p], ys[p]});
+                for (auto [px, py] : samples) {
+                    integer ia = a, ie = e, ix = 0;
+                    inaus4_(xs.data(), ys.data(), &ia, &ie, &px, &py, &ix);
+                    const integer want = plainCrossingTest(xs, ys, a, e, px, py);
+                    ASSERT_EQ(ix, want) << "grid " << c.grid << ", round " << round << ", " << len << " points, ("
+                                        << px << ", " << py << ")";
+                    (ix == -1 ? inside : outside) += 1;
+                }
+            }
+    }
+    EXPECT_GT(inside, 10000);
+    EXPECT_GT(outside, 10000);
+}
+
 // The nesting of the contour header against every sample counted by the
 // crossing test: contour i lies inside closed contour j (another one whose box
 // overlaps its own) when more than half of its up to five samples (points
