@@ -21,12 +21,23 @@ static inline void putsplit(ZqA1<shortint> H, integer w, integer v)
 
 static inline integer getsplit(ZqA1<shortint> H, integer w) { return 2048 * H(w) + H(w + 1); }
 
+// v / f rounded half away from zero, within the 16-bit range (an undefined
+// value its bottom). Inside the range the rounding is the truncation, one
+// step further out when the fraction is a half or more; the fraction is
+// exact (the truncation has the value's sign and at least half its
+// magnitude, or is 0).
 static inline shortint scaled16(real v, real f)
 {
-    real q = std::round(v / f);
-    if (!(q > -32768.f)) q = -32768.f;
-    if (q > 32767.f) q = 32767.f;
-    return (shortint)q;
+    const real u = f == 1.f ? v : v / f;
+    if (!(u > -32768.f)) return -32768;
+    if (u > 32767.f) return 32767;
+    integer t = (integer)u;
+    const real d = u - (real)t;
+    if (d >= 0.5f)
+        ++t;
+    else if (d <= -0.5f)
+        --t;
+    return (shortint)t;
 }
 
 // The parity of the crossings of the ray from (px, py) to the left with the
@@ -144,19 +155,29 @@ struct HeadBox {
 };
 } // namespace
 
+// A contour as the header build's pass over its points finds it: its
+// exact ranges, whether all of its coordinates are finite (the nesting test
+// reads these), its point count, rotation sense and whether it ends where
+// it begins.
+struct ContourPass {
+    real x0, x1, y0, y1;
+    integer cnt;
+    shortint sense;
+    char fin, closed;
+};
+
 // The work areas of the nesting test, kept from one outline to the next
 // (an export builds the header of every glyph of a font).
 namespace {
 struct NestWork {
     std::vector<integer> start, count, seen, cand;
-    std::vector<char> open, finite;
+    std::vector<char> open;
     std::vector<HeadBox> box;
-    std::vector<real> px0, px1, py0, py1, sx, sy;
+    std::vector<real> sx, sy;
+    // The contours' ranges when the caller has none (1-based).
+    std::vector<ContourPass> own;
     // The header build's pass over the contours (1-based).
-    std::vector<real> bx0, bx1, by0, by1;
-    std::vector<char> bfin, bclosed;
-    std::vector<integer> bcnt;
-    std::vector<shortint> bsense;
+    std::vector<ContourPass> pass;
 };
 NestWork &nestWork()
 {
@@ -176,13 +197,8 @@ NestWork &nestWork()
 // strict crossing is such an edge, and a run of vertices on the line counts
 // one for each such edge at its two ends. A closed contour changes sides an
 // even number of times, so the count is even.
-struct ContourRanges {
-    const real *x0, *x1, *y0, *y1;
-    const char *finite;
-};
-
 static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ianzko, integer lim,
-                    bool all = false, const ContourRanges *ranges = nullptr)
+                    bool all = false, const ContourPass *ranges = nullptr)
 {
     ZqA1<shortint> H{khead};
     NestWork &w = nestWork();
@@ -190,9 +206,7 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
     // the loop writes its counts where the openness mark was.
     const size_t n1 = (size_t)ianzko + 1;
     w.start.resize(n1), w.count.resize(n1), w.open.resize(n1), w.box.resize(n1);
-    if (!ranges) {
-        w.px0.resize(n1), w.px1.resize(n1), w.py0.resize(n1), w.py1.resize(n1), w.finite.resize(n1);
-    }
+    if (!ranges && w.own.size() < n1) w.own.resize(n1);
     for (integer j = 1, fj = istrt + 1; j <= ianzko; ++j) {
         const integer nj = H(6 * j - 3);
         w.start[(size_t)j] = fj;
@@ -207,16 +221,15 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
                 hy = std::max(hy, y[p - 1]);
                 bad += (x[p - 1] - x[p - 1]) + (y[p - 1] - y[p - 1]);
             }
-            w.px0[(size_t)j] = lx, w.px1[(size_t)j] = hx, w.py0[(size_t)j] = ly, w.py1[(size_t)j] = hy;
-            w.finite[(size_t)j] = bad == 0.f;
+            ContourPass &o = w.own[(size_t)j];
+            o.x0 = lx, o.x1 = hx, o.y0 = ly, o.y1 = hy;
+            o.fin = bad == 0.f;
         }
         fj += nj;
         w.open[(size_t)j] = H(6 * j) == -2;
         w.box[(size_t)j] = HeadBox{H(6 * j - 2), H(6 * j - 1), H(6 * j + 1), H(6 * j + 2)};
     }
-    const real *px0 = ranges ? ranges->x0 : w.px0.data(), *px1 = ranges ? ranges->x1 : w.px1.data(),
-               *py0 = ranges ? ranges->y0 : w.py0.data(), *py1 = ranges ? ranges->y1 : w.py1.data();
-    const char *finite = ranges ? ranges->finite : w.finite.data();
+    const ContourPass *rg = ranges ? ranges : w.own.data();
     const integer *start = w.start.data(), *count = w.count.data();
     const char *open = w.open.data();
     const HeadBox *box = w.box.data();
@@ -269,8 +282,8 @@ static void nesting(real *x, real *y, integer istrt, shortint *khead, integer ia
         auto test = [&](integer j) {
             integer inside = 0;
             const integer aj = start[j], ej = aj + count[j] - 1;
-            const real lx = px0[j], hx = px1[j], ly = py0[j], hy = py1[j];
-            const bool fin = finite[j] != 0;
+            const real lx = rg[j].x0, hx = rg[j].x1, ly = rg[j].y0, hy = rg[j].y1;
+            const bool fin = rg[j].fin != 0;
             // inaus4_'s test: no sample lies inside a contour that does not
             // end where it begins.
             const bool shut = ej > aj && x[aj - 1] == x[ej - 1] && y[aj - 1] == y[ej - 1];
@@ -385,14 +398,8 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
     // floats and their sums stay far below the largest double).
     // The largest magnitude of a coordinate gives the scale of the header's
     // boxes below.
-    NestWork &w = nestWork();
-    std::vector<real> &rx0 = w.bx0, &rx1 = w.bx1, &ry0 = w.by0, &ry1 = w.by1;
-    std::vector<char> &rfin = w.bfin;
-    std::vector<integer> &rcnt = w.bcnt;
-    std::vector<shortint> &rsense = w.bsense;
-    std::vector<char> &rclosed = w.bclosed;
-    rx0.resize(1), rx1.resize(1), ry0.resize(1), ry1.resize(1), rfin.resize(1), rcnt.resize(1), rsense.resize(1),
-        rclosed.resize(1);
+    std::vector<ContourPass> &pass = nestWork().pass;
+    if (pass.size() < 64) pass.resize(64);
     bool allFinite = true, labelsAtLeast0 = true;
     real big = 0.f;
     // weite4xy's range in its order: the first point, then every later
@@ -427,31 +434,41 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
     };
     auto boxes = [&](integer upto, real f) {
         for (integer c = 1; c <= upto; ++c) {
-            H(6 * c - 3) = (shortint)rcnt[(size_t)c];
-            H(6 * c - 2) = scaled16(rx0[(size_t)c], f);
-            H(6 * c - 1) = scaled16(rx1[(size_t)c], f);
-            H(6 * c) = rclosed[(size_t)c] ? -1 : -2;
-            H(6 * c + 1) = scaled16(ry0[(size_t)c], f);
-            H(6 * c + 2) = scaled16(ry1[(size_t)c], f);
+            const ContourPass &p = pass[(size_t)c];
+            H(6 * c - 3) = (shortint)p.cnt;
+            H(6 * c - 2) = scaled16(p.x0, f);
+            H(6 * c - 1) = scaled16(p.x1, f);
+            H(6 * c) = p.closed ? -1 : -2;
+            H(6 * c + 1) = scaled16(p.y0, f);
+            H(6 * c + 2) = scaled16(p.y1, f);
         }
     };
     while (s <= n) {
         ++nc;
         real cx0 = X(s), cx1 = X(s), cy0 = Y(s), cy1 = Y(s);
-        real px = cx0, py = cy0;
+        // The previous point in double (exact): each term is the same
+        // product difference as drsinn_'s, added in the same order.
+        double px = cx0, py = cy0;
         double sum = 0.;
-        bool neg = false;
+        // The labels or'ed together: below 0 when one of them is.
+        integer kor = 0;
         integer i = s + 1;
-        for (; i <= n && K(i) != 12; ++i) {
+        for (; i <= n; ++i) {
+            const integer ki = K(i);
+            if (ki == 12) break;
+            kor |= ki;
             const real xi = X(i), yi = Y(i);
-            if (xi < cx0) cx0 = xi;
-            if (xi > cx1) cx1 = xi;
-            if (yi < cy0) cy0 = yi;
-            if (yi > cy1) cy1 = yi;
-            sum += (double)px * yi - (double)xi * py;
-            neg = neg || K(i) < 0;
-            px = xi, py = yi;
+            // Each a later smaller (or larger) one replaces the range's end
+            // (a minss or maxss: an undefined one replaces nothing).
+            cx0 = xi < cx0 ? xi : cx0;
+            cx1 = xi > cx1 ? xi : cx1;
+            cy0 = yi < cy0 ? yi : cy0;
+            cy1 = yi > cy1 ? yi : cy1;
+            const double xd = xi, yd = yi;
+            sum += px * yd - xd * py;
+            px = xd, py = yd;
         }
+        const bool neg = kor < 0;
         const integer e = i - 1;
         if (nc > komax || e - s + 1 > 32767) {
             // The contours before this one are in the header, as far as it got.
@@ -486,22 +503,18 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
         if (cy1 > gy1) gy1 = cy1;
         big = std::max(big, std::max(std::max(std::fabs(cx0), std::fabs(cx1)),
                                      std::max(std::fabs(cy0), std::fabs(cy1))));
-        rx0.push_back(cx0), rx1.push_back(cx1), ry0.push_back(cy0), ry1.push_back(cy1);
-        rfin.push_back(fin);
-        rcnt.push_back(e - s + 1);
-        rsense.push_back(sense);
-        rclosed.push_back(X(s) == X(e) && Y(s) == Y(e));
+        if ((size_t)nc >= pass.size()) pass.resize(2 * pass.size());
+        pass[(size_t)nc] = ContourPass{cx0, cx1, cy0, cy1, e - s + 1, sense, fin, X(s) == X(e) && Y(s) == Y(e)};
         s = e + 1;
     }
     boxes(nc, scale(true));
     putsplit(H, 1, 6 * nc + 2);
-    const ContourRanges ranges{rx0.data(), rx1.data(), ry0.data(), ry1.data(), rfin.data()};
-    nesting(x, y, istrt, khead, nc, lim, all, &ranges);
+    nesting(x, y, istrt, khead, nc, lim, all, pass.data());
     integer first = istrt + 1;
     for (integer c = 1; c <= nc; ++c) {
-        const integer cnt = rcnt[(size_t)c];
+        const integer cnt = pass[(size_t)c].cnt;
         putsplit(H, 6 * c - 3, 2 * first + 1);
-        H(6 * c - 1) = rsense[(size_t)c];
+        H(6 * c - 1) = pass[(size_t)c].sense;
         H(6 * c + 1) = 0;
         H(6 * c + 2) = (shortint)cnt;
         first += cnt;
