@@ -348,6 +348,22 @@ int kolage1000_(real *x, real *y, integer *istrt, shortint *khead, integer *ianz
     return 0;
 }
 
+// The first point from i on (1-based) labelled 12, the start of a contour,
+// or n + 1 when none is; eight labels at a time where there are eight.
+static inline integer nextStart(const shortint *k, integer i, integer n)
+{
+#ifdef __SSE2__
+    const __m128i twelve = _mm_set1_epi16(12);
+    for (; i + 7 <= n; i += 8) {
+        const __m128i kv = _mm_loadu_si128(reinterpret_cast<const __m128i *>(k + (i - 1)));
+        const unsigned m = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(kv, twelve));
+        if (m) return i + (integer)(__builtin_ctz(m) / 2);
+    }
+#endif
+    while (i <= n && k[i - 1] != 12) ++i;
+    return i;
+}
+
 // range, when given, receives weite4xy's range of the points, with *known
 // 1, when the pass over the contours has it: every label 0 or more and every
 // coordinate finite (then it is the points' smallest and largest values,
@@ -443,23 +459,72 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
             H(6 * c + 2) = scaled16(p.y1, f);
         }
     };
+    // Whether a label below 0 is among the contours' (the label of each
+    // contour's start is 12): when none is, no contour needs drsinn_.
+    unsigned short kall = 0;
+    for (integer i = s; i <= n; ++i) kall = (unsigned short)(kall | (unsigned short)K(i));
     while (s <= n) {
         ++nc;
-        real cx0 = X(s), cx1 = X(s), cy0 = Y(s), cy1 = Y(s);
-        // The previous point in double (exact): each term is the same
-        // product difference as drsinn_'s, added in the same order.
-        double px = cx0, py = cy0;
-        double sum = 0.;
-        // The labels or'ed together: below 0 when one of them is.
+        // The contour's end: the point before the next start label, or the
+        // last point.
+        const integer i = nextStart(k, s + 1, n);
+        const integer e = i - 1;
+        // The labels after the start or'ed together: below 0 when one of
+        // them is.
         integer kor = 0;
-        integer i = s + 1;
-        for (; i <= n; ++i) {
-            const integer ki = K(i);
-            if (ki == 12) break;
-            kor |= ki;
-            const real xi = X(i), yi = Y(i);
-            // Each a later smaller (or larger) one replaces the range's end
-            // (a minss or maxss: an undefined one replaces nothing).
+        if (kall & 0x8000u)
+            for (integer q = s + 1; q <= e; ++q) kor |= K(q);
+        const bool neg = kor < 0;
+        // The contour's ranges: each later smaller (or larger) coordinate
+        // replaces the range's end; an undefined one replaces nothing, nor
+        // does a zero of the other sign. The sum of the rotation sense: the
+        // previous point in double (exact), each term the same product
+        // difference as drsinn_'s, added in the same order.
+        real cx0, cx1, cy0, cy1;
+        double sum = 0.;
+#ifdef __SSE2__
+        {
+            // (x, y) in the low lanes: minps takes its first operand when
+            // it is the smaller, else its second, maxps when it is the
+            // larger (so an undefined value replaces nothing). Two terms of
+            // the sum at once from pairs of neighbouring coordinates in
+            // double (exact products), added one after the other.
+            auto point = [&](integer q) { return _mm_unpacklo_ps(_mm_load_ss(x + (q - 1)), _mm_load_ss(y + (q - 1))); };
+            auto pair = [](const real *p) {
+                return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
+            };
+            __m128 lo = point(s), hi = lo;
+            __m128d s2 = _mm_setzero_pd();
+            integer q = s + 1;
+            for (; q + 1 <= e; q += 2) {
+                const __m128 p = point(q), p1 = point(q + 1);
+                lo = _mm_min_ps(p, lo);
+                hi = _mm_max_ps(p, hi);
+                lo = _mm_min_ps(p1, lo);
+                hi = _mm_max_ps(p1, hi);
+                // Terms q and q + 1: x(q-1) y(q) - x(q) y(q-1) and the next.
+                const __m128d t = _mm_sub_pd(_mm_mul_pd(pair(x + (q - 2)), pair(y + (q - 1))),
+                                             _mm_mul_pd(pair(x + (q - 1)), pair(y + (q - 2))));
+                s2 = _mm_add_sd(s2, t);
+                s2 = _mm_add_sd(s2, _mm_unpackhi_pd(t, t));
+            }
+            if (q <= e) {
+                const __m128 p = point(q);
+                lo = _mm_min_ps(p, lo);
+                hi = _mm_max_ps(p, hi);
+                s2 = _mm_add_sd(s2, _mm_set_sd((double)x[q - 2] * y[q - 1] - (double)x[q - 1] * y[q - 2]));
+            }
+            sum = _mm_cvtsd_f64(s2);
+            alignas(16) real r[4], t[4];
+            _mm_store_ps(r, lo);
+            _mm_store_ps(t, hi);
+            cx0 = r[0], cy0 = r[1], cx1 = t[0], cy1 = t[1];
+        }
+#else
+        cx0 = cx1 = X(s), cy0 = cy1 = Y(s);
+        double px = X(s), py = Y(s);
+        for (integer q = s + 1; q <= e; ++q) {
+            const real xi = X(q), yi = Y(q);
             cx0 = xi < cx0 ? xi : cx0;
             cx1 = xi > cx1 ? xi : cx1;
             cy0 = yi < cy0 ? yi : cy0;
@@ -468,8 +533,7 @@ static void build(shortint *k, real *x, real *y, integer *zqtot, shortint *khead
             sum += px * yd - xd * py;
             px = xd, py = yd;
         }
-        const bool neg = kor < 0;
-        const integer e = i - 1;
+#endif
         if (nc > komax || e - s + 1 > 32767) {
             // The contours before this one are in the header, as far as it got.
             boxes(nc - 1, scale(false));
