@@ -363,6 +363,11 @@ int32_t cpythzqzz_(int16_t *w, ZZ_TYPE **pp)
     return 0;
 }
 
+int16_t zzBodySizeWord(const ZZ_TYPE *t)
+{
+    return (int16_t)(t->ZZFohd.lBodySize > 0 ? t->ZZFohd.lBodySize : 15000);
+}
+
 int32_t cpythzzzq_(ZZ_TYPE **pp, int16_t *w)
 {
     ZZ_TYPE *t = *pp;
@@ -381,7 +386,7 @@ int32_t cpythzzzq_(ZZ_TYPE **pp, int16_t *w)
     if (f->FOHD.pchSect)
         memcpy(reinterpret_cast<uint8_t *>(w) + 20, f->FOHD.pchSect, 78);
     w[59] = (int16_t)t->ZZFohd.lCapHeight;
-    w[60] = (int16_t)(t->ZZFohd.lBodySize > 0 ? t->ZZFohd.lBodySize : 15000);
+    w[60] = zzBodySizeWord(t);
     w[61] = (int16_t)t->ZZFohd.lxHeight;
     w[62] = (int16_t)t->ZZFohd.lDescender;
     if (f->SCAL.pchSect && f->SCAL.ulSectLen >= 10)

@@ -29,3 +29,6 @@ int32_t WrchZZ(ZZ_TYPE *pZZTyp, uint32_t ulCharName);
 // Record-file header block (words) -> container, and the reverse.
 int32_t cpythzqzz_(int16_t *iobuf, ZZ_TYPE **ppZZTyp);
 int32_t cpythzzzq_(ZZ_TYPE **ppZZTyp, int16_t *iobuf);
+// The body height word of the record-file header block cpythzzzq_ makes of
+// the container.
+int16_t zzBodySizeWord(const ZZ_TYPE *pZZTyp);

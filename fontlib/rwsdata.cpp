@@ -2,7 +2,6 @@
 // and the container entry and bridge (containers).
 #include "rwsdata.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +24,14 @@ constexpr int HEADER_WORDS = 100;
 
 inline double nearest(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 
+// The kind letters compared without regard to case, in ASCII: the kinds are
+// two lower-case ASCII letters, and the check runs several times for every
+// character a file writes, where the locale's tolower is a library call.
+inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; }
+
 bool kindis(const rws_data *h, const char *two)
 {
-    return h && tolower((unsigned char)h->ext[0]) == two[0] && tolower((unsigned char)h->ext[1]) == two[1];
+    return h && asciiLower(h->ext[0]) == two[0] && asciiLower(h->ext[1]) == two[1];
 }
 
 bool isrecord(const rws_data *h)
@@ -811,6 +815,11 @@ int32_t rws_font_header(rws_data *h, int ifun, int32_t *snum, char *fname, char 
 
 int32_t rws_kh(rws_data *h)
 {
+    // A container's word as rws_font_header reads it from the header block
+    // made of the container, without making the block: a file's save asks
+    // for it several times a character.
+    if (h && h->pname && iscontainer(h) && h->pzz)
+        return zzBodySizeWord(h->pzz);
     int32_t kh = 15000;
     const int32_t keep = h ? h->ista : 0;
     rws_font_header(h, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kh,

@@ -237,6 +237,63 @@ TEST_F(RwsData, KindsUnitsAndMissingFiles)
     EXPECT_EQ(rws_open(last.h, nullptr, nullptr, 0), RWBS_INVAL_ARG);
 }
 
+// A container's body height is the header word rws_font_header reads: the
+// value written, 15000 for none (zero or below), cut to 16 bits; the
+// status of the last operation stays.
+TEST_F(RwsData, ContainerBodyHeightIsTheHeaderWord)
+{
+    const std::string dir = tempDir();
+    for (const char *ext : {"zb", "zz"}) {
+        Handle h;
+        ASSERT_EQ(h.open(dir + "/kh." + ext, RWBS_OPEN_WRITENEW), 0) << ext;
+        for (int32_t kh : {1000, 15000, 1, 0, -7, 32767, 20000}) {
+            int32_t w = kh;
+            ASSERT_EQ(rws_font_header(h.h, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, &w, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+                      0);
+            int32_t r = 0;
+            rws_font_header(h.h, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &r,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr);
+            EXPECT_EQ(r, kh > 0 ? kh : 15000) << ext << " " << kh;
+            h.h->ista = 5;
+            EXPECT_EQ(rws_kh(h.h), r) << ext << " " << kh;
+            EXPECT_EQ(h.h->ista, 5);
+            // A body size beyond 16 bits (set in the container itself) is cut as the word is.
+            h.h->pzz->ZZFohd.lBodySize = 70000 + kh;
+            rws_font_header(h.h, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &r,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr);
+            EXPECT_EQ(rws_kh(h.h), r) << ext << " " << kh;
+        }
+    }
+}
+
+// The kind comes from the two letters without regard to their case; other
+// bytes (a blank, non-ASCII letters) name no kind.
+TEST_F(RwsData, KindLettersIgnoreCase)
+{
+    struct Case {
+        const char *ext;
+        int32_t kxy;
+        bool container;
+    };
+    const Case cases[] = {
+        {"be", RWBS_KXY_BE, false}, {"BE", RWBS_KXY_BE, false}, {"zB", RWBS_KXY_BE, true},
+        {"ZZ", RWBS_KXY_ZQ, true},  {"Zq", RWBS_KXY_ZQ, false}, {"QQ", RWBS_KXY_QQ, false},
+        {"sC", RWBS_KXY_SC, false}, {"z ", 0, false},           {"\xda\xc2", 0, false},
+        {"\xfa\xe2", 0, false},     {"b\xc5", 0, false},
+    };
+    rws_data h;
+    for (const Case &c : cases) {
+        rws_init(&h, 0);
+        memcpy(h.ext, c.ext, 2);
+        EXPECT_EQ(rws_kxytype(&h), c.kxy) << c.ext;
+        EXPECT_EQ(rws_format_zb(&h) || rws_format_zz(&h), c.container) << c.ext;
+    }
+}
+
 TEST_F(RwsData, ClosedHandleDefaultsAndHeaderFields)
 {
     int32_t kh = 0, pt = 0, ken = 0, snum = -1;
