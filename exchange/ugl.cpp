@@ -2770,6 +2770,30 @@ int32_t uglIndexWrittenLsb(UGL *pugl, int32_t index, int32_t *plsb)
     return 0;
 }
 
+// A three-letter prefix and a number as snprintf's "%s%d" makes it into buf:
+// the writes of a CID-keyed font's glyphs by name make one for each glyph,
+// so the usual case (a number not below zero, room for any) is written
+// directly.
+static const char *numberedName(char *buf, size_t size, const char *prefix, int32_t v)
+{
+    if (v < 0 || size < 3 + 10 + 1) {
+        snprintf(buf, size, "%s%d", prefix, (int)v);
+        return buf;
+    }
+    char digits[10];
+    int n = 0;
+    uint32_t u = (uint32_t)v;
+    do {
+        digits[n++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    memcpy(buf, prefix, 3);
+    for (int k = 0; k < n; k++)
+        buf[3 + k] = digits[n - 1 - k];
+    buf[3 + n] = '\0';
+    return buf;
+}
+
 // The name of the glyph at index in a name-keyed write, si its source's
 // glyph info (null without one): its own name, its name-keyed source's,
 // else one made into buf from the source's CID or the index. The entry
@@ -2782,11 +2806,7 @@ static const char *writtenName(const UGLGlyphEntry *e, const abfGlyphInfo *si, i
         return e->name;
     if (si && !(si->flags & ABF_GLYPH_CID))
         return si->gname.ptr;
-    if (si)
-        snprintf(buf, size, "CID%d", (int)si->cid);
-    else
-        snprintf(buf, size, "GID%d", (int)index);
-    return buf;
+    return numberedName(buf, size, si ? "CID" : "GID", si ? (int32_t)si->cid : index);
 }
 
 const char *uglCffWrittenName(UGL *pugl, int32_t index, char *buf, size_t size)

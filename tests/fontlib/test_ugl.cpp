@@ -1440,6 +1440,31 @@ TEST(UglWriteCff, NamesMadeForTheWrittenTableOnly)
     EXPECT_EQ(storeNames(stores[1].p), storeNames(stores[0].p));
 }
 
+// A made name is the index after "GID" as printf writes it, cut to the
+// buffer the caller gives (its last byte the terminating zero).
+TEST(UglWriteCff, MadeNamesFitTheBuffer)
+{
+    const std::string cff = kitCff({{".notdef", -1}, {"A", 65}});
+    Store s;
+    ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+    ASSERT_EQ(uglResizeGlyphList(s.p, 1, 12345), 0); // entries without a source
+    for (int32_t index : {1, 9, 10, 99, 100, 12345}) {
+        for (size_t size : {1, 2, 4, 5, 8, 13, 14, 32}) {
+            char want[32], made[32];
+            snprintf(want, size, "GID%d", (int)index);
+            memset(made, 'x', sizeof made);
+            const char *n = uglCffWrittenName(s.p, index, made, size);
+            ASSERT_EQ(n, made) << index << " " << size;
+            EXPECT_STREQ(n, want) << index << " " << size;
+            for (size_t k = strlen(want) + 1; k < sizeof made; ++k)
+                EXPECT_EQ(made[k], 'x') << index << " " << size << " " << k; // nothing past the end
+        }
+    }
+    EXPECT_EQ(uglCffWrittenName(s.p, 12346, nullptr, 0), nullptr);
+    char one[8];
+    EXPECT_STREQ(uglCffWrittenName(s.p, 12346, one, sizeof one), "A");
+}
+
 TEST(UglWriteCff, CidRangeCopiedNameKeyed)
 {
     std::string cff = fontTable(fontPath("NotoSansCJK-Regular.ttc"), "CFF ", 0);
