@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 #include "ttpostlists.h"
@@ -509,15 +510,25 @@ void Font::parseEncoding()
     if (offEncoding == 0 || offEncoding == 1) {
         encodingId = (int32_t)offEncoding;
         const char *const *names = offEncoding == 0 ? ttpost_stdenc : ttpost_expenc;
-        std::unordered_map<std::string, uint32_t> byName;
+        // Each code goes to the first glyph (after .notdef) of its name: only
+        // the encoding's own names are looked for, so a large font's glyph
+        // names are looked up, not each copied into a table.
+        std::unordered_map<std::string_view, uint32_t> firstOf; // 0: no glyph yet
+        firstOf.reserve(512);
+        for (int c = 0; c < 256; c++)
+            if (names[c])
+                firstOf.emplace(names[c], 0);
         for (uint32_t g = 1; g < nGlyphs; g++)
-            if (glyphs[g].gname.ptr)
-                byName.emplace(glyphs[g].gname.ptr, g);
+            if (const char *n = glyphs[g].gname.ptr) {
+                auto it = firstOf.find(std::string_view(n));
+                if (it != firstOf.end() && it->second == 0)
+                    it->second = g;
+            }
         for (int c = 0; c < 256; c++) {
             if (!names[c])
                 continue;
-            auto it = byName.find(names[c]);
-            if (it != byName.end())
+            auto it = firstOf.find(names[c]);
+            if (it->second != 0)
                 addCode(this, it->second, c);
         }
         return;
@@ -637,10 +648,19 @@ void Font::parse(const uint8_t *bytes, uint32_t length)
     sidText.reserve(TTPOST_NUM_STDSTRS + strings.count);
     for (int i = 0; i < TTPOST_NUM_STDSTRS; i++)
         sidText.push_back(stdstrs[i]);
+    // The String INDEX's texts, each with a zero after it, in one block: its
+    // elements lie end to end (readIndex and element check the offsets), so
+    // they take the INDEX's data bytes and a zero each.
+    stringText.assign(strings.count ? (size_t)(strings.end - strings.dataBase - 1) + strings.count : 0, '\0');
+    char *text = stringText.data();
     for (uint32_t i = 0; i < strings.count; i++) {
         uint32_t a, b;
         element(strings, i, &a, &b);
-        sidText.push_back(keep((const char *)data + a, b - a));
+        if ((size_t)(stringText.data() + stringText.size() - text) < (size_t)(b - a) + 1)
+            fail(ErrIndex, "String INDEX element offsets");
+        memcpy(text, data + a, b - a);
+        sidText.push_back(text);
+        text += b - a + 1;
     }
 
     abfInitTopDict(&top);

@@ -81,6 +81,7 @@ struct Font {
     std::deque<abfEncoding> extraCodes;
     std::vector<int16_t> codeOf; // first code per glyph (older reader)
     std::deque<std::string> pool; // texts the records point into
+    std::vector<char> stringText; // the String INDEX's texts, each ended by a zero
     std::vector<const char *> sidText; // text of every SID (standard + font)
     uint32_t charsetOffset = 0, encodingOffset = 0;
     int32_t encodingId = -1; // 0 Standard, 1 Expert, 2 custom
