@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <new>
@@ -54,10 +55,63 @@ struct FlexArgs {
     double v[13]; // six points, then the depth
 };
 
-// Name and codes of a name-keyed glyph.
-struct WName {
-    std::string name;
-    std::vector<int> codes;
+// Names and codes of the name-keyed glyphs, kept flat: a font's 65,535
+// names cost no allocation each. A glyph's name and codes are added at its
+// begin and kept at its end; the next begin drops those of a glyph that
+// never ended.
+class WNames {
+public:
+    // The name (none: an empty one) of the glyph begun.
+    void begin(const char *name)
+    {
+        text_.resize(kept_.text);
+        codes_.resize(kept_.codes);
+        at_ = kept_;
+        if (name)
+            text_ += name;
+        len_ = (uint32_t)(text_.size() - at_.text);
+        text_ += '\0';
+    }
+    // A code of the glyph begun, unless it has it already.
+    void addCode(int c)
+    {
+        if (std::find(codes_.begin() + at_.codes, codes_.end(), c) == codes_.end())
+            codes_.push_back(c);
+    }
+    // Keeps the glyph begun; its number among the kept ones.
+    uint32_t keep()
+    {
+        list_.push_back(Entry{at_.text, len_, at_.codes, (uint32_t)(codes_.size() - at_.codes)});
+        kept_ = Ends{text_.size(), codes_.size()};
+        return (uint32_t)list_.size() - 1;
+    }
+    size_t size() const { return list_.size(); }
+    std::string_view name(uint32_t k) const { return std::string_view(text_.data() + list_[k].text, list_[k].len); }
+    const int *codes(uint32_t k) const { return codes_.data() + list_[k].codes; }
+    uint32_t codeCount(uint32_t k) const { return list_[k].ncodes; }
+    void clear()
+    {
+        std::string().swap(text_);
+        std::vector<int>().swap(codes_);
+        std::vector<Entry>().swap(list_);
+        kept_ = at_ = Ends{};
+    }
+
+private:
+    struct Ends {
+        size_t text = 0, codes = 0;
+    };
+    struct Entry {
+        size_t text;
+        uint32_t len;
+        size_t codes;
+        uint32_t ncodes;
+    };
+    std::string text_; // the names, each followed by a zero
+    std::vector<int> codes_;
+    std::vector<Entry> list_;
+    Ends kept_, at_;
+    uint32_t len_ = 0;
 };
 
 // A collected glyph, small so that 65,535 of them stay cheap.
@@ -66,7 +120,7 @@ struct WGlyph {
     // Charstring without width, kept in the writer's charstring store.
     const char *cs = nullptr;
     uint32_t csLen = 0;
-    uint32_t named = UINT32_MAX; // index of its WName (name-keyed glyphs)
+    uint32_t named = UINT32_MAX; // its number in the WNames (name-keyed glyphs)
     uint16_t cidv = 0;
     uint8_t fd = 0;
     bool cid = false;
@@ -355,10 +409,9 @@ struct cfwCtx_ {
     int state = 0; // 0 idle, 1 set begun, 2 font begun, 3 font ended
     int32_t encoding = -1; // predefined encoding asked for, -1 none
     WGlyphs glyphs;
-    std::vector<WName> named; // of the name-keyed glyphs
+    WNames named; // of the name-keyed glyphs
     bool inGlyph = false;
     WGlyph cur;
-    WName curName;
     Builder b;
     CharstringStore cs; // every glyph's charstring, without width
     // The finished table: head, then every glyph's width number and
@@ -607,16 +660,17 @@ static int gBeg(abfGlyphCallbacks *cb, abfGlyphInfo *info)
     h->cur.cid = (info->flags & ABF_GLYPH_CID) != 0;
     h->cur.cidv = info->cid;
     h->cur.fd = info->iFD;
-    WName &nm = h->curName;
-    nm.name.clear();
-    nm.codes.clear();
-    if (!h->cur.cid && info->gname.ptr)
-        nm.name = info->gname.ptr;
-    if (!h->cur.cid)
-        for (const abfEncoding *e = &info->encoding; e; e = e->next)
-            if (e->code >= 0 && e->code <= 255 &&
-                std::find(nm.codes.begin(), nm.codes.end(), e->code) == nm.codes.end())
-                nm.codes.push_back(e->code);
+    if (!h->cur.cid) {
+        try {
+            h->named.begin(info->gname.ptr);
+            for (const abfEncoding *e = &info->encoding; e; e = e->next)
+                if (e->code >= 0 && e->code <= 255)
+                    h->named.addCode(e->code);
+        } catch (std::bad_alloc &) {
+            h->glyphError = cfwErrNoMemory;
+            return ABF_FAIL_RET;
+        }
+    }
     h->b.clear();
     h->inGlyph = true;
     return ABF_CONT_RET;
@@ -1074,10 +1128,8 @@ static void gEnd(abfGlyphCallbacks *cb)
         return;
     try {
         finishGlyph(h);
-        if (!h->cur.cid) {
-            h->cur.named = (uint32_t)h->named.size();
-            h->named.push_back(h->curName);
-        }
+        if (!h->cur.cid)
+            h->cur.named = h->named.keep();
         h->glyphs.push_back(h->cur);
     } catch (std::bad_alloc &) {
         h->glyphError = cfwErrNoMemory;
@@ -1097,23 +1149,85 @@ const abfGlyphCallbacks cfwGlyphCallbacks = {nullptr, nullptr, nullptr, gBeg,  g
 namespace {
 
 // The string ids: the standard strings, then each other text by its first
-// use. One table holds both, so a text is hashed once.
+// use. One table holds both, so a text is hashed once: an open-addressing
+// table of the ids over the texts, which a large font's 65,535 glyph names
+// enter without an allocation each. The texts are views: of the standard
+// strings, of texts that stay while the font is built (sidKept: the glyph
+// names), or of copies the table keeps.
 struct Strings {
-    std::unordered_map<std::string, int> ids;
-    std::vector<std::string> list;
     Strings()
     {
-        ids.reserve(2 * TTPOST_NUM_STDSTRS);
-        for (int i = 0; i < TTPOST_NUM_STDSTRS; i++)
-            ids.emplace(stdstrs[i], i);
+        text_.reserve(TTPOST_NUM_STDSTRS);
+        for (int i = 0; i < TTPOST_NUM_STDSTRS; i++) {
+            const size_t at = find(stdstrs[i]);
+            if (slot_[at])
+                text_.push_back(stdstrs[i]); // the first of equal texts keeps its id
+            else
+                add(at, stdstrs[i]);
+        }
+    }
+    // Makes room for n more texts.
+    void reserve(size_t n)
+    {
+        text_.reserve(text_.size() + n);
+        if (2 * (text_.size() + n) > slot_.size())
+            rehash(2 * (text_.size() + n));
     }
     int sid(const std::string &t)
     {
-        auto r = ids.try_emplace(t, TTPOST_NUM_STDSTRS + (int)list.size());
-        if (r.second)
-            list.push_back(t);
-        return r.first->second;
+        const size_t at = find(t);
+        if (slot_[at])
+            return (int)slot_[at] - 1;
+        own_.push_back(t);
+        return add(at, own_.back());
     }
+    // The id of a text that stays as it is while the table is used.
+    int sidKept(std::string_view t)
+    {
+        const size_t at = find(t);
+        return slot_[at] ? (int)slot_[at] - 1 : add(at, t);
+    }
+    // The texts after the standard strings, by id.
+    size_t count() const { return text_.size() - TTPOST_NUM_STDSTRS; }
+    std::vector<std::string_view> list() const
+    {
+        return std::vector<std::string_view>(text_.begin() + TTPOST_NUM_STDSTRS, text_.end());
+    }
+
+private:
+    // The slot of the text, or the empty one where it goes.
+    size_t find(std::string_view t)
+    {
+        if (2 * (text_.size() + 1) > slot_.size())
+            rehash(std::max<size_t>(1024, 2 * slot_.size()));
+        const size_t mask = slot_.size() - 1;
+        for (size_t h = std::hash<std::string_view>()(t) & mask;; h = (h + 1) & mask)
+            if (!slot_[h] || text_[slot_[h] - 1] == t)
+                return h;
+    }
+    int add(size_t at, std::string_view t)
+    {
+        text_.push_back(t);
+        slot_[at] = (uint32_t)text_.size();
+        return (int)text_.size() - 1;
+    }
+    // At least n slots (a power of two), the texts entered again.
+    void rehash(size_t n)
+    {
+        size_t k = 1;
+        while (k < n)
+            k <<= 1;
+        slot_.assign(k, 0u);
+        for (uint32_t i = 0; i < text_.size(); ++i) {
+            size_t h = std::hash<std::string_view>()(text_[i]) & (k - 1);
+            while (slot_[h])
+                h = (h + 1) & (k - 1);
+            slot_[h] = i + 1;
+        }
+    }
+    std::vector<std::string_view> text_; // by id
+    std::vector<uint32_t> slot_; // id + 1 of the text at its place, 0 none
+    std::deque<std::string> own_; // the copies
 };
 
 // Offset size of an INDEX whose data (plus the leading 1) is total bytes.
@@ -1153,7 +1267,8 @@ void putIndexHead(std::string &out, size_t count, uint64_t data, Len len)
     }
 }
 
-std::string indexOf(const std::vector<std::string> &items)
+template <class Items>
+std::string indexOfItems(const Items &items)
 {
     uint64_t data = 0;
     for (const auto &i : items)
@@ -1164,6 +1279,11 @@ std::string indexOf(const std::vector<std::string> &items)
     for (const auto &i : items)
         out += i;
     return out;
+}
+
+std::string indexOf(const std::vector<std::string> &items)
+{
+    return indexOfItems(items);
 }
 
 bool isDefaultMatrix(const abfFloatArray &m)
@@ -1269,7 +1389,7 @@ namespace {
 // phase's result.
 struct FontBuild {
     const WGlyphs &gl;
-    const std::vector<WName> &named;
+    const WNames &named;
     const abfTopDict *top;
     uint32_t n;
     bool cid;
@@ -1291,22 +1411,29 @@ struct FontBuild {
     std::string fontName;
     uint32_t maxCid = 0;
 
-    FontBuild(const WGlyphs &g, const std::vector<WName> &nm, const abfTopDict *t,
+    FontBuild(const WGlyphs &g, const WNames &nm, const abfTopDict *t,
               std::string &w, std::vector<uint8_t> &wl)
         : gl(g), named(nm), top(t), n((uint32_t)g.size()), cid((t->sup.flags & ABF_CID_FONT) != 0),
           nfd(cid ? t->FDArray.cnt : 1), widths(w), widthLen(wl)
     {
     }
     int fdOf(const WGlyph &g) const { return cid ? g.fd : 0; }
-    const std::string &nameOf(const WGlyph &g) const
+    std::string_view nameOf(const WGlyph &g) const
     {
-        static const std::string none;
-        return g.named < named.size() ? named[g.named].name : none;
+        return g.named < named.size() ? named.name(g.named) : std::string_view();
     }
-    const std::vector<int> &codesOf(const WGlyph &g) const
+    // The codes of a glyph, for a range-for.
+    struct Codes {
+        const int *b, *e;
+        const int *begin() const { return b; }
+        const int *end() const { return e; }
+    };
+    Codes codesOf(const WGlyph &g) const
     {
-        static const std::vector<int> none;
-        return g.named < named.size() ? named[g.named].codes : none;
+        if (g.named >= named.size())
+            return Codes{nullptr, nullptr};
+        const int *c = named.codes(g.named);
+        return Codes{c, c + named.codeCount(g.named)};
     }
 };
 
@@ -1363,14 +1490,13 @@ void widthDefaults(FontBuild &b)
 // the first string ids.
 void makeCharset(FontBuild &b)
 {
-    static const std::string notdef(".notdef");
     b.ids.assign(b.n, 0);
     if (!b.cid)
-        b.st.ids.reserve(b.st.ids.size() + b.n);
+        b.st.reserve(b.n);
     for (uint32_t i = 0; i < b.n; i++) {
         const WGlyph &g = b.gl[i];
-        const std::string &name = b.nameOf(g);
-        b.ids[i] = b.cid ? g.cidv : (uint16_t)(i == 0 ? 0 : b.st.sid(name.empty() ? notdef : name));
+        const std::string_view name = b.nameOf(g);
+        b.ids[i] = b.cid ? g.cidv : (uint16_t)(i == 0 ? 0 : b.st.sidKept(name.empty() ? ".notdef" : name));
         b.maxCid = std::max<uint32_t>(b.maxCid, g.cidv);
     }
     if (!b.cid) {
@@ -1666,8 +1792,8 @@ uint64_t assemble(FontBuild &b, std::string &o, std::string &tail)
     const std::string header("\x01\x00\x04\x04", 4);
     std::string names = indexOf({b.fontName});
     std::string topIndex = indexOf({t0});
-    std::string strings = indexOf(b.st.list);
-    size_t nStrings = b.st.list.size();
+    std::string strings = indexOfItems(b.st.list());
+    size_t nStrings = b.st.count();
     std::string gsubrs = indexOf(b.gsubrs);
     uint64_t pos = header.size() + names.size() + topIndex.size() + strings.size() + gsubrs.size();
     TopOffsets off;
@@ -1696,7 +1822,7 @@ uint64_t assemble(FontBuild &b, std::string &o, std::string &tail)
     off.fdArray = (uint32_t)oFDArr;
     std::string t1 = topDict(b, off);
     std::string fdarr = b.cid ? fdArray(b, privOff) : std::string();
-    if (t1.size() != t0.size() || fdarr.size() != fdarr0.size() || b.st.list.size() != nStrings)
+    if (t1.size() != t0.size() || fdarr.size() != fdarr0.size() || b.st.count() != nStrings)
         return 0;
     o.clear();
     o += header;
@@ -1856,7 +1982,7 @@ int cfwEndFont(cfwCtx h, abfTopDict *top)
         r = cfwErrNoMemory;
     }
     // The glyphs' charstrings stay for cfwEndSet; their names are done with.
-    std::vector<WName>().swap(h->named);
+    h->named.clear();
     if (r)
         releaseTable(h);
     h->state = r == 0 ? 3 : 1;

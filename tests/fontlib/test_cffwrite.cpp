@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -227,7 +228,8 @@ struct GlyphDef {
 // A small name-keyed font from glyph specs; every glyph gets a square with
 // two hint sets.
 // encoding: the predefined encoding asked for (cfwSetEncoding), -1 none.
-void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m, int32_t encoding = -1)
+void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m, int32_t encoding = -1,
+              size_t abandoned = SIZE_MAX)
 {
     CffMemStreams out;
     cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
@@ -257,6 +259,8 @@ void makeFont(const std::vector<GlyphDef> &defs, abfTopDict *top, Made *m, int32
         }
         ASSERT_EQ(cb.beg(&cb, &info), ABF_CONT_RET);
         cb.width(&cb, defs[g].width);
+        if (g == abandoned)
+            continue; // begun, never ended
         if (g > 0) {
             cb.stem(&cb, 0, 0, 20);
             cb.stem(&cb, ABF_VERT_STEM, 10, 30.5f);
@@ -401,6 +405,25 @@ TEST(CffWrite, PredefinedCharsetAndStandardEncoding)
     EXPECT_EQ(std::count(ops.begin(), ops.end(), 15), 0);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), 16), 0);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), 17), 1);
+    // Read back, a code goes to the first glyph of its name (the writer
+    // takes Standard only then); names Standard does not use take none. A
+    // glyph begun and never ended (the fourth) leaves neither its name nor
+    // its codes.
+    Made more;
+    makeFont({{".notdef", {}, 500}, {"CID1", {}, 300}, {"A", {65}, 300}, {"gone", {66, 67}, 300}, {"A", {}, 400},
+              {"zcaron", {}, 300}, {"B", {66}, 300}},
+             &top, &more, -1, 3);
+    readBack(&more);
+    std::vector<int> moreOps, moreArgs;
+    topDictOps(more.cff, &moreOps, &moreArgs);
+    EXPECT_EQ(std::count(moreOps.begin(), moreOps.end(), 16), 0);
+    const std::vector<std::pair<std::string, std::vector<int>>> glyphs = {
+        {".notdef", {}}, {"CID1", {}}, {"A", {65}}, {"A", {}}, {"zcaron", {}}, {"B", {66}}};
+    ASSERT_EQ(more.rec.glyphs.size(), glyphs.size());
+    for (uint32_t g = 0; g < glyphs.size(); ++g) {
+        EXPECT_EQ(more.rec.glyphs[g].label, glyphs[g].first) << g;
+        EXPECT_EQ(more.rec.glyphs[g].codes, glyphs[g].second) << g;
+    }
 }
 
 TEST(CffWrite, ErrorsAndSequence)
