@@ -1149,43 +1149,39 @@ const abfGlyphCallbacks cfwGlyphCallbacks = {nullptr, nullptr, nullptr, gBeg,  g
 namespace {
 
 // The string ids: the standard strings, then each other text by its first
-// use. One table holds both, so a text is hashed once: an open-addressing
-// table of the ids over the texts, which a large font's 65,535 glyph names
-// enter without an allocation each. The texts are views: of the standard
-// strings, of texts that stay while the font is built (sidKept: the glyph
-// names), or of copies the table keeps.
+// use. One table holds both, so a text is hashed once. The texts are views:
+// of the standard strings, of texts that stay while the font is built
+// (sidKept: the glyph names), or of copies the table keeps, so a large
+// font's 65,535 glyph names are not each copied.
 struct Strings {
     Strings()
     {
+        ids_.reserve(2 * TTPOST_NUM_STDSTRS);
         text_.reserve(TTPOST_NUM_STDSTRS);
         for (int i = 0; i < TTPOST_NUM_STDSTRS; i++) {
-            const size_t at = find(stdstrs[i]);
-            if (slot_[at])
-                text_.push_back(stdstrs[i]); // the first of equal texts keeps its id
-            else
-                add(at, stdstrs[i]);
+            ids_.emplace(stdstrs[i], i); // the first of equal texts keeps its id
+            text_.push_back(stdstrs[i]);
         }
     }
     // Makes room for n more texts.
     void reserve(size_t n)
     {
+        ids_.reserve(text_.size() + n);
         text_.reserve(text_.size() + n);
-        if (2 * (text_.size() + n) > slot_.size())
-            rehash(2 * (text_.size() + n));
     }
     int sid(const std::string &t)
     {
-        const size_t at = find(t);
-        if (slot_[at])
-            return (int)slot_[at] - 1;
+        auto it = ids_.find(t);
+        if (it != ids_.end())
+            return it->second;
         own_.push_back(t);
-        return add(at, own_.back());
+        return add(own_.back());
     }
     // The id of a text that stays as it is while the table is used.
     int sidKept(std::string_view t)
     {
-        const size_t at = find(t);
-        return slot_[at] ? (int)slot_[at] - 1 : add(at, t);
+        auto it = ids_.find(t);
+        return it != ids_.end() ? it->second : add(t);
     }
     // The texts after the standard strings, by id.
     size_t count() const { return text_.size() - TTPOST_NUM_STDSTRS; }
@@ -1195,38 +1191,15 @@ struct Strings {
     }
 
 private:
-    // The slot of the text, or the empty one where it goes.
-    size_t find(std::string_view t)
+    int add(std::string_view t)
     {
-        if (2 * (text_.size() + 1) > slot_.size())
-            rehash(std::max<size_t>(1024, 2 * slot_.size()));
-        const size_t mask = slot_.size() - 1;
-        for (size_t h = std::hash<std::string_view>()(t) & mask;; h = (h + 1) & mask)
-            if (!slot_[h] || text_[slot_[h] - 1] == t)
-                return h;
-    }
-    int add(size_t at, std::string_view t)
-    {
+        const int id = (int)text_.size();
+        ids_.emplace(t, id);
         text_.push_back(t);
-        slot_[at] = (uint32_t)text_.size();
-        return (int)text_.size() - 1;
+        return id;
     }
-    // At least n slots (a power of two), the texts entered again.
-    void rehash(size_t n)
-    {
-        size_t k = 1;
-        while (k < n)
-            k <<= 1;
-        slot_.assign(k, 0u);
-        for (uint32_t i = 0; i < text_.size(); ++i) {
-            size_t h = std::hash<std::string_view>()(text_[i]) & (k - 1);
-            while (slot_[h])
-                h = (h + 1) & (k - 1);
-            slot_[h] = i + 1;
-        }
-    }
+    std::unordered_map<std::string_view, int> ids_;
     std::vector<std::string_view> text_; // by id
-    std::vector<uint32_t> slot_; // id + 1 of the text at its place, 0 none
     std::deque<std::string> own_; // the copies
 };
 
