@@ -648,16 +648,19 @@ void Font::parse(const uint8_t *bytes, uint32_t length)
     sidText.reserve(TTPOST_NUM_STDSTRS + strings.count);
     for (int i = 0; i < TTPOST_NUM_STDSTRS; i++)
         sidText.push_back(stdstrs[i]);
-    // The String INDEX's texts, each with a zero after it, in one block: its
-    // elements lie end to end (readIndex and element check the offsets), so
-    // they take the INDEX's data bytes and a zero each.
-    stringText.assign(strings.count ? (size_t)(strings.end - strings.dataBase - 1) + strings.count : 0, '\0');
+    // The String INDEX's texts, each with a zero after it, in one block
+    // (element checks each one's offsets).
+    size_t room = 0;
+    for (uint32_t i = 0; i < strings.count; i++) {
+        uint32_t a, b;
+        element(strings, i, &a, &b);
+        room += (size_t)(b - a) + 1;
+    }
+    stringText.assign(room, '\0');
     char *text = stringText.data();
     for (uint32_t i = 0; i < strings.count; i++) {
         uint32_t a, b;
         element(strings, i, &a, &b);
-        if ((size_t)(stringText.data() + stringText.size() - text) < (size_t)(b - a) + 1)
-            fail(ErrIndex, "String INDEX element offsets");
         memcpy(text, data + a, b - a);
         sidText.push_back(text);
         text += b - a + 1;
