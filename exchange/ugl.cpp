@@ -1,6 +1,7 @@
 #include "ugl.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -2772,25 +2773,15 @@ int32_t uglIndexWrittenLsb(UGL *pugl, int32_t index, int32_t *plsb)
 
 // A three-letter prefix and a number as snprintf's "%s%d" makes it into buf:
 // the writes of a CID-keyed font's glyphs by name make one for each glyph,
-// so the usual case (a number not below zero, room for any) is written
-// directly.
+// so the usual case (room for any number) is written directly.
 static const char *numberedName(char *buf, size_t size, const char *prefix, int32_t v)
 {
-    if (v < 0 || size < 3 + 10 + 1) {
+    if (size < 3 + 11 + 1) {
         snprintf(buf, size, "%s%d", prefix, (int)v);
         return buf;
     }
-    char digits[10];
-    int n = 0;
-    uint32_t u = (uint32_t)v;
-    do {
-        digits[n++] = (char)('0' + u % 10);
-        u /= 10;
-    } while (u);
     memcpy(buf, prefix, 3);
-    for (int k = 0; k < n; k++)
-        buf[3 + k] = digits[n - 1 - k];
-    buf[3 + n] = '\0';
+    *std::to_chars(buf + 3, buf + size - 1, v).ptr = '\0';
     return buf;
 }
 
@@ -3615,12 +3606,13 @@ static int32_t writeGlyphBegin(UGL *pugl, int32_t index, bool intoTarget, rwb_da
     // The entry's own edit is written as a copy: writing moves an outline to
     // minimum x 0.
     rwb_data *o = nullptr;
-    if (spare && pdrawn && !e->prwb && e->fid && uglIsFontTypeCff(e->fid->type) && e->fid->handle) {
+    if (spare && !e->prwb && e->fid && uglIsFontTypeCff(e->fid->type) && e->fid->handle) {
         o = *spare ? *spare : rwb_alloc();
         *spare = nullptr;
         if (o) {
             drawEntryInto(pugl, index, 0, e, o);
-            *pdrawn = true;
+            if (pdrawn)
+                *pdrawn = true;
         }
     } else {
         o = e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 0);
