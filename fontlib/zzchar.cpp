@@ -490,6 +490,16 @@ void ResetZQDT(ZZ_SECT *z, uint32_t ofs)
     z->ulSectLen -= ofs;
 }
 
+// The font header section and the file header written, the stream flushed:
+// the end of every character's write.
+static int32_t writeHeadersAndFlush(ZZ_FONT *f, FILE *fp)
+{
+    int32_t st;
+    if ((st = WriteSection(&f->FOHD, fp)) || (st = writeheader(f, fp)))
+        return st;
+    return fflush(fp) ? ZZ_WRITE_ERR : 0;
+}
+
 int32_t SaveZZChar(ZZ_TYPE *t, int32_t lFun, uint32_t *pname)
 {
     ZZ_FONT *f = &t->ZZFont;
@@ -571,9 +581,7 @@ int32_t SaveZZChar(ZZ_TYPE *t, int32_t lFun, uint32_t *pname)
         headersync(f);
         return 0;
     }
-    if ((st = WriteSection(&f->FOHD, fp)) || (st = writeheader(f, fp)))
-        return st;
-    return fflush(fp) ? ZZ_WRITE_ERR : 0;
+    return writeHeadersAndFlush(f, fp);
 }
 
 // The writes left waiting are the last values of places the file holds
@@ -593,12 +601,9 @@ int32_t ZZDeferWrites(ZZ_TYPE *t, bool on)
     if (!waiting)
         return 0;
     ZZ_FONT *f = &t->ZZFont;
-    FILE *fp = s->pZZFile;
-    int32_t st;
     ItoEFohd(&t->ZZFohd, f);
-    if ((st = WriteSection(&f->ZQDR, fp)) || (st = WriteSection(&f->FOHD, fp)) || (st = writeheader(f, fp)))
-        return st;
-    return fflush(fp) ? ZZ_WRITE_ERR : 0;
+    const int32_t st = WriteSection(&f->ZQDR, s->pZZFile);
+    return st ? st : writeHeadersAndFlush(f, s->pZZFile);
 }
 
 int32_t DeleteZZChar(ZZ_TYPE *t, uint32_t name)
