@@ -364,9 +364,11 @@ TEST(GlyphExport, DialogFolderCancelAndNoOutline)
     uSet.setValue("/filter/charexport", "Other (*)");
     r = exportAs(w, QString(), QString());
     EXPECT_EQ(r.requests[0].selectedFilter, QZYNffFuncExport::epsFilter());
-    // A name typed with another extension: the filter decides the content.
+    // A name typed with the other type's suffix: the filter decides the
+    // content, and the name follows it.
     r = exportAs(w, dir + "/A.eps", QZYNffFuncExport::svgFilter());
-    EXPECT_NE(readText(dir + "/A.eps").find("<svg"), std::string::npos);
+    EXPECT_NE(readText(dir + "/A.svg").find("<svg"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/A.eps"));
     // Next time: the folder and the plain filter used last.
     r = exportAs(w, QString(), QString());
     EXPECT_EQ(r.requests[0].directory, dir);
@@ -386,6 +388,50 @@ TEST(GlyphExport, DialogFolderCancelAndNoOutline)
               std::string::npos)
         << log;
     EXPECT_FALSE(QFileInfo::exists(none));
+}
+
+TEST(GlyphExport, TheFileNameFollowsTheChosenType)
+{
+    using F = QZYNffFuncExport;
+    const struct
+    {
+        const char *typed;
+        F::FileType type;
+        const char *written;
+    } cases[] = {
+        {"/d/A.svg", F::SvgType, "/d/A.svg"},       {"/d/A.eps", F::SvgType, "/d/A.svg"},
+        {"/d/A.EPS", F::EditableSvgType, "/d/A.svg"}, {"/d/A.SVG", F::EpsType, "/d/A.eps"},
+        {"/d/A.Eps", F::EpsType, "/d/A.Eps"},       {"/d/A", F::EpsType, "/d/A.eps"},
+        {"/d/A.v2", F::SvgType, "/d/A.v2.svg"},     {"/d.eps/A", F::SvgType, "/d.eps/A.svg"},
+        {"/d/.eps", F::SvgType, "/d/.svg"},     {"", F::SvgType, ""},
+        {"/d/A.eps", F::NoType, "/d/A.eps"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(F::fileNameForType(c.typed, c.type), c.written) << c.typed << " " << c.type;
+
+    // A changed name that exists is replaced only when the user says so.
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    const QString dir = QString::fromStdString(tempDir()) + "/export-suffix";
+    QDir().mkpath(dir);
+    writeText(dir + "/B.svg", "old");
+    logToStdout();
+    for (const QMessageBox::StandardButton b : {QMessageBox::No, QMessageBox::Yes}) {
+        ModalAnswers answers([&](const QZYNModal::Request &q) {
+            return q.kind == QZYNModal::Request::Question ? buttonAnswer(b)
+                                                          : fileAnswer(dir + "/B.eps", F::svgFilter());
+        });
+        const std::string log = captureOut([&] { w.function<F>()->exportCharacter(); });
+        ASSERT_EQ(answers.requests.size(), 2u);
+        EXPECT_EQ(answers.requests[1].kind, QZYNModal::Request::Question);
+        EXPECT_NE(answers.requests[1].text.indexOf(dir + "/B.svg"), -1) << answers.requests[1].text.toStdString();
+        EXPECT_EQ(readText(dir + "/B.svg") == "old", b == QMessageBox::No);
+        EXPECT_EQ(log.find("[NOTE] Export of character outline canceled by user.") != std::string::npos,
+                  b == QMessageBox::No)
+            << log;
+        EXPECT_FALSE(QFileInfo::exists(dir + "/B.eps"));
+    }
+    EXPECT_NE(readText(dir + "/B.svg").find("<svg"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- import
@@ -771,9 +817,11 @@ TEST(GlyphEps, ExportRendersInGhostscriptAsTheGlyph)
     Window w(font, gidOf(fontPath(font), "O"));
     const QString dir = QString::fromStdString(tempDir()) + "/eps-render";
     QDir().mkpath(dir);
-    const QString file = dir + "/O.svg"; // the filter decides the content
+    // Typed with the other suffix: the filter decides the content and the name.
+    const QString file = dir + "/O.eps";
     const int steps = w.window->editor()->undoStack().count(w.item()->gid);
-    const Outcome r = exportAs(w, file, QZYNffFuncExport::epsFilter());
+    const Outcome r = exportAs(w, dir + "/O.svg", QZYNffFuncExport::epsFilter());
+    EXPECT_FALSE(QFileInfo::exists(dir + "/O.svg"));
     ASSERT_EQ(r.requests.size(), 1u);
     EXPECT_EQ(r.requests[0].filter, QZYNffFuncExport::offeredFilters().join(";;"));
     EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
