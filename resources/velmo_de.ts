@@ -7025,12 +7025,20 @@ ADH:</translation>
         <source>Glyph Editor</source>
         <translation>Glyphen-Editor</translation>
     </message>
+    <message>
+        <source>Bitmap Strike Viewer</source>
+        <translation>Strike-Betrachter für Bitmaps</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>
         <translation>Automatisches Hinting</translation>
+    </message>
+    <message>
+        <source>SMF Reference Data</source>
+        <translation>SMF-Referenzdaten</translation>
     </message>
 </context>
 <context>
@@ -8214,6 +8222,12 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>

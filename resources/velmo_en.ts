@@ -7156,12 +7156,20 @@ ADH:</translation>
         <source>Glyph Editor</source>
         <translation>Glyph Editor</translation>
     </message>
+    <message>
+        <source>Bitmap Strike Viewer</source>
+        <translation>Bitmap Strike Viewer</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>
         <translation>Autohinting</translation>
+    </message>
+    <message>
+        <source>SMF Reference Data</source>
+        <translation>SMF Reference Data</translation>
     </message>
 </context>
 <context>
@@ -8345,6 +8353,12 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>

@@ -6969,12 +6969,20 @@ ADH:</translation>
         <source>Glyph Editor</source>
         <translation>グリフエディタ</translation>
     </message>
+    <message>
+        <source>Bitmap Strike Viewer</source>
+        <translation>ビットマップストライクビューア</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>
         <translation>自動ヒント</translation>
+    </message>
+    <message>
+        <source>SMF Reference Data</source>
+        <translation>SMF 参照データ</translation>
     </message>
 </context>
 <context>
@@ -8158,6 +8166,12 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) はエラーコード %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
     </message>
 </context>
 <context>
