@@ -10419,4 +10419,39 @@ Soll die Datei ersetzt werden?</translation>
         <translation>[ERROR] Zeichen %1 konnte nicht als %2 dupliziert werden.</translation>
     </message>
 </context>
+<context>
+    <name>OTFFeatureImportDialog</name>
+    <message>
+        <source>lookups: %1, features: %2</source>
+        <translation>Lookups: %1, Features: %2</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>
+        <translation>Der Font hat keine &apos;name&apos;-Tabelle: die importierte (Einträge: %1) wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The imported records (%1) are merged into the font&apos;s &apos;name&apos; table: the font&apos;s records of the same name IDs are replaced, the others kept.</source>
+        <translation>Die importierten Einträge (%1) werden mit der &apos;name&apos;-Tabelle des Fonts zusammengeführt: Einträge des Fonts mit denselben name IDs werden ersetzt, die übrigen bleiben.</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one is added.</source>
+        <translation>Der Font hat keine &apos;%1&apos;-Tabelle: die importierte wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one (%2) is added.</source>
+        <translation>Der Font hat keine &apos;%1&apos;-Tabelle: die importierte (%2) wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table is replaced by the imported one.</source>
+        <translation>Die ganze &apos;%1&apos;-Tabelle des Fonts wird durch die importierte ersetzt.</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table (%2) is replaced by the imported one (%3): features and lookups that the feature file does not hold are lost.</source>
+        <translation>Die ganze &apos;%1&apos;-Tabelle des Fonts (%2) wird durch die importierte (%3) ersetzt: Features und Lookups, die die Feature-Datei nicht enthält, gehen verloren.</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+</context>
 </TS>

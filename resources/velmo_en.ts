@@ -10550,4 +10550,39 @@ Do you want to replace it?</translation>
         <translation>[ERROR] Failed to duplicate character %1 as %2.</translation>
     </message>
 </context>
+<context>
+    <name>OTFFeatureImportDialog</name>
+    <message>
+        <source>lookups: %1, features: %2</source>
+        <translation>lookups: %1, features: %2</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>
+        <translation>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</translation>
+    </message>
+    <message>
+        <source>The imported records (%1) are merged into the font&apos;s &apos;name&apos; table: the font&apos;s records of the same name IDs are replaced, the others kept.</source>
+        <translation>The imported records (%1) are merged into the font&apos;s &apos;name&apos; table: the font&apos;s records of the same name IDs are replaced, the others kept.</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one is added.</source>
+        <translation>The font has no &apos;%1&apos; table: the imported one is added.</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one (%2) is added.</source>
+        <translation>The font has no &apos;%1&apos; table: the imported one (%2) is added.</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table is replaced by the imported one.</source>
+        <translation>The font&apos;s whole &apos;%1&apos; table is replaced by the imported one.</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table (%2) is replaced by the imported one (%3): features and lookups that the feature file does not hold are lost.</source>
+        <translation>The font&apos;s whole &apos;%1&apos; table (%2) is replaced by the imported one (%3): features and lookups that the feature file does not hold are lost.</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unreadable</translation>
+    </message>
+</context>
 </TS>

@@ -10363,4 +10363,39 @@ Do you want to replace it?</source>
         <translation>[ERROR] 文字 %1 を %2 として複製できませんでした。</translation>
     </message>
 </context>
+<context>
+    <name>OTFFeatureImportDialog</name>
+    <message>
+        <source>lookups: %1, features: %2</source>
+        <translation>ルックアップ: %1、フィーチャー: %2</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>
+        <translation>フォントに &apos;name&apos; テーブルがありません: インポートしたテーブル (レコード: %1) を追加します。</translation>
+    </message>
+    <message>
+        <source>The imported records (%1) are merged into the font&apos;s &apos;name&apos; table: the font&apos;s records of the same name IDs are replaced, the others kept.</source>
+        <translation>インポートしたレコード (%1) をフォントの &apos;name&apos; テーブルに統合します: 同じ name ID のフォントのレコードは置き換えられ、その他は残ります。</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one is added.</source>
+        <translation>フォントに &apos;%1&apos; テーブルがありません: インポートしたテーブルを追加します。</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one (%2) is added.</source>
+        <translation>フォントに &apos;%1&apos; テーブルがありません: インポートしたテーブル (%2) を追加します。</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table is replaced by the imported one.</source>
+        <translation>フォントの &apos;%1&apos; テーブル全体がインポートしたテーブルで置き換えられます。</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table (%2) is replaced by the imported one (%3): features and lookups that the feature file does not hold are lost.</source>
+        <translation>フォントの &apos;%1&apos; テーブル全体 (%2) がインポートしたテーブル (%3) で置き換えられます: フィーチャーファイルにないフィーチャーとルックアップは失われます。</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み取れません</translation>
+    </message>
+</context>
 </TS>
