@@ -542,6 +542,11 @@ int QZYNOutline::numberOfPoints() const
     return rwb_zqtot(rwb);
 }
 
+int QZYNOutline::numberOfGlyphPoints() const
+{
+    return rwb ? rwb_glyph_point_count(rwb) : 0;
+}
+
 int QZYNOutline::getContourIndexOfPoint(int point) const
 {
     return rwb && point >= 0 ? rwb_contour_index(rwb, point) : -1;

@@ -164,6 +164,9 @@ public:
 
     // ---- contours
     int numberOfContours() const;
+    // The glyph's own points: numberOfPoints() without the closing copies
+    // that closed contours end with.
+    int numberOfGlyphPoints() const;
     int numberOfPoints() const;
     int getContourIndexOfPoint(int point) const;
     bool getContourRange(int contour, int &first, int &last) const;

@@ -254,6 +254,11 @@ int16_t *rwb_contour_header(rwb_data *prwb, int32_t icont, int ifun, int16_t *id
                             uint16_t *ilage, uint16_t *ifarbe, uint16_t *zqnum, int32_t *koanf);
 int32_t rwb_contour_range(const rwb_data *prwb, int32_t icont, int32_t *koanf, int32_t *koend,
                           int32_t *closed);
+// The points of the glyph as a font holds them: every contour's points but
+// the closing copy of its first point that a closed contour of more than one
+// point ends with and, in a quadratic outline, the implied on-curve points
+// that a 'glyf' write leaves out (deleteanchor's).
+int32_t rwb_glyph_point_count(const rwb_data *prwb);
 int32_t rwb_contour_index(const rwb_data *prwb, int32_t ipnt);
 int32_t rwb_contour_inout(const rwb_data *prwb, int32_t i1, int32_t i2);
 int32_t rwb_contour_bbox(const rwb_data *prwb, int32_t icont, float *pxmin, float *pxmax,
