@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cffrw.h"
+#include "lib_save.h"
 #include "rwbdata.h"
 #include "rwsdata.h"
 #include "sfnt.h"
@@ -3480,19 +3481,12 @@ int32_t uglAfmSave(UGL *pugl, const char *path)
     // Written beside the target and renamed over it once complete.
     if (!path || !*path)
         return 1;
-    std::string tmp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(&tmp[0]);
-    if (fd < 0)
-        return 1;
-    mode_t um = umask(0);
-    umask(um);
-    fchmod(fd, 0666 & ~um);
-    FILE *fp = fdopen(fd, "w");
-    if (!fp) {
-        close(fd);
-        unlink(tmp.c_str());
+    LIB_Save_File out(path);
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 1;
     }
+    FILE *fp = out.File();
     const uint32_t n = uglNumberOfGlyphEntries(pugl);
     const bool cid = uglTargetFontType(pugl) == UGL_FONT_CFFCID;
     fprintf(fp, "StartFontMetrics 4.1\n");
@@ -3529,14 +3523,11 @@ int32_t uglAfmSave(UGL *pugl, const char *path)
     }
     fprintf(fp, "EndCharMetrics\n");
     fprintf(fp, "EndFontMetrics\n");
-    int32_t err = ferror(fp) ? 1 : 0;
-    if (fclose(fp) != 0)
-        err = 1;
-    if (!err && rename(tmp.c_str(), path) != 0)
-        err = 1;
-    if (err)
-        unlink(tmp.c_str());
-    return err;
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return 1;
+    }
+    return 0;
 }
 
 // ---- outline font files ------------------------------------------------------------------------

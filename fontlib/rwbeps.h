@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "lib_save.h"
 #include "rwbdata.h"
 
 extern "C" {
@@ -22,11 +24,10 @@ struct EPSCallBacks {
 };
 
 // The context of the file writers: the open output file, written beside the
-// target and renamed over it when it is complete.
+// target and renamed over it when it is complete (LIB_Save_File).
 struct EPSFile {
     FILE *fp = nullptr;
-    std::string tmpname;
-    std::string fname;
+    std::unique_ptr<LIB_Save_File> out;
 };
 
 // The file writers (eps_begin, eps_move, eps_line, eps_curve, eps_end), their

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -793,11 +794,22 @@ TEST_F(RwbSvg, ManyGlyphsExportSyncedOnceAtTheEnd)
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(readFile(many + "/bad.svg"), "before");
     EXPECT_EQ(rwb_export_svg_sync(many.c_str()), 0);
-    // Only the five targets are in the folder: no temporary file stays.
+    // Only the five targets are in the folder: no temporary file stays. Each
+    // new file has the mode the file-creation mask gives (not mkstemp's 0600).
+    const mode_t mask = umask(0);
+    umask(mask);
     int files = 0;
     if (DIR *d = opendir(many.c_str())) {
-        while (dirent *e = readdir(d))
-            files += e->d_name[0] != '.';
+        while (dirent *e = readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            ++files;
+            struct stat st;
+            ASSERT_EQ(stat((many + "/" + e->d_name).c_str(), &st), 0);
+            if (std::strcmp(e->d_name, "bad.svg") != 0) {
+                EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << e->d_name;
+            }
+        }
         closedir(d);
     }
     EXPECT_EQ(files, 5);
