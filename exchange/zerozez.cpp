@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -14,13 +13,11 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "featurewriter.h"
+#include "lib_save.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynsavefile.h"
 #include "qzynffbasenode.h"
 #include "qzynffgdefnode.h"
 #include "qzynfflayouttablenode.h"
@@ -55,6 +52,17 @@
 #include "ttstat.h"
 #include "ucl.h"
 #include "zynstring.h"
+
+namespace {
+
+// A failed write's text with its reason (the system's words), when known:
+// "error writing file "x": No space left on device".
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
+} // namespace
 
 namespace {
 
@@ -314,9 +322,9 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     const bool withCid = loadCidList(fi, font, cid, 3);
     const QByteArray collection = collectionName(handle, font, withCid);
 
-    QSaveFile file(path);
+    QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return tr("no write access to file \"%1\"").arg(path);
+        return withReason(tr("no write access to file \"%1\"").arg(path), file.reason());
     QByteArray text = "# Registered " + collection + " sequences\n";
     const QZYNApplication *app = QZYNApplication::instance();
     text += "# Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
@@ -341,7 +349,7 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
         }
     }
     if (file.write(text) != text.size() || !file.commit())
-        return tr("error writing file \"%1\"").arg(path);
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
     return QString();
 }
 
@@ -573,11 +581,11 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "EndKernPairs\nEndKernData\n";
     }
     text += "EndFontMetrics\n";
-    QSaveFile file(path);
+    QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return tr("no write access to file \"%1\"").arg(path);
+        return withReason(tr("no write access to file \"%1\"").arg(path), file.reason());
     if (file.write(text) != text.size() || !file.commit())
-        return tr("error writing file \"%1\"").arg(path);
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
     return QString();
 }
 
@@ -600,87 +608,11 @@ void ZEROzez::updateINumMax(QZYNffXNode &destination, QZYNffXNode &source, const
 
 namespace {
 
-// A FILE* on a new temporary file in the target's folder, renamed over the
-// target by commit(); dropped (target untouched) otherwise.
-class BesideFile
+// The reason of a failed write (the system's words) after its text.
+QString reasonOf(const LIB_Save_Target &w)
 {
-public:
-    explicit BesideFile(const QString &target) : m_target(QFile::encodeName(target))
-    {
-        const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
-        m_temp = dir + "/." + QFile::encodeName(QFileInfo(target).fileName()) + ".XXXXXX";
-        const int fd = ::mkstemp(m_temp.data());
-        if (fd < 0) {
-            m_temp.clear();
-            return;
-        }
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-        m_fp = ::fdopen(fd, "w");
-        if (!m_fp) {
-            ::close(fd);
-            ::unlink(m_temp.constData());
-            m_temp.clear();
-        }
-    }
-    ~BesideFile()
-    {
-        if (m_fp)
-            std::fclose(m_fp);
-        if (!m_temp.isEmpty())
-            ::unlink(m_temp.constData());
-    }
-    BesideFile(const BesideFile &) = delete;
-    BesideFile &operator=(const BesideFile &) = delete;
-
-    FILE *file() const { return m_fp; }
-    // Closes the file and renames it over the target; false on any error.
-    bool commit()
-    {
-        if (!m_fp)
-            return false;
-        const bool written = std::fflush(m_fp) == 0 && !std::ferror(m_fp);
-        const bool closed = std::fclose(m_fp) == 0;
-        m_fp = nullptr;
-        if (!written || !closed || ::rename(m_temp.constData(), m_target.constData()) != 0)
-            return false;
-        m_temp.clear();
-        return true;
-    }
-
-private:
-    QByteArray m_target;
-    QByteArray m_temp;
-    FILE *m_fp = nullptr;
-};
-
-// A private folder beside the target for writers that make a whole file
-// under a given name; the file made there under the target's name is
-// renamed over the target by commit().
-class BesideFolder
-{
-public:
-    explicit BesideFolder(const QString &target)
-        : m_target(target), m_dir(QFileInfo(target).absolutePath() + "/.velmo-export-XXXXXX")
-    {
-        // Without a folder (no write access) the path names a folder that
-        // does not exist, so the writer fails with its own status.
-        m_path = (m_dir.isValid() ? m_dir.path() : QFileInfo(target).absolutePath() + "/.velmo-export") + "/" +
-                 QFileInfo(target).fileName();
-    }
-    const QString &path() const { return m_path; }
-    bool commit() const
-    {
-        return m_dir.isValid() &&
-               ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) == 0;
-    }
-
-private:
-    QString m_target;
-    QTemporaryDir m_dir;
-    QString m_path;
-};
+    return QString::fromLocal8Bit(w.Reason().c_str());
+}
 
 struct StoreGo
 {
@@ -701,14 +633,18 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
     UGL *from = main->glyphlist();
     if (!from)
         return QObject::tr("missing source glyph list");
-    BesideFolder beside(path);
+    // Without the folder (no write access) the path names a folder that
+    // does not exist, so the store fails with its own status.
+    LIB_Save_Folder beside(QFile::encodeName(path).toStdString());
+    beside.Open();
     QString error;
-    int32_t saved = 0;
+    int32_t saved = 0, written = 0;
+    uint32_t glyphs = 0;
     {
         StoreGo to;
-        const QByteArray file = QFile::encodeName(beside.path());
+        const QByteArray file = QByteArray::fromStdString(beside.Path());
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st);
+            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st), reasonOf(beside));
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
@@ -716,6 +652,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                         &abst, &zab, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                         nullptr, nullptr);
         const uint32_t n = uglNumberOfGlyphEntries(from);
+        glyphs = n;
         if (n > 0) {
             uint8_t *entries = nullptr;
             uint32_t entriesLength = 0;
@@ -772,16 +709,35 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         uglInamesAssignByIndex(to.p);
         if (error.isEmpty()) {
             saved = uglRwsFontSave(to.p, nullptr);
-            if (saved)
+            written = saved == 17 ? rws_number_of_characters(rws) : 0;
+            if (saved && saved != 17)
                 error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
         }
         uglInamesReset();
     }
-    // The file as saved replaces the target also after status 17 (a glyph
-    // ended the writing, the file was saved).
-    if ((error.isEmpty() || saved == 17) && !beside.commit() && error.isEmpty())
-        error = QObject::tr("error writing file \"%1\"").arg(path);
-    return error;
+    if (!error.isEmpty())
+        return error;
+    if (saved != 17)
+        return beside.Commit() ? QString()
+                               : withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
+    // The file filled up (status 17) before every glyph was in: saved, but
+    // not the whole font. It never replaces the target; what it holds is
+    // kept beside it, unless no glyph went in.
+    const QString full =
+        QObject::tr("the file is full after %1 of %2 glyphs (error code 17), \"%3\" is unchanged")
+            .arg(written)
+            .arg(glyphs)
+            .arg(path);
+    std::string kept;
+    if (written <= 0)
+        return QObject::tr("%1; nothing was kept").arg(full);
+    if (!beside.Keep_Partial(kept))
+        return QObject::tr("%1; the glyphs written could not be kept: %2")
+            .arg(full, QString::fromLocal8Bit(beside.Reason().c_str()));
+    return QObject::tr("%1; the %2 glyphs written are in \"%3\"")
+        .arg(full)
+        .arg(written)
+        .arg(QFile::decodeName(QByteArray::fromStdString(kept)));
 }
 
 // ---------------------------------------------------------------- ZFM and character layout
@@ -792,15 +748,18 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     QZYNffOTFMainNode *main = node ? QZYNffOTF::OTFMainNode(node, font) : nullptr;
     if (!main)
         return QObject::tr("missing OTF main node");
-    BesideFolder beside(path);
+    // Without the folder the path names a folder that does not exist, so
+    // the writer fails with its own status.
+    LIB_Save_Folder beside(QFile::encodeName(path).toStdString());
+    beside.Open();
     const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
-    const QByteArray out = QFile::encodeName(beside.path());
+    const QByteArray out = QByteArray::fromStdString(beside.Path());
     int16_t status = 0;
     ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(), &status);
     if (status)
-        return QObject::tr("ttf2zfm() failed with error code %1").arg(status);
-    if (!beside.commit())
-        return QObject::tr("error writing file \"%1\"").arg(path);
+        return withReason(QObject::tr("ttf2zfm() failed with error code %1").arg(status), reasonOf(beside));
+    if (!beside.Commit())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
     return QString();
 }
 
@@ -819,9 +778,9 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     const bool withCid = cidIndex != -1 && fi->loadEncoding(font, unsigned(cidIndex), cid.list);
     if (withCid)
         uclSort(&cid.list, 3);
-    QSaveFile file(path);
+    QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return QObject::tr("no write access to file \"%1\"").arg(path);
+        return withReason(QObject::tr("no write access to file \"%1\"").arg(path), file.reason());
     QByteArray text = "Version 002.000\nStarttable\n";
     text += fi->chaGidKey();
     text += ";ZYNNum";
@@ -869,7 +828,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     }
     text += "Endtable\n";
     if (file.write(text) != text.size() || !file.commit())
-        return QObject::tr("error writing file \"%1\"").arg(path);
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
     return QString();
 }
 
@@ -967,10 +926,10 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     } namesGo{names, count};
     if (!names)
         return QObject::tr("not enough memory for c-string glyph name list");
-    BesideFile out(path);
-    FILE *fp = out.file();
+    LIB_Save_File out(QFile::encodeName(path).toStdString());
+    FILE *fp = out.Open() ? out.File() : nullptr;
     if (!fp)
-        return QObject::tr("failed to open file \"%1\" for writing").arg(path);
+        return withReason(QObject::tr("failed to open file \"%1\" for writing").arg(path), reasonOf(out));
     LayoutDetails posDetails, subDetails;
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
         return QObject::tr("not enough memory for the feature details");
@@ -1000,8 +959,8 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         base2fea(base, fp, count, psnames);
     if (name)
         name2fea(name, fp);
-    if (!out.commit())
-        return QObject::tr("error writing file \"%1\"").arg(path);
+    if (!out.Commit())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
     return QString();
 }
 

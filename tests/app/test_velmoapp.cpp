@@ -1884,8 +1884,10 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         answerDialog();
         window()->m_export->trigger();
         const QString second = messages().mid(mark);
+        // The store's status with the reason.
         EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : uglRwsFontOpen(pto) failed with error code "))
             << second.toStdString();
+        EXPECT_TRUE(second.contains(": Not a directory.")) << second.toStdString();
         EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
         EXPECT_EQ(second.count("[ERROR]"), 1) << second.toStdString();
