@@ -234,6 +234,14 @@ rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    if (other == RWBSIMP_RANGE_ERROR) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[ERROR] The outline of SVG file \"%1\" lies beyond -32767 to 32767 units, which "
+                                   "no font table holds; it is not imported."))
+                 .arg(fileName));
+        rwb_free(&buffer);
+        return nullptr;
+    }
     if (other == RWBSIMP_UNKNOWN_PATH_WARNING) {
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
                                    "[WARNING] Left out some unknown path elements in SVG file \"%1\"."))

@@ -551,10 +551,17 @@ TEST(GlyphImport, SvgFixturesAsATable)
          "[WARNING] Left out some unknown path elements in SVG file \"%1\".", true},
         {"truncated", full.substr(0, full.size() / 2), 1, "[ERROR] rwb_import_svg() failed with error code", false},
         {"empty-file", "", 1, "[ERROR] rwb_import_svg() failed with error code", false},
-        // Numbers a float holds that the glyph's body (2048 against 1000)
-        // makes too large; a path read up to a number SVG does not know.
+        // Numbers a float holds beyond what a font table holds (the file's
+        // own coordinates, before any scaling to the glyph's body); a path
+        // read up to a number SVG does not know.
         {"huge", head + "<path d=\"M0 0 L3e38 0 L3e38 3e38 Z\"/>\n</svg>\n", 1,
-         "[ERROR] Refused to import outline with invalid coordinates from file \"%1\".", false},
+         "[ERROR] The outline of SVG file \"%1\" lies beyond -32767 to 32767 units, which no font table holds; it is "
+         "not imported.",
+         false},
+        {"beyond-16-bits", head + "<path d=\"M 1e30 1e30 l 1e30 0 l 0 1e30 z\"/>\n</svg>\n", 1,
+         "[ERROR] The outline of SVG file \"%1\" lies beyond -32767 to 32767 units, which no font table holds; it is "
+         "not imported.",
+         false},
         {"non-finite", head + "<path d=\"M0 0 L10 0 L10 10 L nan 0 L inf inf Z\"/>\n</svg>\n", 1, "", true},
         {"cancelled", full, 0, "[NOTE] Character import canceled by user.", false},
     };
