@@ -219,7 +219,8 @@ unsigned ZEROzez::getUvsCmapSubtableIndex(QZYNffXNode &list, bool create)
 
 QString ZEROzez::Make4ByteCmapSubtable(QZYNffXNode &handle, unsigned font, unsigned code)
 {
-    if (code <= 0xFFFF)
+    // A code no Unicode subtable maps (above 10FFFF) asks for none.
+    if (code <= 0xFFFF || !ttcmapIsUnicodeScalar(code))
         return QString();
     QZYNffXNode list = subtableList(handle, font);
     QZYNffCmapSubList *node = subtableListNode(list);
@@ -284,6 +285,10 @@ QString ZEROzez::SetCmapCodeGID(QZYNffXNode &handle, unsigned font, unsigned sub
 
 QString ZEROzez::SetCmapUnicodeGID(QZYNffXNode &handle, unsigned font, unsigned code, unsigned gid)
 {
+    // A format 12 group of 110000 or a mapping of a surrogate makes readers
+    // refuse the 'cmap'.
+    if (!ttcmapIsUnicodeScalar(code))
+        return tr("code %1%2 is no Unicode character (above 10FFFF or a surrogate)").arg("0x", hexCode(code));
     QZYNffXNode list = subtableList(handle, font);
     QString result;
     for (unsigned i = 0; int(i) < list.listCount() && result.isEmpty(); ++i) {
@@ -414,9 +419,9 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
         ~RecordsGo() { CodeGIDListFree(&l); }
     } recordsGo{records};
     const QByteArray file = QFile::encodeName(path);
-    uint32_t rejected = 0;
+    uint32_t rejected = 0, badCodes = 0;
     const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), withCid ? &cid.list : nullptr,
-                                                     &nameList.list, &records, &rejected);
+                                                     &nameList.list, &records, &rejected, &badCodes);
     if (status == TT_OPEN_ERR)
         return tr("no read access to file \"%1\"").arg(path);
     if (status != 0 && status != TT_SYNTAX_ERR)
@@ -448,6 +453,11 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
                                      "missing or bad, or the glyph is not in the font.")
                                       .arg(rejected)
                                       .arg(path),
+                                  true);
+    if (badCodes > 0)
+        QZYNApplication::uWarning(tr("[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector "
+                                     "outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.")
+                                      .arg(badCodes),
                                   true);
     return QString();
 }
@@ -1418,6 +1428,11 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
         return QObject::tr("invalid source glyph index %1").arg(sourceGlyph);
     if (targetGlyph != NotFound && targetGlyph >= targetCount)
         return QObject::tr("invalid target glyph index %1").arg(targetGlyph);
+    // A code the target's 'cmap' cannot map is refused before anything
+    // changes (0 and below: none).
+    if (code > 0 && !ttcmapIsUnicodeScalar(uint32_t(code)))
+        return QObject::tr("code %1%2 is no Unicode character (above 10FFFF or a surrogate)")
+            .arg("0x", hexCode(unsigned(code)));
     // A component tree the copy could not follow to its end: nothing is
     // copied.
     const int32_t tree = uglCheckGlyfComponents(sourceFontNode->glyphlist(), int32_t(sourceGlyph));

@@ -391,6 +391,44 @@ TEST_F(ZEROzezCopyGlyph, RefusalsAndCopiesInsideOneFont)
     EXPECT_EQ(c.name, "GID" + std::to_string(count));
 }
 
+// Codes a 'cmap' cannot map (above 10FFFF, surrogates) are refused before
+// anything changes, by the glyph copy and by SetCmapUnicodeGID; 10FFFF and
+// E7FF are mapped in every Unicode subtable that holds them, and
+// ots-sanitize passes the saved font.
+TEST_F(ZEROzezCopyGlyph, CodesNoCmapMapsAreRefused)
+{
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-codes.ttf");
+    const int a = glyphId(plain, "A");
+    QZYNffOTF f(QString::fromStdString(plain), 0);
+    const int count = glyphCount(f);
+    QZYNffXNode fh(&f);
+    struct Refused {
+        int32_t code;
+        const char *text;
+    };
+    const Refused refused[] = {
+        {0x110000, "code 0x00110000 is no Unicode character (above 10FFFF or a surrogate)"},
+        {0x7FFFFFFF, "code 0x7fffffff is no Unicode character (above 10FFFF or a surrogate)"},
+        {0xD800, "code 0x0000d800 is no Unicode character (above 10FFFF or a surrogate)"},
+        {0xDFFF, "code 0x0000dfff is no Unicode character (above 10FFFF or a surrogate)"},
+    };
+    for (const Refused &r : refused) {
+        EXPECT_EQ(copyGlyph(f, f, unsigned(a), Append, r.code, true, true).toStdString(), r.text);
+        QString set;
+        captureOut([&] { set = ZEROzez::SetCmapUnicodeGID(fh, 0, uint32_t(r.code), unsigned(a)); });
+        EXPECT_EQ(set.toStdString(), r.text);
+    }
+    EXPECT_EQ(glyphCount(f), count);
+    EXPECT_FALSE(f.changed());
+    EXPECT_EQ(copyGlyph(f, f, unsigned(a), Append, 0x10FFFF, true, true), QString());
+    EXPECT_EQ(copyGlyph(f, f, unsigned(a), Append, 0xE7FF, true, true), QString());
+    const std::string saved = save(f, "copy-codes-saved.ttf");
+    const auto high = mapped(saved, 0x10FFFF), bmp = mapped(saved, 0xE7FF);
+    EXPECT_EQ(high.at(std::make_tuple(3, 10, 12)), count);
+    EXPECT_EQ(bmp.at(std::make_tuple(3, 1, 4)), count + 1);
+    EXPECT_EQ(bmp.at(std::make_tuple(3, 10, 12)), count + 1);
+}
+
 // A clipboard whose composites keep their ids (the copy's preference word):
 // a paste refuses ids beyond the target's glyphs and one naming the pasted
 // glyph itself; a copy without the word writes the lone composite as an
