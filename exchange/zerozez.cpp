@@ -914,12 +914,31 @@ struct LayoutDetails
 } // namespace
 
 QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
-                                SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path)
+                                SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path, int mask)
 {
     QZYNffNode *node = main.validate();
     QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
     if (!fontNode)
         return QObject::tr("missing OTF main node");
+    // The layout tables of the mask that the font has but that did not
+    // convert, with the note of their failed read.
+    struct Unread
+    {
+        QString table, note;
+    };
+    std::vector<Unread> unread;
+    for (const auto &t : {std::make_pair("GPOS", 4), std::make_pair("GSUB", 8)}) {
+        const SfntLayoutTable *given = t.second == 4 ? gpos : gsub;
+        auto *n = fontNode->getChildNode<QZYNffOTFTabNode>(t.first);
+        if (given || !(mask & t.second) || !n || n->intern() || n->loadStatus() == 0)
+            continue;
+        QString note = n->readFailure();
+        if (note.startsWith(QLatin1String("[NOTE] ")))
+            note.remove(0, 7);
+        if (note.endsWith('.'))
+            note.chop(1);
+        unread.push_back({QString::fromLatin1(t.first), note});
+    }
     const QZYNApplication *app = QZYNApplication::instance();
     QByteArray fontFile = main.owner() ? QFileInfo(main.owner()->filePath()).fileName().toLocal8Bit() : QByteArray();
     QByteArray creator = (app ? app->fullName() : QCoreApplication::applicationName()).toLocal8Bit();
@@ -944,6 +963,20 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
         return QObject::tr("not enough memory for the feature details");
     const char *const *psnames = names;
+    QString missing;
+    for (const Unread &u : unread) {
+        const QByteArray head = QObject::tr("# The '%1' table could not be read (%2): its lookups and features are "
+                                            "not in this file.\n")
+                                    .arg(u.table, u.note)
+                                    .toUtf8();
+        std::fputs(head.constData(), fp);
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table could not be read (%2); the "
+                                              "feature file \"%3\" holds the other tables only.")
+                                      .arg(u.table, u.note, path),
+                                  true);
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("the '%1' table could not be read (%2)").arg(u.table, u.note);
+    }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
     LANGUAGE_SYSTEM_TABLE *merged =
@@ -971,6 +1004,8 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
         name2fea(name, fp);
     if (!out.Commit())
         return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
+    if (!missing.isEmpty())
+        return QObject::tr("not everything was written: %1").arg(missing);
     return QString();
 }
 
@@ -984,7 +1019,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     if (mask == -1 && !OTFFeatureExportDialog::confirmLayoutTables(base, gdef, gpos, gsub, name))
         return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
-    return ExportFeatures(main, base, gdef, gpos, gsub, name, path);
+    return ExportFeatures(main, base, gdef, gpos, gsub, name, path, mask == -1 ? 31 : mask);
 }
 
 // ---------------------------------------------------------------- the export command

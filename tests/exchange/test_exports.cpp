@@ -35,6 +35,7 @@
 #include "qzynffxnode.h"
 #include "rwbdata.h"
 #include "rwsdata.h"
+#include "sfntbytes.h"
 #include "testfonts.h"
 #include "ugl.h"
 #include "zerozez.h"
@@ -857,6 +858,41 @@ TEST(ExportsFeatures, OnlyGsub)
     const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB");
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.back(), "compiled") << lines(r);
+}
+
+// DejaVuSans with one flipped byte in GPOS (its lookup list then lies
+// beyond the table): the feature file holds the other tables, a comment at
+// its head names 'GPOS' with the note of the failed read, a warning is
+// logged and the result says not everything was written; a mask without
+// GPOS asks nothing of it.
+TEST(ExportsFeatures, UnreadGposIsNamedAndTheRestWritten)
+{
+    auto t = fontTables(fontPath("DejaVuSans.ttf"));
+    ASSERT_GT(t["GPOS"].size(), 10u);
+    t["GPOS"][8] = char(t["GPOS"][8] ^ 0xFF);
+    const std::string font = tempDir() + "/flipped-gpos.ttf";
+    ASSERT_TRUE(writeFile(font, makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/flipped.fea";
+    QString error;
+    const std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    EXPECT_TRUE(error.startsWith("not everything was written: the 'GPOS' table could not be read ('GPOS' data "))
+        << error.toStdString();
+    EXPECT_NE(log.find("[WARNING] Export features: the 'GPOS' table could not be read ('GPOS' data "),
+              std::string::npos)
+        << log;
+    const std::string text = readFile(out);
+    EXPECT_EQ(text.rfind("# The 'GPOS' table could not be read ('GPOS' data ", 0), 0u) << text.substr(0, 400);
+    const std::string first = text.substr(0, text.find('\n'));
+    EXPECT_NE(first.find("): its lookups and features are not in this file."), std::string::npos) << first;
+    EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
+    EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
+    EXPECT_NE(text.find("table GDEF"), std::string::npos);
+    // GSUB alone: nothing missing.
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(readFile(out).find("could not be read"), std::string::npos);
 }
 
 // A folder that cannot take the file, a target that is a folder: refused
