@@ -1583,10 +1583,34 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     if (source == target && targetGlyph == NotFound)
         return QString();
     if (copyInstructions) {
+        // The font program maxima the copied glyph's program ran with, as
+        // far as they hold: a source 'maxp' whose maxZones is not 1 or 2 is
+        // damaged and gives none; of a sound one, twilight points only with
+        // the twilight zone (2 zones) and at most 256 instruction
+        // definitions (one an opcode). The other maxima are the statistics
+        // update's, from the target's glyphs with the copied one.
         QZYNffXNode to = targetMain.movedP("maxp/Struct"), from = sourceMain.movedP("maxp/Struct");
-        for (const char *value : {"maxZones", "maxTwilightPoints", "maxStorage", "maxFunctionDefs",
-                                  "maxInstructionDefs", "maxStackElements"})
-            updateINumMax(to, from, value);
+        QZYNffNode *source = from.validate();
+        bool ok = false;
+        const int zones = source ? source->findINumber("maxZones", &ok, 3) : 0;
+        if (ok && (zones == 1 || zones == 2)) {
+            updateINumMax(to, from, "maxZones");
+            if (zones == 2)
+                updateINumMax(to, from, "maxTwilightPoints");
+            updateINumMax(to, from, "maxStorage");
+            updateINumMax(to, from, "maxFunctionDefs");
+            bool defsOk = false;
+            const int defs = source->findINumber("maxInstructionDefs", &defsOk, 3);
+            if (defsOk && defs >= 0 && defs <= 256)
+                updateINumMax(to, from, "maxInstructionDefs");
+            updateINumMax(to, from, "maxStackElements");
+        } else if (ok) {
+            QZYNApplication::uWarning(
+                tr("[WARNING] The source's 'maxp' is damaged (maxZones %1): none of its font program maxima is "
+                   "carried over.")
+                    .arg(zones),
+                true);
+        }
     }
     return UpdateStatistics(targetMain);
 }

@@ -19,6 +19,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
+#include "sfntbytes.h"
 #include "testfonts.h"
 #include "ttglyf.h"
 #include "zerozez.h"
@@ -427,6 +428,68 @@ TEST_F(ZEROzezCopyGlyph, CodesNoCmapMapsAreRefused)
     EXPECT_EQ(high.at(std::make_tuple(3, 10, 12)), count);
     EXPECT_EQ(bmp.at(std::make_tuple(3, 1, 4)), count + 1);
     EXPECT_EQ(bmp.at(std::make_tuple(3, 10, 12)), count + 1);
+}
+
+// The font program maxima a copy with instructions carries from the source
+// 'maxp': none from a damaged one (maxZones 21,576, with garbage beside it),
+// the target's staying as they were and ots-sanitize passing the saved
+// target; from a sound one the stack depth and twilight points raised, but
+// not 300 instruction definitions (beyond the 256 opcodes).
+TEST_F(ZEROzezCopyGlyph, DamagedSourceMaxpIsNotCarried)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const int a = glyphId(bold, "A");
+    auto sourceWith = [&](const char *name, std::initializer_list<std::pair<size_t, uint16_t>> fields) {
+        auto t = fontTables(bold);
+        for (const auto &f : fields) {
+            t["maxp"][f.first] = char(f.second >> 8);
+            t["maxp"][f.first + 1] = char(f.second);
+        }
+        const std::string path = tempDir() + "/" + name;
+        EXPECT_TRUE(writeFile(path, makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+        return path;
+    };
+    static const char *const program[] = {"maxZones",        "maxTwilightPoints",  "maxStorage",
+                                          "maxFunctionDefs", "maxInstructionDefs", "maxStackElements"};
+    auto programMaxima = [&](QZYNffOTF &f) {
+        std::vector<int> v;
+        for (const char *m : program)
+            v.push_back(f.findINumber(("/OTF/maxp/Struct/" + std::string(m)).c_str()));
+        return v;
+    };
+    // maxZones 21,576, twilight points 40,000, stack depth 60,000.
+    const std::string damaged = sourceWith("damaged-maxp.ttf", {{14, 21576}, {16, 40000}, {24, 60000}});
+    const std::string target = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-maxp.ttf");
+    {
+        QZYNffOTF from(QString::fromStdString(damaged), 0), to(QString::fromStdString(target), 0);
+        ASSERT_EQ(from.findINumber("/OTF/maxp/Struct/maxZones"), 21576);
+        const std::vector<int> before = programMaxima(to);
+        std::string log;
+        EXPECT_EQ(copyGlyph(from, to, unsigned(a), Append, 0, true, true, &log), QString());
+        EXPECT_NE(log.find("[WARNING] The source's 'maxp' is damaged (maxZones 21576): none of its font program "
+                           "maxima is carried over."),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(programMaxima(to), before);
+        const std::string saved = save(to, "copy-maxp-damaged.ttf");
+        EXPECT_EQ(toolsInt(saved, "f['maxp'].maxZones"), before[0]);
+        EXPECT_EQ(toolsInt(saved, "f['maxp'].maxStackElements"), before[5]);
+    }
+    // A sound source beyond the target.
+    QZYNffOTF probe(QString::fromStdString(target), 0);
+    const std::vector<int> mine = programMaxima(probe);
+    const std::string sound = sourceWith("sound-maxp.ttf", {{14, 2},
+                                                            {16, uint16_t(mine[1] + 5)},
+                                                            {22, 300},
+                                                            {24, uint16_t(mine[5] + 7)}});
+    QZYNffOTF from(QString::fromStdString(sound), 0), to(QString::fromStdString(target), 0);
+    EXPECT_EQ(copyGlyph(from, to, unsigned(a), Append, 0, true, true), QString());
+    const std::vector<int> after = programMaxima(to);
+    EXPECT_EQ(after[0], 2);
+    EXPECT_EQ(after[1], mine[1] + 5);
+    EXPECT_EQ(after[4], mine[4]);
+    EXPECT_EQ(after[5], mine[5] + 7);
+    save(to, "copy-maxp-sound.ttf");
 }
 
 // A clipboard whose composites keep their ids (the copy's preference word):
