@@ -3672,10 +3672,10 @@ int32_t uglAfmSave(UGL *pugl, const char *path)
         int32_t cidv = -1, aw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         uglLoadGlyphInfo(pugl, (int32_t)i, nullptr, nullptr, &name, &cidv, nullptr, &aw, &x0, &y0, &x1, &y1);
         if (cid)
-            fprintf(fp, "C %d ; WX %d ; N %u ; B %d %d %d %d\n", -1, (int)aw, (unsigned)cidv, (int)x0, (int)y0,
+            fprintf(fp, "C %d ; WX %d ; N %u ; B %d %d %d %d ;\n", -1, (int)aw, (unsigned)cidv, (int)x0, (int)y0,
                     (int)x1, (int)y1);
         else
-            fprintf(fp, "C %d ; WX %d ; N %s ; B %d %d %d %d\n", -1, (int)aw, name ? name : "<null>", (int)x0,
+            fprintf(fp, "C %d ; WX %d ; N %s ; B %d %d %d %d ;\n", -1, (int)aw, name ? name : "<null>", (int)x0,
                     (int)y0, (int)x1, (int)y1);
     }
     fprintf(fp, "EndCharMetrics\n");

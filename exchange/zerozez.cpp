@@ -478,6 +478,16 @@ QByteArray rounded(double v)
     return QByteArray::number(qlonglong(std::round(v)));
 }
 
+// A name string on its one line: every line break (and other control
+// character) a blank, for an AFM key's value ends with its line.
+QByteArray oneLine(QByteArray text)
+{
+    for (char &c : text)
+        if (uint8_t(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return text;
+}
+
 struct KernPairs
 {
     KernPairs() { kerninfoInit(&info); }
@@ -541,15 +551,15 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
     auto name = [&](unsigned index) { return ascii7(fi->gid2name(fi->index2zyngid(index, font), font)); };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
-    text += "Comment Copyright " + ascii7(fi->fontName(font, QZYNffFont::CopyrightName)) + "\n";
+    text += "Comment Copyright " + oneLine(ascii7(fi->fontName(font, QZYNffFont::CopyrightName))) + "\n";
     text += "Comment Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
     text += "Comment Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
     if (scaled)
         text += "Comment Original metrics scaled by factor 1000/" + general(upem) + "\n";
-    text += "FontName " + fi->fontName(font, QZYNffFont::PostScriptName).toUtf8() + "\n";
-    text += "FullName " + fi->fontName(font, QZYNffFont::FullName).toUtf8() + "\n";
-    text += "FamilyName " + fi->fontName(font, QZYNffFont::FamilyName).toUtf8() + "\n";
-    text += "Weight " + fi->fontName(font, QZYNffFont::WeightName).toUtf8() + "\n";
+    text += "FontName " + oneLine(fi->fontName(font, QZYNffFont::PostScriptName).toUtf8()) + "\n";
+    text += "FullName " + oneLine(fi->fontName(font, QZYNffFont::FullName).toUtf8()) + "\n";
+    text += "FamilyName " + oneLine(fi->fontName(font, QZYNffFont::FamilyName).toUtf8()) + "\n";
+    text += "Weight " + oneLine(fi->fontName(font, QZYNffFont::WeightName).toUtf8()) + "\n";
     if (angleOk)
         text += "ItalicAngle " + general(angle) + "\n";
     if (pitchOk)
@@ -558,9 +568,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "UnderlinePosition " + rounded(position) + "\n";
     if (thicknessOk)
         text += "UnderlineThickness " + rounded(thickness) + "\n";
-    text += "Version " + fi->fontName(font, QZYNffFont::VersionName).toUtf8() + "\n";
-    text += "Notice " + ascii7(fi->fontName(font, QZYNffFont::NoticeName)) + "\n";
-    text += "EncodingScheme " + fi->fontName(font, QZYNffFont::EncodingName).toUtf8() + "\n";
+    text += "Version " + oneLine(fi->fontName(font, QZYNffFont::VersionName).toUtf8()) + "\n";
+    text += "Notice " + oneLine(ascii7(fi->fontName(font, QZYNffFont::NoticeName))) + "\n";
+    text += "EncodingScheme " + oneLine(fi->fontName(font, QZYNffFont::EncodingName).toUtf8()) + "\n";
     text += "FontBBox " + general(xMin) + " " + general(yMin) + " " + general(xMax) + " " + general(yMax) + "\n";
     text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
     text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
@@ -576,8 +586,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
             gx1 = std::ceil(gx1 * scale);
             gy1 = std::ceil(gy1 * scale);
         }
+        // Every key of the line ends with " ;", as readers take it.
         text += "C -1 ; WX " + general(wx) + " ; N " + name(unsigned(i)) + " ; B " + general(gx0) + " " +
-                general(gy0) + " " + general(gx1) + " " + general(gy1) + "\n";
+                general(gy0) + " " + general(gx1) + " " + general(gy1) + " ;\n";
     }
     text += "EndCharMetrics\n";
     const int32_t n = pairs.info.currentPairs;

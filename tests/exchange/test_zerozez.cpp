@@ -586,7 +586,8 @@ TEST(ZEROzezAfm, DejaVuSansScaledAsFontToolsReadsIt)
         if (l == "Comment Original metrics scaled by factor 1000/2048")
             scaleComment = true;
         if (!w.empty() && w[0] == "C") {
-            ASSERT_EQ(w.size(), 14u) << l;
+            ASSERT_EQ(w.size(), 15u) << l;
+            EXPECT_EQ(w[14], ";") << l;
             EXPECT_EQ(w[1], "-1");
             names.push_back(w[7]);
             mine.push_back(w[4] + " " + w[10] + " " + w[11] + " " + w[12] + " " + w[13]);
@@ -637,11 +638,39 @@ TEST(ZEROzezAfm, FontWithoutKerningOrKeyGlyphs)
     // is its copyright text).
     EXPECT_NE(text.find("\nComment Copyright ? 2026 Velmo\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nNotice ? 2026 Velmo\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700 ;\n"), std::string::npos) << text;
     const std::string gpos = tempDir() + "/gpos.afm";
     captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(gpos), true); });
     EXPECT_EQ(result.toStdString(), "get_kern_values_from_gpos() failed with error code 2");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(gpos)));
+}
+
+// Name strings with line breaks (a copyright over three lines, a full name
+// over two) are written on their one line, the breaks as blanks, and
+// fontTools' afmLib reads the file.
+TEST(ZEROzezAfm, NameStringsStayOnTheirLine)
+{
+    const std::string base = fixture("afmnames-base.ttf", false), path = tempDir() + "/afmnames.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); "
+                                             "n=f['name']; n.setName('Line one\\nLine two\\r\\nthree', 0, 3, 1, 0x409); "
+                                             "n.setName('Cmap\\nFixture', 4, 3, 1, 0x409); f.save(sys.argv[2])\" '" +
+                         base + "' '" + path + "'"),
+              0);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/names.afm";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(out), false); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("\nComment Copyright Line one Line two  three\n"), std::string::npos) << text.substr(0, 600);
+    EXPECT_NE(text.find("\nNotice Line one Line two  three\n"), std::string::npos) << text.substr(0, 600);
+    EXPECT_NE(text.find("\nFullName Cmap Fixture\n"), std::string::npos) << text.substr(0, 600);
+    const std::string read = tempDir() + "/names.read";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/afm_read.py' '" + out + "' > '" + read + "'"), 0);
+    const std::string parsed = readFile(read);
+    EXPECT_EQ(parsed.find("\nE "), std::string::npos) << parsed.substr(0, 300);
+    EXPECT_NE(parsed.find("\nC 6 "), std::string::npos) << parsed.substr(0, 300);
 }
 
 // FreeSerif.otf (1000 units per em): no scale comment, values as stored.

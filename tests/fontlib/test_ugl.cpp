@@ -1591,8 +1591,15 @@ TEST(UglStatistics, DejaVuAgainstFontTools)
     std::string line36 = "C -1 ; WX " + fontToolsEval(f.path, "f['hmtx'][f.getGlyphOrder()[36]][0]") + " ; N GID36 ; B " +
                          fontToolsEval(f.path, "'%d %d %d %d' % tuple(getattr(f['glyf'][f.getGlyphOrder()[36]], k) "
                                                "for k in ('xMin', 'yMin', 'xMax', 'yMax'))") +
-                         "\n";
+                         " ;\n";
     EXPECT_NE(text.find(line36), std::string::npos) << line36;
+    // As fontTools' afmLib reads it: every glyph a character.
+    const std::string read = tempDir() + "/d.read";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/afm_read.py' '" + afm + "' > '" + read + "'"),
+              0);
+    const std::string parsed = readFile(read);
+    EXPECT_EQ(parsed.find("\nE "), std::string::npos) << parsed.substr(0, 300);
+    EXPECT_EQ(size_t(std::count(parsed.begin(), parsed.end(), '\n')), 1 + size_t(uglNumberOfGlyphEntries(f.s.p)));
     EXPECT_EQ(uglAfmSave(f.s.p, "/nonexistent/dir/x.afm"), 1);
 }
 
