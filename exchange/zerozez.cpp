@@ -976,8 +976,9 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     const char *const *psnames = names;
     QString missing;
     for (const Unread &u : unread) {
-        const QByteArray head = QObject::tr("# The '%1' table could not be read (%2): its lookups and features are "
-                                            "not in this file.\n")
+        // The file's own words stay English (the note is the log's).
+        const QByteArray head = QStringLiteral("# The '%1' table could not be read (%2): its lookups and features are "
+                                               "not in this file.\n")
                                     .arg(u.table, u.note)
                                     .toUtf8();
         std::fputs(head.constData(), fp);

@@ -2251,6 +2251,19 @@ TABLE = {
     'Bezier': ('Bezier', 'ベジェ'),
     'Sorven': ('Sorven', 'Sorven'),
     '[ERROR] Cannot merge %1 outline into %2 outline.': ('[ERROR] %1-Kontur kann nicht mit %2-Kontur zusammengefügt werden.', '[ERROR] %1 アウトラインを %2 アウトラインに合成できません。'),
+    # Writes and edits that refuse what the tables cannot hold, checked codes.
+    '[ERROR] Glyph %1 "%2" cannot be saved into the \'%3\' table: %4.': ('[ERROR] Die Glyphe %1 "%2" kann nicht in die \'%3\'-Tabelle gespeichert werden: %4.', '[ERROR] グリフ %1 "%2" を \'%3\' テーブルに保存できません: %4。'),
+    '[ERROR] Transformation refused: its matrix is not finite.': ('[ERROR] Transformation abgelehnt: ihre Matrix ist nicht endlich.', '[ERROR] 変換を拒否しました: 行列が有限ではありません。'),
+    '[ERROR] Transformation refused: it leaves point %1 not finite.': ('[ERROR] Transformation abgelehnt: sie macht den Punkt %1 unendlich.', '[ERROR] 変換を拒否しました: 点 %1 が有限でなくなります。'),
+    '[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.': ('[ERROR] Transformation abgelehnt: sie verschiebt den Punkt %1 nach (%2, %3), außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767.', '[ERROR] 変換を拒否しました: 点 %1 が (%2, %3) に移動し、16 ビット座標範囲 -32768～32767 を超えます。'),
+    '[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).': ('[ERROR] Transformation abgelehnt: sie würde einen Punkt unendlich machen oder außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767 verschieben (Fehlercode %1).', '[ERROR] 変換を拒否しました: 点が有限でなくなるか、16 ビット座標範囲 -32768～32767 を超えて移動します (エラーコード %1)。'),
+    '[ERROR] The outline of SVG file "%1" lies beyond -32767 to 32767 units, which no font table holds; it is not imported.': ('[ERROR] Die Kontur der SVG-Datei "%1" liegt außerhalb von -32767 bis 32767 Einheiten, die keine Schrifttabelle fasst; sie wird nicht importiert.', '[ERROR] SVG ファイル "%1" のアウトラインはどのフォントテーブルにも収まらない -32767～32767 単位の範囲外にあるため、インポートしません。'),
+    '[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.': ('[WARNING] %1 davon nennen ein Zeichen über 10FFFF oder ein Ersatzzeichen (Surrogat) oder einen Selektor außerhalb von FE00-FE0F, E0100-E01EF, 180B-180D und 180F.', '[WARNING] そのうち %1 行は 10FFFF を超える文字かサロゲート、または FE00-FE0F、E0100-E01EF、180B-180D、180F 以外のセレクターを指定しています。'),
+    'code %1%2 is no Unicode character (above 10FFFF or a surrogate)': ('Code %1%2 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)', 'コード %1%2 は Unicode 文字ではありません (10FFFF 超またはサロゲート)'),
+    "[WARNING] The source's 'maxp' is damaged (maxZones %1): none of its font program maxima is carried over.": ("[WARNING] Die 'maxp'-Tabelle der Quelle ist beschädigt (maxZones %1): keines ihrer Fontprogramm-Maxima wird übernommen.", "[WARNING] コピー元の 'maxp' が壊れています (maxZones %1): そのフォントプログラムの最大値は引き継ぎません。"),
+    '[WARNING] Export features: the \'%1\' table could not be read (%2); the feature file "%3" holds the other tables only.': ('[WARNING] Feature-Export: die \'%1\'-Tabelle konnte nicht gelesen werden (%2); die Feature-Datei "%3" enthält nur die übrigen Tabellen.', '[WARNING] フィーチャーのエクスポート: \'%1\' テーブルを読めませんでした (%2)。フィーチャーファイル "%3" には他のテーブルだけが入っています。'),
+    "the '%1' table could not be read (%2)": ("die '%1'-Tabelle konnte nicht gelesen werden (%2)", "'%1' テーブルを読めませんでした (%2)"),
+    'not everything was written: %1': ('nicht alles wurde geschrieben: %1', 'すべては書き込まれませんでした: %1'),
 }
 
 # Contexts whose messages another tool owns.

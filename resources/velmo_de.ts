@@ -1117,6 +1117,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>Code %1%2 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)</translation>
+    </message>
+    <message>
+        <source>[WARNING] Export features: the &apos;%1&apos; table could not be read (%2); the feature file &quot;%3&quot; holds the other tables only.</source>
+        <translation>[WARNING] Feature-Export: die &apos;%1&apos;-Tabelle konnte nicht gelesen werden (%2); die Feature-Datei &quot;%3&quot; enthält nur die übrigen Tabellen.</translation>
+    </message>
+    <message>
+        <source>the &apos;%1&apos; table could not be read (%2)</source>
+        <translation>die &apos;%1&apos;-Tabelle konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>not everything was written: %1</source>
+        <translation>nicht alles wurde geschrieben: %1</translation>
+    </message>
+    <message>
         <source>missing OTF main node</source>
         <translation>OTF-Hauptknoten fehlt</translation>
     </message>
@@ -2406,6 +2422,22 @@
 </context>
 <context>
     <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] Transformation refused: its matrix is not finite.</source>
+        <translation>[ERROR] Transformation abgelehnt: ihre Matrix ist nicht endlich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it leaves point %1 not finite.</source>
+        <translation>[ERROR] Transformation abgelehnt: sie macht den Punkt %1 unendlich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.</source>
+        <translation>[ERROR] Transformation abgelehnt: sie verschiebt den Punkt %1 nach (%2, %3), außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</source>
+        <translation>[ERROR] Transformation abgelehnt: sie würde einen Punkt unendlich machen oder außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767 verschieben (Fehlercode %1).</translation>
+    </message>
     <message>
         <source>[ERROR] QZYNOutline constructor failed.</source>
         <translation>[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.</translation>
@@ -6795,6 +6827,10 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLNode</name>
     <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
+        <translation>[ERROR] Die Glyphe %1 &quot;%2&quot; kann nicht in die &apos;%3&apos;-Tabelle gespeichert werden: %4.</translation>
+    </message>
+    <message>
         <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
         <translation>[ERROR] Umwandlung der Tabellen &apos;glyf&apos; und &apos;loca&apos; von extern nach intern mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
@@ -7304,6 +7340,18 @@ ADH:</translation>
 </context>
 <context>
     <name>ZEROzez</name>
+    <message>
+        <source>[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.</source>
+        <translation>[WARNING] %1 davon nennen ein Zeichen über 10FFFF oder ein Ersatzzeichen (Surrogat) oder einen Selektor außerhalb von FE00-FE0F, E0100-E01EF, 180B-180D und 180F.</translation>
+    </message>
+    <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>Code %1%2 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)</translation>
+    </message>
+    <message>
+        <source>[WARNING] The source&apos;s &apos;maxp&apos; is damaged (maxZones %1): none of its font program maxima is carried over.</source>
+        <translation>[WARNING] Die &apos;maxp&apos;-Tabelle der Quelle ist beschädigt (maxZones %1): keines ihrer Fontprogramm-Maxima wird übernommen.</translation>
+    </message>
     <message>
         <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
         <translation>[NOTE] ZYN++-Schriftdatei &quot;%1&quot; wird exportiert.</translation>
@@ -8232,6 +8280,10 @@ Soll die Datei ersetzt werden?</translation>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
+    <message>
+        <source>[ERROR] The outline of SVG file &quot;%1&quot; lies beyond -32767 to 32767 units, which no font table holds; it is not imported.</source>
+        <translation>[ERROR] Die Kontur der SVG-Datei &quot;%1&quot; liegt außerhalb von -32767 bis 32767 Einheiten, die keine Schrifttabelle fasst; sie wird nicht importiert.</translation>
+    </message>
     <message>
         <source>SVG Scalable Vector Graphics file (*.svg)</source>
         <translation>SVG-Datei (Scalable Vector Graphics) (*.svg)</translation>

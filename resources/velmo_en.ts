@@ -1117,6 +1117,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</translation>
+    </message>
+    <message>
+        <source>[WARNING] Export features: the &apos;%1&apos; table could not be read (%2); the feature file &quot;%3&quot; holds the other tables only.</source>
+        <translation>[WARNING] Export features: the &apos;%1&apos; table could not be read (%2); the feature file &quot;%3&quot; holds the other tables only.</translation>
+    </message>
+    <message>
+        <source>the &apos;%1&apos; table could not be read (%2)</source>
+        <translation>the &apos;%1&apos; table could not be read (%2)</translation>
+    </message>
+    <message>
+        <source>not everything was written: %1</source>
+        <translation>not everything was written: %1</translation>
+    </message>
+    <message>
         <source>missing OTF main node</source>
         <translation>missing OTF main node</translation>
     </message>
@@ -2406,6 +2422,22 @@
 </context>
 <context>
     <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] Transformation refused: its matrix is not finite.</source>
+        <translation>[ERROR] Transformation refused: its matrix is not finite.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it leaves point %1 not finite.</source>
+        <translation>[ERROR] Transformation refused: it leaves point %1 not finite.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.</source>
+        <translation>[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</source>
+        <translation>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</translation>
+    </message>
     <message>
         <source>[ERROR] QZYNOutline constructor failed.</source>
         <translation>[ERROR] QZYNOutline constructor failed.</translation>
@@ -6926,6 +6958,10 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLNode</name>
     <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
+        <translation>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</translation>
+    </message>
+    <message>
         <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
         <translation>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</translation>
     </message>
@@ -7435,6 +7471,18 @@ ADH:</translation>
 </context>
 <context>
     <name>ZEROzez</name>
+    <message>
+        <source>[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.</source>
+        <translation>[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.</translation>
+    </message>
+    <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</translation>
+    </message>
+    <message>
+        <source>[WARNING] The source&apos;s &apos;maxp&apos; is damaged (maxZones %1): none of its font program maxima is carried over.</source>
+        <translation>[WARNING] The source&apos;s &apos;maxp&apos; is damaged (maxZones %1): none of its font program maxima is carried over.</translation>
+    </message>
     <message>
         <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
         <translation>[NOTE] Export ZYN++ font file &quot;%1&quot;.</translation>
@@ -8363,6 +8411,10 @@ Do you want to replace it?</translation>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
+    <message>
+        <source>[ERROR] The outline of SVG file &quot;%1&quot; lies beyond -32767 to 32767 units, which no font table holds; it is not imported.</source>
+        <translation>[ERROR] The outline of SVG file &quot;%1&quot; lies beyond -32767 to 32767 units, which no font table holds; it is not imported.</translation>
+    </message>
     <message>
         <source>SVG Scalable Vector Graphics file (*.svg)</source>
         <translation>SVG Scalable Vector Graphics file (*.svg)</translation>

@@ -1117,6 +1117,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>コード %1%2 は Unicode 文字ではありません (10FFFF 超またはサロゲート)</translation>
+    </message>
+    <message>
+        <source>[WARNING] Export features: the &apos;%1&apos; table could not be read (%2); the feature file &quot;%3&quot; holds the other tables only.</source>
+        <translation>[WARNING] フィーチャーのエクスポート: &apos;%1&apos; テーブルを読めませんでした (%2)。フィーチャーファイル &quot;%3&quot; には他のテーブルだけが入っています。</translation>
+    </message>
+    <message>
+        <source>the &apos;%1&apos; table could not be read (%2)</source>
+        <translation>&apos;%1&apos; テーブルを読めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>not everything was written: %1</source>
+        <translation>すべては書き込まれませんでした: %1</translation>
+    </message>
+    <message>
         <source>missing OTF main node</source>
         <translation>OTF メインノードがありません</translation>
     </message>
@@ -2406,6 +2422,22 @@
 </context>
 <context>
     <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] Transformation refused: its matrix is not finite.</source>
+        <translation>[ERROR] 変換を拒否しました: 行列が有限ではありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it leaves point %1 not finite.</source>
+        <translation>[ERROR] 変換を拒否しました: 点 %1 が有限でなくなります。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.</source>
+        <translation>[ERROR] 変換を拒否しました: 点 %1 が (%2, %3) に移動し、16 ビット座標範囲 -32768～32767 を超えます。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</source>
+        <translation>[ERROR] 変換を拒否しました: 点が有限でなくなるか、16 ビット座標範囲 -32768～32767 を超えて移動します (エラーコード %1)。</translation>
+    </message>
     <message>
         <source>[ERROR] QZYNOutline constructor failed.</source>
         <translation>[ERROR] QZYNOutline の作成に失敗しました。</translation>
@@ -6739,6 +6771,10 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLNode</name>
     <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
+        <translation>[ERROR] グリフ %1 &quot;%2&quot; を &apos;%3&apos; テーブルに保存できません: %4。</translation>
+    </message>
+    <message>
         <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
         <translation>[ERROR] &apos;glyf&apos; と &apos;loca&apos; テーブルの外部形式から内部形式への変換がエラーコード %1 で失敗しました。</translation>
     </message>
@@ -7248,6 +7284,18 @@ ADH:</translation>
 </context>
 <context>
     <name>ZEROzez</name>
+    <message>
+        <source>[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.</source>
+        <translation>[WARNING] そのうち %1 行は 10FFFF を超える文字かサロゲート、または FE00-FE0F、E0100-E01EF、180B-180D、180F 以外のセレクターを指定しています。</translation>
+    </message>
+    <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>コード %1%2 は Unicode 文字ではありません (10FFFF 超またはサロゲート)</translation>
+    </message>
+    <message>
+        <source>[WARNING] The source&apos;s &apos;maxp&apos; is damaged (maxZones %1): none of its font program maxima is carried over.</source>
+        <translation>[WARNING] コピー元の &apos;maxp&apos; が壊れています (maxZones %1): そのフォントプログラムの最大値は引き継ぎません。</translation>
+    </message>
     <message>
         <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
         <translation>[NOTE] ZYN++ フォントファイル &quot;%1&quot; をエクスポートします。</translation>
@@ -8176,6 +8224,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
+    <message>
+        <source>[ERROR] The outline of SVG file &quot;%1&quot; lies beyond -32767 to 32767 units, which no font table holds; it is not imported.</source>
+        <translation>[ERROR] SVG ファイル &quot;%1&quot; のアウトラインはどのフォントテーブルにも収まらない -32767～32767 単位の範囲外にあるため、インポートしません。</translation>
+    </message>
     <message>
         <source>SVG Scalable Vector Graphics file (*.svg)</source>
         <translation>SVG スケーラブルベクターグラフィックファイル (*.svg)</translation>

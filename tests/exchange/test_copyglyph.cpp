@@ -565,23 +565,29 @@ TEST_F(ZEROzezCopyGlyph, TextsInGermanAndJapanese)
     QZYNffXNode h(&f);
     struct Case
     {
-        const char *file, *copy, *kern;
+        const char *file, *copy, *kern, *code;
     } cases[] = {
-        {":/velmo_de", "ungültiger Glyphenindex 4294967295 der Quelle", "Paarliste der 'kern'-Tabelle fehlt"},
-        {":/velmo_jp", "無効なソースのグリフインデックス 4294967295", "'kern' テーブルのペアリストがありません"},
+        {":/velmo_de", "ungültiger Glyphenindex 4294967295 der Quelle", "Paarliste der 'kern'-Tabelle fehlt",
+         "Code 0x00110000 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)"},
+        {":/velmo_jp", "無効なソースのグリフインデックス 4294967295", "'kern' テーブルのペアリストがありません",
+         "コード 0x00110000 は Unicode 文字ではありません (10FFFF 超またはサロゲート)"},
     };
     for (const Case &c : cases) {
         QTranslator t;
         ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
         QCoreApplication::installTranslator(&t);
         ZYNSITable names;
-        QString copy, kern;
+        QString copy, kern, code, set;
         captureOut([&] {
             copy = ZEROzez::CopyGlyph(h, 0, h, 0, 0xFFFFFFFFu, Append, 0, false, true);
             kern = ZEROzez::KernTabToPairList(h, 0, names, nullptr);
+            code = ZEROzez::CopyGlyph(h, 0, h, 0, 1, Append, 0x110000, false, true);
+            set = ZEROzez::SetCmapUnicodeGID(h, 0, 0x110000, 1);
         });
         QCoreApplication::removeTranslator(&t);
         EXPECT_EQ(copy, QString::fromUtf8(c.copy)) << c.file;
         EXPECT_EQ(kern, QString::fromUtf8(c.kern)) << c.file;
+        EXPECT_EQ(code, QString::fromUtf8(c.code)) << c.file;
+        EXPECT_EQ(set, QString::fromUtf8(c.code)) << c.file;
     }
 }
