@@ -272,7 +272,7 @@ PS_Item *PS_Function_forall(PS_Environment *Environment)
             err = PS_Get_Error_Item(Environment, "limitcheck");
             return false;
         }
-        err = PS_Execute_Nested(Environment);
+        err = PS_Execute_Nested(Environment, PS_Frame_Loop);
         return !err && !Environment->PS_Exit && !Environment->PS_Aborting;
     };
     if (c->Item_Type == PS_TYPE_STRING) {

@@ -80,10 +80,13 @@ void PS_Execute(PS_Environment *Environment)
     if (n == 0)
         return;
     PS_Budget &b = Environment->Budget;
-    if (b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) {
+    const PS_Frame_Kind kind = Environment->Next_Frame_Kind;
+    Environment->Next_Frame_Kind = PS_Frame_Plain;
+    if ((b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) || b.Exec_Nesting >= PS_Max_Exec_Frames) {
         PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
         return;
     }
+    Environment->Exec_Frames[b.Exec_Nesting] = {n, kind};
     b.Exec_Nesting += 1;
     while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
         if (!PS_Spend_Operation(Environment))
@@ -122,14 +125,16 @@ void PS_Execute(PS_Environment *Environment)
     b.Exec_Nesting -= 1;
 }
 
-PS_Item *PS_Execute_Nested(PS_Environment *Environment)
+PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind)
 {
     PS_Budget &b = Environment->Budget;
-    if (b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) {
+    if ((b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) || b.Exec_Nesting >= PS_Max_Exec_Frames) {
         popAndRelease(Environment, PS_Pop_Exec);
         return PS_Get_Error_Item(Environment, "limitcheck");
     }
+    Environment->Next_Frame_Kind = Kind;
     PS_Execute(Environment);
+    Environment->Next_Frame_Kind = PS_Frame_Plain;
     return nullptr;
 }
 

@@ -11,8 +11,10 @@
 
 void PS_Execute(PS_Environment *Environment);
 // Runs the object pushed last in a nested execution: null, or "limitcheck"
-// (the object is taken off again) when nesting is at its limit.
-PS_Item *PS_Execute_Nested(PS_Environment *Environment);
+// (the object is taken off again) when nesting is at its limit. Kind tells
+// "exit" whether it runs a loop's body (PS_Frame_Loop) or the operand of
+// "stopped".
+PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind = PS_Frame_Plain);
 // Routes one object to the operand or the execution stack; null or the
 // overflow error of the stack that was full.
 PS_Item *Execute_Next_Token(PS_Item *Next_Token, PS_Environment *Environment);

@@ -172,6 +172,18 @@ struct PS_Budget {
 constexpr int64_t PS_Default_VM_Limit = 128LL * 1024 * 1024;
 constexpr int64_t PS_Default_Operation_Limit = 200000000LL;
 
+// One nested execution running now (PS_Execute): the depth of the
+// execution stack it runs down below and what started it. "exit" leaves
+// the innermost loop's body at once through it; "stopped" bars the way.
+enum PS_Frame_Kind : int32_t { PS_Frame_Plain = 0, PS_Frame_Loop = 1, PS_Frame_Stopped = 2 };
+struct PS_Exec_Frame {
+    int32_t Depth;
+    PS_Frame_Kind Kind;
+};
+// Nested executions beyond this many end with "limitcheck" whatever the
+// budget allows.
+constexpr int32_t PS_Max_Exec_Frames = 256;
+
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
 
@@ -225,6 +237,8 @@ struct PS_Environment {
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
     Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
     PS_Item PS_Items_Alive;     // head of the ring of item records not yet freed (zero until the first)
+    PS_Exec_Frame Exec_Frames[PS_Max_Exec_Frames]; // Budget.Exec_Nesting of them in use
+    PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.

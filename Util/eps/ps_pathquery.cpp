@@ -240,7 +240,7 @@ PS_Item *PS_Function_pathforall(PS_Environment *Environment)
             err = PS_Get_Error_Item(Environment, "limitcheck");
             break;
         }
-        err = PS_Execute_Nested(Environment);
+        err = PS_Execute_Nested(Environment, PS_Frame_Loop);
         if (err || Environment->PS_Exit || Environment->PS_Aborting)
             break;
     }

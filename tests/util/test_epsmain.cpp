@@ -122,6 +122,17 @@ TEST_F(EpsMain, ColoursInOrderOfFirstUseAndNesting)
     EXPECT_EQ(run(file("once.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill stroke\n")).n(), 4);
 }
 
+TEST_F(EpsMain, ExitEndsTheLoopBeforeTheRestOfItsBody)
+{
+    // Three squares painted in a loop that exits from inside an if: the rest
+    // of the body does not run once more (Ghostscript paints three).
+    Import r = run(file("squares.eps", "/i 0 def { /i i 1 add def i 3 gt { exit } if\n"
+                                       "i 20 mul 0 moveto 10 0 rlineto 0 10 rlineto -10 0 rlineto closepath fill } loop\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
+    EXPECT_FLOAT_EQ(r.head[13], 70);
+}
+
 // A zigzag contour of exactly N points (a start, N - 2 corners, the closing copy).
 std::string zigzag(int N, double Y0)
 {
