@@ -25,6 +25,7 @@ PS_Item *gather(PS_Environment *Environment, PS_Item_Type Mark, PS_Attribute Att
         if (PS_Get_Oper(Environment, i)->Item_Type == Mark)
             break;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(i));
     PS_Item *a = PS_Create_Array_Item(Environment, i - 1);
     if (!a)
         return i - 1 > PS_Max_Object_Size ? PS_Get_Error_Item(Environment, "limitcheck")

@@ -57,15 +57,23 @@ void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Vary
         Environment->PS_Last_Error = Error_Name;
     Varying line = Varying("%%[ Error: ") + Error_Name + "; OffendingCommand: " + Command + " ]%%\n";
     utilOutputText(line.Body());
-    PS_Clear_Exec(Environment);
+    // Inside a run the outermost PS_Execute empties the execution stack on
+    // its way out: an operator that spends work may still be using what it
+    // holds there.
+    if (Environment->Budget.Exec_Nesting <= 0)
+        PS_Clear_Exec(Environment);
 }
 
-bool PS_Spend_Operation(PS_Environment *Environment)
+bool PS_Spend_Operation(PS_Environment *Environment) { return PS_Spend_Work(Environment, 1); }
+
+bool PS_Spend_Work(PS_Environment *Environment, int64_t Units)
 {
-    PS_Budget &b = Environment->Budget;
-    if (Environment->PS_Aborting)
+    if (!Environment || Environment->PS_Aborting)
         return false;
-    if (b.Operation_Limit > 0 && ++b.Operations > b.Operation_Limit) {
+    PS_Budget &b = Environment->Budget;
+    if (Units > 0)
+        b.Operations += Units;
+    if (b.Operation_Limit > 0 && b.Operations > b.Operation_Limit) {
         PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
         return false;
     }
@@ -123,6 +131,8 @@ void PS_Execute(PS_Environment *Environment)
             Environment->Interrupt_Procedure();
     }
     b.Exec_Nesting -= 1;
+    if (b.Exec_Nesting <= 0 && Environment->PS_Aborting)
+        PS_Clear_Exec(Environment);
 }
 
 PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind)

@@ -65,6 +65,7 @@ void cutSelfReferences(PS_Environment *E)
     for (PS_Item *dict : {E->PS_System_Dict, E->PS_User_Dict, E->PS_Error_Dict, E->PS_Font_Dict})
         if (dict && dict->UU.Dict_Val) {
             PS_Dict *d = dict->UU.Dict_Val;
+            d->Index_Stale = true;
             for (int32_t i = 0; i < d->Max_Length; i++) {
                 PS_Item *v = d->Dict_Value[i];
                 if (v && v->Item_Type == PS_TYPE_DICT) {

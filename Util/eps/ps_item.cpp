@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mth_misc.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 #include "ps_gstate.h"
 #include "ps_path.h"
@@ -51,6 +52,9 @@ bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count)
 {
     if (!Environment || Byte_Count <= 0)
         return true;
+    // Large blocks are work too (cleared, copied, walked when freed).
+    if (Byte_Count >= 256)
+        PS_Spend_Work(Environment, PS_Work_Bytes(Byte_Count));
     PS_Budget &b = Environment->Budget;
     if (b.VM_Exempt <= 0 && b.VM_Limit > 0 && b.VM_Used + Byte_Count > b.VM_Limit) {
         b.VM_Refused = true;
@@ -268,9 +272,31 @@ PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
         PS_Free_VM(Environment, sizeof(PS_Dict), dict);
         return nullptr;
     }
+    int32_t size = 4;
+    while (size < 2 * cap)
+        size *= 2;
+    PS_Get_VM(Environment, size * static_cast<int32_t>(sizeof(PS_Dict_Index_Entry)), dict->Index);
+    if (!dict->Index) {
+        PS_Free_VM(Environment, bytes, dict->Dict_Name);
+        PS_Free_VM(Environment, bytes, dict->Dict_Value);
+        PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+        return nullptr;
+    }
+    dict->Index_Size = size;
     dict->Ref_Count = 1;
     dict->Max_Length = cap;
     return dict;
+}
+
+void PS_Free_PS_Dict(PS_Environment *Environment, PS_Dict *&Dict)
+{
+    if (!Dict)
+        return;
+    int32_t bytes = Dict->Max_Length * static_cast<int32_t>(sizeof(PS_Item *));
+    PS_Free_VM(Environment, bytes, Dict->Dict_Name);
+    PS_Free_VM(Environment, bytes, Dict->Dict_Value);
+    PS_Free_VM(Environment, Dict->Index_Size * static_cast<int32_t>(sizeof(PS_Dict_Index_Entry)), Dict->Index);
+    PS_Free_VM(Environment, sizeof(PS_Dict), Dict);
 }
 
 PS_Stack *PS_Create_PS_Stack(PS_Environment *Environment, int32_t Count, Boolean With_Contexts)
@@ -558,6 +584,20 @@ Varying PS_Get_String_Value(PS_Item *String_Item)
     return s->Body->Varying_String.Substr(s->Start, s->Length);
 }
 
+char *PS_String_Bytes(PS_Item *String_Item, int32_t &Length)
+{
+    Length = 0;
+    if (!String_Item || String_Item->Item_Type != PS_TYPE_STRING || !String_Item->UU.String_Val ||
+        !String_Item->UU.String_Val->Body)
+        return nullptr;
+    PS_String *s = String_Item->UU.String_Val;
+    const int64_t have = s->Body->Varying_String.Length();
+    if (s->Start < 1 || s->Start > have || s->Length <= 0)
+        return nullptr;
+    Length = static_cast<int32_t>(s->Length < have - s->Start + 1 ? s->Length : have - s->Start + 1);
+    return s->Body->Varying_String.Body() + (s->Start - 1);
+}
+
 PS_Item **PS_Array_Slot(PS_Item *Array_Item, int32_t I)
 {
     if (!Array_Item || Array_Item->Item_Type != PS_TYPE_ARRAY || !Array_Item->UU.Array_Val)
@@ -671,7 +711,7 @@ void freeOne(PS_Environment *Environment, PS_Item *Item, WorkList &Work)
             if (dict->Ref_Count <= 0) {
                 releaseSlots(Environment, dict->Max_Length, dict->Dict_Name, Work);
                 releaseSlots(Environment, dict->Max_Length, dict->Dict_Value, Work);
-                PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+                PS_Free_PS_Dict(Environment, dict);
             }
         }
         break;
@@ -838,11 +878,7 @@ int32_t PS_Free_Items_Alive(PS_Environment *Environment)
         PS_Free_VM(Environment, body->Max_Length * static_cast<int32_t>(sizeof(PS_Item *)), body->Array);
         PS_Free_VM(Environment, sizeof(PS_Array_Value), body);
     }
-    for (PS_Dict *dict : dicts) {
-        int32_t bytes = dict->Max_Length * static_cast<int32_t>(sizeof(PS_Item *));
-        PS_Free_VM(Environment, bytes, dict->Dict_Name);
-        PS_Free_VM(Environment, bytes, dict->Dict_Value);
-        PS_Free_VM(Environment, sizeof(PS_Dict), dict);
-    }
+    for (PS_Dict *dict : dicts)
+        PS_Free_PS_Dict(Environment, dict);
     return static_cast<int32_t>(alive.size());
 }

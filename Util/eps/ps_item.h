@@ -92,12 +92,26 @@ struct PS_Array {
     PS_Array_Value *Body;
 };
 
+// One entry of a dictionary's hash index: the hash of a key text and its
+// slot + 1 (0: an empty entry).
+struct PS_Dict_Index_Entry {
+    uint32_t Hash;
+    int32_t Slot;
+};
 struct PS_Dict {
     int32_t Ref_Count;  // dictionary items referring to it
     int32_t Length;     // entries defined
     int32_t Max_Length; // slots (a prime)
     PS_Item **Dict_Name;
     PS_Item **Dict_Value;
+    // The keys' slots by a hash of the whole key text (Index_Size entries, a
+    // power of two at least twice Max_Length), so that a look-up costs the
+    // same whether the key is there or not and however full the slots are.
+    // Index_Stale: the slots were written behind it (copies); it is made
+    // again at the next look-up.
+    PS_Dict_Index_Entry *Index;
+    int32_t Index_Size;
+    Boolean Index_Stale;
 };
 
 struct PS_Exec_Context {
@@ -163,14 +177,17 @@ struct PS_Budget {
     int64_t VM_Used;          // bytes it holds now
     int32_t VM_Exempt;        // above 0: blocks are not refused (error items)
     Boolean VM_Refused;       // a block was refused since the host last cleared it
-    int64_t Operation_Limit;  // executor steps, loop passes, image rows
+    int64_t Operation_Limit;  // work: executor steps, loop passes, image rows, and
+                              // what operators touch (PS_Spend_Work)
     int64_t Operations;       // spent so far
     int32_t Max_Exec_Nesting; // nested executions (loops, stopped, handlers)
     int32_t Exec_Nesting;     // now
     int32_t Max_Save_Level;   // nesting of save
 };
 constexpr int64_t PS_Default_VM_Limit = 128LL * 1024 * 1024;
-constexpr int64_t PS_Default_Operation_Limit = 200000000LL;
+// About a second of the slowest work on a desktop machine of 2024; the EPS
+// import of a 1 MB file of paths spends some 360,000.
+constexpr int64_t PS_Default_Operation_Limit = 10000000LL;
 
 // One nested execution running now (PS_Execute): the depth of the
 // execution stack it runs down below and what started it. "exit" leaves
@@ -245,7 +262,7 @@ struct PS_Environment {
 void PS_Init_Environment_Texts(PS_Environment *Environment);
 void PS_Free_Environment_Texts(PS_Environment *Environment);
 
-// Sets the budget to its defaults (128 MB, 200 million operations, 250
+// Sets the budget to its defaults (128 MB, 10 million operations, 250
 // nested executions, 15 save levels) and nothing spent.
 void PS_Init_Budget(PS_Budget &Budget);
 
@@ -297,6 +314,8 @@ PS_Array *PS_Create_PS_Array(PS_Environment *Environment, int32_t Count);
 PS_String *PS_Create_String(PS_Environment *Environment, int32_t Length);
 PS_String *PS_Create_PS_String(PS_Environment *Environment, const Varying &Text);
 PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count);
+// Frees the record, its slot arrays and its index (not the items in the slots).
+void PS_Free_PS_Dict(PS_Environment *Environment, PS_Dict *&Dict);
 PS_Stack *PS_Create_PS_Stack(PS_Environment *Environment, int32_t Count, Boolean With_Contexts);
 // The capacity of a dictionary created for Count entries: Count made odd
 // and raised to the next prime (0, 1 and 2 give 3); 0 for Count above
@@ -311,6 +330,10 @@ int32_t PS_Array_Start(PS_Item *Array_Item);
 int32_t PS_Array_Length(PS_Item *Array_Item);
 int32_t PS_Dict_Length(PS_Item *Dict_Item);
 Varying PS_Get_String_Value(PS_Item *String_Item);
+// The characters of a string item's view where they stand in its body (no
+// copy), and how many there are (the view's length, or fewer where the body
+// ends first); null and 0 for no string or no characters.
+char *PS_String_Bytes(PS_Item *String_Item, int32_t &Length);
 // Element I (from 0) of an array item's view: its slot in the body; null
 // when I lies outside the view.
 PS_Item **PS_Array_Slot(PS_Item *Array_Item, int32_t I);

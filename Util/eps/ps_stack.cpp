@@ -2,11 +2,14 @@
 // operators.
 #include "ps_stack.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "ps_copy.h"
 #include "ps_dict.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 #include "util_out.h"
 
@@ -234,6 +237,7 @@ PS_Item *PS_Stack_Into_Array(PS_Environment *Environment, PS_Item *Stack)
         PS_Push_Back_Oper(Environment, a);
         return err;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(n));
     for (int32_t i = 0; i < n; i++) {
         PS_Item **slot = PS_Array_Slot(a, i);
         if (!slot)
@@ -358,6 +362,7 @@ PS_Item *PS_Function_roll(PS_Environment *Environment)
         PS_Push_Back_Oper(Environment, j);
         return err;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(n->UU.Integer_Val));
     Rotate_Oper_Stack(Environment, n->UU.Integer_Val, j->UU.Integer_Val);
     PS_Deaccess_Item(Environment, j);
     PS_Deaccess_Item(Environment, n);
@@ -378,6 +383,7 @@ PS_Item *PS_Function_count(PS_Environment *Environment)
 
 PS_Item *PS_Function_cleartomark(PS_Environment *Environment)
 {
+    PS_Spend_Work(Environment, PS_Work_Slots(PS_Stack_Length(Environment->PS_Oper_Stack)));
     for (int32_t n = PS_Stack_Length(Environment->PS_Oper_Stack); n > 0; n--) {
         PS_Item *it = PS_Pop_Oper(Environment);
         bool mark = it && it->Item_Type == PS_TYPE_MARK;
@@ -394,8 +400,10 @@ PS_Item *PS_Function_counttomark(PS_Environment *Environment)
         if (PS_Item *err = PS_Op_Stack_Check(Environment, i))
             return err;
         PS_Item *it = PS_Get_Oper(Environment, i);
-        if (it->Item_Type == PS_TYPE_MARK)
+        if (it->Item_Type == PS_TYPE_MARK) {
+            PS_Spend_Work(Environment, PS_Work_Slots(i));
             return PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, i - 1));
+        }
     }
 }
 
@@ -414,6 +422,7 @@ static PS_Item *Copy_Integer(PS_Environment *Environment, PS_Item *N)
         PS_Push_Back_Oper(Environment, N);
         return err;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(n));
     for (int32_t i = 0; i < n; i++) {
         PS_Item *src = PS_Get_Oper(Environment, n);
         PS_Item *copy = PS_Copy(Environment, src);
@@ -451,6 +460,7 @@ static PS_Item *Copy_Array(PS_Environment *Environment, PS_Item *Dest)
     }
     // All copies first, so that a refusal changes nothing.
     int32_t n = PS_Array_Length(src);
+    PS_Spend_Work(Environment, 2 * PS_Work_Slots(n));
     std::vector<PS_Item *> copies(static_cast<size_t>(n), nullptr);
     for (int32_t i = 0; i < n; i++) {
         PS_Item **from = PS_Array_Slot(src, i);
@@ -499,14 +509,13 @@ static PS_Item *Copy_String(PS_Environment *Environment, PS_Item *Dest)
         PS_Push_Back_Oper(Environment, Dest);
         return PS_VM_Error(Environment);
     }
-    int32_t n = PS_String_Length(src);
-    if (n > 0) {
-        // Through a copy of the source text, so overlapping views copy right.
-        Varying text = PS_Get_String_Value(src);
-        for (int32_t i = 0; i < n && i < static_cast<int32_t>(text.Length()); i++)
-            if (char *to = PS_String_Char(Dest, i))
-                *to = *text[i + 1];
-    }
+    int32_t have = 0, room = 0;
+    char *from = PS_String_Bytes(src, have);
+    char *to = PS_String_Bytes(Dest, room);
+    const int32_t n = std::min(PS_String_Length(src), std::min(have, room));
+    PS_Spend_Work(Environment, PS_Work_Bytes(n));
+    if (n > 0)
+        std::memmove(to, from, static_cast<size_t>(n)); // views of one body may overlap
     PS_Deaccess_Item(Environment, src);
     PS_Deaccess_Item(Environment, Dest);
     PS_Push_Oper(Environment, result);
@@ -524,6 +533,7 @@ static PS_Item *Copy_Dict(PS_Environment *Environment, PS_Item *Dest)
         return PS_Get_Error_Item(Environment, "rangecheck");
     }
     if (d != s) {
+        PS_Spend_Work(Environment, PS_Work_Slots(s->Max_Length));
         for (int32_t i = 0; i < s->Max_Length; i++) {
             PS_Item *key = s->Dict_Name[i];
             if (!key)

@@ -29,6 +29,7 @@ constexpr int32_t Level_Contours = 5000;
 PS_Environment *Environment = nullptr;
 std::string Error_Name;
 int64_t Operation_Budget = 0, VM_Budget = 0;
+int64_t Operations_Spent = 0;
 
 struct Work {
     float *Header;
@@ -202,6 +203,7 @@ void Read_Postscript_Data(const char *pFileName)
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy)
 {
     Error_Name.clear();
+    Operations_Spent = 0;
     int16_t *wk = new (std::nothrow) int16_t[Work_Points]();
     float *wx = new (std::nothrow) float[Work_Points]();
     float *wy = new (std::nothrow) float[Work_Points]();
@@ -248,6 +250,7 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             PS_Deaccess_Item(Environment, dict);
         }
         Read_Postscript_Data(completed.Body());
+        Operations_Spent = Environment->Budget.Operations;
         const bool limit = converter.Limit_Reached;
         if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
             status = EPS2BE_STOPPED;
@@ -301,6 +304,8 @@ void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
 }
 
 const char *eps2be_error_name() { return Error_Name.c_str(); }
+
+int64_t eps2be_operations() { return Operations_Spent; }
 
 const char *eps2be_status_text(int32_t Status)
 {

@@ -6,8 +6,8 @@
 //
 // The file is outside input: the interpreter runs in import mode (only the
 // imported file may be opened; any other file operation stops the run) with
-// its default budgets (200 million operations, 128 MB), and no setup file is
-// run. Not reentrant: one import at a time.
+// its default budgets (10 million operations of work, about a second; 128
+// MB), and no setup file is run. Not reentrant: one import at a time.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,8 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
 // The PostScript error that ended the last import with status 19 or 20
 // ("invalidfileaccess", "undefined", ...); empty otherwise.
 const char *eps2be_error_name();
+// The work the last import spent, in operations of the budget.
+int64_t eps2be_operations();
 // A short English text of a status ("the file cannot be read", ...).
 const char *eps2be_status_text(int32_t Status);
 

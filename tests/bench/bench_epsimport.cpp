@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "benchtime.h"
+#include "epsmain.h"
 #include "rwbdata.h"
 #include "rwbeps.h"
 #include "testfonts.h"
@@ -101,7 +102,8 @@ int main(int argc, char **argv)
         rwb_free(&b);
     }
     utilSetOutputSink(old);
-    printf("epsimport: %zu bytes, %d points imported (status %d); best of %d: %.1f ms (goal 500)\n", bytes, points,
-           status, runs, best(times));
+    printf("epsimport: %zu bytes, %d points imported (status %d, %lld operations of the budget); best of %d: %.1f ms "
+           "(goal 500)\n",
+           bytes, points, status, static_cast<long long>(eps2be_operations()), runs, best(times));
     return status ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "epsmain.h"
+#include "pshostile.h"
 #include "testfonts.h"
 #include "util_out.h"
 #include "vm_util.h"
@@ -320,6 +321,28 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     // Painting without end: collection stops at the point limit.
     r = run(file("paintloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
     EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(EpsMain, HostileFilesEndOnTheBudget)
+{
+    // Each file repeats work that grows with what it touches, or loops
+    // cheaply for ever: each ends on the budget ("limitcheck"), on memory
+    // ("VMerror") or at the point limit (1), with nothing delivered. A
+    // twentieth of the default budget keeps the test quick; the benchmark
+    // bench_epshostile runs them with the defaults and prints the times.
+    eps2be_set_budget(500000, 0);
+    for (const velmotest::HostileEps &h : velmotest::hostileEpsFiles()) {
+        Import r = run(file(std::string(h.Name) + ".eps", h.Text));
+        const std::string error = eps2be_error_name();
+        if (r.status == 1) {
+            EXPECT_STREQ(h.Name, "arc"); // paints without end: the point limit
+            continue;
+        }
+        EXPECT_EQ(r.status, 19) << h.Name << " " << r.out.substr(0, 300);
+        EXPECT_TRUE(error == "limitcheck" || error == "VMerror") << h.Name << " " << error;
+        EXPECT_EQ(r.k[0], -7) << h.Name;
+    }
+    eps2be_set_budget(0, 0);
 }
 
 } // namespace
