@@ -204,6 +204,12 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    // Text in fonts the file does not embed is left out; the rest comes in.
+    if (const char *fonts = eps2be_missing_fonts(); fonts && *fonts)
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2."))
+                 .arg(fileName)
+                 .arg(QString::fromLatin1(fonts)));
     if (rwb_zqtot(buffer) == 0) {
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1 paints nothing.")).arg(fileName));
         rwb_free(&buffer);

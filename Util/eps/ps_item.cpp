@@ -28,8 +28,8 @@ Varying *environmentTexts(PS_Environment *E, int I)
 {
     Varying *texts[] = {&E->PS_Input_Filename, &E->PS_Fontname,    &E->PS_Module_Directory, &E->PS_Scan_Buffer,
                         &E->PS_Import_File,    &E->PS_Error_Name,  &E->PS_Abort_Error,      &E->PS_Last_Error,
-                        &E->PS_Font_Folder};
-    return I < 9 ? texts[I] : nullptr;
+                        &E->PS_Font_Folder,    &E->PS_Missing_Fonts};
+    return I < 10 ? texts[I] : nullptr;
 }
 } // namespace
 

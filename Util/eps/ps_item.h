@@ -253,6 +253,8 @@ struct PS_Environment {
     Varying PS_Abort_Error;     // why the run was stopped; empty while all is well
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
     Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
+    Boolean PS_Empty_Missing_Fonts; // a font findfont cannot find becomes an empty font
+    Varying PS_Missing_Fonts;   // the names of those fonts, ", " between them
     PS_Item PS_Items_Alive;     // head of the ring of item records not yet freed (zero until the first)
     PS_Exec_Frame Exec_Frames[PS_Max_Exec_Frames]; // Budget.Exec_Nesting of them in use
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)

@@ -30,6 +30,7 @@ PS_Environment *Environment = nullptr;
 std::string Error_Name;
 int64_t Operation_Budget = 0, VM_Budget = 0;
 int64_t Operations_Spent = 0;
+std::string Missing_Fonts;
 
 struct Work {
     float *Header;
@@ -203,6 +204,7 @@ void Read_Postscript_Data(const char *pFileName)
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy)
 {
     Error_Name.clear();
+    Missing_Fonts.clear();
     Operations_Spent = 0;
     int16_t *wk = new (std::nothrow) int16_t[Work_Points]();
     float *wx = new (std::nothrow) float[Work_Points]();
@@ -230,6 +232,9 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     PS_Converter &converter = PS_BE_Converter();
     if (status == EPS2BE_OK) {
         PS_Set_Import_File(Environment, completed);
+        // A font the file does not embed (no font folder is named) becomes
+        // an empty one: its text is left out, the rest is imported.
+        Environment->PS_Empty_Missing_Fonts = true;
         if (Operation_Budget > 0)
             Environment->Budget.Operation_Limit = Operation_Budget;
         if (VM_Budget > 0)
@@ -251,6 +256,7 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         }
         Read_Postscript_Data(completed.Body());
         Operations_Spent = Environment->Budget.Operations;
+        Missing_Fonts = text(Environment->PS_Missing_Fonts);
         const bool limit = converter.Limit_Reached;
         if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
             status = EPS2BE_STOPPED;
@@ -306,6 +312,8 @@ void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
 const char *eps2be_error_name() { return Error_Name.c_str(); }
 
 int64_t eps2be_operations() { return Operations_Spent; }
+
+const char *eps2be_missing_fonts() { return Missing_Fonts.c_str(); }
 
 const char *eps2be_status_text(int32_t Status)
 {

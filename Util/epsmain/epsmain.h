@@ -32,6 +32,10 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
 // The PostScript error that ended the last import with status 19 or 20
 // ("invalidfileaccess", "undefined", ...); empty otherwise.
 const char *eps2be_error_name();
+// The fonts the last import could not find (the file uses them without
+// embedding them), ", " between them: their text was left out and the
+// rest imported. Empty when none.
+const char *eps2be_missing_fonts();
 // The work the last import spent, in operations of the budget.
 int64_t eps2be_operations();
 // A short English text of a status ("the file cannot be read", ...).

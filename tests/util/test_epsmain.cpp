@@ -134,6 +134,26 @@ TEST_F(EpsMain, ExitEndsTheLoopBeforeTheRestOfItsBody)
     EXPECT_FLOAT_EQ(r.head[13], 70);
 }
 
+TEST_F(EpsMain, TextInAFontTheFileDoesNotEmbedIsLeftOut)
+{
+    // No font folder is named: the fonts are empty, their text draws
+    // nothing and has no width, the square is imported and the fonts are
+    // named once each.
+    Import r = run(file("text.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"
+                                    "/Helvetica findfont 100 scalefont setfont 0 0 moveto (A) show\n"
+                                    "currentpoint pop 0 eq { 0 0 moveto 10 0 lineto 10 10 lineto closepath fill } if\n"
+                                    "/Times-Roman findfont 12 scalefont setfont 0 0 moveto (B) dup stringwidth\n"
+                                    "pop 0 ne { 1 0 rlineto } if show /Helvetica findfont pop (C) true charpath\n"
+                                    "currentpoint pop 0 ne { fill } if\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13");
+    EXPECT_STREQ(eps2be_missing_fonts(), "Helvetica, Times-Roman");
+    // Embedded fonts and a file without text name none.
+    r = run(file("square.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_STREQ(eps2be_missing_fonts(), "");
+}
+
 // A zigzag contour of exactly N points (a start, N - 2 corners, the closing copy).
 std::string zigzag(int N, double Y0)
 {
