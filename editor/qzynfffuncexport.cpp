@@ -213,6 +213,11 @@ void QZYNffFuncExport::writeEps(rwb_data *buffer, const QString &fileName, const
     case RWBSEXP_EPS_CLOSE_ERR:
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] Failed to finish EPS file %1.")).arg(fileName));
         break;
+    case RWBSEXP_EPS_RANGE_ERR:
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport",
+                                   "[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite."))
+                 .arg(fileName));
+        break;
     default:
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."))
                  .arg(fileName)

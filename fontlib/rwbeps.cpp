@@ -1,6 +1,7 @@
 // EPS export and import of one glyph outline.
 #include "rwbeps.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -205,6 +206,14 @@ int eps_export(void *ctx, EPSCallBacks *pcb, rwb_data *prwb, const char *creator
 
 int rwb_export_eps(rwb_data *prwb, const char *creator, const char *title, const char *fname)
 {
+    // An outline with a coordinate that is not finite cannot be written:
+    // said so before any step works on it or a file is made.
+    if (prwb && rwb_k(prwb) && rwb_x(prwb) && rwb_y(prwb)) {
+        const int32_t n = rwb_zqtot(prwb);
+        for (int32_t i = 0; i < n; i++)
+            if (prwb->k[i] >= 0 && !(std::isfinite(prwb->x[i]) && std::isfinite(prwb->y[i])))
+                return RWBSEXP_EPS_RANGE_ERR;
+    }
     rwb_data *copy = prwb ? rwb_dup(prwb) : nullptr;
     if (!copy)
         return RWBS_NO_MEMORY;
@@ -307,6 +316,13 @@ rwb_data *rwb_import_eps(const char *fname, double kh)
     if (st)
         return b;
     const float f = static_cast<float>(35.27777777777778);
+    // The outline's coordinates are 16-bit font units: a file whose paths
+    // reach beyond them after the scaling is refused, not clamped.
+    const double reach = std::max(static_cast<double>(xmax) - xmin, static_cast<double>(ymax) - ymin) * f;
+    if (!std::isfinite(reach) || reach > 32767) {
+        rwb_set_other_error(b, EPS2BE_RANGE);
+        return b;
+    }
     rwb_scale(b, 1, f, f);
     // The buffer's total width goes with the header words it was scaled in.
     rwb_copy_twid(b, static_cast<double>(rwb_head(b)[8]));

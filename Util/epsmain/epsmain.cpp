@@ -1,6 +1,7 @@
 // The EPS import driver.
 #include "epsmain.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -271,7 +272,15 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             TGF_Bounds b;
             TGF_MinMax_Sign_Chain(Environment->Postscript_Color_Signs, b);
             const int32_t n = static_cast<int32_t>(pHeader[7]);
-            if (n > lkxy || (n > 0 && (!k || !x || !y))) {
+            // A scale or a point far enough out leaves infinite or undefined
+            // coordinates: no outline can hold them.
+            bool finite = n <= 0 || (std::isfinite(b.X_Min) && std::isfinite(b.X_Max) && std::isfinite(b.Y_Min) &&
+                                     std::isfinite(b.Y_Max));
+            for (int32_t i = 0; i < n && i < Work_Points && finite; i++)
+                finite = std::isfinite(wx[i]) && std::isfinite(wy[i]);
+            if (!finite) {
+                status = EPS2BE_RANGE;
+            } else if (n > lkxy || (n > 0 && (!k || !x || !y))) {
                 status = EPS2BE_FAILED;
             } else {
                 if (n > 0) {
@@ -330,6 +339,8 @@ const char *eps2be_status_text(int32_t Status)
         return "stopped by the import mode";
     case EPS2BE_PROGRAM_ERROR:
         return "the program ended on an error";
+    case EPS2BE_RANGE:
+        return "a coordinate is not finite or lies beyond 32767 font units";
     default:
         return "unknown status";
     }

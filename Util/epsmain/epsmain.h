@@ -19,7 +19,9 @@ enum : int32_t {
     EPS2BE_FAILED = 17,       // no work memory, no interpreter, or more points than the caller holds
     EPS2BE_UNREADABLE = 18,   // the file cannot be read
     EPS2BE_STOPPED = 19,      // the run was stopped: a refused file operation, a spent budget
-    EPS2BE_PROGRAM_ERROR = 20 // the program ended on an error it did not catch
+    EPS2BE_PROGRAM_ERROR = 20, // the program ended on an error it did not catch
+    EPS2BE_RANGE = 21          // a coordinate is not finite, or beyond 32,767 font units
+                               // (the outline store's check after its scaling)
 };
 
 // The directory in which the setup file would be looked for: empty.
@@ -27,7 +29,8 @@ extern char HomeDirectory[1024];
 
 // Imports the file: 0 with the points in k, x, y (header word 7 of them)
 // and the extent in words 8 to 15; 1 with the points emitted before a limit;
-// 17, 18, 19 or 20 with nothing delivered. lkxy is the arrays' capacity.
+// 17, 18, 19, 20 or 21 (a coordinate that is not finite) with nothing
+// delivered. lkxy is the arrays' capacity.
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy);
 // The PostScript error that ended the last import with status 19 or 20
 // ("invalidfileaccess", "undefined", ...); empty otherwise.

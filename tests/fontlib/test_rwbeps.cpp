@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -223,6 +224,14 @@ TEST_F(RwbEps, WalkAndStatuses)
     struct stat st;
     EXPECT_NE(stat(missing.c_str(), &st), 0);
     EXPECT_EQ(rwb_export_eps(nullptr, "c", "t", f.c_str()), 100);
+    // A coordinate that is not finite: 103 before anything is written.
+    load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, std::numeric_limits<float>::infinity(), 800}, {13, 0, 0}},
+         RWBS_KXY_BE, 1000);
+    const std::string inf = path("inf.eps");
+    EXPECT_EQ(rwb_export_eps(b.b, "c", "t", inf.c_str()), RWBSEXP_EPS_RANGE_ERR);
+    EXPECT_NE(stat(inf.c_str(), &st), 0);
+    load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, 500, std::nanf("")}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
+    EXPECT_EQ(rwb_export_eps(b.b, "c", "t", inf.c_str()), RWBSEXP_EPS_RANGE_ERR);
     // Titles cannot end their comment line.
     load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, 500, 800}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
     ASSERT_EQ(rwb_export_eps(b.b, "a\nb", "x\r\n(y) deletefile", f.c_str()), 0);
@@ -292,7 +301,12 @@ TEST_F(RwbEps, ImportMetrics)
         const char *text;
         int32_t status;
     } failing[] = {{nullptr, 18}, {"(/etc/passwd) (r) file\n", 19}, {"0 0 moveto 1 0 lineto 1 1 lineto fill foo\n", 20},
-                   {"0 1 4999 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n", 1}};
+                   {"0 1 4999 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n", 1},
+                   // Coordinates that are not finite, or beyond 32,767 units once scaled.
+                   {"1e38 1e38 scale 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n", 21},
+                   {"0 0 moveto 1e38 0 1e38 1e38 -1e38 1e38 curveto closepath fill\n", 21},
+                   {"0 0 moveto 929 0 lineto 929 10 lineto closepath fill\n", 21},
+                   {"0 0 moveto 10 0 lineto 10 -929 lineto closepath fill\n", 21}};
     for (const auto &c : failing) {
         const std::string p = path(c.text ? "fail.eps" : "absent.eps");
         if (c.text)
@@ -302,6 +316,12 @@ TEST_F(RwbEps, ImportMetrics)
         EXPECT_EQ(rwb_ista(e.b), 1000 + c.status) << (c.text ? c.text : "absent");
         EXPECT_EQ(rwb_other_error(e.b), c.status);
     }
+    // 928 points wide is 32,738 units: imported.
+    velmotest::writeFile(f, "0 0 moveto 928 0 lineto 928 10 lineto closepath fill\n");
+    Buffer wide(rwb_import_eps(f.c_str(), 15000));
+    EXPECT_EQ(rwb_ista(wide.b), 0);
+    EXPECT_NEAR(rwb_xmax(wide.b), 32737.8, 0.1);
+    EXPECT_STREQ(eps2be_status_text(21), "a coordinate is not finite or lies beyond 32767 font units");
     // Painting nothing: success, no points.
     velmotest::writeFile(f, "%!PS\n");
     Buffer n(rwb_import_eps(f.c_str(), 15000));
