@@ -169,7 +169,7 @@ void QZYNffFuncImport::importCharacter()
         return;
     }
     if (buffer)
-        insertImported(buffer, takeMetrics, fileName);
+        insertImported(buffer, takeMetrics, fileName, type == EpsType);
 }
 
 rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &encoded)
@@ -268,7 +268,7 @@ rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &e
     return buffer;
 }
 
-void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName)
+void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName, bool orient)
 {
     std::unique_ptr<QZYNOutline> imported(QZYNOutline::rwboutline(buffer));
     rwb_free(&buffer);
@@ -289,6 +289,10 @@ void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const 
     std::unique_ptr<QZYNOutline> edited(current->copy());
     bool changed = false;
     if (edited && points > 0) {
+        // The file's contours run as it drew them: the outer ones are turned
+        // to run as the glyph's, so that where they overlap it they fill.
+        if (orient)
+            rwb_orient_like(edited->buffer(), imported->buffer());
         imported->selection.mode = QZYNOutlineSelection::SelPoint;
         imported->selection.select(0, uint32_t(points - 1));
         // The append reports its own failure.

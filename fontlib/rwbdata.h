@@ -296,6 +296,13 @@ int32_t rwb_append_selected_points(rwb_data *prwbTo, rwb_data *prwbFrom);
 // inverted, 1 all -1, 2 all +1, 3 and 4 by nesting parity, 5 the kind's
 // standard; 1 for another mode.
 int32_t rwb_sense_of_rotation(rwb_data *prwb, int ifun);
+// Turns every contour of prwbImported (its selection ignored) when its
+// outermost contours run against the way prwbTarget's outermost contours
+// run (most of them; for a target without contours the standard of its
+// outline kind: counter-clockwise for BE, clockwise for the others), so
+// that appended to the target they fill alike; nested contours turn with
+// them and stay holes where they were. 0, or the status of the turn.
+int32_t rwb_orient_like(rwb_data *prwbTarget, rwb_data *prwbImported);
 // Contours ordered by nesting level, outermost first (ifun 0; others 112).
 int32_t rwb_sort_contours(rwb_data *prwb, int ifun);
 // Whether the point may start a contour (not a BE control or curve point).

@@ -55,17 +55,37 @@ int16_t label(ZQ_Type K)
     }
 }
 
-// The points of one contour appended to the work arrays; 1 when they would
-// bring the total to the work arrays' size.
-int32_t AddZQPoint(Work &W, TGF_Contour *Contour)
+// Twice the signed area of a contour's polygon (its controls included):
+// above 0 when it runs counter-clockwise.
+double signedArea(const TGF_Contour *Contour)
+{
+    const int32_t n = Contour->UU.ZQ_Data ? Contour->N : 0;
+    double a = 0;
+    for (int32_t i = 0; i < n; i++) {
+        const ZQ_Format_Point &p = Contour->UU.ZQ_Data[i], &q = Contour->UU.ZQ_Data[(i + 1) % n];
+        a += static_cast<double>(p.X) * q.Y - static_cast<double>(q.X) * p.Y;
+    }
+    return a;
+}
+
+// The points of one contour appended to the work arrays, in reverse when
+// Reverse is set (the start point stays the start; a closing copy of it
+// stays last); 1 when they would bring the total to the work arrays' size.
+int32_t AddZQPoint(Work &W, TGF_Contour *Contour, bool Reverse = false)
 {
     const int32_t n = Contour->UU.ZQ_Data ? Contour->N : 0;
     const int32_t at = static_cast<int32_t>(W.Header[7]);
     if (static_cast<int64_t>(at) + n >= Work_Points)
         return 1;
+    const ZQ_Format_Point *d = Contour->UU.ZQ_Data;
+    const bool closed = n >= 2 && d[n - 1].X == d[0].X && d[n - 1].Y == d[0].Y;
     for (int32_t i = 0; i < n; i++) {
-        const ZQ_Format_Point &p = Contour->UU.ZQ_Data[i];
-        const int16_t l = label(p.K);
+        const ZQ_Format_Point &p = d[Reverse ? n - 1 - i : i];
+        int16_t l = label(p.K);
+        if (Reverse && i == 0)
+            l = label(Start_Point);
+        else if (Reverse && i == n - 1)
+            l = closed ? label(d[n - 1].K) : label(Corner_Point);
         if (l) {
             W.K[at + i] = l;
             W.X[at + i] = p.X;
@@ -80,8 +100,12 @@ int32_t AddZQPoint(Work &W, TGF_Contour *Contour)
 
 // A forest in pre-order (a contour, what is nested in it, its next sibling);
 // 1 at a limit. The walk keeps its own stack: the depth is the file's.
+// Every outermost contour comes out counter-clockwise, what is nested in it
+// turned with it, so that holes (contours against their parent's way)
+// stay holes.
 int32_t AddContourTree(Work &W, TGF_Contour *Contour)
 {
+    bool turn = false;
     struct Level {
         TGF_Contour *At;
         int32_t Count;
@@ -100,7 +124,9 @@ int32_t AddContourTree(Work &W, TGF_Contour *Contour)
             parent.At = parent.At->Next_Contour[1];
             continue;
         }
-        if (AddZQPoint(W, c))
+        if (levels.size() == 1)
+            turn = signedArea(c) < 0;
+        if (AddZQPoint(W, c, turn))
             return 1;
         levels.push_back({c->Next_Contour[0], 0});
     }

@@ -71,7 +71,7 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
 {
     Import r = run(file("tri.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
                                    "newpath 10 -20 moveto 110 -20 lineto 110 80 lineto closepath fill\n"
-                                   "0 0 moveto 10 10 20 0 30 0 curveto 40 0 lineto stroke\n"));
+                                   "0 0 moveto 10 -10 20 0 30 0 curveto 40 0 lineto stroke\n"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.labels(), "12 13 13 13 12 14 14 15 13");
     EXPECT_FLOAT_EQ(r.x[1], 110);
@@ -91,6 +91,33 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
     EXPECT_EQ(r.head[17], -1); // not touched
     EXPECT_EQ(r.head[18], 2 + 12);
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(EpsMain, OuterContoursComeCounterClockwiseWithTheirHoles)
+{
+    // A clockwise square holding a counter-clockwise one (a hole) and a
+    // clockwise one (filled under the nonzero rule): the outer square and
+    // all it holds turn, start points and closing copies kept.
+    Import r = run(file("turn.eps", "0 0 moveto 0 100 lineto 100 100 lineto 100 0 lineto closepath\n"
+                                    "25 25 moveto 45 25 lineto 45 75 lineto 25 75 lineto closepath\n"
+                                    "55 25 moveto 55 75 lineto 75 75 lineto 75 25 lineto closepath fill\n"
+                                    "200 0 moveto 300 0 lineto 300 100 lineto 200 100 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
+    auto at = [&](int i) { return std::to_string(int(r.x[i])) + "," + std::to_string(int(r.y[i])); };
+    std::string outer, holes, other;
+    for (int i = 0; i < 5; i++)
+        outer += at(i) + " ";
+    EXPECT_EQ(outer, "0,0 100,0 100,100 0,100 0,0 ");
+    for (int i = 5; i < 15; i++)
+        holes += at(i) + " ";
+    // The hole now runs clockwise, the filled inner square counter-clockwise.
+    EXPECT_TRUE(holes == "25,25 25,75 45,75 45,25 25,25 55,25 75,25 75,75 55,75 55,25 " ||
+                holes == "55,25 75,25 75,75 55,75 55,25 25,25 25,75 45,75 45,25 25,25 ")
+        << holes;
+    for (int i = 15; i < 20; i++)
+        other += at(i) + " ";
+    EXPECT_EQ(other, "200,0 300,0 300,100 200,100 200,0 "); // counter-clockwise already
 }
 
 TEST_F(EpsMain, NothingPainted)
