@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,48 @@ bool finiteOutline(const rwb_data *b)
             return false;
     return true;
 }
+
+// The progress of an EPS import, which runs on this thread: the interpreter
+// polls it as it spends its work; after half a second it shows a dialog
+// with Cancel and processes events (every 25 ms) so that it paints and a
+// click on Cancel reaches it.
+class ImportProgress
+{
+public:
+    explicit ImportProgress(const QString &FileName) : m_file(FileName) { m_clock.start(); }
+    static bool poll(void *Context) { return static_cast<ImportProgress *>(Context)->step(); }
+
+private:
+    bool step()
+    {
+        const qint64 t = m_clock.elapsed();
+        if (t < 500)
+            return false;
+        if (!m_dialog) {
+            m_dialog.reset(new QProgressDialog(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Importing EPS file %1 ..."))
+                                                   .arg(m_file),
+                                               trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Cancel")), 0, 0,
+                                               QApplication::activeWindow()));
+            m_dialog->setObjectName(QStringLiteral("EpsImportProgress"));
+            m_dialog->setWindowTitle(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "EPS Import")));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setAutoClose(false);
+            m_dialog->setAutoReset(false);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        } else if (t - m_events < 25) {
+            return m_dialog->wasCanceled();
+        }
+        m_events = t;
+        QCoreApplication::processEvents();
+        return m_dialog->wasCanceled();
+    }
+
+    QString m_file;
+    QElapsedTimer m_clock;
+    qint64 m_events = 0;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
 
 } // namespace
 
@@ -184,12 +228,27 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         if (font->loadFontData(fi, upm, xMin, yMin, xMax, yMax, asc, desc, ta, td, wa, wd, flags) && upm > 0)
             bodyHeight = upm;
     }
-    rwb_data *buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+    rwb_data *buffer = nullptr;
+    QPointer<QZYNffFuncImport> self(this); // events are processed meanwhile
+    {
+        ImportProgress progress(fileName);
+        eps2be_set_poll(ImportProgress::poll, &progress);
+        buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+        eps2be_set_poll(nullptr, nullptr);
+    }
+    if (!self) {
+        rwb_free(&buffer);
+        return nullptr;
+    }
     if (const int status = rwb_ista(buffer)) {
         // A failure of the import driver names its reason (and the
         // PostScript error that stopped the program).
         const int other = rwb_other_error(buffer);
-        if (other) {
+        if (other == EPS2BE_CANCELLED) {
+            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                       "[NOTE] EPS import of %1 canceled by user: the glyph is unchanged."))
+                     .arg(fileName));
+        } else if (other) {
             QString reason = QString::fromLatin1(eps2be_status_text(other));
             const QString error = QString::fromLatin1(eps2be_error_name());
             if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())

@@ -8268,6 +8268,10 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS-Datei %1 konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
+        <source>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</source>
+        <translation>[ERROR] EPS-Datei %1 nicht geschrieben: die Kontur hat eine Koordinate, die nicht endlich ist.</translation>
+    </message>
+    <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
     </message>
@@ -8339,6 +8343,26 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
         <translation>[WARNING] EPS-Datei %1 zeichnet nichts.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</source>
+        <translation>[WARNING] Der Text in Schriften, die die EPS-Datei %1 nicht einbettet, wurde ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Importing EPS file %1 ...</source>
+        <translation>EPS-Datei %1 wird importiert ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS-Import</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] EPS-Import von %1 vom Benutzer abgebrochen: die Glyphe ist unverändert.</translation>
     </message>
     <message>
         <source>[NOTE] EPS import canceled by user.</source>

@@ -8399,6 +8399,10 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] Failed to finish EPS file %1.</translation>
     </message>
     <message>
+        <source>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</source>
+        <translation>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</translation>
+    </message>
+    <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</translation>
     </message>
@@ -8470,6 +8474,26 @@ Do you want to replace it?</translation>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
         <translation>[WARNING] EPS file %1 paints nothing.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</source>
+        <translation>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</translation>
+    </message>
+    <message>
+        <source>Importing EPS file %1 ...</source>
+        <translation>Importing EPS file %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS Import</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.</translation>
     </message>
     <message>
         <source>[NOTE] EPS import canceled by user.</source>

@@ -8212,6 +8212,10 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS ファイル %1 を完了できませんでした。</translation>
     </message>
     <message>
+        <source>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</source>
+        <translation>[ERROR] EPS ファイル %1 は書き込まれませんでした: アウトラインに有限でない座標があります。</translation>
+    </message>
+    <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) はエラーコード %2 で失敗しました。</translation>
     </message>
@@ -8283,6 +8287,26 @@ Do you want to replace it?</source>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
         <translation>[WARNING] EPS ファイル %1 は何も描画しません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</source>
+        <translation>[WARNING] EPS ファイル %1 が埋め込んでいないフォントのテキストは省きました: %2。</translation>
+    </message>
+    <message>
+        <source>Importing EPS file %1 ...</source>
+        <translation>EPS ファイル %1 をインポート中 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS インポート</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] %1 の EPS のインポートはユーザーによって取り消されました: グリフは変更されていません。</translation>
     </message>
     <message>
         <source>[NOTE] EPS import canceled by user.</source>

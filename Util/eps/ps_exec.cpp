@@ -73,6 +73,13 @@ bool PS_Spend_Work(PS_Environment *Environment, int64_t Units)
     PS_Budget &b = Environment->Budget;
     if (Units > 0)
         b.Operations += Units;
+    if (b.Poll && b.Operations >= b.Next_Poll) {
+        b.Next_Poll = b.Operations + PS_Poll_Interval;
+        if (b.Poll(b.Poll_Context)) {
+            PS_Stop_Run(Environment, "interrupt", commandText(Environment, PS_Get_Exec(Environment, 1)));
+            return false;
+        }
+    }
     if (b.Operation_Limit > 0 && b.Operations > b.Operation_Limit) {
         PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
         return false;

@@ -176,6 +176,7 @@ void PS_Reset(PS_Environment *&Environment)
     e->PS_Array_Level = 0;
     e->PS_Aborting = false;
     e->Budget.Operations = 0;
+    e->Budget.Next_Poll = 0;
     e->Budget.Exec_Nesting = 0;
     PS_Deaccess_Item(e, e->PS_Procset_Loaded_Dict);
     e->PS_Procset_Loaded_Dict = held(PS_Create_Dict_Item(e, 100), PS_Unlimited_Access);

@@ -183,7 +183,14 @@ struct PS_Budget {
     int32_t Max_Exec_Nesting; // nested executions (loops, stopped, handlers)
     int32_t Exec_Nesting;     // now
     int32_t Max_Save_Level;   // nesting of save
+    // The host's poll (a progress display with Cancel, without threads):
+    // called with Poll_Context from the spending of work about every
+    // PS_Poll_Interval operations; true stops the run ("interrupt").
+    bool (*Poll)(void *Context);
+    void *Poll_Context;
+    int64_t Next_Poll; // the operations at which it is called next
 };
+constexpr int64_t PS_Poll_Interval = 10000;
 constexpr int64_t PS_Default_VM_Limit = 128LL * 1024 * 1024;
 // About a second of the slowest work on a desktop machine of 2024; the EPS
 // import of a 1 MB file of paths spends some 360,000.

@@ -31,6 +31,8 @@ PS_Environment *Environment = nullptr;
 std::string Error_Name;
 int64_t Operation_Budget = 0, VM_Budget = 0;
 int64_t Operations_Spent = 0;
+bool (*Poll)(void *) = nullptr;
+void *Poll_Context = nullptr;
 std::string Missing_Fonts;
 
 struct Work {
@@ -266,6 +268,8 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             Environment->Budget.Operation_Limit = Operation_Budget;
         if (VM_Budget > 0)
             Environment->Budget.VM_Limit = Environment->Budget.VM_Used + VM_Budget;
+        Environment->Budget.Poll = Poll;
+        Environment->Budget.Poll_Context = Poll_Context;
         PS_Converter_Set_Limit(converter, Work_Points - 1);
         Uncaught = false;
         installErrorHandlers();
@@ -283,9 +287,13 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
         }
         Read_Postscript_Data(completed.Body());
         Operations_Spent = Environment->Budget.Operations;
+        Environment->Budget.Poll = nullptr; // the run is over
         Missing_Fonts = text(Environment->PS_Missing_Fonts);
         const bool limit = converter.Limit_Reached;
-        if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
+        if (Environment->PS_Abort_Error == "interrupt") {
+            status = EPS2BE_CANCELLED;
+            Error_Name = "interrupt";
+        } else if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
             status = EPS2BE_STOPPED;
             Error_Name = text(Environment->PS_Abort_Error);
         } else if (!limit && Environment->PS_Last_Error.Length()) {
@@ -338,6 +346,12 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     return status;
 }
 
+void eps2be_set_poll(bool (*Procedure)(void *), void *Context)
+{
+    Poll = Procedure;
+    Poll_Context = Context;
+}
+
 void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
 {
     Operation_Budget = Operation_Limit;
@@ -367,6 +381,8 @@ const char *eps2be_status_text(int32_t Status)
         return "the program ended on an error";
     case EPS2BE_RANGE:
         return "a coordinate is not finite or lies beyond 32767 font units";
+    case EPS2BE_CANCELLED:
+        return "cancelled";
     default:
         return "unknown status";
     }

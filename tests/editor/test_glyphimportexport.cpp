@@ -9,12 +9,17 @@
 // confirmation dialog; DejaVuSans 'O' exported as EPS (Ghostscript renders
 // it as FreeType renders the glyph), imported into a new glyph with the
 // factor typed into the dialog, saved and read by fontTools and
-// ots-sanitize, and the EPS reader's failures over small fixtures; the new
-// texts in German and Japanese.
+// ots-sanitize, and the EPS reader's failures over small fixtures; a long
+// EPS import cancelled from its progress dialog; the new texts in German
+// and Japanese.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +34,7 @@
 #include <functional>
 
 #include "epsimportdialog.h"
+#include "epsmain.h"
 #include "ftraster.h"
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
@@ -981,6 +987,10 @@ TEST(GlyphEps, ImportFixturesAsATable)
          "[WARNING] EPS file %1 paints nothing.", false},
         {"binary", std::string("\x00\x01\xff\xfe%!PS\x80\x81", 10), "", "[WARNING] EPS file %1 paints nothing.",
          false},
+        // Text in a font the file does not embed is left out, the square comes in.
+        {"missing-font", head + "/Helvetica findfont 20 scalefont setfont 100 100 moveto (A) show\n" +
+                             square.substr(head.size()),
+         "", "[WARNING] Left out the text in fonts that EPS file %1 does not embed: Helvetica.", true},
         {"truncated", square.substr(0, square.size() - 12), "",
          "failed with error code 1020 (the program ended on an error: undefined).", false},
     };
@@ -1040,6 +1050,60 @@ TEST(GlyphEps, ImportFixturesAsATable)
     EXPECT_FALSE(QFileInfo::exists(dir + "/x")) << "no file written";
 }
 
+// An EPS import that runs long shows a progress dialog after half a second;
+// its Cancel ends the import, the glyph and its stacks as they were.
+TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
+{
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-cancel";
+    QDir().mkpath(dir);
+    const QString file = dir + "/endless.eps";
+    writeText(file, "%!PS-Adobe-2.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto closepath fill {} loop\n");
+    isolateSettings();
+    Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
+    const unsigned gid = w.item()->gid;
+    QZYNEditor *ed = w.window->editor();
+    const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
+    const std::vector<QPointF> points = pointsOf(w.outline());
+    // About ten seconds of work at the most, should Cancel not work.
+    eps2be_set_budget(200000000, 0);
+    QElapsedTimer clock;
+    qint64 shown = -1;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<QProgressDialog *>(top);
+            if (!d || d->objectName() != "EpsImportProgress" || !d->isVisible() || shown >= 0)
+                continue;
+            shown = clock.elapsed();
+            EXPECT_EQ(d->windowTitle(), "EPS Import");
+            EXPECT_EQ(d->labelText(), "Importing EPS file " + file + " ...");
+            QPushButton *cancel = d->findChild<QPushButton *>();
+            ASSERT_TRUE(cancel);
+            EXPECT_EQ(cancel->text(), "Cancel");
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    clock.start();
+    watch.start();
+    const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
+    const qint64 took = clock.elapsed();
+    watch.stop();
+    eps2be_set_budget(0, 0);
+    EXPECT_GE(shown, 450) << "not before half a second";
+    EXPECT_LT(took, 8000) << "Cancel ends the import";
+    EXPECT_NE(r.log.find("[NOTE] EPS import of " + file.toStdString() + " canceled by user: the glyph is unchanged."),
+              std::string::npos)
+        << r.log;
+    EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
+    EXPECT_EQ(pointsOf(w.outline()), points);
+    EXPECT_EQ(ed->undoStack().count(gid), undo);
+    EXPECT_EQ(ed->redoStack().count(gid), redo);
+    // No dialog is left behind.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog *>(top) && top->isVisible());
+}
+
 // The EPS filters, captions and messages in German and Japanese.
 TEST(GlyphEps, GermanAndJapanese)
 {
@@ -1067,11 +1131,15 @@ TEST(GlyphEps, GermanAndJapanese)
         EXPECT_EQ(QCoreApplication::translate("QZYNffFuncExport", "Unknown"), QString::fromUtf8(c.unknown));
         for (const char *export_ : {"[ERROR] Failed to open EPS file %1.", "[ERROR] Failed to finish EPS file %1.",
                                     "[WARNING] Invalid path element(s) found during export of EPS file %1.",
-                                    "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."})
+                                    "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2.",
+                                    "[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite."})
             EXPECT_NE(QCoreApplication::translate("QZYNffFuncExport", export_), QString(export_)) << export_;
         for (const char *import_ : {"[NOTE] EPS import canceled by user.",
                                     "[ERROR] rwb_import_eps() failed with error code %1 (%2).",
-                                    "[ERROR] rwb_import_eps() failed with error code %1."})
+                                    "[ERROR] rwb_import_eps() failed with error code %1.",
+                                    "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.",
+                                    "Importing EPS file %1 ...", "Cancel", "EPS Import",
+                                    "[NOTE] EPS import of %1 canceled by user: the glyph is unchanged."})
             EXPECT_NE(QCoreApplication::translate("QZYNffFuncImport", import_), QString(import_)) << import_;
         QCoreApplication::removeTranslator(&tr);
     }

@@ -370,6 +370,28 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     EXPECT_EQ(r.status, 1);
 }
 
+TEST_F(EpsMain, ThePollCancelsTheRun)
+{
+    // Polled about every 10,000 operations; true at the third call stops
+    // the run with 22 and nothing delivered; the next import polls nothing.
+    struct Counter {
+        int calls = 0;
+        static bool poll(void *C) { return ++static_cast<Counter *>(C)->calls >= 3; }
+    } counter;
+    eps2be_set_poll(Counter::poll, &counter);
+    Import r = run(file("endless.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill {} loop\n"));
+    eps2be_set_poll(nullptr, nullptr);
+    EXPECT_EQ(r.status, 22);
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_STREQ(eps2be_error_name(), "interrupt");
+    EXPECT_LT(eps2be_operations(), 30000);
+    EXPECT_EQ(r.k[0], -7);
+    EXPECT_STREQ(eps2be_status_text(22), "cancelled");
+    r = run(file("square.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(counter.calls, 3);
+}
+
 TEST_F(EpsMain, HostileFilesEndOnTheBudget)
 {
     // Each file repeats work that grows with what it touches, or loops
