@@ -627,12 +627,6 @@ char *PS_String_Char(PS_Item *String_Item, int32_t I)
 // ---------------------------------------------------------------------------
 // Reference counting and deletion
 
-void PS_Access_Item(PS_Item *Item)
-{
-    if (Item)
-        Item->Ref_Count += 1;
-}
-
 namespace {
 
 // Items whose count reached 0 wait here until their values are freed; the
@@ -785,15 +779,6 @@ void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item)
     WorkList work;
     work.push_back(it);
     drain(Environment, work);
-}
-
-void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (!Item)
-        return;
-    Item->Ref_Count -= 1;
-    if (Item->Ref_Count <= 0)
-        PS_Delete_Item(Environment, Item);
 }
 
 void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&Array)

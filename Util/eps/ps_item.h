@@ -352,9 +352,21 @@ char *PS_String_Char(PS_Item *String_Item, int32_t I);
 // Reference counting. Deleting an item releases what it alone owns; nested
 // arrays, dictionaries, stacks and graphics states are released through a
 // work list, so deep nesting costs no native stack.
-void PS_Access_Item(PS_Item *Item);
-void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item);
 void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item);
+// Inline: the interpreter's hottest calls.
+inline void PS_Access_Item(PS_Item *Item)
+{
+    if (Item)
+        Item->Ref_Count += 1;
+}
+inline void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item)
+{
+    if (!Item)
+        return;
+    Item->Ref_Count -= 1;
+    if (Item->Ref_Count <= 0)
+        PS_Delete_Item(Environment, Item);
+}
 void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&Array);
 // Releases an item that a caller made and could not store: deleted when no
 // place holds it (count 0 or below), else left alone.

@@ -14,10 +14,6 @@
 #include "util_out.h"
 
 namespace {
-PS_Stack *stackOf(PS_Item *Stack)
-{
-    return (Stack && Stack->Item_Type == PS_TYPE_STACK) ? Stack->UU.Stack_Val : nullptr;
-}
 
 void writePointer(const void *P)
 {
@@ -28,9 +24,9 @@ void writePointer(const void *P)
 }
 } // namespace
 
-bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item)
+bool PS_Push_Stack_Checked(PS_Item *Stack, PS_Item *Item)
 {
-    PS_Stack *s = stackOf(Stack);
+    PS_Stack *s = PS_Stack_Of(Stack);
     if (!Stack || !Item) {
         utilOutputText(">>> Error PS_Push_Stack ");
         writePointer(Stack);
@@ -63,28 +59,9 @@ bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item)
     return true;
 }
 
-PS_Item *PS_Pop_Stack(PS_Item *Stack)
-{
-    PS_Stack *s = stackOf(Stack);
-    if (!s || s->Length <= 0)
-        return nullptr;
-    s->Length -= 1;
-    PS_Item *it = s->Stack_Value[s->Length];
-    s->Stack_Value[s->Length] = nullptr;
-    return it;
-}
-
-PS_Item *PS_Get_Stack(PS_Item *Stack, int32_t Item_Index)
-{
-    PS_Stack *s = stackOf(Stack);
-    if (!s || Item_Index < 1 || Item_Index > s->Length)
-        return nullptr;
-    return s->Stack_Value[s->Length - Item_Index];
-}
-
 void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack)
 {
-    PS_Stack *s = stackOf(Stack);
+    PS_Stack *s = PS_Stack_Of(Stack);
     if (!s)
         return;
     while (s->Length > 0) {
@@ -93,56 +70,6 @@ void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack)
     }
 }
 
-int32_t PS_Stack_Length(PS_Item *Stack)
-{
-    PS_Stack *s = stackOf(Stack);
-    return s ? s->Length : 0;
-}
-
-bool PS_Push_Oper(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Oper_Stack, Item);
-}
-PS_Item *PS_Pop_Oper(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Oper_Stack) : nullptr;
-}
-PS_Item *PS_Get_Oper(PS_Environment *Environment, int32_t Item_Index)
-{
-    return Environment ? PS_Get_Stack(Environment->PS_Oper_Stack, Item_Index) : nullptr;
-}
-bool PS_Push_Dict(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Dict_Stack, Item);
-}
-PS_Item *PS_Pop_Dict(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Dict_Stack) : nullptr;
-}
-PS_Item *PS_Get_Dict(PS_Environment *Environment, int32_t Item_Index)
-{
-    return Environment ? PS_Get_Stack(Environment->PS_Dict_Stack, Item_Index) : nullptr;
-}
-bool PS_Push_Exec(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Exec_Stack, Item);
-}
-PS_Item *PS_Pop_Exec(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Exec_Stack) : nullptr;
-}
-PS_Item *PS_Get_Exec(PS_Environment *Environment, int32_t Item_Index)
-{
-    return Environment ? PS_Get_Stack(Environment->PS_Exec_Stack, Item_Index) : nullptr;
-}
-bool PS_Push_Graphic(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Graphic_Stack, Item);
-}
-PS_Item *PS_Pop_Graphic(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Graphic_Stack) : nullptr;
-}
 void PS_Clear_Oper(PS_Environment *Environment)
 {
     if (Environment)
@@ -196,7 +123,7 @@ PS_Item *PS_Push_Exec_Checked(PS_Environment *Environment, PS_Item *Item)
 
 int32_t PS_Oper_Room(PS_Environment *Environment)
 {
-    PS_Stack *s = Environment ? stackOf(Environment->PS_Oper_Stack) : nullptr;
+    PS_Stack *s = Environment ? PS_Stack_Of(Environment->PS_Oper_Stack) : nullptr;
     return s ? s->Max_Length - s->Length : 0;
 }
 
@@ -262,7 +189,7 @@ namespace {
 
 PS_Item **operSlot(PS_Environment *Environment, int32_t Position)
 {
-    PS_Stack *s = stackOf(Environment->PS_Oper_Stack);
+    PS_Stack *s = PS_Stack_Of(Environment->PS_Oper_Stack);
     return &s->Stack_Value[s->Length - Position];
 }
 } // namespace
