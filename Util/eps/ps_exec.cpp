@@ -270,7 +270,7 @@ PS_Item *Execute_String(PS_Environment *Environment)
 
 int File_GetCh(PS_Environment *Environment)
 {
-    return PS_Get_Next_Char(Environment, PS_Get_Exec(Environment, 1));
+    return PS_Next_File_Char(Environment, PS_Get_Exec(Environment, 1));
 }
 
 PS_Item *Execute_File(PS_Environment *Environment)

@@ -197,6 +197,7 @@ void PS_Delete(PS_Environment *&Environment)
     cutSelfReferences(e);
     releaseFields(e);
     PS_Free_Items_Alive(e);
+    PS_Free_Item_Records(e);
     PS_Free_Environment_Texts(e);
     VM_Free_VM(sizeof(PS_Environment), e, 0);
     Environment = nullptr;

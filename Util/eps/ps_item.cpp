@@ -2,6 +2,7 @@
 // counting and deletion.
 #include "ps_item.h"
 
+#include <cstring>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -101,8 +102,18 @@ namespace {
 
 PS_Item *newItem(PS_Environment *Environment, PS_Item_Type Type, PS_Attribute Attribute)
 {
-    PS_Item *it;
-    PS_Get_VM(Environment, sizeof(PS_Item), it);
+    PS_Item *it = nullptr;
+    if (Environment && Environment->Free_Items) {
+        // A record freed before: charged again, cleared.
+        if (!PS_Charge_VM(Environment, sizeof(PS_Item)))
+            return nullptr;
+        it = Environment->Free_Items;
+        Environment->Free_Items = it->Alive_Next;
+        Environment->Free_Item_Count -= 1;
+        std::memset(static_cast<void *>(it), 0, sizeof(PS_Item));
+    } else {
+        PS_Get_VM(Environment, sizeof(PS_Item), it);
+    }
     if (!it)
         return nullptr;
     it->Item_Type = Type;
@@ -124,6 +135,14 @@ void untrack(PS_Item *Item)
 void freeItemRecord(PS_Environment *Environment, PS_Item *&Item)
 {
     untrack(Item);
+    if (Item && Environment && Environment->Free_Item_Count < PS_Max_Free_Items) {
+        PS_Refund_VM(Environment, sizeof(PS_Item));
+        Item->Alive_Next = Environment->Free_Items;
+        Environment->Free_Items = Item;
+        Environment->Free_Item_Count += 1;
+        Item = nullptr;
+        return;
+    }
     PS_Free_VM(Environment, sizeof(PS_Item), Item);
 }
 
@@ -807,6 +826,17 @@ void PS_Track_Item(PS_Environment *Environment, PS_Item *Item)
     Item->Alive_Next = head.Alive_Next;
     head.Alive_Next->Alive_Prev = Item;
     head.Alive_Next = Item;
+}
+
+void PS_Free_Item_Records(PS_Environment *Environment)
+{
+    if (!Environment)
+        return;
+    while (PS_Item *it = Environment->Free_Items) {
+        Environment->Free_Items = it->Alive_Next;
+        VM_Free_VM(sizeof(PS_Item), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
+    }
+    Environment->Free_Item_Count = 0;
 }
 
 int32_t PS_Free_Items_Alive(PS_Environment *Environment)

@@ -207,6 +207,7 @@ struct PS_Exec_Frame {
 // Nested executions beyond this many end with "limitcheck" whatever the
 // budget allows.
 constexpr int32_t PS_Max_Exec_Frames = 256;
+constexpr int32_t PS_Max_Free_Items = 4096;
 
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
@@ -264,6 +265,11 @@ struct PS_Environment {
     Varying PS_Missing_Fonts;   // the names of those fonts, ", " between them
     PS_Item PS_Items_Alive;     // head of the ring of item records not yet freed (zero until the first)
     PS_Exec_Frame Exec_Frames[PS_Max_Exec_Frames]; // Budget.Exec_Nesting of them in use
+    // Item records freed, kept for the next items (linked through
+    // Alive_Next; at most PS_Max_Free_Items, all freed with the environment):
+    // the interpreter makes and drops an item for nearly every token.
+    PS_Item *Free_Items;
+    int32_t Free_Item_Count;
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
 };
 
@@ -383,3 +389,5 @@ void PS_Track_Item(PS_Environment *Environment, PS_Item *Item);
 // items are freed without lowering the counts of the items they hold, since
 // all of those are on the list too. Returns the number of items freed.
 int32_t PS_Free_Items_Alive(PS_Environment *Environment);
+// Frees the item records kept for reuse (the end of an environment).
+void PS_Free_Item_Records(PS_Environment *Environment);
