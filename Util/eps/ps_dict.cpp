@@ -19,6 +19,7 @@ namespace {
 struct KeyText {
     const char *Text = nullptr;
     int32_t Length = 0;
+    const PS_Name *Name = nullptr; // a name's record, which knows its hash
     char Buffer[32];
 };
 
@@ -79,6 +80,7 @@ bool keyText(const PS_Item *Item, KeyText &K)
         if (Item->UU.Name_Val) {
             K.Text = Item->UU.Name_Val->Body.Body();
             K.Length = static_cast<int32_t>(Item->UU.Name_Val->Body.Length());
+            K.Name = Item->UU.Name_Val;
         }
         return true;
     default:
@@ -97,28 +99,16 @@ bool isDict(const PS_Item *Dict)
            Dict->UU.Dict_Val->Dict_Name && Dict->UU.Dict_Val->Dict_Value;
 }
 
-// The hash of a whole key text for the index (FNV-1a with a final mix, so
-// that the low bits the index takes depend on every character).
-uint32_t textHash(const char *Text, int32_t Length)
-{
-    uint32_t h = 2166136261u;
-    for (int32_t i = 0; i < Length; i++) {
-        h ^= static_cast<unsigned char>(Text[i]);
-        h *= 16777619u;
-    }
-    h ^= h >> 16;
-    h *= 0x85ebca6bu;
-    h ^= h >> 13;
-    h *= 0xc2b2ae35u;
-    h ^= h >> 16;
-    return h;
-}
+uint32_t textHash(const char *Text, int32_t Length) { return PS_Text_Hash(Text, Length); }
+
+// The index's hash of a key text: a name's record holds it.
+uint32_t hashOf(const KeyText &K) { return K.Name ? K.Name->Hash : textHash(K.Text, K.Length); }
 
 uint32_t keyHash(const PS_Item *Key)
 {
     KeyText kt;
     keyText(Key, kt);
-    return textHash(kt.Text, kt.Length);
+    return hashOf(kt);
 }
 
 void indexInsert(PS_Dict *D, uint32_t Hash, int32_t Slot)
@@ -181,10 +171,10 @@ void indexErase(PS_Dict *D, int32_t Entry)
 
 // The slot holding the text, or -1: through the index when the dictionary
 // has one, else along the probe run from the home slot.
-int32_t findSlot(PS_Dict *D, const char *Text, int32_t Length)
+int32_t findSlot(PS_Dict *D, const char *Text, int32_t Length, uint32_t Hash)
 {
     if (indexed(D)) {
-        const uint32_t hash = textHash(Text, Length);
+        const uint32_t hash = Hash;
         const uint32_t mask = static_cast<uint32_t>(D->Index_Size) - 1;
         for (uint32_t i = hash & mask; D->Index[i].Slot; i = (i + 1) & mask) {
             if (D->Index[i].Hash != hash)
@@ -192,6 +182,8 @@ int32_t findSlot(PS_Dict *D, const char *Text, int32_t Length)
             const int32_t slot = D->Index[i].Slot - 1;
             const PS_Item *key = slot < D->Max_Length ? D->Dict_Name[slot] : nullptr;
             KeyText kt;
+            if (key && key->Item_Type == PS_TYPE_NAME && key->UU.Name_Val && key->UU.Name_Val->Body.Body() == Text)
+                return slot; // the same name record
             if (key && keyText(key, kt) && sameText(kt, Text, Length))
                 return slot;
         }
@@ -228,27 +220,44 @@ int32_t freeSlot(const PS_Dict *D, const char *Text, int32_t Length, int64_t &St
     return -1;
 }
 
-int32_t locate(const PS_Item *Dict, const char *Text, int32_t Length)
+int32_t locate(const PS_Item *Dict, const KeyText &K)
 {
-    if (!isDict(Dict) || Length <= 0)
+    if (!isDict(Dict) || K.Length <= 0)
         return -1;
-    return findSlot(Dict->UU.Dict_Val, Text, Length);
+    return findSlot(Dict->UU.Dict_Val, K.Text, K.Length, hashOf(K));
 }
 
-// The value under a text in the dictionary stack, from the top; no
-// reference taken.
-PS_Item *stackLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+int32_t locate(const PS_Item *Dict, const char *Text, int32_t Length)
 {
-    if (!Environment || Length <= 0)
+    KeyText k;
+    k.Text = Text;
+    k.Length = Length;
+    return locate(Dict, k);
+}
+
+// The value under a key text in the dictionary stack, from the top; no
+// reference taken.
+PS_Item *stackLookup(PS_Environment *Environment, const KeyText &K)
+{
+    if (!Environment || K.Length <= 0)
         return nullptr;
+    const uint32_t hash = hashOf(K);
     int32_t depth = PS_Stack_Length(Environment->PS_Dict_Stack);
     for (int32_t pos = 1; pos <= depth; pos++) {
         PS_Item *dict = PS_Get_Dict(Environment, pos);
-        int32_t i = locate(dict, Text, Length);
+        int32_t i = isDict(dict) ? findSlot(dict->UU.Dict_Val, K.Text, K.Length, hash) : -1;
         if (i >= 0)
             return dict->UU.Dict_Val->Dict_Value[i];
     }
     return nullptr;
+}
+
+PS_Item *stackLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    KeyText k;
+    k.Text = Text;
+    k.Length = Length;
+    return stackLookup(Environment, k);
 }
 
 } // namespace
@@ -361,7 +370,7 @@ PS_Item *PS_Lookup(PS_Environment *Environment, PS_Item *Key, PS_Item *&Key_Valu
     KeyText k;
     if (!keyText(Key, k))
         return PS_Get_Error_Item(Environment, "typecheck");
-    Key_Value = stackLookup(Environment, k.Text, k.Length);
+    Key_Value = stackLookup(Environment, k);
     if (!Key_Value)
         return PS_Get_Error_Item(Environment, "undefined");
     PS_Access_Item(Key_Value);
@@ -378,7 +387,7 @@ PS_Item *PS_Lookup_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
         return PS_Get_Error_Item(Environment, "typecheck");
     if (Dict->Item_Type != PS_TYPE_DICT)
         return PS_Get_Error_Item(Environment, "typecheck");
-    int32_t i = locate(Dict, k.Text, k.Length);
+    int32_t i = locate(Dict, k);
     if (i < 0)
         return PS_Get_Error_Item(Environment, "undefined");
     P_Value = Dict->UU.Dict_Val->Dict_Value[i];
@@ -398,7 +407,7 @@ PS_Item *PS_Define_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
     if (!isDict(Dict))
         return PS_Get_Error_Item(Environment, "dictfull");
     PS_Dict *d = Dict->UU.Dict_Val;
-    int32_t i = findSlot(d, k.Text, k.Length);
+    int32_t i = findSlot(d, k.Text, k.Length, hashOf(k));
     if (i >= 0) {
         PS_Access_Item(P_Value); // before the old value goes: it may be the same item
         PS_Item *old = d->Dict_Value[i];
@@ -419,7 +428,7 @@ PS_Item *PS_Define_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
     d->Dict_Name[i] = Key;
     d->Dict_Value[i] = P_Value;
     if (indexed(d))
-        indexInsert(d, textHash(k.Text, k.Length), i);
+        indexInsert(d, hashOf(k), i);
     PS_Access_Item(Key);
     PS_Access_Item(P_Value);
     return nullptr;
@@ -485,13 +494,13 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
     KeyText k;
     if (!Dict || !Key || !keyText(Key, k) || k.Length <= 0)
         return nullptr;
-    int32_t hole = locate(Dict, k.Text, k.Length);
+    int32_t hole = locate(Dict, k);
     if (hole < 0)
         return nullptr;
     PS_Dict *d = Dict->UU.Dict_Val;
     const bool index = indexed(d);
     if (index) {
-        const int32_t entry = indexEntryOf(d, textHash(k.Text, k.Length), hole);
+        const int32_t entry = indexEntryOf(d, hashOf(k), hole);
         if (entry >= 0)
             indexErase(d, entry);
     }
@@ -517,7 +526,7 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
         if (stays)
             continue;
         if (index) {
-            const int32_t entry = indexEntryOf(d, textHash(t.Text, t.Length), j);
+            const int32_t entry = indexEntryOf(d, hashOf(t), j);
             if (entry >= 0)
                 d->Index[entry].Slot = hole + 1;
         }
@@ -544,7 +553,7 @@ int32_t PS_Locate_Key(PS_Item *Dict, PS_Item *Key)
     KeyText k;
     if (!Dict || !Key || !keyText(Key, k))
         return -1;
-    return locate(Dict, k.Text, k.Length);
+    return locate(Dict, k);
 }
 
 void PS_Locate_Dict(PS_Environment *Environment, PS_Item *Key, PS_Item *&Dict, int32_t &Index)
@@ -557,7 +566,7 @@ void PS_Locate_Dict(PS_Environment *Environment, PS_Item *Key, PS_Item *&Dict, i
     int32_t depth = PS_Stack_Length(Environment->PS_Dict_Stack);
     for (int32_t pos = 1; pos <= depth; pos++) {
         PS_Item *dict = PS_Get_Dict(Environment, pos);
-        int32_t i = locate(dict, k.Text, k.Length);
+        int32_t i = locate(dict, k);
         if (i >= 0) {
             Dict = dict;
             Index = i;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -447,42 +449,122 @@ PS_Item *PS_Create_Ref_String_Item(PS_Environment *Environment, PS_Item *Referen
     return it;
 }
 
-namespace {
-PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attribute Attribute)
+uint32_t PS_Text_Hash(const char *Text, int32_t Length)
 {
-    PS_Item *it = newItem(Environment, PS_TYPE_NAME, Attribute);
-    if (!it)
-        return nullptr;
+    uint32_t h = 2166136261u;
+    for (int32_t i = 0; i < Length; i++) {
+        h ^= static_cast<unsigned char>(Text[i]);
+        h *= 16777619u;
+    }
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return h;
+}
+
+struct PS_Name_Table {
+    std::unordered_map<std::string_view, PS_Name *> Names; // keys view the records' texts
+};
+
+namespace {
+
+// The record of a text, with one more reference: the environment's when
+// there is one, else a new one. Null when refused.
+PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    if (Length < 0)
+        Length = 0;
+    if (Environment) {
+        if (!Environment->Name_Table)
+            Environment->Name_Table = new (std::nothrow) PS_Name_Table();
+        if (Environment->Name_Table) {
+            auto at = Environment->Name_Table->Names.find(std::string_view(Text ? Text : "", static_cast<size_t>(Length)));
+            if (at != Environment->Name_Table->Names.end()) {
+                at->second->Ref_Count += 1;
+                return at->second;
+            }
+        }
+    }
     PS_Name *name;
     PS_Get_VM(Environment, sizeof(PS_Name), name);
-    if (!name) {
-        freeItemRecord(Environment, it);
+    if (!name)
         return nullptr;
-    }
     ::new (static_cast<void *>(&name->Body)) Varying();
-    int32_t n = static_cast<int32_t>(Text.Length());
-    if (n > 0) {
-        if (!PS_Charge_VM(Environment, n + 3)) {
+    if (Length > 0) {
+        if (!PS_Charge_VM(Environment, Length + 3)) {
             PS_Free_VM(Environment, sizeof(PS_Name), name);
-            freeItemRecord(Environment, it);
             return nullptr;
         }
-        name->VM_Charge = n + 3;
-        name->Body = Text;
-        if (static_cast<int32_t>(name->Body.Length()) != n) {
+        name->VM_Charge = Length + 3;
+        name->Body.Append(Text, Length);
+        if (static_cast<int32_t>(name->Body.Length()) != Length) {
             name->Body.Free_Value();
-            PS_Refund_VM(Environment, n + 3);
+            PS_Refund_VM(Environment, Length + 3);
             PS_Free_VM(Environment, sizeof(PS_Name), name);
-            freeItemRecord(Environment, it);
             if (Environment)
                 Environment->Budget.VM_Refused = true;
             return nullptr;
         }
     }
+    name->Ref_Count = 1;
+    name->Hash = PS_Text_Hash(Text, Length);
+    if (Environment && Environment->Name_Table) {
+        try {
+            Environment->Name_Table->Names.emplace(
+                std::string_view(Length > 0 ? name->Body.Body() : "", static_cast<size_t>(Length)), name);
+        } catch (const std::bad_alloc &) {
+            // Not shared: the record stands for this item alone.
+        }
+    }
+    return name;
+}
+
+void releaseName(PS_Environment *Environment, PS_Name *&Name)
+{
+    if (!Name)
+        return;
+    if (--Name->Ref_Count > 0) {
+        Name = nullptr;
+        return;
+    }
+    if (Environment && Environment->Name_Table) {
+        auto &names = Environment->Name_Table->Names;
+        auto at = names.find(std::string_view(Name->Body.Length() ? Name->Body.Body() : "",
+                                              static_cast<size_t>(Name->Body.Length())));
+        if (at != names.end() && at->second == Name)
+            names.erase(at);
+    }
+    Name->Body.Free_Value();
+    PS_Refund_VM(Environment, Name->VM_Charge);
+    PS_Free_VM(Environment, sizeof(PS_Name), Name);
+}
+
+PS_Item *newNameItem(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_NAME, Attribute);
+    if (!it)
+        return nullptr;
+    PS_Name *name = internName(Environment, Text, Length);
+    if (!name) {
+        freeItemRecord(Environment, it);
+        return nullptr;
+    }
     it->UU.Name_Val = name;
     return it;
 }
+
+PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attribute Attribute)
+{
+    return newNameItem(Environment, Text.Body(), static_cast<int32_t>(Text.Length()), Attribute);
+}
 } // namespace
+
+PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)
+{
+    return newNameItem(Environment, Text, Length, Attribute);
+}
 
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text)
 {
@@ -712,11 +794,7 @@ void freeOne(PS_Environment *Environment, PS_Item *Item, WorkList &Work)
         }
         break;
     case PS_TYPE_NAME:
-        if (PS_Name *name = Item->UU.Name_Val) {
-            name->Body.Free_Value();
-            PS_Refund_VM(Environment, name->VM_Charge);
-            PS_Free_VM(Environment, sizeof(PS_Name), name);
-        }
+        releaseName(Environment, Item->UU.Name_Val);
         break;
     case PS_TYPE_DICT:
         if (PS_Dict *dict = Item->UU.Dict_Val) {
@@ -837,6 +915,8 @@ void PS_Free_Item_Records(PS_Environment *Environment)
         VM_Free_VM(sizeof(PS_Item), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
     }
     Environment->Free_Item_Count = 0;
+    delete Environment->Name_Table; // empty by now: every name item is gone
+    Environment->Name_Table = nullptr;
 }
 
 int32_t PS_Free_Items_Alive(PS_Environment *Environment)

@@ -124,10 +124,15 @@ struct PS_Stack {
     PS_Exec_Context *Exec_Context;   // execution stack only, else null
 };
 
+// One record a text in an environment (names are interned): the name
+// items of that text share it.
 struct PS_Name {
     Varying Body; // the text, without the "/" of a literal name
     int32_t VM_Charge;
+    int32_t Ref_Count; // name items sharing it
+    uint32_t Hash;     // PS_Text_Hash of the text, for the dictionaries' index
 };
+struct PS_Name_Table;
 
 struct PS_Item {
     int32_t Ref_Count;
@@ -270,6 +275,7 @@ struct PS_Environment {
     // the interpreter makes and drops an item for nearly every token.
     PS_Item *Free_Items;
     int32_t Free_Item_Count;
+    PS_Name_Table *Name_Table; // the name records by text; made with the first name
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
 };
 
@@ -313,6 +319,11 @@ PS_Item *PS_Create_String_Const(PS_Environment *Environment, const Varying &Text
 PS_Item *PS_Create_Ref_String_Item(PS_Environment *Environment, PS_Item *Reference, int32_t Index, int32_t Lgth);
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text);
 PS_Item *PS_Create_Ident_Item(PS_Environment *Environment, const Varying &Text);
+// The same from Length characters of Text (executable or literal).
+PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute);
+// The hash of a text that the dictionaries' index keys by (FNV-1a with a
+// final mix, so that its low bits depend on every character).
+uint32_t PS_Text_Hash(const char *Text, int32_t Length);
 PS_Item *PS_Create_Dict_Item(PS_Environment *Environment, int32_t Count);
 PS_Item *PS_Create_Ref_Dict_Item(PS_Environment *Environment, PS_Item *Reference);
 PS_Item *PS_Create_OpCode_Item(PS_Environment *Environment, PS_OpCode OpCode);
@@ -389,5 +400,6 @@ void PS_Track_Item(PS_Environment *Environment, PS_Item *Item);
 // items are freed without lowering the counts of the items they hold, since
 // all of those are on the list too. Returns the number of items freed.
 int32_t PS_Free_Items_Alive(PS_Environment *Environment);
-// Frees the item records kept for reuse (the end of an environment).
+// Frees the item records kept for reuse and the name table (the end of an
+// environment).
 void PS_Free_Item_Records(PS_Environment *Environment);

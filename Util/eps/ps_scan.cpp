@@ -300,10 +300,9 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
         }
         if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
             return tooLong(Environment, Postscript_Items);
-        Varying name = textOf(buf);
         if (immediate) {
             PS_Item *value = nullptr;
-            PS_Item *err = PS_Lookup_By_Name(Environment, name, value);
+            PS_Item *err = PS_Lookup_By_Name(Environment, textOf(buf), value);
             if (!err) {
                 // The object itself; the lookup's reference is given back.
                 if (value)
@@ -313,7 +312,9 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             }
             PS_Deaccess_Item(Environment, err);
         }
-        return made(Environment, PS_Create_Ident_Item(Environment, name), Postscript_Items);
+        return made(Environment,
+                    PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Literal),
+                    Postscript_Items);
     }
     default:
         break;
@@ -365,7 +366,9 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             float v = static_cast<float>(std::strtod(buf.c_str(), nullptr));
             return made(Environment, PS_Create_Real_Item(Environment, v), Postscript_Items);
         }
-        return made(Environment, PS_Create_Name_Item(Environment, textOf(buf)), Postscript_Items);
+        return made(Environment,
+                    PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Executable),
+                    Postscript_Items);
     }
     // Any other character begins an executable name.
     buf += static_cast<char>(Ch);
@@ -377,5 +380,7 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
     }
     if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
         return tooLong(Environment, Postscript_Items);
-    return made(Environment, PS_Create_Name_Item(Environment, textOf(buf)), Postscript_Items);
+    return made(Environment,
+                PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Executable),
+                Postscript_Items);
 }
