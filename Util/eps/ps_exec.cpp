@@ -270,7 +270,10 @@ PS_Item *Execute_String(PS_Environment *Environment)
 
 int File_GetCh(PS_Environment *Environment)
 {
-    return PS_Next_File_Char(Environment, PS_Get_Exec(Environment, 1));
+    // The file of the scan Execute_File started (the top of the execution
+    // stack then); outside such a scan the top of the execution stack.
+    PS_Item *f = Environment->PS_Scan_File;
+    return PS_Next_File_Char(Environment, f ? f : PS_Get_Exec(Environment, 1));
 }
 
 PS_Item *Execute_File(PS_Environment *Environment)
@@ -290,7 +293,17 @@ PS_Item *Execute_File(PS_Environment *Environment)
         return nullptr;
     }
     PS_Item *token = nullptr;
+    // The file is held while its token is scanned: a comment may run other
+    // files (procedure sets) or the run may be stopped meanwhile.
+    PS_Item *scanning = Environment->PS_Scan_File;
+    PS_Access_Item(f);
+    Environment->PS_Scan_File = f;
     PS_Item *err = PS_Scanner(Environment, ch, token, File_GetCh);
+    Environment->PS_Scan_File = scanning;
+    const bool held = f->Ref_Count > 1;
+    PS_Deaccess_Item(Environment, f);
+    if (!held)
+        f = nullptr; // gone: nothing to store its pending character into
     // The file is still in its slot unless the run was stopped meanwhile.
     if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot && PS_Get_Stack(Environment->PS_Exec_Stack,
                                                                          PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)

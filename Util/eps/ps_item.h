@@ -276,6 +276,7 @@ struct PS_Environment {
     PS_Item *Free_Items;
     int32_t Free_Item_Count;
     PS_Name_Table *Name_Table; // the name records by text; made with the first name
+    PS_Item *PS_Scan_File;     // the file Execute_File scans a token of now (File_GetCh reads it)
     PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
 };
 

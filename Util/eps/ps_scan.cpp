@@ -154,7 +154,7 @@ int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type)
 PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Char_Source GetCh)
 {
     Postscript_Items = nullptr;
-    if (Environment)
+    if (Environment && Environment->PS_Scan_Buffer.Length())
         Environment->PS_Scan_Buffer = "";
     // Every character read is work: a long token, a run of blanks or of
     // comments costs what it reads.
