@@ -477,8 +477,15 @@ PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Lengt
     if (Length < 0)
         Length = 0;
     if (Environment) {
-        if (!Environment->Name_Table)
+        if (!Environment->Name_Table) {
             Environment->Name_Table = new (std::nothrow) PS_Name_Table();
+            if (Environment->Name_Table) {
+                try {
+                    Environment->Name_Table->Names.reserve(2048); // the operators' names and a program's
+                } catch (const std::bad_alloc &) {
+                }
+            }
+        }
         if (Environment->Name_Table) {
             auto at = Environment->Name_Table->Names.find(std::string_view(Text ? Text : "", static_cast<size_t>(Length)));
             if (at != Environment->Name_Table->Names.end()) {
