@@ -503,12 +503,16 @@ bool heldby(integer c, integer d, integer &spanned, MeetMemo &meet)
     return strict;
 }
 
+}  // namespace
+
+namespace kont {
+
 // Two segments of contour c that are not neighbours meet (its segment boxes
 // in the work area).  Long contours
 // test only the pairs whose boxes meet along x, found by sweeping the
-// segments in the order of their boxes' left edges; any meeting pair
-// answers, so the order of the tests does not matter.
-bool crossesitself(integer c)
+// segments in the order of their boxes' left edges; the pair found first
+// is given.
+bool selfmeet(integer c, integer &fa, integer &fb)
 {
     const integer f = firstseg(c), l = LPCOI(c);
     if (l - f < 5) return false;
@@ -521,7 +525,10 @@ bool crossesitself(integer c)
         const segboxrec &s = sbox(a), &t = sbox(b);
         if (!boxmeet(s.xmn, s.xmx, t.xmn, t.xmx, s.ymn, s.ymx, t.ymn, t.ymx)) return false;
         intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
-        return np > 0;
+        if (np <= 0) return false;
+        fa = a;
+        fb = b;
+        return true;
     };
     bool finite = true;
     for (integer j = f; j <= l && finite; ++j)
@@ -544,10 +551,24 @@ bool crossesitself(integer c)
             const integer a = std::min(e[p].i, e[q].i), b = std::max(e[p].i, e[q].i);
             if (b - a < 3 || b - a > span) continue;
             intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
-            if (np > 0) return true;
+            if (np > 0) {
+                fa = a;
+                fb = b;
+                return true;
+            }
         }
     }
     return false;
+}
+
+}  // namespace kont
+
+namespace {
+
+bool crossesitself(integer c)
+{
+    integer a, b;
+    return selfmeet(c, a, b);
 }
 
 }  // namespace
@@ -566,11 +587,13 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
     if (!keptboxes(n))
         for (integer c = 1; c <= n; ++c) boxcontour(c);
     dropboxes();
+    // (not asked again when the self-meetings were split before)
+    const bool known = selfclean();
     for (integer c = 1; c <= n; ++c) {
         area[c] = segarea(c);
         owner[c - 1] = 0;
         clean[c - 1] = 1;
-        selfx[c - 1] = crossesitself(c) ? 1 : 0;
+        selfx[c - 1] = !known && crossesitself(c) ? 1 : 0;
     }
     // Of the contours around c, the smallest first, among equal ones the
     // nearest before c in the outline, else the nearest after it; but none

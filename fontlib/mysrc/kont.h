@@ -392,4 +392,14 @@ void cutone(integer *ista);
 // Whether a segment of contour c1 meets one of contour c2, as tescvk_
 // finds it, over the segment boxes of both in the work area above.
 bool segmentsmeet(integer c1, integer c2);
+// The first pair of segments fa < fb of contour c, neither neighbours nor
+// next but one in the contour, that meet (a crossing, or a contact within
+// the tolerance of the segment intersections), over the segment boxes in
+// the work area; false when no such pair does.
+bool selfmeet(integer c, integer &fa, integer &fb);
+// That no contour meets itself in the segments as they are now, once a
+// pass asked selfmeet of every contour: markselfclean tells it, selfclean
+// is true until the segments change.
+void markselfclean();
+bool selfclean();
 }  // namespace kont

@@ -110,6 +110,25 @@ void dropboxes()
     keptn = 0;
 }
 
+namespace {
+
+// The segment generation in which no contour meets itself, when known.
+bool selfcleanknown = false;
+uint32_t selfcleangen = 0;
+
+}  // namespace
+
+void markselfclean()
+{
+    selfcleanknown = true;
+    selfcleangen = seggen;
+}
+
+bool selfclean()
+{
+    return selfcleanknown && selfcleangen == seggen;
+}
+
 void boxcontour(integer c)
 {
     boxcontour(c, segboxrec{0.f, 0.f, 0.f, 0.f});

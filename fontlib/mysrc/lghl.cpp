@@ -5,6 +5,7 @@
 #include "zqkern.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -123,86 +124,6 @@ struct Part {
         y.insert(y.end(), p.y.begin(), p.y.end());
     }
 };
-
-// A result contour that passes twice through one corner (a counter that
-// touches its outer contour there, two parts that touch) split into its
-// loops there, each closed and starting at that corner: the loop turning
-// the other way stays a counter.
-void splitpinches(Part &p)
-{
-    Part out;
-    std::vector<std::pair<integer, integer>> todo;  // [first, last] with the closing copy
-    const integer m = (integer)p.k.size();
-    for (integer i = 0; i < m; ++i) {
-        if (p.k[i] != 12) continue;
-        integer e = i + 1;
-        while (e < m && p.k[e] != 12) ++e;
-        todo.push_back({i, e - 1});
-        i = e - 1;
-    }
-    // loops as lists of point indices (without the closing copy)
-    std::vector<std::vector<integer>> loops;
-    for (auto [f, l] : todo) {
-        std::vector<integer> c;
-        for (integer i = f; i < l; ++i) c.push_back(i);
-        if (c.size() < 3 || p.x[l] != p.x[f] || p.y[l] != p.y[f]) {
-            c.push_back(l);
-            loops.push_back(c);
-            loops.back().push_back(-1);  // taken as it is
-            continue;
-        }
-        std::vector<std::vector<integer>> work{c};
-        while (!work.empty()) {
-            std::vector<integer> w = work.back();
-            work.pop_back();
-            bool split = false;
-            const integer wn = (integer)w.size();
-            for (integer a = 0; a < wn && !split; ++a) {
-                if (p.k[w[a]] != 12 && p.k[w[a]] != 13) continue;
-                for (integer b = a + 2; b < wn && !split; ++b) {
-                    if ((a == 0 && b == wn - 1) || p.x[w[a]] != p.x[w[b]] || p.y[w[a]] != p.y[w[b]] ||
-                        (p.k[w[b]] != 12 && p.k[w[b]] != 13))
-                        continue;
-                    if (b - a < 3 || wn - (b - a) < 3) continue;
-                    std::vector<integer> inner(w.begin() + a, w.begin() + b), outer(w.begin(), w.begin() + a);
-                    outer.insert(outer.end(), w.begin() + b, w.end());
-                    work.push_back(outer);
-                    work.push_back(inner);
-                    split = true;
-                }
-            }
-            if (!split) loops.push_back(w);
-        }
-    }
-    for (auto &c : loops) {
-        if (!c.empty() && c.back() == -1) {
-            for (size_t i = 0; i + 1 < c.size(); ++i) {
-                out.k.push_back(p.k[c[i]]);
-                out.x.push_back(p.x[c[i]]);
-                out.y.push_back(p.y[c[i]]);
-            }
-            continue;
-        }
-        // start at a corner where one is (the start of a split loop is one)
-        size_t s = 0;
-        for (size_t i = 0; i < c.size(); ++i)
-            if (p.k[c[i]] == 12 || p.k[c[i]] == 13) {
-                s = i;
-                break;
-            }
-        for (size_t i = 0; i <= c.size(); ++i) {
-            const integer q = c[(s + i) % c.size()];
-            out.k.push_back(i == 0 ? 12 : (p.k[q] == 12 ? 13 : p.k[q]));
-            out.x.push_back(p.x[q]);
-            out.y.push_back(p.y[q]);
-        }
-    }
-    out.xn = p.xn;
-    out.xx = p.xx;
-    out.yn = p.yn;
-    out.yx = p.yx;
-    p = out;
-}
 
 // A point of a contour with its label.
 struct LP {
@@ -362,6 +283,176 @@ bool splitselfcrossings()
     return true;
 }
 
+// Where segments a < b of contour c meet: the crossing of the two when
+// they cross there, else the end of one of them that lies within the
+// tolerance of the other (a contour touching itself at a corner), else
+// the place where a comes within the tolerance of b.
+bool meetpoint(integer c, integer a, integer b, real &x, real &y)
+{
+    integer np, kpk[6], kpu[12], kpi[6], igr;
+    real xp[12], yp[12], db[12];
+    intersect(a, c, b, c, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+    if (np <= 0) return false;
+    const integer ca = igr == 1 ? 0 : 6, cb = 6 - ca;
+    for (integer k = 0; k < np; ++k)
+        if ((kpk[k] == 1 || kpk[k] == 5) && kpu[ca + k] == 0 && kpu[cb + k] == 0) {
+            x = xp[ca + k];
+            y = yp[ca + k];
+            return true;
+        }
+    for (integer k = 0; k < np; ++k)
+        for (integer col : {ca, cb}) {
+            const integer u = kpu[col + k];
+            if ((u >= 11 && u <= 14) || (u >= 21 && u <= 24)) {
+                x = xp[col + k];
+                y = yp[col + k];
+                return true;
+            }
+        }
+    x = xp[ca];
+    y = yp[ca];
+    return true;
+}
+
+// Contours of the outline cut by cutone (buffer A, its contours listed in
+// kpa, kpe) that meet themselves split where they first do into two loops,
+// each starting and closing at that place with a corner: together the
+// loops run along the same pieces in the same directions as the contour,
+// so the winding number of every point and with it the nonzero fill stay
+// as they were, while the nesting plan and the combinations see contours
+// that meet themselves no more (a round splits each contour once; the
+// caller cuts again and repeats).  A loop of fewer than three points is
+// left out.  1 when a contour was split, 0 when none meets itself, -1 when
+// the buffer would overflow.
+integer splitselfmeetings()
+{
+    const integer n = LCOB(1);
+    // the segment boxes selfmeet reads (cutone leaves none for one contour)
+    if (!keptboxes(n)) {
+        for (integer c = 1; c <= n; ++c) boxcontour(c);
+        keepboxes(n);
+    }
+    // the contours that meet themselves, with the pair of segments
+    std::vector<std::array<integer, 3>> meets;
+    for (integer c = 1; c <= n; ++c) {
+        integer a, b;
+        if (selfmeet(c, a, b)) meets.push_back({c, a, b});
+    }
+    if (meets.empty()) {
+        markselfclean();
+        return 0;
+    }
+    std::vector<LP> out;
+    out.reserve((size_t)kont_.zqtota + 64);
+    bool changed = false;
+    std::vector<integer> segpt;
+    std::vector<LP> loop;
+    size_t next = 0;
+    for (integer c = 1; c <= n; ++c) {
+        const integer pa = kont_.kpa[c - 1], pe = kont_.kpe[c - 1];
+        auto pt = [&](integer i) { return LP{kont_.kekea[pa - 1 + i], kont_.xxa[pa - 1 + i], kont_.yya[pa - 1 + i]}; };
+        auto whole = [&]() {
+            for (integer i = 0; i <= pe - pa; ++i) out.push_back(pt(i));
+        };
+        if (next >= meets.size() || meets[next][0] != c) {
+            whole();
+            continue;
+        }
+        const integer a = meets[next][1], b = meets[next][2];
+        ++next;
+        real x, y;
+        if (!meetpoint(c, a, b, x, y)) {
+            whole();
+            continue;
+        }
+        // the point of the contour where the interval of each segment begins
+        const integer m = pe - pa;  // points without the closing copy
+        const integer f = firstseg(c);
+        segpt.assign((size_t)(LPCOI(c) - f + 1), 0);
+        integer p = 0;
+        for (integer j = f; j <= LPCOI(c); ++j) {
+            if (j > f && KZQ(j) != 0) ++p;
+            segpt[(size_t)(j - f)] = p;
+        }
+        if (p != m - 1) {
+            whole();
+            continue;
+        }
+        // The place on a segment: its interval's first or last point when
+        // the meeting lies there (within the points' own resolution), else
+        // a new point inside the interval (position + 0.5).
+        auto place = [&](integer j, integer &vertex) {
+            const integer s0 = segpt[(size_t)(j - f)], s1 = (s0 + 1) % m;
+            for (integer v : {s0, s1}) {
+                const LP q = pt(v);
+                const real dx = q.x - x, dy = q.y - y;
+                if (dx * dx + dy * dy < 0.25f) {
+                    vertex = v;
+                    return 2 * v;
+                }
+            }
+            return 2 * s0 + 1;
+        };
+        integer va = -1, vb = -1;
+        integer qa = place(a, va), qb = place(b, vb);
+        if (qa == qb) {
+            whole();
+            continue;
+        }
+        if (va >= 0 || vb >= 0) {
+            const LP q = pt(va >= 0 ? va : vb);
+            x = q.x;
+            y = q.y;
+        }
+        const integer lo = std::min(qa, qb), hi = std::max(qa, qb);
+        const shortint start = pt(m).k;  // the kind of the contour's start
+        auto emit = [&](integer from, integer to) {  // vertex places in (from, to), cyclic
+            loop.clear();
+            loop.push_back({12, x, y});
+            for (integer q = from + 1; q != to; q = (q + 1) % (2 * m)) {
+                if (q % 2 != 0) continue;
+                LP v = pt(q / 2);
+                if (q == 0) v.k = start;
+                loop.push_back(v);
+            }
+            if (loop.size() < 3) return;
+            out.insert(out.end(), loop.begin(), loop.end());
+            out.push_back({13, x, y});
+        };
+        emit(lo, hi);
+        emit(hi, lo);
+        changed = true;
+    }
+    if (!changed) return 0;
+    if ((integer)out.size() > KONT_MAXPT) return -1;
+    for (size_t i = 0; i < out.size(); ++i) {
+        kont_.kekea[i] = out[i].k;
+        kont_.xxa[i] = out[i].x;
+        kont_.yya[i] = out[i].y;
+    }
+    kont_.zqtota = (integer)out.size();
+    return 1;
+}
+
+// Buffer A copied into buffer B and cut (cutone), its contours that meet
+// themselves split into loops round after round until none does (a round
+// splits each contour once, and the loops are cut again). False when a
+// step fails or the buffer would overflow.
+bool selfsplit()
+{
+    integer ist;
+    ucabvk_(&ist);
+    if (ist == 0) cutone(&ist);
+    for (integer round = 0; ist == 0 && round < 64; ++round) {
+        const integer sp = splitselfmeetings();
+        if (sp < 0) return false;
+        if (sp == 0) break;
+        ucabvk_(&ist);
+        if (ist == 0) cutone(&ist);
+    }
+    return ist == 0;
+}
+
 // Twice the signed area of the largest contour of the points (their
 // closing copies included), 0 without contours.
 double largest(const shortint *k, const real *x, const real *y, integer m)
@@ -380,11 +471,10 @@ double largest(const shortint *k, const real *x, const real *y, integer m)
 }
 
 // The union result turned round as a whole when its largest contour turns
-// against the largest contour of the outline (buffer B), so that outer
-// contours and counters keep the sense they had.
-void turnlike(Part &p)
+// against want, the largest contour of the outline, so that outer contours
+// and counters keep the sense they had.
+void turnlike(Part &p, double want)
 {
-    const double want = largest(kont_.kekeb, kont_.xxb, kont_.yyb, kont_.zqtotb);
     const integer m = (integer)p.k.size();
     if (want == 0. || largest(p.k.data(), p.x.data(), p.y.data(), m) * want >= 0.) return;
     for (integer i = 0; i < m; ++i) {
@@ -684,11 +774,17 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         *ista = 1;
         return 0;
     }
-    integer ist;
-    ucabvk_(&ist);
-    // the union plans by nesting (csunvk_), not by csegvk_'s groups and passes
-    if (ist == 0 && *ifhl == 3) cutone(&ist);
-    else if (ist == 0) csegvk_(&ist);
+    // the sense of the outline's largest contour, which the union's keeps
+    const double want = largest(kont_.kekea, kont_.xxa, kont_.yya, kont_.zqtota);
+    integer ist = 0;
+    // the union plans by nesting (csunvk_), not by csegvk_'s groups and
+    // passes, over contours that do not meet themselves
+    if (*ifhl == 3) {
+        if (!selfsplit()) ist = 1;
+    } else {
+        ucabvk_(&ist);
+        if (ist == 0) csegvk_(&ist);
+    }
     if (ist != 0) {
         *ista = 1;
         return 0;
@@ -726,7 +822,9 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
             kont_.ifunct = 1;
             if (bad == 0) bad = combinea(2);
             kont_.ifunct = *ifhl;
-            if (bad != 0 || kont_.zqtota < 1) {
+            // result contours that touch themselves (a counter that touches
+            // its outer contour, two parts that touch) split into loops
+            if (bad != 0 || kont_.zqtota < 1 || !selfsplit()) {
                 *ista = 1;
                 return 0;
             }
@@ -734,8 +832,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
         r.k.assign(kont_.kekea, kont_.kekea + kont_.zqtota);
         r.x.assign(kont_.xxa, kont_.xxa + kont_.zqtota);
         r.y.assign(kont_.yya, kont_.yya + kont_.zqtota);
-        splitpinches(r);
-        turnlike(r);
+        turnlike(r, want);
         r.add(kept);
         if ((integer)r.k.size() > KONT_MAXPT) {
             *ista = 1;

@@ -439,8 +439,8 @@ Poly sq(float x0, float y0, float s, bool ccw = true)
 }  // namespace
 
 // Counters touching the outer contour at a vertex, a counter crossing
-// itself, contours stored before the contour around them and several
-// nesting levels: on every road the union covers the nonzero fill of the
+// itself, contours that touch themselves, contours stored before the
+// contour around them and several nesting levels: on every road the union covers the nonzero fill of the
 // input (within 0.01 %) with its counters, and never comes back empty.
 TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 {
@@ -456,6 +456,14 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
          84.7e6, 1},
         {"counter touching at a vertex",
          {square, {{5000, 0}, {7000, 3000}, {7000, 7000}, {3000, 7000}, {3000, 3000}}}, 78e6, 1},
+        {"one contour around its counter, touching itself at a vertex",
+         {{{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {5000, 0}, {7000, 3000}, {7000, 7000}, {3000, 7000},
+           {3000, 3000}, {5000, 0}}},
+         78e6, 1},
+        {"one contour whose corner touches its own edge",
+         {{{0, 0}, {10000, 0}, {10000, 10000}, {5000, 0}, {0, 10000}}}, 50e6, 0},
+        {"one contour whose corner touches its own edge, twice",
+         {{{0, 0}, {10000, 0}, {10000, 10000}, {6000, 0}, {4000, 10000}, {2000, 0}, {0, 10000}}}, 50e6, 0},
         {"theta, bar first", {sq(3000, 4500, 4000), sq(0, 0, 10000), sq(2000, 2000, 6000, false)}, 0, 1},
         {"theta, bar across the counter, first",
          {{{1000, 4500}, {9000, 4500}, {9000, 5500}, {1000, 5500}}, sq(0, 0, 10000), sq(2000, 2000, 6000, false)},
