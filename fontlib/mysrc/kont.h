@@ -8,11 +8,11 @@
 // is row n of column b; the accessors below hide the order.
 //
 // Files: `kont.h` the boolean engine on ZQ outlines (entries `lghl_`, `hlbeziersub_`, `hlspieg_`,
-// `hlzwei_`, one file per stage; the one-outline union gives the nonzero fill: straight
-// self-crossings split into loops, each contour held by the smallest contour of the other sense
-// around it (`csunvk_`), a tree's fill its head less what it holds, trees united in passes,
-// untouched trees kept as they are, pinched result contours split; the input kept with status 1
-// when it cannot be built).
+// `hlzwei_`, one file per stage; the one-outline union gives the nonzero fill: copies of a
+// contour taken once, contours that cross or touch themselves split into loops, each contour
+// held by the smallest contour of the other sense around it (`csunvk_`), a tree's fill its head
+// less what it holds, trees united in passes, untouched trees kept as they are, result contours
+// that touch themselves split into loops; the input kept with status 1 when it cannot be built).
 #pragma once
 
 #include "zqkern.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -434,6 +435,109 @@ integer splitselfmeetings()
     return 1;
 }
 
+// Contours of buffer A that repeat another point for point (from any start,
+// in either direction) taken once: copies in one direction add nothing to
+// the nonzero fill, and a copy in the other direction cancels one, so that
+// of the copies of one contour as many are kept, one, as run one way more
+// than the other (none when they balance). The intersections of two
+// contours that lie on each other would only be contacts all along them.
+void dropduplicates()
+{
+    const integer m = kont_.zqtota;
+    const shortint *k = kont_.kekea;
+    const real *x = kont_.xxa, *y = kont_.yya;
+    struct C {
+        integer f, n;  // first point, points without the closing copy
+        real xn, yn;
+    };
+    std::vector<C> cs;
+    for (integer i = 0; i < m; ++i) {
+        if (k[i] != 12) continue;
+        integer e = i + 1;
+        while (e < m && k[e] != 12) ++e;
+        C c{i, e - 1 - i, x[i], y[i]};
+        for (integer j = i; j < e; ++j) {
+            c.xn = std::min(c.xn, x[j]);
+            c.yn = std::min(c.yn, y[j]);
+        }
+        if (c.n >= 3 && x[e - 1] == x[i] && y[e - 1] == y[i]) cs.push_back(c);
+        i = e - 1;
+    }
+    std::vector<integer> order(cs.size());
+    for (size_t i = 0; i < cs.size(); ++i) order[i] = (integer)i;
+    auto key = [&](integer a) { return std::make_tuple(cs[a].n, cs[a].xn, cs[a].yn); };
+    std::sort(order.begin(), order.end(), [&](integer a, integer b) { return key(a) < key(b); });
+    bool any = false;
+    for (size_t i = 0; i + 1 < order.size() && !any; ++i) any = key(order[i]) == key(order[i + 1]);
+    if (!any) return;
+    // label of point j of a contour, its start by the kind its closing copy gives
+    auto lab = [&](const C &c, integer j) { return j == 0 ? k[c.f + c.n] : k[c.f + j]; };
+    // 1 when b runs along a in a's direction, -1 against it, 0 when not a copy
+    auto same = [&](const C &a, const C &b) -> integer {
+        for (integer s = 0; s < b.n; ++s) {
+            if (x[b.f + s] != x[a.f] || y[b.f + s] != y[a.f]) continue;
+            for (integer dir : {1, -1}) {
+                bool eq = true;
+                for (integer j = 0; j < a.n && eq; ++j) {
+                    const integer q = ((s + dir * j) % b.n + b.n) % b.n;
+                    eq = x[b.f + q] == x[a.f + j] && y[b.f + q] == y[a.f + j] && lab(b, q) == lab(a, j);
+                }
+                if (eq) return dir;
+            }
+        }
+        return 0;
+    };
+    std::vector<char> drop(cs.size(), 0);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const integer a = order[i];
+        if (drop[(size_t)a]) continue;
+        integer net = 1;
+        std::vector<integer> copies;
+        for (size_t j = i + 1; j < order.size() && key(order[j]) == key(a); ++j) {
+            const integer b = order[j];
+            if (drop[(size_t)b]) continue;
+            const integer d = same(cs[(size_t)a], cs[(size_t)b]);
+            if (d == 0) continue;
+            net += d;
+            copies.push_back(b);
+        }
+        if (copies.empty()) continue;
+        // keep the first copy that runs the way most of them do
+        copies.insert(copies.begin(), a);
+        std::sort(copies.begin(), copies.end());
+        integer keep = -1;
+        for (integer b : copies) {
+            const integer d = b == a ? 1 : same(cs[(size_t)a], cs[(size_t)b]);
+            if (net != 0 && keep < 0 && (d > 0) == (net > 0)) keep = b;
+        }
+        for (integer b : copies)
+            if (b != keep) drop[(size_t)b] = 1;
+    }
+    integer n = 0, next = 0;
+    for (size_t c = 0; c < cs.size(); ++c) {
+        // the points before this contour (not listed: open or too short) stay
+        for (; next < cs[c].f; ++next, ++n) {
+            kont_.kekea[n] = k[next];
+            kont_.xxa[n] = x[next];
+            kont_.yya[n] = y[next];
+        }
+        const integer end = cs[c].f + cs[c].n + 1;
+        for (; next < end; ++next)
+            if (!drop[c]) {
+                kont_.kekea[n] = k[next];
+                kont_.xxa[n] = x[next];
+                kont_.yya[n] = y[next];
+                ++n;
+            }
+    }
+    for (; next < m; ++next, ++n) {
+        kont_.kekea[n] = k[next];
+        kont_.xxa[n] = x[next];
+        kont_.yya[n] = y[next];
+    }
+    kont_.zqtota = n;
+}
+
 // Buffer A copied into buffer B and cut (cutone), its contours that meet
 // themselves split into loops round after round until none does (a round
 // splits each contour once, and the loops are cut again). False when a
@@ -780,6 +884,7 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
     // the union plans by nesting (csunvk_), not by csegvk_'s groups and
     // passes, over contours that do not meet themselves
     if (*ifhl == 3) {
+        dropduplicates();
         if (!selfsplit()) ist = 1;
     } else {
         ucabvk_(&ist);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include <algorithm>
@@ -836,6 +837,49 @@ TEST_F(ZqBoolOps, DuplicatedContourUnitesToTheGlyph)
         Raster a = render(fo, false, x0, y0, span);
         EXPECT_LE(differ(a, render(fr, false, x0, y0, span)), a.ink() / 100) << g.name;
         EXPECT_EQ(differ(render(fr, true, x0, y0, span), render(fr, false, x0, y0, span)), 0);
+    }
+}
+
+// A glyph whose contours are written twice: DejaVuSans-Bold's U+1E15 (e
+// with macron and grave) places its e twice, and the contacts all along the
+// copies filled the table of intersection points, so the union gave up; and
+// FreeSerif's o and b with a grave, every contour twice. Copies count once.
+TEST_F(ZqBoolOps, CopiesOfContours)
+{
+    std::string bold = velmotest::fontPath("DejaVuSans-Bold.ttf");
+    std::vector<Glyph> gl;
+    for (auto &g : overlapglyphs("overlap_dejavusansbold_composites.txt", "composites '" + bold + "' 15000", bold))
+        if (g.name == "uni1E15") gl.push_back(g);
+    ASSERT_EQ(gl.size(), 1u);
+    std::string font = velmotest::fontPath("FreeSerif.otf");
+    for (auto &g : overlapglyphs("overlap_freeserif_plain.txt", "marks '" + font + "' 15000 6F,300 62,300", font)) {
+        Outline twice = g.be;
+        for (int i = 0; i < g.be.n(); ++i) twice.add(g.be.k[i], g.be.x[i], g.be.y[i]);
+        gl.push_back({g.name + " twice", true, g.area, twice});
+    }
+    ASSERT_EQ(gl.size(), 3u);
+    for (auto &g : gl) {
+        kont_reset();
+        integer st = 0;
+        Res r = removeoverlap(g.be, st);
+        ASSERT_EQ(st, 0) << g.name;
+        // each contour once (a copy inks the pixels along it twice)
+        Outline once;
+        std::vector<std::vector<std::tuple<shortint, real, real>>> seen;
+        for (auto [f, l] : contours(g.be)) {
+            std::vector<std::tuple<shortint, real, real>> c;
+            for (int i = f; i <= l; ++i) c.emplace_back(g.be.k[i], g.be.x[i], g.be.y[i]);
+            if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+            seen.push_back(c);
+            for (auto [k, x, y] : c) once.add(k, x, y);
+        }
+        EXPECT_EQ(contours(once).size(), contours(g.be).size() / 2 + (g.name == "uni1E15" ? 1 : 0)) << g.name;
+        auto fo = flatbe(once), fr = flatbe(r.o);
+        double x0, y0, span;
+        bounds(fo, x0, y0, span);
+        Raster a = render(fo, false, x0, y0, span);
+        EXPECT_LE(differ(a, render(fr, false, x0, y0, span)), a.ink() / 100) << g.name;
+        EXPECT_LE(contours(r.o).size(), contours(once).size()) << g.name;
     }
 }
 
