@@ -158,6 +158,9 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     }
 
     integer st = 0;
+    // The combination left the selected contours as they were (nothing
+    // overlaps): the outline is left alone, its order and labels too.
+    bool same = false;
     Pts &r = w.r.room(cap);
     // The Bezier entry: the BE outline be (with its header) combined into r.
     auto combineBe = [&](Pts &be, std::vector<int16_t> &kh) {
@@ -169,6 +172,7 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
                      zq.y.data(), &lkxy, c.data(), sn.data(), g.data(), c0.data(), s0.data(),
                      ds.data(), &eps, &op, &st);
         r.n = st == 0 ? npu : 0;
+        same = st == 0 && nko == 1;
     };
     if (kind == RWBS_KXY_ZQ) {
         real head[17] = {};
@@ -176,10 +180,17 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         integer tot = s.n;
         weite_(s.x.data(), &tot, &head[12], &head[13]);
         integer imode = 1, ifun = 0, op = ifhl;
+        std::copy(s.k.begin(), s.k.begin() + s.n, r.k.begin());
+        std::copy(s.x.begin(), s.x.begin() + s.n, r.x.begin());
+        std::copy(s.y.begin(), s.y.begin() + s.n, r.y.begin());
         lghl_(&imode, &ifun, &op, s.k.data(), s.x.data(), s.y.data(), c0.data(), s0.data(),
               ds.data(), head, &st);
         if (st == 0) {
+            const int32_t n0 = s.n;
             r.n = (int32_t)head[7];
+            same = r.n == n0 && std::equal(s.k.begin(), s.k.begin() + n0, r.k.begin()) &&
+                   std::equal(s.x.begin(), s.x.begin() + n0, r.x.begin()) &&
+                   std::equal(s.y.begin(), s.y.begin() + n0, r.y.begin());
             std::copy(s.k.begin(), s.k.begin() + r.n, r.k.begin());
             std::copy(s.x.begin(), s.x.begin() + r.n, r.x.begin());
             std::copy(s.y.begin(), s.y.begin() + r.n, r.y.begin());
@@ -200,6 +211,8 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
         combineBe(bec, khs);
         if (st != 0)
             return st;
+        if (same)
+            return 0;
         for (int32_t i = 0; i < r.n; ++i) {
             ttMessage("bezier nach hl %d: k %d x %f y %f\n", i, r.k[i], r.x[i], r.y[i]);
             if (r.k[i] == 15) r.k[i] = 13;
@@ -236,6 +249,8 @@ int32_t hidden_lines(rwb_data *prwb, int32_t ifhl)
     }
     if (st != 0)
         return st;
+    if (same)
+        return 0;
 
     const int32_t total = r.n + u.n;
     if (total > rwb_zqmax(prwb))

@@ -55,7 +55,9 @@ int32_t velmo_merge(rwb_data *prwb_bas, const rwb_data *prwb_acc, int32_t adjust
 // other by the boolean operation ifhl (0 intersection, 1 and 2 differences,
 // 3 union) at body size 15000 and puts the result in front of the unselected
 // contours.  ZQ directly, BE through the Bezier entry, QQ through BE and back
-// onto its source.  Another kind: 0, unchanged.  1 without memory, when the
+// onto its source.  Another kind, or selected contours that the combination
+// leaves as they are (nothing overlaps): 0, the outline unchanged (order,
+// labels and all).  1 without memory, when the
 // QQ points cannot be made explicit or the result does not fit the outline;
 // else the status of the mapping back or of the combination (the outline
 // unchanged on every nonzero status).

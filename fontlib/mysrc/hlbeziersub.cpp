@@ -3,6 +3,9 @@
 // old outline as reference.
 #include "kont.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace kont;
 
 extern "C" {
@@ -14,6 +17,7 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
                  real *eps, integer *ifhl, integer *ista)
 {
     *ista = 0;
+    *nko = 0;
     integer ncont = 0, nbe = 0;
     contsdigs_(kheadoldbe, &ncont, &nbe);
     // a smooth point reached by a straight piece is a corner
@@ -48,10 +52,31 @@ int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yol
     head[13] = xmx;
     head[14] = ymn;
     head[15] = ymx;
+    // The combination's input, to tell whether it left the outline as it was.
+    static std::vector<shortint> k0;
+    static std::vector<real> x0, y0;
+    k0.assign(kzq, kzq + zqtot);
+    x0.assign(xzq, xzq + zqtot);
+    y0.assign(yzq, yzq + zqtot);
     integer mode = 1, fun = 0;
     lghl_(&mode, &fun, ifhl, kzq, xzq, yzq, c0, s0, ds, head, ista);
     if (*ista != 0) return 0;
+    const integer before = zqtot;
     zqtot = i_nint(head[7]);
+    if (zqtot == before && std::equal(k0.begin(), k0.end(), kzq) && std::equal(x0.begin(), x0.end(), xzq) &&
+        std::equal(y0.begin(), y0.end(), yzq)) {
+        // nothing to combine: the old outline is the new one
+        const integer nold = *npu;
+        if (nold > *lkxybe) {
+            *ista = 17;
+            return 0;
+        }
+        std::copy(koldbe, koldbe + nold, kk);
+        std::copy(xoldbe, xoldbe + nold, xx);
+        std::copy(yoldbe, yoldbe + nold, yy);
+        *nko = 1;
+        return 0;
+    }
     fkhzq_(kzq, xzq, yzq, &zqtot, kheadzq, lkheadzq, ista);
     if (*ista != 0) return 0;
     integer nnew = 0;

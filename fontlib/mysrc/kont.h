@@ -203,6 +203,8 @@ int lghl_(integer *imode, integer *ifun, integer *ifhl, shortint *k, real *x, re
 int hlzwei_(integer *ifhl, integer *mtpcc, integer *zqmax, integer *zqtot, real *h__, shortint *ke,
             real *x, real *y, real *c__, real *s, real *g, real *c0, real *s0, real *ds,
             integer *ind2b, integer *ista);
+// hlbeziersub_ sets *nko to 1 when the combination left the outline as it was (the new BE
+// outline is then the old one, point for point), else 0.
 int hlbeziersub_(shortint *kheadoldbe, shortint *koldbe, real *xoldbe, real *yoldbe, integer *npu,
                  integer *nko, shortint *kk, real *xx, real *yy, integer *lkxybe,
                  shortint *kheadzq, integer *lkheadzq, shortint *kzq, real *xzq, real *yzq,

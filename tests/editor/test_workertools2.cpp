@@ -554,6 +554,44 @@ TEST(HiddenLinesTool, UnionOfAContourWithItsShiftedCopy)
     }
 }
 
+// Glyphs whose contours do not overlap, all of them selected: every run
+// changes nothing, the glyph is not stored again (so it keeps its hints,
+// its TrueType instructions in the saved font) and no undo step is left
+// (the quadratic outline used to come back through the cubic one a little
+// changed, stored without its instructions).
+TEST(HiddenLinesTool, NothingOverlapsNothingChanges)
+{
+    isolateSettings();
+    const std::string font = "DejaVuSans.ttf";
+    auto program = [](const std::string &path, const char *glyph) {
+        return fontToolsEval(path, std::string("f['glyf']['") + glyph + "'].program.getBytecode().hex()");
+    };
+    for (const char *name : {"O", "B", "g"}) {
+        SCOPED_TRACE(name);
+        const unsigned gid = glyphId(font, name);
+        ToolWindow w(font, gid);
+        ASSERT_NE(w.hlPage(), nullptr);
+        const std::string hints = program(w.path, name);
+        ASSERT_GT(hints.size(), 10u) << "the glyph's instructions";
+        const int version = w.file->glyphVersionCurrent(0, gid);
+        rwb_data *before = rwb_dup(w.outline()->buffer());
+        ASSERT_NE(before, nullptr);
+        w.check(w.hl);
+        w.selectAll();
+        const int steps = w.undoCount();
+        for (const int code : {3, 0, 1, 2}) {
+            w.hl->setParameter(code);
+            w.press(w.hlPage()->ui.m_exec_button);
+            EXPECT_EQ(w.undoCount(), steps) << code;
+            EXPECT_EQ(rwb_compare(before, w.outline()->buffer(), 0), 0) << code;
+            EXPECT_EQ(w.file->glyphVersionCurrent(0, gid), version) << code;
+        }
+        rwb_free(&before);
+        if (std::string(name) == "O")
+            EXPECT_EQ(program(saveCopy(w, ".hl"), name), hints);
+    }
+}
+
 // ---------------------------------------------------------------- pages
 
 TEST(WorkerTools2, PagesShownAndTranslated)

@@ -36,11 +36,44 @@ void selectContours(rwb_data *p, std::initializer_list<int32_t> cs)
     for (int32_t c : cs) sel[c] = 1;
 }
 
+std::vector<Pt> points(rwb_data *p)
+{
+    std::vector<Pt> v;
+    for (int32_t i = 0; i < rwb_zqtot(p); ++i) v.push_back({rwb_x(p)[i], rwb_y(p)[i], rwb_k(p)[i]});
+    return v;
+}
+
 int32_t contours(rwb_data *p)
 {
     int32_t n = 0;
     for (int32_t i = 0; i < rwb_zqtot(p); ++i) n += rwb_k(p)[i] == 12;
     return n;
+}
+
+// The glyphs of the test fonts on each road: FreeSerif (BE, and ZQ made
+// from it) and DejaVuSans (QQ), with their names in glyph order.
+struct Font {
+    int32_t kind;
+    std::vector<velmotest::FontGlyph> glyphs;
+    std::vector<std::string> names;
+    int32_t kh;
+    // The glyph of that name (null when there is none).
+    const velmotest::FontGlyph *glyph(const char *name) const
+    {
+        const auto it = std::find(names.begin(), names.end(), name);
+        for (const auto &c : glyphs)
+            if (it != names.end() && c.gid == (uint32_t)(it - names.begin())) return &c;
+        return nullptr;
+    }
+};
+
+std::vector<Font> testFonts()
+{
+    const auto serif = velmotest::freeSerifGlyphs();
+    const auto serifNames = velmotest::glyphNames(velmotest::fontPath("FreeSerif.otf"));
+    return {{RWBS_KXY_BE, serif, serifNames, 1000},
+            {RWBS_KXY_QQ, velmotest::dejaVuSimpleGlyphs(), velmotest::glyphNames(velmotest::fontPath("DejaVuSans.ttf")), 2048},
+            {RWBS_KXY_ZQ, serif, serifNames, 1000}};
 }
 
 using ftraster::differ;
@@ -122,29 +155,14 @@ TEST(HiddenLines, TwoSquaresUniteInFrontOfTheRest)
 
 TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
 {
-    struct Font {
-        int32_t kind;
-        std::vector<velmotest::FontGlyph> glyphs;
-        std::vector<std::string> names;
-        int32_t kh;
-    };
-    Font fonts[] = {
-        {RWBS_KXY_BE, velmotest::freeSerifGlyphs(), velmotest::glyphNames(velmotest::fontPath("FreeSerif.otf")), 1000},
-        {RWBS_KXY_QQ, velmotest::dejaVuSimpleGlyphs(), velmotest::glyphNames(velmotest::fontPath("DejaVuSans.ttf")), 2048},
-        {RWBS_KXY_ZQ, velmotest::freeSerifGlyphs(), velmotest::glyphNames(velmotest::fontPath("FreeSerif.otf")), 1000},
-    };
+    std::vector<Font> fonts = testFonts();
     int checked = 0;
     for (Font &f : fonts) {
         // DejaVuSans "a" and "B" store their counters before the outer
         // contour; with a shifted copy they used to lose them.
         const std::vector<const char *> names = {"O", "a", "e", "S", "g", "B"};
         for (const char *name : names) {
-            const auto it = std::find(f.names.begin(), f.names.end(), name);
-            ASSERT_NE(it, f.names.end()) << name;
-            const uint32_t gid = (uint32_t)(it - f.names.begin());
-            const velmotest::FontGlyph *g = nullptr;
-            for (const auto &c : f.glyphs)
-                if (c.gid == gid) g = &c;
+            const velmotest::FontGlyph *g = f.glyph(name);
             ASSERT_NE(g, nullptr) << name;
             kont_reset();
             zqkern_reset();
@@ -188,6 +206,50 @@ TEST(HiddenLines, GlyphsMergedWithAShiftedCopyRenderAsTheirUnion)
         }
     }
     EXPECT_EQ(checked, 18);
+}
+
+// Glyphs whose contours do not overlap: every operation leaves the outline
+// as it was, point for point with its labels and contour order (a QQ glyph
+// came back through BE, an extra point here and there; a BE glyph with
+// its smooth points decided again), also with one contour selected of a
+// glyph whose selection comes first.
+TEST(HiddenLines, NothingOverlapsNothingChanges)
+{
+    std::vector<Font> fonts = testFonts();
+    int checked = 0;
+    for (Font &f : fonts)
+        for (const char *name : {"O", "B", "g"}) {
+            const velmotest::FontGlyph *g = f.glyph(name);
+            ASSERT_NE(g, nullptr) << name;
+            for (int32_t op : {3, 0, 1, 2})
+                for (bool all : {true, false}) {
+                    kont_reset();
+                    zqkern_reset();
+                    std::vector<Pt> pts;
+                    for (size_t i = 0; i < g->k.size(); ++i) pts.push_back({g->x[i], g->y[i], g->k[i]});
+                    Buf b;
+                    load(b.p, f.kind == RWBS_KXY_ZQ ? RWBS_KXY_BE : f.kind, f.kh, pts);
+                    if (f.kind == RWBS_KXY_ZQ) {
+                        ASSERT_EQ(rwb_convert(b.p, f.kh, RWBS_KXY_ZQ), 0) << name;
+                    }
+                    const std::vector<Pt> before = points(b.p);
+                    if (all) rwb_sel(b.p, 5);
+                    else selectContours(b.p, {0});
+                    testing::internal::CaptureStdout();
+                    const int32_t st = hidden_lines(b.p, op);
+                    testing::internal::GetCapturedStdout();
+                    ASSERT_EQ(st, 0) << f.kind << " " << name << " " << op;
+                    const std::vector<Pt> after = points(b.p);
+                    ASSERT_EQ(after.size(), before.size()) << f.kind << " " << name << " " << op;
+                    for (size_t i = 0; i < after.size(); ++i) {
+                        EXPECT_EQ(after[i].k, before[i].k) << f.kind << " " << name << " " << op << " " << i;
+                        EXPECT_EQ(after[i].x, before[i].x) << f.kind << " " << name << " " << op << " " << i;
+                        EXPECT_EQ(after[i].y, before[i].y) << f.kind << " " << name << " " << op << " " << i;
+                    }
+                    ++checked;
+                }
+        }
+    EXPECT_EQ(checked, 3 * 3 * 8);
 }
 
 } // namespace test_hiddenlines
