@@ -503,6 +503,48 @@ bool heldby(integer c, integer d, integer &spanned, MeetMemo &meet)
     return strict;
 }
 
+// Contours c and d, which meet, only touch each other at points: no pair of
+// their segments crosses cleanly, every contact between two of them is
+// short (at most 1.0 along both), and neither has a segment start or
+// middle inside the other (two parts that touch at a corner, not a contour
+// lying on or crossing another, nor one inside the other). Their fills do
+// not overlap, so a tree holding both needs no combination for them.
+bool touchonly(integer c, integer d, integer &spanned)
+{
+    integer np, kpk[6], kpu[12], kpi[6], igr;
+    real xp[12], yp[12], db[12];
+    for (integer ja = firstseg(c); ja <= LPCOI(c); ++ja) {
+        const segboxrec &s = sbox(ja);
+        if (!boxmeet(s.xmn, s.xmx, XMNCO(d) - 1.f, XMXCO(d) + 1.f, s.ymn, s.ymx, YMNCO(d) - 1.f, YMXCO(d) + 1.f))
+            continue;
+        for (integer jb = firstseg(d); jb <= LPCOI(d); ++jb) {
+            const segboxrec &t = sbox(jb);
+            if (!boxmeet(t.xmn, t.xmx, s.xmn - 1.f, s.xmx + 1.f, t.ymn, t.ymx, s.ymn - 1.f, s.ymx + 1.f)) continue;
+            intersect(ja, c, jb, d, &np, xp, yp, db, kpk, kpu, kpi, &igr);
+            integer entry = -1;
+            for (integer k = 0; k < np; ++k) {
+                if (kpk[k] == 10) return false;
+                if (kpk[k] == 15) entry = k;
+                if (kpk[k] == 16 && entry >= 0)
+                    for (integer col : {0, 6})
+                        if (std::fabs(db[col + k] - db[col + entry]) > 1.f) return false;
+            }
+        }
+    }
+    for (integer pass = 0; pass < 2; ++pass) {
+        const integer a = pass == 0 ? c : d, b = pass == 0 ? d : c;
+        if (spanned != b) spancontour(b);
+        spanned = b;
+        for (integer j = firstseg(a); j <= LPCOI(a); ++j) {
+            const integer n = nextseg(j, a);
+            real xm, ym;
+            pdhalb_(&XDI(j), &YDI(j), &XDI(n), &YDI(n), &RDI(j), &KDI(j), &xm, &ym);
+            if (spaninside(XDI(j), YDI(j), b) == -1 || spaninside(xm, ym, b) == -1) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace kont {
@@ -633,8 +675,8 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
         }
         owner[c - 1] = best;
     }
-    // A tree is not clean when two of its contours meet: every common
-    // ancestor of the two loses it.
+    // A tree is not clean when two of its contours meet more than at points
+    // where they touch from outside: every common ancestor of the two loses it.
     auto root = [&](integer c) {
         for (integer i = 0; owner[c - 1] != 0 && i <= n; ++i) c = owner[c - 1];
         return c;
@@ -648,7 +690,7 @@ extern "C" int csunvk_(integer *owner, logical *clean, logical *selfx, integer *
         if (selfx[a - 1])
             for (integer u = a; u != 0; u = owner[u - 1]) clean[u - 1] = 0;
         for (integer b = a + 1; b <= n; ++b) {
-            if (root(a) != root(b) || !boxesmeet(a, b, 1.f) || !meet(a, b)) continue;
+            if (root(a) != root(b) || !boxesmeet(a, b, 1.f) || !meet(a, b) || touchonly(a, b, spanned)) continue;
             integer u = a, v = b, du = depth(a), dv = depth(b);
             while (du > dv) u = owner[u - 1], --du;
             while (dv > du) v = owner[v - 1], --dv;
