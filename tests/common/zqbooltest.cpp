@@ -72,7 +72,7 @@ integer removeOverlapBe(const std::vector<shortint> &k, const std::vector<real> 
     fkhzq_(w.kb.data(), w.xb.data(), w.yb.data(), &n, sized(w.kh, 6000), &lk, &st);
     if (st != 0) return st;
     integer cap = 30000, npu = n, nko = 0, lkz = 6000, op = 3;
-    real eps = 10.f;
+    real eps = 4.f;
     hlbeziersub_(w.kh.data(), w.kb.data(), w.xb.data(), w.yb.data(), &npu, &nko, sized(w.kk, cap),
                  sized(w.xx, cap), sized(w.yy, cap), &cap, sized(w.khz, 6000), &lkz,
                  sized(w.kz, cap), sized(w.xz, cap), sized(w.yz, cap), &cap, sized(w.c, cap),

@@ -393,10 +393,8 @@ std::vector<SweepCase> sweepCases()
     // Shards of 1 to 3 s each on an idle core, and the oracle of a shard 3 to
     // 5 s once.
     for (const std::vector<SweepCase> &v :
-         {shardsOf("DejaVuSans", BE, 4, {"uni2603", "uni2668"}), shardsOf("DejaVuSans", ZQ, 4, {}),
-          shardsOf("DejaVuSans", QQ, 4,
-                   {"uni03FF", "uni0EB0", "uni0EB1", "uni2422", "shade", "uni260F", "uni2624", "uni2668",
-                    "uni2695", "uniA73E"}),
+         {shardsOf("DejaVuSans", BE, 4, {}), shardsOf("DejaVuSans", ZQ, 4, {}),
+          shardsOf("DejaVuSans", QQ, 4, {"uni0EB0", "uni0EB1", "uni2422", "shade"}),
           shardsOf("FreeSerif", BE, 8, {}),
           shardsOf("FreeSerif", ZQ, 8,
                    {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"})})
