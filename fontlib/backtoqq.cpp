@@ -220,7 +220,9 @@ int32_t backtoqq(int32_t *zqtotnewbe, int16_t *knewbe, float *xnewbe, float *yne
                 st = 17;
                 break;
             }
-            if (near1(xnewqq[m - 1], xs) && near1(ynewqq[m - 1], ys)) {
+            // the contour closes with the new outline's contour (a contour
+            // may pass through its start before, where it touches itself)
+            if (bsnew[j].flags & 2) {
                 xnewqq[m - 1] = xs;
                 ynewqq[m - 1] = ys;
                 open = true;

@@ -410,16 +410,24 @@ TEST(QqBeMap, ReversedMovedAndChangedSegments)
         EXPECT_NEAR(out.y[1], c.wanty, 1e-3);
     }
 
-    // an end within a unit of the start closes the contour in the middle
-    Outline mid;
-    addAll(mid, {{12, 0, 0}, {13, 100, 0}, {13, 0.5f, 0.5f}, {13, 0, 100}, {13, 0, 0}});
-    Qq mb = fromOutline(mid);
-    ASSERT_EQ(back(mb, qq, be, out), 0);
-    ASSERT_EQ(out.n, 6);
-    EXPECT_EQ(out.x[2], 0);
-    EXPECT_EQ(out.y[2], 0);
-    EXPECT_EQ(out.k[3], 12);
-    EXPECT_EQ(out.x[3], 0.5f);
+    // a contour that passes within a unit of its start, or through it (a
+    // union's contour touching itself there), stays one contour closed at
+    // its own end (it was cut there into two, the rest a contour of its own)
+    for (const real at : {0.5f, 0.f}) {
+        Outline mid;
+        addAll(mid, {{12, 0, 0}, {13, 100, 0}, {13, at, at}, {13, -100, 0}, {13, 0, -100}, {13, 0, 0}});
+        Qq mb = fromOutline(mid);
+        ASSERT_EQ(back(mb, qq, be, out), 0);
+        ASSERT_EQ(out.n, 6) << at;
+        EXPECT_EQ(out.k[0], 12);
+        EXPECT_EQ(out.x[2], at);
+        EXPECT_EQ(out.y[2], at);
+        EXPECT_EQ(out.k[3], 13) << at;
+        EXPECT_EQ(out.x[3], -100);
+        EXPECT_EQ(out.k[5], 13);
+        EXPECT_EQ(out.x[5], 0);
+        EXPECT_EQ(out.y[5], 0);
+    }
 
     // room for fewer points than the result: 17, nothing beyond it
     ASSERT_EQ(back(be, qq, be, out, 4), 17);

@@ -394,7 +394,7 @@ std::vector<SweepCase> sweepCases()
     // 5 s once.
     for (const std::vector<SweepCase> &v :
          {shardsOf("DejaVuSans", BE, 4, {}), shardsOf("DejaVuSans", ZQ, 4, {}),
-          shardsOf("DejaVuSans", QQ, 4, {"uni0EB0", "uni0EB1", "uni2422", "shade"}),
+          shardsOf("DejaVuSans", QQ, 4, {}),
           shardsOf("FreeSerif", BE, 8, {}),
           shardsOf("FreeSerif", ZQ, 8,
                    {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"})})

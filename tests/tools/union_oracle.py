@@ -108,14 +108,34 @@ def nonzero(rings):
     return unary_union(keep) if keep else Polygon()
 
 
-def quadratic(font, name):
-    """The glyph's 'glyf' points, composites decomposed."""
+def placed(font, name, depth=0):
+    """The glyph's 'glyf' contours as (x, y, on-curve) points placed as the
+    glyph set draws them: a simple glyph moved by its advance's left side
+    bearing less its xMin (where the two differ), a composite as its
+    components drawn so, each transformed."""
     glyf = font['glyf']
-    coords, ends, flags = glyf[name].getCoordinates(glyf)
+    g = glyf[name]
+    if g.isComposite():
+        out = []
+        for c in g.components if depth < 8 else []:
+            base, t = c.getComponentInfo()
+            xx, xy, yx, yy, dx, dy = t
+            for contour in placed(font, base, depth + 1):
+                out.append([(xx * x + yx * y + dx, xy * x + yy * y + dy, on) for x, y, on in contour])
+        return out
+    coords, ends, flags = g.getCoordinates(glyf)
+    dx = font['hmtx'][name][1] - g.xMin if hasattr(g, 'xMin') else 0
     out, s = [], 0
     for e in ends:
-        c = [(coords[i][0], coords[i][1], flags[i] & 1) for i in range(s, e + 1)]
+        out.append([(coords[i][0] + dx, coords[i][1], flags[i] & 1) for i in range(s, e + 1)])
         s = e + 1
+    return out
+
+
+def quadratic(font, name):
+    """The glyph's 'glyf' points (placed), composites decomposed."""
+    out = []
+    for c in placed(font, name):
         if len(c) < 2:
             continue
         on = [i for i, p in enumerate(c) if p[2]]
