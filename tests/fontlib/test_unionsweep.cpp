@@ -1,11 +1,15 @@
 // The one-outline union of the hidden-lines worker over whole fonts: every
-// glyph with several contours and every composite of DejaVuSans.ttf (BE, ZQ
-// and QQ) and FreeSerif.otf (BE and ZQ) united with itself must cover the
+// glyph with several contours and every composite of every face of the
+// set-up's fonts (DejaVuSans.ttf on the BE, ZQ and QQ roads, FreeSerif.otf
+// on BE and ZQ, the other DejaVu and FreeFont faces on BE; the Noto Sans CJK
+// faces by a sample of every 64th glyph, and the 100 glyphs of the regular
+// face with the most points whole) united with itself must cover the
 // nonzero fill of its input, as shapely builds it from the flattened and
 // noded contours (tests/tools/union_oracle.py), within 0.5 % of its area
-// (symmetric difference), with as many counters.  The synthetic cases of
-// counters touching the outer contour, self-crossing counters, contours
-// stored before their container and several nesting levels are fixtures.
+// (symmetric difference), with as many counters, and with status 0.  The
+// synthetic cases of counters touching the outer contour, contours that
+// cross or touch themselves, counters touching one another, contours stored
+// before their container and several nesting levels are fixtures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,10 +69,9 @@ struct OracleFont {
 // The oracle's glyphs of a font (of one shard of its glyph order, or one
 // glyph), run once and kept in the build folder: the cases of a shard on
 // every road share its output.
-OracleFont oracle(const std::string &key, const std::string &font, int upem, const std::string &which)
+OracleFont oracle(const std::string &key, const std::string &font, const std::string &which)
 {
     OracleFont f;
-    f.upem = upem;
     const std::string script = std::string(VELMO_TEST_TOOLS) + "/union_oracle.py";
     std::string out;
     if (!velmotest::cachedCommandOutput(key, "/usr/bin/python3 '" + script + "' '" + font + "' " + which,
@@ -78,7 +81,7 @@ OracleFont oracle(const std::string &key, const std::string &font, int upem, con
     }
     // The numbers of a line, read in place (the files are MBs).
     const char *p = out.c_str(), *end = p + out.size();
-    if (std::sscanf(p, "glyphs %zu", &f.lines) != 1) {
+    if (std::sscanf(p, "glyphs %zu upem %d", &f.lines, &f.upem) != 2 || f.upem <= 0) {
         ADD_FAILURE() << "no glyph count in the oracle of " << font;
         return f;
     }
@@ -243,22 +246,43 @@ void compare(const std::vector<Ring> &a, const std::vector<Ring> &b, double *sym
     }
 }
 
-// Counters of a clean outline: contours turning against its largest one.
+// Winding number of the rings (closed polylines) around a point.
+int winding(const std::vector<Ring> &rs, double px, double py)
+{
+    int w = 0;
+    for (auto &r : rs)
+        for (size_t i = 0; i < r.size(); ++i) {
+            auto p = r[i], q = r[(i + 1) % r.size()];
+            const double c = (q.first - p.first) * (py - p.second) - (px - p.first) * (q.second - p.second);
+            if (p.second <= py && q.second > py && c > 0) ++w;
+            if (p.second > py && q.second <= py && c < 0) --w;
+        }
+    return w;
+}
+
+// Counters of a clean outline, as the holes of its nonzero fill: contours
+// whose enclosed side is empty next to their longest piece while the other
+// side is filled.
 int counters(const std::vector<Ring> &rs)
 {
-    std::vector<double> ar;
-    double big = 0;
+    int n = 0;
     for (auto &r : rs) {
-        double a = 0;
+        double a = 0, best = 0;
+        size_t at = 0;
         for (size_t i = 0; i < r.size(); ++i) {
             auto p = r[i], q = r[(i + 1) % r.size()];
             a += p.first * q.second - q.first * p.second;
+            const double l = std::hypot(q.first - p.first, q.second - p.second);
+            if (l > best) best = l, at = i;
         }
-        ar.push_back(a);
-        if (std::fabs(a) > std::fabs(big)) big = a;
+        if (a == 0 || best == 0) continue;
+        auto p = r[at], q = r[(at + 1) % r.size()];
+        const double mx = (p.first + q.first) / 2, my = (p.second + q.second) / 2;
+        // the left normal, towards the enclosed side of a counter-clockwise ring
+        const double e = std::min(0.01, best / 8), nx = -(q.second - p.second) / best * e,
+                     ny = (q.first - p.first) / best * e, s = a > 0 ? 1 : -1;
+        n += winding(rs, mx + s * nx, my + s * ny) == 0 && winding(rs, mx - s * nx, my - s * ny) != 0;
     }
-    int n = 0;
-    for (double a : ar) n += a * big < 0;
     return n;
 }
 
@@ -313,6 +337,19 @@ std::vector<std::string> sweep(const OracleFont &f, Road road, int *swept)
         double sd = 0, ab = 0;
         compare(r, g.fill, &sd, &ab);
         const int cn = st == 0 ? counters(r) : g.counters;
+        if (only && std::getenv("VELMO_UNION_DUMP")) {  // the result's contours, for a look
+            for (const Ring &q : r) {
+                double a = 0;
+                for (size_t i = 0; i < q.size(); ++i)
+                    a += q[i].first * q[(i + 1) % q.size()].second - q[(i + 1) % q.size()].first * q[i].second;
+                std::printf("  result contour of %zu points, area %.1f\n", q.size(), a / 2);
+                if (FILE *f = std::fopen(std::getenv("VELMO_UNION_DUMP"), "a")) {
+                    for (auto &pt : q) std::fprintf(f, "%.3f %.3f ", pt.first, pt.second);
+                    std::fprintf(f, "\n");
+                    std::fclose(f);
+                }
+            }
+        }
         // The ZQ road converts the input: what the conversion alone loses
         // is allowed on top.
         double sd0 = 0;
@@ -335,55 +372,71 @@ std::vector<std::string> sweep(const OracleFont &f, Road road, int *swept)
     return failed;
 }
 
-// A font, a road, the shard of its glyphs (each case sweeps the glyphs whose
-// index in the glyph order is its shard modulo shards, so that one case stays
-// within the time of a test; every road of a font has as many shards, so the
-// oracle of a shard serves all of them) and the glyphs
-// known to fail there: their union is right on the BE road but loses a
-// little more than the tolerance on the way back (the QQ back-mapping fits
-// each new piece with one quadratic; the ZQ conversion of thin marks), or
-// lies a little outside it.
+// A font face, a road and the shard of its glyphs: each case sweeps the
+// glyphs whose index in the glyph order is its shard modulo shards, so that
+// one case stays within the time of a test (every road of a face has as
+// many shards, so the oracle of a shard serves all of them); one shard of
+// many is a sample of a large font. most > 0 takes instead the most glyphs
+// with the most points of the face, whole.
 struct SweepCase {
-    const char *font;
+    const char *label;  // the face in the test's name
+    const char *file;
+    int number;  // font of a collection
     Road road;
-    int shard, shards;
+    int shard, shards, most;
+    // Glyphs that still fail there: a small counter bounded by new pieces
+    // closes (U+2624, U+2695; CJK cid44288, cid29248), an extra counter
+    // (cid05760), a union 0.6 % off (U+2729), and on the ZQ road marks that
+    // lose more than the conversion alone (the three Devanagari ones).
     std::vector<std::string> known;
 };
 
 void PrintTo(const SweepCase &c, std::ostream *os)
-{ *os << c.font << " " << roadName[c.road] << " " << c.shard + 1 << " of " << c.shards; }
+{
+    *os << c.file << " " << c.number << " " << roadName[c.road] << " ";
+    if (c.most > 0) *os << c.most << " with the most points";
+    else *os << c.shard + 1 << " of " << c.shards;
+}
 
 class UnionSweep : public ::testing::TestWithParam<SweepCase> {};
 
-// Whole-font sweeps run in the plain build only (the cost rule of the test
-// run).
+bool mainFace(const SweepCase &c)
+{
+    return std::string(c.label) == "DejaVuSans" || std::string(c.label) == "FreeSerif";
+}
+
+// Under the sanitizers (the cost rule of the test run) the first shard of
+// each road of DejaVuSans and FreeSerif runs, a sample of a quarter and an
+// eighth of their glyphs; the other faces in the plain build only.
 TEST_P(UnionSweep, EveryMultiContourAndCompositeGlyph)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "whole-font sweep: plain build only";
-#endif
     const SweepCase &c = GetParam();
-    const bool dejaVu = std::string(c.font) == "DejaVuSans";
-    const std::string shard = std::to_string(c.shard) + " " + std::to_string(c.shards);
-    const std::string key = std::to_string(c.shard + 1) + "of" + std::to_string(c.shards) + ".txt";
-    const OracleFont f = dejaVu ? oracle("union_dejavusans_" + key, velmotest::fontPath("DejaVuSans.ttf"), 2048, shard)
-                                : oracle("union_freeserif_" + key, velmotest::fontPath("FreeSerif.otf"), 1000, shard);
+    if (velmotest::sweepStep() > 1 && (c.most > 0 || c.shard != 0 || !mainFace(c)))
+        GTEST_SKIP() << "sampled under the sanitizers";
+    const std::string which = c.most > 0 ? "--most " + std::to_string(c.most)
+                                         : std::to_string(c.shard) + " " + std::to_string(c.shards);
+    const std::string key = "union_" + std::string(c.label) + "_" + std::to_string(c.number) + "_" +
+                            (c.most > 0 ? "most" + std::to_string(c.most)
+                                        : std::to_string(c.shard + 1) + "of" + std::to_string(c.shards)) +
+                            ".txt";
+    const std::string font = velmotest::fontPath(c.file);
+    const OracleFont f = oracle(key, font, "--font " + std::to_string(c.number) + " " + which);
     // Every glyph line of the shard was read.
     EXPECT_EQ(f.glyphs.size(), f.lines);
     int swept = 0;
     const std::vector<std::string> failed = sweep(f, c.road, &swept);
-    std::printf("%s %s %d of %d: %d glyphs swept, %d failures\n", c.font, roadName[c.road], c.shard + 1, c.shards,
-                swept, (int)failed.size());
-    EXPECT_GT(swept, 4000 / c.shards);
+    std::printf("%s %s: %d glyphs swept, %d failures\n", c.label, roadName[c.road], swept, (int)failed.size());
+    EXPECT_GT(swept, c.most > 0 ? c.most - 5 : 200);
     for (const std::string &n : failed)
         EXPECT_NE(std::find(c.known.begin(), c.known.end(), n), c.known.end()) << n;
 }
 
-// The cases of a font and a road: one per shard, each with the known list.
-std::vector<SweepCase> shardsOf(const char *font, Road road, int shards, const std::vector<std::string> &known)
+// The cases of a face and a road: one per shard.
+std::vector<SweepCase> shardsOf(const char *label, const char *file, Road road, int shards,
+                                const std::vector<std::string> &known = {})
 {
     std::vector<SweepCase> v;
-    for (int i = 0; i < shards; ++i) v.push_back({font, road, i, shards, known});
+    for (int i = 0; i < shards; ++i) v.push_back({label, file, 0, road, i, shards, 0, known});
     return v;
 }
 
@@ -391,21 +444,43 @@ std::vector<SweepCase> sweepCases()
 {
     std::vector<SweepCase> all;
     // Shards of 1 to 3 s each on an idle core, and the oracle of a shard 3 to
-    // 5 s once.
+    // 5 s once. DejaVuSans and FreeSerif on every road; the other faces of
+    // the set-up's fonts on the Bezier road, which is the engine's own; the
+    // CJK faces (65,535 glyphs each) by a sample of every 64th glyph, and the
+    // 100 glyphs of the regular face with the most points whole.
+    const std::vector<std::string> mono = {"uni2624", "uni2695", "uni2729"};
     for (const std::vector<SweepCase> &v :
-         {shardsOf("DejaVuSans", BE, 4, {}), shardsOf("DejaVuSans", ZQ, 4, {}),
-          shardsOf("DejaVuSans", QQ, 4, {}),
-          shardsOf("FreeSerif", BE, 8, {}),
-          shardsOf("FreeSerif", ZQ, 8,
-                   {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"})})
+         {shardsOf("DejaVuSans", "DejaVuSans.ttf", BE, 4), shardsOf("DejaVuSans", "DejaVuSans.ttf", ZQ, 4),
+          shardsOf("DejaVuSans", "DejaVuSans.ttf", QQ, 4), shardsOf("FreeSerif", "FreeSerif.otf", BE, 8),
+          shardsOf("FreeSerif", "FreeSerif.otf", ZQ, 8,
+                   {"dev_reph_aimatra.abvs", "dev_aimatra_anusvara.abvs", "dev_aimatra_reph_anusvara.abvs"}),
+          shardsOf("DejaVuSansBold", "DejaVuSans-Bold.ttf", BE, 4, {"uni2624"}),
+          shardsOf("DejaVuSansMono", "DejaVuSansMono.ttf", BE, 4, mono),
+          shardsOf("DejaVuSansMonoBold", "DejaVuSansMono-Bold.ttf", BE, 4, mono),
+          shardsOf("DejaVuSerif", "DejaVuSerif.ttf", BE, 4),
+          shardsOf("DejaVuSerifBold", "DejaVuSerif-Bold.ttf", BE, 4),
+          shardsOf("FreeSerifBold", "FreeSerifBold.otf", BE, 4),
+          shardsOf("FreeSerifItalic", "FreeSerifItalic.otf", BE, 4),
+          shardsOf("FreeSerifBoldItalic", "FreeSerifBoldItalic.otf", BE, 4),
+          shardsOf("FreeSans", "FreeSans.otf", BE, 4), shardsOf("FreeSansBold", "FreeSansBold.otf", BE, 4),
+          shardsOf("FreeSansOblique", "FreeSansOblique.otf", BE, 4),
+          shardsOf("FreeSansBoldOblique", "FreeSansBoldOblique.otf", BE, 4),
+          shardsOf("FreeMono", "FreeMono.otf", BE, 4), shardsOf("FreeMonoBold", "FreeMonoBold.otf", BE, 4),
+          shardsOf("FreeMonoOblique", "FreeMonoOblique.otf", BE, 4),
+          shardsOf("FreeMonoBoldOblique", "FreeMonoBoldOblique.otf", BE, 4),
+          std::vector<SweepCase>{{"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 64, 0, {"cid05760"}},
+                                 {"NotoSansCJKBold", "NotoSansCJK-Bold.ttc", 0, BE, 0, 64, 0, {"cid29248", "cid44288"}},
+                                 {"NotoSansCJK", "NotoSansCJK-Regular.ttc", 0, BE, 0, 1, 100, {}}}})
         all.insert(all.end(), v.begin(), v.end());
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, UnionSweep, ::testing::ValuesIn(sweepCases()),
                          [](const ::testing::TestParamInfo<SweepCase> &i) {
-                             return std::string(i.param.font) + roadName[i.param.road] + "_" +
-                                    std::to_string(i.param.shard + 1) + "of" + std::to_string(i.param.shards);
+                             return std::string(i.param.label) + roadName[i.param.road] + "_" +
+                                    (i.param.most > 0 ? "most" + std::to_string(i.param.most)
+                                                      : std::to_string(i.param.shard + 1) + "of" +
+                                                            std::to_string(i.param.shards));
                          });
 
 }  // namespace
@@ -507,7 +582,7 @@ TEST(UnionFill, CountersTouchingNestedAndOutOfOrder)
 TEST(UnionFill, DejaVuSansMonoStar)
 {
     const OracleFont f =
-        oracle("union_dejavusansmono_uni272C.txt", velmotest::fontPath("DejaVuSansMono.ttf"), 2048, "--glyph uni272C");
+        oracle("union_dejavusansmono_uni272C.txt", velmotest::fontPath("DejaVuSansMono.ttf"), "--glyph uni272C");
     OracleFont one;
     one.upem = f.upem;
     for (const OracleGlyph &g : f.glyphs)

@@ -1,16 +1,20 @@
 #!/usr/bin/python3
 """The nonzero fill of glyph outlines, for the one-outline union sweep.
 
-  union_oracle.py <font> [<shard> <shards> | --glyph <name>]
+  union_oracle.py <font> [--font <number>] [<shard> <shards> | --glyph <name> | --most <count>]
 
 Every glyph with at least two contours, and every composite glyph, in font
-units; with a shard, only the glyphs whose index in the glyph order is
-shard modulo shards (the cases of a sweep run side by side, each on its own
-shard, so that none of them waits for the whole font); with --glyph, that
-glyph alone.  The contours are flattened (32 pieces per curve), noded with shapely
+units, of the font (of a collection: font 0, or the one --font names); with
+a shard, only the glyphs whose index in the glyph order is shard modulo
+shards (the cases of a sweep run side by side, each on its own shard, so
+that none of them waits for the whole font; one shard of many is a sample);
+with --glyph, that glyph alone; with --most, the count glyphs with the most
+points (the glyphs of overlap_glyphs.py's "most": of a CFF font the four
+times count glyphs with the longest charstrings are drawn, and of them the
+count with the most points are taken, in that order).  The contours are flattened (32 pieces per curve), noded with shapely
 and every face of the arrangement is kept when its winding number is not 0.
-A first line "glyphs N" counts the glyph lines that follow, so that a reader
-can tell that it read them all.  One glyph per line:
+A first line "glyphs N upem U" counts the glyph lines that follow, so that a
+reader can tell that it read them all, and gives the font's units per em.  One glyph per line:
 
   name composite area counters
   nbe (label x y) * nbe       cubic outline: 12 start, 13 on-curve, 14 control
@@ -151,23 +155,49 @@ def quadratic(font, name):
 
 
 def main():
-    font = TTFont(sys.argv[1])
+    args = sys.argv[1:]
+    number = 0
+    if len(args) >= 3 and args[1] == '--font':
+        number = int(args[2])
+        del args[1:3]
+    font = TTFont(args[0], fontNumber=number) if args and args[0].endswith('.ttc') else TTFont(args[0])
     gs = font.getGlyphSet()
     tt = 'glyf' in font
-    shard, shards, only = 0, 1, None
-    if len(sys.argv) == 4 and sys.argv[2] == '--glyph':
-        only = sys.argv[3]
-    elif len(sys.argv) == 4:
-        shard, shards = int(sys.argv[2]), int(sys.argv[3])
-    elif len(sys.argv) != 2:
+    shard, shards, only, most = 0, 1, None, None
+    if len(args) == 3 and args[1] == '--glyph':
+        only = args[2]
+    elif len(args) == 3 and args[1] == '--most':
+        most = int(args[2])
+    elif len(args) == 3:
+        shard, shards = int(args[1]), int(args[2])
+    elif len(args) != 1:
         sys.exit(__doc__)
+    names = font.getGlyphOrder()
+    recs = {}
+    if most is not None:
+        cand = names
+        if 'CFF ' in font:
+            cs = font['CFF '].cff.topDictIndex[0].CharStrings
+
+            def size(n):
+                c = cs[n]
+                return len(c.bytecode) if getattr(c, 'bytecode', None) else 0
+            cand = sorted(names, key=lambda n: -size(n))[:4 * most]
+        for name in cand:
+            rec = Recorder(gs)
+            gs[name].draw(rec)
+            if len(rec.pts) > 3:
+                recs[name] = rec
+        names = sorted(recs, key=lambda n: -len(recs[n].pts))[:most]
     lines = []
-    for index, name in enumerate(font.getGlyphOrder()):
+    for index, name in enumerate(names):
         if index % shards != shard or (only is not None and name != only):
             continue
         composite = tt and font['glyf'][name].isComposite()
-        rec = Recorder(gs)
-        gs[name].draw(rec)
+        rec = recs.get(name)
+        if rec is None:
+            rec = Recorder(gs)
+            gs[name].draw(rec)
         if len(rec.rings) < 2 and not composite:
             continue
         shape = nonzero(rec.rings)
@@ -195,7 +225,7 @@ def main():
             for x, y in r:
                 out += ['%.3f' % x, '%.3f' % y]
         lines.append(' '.join(out))
-    print('glyphs %d' % len(lines))
+    print('glyphs %d upem %d' % (len(lines), font['head'].unitsPerEm))
     for line in lines:
         print(line)
 
