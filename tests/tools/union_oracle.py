@@ -2,6 +2,7 @@
 """The nonzero fill of glyph outlines, for the one-outline union sweep.
 
   union_oracle.py <font> [--font <number>] [<shard> <shards> | --glyph <name> | --most <count>]
+  union_oracle.py <outlines> --outlines
 
 Every glyph with at least two contours, and every composite glyph, in font
 units, of the font (of a collection: font 0, or the one --font names); with
@@ -11,7 +12,10 @@ that none of them waits for the whole font; one shard of many is a sample);
 with --glyph, that glyph alone; with --most, the count glyphs with the most
 points (the glyphs of overlap_glyphs.py's "most": of a CFF font the four
 times count glyphs with the longest charstrings are drawn, and of them the
-count with the most points are taken, in that order).  The contours are flattened (32 pieces per curve), noded with shapely
+count with the most points are taken, in that order).  With --outlines the
+outlines come from a file instead of a font (a first line "upem U", then
+one outline a line: name, "be" or "qq", the point count and label x y per
+point, as the glyph lines below give them), every one of them.  The contours are flattened (32 pieces per curve), noded with shapely
 and every face of the arrangement is kept when its winding number is not 0.
 A first line "glyphs N upem U" counts the glyph lines that follow, so that a
 reader can tell that it read them all, and gives the font's units per em.  One glyph per line:
@@ -154,8 +158,93 @@ def quadratic(font, name):
     return out
 
 
+def outline_rings(kind, pts):
+    """The rings of a BE (12 start, 13 on-curve, 14 the two controls of a
+    cubic) or QQ outline (14 controls, two of them implying an on-curve
+    point between), each curve in STEPS pieces as the Recorder draws it."""
+    rings, cur = [], None
+    contours = []
+    for p in pts:
+        if p[0] == 12:
+            cur = []
+            contours.append(cur)
+        if cur is not None:
+            cur.append(p)
+    for c in contours:
+        ring = [(c[0][1], c[0][2])]
+        i, last = 1, len(c) - 1
+        while i <= last:
+            k, x, y = c[i]
+            if k != 14 or i == last:
+                ring.append((x, y))
+                i += 1
+                continue
+            a = ring[-1]
+            if kind == 'be' and i + 2 <= last:
+                b, cc, d = c[i][1:], c[i + 1][1:], c[i + 2][1:]
+                ring += [(w0 * a[0] + w1 * b[0] + w2 * cc[0] + w3 * d[0], w0 * a[1] + w1 * b[1] + w2 * cc[1] + w3 * d[1])
+                         for w0, w1, w2, w3 in CUBIC]
+                i += 3
+                continue
+            b, e = c[i][1:], c[i + 1][1:]
+            if c[i + 1][0] == 14:
+                e = ((b[0] + e[0]) / 2, (b[1] + e[1]) / 2)
+            ring += [(w0 * a[0] + w1 * b[0] + w2 * e[0], w0 * a[1] + w1 * b[1] + w2 * e[1]) for w0, w1, w2 in QUADRATIC]
+            i += 1 if c[i + 1][0] == 14 else 2
+        if len(ring) >= 3:
+            rings.append(ring)
+    return rings
+
+
+def fill_line(name, composite, rings, bepts, qqpts):
+    shape = nonzero(rings)
+    polys = list(getattr(shape, 'geoms', [shape])) if not shape.is_empty else []
+    out_rings = []
+    for p in polys:
+        out_rings.append(list(p.exterior.coords)[:-1])
+        out_rings += [list(i.coords)[:-1] for i in p.interiors]
+    counters = sum(len(p.interiors) for p in polys)
+    # parts of the fill that touch at points (a checker board): a union
+    # may as well give one contour around them with holes
+    touch = any(polys[i].intersects(polys[j]) for i in range(len(polys))
+                for j in range(i + 1, len(polys)))
+    if touch:
+        counters = -1
+    out = [name, '1' if composite else '0', '%.1f' % shape.area, str(counters)]
+    for pts in (bepts, qqpts):
+        out.append(str(len(pts)))
+        for p in pts:
+            out += [str(p[0]), '%.3f' % p[1], '%.3f' % p[2]]
+    out.append(str(len(out_rings)))
+    for r in out_rings:
+        out.append(str(len(r)))
+        for x, y in r:
+            out += ['%.3f' % x, '%.3f' % y]
+    return ' '.join(out)
+
+
+def outlines(path):
+    with open(path) as f:
+        head = f.readline().split()
+        lines = []
+        for line in f:
+            w = line.split()
+            if len(w) < 3:
+                continue
+            name, kind, n = w[0], w[1], int(w[2])
+            pts = [(int(w[3 + 3 * i]), float(w[4 + 3 * i]), float(w[5 + 3 * i])) for i in range(n)]
+            lines.append(fill_line(name, False, outline_rings(kind, pts), pts if kind == 'be' else [],
+                                   pts if kind == 'qq' else []))
+    print('glyphs %d upem %s' % (len(lines), head[1]))
+    for line in lines:
+        print(line)
+
+
 def main():
     args = sys.argv[1:]
+    if len(args) == 2 and args[1] == '--outlines':
+        outlines(args[0])
+        return
     number = 0
     if len(args) >= 3 and args[1] == '--font':
         number = int(args[2])
@@ -200,31 +289,8 @@ def main():
             gs[name].draw(rec)
         if len(rec.rings) < 2 and not composite:
             continue
-        shape = nonzero(rec.rings)
-        polys = list(getattr(shape, 'geoms', [shape])) if not shape.is_empty else []
-        rings = []
-        for p in polys:
-            rings.append(list(p.exterior.coords)[:-1])
-            rings += [list(i.coords)[:-1] for i in p.interiors]
-        counters = sum(len(p.interiors) for p in polys)
-        # parts of the fill that touch at points (a checker board): a union
-        # may as well give one contour around them with holes
-        touch = any(polys[i].intersects(polys[j]) for i in range(len(polys))
-                    for j in range(i + 1, len(polys)))
-        if touch:
-            counters = -1
         qq = quadratic(font, name) if tt else []
-        out = [name, '1' if composite else '0', '%.1f' % shape.area, str(counters)]
-        for pts in (rec.pts, qq):
-            out.append(str(len(pts)))
-            for p in pts:
-                out += [str(p[0]), '%.3f' % p[1], '%.3f' % p[2]]
-        out.append(str(len(rings)))
-        for r in rings:
-            out.append(str(len(r)))
-            for x, y in r:
-                out += ['%.3f' % x, '%.3f' % y]
-        lines.append(' '.join(out))
+        lines.append(fill_line(name, composite, rec.rings, rec.pts, qq))
     print('glyphs %d upem %d' % (len(lines), font['head'].unitsPerEm))
     for line in lines:
         print(line)
