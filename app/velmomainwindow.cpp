@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "otfbitmapdisplay2.h"
 #include "otfchecker.h"
@@ -20,6 +21,8 @@
 #include "qzynfffontinfo.h"
 #include "qzynfffontwidget.h"
 #include "qzynffotf.h"
+#include "qzynffselection.h"
+#include "qzynffeditor.h"
 #include "velmocharactermainwindow.h"
 
 VelmoMainWindow::VelmoMainWindow()
@@ -124,7 +127,54 @@ void VelmoMainWindow::toolGlyphEdit()
     QZYNffFile *file = nullptr;
     unsigned fontIndex = 0;
     if (activeFont(file, fontIndex))
-        openGlyphEditTool(file, fontIndex, 0, false);
+        openGlyphEditTool(file, fontIndex, chosenGlyph(file, fontIndex), false);
+}
+
+unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) const
+{
+    QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
+    if (!font)
+        return 0;
+    // A grid in focus (the browser's font display, a font viewer): its
+    // highlighted cell.
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        auto *display = qobject_cast<OTFFontDisplay *>(w);
+        QZYNffFontWidget *grid = display ? display->fontWidget() : qobject_cast<QZYNffFontWidget *>(w);
+        if (!grid)
+            continue;
+        if (grid->file() != file || grid->fontIndex() != fontIndex)
+            break;
+        for (const ZYNGid &g : grid->hilitegids()) {
+            const unsigned index = font->gid2index(g, fontIndex);
+            if (index != QZYNff::NoIndex)
+                return index;
+        }
+        break;
+    }
+    // A glyph's node or row of a 'glyf' or 'CFF ' glyph list selected in
+    // the browser's table of the file, else in the file's tree.
+    const unsigned count = unsigned(std::max(0, font->numGlyphs(fontIndex)));
+    auto glyphOf = [&](const QZYNffSelection &sel, unsigned &glyph) {
+        unsigned fi = QZYNff::NoIndex, gi = QZYNff::NoIndex;
+        if (!sel.path.isEmpty())
+            font->path2index(sel.path.constData(), fi, gi);
+        if (gi == QZYNff::NoIndex && fi != QZYNff::NoIndex && !sel.ranges.isEmpty() &&
+            (sel.path.endsWith("glyf/List") || sel.path.endsWith("CFF /GlyphInfo")))
+            gi = sel.ranges.at(0).first;
+        if (fi != fontIndex || gi == QZYNff::NoIndex || gi >= count)
+            return false;
+        glyph = gi;
+        return true;
+    };
+    unsigned glyph = 0;
+    QZYNffBrowserWidget *browser = browserWidget();
+    QZYNffEditor *current = browser ? browser->currentEditor() : nullptr;
+    if (current && current->owner() == file && glyphOf(current->selection(), glyph))
+        return glyph;
+    if (QZYNffEditor *s = browser ? browser->findSelector(file) : nullptr)
+        if (glyphOf(s->selection(), glyph))
+            return glyph;
+    return 0;
 }
 
 void VelmoMainWindow::toolBitmapView()
