@@ -253,7 +253,7 @@ struct Table : Window
 
     // The shown glyph against the font's, the cell's and the saved one;
     // fontTools reads the saved file where asked.
-    void expectHeld(const std::string &when, bool withFontTools = false)
+    void expectHeld(const std::string &when, bool save, bool withFontTools = false)
     {
         SCOPED_TRACE(when);
         QApplication::processEvents();
@@ -267,6 +267,8 @@ struct Table : Window
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(near(shapeOf(c->buffer(), false), s, 1))
             << "the glyph cell shows another glyph: " << text(shapeOf(c->buffer(), false)) << "\n shown: " << text(s);
+        if (!save)
+            return;
         // Saved in place and read back.
         std::string log;
         log = captureOut([&] { EXPECT_EQ(file->saveAs(QString::fromStdString(path)), 1); });
@@ -559,22 +561,28 @@ const Row rows[] = {
 
 } // namespace
 
-TEST(UndoShown, EveryToolUndoneAndRedoneAsShownHeldAndSaved)
+// The rows of one font: each edit, an undo, a redo and an undo again,
+// the shown glyph compared each time with the font's and the cell's, and
+// saved and read back after the undo and the redo (the steps that restore
+// snapshots; the edit's own store is the save path of the other tests).
+void runRows(const std::string &font)
 {
     isolateSettings();
     for (const Row &r : rows) {
+        if (font != r.font)
+            continue;
         SCOPED_TRACE(r.name);
         Table t(r.font, gidOf(r.font, r.glyph));
         ASSERT_NE(t.edit, nullptr);
         const Shape before = t.shown();
         const int steps = t.undoCount();
         r.act(t);
-        if (HasFatalFailure())
+        if (testing::Test::HasFatalFailure())
             return;
         QApplication::processEvents();
         const Shape after = t.shown();
         const std::string afterPoints = raw(t.outline()->buffer());
-        t.expectHeld("after the edit");
+        t.expectHeld("after the edit", !r.changes);
         if (!r.changes) {
             EXPECT_EQ(text(after), text(before));
             viewsApp()->setFiles({});
@@ -583,13 +591,23 @@ TEST(UndoShown, EveryToolUndoneAndRedoneAsShownHeldAndSaved)
         EXPECT_GT(t.undoCount(), steps) << "the edit left no undo step";
         t.edit->undoAction()->trigger();
         EXPECT_NE(raw(t.outline()->buffer()), afterPoints) << "the undone step changed nothing";
-        t.expectHeld("after an undo", r.fontTools);
+        t.expectHeld("after an undo", true, r.fontTools);
         t.edit->redoAction()->trigger();
         EXPECT_EQ(raw(t.outline()->buffer()), afterPoints) << "redo brings back the edit";
-        t.expectHeld("after a redo");
+        t.expectHeld("after a redo", true);
         t.edit->undoAction()->trigger();
-        t.expectHeld("after a second undo");
+        t.expectHeld("after a second undo", false);
         viewsApp()->setFiles({});
         QApplication::processEvents();
     }
+}
+
+TEST(UndoShown, EveryToolOnAQuadraticFontUndoneAndRedoneAsShownHeldAndSaved)
+{
+    runRows("DejaVuSans.ttf");
+}
+
+TEST(UndoShown, EveryToolOnACubicFontUndoneAndRedoneAsShownHeldAndSaved)
+{
+    runRows("FreeSerif.otf");
 }
