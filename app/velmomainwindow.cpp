@@ -135,24 +135,29 @@ unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) cons
     QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(file);
     if (!font)
         return 0;
+    auto highlighted = [&](const QZYNffFontWidget *grid, unsigned &glyph) {
+        if (!grid || grid->file() != file || grid->fontIndex() != fontIndex)
+            return false;
+        for (const ZYNGid &g : grid->hilitegids()) {
+            glyph = font->gid2index(g, fontIndex);
+            if (glyph != QZYNff::NoIndex)
+                return true;
+        }
+        return false;
+    };
+    unsigned glyph = 0;
     // A grid in focus (the browser's font display, a font viewer): its
     // highlighted cell.
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         auto *display = qobject_cast<OTFFontDisplay *>(w);
         QZYNffFontWidget *grid = display ? display->fontWidget() : qobject_cast<QZYNffFontWidget *>(w);
-        if (!grid)
-            continue;
-        if (grid->file() != file || grid->fontIndex() != fontIndex)
+        if (grid) {
+            if (highlighted(grid, glyph))
+                return glyph;
             break;
-        for (const ZYNGid &g : grid->hilitegids()) {
-            const unsigned index = font->gid2index(g, fontIndex);
-            if (index != QZYNff::NoIndex)
-                return index;
         }
-        break;
     }
-    // A glyph's node or row of a 'glyf' or 'CFF ' glyph list selected in
-    // the browser's table of the file, else in the file's tree.
+    // A glyph's node or row of a 'glyf' or 'CFF ' glyph list in a selection.
     const unsigned count = unsigned(std::max(0, font->numGlyphs(fontIndex)));
     auto glyphOf = [&](const QZYNffSelection &sel, unsigned &glyph) {
         unsigned fi = QZYNff::NoIndex, gi = QZYNff::NoIndex;
@@ -166,11 +171,18 @@ unsigned VelmoMainWindow::chosenGlyph(QZYNffFile *file, unsigned fontIndex) cons
         glyph = gi;
         return true;
     };
-    unsigned glyph = 0;
+    // The browser's editor of the file: the highlighted cell of its font
+    // display (the focus may have stayed in the tree), the glyph row of its
+    // table.
     QZYNffBrowserWidget *browser = browserWidget();
     QZYNffEditor *current = browser ? browser->currentEditor() : nullptr;
-    if (current && current->owner() == file && glyphOf(current->selection(), glyph))
-        return glyph;
+    if (current && current->owner() == file) {
+        auto *display = qobject_cast<OTFFontDisplay *>(current->widget());
+        if (display && highlighted(display->fontWidget(), glyph))
+            return glyph;
+        if (glyphOf(current->selection(), glyph))
+            return glyph;
+    }
     if (QZYNffEditor *s = browser ? browser->findSelector(file) : nullptr)
         if (glyphOf(s->selection(), glyph))
             return glyph;
