@@ -4,12 +4,14 @@
 // tree; the level keys act only on the canvas; the Merge page starts on an
 // open font and a real glyph; the editor fits its screen and keeps the size
 // it is given; the wheel scrolls the grid; a node window opens tall enough
-// for its rows; closing the editor leaves the views on the font's glyph.
+// for its rows; closing the editor leaves the views on the font's glyph,
+// a contour left open while digitizing included.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -33,6 +35,10 @@
 #include "qzynffeditortreewidget.h"
 #include "qzynfffontwidget.h"
 #include "qzynfffunccharedit.h"
+#include "qzynfffuncchardigitize.h"
+#include "qzynfffontinfo.h"
+#include "qzynoutline.h"
+#include "rwbdata.h"
 #include "qzynfffunccharmerge.h"
 #include "qzynfffunccharrounding.h"
 #include "qzynfffunccharselect.h"
@@ -498,4 +504,83 @@ TEST(NewUser, ANodeWindowOpensTallEnoughForItsRows)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+namespace {
+
+// The contours of an outline as point counts without closing copies (an
+// open contour counts as closed: the font keeps it so).
+std::vector<int> contourSizes(const QZYNOutline *o)
+{
+    std::vector<int> sizes;
+    const rwb_data *b = o ? o->buffer() : nullptr;
+    int start = 0;
+    for (int i = 0; b && i <= b->zqtot; ++i) {
+        if (i == b->zqtot || (b->k[i] == 12 && i > 0)) {
+            int n = i - start;
+            if (n > 1 && b->x[i - 1] == b->x[start] && b->y[i - 1] == b->y[start])
+                --n;
+            sizes.push_back(n);
+            start = i;
+        }
+    }
+    return sizes;
+}
+
+} // namespace
+
+TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
+{
+    QZYNffFile *f = font();
+    ASSERT_NE(f, nullptr);
+    window()->resize(1200, 900);
+    OTFFontDisplay *d = rootDisplay(f);
+    ASSERT_NE(d, nullptr);
+    QZYNffFontWidget *grid = d->fontWidget();
+    grid->setTopRow(36 / grid->columns);
+    QApplication::processEvents();
+    QZYNffCharWidget *cell = cellOf(grid, 36);
+    ASSERT_NE(cell, nullptr);
+    auto *e = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    ASSERT_NE(e, nullptr);
+    auto *fn = qobject_cast<QZYNffCharacterFunction *>(e->editor()->functions().at(1));
+    ASSERT_NE(fn, nullptr);
+    // A contour begun with Digitize and left open, as the editor closes.
+    auto *digitize = functionOf<QZYNffFuncCharDigitize>(e);
+    ASSERT_NE(digitize, nullptr);
+    digitize->toolAction()->trigger();
+    auto *view = qobject_cast<QGraphicsView *>(e->centralWidget());
+    ASSERT_NE(view, nullptr);
+    QZYNffCharacterItem *item = e->characterItem();
+    auto at = [&](double gx, double gy) { return view->mapFromScene(item->mapToScene(item->trans.map(gx, gy))); };
+    captureOut([&] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(1500, 100));
+        QTest::mouseClick(view->viewport(), Qt::MiddleButton, Qt::NoModifier, at(1900, 100));
+        QTest::mouseClick(view->viewport(), Qt::MiddleButton, Qt::NoModifier, at(1900, 500));
+    });
+    const std::vector<int> shown = contourSizes(fn->itemOutline());
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.back(), 3);
+    closeEditors();
+    ASSERT_TRUE(glyphEditors().isEmpty());
+    QApplication::processEvents();
+    // The font, the grid's cell and a new editor: the glyph as it was shown.
+    QZYNffFont *font = QZYNffFontInfo::fontInterfaceOf(f);
+    std::unique_ptr<QZYNOutline> held(font->loadOutline(0, 36, 2048, 2048, 1, 1, 0));
+    EXPECT_EQ(contourSizes(held.get()), shown);
+    EXPECT_EQ(contourSizes(cell->outline()), shown) << "the grid's cell";
+    auto *again = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    ASSERT_NE(again, nullptr);
+    auto *fn2 = qobject_cast<QZYNffCharacterFunction *>(again->editor()->functions().at(1));
+    EXPECT_EQ(contourSizes(fn2->itemOutline()), shown) << "the editor opened again";
+    closeEditors();
+    // Written as shown.
+    const QString copy = QString::fromStdString(tempDir() + "/closed-editor.ttf");
+    captureOut([&] { EXPECT_EQ(f->saveAs(copy), 1); });
+    std::unique_ptr<QZYNffOTF> back;
+    captureOut([&] { back.reset(new QZYNffOTF(copy, 0)); });
+    std::unique_ptr<QZYNOutline> saved(back->loadOutline(0, 36, 2048, 2048, 1, 1, 0));
+    EXPECT_EQ(contourSizes(saved.get()), shown) << "the saved glyph";
+    // Back to the start copy for the tests after this one.
+    captureOut([&] { EXPECT_EQ(f->saveAs(QString::fromStdString(fontCopy())), 1); });
 }
