@@ -145,6 +145,12 @@ template <class F> F *functionOf(VelmoCharacterMainWindow *e)
     return nullptr;
 }
 
+// A glyph editor window on a glyph of the file, as a viewer opens it.
+VelmoCharacterMainWindow *editorOn(QZYNffFile *f, unsigned gid)
+{
+    return qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, gid, false));
+}
+
 // Tools, Glyph Editor, as the menu triggers it; the one new editor window.
 VelmoCharacterMainWindow *toolsGlyphEditor()
 {
@@ -198,7 +204,7 @@ TEST(NewUser, SavingInTheGlyphEditorClearsTheFilesMarksEverywhere)
 {
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
-    VelmoCharacterMainWindow *e = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    VelmoCharacterMainWindow *e = editorOn(f, 36);
     ASSERT_NE(e, nullptr);
     auto *fn = qobject_cast<QZYNffCharacterFunction *>(e->editor()->functions().at(1));
     ASSERT_NE(fn, nullptr);
@@ -296,7 +302,7 @@ TEST(NewUser, DigitsChangeTheSelectionLevelOnlyOnTheCanvas)
 {
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
-    auto *e = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    auto *e = editorOn(f, 36);
     ASSERT_NE(e, nullptr);
     QApplication::setActiveWindow(e);
     ASSERT_TRUE(QTest::qWaitForWindowActive(e));
@@ -345,7 +351,7 @@ TEST(NewUser, TheMergePageStartsOnTheFirstOpenFontAndARealGlyph)
 {
     QZYNffFile *f = font();
     ASSERT_NE(f, nullptr);
-    auto *e = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    auto *e = editorOn(f, 36);
     ASSERT_NE(e, nullptr);
     auto *merge = functionOf<QZYNffFuncCharMerge>(e);
     ASSERT_NE(merge, nullptr);
@@ -374,7 +380,7 @@ TEST(NewUser, TheGlyphEditorFitsItsScreenAndKeepsTheSizeItIsGiven)
     // closed before.
     uSet.setValue("/display/glyph/editor/geometry", QByteArray());
     uSet.setValue("/display/glyph/editor/state", QByteArray());
-    auto *e = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    auto *e = editorOn(f, 36);
     ASSERT_NE(e, nullptr);
     QApplication::processEvents();
     const QRect area = e->screen()->availableGeometry();
@@ -541,7 +547,7 @@ TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
     QApplication::processEvents();
     QZYNffCharWidget *cell = cellOf(grid, 36);
     ASSERT_NE(cell, nullptr);
-    auto *e = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    auto *e = editorOn(f, 36);
     ASSERT_NE(e, nullptr);
     auto *fn = qobject_cast<QZYNffCharacterFunction *>(e->editor()->functions().at(1));
     ASSERT_NE(fn, nullptr);
@@ -569,7 +575,7 @@ TEST(NewUser, ClosingTheGlyphEditorLeavesTheViewsOnTheGlyphTheFontHolds)
     std::unique_ptr<QZYNOutline> held(font->loadOutline(0, 36, 2048, 2048, 1, 1, 0));
     EXPECT_EQ(contourSizes(held.get()), shown);
     EXPECT_EQ(contourSizes(cell->outline()), shown) << "the grid's cell";
-    auto *again = qobject_cast<VelmoCharacterMainWindow *>(window()->openGlyphEditTool(f, 0, 36, false));
+    auto *again = editorOn(f, 36);
     ASSERT_NE(again, nullptr);
     auto *fn2 = qobject_cast<QZYNffCharacterFunction *>(again->editor()->functions().at(1));
     EXPECT_EQ(contourSizes(fn2->itemOutline()), shown) << "the editor opened again";
