@@ -51,7 +51,8 @@ struct SfntNameRecord;
 // ---------------------------------------------------------------- coverage and class definitions
 
 // Flat class definition: the listed glyphs with their classes, the class-0
-// glyphs of the font (every id below the glyph count not listed) and the
+// glyphs of the font (every id below the glyph count not listed with a class
+// other than 0: a glyph listed with class 0 is in class 0) and the
 // class-0 glyphs a coverage also holds. One zynmalloc block owned by the
 // caller together with its arrays (FreeExpClassDefTab).
 struct ExpClassDefTab {

@@ -91,18 +91,23 @@ TEST(FeatureWriterExpand, ClassDefinitions)
         int32_t numGlyphs;
         std::vector<uint16_t> gids, classes, zero;
         int32_t classMax;
-        bool error1, error2;
+        bool error2;
     } cases[] = {
-        {"format 1 from glyph 3", classDef1(3, {1, 0, 2}), 8, {3, 4, 5}, {1, 0, 2}, {0, 1, 2, 6, 7}, 2, false, false},
-        {"listed glyph 9 past 8 glyphs: 7 dropped", classDef2({{3, 5, 1}, {9, 9, 2}}), 8, {3, 4, 5, 9},
-         {1, 1, 1, 2}, {0, 1, 2, 6}, 2, true, false},
-        {"a reversed range lists nothing", classDef2({{5, 2, 3}, {1, 1, 1}}), 4, {1}, {1}, {0, 2, 3}, 1, false,
+        // Glyph 4 is listed with class 0, so it is in class 0 (a glyph
+        // dropped here loses its class-0 kerning row).
+        {"format 1 from glyph 3", classDef1(3, {1, 0, 2}), 8, {3, 4, 5}, {1, 0, 2}, {0, 1, 2, 4, 6, 7}, 2, false},
+        {"fontTools' format 1 over A..C = 1 0 1", classDef1(1, {1, 0, 1}), 7, {1, 2, 3}, {1, 0, 1}, {0, 2, 4, 5, 6},
+         1, false},
+        {"format 2 range of class 0", classDef2({{1, 2, 0}, {3, 3, 1}}), 5, {1, 2, 3}, {0, 0, 1}, {0, 1, 2, 4}, 1,
          false},
-        {"no class-0 list for -1", classDef1(3, {1, 0, 2}), -1, {3, 4, 5}, {1, 0, 2}, {}, 2, false, false},
+        {"listed glyph 9 past 8 glyphs: 7 kept", classDef2({{3, 5, 1}, {9, 9, 2}}), 8, {3, 4, 5, 9}, {1, 1, 1, 2},
+         {0, 1, 2, 6, 7}, 2, true},
+        {"a reversed range lists nothing", classDef2({{5, 2, 3}, {1, 1, 1}}), 4, {1}, {1}, {0, 2, 3}, 1, false},
+        {"no class-0 list for -1", classDef1(3, {1, 0, 2}), -1, {3, 4, 5}, {1, 0, 2}, {}, 2, false},
         {"longer than the font: no class 0", classDef2({{0, 9, 1}}), 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-         std::vector<uint16_t>(10, 1), {}, 1, false, true},
-        {"a glyph listed twice: 4 dropped", classDef2({{1, 2, 1}, {2, 2, 2}}), 5, {1, 2, 2}, {1, 1, 2}, {0, 3}, 2,
-         true, false},
+         std::vector<uint16_t>(10, 1), {}, 1, true},
+        {"a glyph listed twice: 4 kept", classDef2({{1, 2, 1}, {2, 2, 2}}), 5, {1, 2, 2}, {1, 1, 2}, {0, 3, 4}, 2,
+         true},
     };
     for (const Case &c : cases) {
         LibMessages m;
@@ -116,10 +121,10 @@ TEST(FeatureWriterExpand, ClassDefinitions)
         if (c.numGlyphs == -1) {
             EXPECT_EQ(ex->gidarrzero, nullptr);
         }
-        EXPECT_EQ(m.errors.find("<ExpandClassDefinitionTable> ERROR1:") != std::string::npos, c.error1) << c.what;
+        EXPECT_EQ(m.errors.find("<ExpandClassDefinitionTable> ERROR1:"), std::string::npos) << c.what;
         EXPECT_EQ(m.errors.find("<ExpandClassDefinitionTable> ERROR2:") != std::string::npos, c.error2) << c.what;
-        if (c.error1 && c.numGlyphs == 8) {
-            EXPECT_NE(m.errors.find("ERROR1: n = 4, numGIDsClass0 = 4\n"), std::string::npos) << m.errors;
+        if (c.error2 && c.numGlyphs == 8) {
+            EXPECT_NE(m.errors.find("ERROR2: n = 5, numGIDsClass0 = 4\n"), std::string::npos) << m.errors;
         }
         FreeExpClassDefTab(&ex);
         EXPECT_EQ(ex, nullptr);
@@ -137,8 +142,9 @@ TEST(FeatureWriterExpand, ClassZeroAndCoverage)
     ExpClassDefTab *ex = ExpandClassDefinitionTable(1, def, 8);
     CoverageTable cov = {};
     coverage1(&cov, {7, 2, 4});
+    // Glyph 4, listed with class 0, is a class-0 glyph of the coverage.
     EXPECT_EQ(ClassDefAndCoverageTable(ex, &cov), 0);
-    EXPECT_EQ(vec(ex->gidarrzeroandcovtab, ex->numGIDsClass0AndCovTab), (std::vector<uint16_t>{7, 2}));
+    EXPECT_EQ(vec(ex->gidarrzeroandcovtab, ex->numGIDsClass0AndCovTab), (std::vector<uint16_t>{7, 2, 4}));
     FreeExpClassDefTab(&ex);
     freeCoverageTable(&cov);
     freeClassDefRecord(&def, 1);

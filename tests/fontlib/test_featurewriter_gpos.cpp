@@ -593,6 +593,21 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WholeFileRoundTrip,
                              RealFont{"FreeMonoBoldOblique.otf", 0, {"gdef-mark-attach"}},
                              RealFont{"NotoSansCJK-Regular.ttc", 0, {}}));
 
+// A glyph that a format 1 ClassDef1 lists with class 0 (feaLib writes one
+// between glyphs of class 1) is in the class-0 row of the pairs: B keeps
+// its -50 in the text and after compiling it back.
+TEST(FeatureWriterGposRoundTrip, ClassZeroListedInAFormat1Definition)
+{
+    const std::string dir = tempDir();
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/fea_cases.py' '" + dir + "' class0"), 0);
+    const std::string font = dir + "/fea-case-class0.ttf";
+    const FeaExport e = exportOf(font);
+    EXPECT_NE(e.text.find("    pos [ \\B \\X \\Y]\n        [ \\D] <0 0 -50 0>;\n"), std::string::npos) << e.text;
+    EXPECT_NE(e.text.find("    pos [ \\A \\C]\n        [ \\D] <0 0 -20 0>;\n"), std::string::npos) << e.text;
+    const std::vector<std::string> ls = feaRoundTrip(font, 0, e.text, "GPOS");
+    EXPECT_EQ(ls, std::vector<std::string>{"compiled"});
+}
+
 TEST(FeatureWriterGposRoundTrip, Fixtures)
 {
     // Values for both glyphs of a pair and the anchors of a three-component

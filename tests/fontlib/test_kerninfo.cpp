@@ -279,6 +279,8 @@ TEST(KernInfo, GposCases)
          {{1, 2, -10}, {1, 3, -20}, {1, 2, -30}},
          {"Different kerning value skipped: GID 1 <---> GID 2 kerning -20, kept -10\n"}},
         {"class0", 3, {}, {"kerning pair list too long or out of memory\n"}},
+        // g02, listed with class 0 in a format 1 ClassDef1, keeps its row.
+        {"class0_listed", 0, {{2, 4, -50}, {5, 4, -50}, {6, 4, -50}, {1, 4, -20}, {3, 4, -20}}, {}},
     };
     for (const Case &c : cases) {
         KernInfo ki;

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Small fonts for the feature file round trip, one per fault the export
+once had, built with fontTools' fontBuilder and feaLib; each with the
+strings that show the case, for hb-shape.
+
+usage: fea_cases.py OUTDIR [CASE...]
+  writes OUTDIR/fea-case-CASE.ttf and OUTDIR/fea-case-CASE.txt (one string
+  a line, UTF-8) for every case (or the cases named)
+
+Glyphs are named as the case needs; each glyph but .notdef has a code in
+the cmap (its own letter where the name is one, else from U+E000 on), and
+a box outline of advance 500 (marks: advance 0).
+
+cases:
+  class0   pos [A C] [D] -20; pos [B X Y] [D] -50; feaLib makes class 0
+           of [B X Y] and writes ClassDef1 in format 1 over A..C = 1 0 1,
+           listing B with class 0.
+"""
+import os
+import sys
+
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+CASES = {}
+
+
+def case(name, glyphs, fea, strings, marks=(), post=None, names=None):
+    CASES[name] = dict(glyphs=glyphs, fea=fea, strings=strings, marks=set(marks), post=post, names=names)
+
+
+case("class0", ["A", "B", "C", "D", "X", "Y"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature kern { pos [A C] [D] -20; pos [B X Y] [D] -50; } kern;\n",
+     ["AD", "BD", "CD", "XD", "YD", "DB"])
+
+
+def codes(glyphs):
+    out, pua = {}, 0xE000
+    for g in glyphs:
+        if len(g) == 1 and g.isalpha():
+            out[ord(g)] = g
+        else:
+            out[pua] = g
+            pua += 1
+    return out
+
+
+def build(name, outdir):
+    c = CASES[name]
+    order = [".notdef"] + c["glyphs"]
+    fb = FontBuilder(1000, isTTF=True)
+    fb.setupGlyphOrder(order)
+    cmap = codes(c["glyphs"])
+    fb.setupCharacterMap(cmap)
+    pen = TTGlyphPen(None)
+    pen.moveTo((0, 0))
+    pen.lineTo((100, 0))
+    pen.lineTo((100, 100))
+    pen.closePath()
+    box = pen.glyph()
+    fb.setupGlyf({n: box for n in order})
+    fb.setupHorizontalMetrics({n: (0 if n in c["marks"] else 500, 0) for n in order})
+    fb.setupHorizontalHeader(ascent=800, descent=-200)
+    fb.setupNameTable({"familyName": "Fea Case " + name, "styleName": "Regular"})
+    fb.setupOS2()
+    fb.setupPost(keepGlyphNames=True)
+    addOpenTypeFeaturesFromString(fb.font, c["fea"])
+    if c["post"]:
+        c["post"](fb.font)
+    fb.save(os.path.join(outdir, "fea-case-%s.ttf" % name))
+    by_glyph = {g: chr(u) for u, g in cmap.items()}
+    with open(os.path.join(outdir, "fea-case-%s.txt" % name), "w", encoding="utf-8") as f:
+        for s in c["strings"]:
+            # A string of glyph names separated by blanks, or of letters.
+            f.write("".join(by_glyph[g] for g in s.split()) if " " in s else s)
+            f.write("\n")
+
+
+def main():
+    outdir = sys.argv[1]
+    for name in sys.argv[2:] or sorted(CASES):
+        build(name, outdir)
+
+
+if __name__ == "__main__":
+    main()
