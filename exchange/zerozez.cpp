@@ -520,7 +520,11 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         return tr("get_kern_values_from_gpos() failed with error code %1").arg(st);
     }
 
-    auto name = [&](unsigned index) { return ascii7(fi->gid2name(fi->index2zyngid(index, font), font)); };
+    // The font's own names, as other tools read them (fontGlyphName).
+    auto name = [&](unsigned index) {
+        return index < unsigned(glyphs) ? ascii7(QString::fromLatin1(main->fontGlyphName(index)))
+                                        : ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+    };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
     text += "Comment Copyright " + ascii7(fi->fontName(font, QZYNffFont::CopyrightName)) + "\n";
@@ -958,7 +962,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QByteArray version = fontNode->fontName(QZYNffFont::VersionName).toLocal8Bit();
     QByteArray copyright = fontNode->fontName(QZYNffFont::CopyrightName).toLocal8Bit();
     int32_t count = 0;
-    char **names = fontNode->allocCStringNameList(count);
+    char **names = fontNode->allocCStringNameList(count, true);
     struct NamesGo
     {
         char **&n;
@@ -1189,14 +1193,15 @@ QString ZEROzez::MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboar
 
 namespace {
 
-// A glyph name that stays valid over later gid2name calls (the font node
+// A glyph name that stays valid over later name calls (the font node
 // formats its fallback names into one buffer); empty for a glyph the font
-// lacks.
+// lacks. The font's own names (fontGlyphName), as feature files and pair
+// lists for other tools need them.
 QByteArray glyphName(QZYNffOTFMainNode *main, unsigned glyph, unsigned glyphs)
 {
     if (glyph >= glyphs)
         return QByteArray();
-    const char *name = main->gid2name(glyph);
+    const char *name = main->fontGlyphName(glyph);
     return name ? QByteArray(name) : QByteArray();
 }
 
