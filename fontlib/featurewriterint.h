@@ -198,8 +198,10 @@ void feaWriteChainCoverageRule(FILE *pDump, bool gsub, int32_t lookup_number, in
 // Writes the lookup blocks of order (each with write) once each: a block
 // that names other lookups in its rules comes after their blocks (a
 // compiler takes no reference to a block not yet defined), so those are
-// written first, depth first; state (0 not written, 1 in progress, 2
-// written) is kept by the caller across calls; a cycle is not followed.
+// written first, depth first, lowest index first (the compiled lookups keep
+// the font's order where the references allow); state (0 not written, 1 in
+// progress, 2 written) is kept by the caller across calls; a cycle is not
+// followed.
 void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::vector<uint8_t> &state,
                            std::vector<uint16_t> (*refs)(int32_t, const void *), const void *ctx,
                            void (*write)(int32_t, const void *));

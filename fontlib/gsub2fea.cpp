@@ -1,6 +1,7 @@
 // GSUB lookups as feature text: one named lookup block per lookup
 // ("GSUB_LOOKUP_%05d"), the rules of the 'aalt' lookups for inlining into the
 // 'aalt' feature block, and diagnostic listings outside the export.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -167,19 +168,28 @@ void feaWriteBlocksInOrder(int32_t n, const std::vector<int32_t> &order, std::ve
         std::vector<uint16_t> refs;
         size_t next;
     };
+    // The lookups a block names, lowest index first: the compilers number
+    // the lookups in the order of their blocks, and shaping applies them in
+    // that order, so the blocks keep the font's order where the references
+    // leave a choice.
+    auto sortedRefs = [&](int32_t l) {
+        std::vector<uint16_t> r = refs(l, ctx);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
     for (int32_t start : order) {
         if (state[size_t(start)] != 0)
             continue;
         std::vector<Frame> stack;
         state[size_t(start)] = 1;
-        stack.push_back({start, refs(start, ctx), 0});
+        stack.push_back({start, sortedRefs(start), 0});
         while (!stack.empty()) {
             Frame &f = stack.back();
             if (f.next < f.refs.size()) {
                 const uint16_t j = f.refs[f.next++];
                 if (j < n && state[j] == 0) {
                     state[j] = 1; // in progress: a cycle back to it is not followed
-                    stack.push_back({j, refs(j, ctx), 0});
+                    stack.push_back({j, sortedRefs(j), 0});
                 }
                 continue;
             }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -325,6 +326,143 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
                 kinds.insert(l.substr(0, l.find(':')));
         EXPECT_EQ("compiled", last) << c.font << out;
         EXPECT_EQ(c.kinds, kinds) << c.font << "\n" << out;
+    }
+}
+
+// ---------------------------------------------------------------- round trips shaped by HarfBuzz
+
+namespace {
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
+std::string baseName(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The strings of a face and their shaping by the face itself (fea_shape.py
+// reference, kept in the test cache), as a file; extra: strings that come
+// first.
+std::string shapeReference(const std::string &font, int face, const std::string &extra = std::string())
+{
+    const std::string script = std::string(VELMO_TEST_TOOLS) + "/fea_shape.py";
+    std::vector<std::string> inputs{font, script};
+    std::string cmd = tools("fea_shape.py") + " reference '" + font + "' " + std::to_string(face) + " 1500";
+    std::string key = "fea_shape-" + baseName(font) + "-" + std::to_string(face);
+    if (!extra.empty()) {
+        cmd += " '" + extra + "'";
+        inputs.push_back(extra);
+        key += "-" + baseName(extra);
+    }
+    std::string out;
+    EXPECT_TRUE(cachedCommandOutput(key, cmd, inputs, &out)) << cmd;
+    const std::string path = tempDir() + "/" + key + ".ref";
+    EXPECT_TRUE(writeFile(path, out));
+    return path;
+}
+
+// The warnings of a log, one a line.
+std::string warningsOf(const std::string &log)
+{
+    std::istringstream in(log);
+    std::string out;
+    for (std::string l; std::getline(in, l);)
+        if (l.find("[WARNING]") != std::string::npos)
+            out += l + "\n";
+    return out;
+}
+
+// A face exported as a feature file, the file imported by the program into
+// a copy of the face without GSUB, GPOS, GDEF and BASE (and, with feaLib,
+// compiled onto that copy by feaLib), each shaped against the face.
+struct ShapeTrip {
+    std::string fea;       // the exported file
+    std::string warnings;  // the export's warnings
+    std::string imported;  // "same N", "differ K of N ...", or "import failed: ..."
+    std::string feaLib;    // the same for feaLib's compilation ("" without)
+};
+
+ShapeTrip shapeTrip(const std::string &font, int face, const std::string &reference, bool withFeaLib)
+{
+    ShapeTrip t;
+    const QString folder = QString::fromStdString(tempDir());
+    const std::string dir = folder.toStdString();
+    t.fea = dir + "/exported.fea";
+    {
+        QZYNffOTF f(QString::fromStdString(font), 0);
+        QZYNffXNode h(&f);
+        QString e;
+        const std::string log =
+            captureOut([&] { e = ZEROzez::ExportFeatures(h, unsigned(face), QString::fromStdString(t.fea), 31); });
+        EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
+        t.warnings = warningsOf(log);
+    }
+    const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
+    const std::string bare = dir + "/bare" + ext;
+    EXPECT_EQ(0, runCommand(tools("fea_shape.py") + " strip '" + font + "' " + std::to_string(face) + " '" + bare + "'"));
+    {
+        QZYNffOTF g(QString::fromStdString(bare), 0);
+        std::string log;
+        const QString r = importInto(g, 0, t.fea, 31, &log);
+        if (!r.isEmpty()) {
+            t.imported = "import failed: " + r.toStdString() + "\n" + errorsOf(log);
+        } else {
+            const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
+            t.imported = trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0"));
+        }
+    }
+    if (const char *keep = getenv("VELMO_FEA_KEEP"))
+        runCommand("cp -r '" + dir + "' '" + keep + "/" + baseName(font) + "-" + std::to_string(face) + "'");
+    if (withFeaLib) {
+        const std::string out = dir + "/fealib" + ext;
+        const std::string c = trimmed(commandOutput(tools("fea_shape.py") + " fealib '" + bare + "' '" + t.fea + "' '" + out + "'"));
+        t.feaLib = c != "compiled" ? c
+                                   : trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + out +
+                                                           "' 0"));
+    }
+    return t;
+}
+
+bool same(const std::string &result) { return result.compare(0, 5, "same ") == 0; }
+
+// The fault cases of tests/tools/fea_cases.py, built once.
+std::string caseFont(const std::string &name)
+{
+    static const std::string dir = [] {
+        const std::string d = tempDir();
+        EXPECT_EQ(0, runCommand(tools("fea_cases.py") + " '" + d + "'"));
+        return d;
+    }();
+    return dir + "/fea-case-" + name;
+}
+
+} // namespace
+
+// One small font per fault the export once had (tests/tools/fea_cases.py):
+// the exported file imported by the program and compiled by feaLib shapes
+// as the font does; where the export must leave something out, its
+// warning says so.
+TEST(FeatureRoundTrip, FaultCases)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    struct Case {
+        const char *name;
+        const char *warning; // a warning the export must write ("" none)
+    };
+    for (const Case &c : {Case{"class0", ""}, Case{"order", ""}}) {
+        const std::string font = caseFont(c.name) + ".ttf";
+        const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
+        const ShapeTrip t = shapeTrip(font, 0, ref, true);
+        EXPECT_TRUE(same(t.imported)) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
+        EXPECT_TRUE(same(t.feaLib)) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
+        if (*c.warning) {
+            EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;
+        } else {
+            EXPECT_EQ(t.warnings, "") << c.name;
+        }
     }
 }
 

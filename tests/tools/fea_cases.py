@@ -15,6 +15,10 @@ cases:
   class0   pos [A C] [D] -20; pos [B X Y] [D] -50; feaLib makes class 0
            of [B X Y] and writes ClassDef1 in format 1 over A..C = 1 0 1,
            listing B with class 0.
+  order    lookups whose features come in another order than the lookups,
+           a context naming the second: the compiled lookups keep the order.
+  classes10 a context format 2 subtable over the classes 1 to 4 and 10
+           (5 to 9 empty), one rule naming the empty class 7.
 """
 import os
 import sys
@@ -22,6 +26,7 @@ import sys
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib.tables import otTables
 
 CASES = {}
 
@@ -34,6 +39,56 @@ case("class0", ["A", "B", "C", "D", "X", "Y"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
      "feature kern { pos [A C] [D] -20; pos [B X Y] [D] -50; } kern;\n",
      ["AD", "BD", "CD", "XD", "YD", "DB"])
+
+case("order", ["A", "B", "C", "D", "E"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup fi { sub A by B; } fi;\nlookup me { sub A by C; } me;\n"
+     "lookup ctx { sub D' lookup me E; } ctx;\n"
+     "feature medi { lookup me; } medi;\nfeature fina { lookup fi; } fina;\nfeature calt { lookup ctx; } calt;\n",
+     ["A", "DE"])
+
+
+
+def classes_1_4_10(font):
+    """Lookup 1 becomes a context format 2 subtable whose ClassDef uses the
+    classes 1 to 4 and 10 (5 to 9 empty; legal): set 1 holds "1 10" with
+    lookup 0 at its second glyph, set 2 "2 7" (class 7 is empty: the rule
+    matches nothing)."""
+    st = otTables.ContextSubst()
+    st.Format = 2
+    st.Coverage = otTables.Coverage()
+    st.Coverage.glyphs = ["A", "B"]
+    st.ClassDef = otTables.ClassDef()
+    st.ClassDef.classDefs = {"A": 1, "B": 2, "C": 3, "D": 4, "E": 10}
+    sets = []
+    for c in range(11):
+        if c not in (1, 2):
+            sets.append(None)
+            continue
+        rule = otTables.SubClassRule()
+        rule.Class = [10] if c == 1 else [7]
+        rule.GlyphCount = 2
+        rec = otTables.SubstLookupRecord()
+        rec.SequenceIndex, rec.LookupListIndex = 1, 0
+        rule.SubstLookupRecord = [rec]
+        rule.SubstCount = 1
+        cs = otTables.SubClassSet()
+        cs.SubClassRule = [rule]
+        cs.SubClassRuleCount = 1
+        sets.append(cs)
+    st.SubClassSet = sets
+    st.SubClassSetCount = len(sets)
+    lookup = font["GSUB"].table.LookupList.Lookup[1]
+    lookup.LookupType = 5
+    lookup.SubTable = [st]
+    lookup.SubTableCount = 1
+
+
+case("classes10", ["A", "B", "C", "D", "E", "X"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup swap { sub E by X; } swap;\nlookup ctx { sub A' lookup swap E; } ctx;\n"
+     "feature calt { lookup ctx; } calt;\n",
+     ["AE", "BE", "E", "CE"], post=classes_1_4_10)
 
 
 def codes(glyphs):
