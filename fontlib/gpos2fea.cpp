@@ -46,14 +46,19 @@ struct ByClass {
     int32_t count(int32_t k) const { return start[size_t(k) + 1] - start[size_t(k)]; }
 };
 
-// The classes 1 to ClassMax of an expansion.
+// The classes 1 to ClassMax of an expansion that hold glyphs: a feature
+// file has no empty class (compilers refuse "@c = [];"), and a rule naming
+// one matches nothing.
 void classLines(FILE *pDump, const ExpClassDefTab *pex, int32_t L, int32_t S, const char *w,
                 const char *const *psnames, int32_t NumGlyphs)
 {
     ByClass by(pex);
     for (int32_t k = 1; k <= pex->ClassMax; k++)
-        classLine(pDump, L, S, w, k, by.members(k), by.count(k), psnames, NumGlyphs);
+        if (by.count(k) > 0)
+            classLine(pDump, L, S, w, k, by.members(k), by.count(k), psnames, NumGlyphs);
 }
+
+int32_t classZeroCount(const ExpClassDefTab *pex) { return pex->gidarrzero ? pex->numGIDsClass0 : 0; }
 
 } // namespace
 
@@ -62,8 +67,9 @@ void DumpExpandedClassTable(const ExpClassDefTab *pex, int32_t lookup_number, in
 {
     if (!pex)
         return;
-    classLine(pDump, lookup_number, subtable_number, description, 0, pex->gidarrzero,
-              pex->gidarrzero ? pex->numGIDsClass0 : 0, psnames, NumGlyphs);
+    if (classZeroCount(pex) > 0)
+        classLine(pDump, lookup_number, subtable_number, description, 0, pex->gidarrzero, classZeroCount(pex), psnames,
+                  NumGlyphs);
     classLines(pDump, pex, lookup_number, subtable_number, description, psnames, NumGlyphs);
 }
 
@@ -123,8 +129,8 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     if (context) {
         if (class0) {
             ttMessage("need to print class 0 to feature file .....be patient.\n");
-            classLine(pDump, L, S, "match", 0, ex[1]->gidarrzero, ex[1]->gidarrzero ? ex[1]->numGIDsClass0 : 0,
-                      psnames, NumGlyphs);
+            if (classZeroCount(ex[1]) > 0)
+                classLine(pDump, L, S, "match", 0, ex[1]->gidarrzero, classZeroCount(ex[1]), psnames, NumGlyphs);
             ttMessage("Done printing  class 0.\n");
         }
         classLines(pDump, ex[1], L, S, "match", psnames, NumGlyphs);
@@ -150,6 +156,20 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
     const char *inRole = context ? "match" : "input";
     std::string where;
     feaAppendf(where, "%s lookup %d subtable %d", table, (int)L, (int)S);
+    // The glyph count of each class of each role: a rule that names a class
+    // without glyphs (one past the highest class, or one the definition
+    // leaves empty) matches nothing and has no class to name in the text.
+    std::vector<int32_t> counts[3];
+    for (int k = 0; k < 3; k++)
+        if (ex[k]) {
+            ByClass by(ex[k]);
+            counts[k].assign(size_t(ex[k]->ClassMax) + 1, 0);
+            counts[k][0] = classZeroCount(ex[k]);
+            for (int32_t j = 1; j <= ex[k]->ClassMax; j++)
+                counts[k][size_t(j)] = by.count(j);
+        }
+    static const char *const roles[3] = {"back", nullptr, "ahead"};
+    int32_t leftOut = 0;
     for (size_t c = 0; c < sets.size(); c++) {
         if (sets[c].empty())
             continue;
@@ -160,22 +180,35 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
             for (int32_t i = 0; i < nv; i++)
                 if (listed[cov[i]] && classOf[cov[i]] == c)
                     first.push_back(cov[i]);
-        if (first.empty())
-            continue; // no glyph can start the rules of this class set
+        if (first.empty()) {
+            // No glyph can start the rules of this class set.
+            fprintf(pDump, "# %d rules of class set %d left out: no glyph of the coverage is in class %d\n",
+                    (int)sets[c].size(), (int)c, (int)c);
+            leftOut += int32_t(sets[c].size());
+            continue;
+        }
         for (const FeaClassRule &r : sets[c]) {
-            // A class past the highest class of its definition has no glyph:
-            // the rule never matches.
-            auto fits = [&](const std::vector<uint16_t> &v, const ExpClassDefTab *e) {
-                for (uint16_t k : v)
-                    if (!e || k > e->ClassMax)
-                        return false;
-                return true;
-            };
-            if (!fits(r.back, ex[0] ? ex[0] : (context ? ex[1] : nullptr)) || !fits(r.in, ex[1]) ||
-                !fits(r.ahead, ex[2] ? ex[2] : (context ? ex[1] : nullptr)))
-                continue;
             if (context && (!r.back.empty() || !r.ahead.empty()))
                 continue;
+            // The first class of the rule that holds no glyph, if any.
+            int emptyRole = -1;
+            uint16_t emptyClass = 0;
+            const std::vector<uint16_t> *parts[3] = {&r.back, &r.in, &r.ahead};
+            for (int k = 0; k < 3 && emptyRole < 0; k++)
+                for (uint16_t cls : *parts[k]) {
+                    const std::vector<int32_t> &n = counts[k];
+                    if (cls >= n.size() || n[cls] == 0) {
+                        emptyRole = k;
+                        emptyClass = cls;
+                        break;
+                    }
+                }
+            if (emptyRole >= 0) {
+                fprintf(pDump, "# rule naming the empty class @cc_%d_%d_%s_%d left out (it matches nothing)\n", (int)L,
+                        (int)S, emptyRole == 1 ? inRole : roles[emptyRole], (int)emptyClass);
+                leftOut++;
+                continue;
+            }
             FeaRule rule(psnames, NumGlyphs, NumLookups);
             rule.f(r.records.empty() ? "    ignore %s " : "    %s ", gsub ? "sub" : "pos");
             for (size_t b = r.back.size(); b-- > 0;)
@@ -200,6 +233,9 @@ int32_t feaWriteClassSubtable(FILE *pDump, bool gsub, bool context, int32_t L, i
             rule.write(pDump, where.c_str());
         }
     }
+    if (leftOut > 0)
+        feaWarning("%s: %d rules naming a class without glyphs left out (they match nothing)", where.c_str(),
+                   (int)leftOut);
     free(cov);
     release();
     return 0;

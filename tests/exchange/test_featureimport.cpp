@@ -452,7 +452,9 @@ TEST(FeatureRoundTrip, FaultCases)
         const char *name;
         const char *warning; // a warning the export must write ("" none)
     };
-    for (const Case &c : {Case{"class0", ""}, Case{"order", ""}}) {
+    for (const Case &c :
+         {Case{"class0", ""}, Case{"order", ""},
+          Case{"classes10", "GSUB lookup 1 subtable 0: 1 rules naming a class without glyphs left out"}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

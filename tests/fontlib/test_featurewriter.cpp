@@ -163,10 +163,10 @@ TEST(FeatureWriterExpand, ClassOfGlyphs0To65534)
         ps.push_back(n.c_str());
     const std::string text = captured([&](FILE *f) { DumpExpandedClassTable(ex, 3, 1, "input", ps.data(), 65535, f); });
     const auto ls = lines(text);
-    ASSERT_EQ(ls.size(), 2u + 13107u);
-    EXPECT_EQ(ls[0], "    @cc_3_1_input_0 = [];");
-    EXPECT_EQ(ls[1], "    @cc_3_1_input_1 = [\\g0 \\g1 \\g2 \\g3 \\g4 ");
-    EXPECT_EQ(ls[2], "        \\g5 \\g6 \\g7 \\g8 \\g9 ");
+    // Class 0 holds no glyph: a feature file has no empty class.
+    ASSERT_EQ(ls.size(), 1u + 13107u);
+    EXPECT_EQ(ls[0], "    @cc_3_1_input_1 = [\\g0 \\g1 \\g2 \\g3 \\g4 ");
+    EXPECT_EQ(ls[1], "        \\g5 \\g6 \\g7 \\g8 \\g9 ");
     EXPECT_EQ(ls.back(), "        ];");
     EXPECT_EQ(countOf(text, "\\g65534 "), 1u);
     FreeExpClassDefTab(&ex);
