@@ -1399,22 +1399,30 @@ struct Filter {
     // The parser's errors fail the run, except its report of a name that
     // begins with a digit or a period (".null", "1a"): the scanner reads the
     // name whole, a glyph name is looked up in the list as written and the
-    // compiler only sees its index; a lookup label the compiler judges.
-    int parserErrors()
+    // compiler only sees its index; a lookup label the compiler judges. The
+    // message is the first error with its file, line and column and the
+    // number of the others (those after the first are mostly its echoes);
+    // `budget` tells that a budget of the parser ended the parse.
+    int parserErrors(bool budget)
     {
         size_t n = ped_ctx_error_count(fcx);
         char buf[512];
-        int failed = 0;
+        size_t counted = 0;
         for (size_t k = 0; k < n; ++k) {
             const PedError *err = ped_ctx_error_at(fcx, k);
             if (strcmp(err->text, "invalid first character in name") == 0)
                 continue;
-            failed = 2;
-            if (!out->error.empty())
-                out->error += '\n';
-            out->error += ped_error_format(fcx, err, buf, sizeof buf);
+            if (counted++ == 0)
+                out->error = ped_error_format(fcx, err, buf, sizeof buf);
         }
-        return failed;
+        if (counted == 0)
+            return 0;
+        if (counted > 1)
+            out->error += " (and " + std::to_string(counted - 1) + " more error" + (counted > 2 ? "s" : "") +
+                          (budget && n >= kPedMaxErrors ? ", after which the parser stopped" : "") + ")";
+        else if (budget)
+            out->error += " (the feature text is over the statement parser's limits after it)";
+        return 2;
     }
 };
 
@@ -1425,16 +1433,16 @@ int noMessages(const char *, int)
 
 int finish(Filter &f, int st)
 {
+    if (st && st != 4) {
+        f.out->error = "the statement parser cannot read the feature text";
+        return st == 2 || st == 3 ? 1 : 2;
+    }
+    if (int e = f.parserErrors(st == 4))
+        return e;
     if (st == 4) {
         f.out->error = "the feature text is over the statement parser's limits";
         return 2;
     }
-    if (st) {
-        f.out->error = "the statement parser cannot read the feature text";
-        return st == 2 || st == 3 ? 1 : 2;
-    }
-    if (int e = f.parserErrors())
-        return e;
     return f.run();
 }
 

@@ -377,6 +377,34 @@ TEST(FeatureReductions, StatementsBeyondTheBase)
     }
 }
 
+// The parser's errors: the first with its file, line and column, and the
+// number of the others; the same when the error budget ends the parse.
+TEST(FeatureReductions, FirstParserErrorAndTheCountOfTheOthers)
+{
+    N2GList l = listOf(kList);
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"feature liga {\n sub a by b;\n} ligx;\n",
+         "t.fea:3:3: closing tag 'ligx' doesn't match starting tag 'liga' of block"},
+        {"feature liga {\n sub a by ;\n sub a by ;\n} liga;\n",
+         "t.fea:2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and 2 more errors)"},
+        {"feature liga {\n sub a by ;\n" + std::string(3000, ' ') + "\n" + [] {
+             std::string r;
+             for (int k = 0; k < 1500; ++k)
+                 r += " sub a by ;\n";
+             return r;
+         }() + "} liga;\n",
+         "t.fea:2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and 999 more errors, after which the "
+         "parser stopped)"},
+    };
+    for (const Case &c : cases) {
+        FeaFilterOut o;
+        EXPECT_EQ(2, feaFilterText("t.fea", c.text.data(), c.text.size(), &l, &o));
+        EXPECT_EQ(c.error, o.error);
+    }
+}
+
 TEST(FeatureReductions, NameRecordsAndSyntaxErrors)
 {
     N2GList l = listOf(kList);
