@@ -468,6 +468,82 @@ TEST(FeatureRoundTrip, FaultCases)
     }
 }
 
+// The feature file syntax beyond the base grammar, through the whole road:
+// the import compiles (the statements the compiler does not take left out
+// with their warnings, the tables the import does not take with their
+// notes), a range written [a-c] and two lookups at one position shape as
+// written; a text of 1,500 errors shows its first error and the count.
+TEST(FeatureImport, StatementsBeyondTheBaseCompile)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const QString copy = copyFont("DejaVuSans.ttf", "beyond.ttf");
+    const QString folder = QFileInfo(copy).absolutePath();
+    const std::string fea = writeFea(
+        folder, "beyond.fea",
+        "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\nlanguagesystem latn DEU;\n"
+        "valueRecordDef <0 0 -30 0> KA;\nanchorDef 300 600 TOP;\n"
+        "anon sbit {\n  anything ; } here\n} sbit;\n"
+        "table head { FontRevision 1.5; } head;\n"
+        "table OS/2 { FSType 0; LowerOpSize 80; UpperOpSize 120; } OS/2;\n"
+        "table STAT { ElidedFallbackNameID 2; DesignAxis wght 0 { name \"Weight\"; }; "
+        "AxisValue { location wght 400; name \"Regular\"; }; } STAT;\n"
+        "@AC = [a-c];\n"
+        "lookup L1 { sub a by b; } L1;\nlookup L2 { sub b by c; } L2;\n"
+        "feature calt { sub x a' lookup L1 lookup L2; } calt;\n"
+        "feature kern {\n pos @AC V <KA>;\n"
+        " pos T o <0 0 -40 0 <device 11 -1> <device NULL> <device NULL> <device NULL>>;\n pos T e <NULL>;\n"
+        " script latn; language DEU required;\n} kern;\n"
+        "markClass [acutecomb] <anchor TOP> @MK;\n"
+        "feature mark { lookupflag UseMarkFilteringSet [acutecomb gravecomb]; pos base [a e] <anchor 250 500> mark "
+        "@MK; } mark;\n"
+        "feature ss01 { featureNames { name \"Alt\"; }; sub a by b; } ss01;\n"
+        "feature cv01 { cvParameters { FeatUILabelNameID { name \"Variant\"; }; Character 0x61; }; sub a by b; } cv01;\n");
+    QZYNffOTF f(copy, 0);
+    std::string log;
+    QString r = importInto(f, 0, fea, 14, &log);
+    ASSERT_TRUE(r.isEmpty()) << r.toStdString() << log;
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    for (const std::string &m :
+         {"HOT [NOTE] Table 'head' not imported [" + fea + " 9]", "HOT [NOTE] Table 'OS/2' not imported [" + fea + " 10]",
+          "HOT [NOTE] Table 'STAT' not imported [" + fea + " 11]",
+          std::string("HOT [WARNING] The required feature of language 'DEU' is compiled as an ordinary feature: the "
+                      "feature compiler takes no \"required\" [" + fea + " 20]"),
+          "HOT [WARNING] 4 device tables left out: the feature compiler takes none (the first [" + fea + " 18])"})
+        EXPECT_NE(log.find(m), std::string::npos) << m << "\n" << log;
+    const std::string saved = saveCopy(f, folder, "beyond-imported.ttf");
+    EXPECT_TRUE(otsSanitizes(saved));
+    auto shape = [&](const char *features, const char *text) {
+        return commandOutput("hb-shape --no-glyph-names --features=" + std::string(features) +
+                             " --no-clusters --no-positions '" + saved + "' '" + text + "'");
+    };
+    auto gid = [&](const char *name) {
+        return commandOutput(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont; print(TTFont('" + saved +
+                             "').getGlyphID('" + name + "'))\"");
+    };
+    const std::string x = gid("x"), c = gid("c");
+    EXPECT_EQ("[" + x.substr(0, x.size() - 1) + "|" + c.substr(0, c.size() - 1) + "]\n", shape("-kern,calt", "xa"));
+    // The range's third glyph is kerned against V by the named value record.
+    const std::string kerned =
+        commandOutput("hb-shape --features=-calt,kern --no-glyph-names --no-clusters '" + saved + "' 'cV'");
+    const std::string plain =
+        commandOutput("hb-shape --features=-calt,-kern --no-glyph-names --no-clusters '" + saved + "' 'cV'");
+    EXPECT_NE(kerned, plain) << kerned;
+
+    // 1,500 errors: the first with its place, the number of the others.
+    std::string many = "feature liga {\n";
+    for (int k = 0; k < 1500; ++k)
+        many += " sub a by ;\n";
+    const std::string bad = writeFea(folder, "many.fea", many + "} liga;\n");
+    r = importInto(f, 0, bad, 12, &log);
+    EXPECT_FALSE(r.isEmpty());
+    EXPECT_NE(log.find("HOT [ERROR] " + bad + ":2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and "
+                       "999 more errors, after which the parser stopped)"),
+              std::string::npos)
+        << log.substr(0, 2000);
+    EXPECT_EQ(log.find("limits"), std::string::npos);
+}
+
 // The dialog: boxes of the compiled tables only, OK while one is checked,
 // Cancel logs its note and leaves nothing.
 TEST(FeatureImportDialog, BoxesOkAndCancel)
