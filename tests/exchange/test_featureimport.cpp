@@ -454,7 +454,8 @@ TEST(FeatureRoundTrip, FaultCases)
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
-          Case{"classes10", "GSUB lookup 1 subtable 0: 1 rules naming a class without glyphs left out"}}) {
+          Case{"classes10", "GSUB lookup 1 subtable 0: 1 rules naming a class without glyphs left out"},
+          Case{"twolookups", ""}, Case{"hyphen", ""}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

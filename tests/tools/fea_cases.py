@@ -19,6 +19,8 @@ cases:
            a context naming the second: the compiled lookups keep the order.
   classes10 a context format 2 subtable over the classes 1 to 4 and 10
            (5 to 9 empty), one rule naming the empty class 7.
+  twolookups two lookups at one position of a context rule.
+  hyphen   a glyph named ra-sidd.ini (legal), in a ligature and a pair.
 """
 import os
 import sys
@@ -89,6 +91,17 @@ case("classes10", ["A", "B", "C", "D", "E", "X"],
      "lookup swap { sub E by X; } swap;\nlookup ctx { sub A' lookup swap E; } ctx;\n"
      "feature calt { lookup ctx; } calt;\n",
      ["AE", "BE", "E", "CE"], post=classes_1_4_10)
+
+case("twolookups", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup a1 { sub A by B; } a1;\nlookup a2 { sub B by C; } a2;\n"
+     "lookup ctx { sub A' lookup a1 lookup a2 D; } ctx;\nfeature calt { lookup ctx; } calt;\n",
+     ["AD", "A", "BD"])
+
+case("hyphen", ["A", "ra-sidd.ini", "B"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A B by ra-sidd.ini; } liga;\nfeature kern { pos ra-sidd.ini A -30; } kern;\n",
+     ["AB", "A B", "ra-sidd.ini A"])
 
 
 def codes(glyphs):
