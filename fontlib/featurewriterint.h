@@ -101,6 +101,13 @@ void feaLeftOut(FILE *pDump, const char *table, int32_t lookup, int32_t subtable
 // useExtension for an extension lookup), and its closing line.
 void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &li, bool extension);
 void feaBlockTail(FILE *pDump, const char *table, int32_t i);
+// Which lookups of a list a feature file marks useExtension: those the font
+// held as extension lookups (ReadAsExtension, or still of the extension
+// type), those whose subtables as the codec writes them pass 32 KB (half
+// the range of a 16-bit offset: a compiler may lay a lookup out larger),
+// and, largest first, as many more as keep the plain ones below 48 KB
+// together (their subtables share the offsets of one table).
+std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub);
 // " lookupflag %d;" of lookup i. The mark filtering set is not written, so
 // its flag (0x0010) is left out with a comment and a warning: a compiler
 // refuses the flag without a set.

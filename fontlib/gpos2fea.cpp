@@ -1076,6 +1076,7 @@ struct GposCtx {
     int32_t NumGlyphs;
     const char *const *psnames;
     FILE *pDump;
+    std::vector<bool> extension; // feaExtensionLookups
 };
 
 const LookupInfo kNoGposInfo = {};
@@ -1097,7 +1098,7 @@ void gposWrite(int32_t i, const void *ctx)
     const LookupInfo &li = gposInfo(c->pld, i);
     const LookupTable &lt = c->pLLT->pLookupTable[i];
     ttMessage("dumping lookup GPOS_LOOKUP_%05d \n", (int)i);
-    feaBlockHead(c->pDump, "GPOS", i, li, lt.LookupType == GPOS_LOOKUP_TYPE_EXTENSION);
+    feaBlockHead(c->pDump, "GPOS", i, li, c->extension[size_t(i)]);
     dumpLookupTableGPOS2fea(i, c->pLLT, &lt, &li, c->NumGlyphs, c->psnames, c->pDump);
     feaBlockTail(c->pDump, "GPOS", i);
 }
@@ -1111,7 +1112,7 @@ int32_t dumpLookupListTableGPOS2fea(const LookupListTable *pLLT, const char *con
         fputs("languagesystem DFLT dflt;\n\n", pDump);
     const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
     std::vector<uint8_t> state(size_t(n), 0);
-    GposCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump};
+    GposCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump, feaExtensionLookups(pLLT, false)};
     std::vector<int32_t> one(1);
     for (int pass = 0; pass < 2; pass++)
         for (int32_t i = 0; i < n; i++)

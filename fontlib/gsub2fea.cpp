@@ -148,11 +148,11 @@ void writeSubtable(int32_t L, int32_t S, const LookupListTable *pLLT, uint16_t t
 }
 
 void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld, int32_t NumGlyphs,
-                const char *const *psnames, FILE *pDump)
+                const char *const *psnames, FILE *pDump, bool extension)
 {
     ttMessage("Exporting lookup GSUB_LOOKUP_%05d \n", (int)i);
     const LookupTable &lt = pLLT->pLookupTable[i];
-    feaBlockHead(pDump, "GSUB", i, infoOf(pld, i), lt.LookupType == 7);
+    feaBlockHead(pDump, "GSUB", i, infoOf(pld, i), extension);
     dumpLookupTableGSUB2fea(i, pLLT, &lt, NumGlyphs, &infoOf(pld, i), psnames, pDump);
     feaBlockTail(pDump, "GSUB", i);
 }
@@ -208,6 +208,7 @@ struct ListCtx {
     int32_t NumGlyphs;
     const char *const *psnames;
     FILE *pDump;
+    std::vector<bool> extension; // feaExtensionLookups
 };
 
 std::vector<uint16_t> gsubRefs(int32_t i, const void *ctx)
@@ -219,7 +220,7 @@ std::vector<uint16_t> gsubRefs(int32_t i, const void *ctx)
 void gsubWrite(int32_t i, const void *ctx)
 {
     const ListCtx *c = static_cast<const ListCtx *>(ctx);
-    writeBlock(i, c->pLLT, c->pld, c->NumGlyphs, c->psnames, c->pDump);
+    writeBlock(i, c->pLLT, c->pld, c->NumGlyphs, c->psnames, c->pDump, c->extension[size_t(i)]);
 }
 
 } // namespace
@@ -231,7 +232,7 @@ int32_t dumpLookupListTableGSUB2fea(const LookupListTable *pLLT, const char *con
         fputs("languagesystem DFLT dflt;\n\n", pDump);
     const int32_t n = lookupCount(pLLT);
     std::vector<uint8_t> state(size_t(n), 0);
-    ListCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump};
+    ListCtx ctx = {pLLT, pld, NumGlyphs, psnames, pDump, feaExtensionLookups(pLLT, true)};
     std::vector<int32_t> one(1);
     for (int32_t i = 0; i < n; i++)
         if (infoOf(pld, i).lTag == 0) {

@@ -1,6 +1,7 @@
 // The comment header of an exported feature file, and the text helpers that
 // every writer of the feature file shares (statements checked before they
 // are written, left-out subtables, glyph name runs).
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -129,6 +130,62 @@ void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag)
         flag &= ~0x0010;
     }
     fprintf(pDump, " lookupflag %d;\n", (int)flag);
+}
+
+// The bytes the codec writes for one lookup alone (header and lists
+// included, a few dozen bytes): its own table of that lookup. 0x7FFFFFFF
+// when it cannot be written plainly (an offset overflows past 64 KB).
+static uint32_t lookupBytes(const LookupTable &lt, bool gsub)
+{
+    SfntLayoutTable t = {};
+    t.Version = LAYOUT_VERSION_1_0;
+    uint16_t off = 0;
+    LookupTable copy = lt;
+    t.LookLisTab.LookupCount = 1;
+    t.LookLisTab.OffToLookupTables = &off;
+    t.LookLisTab.pLookupTable = &copy;
+    uint8_t *bytes = nullptr;
+    uint32_t len = 4096;
+    const int16_t st =
+        gsub ? SfntIntExtGsubExtended(0, &t, &bytes, &len) : SfntIntExtGposExtended(0, &t, &bytes, &len);
+    free(bytes);
+    return st == 0 ? len : 0x7FFFFFFFu;
+}
+
+std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub)
+{
+    const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
+    std::vector<bool> ext(size_t(n), false);
+    const uint16_t extType = gsub ? 7 : 9;
+    // Half the offset range: a compiler may lay out and split the rules of
+    // a lookup otherwise than the codec.
+    const uint32_t kAlone = 0x8000, kTogether = 0xC000;
+    std::vector<std::pair<uint32_t, int32_t>> plain; // size, lookup
+    uint64_t total = 0;
+    for (int32_t i = 0; i < n; i++) {
+        const LookupTable &lt = pLLT->pLookupTable[i];
+        if (lt.ReadAsExtension || lt.LookupType == extType) {
+            ext[size_t(i)] = true;
+            continue;
+        }
+        const uint32_t size = lookupBytes(lt, gsub);
+        if (size > kAlone) {
+            ext[size_t(i)] = true;
+            continue;
+        }
+        plain.emplace_back(size, i);
+        total += size;
+    }
+    // The plain lookups' subtables share the 16-bit offsets of one table:
+    // the largest become extensions until the others fit together.
+    std::sort(plain.begin(), plain.end(), [](const std::pair<uint32_t, int32_t> &a, const std::pair<uint32_t, int32_t> &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (size_t k = 0; k < plain.size() && total > kTogether; k++) {
+        ext[size_t(plain[k].second)] = true;
+        total -= plain[k].first;
+    }
+    return ext;
 }
 
 void feaBlockTail(FILE *pDump, const char *table, int32_t i)

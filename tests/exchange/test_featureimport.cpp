@@ -451,16 +451,19 @@ TEST(FeatureRoundTrip, FaultCases)
     struct Case {
         const char *name;
         const char *warning; // a warning the export must write ("" none)
+        const char *text = ""; // a text the exported file must hold
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
           Case{"classes10", "GSUB lookup 1 subtable 0: 1 rules naming a class without glyphs left out"},
-          Case{"twolookups", ""}, Case{"hyphen", ""}}) {
+          Case{"twolookups", ""}, Case{"hyphen", ""},
+          Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);
         EXPECT_TRUE(same(t.imported)) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
         EXPECT_TRUE(same(t.feaLib)) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
+        EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
         if (*c.warning) {
             EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;
         } else {

@@ -21,6 +21,7 @@ cases:
            (5 to 9 empty), one rule naming the empty class 7.
   twolookups two lookups at one position of a context rule.
   hyphen   a glyph named ra-sidd.ini (legal), in a ligature and a pair.
+  extension a GSUB and a GPOS lookup held as extension lookups.
 """
 import os
 import sys
@@ -102,6 +103,27 @@ case("hyphen", ["A", "ra-sidd.ini", "B"],
      "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
      "feature liga { sub A B by ra-sidd.ini; } liga;\nfeature kern { pos ra-sidd.ini A -30; } kern;\n",
      ["AB", "A B", "ra-sidd.ini A"])
+
+def extensions(font):
+    """Every lookup wrapped in extension subtables (feaLib writes none)."""
+    for tag, ext, cls in (("GSUB", 7, otTables.ExtensionSubst), ("GPOS", 9, otTables.ExtensionPos)):
+        for lookup in font[tag].table.LookupList.Lookup:
+            wrapped = []
+            for inner in lookup.SubTable:
+                e = cls()
+                e.Format = 1
+                e.ExtensionLookupType = lookup.LookupType
+                e.ExtSubTable = inner
+                wrapped.append(e)
+            lookup.LookupType = ext
+            lookup.SubTable = wrapped
+
+
+case("extension", ["A", "B", "C", "D"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup big { sub A by B; } big;\nfeature liga { lookup big; } liga;\n"
+     "lookup kp { pos C D -40; } kp;\nfeature kern { lookup kp; } kern;\n",
+     ["A", "CD"], post=extensions)
 
 
 def codes(glyphs):
