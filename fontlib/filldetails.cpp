@@ -320,6 +320,11 @@ static void lookupLine(FILE *pDump, const FeatureDetails *pfd, const LookupListT
     }
     fprintf(pDump, pfd->gsub_or_gpos == 2 ? "        lookup GPOS_LOOKUP_%05d;\n" : "        lookup GSUB_LOOKUP_%05d;\n",
             index);
+    // Its follow-up blocks apply right after it.
+    const int32_t k = pLookLisTab->pLookupTable ? feaFollowUps(&pLookLisTab->pLookupTable[index], pfd->gsub_or_gpos != 2) : 0;
+    for (int32_t j = 1; j <= k; j++)
+        fprintf(pDump, pfd->gsub_or_gpos == 2 ? "        lookup GPOS_LOOKUP_%05d_%d;\n" : "        lookup GSUB_LOOKUP_%05d_%d;\n",
+                index, (int)j);
 }
 
 static bool isDefault(const char *t) { return strcmp(t, "DFLT") == 0 || strcmp(t, "dflt") == 0; }

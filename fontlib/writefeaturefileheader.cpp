@@ -78,13 +78,39 @@ FeaRule &FeaRule::glyph(uint32_t gid, const char *after)
     return *this;
 }
 
-FeaRule &FeaRule::lookup(const char *, uint32_t index, const char *fmt)
+FeaRule &FeaRule::lookup(const char *table, uint32_t index, bool leading)
 {
     if (NumLookups >= 0 && index >= uint32_t(NumLookups) && !badLookup) {
         badLookup = true;
         badLookupIndex = index;
     }
-    return f(fmt, index);
+    f(leading ? " lookup %s_LOOKUP_%05d" : "lookup %s_LOOKUP_%05d ", table, (int)index);
+    const bool gsub = strcmp(table, "GSUB") == 0;
+    const int32_t k = lookupList && lookupList->pLookupTable && index < lookupList->LookupCount
+                          ? feaFollowUps(&lookupList->pLookupTable[index], gsub)
+                          : 0;
+    for (int32_t j = 1; j <= k; j++)
+        f(leading ? " lookup %s_LOOKUP_%05d_%d" : "lookup %s_LOOKUP_%05d_%d ", table, (int)index, (int)j);
+    return *this;
+}
+
+int32_t feaFollowUps(const LookupTable *pLT, bool gsub)
+{
+    if (!pLT)
+        return 0;
+    if (gsub) {
+        return feaOneGlyphRules(pLT).followUp() ? 1 : 0;
+    }
+    return int32_t(feaMarkGroups(pLT).size());
+}
+
+std::vector<int32_t> feaFollowUpCounts(const LookupListTable *pLLT, bool gsub)
+{
+    const int32_t n = pLLT && pLLT->pLookupTable ? pLLT->LookupCount : 0;
+    std::vector<int32_t> v(size_t(n), 0);
+    for (int32_t i = 0; i < n; i++)
+        v[size_t(i)] = feaFollowUps(&pLLT->pLookupTable[i], gsub);
+    return v;
 }
 
 void FeaRule::write(FILE *pDump, const char *where)

@@ -233,65 +233,20 @@ std::string errorsOf(const std::string &log)
     return out;
 }
 
-// A multiple substitution of one glyph is written as "sub \\a by \\b;",
-// which the compiler reads as a single substitution and then refuses in a
-// lookup of multiple substitutions ("Lookup type different from previous
-// rules in this lookup block"): such rules are taken out of the text, in
-// blocks that hold rules of several replacement glyphs.
-std::string withoutOneGlyphMultiples(const std::string &text, size_t *taken)
-{
-    std::istringstream in(text);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    auto isSub = [](const std::string &l) { return l.compare(0, 8, "    sub ") == 0 && l.find(" by ") != std::string::npos; };
-    auto replacements = [](const std::string &l) {
-        std::istringstream w(l.substr(l.find(" by ") + 4));
-        size_t n = 0;
-        for (std::string x; w >> x;)
-            n += x[0] == '\\';
-        return n;
-    };
-    *taken = 0;
-    std::string out;
-    for (size_t i = 0; i < lines.size();) {
-        if (lines[i].compare(0, 7, "lookup ") != 0) {
-            out += lines[i++] + "\n";
-            continue;
-        }
-        size_t e = i;
-        bool multiple = false;
-        while (e < lines.size() && lines[e].compare(0, 2, "} ") != 0) {
-            multiple |= isSub(lines[e]) && replacements(lines[e]) > 1;
-            ++e;
-        }
-        for (; i <= e && i < lines.size(); ++i) {
-            if (multiple && isSub(lines[i]) && replacements(lines[i]) == 1) {
-                ++*taken;
-                out += "\n";
-            } else {
-                out += lines[i] + "\n";
-            }
-        }
-    }
-    return out;
-}
-
 // Export and import: the GSUB and GPOS of DejaVuSans and FreeSerif written
 // by the feature export and imported into copies without them equal the
 // originals (tests/tools/fea_roundtrip.py fonts, lookups named by their
-// content), but for the differences the writer's own tests know.
+// content, follow-up lookups by their place), but for the differences the
+// writer's own tests know.
 TEST(FeatureImport, ExportedFeaturesRoundTrip)
 {
     isolateSettings();
     PrivateTemp tmp;
     struct Case {
         const char *font;
-        size_t oneGlyphMultiples;
         std::set<std::string> kinds;
     };
-    for (const Case &c : {Case{"DejaVuSans.ttf", 0, {"blank-tag", "mark-two-classes"}},
-                          Case{"FreeSerif.otf", 12, {"blank-tag", "left-out", "mark-two-classes", "multiple-one"}}}) {
+    for (const Case &c : {Case{"DejaVuSans.ttf", {"blank-tag"}}, Case{"FreeSerif.otf", {"blank-tag", "left-out", "mark-two-classes"}}}) {
         const std::string font = fontPath(c.font);
         const QString folder = QString::fromStdString(tempDir());
         const std::string fea = folder.toStdString() + "/exported.fea";
@@ -302,9 +257,6 @@ TEST(FeatureImport, ExportedFeaturesRoundTrip)
             captureOut([&] { e = ZEROzez::ExportFeatures(h, 0, QString::fromStdString(fea), 31); });
             ASSERT_TRUE(e.isEmpty()) << c.font << ": " << e.toStdString();
         }
-        size_t taken = 0;
-        ASSERT_TRUE(writeFile(fea, withoutOneGlyphMultiples(readFile(fea), &taken)));
-        EXPECT_EQ(c.oneGlyphMultiples, taken) << c.font;
         const std::string bare = folder.toStdString() + "/bare-" + c.font;
         ASSERT_EQ(0, runCommand(fontToolsPython() + " -c \"from fontTools.ttLib import TTFont\nf=TTFont('" + font +
                                 "')\nfor t in ('GSUB','GPOS'):\n del f[t]\nf.save('" + bare + "')\""));
@@ -452,17 +404,21 @@ TEST(FeatureRoundTrip, FaultCases)
         const char *name;
         const char *warning; // a warning the export must write ("" none)
         const char *text = ""; // a text the exported file must hold
+        bool differs = false;  // shaping differs, as the warning says
     };
     for (const Case &c :
          {Case{"class0", ""}, Case{"order", ""},
           Case{"classes10", "GSUB lookup 1 subtable 0: 1 rules naming a class without glyphs left out"},
           Case{"twolookups", ""}, Case{"hyphen", ""},
-          Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"}}) {
+          Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"},
+          Case{"onecomp", "", "lookup GSUB_LOOKUP_00000_1 \n{\n"},
+          Case{"marktwo", "", "lookup GPOS_LOOKUP_00000_1 \n{\n"},
+          Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);
-        EXPECT_TRUE(same(t.imported)) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
-        EXPECT_TRUE(same(t.feaLib)) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
+        EXPECT_NE(same(t.imported), c.differs) << c.name << ": " << t.imported << "\n" << t.warnings << readFile(t.fea);
+        EXPECT_NE(same(t.feaLib), c.differs) << c.name << ": " << t.feaLib << "\n" << readFile(t.fea);
         EXPECT_NE(readFile(t.fea).find(c.text), std::string::npos) << c.name << ": " << c.text;
         if (*c.warning) {
             EXPECT_NE(t.warnings.find(c.warning), std::string::npos) << c.name << ": " << t.warnings;

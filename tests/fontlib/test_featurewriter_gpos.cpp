@@ -571,15 +571,14 @@ TEST_P(WholeFileRoundTrip, CompilesToTheSameTables)
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WholeFileRoundTrip,
                          ::testing::Values(
-                             RealFont{"DejaVuSans.ttf", 0, {"blank-tag", "gdef-mark-attach", "mark-two-classes"}},
+                             RealFont{"DejaVuSans.ttf", 0, {"blank-tag", "gdef-mark-attach"}},
                              RealFont{"FreeSerif.otf", 0, {"blank-tag", "gdef-mark-attach", "left-out", "mark-two-classes"}},
                              RealFont{"FreeSerifBold.otf", 0, {"gdef-mark-attach", "left-out"}},
                              RealFont{"FreeSerifItalic.otf", 0, {"gdef-mark-attach", "left-out"}},
                              RealFont{"FreeSerifBoldItalic.otf", 0, {"gdef-mark-attach", "left-out"}},
                              RealFont{"FreeSans.otf",
                                       0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type", "mark-two-classes",
-                                       "unwritable-name"}},
+                                      {"gdef-mark-attach", "left-out", "mark-attachment-type", "unwritable-name"}},
                              RealFont{"FreeSansBold.otf",
                                       0,
                                       {"gdef-mark-attach", "left-out", "mark-attachment-type", "mark-two-classes"}},

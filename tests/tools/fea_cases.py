@@ -22,6 +22,11 @@ cases:
   twolookups two lookups at one position of a context rule.
   hyphen   a glyph named ra-sidd.ini (legal), in a ligature and a pair.
   extension a GSUB and a GPOS lookup held as extension lookups.
+  onecomp  one-component ligatures (one after, one before a longer
+           ligature of its glyph) and a multiple substitution by one glyph.
+  onecompclash a one-component ligature of a glyph that another ligature
+           of its lookup puts out (left out, with a warning).
+  marktwo  a mark in the mark classes of two subtables of one lookup.
 """
 import os
 import sys
@@ -124,6 +129,77 @@ case("extension", ["A", "B", "C", "D"],
      "lookup big { sub A by B; } big;\nfeature liga { lookup big; } liga;\n"
      "lookup kp { pos C D -40; } kp;\nfeature kern { lookup kp; } kern;\n",
      ["A", "CD"], post=extensions)
+
+
+def one_glyph_rules(font):
+    """A one-component ligature B -> C appended to B's ligature set (after
+    B X -> BX, so both still apply), one before a longer ligature of D (D
+    -> C first: D X -> DX never applies), and a multiple substitution of E
+    by one glyph F beside G -> G A."""
+    gsub = font["GSUB"].table
+    for lookup in gsub.LookupList.Lookup:
+        st = lookup.SubTable[0]
+        if lookup.LookupType == 4:
+            for first, out in (("B", "C"), ("D", "C")):
+                lig = otTables.Ligature()
+                lig.LigGlyph = out
+                lig.Component = []
+                lig.CompCount = 1
+                if first == "B":
+                    st.ligatures[first].append(lig)
+                else:
+                    st.ligatures[first].insert(0, lig)
+        elif lookup.LookupType == 2:
+            st.mapping["E"] = ["F"]
+
+
+case("onecomp", ["A", "B", "C", "D", "E", "F", "G", "X", "BX", "DX", "AB"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "lookup lig { sub A B by AB; sub B X by BX; sub D X by DX; } lig;\n"
+     "lookup mul { sub G by G A; } mul;\n"
+     "lookup ctx { sub X' lookup lig A; } ctx;\n"
+     "feature liga { lookup lig; } liga;\nfeature ccmp { lookup mul; } ccmp;\nfeature calt { lookup ctx; } calt;\n",
+     ["AB", "BX", "B", "DX", "D", "E", "G", "EG", "BA"], post=one_glyph_rules)
+
+
+def one_glyph_clash(font):
+    """A one-component ligature B -> C in a lookup whose X Y -> B puts out
+    B: after the lookup, a single substitution would turn that B into C."""
+    st = font["GSUB"].table.LookupList.Lookup[0].SubTable[0]
+    lig = otTables.Ligature()
+    lig.LigGlyph = "C"
+    lig.Component = []
+    lig.CompCount = 1
+    st.ligatures.setdefault("B", []).append(lig)
+
+
+case("onecompclash", ["B", "C", "X", "Y"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub X Y by B; } liga;\n",
+     ["XY", "B"], post=one_glyph_clash)
+
+
+def two_mark_classes(font):
+    """The subtables of the two mark lookups become one lookup: the mark m1
+    is in the classes of both subtables (with other anchors and bases)."""
+    gpos = font["GPOS"].table
+    first, second = gpos.LookupList.Lookup
+    first.SubTable += second.SubTable
+    first.SubTableCount = len(first.SubTable)
+    gpos.LookupList.Lookup = [first]
+    gpos.LookupList.LookupCount = 1
+    for fr in gpos.FeatureList.FeatureRecord:
+        fr.Feature.LookupListIndex = [0]
+        fr.Feature.LookupCount = 1
+
+
+case("marktwo", ["A", "B", "m1", "m2"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "markClass [m1 m2] <anchor 50 500> @T0;\nmarkClass [m1] <anchor 60 -100> @T1;\n"
+     "lookup b0 { pos base A <anchor 250 600> mark @T0; } b0;\n"
+     "lookup b1 { pos base B <anchor 300 700> mark @T1; } b1;\n"
+     "feature mark { lookup b0; lookup b1; } mark;\n",
+     ["A m1", "B m1", "A m2", "B m2"], marks=["m1", "m2"], post=two_mark_classes)
 
 
 def codes(glyphs):
