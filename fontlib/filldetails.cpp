@@ -286,7 +286,11 @@ int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, Featur
             continue;
         const LanguageInfo &ref = fi.script_info[0].language_info[0];
         LANGUAGE_SYSTEM_TABLE seen = {0, nullptr};
-        insert_script_language_pair(&seen, "DFLT", "dflt");
+        // The pair DFLT dflt counts as registered for every feature of a
+        // file that has it.
+        for (int32_t k = 0; pmerged && k < pmerged->num_language_systems; k++)
+            if (strcmp(pmerged->plansys[k].script, "DFLT") == 0 && strcmp(pmerged->plansys[k].language, "dflt") == 0)
+                insert_script_language_pair(&seen, "DFLT", "dflt");
         bool same = true;
         for (int32_t s = 0; s < fi.NumScripts && same; s++) {
             const ScriptInfo &si = fi.script_info[s];

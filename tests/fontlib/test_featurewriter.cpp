@@ -262,8 +262,9 @@ TEST(FeatureWriterFrame, HeaderLineByLine)
     EXPECT_EQ(ls[8], "# GSUB features found: 2");
     EXPECT_EQ(ls[9], "# GSUB features: liga, smcp");
     EXPECT_EQ(ls[10], "#");
-    EXPECT_EQ(ls[11], "languagesystem DFLT dflt;");
-    EXPECT_EQ(ls[12], "languagesystem latn dflt;");
+    // No DFLT script, no DFLT dflt: the features stay with latn.
+    EXPECT_EQ(ls[11], "languagesystem latn dflt;");
+    EXPECT_EQ(ls[12], "#*************************************************************************");
 
     // The texts with line breaks are written on one line.
     char creator[] = "two\nlines\r", ps[] = "PS", version[] = "1.0", copyright[] = "(c)\nZYN";
