@@ -984,6 +984,14 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     LANGUAGE_SYSTEM_TABLE *merged =
         merge_plan_sys_tables(gsub ? &subDetails.langsys : nullptr, gpos ? &posDetails.langsys : nullptr);
     print_language_system_table_to_file(fp, merged);
+    // The mark attachment classes and mark filtering sets that lookup flags
+    // name, from the font's GDEF also when the GDEF block is not written.
+    SfntGdefTable *marks = gdef;
+    if (!marks)
+        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
+    gdefMarkClasses2fea(marks, fp, count, psnames);
+    setLookupDetailsGdef(posDetails.lookups, marks);
+    setLookupDetailsGdef(subDetails.lookups, marks);
     if (gpos) {
         update_language_system_flag(merged, posDetails.features);
         gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);

@@ -28,6 +28,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "ttgsub.h"
 #include "ttlayout.h"
@@ -134,6 +135,9 @@ struct LookupInfo {
     char is_used_for_feature[5];
     int32_t NumScriptTags;
     ScriptTags *scripttags;
+    // The GDEF table whose mark attachment classes and mark glyph sets the
+    // lookup flags name (setLookupDetailsGdef), or null.
+    const SfntGdefTable *pGdef;
 };
 
 struct LookupDetails {
@@ -170,6 +174,9 @@ struct FeatureDetails {
 int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
                     const ScriptListTable *pScriLisTab, LookupDetails *pld);
 void FreeLookupDetails(LookupDetails **ppld);
+// Gives every lookup of the details the GDEF table of the font (null: none):
+// its flags then name their mark attachment class and mark filtering set.
+void setLookupDetailsGdef(LookupDetails *pld, const SfntGdefTable *pGdef);
 void dumpDetails(const LookupDetails *pld);
 
 int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
@@ -329,6 +336,19 @@ int32_t dumpChainPosClassRuleSubTable2fea(const ChainPosClassRuleSubTable *pChai
                                           int32_t NumBlanks);
 
 // ---------------------------------------------------------------- GDEF, BASE, name
+
+// The GDEF mark attachment classes and mark glyph sets as glyph classes
+// "@GDEF_MarkAttachClass_%d" (class 1 on) and "@GDEF_MarkFilteringSet_%d"
+// (set 0 on), those that hold a glyph a feature file can name: a feature
+// file holds them only through the lookup flags that name them
+// ("lookupflag MarkAttachmentType @c;", "UseMarkFilteringSet @s;"), so they
+// are written before the lookup blocks.
+void gdefMarkClasses2fea(const SfntGdefTable *pGdef, FILE *pDump, int32_t NumGlyphs, const char *const *psnames);
+// The glyphs of mark attachment class k (from 1), or of mark glyph set k
+// (from 0) with sets, that a feature file can name (with all, every one),
+// in glyph order.
+std::vector<uint16_t> gdefMarkClassGlyphs(const SfntGdefTable *pGdef, bool sets, int32_t k, int32_t NumGlyphs,
+                                          const char *const *psnames, bool all = false);
 
 // Glyph classes @SIMPLE, @LIGATURES, @MARKS, @COMPONENT and the GDEF block
 // (GlyphClassDef, Attach, LigatureCaretByPos, LigatureCaretByIndex).

@@ -156,10 +156,15 @@ void feaBlockTail(FILE *pDump, const char *table, int32_t i);
 // and, largest first, as many more as keep the plain ones below 48 KB
 // together (their subtables share the offsets of one table).
 std::vector<bool> feaExtensionLookups(const LookupListTable *pLLT, bool gsub);
-// " lookupflag %d;" of lookup i. The mark filtering set is not written, so
-// its flag (0x0010) is left out with a comment and a warning: a compiler
-// refuses the flag without a set.
-void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag);
+// The lookupflag statement of lookup i: " lookupflag %d;" for the low
+// flags, with "MarkAttachmentType @GDEF_MarkAttachClass_%d" for a mark
+// attachment type and "UseMarkFilteringSet @GDEF_MarkFilteringSet_%d" for
+// the mark filtering set of the lookup (the classes of gdefMarkClasses2fea,
+// from pli's GDEF). A class or set that GDEF does not give (no GDEF, or no
+// glyph a feature file can name) leaves that part of the flag out with a
+// comment and a warning: a compiler takes neither without its class.
+void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint16_t markFilteringSet,
+                   const LookupInfo *pli, int32_t NumGlyphs, const char *const *psnames);
 
 // The device text: " <device NULL>" without a table, else " <device ",
 // the nonzero deltas as "size delta" separated by ",", ">".

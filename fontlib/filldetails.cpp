@@ -132,6 +132,12 @@ void FreeLookupDetails(LookupDetails **ppld)
     fifa(ppld);
 }
 
+void setLookupDetailsGdef(LookupDetails *pld, const SfntGdefTable *pGdef)
+{
+    for (int32_t i = 0; pld && pld->lookupinfo && i < pld->NumLookups; i++)
+        pld->lookupinfo[i].pGdef = pGdef;
+}
+
 void dumpDetails(const LookupDetails *pld)
 {
     ttMessage("Number of lookups %d\n", (int)pld->NumLookups);

@@ -1061,12 +1061,13 @@ int32_t dumpChainPosClassSetTable2fea(const ChainPosClassSetTable *s, FILE *pDum
 namespace {
 
 // The subtables from to before to of a lookup as the body of one block.
-void gposSubtables(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, int32_t flag, uint16_t from,
-                   uint16_t to, int32_t NumGlyphs, const char *const *psnames, FILE *pDump, PosState *st)
+void gposSubtables(int32_t L, const LookupListTable *pLLT, const LookupTable *pLT, const LookupInfo *pli,
+                   int32_t flag, uint16_t from, uint16_t to, int32_t NumGlyphs, const char *const *psnames,
+                   FILE *pDump, PosState *st)
 {
     for (uint16_t i = from; pLT->pSTS && i < to && i < pLT->SubTableCount; i++) {
         if (i == from)
-            feaLookupFlag(pDump, "GPOS", L, flag);
+            feaLookupFlag(pDump, "GPOS", L, flag, pLT->MarkFilteringSet, pli, NumGlyphs, psnames);
         else if (pLT->LookupType != 1 && pLT->LookupType != 8 && pLT->LookupType != 9)
             fputs(" subtable;\n", pDump);
         writeGposSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, st);
@@ -1162,7 +1163,7 @@ void dumpLookupTableGPOS2fea(int32_t L, const LookupListTable *pLLT, const Looku
     // to the follow-up blocks (see gposWrite).
     const std::vector<uint16_t> groups = feaMarkGroups(pLT);
     PosState st;
-    gposSubtables(L, pLLT, pLT, pli ? pli->LookupFlag : pLT->LookupFlag, 0,
+    gposSubtables(L, pLLT, pLT, pli, pli ? pli->LookupFlag : pLT->LookupFlag, 0,
                   groups.empty() ? pLT->SubTableCount : groups[0], NumGlyphs, psnames, pDump, &st);
     if (!groups.empty())
         fprintf(pDump, "# its subtables %d and later, whose marks an earlier subtable classed, follow in "
@@ -1244,7 +1245,7 @@ void gposWrite(int32_t i, const void *ctx)
         fprintf(c->pDump, "lookup GPOS_LOOKUP_%05d_%d %s\n{\n", (int)i, (int)g + 1,
                 c->extension[size_t(i)] ? "useExtension" : "");
         PosState st;
-        gposSubtables(i, c->pLLT, &lt, lt.LookupFlag, groups[g], to, c->NumGlyphs,
+        gposSubtables(i, c->pLLT, &lt, &li, lt.LookupFlag, groups[g], to, c->NumGlyphs,
                       c->psnames, c->pDump, &st);
         fprintf(c->pDump, "} GPOS_LOOKUP_%05d_%d;\n\n\n", (int)i, (int)g + 1);
     }

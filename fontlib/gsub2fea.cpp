@@ -189,7 +189,7 @@ void writeBlock(int32_t i, const LookupListTable *pLLT, const LookupDetails *pld
     fputs("#   substitutions), applied right after it.\n", pDump);
     fputs("#*************************************************************************\n", pDump);
     fprintf(pDump, "lookup GSUB_LOOKUP_%05d_1 %s\n{\n", (int)i, extension ? "useExtension" : "");
-    feaLookupFlag(pDump, "GSUB", i, lt.LookupFlag);
+    feaLookupFlag(pDump, "GSUB", i, lt.LookupFlag, lt.MarkFilteringSet, &li, NumGlyphs, psnames);
     for (const auto &p : singles.pairs) {
         FeaRule r(psnames, NumGlyphs);
         r.s("    sub ").glyph(p.first, " by ").glyph(p.second, ";\n");
@@ -315,7 +315,8 @@ void dumpLookupTableGSUB2fea(int32_t L, const LookupListTable *pLLT, const Looku
     OneGlyph oneGlyph;
     for (uint16_t i = 0; pLT->pSTS && i < pLT->SubTableCount; i++) {
         if (i == 0)
-            feaLookupFlag(pDump, "GSUB", L, pli ? pli->LookupFlag : pLT->LookupFlag);
+            feaLookupFlag(pDump, "GSUB", L, pli ? pli->LookupFlag : pLT->LookupFlag, pLT->MarkFilteringSet, pli,
+                          NumGlyphs, psnames);
         else if (pLT->LookupType != 6 && pLT->LookupType != 7)
             fputs(" subtable;\n", pDump);
         writeSubtable(L, i, pLLT, pLT->LookupType, &pLT->pSTS[i], NumGlyphs, psnames, pDump, &seen, &oneGlyph);

@@ -148,14 +148,58 @@ void feaBlockHead(FILE *pDump, const char *table, int32_t i, const LookupInfo &l
     fprintf(pDump, "lookup %s_LOOKUP_%05d %s\n{\n", table, (int)i, extension ? "useExtension" : "");
 }
 
-void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag)
+void feaLookupFlag(FILE *pDump, const char *table, int32_t i, int32_t flag, uint16_t markFilteringSet,
+                   const LookupInfo *pli, int32_t NumGlyphs, const char *const *psnames)
 {
-    if (flag & 0x0010) {
-        fputs("# the mark filtering set of this lookup left out\n", pDump);
-        feaWarning("%s lookup %d: its mark filtering set left out of the feature file", table, (int)i);
-        flag &= ~0x0010;
+    const SfntGdefTable *gdef = pli ? pli->pGdef : nullptr;
+    std::string parts;
+    const int32_t attach = (flag >> 8) & 0xFF;
+    // A class or set that GDEF gives without any glyph lets the lookup skip
+    // every mark: IgnoreMarks does the same.
+    auto none = [&](bool sets, int32_t k) {
+        return gdef && gdefMarkClassGlyphs(gdef, sets, k, NumGlyphs, psnames, true).empty();
+    };
+    if (attach && none(false, attach)) {
+        fprintf(pDump, "# mark attachment type %d, a class without glyphs: every mark is skipped\n", (int)attach);
+        flag = (flag & 0x00FF) | 0x0008;
+    } else if ((flag & 0x0010) && none(true, markFilteringSet)) {
+        fprintf(pDump, "# mark filtering set %d without glyphs: every mark is skipped\n", (int)markFilteringSet);
+        flag = (flag & ~0x0010) | 0x0008;
     }
-    fprintf(pDump, " lookupflag %d;\n", (int)flag);
+    if ((flag >> 8) & 0xFF) {
+        if (!gdefMarkClassGlyphs(gdef, false, attach, NumGlyphs, psnames).empty()) {
+            feaAppendf(parts, " MarkAttachmentType @GDEF_MarkAttachClass_%d", (int)attach);
+        } else {
+            fprintf(pDump, "# the mark attachment type %d of this lookup left out: GDEF gives no glyph of its class\n",
+                    (int)attach);
+            feaWarning("%s lookup %d: its mark attachment type %d left out of the feature file (GDEF gives no glyph "
+                       "of the class)",
+                       table, (int)i, (int)attach);
+        }
+    }
+    if (flag & 0x0010) {
+        if (!gdefMarkClassGlyphs(gdef, true, markFilteringSet, NumGlyphs, psnames).empty()) {
+            feaAppendf(parts, " UseMarkFilteringSet @GDEF_MarkFilteringSet_%d", (int)markFilteringSet);
+        } else {
+            fprintf(pDump, "# the mark filtering set %d of this lookup left out: GDEF gives no glyph of it\n",
+                    (int)markFilteringSet);
+            feaWarning("%s lookup %d: its mark filtering set %d left out of the feature file (GDEF gives no glyph "
+                       "of it)",
+                       table, (int)i, (int)markFilteringSet);
+        }
+    }
+    flag &= 0x000F;
+    if (parts.empty()) {
+        fprintf(pDump, " lookupflag %d;\n", (int)flag);
+        return;
+    }
+    // With a class the flags go by name (a number and names do not mix).
+    static const char *const names[4] = {" RightToLeft", " IgnoreBaseGlyphs", " IgnoreLigatures", " IgnoreMarks"};
+    std::string all;
+    for (int b = 0; b < 4; b++)
+        if (flag & (1 << b))
+            all += names[b];
+    fprintf(pDump, " lookupflag%s%s;\n", all.c_str(), parts.c_str());
 }
 
 // The bytes the codec writes for one lookup alone (header and lists

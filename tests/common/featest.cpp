@@ -131,6 +131,9 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     WriteFeatureFileHeader(f, ldGpos, fdGpos, ldGsub, fdGsub, "font", creator, nullptr, nullptr, nullptr);
     LANGUAGE_SYSTEM_TABLE *merged = merge_plan_sys_tables(gsub ? &lsGsub : nullptr, gpos ? &lsGpos : nullptr);
     print_language_system_table_to_file(f, merged);
+    gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
+    setLookupDetailsGdef(ldGpos, gdef);
+    setLookupDetailsGdef(ldGsub, gdef);
     if (gpos) {
         update_language_system_flag(merged, fdGpos);
         gpos2fea(gpos, f, numGlyphs, psnames.data(), ldGpos, 0);

@@ -413,7 +413,9 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"extension", "", "lookup GSUB_LOOKUP_00000 useExtension\n{\n"},
           Case{"onecomp", "", "lookup GSUB_LOOKUP_00000_1 \n{\n"},
           Case{"marktwo", "", "lookup GPOS_LOOKUP_00000_1 \n{\n"},
-          Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true}}) {
+          Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true},
+          Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
+          Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

@@ -572,24 +572,16 @@ TEST_P(WholeFileRoundTrip, CompilesToTheSameTables)
 INSTANTIATE_TEST_SUITE_P(Fonts, WholeFileRoundTrip,
                          ::testing::Values(
                              RealFont{"DejaVuSans.ttf", 0, {"blank-tag", "gdef-mark-attach"}},
-                             RealFont{"FreeSerif.otf", 0, {"blank-tag", "gdef-mark-attach", "left-out", "mark-two-classes"}},
-                             RealFont{"FreeSerifBold.otf", 0, {"gdef-mark-attach", "left-out"}},
-                             RealFont{"FreeSerifItalic.otf", 0, {"gdef-mark-attach", "left-out"}},
-                             RealFont{"FreeSerifBoldItalic.otf", 0, {"gdef-mark-attach", "left-out"}},
-                             RealFont{"FreeSans.otf",
-                                      0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type", "unwritable-name"}},
-                             RealFont{"FreeSansBold.otf",
-                                      0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type", "mark-two-classes"}},
-                             RealFont{"FreeSansOblique.otf", 0, {"gdef-mark-attach", "left-out", "mark-attachment-type"}},
-                             RealFont{"FreeSansBoldOblique.otf",
-                                      0,
-                                      {"gdef-mark-attach", "left-out", "mark-attachment-type"}},
-                             RealFont{"FreeMono.otf", 0, {"gdef-mark-attach"}},
-                             RealFont{"FreeMonoBold.otf", 0, {"gdef-mark-attach"}},
-                             RealFont{"FreeMonoOblique.otf", 0, {"gdef-mark-attach"}},
-                             RealFont{"FreeMonoBoldOblique.otf", 0, {"gdef-mark-attach"}},
+                             RealFont{"FreeSerif.otf", 0, {"blank-tag", "left-out", "mark-two-classes"}},
+                             RealFont{"FreeSerifBold.otf", 0, {"left-out"}},
+                             RealFont{"FreeSerifItalic.otf", 0, {"left-out"}},
+                             RealFont{"FreeSerifBoldItalic.otf", 0, {"left-out"}},
+                             RealFont{"FreeSans.otf", 0, {"gdef-mark-attach", "left-out", "unwritable-name"}},
+                             RealFont{"FreeSansBold.otf", 0, {"left-out", "mark-two-classes"}},
+                             RealFont{"FreeSansOblique.otf", 0, {"left-out"}},
+                             RealFont{"FreeSansBoldOblique.otf", 0, {"left-out"}},
+                             RealFont{"FreeMono.otf", 0, {}}, RealFont{"FreeMonoBold.otf", 0, {}},
+                             RealFont{"FreeMonoOblique.otf", 0, {}}, RealFont{"FreeMonoBoldOblique.otf", 0, {}},
                              RealFont{"NotoSansCJK-Regular.ttc", 0, {}}));
 
 // A glyph that a format 1 ClassDef1 lists with class 0 (feaLib writes one
@@ -624,7 +616,8 @@ TEST(FeatureWriterGposRoundTrip, Fixtures)
     std::set<std::string> kinds;
     for (size_t i = 0; i + 1 < ls.size(); i++)
         kinds.insert(feaKind(ls[i]));
-    EXPECT_EQ(kinds, (std::set<std::string>{"mark-filtering-set", "gdef-mark-sets"}));
+    // The mark filtering set compiles back with its glyphs.
+    EXPECT_EQ(kinds, (std::set<std::string>{}));
 }
 
 // The frame fixtures of GPOS only and of both tables compile back too.

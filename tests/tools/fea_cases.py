@@ -27,6 +27,8 @@ cases:
   onecompclash a one-component ligature of a glyph that another ligature
            of its lookup puts out (left out, with a warning).
   marktwo  a mark in the mark classes of two subtables of one lookup.
+  markattach a ligature lookup with a mark attachment type, one with a
+           mark filtering set (each skips the other mark).
 """
 import os
 import sys
@@ -200,6 +202,14 @@ case("marktwo", ["A", "B", "m1", "m2"],
      "lookup b1 { pos base B <anchor 300 700> mark @T1; } b1;\n"
      "feature mark { lookup b0; lookup b1; } mark;\n",
      ["A m1", "B m1", "A m2", "B m2"], marks=["m1", "m2"], post=two_mark_classes)
+
+case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "@TOP = [m1];\n"
+     "lookup lig { lookupflag MarkAttachmentType @TOP; sub f i by f_i; } lig;\nfeature liga { lookup lig; } liga;\n"
+     "lookup ml { lookupflag UseMarkFilteringSet [m2]; sub A i by f_i; } ml;\nfeature dlig { lookup ml; } dlig;\n"
+     "table GDEF { GlyphClassDef [f i A], [f_i], [m1 m2], ; } GDEF;\n",
+     ["f i", "f m1 i", "f m2 i", "A m1 i", "A m2 i"], marks=["m1", "m2"])
 
 
 def codes(glyphs):

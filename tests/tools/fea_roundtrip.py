@@ -35,10 +35,11 @@ named kinds
                formats 1 and 3, chaining format 1); "left-out TABLE L S"
   blank-tag    a tag holding blanks (the compiler reads the tag without them)
   empty-lookup a lookup without subtables (the compiler drops it)
-  mark-filtering-set  a lookup with a mark filtering set (not written)
-  mark-attachment-type  a lookup flag with a mark attachment type (GDEF
-               mark attachment classes are not written, so the flag is
-               compiled without it)
+  mark-filtering-set  a lookup whose mark filtering set GDEF does not
+               give (the writer leaves the flag part out)
+  mark-attachment-type  a lookup flag whose mark attachment class GDEF
+               does not give (likewise); flags are compared by what they
+               do: the low flags and the glyphs of the class and the set
   size         the 'size' feature (not written)
   mark-two-classes  a mark and base that two subtables of one lookup
                attach, the later in a group of subtables the writer wrote
@@ -49,8 +50,9 @@ named kinds
                the text, as makeotf reads "sub a by b;" as a single
                substitution and refuses it in a multiple substitution lookup)
   unwritable-name  a glyph whose name a feature file cannot hold (left out)
-  gdef-mark-attach  GDEF mark attachment classes (not written)
-  gdef-mark-sets    GDEF mark glyph sets (not written)
+  gdef-mark-attach  GDEF mark attachment classes that no lookup flag names
+               (a feature file holds only those)
+  gdef-mark-sets    GDEF mark glyph sets likewise
   gdef-caret-device a ligature caret of format 3 (written by its coordinate)
   base-coord-format a BASE coordinate of format 2 or 3 (written by its value)
   base-minmax  BASE min/max extents (not written)
@@ -370,6 +372,29 @@ def compare(font_path, number, fea, tables):
     return 0
 
 
+def flag_key(font, lookup):
+    """A lookup's flag as what it does: the low flags, the glyphs of its
+    mark attachment class and of its mark filtering set (a compiler numbers
+    the classes and sets itself)."""
+    flag = lookup.LookupFlag
+    gdef = font["GDEF"].table if "GDEF" in font else None
+    attach = sets = None
+    if flag & 0xFF00:
+        cd = gdef.MarkAttachClassDef.classDefs if gdef is not None and gdef.MarkAttachClassDef else {}
+        attach = frozenset(g for g, k in cd.items() if k == flag >> 8)
+    if flag & 0x10:
+        ms = getattr(gdef, "MarkGlyphSetsDef", None) if gdef is not None else None
+        k = getattr(lookup, "MarkFilteringSet", None)
+        sets = frozenset(ms.Coverage[k].glyphs) if ms is not None and k is not None and k < len(ms.Coverage) else frozenset()
+    low = flag & 0x0F
+    # A class or set without glyphs skips every mark, as IgnoreMarks does.
+    if attach is not None and not attach:
+        low, attach = low | 8, None
+    if sets is not None and not sets:
+        low, sets = low | 8, None
+    return (low, attach, sets)
+
+
 FOLLOW = re.compile(r"^((?:GSUB|GPOS)_LOOKUP_\d{5})_(\d+)$")
 
 
@@ -450,10 +475,6 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
                 else:
                     diffs.append("empty-lookup: %s" % name)
                 continue
-            flag = lk.LookupFlag
-            if flag & 0x10:
-                diffs.append("mark-filtering-set: %s" % name)
-                flag &= ~0x10
             ot_, od, orules = fo.lookup(i, lk)
             if c is None:
                 if i in aalt_lookups:
@@ -478,10 +499,14 @@ def compare_layout(orig, font, lookup_names, tables, orig_names=None, one_glyph_
                 ct_ = ot_
             if ot_ != ct_:
                 diffs.append("unnamed: %s type %d compiled %d" % (name, ot_, ct_))
-            if flag & 0xFF00 and c.LookupFlag & 0xFF00 == 0:
+            of_, cf_ = flag_key(orig, lk), flag_key(font, c)
+            if of_[1] is not None and cf_[1] is None:
                 diffs.append("mark-attachment-type: %s" % name)
-                flag &= 0xFF
-            if flag != (c.LookupFlag & ~0x10):
+                of_ = (of_[0], None, of_[2])
+            if of_[2] is not None and cf_[2] is None:
+                diffs.append("mark-filtering-set: %s" % name)
+                of_ = (of_[0], of_[1], None)
+            if of_ != cf_:
                 diffs.append("unnamed: %s flag %d compiled %d" % (name, lk.LookupFlag, c.LookupFlag))
             if ot_ == 2 and one_glyph_multiples:
                 # a multiple substitution by one glyph, taken out of the text
@@ -669,10 +694,26 @@ def gdef_data(font):
 def compare_gdef(orig, font):
     diffs = []
     g = orig["GDEF"].table
-    if getattr(g, "MarkAttachClassDef", None):
-        diffs.append("gdef-mark-attach: %d glyphs" % len(g.MarkAttachClassDef.classDefs))
-    if getattr(g, "MarkGlyphSetsDef", None):
-        diffs.append("gdef-mark-sets: %d sets" % g.MarkGlyphSetsDef.MarkSetCount)
+    cg = font["GDEF"].table if "GDEF" in font else None
+
+    def classes(t):
+        cd = t.MarkAttachClassDef.classDefs if t is not None and getattr(t, "MarkAttachClassDef", None) else {}
+        out = {}
+        for gl, k in cd.items():
+            out.setdefault(k, set()).add(gl)
+        return {frozenset(v) for v in out.values()}
+
+    def sets(t):
+        ms = getattr(t, "MarkGlyphSetsDef", None) if t is not None else None
+        return {frozenset(c.glyphs) for c in ms.Coverage} if ms is not None else set()
+
+    # A feature file holds the classes and sets that lookup flags name.
+    lost = classes(g) - classes(cg)
+    if lost:
+        diffs.append("gdef-mark-attach: %d classes no lookup flag names" % len(lost))
+    lost = sets(g) - sets(cg)
+    if lost:
+        diffs.append("gdef-mark-sets: %d sets no lookup flag names" % len(lost))
     if g.LigCaretList:
         for gl, lg in zip(cov_glyphs(g.LigCaretList.Coverage), g.LigCaretList.LigGlyph):
             if any(v.Format == 3 for v in lg.CaretValue or []):
