@@ -992,6 +992,19 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     gdefMarkClasses2fea(marks, fp, count, psnames);
     setLookupDetailsGdef(posDetails.lookups, marks);
     setLookupDetailsGdef(subDetails.lookups, marks);
+    // The UI names of features, from the font's name table also when the
+    // name block is not written.
+    SfntNamingTab *uiNames = name;
+    if (!uiNames)
+        getExportLayoutTables(main, 0, 16, nullptr, nullptr, nullptr, nullptr, &uiNames);
+    if (gpos)
+        setFeatureDetailsNames(posDetails.features, &gpos->FeatLisTab, uiNames);
+    if (gsub)
+        setFeatureDetailsNames(subDetails.features, &gsub->FeatLisTab, uiNames);
+    std::vector<uint16_t> featureNameIds;
+    for (const FeatureDetails *d : {posDetails.features, subDetails.features})
+        for (uint16_t id : feaFeatureNameIds(d))
+            featureNameIds.push_back(id);
     if (gpos) {
         update_language_system_flag(merged, posDetails.features);
         gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);
@@ -1011,7 +1024,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (base)
         base2fea(base, fp, count, psnames);
     if (name)
-        name2fea(name, fp);
+        name2feaSkipping(name, fp, featureNameIds);
     if (!out.commit())
         return QObject::tr("error writing file \"%1\"").arg(path);
     return QString();

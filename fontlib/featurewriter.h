@@ -169,6 +169,10 @@ struct FeatureDetails {
     int32_t gsub_or_gpos;
     int32_t NumFeatures;
     FeatInfo *FeatureInfo;
+    // The table's feature list and the font's name table, for the UI names
+    // of the feature blocks (setFeatureDetailsNames); null: none written.
+    const FeatureListTable *pFeatLisTab;
+    const SfntNamingTab *pName;
 };
 
 int32_t FillDetails(const FeatureListTable *pFeatLisTab, const LookupListTable *pLookLisTab,
@@ -196,6 +200,15 @@ int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, Featur
 void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
                         int32_t NumGlyphs, FILE *pDump);
 void freeFeatureDetails(FeatureDetails **ppfd);
+// Gives the feature blocks the UI names of their features: a feature of
+// the list whose parameters name strings of the name table (ss01-ss20
+// UINameID; cv01-cv99 label, tooltip, sample text and parameter labels,
+// with their characters) gets a featureNames or cvParameters block with
+// the Macintosh and Windows records of those names.
+void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLisTab, const SfntNamingTab *pName);
+// The name IDs those blocks hold (the name block leaves them out: a
+// compiler gives the names of a featureNames block ids of its own).
+std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd);
 
 // ---------------------------------------------------------------- header
 
@@ -362,6 +375,8 @@ void dumpBaseCoordFormatx2fea(const BaselineFormat *pFormat, FILE *pDump);
 // The name block: records of platforms 1 and 3 as nameid statements, a
 // comment for any other platform. Nothing without a model or a file.
 void name2fea(const SfntNamingTab *pName, FILE *pDump);
+// The same without the records of the name IDs skip (feaFeatureNameIds).
+void name2feaSkipping(const SfntNamingTab *pName, FILE *pDump, const std::vector<uint16_t> &skip);
 void write_string_attributes(const SfntNameRecord *pRecord, FILE *pDump);
 void write_macintosh_string(const SfntNameRecord *pRecord, FILE *pDump);
 void write_windows_string(const SfntNameRecord *pRecord, FILE *pDump);

@@ -8,6 +8,7 @@
 
 #include "featurewriterint.h"
 #include "ttmessage.h"
+#include "ttname.h"
 #include "zynmalloc.h"
 
 namespace {
@@ -358,6 +359,120 @@ static bool lacksDefault(const ScriptInfo &si, const LanguageInfo &la)
     return false;
 }
 
+void setFeatureDetailsNames(FeatureDetails *pfd, const FeatureListTable *pFeatLisTab, const SfntNamingTab *pName)
+{
+    if (!pfd)
+        return;
+    pfd->pFeatLisTab = pFeatLisTab;
+    pfd->pName = pName;
+}
+
+// The parameters of the first record of the list with the tag that has
+// them; null for none.
+static const FeatureParameters *paramsOf(const FeatureDetails *pfd, const char *tag)
+{
+    const FeatureListTable *fl = pfd->pFeatLisTab;
+    for (uint16_t i = 0; fl && fl->pFeatureRecord && i < fl->FeatureCount; i++) {
+        char t[5];
+        feaTagText(fl->pFeatureRecord[i].FeatureTag, t);
+        if (strcmp(t, tag) == 0 && fl->pFeatureRecord[i].FeatTable.FeatureParams != 0)
+            return &fl->pFeatureRecord[i].FeatTable.Parameters;
+    }
+    return nullptr;
+}
+
+static bool isTagOf(const char *tag, const char *two) { return tag[0] == two[0] && tag[1] == two[1]; }
+
+static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent);
+
+// The name IDs of a feature's UI names, in the order of the cvParameters
+// block (label, tooltip, sample text, parameter labels) or the UINameID.
+static std::vector<uint16_t> uiNameIds(const FeatureDetails *pfd, const char *tag)
+{
+    std::vector<uint16_t> ids;
+    const FeatureParameters *p = paramsOf(pfd, tag);
+    if (!p || !pfd->pName)
+        return ids;
+    // Names without records are not written (a block needs a string).
+    auto add = [&](uint16_t id) {
+        if (id && nameStatements(nullptr, pfd->pName, id, "") > 0)
+            ids.push_back(id);
+    };
+    if (isTagOf(tag, "ss"))
+        add(p->UINameID);
+    if (isTagOf(tag, "cv")) {
+        for (uint16_t id : {p->featUiLabelNameId, p->featUiTooltipTextNameId, p->sampleTextNameId})
+            add(id);
+        for (uint16_t k = 0; p->firstParamUiLabelNameId && k < p->numNamedParameters; k++)
+            add(uint16_t(p->firstParamUiLabelNameId + k));
+    }
+    return ids;
+}
+
+std::vector<uint16_t> feaFeatureNameIds(const FeatureDetails *pfd)
+{
+    std::vector<uint16_t> out;
+    for (int32_t f = 0; pfd && f < pfd->NumFeatures; f++)
+        for (uint16_t id : uiNameIds(pfd, pfd->FeatureInfo[f].feature_tag))
+            out.push_back(id);
+    return out;
+}
+
+// The Macintosh and Windows records of name id as "name" statements (with
+// a null file only counted).
+static int32_t nameStatements(FILE *pDump, const SfntNamingTab *pName, uint16_t id, const char *indent)
+{
+    int32_t n = 0;
+    for (uint16_t i = 0; pName && pName->pSfntNameRecords && i < pName->numberOfRecords; i++) {
+        const SfntNameRecord &r = pName->pSfntNameRecords[i];
+        if (r.nameId != id || (r.platformId != 1 && r.platformId != 3))
+            continue;
+        n++;
+        if (!pDump)
+            continue;
+        fprintf(pDump, "%sname %d %d %d ", indent, r.platformId, r.encodingId, r.languageId);
+        if (r.platformId == 1)
+            write_macintosh_string(&r, pDump);
+        else
+            write_windows_string(&r, pDump);
+    }
+    return n;
+}
+
+// The featureNames or cvParameters block of a feature, first in its block.
+static void uiNames(FILE *pDump, const FeatureDetails *pfd, const char *tag)
+{
+    const std::vector<uint16_t> ids = uiNameIds(pfd, tag);
+    if (ids.empty())
+        return;
+    const FeatureParameters *p = paramsOf(pfd, tag);
+    if (isTagOf(tag, "ss")) {
+        fputs("    featureNames {\n", pDump);
+        nameStatements(pDump, pfd->pName, ids[0], "        ");
+        fputs("    };\n", pDump);
+        return;
+    }
+    fputs("    cvParameters {\n", pDump);
+    auto block = [&](const char *what, uint16_t id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            return;
+        fprintf(pDump, "        %s {\n", what);
+        nameStatements(pDump, pfd->pName, id, "            ");
+        fputs("        };\n", pDump);
+    };
+    if (p->featUiLabelNameId)
+        block("FeatUILabelNameID", p->featUiLabelNameId);
+    if (p->featUiTooltipTextNameId)
+        block("FeatUITooltipTextNameID", p->featUiTooltipTextNameId);
+    if (p->sampleTextNameId)
+        block("SampleTextNameID", p->sampleTextNameId);
+    for (uint16_t k = 0; p->firstParamUiLabelNameId && k < p->numNamedParameters; k++)
+        block("ParamUILabelNameID", uint16_t(p->firstParamUiLabelNameId + k));
+    for (uint16_t k = 0; p->character && k < p->charCount; k++)
+        fprintf(pDump, "        Character 0x%X;\n", unsigned(p->character[k]));
+    fputs("    };\n", pDump);
+}
+
 void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookLisTab, const char *const *psnames,
                         int32_t NumGlyphs, FILE *pDump)
 {
@@ -370,6 +485,7 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
             continue;
         }
         fprintf(pDump, "feature %s {\n", tag);
+        uiNames(pDump, pfd, tag);
         const bool aalt = strcmp(tag, "aalt") == 0;
         if (fi.is_registered_in_all_languagesystems != 1 && !aalt) {
             for (int32_t s = 0; s < fi.NumScripts; s++) {

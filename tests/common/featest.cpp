@@ -134,6 +134,14 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     gdefMarkClasses2fea(gdef, f, numGlyphs, psnames.data());
     setLookupDetailsGdef(ldGpos, gdef);
     setLookupDetailsGdef(ldGsub, gdef);
+    if (gpos)
+        setFeatureDetailsNames(fdGpos, &gpos->FeatLisTab, name);
+    if (gsub)
+        setFeatureDetailsNames(fdGsub, &gsub->FeatLisTab, name);
+    std::vector<uint16_t> featureNameIds;
+    for (const FeatureDetails *d : {fdGpos, fdGsub})
+        for (uint16_t id : feaFeatureNameIds(d))
+            featureNameIds.push_back(id);
     if (gpos) {
         update_language_system_flag(merged, fdGpos);
         gpos2fea(gpos, f, numGlyphs, psnames.data(), ldGpos, 0);
@@ -153,7 +161,7 @@ FeaExport writeFeatureFile(const SfntLayoutTable *gsub, const SfntLayoutTable *g
     if (base)
         base2fea(base, f, numGlyphs, psnames.data());
     if (name)
-        name2fea(name, f);
+        name2feaSkipping(name, f, featureNameIds);
     fclose(f);
     r.text.assign(buf, size);
     free(buf);

@@ -351,6 +351,8 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
         EXPECT_TRUE(e.isEmpty()) << font << ": " << e.toStdString();
         t.warnings = warningsOf(log);
     }
+    const std::string uiNames =
+        commandOutput(tools("fea_shape.py") + " uinames '" + font + "' " + std::to_string(face));
     const std::string ext = font.substr(font.size() - 4) == ".ttf" ? ".ttf" : ".otf";
     const std::string bare = dir + "/bare" + ext;
     EXPECT_EQ(0, runCommand(tools("fea_shape.py") + " strip '" + font + "' " + std::to_string(face) + " '" + bare + "'"));
@@ -363,6 +365,10 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
         } else {
             const std::string saved = saveCopy(g, folder, ("imported" + ext).c_str());
             t.imported = trimmed(commandOutput(tools("fea_shape.py") + " compare '" + reference + "' '" + saved + "' 0"));
+            // The UI names of the ss and cv features too.
+            const std::string names = commandOutput(tools("fea_shape.py") + " uinames '" + saved + "' 0");
+            if (names != uiNames)
+                t.imported += "\nUI names differ:\n" + uiNames + "against\n" + names;
         }
     }
     if (const char *keep = getenv("VELMO_FEA_KEEP"))
@@ -377,7 +383,10 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
     return t;
 }
 
-bool same(const std::string &result) { return result.compare(0, 5, "same ") == 0; }
+bool same(const std::string &result)
+{
+    return result.compare(0, 5, "same ") == 0 && result.find("UI names differ") == std::string::npos;
+}
 
 // The fault cases of tests/tools/fea_cases.py, built once.
 std::string caseFont(const std::string &name)
@@ -415,7 +424,8 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"marktwo", "", "lookup GPOS_LOOKUP_00000_1 \n{\n"},
           Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true},
           Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
-          Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"}}) {
+          Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"},
+          Case{"ssnames", "", "        name 3 1 1033 \"Fancy A\";\n    };\n"}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

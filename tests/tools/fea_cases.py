@@ -29,6 +29,7 @@ cases:
   marktwo  a mark in the mark classes of two subtables of one lookup.
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
+  ssnames  a stylistic set and a character variant with UI names.
 """
 import os
 import sys
@@ -210,6 +211,13 @@ case("markattach", ["f", "i", "f_i", "m1", "m2", "A"],
      "lookup ml { lookupflag UseMarkFilteringSet [m2]; sub A i by f_i; } ml;\nfeature dlig { lookup ml; } dlig;\n"
      "table GDEF { GlyphClassDef [f i A], [f_i], [m1 m2], ; } GDEF;\n",
      ["f i", "f m1 i", "f m2 i", "A m1 i", "A m2 i"], marks=["m1", "m2"])
+
+case("ssnames", ["A", "B", "C"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature ss01 { featureNames { name \"Fancy A\"; name 1 \"Fancy A (Mac)\"; }; sub A by B; } ss01;\n"
+     "feature cv01 { cvParameters { FeatUILabelNameID { name \"Variant C\"; };"
+     " ParamUILabelNameID { name \"Narrow\"; }; Character 0x43; }; sub C by B; } cv01;\n",
+     ["A", "C"])
 
 
 def codes(glyphs):

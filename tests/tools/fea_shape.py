@@ -25,6 +25,9 @@ usage: fea_shape.py strings FONT NUMBER OUT [MAX]
          shapes the strings of REFERENCE (the output of "reference") with
          FONT and compares: prints "same N", or "differ K of N" and the
          first MAXLINES (10) differing strings with both shapings
+       fea_shape.py uinames FONT NUMBER
+         the UI names of the ss and cv features, one line a feature and
+         name kind: tag, kind and the Windows and Macintosh strings
        fea_shape.py strip FONT NUMBER OUT
          FONT's face NUMBER as a single font without GSUB, GPOS, GDEF and
          BASE (the same glyph order)
@@ -317,6 +320,37 @@ def compare(ref_path, path, number, maxlines=10):
         print("    now %s" % runs[k][i])
 
 
+def uinames(path, number):
+    font = open_font(path, number)
+    name = font["name"] if "name" in font else None
+    out = set()
+
+    def strings(i):
+        if name is None or not i:
+            return ()
+        return tuple(sorted((r.platformID, r.platEncID, r.langID, r.toUnicode()) for r in name.names
+                            if r.nameID == i and r.platformID in (1, 3)))
+
+    for t in ("GSUB", "GPOS"):
+        if t not in font or not font[t].table.FeatureList:
+            continue
+        for fr in font[t].table.FeatureList.FeatureRecord:
+            p = fr.Feature.FeatureParams
+            if p is None:
+                continue
+            if fr.FeatureTag.startswith("ss"):
+                out.add((fr.FeatureTag, "name", strings(getattr(p, "UINameID", 0))))
+            elif fr.FeatureTag.startswith("cv"):
+                for kind in ("FeatUILabelNameID", "FeatUITooltipTextNameID", "SampleTextNameID"):
+                    out.add((fr.FeatureTag, kind, strings(getattr(p, kind, 0))))
+                first = getattr(p, "FirstParamUILabelNameID", 0)
+                for k in range(getattr(p, "NumNamedParameters", 0) or 0):
+                    out.add((fr.FeatureTag, "param%d" % k, strings(first + k)))
+                out.add((fr.FeatureTag, "chars", tuple(getattr(p, "Character", []) or [])))
+    for line in sorted(out):
+        print(repr(line))
+
+
 def strip(path, number, out):
     font = open_font(path, number)
     for t in LAYOUT:
@@ -346,6 +380,8 @@ def main():
         reference(a[1], a[2], int(a[3]) if len(a) > 3 else 1500, a[4] if len(a) > 4 else None)
     elif a[0] == "compare":
         compare(a[1], a[2], a[3], int(a[4]) if len(a) > 4 else 10)
+    elif a[0] == "uinames":
+        uinames(a[1], a[2])
     elif a[0] == "strip":
         strip(a[1], a[2], a[3])
     elif a[0] == "fealib":
