@@ -150,6 +150,7 @@ struct LanguageInfo {
     char language_tag[5];
     int32_t NumLookupIndices;
     uint16_t *LookupIndices;
+    int32_t required; // 1: the feature is the language system's required feature
 };
 
 struct ScriptInfo {

@@ -245,11 +245,32 @@ static void insertOne(FeatureDetails *pfd, const char *script, const char *langu
     free(lookups);
 }
 
+// Marks the language of a feature as the one whose required feature it is.
+static void markRequired(FeatureDetails *pfd, const FeatureListTable *pFeatLisTab, uint16_t index,
+                         const char *script, const char *language)
+{
+    char tag[5];
+    if (feature_tag(pFeatLisTab, index, tag) != 0)
+        return;
+    for (int32_t f = 0; f < pfd->NumFeatures; f++) {
+        FeatInfo &fi = pfd->FeatureInfo[f];
+        if (strcmp(fi.feature_tag, tag) != 0)
+            continue;
+        for (int32_t s = 0; s < fi.NumScripts; s++)
+            if (strcmp(fi.script_info[s].script_tag, script) == 0)
+                for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
+                    if (strcmp(fi.script_info[s].language_info[l].language_tag, language) == 0)
+                        fi.script_info[s].language_info[l].required = 1;
+    }
+}
+
 int32_t FillLangSysTable(FeatureDetails *pfd, const char *script, const char *language, const LangSysTable *pLST,
                          const FeatureListTable *pFeatLisTab)
 {
-    if (pLST->ReqFeatureIndex != 0xFFFF)
+    if (pLST->ReqFeatureIndex != 0xFFFF) {
         insertOne(pfd, script, language, pLST->ReqFeatureIndex, pFeatLisTab);
+        markRequired(pfd, pFeatLisTab, pLST->ReqFeatureIndex, script, language);
+    }
     for (uint16_t k = 0; pLST->pFeatureIndex && k < pLST->FeatureCount; k++)
         insertOne(pfd, script, language, pLST->pFeatureIndex[k], pFeatLisTab);
     return 0;
@@ -279,8 +300,27 @@ int32_t FillScriptTable(FeatureDetails *pfd, const ScriptRecord *pSR, const Feat
 int32_t FillScriptDetails(FeatureDetails *pfd, const ScriptListTable *pScriLisTab, const FeatureListTable *pFeatLisTab,
                           LANGUAGE_SYSTEM_TABLE *, int32_t, FILE *)
 {
-    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++)
-        FillScriptTable(pfd, &pScriLisTab->pScriptRec[s], pFeatLisTab);
+    for (uint16_t s = 0; pScriLisTab->pScriptRec && s < pScriLisTab->ScriptCount; s++) {
+        const ScriptRecord &sr = pScriLisTab->pScriptRec[s];
+        FillScriptTable(pfd, &sr, pFeatLisTab);
+        // A script without any feature is one a feature file cannot hold
+        // (a compiler makes script records of the features it registers),
+        // and without it a shaper takes another script's features (latn
+        // for DFLT, say).
+        auto features = [](const LangSysTable &l) {
+            return int32_t(l.pFeatureIndex ? l.FeatureCount : 0) + (l.ReqFeatureIndex != 0xFFFF ? 1 : 0);
+        };
+        int32_t n = sr.ScriTab.OffToDefLangSysTab ? features(sr.ScriTab.DefaultLangSysTable) : 0;
+        for (uint16_t l = 0; sr.ScriTab.pLangSysRec && l < sr.ScriTab.LangSysCount; l++)
+            n += features(sr.ScriTab.pLangSysRec[l].LanSysTab);
+        if (n == 0) {
+            char tag[5];
+            feaTagText(sr.ScriptTag, tag);
+            feaWarning("%s script %s registers no feature: a feature file cannot hold it (a shaper then takes the "
+                       "features of another script for its text)",
+                       pfd->gsub_or_gpos == 2 ? "GPOS" : "GSUB", tag);
+        }
+    }
     return 0;
 }
 
@@ -292,12 +332,11 @@ int32_t update_language_system_flag(const LANGUAGE_SYSTEM_TABLE *pmerged, Featur
         if (fi.NumScripts == 0 || fi.script_info[0].NumLanguages == 0)
             continue;
         const LanguageInfo &ref = fi.script_info[0].language_info[0];
+        // Every language system of the file must register the feature, DFLT
+        // dflt too: bare lookup lines register it there as well (a feature
+        // the font has not under DFLT, DejaVuSans ExtraLight's mkmk, would
+        // apply to marks of common text).
         LANGUAGE_SYSTEM_TABLE seen = {0, nullptr};
-        // The pair DFLT dflt counts as registered for every feature of a
-        // file that has it.
-        for (int32_t k = 0; pmerged && k < pmerged->num_language_systems; k++)
-            if (strcmp(pmerged->plansys[k].script, "DFLT") == 0 && strcmp(pmerged->plansys[k].language, "dflt") == 0)
-                insert_script_language_pair(&seen, "DFLT", "dflt");
         bool same = true;
         for (int32_t s = 0; s < fi.NumScripts && same; s++) {
             const ScriptInfo &si = fi.script_info[s];
@@ -487,7 +526,12 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
         fprintf(pDump, "feature %s {\n", tag);
         uiNames(pDump, pfd, tag);
         const bool aalt = strcmp(tag, "aalt") == 0;
-        if (fi.is_registered_in_all_languagesystems != 1 && !aalt) {
+        // A required feature names the language systems it is required in.
+        bool required = false;
+        for (int32_t s = 0; s < fi.NumScripts; s++)
+            for (int32_t l = 0; l < fi.script_info[s].NumLanguages; l++)
+                required = required || fi.script_info[s].language_info[l].required;
+        if ((fi.is_registered_in_all_languagesystems != 1 || required) && !aalt) {
             for (int32_t s = 0; s < fi.NumScripts; s++) {
                 const ScriptInfo &si = fi.script_info[s];
                 // Lookups before the first script line would be registered
@@ -496,7 +540,12 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
                 fprintf(pDump, "    script %s ; \n", si.script_tag);
                 for (int32_t l = 0; l < si.NumLanguages; l++) {
                     const LanguageInfo &la = si.language_info[l];
-                    if (!isDefault(la.language_tag) && !isDefault(si.script_tag))
+                    if (la.required)
+                        fprintf(pDump, lacksDefault(si, la) && !isDefault(la.language_tag)
+                                           ? "    language %s exclude_dflt required ; \n"
+                                           : "    language %s required ; \n",
+                                la.language_tag);
+                    else if (!isDefault(la.language_tag) && !isDefault(si.script_tag))
                         fprintf(pDump, lacksDefault(si, la) ? "    language %s exclude_dflt ; \n"
                                                             : "    language %s ; \n",
                                 la.language_tag);
@@ -510,13 +559,22 @@ void dumpFeatureDetails(const FeatureDetails *pfd, const LookupListTable *pLookL
             // lookups in other scripts, and the rules are written inline
             // for all of them alike).
             std::vector<uint16_t> list;
+            bool differ = false;
+            const LanguageInfo &ref = fi.script_info[0].language_info[0];
             for (int32_t s = 0; s < (aalt ? fi.NumScripts : 1); s++)
                 for (int32_t l = 0; l < (aalt ? fi.script_info[s].NumLanguages : 1); l++) {
                     const LanguageInfo &la = fi.script_info[s].language_info[l];
+                    differ = differ || la.NumLookupIndices != ref.NumLookupIndices ||
+                             !std::equal(la.LookupIndices, la.LookupIndices + la.NumLookupIndices, ref.LookupIndices);
                     for (int32_t k = 0; k < la.NumLookupIndices; k++)
                         if (std::find(list.begin(), list.end(), la.LookupIndices[k]) == list.end())
                             list.push_back(la.LookupIndices[k]);
                 }
+            if (aalt && differ) {
+                fputs("# 'aalt' of every language system: the font's differs between them\n", pDump);
+                feaWarning("feature aalt: its lookups differ between language systems, the rules of all of them are "
+                           "written as one 'aalt' for every language system (a compiler builds one)");
+            }
             for (const uint16_t L : list) {
                 if (!aalt || pfd->gsub_or_gpos != 1) {
                     lookupLine(pDump, pfd, pLookLisTab, tag, L);

@@ -411,6 +411,14 @@ void dumpLookupTableGSUBaalt2fea(int32_t L, const LookupListTable *, const Looku
             feaLeftOut(pDump, "GSUB", L, i, "'aalt' rules of a lookup type other than 1 to 4");
             continue;
         }
+        if (type == GSUB_LOOKUP_TYPE_MULTIPLE || type == GSUB_LOOKUP_TYPE_LIGATURE) {
+            // The compilers build 'aalt' of single and alternate
+            // substitutions and drop any other rule of the block.
+            feaLeftOut(pDump, "GSUB", L, i,
+                       "'aalt' rules of a multiple or ligature substitution (a compiler builds 'aalt' of single and "
+                       "alternate substitutions only)");
+            continue;
+        }
         writeSubtable(L, i, nullptr, type, s, NumGlyphs, psnames, pDump, nullptr, nullptr);
     }
 }

@@ -360,9 +360,10 @@ TEST(FeatureWriterFrame, FeatureBlocks)
     EXPECT_NE(w.text.find("#\n# feature size ignored.\n#\n"), std::string::npos);
     EXPECT_EQ(w.text.find("feature size {"), std::string::npos);
     EXPECT_NE(w.messages.find("feature size ignored.\n"), std::string::npos);
-    // The required feature's lookups once.
-    EXPECT_NE(w.text.find("feature rlig {\n    script latn ; \n        lookup GSUB_LOOKUP_00002;\n"
-                          "        lookup GSUB_LOOKUP_00001;\n} rlig;\n"),
+    // The required feature's lookups once, its language system said
+    // required.
+    EXPECT_NE(w.text.find("feature rlig {\n    script latn ; \n    language dflt required ; \n"
+                          "        lookup GSUB_LOOKUP_00002;\n        lookup GSUB_LOOKUP_00001;\n} rlig;\n"),
               std::string::npos)
         << w.text;
 }
@@ -396,10 +397,15 @@ TEST(FeatureWriterFrame, AaltInlineFromEveryScript)
     t.script("cyrl", {dflt({fa})});
     t.script("latn", {dflt({fb})});
     Written w = write(t);
-    EXPECT_NE(w.text.find("feature aalt {\n### import of lookup GSUB_LOOKUP_00000;\n    sub \\g1 by \\g2;\n"
+    // The lookups differ between the scripts: one 'aalt' for all, with a
+    // comment and a warning.
+    EXPECT_NE(w.text.find("feature aalt {\n# 'aalt' of every language system: the font's differs between them\n"
+                          "### import of lookup GSUB_LOOKUP_00000;\n    sub \\g1 by \\g2;\n"
                           "### import of lookup GSUB_LOOKUP_00001;\n    sub \\g5 from [\\g6 \\g7];\n} aalt;\n"),
               std::string::npos)
         << w.text;
+    EXPECT_NE(w.messages.find("[WARNING] feature aalt: its lookups differ between language systems"),
+              std::string::npos);
     EXPECT_EQ(w.text.find("lookup GSUB_LOOKUP_00000 "), std::string::npos);
     EXPECT_EQ(w.text.find(" lookupflag"), std::string::npos);
     EXPECT_NE(w.messages.find("Skipping aalt Lookup.\n"), std::string::npos);
@@ -825,7 +831,7 @@ TEST(FeatureWriterFrame, FontBuilderFixtures)
                   std::string::npos)
             << e.text;
         // The required feature of latn/TRK under its language only.
-        EXPECT_NE(e.text.find("feature rlig {\n    script latn ; \n    language TRK  ; \n"
+        EXPECT_NE(e.text.find("feature rlig {\n    script latn ; \n    language TRK  required ; \n"
                               "        lookup GSUB_LOOKUP_00004;\n} rlig;\n"),
                   std::string::npos)
             << e.text;

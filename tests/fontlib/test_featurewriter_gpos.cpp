@@ -354,7 +354,9 @@ TEST(FeatureWriterGpos, ModelsContextsAndOrder)
               std::string::npos);
     EXPECT_NE(e.messages.find("[WARNING] GPOS lookup 4 subtable 1 left out of the feature file"), std::string::npos)
         << e.messages;
-    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 1u) << e.messages;
+    // and one for GSUB's latn, which registers no feature.
+    EXPECT_NE(e.messages.find("[WARNING] GSUB script latn registers no feature"), std::string::npos) << e.messages;
+    EXPECT_EQ(countOf(e.messages, "[WARNING] "), 2u) << e.messages;
 }
 
 // ---------------------------------------------------------------- GDEF, BASE, name
