@@ -328,10 +328,12 @@ std::string warningsOf(const std::string &log)
 
 // A face exported as a feature file, the file imported by the program into
 // a copy of the face without GSUB, GPOS, GDEF and BASE (and, with feaLib,
-// compiled onto that copy by feaLib), each shaped against the face.
+// compiled onto that copy by feaLib), each shaped against the face. With
+// VELMO_FEA_KEEP naming a folder, the files of each face are kept there.
 struct ShapeTrip {
     std::string fea;       // the exported file
     std::string warnings;  // the export's warnings
+    std::string importWarnings; // the import's
     std::string imported;  // "same N", "differ K of N ...", or "import failed: ..."
     std::string feaLib;    // the same for feaLib's compilation ("" without)
 };
@@ -360,6 +362,7 @@ ShapeTrip shapeTrip(const std::string &font, int face, const std::string &refere
         QZYNffOTF g(QString::fromStdString(bare), 0);
         std::string log;
         const QString r = importInto(g, 0, t.fea, 31, &log);
+        t.importWarnings = warningsOf(log);
         if (!r.isEmpty()) {
             t.imported = "import failed: " + r.toStdString() + "\n" + errorsOf(log);
         } else {
@@ -439,6 +442,115 @@ TEST(FeatureRoundTrip, FaultCases)
         }
     }
 }
+
+// Every face of the setup fonts with GSUB or GPOS: export, import into a
+// copy without layout tables, shape the strings of the face's cmap and
+// lookups; equal, or the difference explained by the export's warnings.
+struct SweepFace {
+    const char *file;
+    int number;
+};
+void PrintTo(const SweepFace &f, std::ostream *os) { *os << f.file << " " << f.number; }
+
+class FeatureRoundTripSweep : public ::testing::TestWithParam<SweepFace> {};
+
+// The faces that shape otherwise after the round trip, each difference with
+// the warning that explains it (the export's, or the import's where the
+// compiler cannot take what the export wrote) and its reason.
+struct Explained {
+    const char *file; // a face of the sweep ("" ends)
+    const char *warning;
+    const char *reason;
+};
+const Explained kExplained[] = {
+    {"DejaVuSans-ExtraLight.ttf", "GPOS script DFLT registers no feature",
+     "a script without features: marks of common text take latn's mkmk"},
+    {"DejaVuSansMono-Bold.ttf", "GPOS script DFLT registers no feature",
+     "a script without features: a combining mark of common text takes latn's mark feature"},
+    {"DejaVuSans.ttf", "feature aalt: its lookups differ between language systems",
+     "'aalt' of the Hebrew and Latin systems applies to Arabic text and lacks the ligatures"},
+    {"DejaVuSans.ttf", "the feature compiler takes no \"required\"",
+     "makeotfexe takes no required feature: NKo's joining context is an ordinary feature (fina and medi "
+     "turned on alone)"},
+    {"DejaVuSansCondensed.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"DejaVuSansCondensed.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
+    {"DejaVuSans-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"DejaVuSans-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
+    {"DejaVuSansCondensed-Bold.ttf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"DejaVuSansCondensed-Bold.ttf", "the feature compiler takes no \"required\"", "as DejaVuSans"},
+    {"DejaVuSans-Oblique.ttf", "feature aalt: its lookups differ between language systems",
+     "'aalt' lacks the f ligatures (a compiler builds it of single and alternate substitutions)"},
+    {"DejaVuSansCondensed-Oblique.ttf", "feature aalt: its lookups differ between language systems",
+     "as DejaVuSans-Oblique"},
+    {"DejaVuSans-BoldOblique.ttf", "feature aalt: its lookups differ between language systems",
+     "as DejaVuSans-Oblique"},
+    {"DejaVuSansCondensed-BoldOblique.ttf", "feature aalt: its lookups differ between language systems",
+     "as DejaVuSans-Oblique"},
+    {"FreeSans.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
+     "chaining context substitutions of format 1 (Devanagari) are left out"},
+    {"FreeSansBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSansOblique.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSerif.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSerif.otf", "feature aalt: its lookups differ between language systems", "as DejaVuSans"},
+    {"FreeSerifBold.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported", "as FreeSans"},
+    {"FreeSerifBoldItalic.otf", "CHAINING_CONTEXT_SUBST_FORMAT_1_SUBTABLE not yet supported",
+     "as FreeSans (the i ogonek acute context of ccmp)"},
+};
+
+TEST_P(FeatureRoundTripSweep, ShapesAsTheFace)
+{
+    isolateSettings();
+    PrivateTemp tmp;
+    const std::string font = fontPath(GetParam().file);
+    const ShapeTrip t = shapeTrip(font, GetParam().number, shapeReference(font, GetParam().number), false);
+    ASSERT_EQ(t.imported.find("import failed"), std::string::npos) << t.imported;
+    std::vector<const Explained *> mine;
+    for (const Explained &e : kExplained)
+        if (GetParam().file == std::string(e.file))
+            mine.push_back(&e);
+    if (mine.empty()) {
+        EXPECT_TRUE(same(t.imported)) << t.imported << "\nwarnings:\n" << t.warnings;
+        return;
+    }
+    // Listed: it differs (else the entry is stale), and every listed
+    // warning was written.
+    EXPECT_FALSE(same(t.imported)) << GetParam().file << " shapes as the face now: its entries go";
+    for (const Explained *e : mine)
+        EXPECT_TRUE(t.warnings.find(e->warning) != std::string::npos ||
+                    t.importWarnings.find(e->warning) != std::string::npos)
+            << GetParam().file << ": no warning \"" << e->warning << "\" for " << e->reason << "\n"
+            << t.imported;
+}
+
+std::vector<SweepFace> sweepFaces()
+{
+    std::vector<SweepFace> v;
+    for (const char *f :
+         {"DejaVuMathTeXGyre.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf", "DejaVuSans-ExtraLight.ttf",
+          "DejaVuSans-Oblique.ttf", "DejaVuSans.ttf", "DejaVuSansCondensed-Bold.ttf",
+          "DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed.ttf",
+          "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-BoldOblique.ttf", "DejaVuSansMono-Oblique.ttf",
+          "DejaVuSansMono.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-BoldItalic.ttf", "DejaVuSerif-Italic.ttf",
+          "DejaVuSerif.ttf", "DejaVuSerifCondensed-Bold.ttf", "DejaVuSerifCondensed-BoldItalic.ttf",
+          "DejaVuSerifCondensed-Italic.ttf", "DejaVuSerifCondensed.ttf", "FreeMono.otf", "FreeMonoBold.otf",
+          "FreeMonoBoldOblique.otf", "FreeMonoOblique.otf", "FreeSans.otf", "FreeSansBold.otf",
+          "FreeSansBoldOblique.otf", "FreeSansOblique.otf", "FreeSerif.otf", "FreeSerifBold.otf",
+          "FreeSerifBoldItalic.otf", "FreeSerifItalic.otf"})
+        v.push_back({f, 0});
+    for (const auto &c : {std::make_pair("NotoSansCJK-Regular.ttc", 10), std::make_pair("NotoSansCJK-Bold.ttc", 10),
+                          std::make_pair("NotoSerifCJK-Regular.ttc", 5), std::make_pair("NotoSerifCJK-Bold.ttc", 5)})
+        for (int k = 0; k < c.second; ++k)
+            v.push_back({c.first, k});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FeatureRoundTripSweep, ::testing::ValuesIn(sweepFaces()),
+                         [](const ::testing::TestParamInfo<SweepFace> &i) {
+                             std::string n = i.param.file;
+                             n = n.substr(0, n.find('.'));
+                             n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                             return n + "_" + std::to_string(i.param.number);
+                         });
 
 // The feature file syntax beyond the base grammar, through the whole road:
 // the import compiles (the statements the compiler does not take left out
