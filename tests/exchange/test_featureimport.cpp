@@ -428,7 +428,8 @@ TEST(FeatureRoundTrip, FaultCases)
           Case{"onecompclash", "GSUB lookup 0: 1 rules of one glyph", "", true},
           Case{"markattach", "", " lookupflag MarkAttachmentType @GDEF_MarkAttachClass_1;\n"},
           Case{"markattach", "", " lookupflag UseMarkFilteringSet @GDEF_MarkFilteringSet_0;\n"},
-          Case{"ssnames", "", "        name 3 1 1033 \"Fancy A\";\n    };\n"}}) {
+          Case{"ssnames", "", "        name 3 1 1033 \"Fancy A\";\n    };\n"},
+          Case{"postnames", "", "    sub \\nonmarkingreturn by \\nonbreakingspace;\n"}}) {
         const std::string font = caseFont(c.name) + ".ttf";
         const std::string ref = shapeReference(font, 0, caseFont(c.name) + ".txt");
         const ShapeTrip t = shapeTrip(font, 0, ref, true);

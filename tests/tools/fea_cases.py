@@ -30,6 +30,9 @@ cases:
   markattach a ligature lookup with a mark attachment type, one with a
            mark filtering set (each skips the other mark).
   ssnames  a stylistic set and a character variant with UI names.
+  postnames glyphs .null, nonmarkingreturn and nonbreakingspace, which the
+           'post' table names by the standard Macintosh order (the program
+           shows them as uni0000, uni000D and uni00A0).
 """
 import os
 import sys
@@ -219,6 +222,12 @@ case("ssnames", ["A", "B", "C"],
      " ParamUILabelNameID { name \"Narrow\"; }; Character 0x43; }; sub C by B; } cv01;\n",
      ["A", "C"])
 
+case("postnames", [".null", "nonmarkingreturn", "A", "B", "nonbreakingspace"],
+     "languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n"
+     "feature liga { sub A .null by B; sub nonmarkingreturn by nonbreakingspace; } liga;\n"
+     "feature kern { pos B nonbreakingspace -40; } kern;\n",
+     [".null", "A .null", "nonmarkingreturn B", "B nonbreakingspace"])
+
 
 def codes(glyphs):
     out, pua = {}, 0xE000
@@ -257,8 +266,9 @@ def build(name, outdir):
     by_glyph = {g: chr(u) for u, g in cmap.items()}
     with open(os.path.join(outdir, "fea-case-%s.txt" % name), "w", encoding="utf-8") as f:
         for s in c["strings"]:
-            # A string of glyph names separated by blanks, or of letters.
-            f.write("".join(by_glyph[g] for g in s.split()) if " " in s else s)
+            # A string of glyph names separated by blanks (or one starting
+            # with a period), or of letters.
+            f.write("".join(by_glyph[g] for g in s.split()) if " " in s or s.startswith(".") else s)
             f.write("\n")
 
 
