@@ -9,8 +9,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "lib_save.h"
 #include "pedfeat.h"
 #include "sfnt.h"
+#include "ttmessage.h"
 
 namespace {
 
@@ -1895,11 +1897,15 @@ int afm2fea(const char *afmFile, const char *feaFile, int unitsPerEm)
             result = 1;
         }
     }
-    FILE *f = feaFile ? fopen(feaFile, "wb") : nullptr;
-    if (!f)
+    LIB_Save_File out(feaFile ? feaFile : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 2;
-    std::string t = afm2feaText(afmFile, have ? &afm : nullptr, unitsPerEm);
-    bool ok = fwrite(t.data(), 1, t.size(), f) == t.size();
-    ok = fclose(f) == 0 && ok;
-    return ok ? result : 2;
+    }
+    const std::string t = afm2feaText(afmFile, have ? &afm : nullptr, unitsPerEm);
+    if (fwrite(t.data(), 1, t.size(), out.File()) != t.size() || !out.Commit()) {
+        ttSaveFailure(out);
+        return 2;
+    }
+    return result;
 }

@@ -984,6 +984,26 @@ bool nameEntry()
     return take(TK_T_STRING) && take(TK_Semicolon);
 }
 
+// The entries of a braced block, each followed by ";" (an entry may be
+// empty): entry() reads one at the current token and gives 1, or 0 when the
+// token begins none (the list ends), or -1 after a syntax error (reported);
+// an entry that ends with its own ";" gives 2. False after a syntax error.
+template <typename F> bool entryList(F entry)
+{
+    for (;;) {
+        uint64_t mark = ped_g.ntok;
+        int r = LA() == TK_Semicolon ? 1 : entry();
+        if (r < 0)
+            return false;
+        if (r == 0)
+            return true;
+        if (r == 1 && !take(TK_Semicolon))
+            return false;
+        if (ped_g.ntok == mark)
+            return true;
+    }
+}
+
 // "{", name entries (at least one when `one`), "}".
 bool nameBlock(bool one)
 {
@@ -1018,37 +1038,23 @@ void ped_cvParameters()
     static const char *const kBlocks[] = {"FeatUILabelNameID", "FeatUITooltipTextNameID", "SampleTextNameID",
                                           "ParamUILabelNameID"};
     consume(); // the word cvParameters
-    if (!take(TK_LBrace))
-        goto fail;
-    for (;;) {
-        uint64_t mark = ped_g.ntok;
-        bool block = false;
-        for (const char *b : kBlocks)
-            block = block || isWord(b);
-        if (block) {
-            consume();
-            if (!nameBlock(true))
-                goto fail;
-        } else if (isWord("Character")) {
+    if (!take(TK_LBrace) || !entryList([] {
+            for (const char *b : kBlocks)
+                if (isWord(b)) {
+                    consume();
+                    return nameBlock(true) ? 1 : -1;
+                }
+            if (!isWord("Character"))
+                return 0;
             consume();
             if (!in(kNumbers, LA())) {
                 synSet(kNumbers);
-                goto fail;
+                return -1;
             }
             ped_numUInt16Ext();
-        } else if (LA() != TK_Semicolon) {
-            break;
-        }
-        if (!take(TK_Semicolon))
-            goto fail;
-        if (ped_g.ntok == mark)
-            break;
-    }
-    if (!take(TK_RBrace))
-        goto fail;
-    return;
-fail:
-    resynch(kSemi);
+            return 1;
+        }) || !take(TK_RBrace))
+        resynch(kSemi);
 }
 
 void ped_statement()
@@ -1680,77 +1686,55 @@ bool statTag()
 bool statAxisValue()
 {
     consume(); // AxisValue
-    if (!take(TK_LBrace))
-        return false;
-    for (;;) {
-        uint64_t mark = ped_g.ntok;
-        if (isWord("location")) {
-            if (!statTag() || !statNumber())
-                return false;
-            while (LA() == TK_T_NUM || LA() == TK_T_FONTREV)
-                consume();
-        } else if (LA() == TK_name) {
-            if (!nameEntry())
-                return false;
-            continue;
-        } else if (isWord("flag")) {
-            consume();
-            if (!isWord("OlderSiblingFontAttribute") && !isWord("ElidableAxisValueName")) {
-                synSet(ts({TK_T_GNAME}));
-                return false;
-            }
-            while (isWord("OlderSiblingFontAttribute") || isWord("ElidableAxisValueName"))
-                consume();
-        } else if (LA() != TK_Semicolon) {
-            break;
-        }
-        if (!take(TK_Semicolon))
-            return false;
-        if (ped_g.ntok == mark)
-            break;
-    }
-    return take(TK_RBrace);
+    return take(TK_LBrace) && entryList([] {
+               if (isWord("location")) {
+                   if (!statTag() || !statNumber())
+                       return -1;
+                   while (LA() == TK_T_NUM || LA() == TK_T_FONTREV)
+                       consume();
+                   return 1;
+               }
+               if (LA() == TK_name)
+                   return nameEntry() ? 2 : -1;
+               if (!isWord("flag"))
+                   return 0;
+               consume();
+               if (!isWord("OlderSiblingFontAttribute") && !isWord("ElidableAxisValueName")) {
+                   synSet(ts({TK_T_GNAME}));
+                   return -1;
+               }
+               while (isWord("OlderSiblingFontAttribute") || isWord("ElidableAxisValueName"))
+                   consume();
+               return 1;
+           }) && take(TK_RBrace);
 }
 
 // table STAT { ElidedFallbackName { names }; ElidedFallbackNameID n;
 // DesignAxis TAG n { names }; AxisValue { ... }; } STAT;
 void ped_table_STAT()
 {
-    const uint32_t tag = str2tag("STAT");
     consume(); // STAT
-    if (!take(TK_LBrace))
-        goto fail;
-    for (;;) {
-        uint64_t mark = ped_g.ntok;
-        if (isWord("ElidedFallbackName")) {
-            consume();
-            if (!nameBlock(true))
-                goto fail;
-        } else if (isWord("ElidedFallbackNameID")) {
-            consume();
-            ped_numUInt16();
-        } else if (isWord("DesignAxis")) {
-            if (!statTag())
-                goto fail;
-            ped_numUInt16();
-            if (!nameBlock(true))
-                goto fail;
-        } else if (isWord("AxisValue")) {
-            if (!statAxisValue())
-                goto fail;
-        } else if (LA() != TK_Semicolon) {
-            break;
-        }
-        if (!take(TK_Semicolon))
-            goto fail;
-        if (ped_g.ntok == mark)
-            break;
-    }
-    if (!closeTable(tag))
-        goto fail;
-    return;
-fail:
-    resynch(kSemi);
+    if (!take(TK_LBrace) || !entryList([] {
+            if (isWord("ElidedFallbackName")) {
+                consume();
+                return nameBlock(true) ? 1 : -1;
+            }
+            if (isWord("ElidedFallbackNameID")) {
+                consume();
+                ped_numUInt16();
+                return 1;
+            }
+            if (isWord("DesignAxis")) {
+                if (!statTag())
+                    return -1;
+                ped_numUInt16();
+                return nameBlock(true) ? 1 : -1;
+            }
+            if (isWord("AxisValue"))
+                return statAxisValue() ? 1 : -1;
+            return 0;
+        }) || !closeTable(str2tag("STAT")))
+        resynch(kSemi);
 }
 
 void ped_tableBlock()

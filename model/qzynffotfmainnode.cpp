@@ -3,7 +3,6 @@
 #include "qzynffeblcnode.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include "qzynffuglnode.h"
 #include "qzynffvalue.h"
 #include "qzynimage.h"
+#include "qzynsavefile.h"
 #include "ttdump.h"
 #include "ttname.h"
 #include "ttpost.h"
@@ -573,9 +573,11 @@ bool QZYNffOTFMainNode::exportFile(const QString &path, const char *format)
 template <typename Line>
 static bool writeGlyphLines(const QString &path, const char *header, int count, const char *footer, Line line)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    QZYNSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
         return false;
+    }
     QTextStream out(&file);
     out << header;
     QString text;
@@ -586,12 +588,13 @@ static bool writeGlyphLines(const QString &path, const char *header, int count, 
     }
     out << footer;
     out.flush();
-    if (out.status() != QTextStream::Ok) {
+    if (out.status() != QTextStream::Ok)
         file.cancelWriting();
-        file.commit();
+    if (!file.commit()) {
+        QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 bool QZYNffOTFMainNode::writeCHAFile(const QString &path)

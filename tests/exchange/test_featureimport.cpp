@@ -671,3 +671,67 @@ TEST(FeatureImportDialog, BoxesOkAndCancel)
     EXPECT_TRUE(tables.empty());
     EXPECT_NE(log.find("[NOTE] Import feature file canceled by user."), std::string::npos) << log;
 }
+
+// What each compiled table does to the font, in the dialog's words: a
+// layout table replacing the font's whole one says its lookups and features
+// before (as the font holds them, fontTools' counts) and after; a table the
+// font lacks is added; 'name' records are merged.
+TEST(FeatureImportDialog, EachTableSaysWhatItDoesToTheFont)
+{
+    const std::string path = fontPath("DejaVuSans.ttf");
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h(&f);
+    QZYNffNode *main = QZYNffOTF::OTFMainXNode(h, 0).validate();
+    ASSERT_NE(main, nullptr);
+    const auto count = [&](const char *table, const char *list) {
+        return fontToolsEval(path, std::string("f['") + table + "'].table." + list + "." +
+                                       (std::string(list) == "FeatureList" ? "FeatureCount" : "LookupCount"));
+    };
+    // A compiled GSUB of 2 features and 3 lookups: the two counts at the
+    // header's list offsets.
+    QByteArray gsub(16, '\0');
+    gsub[1] = 1;           // version 1.0
+    gsub[7] = 10;          // FeatureList at 10
+    gsub[9] = 12;          // LookupList at 12
+    gsub[11] = 2;          // 2 features
+    gsub[13] = 3;          // 3 lookups
+    const std::string gsubFont = "lookups: " + count("GSUB", "LookupList") + ", features: " +
+                                 count("GSUB", "FeatureList");
+    EXPECT_EQ(OTFFeatureImportDialog::effectText("GSUB", gsub, main).toStdString(),
+              "The font's whole 'GSUB' table (" + gsubFont +
+                  ") is replaced by the imported one (lookups: 3, features: 2): features and lookups that the "
+                  "feature file does not hold are lost.");
+    // Offsets past the bytes: no counts read.
+    QByteArray cut = gsub.left(11);
+    EXPECT_NE(OTFFeatureImportDialog::effectText("GPOS", cut, main).indexOf("by the imported one (unreadable)"), -1);
+    EXPECT_EQ(OTFFeatureImportDialog::effectText("GDEF", QByteArray(), main),
+              "The font's whole 'GDEF' table is replaced by the imported one.");
+    EXPECT_EQ(OTFFeatureImportDialog::effectText("BASE", QByteArray(), main),
+              "The font has no 'BASE' table: the imported one is added.");
+    EXPECT_EQ(OTFFeatureImportDialog::effectText("GSUB", gsub, nullptr),
+              "The font has no 'GSUB' table: the imported one (lookups: 3, features: 2) is added.");
+    QByteArray name(6, '\0');
+    name[3] = 4;
+    EXPECT_EQ(OTFFeatureImportDialog::effectText("name", name, main),
+              "The imported records (4) are merged into the font's 'name' table: the font's records of the same "
+              "name IDs are replaced, the others kept.");
+
+    // In the dialog: a line under each compiled table, none under the others.
+    std::vector<QZYNClipboard> tables(2);
+    tables[0].putdata(gsub.constData(), unsigned(gsub.size()), "/OTF/GSUB");
+    tables[1].putdata(name.constData(), unsigned(name.size()), "/OTF/name");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<OTFFeatureImportDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(dlg->effect(i)->isVisible(), i == 3 || i == 4) << i;
+        EXPECT_EQ(dlg->effect(3)->text(), OTFFeatureImportDialog::effectText("GSUB", gsub, main));
+        EXPECT_EQ(dlg->box(3)->text(), "Add imported version of 'GSUB' table.");
+        saveShot(*dlg, "featureimportdialog-effects");
+        dlg->reject();
+    });
+    captureOut([&] { EXPECT_FALSE(OTFFeatureImportDialog::confirmLayoutTables(tables, main)); });
+    EXPECT_TRUE(seen);
+}
