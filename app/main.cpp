@@ -2,6 +2,11 @@
 // FreeType library of the process, then the application with its browser
 // main window, which opens the fonts named on the command line. After the
 // event loop FreeType is released and the node statistics are printed.
+// --help and --version print and end before any window or display is made.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <cstdio>
 #include <malloc.h>
 
@@ -11,8 +16,51 @@
 #include "qzynffotfmainnode.h"
 #include "velmoapplication.h"
 
+namespace {
+// The options the program answers by itself; the toolkit's own (-style,
+// -platform, ...) pass on to the application, the other arguments are fonts.
+// Returns true when the program should end with *rc.
+bool answeredByOptions(int argc, char **argv, int *rc)
+{
+    QCoreApplication::setApplicationName("Velmo");
+    QCoreApplication::setOrganizationName("ZYN++");
+    QCoreApplication::setApplicationVersion("3.70");
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // -style or -reverse are single words of the toolkit, not letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        "Inspects, checks and edits OpenType and TrueType fonts and collections.");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument("font", "Font files to open (TrueType, OpenType, collections).",
+                                 "[font...]");
+    // Unknown options are the toolkit's: the parse goes on past them.
+    parser.parse(args);
+    if (parser.isSet(help) || parser.isSet("help-all")) {
+        // The help text names the program from the core application's
+        // arguments: a core application, gone before the real one is made.
+        QCoreApplication core(argc, argv);
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        *rc = 0;
+        return true;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", "Velmo", "3.70");
+        *rc = 0;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
+    int early = 0;
+    if (answeredByOptions(argc, argv, &early))
+        return early;
     // The outline workers take and free fixed work areas of tens of
     // thousands of points at every call: glibc keeps up to 64 MB free at the
     // top of the heap instead of giving it back at each free, so a run over

@@ -13,7 +13,9 @@
 #include <QScrollBar>
 #include <QTextStream>
 
+#include "qzynapplication.h"
 #include "qzynmodal.h"
+#include "qzynsavefile.h"
 #include "qzynsettings.h"
 
 QZYNLogView::QZYNLogView(QWidget *parent)
@@ -335,13 +337,21 @@ void QZYNLogView::saveText()
     const QString name = QZYNModal::saveFileName(this, m_saveCaption, dir, tr("text file (*.txt)"));
     if (name.isEmpty())
         return;
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside the file and put in its place once complete; a
+    // failure leaves an existing file as it was and says why.
+    QZYNSaveFile file(name);
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QTextStream stream(&file);
         dump(stream);
         stream.flush();
+        if (stream.status() != QTextStream::Ok)
+            file.cancelWriting();
+        saved = file.commit();
         QApplication::restoreOverrideCursor();
     }
+    if (!saved)
+        QZYNApplication::uWarning(QStringLiteral("[ERROR] %1.").arg(file.failure()), true);
     uSet.setValue("/directory/text", QFileInfo(name).absolutePath());
 }

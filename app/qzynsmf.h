@@ -120,7 +120,8 @@ private:
     int32_t m_saved = -1;
 };
 
-// A preferences page for the SMF settings; no dialog shows it yet.
+// A preferences page for the SMF settings ("SMF Reference Data" in the
+// program's preferences dialog).
 class QZYNSmfPreferencesSetup : public QWidget, public Ui::QZYNSmfPreferencesSetup
 {
 public:

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "otfbitmapdisplay.h"
 #include "otfbitmapdisplay2.h"
 #include "otfchecker.h"
 #include "otfcolrdisplay.h"
@@ -33,6 +34,7 @@ VelmoMainWindow::VelmoMainWindow()
     m_glyphView = new QAction(tr("Glyph Viewer"), this);
     m_compView = new QAction(tr("Side by Side Viewer"), this);
     m_bitmapView = new QAction(tr("Embedded Bitmap Viewer"), this);
+    m_strikeView = new QAction(tr("Bitmap Strike Viewer"), this);
     m_colorView = new QAction(tr("Color Viewer"), this);
     m_kerningView = new QAction(tr("'kern' Table Viewer"), this);
     m_layoutView = new QAction(tr("'GPOS'/'GSUB' Table Viewer"), this);
@@ -47,6 +49,7 @@ VelmoMainWindow::VelmoMainWindow()
     m_tools->addAction(m_glyphView);
     m_tools->addAction(m_compView);
     m_tools->addAction(m_bitmapView);
+    m_tools->addAction(m_strikeView);
     m_tools->addAction(m_colorView);
     m_tools->addAction(m_kerningView);
     m_tools->addAction(m_layoutView);
@@ -62,6 +65,7 @@ VelmoMainWindow::VelmoMainWindow()
     connect(m_glyphEdit, SIGNAL(triggered(bool)), this, SLOT(toolGlyphEdit()));
     connect(m_layoutView, SIGNAL(triggered(bool)), this, SLOT(toolLayoutView()));
     connect(m_bitmapView, SIGNAL(triggered(bool)), this, SLOT(toolBitmapView()));
+    connect(m_strikeView, SIGNAL(triggered(bool)), this, SLOT(toolStrikeView()));
     connect(m_colorView, SIGNAL(triggered(bool)), this, SLOT(toolColorView()));
     connect(m_kerningView, SIGNAL(triggered(bool)), this, SLOT(toolKerningView()));
     connect(m_compareView, SIGNAL(triggered(bool)), this, SLOT(toolCompareView()));
@@ -197,6 +201,14 @@ void VelmoMainWindow::toolBitmapView()
         openBitmapView(file, fontIndex);
 }
 
+void VelmoMainWindow::toolStrikeView()
+{
+    QZYNffFile *file = nullptr;
+    unsigned fontIndex = 0;
+    if (activeFont(file, fontIndex))
+        openStrikeView(file, fontIndex);
+}
+
 void VelmoMainWindow::toolColorView()
 {
     QZYNffFile *file = nullptr;
@@ -260,6 +272,26 @@ void VelmoMainWindow::makeGlyphViewWindow(QZYNffFile *pff, const char *path)
 
 // ---------------------------------------------------------------- openers
 
+namespace {
+
+// A new top-level viewer W on a font of file, deleted when closed and closed
+// with the file; null when the file is no OpenType file.
+template <class W>
+W *showOnFont(QZYNffFile *file, unsigned fontIndex)
+{
+    if (!QZYNffOTF::isOTF(file))
+        return nullptr;
+    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
+    auto *w = new W(nullptr, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setOTF(otf, fontIndex);
+    w->show();
+    QObject::connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
+    return w;
+}
+
+} // namespace
+
 OTFFontDisplay *VelmoMainWindow::openFontView(QZYNffFile *file, unsigned fontIndex)
 {
     if (!QZYNffOTF::isOTF(file))
@@ -311,42 +343,26 @@ OTFLayoutDisplay *VelmoMainWindow::openLayoutView(QZYNffFile *file, unsigned fon
 
 OTFChecker *VelmoMainWindow::openCheckView(QZYNffFile *file, unsigned fontIndex)
 {
-    if (!QZYNffOTF::isOTF(file))
+    auto *w = showOnFont<OTFChecker>(file, fontIndex);
+    if (!w)
         return nullptr;
-    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
-    auto *w = new OTFChecker(nullptr, Qt::Window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setOTF(otf, fontIndex);
-    w->show();
-    connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
     connect(w, SIGNAL(takeNode(QZYNffFile *, const char *)), this, SLOT(makeGlyphViewWindow(QZYNffFile *, const char *)));
     return w;
 }
 
 OTFBitmapDisplay2 *VelmoMainWindow::openBitmapView(QZYNffFile *file, unsigned fontIndex)
 {
-    if (!QZYNffOTF::isOTF(file))
-        return nullptr;
-    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
-    auto *w = new OTFBitmapDisplay2(nullptr, Qt::Window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setOTF(otf, fontIndex);
-    w->show();
-    connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
-    return w;
+    return showOnFont<OTFBitmapDisplay2>(file, fontIndex);
+}
+
+OTFBitmapDisplay *VelmoMainWindow::openStrikeView(QZYNffFile *file, unsigned fontIndex)
+{
+    return showOnFont<OTFBitmapDisplay>(file, fontIndex);
 }
 
 OTFColrDisplay *VelmoMainWindow::openColorView(QZYNffFile *file, unsigned fontIndex)
 {
-    if (!QZYNffOTF::isOTF(file))
-        return nullptr;
-    QZYNffOTF *otf = QZYNffOTF::OTFNode(file);
-    auto *w = new OTFColrDisplay(nullptr, Qt::Window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setOTF(otf, fontIndex);
-    w->show();
-    connect(otf, SIGNAL(destroyed()), w, SLOT(close()));
-    return w;
+    return showOnFont<OTFColrDisplay>(file, fontIndex);
 }
 
 OTFKernDisplay *VelmoMainWindow::openKerningView(QZYNffFile *file, unsigned fontIndex)

@@ -6,6 +6,7 @@
 #pragma once
 #include "qzynffbrowsermainwindow.h"
 
+class OTFBitmapDisplay;
 class OTFBitmapDisplay2;
 class OTFChecker;
 class OTFColrDisplay;
@@ -41,6 +42,7 @@ public:
     QAction *glyphViewAction() const { return m_glyphView; }
     QAction *compViewAction() const { return m_compView; }
     QAction *bitmapViewAction() const { return m_bitmapView; }
+    QAction *strikeViewAction() const { return m_strikeView; }
     QAction *colorViewAction() const { return m_colorView; }
     QAction *kerningViewAction() const { return m_kerningView; }
     QAction *layoutViewAction() const { return m_layoutView; }
@@ -55,6 +57,8 @@ public:
     OTFGlyfDisplay *openGlyphView(QZYNffFile *file, unsigned fontIndex, unsigned glyphIndex, bool copyOptions);
     OTFLayoutDisplay *openLayoutView(QZYNffFile *file, unsigned fontIndex);
     OTFBitmapDisplay2 *openBitmapView(QZYNffFile *file, unsigned fontIndex);
+    // The plain strike viewer: one glyph of one strike with its metrics.
+    OTFBitmapDisplay *openStrikeView(QZYNffFile *file, unsigned fontIndex);
     // A new consistency checker on every call.
     OTFChecker *openCheckView(QZYNffFile *file, unsigned fontIndex);
     OTFColrDisplay *openColorView(QZYNffFile *file, unsigned fontIndex);
@@ -75,6 +79,7 @@ public slots:
     void toolCompView();
     void toolGlyphEdit();
     void toolBitmapView();
+    void toolStrikeView();
     void toolColorView();
     void toolCheckView();
     void toolKerningView();
@@ -90,6 +95,7 @@ private:
     QAction *m_glyphView = nullptr;
     QAction *m_compView = nullptr;
     QAction *m_bitmapView = nullptr;
+    QAction *m_strikeView = nullptr;
     QAction *m_colorView = nullptr;
     QAction *m_kerningView = nullptr;
     QAction *m_layoutView = nullptr;

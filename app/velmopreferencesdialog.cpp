@@ -5,6 +5,7 @@
 
 #include "qzynautohintingsetup.h"
 #include "qzynsettingskeys.h"
+#include "qzynsmf.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ void VelmoPreferencesDialog::setupOptionsUi()
     auto *item = new QTreeWidgetItem(glyphEditorItem(),
                                      QStringList(QCoreApplication::translate("VelmoPreferencesDialog", "Autohinting")));
     addPage(item, m_autohinting_page);
+    // The SMF files are read under the glyph editor functions' prefix, as
+    // the process's SMF data reads them; a change closes the open pair.
+    m_smf_page = new QZYNSmfPreferencesSetup;
+    item = new QTreeWidgetItem(glyphEditorItem(),
+                               QStringList(QCoreApplication::translate("VelmoPreferencesDialog", "SMF Reference Data")));
+    addPage(item, m_smf_page);
+    connect(this, SIGNAL(prefsChanged()), &uSmf, SLOT(checkPrefs()), Qt::UniqueConnection);
 }
 
 void VelmoPreferencesDialog::setPageToDefault(const QWidget *page)
@@ -39,6 +47,8 @@ void VelmoPreferencesDialog::setPageToDefault(const QWidget *page)
     QZYNPreferencesDialog::setPageToDefault(page);
     if (page && page == m_autohinting_page)
         m_autohinting_page->setUiSettings(defaultAutohint());
+    if (page && page == m_smf_page)
+        m_smf_page->setUiSettings(QZYNSmfSettings());
 }
 
 void VelmoPreferencesDialog::setPageToCurrent(const QWidget *page)
@@ -49,17 +59,27 @@ void VelmoPreferencesDialog::setPageToCurrent(const QWidget *page)
         s.settingsIO(AutohintKey, QZYNSettings::Read);
         m_autohinting_page->setUiSettings(s);
     }
+    if (page && page == m_smf_page) {
+        QZYNSmfSettings smf;
+        smf.settingsIO(AutohintKey, QZYNSettings::Read);
+        m_smf_page->setUiSettings(smf);
+    }
 }
 
 void VelmoPreferencesDialog::settingsIO(QZYNSettings::IOMode mode)
 {
     QZYNAutohintSettings s = defaultAutohint();
+    QZYNSmfSettings smf;
     QZYNPreferencesDialog::settingsIO(mode);
     if (mode == QZYNSettings::Read) {
         s.settingsIO(AutohintKey, mode);
         m_autohinting_page->setUiSettings(s);
+        smf.settingsIO(AutohintKey, mode);
+        m_smf_page->setUiSettings(smf);
     } else {
         m_autohinting_page->getUiSettings(s);
         s.settingsIO(AutohintKey, mode);
+        m_smf_page->getUiSettings(smf);
+        smf.settingsIO(AutohintKey, mode);
     }
 }

@@ -1,9 +1,11 @@
-// The program's preferences dialog: the generic pages and the
-// "Autohinting" page under "Glyph Editor Options".
+// The program's preferences dialog: the generic pages and, under "Glyph
+// Editor Options", the "Autohinting" page and the "SMF Reference Data" page
+// (the SMF files and whether the navigator is active).
 #pragma once
 #include "qzynpreferencesdialog.h"
 
 class QZYNAutohintingSetup;
+class QZYNSmfPreferencesSetup;
 
 class VelmoPreferencesDialog : public QZYNPreferencesDialog
 {
@@ -16,7 +18,9 @@ public:
     void settingsIO(QZYNSettings::IOMode mode) override;
 
     QZYNAutohintingSetup *autohintingPage() const { return m_autohinting_page; }
+    QZYNSmfPreferencesSetup *smfPage() const { return m_smf_page; }
 
 private:
     QZYNAutohintingSetup *m_autohinting_page = nullptr;
+    QZYNSmfPreferencesSetup *m_smf_page = nullptr;
 };

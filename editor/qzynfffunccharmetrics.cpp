@@ -35,7 +35,7 @@ void countsOf(const QZYNOutline *outline, QZYNffFuncCharMetricsParameter &p)
 {
     if (!outline)
         return;
-    p.points = outline->numberOfPoints();
+    p.points = outline->numberOfGlyphPoints();
     p.contours = outline->numberOfContours();
 }
 

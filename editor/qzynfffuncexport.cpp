@@ -115,6 +115,20 @@ QString QZYNffFuncExport::directoryKey(FileType type)
     return QString();
 }
 
+QString QZYNffFuncExport::fileNameForType(const QString &fileName, FileType type)
+{
+    if (type == NoType || fileName.isEmpty())
+        return fileName;
+    const QString wanted = type == EpsType ? QStringLiteral("eps") : QStringLiteral("svg");
+    const QString other = type == EpsType ? QStringLiteral("svg") : QStringLiteral("eps");
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.compare(wanted, Qt::CaseInsensitive) == 0)
+        return fileName;
+    if (suffix.compare(other, Qt::CaseInsensitive) == 0)
+        return fileName.left(fileName.size() - suffix.size()) + wanted;
+    return fileName + QLatin1Char('.') + wanted;
+}
+
 // ---------------------------------------------------------------- the export run
 
 rwb_data *QZYNffFuncExport::glyphBuffer() const
@@ -138,14 +152,27 @@ void QZYNffFuncExport::exportCharacter()
         QZYNModal::fileDialog(QZYNModal::Request::SaveFileName, QApplication::activeWindow(),
                               trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Select file to export")), folder,
                               filters.join(QStringLiteral(";;")), filter, QFileDialog::Options());
-    const QString fileName = answer.files.isEmpty() ? QString() : answer.files.first();
-    if (fileName.isEmpty()) {
+    const FileType type = filterType(answer.selectedFilter);
+    const QString typed = answer.files.isEmpty() ? QString() : answer.files.first();
+    // The file's content is the chosen type's: so is its name. The dialog
+    // confirmed replacing the typed name only, so another existing file is
+    // asked for.
+    const QString fileName = fileNameForType(typed, type);
+    const bool replaceAsked = !fileName.isEmpty() && fileName != typed && QFileInfo::exists(fileName);
+    if (fileName.isEmpty()
+        || (replaceAsked
+            && QZYNModal::question(QApplication::activeWindow(),
+                                   trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "Select file to export")),
+                                   trE(QT_TRANSLATE_NOOP("QZYNffFuncExport",
+                                                         "%1 already exists.\nDo you want to replace it?"))
+                                       .arg(QDir::toNativeSeparators(fileName)),
+                                   QMessageBox::Yes | QMessageBox::No)
+                   != QMessageBox::Yes)) {
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[NOTE] Export of character outline canceled by user.")));
         return;
     }
     rwb_data *buffer = glyphBuffer();
     const QByteArray encoded = QFile::encodeName(fileName);
-    const FileType type = filterType(answer.selectedFilter);
     if (type == NoType)
         return;
     uSet.setValue(QStringLiteral("/filter/charexport"), answer.selectedFilter);
@@ -185,6 +212,11 @@ void QZYNffFuncExport::writeEps(rwb_data *buffer, const QString &fileName, const
         break;
     case RWBSEXP_EPS_CLOSE_ERR:
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] Failed to finish EPS file %1.")).arg(fileName));
+        break;
+    case RWBSEXP_EPS_RANGE_ERR:
+        warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport",
+                                   "[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite."))
+                 .arg(fileName));
         break;
     default:
         warn(trE(QT_TRANSLATE_NOOP("QZYNffFuncExport", "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."))

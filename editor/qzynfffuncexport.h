@@ -43,6 +43,10 @@ public:
     static QStringList offeredFilters();
     static FileType filterType(const QString &filter);
     static QString directoryKey(FileType type);
+    // The name a file of that type is written under: a name ending in the
+    // other type's suffix gets the type's own instead, a name without
+    // either gets it added (any case of the letters is the suffix).
+    static QString fileNameForType(const QString &fileName, FileType type);
 
 public slots:
     void exportCharacter();

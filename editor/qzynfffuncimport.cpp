@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,48 @@ bool finiteOutline(const rwb_data *b)
             return false;
     return true;
 }
+
+// The progress of an EPS import, which runs on this thread: the interpreter
+// polls it as it spends its work; after half a second it shows a dialog
+// with Cancel and processes events (every 25 ms) so that it paints and a
+// click on Cancel reaches it.
+class ImportProgress
+{
+public:
+    explicit ImportProgress(const QString &FileName) : m_file(FileName) { m_clock.start(); }
+    static bool poll(void *Context) { return static_cast<ImportProgress *>(Context)->step(); }
+
+private:
+    bool step()
+    {
+        const qint64 t = m_clock.elapsed();
+        if (t < 500)
+            return false;
+        if (!m_dialog) {
+            m_dialog.reset(new QProgressDialog(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Importing EPS file %1 ..."))
+                                                   .arg(m_file),
+                                               trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "Cancel")), 0, 0,
+                                               QApplication::activeWindow()));
+            m_dialog->setObjectName(QStringLiteral("EpsImportProgress"));
+            m_dialog->setWindowTitle(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "EPS Import")));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setAutoClose(false);
+            m_dialog->setAutoReset(false);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        } else if (t - m_events < 25) {
+            return m_dialog->wasCanceled();
+        }
+        m_events = t;
+        QCoreApplication::processEvents();
+        return m_dialog->wasCanceled();
+    }
+
+    QString m_file;
+    QElapsedTimer m_clock;
+    qint64 m_events = 0;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
 
 } // namespace
 
@@ -169,7 +213,7 @@ void QZYNffFuncImport::importCharacter()
         return;
     }
     if (buffer)
-        insertImported(buffer, takeMetrics, fileName);
+        insertImported(buffer, takeMetrics, fileName, type == EpsType);
 }
 
 rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &encoded)
@@ -184,12 +228,27 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         if (font->loadFontData(fi, upm, xMin, yMin, xMax, yMax, asc, desc, ta, td, wa, wd, flags) && upm > 0)
             bodyHeight = upm;
     }
-    rwb_data *buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+    rwb_data *buffer = nullptr;
+    QPointer<QZYNffFuncImport> self(this); // events are processed meanwhile
+    {
+        ImportProgress progress(fileName);
+        eps2be_set_poll(ImportProgress::poll, &progress);
+        buffer = rwb_import_eps(encoded.constData(), bodyHeight);
+        eps2be_set_poll(nullptr, nullptr);
+    }
+    if (!self) {
+        rwb_free(&buffer);
+        return nullptr;
+    }
     if (const int status = rwb_ista(buffer)) {
         // A failure of the import driver names its reason (and the
         // PostScript error that stopped the program).
         const int other = rwb_other_error(buffer);
-        if (other) {
+        if (other == EPS2BE_CANCELLED) {
+            warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                       "[NOTE] EPS import of %1 canceled by user: the glyph is unchanged."))
+                     .arg(fileName));
+        } else if (other) {
             QString reason = QString::fromLatin1(eps2be_status_text(other));
             const QString error = QString::fromLatin1(eps2be_error_name());
             if ((other == EPS2BE_STOPPED || other == EPS2BE_PROGRAM_ERROR) && !error.isEmpty())
@@ -204,6 +263,12 @@ rwb_data *QZYNffFuncImport::readEps(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    // Text in fonts the file does not embed is left out; the rest comes in.
+    if (const char *fonts = eps2be_missing_fonts(); fonts && *fonts)
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2."))
+                 .arg(fileName)
+                 .arg(QString::fromLatin1(fonts)));
     if (rwb_zqtot(buffer) == 0) {
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport", "[WARNING] EPS file %1 paints nothing.")).arg(fileName));
         rwb_free(&buffer);
@@ -234,6 +299,14 @@ rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &e
         rwb_free(&buffer);
         return nullptr;
     }
+    if (other == RWBSIMP_RANGE_ERROR) {
+        warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
+                                   "[ERROR] The outline of SVG file \"%1\" lies beyond -32767 to 32767 units, which "
+                                   "no font table holds; it is not imported."))
+                 .arg(fileName));
+        rwb_free(&buffer);
+        return nullptr;
+    }
     if (other == RWBSIMP_UNKNOWN_PATH_WARNING) {
         warn(trI(QT_TRANSLATE_NOOP("QZYNffFuncImport",
                                    "[WARNING] Left out some unknown path elements in SVG file \"%1\"."))
@@ -254,7 +327,7 @@ rwb_data *QZYNffFuncImport::readSvg(const QString &fileName, const QByteArray &e
     return buffer;
 }
 
-void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName)
+void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName, bool orient)
 {
     std::unique_ptr<QZYNOutline> imported(QZYNOutline::rwboutline(buffer));
     rwb_free(&buffer);
@@ -275,6 +348,10 @@ void QZYNffFuncImport::insertImported(rwb_data *buffer, bool takeMetrics, const 
     std::unique_ptr<QZYNOutline> edited(current->copy());
     bool changed = false;
     if (edited && points > 0) {
+        // The file's contours run as it drew them: the outer ones are turned
+        // to run as the glyph's, so that where they overlap it they fill.
+        if (orient)
+            rwb_orient_like(edited->buffer(), imported->buffer());
         imported->selection.mode = QZYNOutlineSelection::SelPoint;
         imported->selection.select(0, uint32_t(points - 1));
         // The append reports its own failure.

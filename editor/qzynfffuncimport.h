@@ -51,8 +51,10 @@ private:
     // takeMetrics tells whether the imported metrics are taken over.
     rwb_data *readEps(const QString &fileName, const QByteArray &encoded);
     rwb_data *readSvg(const QString &fileName, const QByteArray &encoded, bool &takeMetrics);
-    // Appends the imported outline to the edited glyph as one undo step.
-    void insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName);
+    // Appends the imported outline to the glyph as one undoable change; an
+    // EPS outline (orient) is first turned to run as the glyph's contours
+    // run (or as its outline kind expects).
+    void insertImported(rwb_data *buffer, bool takeMetrics, const QString &fileName, bool orient);
 
     QAction *m_import = nullptr;
 };

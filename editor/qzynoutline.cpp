@@ -603,6 +603,11 @@ int QZYNOutline::numberOfPoints() const
     return rwb_zqtot(rwb);
 }
 
+int QZYNOutline::numberOfGlyphPoints() const
+{
+    return rwb ? rwb_glyph_point_count(rwb) : 0;
+}
+
 int QZYNOutline::getContourIndexOfPoint(int point) const
 {
     return rwb && point >= 0 ? rwb_contour_index(rwb, point) : -1;
@@ -1331,6 +1336,13 @@ bool QZYNOutline::transformSelectedPoints(const QTransform &m, int flags)
     const bool wholeChar = selection.mode == QZYNOutlineSelection::SelChar;
     if (selection.isEmpty() && !wholeChar)
         return false;
+    // A matrix that is not finite leaves no point finite: refused before
+    // the outline opens for the edit.
+    for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
+        if (!std::isfinite(v)) {
+            warn(tr("[ERROR] Transformation refused: its matrix is not finite."));
+            return false;
+        }
     if (!beginEditXYKSel(numberOfPoints(), -1, false))
         return false;
     rwb_save_origin(rwb);
@@ -1353,6 +1365,11 @@ bool QZYNOutline::transformSelectedPoints(const QTransform &m, int flags)
             st = rwb_shift_section_selected_points(rwb, fx, fy), failure = tr("[ERROR] rwb_shift_section_selected_points() failed with error code %1.");
         else
             st = rwb_shift_selected_points(rwb, fx, fy), failure = tr("[ERROR] rwb_shift_selected_points() failed with error code %1.");
+        // The shifts refuse (the points as they were) an offset or a result
+        // beyond what the font tables hold.
+        if (st == RWBS_INVAL_ARG)
+            failure = tr("[ERROR] Transformation refused: it would leave a point not finite or move one beyond the "
+                         "16-bit coordinate range of -32768 to 32767 (error code %1).");
     } else if ((flags & TransformScaleIntelligent) && QZYN::isMatrixShiftScale(m, sx, sy, dx, dy)) {
         if (!stemKeepingScale(sel, sx, sy, dx, dy, flags & TransformCurveStemControl)) {
             cancelEditXYKSel();
@@ -1368,6 +1385,17 @@ bool QZYNOutline::transformSelectedPoints(const QTransform &m, int flags)
             rwb->y[i] = float(m.m12() * x + m.m22() * y + m.dy());
         }
     }
+    if (!st) {
+        // The result as the font tables hold it, or the outline goes back
+        // as it was: every point finite, and none moved beyond the 16-bit
+        // coordinate range (points that stay may lie there already).
+        const QString refused = unfitResult();
+        if (!refused.isEmpty()) {
+            cancelEditXYKSel();
+            warn(refused);
+            return false;
+        }
+    }
     if (st) {
         cancelEditXYKSel();
         warn(failure.arg(st));
@@ -1377,6 +1405,25 @@ bool QZYNOutline::transformSelectedPoints(const QTransform &m, int flags)
     if (wholeChar)
         transformMetrics(m, xmin, xmax, ymin, ymax, lsb, rsb, bsb, tsb);
     return pointsOrMetricsDiffer(rwb, rwbSaved);
+}
+
+QString QZYNOutline::unfitResult() const
+{
+    const int n = rwb ? int(rwb_zqtot(rwb)) : 0;
+    const int before = rwbSaved ? int(rwb_zqtot(rwbSaved)) : 0;
+    for (int i = 0; i < n; ++i) {
+        const float x = rwb->x[i], y = rwb->y[i];
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return tr("[ERROR] Transformation refused: it leaves point %1 not finite.").arg(i);
+        const bool inside = x >= -32768.f && x <= 32767.f && y >= -32768.f && y <= 32767.f;
+        if (!inside && !(i < before && x == rwbSaved->x[i] && y == rwbSaved->y[i]))
+            return tr("[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate "
+                      "range of -32768 to 32767.")
+                .arg(i)
+                .arg(double(x), 0, 'g', 6)
+                .arg(double(y), 0, 'g', 6);
+    }
+    return QString();
 }
 
 void QZYNOutline::transformMetrics(const QTransform &m, double xmin, double xmax, double ymin, double ymax,

@@ -170,6 +170,9 @@ public:
 
     // ---- contours
     int numberOfContours() const;
+    // The glyph's own points: numberOfPoints() without the closing copies
+    // that closed contours end with.
+    int numberOfGlyphPoints() const;
     int numberOfPoints() const;
     int getContourIndexOfPoint(int point) const;
     bool getContourRange(int contour, int &first, int &last) const;
@@ -261,6 +264,9 @@ protected:
     // The point operations: the store call at p inside the bracket.
     bool pointOperation(int op, const QPointF &p, long onContour);
     bool stemKeepingScale(const int32_t *flags, double sx, double sy, double dx, double dy, bool curveStems);
+    // The refusal of a transform's result (a point not finite, or one moved
+    // beyond -32768 to 32767), empty when it stands.
+    QString unfitResult() const;
     void transformMetrics(const QTransform &m, double xmin, double xmax, double ymin, double ymax, double lsb,
                           double rsb, double bsb, double tsb);
     // The marks of a Bezier or quadratic outline, with the control lines.

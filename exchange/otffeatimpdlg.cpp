@@ -1,19 +1,31 @@
 #include "otffeatimpdlg.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <cstring>
 
 #include "qzynapplication.h"
+#include "qzynffnode.h"
+#include "qzynffvalue.h"
 
 const char *const OTFFeatureImportDialog::Tags[5] = {"BASE", "GDEF", "GPOS", "GSUB", "name"};
 
 OTFFeatureImportDialog::OTFFeatureImportDialog(QWidget *parent) : QDialog(parent)
 {
     ui.setupUi(this);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         connect(box(i), SIGNAL(toggled(bool)), this, SLOT(updateAcceptable()));
+        // The effect line, indented under its box; shown where it says something.
+        m_effect[i] = new QLabel(this);
+        m_effect[i]->setObjectName(QStringLiteral("m_effect_%1").arg(QLatin1String(Tags[i])));
+        m_effect[i]->setWordWrap(true);
+        m_effect[i]->setIndent(24);
+        m_effect[i]->hide();
+        ui.verticalLayout->insertWidget(ui.verticalLayout->indexOf(box(i)) + 1, m_effect[i]);
+    }
     updateAcceptable();
 }
 
@@ -45,9 +57,74 @@ const char *tagOf(const QZYNClipboard &c)
     return slash ? slash + 1 : name;
 }
 
+uint16_t be16(const QByteArray &b, int at)
+{
+    return uint16_t(uint8_t(b[at]) << 8 | uint8_t(b[at + 1]));
+}
+
+// The feature and lookup counts of 'GPOS' or 'GSUB' bytes: the counts at the
+// header's feature and lookup list offsets; false when they lie outside.
+bool layoutCounts(const QByteArray &b, int &features, int &lookups)
+{
+    if (b.size() < 10)
+        return false;
+    const int featureList = be16(b, 6), lookupList = be16(b, 8);
+    if (featureList == 0 || lookupList == 0 || featureList + 2 > b.size() || lookupList + 2 > b.size())
+        return false;
+    features = be16(b, featureList);
+    lookups = be16(b, lookupList);
+    return true;
+}
+
+// The font's counts as its table node holds them now (edits included).
+bool fontLayoutCounts(QZYNffNode *table, int &features, int &lookups)
+{
+    QZYNffValue *f = table ? qobject_cast<QZYNffValue *>(table->findNode("Header/FeatureCount", 3)) : nullptr;
+    QZYNffValue *l = table ? qobject_cast<QZYNffValue *>(table->findNode("Header/LookupCount", 3)) : nullptr;
+    if (!f || !l)
+        return false;
+    features = f->inumber();
+    lookups = l->inumber();
+    return true;
+}
+
+QString countsText(int features, int lookups)
+{
+    return OTFFeatureImportDialog::tr("lookups: %1, features: %2").arg(lookups).arg(features);
+}
+
 } // namespace
 
-bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tables)
+QString OTFFeatureImportDialog::effectText(const char *tag, const QByteArray &compiled, QZYNffNode *fontNode)
+{
+    const QString t = QString::fromLatin1(tag);
+    QZYNffNode *old = fontNode ? fontNode->findNode(tag, 3) : nullptr;
+    if (t == QLatin1String("name")) {
+        const int records = compiled.size() >= 4 ? be16(compiled, 2) : 0;
+        if (!old)
+            return tr("The font has no 'name' table: the imported one (records: %1) is added.").arg(records);
+        return tr("The imported records (%1) are merged into the font's 'name' table: the font's records of the same "
+                  "name IDs are replaced, the others kept.")
+            .arg(records);
+    }
+    const bool layout = t == QLatin1String("GPOS") || t == QLatin1String("GSUB");
+    int nf = 0, nl = 0;
+    const QString imported = layout && layoutCounts(compiled, nf, nl) ? countsText(nf, nl) : QString();
+    if (!old) {
+        if (imported.isEmpty())
+            return tr("The font has no '%1' table: the imported one is added.").arg(t);
+        return tr("The font has no '%1' table: the imported one (%2) is added.").arg(t, imported);
+    }
+    if (!layout)
+        return tr("The font's whole '%1' table is replaced by the imported one.").arg(t);
+    int of = 0, ol = 0;
+    const QString before = fontLayoutCounts(old, of, ol) ? countsText(of, ol) : QString();
+    return tr("The font's whole '%1' table (%2) is replaced by the imported one (%3): features and lookups that "
+              "the feature file does not hold are lost.")
+        .arg(t, before.isEmpty() ? tr("unreadable") : before, imported.isEmpty() ? tr("unreadable") : imported);
+}
+
+bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tables, QZYNffNode *fontNode)
 {
     OTFFeatureImportDialog dlg(QApplication::activeWindow());
     int found[5];
@@ -60,7 +137,18 @@ bool OTFFeatureImportDialog::confirmLayoutTables(std::vector<QZYNClipboard> &tab
             }
         dlg.box(i)->setChecked(found[i] >= 0);
         dlg.box(i)->setEnabled(found[i] >= 0);
+        if (found[i] >= 0) {
+            const char *bytes = nullptr;
+            unsigned length = 0;
+            tables[size_t(found[i])].getdata(&bytes, &length);
+            dlg.m_effect[i]->setText(
+                effectText(Tags[i], QByteArray::fromRawData(bytes ? bytes : "", bytes ? int(length) : 0), fontNode));
+            dlg.m_effect[i]->show();
+        }
     }
+    // The lines wrap at the form's width; the dialog grows to hold them.
+    dlg.layout()->activate();
+    dlg.resize(dlg.width(), qMax(dlg.height(), dlg.layout()->totalHeightForWidth(dlg.width())));
     if (dlg.exec() == QDialog::Accepted) {
         std::vector<QZYNClipboard> chosen;
         for (int i = 0; i < 5; ++i)

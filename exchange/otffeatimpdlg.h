@@ -1,6 +1,9 @@
 // The choice among the layout tables a feature file import compiled: one
 // check box for each of 'BASE', 'GDEF', 'GPOS', 'GSUB' and 'name', enabled
 // and checked where the import holds that table; OK while one is checked.
+// Under each compiled table a line says in plain words what taking it does
+// to the font: added, or replacing the font's whole table (for 'GPOS' and
+// 'GSUB' with the lookups and features before and after), or merged.
 #pragma once
 #include <QDialog>
 #include <vector>
@@ -9,6 +12,8 @@
 #include "ui_otffeatimpdlg.h"
 
 class QCheckBox;
+class QLabel;
+class QZYNffNode;
 
 class OTFFeatureImportDialog : public QDialog
 {
@@ -19,7 +24,13 @@ public:
     QCheckBox *box(int i) const;
     // Lets the user choose; the vector keeps the chosen tables (order BASE,
     // GDEF, GPOS, GSUB, name). True when one at least remains.
-    static bool confirmLayoutTables(std::vector<QZYNClipboard> &tables);
+    // fontNode: the font the tables go into (null: none known).
+    static bool confirmLayoutTables(std::vector<QZYNClipboard> &tables, QZYNffNode *fontNode = nullptr);
+    // The line under a box (0 'BASE' to 4 'name').
+    QLabel *effect(int i) const { return i >= 0 && i < 5 ? m_effect[i] : nullptr; }
+    // What taking the compiled table (bytes of its clipboard) does to the
+    // font: the line the dialog shows.
+    static QString effectText(const char *tag, const QByteArray &compiled, QZYNffNode *fontNode);
     // The five tags in dialog order.
     static const char *const Tags[5];
 
@@ -28,4 +39,5 @@ public slots:
 
 private:
     Ui_OTFFeatureImportDialog ui;
+    QLabel *m_effect[5] = {};
 };

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <string>
 
 #include "name2gid.h"
 #include "otflibfilter.h"
+#include "qzynsavefile.h"
 #include "qzynsettings.h"
 
 const char kFeatureCompilerKey[] = "/tool/featurecompiler";
@@ -45,7 +45,7 @@ void level(HotMsgProc msgproc, const std::string &prog, const char *lvl, const s
 
 bool writeBytes(const QString &path, const std::string &bytes)
 {
-    QSaveFile f(path);
+    QZYNSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(bytes.data(), (qint64)bytes.size()) != (qint64)bytes.size())

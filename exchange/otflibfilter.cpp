@@ -9,12 +9,15 @@
 #include <set>
 #include <unordered_map>
 
+#include "lib_save.h"
 #include "pedfeat.h"
 #include "sfnt.h"
+#include "ttmessage.h"
 
 namespace {
 
 constexpr int32_t kUndef = -1; // an undefined glyph (0xFFFF of the compiler)
+constexpr int32_t kHyphenRange = -3; // a glyph statement whose name is read as a range
 
 struct Edit {
     size_t pos, len;
@@ -194,81 +197,6 @@ bool parseNumber(const std::string &w, long *v)
     return true;
 }
 
-// The statement parser reads no "featureNames" block (a syntax error
-// there); the feature compiler does. Each block (keyword to its closing "};")
-// is hidden from the parser as a lone ";" followed by blanks (line breaks
-// kept, so every position stays), and put back into the filtered text.
-std::vector<Edit> hideFeatureNames(std::string *text)
-{
-    std::vector<Edit> hidden;
-    std::string &t = *text;
-    const std::string key = "featureNames";
-    size_t i = 0;
-    while (i < t.size()) {
-        char c = t[i];
-        if (c == '#') {
-            while (i < t.size() && t[i] != '\n' && t[i] != '\r')
-                ++i;
-            continue;
-        }
-        if (c == '"') {
-            ++i;
-            while (i < t.size() && t[i] != '"')
-                ++i;
-            ++i;
-            continue;
-        }
-        if (t.compare(i, key.size(), key) != 0 || (i > 0 && isWordChar(t[i - 1])) ||
-            (i + key.size() < t.size() && isWordChar(t[i + key.size()]))) {
-            ++i;
-            continue;
-        }
-        size_t j = i + key.size(), depth = 0;
-        bool closed = false;
-        while (j < t.size()) {
-            char d = t[j];
-            if (d == '#') {
-                while (j < t.size() && t[j] != '\n' && t[j] != '\r')
-                    ++j;
-                continue;
-            }
-            if (d == '"') {
-                ++j;
-                while (j < t.size() && t[j] != '"')
-                    ++j;
-                ++j;
-                continue;
-            }
-            if (d == '{')
-                ++depth;
-            else if (d == '}' && depth && --depth == 0) {
-                ++j;
-                while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\n' || t[j] == '\r'))
-                    ++j;
-                if (j < t.size() && t[j] == ';') {
-                    ++j;
-                    closed = true;
-                }
-                break;
-            } else if (d == ';' && depth == 0) {
-                break;
-            }
-            ++j;
-        }
-        if (!closed) {
-            i = j;
-            continue;
-        }
-        hidden.push_back(Edit{i, j - i, t.substr(i, j - i)});
-        t[i] = ';';
-        for (size_t k = i + 1; k < j; ++k)
-            if (t[k] != '\n' && t[k] != '\r')
-                t[k] = ' ';
-        i = j;
-    }
-    return hidden;
-}
-
 struct Filter {
     PedFctx *fcx = nullptr;
     PedStmtList psl;
@@ -278,7 +206,10 @@ struct Filter {
     std::vector<std::vector<Edit>> edits;       // by file
     std::vector<std::vector<size_t>> lineStarts; // by file
     std::unordered_map<const ZynString *, size_t> fileOf;
-    std::vector<int32_t> glyphGid;               // by statement: gid, kUndef, or -2 when not a glyph
+    std::vector<int32_t> glyphGid;               // by statement: gid, kUndef, -2 when not a glyph,
+                                                 // kHyphenRange for a name read as a range
+    std::unordered_map<uint32_t, std::vector<int32_t>> hyphenRanges; // by statement: the glyphs of such a range
+    std::vector<char> dropped;                   // by statement: inside a table block that is not imported
     std::vector<char> alive;                     // by statement: a rule that is kept
     std::vector<char> isRule;                    // by statement: a rule, a lookup use
     std::map<SISid, std::vector<int32_t>> classes; // assignments, unfiltered
@@ -286,7 +217,6 @@ struct Filter {
     std::set<SISid> emptiedClasses;
     std::set<std::string> emptiedMarkClasses, emptiedLookups;
     std::map<std::string, std::vector<int32_t>> markClasses;
-    std::vector<Edit> hidden; // featureNames blocks of file 0, put back
     // Mark-to-base and mark-to-mark rules (gid: the base glyph's, kUndef
     // for a class), kept until their block ends.
     struct MarkRule {
@@ -362,9 +292,40 @@ struct Filter {
         return g < 0 ? kUndef : g;
     }
 
+    static int knownName(void *cntx, const char *name)
+    {
+        const Filter *f = static_cast<const Filter *>(cntx);
+        return f->list && f->list->find(name) >= 0;
+    }
+
+    // A hyphenated name in a bracketed class that names no glyph: the range
+    // it stands for when one hyphen splits it into two glyph names of the
+    // list (the feature file syntax's reading of [a-z]); false otherwise.
+    bool hyphenRange(const std::string &name, std::vector<int32_t> *g)
+    {
+        size_t at = 0;
+        if (name.find('-') == std::string::npos || PedGlyphNameSplit(name.c_str(), knownName, this, &at) != 1)
+            return false;
+        PedGlyphClassRange r{0, siAssignSid(psi, name.substr(0, at).c_str()),
+                             siAssignSid(psi, name.c_str() + at + 1)};
+        if (r.first == SI_NO_SID || r.last == SI_NO_SID)
+            return false;
+        RangeVisit v{this, g};
+        if (PedGlyphClassRangeLoop(&psl, nullptr, psi, &r, &v, visitRangeGlyph) != 0) {
+            g->clear();
+            return false;
+        }
+        return true;
+    }
+
     void resolveGlyphs()
     {
         glyphGid.assign(psl.count, -2);
+        std::vector<char> inClass(psl.count, 0);
+        for (uint32_t i = 0; i < psl.count; ++i)
+            if (at(i).type == PED_GCLASS)
+                for (uint32_t e : contained(i))
+                    inClass[e] = 1;
         for (uint32_t i = 0; i < psl.count; ++i) {
             const PedStmt &s = at(i);
             if (s.type != PED_GLYPH)
@@ -376,8 +337,25 @@ struct Filter {
                 name = siString(psi, s.sid);
             int32_t g = lookupName(name);
             glyphGid[i] = g;
-            if (g == kUndef)
+            std::vector<int32_t> range;
+            if (g == kUndef && inClass[i] && s.sid != SI_NO_SID && hyphenRange(name, &range)) {
+                glyphGid[i] = kHyphenRange;
+                hyphenRanges[i] = std::move(range);
+                continue;
+            }
+            if (g == kUndef && !dropped[i])
                 note("Glyph \"" + (s.sid == SI_NO_SID ? str(s) : name) + "\" not in font " + position(s));
+        }
+    }
+
+    // The glyphs of glyph statement i (several for a hyphenated range).
+    void glyphsOf(uint32_t i, std::vector<int32_t> *g) const
+    {
+        if (glyphGid[i] == kHyphenRange) {
+            const std::vector<int32_t> &r = hyphenRanges.at(i);
+            g->insert(g->end(), r.begin(), r.end());
+        } else {
+            g->push_back(glyphGid[i]);
         }
     }
 
@@ -388,7 +366,7 @@ struct Filter {
         const PedStmt &s = at(i);
         switch (s.type) {
         case PED_GLYPH:
-            g->push_back(glyphGid[i]);
+            glyphsOf(i, g);
             return 0;
         case PED_GCLASS_REF: {
             auto it = classes.find(s.sid);
@@ -407,7 +385,7 @@ struct Filter {
                         return st;
                 } else if (t == PED_GLYPH) {
                     if (!ranged(e, s))
-                        g->push_back(glyphGid[e]);
+                        glyphsOf(e, g);
                 } else if (t == PED_GCLASS_REF) {
                     expandElement(e, g);
                 }
@@ -449,9 +427,20 @@ struct Filter {
 
     void glyphEdits()
     {
-        for (uint32_t i = 0; i < psl.count; ++i)
-            if (at(i).type == PED_GLYPH && glyphGid[i] != kUndef)
+        for (uint32_t i = 0; i < psl.count; ++i) {
+            if (at(i).type != PED_GLYPH || glyphGid[i] == kUndef)
+                continue;
+            if (glyphGid[i] != kHyphenRange) {
                 edit(at(i), "\\" + std::to_string(glyphGid[i]));
+                continue;
+            }
+            // A range written as one name: its defined glyphs as a list.
+            std::string t;
+            for (int32_t v : hyphenRanges[i])
+                if (v != kUndef)
+                    t += (t.empty() ? "\\" : " \\") + std::to_string(v);
+            edit(at(i), t);
+        }
     }
 
     // Class literals, element by element so that every glyph keeps its
@@ -821,7 +810,25 @@ struct Filter {
             tail->append(raw, i, a + 1 - i);
             i = a + 1;
         }
+        stripDevices(tail);
         return true;
+    }
+
+    // The text without its device tables ("<device ...>"), which the
+    // compiler does not take (deviceTable notes them).
+    static void stripDevices(std::string *t)
+    {
+        size_t a = 0;
+        while ((a = t->find('<', a)) != std::string::npos) {
+            size_t w = t->find_first_not_of(" \t\r\n", a + 1);
+            size_t e = w == std::string::npos ? w : t->find('>', w);
+            if (e != std::string::npos && t->compare(w, 6, "device") == 0 &&
+                (w + 6 >= t->size() || !isWordChar((*t)[w + 6]))) {
+                t->erase(a, e + 1 - a);
+                continue;
+            }
+            ++a;
+        }
     }
 
     // The mark-to-base and mark-to-mark rules of one block (lookup or
@@ -1108,27 +1115,21 @@ struct Filter {
             const char *keyword, *name;
             std::map<std::string, int> *numbers;
         };
-        for (const Kind &k : {Kind{"MarkAttachmentType", "MarkAttachClass", &markAttachClasses},
-                              Kind{"UseMarkFilteringSet", "MarkSetClass", &markSets}}) {
-            // The keyword and the class name after it (the statement's
-            // words are those of the scanner: no comment between them).
-            const auto kw = std::find(w.begin(), w.end(), k.keyword);
-            if (kw == w.end() || kw + 1 == w.end() || (*(kw + 1))[0] != '@')
-                continue;
-            const std::string &cls = *(kw + 1);
-            const size_t from = t.find(k.keyword), to = t.find(cls, from) + cls.size();
-            auto def = classesByName.find(cls);
-            if (def == classesByName.end())
-                continue;
-            const std::vector<int32_t> &g = def->second;
-            auto found = k.numbers->find(cls);
+        const Kind kinds[] = {Kind{"MarkAttachmentType", "MarkAttachClass", &markAttachClasses},
+                              Kind{"UseMarkFilteringSet", "MarkSetClass", &markSets}};
+        // One class of the flag: its key (the class name, or the glyphs of a
+        // class written in place), its glyphs and the text from the keyword
+        // through the class.
+        auto flagClass = [&](const Kind &k, const std::string &key, const std::vector<int32_t> &g, size_t from,
+                             size_t to) {
+            auto found = k.numbers->find(key);
             const bool first = found == k.numbers->end();
             const int n = first ? (int)k.numbers->size() + 1 : found->second;
             if (first)
-                (*k.numbers)[cls] = n;
+                (*k.numbers)[key] = n;
             const size_t undef = undefCount(g);
             if (undef == 0)
-                continue;
+                return;
             if (undef == g.size()) {
                 if (first)
                     out->warnings.push_back(std::string("GDEF ") + k.name + " " + std::to_string(n) +
@@ -1140,7 +1141,108 @@ struct Filter {
                 gdefNotes.push_back(std::string("GDEF ") + k.name + " " + std::to_string(n) +
                                     " reduced to existing glyphs.");
             }
+        };
+        for (const Kind &k : kinds) {
+            // The keyword and the class name after it (the statement's
+            // words are those of the scanner: no comment between them).
+            const auto kw = std::find(w.begin(), w.end(), k.keyword);
+            if (kw == w.end() || kw + 1 == w.end() || (*(kw + 1))[0] != '@')
+                continue;
+            const std::string &cls = *(kw + 1);
+            const size_t from = t.find(k.keyword), to = t.find(cls, from) + cls.size();
+            auto def = classesByName.find(cls);
+            if (def == classesByName.end())
+                continue;
+            flagClass(k, cls, def->second, from, to);
         }
+        // Classes written in place after either keyword.
+        for (uint32_t e : contained(i)) {
+            if (at(e).type != PED_GCLASS)
+                continue;
+            const size_t cpos = at(e).crs.pos - s.crs.pos, cend = cpos + at(e).crs.size;
+            const Kind *k = nullptr;
+            size_t from = 0;
+            for (const Kind &c : kinds) {
+                size_t p = t.rfind(c.keyword, cpos);
+                if (p != std::string::npos && (!k || p > from)) {
+                    k = &c;
+                    from = p;
+                }
+            }
+            if (!k)
+                continue;
+            std::vector<int32_t> g;
+            expandElement(e, &g);
+            std::string key = "[";
+            for (int32_t v : g)
+                key += std::to_string(v) + " ";
+            flagClass(*k, key + "]", g, from, cend);
+        }
+    }
+
+    // The tables of a feature file that the import takes (BASE, GDEF and
+    // name with the layout tables).
+    bool importedTable(const PedStmt &t) const
+    {
+        const std::string tag = t.sid != SI_NO_SID ? siString(psi, t.sid) : "";
+        return tag == "BASE" || tag == "GDEF" || tag == "name";
+    }
+
+    // The compiler takes no device table: each is left out of its value
+    // record or anchor, with one warning a file.
+    std::vector<size_t> deviceCount;
+    std::vector<std::string> firstDevice;
+    void deviceTable(uint32_t i)
+    {
+        const PedStmt &s = at(i);
+        const size_t f = fileIndex(s);
+        if (deviceCount.size() <= f) {
+            deviceCount.resize(f + 1, 0);
+            firstDevice.resize(f + 1);
+        }
+        if (deviceCount[f]++ == 0)
+            firstDevice[f] = position(s);
+        edit(s, std::string());
+    }
+    void deviceWarnings()
+    {
+        for (size_t f = 0; f < deviceCount.size(); ++f)
+            if (deviceCount[f])
+                out->warnings.push_back(std::to_string(deviceCount[f]) + " device table" +
+                                        (deviceCount[f] > 1 ? "s" : "") +
+                                        " left out: the feature compiler takes none (the first " + firstDevice[f] +
+                                        ")");
+    }
+
+    // A null value record, which the compiler does not take: the same
+    // values as four zeros.
+    void nullValueRecord(uint32_t i)
+    {
+        const std::vector<std::string> w = wordsOf(textOf(at(i)), at(i).crs.size);
+        if (w.size() == 3 && w[0] == "<" && w[1] == "NULL" && w[2] == ">")
+            edit(at(i), "<0 0 0 0>");
+    }
+
+    // "required" after a language, which the compiler does not take: the
+    // feature is registered as an ordinary feature of the language system.
+    void requiredLanguage(uint32_t i)
+    {
+        const PedStmt &s = at(i);
+        const std::string t = str(s);
+        const std::string key = "required";
+        size_t k = t.rfind(key);
+        while (k != std::string::npos && ((k > 0 && isWordChar(t[k - 1])) ||
+                                          (k + key.size() < t.size() && isWordChar(t[k + key.size()]))))
+            k = k ? t.rfind(key, k - 1) : std::string::npos;
+        if (k == std::string::npos)
+            return;
+        edits[fileIndex(s)].push_back(Edit{s.crs.pos + k, key.size(), std::string()});
+        std::string lang = s.sid != SI_NO_SID ? siString(psi, s.sid) : "";
+        while (!lang.empty() && lang.back() == ' ')
+            lang.pop_back();
+        out->warnings.push_back("The required feature of language '" + lang +
+                                "' is compiled as an ordinary feature: the feature compiler takes no "
+                                "\"required\" " + position(s));
     }
 
     void includeEdit(uint32_t i)
@@ -1176,6 +1278,11 @@ struct Filter {
         }
         alive.assign(psl.count, 0);
         isRule.assign(psl.count, 0);
+        dropped.assign(psl.count, 0);
+        for (uint32_t i = 0; i < psl.count; ++i)
+            if (at(i).type == PED_TABLE && !importedTable(at(i)))
+                for (uint32_t e : contained(i))
+                    dropped[e] = 1;
         resolveGlyphs();
         glyphEdits();
         for (uint32_t i = 0; i < psl.count; ++i) {
@@ -1229,8 +1336,24 @@ struct Filter {
                     gdefTable(i);
                 else if (tag == "name")
                     nameTable(i);
+                else if (!importedTable(s)) {
+                    // head, hhea, vhea, vmtx, OS/2, STAT: the import takes
+                    // none of them; their blocks stay out of the compilation.
+                    note("Table '" + tag + "' not imported " + position(s));
+                    drop(s);
+                }
                 break;
             }
+            case PED_DEVICE:
+                deviceTable(i);
+                break;
+            case PED_VALUE_B:
+                nullValueRecord(i);
+                break;
+            case PED_LANGUAGE:
+                if (s.value & 2)
+                    requiredLanguage(i);
+                break;
             case PED_STATEMENT:
                 markClassStatement(i);
                 break;
@@ -1242,8 +1365,7 @@ struct Filter {
             }
         }
         out->notes.insert(out->notes.end(), gdefNotes.begin(), gdefNotes.end());
-        if (nf)
-            edits[0].insert(edits[0].end(), hidden.begin(), hidden.end());
+        deviceWarnings();
         // Apply the edits: an edit inside an earlier accepted one is dropped.
         for (size_t f = 0; f < nf; ++f) {
             ZynString *z = ped_ctx_file_string_at(fcx, (ptrdiff_t)f);
@@ -1279,22 +1401,30 @@ struct Filter {
     // The parser's errors fail the run, except its report of a name that
     // begins with a digit or a period (".null", "1a"): the scanner reads the
     // name whole, a glyph name is looked up in the list as written and the
-    // compiler only sees its index; a lookup label the compiler judges.
-    int parserErrors()
+    // compiler only sees its index; a lookup label the compiler judges. The
+    // message is the first error with its file, line and column and the
+    // number of the others (those after the first are mostly its echoes);
+    // `budget` tells that a budget of the parser ended the parse.
+    int parserErrors(bool budget)
     {
         size_t n = ped_ctx_error_count(fcx);
         char buf[512];
-        int failed = 0;
+        size_t counted = 0;
         for (size_t k = 0; k < n; ++k) {
             const PedError *err = ped_ctx_error_at(fcx, k);
             if (strcmp(err->text, "invalid first character in name") == 0)
                 continue;
-            failed = 2;
-            if (!out->error.empty())
-                out->error += '\n';
-            out->error += ped_error_format(fcx, err, buf, sizeof buf);
+            if (counted++ == 0)
+                out->error = ped_error_format(fcx, err, buf, sizeof buf);
         }
-        return failed;
+        if (counted == 0)
+            return 0;
+        if (counted > 1)
+            out->error += " (and " + std::to_string(counted - 1) + " more error" + (counted > 2 ? "s" : "") +
+                          (budget && n >= kPedMaxErrors ? ", after which the parser stopped" : "") + ")";
+        else if (budget)
+            out->error += " (the feature text is over the statement parser's limits after it)";
+        return 2;
     }
 };
 
@@ -1305,16 +1435,16 @@ int noMessages(const char *, int)
 
 int finish(Filter &f, int st)
 {
+    if (st && st != 4) {
+        f.out->error = "the statement parser cannot read the feature text";
+        return st == 2 || st == 3 ? 1 : 2;
+    }
+    if (int e = f.parserErrors(st == 4))
+        return e;
     if (st == 4) {
         f.out->error = "the feature text is over the statement parser's limits";
         return 2;
     }
-    if (st) {
-        f.out->error = "the statement parser cannot read the feature text";
-        return st == 2 || st == 3 ? 1 : 2;
-    }
-    if (int e = f.parserErrors())
-        return e;
     return f.run();
 }
 
@@ -1358,7 +1488,6 @@ int feaFilterRun(const char *path, const char *root, const N2GList *list, FeaFil
         out->error = std::string("cannot read the feature file ") + path;
         return 1;
     }
-    f.hidden = hideFeatureNames(&text);
     int st = ped_ctx_parse_text(f.fcx, path, text.data(), text.size(), &f.psl, ped_stmt_select);
     if (st == 0) {
         int inc = ped_ctx_parse_includes(f.fcx, root, &f.psl, ped_stmt_select);
@@ -1376,7 +1505,6 @@ int feaFilterText(const char *name, const char *text, size_t size, const N2GList
     if (!startFilter(f, list, out))
         return 1;
     std::string copy(text ? text : "", size);
-    f.hidden = hideFeatureNames(&copy);
     int st = ped_ctx_parse_text(f.fcx, name ? name : "-", copy.data(), copy.size(), &f.psl, ped_stmt_select);
     return finish(f, st);
 }
@@ -1769,11 +1897,15 @@ int afm2fea(const char *afmFile, const char *feaFile, int unitsPerEm)
             result = 1;
         }
     }
-    FILE *f = feaFile ? fopen(feaFile, "wb") : nullptr;
-    if (!f)
+    LIB_Save_File out(feaFile ? feaFile : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 2;
-    std::string t = afm2feaText(afmFile, have ? &afm : nullptr, unitsPerEm);
-    bool ok = fwrite(t.data(), 1, t.size(), f) == t.size();
-    ok = fclose(f) == 0 && ok;
-    return ok ? result : 2;
+    }
+    const std::string t = afm2feaText(afmFile, have ? &afm : nullptr, unitsPerEm);
+    if (fwrite(t.data(), 1, t.size(), out.File()) != t.size() || !out.Commit()) {
+        ttSaveFailure(out);
+        return 2;
+    }
+    return result;
 }

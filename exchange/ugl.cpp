@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cffrw.h"
+#include "lib_save.h"
 #include "rwbdata.h"
 #include "rwsdata.h"
 #include "sfnt.h"
@@ -64,6 +65,7 @@ UGL *uglNew()
     if (!p)
         return nullptr;
     p->windex = -1;
+    p->wfailed = -1;
     for (int i = 0; i < 256; i++)
         p->encoding[i] = -1;
     return p;
@@ -1500,6 +1502,119 @@ static void keepMessage(void *ctx, int16_t status, uint32_t offset, const char *
     ttSetMessageSink(mine);
 }
 
+// ---- what a write refuses -----------------------------------------------------------------
+
+namespace {
+
+bool in16(double v)
+{
+    return v >= -32768.0 && v <= 32767.0;
+}
+
+double roundHalfAway(double v)
+{
+    return v >= 0 ? std::floor(v + 0.5) : -std::floor(-v + 0.5);
+}
+
+} // namespace
+
+const char *uglOutlineUnfit(const rwb_data *o, uint32_t targetType, char *buf, size_t size)
+{
+    if (!o || !buf || size == 0)
+        return nullptr;
+    const bool glyf = targetType == UGL_FONT_GLYF;
+    auto written = [glyf](double v) { return glyf ? roundHalfAway(v) : v; };
+    const int32_t n = rwb_zqtot(o);
+    const float *x = o->x, *y = o->y;
+    for (int32_t i = 0; i < n && x && y; i++)
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            snprintf(buf, size, "point %d is not finite (%g, %g)", (int)i, (double)x[i], (double)y[i]);
+            return buf;
+        }
+    const double lsb = rwb_lsb(o), twid = rwb_twid(o);
+    if (n > 0 && x && y) {
+        if (!std::isfinite(lsb)) {
+            snprintf(buf, size, "its left side bearing is not finite");
+            return buf;
+        }
+        // Where the writers put the points: moved by lsb - xmin (in 'glyf'
+        // after rounding, in 'CFF ' as the float the writer adds).
+        const double shift = glyf ? written(lsb) - written(rwb_xmin(o)) : (double)(float)(lsb - rwb_xmin(o));
+        for (int32_t i = 0; i < n; i++) {
+            const double wx = written(x[i]) + shift, wy = written(y[i]);
+            if (!in16(wx) || !in16(wy)) {
+                snprintf(buf, size, "point %d at (%.6g, %.6g) lies beyond the 16-bit range of -32768 to 32767",
+                         (int)i, wx, wy);
+                return buf;
+            }
+        }
+        if (!in16(written(lsb))) {
+            snprintf(buf, size, "its left side bearing %.6g lies beyond -32768 to 32767", lsb);
+            return buf;
+        }
+    }
+    if (!std::isfinite(twid)) {
+        snprintf(buf, size, "its advance width is not finite");
+        return buf;
+    }
+    const double aw = roundHalfAway(twid);
+    if (!(aw >= 0 && aw <= 65535)) {
+        snprintf(buf, size, "its advance width %.6g lies beyond 0 to 65535", twid);
+        return buf;
+    }
+    return nullptr;
+}
+
+int32_t uglWriteFault(const UGL *pugl, const char **pwhy)
+{
+    if (pwhy)
+        *pwhy = pugl && pugl->wfailed >= 0 ? pugl->wfault : "";
+    return pugl ? pugl->wfailed : -1;
+}
+
+static void noteUnfit(UGL *pugl, int32_t index, const char *why)
+{
+    if (!pugl)
+        return;
+    pugl->wfailed = index;
+    snprintf(pugl->wfault, sizeof pugl->wfault, "%s", why ? why : "");
+}
+
+// An edited outline the target cannot hold, refused before it is hinted or
+// converted (the autohinter is no place for points that are not finite): at
+// the target's body size every fault, at another one those of finiteness.
+static bool editedUnfit(UGL *pugl, int32_t index, const UGLGlyphEntry *e)
+{
+    if (!e || !e->prwb)
+        return false;
+    const rwb_data *o = e->prwb;
+    char why[sizeof pugl->wfault];
+    const char *w = nullptr;
+    if (rwb_kh(o, uglTargetBodysize(pugl)) == uglTargetBodysize(pugl)) {
+        w = uglOutlineUnfit(o, uglTargetFontType(pugl), why, sizeof why);
+    } else {
+        for (int32_t i = 0; i < o->zqtot && !w; i++)
+            if (!std::isfinite(o->x[i]) || !std::isfinite(o->y[i])) {
+                snprintf(why, sizeof why, "point %d is not finite (%g, %g)", (int)i, (double)o->x[i],
+                         (double)o->y[i]);
+                w = why;
+            }
+        if (!w && (!std::isfinite(o->lsb) || !std::isfinite(o->twid)))
+            w = "its side bearing or advance width is not finite";
+    }
+    if (w)
+        noteUnfit(pugl, index, w);
+    return w != nullptr;
+}
+
+static void clearUnfit(UGL *pugl)
+{
+    if (!pugl)
+        return;
+    pugl->wfailed = -1;
+    pugl->wfault[0] = '\0';
+}
+
 // Bytes of glyph number i of a write's sizing pass (uglIndexGlyfData with
 // writing intent); a glyph that is made is kept with its messages (k null:
 // nothing is kept).
@@ -1669,6 +1784,8 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
     // Conversion from the outline.
     if (pugl->keep)
         pugl->keep->made = true;
+    if (editedUnfit(pugl, index, e))
+        return UGL_GLYPH_UNFIT;
     rwb_data *o = autoh ? autohintOutline(pugl, index, 3)
                         : e->prwb ? rwb_dup(e->prwb) : uglIndexRwbDataAlloc(pugl, index, 3);
     if (!o)
@@ -1678,6 +1795,12 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         st = 2;
     if (!st && uglConvertOutline(o, uglTargetBodysize(pugl), RWBS_KXY_QQ) != 0)
         st = 3;
+    char why[sizeof pugl->wfault];
+    if (!st)
+        if (const char *w = uglOutlineUnfit(o, UGL_FONT_GLYF, why, sizeof why)) {
+            noteUnfit(pugl, index, w);
+            st = UGL_GLYPH_UNFIT;
+        }
     uint8_t *gb = nullptr;
     uint32_t gl = 0;
     bool hinted = false;
@@ -1694,10 +1817,18 @@ int32_t uglIndexGlyfData(UGL *pugl, int32_t index, int writing, const uint8_t **
         st = 3;
     if (!st && !hinted) {
         int16_t r = ttglyfRwbExtGlyf(o, &gb, &gl);
-        if (r == 100)
+        if (r == 100) {
             st = 5;
-        else if (r)
+        } else if (r == TT_SYNTAX_ERR) {
+            // The record writer's own refusal: what the check above does not
+            // see (the steps between points, the box, the counts).
+            noteUnfit(pugl, index,
+                      "its points, the steps between them or its box leave the 16-bit fields of 'glyf', or it has "
+                      "more points or contours than a glyph holds");
+            st = UGL_GLYPH_UNFIT;
+        } else if (r) {
             st = r;
+        }
     }
     rwb_free(&o);
     if (st) {
@@ -2457,6 +2588,7 @@ int32_t uglWriteGlyfData(UGL *pugl, uint32_t count, const int32_t *list, uint32_
     memset(&loca, 0, sizeof loca);
     loca.format = (flags & UGL_WRITE_LONGLOCA) ? 1 : 0;
     pugl->opflags = flags;
+    clearUnfit(pugl);
     int32_t st = 0;
     uint64_t total = 0;
     // Without room to keep the glyphs made, each is made in both passes.
@@ -2814,6 +2946,8 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
     if (!e || !pugl->winfo)
         return 4;
     cffrwMemoryContext *sctx = cffOf(e->fid);
+    if (editedUnfit(pugl, index, e))
+        return UGL_GLYPH_UNFIT;
     // 1. The autohinted outline with its hints, the edited outline, a drawn
     // outline, or pass-through. A failed autohint writes the glyph without hints.
     rwb_data *o = nullptr;
@@ -2868,6 +3002,13 @@ static int32_t uglWriteCffGlyph(UGL *pugl, int32_t index, cffrwMemoryContext *tc
         cb.stem = nullptr;
         cb.flex = nullptr;
     }
+    // The outline as the table holds it, or refused.
+    char why[sizeof pugl->wfault];
+    if (!st && o)
+        if (const char *w = uglOutlineUnfit(o, uglTargetFontType(pugl), why, sizeof why)) {
+            noteUnfit(pugl, index, w);
+            st = UGL_GLYPH_UNFIT;
+        }
     // 5. Send it.
     if (!st) {
         if (o) {
@@ -3004,6 +3145,7 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
         }
     cfwCtx w = cffrwWriteContext(tctx);
     int32_t st = 0;
+    clearUnfit(pugl);
     int e = cfwBegSet(w, 0x70 | ((flags & UGL_WRITE_SUBRIZE) ? CFW_SUBRIZE : 0));
     if (!e)
         e = cfwBegFont(w, nullptr);
@@ -3039,11 +3181,18 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
             cb.end(&cb);
         }
     }
-    // 7. The glyphs.
+    // 7. The glyphs; the writer refuses a glyph whose charstring numbers
+    // (steps between points, stem edges) no charstring number holds.
     for (uint32_t i = 0; i < n && !st; i++) {
         if ((st = uglWriteCffGlyph(pugl, indexAt(i), tctx)) != 0)
             ttMessage("write cff glyphs : uglWriteCffGlyph(pugl,%u) failed with error code %d\n", (unsigned)indexAt(i),
                    (int)st);
+        else if (cfwFailedGlyph(w) >= 0) {
+            noteUnfit(pugl, indexAt(i),
+                      "a step between two of its points, or a stem edge, is not finite or beyond the 16.16 range "
+                      "of a charstring number");
+            st = UGL_GLYPH_UNFIT;
+        }
     }
     // 8. The dictionaries.
     abfTopDict *top = cffrwTopDict(tctx);
@@ -3066,6 +3215,15 @@ int32_t uglWriteCff(UGL *pugl, uint32_t count, const int32_t *list, uint32_t fla
     if (e && !st) {
         ttMessage("[ERROR] %s\n", cfwErrStr(e));
         st = e;
+        // A width whose difference from the nominal width no charstring
+        // number holds: the glyph at that place of the glyphs sent.
+        const int32_t at = cfwFailedGlyph(w) - (standalone ? 1 : 0);
+        if (e == cfwErrGlyphNumber && at >= 0 && (uint32_t)at < n) {
+            noteUnfit(pugl, indexAt((uint32_t)at),
+                      "its advance width differs from the font's nominal width by more than a charstring number "
+                      "holds");
+            st = UGL_GLYPH_UNFIT;
+        }
     }
     if (!e) {
         e = cfwEndSet(w);
@@ -3480,19 +3638,12 @@ int32_t uglAfmSave(UGL *pugl, const char *path)
     // Written beside the target and renamed over it once complete.
     if (!path || !*path)
         return 1;
-    std::string tmp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(&tmp[0]);
-    if (fd < 0)
-        return 1;
-    mode_t um = umask(0);
-    umask(um);
-    fchmod(fd, 0666 & ~um);
-    FILE *fp = fdopen(fd, "w");
-    if (!fp) {
-        close(fd);
-        unlink(tmp.c_str());
+    LIB_Save_File out(path);
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 1;
     }
+    FILE *fp = out.File();
     const uint32_t n = uglNumberOfGlyphEntries(pugl);
     const bool cid = uglTargetFontType(pugl) == UGL_FONT_CFFCID;
     fprintf(fp, "StartFontMetrics 4.1\n");
@@ -3521,22 +3672,19 @@ int32_t uglAfmSave(UGL *pugl, const char *path)
         int32_t cidv = -1, aw = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         uglLoadGlyphInfo(pugl, (int32_t)i, nullptr, nullptr, &name, &cidv, nullptr, &aw, &x0, &y0, &x1, &y1);
         if (cid)
-            fprintf(fp, "C %d ; WX %d ; N %u ; B %d %d %d %d\n", -1, (int)aw, (unsigned)cidv, (int)x0, (int)y0,
+            fprintf(fp, "C %d ; WX %d ; N %u ; B %d %d %d %d ;\n", -1, (int)aw, (unsigned)cidv, (int)x0, (int)y0,
                     (int)x1, (int)y1);
         else
-            fprintf(fp, "C %d ; WX %d ; N %s ; B %d %d %d %d\n", -1, (int)aw, name ? name : "<null>", (int)x0,
+            fprintf(fp, "C %d ; WX %d ; N %s ; B %d %d %d %d ;\n", -1, (int)aw, name ? name : "<null>", (int)x0,
                     (int)y0, (int)x1, (int)y1);
     }
     fprintf(fp, "EndCharMetrics\n");
     fprintf(fp, "EndFontMetrics\n");
-    int32_t err = ferror(fp) ? 1 : 0;
-    if (fclose(fp) != 0)
-        err = 1;
-    if (!err && rename(tmp.c_str(), path) != 0)
-        err = 1;
-    if (err)
-        unlink(tmp.c_str());
-    return err;
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return 1;
+    }
+    return 0;
 }
 
 // ---- outline font files ------------------------------------------------------------------------

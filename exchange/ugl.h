@@ -28,8 +28,12 @@
 // a failed autohint prints a warning and the glyph is written without hints. An outline drawn for
 // editing has its own smallest x as its side bearing (the writers place it by lsb - xmin), so an
 // unchanged glyph is written where it is; `uglIndexWrittenLsb` gives the 'hmtx' bearing of the
-// written outline (the curves' extreme in CFF, the written xMin in 'glyf'). The 'glyf' record
-// writer refuses a glyph whose coordinates, deltas or box leave the 16-bit fields (7006).
+// written outline (the curves' extreme in CFF, the written xMin in 'glyf'). A 'CFF ' or 'glyf'
+// write refuses a glyph its table cannot hold (UGL_GLYPH_UNFIT, `uglWriteFault` names it and why):
+// a point not finite or placed beyond -32,768 to 32,767, a side bearing or advance beyond 'hmtx'
+// (`uglOutlineUnfit`, asked of every glyph converted, an edited one before it is hinted), a step
+// between points beyond the charstring numbers (the CFF writer's `cfwFailedGlyph`), or what the
+// 'glyf' record writer refuses (coordinates, deltas or box leaving the 16-bit fields, 7006).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -134,7 +138,17 @@ struct UGL {
     // copying pass until the write ends (all of them at once, unlike tmp:
     // see UGLWriteKeep in ugl.cpp); null otherwise.
     UGLWriteKeep *keep;
+    // The glyph the last 'CFF ' or 'glyf' write refused (UGL_GLYPH_UNFIT),
+    // -1 none, and why.
+    int32_t wfailed;
+    char wfault[160];
 };
+
+// Status of a 'CFF ' or 'glyf' write that met a glyph its table cannot hold:
+// a point, side bearing or advance that is not finite or lies beyond what
+// the table's fields hold. Nothing is written; uglWriteFault names the
+// glyph and the reason.
+constexpr int32_t UGL_GLYPH_UNFIT = 20;
 
 // ---- model -------------------------------------------------------------------
 
@@ -328,6 +342,20 @@ int32_t uglLoadStemInfo(UGL *pugl, int32_t index, abfStem **ppstems);
 // unless it is the entry's edited outline.
 int32_t uglIndexRwbDataT1HintsAlloc(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah);
 void uglIndexRwbDataT1HintsFree(UGL *pugl, int32_t index, rwb_data **ppo, Autohint_T1_Hints **ppah);
+
+// ---- what a write refuses ------------------------------------------------------------------
+
+// Why an outline in the target's units cannot be written as a glyph of a
+// 'CFF ' (targetType 4 or 5) or 'glyf' (3) table, or null when it can: a
+// point that is not finite, or one whose written position (x moved by lsb -
+// xmin, as the writers place it; rounded for 'glyf') lies beyond -32,768 to
+// 32,767; a left side bearing beyond that range or an advance width beyond
+// 0 to 65,535 ('hmtx'), or either not finite. The text is made into buf.
+const char *uglOutlineUnfit(const rwb_data *o, uint32_t targetType, char *buf, size_t size);
+// The glyph the last 'CFF ' or 'glyf' write of the store refused with
+// UGL_GLYPH_UNFIT (an entry index), -1 when it refused none; *pwhy the
+// reason (empty with -1).
+int32_t uglWriteFault(const UGL *pugl, const char **pwhy);
 
 // ---- 'CFF ' writing -----------------------------------------------------------------------
 

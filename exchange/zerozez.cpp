@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -14,13 +13,11 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "featurewriter.h"
+#include "lib_save.h"
 #include "qzynapplication.h"
 #include "qzynclipboard.h"
+#include "qzynsavefile.h"
 #include "qzynffbasenode.h"
 #include "qzynffgdefnode.h"
 #include "qzynfflayouttablenode.h"
@@ -55,6 +52,17 @@
 #include "ttstat.h"
 #include "ucl.h"
 #include "zynstring.h"
+
+namespace {
+
+// A failed write's text with its reason (the system's words), when known:
+// "error writing file "x": No space left on device".
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
+} // namespace
 
 namespace {
 
@@ -211,7 +219,8 @@ unsigned ZEROzez::getUvsCmapSubtableIndex(QZYNffXNode &list, bool create)
 
 QString ZEROzez::Make4ByteCmapSubtable(QZYNffXNode &handle, unsigned font, unsigned code)
 {
-    if (code <= 0xFFFF)
+    // A code no Unicode subtable maps (above 10FFFF) asks for none.
+    if (code <= 0xFFFF || !ttcmapIsUnicodeScalar(code))
         return QString();
     QZYNffXNode list = subtableList(handle, font);
     QZYNffCmapSubList *node = subtableListNode(list);
@@ -276,6 +285,10 @@ QString ZEROzez::SetCmapCodeGID(QZYNffXNode &handle, unsigned font, unsigned sub
 
 QString ZEROzez::SetCmapUnicodeGID(QZYNffXNode &handle, unsigned font, unsigned code, unsigned gid)
 {
+    // A format 12 group of 110000 or a mapping of a surrogate makes readers
+    // refuse the 'cmap'.
+    if (!ttcmapIsUnicodeScalar(code))
+        return tr("code %1%2 is no Unicode character (above 10FFFF or a surrogate)").arg("0x", hexCode(code));
     QZYNffXNode list = subtableList(handle, font);
     QString result;
     for (unsigned i = 0; int(i) < list.listCount() && result.isEmpty(); ++i) {
@@ -314,9 +327,9 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
     const bool withCid = loadCidList(fi, font, cid, 3);
     const QByteArray collection = collectionName(handle, font, withCid);
 
-    QSaveFile file(path);
+    QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return tr("no write access to file \"%1\"").arg(path);
+        return withReason(tr("no write access to file \"%1\"").arg(path), file.reason());
     QByteArray text = "# Registered " + collection + " sequences\n";
     const QZYNApplication *app = QZYNApplication::instance();
     text += "# Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
@@ -341,7 +354,7 @@ QString ZEROzez::ExportUvs(QZYNffXNode &handle, unsigned font, const QString &pa
         }
     }
     if (file.write(text) != text.size() || !file.commit())
-        return tr("error writing file \"%1\"").arg(path);
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
     return QString();
 }
 
@@ -406,9 +419,9 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
         ~RecordsGo() { CodeGIDListFree(&l); }
     } recordsGo{records};
     const QByteArray file = QFile::encodeName(path);
-    uint32_t rejected = 0;
+    uint32_t rejected = 0, badCodes = 0;
     const int16_t status = ttcmapUvsAllocCodeGidList(file.constData(), withCid ? &cid.list : nullptr,
-                                                     &nameList.list, &records, &rejected);
+                                                     &nameList.list, &records, &rejected, &badCodes);
     if (status == TT_OPEN_ERR)
         return tr("no read access to file \"%1\"").arg(path);
     if (status != 0 && status != TT_SYNTAX_ERR)
@@ -441,6 +454,11 @@ QString ZEROzez::ImportUvsFile(QZYNffXNode &handle, unsigned font, const QString
                                       .arg(rejected)
                                       .arg(path),
                                   true);
+    if (badCodes > 0)
+        QZYNApplication::uWarning(tr("[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector "
+                                     "outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.")
+                                      .arg(badCodes),
+                                  true);
     return QString();
 }
 
@@ -458,6 +476,16 @@ QByteArray general(double v)
 QByteArray rounded(double v)
 {
     return QByteArray::number(qlonglong(std::round(v)));
+}
+
+// A name string on its one line: every line break (and other control
+// character) a blank, for an AFM key's value ends with its line.
+QByteArray oneLine(QByteArray text)
+{
+    for (char &c : text)
+        if (uint8_t(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return text;
 }
 
 struct KernPairs
@@ -520,18 +548,22 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         return tr("get_kern_values_from_gpos() failed with error code %1").arg(st);
     }
 
-    auto name = [&](unsigned index) { return ascii7(fi->gid2name(fi->index2zyngid(index, font), font)); };
+    // The font's own names, as other tools read them (fontGlyphName).
+    auto name = [&](unsigned index) {
+        return index < unsigned(glyphs) ? ascii7(QString::fromLatin1(main->fontGlyphName(index)))
+                                        : ascii7(fi->gid2name(fi->index2zyngid(index, font), font));
+    };
     QByteArray text = "StartFontMetrics 3.0\n";
     const QZYNApplication *app = QZYNApplication::instance();
-    text += "Comment Copyright " + ascii7(fi->fontName(font, QZYNffFont::CopyrightName)) + "\n";
+    text += "Comment Copyright " + oneLine(ascii7(fi->fontName(font, QZYNffFont::CopyrightName))) + "\n";
     text += "Comment Creator: " + (app ? app->fullName() : QCoreApplication::applicationName()).toUtf8() + "\n";
     text += "Comment Creation Date: " + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8() + "\n";
     if (scaled)
         text += "Comment Original metrics scaled by factor 1000/" + general(upem) + "\n";
-    text += "FontName " + fi->fontName(font, QZYNffFont::PostScriptName).toUtf8() + "\n";
-    text += "FullName " + fi->fontName(font, QZYNffFont::FullName).toUtf8() + "\n";
-    text += "FamilyName " + fi->fontName(font, QZYNffFont::FamilyName).toUtf8() + "\n";
-    text += "Weight " + fi->fontName(font, QZYNffFont::WeightName).toUtf8() + "\n";
+    text += "FontName " + oneLine(fi->fontName(font, QZYNffFont::PostScriptName).toUtf8()) + "\n";
+    text += "FullName " + oneLine(fi->fontName(font, QZYNffFont::FullName).toUtf8()) + "\n";
+    text += "FamilyName " + oneLine(fi->fontName(font, QZYNffFont::FamilyName).toUtf8()) + "\n";
+    text += "Weight " + oneLine(fi->fontName(font, QZYNffFont::WeightName).toUtf8()) + "\n";
     if (angleOk)
         text += "ItalicAngle " + general(angle) + "\n";
     if (pitchOk)
@@ -540,9 +572,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "UnderlinePosition " + rounded(position) + "\n";
     if (thicknessOk)
         text += "UnderlineThickness " + rounded(thickness) + "\n";
-    text += "Version " + fi->fontName(font, QZYNffFont::VersionName).toUtf8() + "\n";
-    text += "Notice " + ascii7(fi->fontName(font, QZYNffFont::NoticeName)) + "\n";
-    text += "EncodingScheme " + fi->fontName(font, QZYNffFont::EncodingName).toUtf8() + "\n";
+    text += "Version " + oneLine(fi->fontName(font, QZYNffFont::VersionName).toUtf8()) + "\n";
+    text += "Notice " + oneLine(ascii7(fi->fontName(font, QZYNffFont::NoticeName))) + "\n";
+    text += "EncodingScheme " + oneLine(fi->fontName(font, QZYNffFont::EncodingName).toUtf8()) + "\n";
     text += "FontBBox " + general(xMin) + " " + general(yMin) + " " + general(xMax) + " " + general(yMax) + "\n";
     text += "CapHeight " + rounded(guides[6]) + "\nXHeight " + rounded(guides[4]) + "\n";
     text += "Ascender " + general(ascender) + "\nDescender " + general(descender) + "\n";
@@ -558,8 +590,9 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
             gx1 = std::ceil(gx1 * scale);
             gy1 = std::ceil(gy1 * scale);
         }
+        // Every key of the line ends with " ;", as readers take it.
         text += "C -1 ; WX " + general(wx) + " ; N " + name(unsigned(i)) + " ; B " + general(gx0) + " " +
-                general(gy0) + " " + general(gx1) + " " + general(gy1) + "\n";
+                general(gy0) + " " + general(gx1) + " " + general(gy1) + " ;\n";
     }
     text += "EndCharMetrics\n";
     const int32_t n = pairs.info.currentPairs;
@@ -573,11 +606,11 @@ QString ZEROzez::ExportAfm(QZYNffXNode &handle, unsigned font, const QString &pa
         text += "EndKernPairs\nEndKernData\n";
     }
     text += "EndFontMetrics\n";
-    QSaveFile file(path);
+    QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return tr("no write access to file \"%1\"").arg(path);
+        return withReason(tr("no write access to file \"%1\"").arg(path), file.reason());
     if (file.write(text) != text.size() || !file.commit())
-        return tr("error writing file \"%1\"").arg(path);
+        return withReason(tr("error writing file \"%1\"").arg(path), file.reason());
     return QString();
 }
 
@@ -600,87 +633,11 @@ void ZEROzez::updateINumMax(QZYNffXNode &destination, QZYNffXNode &source, const
 
 namespace {
 
-// A FILE* on a new temporary file in the target's folder, renamed over the
-// target by commit(); dropped (target untouched) otherwise.
-class BesideFile
+// The reason of a failed write (the system's words) after its text.
+QString reasonOf(const LIB_Save_Target &w)
 {
-public:
-    explicit BesideFile(const QString &target) : m_target(QFile::encodeName(target))
-    {
-        const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
-        m_temp = dir + "/." + QFile::encodeName(QFileInfo(target).fileName()) + ".XXXXXX";
-        const int fd = ::mkstemp(m_temp.data());
-        if (fd < 0) {
-            m_temp.clear();
-            return;
-        }
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-        m_fp = ::fdopen(fd, "w");
-        if (!m_fp) {
-            ::close(fd);
-            ::unlink(m_temp.constData());
-            m_temp.clear();
-        }
-    }
-    ~BesideFile()
-    {
-        if (m_fp)
-            std::fclose(m_fp);
-        if (!m_temp.isEmpty())
-            ::unlink(m_temp.constData());
-    }
-    BesideFile(const BesideFile &) = delete;
-    BesideFile &operator=(const BesideFile &) = delete;
-
-    FILE *file() const { return m_fp; }
-    // Closes the file and renames it over the target; false on any error.
-    bool commit()
-    {
-        if (!m_fp)
-            return false;
-        const bool written = std::fflush(m_fp) == 0 && !std::ferror(m_fp);
-        const bool closed = std::fclose(m_fp) == 0;
-        m_fp = nullptr;
-        if (!written || !closed || ::rename(m_temp.constData(), m_target.constData()) != 0)
-            return false;
-        m_temp.clear();
-        return true;
-    }
-
-private:
-    QByteArray m_target;
-    QByteArray m_temp;
-    FILE *m_fp = nullptr;
-};
-
-// A private folder beside the target for writers that make a whole file
-// under a given name; the file made there under the target's name is
-// renamed over the target by commit().
-class BesideFolder
-{
-public:
-    explicit BesideFolder(const QString &target)
-        : m_target(target), m_dir(QFileInfo(target).absolutePath() + "/.velmo-export-XXXXXX")
-    {
-        // Without a folder (no write access) the path names a folder that
-        // does not exist, so the writer fails with its own status.
-        m_path = (m_dir.isValid() ? m_dir.path() : QFileInfo(target).absolutePath() + "/.velmo-export") + "/" +
-                 QFileInfo(target).fileName();
-    }
-    const QString &path() const { return m_path; }
-    bool commit() const
-    {
-        return m_dir.isValid() &&
-               ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) == 0;
-    }
-
-private:
-    QString m_target;
-    QTemporaryDir m_dir;
-    QString m_path;
-};
+    return QString::fromLocal8Bit(w.Reason().c_str());
+}
 
 struct StoreGo
 {
@@ -701,14 +658,18 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
     UGL *from = main->glyphlist();
     if (!from)
         return QObject::tr("missing source glyph list");
-    BesideFolder beside(path);
+    // Without the folder (no write access) the path names a folder that
+    // does not exist, so the store fails with its own status.
+    LIB_Save_Folder beside(QFile::encodeName(path).toStdString());
+    beside.Open();
     QString error;
-    int32_t saved = 0;
+    int32_t saved = 0, written = 0;
+    uint32_t glyphs = 0;
     {
         StoreGo to;
-        const QByteArray file = QFile::encodeName(beside.path());
+        const QByteArray file = QByteArray::fromStdString(beside.Path());
         if (const int32_t st = uglRwsFontOpen(file.constData(), RWBS_OPEN_WRITENEW, &to.p))
-            return QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st);
+            return withReason(QObject::tr("uglRwsFontOpen(pto) failed with error code %1").arg(st), reasonOf(beside));
         rws_data *rws = uglRwsFont(to.p);
         int32_t kh = rws_format_zq(rws) || rws_format_zz(rws) ? 15000 : uglTargetBodysize(from);
         int32_t vh = 2 * kh / 3, mh = kh / 2, abst = kh / 4, zab = kh;
@@ -716,6 +677,7 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
                         &abst, &zab, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                         nullptr, nullptr);
         const uint32_t n = uglNumberOfGlyphEntries(from);
+        glyphs = n;
         if (n > 0) {
             uint8_t *entries = nullptr;
             uint32_t entriesLength = 0;
@@ -772,16 +734,35 @@ QString ZEROzez::ExportFont(QZYNffXNode &handle, unsigned font, const QString &p
         uglInamesAssignByIndex(to.p);
         if (error.isEmpty()) {
             saved = uglRwsFontSave(to.p, nullptr);
-            if (saved)
+            written = saved == 17 ? rws_number_of_characters(rws) : 0;
+            if (saved && saved != 17)
                 error = QObject::tr("uglRwsFontSave(pto) failed with error code %1").arg(saved);
         }
         uglInamesReset();
     }
-    // The file as saved replaces the target also after status 17 (a glyph
-    // ended the writing, the file was saved).
-    if ((error.isEmpty() || saved == 17) && !beside.commit() && error.isEmpty())
-        error = QObject::tr("error writing file \"%1\"").arg(path);
-    return error;
+    if (!error.isEmpty())
+        return error;
+    if (saved != 17)
+        return beside.Commit() ? QString()
+                               : withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
+    // The file filled up (status 17) before every glyph was in: saved, but
+    // not the whole font. It never replaces the target; what it holds is
+    // kept beside it, unless no glyph went in.
+    const QString full =
+        QObject::tr("the file is full after %1 of %2 glyphs (error code 17), \"%3\" is unchanged")
+            .arg(written)
+            .arg(glyphs)
+            .arg(path);
+    std::string kept;
+    if (written <= 0)
+        return QObject::tr("%1; nothing was kept").arg(full);
+    if (!beside.Keep_Partial(kept))
+        return QObject::tr("%1; the glyphs written could not be kept: %2")
+            .arg(full, QString::fromLocal8Bit(beside.Reason().c_str()));
+    return QObject::tr("%1; the %2 glyphs written are in \"%3\"")
+        .arg(full)
+        .arg(written)
+        .arg(QFile::decodeName(QByteArray::fromStdString(kept)));
 }
 
 // ---------------------------------------------------------------- ZFM and character layout
@@ -792,15 +773,18 @@ QString ZEROzez::ExportZfm(QZYNffXNode &handle, unsigned font, const QString &pa
     QZYNffOTFMainNode *main = node ? QZYNffOTF::OTFMainNode(node, font) : nullptr;
     if (!main)
         return QObject::tr("missing OTF main node");
-    BesideFolder beside(path);
+    // Without the folder the path names a folder that does not exist, so
+    // the writer fails with its own status.
+    LIB_Save_Folder beside(QFile::encodeName(path).toStdString());
+    beside.Open();
     const QByteArray fontPath = handle.owner() ? QFile::encodeName(handle.owner()->filePath()) : QByteArray();
-    const QByteArray out = QFile::encodeName(beside.path());
+    const QByteArray out = QByteArray::fromStdString(beside.Path());
     int16_t status = 0;
     ttf2zfm(QZYNffOTF::isOTFCFF(main, 0) ? 1 : 0, fontPath.constData(), main->fontData(), out.constData(), &status);
     if (status)
-        return QObject::tr("ttf2zfm() failed with error code %1").arg(status);
-    if (!beside.commit())
-        return QObject::tr("error writing file \"%1\"").arg(path);
+        return withReason(QObject::tr("ttf2zfm() failed with error code %1").arg(status), reasonOf(beside));
+    if (!beside.Commit())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(beside));
     return QString();
 }
 
@@ -819,9 +803,9 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     const bool withCid = cidIndex != -1 && fi->loadEncoding(font, unsigned(cidIndex), cid.list);
     if (withCid)
         uclSort(&cid.list, 3);
-    QSaveFile file(path);
+    QZYNSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return QObject::tr("no write access to file \"%1\"").arg(path);
+        return withReason(QObject::tr("no write access to file \"%1\"").arg(path), file.reason());
     QByteArray text = "Version 002.000\nStarttable\n";
     text += fi->chaGidKey();
     text += ";ZYNNum";
@@ -869,7 +853,7 @@ QString ZEROzez::ExportCha(QZYNffXNode &handle, unsigned font, const QString &pa
     }
     text += "Endtable\n";
     if (file.write(text) != text.size() || !file.commit())
-        return QObject::tr("error writing file \"%1\"").arg(path);
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), file.reason());
     return QString();
 }
 
@@ -945,12 +929,31 @@ struct LayoutDetails
 } // namespace
 
 QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
-                                SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path)
+                                SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path, int mask)
 {
     QZYNffNode *node = main.validate();
     QZYNffOTFMainNode *fontNode = node ? QZYNffOTF::OTFMainNode(node, 0) : nullptr;
     if (!fontNode)
         return QObject::tr("missing OTF main node");
+    // The layout tables of the mask that the font has but that did not
+    // convert, with the note of their failed read.
+    struct Unread
+    {
+        QString table, note;
+    };
+    std::vector<Unread> unread;
+    for (const auto &t : {std::make_pair("GPOS", 4), std::make_pair("GSUB", 8)}) {
+        const SfntLayoutTable *given = t.second == 4 ? gpos : gsub;
+        auto *n = fontNode->getChildNode<QZYNffOTFTabNode>(t.first);
+        if (given || !(mask & t.second) || !n || n->intern() || n->loadStatus() == 0)
+            continue;
+        QString note = n->readFailure();
+        if (note.startsWith(QLatin1String("[NOTE] ")))
+            note.remove(0, 7);
+        if (note.endsWith('.'))
+            note.chop(1);
+        unread.push_back({QString::fromLatin1(t.first), note});
+    }
     const QZYNApplication *app = QZYNApplication::instance();
     QByteArray fontFile = main.owner() ? QFileInfo(main.owner()->filePath()).fileName().toLocal8Bit() : QByteArray();
     QByteArray creator = (app ? app->fullName() : QCoreApplication::applicationName()).toLocal8Bit();
@@ -958,7 +961,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     QByteArray version = fontNode->fontName(QZYNffFont::VersionName).toLocal8Bit();
     QByteArray copyright = fontNode->fontName(QZYNffFont::CopyrightName).toLocal8Bit();
     int32_t count = 0;
-    char **names = fontNode->allocCStringNameList(count);
+    char **names = fontNode->allocCStringNameList(count, true);
     struct NamesGo
     {
         char **&n;
@@ -967,19 +970,55 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     } namesGo{names, count};
     if (!names)
         return QObject::tr("not enough memory for c-string glyph name list");
-    BesideFile out(path);
-    FILE *fp = out.file();
+    LIB_Save_File out(QFile::encodeName(path).toStdString());
+    FILE *fp = out.Open() ? out.File() : nullptr;
     if (!fp)
-        return QObject::tr("failed to open file \"%1\" for writing").arg(path);
+        return withReason(QObject::tr("failed to open file \"%1\" for writing").arg(path), reasonOf(out));
     LayoutDetails posDetails, subDetails;
     if ((gpos && !posDetails.fill(gpos, 2)) || (gsub && !subDetails.fill(gsub, 1)))
         return QObject::tr("not enough memory for the feature details");
     const char *const *psnames = names;
+    QString missing;
+    for (const Unread &u : unread) {
+        // The file's own words stay English (the note is the log's).
+        const QByteArray head = QStringLiteral("# The '%1' table could not be read (%2): its lookups and features are "
+                                               "not in this file.\n")
+                                    .arg(u.table, u.note)
+                                    .toUtf8();
+        std::fputs(head.constData(), fp);
+        QZYNApplication::uWarning(QObject::tr("[WARNING] Export features: the '%1' table could not be read (%2); the "
+                                              "feature file \"%3\" holds the other tables only.")
+                                      .arg(u.table, u.note, path),
+                                  true);
+        missing += (missing.isEmpty() ? QString() : QStringLiteral("; ")) +
+                   QObject::tr("the '%1' table could not be read (%2)").arg(u.table, u.note);
+    }
     WriteFeatureFileHeader(fp, posDetails.lookups, posDetails.features, subDetails.lookups, subDetails.features,
                            fontFile.constData(), creator.data(), psname.data(), version.data(), copyright.data());
     LANGUAGE_SYSTEM_TABLE *merged =
         merge_plan_sys_tables(gsub ? &subDetails.langsys : nullptr, gpos ? &posDetails.langsys : nullptr);
     print_language_system_table_to_file(fp, merged);
+    // The mark attachment classes and mark filtering sets that lookup flags
+    // name, from the font's GDEF also when the GDEF block is not written.
+    SfntGdefTable *marks = gdef;
+    if (!marks)
+        getExportLayoutTables(main, 0, 2, nullptr, &marks, nullptr, nullptr, nullptr);
+    gdefMarkClasses2fea(marks, fp, count, psnames);
+    setLookupDetailsGdef(posDetails.lookups, marks);
+    setLookupDetailsGdef(subDetails.lookups, marks);
+    // The UI names of features, from the font's name table also when the
+    // name block is not written.
+    SfntNamingTab *uiNames = name;
+    if (!uiNames)
+        getExportLayoutTables(main, 0, 16, nullptr, nullptr, nullptr, nullptr, &uiNames);
+    if (gpos)
+        setFeatureDetailsNames(posDetails.features, &gpos->FeatLisTab, uiNames);
+    if (gsub)
+        setFeatureDetailsNames(subDetails.features, &gsub->FeatLisTab, uiNames);
+    std::vector<uint16_t> featureNameIds;
+    for (const FeatureDetails *d : {posDetails.features, subDetails.features})
+        for (uint16_t id : feaFeatureNameIds(d))
+            featureNameIds.push_back(id);
     if (gpos) {
         update_language_system_flag(merged, posDetails.features);
         gpos2fea(gpos, fp, count, psnames, posDetails.lookups, 0);
@@ -999,9 +1038,11 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdef
     if (base)
         base2fea(base, fp, count, psnames);
     if (name)
-        name2fea(name, fp);
-    if (!out.commit())
-        return QObject::tr("error writing file \"%1\"").arg(path);
+        name2feaSkipping(name, fp, featureNameIds);
+    if (!out.Commit())
+        return withReason(QObject::tr("error writing file \"%1\"").arg(path), reasonOf(out));
+    if (!missing.isEmpty())
+        return QObject::tr("not everything was written: %1").arg(missing);
     return QString();
 }
 
@@ -1015,7 +1056,7 @@ QString ZEROzez::ExportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     if (mask == -1 && !OTFFeatureExportDialog::confirmLayoutTables(base, gdef, gpos, gsub, name))
         return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
-    return ExportFeatures(main, base, gdef, gpos, gsub, name, path);
+    return ExportFeatures(main, base, gdef, gpos, gsub, name, path, mask == -1 ? 31 : mask);
 }
 
 // ---------------------------------------------------------------- the export command
@@ -1094,9 +1135,9 @@ QString ZEROzez::ImportFeatures(QZYNffXNode &handle, unsigned font, const QStrin
     const QString error = getImportLayoutTables(handle, font, mask == -1 ? 31 : mask, path, tables);
     if (!error.isEmpty())
         return error;
-    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables))
-        return QString();
     QZYNffXNode main = QZYNffOTF::OTFMainXNode(handle, font);
+    if (mask == -1 && !OTFFeatureImportDialog::confirmLayoutTables(tables, main.validate()))
+        return QString();
     return ImportFeatures(main, tables);
 }
 
@@ -1189,14 +1230,15 @@ QString ZEROzez::MergeNameTableFromClipboard(QZYNffXNode &fontNode, QZYNClipboar
 
 namespace {
 
-// A glyph name that stays valid over later gid2name calls (the font node
+// A glyph name that stays valid over later name calls (the font node
 // formats its fallback names into one buffer); empty for a glyph the font
-// lacks.
+// lacks. The font's own names (fontGlyphName), as feature files and pair
+// lists for other tools need them.
 QByteArray glyphName(QZYNffOTFMainNode *main, unsigned glyph, unsigned glyphs)
 {
     if (glyph >= glyphs)
         return QByteArray();
-    const char *name = main->gid2name(glyph);
+    const char *name = main->fontGlyphName(glyph);
     return name ? QByteArray(name) : QByteArray();
 }
 
@@ -1459,6 +1501,11 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
         return QObject::tr("invalid source glyph index %1").arg(sourceGlyph);
     if (targetGlyph != NotFound && targetGlyph >= targetCount)
         return QObject::tr("invalid target glyph index %1").arg(targetGlyph);
+    // A code the target's 'cmap' cannot map is refused before anything
+    // changes (0 and below: none).
+    if (code > 0 && !ttcmapIsUnicodeScalar(uint32_t(code)))
+        return QObject::tr("code %1%2 is no Unicode character (above 10FFFF or a surrogate)")
+            .arg("0x", hexCode(unsigned(code)));
     // A component tree the copy could not follow to its end: nothing is
     // copied.
     const int32_t tree = uglCheckGlyfComponents(sourceFontNode->glyphlist(), int32_t(sourceGlyph));
@@ -1574,10 +1621,34 @@ QString ZEROzez::CopyGlyph(QZYNffXNode &source, unsigned sourceFont, QZYNffXNode
     if (source == target && targetGlyph == NotFound)
         return QString();
     if (copyInstructions) {
+        // The font program maxima the copied glyph's program ran with, as
+        // far as they hold: a source 'maxp' whose maxZones is not 1 or 2 is
+        // damaged and gives none; of a sound one, twilight points only with
+        // the twilight zone (2 zones) and at most 256 instruction
+        // definitions (one an opcode). The other maxima are the statistics
+        // update's, from the target's glyphs with the copied one.
         QZYNffXNode to = targetMain.movedP("maxp/Struct"), from = sourceMain.movedP("maxp/Struct");
-        for (const char *value : {"maxZones", "maxTwilightPoints", "maxStorage", "maxFunctionDefs",
-                                  "maxInstructionDefs", "maxStackElements"})
-            updateINumMax(to, from, value);
+        QZYNffNode *source = from.validate();
+        bool ok = false;
+        const int zones = source ? source->findINumber("maxZones", &ok, 3) : 0;
+        if (ok && (zones == 1 || zones == 2)) {
+            updateINumMax(to, from, "maxZones");
+            if (zones == 2)
+                updateINumMax(to, from, "maxTwilightPoints");
+            updateINumMax(to, from, "maxStorage");
+            updateINumMax(to, from, "maxFunctionDefs");
+            bool defsOk = false;
+            const int defs = source->findINumber("maxInstructionDefs", &defsOk, 3);
+            if (defsOk && defs >= 0 && defs <= 256)
+                updateINumMax(to, from, "maxInstructionDefs");
+            updateINumMax(to, from, "maxStackElements");
+        } else if (ok) {
+            QZYNApplication::uWarning(
+                tr("[WARNING] The source's 'maxp' is damaged (maxZones %1): none of its font program maxima is "
+                   "carried over.")
+                    .arg(zones),
+                true);
+        }
     }
     return UpdateStatistics(targetMain);
 }

@@ -69,9 +69,12 @@ public:
                                       SfntGdefTable **gdef, SfntLayoutTable **gpos, SfntLayoutTable **gsub,
                                       SfntNamingTab **name);
     // Writes the given tables (any may be null) as a feature file; the
-    // handle is on the font node.
+    // handle is on the font node. A 'GPOS' or 'GSUB' of the mask that the
+    // font has but that did not convert (its pointer null) is named with
+    // its note in a comment at the head of the file and in a warning, the
+    // other tables are written, and the result says what is missing.
     static QString ExportFeatures(QZYNffXNode &main, SfntBaseTable *base, SfntGdefTable *gdef, SfntLayoutTable *gpos,
-                                  SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path);
+                                  SfntLayoutTable *gsub, SfntNamingTab *name, const QString &path, int mask = 31);
     // The tables of the mask as a feature file; mask -1 takes all five and
     // lets the user choose among those the font has.
     static QString ExportFeatures(QZYNffXNode &handle, unsigned font, const QString &path, int mask);

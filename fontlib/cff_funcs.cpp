@@ -10,9 +10,11 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "chafun.h"
+#include "lib_save.h"
 #include "rwbzzc.h"
 #include "rwsfile.h"
 #include "ttcmap.h"
@@ -1109,23 +1111,26 @@ bool layoutNumber(cffuncCtx *pc, int32_t key, const void *from, int32_t *number)
 }
 
 // The export's CHA output: written into a file beside the target, put in
-// its place when the export ends (whatever it wrote by then).
+// its place once its table is complete; an export that stops before leaves
+// the target as it was.
 struct ChaOutput {
+    std::unique_ptr<LIB_Save_File> file;
     FILE *fp = nullptr;
-    char *temp = nullptr;
-    const char *target = nullptr;
     void open(const char *path)
     {
-        target = path;
-        fp = SfntCreateTemp(path, &temp);
+        file.reset(new LIB_Save_File(path ? path : ""));
+        fp = file->Open() ? file->File() : nullptr;
+        if (!fp)
+            ttSaveFailure(*file);
     }
-    void close()
+    // Commits a complete table, else drops it.
+    void close(bool complete)
     {
-        if (fp)
-            SfntCommitTemp(fp, &temp, target, !std::ferror(fp));
+        if (fp && complete && !file->Commit())
+            ttSaveFailure(*file);
+        file.reset();
         fp = nullptr;
     }
-    ~ChaOutput() { close(); }
 };
 
 int32_t checkKeys(cffuncCtx *pc)
@@ -1402,7 +1407,7 @@ int32_t exportGlyphs(cffuncCtx *pc, const char *chapath, const char *path, const
         cff_message(pc, "[NOTE] writing ZB data \"%s\n", shown);
     unicode_list_fill_by_cmap(pc);
     if (openFont(pc, path)) {
-        out.close();
+        out.close(false);
         return pc->ista;
     }
     const uint32_t nGlyphs = pc->pCFFF ? pc->pCFFF->nGlyphs : 0;
@@ -1451,7 +1456,7 @@ int32_t exportGlyphs(cffuncCtx *pc, const char *chapath, const char *path, const
     }
     if (out.fp) {
         std::fputs("Endtable\n", out.fp);
-        out.close();
+        out.close(true);
     }
     return pc->ista;
 }
@@ -1493,7 +1498,7 @@ int32_t save_as_bezq(cffuncCtx *pc, const char *chapath, const char *path, const
     cffRecovery *r = pc->pjmpb;
     ChaOutput out;
     const int32_t kept = guarded<int32_t>(1000, [&]() { return exportGlyphs(pc, chapath, path, chaoutput, out); });
-    out.close();
+    out.close(false);
     if (r && r->fired)
         return r->status; // the context is gone, and with it what the export held
     pc->ista = kept;

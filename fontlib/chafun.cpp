@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "tablefile.h"
+#include "ttmessage.h"
 #include "zynmalloc.h"
 
 const char *const Keys[CHA_NUMKEYS] = {
@@ -517,10 +519,12 @@ void *chapointer(CHALIST table, int32_t lKey)
 
 int chadump(const char *fname, const char *text, CHALIST table)
 {
-    char *tmp = nullptr;
-    FILE *f = SfntCreateTemp(fname, &tmp);
-    if (!f)
+    LIB_Save_File out(fname ? fname : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 1;
+    }
+    FILE *f = out.File();
     if (text)
         fprintf(f, "********  %s  ********\n\n", text);
     fprintf(f, "pchName: %s\n", table.pchName ? table.pchName : "");
@@ -558,8 +562,11 @@ int chadump(const char *fname, const char *text, CHALIST table)
             fprintf(f, "\n");
         }
     }
-    bool ok = !ferror(f);
-    return SfntCommitTemp(f, &tmp, fname, ok) == 0 ? 0 : 1;
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return 1;
+    }
+    return 0;
 }
 
 int chavaltype(CHALIST, int32_t lkey)

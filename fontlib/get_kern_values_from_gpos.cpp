@@ -1,7 +1,13 @@
-// Kerning pairs from the pair adjustment lookups of GPOS: features in list
-// order, each lookup at its first reference, subtables in order; format 1
-// pairs appended, format 2 class pairs inserted with the first value kept.
+// Kerning pairs from the pair adjustment lookups of GPOS, as shaping applies
+// them: the lookups that some feature references, each once, in the order of
+// the lookup list; in a lookup the first subtable that applies to a pair
+// gives its value (a format 1 subtable applies to the pairs it lists, a
+// format 2 one to every pair whose left glyph its coverage holds, a zero
+// value too), so a pair an earlier format 2 subtable covers is left out of
+// the later ones; a pair's value is the sum of its lookups' XAdvances.
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "featurewriter.h"
@@ -21,6 +27,31 @@ struct KernPairIndex {
     std::vector<uint32_t> keys;
     std::vector<int32_t> pos; // -1: empty slot
     size_t used = 0;
+    // The pairs the list held before the walk: kept as they are.
+    int32_t base = 0;
+    // The lookup being walked: the left glyphs an earlier format 2 subtable
+    // of it covered (their stamp the lookup's), and the pairs an earlier
+    // format 1 subtable of it applied to.
+    std::vector<uint32_t> covered;
+    uint32_t stamp = 0;
+    std::unordered_set<uint32_t> applied;
+
+    void beginLookup(int32_t numGlyphs)
+    {
+        applied.clear();
+        if (covered.size() < size_t(numGlyphs > 0 ? numGlyphs : 0) || covered.size() < 65536)
+            covered.assign(65536, 0);
+        if (++stamp == 0) {
+            std::fill(covered.begin(), covered.end(), 0u);
+            stamp = 1;
+        }
+    }
+    bool isCovered(uint32_t left) const { return left < covered.size() && covered[left] == stamp; }
+    void cover(uint32_t left)
+    {
+        if (left < covered.size())
+            covered[left] = stamp;
+    }
 
     static bool fits(int32_t left, int32_t right) { return left >= 0 && left < 65536 && right >= 0 && right < 65536; }
     static size_t hash(uint32_t key) { return size_t((key * 2654435761u) ^ (key >> 15)); }
@@ -169,39 +200,39 @@ size_t distinctCount(const std::vector<uint16_t> &v)
     return n;
 }
 
-void pairFormat1(const PairPositionFormat1Subtable *t, char **psnames, KernInfo *ki, KernPairIndex *idx)
+// Adds a value to the pair (appended when new; a pair the list held before
+// the walk is kept as it is); false when the list cannot grow.
+bool contribute(KernInfo *ki, KernPairIndex *idx, int32_t left, int32_t right, int32_t value)
+{
+    const int32_t at = idx->find(keyOf(left, right));
+    if (at >= 0) {
+        if (at >= idx->base)
+            ki->iwert[at] += value;
+        return true;
+    }
+    return growTo(ki, idx, int64_t(ki->currentPairs) + 1) && appendPair(ki, idx, left, right, value);
+}
+
+void pairFormat1(const PairPositionFormat1Subtable *t, KernInfo *ki, KernPairIndex *idx)
 {
     if (!t->PairSetTab)
         return;
-    int64_t count = 0;
-    for (uint16_t i = 0; i < t->PairSetCount; i++) {
-        const PairSetTable &ps = t->PairSetTab[i];
-        for (uint16_t j = 0; ps.PairValueRec && j < ps.PairValueCount; j++) {
-            int32_t v = 0, st = 1;
-            getValueRecord(t->ValueFormat1, ps.PairValueRec[j].Value1, &v, &st);
-            if (st == 0)
-                count++;
-        }
-    }
-    if (count == 0)
-        return;
-    if (!growTo(ki, idx, int64_t(ki->currentPairs) + count)) {
-        fail(idx);
-        return;
-    }
     int32_t nCoverage = 0;
     GetNumberOfCoverageValues(t->CoverageTab, &nCoverage);
-    (void)psnames;
-    for (uint16_t i = 0; i < t->PairSetCount && int32_t(i) < nCoverage; i++) {
+    for (uint16_t i = 0; i < t->PairSetCount && int32_t(i) < nCoverage && !stopped(idx); i++) {
         int32_t left = -1;
         GetSingleCoverageValue(t->CoverageTab, i, &left);
-        if (left < 0)
+        if (left < 0 || left > 0xFFFF || idx->isCovered(uint32_t(left)))
             continue;
         const PairSetTable &ps = t->PairSetTab[i];
         for (uint16_t j = 0; ps.PairValueRec && j < ps.PairValueCount; j++) {
+            const uint32_t key = keyOf(left, ps.PairValueRec[j].SecondGlyph);
+            // Applied by an earlier subtable of the lookup (or listed twice).
+            if (!idx->applied.insert(key).second)
+                continue;
             int32_t v = 0, st = 1;
             getValueRecord(t->ValueFormat1, ps.PairValueRec[j].Value1, &v, &st);
-            if (st == 0 && !appendPair(ki, idx, left, ps.PairValueRec[j].SecondGlyph, v)) {
+            if (st == 0 && !contribute(ki, idx, left, ps.PairValueRec[j].SecondGlyph, v)) {
                 fail(idx);
                 return;
             }
@@ -209,58 +240,85 @@ void pairFormat1(const PairPositionFormat1Subtable *t, char **psnames, KernInfo 
     }
 }
 
-void pairFormat2(const PairPositionFormat2Subtable *t, int32_t NumGlyphs, char **psnames, KernInfo *ki,
-                 KernPairIndex *idx)
+void pairFormat2(const PairPositionFormat2Subtable *t, int32_t NumGlyphs, KernInfo *ki, KernPairIndex *idx)
 {
-    if (t->ValueFormat1 != 4 || t->ValueFormat2 != 0) {
-        ttMessage("A combination of ValueFormat1 == 4 and ValueFormat2 == 0 was expected - found %d/%d. "
-                  "Subtable skipped. \n",
-                  t->ValueFormat1, t->ValueFormat2);
-        return;
-    }
-    if (!t->pClass1Record)
-        return;
-    ExpClassDefTab *first = ExpandClassDefinitionTable(t->ClassDefFormat1TabFormat, t->pClassDefFormat1Tab, NumGlyphs);
-    ExpClassDefTab *second =
-        ExpandClassDefinitionTable(t->ClassDefFormat2TabFormat, t->pClassDefFormat2Tab, NumGlyphs);
-    if (!first || !second || ClassDefAndCoverageTable(first, t->CoverageTab) != 0) {
-        FreeExpClassDefTab(&first);
-        FreeExpClassDefTab(&second);
-        return;
-    }
-    std::vector<std::vector<uint16_t>> lefts = membersByClass(first, t->Class1Count);
-    std::vector<std::vector<uint16_t>> rights = membersByClass(second, t->Class2Count);
-    if (!lefts.empty())
-        lefts[0].assign(first->gidarrzeroandcovtab, first->gidarrzeroandcovtab + first->numGIDsClass0AndCovTab);
-    if (!rights.empty() && second->gidarrzero)
-        rights[0].assign(second->gidarrzero, second->gidarrzero + second->numGIDsClass0);
-    FreeExpClassDefTab(&first);
-    FreeExpClassDefTab(&second);
-    for (uint16_t c1 = 0; c1 < t->Class1Count && !stopped(idx); c1++) {
-        const Class2Record *row = t->pClass1Record[c1].pClass2Record;
-        if (!row)
-            continue;
-        for (uint16_t c2 = 0; c2 < t->Class2Count && !stopped(idx); c2++) {
-            const int16_t *val = row[c2].Value1.Val;
-            if (!val || isValueRecordZero(t->ValueFormat1, val))
+    int32_t nCoverage = 0;
+    uint16_t *coverage = ExpandCoverageTable(t->CoverageTab, &nCoverage);
+    std::vector<uint8_t> inCoverage(65536, 0);
+    for (int32_t i = 0; i < nCoverage; i++)
+        inCoverage[coverage[i]] = 1;
+    ExpClassDefTab *first = t->pClass1Record ? ExpandClassDefinitionTable(t->ClassDefFormat1TabFormat,
+                                                                          t->pClassDefFormat1Tab, NumGlyphs)
+                                             : nullptr;
+    ExpClassDefTab *second = first ? ExpandClassDefinitionTable(t->ClassDefFormat2TabFormat, t->pClassDefFormat2Tab,
+                                                                NumGlyphs)
+                                   : nullptr;
+    if (first && second && ClassDefAndCoverageTable(first, t->CoverageTab) == 0) {
+        std::vector<std::vector<uint16_t>> lefts = membersByClass(first, t->Class1Count);
+        std::vector<std::vector<uint16_t>> rights = membersByClass(second, t->Class2Count);
+        if (!lefts.empty())
+            lefts[0].assign(first->gidarrzeroandcovtab, first->gidarrzeroandcovtab + first->numGIDsClass0AndCovTab);
+        if (!rights.empty() && second->gidarrzero)
+            rights[0].assign(second->gidarrzero, second->gidarrzero + second->numGIDsClass0);
+        // Left glyphs the subtable applies to: in its coverage, not covered
+        // by an earlier format 2 subtable of the lookup.
+        for (std::vector<uint16_t> &l : lefts)
+            l.erase(std::remove_if(l.begin(), l.end(),
+                                   [&](uint16_t g) { return !inCoverage[g] || idx->isCovered(g); }),
+                    l.end());
+        for (uint16_t c1 = 0; c1 < t->Class1Count && !stopped(idx); c1++) {
+            const Class2Record *row = t->pClass1Record[c1].pClass2Record;
+            if (!row || lefts[c1].empty())
                 continue;
-            const std::vector<uint16_t> &L = lefts[c1], &R = rights[c2];
-            if (L.empty() || R.empty())
-                continue;
-            // So many distinct pairs can never fit: stop before inserting them.
-            if (double(distinctCount(L)) * double(distinctCount(R)) > double(kKernInfoMaxPairs)) {
-                fail(idx);
-                return;
+            for (uint16_t c2 = 0; c2 < t->Class2Count && !stopped(idx); c2++) {
+                int32_t v = 0, st = 1;
+                getValueRecord(t->ValueFormat1, &row[c2].Value1, &v, &st);
+                // A zero value applies too (and blocks), but adds nothing.
+                if (st != 0 || v == 0)
+                    continue;
+                const std::vector<uint16_t> &L = lefts[c1], &R = rights[c2];
+                if (R.empty())
+                    continue;
+                // So many distinct pairs can never fit: stop before adding them.
+                if (double(distinctCount(L)) * double(distinctCount(R)) > double(kKernInfoMaxPairs)) {
+                    fail(idx);
+                    break;
+                }
+                for (uint16_t l : L)
+                    for (uint16_t r : R)
+                        if (!idx->applied.count(keyOf(l, r)) && !contribute(ki, idx, l, r, v)) {
+                            fail(idx);
+                            break;
+                        }
             }
-            for (uint16_t l : L)
-                for (uint16_t r : R)
-                    if (InsertKerningWert(ki, l, r, val[0], psnames, idx) != 0) {
-                        fail(idx);
-                        return;
-                    }
         }
     }
+    FreeExpClassDefTab(&first);
+    FreeExpClassDefTab(&second);
+    // The subtable applies to every left glyph of its coverage: later ones
+    // of the lookup do not.
+    for (int32_t i = 0; i < nCoverage; i++)
+        idx->cover(coverage[i]);
+    fifa(&coverage);
 }
+
+// A walk state for one of the steps called alone (no index given): the list
+// as it is is the walk's base.
+struct OwnIndex {
+    KernPairIndex own;
+    KernPairIndex *idx;
+    OwnIndex(KernInfo *ki, KernPairIndex *given) : idx(given ? given : &own)
+    {
+        if (given)
+            return;
+        own.room = ki->currentPairs;
+        own.base = ki->currentPairs;
+        for (int32_t i = 0; i < ki->currentPairs; i++)
+            if (KernPairIndex::fits(ki->ileft[i], ki->iright[i]) && own.find(keyOf(ki->ileft[i], ki->iright[i])) < 0 &&
+                !own.enter(keyOf(ki->ileft[i], ki->iright[i]), i))
+                own.failed = true;
+    }
+};
 
 } // namespace
 
@@ -312,12 +370,18 @@ int32_t InsertKerningWert(KernInfo *ki, int32_t left, int32_t right, int32_t ker
 int32_t getPairAdjustmentPosSubTab(const SubTableStruct *pSTS, int32_t NumGlyphs, char **psnames, KernInfo *ki,
                                    KernPairIndex *idx)
 {
-    if (!pSTS || stopped(idx))
+    (void)psnames;
+    OwnIndex w(ki, idx);
+    if (!pSTS || stopped(w.idx))
         return 0;
+    if (!idx)
+        w.idx->beginLookup(NumGlyphs);
+    // Format 2 takes the XAdvance of any first value format (an XPlacement
+    // or YAdvance beside it is not the pair's kerning); no XAdvance, nothing.
     if (pSTS->SubstFormat == 1 && pSTS->pSubTable)
-        pairFormat1(static_cast<const PairPositionFormat1Subtable *>(pSTS->pSubTable), psnames, ki, idx);
+        pairFormat1(static_cast<const PairPositionFormat1Subtable *>(pSTS->pSubTable), ki, w.idx);
     else if (pSTS->SubstFormat == 2 && pSTS->pSubTable)
-        pairFormat2(static_cast<const PairPositionFormat2Subtable *>(pSTS->pSubTable), NumGlyphs, psnames, ki, idx);
+        pairFormat2(static_cast<const PairPositionFormat2Subtable *>(pSTS->pSubTable), NumGlyphs, ki, w.idx);
     else
         ttMessage("Error: GPOS pSubTableStruct->SubstFormat == 1/2 expected ! \n");
     return 0;
@@ -330,32 +394,47 @@ int32_t getLookupTableGPOS(const LookupTable *pLookup, int32_t NumGlyphs, char *
 {
     if (!pLookup || !pLookup->pSTS)
         return 0;
-    for (uint16_t i = 0; i < pLookup->SubTableCount && !stopped(idx); i++) {
+    OwnIndex w(ki, idx);
+    w.idx->beginLookup(NumGlyphs);
+    for (uint16_t i = 0; i < pLookup->SubTableCount && !stopped(w.idx); i++) {
         const SubTableStruct *s = &pLookup->pSTS[i];
         if (pLookup->LookupType == 2)
-            getPairAdjustmentPosSubTab(s, NumGlyphs, psnames, ki, idx);
+            getPairAdjustmentPosSubTab(s, NumGlyphs, psnames, ki, w.idx);
         else if (pLookup->LookupType == 9 && s->pSubTable) {
             const ExtensionSubstFormat1SubTab *e = static_cast<const ExtensionSubstFormat1SubTab *>(s->pSubTable);
             if (e->ExtensionLookupType == 2 && e->pSTS)
-                getPairAdjustmentPosSubTab(e->pSTS, NumGlyphs, psnames, ki, idx);
+                getPairAdjustmentPosSubTab(e->pSTS, NumGlyphs, psnames, ki, w.idx);
         }
     }
     return 0;
 }
 
+// Marks the lookups a feature references (processed later, in the order of
+// the lookup list, by getFeature_and_Lookup_ListTables_GPOS); called alone,
+// with a null list of marks made by it, it walks them in that order.
 int32_t getFeature_and_Lookup_Table_GPOS(const FeatureTable *pFeature, const LookupListTable *pLookupList,
                                          int32_t NumGlyphs, char **psnames, uint8_t *lookupAlreadyProcessed,
                                          KernInfo *ki, KernPairIndex *idx)
 {
     if (!pFeature || !pFeature->pLookupListIndex || !pLookupList || !pLookupList->pLookupTable)
         return 0;
-    for (uint16_t i = 0; i < pFeature->LookupCount && !stopped(idx); i++) {
-        const uint16_t l = pFeature->pLookupListIndex[i];
-        if (l >= pLookupList->LookupCount || lookupAlreadyProcessed[l] == 1)
-            continue;
-        getLookupTableGPOS(&pLookupList->pLookupTable[l], NumGlyphs, psnames, ki, idx);
-        lookupAlreadyProcessed[l] = 1;
+    std::vector<uint8_t> own;
+    uint8_t *marks = lookupAlreadyProcessed;
+    if (!marks) {
+        own.assign(pLookupList->LookupCount, 0);
+        marks = own.data();
     }
+    for (uint16_t i = 0; i < pFeature->LookupCount; i++) {
+        const uint16_t l = pFeature->pLookupListIndex[i];
+        if (l < pLookupList->LookupCount && marks[l] == 0)
+            marks[l] = 2; // wanted
+    }
+    if (lookupAlreadyProcessed)
+        return 0;
+    OwnIndex w(ki, idx);
+    for (uint16_t l = 0; l < pLookupList->LookupCount && !stopped(w.idx); l++)
+        if (marks[l] == 2)
+            getLookupTableGPOS(&pLookupList->pLookupTable[l], NumGlyphs, psnames, ki, w.idx);
     return 0;
 }
 
@@ -365,14 +444,22 @@ int32_t getFeature_and_Lookup_ListTables_GPOS(const FeatureListTable *pFeatureLi
 {
     if (!pFeatureList || !pFeatureList->pFeatureRecord || !pLookupList)
         return 0;
+    OwnIndex w(ki, idx);
     uint8_t *flags = static_cast<uint8_t *>(zynmalloc(size_t(pLookupList->LookupCount)));
     if (!flags) {
-        fail(idx);
+        fail(w.idx);
         return 0;
     }
-    for (uint16_t f = 0; f < pFeatureList->FeatureCount && !stopped(idx); f++)
+    // Every lookup some feature references, once, in shaping order: the
+    // order of the lookup list.
+    for (uint16_t f = 0; f < pFeatureList->FeatureCount; f++)
         getFeature_and_Lookup_Table_GPOS(&pFeatureList->pFeatureRecord[f].FeatTable, pLookupList, NumGlyphs,
-                                         psnames, flags, ki, idx);
+                                         psnames, flags, ki, w.idx);
+    for (uint16_t l = 0; l < pLookupList->LookupCount && !stopped(w.idx); l++)
+        if (flags[l] == 2) {
+            getLookupTableGPOS(&pLookupList->pLookupTable[l], NumGlyphs, psnames, ki, w.idx);
+            flags[l] = 1;
+        }
     fifa(&flags);
     return 0;
 }
@@ -400,6 +487,7 @@ int32_t get_kern_values_from_gpos(SfntDataPtr pSfnt, KernInfo *ki, char **psname
     }
     KernPairIndex idx;
     idx.room = ki->currentPairs;
+    idx.base = ki->currentPairs;
     bool ok = true;
     try {
         for (int32_t i = 0; i < ki->currentPairs && ok; i++)

@@ -43,9 +43,17 @@ void fillpairs(const SfntKernTable *pkern, KernInfo *pki);
 // the one get_kern_values_from_gpos made (or null for the plain search).
 struct KernPairIndex;
 
-// From GPOS: 0 collected; 1 'maxp' missing or undecodable, or GPOS
-// undecodable; 2 no GPOS (list unchanged); 3 the list could not grow (out of
-// memory, or it would pass kKernInfoMaxPairs): the pairs so far are kept.
+// From GPOS, as shaping applies the pair adjustments: every lookup some
+// feature references, once, in the order of the lookup list; in a lookup the
+// first subtable that applies to a pair gives its value (format 1: the pairs
+// it lists; format 2: every pair whose left glyph its coverage holds, a zero
+// value too, so a later subtable's pair of such a glyph is left out); a
+// pair's value is the sum of its lookups' XAdvances (any first value format
+// that has one), pairs in the order they first get one; a pair the list
+// held before keeps its value. 0 collected; 1 'maxp' missing or
+// undecodable, or GPOS undecodable; 2 no GPOS (list unchanged); 3 the list
+// could not grow (out of memory, or it would pass kKernInfoMaxPairs): the
+// pairs so far are kept.
 int32_t get_kern_values_from_gpos(SfntDataPtr pSfnt, KernInfo *ki, char **psnames);
 int32_t getFeature_and_Lookup_ListTables_GPOS(const FeatureListTable *pFeatureList,
                                               const LookupListTable *pLookupList, int32_t NumGlyphs,
@@ -60,7 +68,8 @@ int32_t getPairAdjustmentPosSubTab(const SubTableStruct *pSTS, int32_t NumGlyphs
 // status 0 and the XAdvance when the format announces it; status 1 otherwise.
 void getValueRecord(uint16_t ValueFormat, const ValueRecord *pValue, int32_t *kerningwert, int32_t *status);
 // Appends the pair unless the list holds that glyph pair (first value wins,
-// with a note). 0 added or already held; 3 the list could not grow.
+// with a note; the GPOS walk sums instead). 0 added or already held; 3 the
+// list could not grow.
 int32_t InsertKerningWert(KernInfo *ki, int32_t left, int32_t right, int32_t kerningwert, char **psnames,
                           KernPairIndex *idx = nullptr);
 // "<XPlacement YPlacement XAdvance YAdvance>" to the message road.

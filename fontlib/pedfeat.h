@@ -64,7 +64,14 @@ enum {
     PED_SCRIPT = 26,
     PED_LANGUAGE = 27,
     PED_STATEMENT = 28,
-    PED_TYPE_COUNT = 29
+    // Statements of the feature file syntax beyond the types above:
+    PED_VALUE_RECORD_DEF = 29, // valueRecordDef; sid: its name
+    PED_ANCHOR_DEF = 30,       // anchorDef; sid: its name, value: its contour point (0 without)
+    PED_DEVICE = 31,           // <device ...> in a value record or anchor; value: its entries (0 for NULL)
+    PED_FEATURE_NAMES = 32,    // featureNames { ... };
+    PED_CV_PARAMETERS = 33,    // cvParameters { ... };
+    PED_ANON = 34,             // anon TAG { ... } TAG; sid: the tag
+    PED_TYPE_COUNT = 35
 };
 
 // Limits on outside input.
@@ -446,6 +453,20 @@ int PedGlyphClassLoopS(const PedStmtList *psl, const pslsel *pcl, SITable *psi, 
 int32_t PedGlyphClassFind(const PedStmtList *psl, const pslsel *pcl, SITable *psi, SISid name, SISid glyph);
 int PedGlyphClassRangeCheck(const PedStmtList *psl, const pslsel *pcl, SITable *psi,
                             const PedGlyphClassRange *range);
+// Every glyph of one element (a glyph, a range or a class reference),
+// handed to func; results as PedGlyphClassLoopS.
+int PedGlyphClassRangeLoop(const PedStmtList *psl, const pslsel *pcl, SITable *psi,
+                           const PedGlyphClassRange *range, void *cntx, PedGlyphFunc func);
+// A glyph name holds hyphens (ra-sidd.ini). Inside a bracketed class the
+// feature file syntax reads one that names no glyph of the font as a range
+// when a hyphen splits it into two glyph names of the font ([a-z] when the
+// font has no glyph "a-z"; a hyphen between blanks is always the range
+// operator). The parser cannot know the glyph set: it reports such a name as
+// one glyph, and a client that knows the glyphs asks here. known(cntx,
+// name) is nonzero for a glyph of the font. Result: 0 no hyphen splits the
+// name so, 1 one does (its offset in *at), 2 more than one (ambiguous; *at
+// the first).
+int PedGlyphNameSplit(const char *name, int (*known)(void *cntx, const char *name), void *cntx, size_t *at);
 int PedGlyphClassRangeListAlloc(const PedStmtList *psl, uint32_t istmt, PedGlyphClassRangeList **ppl);
 void PedGlyphClassRangeListFree(PedGlyphClassRangeList **ppl);
 int PedGlyphClassListAlloc(const PedStmtList *psl, const pslsel *pcl, PedGlyphClassList **ppl);

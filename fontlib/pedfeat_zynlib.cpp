@@ -163,7 +163,13 @@ const char *ped_type_name(int32_t type)
                                                        "lookup flag assignment",
                                                        "script assignment",
                                                        "language assignment",
-                                                       "statement"};
+                                                       "statement",
+                                                       "value record definition",
+                                                       "anchor definition",
+                                                       "device table",
+                                                       "feature names",
+                                                       "cv parameters",
+                                                       "anonymous block"};
     static char buf[32];
     if (type >= 0 && type < PED_TYPE_COUNT)
         return kNames[type];

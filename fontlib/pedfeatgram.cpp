@@ -34,12 +34,12 @@ inline bool in(const TS &s, int t)
 }
 
 // Token sets.
-constexpr TS kFileStart = ts({TK_feature, TK_table, TK_languagesystem, TK_lookup, TK_markClass, TK_T_GCLASS,
-                              TK_Semicolon});
+constexpr TS kFileStart = ts({TK_feature, TK_table, TK_languagesystem, TK_lookup, TK_anon, TK_anchordef,
+                              TK_valueRecordDef, TK_markClass, TK_T_GCLASS, TK_Semicolon});
 constexpr TS kTopFollow = kFileStart | ts({TK_Eof});
 constexpr TS kStmtStart = ts({TK_feature, TK_script, TK_language, TK_subtable, TK_lookupflag, TK_enumerate,
                               TK_except, TK_ignore, TK_substitute, TK_reverse, TK_position, TK_parameters,
-                              TK_sizemenuname, TK_markClass, TK_T_GCLASS, TK_Semicolon});
+                              TK_feat_names, TK_sizemenuname, TK_markClass, TK_T_GCLASS, TK_Semicolon});
 constexpr TS kStmtFollow = kStmtStart | ts({TK_lookup, TK_RBrace});
 constexpr TS kSemi = ts({TK_Semicolon});
 constexpr TS kNamedFlags = ts({TK_RightToLeft, TK_IgnoreBaseGlyphs, TK_IgnoreLigatures, TK_IgnoreMarks,
@@ -74,7 +74,12 @@ constexpr TS kOs2Entries = ts({TK_TypoAscender, TK_TypoDescender, TK_TypoLineGap
                                TK_WidthClass, TK_UnicodeRange, TK_CodePageRange, TK_Vendor});
 constexpr TS kGdefEntries = ts({TK_GlyphClassDef, TK_Attach, TK_LigatureCaret1, TK_LigatureCaret2});
 constexpr TS kNameEntries = ts({TK_nameid});
-constexpr TS kTables = ts({TK_BASE, TK_GDEF, TK_name, TK_OS_2});
+constexpr TS kTables = ts({TK_BASE, TK_GDEF, TK_head, TK_hhea, TK_name, TK_OS_2, TK_vhea, TK_vmtx});
+constexpr TS kHheaEntries = ts({TK_Ascender, TK_Descender, TK_LineGap, TK_CaretOffset});
+constexpr TS kVheaEntries = ts({TK_VertTypoAscender, TK_VertTypoDescender, TK_VertTypoLineGap});
+constexpr TS kVmtxEntries = ts({TK_VertOriginY, TK_VertAdvanceY});
+constexpr TS kNumbers = ts({TK_T_NUM, TK_T_NUMEXT});
+constexpr TS kDeviceFollow = ts({TK_BeginValue, TK_EndValue, TK_Semicolon});
 
 // Look-ahead, read on demand.
 inline int LA()
@@ -177,6 +182,15 @@ inline void copyText(char *dst, const char *src)
         n = kPedAttrText - 1;
     memcpy(dst, src, n);
     dst[n] = 0;
+}
+
+// Words of the feature file syntax that are keywords only where they stand
+// (cvParameters, required, the OS/2 entries LowerOpSize, UpperOpSize and
+// FamilyClass, the STAT table and its entries): elsewhere they stay glyph
+// names. A name written with a backslash is never such a word.
+inline bool isWord(const char *w)
+{
+    return LA() == TK_T_GNAME && strcmp(ped_g.lex.text, w) == 0;
 }
 
 // --------------------------------------------------------------------------
@@ -352,18 +366,52 @@ void ped_contourpoint()
     ped_numUInt16();
 }
 
+// A device table: "<", "device", then "NULL" or pairs of a size and a
+// correction separated by ",", then ">". Records kind 31 over it with the
+// number of pairs as value; its numbers record nothing.
+void ped_device()
+{
+    uint32_t start = cur().begin;
+    int32_t n = 0;
+    if (!take(TK_BeginValue) || !take(TK_device))
+        goto fail;
+    if (LA() == TK_NULL) {
+        consume();
+    } else {
+        for (;;) {
+            if (!take(TK_T_NUM) || !take(TK_T_NUM))
+                goto fail;
+            ++n;
+            if (LA() != TK_Comma)
+                break;
+            consume();
+        }
+    }
+    if (!match(TK_EndValue))
+        goto fail;
+    setValue(n);
+    record(PED_DEVICE, start, cur().end);
+    consume();
+    return;
+fail:
+    resynch(kDeviceFollow);
+}
+
 void ped_valueRecord()
 {
     uint32_t start = cur().begin;
     if (!take(TK_BeginValue))
         goto fail;
-    if (LA() == TK_T_GNAME) {
+    if (LA() == TK_T_GNAME || LA() == TK_NULL) {
         consume();
     } else if (LA() == TK_T_NUM) {
         for (int i = 0; i < 4; ++i)
             ped_metric();
+        if (LA() == TK_BeginValue)
+            for (int i = 0; i < 4; ++i)
+                ped_device();
     } else {
-        synSet(ts({TK_T_NUM, TK_T_GNAME}));
+        synSet(ts({TK_NULL, TK_T_NUM, TK_T_GNAME}));
         goto fail;
     }
     if (!match(TK_EndValue))
@@ -386,8 +434,11 @@ void ped_anchor()
         ped_metric();
         if (LA() == TK_contourpoint)
             ped_contourpoint();
-        else if (LA() != TK_EndValue) {
-            synSet(ts({TK_EndValue, TK_contourpoint}));
+        else if (LA() == TK_BeginValue) {
+            ped_device();
+            ped_device();
+        } else if (LA() != TK_EndValue) {
+            synSet(ts({TK_BeginValue, TK_EndValue, TK_contourpoint}));
             goto fail;
         }
     } else if (LA() == TK_NULL || LA() == TK_T_GNAME) {
@@ -431,6 +482,18 @@ void markCheck(bool markedOK)
     }
 }
 
+// The lookup references after one item: any number of "lookup" and a label
+// (several lookups at one position run in their order).
+bool lookupRefs()
+{
+    while (LA() == TK_lookup) {
+        consume();
+        if (!take(TK_T_LABEL))
+            return false;
+    }
+    return true;
+}
+
 void ped_pattern(bool markedOK)
 {
     if (!itemStart()) {
@@ -441,11 +504,8 @@ void ped_pattern(bool markedOK)
         uint64_t mark = ped_g.ntok;
         ped_item();
         markCheck(markedOK);
-        if (LA() == TK_lookup) {
-            consume();
-            if (!take(TK_T_LABEL))
-                goto fail;
-        }
+        if (!lookupRefs())
+            goto fail;
         if (ped_g.ntok == mark)
             break;
     } while (itemStart());
@@ -703,18 +763,14 @@ int ped_position()
         }
         break;
     case TK_lookup:
-        consume();
-        if (!take(TK_T_LABEL))
+        if (!lookupRefs())
             goto fail;
         r = PED_POS;
         while (itemStart()) {
             uint64_t mark = ped_g.ntok;
             ped_pattern3(true);
-            if (LA() == TK_lookup) {
-                consume();
-                if (!take(TK_T_LABEL))
-                    goto fail;
-            }
+            if (!lookupRefs())
+                goto fail;
             if (ped_g.ntok == mark)
                 break;
         }
@@ -793,6 +849,11 @@ void ped_languageAssign()
     } else if (LA() == TK_includeDFLT || LA() == TK_include_dflt) {
         consume();
     }
+    // "required": the language system's required feature (value plus 2).
+    if (isWord("required")) {
+        consume();
+        value += 2;
+    }
     setValue(value);
     setName(ped_strtag(tag));
     return;
@@ -810,8 +871,11 @@ void ped_namedLookupFlagValue()
         consume();
         return;
     case TK_UseMarkFilteringSet:
+        // A class name, or a class written in place.
         consume();
-        if (!take(TK_T_GCLASS))
+        if (LA() == TK_LBracket)
+            ped_glyphClass();
+        else if (!take(TK_T_GCLASS))
             goto fail;
         return;
     case TK_MarkAttachmentType:
@@ -820,8 +884,10 @@ void ped_namedLookupFlagValue()
             ped_numUInt8();
         else if (LA() == TK_T_GCLASS)
             consume();
+        else if (LA() == TK_LBracket)
+            ped_glyphClass();
         else {
-            synSet(ts({TK_T_NUM, TK_T_GCLASS}));
+            synSet(ts({TK_T_NUM, TK_T_GCLASS, TK_LBracket}));
             goto fail;
         }
         return;
@@ -901,6 +967,96 @@ fail:
     resynch(kSemi);
 }
 
+// One name entry of a featureNames, cvParameters or STAT block: "name",
+// no number, one number (the platform) or three (platform, encoding,
+// language), the string, ";".
+bool nameEntry()
+{
+    if (!take(TK_name))
+        return false;
+    if (in(kNumbers, LA())) {
+        ped_numUInt16Ext();
+        if (in(kNumbers, LA())) {
+            ped_numUInt16Ext();
+            ped_numUInt16Ext();
+        }
+    }
+    return take(TK_T_STRING) && take(TK_Semicolon);
+}
+
+// The entries of a braced block, each followed by ";" (an entry may be
+// empty): entry() reads one at the current token and gives 1, or 0 when the
+// token begins none (the list ends), or -1 after a syntax error (reported);
+// an entry that ends with its own ";" gives 2. False after a syntax error.
+template <typename F> bool entryList(F entry)
+{
+    for (;;) {
+        uint64_t mark = ped_g.ntok;
+        int r = LA() == TK_Semicolon ? 1 : entry();
+        if (r < 0)
+            return false;
+        if (r == 0)
+            return true;
+        if (r == 1 && !take(TK_Semicolon))
+            return false;
+        if (ped_g.ntok == mark)
+            return true;
+    }
+}
+
+// "{", name entries (at least one when `one`), "}".
+bool nameBlock(bool one)
+{
+    int n = 0;
+    if (!take(TK_LBrace))
+        return false;
+    while (LA() == TK_name || LA() == TK_Semicolon) {
+        if (LA() == TK_Semicolon)
+            consume();
+        else if (!nameEntry())
+            return false;
+        ++n;
+    }
+    if (one && n == 0) {
+        synSet(ts({TK_name, TK_Semicolon}));
+        return false;
+    }
+    return take(TK_RBrace);
+}
+
+// featureNames { name entries }  (its ";" is the statement's)
+void ped_featureNames()
+{
+    if (!take(TK_feat_names) || !nameBlock(true))
+        resynch(kSemi);
+}
+
+// cvParameters { FeatUILabelNameID { ... }; FeatUITooltipTextNameID { ... };
+// SampleTextNameID { ... }; ParamUILabelNameID { ... }; Character n; }
+void ped_cvParameters()
+{
+    static const char *const kBlocks[] = {"FeatUILabelNameID", "FeatUITooltipTextNameID", "SampleTextNameID",
+                                          "ParamUILabelNameID"};
+    consume(); // the word cvParameters
+    if (!take(TK_LBrace) || !entryList([] {
+            for (const char *b : kBlocks)
+                if (isWord(b)) {
+                    consume();
+                    return nameBlock(true) ? 1 : -1;
+                }
+            if (!isWord("Character"))
+                return 0;
+            consume();
+            if (!in(kNumbers, LA())) {
+                synSet(kNumbers);
+                return -1;
+            }
+            ped_numUInt16Ext();
+            return 1;
+        }) || !take(TK_RBrace))
+        resynch(kSemi);
+}
+
 void ped_statement()
 {
     int32_t kind = PED_STATEMENT;
@@ -953,9 +1109,18 @@ void ped_statement()
     case TK_subtable:
         ped_subtable();
         break;
+    case TK_feat_names:
+        ped_featureNames();
+        kind = PED_FEATURE_NAMES;
+        break;
     case TK_Semicolon:
         break;
     default:
+        if (isWord("cvParameters")) {
+            ped_cvParameters();
+            kind = PED_CV_PARAMETERS;
+            break;
+        }
         synSet(kStmtStart);
         goto fail;
     }
@@ -976,7 +1141,7 @@ bool statementLoop(bool lookups)
     int n = 0;
     for (;;) {
         uint64_t mark = ped_g.ntok;
-        if (in(kStmtStart, LA()))
+        if (in(kStmtStart, LA()) || (lookups && isWord("cvParameters")))
             ped_statement();
         else if (lookups && LA() == TK_lookup)
             ped_lookupBlockOrUse();
@@ -993,11 +1158,27 @@ bool statementLoop(bool lookups)
     return true;
 }
 
+// The closing tag or label of a block (the current token) against the
+// opening one: a different one is an error at the closing one.
+void closingMatches(uint32_t tag, const char *label)
+{
+    if (label ? strcmp(cur().text, label) == 0 : cur().uval == tag)
+        return;
+    char open[kPedAttrText];
+    copyText(open, label ? label : ped_strtag(tag));
+    for (size_t n = strlen(open); n > 0 && open[n - 1] == ' ';)
+        open[--n] = 0;
+    if (ped_g.perror)
+        ped_g.perror(ped_errVA("closing %s '%s' doesn't match starting %s '%s' of block", label ? "label" : "tag",
+                               cur().text, label ? "label" : "tag", open));
+}
+
 // The body of a block after its opening tag or label: optional
 // "useExtension", "{", its statements (feature blocks also take lookups),
-// "}", then the closing tag or label read in closeMode. False after a
+// "}", then the closing tag or label read in closeMode, which must be the
+// opening tag (feature blocks) or label (lookup blocks). False after a
 // syntax error (reported).
-bool blockBody(bool lookups, int closeMode, int closeTok)
+bool blockBody(bool lookups, int closeMode, int closeTok, uint32_t tag, const char *label)
 {
     if (LA() == TK_useExtension)
         consume();
@@ -1012,8 +1193,10 @@ bool blockBody(bool lookups, int closeMode, int closeTok)
         return false;
     ped_scan_mode(closeMode);
     consume();
-    if (!take(closeTok))
+    if (!match(closeTok))
         return false;
+    closingMatches(tag, label);
+    consume();
     return true;
 }
 
@@ -1029,7 +1212,7 @@ void ped_lookupBlockOrUse()
     copyText(label, cur().text);
     consume();
     if (LA() == TK_useExtension || LA() == TK_LBrace) {
-        if (!blockBody(false, PED_MODE_LABEL, TK_T_LABEL))
+        if (!blockBody(false, PED_MODE_LABEL, TK_T_LABEL, 0, label))
             goto fail;
         kind = PED_LOOKUP_FEATURE;
     }
@@ -1063,6 +1246,52 @@ fail:
     resynch(kSemi);
 }
 
+// valueRecordDef, a value record (a number or one in angle brackets), its
+// name: sets the name.
+void ped_valueRecordDef()
+{
+    char name[kPedAttrText];
+    if (!take(TK_valueRecordDef))
+        goto fail;
+    if (LA() == TK_BeginValue)
+        ped_valueRecord();
+    else if (LA() == TK_T_NUM)
+        ped_valueRecord3();
+    else {
+        synSet(ts({TK_BeginValue, TK_T_NUM}));
+        goto fail;
+    }
+    if (!match(TK_T_GNAME))
+        goto fail;
+    copyText(name, cur().text);
+    consume();
+    setName(name);
+    return;
+fail:
+    resynch(kSemi);
+}
+
+// anchorDef, x and y, an optional contour point (left pending as value), its
+// name: sets the name.
+void ped_anchorDef()
+{
+    char name[kPedAttrText];
+    if (!take(TK_anchordef))
+        goto fail;
+    ped_metric();
+    ped_metric();
+    if (LA() == TK_contourpoint)
+        ped_contourpoint();
+    if (!match(TK_T_GNAME))
+        goto fail;
+    copyText(name, cur().text);
+    consume();
+    setName(name);
+    return;
+fail:
+    resynch(kSemi);
+}
+
 void ped_topLevelStatement()
 {
     int32_t kind = PED_STATEMENT;
@@ -1081,6 +1310,14 @@ void ped_topLevelStatement()
         ped_mark_statement();
         kind = PED_MARK_STATEMENT;
         break;
+    case TK_valueRecordDef:
+        ped_valueRecordDef();
+        kind = PED_VALUE_RECORD_DEF;
+        break;
+    case TK_anchordef:
+        ped_anchorDef();
+        kind = PED_ANCHOR_DEF;
+        break;
     default:
         break;
     }
@@ -1088,6 +1325,36 @@ void ped_topLevelStatement()
         goto fail;
     record(kind, start, cur().end);
     consume();
+    return;
+fail:
+    resynch(kTopFollow);
+}
+
+// anon TAG { lines } TAG; (also "anonymous"): the body is skipped line by
+// line up to the line of "}", the tag and ";" (the scanner's anonymous block
+// reader); records kind 34 from "anon" through that ";" named by the tag.
+void ped_anonBlock()
+{
+    char tag[kPedAttrText];
+    uint32_t start = cur().begin, end;
+    if (!match(TK_anon))
+        goto fail;
+    tagMode();
+    consume();
+    if (!match(TK_T_TAG))
+        goto fail;
+    copyText(tag, cur().text);
+    consume();
+    end = ped_scan_anon(tag);
+    if (!end) {
+        if (LA() == TK_Eof)
+            syn(TK_RBrace);
+        else
+            syn(TK_LBrace);
+        goto fail;
+    }
+    setName(ped_strtag(str2tag(tag)));
+    record(PED_ANON, start, end);
     return;
 fail:
     resynch(kTopFollow);
@@ -1116,6 +1383,7 @@ bool closeTable(uint32_t tag)
     consume();
     if (!match(TK_T_TAG))
         return false;
+    closingMatches(tag, nullptr);
     setName(ped_strtag(tag));
     setValue(0);
     consume();
@@ -1171,6 +1439,16 @@ void ped_table_OS_2()
         case TK_Semicolon:
             break;
         default:
+            if (isWord("LowerOpSize") || isWord("UpperOpSize")) {
+                consume();
+                ped_numUInt16();
+                break;
+            }
+            if (isWord("FamilyClass")) {
+                consume();
+                ped_numUInt16Ext();
+                break;
+            }
             synSet(kOs2Entries | kSemi);
             goto fail;
         }
@@ -1180,7 +1458,8 @@ void ped_table_OS_2()
         consume();
         if (ped_g.ntok == mark)
             break;
-    } while (in(kOs2Entries, LA()) || LA() == TK_Semicolon);
+    } while (in(kOs2Entries, LA()) || LA() == TK_Semicolon || isWord("LowerOpSize") || isWord("UpperOpSize") ||
+             isWord("FamilyClass"));
     ped_printf("%s: table_OS_2 closing bracket '}'\n", ped_strcrs());
     if (!closeTable(tag))
         goto fail;
@@ -1346,6 +1625,118 @@ fail:
     resynch(kSemi);
 }
 
+// The tables head, hhea, vhea and vmtx: one or more entries, each the
+// keyword of an entry and its operands, then ";" (an entry may be empty).
+// head: FontRevision and a number with a fraction; hhea and vhea: a metric
+// (kind 23); vmtx: a glyph (kind 17) and a metric.
+void metricsTable(int keyword, const char *rule, const TS &entries)
+{
+    uint32_t tag;
+    if (!openTable(keyword, rule, &tag))
+        goto fail;
+    do {
+        uint64_t mark = ped_g.ntok;
+        if (in(entries, LA())) {
+            int entry = LA();
+            consume();
+            if (entry == TK_FontRevision) {
+                if (!take(TK_T_FONTREV))
+                    goto fail;
+            } else {
+                if (keyword == TK_vmtx)
+                    ped_glyph();
+                ped_metric();
+            }
+        } else if (LA() != TK_Semicolon) {
+            synSet(entries | kSemi);
+            goto fail;
+        }
+        if (!take(TK_Semicolon))
+            goto fail;
+        if (ped_g.ntok == mark)
+            break;
+    } while (in(entries, LA()) || LA() == TK_Semicolon);
+    if (!closeTable(tag))
+        goto fail;
+    return;
+fail:
+    resynch(kSemi);
+}
+
+// A number of a STAT entry: an integer or one with a fraction.
+bool statNumber()
+{
+    if (LA() == TK_T_NUM || LA() == TK_T_FONTREV) {
+        consume();
+        return true;
+    }
+    synSet(ts({TK_T_FONTREV, TK_T_NUM}));
+    return false;
+}
+
+// An axis tag of STAT, read in tag mode after the word before it.
+bool statTag()
+{
+    tagMode();
+    consume();
+    return take(TK_T_TAG);
+}
+
+// AxisValue { location TAG number... ; name ...; flag word...; }
+bool statAxisValue()
+{
+    consume(); // AxisValue
+    return take(TK_LBrace) && entryList([] {
+               if (isWord("location")) {
+                   if (!statTag() || !statNumber())
+                       return -1;
+                   while (LA() == TK_T_NUM || LA() == TK_T_FONTREV)
+                       consume();
+                   return 1;
+               }
+               if (LA() == TK_name)
+                   return nameEntry() ? 2 : -1;
+               if (!isWord("flag"))
+                   return 0;
+               consume();
+               if (!isWord("OlderSiblingFontAttribute") && !isWord("ElidableAxisValueName")) {
+                   synSet(ts({TK_T_GNAME}));
+                   return -1;
+               }
+               while (isWord("OlderSiblingFontAttribute") || isWord("ElidableAxisValueName"))
+                   consume();
+               return 1;
+           }) && take(TK_RBrace);
+}
+
+// table STAT { ElidedFallbackName { names }; ElidedFallbackNameID n;
+// DesignAxis TAG n { names }; AxisValue { ... }; } STAT;
+void ped_table_STAT()
+{
+    consume(); // STAT
+    if (!take(TK_LBrace) || !entryList([] {
+            if (isWord("ElidedFallbackName")) {
+                consume();
+                return nameBlock(true) ? 1 : -1;
+            }
+            if (isWord("ElidedFallbackNameID")) {
+                consume();
+                ped_numUInt16();
+                return 1;
+            }
+            if (isWord("DesignAxis")) {
+                if (!statTag())
+                    return -1;
+                ped_numUInt16();
+                return nameBlock(true) ? 1 : -1;
+            }
+            if (isWord("AxisValue"))
+                return statAxisValue() ? 1 : -1;
+            return 0;
+        }) || !closeTable(str2tag("STAT")))
+        resynch(kSemi);
+}
+
 void ped_tableBlock()
 {
     uint32_t start = cur().begin;
@@ -1364,7 +1755,23 @@ void ped_tableBlock()
     case TK_OS_2:
         ped_table_OS_2();
         break;
+    case TK_head:
+        metricsTable(TK_head, "table_head", ts({TK_FontRevision}));
+        break;
+    case TK_hhea:
+        metricsTable(TK_hhea, "table_hhea", kHheaEntries);
+        break;
+    case TK_vhea:
+        metricsTable(TK_vhea, "table_vhea", kVheaEntries);
+        break;
+    case TK_vmtx:
+        metricsTable(TK_vmtx, "table_vmtx", kVmtxEntries);
+        break;
     default:
+        if (isWord("STAT")) {
+            ped_table_STAT();
+            break;
+        }
         synSet(kTables);
         goto fail;
     }
@@ -1393,7 +1800,7 @@ void ped_featureBlock()
         goto fail;
     tag = cur().uval;
     consume();
-    if (!blockBody(true, PED_MODE_TAG, TK_T_TAG))
+    if (!blockBody(true, PED_MODE_TAG, TK_T_TAG, tag, nullptr))
         goto fail;
     if (!match(TK_Semicolon))
         goto fail;
@@ -1415,7 +1822,7 @@ void ped_lookupBlockStandAlone()
         goto fail;
     copyText(label, cur().text);
     consume();
-    if (!blockBody(false, PED_MODE_LABEL, TK_T_LABEL))
+    if (!blockBody(false, PED_MODE_LABEL, TK_T_LABEL, 0, label))
         goto fail;
     if (!match(TK_Semicolon))
         goto fail;
@@ -1433,8 +1840,11 @@ void ped_featureFile()
     for (;;) {
         uint64_t mark = ped_g.ntok;
         int t = LA();
-        if (t == TK_languagesystem || t == TK_markClass || t == TK_T_GCLASS || t == TK_Semicolon)
+        if (t == TK_languagesystem || t == TK_markClass || t == TK_T_GCLASS || t == TK_Semicolon ||
+            t == TK_valueRecordDef || t == TK_anchordef)
             ped_topLevelStatement();
+        else if (t == TK_anon)
+            ped_anonBlock();
         else if (t == TK_feature)
             ped_featureBlock();
         else if (t == TK_table)

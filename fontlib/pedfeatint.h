@@ -211,6 +211,7 @@ int ped_scan_token(PedToken *tok);   // the next token for the grammar, with its
 void ped_scan_mode(int mode);
 void ped_zzcr_attr(PedToken *t, int tok, const char *text, size_t len);        // selects the mode of the next token
 bool ped_scan_exhausted();           // no character left to read
+uint32_t ped_scan_anon(const char *tag); // an anonymous block's body (see the scanner)
 // Reports an error at the current token (counts and records it).
 void ped_error_record(const char *text, int token, uint32_t offset, int32_t line, uint32_t lineStart,
                       const char *token_text);

@@ -328,11 +328,22 @@ int scanStart()
         adv();
         return TK_EndValue;
     case '-':
+        // A number's sign, also of a number with a fraction (the axis
+        // locations of STAT: -12.5).
         adv();
         if (L.ch >= '1' && L.ch <= '9') {
             while (isDigit(L.ch))
                 adv();
-            return TK_T_NUM;
+            if (L.ch != '.')
+                return TK_T_NUM;
+            adv();
+            if (!isDigit(L.ch)) {
+                invalidToken();
+                return -1;
+            }
+            while (isDigit(L.ch))
+                adv();
+            return TK_T_FONTREV;
         }
         return TK_Hyphen;
     case '@':
@@ -341,17 +352,19 @@ int scanStart()
             invalidToken();
             return -1;
         }
-        while (isNameChar(L.ch))
+        while (isNameChar(L.ch) || L.ch == '-')
             adv();
         return TK_T_GCLASS;
     case '\\': {
+        // A CID is digits only: a hyphen after them is the range operator
+        // ("\\10-\\20"); in a name it is a name character.
         adv();
         if (!isNameChar(L.ch)) {
             invalidToken();
             return -1;
         }
         bool digits = true;
-        while (isNameChar(L.ch)) {
+        while (isNameChar(L.ch) || (L.ch == '-' && !digits)) {
             digits = digits && isDigit(L.ch);
             adv();
         }
@@ -366,11 +379,15 @@ int scanStart()
         return -1;
     }
     // A run of name characters, classified as it is read (the token text
-    // may be cut at the buffer).
+    // may be cut at the buffer). A hyphen is a name character after the
+    // first one of a name that begins with a letter, "_" or "." (glyph
+    // names such as ra-sidd.ini); after a digit it ends the token, so that
+    // numbers keep their sign and the range operator stays a token.
     size_t n = 0, dots = 0, firstDot = 0;
     bool allDigits = true, digitsOrDots = true, hexTail = true, octTail = true;
     int c0 = c, c1 = 0;
-    while (isNameChar(L.ch)) {
+    const bool hyphens = !isDigit(c0);
+    while (isNameChar(L.ch) || (hyphens && L.ch == '-')) {
         int d = L.ch;
         if (n == 1)
             c1 = d;
@@ -620,6 +637,83 @@ const char *ped_strmod()
                                          "anon body mode",     "string mode"};
     int m = ped_g.lex.mode;
     return m >= 0 && m <= 7 ? kModes[m] : "unknown mode";
+}
+
+// The body of an anonymous block, read right after its tag: blanks and line
+// ends up to "{", the rest of that line (blanks, a comment), then whole lines
+// up to one that holds, between blanks, "}", the tag and ";". The closing
+// line is read through its ";"; the scanner goes on in start mode after it.
+// Returns the offset after that ";", 0 when "{" is missing (the scanner
+// then stays at the offending character) or the input ends first.
+uint32_t ped_scan_anon(const char *tag)
+{
+    pedlg_state &L = ped_g.lex;
+    L.mode = PED_MODE_START;
+    startToken();
+    while (L.ch == ' ' || L.ch == '\t' || L.ch == '\r' || L.ch == '\n')
+        skipSpace();
+    if (L.ch != '{')
+        return 0;
+    adv();
+    // The rest of the header line.
+    for (;;) {
+        startToken();
+        if (L.ch < 0)
+            return 0;
+        if (L.ch == '\r' || L.ch == '\n') {
+            skipSpace();
+            break;
+        }
+        if (L.ch == ' ' || L.ch == '\t') {
+            skipSpace();
+            continue;
+        }
+        if (L.ch == '#') {
+            while (L.ch >= 0 && L.ch != '\r' && L.ch != '\n')
+                adv();
+            continue;
+        }
+        while (L.ch >= 0 && L.ch != ' ' && L.ch != '\t' && L.ch != '\r' && L.ch != '\n' && L.ch != '#')
+            adv();
+        invalidToken();
+    }
+    // Body lines: each is matched against the closing line as it is read.
+    const size_t taglen = strlen(tag);
+    for (;;) {
+        startToken();
+        if (L.ch < 0)
+            return 0;
+        int state = 0; // 0 leading blanks, 1 after "}", 2 in the tag, 3 after the tag
+        size_t matched = 0;
+        bool closing = true;
+        while (L.ch >= 0 && L.ch != '\r' && L.ch != '\n') {
+            int c = L.ch;
+            bool blank = c == ' ' || c == '\t';
+            if (closing) {
+                if (state == 0 && c == '}')
+                    state = 1;
+                else if ((state == 0 || state == 1 || state == 3) && blank)
+                    ;
+                else if ((state == 1 || state == 2) && matched < taglen && c == tag[matched]) {
+                    state = 2;
+                    ++matched;
+                } else if ((state == 2 || state == 3) && matched == taglen && c == ';') {
+                    adv();
+                    endToken();
+                    return L.chOffset;
+                } else if (state == 2 && matched == taglen && blank)
+                    state = 3;
+                else
+                    closing = false;
+            }
+            adv();
+            if (L.textlen >= kPedTokenBuffer - 1)
+                L.textlen = 0; // body text: nothing keeps it
+        }
+        if (L.ch < 0)
+            return 0;
+        skipSpace();
+    }
 }
 
 void ped_scan_begin()

@@ -454,6 +454,34 @@ int32_t PedGlyphClassFind(const PedStmtList *psl, const pslsel *pcl, SITable *ps
     return st == ped_callback_error(1) && f.icl <= (uint32_t)INT32_MAX ? (int32_t)f.icl : -1;
 }
 
+int PedGlyphClassRangeLoop(const PedStmtList *psl, const pslsel *pcl, SITable *psi,
+                           const PedGlyphClassRange *range, void *cntx, PedGlyphFunc func)
+{
+    if (!range || !func)
+        return 0;
+    Expansion x{psl, pcl, psi, cntx, func};
+    return expandElement(x, *range, 0);
+}
+
+int PedGlyphNameSplit(const char *name, int (*known)(void *cntx, const char *name), void *cntx, size_t *at)
+{
+    if (!name || !known)
+        return 0;
+    int found = 0;
+    const std::string n = name;
+    for (size_t k = 1; k + 1 < n.size(); ++k) {
+        if (n[k] != '-')
+            continue;
+        if (known(cntx, n.substr(0, k).c_str()) && known(cntx, n.c_str() + k + 1)) {
+            if (!found && at)
+                *at = k;
+            if (++found > 1)
+                return 2;
+        }
+    }
+    return found;
+}
+
 int PedGlyphClassRangeCheck(const PedStmtList *psl, const pslsel *pcl, SITable *psi,
                             const PedGlyphClassRange *range)
 {

@@ -4,6 +4,7 @@
 // feature or lookup block; and runs of pairs of one kind in the flat form of
 // the GPOS pair lists, with class positions numbered within the run and the
 // glyph lists of the classes a run uses.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,9 @@ const auto stmtAt = PedStmtList_at;
 const auto typeAt = PedStmtList_type_at;
 
 // Where the glyph statements of pair statement i stand (0 when it has no
-// pair shape); *shape 1 for value record A, 2 for B.
+// pair shape); *shape 1 for value record A, 2 for B (its four metrics
+// follow the two glyph statements; the device tables after them count
+// for nothing here), 3 for a null value record (<NULL>, no metrics).
 uint32_t pairGlyphs(const PedStmtList *psl, uint32_t i, int *shape)
 {
     *shape = 0;
@@ -31,12 +34,29 @@ uint32_t pairGlyphs(const PedStmtList *psl, uint32_t i, int *shape)
         *shape = 1;
         return i - 4;
     }
-    if (i >= 7 && typeAt(psl, i - 1) == PED_VALUE_B) {
-        for (uint32_t k = 2; k <= 5; ++k)
-            if (typeAt(psl, i - k) != PED_METRIC)
-                return 0;
-        *shape = 2;
-        return i - 7;
+    if (i < 3 || typeAt(psl, i - 1) != PED_VALUE_B)
+        return 0;
+    uint32_t last = i - 2; // the last metric, before any device tables
+    while (last > 0 && i - 2 - last < 4 && typeAt(psl, last) == PED_DEVICE)
+        --last;
+    if (last >= 5) {
+        bool metrics = true;
+        for (uint32_t k = 0; k < 4; ++k)
+            metrics = metrics && typeAt(psl, last - k) == PED_METRIC;
+        if (metrics) {
+            *shape = 2;
+            return last - 5;
+        }
+    }
+    const PedStmt *v = stmtAt(psl, i - 1);
+    if (v && v->crs.pstr && v->crs.size >= 6) {
+        std::string t(v->crs.pstr->ptr + v->crs.pos, v->crs.size);
+        t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }),
+                t.end());
+        if (t == "<NULL>") {
+            *shape = 3;
+            return i - 3;
+        }
     }
     return 0;
 }
@@ -198,11 +218,13 @@ void PedPairAssign(PedPair *pair, const PedStmtList *psl, uint32_t istmt, int vk
             pair->yadv = v;
         else
             pair->xadv = v;
+    } else if (shape == 2) {
+        pair->xplc = clip16(psl->entries[g + 2].value);
+        pair->yplc = clip16(psl->entries[g + 3].value);
+        pair->xadv = clip16(psl->entries[g + 4].value);
+        pair->yadv = clip16(psl->entries[g + 5].value);
     } else {
-        pair->xplc = clip16(psl->entries[istmt - 5].value);
-        pair->yplc = clip16(psl->entries[istmt - 4].value);
-        pair->xadv = clip16(psl->entries[istmt - 3].value);
-        pair->yadv = clip16(psl->entries[istmt - 2].value);
+        valueclear(pair);
     }
     pair->flags = 0;
     pairglyphassign(pair, &psl->entries[g], 0);

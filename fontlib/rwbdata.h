@@ -254,6 +254,11 @@ int16_t *rwb_contour_header(rwb_data *prwb, int32_t icont, int ifun, int16_t *id
                             uint16_t *ilage, uint16_t *ifarbe, uint16_t *zqnum, int32_t *koanf);
 int32_t rwb_contour_range(const rwb_data *prwb, int32_t icont, int32_t *koanf, int32_t *koend,
                           int32_t *closed);
+// The points of the glyph as a font holds them: every contour's points but
+// the closing copy of its first point that a closed contour of more than one
+// point ends with and, in a quadratic outline, the implied on-curve points
+// that a 'glyf' write leaves out (deleteanchor's).
+int32_t rwb_glyph_point_count(const rwb_data *prwb);
 int32_t rwb_contour_index(const rwb_data *prwb, int32_t ipnt);
 int32_t rwb_contour_inout(const rwb_data *prwb, int32_t i1, int32_t i2);
 int32_t rwb_contour_bbox(const rwb_data *prwb, int32_t icont, float *pxmin, float *pxmax,
@@ -291,6 +296,13 @@ int32_t rwb_append_selected_points(rwb_data *prwbTo, rwb_data *prwbFrom);
 // inverted, 1 all -1, 2 all +1, 3 and 4 by nesting parity, 5 the kind's
 // standard; 1 for another mode.
 int32_t rwb_sense_of_rotation(rwb_data *prwb, int ifun);
+// Turns every contour of prwbImported (its selection ignored) when its
+// outermost contours run against the way prwbTarget's outermost contours
+// run (most of them; for a target without contours the standard of its
+// outline kind: counter-clockwise for BE, clockwise for the others), so
+// that appended to the target they fill alike; nested contours turn with
+// them and stay holes where they were. 0, or the status of the turn.
+int32_t rwb_orient_like(rwb_data *prwbTarget, rwb_data *prwbImported);
 // Contours ordered by nesting level, outermost first (ifun 0; others 112).
 int32_t rwb_sort_contours(rwb_data *prwb, int ifun);
 // Whether the point may start a contour (not a BE control or curve point).

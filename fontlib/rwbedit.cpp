@@ -405,6 +405,41 @@ int32_t rwb_sense_of_rotation(rwb_data *prwb, int ifun)
                                                 &prwb->lkhead, sel, ifun);
 }
 
+namespace {
+// The rotation sense most outermost contours of the outline have: +1, -1,
+// or 0 without contours (or as many each way).
+int outerSense(rwb_data *prwb)
+{
+    int sum = 0;
+    const int32_t n = rwb_number_of_contours(prwb);
+    for (int32_t c = 0; c < n; c++) {
+        int16_t sense = 0;
+        uint16_t level = 0;
+        if (rwb_contour_header(prwb, c, 0, &sense, &level, nullptr, nullptr, nullptr) && level == 0)
+            sum += sense > 0 ? 1 : sense < 0 ? -1 : 0;
+    }
+    return sum > 0 ? 1 : sum < 0 ? -1 : 0;
+}
+} // namespace
+
+int32_t rwb_orient_like(rwb_data *prwbTarget, rwb_data *prwbImported)
+{
+    if (!prwbTarget || !prwbImported)
+        return RWBS_INVAL_ARG;
+    int want = outerSense(prwbTarget);
+    if (!want)
+        want = rwb_kxytype(prwbTarget) == RWBS_KXY_BE ? 1 : -1;
+    const int have = outerSense(prwbImported);
+    if (!have || have == want)
+        return 0;
+    // Without a selection every contour turns.
+    int32_t *sel = prwbImported->sel;
+    prwbImported->sel = nullptr;
+    const int32_t st = rwb_sense_of_rotation(prwbImported, 0);
+    prwbImported->sel = sel;
+    return st;
+}
+
 int32_t rwb_sort_contours(rwb_data *prwb, int ifun)
 {
     if (!prwb)

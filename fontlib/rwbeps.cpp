@@ -1,17 +1,17 @@
 // EPS export and import of one glyph outline.
 #include "rwbeps.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
 #include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "epsmain.h"
+#include "ttmessage.h"
 #include "zqkern.h"
 
 namespace {
@@ -71,12 +71,8 @@ long long whole(double v) { return std::isfinite(v) && std::fabs(v) < 1e15 ? sta
 
 void discard(EPSFile *f)
 {
-    if (f->fp)
-        std::fclose(f->fp);
+    f->out.reset();
     f->fp = nullptr;
-    if (!f->tmpname.empty())
-        unlink(f->tmpname.c_str());
-    f->tmpname.clear();
 }
 
 } // namespace
@@ -90,22 +86,13 @@ int eps_begin(void *ctx, rwb_data *prwb, const char *creator, const char *title,
     EPSFile *f = static_cast<EPSFile *>(ctx);
     if (!f || !fname || !*fname)
         return RWBSEXP_EPS_OPEN_ERR;
-    f->fname = fname;
-    f->tmpname = f->fname + ".XXXXXX";
-    const int fd = mkstemp(&f->tmpname[0]);
-    if (fd < 0) {
-        f->tmpname.clear();
-        return RWBSEXP_EPS_OPEN_ERR;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    f->fp = fdopen(fd, "w");
-    if (!f->fp) {
-        close(fd);
+    f->out.reset(new LIB_Save_File(fname));
+    if (!f->out->Open()) {
+        ttSaveFailure(*f->out);
         discard(f);
         return RWBSEXP_EPS_OPEN_ERR;
     }
+    f->fp = f->out->File();
     const double xmin = rwb_xmin(prwb), xmax = rwb_xmax(prwb), ymin = rwb_ymin(prwb), ymax = rwb_ymax(prwb);
     print(f, "%%!PS-Adobe-2.0 EPSF-3.0\n");
     print(f, "%%%%BoundingBox:  %lld %lld %lld %lld\n", whole(std::floor(xmin)), whole(std::floor(ymin)),
@@ -169,16 +156,12 @@ int eps_end(void *ctx)
     if (!f || !f->fp)
         return RWBSEXP_EPS_CLOSE_ERR;
     print(f, "f\n%%%%Trailer\nend\nshowpage\n%%%%EOF\n\n");
-    bool ok = std::fflush(f->fp) == 0 && !std::ferror(f->fp);
-    ok = fsync(fileno(f->fp)) == 0 && ok;
-    ok = std::fclose(f->fp) == 0 && ok;
     f->fp = nullptr;
-    if (!ok || rename(f->tmpname.c_str(), f->fname.c_str()) != 0) {
-        discard(f);
-        return RWBSEXP_EPS_CLOSE_ERR;
-    }
-    f->tmpname.clear();
-    return 0;
+    const bool ok = f->out && f->out->Commit();
+    if (!ok && f->out)
+        ttSaveFailure(*f->out);
+    f->out.reset();
+    return ok ? 0 : RWBSEXP_EPS_CLOSE_ERR;
 }
 
 int eps_export(void *ctx, EPSCallBacks *pcb, rwb_data *prwb, const char *creator, const char *title,
@@ -223,6 +206,14 @@ int eps_export(void *ctx, EPSCallBacks *pcb, rwb_data *prwb, const char *creator
 
 int rwb_export_eps(rwb_data *prwb, const char *creator, const char *title, const char *fname)
 {
+    // An outline with a coordinate that is not finite cannot be written:
+    // said so before any step works on it or a file is made.
+    if (prwb && rwb_k(prwb) && rwb_x(prwb) && rwb_y(prwb)) {
+        const int32_t n = rwb_zqtot(prwb);
+        for (int32_t i = 0; i < n; i++)
+            if (prwb->k[i] >= 0 && !(std::isfinite(prwb->x[i]) && std::isfinite(prwb->y[i])))
+                return RWBSEXP_EPS_RANGE_ERR;
+    }
     rwb_data *copy = prwb ? rwb_dup(prwb) : nullptr;
     if (!copy)
         return RWBS_NO_MEMORY;
@@ -325,6 +316,13 @@ rwb_data *rwb_import_eps(const char *fname, double kh)
     if (st)
         return b;
     const float f = static_cast<float>(35.27777777777778);
+    // The outline's coordinates are 16-bit font units: a file whose paths
+    // reach beyond them after the scaling is refused, not clamped.
+    const double reach = std::max(static_cast<double>(xmax) - xmin, static_cast<double>(ymax) - ymin) * f;
+    if (!std::isfinite(reach) || reach > 32767) {
+        rwb_set_other_error(b, EPS2BE_RANGE);
+        return b;
+    }
     rwb_scale(b, 1, f, f);
     // The buffer's total width goes with the header words it was scaled in.
     rwb_copy_twid(b, static_cast<double>(rwb_head(b)[8]));

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "lib_save.h"
 #include "rwbdata.h"
 
 extern "C" {
@@ -22,11 +24,10 @@ struct EPSCallBacks {
 };
 
 // The context of the file writers: the open output file, written beside the
-// target and renamed over it when it is complete.
+// target and renamed over it when it is complete (LIB_Save_File).
 struct EPSFile {
     FILE *fp = nullptr;
-    std::string tmpname;
-    std::string fname;
+    std::unique_ptr<LIB_Save_File> out;
 };
 
 // The file writers (eps_begin, eps_move, eps_line, eps_curve, eps_end), their
@@ -36,12 +37,14 @@ extern EPSCallBacks epsFileCallBacks;
 enum {
     RWBSEXP_EPS_OPEN_ERR = 100,  // the file cannot be opened for writing
     RWBSEXP_EPS_CLOSE_ERR = 101, // closing (or putting the file in place) failed
-    RWBSEXP_EPS_PATH_ERR = 102   // written, but an off-curve point did not start a cubic
+    RWBSEXP_EPS_PATH_ERR = 102,  // written, but an off-curve point did not start a cubic
+    RWBSEXP_EPS_RANGE_ERR = 103  // not written: a coordinate is not finite
 };
 
 // Writes the outline, converted to BE, oriented and ordered by nesting and
 // scaled to a 150 mm body with the glyph origin at the PostScript origin:
-// 0, 100, 101, 102 or the status of a failed conversion step. The caller's
+// 0, 100, 101, 102, 103 (a coordinate that is not finite, before anything
+// is written) or the status of a failed conversion step. The caller's
 // outline is not changed.
 int rwb_export_eps(rwb_data *prwb, const char *creator, const char *title, const char *fname);
 // Walks the points (12 move, 13 and 15 line, 14 14 13|15 curve) through the
@@ -59,8 +62,9 @@ int eps_end(void *ctx);
 // a copy of its start point, the box moved to start at 0, 0, both side
 // bearings 0, points scaled by 2540 / 72), body and total height kh. Its
 // status (rwb_ista) tells success; a failure of the import driver is an
-// other error (rwb_other_error gives the driver's status: 1, 17, 18, 19 or
-// 20). Null only when the buffer cannot be allocated.
+// other error (rwb_other_error gives the driver's status: 1, 17, 18, 19,
+// 20 or 21; 21 also when a scaled coordinate lies beyond 32,767 units).
+// Null only when the buffer cannot be allocated.
 rwb_data *rwb_import_eps(const char *fname, double kh);
 
 } // extern "C"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "deletepoints.h"
 #include "rwbdata.h"
 #include "rwbint.h"
 #include "zqdetail.h"
@@ -451,6 +452,27 @@ int32_t rwb_contour_range(const rwb_data *prwb, int32_t icont, int32_t *koanf, i
     if (closed && n > 0)
         *closed = prwb->x[a + n - 1] == prwb->x[a] && prwb->y[a + n - 1] == prwb->y[a];
     return 0;
+}
+
+int32_t rwb_glyph_point_count(const rwb_data *prwb)
+{
+    const int32_t n = rwb_number_of_contours(prwb);
+    std::vector<uint8_t> implied;
+    if (n > 0 && rwb_kxytype(prwb) == RWBS_KXY_QQ) {
+        implied.resize(size_t(prwb->zqtot));
+        impliedanchors(prwb->zqtot, prwb->k, prwb->x, prwb->y, implied.data());
+    }
+    int32_t count = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t a = 0, e = -1, closed = 0;
+        if (rwb_contour_range(prwb, i, &a, &e, &closed) != 0)
+            continue;
+        // The closing copy is not a point of the glyph, implied or not.
+        const int32_t last = closed && e > a ? e - 1 : e;
+        for (int32_t p = a; p <= last; ++p)
+            count += implied.empty() || !implied[size_t(p)];
+    }
+    return count;
 }
 
 int32_t rwb_contour_index(const rwb_data *prwb, int32_t ipnt)

@@ -2,7 +2,14 @@
 // them: plainly, keeping tangent continuity, sliding BE points along their
 // tangents, or moving a BE control point along the tangent at its near end
 // while the opposite handle grows by as much.
+//
+// A shift by an offset that is not finite, or one that would leave a point
+// not finite or move one beyond the 16-bit coordinate range (-32,768 to
+// 32,767, what the font tables hold), is refused (RWBS_INVAL_ARG) and the
+// outline keeps its points.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "rwbdata.h"
 #include "velmotools.h"
@@ -17,16 +24,70 @@ bool shiftable(rwb_data *b)
     return b && b->sel && b->k && b->x && b->y;
 }
 
+bool in16(float v)
+{
+    return v >= -32768.f && v <= 32767.f;
+}
+
+// The points and contour header before a shift, put back when its result
+// is refused: a point not finite, or a moved point beyond the 16-bit range
+// (points that stay where they were may lie there already).
+class ShiftGuard {
+public:
+    explicit ShiftGuard(rwb_data *b)
+        : b_(b), n_(b->zqtot > 0 ? b->zqtot : 0), k_(b->k, b->k + n_), x_(b->x, b->x + n_), y_(b->y, b->y + n_)
+    {
+        if (b->khead && b->lkhead > 0)
+            h_.assign(b->khead, b->khead + b->lkhead);
+    }
+    // The shift's status, or RWBS_INVAL_ARG with the points put back.
+    int32_t check(int32_t st)
+    {
+        if (st)
+            return st;
+        bool ok = b_->zqtot >= 0 && b_->zqtot <= b_->lkxy;
+        for (int32_t i = 0; ok && i < b_->zqtot; ++i) {
+            const float x = b_->x[i], y = b_->y[i];
+            if (!std::isfinite(x) || !std::isfinite(y))
+                ok = false;
+            else if (!in16(x) || !in16(y))
+                ok = i < n_ && x == x_[size_t(i)] && y == y_[size_t(i)];
+        }
+        if (ok)
+            return 0;
+        b_->zqtot = n_;
+        std::copy(k_.begin(), k_.end(), b_->k);
+        std::copy(x_.begin(), x_.end(), b_->x);
+        std::copy(y_.begin(), y_.end(), b_->y);
+        if (!h_.empty())
+            std::copy(h_.begin(), h_.end(), b_->khead);
+        return RWBS_INVAL_ARG;
+    }
+
+private:
+    rwb_data *b_;
+    int32_t n_;
+    std::vector<int16_t> k_;
+    std::vector<float> x_, y_;
+    std::vector<int16_t> h_;
+};
+
+bool finiteShift(float dx, float dy)
+{
+    return std::isfinite(dx) && std::isfinite(dy);
+}
+
 } // namespace
 
 int32_t rwb_shift_selected_points(rwb_data *prwb, float dx, float dy)
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
-    if (!shiftable(prwb))
+    if (!shiftable(prwb) || !finiteShift(dx, dy))
         return prwb->ista = RWBS_INVAL_ARG;
-    return prwb->ista = velmo_shift_points(rwb_kxytype(prwb), &prwb->zqtot, prwb->k, prwb->x, prwb->y, prwb->lkxy,
-                                           &dx, &dy, prwb->khead, prwb->lkhead, prwb->sel);
+    ShiftGuard guard(prwb);
+    return prwb->ista = guard.check(velmo_shift_points(rwb_kxytype(prwb), &prwb->zqtot, prwb->k, prwb->x, prwb->y,
+                                                       prwb->lkxy, &dx, &dy, prwb->khead, prwb->lkhead, prwb->sel));
 }
 
 namespace {
@@ -37,6 +98,8 @@ bool beShift(rwb_data *b, float dx, float dy, int32_t *st)
 {
     if (!b)
         *st = RWBS_NO_RWB_DATA;
+    else if (!finiteShift(dx, dy))
+        *st = b->ista = RWBS_INVAL_ARG;
     else if (rwb_kxytype(b) != RWBS_KXY_BE)
         *st = rwb_shift_selected_points(b, dx, dy);
     else if (!shiftable(b))
@@ -52,7 +115,7 @@ int32_t rwb_shift_smooth_selected_points(rwb_data *prwb, float dx, float dy)
 {
     if (!prwb)
         return RWBS_NO_RWB_DATA;
-    if (!shiftable(prwb))
+    if (!shiftable(prwb) || !finiteShift(dx, dy))
         return prwb->ista = RWBS_INVAL_ARG;
     int32_t n = 0, p = -1;
     for (int32_t i = 0; i < prwb->zqtot; ++i)
@@ -61,11 +124,13 @@ int32_t rwb_shift_smooth_selected_points(rwb_data *prwb, float dx, float dy)
             p = i;
         }
     const int32_t kind = rwb_kxytype(prwb);
+    ShiftGuard guard(prwb);
     if (n == 1)
-        return prwb->ista = velmo_shift_smooth_single_point(kind, &prwb->zqtot, prwb->k, prwb->x, prwb->y,
-                                                            prwb->lkxy, &dx, &dy, prwb->khead, prwb->lkhead, p);
-    return prwb->ista = velmo_shift_smooth_points(kind, &prwb->zqtot, prwb->k, prwb->x, prwb->y, prwb->lkxy, &dx,
-                                                  &dy, prwb->khead, prwb->lkhead, prwb->sel);
+        return prwb->ista = guard.check(velmo_shift_smooth_single_point(
+                   kind, &prwb->zqtot, prwb->k, prwb->x, prwb->y, prwb->lkxy, &dx, &dy, prwb->khead, prwb->lkhead, p));
+    return prwb->ista = guard.check(velmo_shift_smooth_points(kind, &prwb->zqtot, prwb->k, prwb->x, prwb->y,
+                                                              prwb->lkxy, &dx, &dy, prwb->khead, prwb->lkhead,
+                                                              prwb->sel));
 }
 
 int16_t get_point_label(int32_t koanf, int32_t koend, int closed, const int16_t *pk, int32_t index)
@@ -144,6 +209,7 @@ int32_t rwb_shift_tangential_selected_points(rwb_data *prwb, float dx, float dy)
     const int32_t n = prwb->zqtot, ncont = rwb_number_of_contours(prwb);
     if (n <= 0 || ncont <= 0)
         return prwb->ista = 0;
+    ShiftGuard guard(prwb);
     float *sx = static_cast<float *>(zynmalloc(sizeof(float) * size_t(n)));
     float *sy = static_cast<float *>(zynmalloc(sizeof(float) * size_t(n)));
     if (!sx || !sy) {
@@ -178,7 +244,7 @@ int32_t rwb_shift_tangential_selected_points(rwb_data *prwb, float dx, float dy)
     }
     fifa(&sx);
     fifa(&sy);
-    return prwb->ista = 0;
+    return prwb->ista = guard.check(0);
 }
 
 float get_distance(float x1, float y1, float x2, float y2)
@@ -255,6 +321,7 @@ int32_t rwb_shift_section_selected_points(rwb_data *prwb, float dx, float dy)
     if (!beShift(prwb, dx, dy, &st))
         return st;
     const int32_t ncont = rwb_number_of_contours(prwb);
+    ShiftGuard guard(prwb);
     for (int32_t c = 0; c < ncont; ++c) {
         int32_t a, e, closed;
         if (rwb_contour_range(prwb, c, &a, &e, &closed) != 0)
@@ -266,5 +333,5 @@ int32_t rwb_shift_section_selected_points(rwb_data *prwb, float dx, float dy)
                 shift_section_points(prwb->x, prwb->y, prwb->k, a, e, closed, rec, dx, dy);
         }
     }
-    return prwb->ista = 0;
+    return prwb->ista = guard.check(0);
 }

@@ -55,8 +55,9 @@ int rwb_export_svg_sync(const char *dir);
 
 // Other errors of the import (the buffer's status 1000 + value).
 enum {
-    RWBSIMP_MIXED_PATH_ERROR = 100,    // cubic and quadratic curves in one file
-    RWBSIMP_UNKNOWN_PATH_WARNING = 101 // arcs were left out
+    RWBSIMP_MIXED_PATH_ERROR = 100,     // cubic and quadratic curves in one file
+    RWBSIMP_UNKNOWN_PATH_WARNING = 101, // arcs were left out
+    RWBSIMP_RANGE_ERROR = 102           // a point beyond -32767 to 32767 units; the outline is emptied
 };
 
 // The state of one import, the render engine's closure.

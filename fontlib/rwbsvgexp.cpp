@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 #include "conic2bezier.h"
+#include "lib_save.h"
 #include "rwbsvg.h"
 #include "ttmessage.h"
 #include "zqkern.h"
@@ -286,16 +285,13 @@ int writeSvg(int32_t zqtot, const int16_t *k, const float *x, const float *y, co
         viewbox = "0 0 1000 1000";
 
     // Written beside the target, renamed over it once complete.
-    std::string tmp = std::string(outputfilename) + ".XXXXXX";
-    int fd = mkstemp(&tmp[0]);
-    if (fd < 0)
-        return 1;
-    FILE *fp = fdopen(fd, "w");
-    if (!fp) {
-        close(fd);
-        unlink(tmp.c_str());
+    LIB_Save_File out(outputfilename);
+    out.Set_Sync(sync);
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 1;
     }
+    FILE *fp = out.File();
     const bool quadratic = psvg->input_format == 1;
     fprintf(fp, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     fprintf(fp, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"\n");
@@ -357,12 +353,12 @@ int writeSvg(int32_t zqtot, const int16_t *k, const float *x, const float *y, co
             fprintf(fp, "</svg>\n");
         }
     }
-    ok = fflush(fp) == 0 && !ferror(fp) && ok;
-    if (sync)
-        ok = fsync(fileno(fp)) == 0 && ok;
-    ok = fclose(fp) == 0 && ok;
-    if (!ok || rename(tmp.c_str(), outputfilename) != 0) {
-        unlink(tmp.c_str());
+    if (!ok) {
+        out.Cancel();
+        return 1;
+    }
+    if (!out.Commit()) {
+        ttSaveFailure(out);
         return 1;
     }
     return 0;
@@ -428,17 +424,7 @@ int rwb_export_svg_unsynced(rwb_data *prwb, int32_t svgformat, double ascent, do
 
 int rwb_export_svg_sync(const char *dir)
 {
-    if (!dir)
-        return 1;
-    const int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 1;
-    // The whole file system the folder is on (the files' data and names),
-    // then the folder itself.
-    bool ok = syncfs(fd) == 0;
-    ok = fsync(fd) == 0 && ok;
-    close(fd);
-    return ok ? 0 : 1;
+    return dir && LIB_Save_Sync(dir) ? 0 : 1;
 }
 
 } // extern "C"

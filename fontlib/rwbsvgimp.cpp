@@ -645,8 +645,18 @@ rwb_data *rwb_import_svg(const char *fname)
             st = rwb_copy_header_hv(prwb, rwb_zynnum(prwb), twid, lsb, thig, tsb);
         if (!st && imp.Creator_Adobe_Illustrator == 1)
             rwb_transform(prwb, 1, 1, 0, 0, -1, 0, par.ymaxboxfound);
-        if (!st && imp.unsupported_path_element_found)
+        // No font table holds a coordinate beyond 16 bits: such an outline
+        // (finite numbers in the text, 1e30 say) is refused whole.
+        bool inRange = true;
+        for (int32_t i = 0; !st && inRange && i < rwb_zqtot(prwb); ++i)
+            inRange = std::fabs(prwb->x[i]) <= 32767.f && std::fabs(prwb->y[i]) <= 32767.f;
+        if (!inRange) {
+            rwb_copy_zqtot(prwb, 0);
+            rwb_update_charheader(prwb, 0, 1);
+            rwb_set_other_error(prwb, RWBSIMP_RANGE_ERROR);
+        } else if (!st && imp.unsupported_path_element_found) {
             rwb_set_other_error(prwb, RWBSIMP_UNKNOWN_PATH_WARNING);
+        }
     }
     svg_param_exit(&par);
     return prwb;

@@ -2,6 +2,7 @@
 // shifts, scaling, and snapping to a coarser grid.  A scanline outline has no
 // coordinates and is left alone.
 #include <cmath>
+#include <initializer_list>
 
 #include "rwbdata.h"
 #include "rwbint.h"
@@ -11,6 +12,13 @@ void rwb_transform_range(rwb_data *prwb, int32_t ifirst, int32_t ilast, int iupd
 {
     if (!prwb || !prwb->x || prwb->zqtot <= 0 || rwb_is_sc(prwb)) return;
     if (ifirst < 0 || ilast < ifirst || ilast >= prwb->zqtot) return;
+    // A matrix that is not finite would leave no point finite: refused,
+    // the points stay.
+    for (const float v : {m11, m12, m21, m22, dx, dy})
+        if (!std::isfinite(v)) {
+            prwb->ista = RWBS_INVAL_ARG;
+            return;
+        }
     for (int32_t i = ifirst; i <= ilast; ++i) {
         const float x = prwb->x[i], y = prwb->y[i];
         prwb->x[i] = m11 * x + m21 * y + dx;

@@ -138,12 +138,6 @@ inline uint32_t SfntNumEntries(const SfntData *s)
 void SfntSearchFields(SfntDirHeaderPtr pHead);
 // Computes the search fields and puts the 12-byte offset table into buf.
 void SfntPutOffsetTable(SfntDirHeaderPtr pHead, uint8_t *buf);
-// Whole-file writing never destroys the old file: SfntCreateTemp makes a
-// private temporary file in the target's folder (its name in *ptmpname, to be
-// passed on), SfntCommitTemp closes it and renames it over the target when ok
-// and no error occurred, else removes it. Returns TT_WRITE_ERR on failure.
-FILE *SfntCreateTemp(const char *target, char **ptmpname);
-int16_t SfntCommitTemp(FILE *fp, char **ptmpname, const char *target, bool ok);
 
 // TrueType collections: up to MAXTTFS fonts whose directories may point to the
 // same table buffers. A shared buffer belongs to the collection as a whole.

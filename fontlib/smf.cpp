@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "tablefile.h"
 #include "ttmessage.h"
@@ -25,13 +26,17 @@ int32_t num(const ZEILE *z, int64_t col)
 // Writes through a temporary file beside the target.
 template <typename F> int writeFile(const char *path, F body)
 {
-    char *tmp = nullptr;
-    FILE *f = SfntCreateTemp(path, &tmp);
-    if (!f)
+    LIB_Save_File out(path ? path : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 1;
-    body(f);
-    bool ok = !ferror(f);
-    return SfntCommitTemp(f, &tmp, path, ok) == 0 ? 0 : 1;
+    }
+    body(out.File());
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return 1;
+    }
+    return 0;
 }
 
 void writeElements(FILE *f, const SMF_data *p)

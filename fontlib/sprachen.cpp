@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "convertutf.h"
+#include "lib_save.h"
 #include "sprachdata.h"
 #include "sprachen.h"
 #include "ttmessage.h"
@@ -266,9 +267,12 @@ int utf8outasciistring(FILE *fp, const char *string)
 
 int utf8output_ScriptIndexTable(const ScriptIndexTable *t, const char *path)
 {
-    FILE *fp = fopen(path ? path : "languages.utf8", "wb");
-    if (!fp)
+    LIB_Save_File out(path ? path : "languages.utf8");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return EOF;
+    }
+    FILE *fp = out.File();
     for (int32_t s = 0; t && s < t->number_of_scripts; s++) {
         const ScriptLanguageTable &sl = t->ScriLangTab[s];
         fprintf(fp, "-------- Script: %s \n\n", sl.script_name);
@@ -284,7 +288,11 @@ int utf8output_ScriptIndexTable(const ScriptIndexTable *t, const char *path)
             fputs("\n\n", fp);
         }
     }
-    return fclose(fp);
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return EOF;
+    }
+    return 0;
 }
 
 unsigned char UniToAnsi(unsigned short usUni)

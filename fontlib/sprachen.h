@@ -42,8 +42,9 @@ int fill_statistic_flag(ScriptIndexTable *pSIT, const int32_t *unicode_arr, int3
 const int32_t *is_number_in_array(int32_t number, const int32_t *parray, int32_t lenarray);
 int dump_statistic(const ScriptIndexTable *pSIT);
 int dump_ScriptIndexTable(const ScriptIndexTable *pSIT);
-// Writes the table as UTF-8 text into path ("languages.utf8" when null);
-// returns the result of closing the file, or EOF when it cannot be created.
+// Writes the table as UTF-8 text into path ("languages.utf8" when null),
+// beside it and renamed over it once complete; 0, or EOF when it cannot be
+// written (the old file stays).
 int utf8output_ScriptIndexTable(const ScriptIndexTable *pSIT, const char *path = nullptr);
 int utf8outasciistring(FILE *fp, const char *string);
 int utf8out(FILE *fp, uint32_t iuni);

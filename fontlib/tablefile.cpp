@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "ttmessage.h"
 #include "zynmalloc.h"
@@ -258,13 +259,17 @@ int freetable(TABELLE **pptab)
 
 int printtable(const TABELLE *ptab, const char *filename)
 {
-    char *tmp = nullptr;
-    FILE *f = SfntCreateTemp(filename, &tmp);
-    if (!f)
+    LIB_Save_File out(filename ? filename : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 1;
-    printTo(f, ptab);
-    bool ok = !ferror(f);
-    return SfntCommitTemp(f, &tmp, filename, ok) == 0 ? 0 : 1;
+    }
+    printTo(out.File(), ptab);
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return 1;
+    }
+    return 0;
 }
 
 int printtablefor_(TABELLE **pptab, const char *filename, int32_t *ista, int)

@@ -379,16 +379,36 @@ static bool isGlyphNameChar(char c)
     return isalnum((unsigned char)c) || c == '.' || c == '_';
 }
 
-// Parses one line; true with the values when it is usable.
-static bool parseUvsLine(const char *line, const UCL *pcidlist, const UCL *pnamlist, uint32_t *punicode,
-                         uint32_t *pvarsel, char *ros, size_t lros, uint16_t *pgid)
+bool ttcmapIsUnicodeScalar(uint32_t code)
 {
+    return code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+}
+
+bool ttcmapIsVariationSelector(uint32_t code)
+{
+    return (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0100 && code <= 0xE01EF) ||
+           (code >= 0x180B && code <= 0x180D) || code == 0x180F;
+}
+
+// Parses one line; true with the values when it is usable. *pbad is set
+// when the line is refused for its base character (no Unicode scalar value)
+// or its selector (no variation selector).
+static bool parseUvsLine(const char *line, const UCL *pcidlist, const UCL *pnamlist, uint32_t *punicode,
+                         uint32_t *pvarsel, char *ros, size_t lros, uint16_t *pgid, bool *pbad)
+{
+    *pbad = false;
     const char *p = skipUvsSep(line);
     if (!readUvsHex(&p, punicode))
         return false;
     p = skipUvsSep(p);
     if (!readUvsHex(&p, pvarsel))
         return false;
+    // A format 14 subtable holds a sequence of a character and a selector
+    // only: anything else there makes readers refuse the whole 'cmap'.
+    if (!ttcmapIsUnicodeScalar(*punicode) || !ttcmapIsVariationSelector(*pvarsel)) {
+        *pbad = true;
+        return false;
+    }
     p = skipUvsSep(p);
     size_t n = 0;
     while (isRosChar(p[n]))
@@ -434,7 +454,7 @@ static bool parseUvsLine(const char *line, const UCL *pcidlist, const UCL *pnaml
 
 // The loop over a file's records; counts the rejected lines when asked.
 static int16_t uvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func,
-                       uint32_t *prejected)
+                       uint32_t *prejected, uint32_t *pbadcodes = nullptr)
 {
     if (!fname || !func)
         return TT_OK;
@@ -450,10 +470,13 @@ static int16_t uvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamli
         uint32_t unicode = 0, varsel = 0;
         uint16_t gid = 0;
         char ros[256];
-        if (!parseUvsLine(p, pcidlist, pnamlist, &unicode, &varsel, ros, sizeof ros, &gid)) {
+        bool bad = false;
+        if (!parseUvsLine(p, pcidlist, pnamlist, &unicode, &varsel, ros, sizeof ros, &gid, &bad)) {
             status = TT_SYNTAX_ERR;
             if (prejected)
                 ++*prejected;
+            if (bad && pbadcodes)
+                ++*pbadcodes;
             continue;
         }
         if (func(cntx, unicode, varsel, ros, gid))
@@ -489,10 +512,12 @@ int16_t UvsFill(void *cntx, uint32_t unicode, uint32_t varsel, const char *, uin
 }
 
 int16_t ttcmapUvsAllocCodeGidList(const char *fname, const UCL *pcidlist, const UCL *pnamlist,
-                                  CodeGIDList *pCodeGIDList, uint32_t *prejected)
+                                  CodeGIDList *pCodeGIDList, uint32_t *prejected, uint32_t *pbadcodes)
 {
     if (prejected)
         *prejected = 0;
+    if (pbadcodes)
+        *pbadcodes = 0;
     if (!pCodeGIDList)
         return TT_OK;
     CodeGIDListFree(pCodeGIDList);
@@ -500,7 +525,7 @@ int16_t ttcmapUvsAllocCodeGidList(const char *fname, const UCL *pcidlist, const 
         return TT_OK;
     // An unreadable file and rejected lines are told; the records of the
     // lines accepted are kept either way.
-    const int16_t status = uvsLoop(fname, pcidlist, pnamlist, pCodeGIDList, UvsCount, prejected);
+    const int16_t status = uvsLoop(fname, pcidlist, pnamlist, pCodeGIDList, UvsCount, prejected, pbadcodes);
     if (status == TT_OPEN_ERR || pCodeGIDList->maxCodes == 0) {
         pCodeGIDList->maxCodes = 0;
         return status;

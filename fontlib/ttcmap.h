@@ -147,15 +147,24 @@ uint32_t ttcmapFormatCodeBytes(uint16_t format);
 uint32_t ttcmapFormatVarselBytes(uint16_t format);
 uint32_t ttcmapFormatGidBytes(uint16_t format);
 
+// A Unicode scalar value: at most 10FFFF and no surrogate (D800-DFFF), what
+// a 'cmap' subtable may map.
+bool ttcmapIsUnicodeScalar(uint32_t code);
+// A variation selector: FE00-FE0F, E0100-E01EF, the Mongolian 180B-180D and
+// 180F.
+bool ttcmapIsVariationSelector(uint32_t code);
+
 // Variation sequences from a text file ("unicode varsel collection glyph").
 typedef int16_t (*ttcmapUvsFunc)(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 int16_t ttcmapUvsLoop(const char *fname, const UCL *pcidlist, const UCL *pnamlist, void *cntx, ttcmapUvsFunc func);
 // The records of a file's accepted lines in file order. TT_OPEN_ERR for a
 // file that cannot be read (no records), TT_SYNTAX_ERR when lines were
-// rejected (their count in *prejected when given; the records of the other
-// lines are kept), TT_NO_MEM_AVAIL.
+// rejected (their count in *prejected when given, and in *pbadcodes those of
+// them whose base character is no Unicode scalar value or whose selector is
+// no variation selector; the records of the other lines are kept),
+// TT_NO_MEM_AVAIL.
 int16_t ttcmapUvsAllocCodeGidList(const char *fname, const UCL *pcidlist, const UCL *pnamlist, CodeGIDList *pCodeGIDList,
-                                  uint32_t *prejected = nullptr);
+                                  uint32_t *prejected = nullptr, uint32_t *pbadcodes = nullptr);
 int16_t UvsCount(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 int16_t UvsFill(void *cntx, uint32_t unicode, uint32_t varsel, const char *rosname, uint16_t gid);
 

@@ -2,8 +2,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "ttcwalk.h"
+#include "ttmessage.h"
 #include "ttutil.h"
 #include "zynmalloc.h"
 
@@ -195,15 +197,26 @@ int16_t TTCWrite(TTCFontPtr pTTC, const char *fname)
         if (!SfntGetTabPtr(h->sfntdata[f], strToInt32("head"), &head))
             return TT_SYNTAX_ERR;
     }
-    char *tmpname = nullptr;
-    FILE *fp = SfntCreateTemp(fname, &tmpname);
-    if (!fp)
+    LIB_Save_File out(fname ? fname : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return TT_WRITE_ERR;
+    }
+    FILE *fp = out.File();
     pTTC->file = fp;
     int16_t st = ttcwriteheader(pTTC, fp);
     for (uint32_t f = 0; f < n && !st; ++f)
         st = ttcwritetables(h, (int32_t)f, h->sfntdata[f], fp);
     pTTC->file = nullptr;
-    int16_t cst = SfntCommitTemp(fp, &tmpname, fname, st == 0);
-    return st ? st : cst;
+    if (st) {
+        // A write error is the file's; another status the data's.
+        if (!out.Reason().empty() || st == TT_WRITE_ERR)
+            ttSaveFailure(out);
+        return st;
+    }
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return TT_WRITE_ERR;
+    }
+    return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "cff_funcs.h"
 #include "fondtnaming.h"
+#include "lib_save.h"
 #include "ttdump.h"
 #include "ttglyfbridge.h"
 #include "tthead.h"
@@ -133,25 +134,18 @@ void ttf2zfm(int32_t is_otf_file, const char *szFileTT, SfntDataPtr pSfnt, const
         std::strcat(path, "_1");
         ttErrorMessage("ttf2zfm: %s exists already, trying to create %s\n", pZFMName, path);
     }
-    // Written to a temporary file beside the target, renamed at the end.
-    std::string dir = path;
-    const size_t slash = dir.rfind('/');
-    dir = slash == std::string::npos ? std::string(".") : dir.substr(0, slash ? slash : 1);
-    std::string temp = dir + "/.zfmXXXXXX";
-    int fd = exists(path) ? -1 : ::mkstemp(&temp[0]);
-    FILE *fp = fd >= 0 ? ::fdopen(fd, "w+") : nullptr;
+    // Written beside the target, renamed at the end; an existing file is
+    // never replaced, not even one made meanwhile.
+    LIB_Save_File out(path);
+    out.Set_No_Replace(true);
+    FILE *fp = !exists(path) && out.Open() ? out.File() : nullptr;
     if (!fp) {
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-        }
         ttErrorMessage(" ttf2zfm: failed to open %s\n", path);
+        if (!out.Reason().empty())
+            ttSaveFailure(out);
         ista = 1;
         return;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     ttErrorMessage("\n\nttf2zfm: created zfm file %s\n", path);
     std::fputs("StartFontMetrics\n", fp);
 
@@ -314,11 +308,9 @@ void ttf2zfm(int32_t is_otf_file, const char *szFileTT, SfntDataPtr pSfnt, const
         }
     }
     std::fputs("EndFontMetrics\n", fp);
-    const bool written = std::fflush(fp) == 0 && !std::ferror(fp) && ::fsync(fd) == 0;
-    const bool closed = std::fclose(fp) == 0;
-    if (!written || !closed || exists(path) || std::rename(temp.c_str(), path) != 0) {
-        ::unlink(temp.c_str());
+    if (!out.Commit()) {
         ttErrorMessage(" ttf2zfm: failed to open %s\n", path);
+        ttSaveFailure(out);
         ista = 1;
     }
 }
@@ -342,12 +334,13 @@ int32_t cff_make_zfm(cffuncCtx *pc, const char *zfmpath, int32_t ibody, const Me
     // A font without units per em is read as 1000 units, as its glyphs are.
     const float fact = (float)ibody / (float)(fi.unitsPerEm ? fi.unitsPerEm : 1000);
     ttMessage("[ZFM] bodysize %d, fact %f\n", (int)ibody, (double)fact);
-    char *temp = nullptr;
-    FILE *fp = SfntCreateTemp(zfmpath, &temp);
-    if (!fp) {
+    LIB_Save_File out(zfmpath);
+    if (!out.Open()) {
         cff_message(pc, "[ERROR] cannot open ZFM file \"%s\"\n", zfmpath);
+        ttSaveFailure(out);
         return 18;
     }
+    FILE *fp = out.File();
     cff_message(pc, "[NOTE] writing ZFM data to \"%s\n", zfmpath);
     const MerkFontInfo *m = pMerkFontInfo;
     std::fputs("StartFontMetrics\n", fp);
@@ -390,8 +383,9 @@ int32_t cff_make_zfm(cffuncCtx *pc, const char *zfmpath, int32_t ibody, const Me
                 std::fprintf(fp, "%.*s\n", 255, f);
     }
     std::fputs("EndFontMetrics\n", fp);
-    if (SfntCommitTemp(fp, &temp, zfmpath, !std::ferror(fp)) != 0) {
+    if (!out.Commit()) {
         cff_message(pc, "[ERROR] cannot open ZFM file \"%s\"\n", zfmpath);
+        ttSaveFailure(out);
         return 18;
     }
     return status;

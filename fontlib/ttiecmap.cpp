@@ -849,21 +849,31 @@ int16_t SfntIntExtCmapFull(const SfntFullCmapTable *pcmap, uint8_t **pext, uint3
             praw->NumTables = (uint16_t)n;
     }
     praw->version = pcmap->version;
+    uint32_t written = 0;
     for (uint32_t i = 0; !st && i < n; ++i) {
         const SfntFullCmapSubtbl &s = pcmap->pSfntFullCmapSubtbl[i];
-        SfntCmapSubtbl *pr = &praw->pSubTables[i];
-        pr->platID = s.platID;
-        pr->encoID = s.encoID;
-        pr->format = s.format;
+        SfntCmapSubtbl *pr = &praw->pSubTables[written];
         uint8_t *body = nullptr;
         uint32_t lbody = 0;
         st = SfntFullCmapMakeSubtblRawData(pcmap, (uint16_t)i, &body, &lbody);
         if (st)
             break;
+        // A variation sequence subtable without sequences (its body only the
+        // record count 0) is left out: readers refuse the whole 'cmap' for it.
+        if (s.format == 14 && lbody == 4 && !body[0] && !body[1] && !body[2] && !body[3]) {
+            free(body);
+            continue;
+        }
+        pr->platID = s.platID;
+        pr->encoID = s.encoID;
+        pr->format = s.format;
         CmapSetSubtblLengthAndLanguage(pr, lbody, s.langID);
         pr->pcode = body;
         pr->lcode = lbody;
+        written++;
     }
+    if (n)
+        praw->NumTables = (uint16_t)written;
     if (!st)
         st = SfntIntExtCmapRaw(praw, pext, plen);
     SfntFreeIntCmap(&praw);

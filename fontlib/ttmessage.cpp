@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lib_save.h"
+
 namespace {
 TTMessageSink g_messages = {nullptr, nullptr}; // where ttMessage sends its texts
 
@@ -66,6 +68,16 @@ void ttErrorMessage(const char *fmt, ...)
     va_start(ap, fmt);
     send(kTTErrorText, fmt, ap);
     va_end(ap);
+}
+
+void ttSaveFailure(const LIB_Save_File &file)
+{
+    ttErrorMessage("[ERROR] %s\n", file.Failure().c_str());
+}
+
+void ttSaveFailure(const LIB_Save_Folder &folder)
+{
+    ttErrorMessage("[ERROR] %s\n", folder.Failure().c_str());
 }
 
 const char *ttStatusText(int16_t status)

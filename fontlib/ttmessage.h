@@ -32,6 +32,12 @@ void ttMessageV(const char *fmt, va_list ap) __attribute__((format(printf, 1, 0)
 // standard error.
 constexpr int16_t kTTErrorText = -1;
 void ttErrorMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// A whole-file write that failed (lib_save.h), as the error text
+// "[ERROR] file \"<target>\" not written: <reason>\n".
+class LIB_Save_File;
+class LIB_Save_Folder;
+void ttSaveFailure(const LIB_Save_File &file);
+void ttSaveFailure(const LIB_Save_Folder &folder);
 // A message about the table data at offset.
 void ttMessageAt(int16_t status, uint32_t offset, const char *text);
 // A short text for a status of the codec (sfnt.h: 7000-7023, 8000-8002),

@@ -1,6 +1,6 @@
 // Writing an sfnt font file: directory, search fields, checksums and the
-// head checksum adjustment. The file is written to a temporary file beside the
-// target and renamed over it only when everything was written.
+// head checksum adjustment. The file is written beside the target and
+// renamed over it only when everything was written (LIB_Save_File).
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "ttmessage.h"
 #include "ttutil.h"
@@ -71,75 +72,6 @@ void SfntPutOffsetTable(SfntDirHeaderPtr pHead, uint8_t *buf)
     int16ToChar2((int16_t)pHead->rangeShift, buf + 10);
 }
 
-// The file a save replaces: a symbolic link is followed, so that the link
-// stays and the file it names gets the new contents.
-static std::string saveTarget(const char *target)
-{
-    char *real = realpath(target, nullptr);
-    std::string t = real ? std::string(real) : std::string(target);
-    free(real);
-    return t;
-}
-
-FILE *SfntCreateTemp(const char *target, char **ptmpname)
-{
-    *ptmpname = nullptr;
-    if (!target || !*target)
-        return nullptr;
-    std::string t = saveTarget(target);
-    size_t slash = t.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? t : t.substr(slash + 1);
-    std::string templ = dir + "." + base + ".XXXXXX";
-    char *name = static_cast<char *>(zynmalloc(templ.size() + 1));
-    if (!name)
-        return nullptr;
-    memcpy(name, templ.c_str(), templ.size() + 1);
-    int fd = mkstemp(name);
-    if (fd < 0) {
-        free(name);
-        return nullptr;
-    }
-    // The new file gets the old file's permissions, or the usual ones for a new file.
-    struct stat st;
-    mode_t mode;
-    if (stat(target, &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t um = umask(0);
-        umask(um);
-        mode = 0666 & ~um;
-    }
-    fchmod(fd, mode);
-    FILE *fp = fdopen(fd, "wb");
-    if (!fp) {
-        close(fd);
-        unlink(name);
-        free(name);
-        return nullptr;
-    }
-    *ptmpname = name;
-    return fp;
-}
-
-int16_t SfntCommitTemp(FILE *fp, char **ptmpname, const char *target, bool ok)
-{
-    if (fp) {
-        if (fflush(fp) != 0 || fsync(fileno(fp)) != 0)
-            ok = false;
-        if (fclose(fp) != 0)
-            ok = false;
-    }
-    if (!ptmpname || !*ptmpname)
-        return TT_WRITE_ERR;
-    if (ok && rename(*ptmpname, saveTarget(target).c_str()) != 0)
-        ok = false;
-    if (!ok)
-        unlink(*ptmpname);
-    fifa(ptmpname);
-    return ok ? 0 : TT_WRITE_ERR;
-}
-
 static const uint8_t zeros[4] = {0, 0, 0, 0};
 
 // Writes a table's bytes and its zero padding to a multiple of 4.
@@ -192,16 +124,16 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
     if (maxpFits)
         int16ToChar2((int16_t)g.numGlyphs, maxp->ExtTable + 4);
 
-    char *tmpname = nullptr;
-    FILE *fp = SfntCreateTemp(fname, &tmpname);
-    if (!fp)
+    LIB_Save_File out(fname ? fname : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return TT_WRITE_ERR;
+    }
+    FILE *fp = out.File();
     uint32_t dirLen = 12 + 16 * (uint32_t)h->numTables;
     uint8_t *dir = static_cast<uint8_t *>(zynmalloc(dirLen));
-    if (!dir) {
-        SfntCommitTemp(fp, &tmpname, fname, false);
+    if (!dir)
         return TT_NO_MEM_AVAIL;
-    }
     pSfnt->file = fp;
     SfntPutOffsetTable(h, dir);
 
@@ -225,8 +157,10 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
         int32ToChar4((int32_t)(uint32_t)off, r + 8);
         int32ToChar4((int32_t)e.length, r + 12);
         off += ((uint64_t)e.length + 3) & ~3ull;
-        if (off > 0xFFFFFFFFull)
-            ok = false; // offsets no longer fit the directory
+        if (off > 0xFFFFFFFFull && ok) {
+            ok = false;
+            out.Fail(0, "the tables end beyond the 4 GB the directory's offsets reach");
+        }
     }
     sum += CalcTableChecksum(dir, dirLen);
     if (headFits)
@@ -239,5 +173,11 @@ int16_t SfntWrite(SfntDataPtr pSfnt, const char *fname)
             ok = false;
     free(dir);
     pSfnt->file = nullptr;
-    return SfntCommitTemp(fp, &tmpname, fname, ok);
+    if (!ok)
+        out.Fail(EIO);
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return TT_WRITE_ERR;
+    }
+    return 0;
 }

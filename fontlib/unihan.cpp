@@ -1,10 +1,12 @@
 #include "unihan.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "tablefile.h"
 #include "ttcursor.h"
@@ -327,20 +329,20 @@ int unihan_binarize(UNIHAN_INFO *unihan, const char *filename)
     if (skipped)
         ttMessage("Left out %d fields whose tags are not in the keyword table\n", (int)skipped);
     ttMessage("Length of binarized buffer %d\n", (int)size);
-    char *tmp = nullptr;
-    FILE *f = SfntCreateTemp(filename, &tmp);
-    if (!f) {
+    LIB_Save_File out(filename ? filename : "");
+    if (!out.Open()) {
         ttMessage("Error: cannot open output file: %s\n", filename ? filename : "");
+        ttSaveFailure(out);
         free(img);
         return 1;
     }
-    bool ok = writebuffer(f, img, (int32_t)size) == 0;
-    if (!ok)
-        ttMessage("Error: cannot write to file: %s\n", filename);
+    const bool ok = writebuffer(out.File(), img, (int32_t)size) == 0;
     free(img);
-    if (SfntCommitTemp(f, &tmp, filename, ok) != 0) {
-        if (ok)
-            ttMessage("Error: cannot write to file: %s\n", filename);
+    if (!ok)
+        out.Fail(EIO);
+    if (!out.Commit()) {
+        ttMessage("Error: cannot write to file: %s\n", filename);
+        ttSaveFailure(out);
         return 1;
     }
     return 0;
@@ -449,20 +451,21 @@ int print_unihan(UNIHAN_INFO *unihan, const char *filename)
         ttMessage("<print_unihan> got null pointer for unihan!\n");
         return 1;
     }
-    char *tmp = nullptr;
-    FILE *f = SfntCreateTemp(filename, &tmp);
-    if (!f) {
+    LIB_Save_File out(filename ? filename : "");
+    if (!out.Open()) {
         ttMessage("<print_unihan> cannot open output file %s\n", filename ? filename : "");
+        ttSaveFailure(out);
         return 1;
     }
+    FILE *f = out.File();
     for (int32_t i = 0; i < unihan->num_unicodes; ++i) {
         const UNICODE_INFO *r = &unihan->ui[i];
         for (int32_t k = 0; k < r->num_fields; ++k)
             fprintf(f, "U+%05X\t%s\t%s\n", (unsigned)r->unicode, r->field[k].field_tag, r->field[k].field_value);
     }
-    bool ok = !ferror(f);
-    if (SfntCommitTemp(f, &tmp, filename, ok) != 0) {
+    if (!out.Commit()) {
         ttMessage("<print_unihan> cannot open output file %s\n", filename);
+        ttSaveFailure(out);
         return 1;
     }
     return 0;

@@ -1,10 +1,12 @@
 #include "zynstring.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "lib_save.h"
 #include "sfnt.h"
 #include "ttmessage.h"
 
@@ -371,12 +373,18 @@ int zynstrSave(const ZynString *pstr, const char *fname)
 {
     if (!pstr)
         return ZYNSTR_DATA_ERROR;
-    char *tmp = nullptr;
-    FILE *f = SfntCreateTemp(fname, &tmp);
-    if (!f)
+    LIB_Save_File out(fname ? fname : "");
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return ZYNSTR_FILE_ERROR;
-    bool ok = pstr->size == 0 || fwrite(pstr->ptr, 1, pstr->size, f) == pstr->size;
-    return SfntCommitTemp(f, &tmp, fname, ok) == 0 ? ZYNSTR_OK : ZYNSTR_FILE_ERROR;
+    }
+    if (pstr->size != 0 && fwrite(pstr->ptr, 1, pstr->size, out.File()) != pstr->size)
+        out.Fail(EIO);
+    if (!out.Commit()) {
+        ttSaveFailure(out);
+        return ZYNSTR_FILE_ERROR;
+    }
+    return ZYNSTR_OK;
 }
 
 // The bytes as library messages, in pieces between NUL bytes (a message is a

@@ -6,10 +6,9 @@
 // they were.
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "lib_save.h"
+#include "ttmessage.h"
 #include "zzfile.h"
 
 namespace {
@@ -68,24 +67,17 @@ int32_t RewriteZZFile(ZZ_STATUS *s, ZZ_FONT *f)
         ZZPutL(f, head + 20 + 12 * i, i < 7 ? adr[i] : (uint32_t)p);
         ZZPutL(f, head + 24 + 12 * i, i < 7 ? parts[i]->ulSectLen : dlen);
     }
-    std::string tmp = std::string(s->pszFileName) + ".XXXXXX";
-    int fd = mkstemp(&tmp[0]);
-    if (fd < 0)
-        return ZZ_OPEN_ERR;
-    FILE *out = fdopen(fd, "w+b");
-    if (!out) {
-        close(fd);
-        unlink(tmp.c_str());
+    LIB_Save_File file(s->pszFileName);
+    if (!file.Open()) {
+        ttSaveFailure(file);
         return ZZ_OPEN_ERR;
     }
+    FILE *out = file.File();
     // The directory as written: data offsets counted from the kept start k.
     uint8_t *dir = nullptr;
     if (k && f->ZQDR.ulSectLen) {
-        if (!(dir = static_cast<uint8_t *>(malloc(f->ZQDR.ulSectLen)))) {
-            fclose(out);
-            unlink(tmp.c_str());
+        if (!(dir = static_cast<uint8_t *>(malloc(f->ZQDR.ulSectLen))))
             return ZZ_NO_MEMORY;
-        }
         memcpy(dir, f->ZQDR.pchSect, f->ZQDR.ulSectLen);
         const uint32_t rs = f->ZZFdbl.usBytesCharName + 8u, nb = f->ZZFdbl.usBytesCharName;
         for (uint32_t i = 0; i < f->ulNumOfChars && (uint64_t)(i + 1) * rs <= f->ZQDR.ulSectLen; ++i)
@@ -101,17 +93,16 @@ int32_t RewriteZZFile(ZZ_STATUS *s, ZZ_FONT *f)
         else
             st = copyrange(s->pZZFile, (uint64_t)f->ZQDT.ulSectAdr + k, dlen, out);
     }
-    if (!st && (fflush(out) || fsync(fileno(out))))
-        st = ZZ_WRITE_ERR;
-    struct stat sb;
-    if (!st && s->pZZFile && fstat(fileno(s->pZZFile), &sb) == 0)
-        fchmod(fileno(out), sb.st_mode & 07777);
-    if (!st && rename(tmp.c_str(), s->pszFileName))
-        st = ZZ_RENAME_ERR;
     if (st) {
-        fclose(out);
-        unlink(tmp.c_str());
+        // A failed write is the file's; a failed read of the old one its own.
+        if (!file.Reason().empty())
+            ttSaveFailure(file);
         return st;
+    }
+    out = file.Commit_Keep_Open();
+    if (!out) {
+        ttSaveFailure(file);
+        return ZZ_WRITE_ERR;
     }
     // The new file is in place: the handle follows it.
     if (s->pZZFile)

@@ -189,7 +189,31 @@ int16_t QZYNffUGLNode::IntExt(uint8_t **bytes, uint32_t *length)
     *length = 0;
     if (!m_store)
         return 0;
-    return int16_t(uglIntExtCff(m_store, updatePrefs(this, -1), bytes, length));
+    const int32_t status = uglIntExtCff(m_store, updatePrefs(this, -1), bytes, length);
+    reportUnfitGlyph(status);
+    return int16_t(status);
+}
+
+void QZYNffUGLNode::reportUnfitGlyph(int32_t status)
+{
+    if (status != UGL_GLYPH_UNFIT)
+        return;
+    const char *why = nullptr;
+    const int32_t index = uglWriteFault(m_store, &why);
+    // The CFF name from the store itself: the font's name list would be
+    // built for every glyph first (seconds for a CJK font).
+    char buf[64];
+    QZYNffOTFMainNode *m = QZYNffOTF::OTFMainNode(this, 0);
+    const char *name = index < 0 ? nullptr
+                       : isCff() ? uglCffWrittenName(m_store, index, buf, sizeof buf)
+                       : m       ? m->gid2name(uint32_t(index))
+                                 : nullptr;
+    QZYNApplication::uWarning(tr("[ERROR] Glyph %1 \"%2\" cannot be saved into the '%3' table: %4.")
+                                  .arg(index)
+                                  .arg(QString::fromLatin1(name ? name : ""))
+                                  .arg(QString::fromLatin1(this->name()).trimmed())
+                                  .arg(QString::fromLatin1(why ? why : "")),
+                              true);
 }
 
 void QZYNffUGLNode::releaseIntern()
@@ -256,6 +280,7 @@ void QZYNffUGLNode::saveGlyfLocaIntern()
     if (status != 0) {
         std::free(glyf);
         std::free(loca);
+        reportUnfitGlyph(status);
         QZYNApplication::uWarning(
             tr("[ERROR] Intern to extern conversion of 'glyf' and 'loca' tables failed with error code %1.").arg(status),
             true);

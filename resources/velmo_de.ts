@@ -1117,6 +1117,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>Code %1%2 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)</translation>
+    </message>
+    <message>
+        <source>[WARNING] Export features: the &apos;%1&apos; table could not be read (%2); the feature file &quot;%3&quot; holds the other tables only.</source>
+        <translation>[WARNING] Feature-Export: die &apos;%1&apos;-Tabelle konnte nicht gelesen werden (%2); die Feature-Datei &quot;%3&quot; enthält nur die übrigen Tabellen.</translation>
+    </message>
+    <message>
+        <source>the &apos;%1&apos; table could not be read (%2)</source>
+        <translation>die &apos;%1&apos;-Tabelle konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>not everything was written: %1</source>
+        <translation>nicht alles wurde geschrieben: %1</translation>
+    </message>
+    <message>
         <source>missing OTF main node</source>
         <translation>OTF-Hauptknoten fehlt</translation>
     </message>
@@ -2406,6 +2422,22 @@
 </context>
 <context>
     <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] Transformation refused: its matrix is not finite.</source>
+        <translation>[ERROR] Transformation abgelehnt: ihre Matrix ist nicht endlich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it leaves point %1 not finite.</source>
+        <translation>[ERROR] Transformation abgelehnt: sie macht den Punkt %1 unendlich.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.</source>
+        <translation>[ERROR] Transformation abgelehnt: sie verschiebt den Punkt %1 nach (%2, %3), außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767.</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</source>
+        <translation>[ERROR] Transformation abgelehnt: sie würde einen Punkt unendlich machen oder außerhalb des 16-Bit-Koordinatenbereichs von -32768 bis 32767 verschieben (Fehlercode %1).</translation>
+    </message>
     <message>
         <source>[ERROR] QZYNOutline constructor failed.</source>
         <translation>[ERROR] Die Umrisserzeugung (QZYNOutline) ist fehlgeschlagen.</translation>
@@ -6795,6 +6827,10 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLNode</name>
     <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
+        <translation>[ERROR] Die Glyphe %1 &quot;%2&quot; kann nicht in die &apos;%3&apos;-Tabelle gespeichert werden: %4.</translation>
+    </message>
+    <message>
         <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
         <translation>[ERROR] Umwandlung der Tabellen &apos;glyf&apos; und &apos;loca&apos; von extern nach intern mit Fehlercode %1 fehlgeschlagen.</translation>
     </message>
@@ -7025,12 +7061,20 @@ ADH:</translation>
         <source>Glyph Editor</source>
         <translation>Glyphen-Editor</translation>
     </message>
+    <message>
+        <source>Bitmap Strike Viewer</source>
+        <translation>Strike-Betrachter für Bitmaps</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>
         <translation>Automatisches Hinting</translation>
+    </message>
+    <message>
+        <source>SMF Reference Data</source>
+        <translation>SMF-Referenzdaten</translation>
     </message>
 </context>
 <context>
@@ -7296,6 +7340,18 @@ ADH:</translation>
 </context>
 <context>
     <name>ZEROzez</name>
+    <message>
+        <source>[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.</source>
+        <translation>[WARNING] %1 davon nennen ein Zeichen über 10FFFF oder ein Ersatzzeichen (Surrogat) oder einen Selektor außerhalb von FE00-FE0F, E0100-E01EF, 180B-180D und 180F.</translation>
+    </message>
+    <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>Code %1%2 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)</translation>
+    </message>
+    <message>
+        <source>[WARNING] The source&apos;s &apos;maxp&apos; is damaged (maxZones %1): none of its font program maxima is carried over.</source>
+        <translation>[WARNING] Die &apos;maxp&apos;-Tabelle der Quelle ist beschädigt (maxZones %1): keines ihrer Fontprogramm-Maxima wird übernommen.</translation>
+    </message>
     <message>
         <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
         <translation>[NOTE] ZYN++-Schriftdatei &quot;%1&quot; wird exportiert.</translation>
@@ -8212,12 +8268,26 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS-Datei %1 konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
+        <source>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</source>
+        <translation>[ERROR] EPS-Datei %1 nicht geschrieben: die Kontur hat eine Koordinate, die nicht endlich ist.</translation>
+    </message>
+    <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) mit Fehlercode %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
+    <message>
+        <source>[ERROR] The outline of SVG file &quot;%1&quot; lies beyond -32767 to 32767 units, which no font table holds; it is not imported.</source>
+        <translation>[ERROR] Die Kontur der SVG-Datei &quot;%1&quot; liegt außerhalb von -32767 bis 32767 Einheiten, die keine Schrifttabelle fasst; sie wird nicht importiert.</translation>
+    </message>
     <message>
         <source>SVG Scalable Vector Graphics file (*.svg)</source>
         <translation>SVG-Datei (Scalable Vector Graphics) (*.svg)</translation>
@@ -8273,6 +8343,26 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
         <translation>[WARNING] EPS-Datei %1 zeichnet nichts.</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</source>
+        <translation>[WARNING] Der Text in Schriften, die die EPS-Datei %1 nicht einbettet, wurde ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Importing EPS file %1 ...</source>
+        <translation>EPS-Datei %1 wird importiert ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS-Import</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] EPS-Import von %1 vom Benutzer abgebrochen: die Glyphe ist unverändert.</translation>
     </message>
     <message>
         <source>[NOTE] EPS import canceled by user.</source>
@@ -10403,6 +10493,41 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] Failed to duplicate character %1 as %2.</source>
         <translation>[ERROR] Zeichen %1 konnte nicht als %2 dupliziert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFeatureImportDialog</name>
+    <message>
+        <source>lookups: %1, features: %2</source>
+        <translation>Lookups: %1, Features: %2</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>
+        <translation>Der Font hat keine &apos;name&apos;-Tabelle: die importierte (Einträge: %1) wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The imported records (%1) are merged into the font&apos;s &apos;name&apos; table: the font&apos;s records of the same name IDs are replaced, the others kept.</source>
+        <translation>Die importierten Einträge (%1) werden mit der &apos;name&apos;-Tabelle des Fonts zusammengeführt: Einträge des Fonts mit denselben name IDs werden ersetzt, die übrigen bleiben.</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one is added.</source>
+        <translation>Der Font hat keine &apos;%1&apos;-Tabelle: die importierte wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one (%2) is added.</source>
+        <translation>Der Font hat keine &apos;%1&apos;-Tabelle: die importierte (%2) wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table is replaced by the imported one.</source>
+        <translation>Die ganze &apos;%1&apos;-Tabelle des Fonts wird durch die importierte ersetzt.</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table (%2) is replaced by the imported one (%3): features and lookups that the feature file does not hold are lost.</source>
+        <translation>Die ganze &apos;%1&apos;-Tabelle des Fonts (%2) wird durch die importierte (%3) ersetzt: Features und Lookups, die die Feature-Datei nicht enthält, gehen verloren.</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
     </message>
 </context>
 </TS>

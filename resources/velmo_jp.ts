@@ -1117,6 +1117,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>コード %1%2 は Unicode 文字ではありません (10FFFF 超またはサロゲート)</translation>
+    </message>
+    <message>
+        <source>[WARNING] Export features: the &apos;%1&apos; table could not be read (%2); the feature file &quot;%3&quot; holds the other tables only.</source>
+        <translation>[WARNING] フィーチャーのエクスポート: &apos;%1&apos; テーブルを読めませんでした (%2)。フィーチャーファイル &quot;%3&quot; には他のテーブルだけが入っています。</translation>
+    </message>
+    <message>
+        <source>the &apos;%1&apos; table could not be read (%2)</source>
+        <translation>&apos;%1&apos; テーブルを読めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>not everything was written: %1</source>
+        <translation>すべては書き込まれませんでした: %1</translation>
+    </message>
+    <message>
         <source>missing OTF main node</source>
         <translation>OTF メインノードがありません</translation>
     </message>
@@ -2406,6 +2422,22 @@
 </context>
 <context>
     <name>QZYNOutline</name>
+    <message>
+        <source>[ERROR] Transformation refused: its matrix is not finite.</source>
+        <translation>[ERROR] 変換を拒否しました: 行列が有限ではありません。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it leaves point %1 not finite.</source>
+        <translation>[ERROR] 変換を拒否しました: 点 %1 が有限でなくなります。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it moves point %1 to (%2, %3), beyond the 16-bit coordinate range of -32768 to 32767.</source>
+        <translation>[ERROR] 変換を拒否しました: 点 %1 が (%2, %3) に移動し、16 ビット座標範囲 -32768～32767 を超えます。</translation>
+    </message>
+    <message>
+        <source>[ERROR] Transformation refused: it would leave a point not finite or move one beyond the 16-bit coordinate range of -32768 to 32767 (error code %1).</source>
+        <translation>[ERROR] 変換を拒否しました: 点が有限でなくなるか、16 ビット座標範囲 -32768～32767 を超えて移動します (エラーコード %1)。</translation>
+    </message>
     <message>
         <source>[ERROR] QZYNOutline constructor failed.</source>
         <translation>[ERROR] QZYNOutline の作成に失敗しました。</translation>
@@ -6739,6 +6771,10 @@ ADH:</translation>
 <context>
     <name>QZYNffUGLNode</name>
     <message>
+        <source>[ERROR] Glyph %1 &quot;%2&quot; cannot be saved into the &apos;%3&apos; table: %4.</source>
+        <translation>[ERROR] グリフ %1 &quot;%2&quot; を &apos;%3&apos; テーブルに保存できません: %4。</translation>
+    </message>
+    <message>
         <source>[ERROR] Extern to intern conversion of &apos;glyf&apos; and &apos;loca&apos; tables failed with eror code %1.</source>
         <translation>[ERROR] &apos;glyf&apos; と &apos;loca&apos; テーブルの外部形式から内部形式への変換がエラーコード %1 で失敗しました。</translation>
     </message>
@@ -6969,12 +7005,20 @@ ADH:</translation>
         <source>Glyph Editor</source>
         <translation>グリフエディタ</translation>
     </message>
+    <message>
+        <source>Bitmap Strike Viewer</source>
+        <translation>ビットマップストライクビューア</translation>
+    </message>
 </context>
 <context>
     <name>VelmoPreferencesDialog</name>
     <message>
         <source>Autohinting</source>
         <translation>自動ヒント</translation>
+    </message>
+    <message>
+        <source>SMF Reference Data</source>
+        <translation>SMF 参照データ</translation>
     </message>
 </context>
 <context>
@@ -7240,6 +7284,18 @@ ADH:</translation>
 </context>
 <context>
     <name>ZEROzez</name>
+    <message>
+        <source>[WARNING] %1 of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F.</source>
+        <translation>[WARNING] そのうち %1 行は 10FFFF を超える文字かサロゲート、または FE00-FE0F、E0100-E01EF、180B-180D、180F 以外のセレクターを指定しています。</translation>
+    </message>
+    <message>
+        <source>code %1%2 is no Unicode character (above 10FFFF or a surrogate)</source>
+        <translation>コード %1%2 は Unicode 文字ではありません (10FFFF 超またはサロゲート)</translation>
+    </message>
+    <message>
+        <source>[WARNING] The source&apos;s &apos;maxp&apos; is damaged (maxZones %1): none of its font program maxima is carried over.</source>
+        <translation>[WARNING] コピー元の &apos;maxp&apos; が壊れています (maxZones %1): そのフォントプログラムの最大値は引き継ぎません。</translation>
+    </message>
     <message>
         <source>[NOTE] Export ZYN++ font file &quot;%1&quot;.</source>
         <translation>[NOTE] ZYN++ フォントファイル &quot;%1&quot; をエクスポートします。</translation>
@@ -8156,12 +8212,26 @@ y&apos; = fy*y + dy</translation>
         <translation>[ERROR] EPS ファイル %1 を完了できませんでした。</translation>
     </message>
     <message>
+        <source>[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite.</source>
+        <translation>[ERROR] EPS ファイル %1 は書き込まれませんでした: アウトラインに有限でない座標があります。</translation>
+    </message>
+    <message>
         <source>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) failed with error code %2.</source>
         <translation>[ERROR] rwb_export_eps(prwb,&quot;%1&quot;) はエラーコード %2 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
     </message>
 </context>
 <context>
     <name>QZYNffFuncImport</name>
+    <message>
+        <source>[ERROR] The outline of SVG file &quot;%1&quot; lies beyond -32767 to 32767 units, which no font table holds; it is not imported.</source>
+        <translation>[ERROR] SVG ファイル &quot;%1&quot; のアウトラインはどのフォントテーブルにも収まらない -32767～32767 単位の範囲外にあるため、インポートしません。</translation>
+    </message>
     <message>
         <source>SVG Scalable Vector Graphics file (*.svg)</source>
         <translation>SVG スケーラブルベクターグラフィックファイル (*.svg)</translation>
@@ -8217,6 +8287,26 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[WARNING] EPS file %1 paints nothing.</source>
         <translation>[WARNING] EPS ファイル %1 は何も描画しません。</translation>
+    </message>
+    <message>
+        <source>[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.</source>
+        <translation>[WARNING] EPS ファイル %1 が埋め込んでいないフォントのテキストは省きました: %2。</translation>
+    </message>
+    <message>
+        <source>Importing EPS file %1 ...</source>
+        <translation>EPS ファイル %1 をインポート中 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>EPS Import</source>
+        <translation>EPS インポート</translation>
+    </message>
+    <message>
+        <source>[NOTE] EPS import of %1 canceled by user: the glyph is unchanged.</source>
+        <translation>[NOTE] %1 の EPS のインポートはユーザーによって取り消されました: グリフは変更されていません。</translation>
     </message>
     <message>
         <source>[NOTE] EPS import canceled by user.</source>
@@ -10347,6 +10437,41 @@ y&apos; = fy*y + dy</translation>
     <message>
         <source>[ERROR] Failed to duplicate character %1 as %2.</source>
         <translation>[ERROR] 文字 %1 を %2 として複製できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>OTFFeatureImportDialog</name>
+    <message>
+        <source>lookups: %1, features: %2</source>
+        <translation>ルックアップ: %1、フィーチャー: %2</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;name&apos; table: the imported one (records: %1) is added.</source>
+        <translation>フォントに &apos;name&apos; テーブルがありません: インポートしたテーブル (レコード: %1) を追加します。</translation>
+    </message>
+    <message>
+        <source>The imported records (%1) are merged into the font&apos;s &apos;name&apos; table: the font&apos;s records of the same name IDs are replaced, the others kept.</source>
+        <translation>インポートしたレコード (%1) をフォントの &apos;name&apos; テーブルに統合します: 同じ name ID のフォントのレコードは置き換えられ、その他は残ります。</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one is added.</source>
+        <translation>フォントに &apos;%1&apos; テーブルがありません: インポートしたテーブルを追加します。</translation>
+    </message>
+    <message>
+        <source>The font has no &apos;%1&apos; table: the imported one (%2) is added.</source>
+        <translation>フォントに &apos;%1&apos; テーブルがありません: インポートしたテーブル (%2) を追加します。</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table is replaced by the imported one.</source>
+        <translation>フォントの &apos;%1&apos; テーブル全体がインポートしたテーブルで置き換えられます。</translation>
+    </message>
+    <message>
+        <source>The font&apos;s whole &apos;%1&apos; table (%2) is replaced by the imported one (%3): features and lookups that the feature file does not hold are lost.</source>
+        <translation>フォントの &apos;%1&apos; テーブル全体 (%2) がインポートしたテーブル (%3) で置き換えられます: フィーチャーファイルにないフィーチャーとルックアップは失われます。</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み取れません</translation>
     </message>
 </context>
 </TS>

@@ -144,9 +144,12 @@ void OTFSubCodeWidget::addCodeGIDToCodeVarselCombo(const CodeGID &entry)
 void OTFSubCodeWidget::updateCodeCombo()
 {
     clearCodeVarselCombo();
+    m_delButton->setEnabled(false);
     if (!m_codeValidator || m_gid == NoIndex)
         return;
-    if (m_gidValidator && !m_gidValidator->isInRange(int(m_gid))) {
+    // A code mapped to glyph 0 is a missing character, not a code of
+    // .notdef: the row lists none and takes none.
+    if (m_gid == 0 || (m_gidValidator && !m_gidValidator->isInRange(int(m_gid)))) {
         setEnabledCodeVarselCombo(false);
         return;
     }
@@ -163,6 +166,7 @@ void OTFSubCodeWidget::updateCodeCombo()
     m_codeCombo->blockSignals(b1);
     m_varselCombo->blockSignals(b2);
     setEnabledCodeVarselCombo(true);
+    m_delButton->setEnabled(countCodeVarselCombo() > 0);
 }
 
 void OTFSubCodeWidget::setCharInfo(unsigned gid)
@@ -215,7 +219,7 @@ int OTFSubCodeWidget::findCodeVarselComboIndex(uint32_t code, uint32_t varsel) c
 void OTFSubCodeWidget::addCode()
 {
     uint32_t code = 0, varsel = 0;
-    if (!m_codeValidator || m_gid == NoIndex || !getCodeVarselFromComboEdit(code, varsel))
+    if (!m_codeValidator || m_gid == NoIndex || m_gid == 0 || !getCodeVarselFromComboEdit(code, varsel))
         return;
     uint32_t count = 0;
     const CodeGID *codes = getCodeGIDList(count);

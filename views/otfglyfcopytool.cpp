@@ -29,6 +29,28 @@ void setTextBlocked(QLineEdit *edit, const QString &text)
     edit->blockSignals(blocked);
 }
 
+// A Unicode field: the validator of its 2- or 4-byte type that takes no
+// code above 10FFFF (no typing on makes one smaller) and holds a surrogate
+// as unfinished (typing on may make it a character of plane 13).
+class UnicodeValidator : public QZYNValidator
+{
+public:
+    explicit UnicodeValidator(QObject *parent) : QZYNValidator(parent, 17, 2, 0) {}
+    State validate(QString &text, int &pos) const override
+    {
+        const State s = QZYNValidator::validate(text, pos);
+        if (s != Acceptable || text.isEmpty())
+            return s;
+        bool ok = false;
+        const uint32_t code = uint32_t(inumber(text, &ok));
+        if (!ok)
+            return s;
+        if (code > 0x10FFFF)
+            return Invalid;
+        return code >= 0xD800 && code <= 0xDFFF ? Intermediate : Acceptable;
+    }
+};
+
 } // namespace
 
 OTFGlyfCopyTool::OTFGlyfCopyTool(QWidget *parent, Qt::WindowFlags flags)
@@ -36,8 +58,8 @@ OTFGlyfCopyTool::OTFGlyfCopyTool(QWidget *parent, Qt::WindowFlags flags)
 {
     setupUi(this);
     settingsIO(QZYNSettings::Read);
-    m_source_unicode_validator = new QZYNValidator(this, 17, 2, 0);
-    m_target_unicode_validator = new QZYNValidator(this, 17, 2, 0);
+    m_source_unicode_validator = new UnicodeValidator(this);
+    m_target_unicode_validator = new UnicodeValidator(this);
     m_gid_validator = new QZYNValidator(this, 10, 1, 0);
     setWindowTitle(QApplication::applicationName() + " " + tr("Glyph Copy Tool"));
     m_source_charwidget->setZoomIndex(10);

@@ -1,6 +1,8 @@
 // Array operators.
 #include "ps_arrayop.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "ps_dict.h"
@@ -37,6 +39,7 @@ PS_Item *PS_Function_array(PS_Environment *Environment)
         PS_Push_Back_Oper(Environment, n);
         return PS_VM_Error(Environment);
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(count));
     for (int32_t i = 0; i < count; i++) {
         *PS_Array_Slot(a, i) = null;
         PS_Access_Item(null);
@@ -182,6 +185,19 @@ PS_Item *PS_Function_putinterval(PS_Environment *Environment)
     int64_t i = index->UU.Integer_Val;
     if (i < 0 || i >= l1 || i + l2 > l1)
         return PS_Fail_Push_Back(Environment, "rangecheck", {dst, index, src});
+    if (!arrays) {
+        // The characters at once; views of one body may overlap.
+        int32_t have = 0, room = 0;
+        char *from = PS_String_Bytes(src, have);
+        char *to = PS_String_Bytes(dst, room);
+        const int64_t n = std::min<int64_t>(l2, std::min<int64_t>(have, room - i));
+        PS_Spend_Work(Environment, PS_Work_Bytes(n));
+        if (n > 0)
+            std::memmove(to + i, from, static_cast<size_t>(n));
+        l2 = 0;
+    } else {
+        PS_Spend_Work(Environment, 2 * PS_Work_Slots(l2));
+    }
     for (int64_t k = 0; k < l2; k++) {
         if (arrays) {
             PS_Item **from = PS_Array_Slot(src, static_cast<int32_t>(k));
@@ -214,6 +230,7 @@ PS_Item *PS_Function_aload(PS_Environment *Environment)
     int32_t n = PS_Array_Length(a);
     if (PS_Oper_Room(Environment) < static_cast<int64_t>(n) + 1)
         return PS_Fail_Push_Back(Environment, "stackoverflow", {a});
+    PS_Spend_Work(Environment, PS_Work_Slots(n));
     for (int32_t i = 0; i < n; i++) {
         PS_Item **slot = PS_Array_Slot(a, i);
         PS_Item *e = slot ? *slot : nullptr;
@@ -237,6 +254,8 @@ PS_Item *PS_Function_astore(PS_Environment *Environment)
         err = PS_Get_Error_Item(Environment, "invalidaccess");
     else if (n > 0)
         err = PS_Op_Stack_Check(Environment, n);
+    if (!err)
+        PS_Spend_Work(Environment, 2 * PS_Work_Slots(n));
     if (!err)
         for (int32_t i = n - 1; i >= 0; i--) {
             PS_Item *v = PS_Pop_Oper(Environment);
@@ -272,7 +291,7 @@ PS_Item *PS_Function_forall(PS_Environment *Environment)
             err = PS_Get_Error_Item(Environment, "limitcheck");
             return false;
         }
-        err = PS_Execute_Nested(Environment);
+        err = PS_Execute_Nested(Environment, PS_Frame_Loop);
         return !err && !Environment->PS_Exit && !Environment->PS_Aborting;
     };
     if (c->Item_Type == PS_TYPE_STRING) {
@@ -289,11 +308,14 @@ PS_Item *PS_Function_forall(PS_Environment *Environment)
                 break;
         }
     } else if (PS_Dict *d = c->UU.Dict_Val) {
-        int32_t want = d->Length, seen = 0;
+        int32_t want = d->Length, seen = 0, last = 0;
         for (int32_t i = 0; i < d->Max_Length && seen < want; i++) {
             if (!d->Dict_Name[i])
                 continue;
             seen++;
+            // The empty slots passed on the way are work too.
+            PS_Spend_Work(Environment, PS_Work_Slots(i - last));
+            last = i;
             // Held while the procedure may remove the entry.
             PS_Item *k = d->Dict_Name[i], *v = d->Dict_Value[i];
             PS_Access_Item(k);

@@ -25,6 +25,7 @@ PS_Item *gather(PS_Environment *Environment, PS_Item_Type Mark, PS_Attribute Att
         if (PS_Get_Oper(Environment, i)->Item_Type == Mark)
             break;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(i));
     PS_Item *a = PS_Create_Array_Item(Environment, i - 1);
     if (!a)
         return i - 1 > PS_Max_Object_Size ? PS_Get_Error_Item(Environment, "limitcheck")
@@ -39,13 +40,13 @@ PS_Item *gather(PS_Environment *Environment, PS_Item_Type Mark, PS_Attribute Att
 
 } // namespace
 
-PS_Item *PS_Run_Pass(PS_Environment *Environment, PS_Item *Proc)
+PS_Item *PS_Run_Pass(PS_Environment *Environment, PS_Item *Proc, PS_Frame_Kind Kind)
 {
     if (!PS_Spend_Operation(Environment))
         return nullptr;
     if (!PS_Push_Exec(Environment, Proc))
         return PS_Get_Error_Item(Environment, "limitcheck");
-    return PS_Execute_Nested(Environment);
+    return PS_Execute_Nested(Environment, Kind);
 }
 
 PS_Item *PS_Function_exec(PS_Environment *Environment)
@@ -216,8 +217,23 @@ PS_Item *PS_Function_Exit(PS_Environment *Environment)
 {
     if (PS_Stack_Length(Environment->PS_Exec_Stack) == 0)
         return PS_Get_Error_Item(Environment, "invalidexit");
-    PS_Item *top = PS_Pop_Exec(Environment);
-    PS_Deaccess_Item(Environment, top);
+    const int32_t nesting = Environment->Budget.Exec_Nesting;
+    const PS_Exec_Frame *frame =
+        nesting > 0 && nesting <= PS_Max_Exec_Frames ? &Environment->Exec_Frames[nesting - 1] : nullptr;
+    if (frame && frame->Kind == PS_Frame_Stopped)
+        return PS_Get_Error_Item(Environment, "invalidexit"); // no loop between exit and stopped
+    if (frame && frame->Kind == PS_Frame_Loop) {
+        // The loop's body is left at once with whatever it runs now (the
+        // procedures of if, ifelse and exec, strings, names): the nested
+        // execution of the pass ends, and the loop sees the flag.
+        while (PS_Stack_Length(Environment->PS_Exec_Stack) >= frame->Depth) {
+            PS_Item *top = PS_Pop_Exec(Environment);
+            PS_Deaccess_Item(Environment, top);
+        }
+    } else {
+        PS_Item *top = PS_Pop_Exec(Environment);
+        PS_Deaccess_Item(Environment, top);
+    }
     Environment->PS_Exit = true;
     return nullptr;
 }
@@ -244,7 +260,7 @@ PS_Item *PS_Function_stopped(PS_Environment *Environment)
         PS_Push_Oper(Environment, it);
         err = PS_Get_Error_Item(Environment, "execstackoverflow");
     } else {
-        err = PS_Execute_Nested(Environment);
+        err = PS_Execute_Nested(Environment, PS_Frame_Stopped);
     }
     PS_Deaccess_Item(Environment, it);
     Boolean result = Environment->PS_Stop;

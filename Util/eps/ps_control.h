@@ -1,6 +1,9 @@
 // Control operators, and the construction operators "]" and "}". Loops and
-// stopped run their procedure in a nested execution; exit and stop pop the
-// innermost running object and set their flag. A loop whose procedure
+// stopped run their procedure in a nested execution. exit leaves the body
+// of the innermost loop at once, from any depth of if, ifelse, exec and
+// procedures (outside a loop it pops the innermost running object; between
+// stopped and its loop it is "invalidexit"); stop pops the innermost
+// running object; both set their flag. A loop whose procedure
 // cannot be pushed, or nesting beyond the budget's limit, ends with
 // "limitcheck"; every pass spends one operation of the budget.
 #pragma once
@@ -9,8 +12,9 @@
 
 // One pass of a loop: an operation spent, the procedure pushed and run.
 // Null, or the error that ends the loop ("limitcheck" for a full execution
-// stack or nesting at its limit).
-PS_Item *PS_Run_Pass(PS_Environment *Environment, PS_Item *Proc);
+// stack or nesting at its limit). A pass of something that is no loop for
+// exit (the data procedure of image) runs as PS_Frame_Plain.
+PS_Item *PS_Run_Pass(PS_Environment *Environment, PS_Item *Proc, PS_Frame_Kind Kind = PS_Frame_Loop);
 
 PS_Item *PS_Function_exec(PS_Environment *Environment);
 PS_Item *PS_Function_If(PS_Environment *Environment);

@@ -256,6 +256,7 @@ struct DeepCopy {
         PS_Dict *d = T.Copy->UU.Dict_Val;
         if (!s || !d)
             return;
+        d->Index_Stale = true; // the slots are written here
         for (int32_t i = 0; i < s->Max_Length && i < d->Max_Length && !Failed; i++) {
             if (!s->Dict_Name[i])
                 continue;
@@ -304,6 +305,7 @@ struct DeepCopy {
                 take(dict->Dict_Name, dict->Max_Length);
                 take(dict->Dict_Value, dict->Max_Length);
                 dict->Length = 0;
+                dict->Index_Stale = true;
             }
         }
         for (PS_Item *&h : held)
@@ -352,6 +354,7 @@ PS_Item *PS_Copy_Font(PS_Environment *Environment, PS_Item *Item)
             r = PS_Create_Dict_Item(Environment, s ? s->Max_Length : 0);
             if (r && s) {
                 PS_Dict *d = r->UU.Dict_Val;
+                d->Index_Stale = true; // the slots are written here
                 for (int32_t i = 0; i < s->Max_Length && i < d->Max_Length; i++) {
                     if (!s->Dict_Name[i])
                         continue;

@@ -42,7 +42,7 @@ PS_Item *imageOp(PS_Environment *Environment, PS_Item_Type_Set Third, const char
     // Mended: every row spends an operation, so a huge height ends with
     // "limitcheck" instead of running for ever.
     for (int32_t row = 0; row < height->UU.Integer_Val && !err && !Environment->PS_Aborting; row++) {
-        err = PS_Run_Pass(Environment, proc);
+        err = PS_Run_Pass(Environment, proc, PS_Frame_Plain);
         if (err || Environment->PS_Aborting)
             break;
         PS_Item *data = PS_Pop_Oper(Environment);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_stack.h"
 #include "util_out.h"
 
@@ -18,6 +19,7 @@ namespace {
 struct KeyText {
     const char *Text = nullptr;
     int32_t Length = 0;
+    const PS_Name *Name = nullptr; // a name's record, which knows its hash
     char Buffer[32];
 };
 
@@ -78,6 +80,7 @@ bool keyText(const PS_Item *Item, KeyText &K)
         if (Item->UU.Name_Val) {
             K.Text = Item->UU.Name_Val->Body.Body();
             K.Length = static_cast<int32_t>(Item->UU.Name_Val->Body.Length());
+            K.Name = Item->UU.Name_Val;
         }
         return true;
     default:
@@ -96,51 +99,165 @@ bool isDict(const PS_Item *Dict)
            Dict->UU.Dict_Val->Dict_Name && Dict->UU.Dict_Val->Dict_Value;
 }
 
-// The probe: the slot holding the text (Found), else the slot where the
-// search stopped (the first empty slot of the run), or -1 after Max probes.
-int32_t probe(const PS_Dict *D, const char *Text, int32_t Length, bool &Found)
+uint32_t textHash(const char *Text, int32_t Length) { return PS_Text_Hash(Text, Length); }
+
+// The index's hash of a key text: a name's record holds it.
+uint32_t hashOf(const KeyText &K) { return K.Name ? K.Name->Hash : textHash(K.Text, K.Length); }
+
+uint32_t keyHash(const PS_Item *Key)
 {
-    Found = false;
+    KeyText kt;
+    keyText(Key, kt);
+    return hashOf(kt);
+}
+
+void indexInsert(PS_Dict *D, uint32_t Hash, int32_t Slot)
+{
+    const uint32_t mask = static_cast<uint32_t>(D->Index_Size) - 1;
+    for (uint32_t i = Hash & mask;; i = (i + 1) & mask)
+        if (!D->Index[i].Slot) {
+            D->Index[i] = {Hash, Slot + 1};
+            return;
+        }
+}
+
+void indexRebuild(PS_Dict *D)
+{
+    for (int32_t i = 0; i < D->Index_Size; i++)
+        D->Index[i] = {0, 0};
+    for (int32_t i = 0; i < D->Max_Length; i++)
+        if (D->Dict_Name[i])
+            indexInsert(D, keyHash(D->Dict_Name[i]), i);
+    D->Index_Stale = false;
+}
+
+bool indexed(PS_Dict *D)
+{
+    if (!D->Index || D->Index_Size < 2 * D->Max_Length)
+        return false;
+    if (D->Index_Stale)
+        indexRebuild(D);
+    return true;
+}
+
+// The index entry of the slot (found through the hash of its key), or -1.
+int32_t indexEntryOf(const PS_Dict *D, uint32_t Hash, int32_t Slot)
+{
+    const uint32_t mask = static_cast<uint32_t>(D->Index_Size) - 1;
+    for (uint32_t i = Hash & mask; D->Index[i].Slot; i = (i + 1) & mask)
+        if (D->Index[i].Slot == Slot + 1)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+// Removes one entry of the index, moving back the later entries of its run
+// that may not stand behind the gap.
+void indexErase(PS_Dict *D, int32_t Entry)
+{
+    const uint32_t mask = static_cast<uint32_t>(D->Index_Size) - 1;
+    uint32_t hole = static_cast<uint32_t>(Entry);
+    D->Index[hole].Slot = 0;
+    for (uint32_t j = (hole + 1) & mask; D->Index[j].Slot; j = (j + 1) & mask) {
+        const uint32_t home = D->Index[j].Hash & mask;
+        // The entry stays when its home lies cyclically in (hole, j].
+        const bool stays = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+        if (stays)
+            continue;
+        D->Index[hole] = D->Index[j];
+        D->Index[j].Slot = 0;
+        hole = j;
+    }
+}
+
+// The slot holding the text, or -1: through the index when the dictionary
+// has one, else along the probe run from the home slot.
+int32_t findSlot(PS_Dict *D, const char *Text, int32_t Length, uint32_t Hash)
+{
+    if (indexed(D)) {
+        const uint32_t hash = Hash;
+        const uint32_t mask = static_cast<uint32_t>(D->Index_Size) - 1;
+        for (uint32_t i = hash & mask; D->Index[i].Slot; i = (i + 1) & mask) {
+            if (D->Index[i].Hash != hash)
+                continue;
+            const int32_t slot = D->Index[i].Slot - 1;
+            const PS_Item *key = slot < D->Max_Length ? D->Dict_Name[slot] : nullptr;
+            KeyText kt;
+            if (key && key->Item_Type == PS_TYPE_NAME && key->UU.Name_Val && key->UU.Name_Val->Body.Body() == Text)
+                return slot; // the same name record
+            if (key && keyText(key, kt) && sameText(kt, Text, Length))
+                return slot;
+        }
+        return -1;
+    }
     int32_t max = D->Max_Length;
     int32_t i = static_cast<int32_t>(PS_Key_Code(Text, Length, max));
     for (int32_t k = 0; k < max; k++) {
         const PS_Item *key = D->Dict_Name[i];
         if (!key)
-            return i;
+            return -1;
         KeyText kt;
         keyText(key, kt);
-        if (sameText(kt, Text, Length)) {
-            Found = true;
+        if (sameText(kt, Text, Length))
             return i;
-        }
         i = (i + 1) % max;
     }
     return -1;
 }
 
-int32_t locate(const PS_Item *Dict, const char *Text, int32_t Length)
+// The slot where a new key of the text goes: the first empty slot of the
+// run from its home slot; -1 when there is none. Steps counts the slots
+// passed.
+int32_t freeSlot(const PS_Dict *D, const char *Text, int32_t Length, int64_t &Steps)
 {
-    if (!isDict(Dict) || Length <= 0)
-        return -1;
-    bool found;
-    int32_t i = probe(Dict->UU.Dict_Val, Text, Length, found);
-    return found ? i : -1;
+    int32_t max = D->Max_Length;
+    int32_t i = static_cast<int32_t>(PS_Key_Code(Text, Length, max));
+    for (int32_t k = 0; k < max; k++) {
+        Steps += 1;
+        if (!D->Dict_Name[i])
+            return i;
+        i = (i + 1) % max;
+    }
+    return -1;
 }
 
-// The value under a text in the dictionary stack, from the top; no
-// reference taken.
-PS_Item *stackLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+int32_t locate(const PS_Item *Dict, const KeyText &K)
 {
-    if (!Environment || Length <= 0)
+    if (!isDict(Dict) || K.Length <= 0)
+        return -1;
+    return findSlot(Dict->UU.Dict_Val, K.Text, K.Length, hashOf(K));
+}
+
+int32_t locate(const PS_Item *Dict, const char *Text, int32_t Length)
+{
+    KeyText k;
+    k.Text = Text;
+    k.Length = Length;
+    return locate(Dict, k);
+}
+
+// The value under a key text in the dictionary stack, from the top; no
+// reference taken.
+PS_Item *stackLookup(PS_Environment *Environment, const KeyText &K)
+{
+    if (!Environment || K.Length <= 0)
         return nullptr;
+    const uint32_t hash = hashOf(K);
     int32_t depth = PS_Stack_Length(Environment->PS_Dict_Stack);
     for (int32_t pos = 1; pos <= depth; pos++) {
         PS_Item *dict = PS_Get_Dict(Environment, pos);
-        int32_t i = locate(dict, Text, Length);
+        int32_t i = isDict(dict) ? findSlot(dict->UU.Dict_Val, K.Text, K.Length, hash) : -1;
         if (i >= 0)
             return dict->UU.Dict_Val->Dict_Value[i];
     }
     return nullptr;
+}
+
+PS_Item *stackLookup(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    KeyText k;
+    k.Text = Text;
+    k.Length = Length;
+    return stackLookup(Environment, k);
 }
 
 } // namespace
@@ -253,7 +370,7 @@ PS_Item *PS_Lookup(PS_Environment *Environment, PS_Item *Key, PS_Item *&Key_Valu
     KeyText k;
     if (!keyText(Key, k))
         return PS_Get_Error_Item(Environment, "typecheck");
-    Key_Value = stackLookup(Environment, k.Text, k.Length);
+    Key_Value = stackLookup(Environment, k);
     if (!Key_Value)
         return PS_Get_Error_Item(Environment, "undefined");
     PS_Access_Item(Key_Value);
@@ -270,7 +387,7 @@ PS_Item *PS_Lookup_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
         return PS_Get_Error_Item(Environment, "typecheck");
     if (Dict->Item_Type != PS_TYPE_DICT)
         return PS_Get_Error_Item(Environment, "typecheck");
-    int32_t i = locate(Dict, k.Text, k.Length);
+    int32_t i = locate(Dict, k);
     if (i < 0)
         return PS_Get_Error_Item(Environment, "undefined");
     P_Value = Dict->UU.Dict_Val->Dict_Value[i];
@@ -290,20 +407,28 @@ PS_Item *PS_Define_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key
     if (!isDict(Dict))
         return PS_Get_Error_Item(Environment, "dictfull");
     PS_Dict *d = Dict->UU.Dict_Val;
-    bool found;
-    int32_t i = probe(d, k.Text, k.Length, found);
-    if (found) {
+    int32_t i = findSlot(d, k.Text, k.Length, hashOf(k));
+    if (i >= 0) {
         PS_Access_Item(P_Value); // before the old value goes: it may be the same item
         PS_Item *old = d->Dict_Value[i];
         d->Dict_Value[i] = P_Value;
         PS_Deaccess_Item(Environment, old);
         return nullptr;
     }
-    if (i < 0 || d->Length >= d->Max_Length)
+    if (d->Length >= d->Max_Length)
+        return PS_Get_Error_Item(Environment, "dictfull");
+    int64_t steps = 0;
+    i = freeSlot(d, k.Text, k.Length, steps);
+    // The walk along a run of taken slots is work of its own.
+    if (steps > 8 && Environment)
+        PS_Spend_Work(Environment, steps / 8);
+    if (i < 0)
         return PS_Get_Error_Item(Environment, "dictfull");
     d->Length += 1;
     d->Dict_Name[i] = Key;
     d->Dict_Value[i] = P_Value;
+    if (indexed(d))
+        indexInsert(d, hashOf(k), i);
     PS_Access_Item(Key);
     PS_Access_Item(P_Value);
     return nullptr;
@@ -369,10 +494,16 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
     KeyText k;
     if (!Dict || !Key || !keyText(Key, k) || k.Length <= 0)
         return nullptr;
-    int32_t hole = locate(Dict, k.Text, k.Length);
+    int32_t hole = locate(Dict, k);
     if (hole < 0)
         return nullptr;
     PS_Dict *d = Dict->UU.Dict_Val;
+    const bool index = indexed(d);
+    if (index) {
+        const int32_t entry = indexEntryOf(d, hashOf(k), hole);
+        if (entry >= 0)
+            indexErase(d, entry);
+    }
     PS_Item *value = d->Dict_Value[hole];
     PS_Item *key = d->Dict_Name[hole];
     d->Dict_Name[hole] = nullptr;
@@ -382,7 +513,8 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
     // lie cyclically in (hole, j] moves into the hole, which moves on to j.
     int32_t max = d->Max_Length;
     int32_t j = hole;
-    for (int32_t step = 1; step < max; step++) {
+    int32_t step = 1;
+    for (; step < max; step++) {
         j = (j + 1) % max;
         PS_Item *kj = d->Dict_Name[j];
         if (!kj)
@@ -393,14 +525,27 @@ PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *K
         bool stays = (hole <= j) ? (home > hole && home <= j) : (home > hole || home <= j);
         if (stays)
             continue;
+        if (index) {
+            const int32_t entry = indexEntryOf(d, hashOf(t), j);
+            if (entry >= 0)
+                d->Index[entry].Slot = hole + 1;
+        }
         d->Dict_Name[hole] = kj;
         d->Dict_Value[hole] = d->Dict_Value[j];
         d->Dict_Name[j] = nullptr;
         d->Dict_Value[j] = nullptr;
         hole = j;
     }
+    if (step > 8 && Environment)
+        PS_Spend_Work(Environment, step / 4);
     PS_Deaccess_Item(Environment, key);
     return value;
+}
+
+void PS_Dict_Slots_Changed(PS_Item *Dict)
+{
+    if (Dict && Dict->Item_Type == PS_TYPE_DICT && Dict->UU.Dict_Val)
+        Dict->UU.Dict_Val->Index_Stale = true;
 }
 
 int32_t PS_Locate_Key(PS_Item *Dict, PS_Item *Key)
@@ -408,7 +553,7 @@ int32_t PS_Locate_Key(PS_Item *Dict, PS_Item *Key)
     KeyText k;
     if (!Dict || !Key || !keyText(Key, k))
         return -1;
-    return locate(Dict, k.Text, k.Length);
+    return locate(Dict, k);
 }
 
 void PS_Locate_Dict(PS_Environment *Environment, PS_Item *Key, PS_Item *&Dict, int32_t &Index)
@@ -421,7 +566,7 @@ void PS_Locate_Dict(PS_Environment *Environment, PS_Item *Key, PS_Item *&Dict, i
     int32_t depth = PS_Stack_Length(Environment->PS_Dict_Stack);
     for (int32_t pos = 1; pos <= depth; pos++) {
         PS_Item *dict = PS_Get_Dict(Environment, pos);
-        int32_t i = locate(dict, k.Text, k.Length);
+        int32_t i = locate(dict, k);
         if (i >= 0) {
             Dict = dict;
             Index = i;

@@ -2,7 +2,10 @@
 // keys are one key exactly when their texts are equal: a string and a name
 // with the same characters, the boolean true and the name true, the integer
 // 1 and the real 1.0. The text is hashed into a prime-sized slot array with
-// linear probing. A key with an empty text is neither defined nor found.
+// linear probing; look-ups go through a second, hashed index of the slots
+// (a hash of the whole text, at most half full), so that they cost the same
+// for a key that is there and for one that is not, however full the slots.
+// A key with an empty text is neither defined nor found.
 #pragma once
 
 #include "ps_item.h"
@@ -42,6 +45,9 @@ PS_Item *PS_Redefine_Function(PS_Environment *Environment, const Varying &Functi
 // null. The rest of the probe run is placed again so that every later key
 // stays findable.
 PS_Item *PS_Undefine_Item(PS_Environment *Environment, PS_Item *Dict, PS_Item *Key);
+// For code that writes a dictionary's slots itself (copies): the index is
+// made again at the next look-up.
+void PS_Dict_Slots_Changed(PS_Item *Dict);
 // Slot of a key in a dictionary item, -1 when absent; no reference changes.
 int32_t PS_Locate_Key(PS_Item *Dict, PS_Item *Key);
 // The topmost dictionary of the dictionary stack holding the key, and the

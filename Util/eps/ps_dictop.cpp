@@ -9,6 +9,7 @@
 #include "ps_dict.h"
 #include "ps_dump.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_stack.h"
 #include "util_out.h"
 
@@ -213,6 +214,8 @@ void PS_bind(PS_Environment *Environment, PS_Item *Array_Item)
         PS_Array *view = a->UU.Array_Val;
         if (!view || !bound.insert(std::make_tuple(view->Body, view->Start, view->Length)).second)
             continue;
+        // Each procedure bound is work, and so is each of its elements.
+        PS_Spend_Work(Environment, 4 + view->Length);
         for (int32_t i = 0; i < view->Length; i++) {
             PS_Item **slot = PS_Array_Slot(a, i);
             PS_Item *e = slot ? *slot : nullptr;

@@ -1,6 +1,8 @@
 // Operator registration and dispatch.
 #include "ps_dispatch.h"
 
+#include <cstring>
+
 #include "ps_arith.h"
 #include "ps_charstring.h"
 #include "ps_arrayop.h"
@@ -233,7 +235,8 @@ void PS_Define_OpCodes(PS_Environment *Environment, PS_Item *Dict)
 {
     for (const PS_OpCode_Row &row : PS_OpCode_Table) {
         PS_Item *op = PS_Create_OpCode_Item(Environment, row.OpCode);
-        PS_Item *name = PS_Create_Name_Item(Environment, Varying(row.Name));
+        PS_Item *name = PS_Create_Name_Item(Environment, row.Name, static_cast<int32_t>(std::strlen(row.Name)),
+                                            PS_Attr_Executable);
         PS_Access_Item(op);
         PS_Access_Item(name);
         PS_Item *err = (op && name) ? PS_Define_Item(Environment, Dict, name, op) : PS_VM_Error(Environment);

@@ -57,15 +57,30 @@ void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Vary
         Environment->PS_Last_Error = Error_Name;
     Varying line = Varying("%%[ Error: ") + Error_Name + "; OffendingCommand: " + Command + " ]%%\n";
     utilOutputText(line.Body());
-    PS_Clear_Exec(Environment);
+    // Inside a run the outermost PS_Execute empties the execution stack on
+    // its way out: an operator that spends work may still be using what it
+    // holds there.
+    if (Environment->Budget.Exec_Nesting <= 0)
+        PS_Clear_Exec(Environment);
 }
 
-bool PS_Spend_Operation(PS_Environment *Environment)
+bool PS_Spend_Operation(PS_Environment *Environment) { return PS_Spend_Work(Environment, 1); }
+
+bool PS_Spend_Work(PS_Environment *Environment, int64_t Units)
 {
-    PS_Budget &b = Environment->Budget;
-    if (Environment->PS_Aborting)
+    if (!Environment || Environment->PS_Aborting)
         return false;
-    if (b.Operation_Limit > 0 && ++b.Operations > b.Operation_Limit) {
+    PS_Budget &b = Environment->Budget;
+    if (Units > 0)
+        b.Operations += Units;
+    if (b.Poll && b.Operations >= b.Next_Poll) {
+        b.Next_Poll = b.Operations + PS_Poll_Interval;
+        if (b.Poll(b.Poll_Context)) {
+            PS_Stop_Run(Environment, "interrupt", commandText(Environment, PS_Get_Exec(Environment, 1)));
+            return false;
+        }
+    }
+    if (b.Operation_Limit > 0 && b.Operations > b.Operation_Limit) {
         PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
         return false;
     }
@@ -80,10 +95,13 @@ void PS_Execute(PS_Environment *Environment)
     if (n == 0)
         return;
     PS_Budget &b = Environment->Budget;
-    if (b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) {
+    const PS_Frame_Kind kind = Environment->Next_Frame_Kind;
+    Environment->Next_Frame_Kind = PS_Frame_Plain;
+    if ((b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) || b.Exec_Nesting >= PS_Max_Exec_Frames) {
         PS_Stop_Run(Environment, "limitcheck", commandText(Environment, PS_Get_Exec(Environment, 1)));
         return;
     }
+    Environment->Exec_Frames[b.Exec_Nesting] = {n, kind};
     b.Exec_Nesting += 1;
     while (!Environment->PS_Aborting && PS_Stack_Length(Environment->PS_Exec_Stack) >= n) {
         if (!PS_Spend_Operation(Environment))
@@ -120,16 +138,20 @@ void PS_Execute(PS_Environment *Environment)
             Environment->Interrupt_Procedure();
     }
     b.Exec_Nesting -= 1;
+    if (b.Exec_Nesting <= 0 && Environment->PS_Aborting)
+        PS_Clear_Exec(Environment);
 }
 
-PS_Item *PS_Execute_Nested(PS_Environment *Environment)
+PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind)
 {
     PS_Budget &b = Environment->Budget;
-    if (b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) {
+    if ((b.Max_Exec_Nesting > 0 && b.Exec_Nesting >= b.Max_Exec_Nesting) || b.Exec_Nesting >= PS_Max_Exec_Frames) {
         popAndRelease(Environment, PS_Pop_Exec);
         return PS_Get_Error_Item(Environment, "limitcheck");
     }
+    Environment->Next_Frame_Kind = Kind;
     PS_Execute(Environment);
+    Environment->Next_Frame_Kind = PS_Frame_Plain;
     return nullptr;
 }
 
@@ -248,7 +270,10 @@ PS_Item *Execute_String(PS_Environment *Environment)
 
 int File_GetCh(PS_Environment *Environment)
 {
-    return PS_Get_Next_Char(Environment, PS_Get_Exec(Environment, 1));
+    // The file of the scan Execute_File started (the top of the execution
+    // stack then); outside such a scan the top of the execution stack.
+    PS_Item *f = Environment->PS_Scan_File;
+    return PS_Next_File_Char(Environment, f ? f : PS_Get_Exec(Environment, 1));
 }
 
 PS_Item *Execute_File(PS_Environment *Environment)
@@ -268,7 +293,17 @@ PS_Item *Execute_File(PS_Environment *Environment)
         return nullptr;
     }
     PS_Item *token = nullptr;
+    // The file is held while its token is scanned: a comment may run other
+    // files (procedure sets) or the run may be stopped meanwhile.
+    PS_Item *scanning = Environment->PS_Scan_File;
+    PS_Access_Item(f);
+    Environment->PS_Scan_File = f;
     PS_Item *err = PS_Scanner(Environment, ch, token, File_GetCh);
+    Environment->PS_Scan_File = scanning;
+    const bool held = f->Ref_Count > 1;
+    PS_Deaccess_Item(Environment, f);
+    if (!held)
+        f = nullptr; // gone: nothing to store its pending character into
     // The file is still in its slot unless the run was stopped meanwhile.
     if (PS_Stack_Length(Environment->PS_Exec_Stack) > slot && PS_Get_Stack(Environment->PS_Exec_Stack,
                                                                          PS_Stack_Length(Environment->PS_Exec_Stack) - slot) == f)

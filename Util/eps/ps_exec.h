@@ -11,8 +11,10 @@
 
 void PS_Execute(PS_Environment *Environment);
 // Runs the object pushed last in a nested execution: null, or "limitcheck"
-// (the object is taken off again) when nesting is at its limit.
-PS_Item *PS_Execute_Nested(PS_Environment *Environment);
+// (the object is taken off again) when nesting is at its limit. Kind tells
+// "exit" whether it runs a loop's body (PS_Frame_Loop) or the operand of
+// "stopped".
+PS_Item *PS_Execute_Nested(PS_Environment *Environment, PS_Frame_Kind Kind = PS_Frame_Plain);
 // Routes one object to the operand or the execution stack; null or the
 // overflow error of the stack that was full.
 PS_Item *Execute_Next_Token(PS_Item *Next_Token, PS_Environment *Environment);
@@ -30,6 +32,18 @@ int File_GetCh(PS_Environment *Environment);
 // Spends one operation (an executor step, a loop pass, an image row); false
 // when the budget is spent, and the run is stopped.
 bool PS_Spend_Operation(PS_Environment *Environment);
+// Spends the work of an operator beyond its step, in operations: an
+// operator that allocates, copies, compares, searches or walks a path, a
+// stack or a dictionary spends in proportion to the bytes, elements or
+// segments it touches (PS_Work_Bytes and the like). False when the budget
+// is spent, and the run is stopped with "limitcheck".
+bool PS_Spend_Work(PS_Environment *Environment, int64_t Units);
+// Operations for so many bytes copied, compared, cleared or scanned; for
+// item slots (stack, array or dictionary) walked; for path segments
+// copied, freed or walked.
+constexpr int64_t PS_Work_Bytes(int64_t Count) { return Count / 64; }
+constexpr int64_t PS_Work_Slots(int64_t Count) { return Count / 4; }
+constexpr int64_t PS_Work_Segments(int64_t Count) { return 2 * Count; }
 // Stops the run: one line naming the error and the offending command, the
 // execution stack emptied, PS_Abort_Error set. Later calls change nothing.
 void PS_Stop_Run(PS_Environment *Environment, const char *Error_Name, const Varying &Command);

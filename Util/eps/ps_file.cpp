@@ -363,9 +363,7 @@ int PS_Get_Next_Char(PS_Environment *Environment, PS_Item *File_Item)
             PS_Deaccess_Item(Environment, err);
             return PS_End_Of_Input;
         }
-        if ((b >= 32 && b <= 126) || b >= 129)
-            return b;
-        return b == 9 ? 32 : 13;
+        return PS_Plain_Char(b);
     }
     int c = cipherByte(f);
     if (c == PS_End_Of_Input) {

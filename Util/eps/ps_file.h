@@ -62,6 +62,23 @@ PS_Item *PS_Create_Memory_File_Item(PS_Environment *Environment, PS_Input_Stream
 // tab as a space, every other byte as a carriage return; with decryption the
 // plain byte. PS_End_Of_Input at the end, when the stream is closed.
 int PS_Get_Next_Char(PS_Environment *Environment, PS_Item *File_Item);
+// A byte of a plain file as a character (see PS_Get_Next_Char).
+inline int PS_Plain_Char(int Byte)
+{
+    if ((Byte >= 32 && Byte <= 126) || Byte >= 129)
+        return Byte;
+    return Byte == 9 ? 32 : 13;
+}
+// PS_Get_Next_Char with the common case inline (a plain file whose next
+// byte is there): the scanner reads every character of a file through it.
+inline int PS_Next_File_Char(PS_Environment *Environment, PS_Item *File_Item)
+{
+    PS_File *f = (File_Item && File_Item->Item_Type == PS_TYPE_FILE) ? File_Item->UU.PS_File_Val : nullptr;
+    PS_Input_Stream *s = f && !f->File_Data_Encrypted ? f->IStream : nullptr;
+    if (s && !s->Failed && s->Position < s->Size)
+        return PS_Plain_Char(s->Data[s->Position++]);
+    return PS_Get_Next_Char(Environment, File_Item);
+}
 // Discards the stream and its image; the record stays until the item goes.
 // "ioerror" for a null item.
 PS_Item *PS_Close_File_Item(PS_Environment *Environment, PS_Item *File_Item);

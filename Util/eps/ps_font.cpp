@@ -2,6 +2,7 @@
 #include "ps_font.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "lib_rout.h"
 #include "ps_copy.h"
@@ -96,6 +97,100 @@ PS_Item *runFontFile(PS_Environment *Environment, const Varying &Path)
     if (!err)
         runNested(Environment, file);
     return err;
+}
+
+// An array item of the numbers given, literal.
+PS_Item *numbers(PS_Environment *Environment, std::initializer_list<float> Values)
+{
+    PS_Item *a = PS_Create_Array_Item(Environment, static_cast<int32_t>(Values.size()));
+    int32_t i = 0;
+    for (float v : Values) {
+        PS_Item *r = a ? PS_Create_Real_Item(Environment, v) : nullptr;
+        if (!r) {
+            PS_Discard_Item(Environment, a);
+            return nullptr;
+        }
+        *PS_Array_Slot(a, i++) = r;
+        PS_Access_Item(r);
+    }
+    return a;
+}
+
+// A valid Type 1 font without glyphs: every code is .notdef, which its
+// CharStrings lack, so its text draws nothing; its Metrics give .notdef no
+// width.
+PS_Item *emptyFont(PS_Environment *Environment, const Varying &Name)
+{
+    PS_Item *font = PS_Create_Dict_Item(Environment, 8);
+    if (!font)
+        return nullptr;
+    PS_Access_Item(font);
+    PS_Item *encoding = PS_Create_Array_Item(Environment, 256);
+    PS_Item *notdef = PS_Create_Ident_Item(Environment, Varying(".notdef"));
+    if (encoding && notdef)
+        for (int32_t i = 0; i < 256; i++) {
+            *PS_Array_Slot(encoding, i) = notdef;
+            PS_Access_Item(notdef);
+        }
+    PS_Item *metrics = PS_Create_Dict_Item(Environment, 1);
+    if (metrics) {
+        PS_Item *zero = PS_Create_Integer_Item(Environment, 0);
+        PS_Item *err = zero ? PS_Define_by_Name(Environment, metrics, Varying(".notdef"), zero) : nullptr;
+        PS_Deaccess_Item(Environment, err);
+        PS_Discard_Item(Environment, zero);
+    }
+    PS_Discard_Item(Environment, notdef);
+    const struct {
+        const char *Key;
+        PS_Item *Value;
+    } entries[] = {
+        {"FontType", PS_Create_Integer_Item(Environment, 1)},
+        {"FontMatrix", numbers(Environment, {0.001f, 0, 0, 0.001f, 0, 0})},
+        {"FontBBox", numbers(Environment, {0, 0, 0, 0})},
+        {"Encoding", encoding},
+        {"CharStrings", PS_Create_Dict_Item(Environment, 1)},
+        {"Metrics", metrics},
+        {"FontName", PS_Create_Ident_Item(Environment, Name)},
+        {"PaintType", PS_Create_Integer_Item(Environment, 0)},
+    };
+    bool ok = true;
+    for (const auto &e : entries) {
+        PS_Item *value = e.Value;
+        PS_Item *err = value ? PS_Define_by_Name(Environment, font, Varying(e.Key), value) : PS_VM_Error(Environment);
+        ok = ok && !err;
+        PS_Deaccess_Item(Environment, err);
+        PS_Discard_Item(Environment, value);
+    }
+    if (!ok)
+        PS_Deaccess_Item(Environment, font);
+    return font; // with the caller's reference
+}
+
+// Helvetica can be had: the directory holds a font with glyphs under it
+// (not the empty one that stands in for it), or its file is there.
+bool helveticaAvailable(PS_Environment *Environment)
+{
+    PS_Item *key = PS_Create_Ident_Item(Environment, Varying("Helvetica"));
+    PS_Item *value = nullptr;
+    PS_Item *err = key ? PS_Lookup_Item(Environment, Environment->PS_Font_Dict, key, value) : PS_VM_Error(Environment);
+    bool found = false;
+    if (!err && value && value->Item_Type == PS_TYPE_DICT) {
+        PS_Item *glyphs = entry(value, "CharStrings");
+        PS_Item *build = entry(value, "BuildChar");
+        found = build || (glyphs && glyphs->Item_Type == PS_TYPE_DICT && PS_Dict_Length(glyphs) > 0);
+        PS_Release_Items(Environment, {glyphs, build});
+        PS_Deaccess_Item(Environment, value);
+        PS_Discard_Item(Environment, key);
+        return found;
+    }
+    Varying load("Helvetica");
+    if (!err && value && (value->Item_Type == PS_TYPE_STRING || value->Item_Type == PS_TYPE_NAME))
+        load = PS_Item_Text(value);
+    PS_Deaccess_Item(Environment, err);
+    PS_Deaccess_Item(Environment, value);
+    PS_Discard_Item(Environment, key);
+    Varying path;
+    return found || fontFile(Environment, load, path);
 }
 
 } // namespace
@@ -231,6 +326,20 @@ PS_Item *PS_Function_findfont(PS_Environment *Environment)
             PS_Deaccess_Item(Environment, kept);
         } else {
             pending = PS_Get_Error_Item(Environment, "ioerror");
+        }
+    }
+    if (pending && Environment->PS_Empty_Missing_Fonts && !Environment->PS_Aborting &&
+        (load == "Helvetica" || !helveticaAvailable(Environment))) {
+        // Nothing can stand in for the font: an empty one does, and its
+        // name is kept for the host's report.
+        PS_Deaccess_Item(Environment, pending);
+        Varying name = PS_Item_Text(key);
+        candidate = emptyFont(Environment, name);
+        pending = candidate ? PS_Define_Item(Environment, fonts, key, candidate) : PS_VM_Error(Environment);
+        if (!pending) {
+            if (Environment->PS_Missing_Fonts.Length())
+                Environment->PS_Missing_Fonts += Varying(", ");
+            Environment->PS_Missing_Fonts += name.Length() ? name : Varying("()");
         }
     }
     if (pending && !(load == "Helvetica") && !Environment->PS_Aborting) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_stack.h"
 
 namespace {
@@ -140,6 +141,9 @@ void PS_Reset_Bounding_Box(PS_Environment *Environment)
 
 PS_Item *PS_Function_initgraphics(PS_Environment *Environment)
 {
+    // A new clipping path, dash pattern and screen procedures.
+    if (Environment)
+        PS_Spend_Work(Environment, 8);
     PS_Reset_Bounding_Box(Environment);
     if (Environment && Environment->PS_Graphic_Stack)
         if (!PS_Init_Graphic_State(Environment, PS_Get_Current_GState(Environment)))

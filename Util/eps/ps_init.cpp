@@ -65,6 +65,7 @@ void cutSelfReferences(PS_Environment *E)
     for (PS_Item *dict : {E->PS_System_Dict, E->PS_User_Dict, E->PS_Error_Dict, E->PS_Font_Dict})
         if (dict && dict->UU.Dict_Val) {
             PS_Dict *d = dict->UU.Dict_Val;
+            d->Index_Stale = true;
             for (int32_t i = 0; i < d->Max_Length; i++) {
                 PS_Item *v = d->Dict_Value[i];
                 if (v && v->Item_Type == PS_TYPE_DICT) {
@@ -175,6 +176,7 @@ void PS_Reset(PS_Environment *&Environment)
     e->PS_Array_Level = 0;
     e->PS_Aborting = false;
     e->Budget.Operations = 0;
+    e->Budget.Next_Poll = 0;
     e->Budget.Exec_Nesting = 0;
     PS_Deaccess_Item(e, e->PS_Procset_Loaded_Dict);
     e->PS_Procset_Loaded_Dict = held(PS_Create_Dict_Item(e, 100), PS_Unlimited_Access);
@@ -195,6 +197,7 @@ void PS_Delete(PS_Environment *&Environment)
     cutSelfReferences(e);
     releaseFields(e);
     PS_Free_Items_Alive(e);
+    PS_Free_Item_Records(e);
     PS_Free_Environment_Texts(e);
     VM_Free_VM(sizeof(PS_Environment), e, 0);
     Environment = nullptr;

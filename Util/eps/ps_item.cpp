@@ -2,11 +2,15 @@
 // counting and deletion.
 #include "ps_item.h"
 
+#include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "mth_misc.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 #include "ps_gstate.h"
 #include "ps_path.h"
@@ -27,8 +31,8 @@ Varying *environmentTexts(PS_Environment *E, int I)
 {
     Varying *texts[] = {&E->PS_Input_Filename, &E->PS_Fontname,    &E->PS_Module_Directory, &E->PS_Scan_Buffer,
                         &E->PS_Import_File,    &E->PS_Error_Name,  &E->PS_Abort_Error,      &E->PS_Last_Error,
-                        &E->PS_Font_Folder};
-    return I < 9 ? texts[I] : nullptr;
+                        &E->PS_Font_Folder,    &E->PS_Missing_Fonts};
+    return I < 10 ? texts[I] : nullptr;
 }
 } // namespace
 
@@ -51,6 +55,9 @@ bool PS_Charge_VM(PS_Environment *Environment, int64_t Byte_Count)
 {
     if (!Environment || Byte_Count <= 0)
         return true;
+    // Large blocks are work too (cleared, copied, walked when freed).
+    if (Byte_Count >= 256)
+        PS_Spend_Work(Environment, PS_Work_Bytes(Byte_Count));
     PS_Budget &b = Environment->Budget;
     if (b.VM_Exempt <= 0 && b.VM_Limit > 0 && b.VM_Used + Byte_Count > b.VM_Limit) {
         b.VM_Refused = true;
@@ -97,8 +104,18 @@ namespace {
 
 PS_Item *newItem(PS_Environment *Environment, PS_Item_Type Type, PS_Attribute Attribute)
 {
-    PS_Item *it;
-    PS_Get_VM(Environment, sizeof(PS_Item), it);
+    PS_Item *it = nullptr;
+    if (Environment && Environment->Free_Items) {
+        // A record freed before: charged again, cleared.
+        if (!PS_Charge_VM(Environment, sizeof(PS_Item)))
+            return nullptr;
+        it = Environment->Free_Items;
+        Environment->Free_Items = it->Alive_Next;
+        Environment->Free_Item_Count -= 1;
+        std::memset(static_cast<void *>(it), 0, sizeof(PS_Item));
+    } else {
+        PS_Get_VM(Environment, sizeof(PS_Item), it);
+    }
     if (!it)
         return nullptr;
     it->Item_Type = Type;
@@ -120,6 +137,14 @@ void untrack(PS_Item *Item)
 void freeItemRecord(PS_Environment *Environment, PS_Item *&Item)
 {
     untrack(Item);
+    if (Item && Environment && Environment->Free_Item_Count < PS_Max_Free_Items) {
+        PS_Refund_VM(Environment, sizeof(PS_Item));
+        Item->Alive_Next = Environment->Free_Items;
+        Environment->Free_Items = Item;
+        Environment->Free_Item_Count += 1;
+        Item = nullptr;
+        return;
+    }
     PS_Free_VM(Environment, sizeof(PS_Item), Item);
 }
 
@@ -268,9 +293,31 @@ PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count)
         PS_Free_VM(Environment, sizeof(PS_Dict), dict);
         return nullptr;
     }
+    int32_t size = 4;
+    while (size < 2 * cap)
+        size *= 2;
+    PS_Get_VM(Environment, size * static_cast<int32_t>(sizeof(PS_Dict_Index_Entry)), dict->Index);
+    if (!dict->Index) {
+        PS_Free_VM(Environment, bytes, dict->Dict_Name);
+        PS_Free_VM(Environment, bytes, dict->Dict_Value);
+        PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+        return nullptr;
+    }
+    dict->Index_Size = size;
     dict->Ref_Count = 1;
     dict->Max_Length = cap;
     return dict;
+}
+
+void PS_Free_PS_Dict(PS_Environment *Environment, PS_Dict *&Dict)
+{
+    if (!Dict)
+        return;
+    int32_t bytes = Dict->Max_Length * static_cast<int32_t>(sizeof(PS_Item *));
+    PS_Free_VM(Environment, bytes, Dict->Dict_Name);
+    PS_Free_VM(Environment, bytes, Dict->Dict_Value);
+    PS_Free_VM(Environment, Dict->Index_Size * static_cast<int32_t>(sizeof(PS_Dict_Index_Entry)), Dict->Index);
+    PS_Free_VM(Environment, sizeof(PS_Dict), Dict);
 }
 
 PS_Stack *PS_Create_PS_Stack(PS_Environment *Environment, int32_t Count, Boolean With_Contexts)
@@ -402,42 +449,129 @@ PS_Item *PS_Create_Ref_String_Item(PS_Environment *Environment, PS_Item *Referen
     return it;
 }
 
-namespace {
-PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attribute Attribute)
+uint32_t PS_Text_Hash(const char *Text, int32_t Length)
 {
-    PS_Item *it = newItem(Environment, PS_TYPE_NAME, Attribute);
-    if (!it)
-        return nullptr;
+    uint32_t h = 2166136261u;
+    for (int32_t i = 0; i < Length; i++) {
+        h ^= static_cast<unsigned char>(Text[i]);
+        h *= 16777619u;
+    }
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return h;
+}
+
+struct PS_Name_Table {
+    std::unordered_map<std::string_view, PS_Name *> Names; // keys view the records' texts
+};
+
+namespace {
+
+// The record of a text, with one more reference: the environment's when
+// there is one, else a new one. Null when refused.
+PS_Name *internName(PS_Environment *Environment, const char *Text, int32_t Length)
+{
+    if (Length < 0)
+        Length = 0;
+    if (Environment) {
+        if (!Environment->Name_Table) {
+            Environment->Name_Table = new (std::nothrow) PS_Name_Table();
+            if (Environment->Name_Table) {
+                try {
+                    Environment->Name_Table->Names.reserve(2048); // the operators' names and a program's
+                } catch (const std::bad_alloc &) {
+                }
+            }
+        }
+        if (Environment->Name_Table) {
+            auto at = Environment->Name_Table->Names.find(std::string_view(Text ? Text : "", static_cast<size_t>(Length)));
+            if (at != Environment->Name_Table->Names.end()) {
+                at->second->Ref_Count += 1;
+                return at->second;
+            }
+        }
+    }
     PS_Name *name;
     PS_Get_VM(Environment, sizeof(PS_Name), name);
-    if (!name) {
-        freeItemRecord(Environment, it);
+    if (!name)
         return nullptr;
-    }
     ::new (static_cast<void *>(&name->Body)) Varying();
-    int32_t n = static_cast<int32_t>(Text.Length());
-    if (n > 0) {
-        if (!PS_Charge_VM(Environment, n + 3)) {
+    if (Length > 0) {
+        if (!PS_Charge_VM(Environment, Length + 3)) {
             PS_Free_VM(Environment, sizeof(PS_Name), name);
-            freeItemRecord(Environment, it);
             return nullptr;
         }
-        name->VM_Charge = n + 3;
-        name->Body = Text;
-        if (static_cast<int32_t>(name->Body.Length()) != n) {
+        name->VM_Charge = Length + 3;
+        name->Body.Append(Text, Length);
+        if (static_cast<int32_t>(name->Body.Length()) != Length) {
             name->Body.Free_Value();
-            PS_Refund_VM(Environment, n + 3);
+            PS_Refund_VM(Environment, Length + 3);
             PS_Free_VM(Environment, sizeof(PS_Name), name);
-            freeItemRecord(Environment, it);
             if (Environment)
                 Environment->Budget.VM_Refused = true;
             return nullptr;
         }
     }
+    name->Ref_Count = 1;
+    name->Hash = PS_Text_Hash(Text, Length);
+    if (Environment && Environment->Name_Table) {
+        try {
+            Environment->Name_Table->Names.emplace(
+                std::string_view(Length > 0 ? name->Body.Body() : "", static_cast<size_t>(Length)), name);
+        } catch (const std::bad_alloc &) {
+            // Not shared: the record stands for this item alone.
+        }
+    }
+    return name;
+}
+
+void releaseName(PS_Environment *Environment, PS_Name *&Name)
+{
+    if (!Name)
+        return;
+    if (--Name->Ref_Count > 0) {
+        Name = nullptr;
+        return;
+    }
+    if (Environment && Environment->Name_Table) {
+        auto &names = Environment->Name_Table->Names;
+        auto at = names.find(std::string_view(Name->Body.Length() ? Name->Body.Body() : "",
+                                              static_cast<size_t>(Name->Body.Length())));
+        if (at != names.end() && at->second == Name)
+            names.erase(at);
+    }
+    Name->Body.Free_Value();
+    PS_Refund_VM(Environment, Name->VM_Charge);
+    PS_Free_VM(Environment, sizeof(PS_Name), Name);
+}
+
+PS_Item *newNameItem(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)
+{
+    PS_Item *it = newItem(Environment, PS_TYPE_NAME, Attribute);
+    if (!it)
+        return nullptr;
+    PS_Name *name = internName(Environment, Text, Length);
+    if (!name) {
+        freeItemRecord(Environment, it);
+        return nullptr;
+    }
     it->UU.Name_Val = name;
     return it;
 }
+
+PS_Item *newNameItem(PS_Environment *Environment, const Varying &Text, PS_Attribute Attribute)
+{
+    return newNameItem(Environment, Text.Body(), static_cast<int32_t>(Text.Length()), Attribute);
+}
 } // namespace
+
+PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute)
+{
+    return newNameItem(Environment, Text, Length, Attribute);
+}
 
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text)
 {
@@ -558,6 +692,20 @@ Varying PS_Get_String_Value(PS_Item *String_Item)
     return s->Body->Varying_String.Substr(s->Start, s->Length);
 }
 
+char *PS_String_Bytes(PS_Item *String_Item, int32_t &Length)
+{
+    Length = 0;
+    if (!String_Item || String_Item->Item_Type != PS_TYPE_STRING || !String_Item->UU.String_Val ||
+        !String_Item->UU.String_Val->Body)
+        return nullptr;
+    PS_String *s = String_Item->UU.String_Val;
+    const int64_t have = s->Body->Varying_String.Length();
+    if (s->Start < 1 || s->Start > have || s->Length <= 0)
+        return nullptr;
+    Length = static_cast<int32_t>(s->Length < have - s->Start + 1 ? s->Length : have - s->Start + 1);
+    return s->Body->Varying_String.Body() + (s->Start - 1);
+}
+
 PS_Item **PS_Array_Slot(PS_Item *Array_Item, int32_t I)
 {
     if (!Array_Item || Array_Item->Item_Type != PS_TYPE_ARRAY || !Array_Item->UU.Array_Val)
@@ -586,12 +734,6 @@ char *PS_String_Char(PS_Item *String_Item, int32_t I)
 
 // ---------------------------------------------------------------------------
 // Reference counting and deletion
-
-void PS_Access_Item(PS_Item *Item)
-{
-    if (Item)
-        Item->Ref_Count += 1;
-}
 
 namespace {
 
@@ -659,11 +801,7 @@ void freeOne(PS_Environment *Environment, PS_Item *Item, WorkList &Work)
         }
         break;
     case PS_TYPE_NAME:
-        if (PS_Name *name = Item->UU.Name_Val) {
-            name->Body.Free_Value();
-            PS_Refund_VM(Environment, name->VM_Charge);
-            PS_Free_VM(Environment, sizeof(PS_Name), name);
-        }
+        releaseName(Environment, Item->UU.Name_Val);
         break;
     case PS_TYPE_DICT:
         if (PS_Dict *dict = Item->UU.Dict_Val) {
@@ -671,7 +809,7 @@ void freeOne(PS_Environment *Environment, PS_Item *Item, WorkList &Work)
             if (dict->Ref_Count <= 0) {
                 releaseSlots(Environment, dict->Max_Length, dict->Dict_Name, Work);
                 releaseSlots(Environment, dict->Max_Length, dict->Dict_Value, Work);
-                PS_Free_VM(Environment, sizeof(PS_Dict), dict);
+                PS_Free_PS_Dict(Environment, dict);
             }
         }
         break;
@@ -747,15 +885,6 @@ void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item)
     drain(Environment, work);
 }
 
-void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item)
-{
-    if (!Item)
-        return;
-    Item->Ref_Count -= 1;
-    if (Item->Ref_Count <= 0)
-        PS_Delete_Item(Environment, Item);
-}
-
 void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&Array)
 {
     if (!Array)
@@ -782,6 +911,19 @@ void PS_Track_Item(PS_Environment *Environment, PS_Item *Item)
     Item->Alive_Next = head.Alive_Next;
     head.Alive_Next->Alive_Prev = Item;
     head.Alive_Next = Item;
+}
+
+void PS_Free_Item_Records(PS_Environment *Environment)
+{
+    if (!Environment)
+        return;
+    while (PS_Item *it = Environment->Free_Items) {
+        Environment->Free_Items = it->Alive_Next;
+        VM_Free_VM(sizeof(PS_Item), it, Environment->PS_VM_Zone_ID); // refunded when it was kept
+    }
+    Environment->Free_Item_Count = 0;
+    delete Environment->Name_Table; // empty by now: every name item is gone
+    Environment->Name_Table = nullptr;
 }
 
 int32_t PS_Free_Items_Alive(PS_Environment *Environment)
@@ -838,11 +980,7 @@ int32_t PS_Free_Items_Alive(PS_Environment *Environment)
         PS_Free_VM(Environment, body->Max_Length * static_cast<int32_t>(sizeof(PS_Item *)), body->Array);
         PS_Free_VM(Environment, sizeof(PS_Array_Value), body);
     }
-    for (PS_Dict *dict : dicts) {
-        int32_t bytes = dict->Max_Length * static_cast<int32_t>(sizeof(PS_Item *));
-        PS_Free_VM(Environment, bytes, dict->Dict_Name);
-        PS_Free_VM(Environment, bytes, dict->Dict_Value);
-        PS_Free_VM(Environment, sizeof(PS_Dict), dict);
-    }
+    for (PS_Dict *dict : dicts)
+        PS_Free_PS_Dict(Environment, dict);
     return static_cast<int32_t>(alive.size());
 }

@@ -92,12 +92,26 @@ struct PS_Array {
     PS_Array_Value *Body;
 };
 
+// One entry of a dictionary's hash index: the hash of a key text and its
+// slot + 1 (0: an empty entry).
+struct PS_Dict_Index_Entry {
+    uint32_t Hash;
+    int32_t Slot;
+};
 struct PS_Dict {
     int32_t Ref_Count;  // dictionary items referring to it
     int32_t Length;     // entries defined
     int32_t Max_Length; // slots (a prime)
     PS_Item **Dict_Name;
     PS_Item **Dict_Value;
+    // The keys' slots by a hash of the whole key text (Index_Size entries, a
+    // power of two at least twice Max_Length), so that a look-up costs the
+    // same whether the key is there or not and however full the slots are.
+    // Index_Stale: the slots were written behind it (copies); it is made
+    // again at the next look-up.
+    PS_Dict_Index_Entry *Index;
+    int32_t Index_Size;
+    Boolean Index_Stale;
 };
 
 struct PS_Exec_Context {
@@ -110,10 +124,15 @@ struct PS_Stack {
     PS_Exec_Context *Exec_Context;   // execution stack only, else null
 };
 
+// One record a text in an environment (names are interned): the name
+// items of that text share it.
 struct PS_Name {
     Varying Body; // the text, without the "/" of a literal name
     int32_t VM_Charge;
+    int32_t Ref_Count; // name items sharing it
+    uint32_t Hash;     // PS_Text_Hash of the text, for the dictionaries' index
 };
+struct PS_Name_Table;
 
 struct PS_Item {
     int32_t Ref_Count;
@@ -163,14 +182,37 @@ struct PS_Budget {
     int64_t VM_Used;          // bytes it holds now
     int32_t VM_Exempt;        // above 0: blocks are not refused (error items)
     Boolean VM_Refused;       // a block was refused since the host last cleared it
-    int64_t Operation_Limit;  // executor steps, loop passes, image rows
+    int64_t Operation_Limit;  // work: executor steps, loop passes, image rows, and
+                              // what operators touch (PS_Spend_Work)
     int64_t Operations;       // spent so far
     int32_t Max_Exec_Nesting; // nested executions (loops, stopped, handlers)
     int32_t Exec_Nesting;     // now
     int32_t Max_Save_Level;   // nesting of save
+    // The host's poll (a progress display with Cancel, without threads):
+    // called with Poll_Context from the spending of work about every
+    // PS_Poll_Interval operations; true stops the run ("interrupt").
+    bool (*Poll)(void *Context);
+    void *Poll_Context;
+    int64_t Next_Poll; // the operations at which it is called next
 };
+constexpr int64_t PS_Poll_Interval = 10000;
 constexpr int64_t PS_Default_VM_Limit = 128LL * 1024 * 1024;
-constexpr int64_t PS_Default_Operation_Limit = 200000000LL;
+// About a second of the slowest work on a desktop machine of 2024; the EPS
+// import of a 1 MB file of paths spends some 360,000.
+constexpr int64_t PS_Default_Operation_Limit = 10000000LL;
+
+// One nested execution running now (PS_Execute): the depth of the
+// execution stack it runs down below and what started it. "exit" leaves
+// the innermost loop's body at once through it; "stopped" bars the way.
+enum PS_Frame_Kind : int32_t { PS_Frame_Plain = 0, PS_Frame_Loop = 1, PS_Frame_Stopped = 2 };
+struct PS_Exec_Frame {
+    int32_t Depth;
+    PS_Frame_Kind Kind;
+};
+// Nested executions beyond this many end with "limitcheck" whatever the
+// budget allows.
+constexpr int32_t PS_Max_Exec_Frames = 256;
+constexpr int32_t PS_Max_Free_Items = 4096;
 
 typedef void (*PS_Message_Procedure)(int Percent, const Varying &File_Name);
 typedef void (*PS_Interrupt_Procedure)();
@@ -224,14 +266,25 @@ struct PS_Environment {
     Varying PS_Abort_Error;     // why the run was stopped; empty while all is well
     Varying PS_Last_Error;      // first error handled outside stopped since the host cleared it
     Varying PS_Font_Folder;     // where font files are looked for; in import mode the only place
+    Boolean PS_Empty_Missing_Fonts; // a font findfont cannot find becomes an empty font
+    Varying PS_Missing_Fonts;   // the names of those fonts, ", " between them
     PS_Item PS_Items_Alive;     // head of the ring of item records not yet freed (zero until the first)
+    PS_Exec_Frame Exec_Frames[PS_Max_Exec_Frames]; // Budget.Exec_Nesting of them in use
+    // Item records freed, kept for the next items (linked through
+    // Alive_Next; at most PS_Max_Free_Items, all freed with the environment):
+    // the interpreter makes and drops an item for nearly every token.
+    PS_Item *Free_Items;
+    int32_t Free_Item_Count;
+    PS_Name_Table *Name_Table; // the name records by text; made with the first name
+    PS_Item *PS_Scan_File;     // the file Execute_File scans a token of now (File_GetCh reads it)
+    PS_Frame_Kind Next_Frame_Kind; // what the next PS_Execute runs (then plain again)
 };
 
 // Constructs the texts of a zero-filled environment record, and frees them.
 void PS_Init_Environment_Texts(PS_Environment *Environment);
 void PS_Free_Environment_Texts(PS_Environment *Environment);
 
-// Sets the budget to its defaults (128 MB, 200 million operations, 250
+// Sets the budget to its defaults (128 MB, 10 million operations, 250
 // nested executions, 15 save levels) and nothing spent.
 void PS_Init_Budget(PS_Budget &Budget);
 
@@ -267,6 +320,11 @@ PS_Item *PS_Create_String_Const(PS_Environment *Environment, const Varying &Text
 PS_Item *PS_Create_Ref_String_Item(PS_Environment *Environment, PS_Item *Reference, int32_t Index, int32_t Lgth);
 PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const Varying &Text);
 PS_Item *PS_Create_Ident_Item(PS_Environment *Environment, const Varying &Text);
+// The same from Length characters of Text (executable or literal).
+PS_Item *PS_Create_Name_Item(PS_Environment *Environment, const char *Text, int32_t Length, PS_Attribute Attribute);
+// The hash of a text that the dictionaries' index keys by (FNV-1a with a
+// final mix, so that its low bits depend on every character).
+uint32_t PS_Text_Hash(const char *Text, int32_t Length);
 PS_Item *PS_Create_Dict_Item(PS_Environment *Environment, int32_t Count);
 PS_Item *PS_Create_Ref_Dict_Item(PS_Environment *Environment, PS_Item *Reference);
 PS_Item *PS_Create_OpCode_Item(PS_Environment *Environment, PS_OpCode OpCode);
@@ -283,6 +341,8 @@ PS_Array *PS_Create_PS_Array(PS_Environment *Environment, int32_t Count);
 PS_String *PS_Create_String(PS_Environment *Environment, int32_t Length);
 PS_String *PS_Create_PS_String(PS_Environment *Environment, const Varying &Text);
 PS_Dict *PS_Create_PS_Dict(PS_Environment *Environment, int32_t Count);
+// Frees the record, its slot arrays and its index (not the items in the slots).
+void PS_Free_PS_Dict(PS_Environment *Environment, PS_Dict *&Dict);
 PS_Stack *PS_Create_PS_Stack(PS_Environment *Environment, int32_t Count, Boolean With_Contexts);
 // The capacity of a dictionary created for Count entries: Count made odd
 // and raised to the next prime (0, 1 and 2 give 3); 0 for Count above
@@ -297,6 +357,10 @@ int32_t PS_Array_Start(PS_Item *Array_Item);
 int32_t PS_Array_Length(PS_Item *Array_Item);
 int32_t PS_Dict_Length(PS_Item *Dict_Item);
 Varying PS_Get_String_Value(PS_Item *String_Item);
+// The characters of a string item's view where they stand in its body (no
+// copy), and how many there are (the view's length, or fewer where the body
+// ends first); null and 0 for no string or no characters.
+char *PS_String_Bytes(PS_Item *String_Item, int32_t &Length);
 // Element I (from 0) of an array item's view: its slot in the body; null
 // when I lies outside the view.
 PS_Item **PS_Array_Slot(PS_Item *Array_Item, int32_t I);
@@ -306,9 +370,21 @@ char *PS_String_Char(PS_Item *String_Item, int32_t I);
 // Reference counting. Deleting an item releases what it alone owns; nested
 // arrays, dictionaries, stacks and graphics states are released through a
 // work list, so deep nesting costs no native stack.
-void PS_Access_Item(PS_Item *Item);
-void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item);
 void PS_Delete_Item(PS_Environment *Environment, PS_Item *&Item);
+// Inline: the interpreter's hottest calls.
+inline void PS_Access_Item(PS_Item *Item)
+{
+    if (Item)
+        Item->Ref_Count += 1;
+}
+inline void PS_Deaccess_Item(PS_Environment *Environment, PS_Item *&Item)
+{
+    if (!Item)
+        return;
+    Item->Ref_Count -= 1;
+    if (Item->Ref_Count <= 0)
+        PS_Delete_Item(Environment, Item);
+}
 void PS_Delete_Item_Array(PS_Environment *Environment, int32_t Max, PS_Item **&Array);
 // Releases an item that a caller made and could not store: deleted when no
 // place holds it (count 0 or below), else left alone.
@@ -325,3 +401,6 @@ void PS_Track_Item(PS_Environment *Environment, PS_Item *Item);
 // items are freed without lowering the counts of the items they hold, since
 // all of those are on the list too. Returns the number of items freed.
 int32_t PS_Free_Items_Alive(PS_Environment *Environment);
+// Frees the item records kept for reuse and the name table (the end of an
+// environment).
+void PS_Free_Item_Records(PS_Environment *Environment);

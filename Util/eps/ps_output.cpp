@@ -9,6 +9,7 @@
 #include "ps_dispatch.h"
 #include "ps_dump.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_stack.h"
 #include "util_out.h"
 
@@ -56,7 +57,12 @@ std::string escaped(const std::string &S)
     return r + ")";
 }
 
-std::string equalsText(PS_Item *It, int Depth)
+// At most this many elements of nested arrays are written for one object
+// (an array may hold itself or share its parts many times over); the rest
+// stands as "...".
+constexpr int64_t Equals_Elements = 100000;
+
+std::string equalsText(PS_Item *It, int Depth, int64_t &Left)
 {
     if (!It)
         return "null";
@@ -74,11 +80,15 @@ std::string equalsText(PS_Item *It, int Depth)
     case PS_TYPE_ARRAY: {
         bool exe = It->Attribute == PS_Attr_Executable;
         std::string s = exe ? "{" : "[";
-        if (Depth > 20)
+        if (Depth > 20 || Left <= 0)
             return s + "..." + (exe ? "}" : "]");
         for (int32_t i = 0; i < PS_Array_Length(It); i++) {
+            if (--Left < 0) {
+                s += " ...";
+                break;
+            }
             PS_Item **slot = PS_Array_Slot(It, i);
-            s += (i ? " " : "") + equalsText(slot ? *slot : nullptr, Depth + 1);
+            s += (i ? " " : "") + equalsText(slot ? *slot : nullptr, Depth + 1, Left);
         }
         return s + (exe ? "}" : "]");
     }
@@ -103,14 +113,14 @@ std::string equalsText(PS_Item *It, int Depth)
     }
 }
 
-std::string equalsLine(PS_Item *It)
+std::string equalsLine(PS_Item *It, int64_t &Left)
 {
     switch (It ? It->Item_Type : 0) {
     case PS_TYPE_DICT: return "-dicttype-";
     case PS_TYPE_FILE: return "-filetype-";
     case PS_TYPE_SAVE: return "-savetype-";
     case PS_TYPE_STACK: return "-stacktype-";
-    default: return equalsText(It, 0);
+    default: return equalsText(It, 0, Left);
     }
 }
 
@@ -148,14 +158,33 @@ void writeBytes(const std::string &S)
 
 } // namespace
 
-std::string PS_Equals_Text(PS_Item *Item) { return equalsText(Item, 0); }
+std::string PS_Equals_Text(PS_Item *Item)
+{
+    int64_t left = Equals_Elements;
+    return equalsText(Item, 0, left);
+}
+
+namespace {
+// Writes the == line of an item; the elements and bytes written are work.
+void writeEqualsLine(PS_Environment *Environment, PS_Item *It)
+{
+    int64_t left = Equals_Elements;
+    const std::string line = equalsLine(It, left) + "\n";
+    // Each element costs a text of its own and its place in the nested texts.
+    PS_Spend_Work(Environment,
+                  2 + 4 * (Equals_Elements - left) + PS_Work_Bytes(8 * static_cast<int64_t>(line.size())));
+    writeBytes(line);
+}
+} // namespace
 
 PS_Item *PS_Function_equalsign(PS_Environment *Environment)
 {
     if (PS_Item *err = PS_Op_Stack_Check(Environment, 1))
         return err;
     PS_Item *it = PS_Pop_Oper(Environment);
-    writeBytes(equalLine(it) + "\n");
+    const std::string line = equalLine(it) + "\n";
+    PS_Spend_Work(Environment, PS_Work_Bytes(static_cast<int64_t>(line.size())));
+    writeBytes(line);
     PS_Deaccess_Item(Environment, it);
     return nullptr;
 }
@@ -165,7 +194,7 @@ PS_Item *PS_Function_equalequalsign(PS_Environment *Environment)
     if (PS_Item *err = PS_Op_Stack_Check(Environment, 1))
         return err;
     PS_Item *it = PS_Pop_Oper(Environment);
-    writeBytes(equalsLine(it) + "\n");
+    writeEqualsLine(Environment, it);
     PS_Deaccess_Item(Environment, it);
     return nullptr;
 }
@@ -177,6 +206,7 @@ PS_Item *PS_Function_print(PS_Environment *Environment)
     PS_Item *s = PS_Pop_Oper(Environment);
     // A "%stdout" entry is never an output file here (files are read
     // only): the text goes to standard output.
+    PS_Spend_Work(Environment, PS_Work_Bytes(PS_String_Length(s)));
     writeBytes(bytes(PS_Get_String_Value(s)));
     PS_Deaccess_Item(Environment, s);
     return nullptr;
@@ -190,15 +220,18 @@ PS_Item *PS_Function_flush(PS_Environment *)
 
 PS_Item *PS_Function_stack(PS_Environment *Environment)
 {
-    for (int32_t i = PS_Stack_Length(Environment->PS_Oper_Stack); i >= 1; i--)
-        writeBytes(equalLine(PS_Get_Oper(Environment, i)) + "\n");
+    for (int32_t i = PS_Stack_Length(Environment->PS_Oper_Stack); i >= 1 && !Environment->PS_Aborting; i--) {
+        const std::string line = equalLine(PS_Get_Oper(Environment, i)) + "\n";
+        PS_Spend_Work(Environment, 2 + PS_Work_Bytes(8 * static_cast<int64_t>(line.size())));
+        writeBytes(line);
+    }
     return nullptr;
 }
 
 PS_Item *PS_Function_pstack(PS_Environment *Environment)
 {
-    for (int32_t i = PS_Stack_Length(Environment->PS_Oper_Stack); i >= 1; i--)
-        writeBytes(equalsLine(PS_Get_Oper(Environment, i)) + "\n");
+    for (int32_t i = PS_Stack_Length(Environment->PS_Oper_Stack); i >= 1 && !Environment->PS_Aborting; i--)
+        writeEqualsLine(Environment, PS_Get_Oper(Environment, i));
     return nullptr;
 }
 

@@ -19,5 +19,6 @@ PS_Item *PS_Function_flush(PS_Environment *Environment);
 PS_Item *PS_Function_stack(PS_Environment *Environment);
 PS_Item *PS_Function_pstack(PS_Environment *Environment);
 PS_Item *PS_Function_echo(PS_Environment *Environment);
-// The == text of an item (without the line end).
+// The == text of an item (without the line end): at most 100,000 elements
+// of nested arrays, the rest as "...".
 std::string PS_Equals_Text(PS_Item *Item);

@@ -2,6 +2,7 @@
 // deletion and copies.
 #include "ps_path.h"
 
+#include "ps_exec.h"
 #include "ps_gstate.h"
 #include "util_out.h"
 
@@ -148,12 +149,16 @@ void PS_Delete_Contour_Segment(PS_Environment *Environment, PS_Segment *&PS_Cont
 void PS_Delete_Contour(PS_Environment *Environment, PS_Segment *&PS_Contour)
 {
     PS_Segment *s = PS_Contour;
+    int64_t n = 0;
     while (s) {
         PS_Segment *next = s->Link;
         PS_Free_VM(Environment, sizeof(PS_Segment), s);
         s = next;
+        n++;
     }
     PS_Contour = nullptr;
+    if (n > 16 && Environment)
+        PS_Spend_Work(Environment, PS_Work_Segments(n) / 4);
 }
 
 void PS_Delete_Path(PS_Environment *Environment, PS_Path *&Path)
@@ -212,6 +217,7 @@ PS_Path *PS_Path_Copy(PS_Environment *Environment, PS_Path *Path, bool &Complete
     Complete = true;
     PS_Path *head = nullptr;
     PS_Path *last = nullptr;
+    int64_t copied = 0;
     for (PS_Path *p = Path; p; p = p->Link) {
         PS_Path *n;
         PS_Get_VM(Environment, sizeof(PS_Path), n);
@@ -228,6 +234,7 @@ PS_Path *PS_Path_Copy(PS_Environment *Environment, PS_Path *Path, bool &Complete
         last = n;
         PS_Segment *tail = nullptr; // appending after the last copy keeps the walk short
         for (PS_Segment *s = p->Contour; s; s = s->Link) {
+            copied++;
             PS_Segment *&at = tail ? tail->Link : n->Contour;
             PS_Segment *c = PS_Segment_Copy(Environment, at, s);
             if (!c) {
@@ -242,6 +249,8 @@ PS_Path *PS_Path_Copy(PS_Environment *Environment, PS_Path *Path, bool &Complete
         if (!Complete)
             break;
     }
+    if (Environment)
+        PS_Spend_Work(Environment, PS_Work_Segments(copied));
     if (!Complete)
         PS_Delete_Path(Environment, head);
     return head;

@@ -276,11 +276,12 @@ PS_Item *PS_ArcTo(PS_Environment *Environment, float X0, float Y0, float X1, flo
     return nullptr;
 }
 
-// Moves the segments of S, last one first, onto the end of S1.
-void PS_Inverse_Orientation(PS_Segment *&S, PS_Segment *&S1)
+// Moves the segments of S, last one first, onto the end of S1; how many.
+int64_t PS_Inverse_Orientation(PS_Segment *&S, PS_Segment *&S1)
 {
     PS_Segment *reversed = S1;
-    for (PS_Segment *s = S; s;) {
+    int64_t n = 0;
+    for (PS_Segment *s = S; s; n++) {
         PS_Segment *next = s->Link;
         s->Link = reversed;
         reversed = s;
@@ -288,6 +289,7 @@ void PS_Inverse_Orientation(PS_Segment *&S, PS_Segment *&S1)
     }
     S = nullptr;
     S1 = reversed;
+    return n;
 }
 
 // The operators of N numbers: checked and popped, the work done, the
@@ -454,7 +456,7 @@ PS_Item *PS_Function_reversepath(PS_Environment *Environment)
     if (!g->Curr_Path || !g->Curr_Path->Contour)
         return nullptr;
     PS_Segment *first = g->Curr_Path->Contour, *reversed = nullptr;
-    PS_Inverse_Orientation(g->Curr_Path->Contour, reversed);
+    PS_Spend_Work(Environment, PS_Work_Segments(PS_Inverse_Orientation(g->Curr_Path->Contour, reversed)) / 4);
     g->Curr_Path->Contour = reversed;
     g->Curr_Segment = first; // the former first segment, now the last
     return nullptr;

@@ -125,8 +125,10 @@ PS_Item *PS_Function_pathbbox(PS_Environment *Environment)
     if (PS_Oper_Room(Environment) < 4)
         return PS_Get_Error_Item(Environment, "stackoverflow");
     Box b;
+    int64_t walked = 0;
     for (PS_Path *p = g->Path; p; p = p->Link)
         for (PS_Segment *s = p->Contour; s; s = s->Link) {
+            walked++;
             switch (s->Segment_Type) {
             case PS_Line_Segment:
             case PS_Closepath_Segment: {
@@ -149,6 +151,7 @@ PS_Item *PS_Function_pathbbox(PS_Environment *Environment)
                 utilOutput(">>> pathbbox unknown Segment ??? : %d\n", static_cast<int>(s->Segment_Type));
             }
         }
+    PS_Spend_Work(Environment, PS_Work_Segments(walked) / 4);
     if (b.XMin > b.XMax)
         b.XMin = b.XMax = 0;
     if (b.YMin > b.YMax)
@@ -225,8 +228,9 @@ PS_Item *PS_Function_pathforall(PS_Environment *Environment)
     }
     PS_Item *err = nullptr;
     Environment->PS_Exit = false;
+    PS_Spend_Work(Environment, PS_Work_Segments(static_cast<int64_t>(steps.size())) / 2);
     for (const Step &st : steps) {
-        if (!PS_Spend_Operation(Environment))
+        if (!PS_Spend_Work(Environment, 2)) // the pass and the numbers it pushes
             break;
         if (PS_Oper_Room(Environment) < st.Count) {
             err = PS_Get_Error_Item(Environment, "stackoverflow");
@@ -240,7 +244,7 @@ PS_Item *PS_Function_pathforall(PS_Environment *Environment)
             err = PS_Get_Error_Item(Environment, "limitcheck");
             break;
         }
-        err = PS_Execute_Nested(Environment);
+        err = PS_Execute_Nested(Environment, PS_Frame_Loop);
         if (err || Environment->PS_Exit || Environment->PS_Aborting)
             break;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 #include "ps_gstate.h"
 #include "ps_stack.h"
@@ -39,6 +40,21 @@ Varying comparable(PS_Item *It)
 }
 
 bool textual(const PS_Item *It) { return It->Item_Type == PS_TYPE_STRING || It->Item_Type == PS_TYPE_NAME; }
+
+// The work of comparing A with B: their texts, or their elements.
+int64_t comparisonWork(PS_Item *A, PS_Item *B)
+{
+    auto size = [](PS_Item *It) -> int64_t {
+        if (It->Item_Type == PS_TYPE_STRING)
+            return PS_String_Length(It);
+        if (It->Item_Type == PS_TYPE_NAME && It->UU.Name_Val)
+            return It->UU.Name_Val->Body.Length();
+        return 0;
+    };
+    if (A->Item_Type == PS_TYPE_ARRAY && B->Item_Type == PS_TYPE_ARRAY)
+        return PS_Work_Slots(PS_Array_Length(A));
+    return PS_Work_Bytes(size(A) + size(B));
+}
 
 bool equal(PS_Item *A, PS_Item *B)
 {
@@ -98,6 +114,7 @@ PS_Item *order(PS_Environment *Environment, Order O)
         return err;
     PS_Item *b = PS_Pop_Oper(Environment);
     PS_Item *a = PS_Pop_Oper(Environment);
+    PS_Spend_Work(Environment, comparisonWork(a, b));
     int c = 0;
     bool nan = false;
     if (b->Item_Type == PS_TYPE_STRING && a->Item_Type == PS_TYPE_STRING) {
@@ -155,6 +172,7 @@ PS_Item *PS_Function_eq(PS_Environment *Environment)
         return err;
     PS_Item *b = PS_Pop_Oper(Environment);
     PS_Item *a = PS_Pop_Oper(Environment);
+    PS_Spend_Work(Environment, comparisonWork(a, b));
     return pushBoolean(Environment, equal(a, b), a, b);
 }
 

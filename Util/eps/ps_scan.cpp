@@ -7,6 +7,7 @@
 #include "ps_dict.h"
 #include "ps_dsc.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 
 bool PS_Is_Delimiter(int Ch)
@@ -153,25 +154,42 @@ int32_t PS_Radix_Integer_Convert(const Varying &Radix, PS_Item_Type &PS_Type)
 PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_Items, PS_Char_Source GetCh)
 {
     Postscript_Items = nullptr;
-    if (Environment)
+    if (Environment && Environment->PS_Scan_Buffer.Length())
         Environment->PS_Scan_Buffer = "";
+    // Every character read is work: a long token, a run of blanks or of
+    // comments costs what it reads.
+    struct Reader {
+        PS_Environment *E;
+        PS_Char_Source Source;
+        int64_t Count = 0;
+        int operator()()
+        {
+            Count++;
+            return Source(E);
+        }
+        ~Reader()
+        {
+            if (Count >= 64 && E)
+                PS_Spend_Work(E, PS_Work_Bytes(8 * Count));
+        }
+    } next{Environment, GetCh};
     std::string buf;
     for (;;) {
         while (isWhite(Ch))
-            Ch = GetCh(Environment);
+            Ch = next();
         if (Ch != '%')
             break;
         // Comments, consecutive lines in one call.
-        Ch = GetCh(Environment);
+        Ch = next();
         if (Environment && Environment->PS_Load_Module_Toggle && Ch == '%') {
             if (PS_Item *err = PS_EPS_Comments(Environment, Ch, GetCh))
                 return err;
         } else {
             while (Ch != PS_End_Of_Input && Ch != 10 && Ch != 13)
-                Ch = GetCh(Environment);
+                Ch = next();
         }
         while (Ch == 10 || Ch == 13)
-            Ch = GetCh(Environment);
+            Ch = next();
         if (Ch != '%')
             return nullptr;
     }
@@ -179,16 +197,16 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
     case PS_End_Of_Input:
         return nullptr;
     case '[':
-        Ch = GetCh(Environment);
+        Ch = next();
         return made(Environment, PS_Create_Mark_Item(Environment), Postscript_Items);
     case ']':
-        Ch = GetCh(Environment);
+        Ch = next();
         return made(Environment, PS_Create_OpCode_Item(Environment, PS_Op_bracketright), Postscript_Items);
     case '{':
-        Ch = GetCh(Environment);
+        Ch = next();
         return made(Environment, PS_Create_Proc_Item(Environment), Postscript_Items);
     case '}':
-        Ch = GetCh(Environment);
+        Ch = next();
         return made(Environment, PS_Create_OpCode_Item(Environment, PS_Op_braceright), Postscript_Items);
     case '(': {
         int depth = 0;
@@ -197,34 +215,34 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
                 depth--;
                 if (depth > 0)
                     buf += ')';
-                Ch = GetCh(Environment);
+                Ch = next();
             } else if (Ch == '(') {
                 if (depth > 0)
                     buf += '(';
                 depth++;
-                Ch = GetCh(Environment);
+                Ch = next();
             } else if (Ch == '\\') {
-                int e = GetCh(Environment);
+                int e = next();
                 const char *simple = "nrtbf";
                 const char values[] = {10, 13, 9, 8, 12};
                 bool done = false;
                 for (int k = 0; k < 5; k++)
                     if (e == simple[k]) {
                         buf += values[k];
-                        Ch = GetCh(Environment);
+                        Ch = next();
                         done = true;
                     }
                 if (done)
                     continue;
                 if (e == '\\' || e == '(' || e == ')') {
                     buf += static_cast<char>(e);
-                    Ch = GetCh(Environment);
+                    Ch = next();
                 } else if (e >= '0' && e <= '7') {
                     int v = e - '0';
-                    Ch = GetCh(Environment);
+                    Ch = next();
                     for (int k = 0; k < 2 && Ch >= '0' && Ch <= '7'; k++) {
                         v = v * 8 + (Ch - '0');
-                        Ch = GetCh(Environment);
+                        Ch = next();
                     }
                     buf += static_cast<char>(v & 0xff);
                 } else {
@@ -232,7 +250,7 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
                 }
             } else {
                 buf += static_cast<char>(Ch);
-                Ch = GetCh(Environment);
+                Ch = next();
             }
             if (buf.size() > static_cast<size_t>(PS_Max_Object_Size) + 1)
                 buf.resize(static_cast<size_t>(PS_Max_Object_Size) + 1); // keep reading to the end
@@ -245,7 +263,7 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
         for (;;) {
             int c1;
             do
-                c1 = GetCh(Environment);
+                c1 = next();
             while (c1 != '>' && c1 != PS_End_Of_Input && !PS_Is_Hex_Digit(c1));
             if (c1 == '>' || c1 == PS_End_Of_Input) {
                 Ch = c1;
@@ -253,7 +271,7 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             }
             int c2;
             do
-                c2 = GetCh(Environment);
+                c2 = next();
             while (c2 != '>' && c2 != PS_End_Of_Input && !PS_Is_Hex_Digit(c2));
             if (c2 == '>' || c2 == PS_End_Of_Input) {
                 Ch = c2;
@@ -263,29 +281,28 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
                 buf += static_cast<char>(Decode_Hex(c1, c2));
         }
         if (Ch != PS_End_Of_Input)
-            Ch = GetCh(Environment);
+            Ch = next();
         if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
             return tooLong(Environment, Postscript_Items);
         return made(Environment, PS_Create_String_Const(Environment, textOf(buf)), Postscript_Items);
     }
     case '/': {
-        Ch = GetCh(Environment);
+        Ch = next();
         bool immediate = false;
         if (Ch == '/') {
             immediate = true;
-            Ch = GetCh(Environment);
+            Ch = next();
         }
         while (!PS_Is_Delimiter(Ch)) {
             if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
                 buf += static_cast<char>(Ch);
-            Ch = GetCh(Environment);
+            Ch = next();
         }
         if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
             return tooLong(Environment, Postscript_Items);
-        Varying name = textOf(buf);
         if (immediate) {
             PS_Item *value = nullptr;
-            PS_Item *err = PS_Lookup_By_Name(Environment, name, value);
+            PS_Item *err = PS_Lookup_By_Name(Environment, textOf(buf), value);
             if (!err) {
                 // The object itself; the lookup's reference is given back.
                 if (value)
@@ -295,7 +312,9 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             }
             PS_Deaccess_Item(Environment, err);
         }
-        return made(Environment, PS_Create_Ident_Item(Environment, name), Postscript_Items);
+        return made(Environment,
+                    PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Literal),
+                    Postscript_Items);
     }
     default:
         break;
@@ -305,23 +324,23 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
         bool radix = false;
         bool name = false;
         buf += static_cast<char>(Ch);
-        Ch = GetCh(Environment);
+        Ch = next();
         while (isDigit(Ch)) {
             buf += static_cast<char>(Ch);
-            Ch = GetCh(Environment);
+            Ch = next();
         }
         if (Ch == '.' || Ch == 'E' || Ch == 'e' || Ch == '-' || Ch == '+') {
             real = true;
             while (Ch == '.' || Ch == 'E' || Ch == 'e' || Ch == '-' || Ch == '+' || isDigit(Ch)) {
                 buf += static_cast<char>(Ch);
-                Ch = GetCh(Environment);
+                Ch = next();
             }
         }
         if (Ch == '#' && !buf.empty() && !real) {
             radix = true;
             while (!PS_Is_Delimiter(Ch) && buf.size() <= static_cast<size_t>(PS_Max_Object_Size)) {
                 buf += static_cast<char>(Ch);
-                Ch = GetCh(Environment);
+                Ch = next();
             }
         }
         if (!PS_Is_Delimiter(Ch)) {
@@ -329,7 +348,7 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             while (!PS_Is_Delimiter(Ch)) {
                 if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
                     buf += static_cast<char>(Ch);
-                Ch = GetCh(Environment);
+                Ch = next();
             }
         }
         if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
@@ -347,17 +366,21 @@ PS_Item *PS_Scanner(PS_Environment *Environment, int &Ch, PS_Item *&Postscript_I
             float v = static_cast<float>(std::strtod(buf.c_str(), nullptr));
             return made(Environment, PS_Create_Real_Item(Environment, v), Postscript_Items);
         }
-        return made(Environment, PS_Create_Name_Item(Environment, textOf(buf)), Postscript_Items);
+        return made(Environment,
+                    PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Executable),
+                    Postscript_Items);
     }
     // Any other character begins an executable name.
     buf += static_cast<char>(Ch);
-    Ch = GetCh(Environment);
+    Ch = next();
     while (!PS_Is_Delimiter(Ch)) {
         if (buf.size() <= static_cast<size_t>(PS_Max_Object_Size))
             buf += static_cast<char>(Ch);
-        Ch = GetCh(Environment);
+        Ch = next();
     }
     if (buf.size() > static_cast<size_t>(PS_Max_Object_Size))
         return tooLong(Environment, Postscript_Items);
-    return made(Environment, PS_Create_Name_Item(Environment, textOf(buf)), Postscript_Items);
+    return made(Environment,
+                PS_Create_Name_Item(Environment, buf.data(), static_cast<int32_t>(buf.size()), PS_Attr_Executable),
+                Postscript_Items);
 }

@@ -90,7 +90,7 @@ PS_Item *showText(PS_Environment *Environment, Kind K, PS_Item *String, const fl
     const float startX = x, lineDistance = f.Matrix[1][1] * 1200;
     int32_t previous = -1;
     int32_t n = static_cast<int32_t>(text.Length());
-    for (int32_t pos = 1; pos <= n && !Environment->PS_Aborting; pos++) {
+    for (int32_t pos = 1; pos <= n && PS_Spend_Work(Environment, 2); pos++) { // a glyph is work
         int32_t code = PS_Char_Decode(f.Encoding, text, pos);
         if (K == Show && code == 10) {
             y -= lineDistance;
@@ -309,7 +309,7 @@ PS_Item *PS_Function_stringwidth(PS_Environment *Environment)
     int32_t lenIV = PS_Charstring_LenIV(Environment);
     float x = 0, y = 1000;
     int32_t n = static_cast<int32_t>(text.Length());
-    for (int32_t pos = 1; pos <= n && !Environment->PS_Aborting; pos++) {
+    for (int32_t pos = 1; pos <= n && PS_Spend_Work(Environment, 1); pos++) {
         int32_t code = PS_Char_Decode(f.Encoding, text, pos);
         PS_Item *name = code < PS_Array_Length(f.Encoding) ? *PS_Array_Slot(f.Encoding, code) : nullptr;
         bool found = false;

@@ -2,19 +2,18 @@
 // operators.
 #include "ps_stack.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "ps_copy.h"
 #include "ps_dict.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 #include "util_out.h"
 
 namespace {
-PS_Stack *stackOf(PS_Item *Stack)
-{
-    return (Stack && Stack->Item_Type == PS_TYPE_STACK) ? Stack->UU.Stack_Val : nullptr;
-}
 
 void writePointer(const void *P)
 {
@@ -25,9 +24,9 @@ void writePointer(const void *P)
 }
 } // namespace
 
-bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item)
+bool PS_Push_Stack_Checked(PS_Item *Stack, PS_Item *Item)
 {
-    PS_Stack *s = stackOf(Stack);
+    PS_Stack *s = PS_Stack_Of(Stack);
     if (!Stack || !Item) {
         utilOutputText(">>> Error PS_Push_Stack ");
         writePointer(Stack);
@@ -60,28 +59,9 @@ bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item)
     return true;
 }
 
-PS_Item *PS_Pop_Stack(PS_Item *Stack)
-{
-    PS_Stack *s = stackOf(Stack);
-    if (!s || s->Length <= 0)
-        return nullptr;
-    s->Length -= 1;
-    PS_Item *it = s->Stack_Value[s->Length];
-    s->Stack_Value[s->Length] = nullptr;
-    return it;
-}
-
-PS_Item *PS_Get_Stack(PS_Item *Stack, int32_t Item_Index)
-{
-    PS_Stack *s = stackOf(Stack);
-    if (!s || Item_Index < 1 || Item_Index > s->Length)
-        return nullptr;
-    return s->Stack_Value[s->Length - Item_Index];
-}
-
 void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack)
 {
-    PS_Stack *s = stackOf(Stack);
+    PS_Stack *s = PS_Stack_Of(Stack);
     if (!s)
         return;
     while (s->Length > 0) {
@@ -90,56 +70,6 @@ void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack)
     }
 }
 
-int32_t PS_Stack_Length(PS_Item *Stack)
-{
-    PS_Stack *s = stackOf(Stack);
-    return s ? s->Length : 0;
-}
-
-bool PS_Push_Oper(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Oper_Stack, Item);
-}
-PS_Item *PS_Pop_Oper(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Oper_Stack) : nullptr;
-}
-PS_Item *PS_Get_Oper(PS_Environment *Environment, int32_t Item_Index)
-{
-    return Environment ? PS_Get_Stack(Environment->PS_Oper_Stack, Item_Index) : nullptr;
-}
-bool PS_Push_Dict(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Dict_Stack, Item);
-}
-PS_Item *PS_Pop_Dict(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Dict_Stack) : nullptr;
-}
-PS_Item *PS_Get_Dict(PS_Environment *Environment, int32_t Item_Index)
-{
-    return Environment ? PS_Get_Stack(Environment->PS_Dict_Stack, Item_Index) : nullptr;
-}
-bool PS_Push_Exec(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Exec_Stack, Item);
-}
-PS_Item *PS_Pop_Exec(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Exec_Stack) : nullptr;
-}
-PS_Item *PS_Get_Exec(PS_Environment *Environment, int32_t Item_Index)
-{
-    return Environment ? PS_Get_Stack(Environment->PS_Exec_Stack, Item_Index) : nullptr;
-}
-bool PS_Push_Graphic(PS_Environment *Environment, PS_Item *Item)
-{
-    return Environment && PS_Push_Stack(Environment->PS_Graphic_Stack, Item);
-}
-PS_Item *PS_Pop_Graphic(PS_Environment *Environment)
-{
-    return Environment ? PS_Pop_Stack(Environment->PS_Graphic_Stack) : nullptr;
-}
 void PS_Clear_Oper(PS_Environment *Environment)
 {
     if (Environment)
@@ -193,7 +123,7 @@ PS_Item *PS_Push_Exec_Checked(PS_Environment *Environment, PS_Item *Item)
 
 int32_t PS_Oper_Room(PS_Environment *Environment)
 {
-    PS_Stack *s = Environment ? stackOf(Environment->PS_Oper_Stack) : nullptr;
+    PS_Stack *s = Environment ? PS_Stack_Of(Environment->PS_Oper_Stack) : nullptr;
     return s ? s->Max_Length - s->Length : 0;
 }
 
@@ -234,6 +164,7 @@ PS_Item *PS_Stack_Into_Array(PS_Environment *Environment, PS_Item *Stack)
         PS_Push_Back_Oper(Environment, a);
         return err;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(n));
     for (int32_t i = 0; i < n; i++) {
         PS_Item **slot = PS_Array_Slot(a, i);
         if (!slot)
@@ -258,7 +189,7 @@ namespace {
 
 PS_Item **operSlot(PS_Environment *Environment, int32_t Position)
 {
-    PS_Stack *s = stackOf(Environment->PS_Oper_Stack);
+    PS_Stack *s = PS_Stack_Of(Environment->PS_Oper_Stack);
     return &s->Stack_Value[s->Length - Position];
 }
 } // namespace
@@ -358,6 +289,7 @@ PS_Item *PS_Function_roll(PS_Environment *Environment)
         PS_Push_Back_Oper(Environment, j);
         return err;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(n->UU.Integer_Val));
     Rotate_Oper_Stack(Environment, n->UU.Integer_Val, j->UU.Integer_Val);
     PS_Deaccess_Item(Environment, j);
     PS_Deaccess_Item(Environment, n);
@@ -378,6 +310,7 @@ PS_Item *PS_Function_count(PS_Environment *Environment)
 
 PS_Item *PS_Function_cleartomark(PS_Environment *Environment)
 {
+    PS_Spend_Work(Environment, PS_Work_Slots(PS_Stack_Length(Environment->PS_Oper_Stack)));
     for (int32_t n = PS_Stack_Length(Environment->PS_Oper_Stack); n > 0; n--) {
         PS_Item *it = PS_Pop_Oper(Environment);
         bool mark = it && it->Item_Type == PS_TYPE_MARK;
@@ -394,8 +327,10 @@ PS_Item *PS_Function_counttomark(PS_Environment *Environment)
         if (PS_Item *err = PS_Op_Stack_Check(Environment, i))
             return err;
         PS_Item *it = PS_Get_Oper(Environment, i);
-        if (it->Item_Type == PS_TYPE_MARK)
+        if (it->Item_Type == PS_TYPE_MARK) {
+            PS_Spend_Work(Environment, PS_Work_Slots(i));
             return PS_Push_Oper_Checked(Environment, PS_Create_Integer_Item(Environment, i - 1));
+        }
     }
 }
 
@@ -414,6 +349,7 @@ static PS_Item *Copy_Integer(PS_Environment *Environment, PS_Item *N)
         PS_Push_Back_Oper(Environment, N);
         return err;
     }
+    PS_Spend_Work(Environment, PS_Work_Slots(n));
     for (int32_t i = 0; i < n; i++) {
         PS_Item *src = PS_Get_Oper(Environment, n);
         PS_Item *copy = PS_Copy(Environment, src);
@@ -451,6 +387,7 @@ static PS_Item *Copy_Array(PS_Environment *Environment, PS_Item *Dest)
     }
     // All copies first, so that a refusal changes nothing.
     int32_t n = PS_Array_Length(src);
+    PS_Spend_Work(Environment, 2 * PS_Work_Slots(n));
     std::vector<PS_Item *> copies(static_cast<size_t>(n), nullptr);
     for (int32_t i = 0; i < n; i++) {
         PS_Item **from = PS_Array_Slot(src, i);
@@ -499,14 +436,13 @@ static PS_Item *Copy_String(PS_Environment *Environment, PS_Item *Dest)
         PS_Push_Back_Oper(Environment, Dest);
         return PS_VM_Error(Environment);
     }
-    int32_t n = PS_String_Length(src);
-    if (n > 0) {
-        // Through a copy of the source text, so overlapping views copy right.
-        Varying text = PS_Get_String_Value(src);
-        for (int32_t i = 0; i < n && i < static_cast<int32_t>(text.Length()); i++)
-            if (char *to = PS_String_Char(Dest, i))
-                *to = *text[i + 1];
-    }
+    int32_t have = 0, room = 0;
+    char *from = PS_String_Bytes(src, have);
+    char *to = PS_String_Bytes(Dest, room);
+    const int32_t n = std::min(PS_String_Length(src), std::min(have, room));
+    PS_Spend_Work(Environment, PS_Work_Bytes(n));
+    if (n > 0)
+        std::memmove(to, from, static_cast<size_t>(n)); // views of one body may overlap
     PS_Deaccess_Item(Environment, src);
     PS_Deaccess_Item(Environment, Dest);
     PS_Push_Oper(Environment, result);
@@ -524,6 +460,7 @@ static PS_Item *Copy_Dict(PS_Environment *Environment, PS_Item *Dest)
         return PS_Get_Error_Item(Environment, "rangecheck");
     }
     if (d != s) {
+        PS_Spend_Work(Environment, PS_Work_Slots(s->Max_Length));
         for (int32_t i = 0; i < s->Max_Length; i++) {
             PS_Item *key = s->Dict_Name[i];
             if (!key)

@@ -8,18 +8,52 @@
 
 #include "ps_item.h"
 
+// The primitives and the environment's accessors are inline: the executor
+// calls them for every step.
+inline PS_Stack *PS_Stack_Of(PS_Item *Stack)
+{
+    return (Stack && Stack->Item_Type == PS_TYPE_STACK) ? Stack->UU.Stack_Val : nullptr;
+}
 // Stores the item on top and takes a reference; false (nothing stored, no
 // reference) for a full stack. A null stack or item writes ">>> Error
 // PS_Push_Stack " with both pointers and gives false.
-bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item);
+bool PS_Push_Stack_Checked(PS_Item *Stack, PS_Item *Item);
+inline bool PS_Push_Stack(PS_Item *Stack, PS_Item *Item)
+{
+    PS_Stack *s = PS_Stack_Of(Stack);
+    if (!s || !Item || s->Exec_Context || s->Length >= s->Max_Length || !s->Stack_Value)
+        return PS_Push_Stack_Checked(Stack, Item); // the execution stack, errors
+    s->Stack_Value[s->Length++] = Item;
+    Item->Ref_Count += 1;
+    return true;
+}
 // The top item, whose reference passes to the caller; null when empty.
-PS_Item *PS_Pop_Stack(PS_Item *Stack);
+inline PS_Item *PS_Pop_Stack(PS_Item *Stack)
+{
+    PS_Stack *s = PS_Stack_Of(Stack);
+    if (!s || s->Length <= 0)
+        return nullptr;
+    s->Length -= 1;
+    PS_Item *it = s->Stack_Value[s->Length];
+    s->Stack_Value[s->Length] = nullptr;
+    return it;
+}
 // The item at a position, without a reference; null outside 1..Length.
-PS_Item *PS_Get_Stack(PS_Item *Stack, int32_t Item_Index);
+inline PS_Item *PS_Get_Stack(PS_Item *Stack, int32_t Item_Index)
+{
+    PS_Stack *s = PS_Stack_Of(Stack);
+    if (!s || Item_Index < 1 || Item_Index > s->Length)
+        return nullptr;
+    return s->Stack_Value[s->Length - Item_Index];
+}
 // Pops and releases every item.
 void PS_Clear_Stack(PS_Environment *Environment, PS_Item *Stack);
 // Items on a stack; 0 for null.
-int32_t PS_Stack_Length(PS_Item *Stack);
+inline int32_t PS_Stack_Length(PS_Item *Stack)
+{
+    PS_Stack *s = PS_Stack_Of(Stack);
+    return s ? s->Length : 0;
+}
 // Puts an operand an operator popped back on the operand stack (the stack
 // takes its own reference when it stores it) and drops the operator's
 // reference; Item is null afterwards. Null items are skipped.
@@ -36,17 +70,50 @@ PS_Item *PS_Stack_Into_Array(PS_Environment *Environment, PS_Item *Stack);
 // Drops the operator's references to Items.
 void PS_Release_Items(PS_Environment *Environment, std::initializer_list<PS_Item *> Items);
 
-bool PS_Push_Oper(PS_Environment *Environment, PS_Item *Item);
-PS_Item *PS_Pop_Oper(PS_Environment *Environment);
-PS_Item *PS_Get_Oper(PS_Environment *Environment, int32_t Item_Index);
-bool PS_Push_Dict(PS_Environment *Environment, PS_Item *Item);
-PS_Item *PS_Pop_Dict(PS_Environment *Environment);
-PS_Item *PS_Get_Dict(PS_Environment *Environment, int32_t Item_Index);
-bool PS_Push_Exec(PS_Environment *Environment, PS_Item *Item);
-PS_Item *PS_Pop_Exec(PS_Environment *Environment);
-PS_Item *PS_Get_Exec(PS_Environment *Environment, int32_t Item_Index);
-bool PS_Push_Graphic(PS_Environment *Environment, PS_Item *Item);
-PS_Item *PS_Pop_Graphic(PS_Environment *Environment);
+inline bool PS_Push_Oper(PS_Environment *Environment, PS_Item *Item)
+{
+    return Environment && PS_Push_Stack(Environment->PS_Oper_Stack, Item);
+}
+inline PS_Item *PS_Pop_Oper(PS_Environment *Environment)
+{
+    return Environment ? PS_Pop_Stack(Environment->PS_Oper_Stack) : nullptr;
+}
+inline PS_Item *PS_Get_Oper(PS_Environment *Environment, int32_t Item_Index)
+{
+    return Environment ? PS_Get_Stack(Environment->PS_Oper_Stack, Item_Index) : nullptr;
+}
+inline bool PS_Push_Dict(PS_Environment *Environment, PS_Item *Item)
+{
+    return Environment && PS_Push_Stack(Environment->PS_Dict_Stack, Item);
+}
+inline PS_Item *PS_Pop_Dict(PS_Environment *Environment)
+{
+    return Environment ? PS_Pop_Stack(Environment->PS_Dict_Stack) : nullptr;
+}
+inline PS_Item *PS_Get_Dict(PS_Environment *Environment, int32_t Item_Index)
+{
+    return Environment ? PS_Get_Stack(Environment->PS_Dict_Stack, Item_Index) : nullptr;
+}
+inline bool PS_Push_Exec(PS_Environment *Environment, PS_Item *Item)
+{
+    return Environment && PS_Push_Stack(Environment->PS_Exec_Stack, Item);
+}
+inline PS_Item *PS_Pop_Exec(PS_Environment *Environment)
+{
+    return Environment ? PS_Pop_Stack(Environment->PS_Exec_Stack) : nullptr;
+}
+inline PS_Item *PS_Get_Exec(PS_Environment *Environment, int32_t Item_Index)
+{
+    return Environment ? PS_Get_Stack(Environment->PS_Exec_Stack, Item_Index) : nullptr;
+}
+inline bool PS_Push_Graphic(PS_Environment *Environment, PS_Item *Item)
+{
+    return Environment && PS_Push_Stack(Environment->PS_Graphic_Stack, Item);
+}
+inline PS_Item *PS_Pop_Graphic(PS_Environment *Environment)
+{
+    return Environment ? PS_Pop_Stack(Environment->PS_Graphic_Stack) : nullptr;
+}
 void PS_Clear_Oper(PS_Environment *Environment);
 void PS_Clear_Exec(PS_Environment *Environment);
 void PS_Clear_Dict(PS_Environment *Environment);

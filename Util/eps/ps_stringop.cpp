@@ -1,9 +1,11 @@
 // String operators.
 #include "ps_stringop.h"
 
+#include <cstring>
 #include <vector>
 
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_file.h"
 #include "ps_scan.h"
 #include "ps_stack.h"
@@ -31,19 +33,37 @@ PS_Item *searchIn(PS_Environment *Environment, bool Anchored)
         pushBack(Environment, seek);
         return PS_Get_Error_Item(Environment, "invalidaccess");
     }
-    Varying text = PS_Get_String_Value(str), pattern = PS_Get_String_Value(seek);
-    int32_t p = STR_Index(text, pattern);
-    bool found = Anchored ? p == 1 : p > 0;
-    int32_t n = text.Length(), k = pattern.Length();
+    // The first occurrence, found in place (in linear time); the results
+    // are copies of the texts.
+    int32_t n = 0, k = 0;
+    const char *text = PS_String_Bytes(str, n);
+    const char *pattern = PS_String_Bytes(seek, k);
+    PS_Spend_Work(Environment, PS_Work_Bytes(4 * (static_cast<int64_t>(n) + k)));
+    int32_t p = 0; // 1-based position of the match, 0 for none
+    if (n > 0 && k > 0 && k <= n) {
+        if (Anchored) {
+            p = std::memcmp(text, pattern, static_cast<size_t>(k)) == 0 ? 1 : 0;
+        } else {
+            const void *at = memmem(text, static_cast<size_t>(n), pattern, static_cast<size_t>(k));
+            p = at ? static_cast<int32_t>(static_cast<const char *>(at) - text) + 1 : 0;
+        }
+    }
+    bool found = p > 0;
+    auto copyOf = [&](const char *From, int32_t Count) {
+        Varying v;
+        if (Count > 0)
+            v.Append(From, Count);
+        return PS_Create_String_Const(Environment, v);
+    };
     PS_Item *results[4] = {};
     int count = 0;
     if (!found) {
-        results[count++] = PS_Create_String_Const(Environment, text);
+        results[count++] = copyOf(text, n);
     } else {
-        results[count++] = PS_Create_String_Const(Environment, text.Substr(p + k, n));
-        results[count++] = PS_Create_String_Const(Environment, pattern);
+        results[count++] = copyOf(text + p - 1 + k, n - (p - 1) - k);
+        results[count++] = copyOf(pattern, k);
         if (!Anchored)
-            results[count++] = PS_Create_String_Const(Environment, text.Substr(1, p - 1));
+            results[count++] = copyOf(text, p - 1);
     }
     results[count++] = PS_Create_Boolean_Item(Environment, found);
     bool ok = true;
@@ -173,12 +193,10 @@ PS_Item *PS_Function_token(PS_Environment *Environment)
         return PS_Get_Error_Item(Environment, "stackoverflow");
     }
     TokenSource saved = current;
-    Varying text;
     current = TokenSource();
     if (src->Item_Type == PS_TYPE_STRING) {
-        text = PS_Get_String_Value(src);
-        current.Text = text.Body();
-        current.Length = text.Length();
+        // Read in place: the string is held until the end.
+        current.Text = PS_String_Bytes(src, current.Length);
     } else {
         current.File = src;
     }

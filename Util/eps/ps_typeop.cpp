@@ -1,12 +1,15 @@
 // Type, attribute and conversion operators.
 #include "ps_typeop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ps_copy.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_stack.h"
 
 namespace {
@@ -189,6 +192,7 @@ PS_Item *PS_Function_cvn(PS_Environment *Environment)
     PS_Item *s = PS_Pop_Oper(Environment);
     if (PS_Item *err = accessCheck(Environment, s))
         return err;
+    PS_Spend_Work(Environment, PS_Work_Bytes(4 * static_cast<int64_t>(PS_String_Length(s))));
     Varying text = PS_Get_String_Value(s);
     PS_Item *n = s->Attribute == PS_Attr_Executable ? PS_Create_Name_Item(Environment, text)
                                                       : PS_Create_Ident_Item(Environment, text);
@@ -199,9 +203,11 @@ namespace {
 // Writes Text into the target string's view from position 0, as much as fits.
 void writeInto(PS_Item *Target, const std::string &Text)
 {
-    for (size_t i = 0; i < Text.size(); i++)
-        if (char *c = PS_String_Char(Target, static_cast<int32_t>(i)))
-            *c = Text[i];
+    int32_t room = 0;
+    char *to = PS_String_Bytes(Target, room);
+    const size_t n = std::min(Text.size(), static_cast<size_t>(room));
+    if (n > 0)
+        std::memcpy(to, Text.data(), n);
 }
 
 std::string realText(float V)
@@ -246,6 +252,7 @@ PS_Item *PS_Function_cvs(PS_Environment *Environment)
         text = "--nonstringval--";
         break;
     }
+    PS_Spend_Work(Environment, PS_Work_Bytes(8 * static_cast<int64_t>(text.size())));
     if (text.empty() || static_cast<int64_t>(text.size()) > PS_String_Length(target)) {
         pushBack(Environment, it);
         pushBack(Environment, target);

@@ -3,6 +3,7 @@
 
 #include "ps_copy.h"
 #include "ps_error.h"
+#include "ps_exec.h"
 #include "ps_gstate.h"
 #include "ps_stack.h"
 
@@ -10,6 +11,8 @@ PS_Item *PS_Function_save(PS_Environment *Environment)
 {
     if (!Environment->PS_GState)
         return nullptr;
+    // A whole graphics state is made and filled.
+    PS_Spend_Work(Environment, 6);
     PS_Item *s = PS_Create_Graphic_State_Item(Environment);
     if (!s)
         return PS_VM_Error(Environment);
@@ -30,6 +33,7 @@ PS_Item *PS_Function_restore(PS_Environment *Environment)
         return PS_Get_Error_Item(Environment, "typecheck");
     }
     // The new state is made first: a refused block leaves the current one.
+    PS_Spend_Work(Environment, 6);
     PS_Item *g = PS_Create_Graphic_State_Item(Environment);
     if (!g) {
         if (PS_Push_Oper(Environment, s))

@@ -1,6 +1,7 @@
 // The EPS import driver.
 #include "epsmain.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -29,6 +30,10 @@ constexpr int32_t Level_Contours = 5000;
 PS_Environment *Environment = nullptr;
 std::string Error_Name;
 int64_t Operation_Budget = 0, VM_Budget = 0;
+int64_t Operations_Spent = 0;
+bool (*Poll)(void *) = nullptr;
+void *Poll_Context = nullptr;
+std::string Missing_Fonts;
 
 struct Work {
     float *Header;
@@ -52,17 +57,37 @@ int16_t label(ZQ_Type K)
     }
 }
 
-// The points of one contour appended to the work arrays; 1 when they would
-// bring the total to the work arrays' size.
-int32_t AddZQPoint(Work &W, TGF_Contour *Contour)
+// Twice the signed area of a contour's polygon (its controls included):
+// above 0 when it runs counter-clockwise.
+double signedArea(const TGF_Contour *Contour)
+{
+    const int32_t n = Contour->UU.ZQ_Data ? Contour->N : 0;
+    double a = 0;
+    for (int32_t i = 0; i < n; i++) {
+        const ZQ_Format_Point &p = Contour->UU.ZQ_Data[i], &q = Contour->UU.ZQ_Data[(i + 1) % n];
+        a += static_cast<double>(p.X) * q.Y - static_cast<double>(q.X) * p.Y;
+    }
+    return a;
+}
+
+// The points of one contour appended to the work arrays, in reverse when
+// Reverse is set (the start point stays the start; a closing copy of it
+// stays last); 1 when they would bring the total to the work arrays' size.
+int32_t AddZQPoint(Work &W, TGF_Contour *Contour, bool Reverse = false)
 {
     const int32_t n = Contour->UU.ZQ_Data ? Contour->N : 0;
     const int32_t at = static_cast<int32_t>(W.Header[7]);
     if (static_cast<int64_t>(at) + n >= Work_Points)
         return 1;
+    const ZQ_Format_Point *d = Contour->UU.ZQ_Data;
+    const bool closed = n >= 2 && d[n - 1].X == d[0].X && d[n - 1].Y == d[0].Y;
     for (int32_t i = 0; i < n; i++) {
-        const ZQ_Format_Point &p = Contour->UU.ZQ_Data[i];
-        const int16_t l = label(p.K);
+        const ZQ_Format_Point &p = d[Reverse ? n - 1 - i : i];
+        int16_t l = label(p.K);
+        if (Reverse && i == 0)
+            l = label(Start_Point);
+        else if (Reverse && i == n - 1)
+            l = closed ? label(d[n - 1].K) : label(Corner_Point);
         if (l) {
             W.K[at + i] = l;
             W.X[at + i] = p.X;
@@ -77,8 +102,12 @@ int32_t AddZQPoint(Work &W, TGF_Contour *Contour)
 
 // A forest in pre-order (a contour, what is nested in it, its next sibling);
 // 1 at a limit. The walk keeps its own stack: the depth is the file's.
+// Every outermost contour comes out counter-clockwise, what is nested in it
+// turned with it, so that holes (contours against their parent's way)
+// stay holes.
 int32_t AddContourTree(Work &W, TGF_Contour *Contour)
 {
+    bool turn = false;
     struct Level {
         TGF_Contour *At;
         int32_t Count;
@@ -97,7 +126,9 @@ int32_t AddContourTree(Work &W, TGF_Contour *Contour)
             parent.At = parent.At->Next_Contour[1];
             continue;
         }
-        if (AddZQPoint(W, c))
+        if (levels.size() == 1)
+            turn = signedArea(c) < 0;
+        if (AddZQPoint(W, c, turn))
             return 1;
         levels.push_back({c->Next_Contour[0], 0});
     }
@@ -202,6 +233,8 @@ void Read_Postscript_Data(const char *pFileName)
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy)
 {
     Error_Name.clear();
+    Missing_Fonts.clear();
+    Operations_Spent = 0;
     int16_t *wk = new (std::nothrow) int16_t[Work_Points]();
     float *wx = new (std::nothrow) float[Work_Points]();
     float *wy = new (std::nothrow) float[Work_Points]();
@@ -228,10 +261,15 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     PS_Converter &converter = PS_BE_Converter();
     if (status == EPS2BE_OK) {
         PS_Set_Import_File(Environment, completed);
+        // A font the file does not embed (no font folder is named) becomes
+        // an empty one: its text is left out, the rest is imported.
+        Environment->PS_Empty_Missing_Fonts = true;
         if (Operation_Budget > 0)
             Environment->Budget.Operation_Limit = Operation_Budget;
         if (VM_Budget > 0)
             Environment->Budget.VM_Limit = Environment->Budget.VM_Used + VM_Budget;
+        Environment->Budget.Poll = Poll;
+        Environment->Budget.Poll_Context = Poll_Context;
         PS_Converter_Set_Limit(converter, Work_Points - 1);
         Uncaught = false;
         installErrorHandlers();
@@ -248,8 +286,14 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             PS_Deaccess_Item(Environment, dict);
         }
         Read_Postscript_Data(completed.Body());
+        Operations_Spent = Environment->Budget.Operations;
+        Environment->Budget.Poll = nullptr; // the run is over
+        Missing_Fonts = text(Environment->PS_Missing_Fonts);
         const bool limit = converter.Limit_Reached;
-        if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
+        if (Environment->PS_Abort_Error == "interrupt") {
+            status = EPS2BE_CANCELLED;
+            Error_Name = "interrupt";
+        } else if (!limit && Environment->PS_Abort_Error.Length() && !Uncaught) {
             status = EPS2BE_STOPPED;
             Error_Name = text(Environment->PS_Abort_Error);
         } else if (!limit && Environment->PS_Last_Error.Length()) {
@@ -262,7 +306,15 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
             TGF_Bounds b;
             TGF_MinMax_Sign_Chain(Environment->Postscript_Color_Signs, b);
             const int32_t n = static_cast<int32_t>(pHeader[7]);
-            if (n > lkxy || (n > 0 && (!k || !x || !y))) {
+            // A scale or a point far enough out leaves infinite or undefined
+            // coordinates: no outline can hold them.
+            bool finite = n <= 0 || (std::isfinite(b.X_Min) && std::isfinite(b.X_Max) && std::isfinite(b.Y_Min) &&
+                                     std::isfinite(b.Y_Max));
+            for (int32_t i = 0; i < n && i < Work_Points && finite; i++)
+                finite = std::isfinite(wx[i]) && std::isfinite(wy[i]);
+            if (!finite) {
+                status = EPS2BE_RANGE;
+            } else if (n > lkxy || (n > 0 && (!k || !x || !y))) {
                 status = EPS2BE_FAILED;
             } else {
                 if (n > 0) {
@@ -294,6 +346,12 @@ int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x,
     return status;
 }
 
+void eps2be_set_poll(bool (*Procedure)(void *), void *Context)
+{
+    Poll = Procedure;
+    Poll_Context = Context;
+}
+
 void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
 {
     Operation_Budget = Operation_Limit;
@@ -301,6 +359,10 @@ void eps2be_set_budget(int64_t Operation_Limit, int64_t VM_Limit)
 }
 
 const char *eps2be_error_name() { return Error_Name.c_str(); }
+
+int64_t eps2be_operations() { return Operations_Spent; }
+
+const char *eps2be_missing_fonts() { return Missing_Fonts.c_str(); }
 
 const char *eps2be_status_text(int32_t Status)
 {
@@ -317,6 +379,10 @@ const char *eps2be_status_text(int32_t Status)
         return "stopped by the import mode";
     case EPS2BE_PROGRAM_ERROR:
         return "the program ended on an error";
+    case EPS2BE_RANGE:
+        return "a coordinate is not finite or lies beyond 32767 font units";
+    case EPS2BE_CANCELLED:
+        return "cancelled";
     default:
         return "unknown status";
     }

@@ -6,8 +6,8 @@
 //
 // The file is outside input: the interpreter runs in import mode (only the
 // imported file may be opened; any other file operation stops the run) with
-// its default budgets (200 million operations, 128 MB), and no setup file is
-// run. Not reentrant: one import at a time.
+// its default budgets (10 million operations of work, about a second; 128
+// MB), and no setup file is run. Not reentrant: one import at a time.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,10 @@ enum : int32_t {
     EPS2BE_FAILED = 17,       // no work memory, no interpreter, or more points than the caller holds
     EPS2BE_UNREADABLE = 18,   // the file cannot be read
     EPS2BE_STOPPED = 19,      // the run was stopped: a refused file operation, a spent budget
-    EPS2BE_PROGRAM_ERROR = 20 // the program ended on an error it did not catch
+    EPS2BE_PROGRAM_ERROR = 20, // the program ended on an error it did not catch
+    EPS2BE_RANGE = 21,         // a coordinate is not finite, or beyond 32,767 font units
+                               // (the outline store's check after its scaling)
+    EPS2BE_CANCELLED = 22      // the host's poll asked the run to stop
 };
 
 // The directory in which the setup file would be looked for: empty.
@@ -27,13 +30,25 @@ extern char HomeDirectory[1024];
 
 // Imports the file: 0 with the points in k, x, y (header word 7 of them)
 // and the extent in words 8 to 15; 1 with the points emitted before a limit;
-// 17, 18, 19 or 20 with nothing delivered. lkxy is the arrays' capacity.
+// 17, 18, 19, 20, 21 (a coordinate that is not finite) or 22 (cancelled
+// through the poll) with nothing delivered. lkxy is the arrays' capacity.
 int32_t eps2be_test(const char *pFileName, float *pHeader, int16_t *k, float *x, float *y, int32_t lkxy);
 // The PostScript error that ended the last import with status 19 or 20
 // ("invalidfileaccess", "undefined", ...); empty otherwise.
 const char *eps2be_error_name();
+// The fonts the last import could not find (the file uses them without
+// embedding them), ", " between them: their text was left out and the
+// rest imported. Empty when none.
+const char *eps2be_missing_fonts();
+// The work the last import spent, in operations of the budget.
+int64_t eps2be_operations();
 // A short English text of a status ("the file cannot be read", ...).
 const char *eps2be_status_text(int32_t Status);
+
+// The poll of the imports that follow (null for none): called about every
+// 10,000 operations of the run; true stops it, and the import ends with
+// EPS2BE_CANCELLED, nothing delivered. It may process the host's events.
+void eps2be_set_poll(bool (*Poll)(void *Context), void *Context);
 
 // Budgets of the imports that follow, for tests and fuzzing: at most
 // Operation_Limit operations and VM_Limit bytes beyond what a fresh

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "lib_save.h"
 #include "util_par.h"
 
 extern char **environ;
@@ -54,21 +55,11 @@ int32_t LIB_Copy_File(const Varying &Source_Filename, const Varying &Source_File
     FILE *in = std::fopen(Text(source).c_str(), "rb");
     if (!in)
         return 0;
-    const std::string target = Text(destination);
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    FILE *out = fd >= 0 ? fdopen(fd, "w+b") : nullptr;
-    if (!out) {
-        if (fd >= 0)
-            close(fd);
+    LIB_Save_File out(Text(destination));
+    if (!out.Open()) {
         std::fclose(in);
         return 0;
     }
-    // The new file gets the mode a plain create would give it.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-
     bool ok = std::fseek(in, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(in) : -1;
     ok = ok && size >= 0 && std::fseek(in, 0, SEEK_SET) == 0;
@@ -76,17 +67,14 @@ int32_t LIB_Copy_File(const Varying &Source_Filename, const Varying &Source_File
     while (ok && size > 0) {
         const size_t chunk = size > static_cast<long>(sizeof buffer) ? sizeof buffer : static_cast<size_t>(size);
         const size_t got = std::fread(buffer, 1, chunk, in);
-        if (got == 0 || std::fwrite(buffer, 1, got, out) != got)
+        if (got == 0 || std::fwrite(buffer, 1, got, out.File()) != got)
             ok = false;
         size -= static_cast<long>(got);
     }
-    ok = std::fflush(out) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
     std::fclose(in);
-    if (ok && std::rename(temp.c_str(), target.c_str()) == 0)
-        return 1;
-    std::remove(temp.c_str());
-    return 0;
+    if (!ok)
+        out.Fail(0, "read error");
+    return out.Commit() ? 1 : 0;
 }
 
 int32_t LIB_Create_Dir(const Varying &directory)

@@ -19,7 +19,8 @@ int32_t LIB_Delete_File(const Varying &Filename, const Varying &Default_Name);
 int32_t LIB_Rename_File(const Varying &Filename, const Varying &Newname);
 // Copies the completed source to the completed destination in chunks of at
 // most 1024 bytes; the copy is written beside the destination and renamed
-// over it only when complete. 1 on success, else 0.
+// over it only when complete and synced (LIB_Save_File, lib_save.h; an
+// existing destination keeps its mode). 1 on success, else 0.
 int32_t LIB_Copy_File(const Varying &Source_Filename, const Varying &Source_Filename_Default,
                       const Varying &Destination_Filename, const Varying &Destination_Filename_Default);
 // Creates a folder with mode 0777 reduced by the file-creation mask; 1 when

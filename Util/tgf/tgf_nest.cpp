@@ -8,6 +8,17 @@
 #include "tgf_insd.h"
 #include "tgf_join.h"
 
+namespace {
+// Contours whose (proper) bounds lie apart: neither can hold the other,
+// so neither containment test is needed.
+bool apart(const TGF_Contour *A, const TGF_Contour *B)
+{
+    const TGF_Bounds &a = A->Bounds, &b = B->Bounds;
+    return a.X_Min <= a.X_Max && a.Y_Min <= a.Y_Max && b.X_Min <= b.X_Max && b.Y_Min <= b.Y_Max &&
+           (a.X_Max < b.X_Min || b.X_Max < a.X_Min || a.Y_Max < b.Y_Min || b.Y_Max < a.Y_Min);
+}
+} // namespace
+
 TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *F, TGF_Contour *G)
 {
     // The Part's recursion with its tail calls as a loop: the depth left is
@@ -24,12 +35,13 @@ TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *F, TGF_Contour *G)
             return head;
         }
         TGF_Contour *T = F, *H = G;
-        if (TGF_Inside(T, H)) {
+        const bool away = apart(T, H);
+        if (!away && TGF_Inside(T, H)) {
             TGF_Contour *R = H->Next_Contour[1];
             H->Next_Contour[1] = nullptr;
             T->Next_Contour[0] = TGF_Insert_Ordered_Ordered(T->Next_Contour[0], H);
             G = R;
-        } else if (TGF_Inside(H, T)) {
+        } else if (!away && TGF_Inside(H, T)) {
             TGF_Contour *S = T->Next_Contour[1];
             T->Next_Contour[1] = nullptr;
             H->Next_Contour[0] = TGF_Insert_Ordered_Ordered(T, H->Next_Contour[0]);
@@ -37,7 +49,13 @@ TGF_Contour *TGF_Insert_Ordered_Ordered(TGF_Contour *F, TGF_Contour *G)
         } else {
             TGF_Contour *R = H->Next_Contour[1];
             H->Next_Contour[1] = nullptr;
-            T->Next_Contour[1] = TGF_Insert_Ordered_Ordered(T->Next_Contour[1], H);
+            // The later siblings that lie apart from H are passed in a loop
+            // (each would send H on to the next): a long row of contours
+            // costs a bounds test each, not a containment test and a call.
+            TGF_Contour **at = &T->Next_Contour[1];
+            while (*at && apart(*at, H))
+                at = &(*at)->Next_Contour[1];
+            *at = TGF_Insert_Ordered_Ordered(*at, H);
             G = R;
         }
     }

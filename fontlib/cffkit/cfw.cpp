@@ -423,6 +423,7 @@ struct cfwCtx_ {
         uint64_t size = 0;
     } table;
     int glyphError = 0;
+    int32_t failedGlyph = -1; // place of the glyph that failed with cfwErrGlyphNumber
 };
 
 static const char *const kTexts[cfwErrCount] = {
@@ -436,6 +437,7 @@ static const char *const kTexts[cfwErrCount] = {
     "bad top or font dictionary",
     "glyph refers to a missing font dictionary",
     "interface version mismatch",
+    "glyph width, point or stem not finite, or beyond the charstring number range",
 };
 
 const char *cfwErrStr(int err_code)
@@ -484,6 +486,7 @@ int cfwBegFont(cfwCtx h, abfTopDict *)
     h->cs.clear();
     h->inGlyph = false;
     h->glyphError = 0;
+    h->failedGlyph = -1;
     h->encoding = -1;
     h->state = 2;
     return cfwSuccess;
@@ -499,7 +502,14 @@ int cfwSetEncoding(cfwCtx h, int32_t predefined)
 
 // ---- number encoding (the integer forms in cfwnum.h) ---------------------
 
-// Charstring number; returns the value the decoder will see.
+// A number that no charstring number holds (not finite, or beyond the 16.16
+// range): thrown by csNum, caught where a glyph or the widths are encoded.
+struct CsNumberRange {
+};
+
+// Charstring number; returns the value the decoder will see. A number
+// beyond the 16.16 range (NaN and the infinities too) is refused: clamped,
+// it would move the glyph's points without a word.
 template <class Out>
 static CFW_INLINE double csNum(Out &s, double v)
 {
@@ -507,9 +517,9 @@ static CFW_INLINE double csNum(Out &s, double v)
         csInt(s, (int32_t)v);
         return v;
     }
-    double fx = std::nearbyint(v * 65536.0);
-    if (fx > 2147483647.0) fx = 2147483647.0;
-    if (fx < -2147483648.0) fx = -2147483648.0;
+    const double fx = std::nearbyint(v * 65536.0);
+    if (!(fx >= -2147483648.0 && fx <= 2147483647.0))
+        throw CsNumberRange();
     int32_t f = (int32_t)fx;
     if ((f & 0xffff) == 0 && (f >> 16) >= -32768 && (f >> 16) <= 32767) {
         csInt(s, f >> 16);
@@ -1121,11 +1131,26 @@ static void finishGlyph(cfwCtx h)
     h->cur.csLen = (uint32_t)s.size();
 }
 
+static void glyphNumberError(cfwCtx h, size_t place)
+{
+    if (!h->glyphError) {
+        h->glyphError = cfwErrGlyphNumber;
+        h->failedGlyph = (int32_t)place;
+    }
+}
+
 static void gEnd(abfGlyphCallbacks *cb)
 {
     cfwCtx h = ctxOf(cb);
     if (!h || !h->inGlyph)
         return;
+    h->inGlyph = false;
+    // A width that is not finite would break the choice of the default
+    // and nominal widths.
+    if (!std::isfinite(h->cur.width)) {
+        glyphNumberError(h, h->glyphs.size());
+        return;
+    }
     try {
         finishGlyph(h);
         if (!h->cur.cid)
@@ -1133,8 +1158,9 @@ static void gEnd(abfGlyphCallbacks *cb)
         h->glyphs.push_back(h->cur);
     } catch (std::bad_alloc &) {
         h->glyphError = cfwErrNoMemory;
+    } catch (CsNumberRange &) {
+        glyphNumberError(h, h->glyphs.size());
     }
-    h->inGlyph = false;
 }
 
 static void gGenop(abfGlyphCallbacks *, int, float *, int) {}
@@ -1383,6 +1409,7 @@ struct FontBuild {
     std::vector<std::string> lsubrs;
     std::string fontName;
     uint32_t maxCid = 0;
+    int32_t failedGlyph = -1; // the glyph whose width number is being made
 
     FontBuild(const WGlyphs &g, const WNames &nm, const abfTopDict *t,
               std::string &w, std::vector<uint8_t> &wl)
@@ -1631,6 +1658,7 @@ void makeWidths(FontBuild &b)
         const WGlyph &g = b.gl[i];
         int fd = b.fdOf(g);
         size_t before = b.widths.size();
+        b.failedGlyph = (int32_t)i;
         if (g.width != b.dfl[fd])
             csNum(b.widths, g.width - b.nom[fd]);
         b.widthLen[i] = (uint8_t)(b.widths.size() - before);
@@ -1859,7 +1887,12 @@ static int build(cfwCtx h, abfTopDict *top)
     b.lsubrs.assign(b.nfd, std::string());
     if (h->flags & CFW_SUBRIZE)
         subroutinize(h, b);
-    makeWidths(b);
+    try {
+        makeWidths(b);
+    } catch (CsNumberRange &) {
+        h->failedGlyph = b.failedGlyph;
+        return cfwErrGlyphNumber;
+    }
     for (int fd = 0; fd < b.nfd; fd++) {
         b.privs.push_back(privateDict(top->FDArray.array[fd].Private, b.dfl[fd], b.nom[fd]));
         if (!b.lsubrs[fd].empty()) {
@@ -1960,6 +1993,11 @@ int cfwEndFont(cfwCtx h, abfTopDict *top)
         releaseTable(h);
     h->state = r == 0 ? 3 : 1;
     return r;
+}
+
+int32_t cfwFailedGlyph(cfwCtx h)
+{
+    return h ? h->failedGlyph : -1;
 }
 
 int cfwEndSet(cfwCtx h)

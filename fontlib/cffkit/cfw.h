@@ -38,6 +38,7 @@ enum {
     cfwErrBadDict = 7,
     cfwErrBadFD = 8,
     cfwErrCheckArgs = 9,
+    cfwErrGlyphNumber = 10, // a glyph's width, point or stem not finite, or a step beyond 16.16
     cfwErrCount
 };
 
@@ -56,5 +57,12 @@ int cfwSetEncoding(cfwCtx h, int32_t predefined);
 int cfwEndFont(cfwCtx h, abfTopDict *top);
 int cfwEndSet(cfwCtx h);
 const char *cfwErrStr(int err_code);
+// The place (0 the first glyph sent since cfwBegFont) of the glyph that made
+// the font fail with cfwErrGlyphNumber, -1 none: a glyph whose width is not
+// finite, or one of whose charstring numbers (the steps between its points,
+// its stem edges, its width against the nominal width) is not finite or lies
+// beyond the 16.16 range of a charstring number, is refused, never written
+// clamped.
+int32_t cfwFailedGlyph(cfwCtx h);
 
 extern const abfGlyphCallbacks cfwGlyphCallbacks;

@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib_save.h"
+#include "ttmessage.h"
+
 FILE *fp_rwsrwb[RWS_UNITS] = {};
 
 namespace {
@@ -70,17 +73,9 @@ int64_t filesize(FILE *fp)
 // beside name and renames it over name; the unit's stream is reopened on it.
 int savewhole(integer lun, const shortint *iobuf, int64_t nwords, bool swap)
 {
-    const std::string &name = g_names[lun];
-    std::string tmpl = name + ".XXXXXX";
-    std::string buf(tmpl);
-    int fd = mkstemp(&buf[0]);
-    if (fd < 0)
-        return 4;
-    std::string tmp = buf;
-    FILE *out = fdopen(fd, "w+b");
-    if (!out) {
-        close(fd);
-        unlink(tmp.c_str());
+    LIB_Save_File out(g_names[lun]);
+    if (!out.Open()) {
+        ttSaveFailure(out);
         return 4;
     }
     int64_t nrec = (nwords + RWS_RECORD - 1) / RWS_RECORD;
@@ -97,24 +92,18 @@ int savewhole(integer lun, const shortint *iobuf, int64_t nwords, bool swap)
             memcpy(rec, iobuf + from, (size_t)n * 2);
         if (swap)
             swaprecord(rec, from + 1, RWS_RECORD);
-        ok = fwrite(rec, 2, RWS_RECORD, out) == (size_t)RWS_RECORD;
+        ok = fwrite(rec, 2, RWS_RECORD, out.File()) == (size_t)RWS_RECORD;
     }
-    if (ok)
-        ok = fflush(out) == 0 && fsync(fileno(out)) == 0;
-    FILE *old = fp_rwsrwb[lun];
-    if (ok && old) {
-        struct stat st;
-        if (fstat(fileno(old), &st) == 0)
-            fchmod(fileno(out), st.st_mode & 07777);
-    }
-    if (!ok || rename(tmp.c_str(), name.c_str()) != 0) {
-        fclose(out);
-        unlink(tmp.c_str());
+    if (!ok)
+        out.Fail(EIO);
+    FILE *fresh = out.Commit_Keep_Open();
+    if (!fresh) {
+        ttSaveFailure(out);
         return 4;
     }
-    if (old)
-        fclose(old);
-    fp_rwsrwb[lun] = out;
+    if (fp_rwsrwb[lun] && fp_rwsrwb[lun] != rws_container_marker())
+        fclose(fp_rwsrwb[lun]);
+    fp_rwsrwb[lun] = fresh;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "libmessages.h"
 #include "qttesthelpers.h"
 #include "qzynlogview.h"
 #include "qzynmessenger.h"
@@ -204,13 +205,19 @@ TEST(LogView, SaveWritesJoinedLinesAndRemembersFolder)
     QZYNModal::setHandler([](const QZYNModal::Request &) { return QZYNModal::Answer(); });
     v.saveText();
     EXPECT_EQ(uSet.value("/directory/text").toString(), "/elsewhere");
-    // A file that cannot be opened: silent, folder still stored.
+    // A file that cannot be written: the reason logged (without an
+    // application object, where the library's messages go), the folder
+    // still stored.
     QZYNModal::setHandler([&](const QZYNModal::Request &) {
         QZYNModal::Answer a;
         a.files << QString::fromStdString(dir) + "/missing/sub/log.txt";
         return a;
     });
-    v.saveText();
+    {
+        velmotest::LibMessages said;
+        v.saveText();
+        EXPECT_EQ(said.text, "[ERROR] file \"" + dir + "/missing/sub/log.txt\" not written: No such file or directory.\n");
+    }
     EXPECT_EQ(uSet.value("/directory/text").toString(), QString::fromStdString(dir) + "/missing/sub");
     QZYNModal::setHandler(nullptr);
 }

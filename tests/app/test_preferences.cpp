@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "modalanswers.h"
 #include "qttesthelpers.h"
 #include "qzynapplication.h"
 #include "qzynautohintingsetup.h"
@@ -20,8 +22,10 @@
 #include "qzynguisettings.h"
 #include "qzynlineedit.h"
 #include "qzynmodal.h"
+#include "qzynpathselector.h"
 #include "qzynshortcuts.h"
 #include "qzynshortcutsetup.h"
+#include "qzynsmf.h"
 #include "velmopreferencesdialog.h"
 
 namespace {
@@ -120,10 +124,13 @@ TEST_F(PreferencesTest, FreshDialogShowsTheDefaults)
     EXPECT_TRUE(d->backgroundPage()->m_secondary_checkbox->isHidden());
 
     QTreeWidgetItem *gedt = d->glyphEditorItem();
-    ASSERT_EQ(gedt->childCount(), 4);
+    ASSERT_EQ(gedt->childCount(), 5);
     EXPECT_EQ(gedt->child(0)->text(0), "User Interface");
     EXPECT_EQ(gedt->child(2)->text(0), "Background Character");
     EXPECT_EQ(gedt->child(3)->text(0), "Autohinting");
+    EXPECT_EQ(gedt->child(4)->text(0), "SMF Reference Data");
+    EXPECT_FALSE(d->smfPage()->m_activate_checkbox->isChecked());
+    EXPECT_TRUE(d->smfPage()->m_element_edit->text().isEmpty());
 
     QZYNAutohintingSetup *a = d->autohintingPage();
     EXPECT_TRUE(a->m_straightstems_checkbox->isChecked());
@@ -141,7 +148,7 @@ TEST_F(PreferencesTest, FreshDialogShowsTheDefaults)
         EXPECT_EQ(a->gidField(i)->text(), "none") << i;
 
     for (const char *page : {"File Options", "Glyph Editor Options", "User Interface", "Foreground Character",
-                             "Background Character", "Autohinting", "Shortcuts"}) {
+                             "Background Character", "Autohinting", "SMF Reference Data", "Shortcuts"}) {
         choose(*d, page);
         EXPECT_EQ(d->windowTitle(), QString("Velmo Preferences - ") + page);
         velmotest::saveShot(*d, QString("preferences_dialog_%1").arg(QString(page).replace(' ', '_').toLower()));
@@ -222,6 +229,50 @@ TEST_F(PreferencesTest, AutohintOnSaveAndInvalidTolerance)
     d.reset();
     d = open();
     EXPECT_TRUE(d->autohintingPage()->m_autohint_all_unhinted_checkbox->isChecked());
+}
+
+TEST_F(PreferencesTest, SmfPageStoresWhatTheSmfDataReads)
+{
+    const QString dir = QString::fromStdString(velmotest::tempDir());
+    const QString element = dir + "/e.smf", stroke = dir + "/s.smf";
+    for (const QString &f : {element, stroke}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    uSet.setValue("/tool/gedt/func/smf/element", QFile::encodeName(element));
+    uSmf.updateSettings();
+    EXPECT_FALSE(uSmf.isActive());
+    auto d = open();
+    QSignalSpy smfSpy(&uSmf, SIGNAL(prefsChanged()));
+    choose(*d, "SMF Reference Data");
+    QZYNSmfPreferencesSetup *page = d->smfPage();
+    EXPECT_EQ(d->m_options_stack->currentWidget(), page);
+    EXPECT_EQ(page->m_element_edit->text(), element);
+    velmotest::clickCheckBox(page->m_activate_checkbox);
+    {
+        velmotest::ModalAnswers answers([&](const QZYNModal::Request &) { return velmotest::filesAnswer({stroke}); });
+        QTest::mouseClick(page->m_stroke_button, Qt::LeftButton);
+    }
+    QTest::mouseClick(button(*d, QDialogButtonBox::Apply), Qt::LeftButton);
+    EXPECT_EQ(stored("tool/gedt/func/smf/flags"), "1");
+    EXPECT_EQ(stored("tool/gedt/func/smf/element"), element);
+    EXPECT_EQ(stored("tool/gedt/func/smf/stroke"), stroke);
+    // The process's SMF data follows at once (the navigator with it).
+    EXPECT_EQ(smfSpy.count(), 1);
+    EXPECT_TRUE(uSmf.isActive());
+    EXPECT_EQ(QFile::decodeName(uSmf.settings().strokePath()), stroke);
+    // Restore Defaults clears the page only; Reset shows the store again.
+    QTest::mouseClick(button(*d, QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
+    EXPECT_FALSE(page->m_activate_checkbox->isChecked());
+    EXPECT_TRUE(page->m_stroke_edit->text().isEmpty());
+    EXPECT_EQ(stored("tool/gedt/func/smf/flags"), "1");
+    QTest::mouseClick(button(*d, QDialogButtonBox::Reset), Qt::LeftButton);
+    EXPECT_TRUE(page->m_activate_checkbox->isChecked());
+    EXPECT_EQ(page->m_stroke_edit->text(), stroke);
+    d.reset();
+    // The process's SMF data back to no files.
+    uSet.clear();
+    uSmf.checkPrefs();
 }
 
 TEST_F(PreferencesTest, ResetAndRestoreDefaults)

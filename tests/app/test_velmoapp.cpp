@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "fonttables.h"
+#include "otfbitmapdisplay.h"
 #include "otfbitmapdisplay2.h"
 #include "otfchecker.h"
 #include "otfcolrdisplay.h"
@@ -1883,8 +1884,10 @@ TEST(VelmoApplication, ExportsTheFontFromTheFileMenu)
         answerDialog();
         window()->m_export->trigger();
         const QString second = messages().mid(mark);
+        // The store's status with the reason.
         EXPECT_TRUE(second.contains("[ERROR] Export ZYN++ Font failure : uglRwsFontOpen(pto) failed with error code "))
             << second.toStdString();
+        EXPECT_TRUE(second.contains(": Not a directory.")) << second.toStdString();
         EXPECT_TRUE(second.indexOf("[ERROR] Export ZYN++ Font failure") <
                     second.indexOf("[NOTE] Export ZYN++ font metadata file"));
         EXPECT_EQ(second.count("[ERROR]"), 1) << second.toStdString();
@@ -2064,11 +2067,11 @@ TEST(VelmoApplication, ToolsMenuOrderAndSeparator)
             shown << (a->isSeparator() ? QString("-") : a->text());
     }
     EXPECT_EQ(all, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
-                                "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
+                                "Bitmap Strike Viewer", "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
                                 "Consistency Checker", "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
     // Only entries whose windows exist show.
     EXPECT_EQ(shown, (QStringList{"Font Viewer", "Glyph Viewer", "Side by Side Viewer", "Embedded Bitmap Viewer",
-                                  "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
+                                  "Bitmap Strike Viewer", "Color Viewer", "'kern' Table Viewer", "'GPOS'/'GSUB' Table Viewer", "-",
                                   "Consistency Checker", "Table Comparator", "Glyph Copy Tool", "Glyph Editor"}));
     // The colour viewer's entry is enabled only for a font with 'COLR' and 'CPAL'.
     EXPECT_EQ(window()->colorViewAction()->text(), "Color Viewer");
@@ -2099,11 +2102,11 @@ TEST(VelmoApplication, ToolsMenuInGermanAndJapanese)
         japanese << jp.translate("VelmoMainWindow", a->text().toUtf8().constData());
     }
     EXPECT_EQ(german, (QStringList{"Font-Betrachter", "Glyphenbetrachter", "Vergleichsansicht",
-                                   "Betrachter eingebetteter Bitmaps", "Farbbetrachter", "'kern'-Tabellenbetrachter",
+                                   "Betrachter eingebetteter Bitmaps", "Strike-Betrachter für Bitmaps", "Farbbetrachter", "'kern'-Tabellenbetrachter",
                                    "'GPOS'/'GSUB'-Tabellenbetrachter", "Konsistenzprüfung",
                                    "Tabellenvergleich", "Glyphen kopieren", "Glyphen-Editor"}));
     EXPECT_EQ(japanese, (QStringList{"フォントビューア", "グリフビューア", "並列ビューア", "埋め込みビットマップビューア",
-                                     "カラービューア", "'kern' テーブルビューア", "'GPOS'/'GSUB' テーブルビューア",
+                                     "ビットマップストライクビューア", "カラービューア", "'kern' テーブルビューア", "'GPOS'/'GSUB' テーブルビューア",
                                      "整合性チェッカー", "テーブル比較", "グリフコピーツール", "グリフエディタ"}));
 }
 
@@ -2165,6 +2168,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     window()->fontViewAction()->trigger();
     window()->glyphViewAction()->trigger();
     captureOut([] { window()->bitmapViewAction()->trigger(); });
+    captureOut([] { window()->strikeViewAction()->trigger(); });
     window()->checkViewAction()->trigger();
     QList<OTFChecker *> checkers = topLevels<OTFChecker>();
     ASSERT_EQ(checkers.size(), 1);
@@ -2181,6 +2185,12 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     EXPECT_TRUE(bitmaps[0]->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_TRUE(bitmaps[0]->isWindow());
     EXPECT_TRUE(bitmaps[0]->m_ttc_groupbox->isVisible());
+    QList<OTFBitmapDisplay *> strikes = topLevels<OTFBitmapDisplay>();
+    ASSERT_EQ(strikes.size(), 1);
+    EXPECT_EQ(strikes[0]->filenode(), fc);
+    EXPECT_EQ(strikes[0]->fontindex(), 1u);
+    EXPECT_TRUE(strikes[0]->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(strikes[0]->isWindow());
     EXPECT_EQ(fonts[0]->fontWidget()->fontIndex(), 1u);
     EXPECT_EQ(glyphs[0]->fontindex(), 1u);
     EXPECT_EQ(glyphs[0]->GID(), 0);
@@ -2223,6 +2233,7 @@ TEST(VelmoApplication, ViewersOnTheActiveFontCloseWithTheFile)
     EXPECT_TRUE(topLevels<OTFFontDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFGlyfDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFBitmapDisplay2>().isEmpty());
+    EXPECT_TRUE(topLevels<OTFBitmapDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFChecker>().isEmpty());
     EXPECT_TRUE(topLevels<OTFKernDisplay>().isEmpty());
     EXPECT_TRUE(topLevels<OTFDiffDisplay>().isEmpty());

@@ -263,7 +263,7 @@ TEST(CharMetrics, FakeFontRecordAndVerticalFlag)
     EXPECT_EQ(p.advanceWidth, 100 + 100 + 1000);
     EXPECT_EQ(p.advanceHeight, 1000);
     ASSERT_NE(c.outline(), nullptr);
-    EXPECT_EQ(p.points, c.outline()->numberOfPoints());
+    EXPECT_EQ(p.points, c.outline()->numberOfGlyphPoints());
     EXPECT_EQ(p.contours, c.outline()->numberOfContours());
     P q;
     QZYNffFuncCharMetrics::getCharMetrics(&font, 0, zynGidNumber(3), q);
@@ -283,6 +283,38 @@ TEST(CharMetrics, FakeFontRecordAndVerticalFlag)
     EXPECT_TRUE(PEqual(q, zero));
 }
 
+// The panel's point count is the glyph's as a 'glyf' write holds it: the
+// outline's closing copies of contour starts not counted, nor on-curve points
+// at the exact midpoint of two off-curve ones (implied points, which the
+// write leaves out; DejaVuSans 'o' has one written out).
+TEST(CharMetrics, PointCountsAreTheFontsOwn)
+{
+    isolateSettings();
+    const std::string path = fontPath("DejaVuSans.ttf");
+    for (const char *glyph : {"A", "o", "period", "B"}) {
+        const unsigned gid = unsigned(std::atoi(fontToolsEval(path, std::string("f.getGlyphID('") + glyph + "')").c_str()));
+        Window w(QString::fromStdString(path), gid, 1);
+        ASSERT_NE(w.metrics, nullptr);
+        const std::string g = std::string("f['glyf']['") + glyph + "']";
+        // Per point i of contour s..e: its neighbours' indices.
+        const std::string prev = "s + (i - s - 1) % (e - s + 1)", next = "s + (i - s + 1) % (e - s + 1)";
+        const std::string implied =
+            "sum(1 for s, e in zip([0] + [x + 1 for x in g.endPtsOfContours[:-1]], g.endPtsOfContours) "
+            "for i in range(s, e + 1) if g.flags[i] & 1 and not g.flags[" + prev + "] & 1 and not g.flags[" + next +
+            "] & 1 and all(2 * g.coordinates[i][k] == g.coordinates[" + prev + "][k] + g.coordinates[" + next +
+            "][k] for k in (0, 1)))";
+        const int expect =
+            std::atoi(fontToolsEval(path, "(lambda g: len(g.coordinates) - " + implied + ")(" + g + ")").c_str());
+        const int all = std::atoi(fontToolsEval(path, "len(" + g + ".coordinates)").c_str());
+        EXPECT_EQ(all - expect, std::string(glyph) == "o" ? 1 : 0) << glyph;
+        const P p = w.metrics->parameter();
+        EXPECT_EQ(p.points, expect) << glyph;
+        ASSERT_NE(w.panel, nullptr);
+        EXPECT_TRUE(w.panel->ui.m_bbox_groupbox->title().startsWith(QString("Bounding Box (%1 points, ").arg(expect)))
+            << w.panel->ui.m_bbox_groupbox->title().toStdString();
+    }
+}
+
 TEST(CharMetrics, DejaVuSansAdvanceTypedIsOneUndoStep)
 {
     isolateSettings();
@@ -299,7 +331,11 @@ TEST(CharMetrics, DejaVuSansAdvanceTypedIsOneUndoStep)
     EXPECT_EQ(start.advanceWidth, 1401);
     EXPECT_EQ(start.lsb, 16);
     EXPECT_EQ(start.vertical, 0);
-    EXPECT_EQ(start.points, w.metrics->itemOutline()->numberOfPoints());
+    // The glyph's own points, as 'glyf' holds them (the outline repeats
+    // the first point of each closed contour at its end).
+    EXPECT_EQ(start.points,
+              std::atoi(fontToolsEval(path.toStdString(), "len(f['glyf'][f.getGlyphName(36)].coordinates)").c_str()));
+    EXPECT_EQ(w.metrics->itemOutline()->numberOfPoints(), start.points + 2);
     EXPECT_EQ(start.contours, 2);
     EXPECT_EQ(w.panel->ui.m_adw_edit->text(), "1401");
     EXPECT_TRUE(w.panel->ui.m_tsb_edit->isHidden());

@@ -489,10 +489,10 @@ TEST(CharSetup, GermanAndJapanese)
     };
     const Case cases[] = {
         {":/velmo_de", "Velmo Glyphen-Editor - setup-DejaVuSans.ttf - 36 - A", "Eigenschaften", "Anzeigeoptionen",
-         "&Drucken ...", "Begrenzungsrahmen (13 Punkte, 2 Konturen)", "V-St\u00e4mme"},
+         "&Drucken ...", "Begrenzungsrahmen (11 Punkte, 2 Konturen)", "V-St\u00e4mme"},
         {":/velmo_jp", "Velmo \u30b0\u30ea\u30d5\u30a8\u30c7\u30a3\u30bf - setup-DejaVuSans.ttf - 36 - A",
          "\u30d7\u30ed\u30d1\u30c6\u30a3", nullptr, "\u5370\u5237(&P) ...",
-         "\u30d0\u30a6\u30f3\u30c7\u30a3\u30f3\u30b0\u30dc\u30c3\u30af\u30b9 (13 \u70b9, 2 \u8f2a\u90ed)",
+         "\u30d0\u30a6\u30f3\u30c7\u30a3\u30f3\u30b0\u30dc\u30c3\u30af\u30b9 (11 \u70b9, 2 \u8f2a\u90ed)",
          nullptr},
     };
     for (const Case &c : cases) {

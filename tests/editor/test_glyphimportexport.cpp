@@ -9,12 +9,17 @@
 // confirmation dialog; DejaVuSans 'O' exported as EPS (Ghostscript renders
 // it as FreeType renders the glyph), imported into a new glyph with the
 // factor typed into the dialog, saved and read by fontTools and
-// ots-sanitize, and the EPS reader's failures over small fixtures; the new
-// texts in German and Japanese.
+// ots-sanitize, and the EPS reader's failures over small fixtures; a long
+// EPS import cancelled from its progress dialog; the new texts in German
+// and Japanese.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +34,7 @@
 #include <functional>
 
 #include "epsimportdialog.h"
+#include "epsmain.h"
 #include "ftraster.h"
 #include "glyphwindowfixture.h"
 #include "modalanswers.h"
@@ -364,9 +370,11 @@ TEST(GlyphExport, DialogFolderCancelAndNoOutline)
     uSet.setValue("/filter/charexport", "Other (*)");
     r = exportAs(w, QString(), QString());
     EXPECT_EQ(r.requests[0].selectedFilter, QZYNffFuncExport::epsFilter());
-    // A name typed with another extension: the filter decides the content.
+    // A name typed with the other type's suffix: the filter decides the
+    // content, and the name follows it.
     r = exportAs(w, dir + "/A.eps", QZYNffFuncExport::svgFilter());
-    EXPECT_NE(readText(dir + "/A.eps").find("<svg"), std::string::npos);
+    EXPECT_NE(readText(dir + "/A.svg").find("<svg"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/A.eps"));
     // Next time: the folder and the plain filter used last.
     r = exportAs(w, QString(), QString());
     EXPECT_EQ(r.requests[0].directory, dir);
@@ -386,6 +394,50 @@ TEST(GlyphExport, DialogFolderCancelAndNoOutline)
               std::string::npos)
         << log;
     EXPECT_FALSE(QFileInfo::exists(none));
+}
+
+TEST(GlyphExport, TheFileNameFollowsTheChosenType)
+{
+    using F = QZYNffFuncExport;
+    const struct
+    {
+        const char *typed;
+        F::FileType type;
+        const char *written;
+    } cases[] = {
+        {"/d/A.svg", F::SvgType, "/d/A.svg"},       {"/d/A.eps", F::SvgType, "/d/A.svg"},
+        {"/d/A.EPS", F::EditableSvgType, "/d/A.svg"}, {"/d/A.SVG", F::EpsType, "/d/A.eps"},
+        {"/d/A.Eps", F::EpsType, "/d/A.Eps"},       {"/d/A", F::EpsType, "/d/A.eps"},
+        {"/d/A.v2", F::SvgType, "/d/A.v2.svg"},     {"/d.eps/A", F::SvgType, "/d.eps/A.svg"},
+        {"/d/.eps", F::SvgType, "/d/.svg"},     {"", F::SvgType, ""},
+        {"/d/A.eps", F::NoType, "/d/A.eps"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(F::fileNameForType(c.typed, c.type), c.written) << c.typed << " " << c.type;
+
+    // A changed name that exists is replaced only when the user says so.
+    isolateSettings();
+    Window w("DejaVuSans.ttf", 36);
+    const QString dir = QString::fromStdString(tempDir()) + "/export-suffix";
+    QDir().mkpath(dir);
+    writeText(dir + "/B.svg", "old");
+    logToStdout();
+    for (const QMessageBox::StandardButton b : {QMessageBox::No, QMessageBox::Yes}) {
+        ModalAnswers answers([&](const QZYNModal::Request &q) {
+            return q.kind == QZYNModal::Request::Question ? buttonAnswer(b)
+                                                          : fileAnswer(dir + "/B.eps", F::svgFilter());
+        });
+        const std::string log = captureOut([&] { w.function<F>()->exportCharacter(); });
+        ASSERT_EQ(answers.requests.size(), 2u);
+        EXPECT_EQ(answers.requests[1].kind, QZYNModal::Request::Question);
+        EXPECT_NE(answers.requests[1].text.indexOf(dir + "/B.svg"), -1) << answers.requests[1].text.toStdString();
+        EXPECT_EQ(readText(dir + "/B.svg") == "old", b == QMessageBox::No);
+        EXPECT_EQ(log.find("[NOTE] Export of character outline canceled by user.") != std::string::npos,
+                  b == QMessageBox::No)
+            << log;
+        EXPECT_FALSE(QFileInfo::exists(dir + "/B.eps"));
+    }
+    EXPECT_NE(readText(dir + "/B.svg").find("<svg"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- import
@@ -505,10 +557,17 @@ TEST(GlyphImport, SvgFixturesAsATable)
          "[WARNING] Left out some unknown path elements in SVG file \"%1\".", true},
         {"truncated", full.substr(0, full.size() / 2), 1, "[ERROR] rwb_import_svg() failed with error code", false},
         {"empty-file", "", 1, "[ERROR] rwb_import_svg() failed with error code", false},
-        // Numbers a float holds that the glyph's body (2048 against 1000)
-        // makes too large; a path read up to a number SVG does not know.
+        // Numbers a float holds beyond what a font table holds (the file's
+        // own coordinates, before any scaling to the glyph's body); a path
+        // read up to a number SVG does not know.
         {"huge", head + "<path d=\"M0 0 L3e38 0 L3e38 3e38 Z\"/>\n</svg>\n", 1,
-         "[ERROR] Refused to import outline with invalid coordinates from file \"%1\".", false},
+         "[ERROR] The outline of SVG file \"%1\" lies beyond -32767 to 32767 units, which no font table holds; it is "
+         "not imported.",
+         false},
+        {"beyond-16-bits", head + "<path d=\"M 1e30 1e30 l 1e30 0 l 0 1e30 z\"/>\n</svg>\n", 1,
+         "[ERROR] The outline of SVG file \"%1\" lies beyond -32767 to 32767 units, which no font table holds; it is "
+         "not imported.",
+         false},
         {"non-finite", head + "<path d=\"M0 0 L10 0 L10 10 L nan 0 L inf inf Z\"/>\n</svg>\n", 1, "", true},
         {"cancelled", full, 0, "[NOTE] Character import canceled by user.", false},
     };
@@ -771,9 +830,11 @@ TEST(GlyphEps, ExportRendersInGhostscriptAsTheGlyph)
     Window w(font, gidOf(fontPath(font), "O"));
     const QString dir = QString::fromStdString(tempDir()) + "/eps-render";
     QDir().mkpath(dir);
-    const QString file = dir + "/O.svg"; // the filter decides the content
+    // Typed with the other suffix: the filter decides the content and the name.
+    const QString file = dir + "/O.eps";
     const int steps = w.window->editor()->undoStack().count(w.item()->gid);
-    const Outcome r = exportAs(w, file, QZYNffFuncExport::epsFilter());
+    const Outcome r = exportAs(w, dir + "/O.svg", QZYNffFuncExport::epsFilter());
+    EXPECT_FALSE(QFileInfo::exists(dir + "/O.svg"));
     ASSERT_EQ(r.requests.size(), 1u);
     EXPECT_EQ(r.requests[0].filter, QZYNffFuncExport::offeredFilters().join(";;"));
     EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
@@ -926,6 +987,10 @@ TEST(GlyphEps, ImportFixturesAsATable)
          "[WARNING] EPS file %1 paints nothing.", false},
         {"binary", std::string("\x00\x01\xff\xfe%!PS\x80\x81", 10), "", "[WARNING] EPS file %1 paints nothing.",
          false},
+        // Text in a font the file does not embed is left out, the square comes in.
+        {"missing-font", head + "/Helvetica findfont 20 scalefont setfont 100 100 moveto (A) show\n" +
+                             square.substr(head.size()),
+         "", "[WARNING] Left out the text in fonts that EPS file %1 does not embed: Helvetica.", true},
         {"truncated", square.substr(0, square.size() - 12), "",
          "failed with error code 1020 (the program ended on an error: undefined).", false},
     };
@@ -985,6 +1050,60 @@ TEST(GlyphEps, ImportFixturesAsATable)
     EXPECT_FALSE(QFileInfo::exists(dir + "/x")) << "no file written";
 }
 
+// An EPS import that runs long shows a progress dialog after half a second;
+// its Cancel ends the import, the glyph and its stacks as they were.
+TEST(GlyphEps, ImportCancelledFromTheProgressDialog)
+{
+    const QString dir = QString::fromStdString(tempDir()) + "/eps-cancel";
+    QDir().mkpath(dir);
+    const QString file = dir + "/endless.eps";
+    writeText(file, "%!PS-Adobe-2.0 EPSF-3.0\n0 0 moveto 100 0 lineto 100 100 lineto closepath fill {} loop\n");
+    isolateSettings();
+    Window w("DejaVuSans.ttf", gidOf(fontPath("DejaVuSans.ttf"), "B"));
+    const unsigned gid = w.item()->gid;
+    QZYNEditor *ed = w.window->editor();
+    const int undo = ed->undoStack().count(gid), redo = ed->redoStack().count(gid);
+    const std::vector<QPointF> points = pointsOf(w.outline());
+    // About ten seconds of work at the most, should Cancel not work.
+    eps2be_set_budget(200000000, 0);
+    QElapsedTimer clock;
+    qint64 shown = -1;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<QProgressDialog *>(top);
+            if (!d || d->objectName() != "EpsImportProgress" || !d->isVisible() || shown >= 0)
+                continue;
+            shown = clock.elapsed();
+            EXPECT_EQ(d->windowTitle(), "EPS Import");
+            EXPECT_EQ(d->labelText(), "Importing EPS file " + file + " ...");
+            QPushButton *cancel = d->findChild<QPushButton *>();
+            ASSERT_TRUE(cancel);
+            EXPECT_EQ(cancel->text(), "Cancel");
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    clock.start();
+    watch.start();
+    const Outcome r = importFrom(w, file, QZYNffFuncImport::epsFilter());
+    const qint64 took = clock.elapsed();
+    watch.stop();
+    eps2be_set_budget(0, 0);
+    EXPECT_GE(shown, 450) << "not before half a second";
+    EXPECT_LT(took, 8000) << "Cancel ends the import";
+    EXPECT_NE(r.log.find("[NOTE] EPS import of " + file.toStdString() + " canceled by user: the glyph is unchanged."),
+              std::string::npos)
+        << r.log;
+    EXPECT_EQ(r.log.find("[ERROR]"), std::string::npos) << r.log;
+    EXPECT_EQ(pointsOf(w.outline()), points);
+    EXPECT_EQ(ed->undoStack().count(gid), undo);
+    EXPECT_EQ(ed->redoStack().count(gid), redo);
+    // No dialog is left behind.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog *>(top) && top->isVisible());
+}
+
 // The EPS filters, captions and messages in German and Japanese.
 TEST(GlyphEps, GermanAndJapanese)
 {
@@ -1012,11 +1131,15 @@ TEST(GlyphEps, GermanAndJapanese)
         EXPECT_EQ(QCoreApplication::translate("QZYNffFuncExport", "Unknown"), QString::fromUtf8(c.unknown));
         for (const char *export_ : {"[ERROR] Failed to open EPS file %1.", "[ERROR] Failed to finish EPS file %1.",
                                     "[WARNING] Invalid path element(s) found during export of EPS file %1.",
-                                    "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2."})
+                                    "[ERROR] rwb_export_eps(prwb,\"%1\") failed with error code %2.",
+                                    "[ERROR] EPS file %1 not written: the outline has a coordinate that is not finite."})
             EXPECT_NE(QCoreApplication::translate("QZYNffFuncExport", export_), QString(export_)) << export_;
         for (const char *import_ : {"[NOTE] EPS import canceled by user.",
                                     "[ERROR] rwb_import_eps() failed with error code %1 (%2).",
-                                    "[ERROR] rwb_import_eps() failed with error code %1."})
+                                    "[ERROR] rwb_import_eps() failed with error code %1.",
+                                    "[WARNING] Left out the text in fonts that EPS file %1 does not embed: %2.",
+                                    "Importing EPS file %1 ...", "Cancel", "EPS Import",
+                                    "[NOTE] EPS import of %1 canceled by user: the glyph is unchanged."})
             EXPECT_NE(QCoreApplication::translate("QZYNffFuncImport", import_), QString(import_)) << import_;
         QCoreApplication::removeTranslator(&tr);
     }

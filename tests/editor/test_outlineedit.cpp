@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTransform>
+#include <cmath>
 #include <memory>
 
 #include "outlinefixture.h"
@@ -164,6 +165,60 @@ TEST(OutlineTransform, StemKeepingScaleMovesTheScaledContoursFirst)
         EXPECT_GE(x0, 2000) << kind;
         EXPECT_LE(x1, 3000) << kind;
     }
+}
+
+// A matrix that is not finite, or a result with a point not finite or moved
+// beyond the 16-bit coordinate range (what no font table holds), is refused
+// with a message: the outline, its instructions and selection stay as they
+// were, whatever road the transform takes.
+TEST(OutlineTransform, ResultsNoFontHoldsAreRefused)
+{
+    const std::vector<char> instr = instructionBlob();
+    const double nan = std::nan(""), inf = INFINITY;
+    struct Case {
+        const char *what;
+        QTransform m;
+        int flags, mode;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a matrix with NaN", QTransform(nan, 0, 0, 1, 0, 0), 0, S::SelChar, "its matrix is not finite"},
+        {"an infinite shift", QTransform::fromTranslate(inf, 0), 0, S::SelPoint, "its matrix is not finite"},
+        {"a shift by 40000", QTransform::fromTranslate(40000, 40000), 0, S::SelChar, "16-bit coordinate range"},
+        {"a smooth shift by 40000", QTransform::fromTranslate(0, -40000), int(O::TransformSmooth), S::SelPoint,
+         "16-bit coordinate range"},
+        {"a shift by 1e39", QTransform::fromTranslate(1e39, 0), 0, S::SelPoint, "16-bit coordinate range"},
+        {"a scale by 100", QTransform::fromScale(100, 100), 0, S::SelChar, "16-bit coordinate range"},
+        {"a scale by 1e39", QTransform::fromScale(1e39, 1e39), 0, S::SelChar, "not finite"},
+        {"a rotation and scale", QTransform(0, 50, -50, 0, 0, 0), 0, S::SelPoint, "16-bit coordinate range"},
+        {"a stem-keeping scale by 100", QTransform(100, 0, 0, 100, 0, 0), int(O::TransformScaleIntelligent),
+         S::SelContour, "Transformation refused"},
+    };
+    for (int kind : Kinds)
+        for (const Case &c : cases) {
+            if ((c.flags & O::TransformScaleIntelligent) && kind == Quadratic)
+                continue;
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(kind);
+            std::unique_ptr<O> o(ring().make(kind, 1200, 100, 1000, 0, 1000, instr.data()));
+            setSel(*o, {{0, 9}}, c.mode);
+            const std::string before = block(*o);
+            const RangeList selected = ranges(o->selection);
+            bool changed = true;
+            const std::string out =
+                velmotest::captureOut([&] { changed = o->transformSelectedPoints(c.m, c.flags); });
+            EXPECT_FALSE(changed);
+            EXPECT_NE(out.find("[ERROR] Transformation refused"), std::string::npos) << out;
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+            EXPECT_EQ(block(*o), before);
+            EXPECT_NE(rwb_zzi(o->buffer()), nullptr);
+            EXPECT_EQ(ranges(o->selection), selected);
+        }
+    // To the range's edge the transform is done.
+    std::unique_ptr<O> o = ringOutline(Sorven);
+    setSel(*o, {{0, 9}}, S::SelPoint);
+    EXPECT_TRUE(o->transformSelectedPoints(QTransform::fromTranslate(32767 - 1100, 0), 0));
+    EXPECT_FLOAT_EQ(X(*o, 4), 32767);
 }
 
 TEST(OutlineMove, BezierHandlesAndPlainMoves)

@@ -19,6 +19,7 @@
 #include "qzynffotf.h"
 #include "qzynffotfmainnode.h"
 #include "qzynffxnode.h"
+#include "sfntbytes.h"
 #include "testfonts.h"
 #include "ttglyf.h"
 #include "zerozez.h"
@@ -391,6 +392,106 @@ TEST_F(ZEROzezCopyGlyph, RefusalsAndCopiesInsideOneFont)
     EXPECT_EQ(c.name, "GID" + std::to_string(count));
 }
 
+// Codes a 'cmap' cannot map (above 10FFFF, surrogates) are refused before
+// anything changes, by the glyph copy and by SetCmapUnicodeGID; 10FFFF and
+// E7FF are mapped in every Unicode subtable that holds them, and
+// ots-sanitize passes the saved font.
+TEST_F(ZEROzezCopyGlyph, CodesNoCmapMapsAreRefused)
+{
+    const std::string plain = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-codes.ttf");
+    const int a = glyphId(plain, "A");
+    QZYNffOTF f(QString::fromStdString(plain), 0);
+    const int count = glyphCount(f);
+    QZYNffXNode fh(&f);
+    struct Refused {
+        int32_t code;
+        const char *text;
+    };
+    const Refused refused[] = {
+        {0x110000, "code 0x00110000 is no Unicode character (above 10FFFF or a surrogate)"},
+        {0x7FFFFFFF, "code 0x7fffffff is no Unicode character (above 10FFFF or a surrogate)"},
+        {0xD800, "code 0x0000d800 is no Unicode character (above 10FFFF or a surrogate)"},
+        {0xDFFF, "code 0x0000dfff is no Unicode character (above 10FFFF or a surrogate)"},
+    };
+    for (const Refused &r : refused) {
+        EXPECT_EQ(copyGlyph(f, f, unsigned(a), Append, r.code, true, true).toStdString(), r.text);
+        QString set;
+        captureOut([&] { set = ZEROzez::SetCmapUnicodeGID(fh, 0, uint32_t(r.code), unsigned(a)); });
+        EXPECT_EQ(set.toStdString(), r.text);
+    }
+    EXPECT_EQ(glyphCount(f), count);
+    EXPECT_FALSE(f.changed());
+    EXPECT_EQ(copyGlyph(f, f, unsigned(a), Append, 0x10FFFF, true, true), QString());
+    EXPECT_EQ(copyGlyph(f, f, unsigned(a), Append, 0xE7FF, true, true), QString());
+    const std::string saved = save(f, "copy-codes-saved.ttf");
+    const auto high = mapped(saved, 0x10FFFF), bmp = mapped(saved, 0xE7FF);
+    EXPECT_EQ(high.at(std::make_tuple(3, 10, 12)), count);
+    EXPECT_EQ(bmp.at(std::make_tuple(3, 1, 4)), count + 1);
+    EXPECT_EQ(bmp.at(std::make_tuple(3, 10, 12)), count + 1);
+}
+
+// The font program maxima a copy with instructions carries from the source
+// 'maxp': none from a damaged one (maxZones 21,576, with garbage beside it),
+// the target's staying as they were and ots-sanitize passing the saved
+// target; from a sound one the stack depth and twilight points raised, but
+// not 300 instruction definitions (beyond the 256 opcodes).
+TEST_F(ZEROzezCopyGlyph, DamagedSourceMaxpIsNotCarried)
+{
+    const std::string bold = fontPath("DejaVuSans-Bold.ttf");
+    const int a = glyphId(bold, "A");
+    auto sourceWith = [&](const char *name, std::initializer_list<std::pair<size_t, uint16_t>> fields) {
+        auto t = fontTables(bold);
+        for (const auto &f : fields) {
+            t["maxp"][f.first] = char(f.second >> 8);
+            t["maxp"][f.first + 1] = char(f.second);
+        }
+        const std::string path = tempDir() + "/" + name;
+        EXPECT_TRUE(writeFile(path, makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+        return path;
+    };
+    static const char *const program[] = {"maxZones",        "maxTwilightPoints",  "maxStorage",
+                                          "maxFunctionDefs", "maxInstructionDefs", "maxStackElements"};
+    auto programMaxima = [&](QZYNffOTF &f) {
+        std::vector<int> v;
+        for (const char *m : program)
+            v.push_back(f.findINumber(("/OTF/maxp/Struct/" + std::string(m)).c_str()));
+        return v;
+    };
+    // maxZones 21,576, twilight points 40,000, stack depth 60,000.
+    const std::string damaged = sourceWith("damaged-maxp.ttf", {{14, 21576}, {16, 40000}, {24, 60000}});
+    const std::string target = copyToTemp(fontPath("DejaVuSans.ttf"), "copy-maxp.ttf");
+    {
+        QZYNffOTF from(QString::fromStdString(damaged), 0), to(QString::fromStdString(target), 0);
+        ASSERT_EQ(from.findINumber("/OTF/maxp/Struct/maxZones"), 21576);
+        const std::vector<int> before = programMaxima(to);
+        std::string log;
+        EXPECT_EQ(copyGlyph(from, to, unsigned(a), Append, 0, true, true, &log), QString());
+        EXPECT_NE(log.find("[WARNING] The source's 'maxp' is damaged (maxZones 21576): none of its font program "
+                           "maxima is carried over."),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(programMaxima(to), before);
+        const std::string saved = save(to, "copy-maxp-damaged.ttf");
+        EXPECT_EQ(toolsInt(saved, "f['maxp'].maxZones"), before[0]);
+        EXPECT_EQ(toolsInt(saved, "f['maxp'].maxStackElements"), before[5]);
+    }
+    // A sound source beyond the target.
+    QZYNffOTF probe(QString::fromStdString(target), 0);
+    const std::vector<int> mine = programMaxima(probe);
+    const std::string sound = sourceWith("sound-maxp.ttf", {{14, 2},
+                                                            {16, uint16_t(mine[1] + 5)},
+                                                            {22, 300},
+                                                            {24, uint16_t(mine[5] + 7)}});
+    QZYNffOTF from(QString::fromStdString(sound), 0), to(QString::fromStdString(target), 0);
+    EXPECT_EQ(copyGlyph(from, to, unsigned(a), Append, 0, true, true), QString());
+    const std::vector<int> after = programMaxima(to);
+    EXPECT_EQ(after[0], 2);
+    EXPECT_EQ(after[1], mine[1] + 5);
+    EXPECT_EQ(after[4], mine[4]);
+    EXPECT_EQ(after[5], mine[5] + 7);
+    save(to, "copy-maxp-sound.ttf");
+}
+
 // A clipboard whose composites keep their ids (the copy's preference word):
 // a paste refuses ids beyond the target's glyphs and one naming the pasted
 // glyph itself; a copy without the word writes the lone composite as an
@@ -464,23 +565,29 @@ TEST_F(ZEROzezCopyGlyph, TextsInGermanAndJapanese)
     QZYNffXNode h(&f);
     struct Case
     {
-        const char *file, *copy, *kern;
+        const char *file, *copy, *kern, *code;
     } cases[] = {
-        {":/velmo_de", "ungültiger Glyphenindex 4294967295 der Quelle", "Paarliste der 'kern'-Tabelle fehlt"},
-        {":/velmo_jp", "無効なソースのグリフインデックス 4294967295", "'kern' テーブルのペアリストがありません"},
+        {":/velmo_de", "ungültiger Glyphenindex 4294967295 der Quelle", "Paarliste der 'kern'-Tabelle fehlt",
+         "Code 0x00110000 ist kein Unicode-Zeichen (über 10FFFF oder ein Surrogat)"},
+        {":/velmo_jp", "無効なソースのグリフインデックス 4294967295", "'kern' テーブルのペアリストがありません",
+         "コード 0x00110000 は Unicode 文字ではありません (10FFFF 超またはサロゲート)"},
     };
     for (const Case &c : cases) {
         QTranslator t;
         ASSERT_TRUE(t.load(QString::fromLatin1(c.file)));
         QCoreApplication::installTranslator(&t);
         ZYNSITable names;
-        QString copy, kern;
+        QString copy, kern, code, set;
         captureOut([&] {
             copy = ZEROzez::CopyGlyph(h, 0, h, 0, 0xFFFFFFFFu, Append, 0, false, true);
             kern = ZEROzez::KernTabToPairList(h, 0, names, nullptr);
+            code = ZEROzez::CopyGlyph(h, 0, h, 0, 1, Append, 0x110000, false, true);
+            set = ZEROzez::SetCmapUnicodeGID(h, 0, 0x110000, 1);
         });
         QCoreApplication::removeTranslator(&t);
         EXPECT_EQ(copy, QString::fromUtf8(c.copy)) << c.file;
         EXPECT_EQ(kern, QString::fromUtf8(c.kern)) << c.file;
+        EXPECT_EQ(code, QString::fromUtf8(c.code)) << c.file;
+        EXPECT_EQ(set, QString::fromUtf8(c.code)) << c.file;
     }
 }

@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,6 +25,7 @@
 #include "featest.h"
 #include "fonttables.h"
 #include "ftraster.h"
+#include "lib_save.h"
 #include "outlinefonts.h"
 #include "qttesthelpers.h"
 #include "qzynffbasenode.h"
@@ -31,6 +35,7 @@
 #include "qzynffxnode.h"
 #include "rwbdata.h"
 #include "rwsdata.h"
+#include "sfntbytes.h"
 #include "testfonts.h"
 #include "ugl.h"
 #include "zerozez.h"
@@ -200,35 +205,6 @@ void compareRenderings(const std::string &font, int number, bool cubic, const st
     }
     EXPECT_LE(bad, compared / 200) << compared << " compared";
     EXPECT_LE(differing, inked / 100) << differing << " of " << inked << " pixels differ";
-}
-
-// The file's glyph names (the font model's: a character layout may name
-// glyphs) replaced by fontTools' names of the same glyphs.
-std::string toolsNames(QZYNffOTF &f, const std::string &font, const std::string &text)
-{
-    const std::vector<std::string> names = glyphNames(font);
-    std::map<std::string, std::string> to;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string own = f.gid2name(zynGidNumber(unsigned(i)), 0).toStdString();
-        if (own != names[i])
-            to["\\" + own] = "\\" + names[i];
-    }
-    if (to.empty())
-        return text;
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] == '\\') {
-            size_t e = i + 1;
-            while (e < text.size() && (std::isalnum((unsigned char)text[e]) || strchr("._-", text[e])))
-                ++e;
-            const auto it = to.find(text.substr(i, e - i));
-            out += it == to.end() ? text.substr(i, e - i) : it->second;
-            i = e;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -623,7 +599,7 @@ TEST(ExportsFont, BePointsAreCubicFormsOfTheQuadratics)
 
 // A failure leaves an existing file as it was (the folder cannot take the
 // private folder of the write); a success replaces it; the error names the
-// store's status.
+// file and the reason.
 TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
 {
     QZYNffOTF f(q(fixture("three")), 0);
@@ -634,6 +610,7 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     QString error;
     captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(dir + "/plain/out.zz")); });
     EXPECT_EQ(error.toStdString().rfind("uglRwsFontOpen(pto) failed with error code ", 0), 0u) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(": Not a directory")) << error.toStdString();
     // An existing file survives a store that cannot be written.
     const std::string target = dir + "/keep.zz";
     ASSERT_TRUE(writeFile(target, "previous"));
@@ -643,6 +620,37 @@ TEST(ExportsFont, FailureKeepsTheFileSuccessReplacesIt)
     ASSERT_TRUE(file.h);
     EXPECT_EQ(rws_number_of_characters(file.h), 3);
     EXPECT_GE(rws_index_of_zynnum(file.h, 3), 0);
+}
+
+// A .be file's header block holds 21,821 glyphs: the font of 21,999 boxes
+// fills it up (error code 17). The file then holds part of the font: it
+// never replaces the existing target, and is kept beside it under the name
+// the message gives, with the number of glyphs it holds.
+TEST(ExportsFont, FullFileKeepsTheTargetAndThePartBeside)
+{
+    QZYNffOTF f(q(fixture("many")), 0);
+    QZYNffXNode h(&f);
+    const std::string dir = tempDir();
+    const std::string target = dir + "/many.be";
+    ASSERT_TRUE(writeFile(target, "previous"));
+    QString error;
+    captureOut([&] { error = ZEROzez::ExportFont(h, 0, q(target)); });
+    const QRegularExpression re("^the file is full after (\\d+) of 22000 glyphs \\(error code 17\\), \"(.*)\" is "
+                                "unchanged; the (\\d+) glyphs written are in \"(.*)\"$");
+    const QRegularExpressionMatch m = re.match(error);
+    ASSERT_TRUE(m.hasMatch()) << error.toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), 21821);
+    EXPECT_EQ(m.captured(2), q(target));
+    EXPECT_EQ(m.captured(3), m.captured(1));
+    const QString kept = m.captured(4);
+    EXPECT_EQ(readFile(target), "previous");
+    EXPECT_TRUE(QRegularExpression("^many-partial-[A-Za-z0-9]{6}\\.be$").match(QFileInfo(kept).fileName()).hasMatch())
+        << kept.toStdString();
+    EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QFileInfo(kept).fileName(), "many.be"}));
+    FileGo file(kept.toStdString());
+    ASSERT_TRUE(file.h);
+    EXPECT_EQ(rws_number_of_characters(file.h), 21821);
 }
 
 // A store without entries gives the header and no characters.
@@ -715,10 +723,61 @@ TEST(ExportsFont, RefusedSource)
               (QStringList{"kept.zz", "three.zq"}));
 }
 
+// ---------------------------------------------------------------- failed writes
+
+// The exports into a folder that is a file and over a full disk (a faked
+// one): the existing file stays, nothing is left beside it, and the error
+// adds the reason to the export's own words.
+TEST(ExportsWrites, FailuresNameTheReason)
+{
+    QZYNffOTF f(q(fixture("layout")), 0);
+    QZYNffXNode h(&f);
+    const std::string dir = tempDir();
+    ASSERT_TRUE(writeFile(dir + "/plain", "x"));
+    struct Case {
+        const char *file;
+        std::function<QString(const QString &)> run;
+        QString refused, full; // %1: the path
+    };
+    const Case cases[] = {
+        {"x.cha", [&](const QString &p) { return ZEROzez::ExportCha(h, 0, p); }, "no write access to file \"%1\"",
+         "error writing file \"%1\""},
+        {"x.afm", [&](const QString &p) { return ZEROzez::ExportAfm(h, 0, p, false); },
+         "no write access to file \"%1\"", "error writing file \"%1\""},
+        {"x.fea", [&](const QString &p) { return ZEROzez::ExportFeatures(h, 0, p, 31); },
+         "failed to open file \"%1\" for writing", "error writing file \"%1\""},
+        {"x.zfm", [&](const QString &p) { return ZEROzez::ExportZfm(h, 0, p); }, "ttf2zfm() failed with error code 1",
+         QString()},
+    };
+    for (const Case &c : cases) {
+        const QString refused = q(dir + "/plain/" + c.file);
+        QString error;
+        captureOut([&] { error = c.run(refused); });
+        EXPECT_EQ(error, c.refused.arg(refused) + ": Not a directory") << c.file;
+        if (c.full.isEmpty())
+            continue;
+        const std::string target = dir + "/" + c.file;
+        ASSERT_TRUE(writeFile(target, "old"));
+        const LIB_Save_Hooks old = LIB_Save_Set_Hooks(
+            {nullptr, nullptr, [](int, const void *, size_t) -> ssize_t {
+                 errno = ENOSPC;
+                 return -1;
+             },
+             nullptr, nullptr});
+        captureOut([&] { error = c.run(q(target)); });
+        LIB_Save_Set_Hooks(old);
+        EXPECT_EQ(error, c.full.arg(q(target)) + ": No space left on device") << c.file;
+        EXPECT_EQ(readFile(target), "old") << c.file;
+    }
+    EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"plain", "x.afm", "x.cha", "x.fea"}));
+}
+
 // ---------------------------------------------------------------- feature files
 
-// DejaVuSans whole: the file compiles with feaLib against the font's glyph
-// order and its lookups equal the font's.
+// DejaVuSans whole: the file, naming the glyphs as the font does (.null,
+// not the program's uni0000), compiles with feaLib against the font's
+// glyph order and its lookups equal the font's.
 TEST(ExportsFeatures, DejaVuSansRoundTrip)
 {
     const std::string font = fontPath("DejaVuSans.ttf");
@@ -728,7 +787,7 @@ TEST(ExportsFeatures, DejaVuSansRoundTrip)
     QString error;
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const std::string text = toolsNames(f, font, readFile(out));
+    const std::string text = readFile(out);
     EXPECT_NE(text.find("languagesystem"), std::string::npos);
     const std::vector<std::string> r = feaRoundTrip(font, 0, text, "GSUB,GPOS,GDEF,BASE,name");
     ASSERT_FALSE(r.empty());
@@ -737,7 +796,7 @@ TEST(ExportsFeatures, DejaVuSansRoundTrip)
     std::set<std::string> kinds;
     for (size_t i = 0; i + 1 < r.size(); ++i)
         kinds.insert(feaKind(r[i]));
-    EXPECT_EQ(kinds, (std::set<std::string>{"blank-tag", "gdef-mark-attach", "mark-two-classes"})) << lines(r);
+    EXPECT_EQ(kinds, (std::set<std::string>{"blank-tag", "gdef-mark-attach"})) << lines(r);
     // The writer's text of the same tables, after the header.
     const FeaExport e = writeFeatureFile(fontTables(font, 0), fontToolsGlyphOrder(font, 0));
     auto body = [](const std::string &t) { return t.substr(t.find("\nlanguagesystem")); };
@@ -773,8 +832,43 @@ TEST(ExportsFeatures, OnlyGsub)
     EXPECT_EQ(r.back(), "compiled") << lines(r);
 }
 
-// A folder that cannot take the file: the open error, nothing written; a
-// target that is a folder: the write error, the folder as it was.
+// DejaVuSans with one flipped byte in GPOS (its lookup list then lies
+// beyond the table): the feature file holds the other tables, a comment at
+// its head names 'GPOS' with the note of the failed read, a warning is
+// logged and the result says not everything was written; a mask without
+// GPOS asks nothing of it.
+TEST(ExportsFeatures, UnreadGposIsNamedAndTheRestWritten)
+{
+    auto t = fontTables(fontPath("DejaVuSans.ttf"));
+    ASSERT_GT(t["GPOS"].size(), 10u);
+    t["GPOS"][8] = char(t["GPOS"][8] ^ 0xFF);
+    const std::string font = tempDir() + "/flipped-gpos.ttf";
+    ASSERT_TRUE(writeFile(font, makeFont(std::vector<std::pair<std::string, std::string>>(t.begin(), t.end()))));
+    QZYNffOTF f(q(font), 0);
+    QZYNffXNode h(&f);
+    const std::string out = tempDir() + "/flipped.fea";
+    QString error;
+    const std::string log = captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 31); });
+    EXPECT_TRUE(error.startsWith("not everything was written: the 'GPOS' table could not be read ('GPOS' data "))
+        << error.toStdString();
+    EXPECT_NE(log.find("[WARNING] Export features: the 'GPOS' table could not be read ('GPOS' data "),
+              std::string::npos)
+        << log;
+    const std::string text = readFile(out);
+    EXPECT_EQ(text.rfind("# The 'GPOS' table could not be read ('GPOS' data ", 0), 0u) << text.substr(0, 400);
+    const std::string first = text.substr(0, text.find('\n'));
+    EXPECT_NE(first.find("): its lookups and features are not in this file."), std::string::npos) << first;
+    EXPECT_NE(text.find("GSUB_LOOKUP_"), std::string::npos);
+    EXPECT_EQ(text.find("GPOS_LOOKUP_"), std::string::npos);
+    EXPECT_NE(text.find("table GDEF"), std::string::npos);
+    // GSUB alone: nothing missing.
+    captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(out), 8); });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(readFile(out).find("could not be read"), std::string::npos);
+}
+
+// A folder that cannot take the file, a target that is a folder: refused
+// with the reason, nothing written, the folder as it was.
 TEST(ExportsFeatures, WriteFailuresAreReported)
 {
     QZYNffOTF f(q(fixture("layout")), 0);
@@ -783,10 +877,10 @@ TEST(ExportsFeatures, WriteFailuresAreReported)
     ASSERT_TRUE(writeFile(dir + "/plain", "x"));
     QString error;
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(dir + "/plain/x.fea"), 31); });
-    EXPECT_EQ(error, QString("failed to open file \"%1\" for writing").arg(q(dir + "/plain/x.fea")));
+    EXPECT_EQ(error, QString("failed to open file \"%1\" for writing: Not a directory").arg(q(dir + "/plain/x.fea")));
     ASSERT_TRUE(QDir().mkpath(q(dir + "/taken.fea/inside")));
     captureOut([&] { error = ZEROzez::ExportFeatures(h, 0, q(dir + "/taken.fea"), 31); });
-    EXPECT_EQ(error, QString("error writing file \"%1\"").arg(q(dir + "/taken.fea")));
+    EXPECT_EQ(error, QString("failed to open file \"%1\" for writing: Is a directory").arg(q(dir + "/taken.fea")));
     EXPECT_TRUE(QFileInfo(q(dir + "/taken.fea/inside")).isDir());
     EXPECT_EQ(QDir(q(dir)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"plain", "taken.fea"}));

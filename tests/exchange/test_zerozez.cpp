@@ -288,6 +288,80 @@ TEST(ZEROzezUvs, ImportIntoAFontWithoutSequences)
     EXPECT_EQ(text[5], "4E01 E0102; Registry-Ordering; B");
 }
 
+// Only sequences of a Unicode character and a variation selector enter the
+// (0,5,14) subtable: characters above 10FFFF and surrogates, selectors
+// outside FE00-FE0F, E0100-E01EF, 180B-180D and 180F are skipped and
+// counted in the warning; the selectors at the ends of those ranges are
+// taken, and ots-sanitize passes the saved font. (The ots-sanitize of the
+// setup refuses 180F, the selector Unicode 14 added: the file is imported
+// again without it before the save.)
+TEST(ZEROzezUvs, ImportSkipsWhatNoSequenceHolds)
+{
+    const std::string path = fixture("uvscodes.ttf", false);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    struct Line {
+        const char *base, *selector;
+        bool taken;
+    };
+    const Line table[] = {
+        {"4E00", "FE00", true},    {"4E00", "FE0F", true},    {"4E01", "E0100", true},  {"4E01", "E01EF", true},
+        {"41", "180B", true},      {"42", "180D", true},      {"43", "180F", true},     {"110000", "E0100", false},
+        {"FFFFFFFF", "FE00", false}, {"D800", "E0100", false}, {"DFFF", "FE00", false}, {"4E00", "0041", false},
+        {"4E00", "FFFFFF", false}, {"4E00", "180E", false},   {"4E00", "FDFF", false},  {"4E00", "FE10", false},
+        {"4E00", "E00FF", false},  {"4E00", "E01F0", false},  {"4E00", "1810", false},
+    };
+    std::string text = "# Registered Registry-Ordering sequences\n", withoutFvs4 = text;
+    std::set<Mapping> want;
+    int skipped = 0;
+    for (const Line &l : table) {
+        const std::string line = std::string(l.base) + " " + l.selector + "; Registry-Ordering; B\n";
+        text += line;
+        if (std::string(l.selector) != "180F")
+            withoutFvs4 += line;
+        if (l.taken)
+            want.emplace(uint32_t(std::stoul(l.base, nullptr, 16)), uint32_t(std::stoul(l.selector, nullptr, 16)), 2);
+        else
+            ++skipped;
+    }
+    const std::string file = tempDir() + "/codes.uvs";
+    writeFile(file, text);
+    QString result;
+    const std::string log =
+        captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(file)); });
+    // The mappings as imported, in the node.
+    std::set<Mapping> imported;
+    QZYNffXNode list = QZYNffOTF::OTFMainXNode(h, 0).movedP("cmap/List");
+    captureOut([&] {
+        const unsigned i = ZEROzez::getUvsCmapSubtableIndex(list, false);
+        ASSERT_NE(i, 0xFFFFFFFFu);
+        auto *codes = qobject_cast<QZYNffCmapCodeList *>(list.movedIP(i, "GlyphMapping").listNode());
+        ASSERT_NE(codes, nullptr);
+        uint32_t n = 0;
+        const CodeGID *c = codes->codeList(n);
+        for (uint32_t k = 0; c && k < n; ++k)
+            imported.emplace(c[k].code, c[k].varsel, c[k].gid);
+    });
+    EXPECT_EQ(imported, want);
+    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    EXPECT_NE(log.find("[WARNING] " + std::to_string(skipped) + " lines of the variation sequence file"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[WARNING] " + std::to_string(skipped) +
+                       " of them name a character above 10FFFF or a surrogate, or a selector outside FE00-FE0F, "
+                       "E0100-E01EF, 180B-180D and 180F."),
+              std::string::npos)
+        << log;
+    writeFile(file, withoutFvs4);
+    captureOut([&] { result = ZEROzez::ImportUvsFile(h, 0, QString::fromStdString(file)); });
+    EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+    want.erase(Mapping(0x43, 0x180F, 2));
+    const std::string savedPath = tempDir() + "/uvscodes-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
+    EXPECT_TRUE(otsSanitizes(savedPath));
+    EXPECT_EQ(resolvedSequences(savedPath, 0), want);
+}
+
 // The operations' texts come in the application's language: German and
 // Japanese results of a failed export and of a failed import, and the
 // warning of skipped lines.
@@ -354,6 +428,10 @@ TEST(ZEROzezUvs, UnreadableAndEmptyFiles)
         ASSERT_NE(i, 0xFFFFFFFFu);
         EXPECT_EQ(list.movedIP(i, "GlyphMapping").listCount(), 0);
     });
+    const std::string savedPath = tempDir() + "/uvsempty-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
+    EXPECT_TRUE(otsSanitizes(savedPath));
+    EXPECT_TRUE(resolvedSequences(savedPath, 0).empty());
 }
 
 // NotoSansCJK font 0: the export lists the sequences of its (0,5,14)
@@ -446,6 +524,9 @@ TEST(ZEROzezUvs, CidColumnOfACharacterLayout)
     EXPECT_EQ(text[0], "# Registered Registry-Ordering sequences");
     EXPECT_EQ(text[3], "41 FE00; Registry-Ordering; CID+1");
     EXPECT_EQ(text[4], "3402 E0100; Registry-Ordering; CID+13698");
+    const std::string savedPath = tempDir() + "/cid-layout-saved.ttf";
+    captureOut([&] { EXPECT_EQ(f.saveAs(QString::fromStdString(savedPath)), 1); });
+    EXPECT_TRUE(otsSanitizes(savedPath));
 }
 
 // ---------------------------------------------------------------- AFM
@@ -505,7 +586,8 @@ TEST(ZEROzezAfm, DejaVuSansScaledAsFontToolsReadsIt)
         if (l == "Comment Original metrics scaled by factor 1000/2048")
             scaleComment = true;
         if (!w.empty() && w[0] == "C") {
-            ASSERT_EQ(w.size(), 14u) << l;
+            ASSERT_EQ(w.size(), 15u) << l;
+            EXPECT_EQ(w[14], ";") << l;
             EXPECT_EQ(w[1], "-1");
             names.push_back(w[7]);
             mine.push_back(w[4] + " " + w[10] + " " + w[11] + " " + w[12] + " " + w[13]);
@@ -556,11 +638,39 @@ TEST(ZEROzezAfm, FontWithoutKerningOrKeyGlyphs)
     // is its copyright text).
     EXPECT_NE(text.find("\nComment Copyright ? 2026 Velmo\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nNotice ? 2026 Velmo\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nC -1 ; WX 500 ; N A ; B 50 0 460 700 ;\n"), std::string::npos) << text;
     const std::string gpos = tempDir() + "/gpos.afm";
     captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(gpos), true); });
     EXPECT_EQ(result.toStdString(), "get_kern_values_from_gpos() failed with error code 2");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(gpos)));
+}
+
+// Name strings with line breaks (a copyright over three lines, a full name
+// over two) are written on their one line, the breaks as blanks, and
+// fontTools' afmLib reads the file.
+TEST(ZEROzezAfm, NameStringsStayOnTheirLine)
+{
+    const std::string base = fixture("afmnames-base.ttf", false), path = tempDir() + "/afmnames.ttf";
+    ASSERT_EQ(runCommand(fontToolsPython() + " -c \"import sys; from fontTools.ttLib import TTFont; f=TTFont(sys.argv[1]); "
+                                             "n=f['name']; n.setName('Line one\\nLine two\\r\\nthree', 0, 3, 1, 0x409); "
+                                             "n.setName('Cmap\\nFixture', 4, 3, 1, 0x409); f.save(sys.argv[2])\" '" +
+                         base + "' '" + path + "'"),
+              0);
+    QZYNffOTF f(QString::fromStdString(path), 0);
+    QZYNffXNode h = handleOf(f);
+    const std::string out = tempDir() + "/names.afm";
+    QString result;
+    captureOut([&] { result = ZEROzez::ExportAfm(h, 0, QString::fromStdString(out), false); });
+    ASSERT_TRUE(result.isEmpty()) << result.toStdString();
+    const std::string text = readFile(out);
+    EXPECT_NE(text.find("\nComment Copyright Line one Line two  three\n"), std::string::npos) << text.substr(0, 600);
+    EXPECT_NE(text.find("\nNotice Line one Line two  three\n"), std::string::npos) << text.substr(0, 600);
+    EXPECT_NE(text.find("\nFullName Cmap Fixture\n"), std::string::npos) << text.substr(0, 600);
+    const std::string read = tempDir() + "/names.read";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" VELMO_TEST_TOOLS "/afm_read.py' '" + out + "' > '" + read + "'"), 0);
+    const std::string parsed = readFile(read);
+    EXPECT_EQ(parsed.find("\nE "), std::string::npos) << parsed.substr(0, 300);
+    EXPECT_NE(parsed.find("\nC 6 "), std::string::npos) << parsed.substr(0, 300);
 }
 
 // FreeSerif.otf (1000 units per em): no scale comment, values as stored.

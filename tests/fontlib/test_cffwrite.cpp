@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -444,6 +445,88 @@ TEST(CffWrite, ErrorsAndSequence)
     cfwFree(w);
 }
 
+// Numbers that no charstring number holds: a point or stem edge that is not
+// finite, a step between two points beyond the 16.16 range, a width that is
+// not finite or lies too far from the nominal width. The font fails with the
+// glyph's place told, nothing clamped is written, and the writer serves the
+// next font; steps at the range's edge are written exactly.
+TEST(CffWrite, NumbersNoCharstringHoldsAreRefused)
+{
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char *what;
+        float width, x0, x1, stem;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"steps within the range", 500, -16000, 16000, 10, true},
+        {"a step of 32767.5", 500, 0, 32767.5f, 10, true},
+        {"a step of -32768", 500, 0, -32768, 10, true},
+        {"a step of 40000", 500, -20000, 20000, 10, false},
+        {"a step of 32768", 500, 0, 32768, 10, false},
+        {"a point not finite", 500, 0, nan, 10, false},
+        {"a point at infinity", 500, -inf, 100, 10, false},
+        {"a stem edge not finite", 500, 0, 100, nan, false},
+        {"a width not finite", nan, 0, 100, 10, false},
+        {"a width 1e9 units from the nominal width", 1e9f, 0, 100, 10, false},
+    };
+    CffMemStreams out;
+    cfwCtx w = cfwNew(&out.mem, &out.cb, CFW_CHECK_ARGS);
+    ASSERT_TRUE(w);
+    abfFontDict fd;
+    abfTopDict top;
+    top.FDArray.cnt = 1;
+    top.FDArray.array = &fd;
+    abfInitAllDicts(&top);
+    fd.FontName.ptr = const_cast<char *>("T");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        out.dst.data.clear();
+        ASSERT_EQ(cfwBegSet(w, 0x70), 0);
+        ASSERT_EQ(cfwBegFont(w, nullptr), 0);
+        abfGlyphCallbacks cb = cfwGlyphCallbacks;
+        cb.direct_ctx = w;
+        // Glyph 1 is the case; the widths make 500 the default and 600 the
+        // nominal width.
+        static const char *const names[] = {".notdef", "a", "b", "c"};
+        for (int g = 0; g < 4; g++) {
+            abfGlyphInfo info;
+            abfInitGlyphInfo(&info);
+            info.tag = (uint16_t)g;
+            info.gname.ptr = const_cast<char *>(names[g]);
+            ASSERT_EQ(cb.beg(&cb, &info), ABF_CONT_RET);
+            cb.width(&cb, g == 1 ? c.width : g == 3 ? 600 : 500);
+            const bool bad = g == 1;
+            cb.stem(&cb, 0, bad ? c.stem : 10, (bad ? c.stem : 10) + 20);
+            cb.move(&cb, bad ? c.x0 : 0, 0);
+            cb.line(&cb, bad ? c.x1 : 100, 0);
+            cb.line(&cb, bad ? c.x1 : 100, 100);
+            cb.end(&cb);
+        }
+        const int e = cfwEndFont(w, &top);
+        if (!c.ok) {
+            EXPECT_EQ(e, cfwErrGlyphNumber);
+            EXPECT_EQ(cfwFailedGlyph(w), 1);
+            EXPECT_STREQ(cfwErrStr(e), "glyph width, point or stem not finite, or beyond the charstring number range");
+            EXPECT_EQ(cfwEndSet(w), cfwErrBadCall);
+            EXPECT_TRUE(out.dst.data.empty());
+            continue;
+        }
+        ASSERT_EQ(e, 0);
+        EXPECT_EQ(cfwFailedGlyph(w), -1);
+        ASSERT_EQ(cfwEndSet(w), 0);
+        GlyphRecorder rec;
+        recordAll(out.dst.data, &rec, nullptr);
+        ASSERT_EQ(rec.glyphs.size(), 4u);
+        const RecGlyph &g = rec.glyphs[1];
+        ASSERT_EQ(g.pts.size(), 6u);
+        EXPECT_EQ(g.pts[0], c.x0);
+        EXPECT_EQ(g.pts[2], c.x1);
+        EXPECT_EQ(g.width, c.width);
+    }
+    cfwFree(w);
+}
+
 // A destination that refuses bytes: cfwEndSet says so, and the writer can be
 // used again.
 TEST(CffWrite, DestinationWriteFails)
@@ -587,7 +670,8 @@ void expectPinned(const PinnedBytes &pin, const std::string &bytes, const char *
 
 // Deterministic glyph soup that reaches every writer path: moves along and
 // off the axes, long runs of lines and curves of every slant (past the
-// argument limit), flex, fractional and out-of-range coordinates, hint
+// argument limit), flex, fractional and far coordinates (steps of the five-byte
+// 16.16 form near its limit; beyond it a glyph is refused), hint
 // replacement, counter groups, more than 96 stems, several widths, codes and
 // names, and for CID-keyed fonts three FDs.
 struct Soup {
@@ -605,7 +689,7 @@ struct Soup {
         case 0: return base; // same as before: axis-aligned
         case 1: return base + (float)(pick(200) - 100) / 4.0f;
         case 2: return base + (float)(pick(2000) - 1000) / 3.0f;
-        case 3: return pick(40) == 0 ? 40000.5f : base + 1200;
+        case 3: return pick(40) == 0 ? 30000.5f : base + 1200;
         default: return base + (float)(pick(300) - 150);
         }
     }
@@ -971,8 +1055,8 @@ TEST(CffWrite, SubroutinizedBytesPinned)
     static const PinnedBytes cases[] = {
         {"FreeSerif.otf", 55982, 0xad7d48adffe58c3cull},
         {"NotoSansCJK-Regular.ttc", 91422, 0x8b904ee577b9baecull},
-        {"soup-name", 65105, 0xf62c47ebbb0cc317ull},
-        {"soup-cid", 63846, 0xdfb7c86148eba3a9ull},
+        {"soup-name", 65099, 0x5c679c8ec4168e50ull},
+        {"soup-cid", 63847, 0x22356751dd1651e2ull},
         {"nested", 891, 0x8568e0f7445f9b1bull},
     };
     for (const PinnedBytes &c : cases) {

@@ -86,6 +86,28 @@ TEST(GlyphNameList, DuplicatesNotedOnStandardError)
     EXPECT_TRUE(l.find("A") == 1 || l.find("A") == 2);
 }
 
+// The list the font node writes for the import: a glyph's own name, then
+// the one the program shows. Both are found; the index gives the own name;
+// aliases make no duplicate notes, and a glyph's own name wins over another
+// glyph's alias; a header line's columns take no aliases.
+TEST(GlyphNameList, AliasesInTheThirdField)
+{
+    LibMessages m;
+    N2GList l = listOf("0; .notdef\n1; .null; uni0000\n2; A; B\n3; B\n4; C; C\n");
+    EXPECT_EQ(1, l.find(".null"));
+    EXPECT_EQ(1, l.find("uni0000"));
+    EXPECT_EQ(2, l.find("A"));
+    EXPECT_EQ(3, l.find("B"));
+    EXPECT_EQ(4, l.find("C"));
+    EXPECT_STREQ(".null", l.nameOf(1));
+    EXPECT_STREQ("A", l.nameOf(2));
+    EXPECT_EQ("", m.errors);
+    N2GList cha = listOf("GlyInd;UNINum;PSName;ANNum\n65;x0041;A;65;\n");
+    EXPECT_EQ(65, cha.find("A"));
+    EXPECT_EQ(-1, cha.find("65"));
+    EXPECT_EQ(1u, cha.count());
+}
+
 TEST(GlyphNameList, ProcessWideListAndNoName)
 {
     init_name2gid_list();
@@ -301,6 +323,108 @@ TEST(FeatureReductions, PartCases)
     ASSERT_EQ(0, feaFilterText("t.fea", t, strlen(t), &cid, &o));
     EXPECT_EQ("@R = [\\1 \\2];\n", o.files[0].text);
     EXPECT_EQ("", joined(o.notes));
+}
+
+// The statements beyond the base grammar on their way to the compiler:
+// what it takes passes (hyphenated names and ranges, several lookups at one
+// position, named value records and anchors, anonymous blocks, feature
+// names, character variant parameters, classes written in place after the
+// class flags); what it does not take is left out with a warning (device
+// tables, "required") or written in its form (a null value record); the
+// tables the import does not take stay out with a note.
+TEST(FeatureReductions, StatementsBeyondTheBase)
+{
+    N2GList l = listOf("0; .notdef\n1; a\n2; d\n3; e\n4; c\n5; b\n6; acute\n7; grave\n8; ra-sidd.ini\n9; a-b\n");
+    struct Case {
+        const char *what, *text, *filtered, *notes, *warnings;
+    } cases[] = {
+        {"hyphenated names: a glyph first, else a range in a class", "@R = [a-d ra-sidd.ini a-b c-x];\n",
+         "@R = [\\1 \\5 \\4 \\2 \\8 \\9 ];\n", "Glyph \"c-x\" not in font [t.fea 1]\n", ""},
+        {"outside a class a hyphenated name is a glyph", "feature f { sub a-d by a; } f;\n", ";\n",
+         "Glyph \"a-d\" not in font [t.fea 1]\nSkipping useless single substitution [t.fea 1]\n"
+         "Feature block 'f   ' was rendered empty [t.fea 1]\n",
+         ""},
+        {"several lookups at one position", "lookup L1 { sub a by d; } L1;\nlookup L2 { sub d by e; } L2;\n"
+                                            "feature f { sub a' lookup L1 lookup L2 b; } f;\n",
+         "lookup L1 { sub \\1 by \\2; } L1;\nlookup L2 { sub \\2 by \\3; } L2;\nfeature f { sub \\1' lookup L1 lookup "
+         "L2 \\5; } f;\n",
+         "", ""},
+        {"named value records and anchors, an anonymous block",
+         "valueRecordDef <0 0 -50 0> KA;\nanchorDef 10 20 A1;\nanon sbit {\n zz\n} sbit;\n"
+         "feature kern { pos a b <KA>; } kern;\n",
+         "valueRecordDef <0 0 -50 0> KA;\nanchorDef 10 20 A1;\nanon sbit {\n zz\n} sbit;\n"
+         "feature kern { pos \\1 \\5 <KA>; } kern;\n",
+         "", ""},
+        {"feature names and character variant parameters",
+         "feature ss01 { featureNames { name \"Alt\"; }; sub a by b; } ss01;\n"
+         "feature cv01 { cvParameters { FeatUILabelNameID { name \"x\"; }; Character 0x61; }; sub a by b; } cv01;\n",
+         "feature ss01 { featureNames { name \"Alt\"; }; sub \\1 by \\5; } ss01;\n"
+         "feature cv01 { cvParameters { FeatUILabelNameID { name \"x\"; }; Character 0x61; }; sub \\1 by \\5; } "
+         "cv01;\n",
+         "", ""},
+        {"classes written in place after the class flags",
+         "feature f { lookupflag UseMarkFilteringSet [acute zz]; sub a by b; } f;\n"
+         "feature g { lookupflag MarkAttachmentType [zz qq]; sub a by b; } g;\n",
+         "feature f { lookupflag UseMarkFilteringSet [\\6 ]; sub \\1 by \\5; } f;\n"
+         "feature g { lookupflag IgnoreMarks; sub \\1 by \\5; } g;\n",
+         "Glyph \"zz\" not in font [t.fea 1]\nGlyph \"zz\" not in font [t.fea 2]\nGlyph \"qq\" not in font [t.fea 2]\n"
+         "GDEF MarkSetClass 1 reduced to existing glyphs.\n",
+         "GDEF MarkAttachClass 1 was rendered empty due to missing glyphs.\n"},
+        {"device tables, a null value record, required",
+         "feature kern {\n script latn; language DEU required;\n pos a b <0 0 -50 0 <device 11 -1> <device NULL> "
+         "<device NULL> <device NULL>>;\n pos a d <NULL>;\n} kern;\nfeature mark { markClass acute <anchor 0 0> @T; "
+         "pos base a <anchor 5 5 <device 11 1> <device NULL>> mark @T; } mark;\n",
+         "feature kern {\n script latn; language DEU ;\n pos \\1 \\5 <0 0 -50 0    >;\n pos \\1 \\2 <0 0 0 0>;\n} "
+         "kern;\nfeature mark { markClass \\6 <anchor 0 0> @T; pos base \\1 <anchor 5 5  > mark @T; } mark;\n",
+         "",
+         "The required feature of language 'DEU' is compiled as an ordinary feature: the feature compiler takes no "
+         "\"required\" [t.fea 2]\n6 device tables left out: the feature compiler takes none (the first [t.fea 3])\n"},
+        {"tables the import does not take",
+         "table head { FontRevision 1.1; } head;\ntable vmtx {\n VertOriginY zz 800;\n} vmtx;\n"
+         "table OS/2 { FSType 0; } OS/2;\ntable STAT { ElidedFallbackNameID 2; } STAT;\n"
+         "table hhea { Ascender 800; } hhea;\ntable vhea { VertTypoLineGap 0; } vhea;\n",
+         ";\n;\n\n\n;\n;\n;\n;\n",
+         "Table 'head' not imported [t.fea 1]\nTable 'vmtx' not imported [t.fea 2]\nTable 'OS/2' not imported [t.fea "
+         "5]\nTable 'STAT' not imported [t.fea 6]\nTable 'hhea' not imported [t.fea 7]\nTable 'vhea' not imported "
+         "[t.fea 8]\n",
+         ""},
+    };
+    for (const auto &c : cases) {
+        FeaFilterOut o;
+        ASSERT_EQ(0, feaFilterText("t.fea", c.text, strlen(c.text), &l, &o)) << c.what << o.error;
+        ASSERT_EQ(1u, o.files.size());
+        EXPECT_EQ(c.filtered, o.files[0].text) << c.what;
+        EXPECT_EQ(c.notes, joined(o.notes)) << c.what;
+        EXPECT_EQ(c.warnings, joined(o.warnings)) << c.what;
+    }
+}
+
+// The parser's errors: the first with its file, line and column, and the
+// number of the others; the same when the error budget ends the parse.
+TEST(FeatureReductions, FirstParserErrorAndTheCountOfTheOthers)
+{
+    N2GList l = listOf(kList);
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"feature liga {\n sub a by b;\n} ligx;\n",
+         "t.fea:3:3: closing tag 'ligx' doesn't match starting tag 'liga' of block"},
+        {"feature liga {\n sub a by ;\n sub a by ;\n} liga;\n",
+         "t.fea:2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and 2 more errors)"},
+        {"feature liga {\n sub a by ;\n" + std::string(3000, ' ') + "\n" + [] {
+             std::string r;
+             for (int k = 0; k < 1500; ++k)
+                 r += " sub a by ;\n";
+             return r;
+         }() + "} liga;\n",
+         "t.fea:2:11: syntax error at \";\" missing { GCLASS CID GNAME \"[\" } (and 999 more errors, after which the "
+         "parser stopped)"},
+    };
+    for (const Case &c : cases) {
+        FeaFilterOut o;
+        EXPECT_EQ(2, feaFilterText("t.fea", c.text.data(), c.text.size(), &l, &o));
+        EXPECT_EQ(c.error, o.error);
+    }
 }
 
 TEST(FeatureReductions, NameRecordsAndSyntaxErrors)

@@ -260,25 +260,23 @@ TEST(KernInfo, GposCases)
     const Case cases[] = {
         {"vf5", 0, {{1, 2, -30}, {1, 3, -7}}, {}},
         {"vf1", 0, {}, {}},
-        {"class_vf5",
-         0,
-         {},
-         {"A combination of ValueFormat1 == 4 and ValueFormat2 == 0 was expected - found 5/0. Subtable skipped. \n"}},
+        // A class subtable's XAdvance beside an XPlacement is the pairs' kerning.
+        {"class_vf5", 0, {{1, 3, -30}, {1, 4, -30}, {2, 3, -30}, {2, 4, -30}}, {}},
         {"two_features", 0, {{1, 2, -40}, {3, 4, -41}}, {}},
         {"extension", 0, {{1, 2, -40}, {5, 7, -12}, {6, 7, -12}}, {}},
-        {"dup_same",
-         0,
-         {{1, 3, -20}, {2, 3, -20}, {1, 4, -20}},
-         {"Duplicate kerning value skipped: GID 1 <---> GID 3 kerning -20\n"}},
-        {"dup_diff",
-         0,
-         {{1, 3, -20}, {2, 3, -20}, {1, 4, -25}},
-         {"Different kerning value skipped: GID 1 <---> GID 3 kerning -25, kept -20\n"}},
-        {"f1_f2_f1",
-         0,
-         {{1, 2, -10}, {1, 3, -20}, {1, 2, -30}},
-         {"Different kerning value skipped: GID 1 <---> GID 2 kerning -20, kept -10\n"}},
+        // The first class subtable covers g01: g01 g04 of the second never
+        // applies, whatever its value.
+        {"dup_same", 0, {{1, 3, -20}, {2, 3, -20}}, {}},
+        {"dup_diff", 0, {{1, 3, -20}, {2, 3, -20}}, {}},
+        // Three lookups on g01 g02: their values summed.
+        {"f1_f2_f1", 0, {{1, 2, -60}, {1, 3, -20}}, {}},
+        // Two lookups in the order of the lookup list, whatever the feature's.
+        {"two_lookups", 0, {{1, 2, -25}, {3, 4, 5}}, {}},
+        // A class subtable before a pair subtable: g01 g03 blocked, g06 g03 not.
+        {"f2_blocks_f1", 0, {{1, 2, -30}, {5, 2, -30}, {6, 3, -8}}, {}},
         {"class0", 3, {}, {"kerning pair list too long or out of memory\n"}},
+        // g02, listed with class 0 in a format 1 ClassDef1, keeps its row.
+        {"class0_listed", 0, {{2, 4, -50}, {5, 4, -50}, {6, 4, -50}, {1, 4, -20}, {3, 4, -20}}, {}},
     };
     for (const Case &c : cases) {
         KernInfo ki;
@@ -305,11 +303,12 @@ TEST(KernInfo, GposMissingTables)
     ASSERT_EQ(InsertKerningWert(&ki, 7, 8, -3, nullptr), 0);
     EXPECT_EQ(fromGpos(fixture("no_gpos"), 0, &ki), 2);
     EXPECT_TRUE(pairsOf(ki) == (std::vector<Pair>{{7, 8, -3}}));
-    // A list that holds pairs already: GPOS pairs met there keep the first value.
-    EXPECT_EQ(InsertKerningWert(&ki, 1, 2, -99, nullptr), 0);
+    // A list that holds pairs already: GPOS pairs met there keep the value
+    // the list holds.
+    EXPECT_EQ(InsertKerningWert(&ki, 1, 3, -99, nullptr), 0);
     std::string notes;
     EXPECT_EQ(fromGpos(fixture("dup_same"), 0, &ki, &notes), 0);
-    EXPECT_TRUE(pairsOf(ki) == (std::vector<Pair>{{7, 8, -3}, {1, 2, -99}, {1, 3, -20}, {2, 3, -20}, {1, 4, -20}}));
+    EXPECT_TRUE(pairsOf(ki) == (std::vector<Pair>{{7, 8, -3}, {1, 3, -99}, {2, 3, -20}}));
     kerninfoExit(&ki);
     // No 'maxp', a 'maxp' too short, a GPOS that cannot be read: 1.
     MemFont whole = MemFont::fromFile(fixture("vf5"));
@@ -339,7 +338,9 @@ TEST(KernInfo, GposMissingTables)
 }
 
 // The installed fonts: 'kern' and GPOS against fontTools, and the two lists
-// of the fonts that have both holding the same pairs and values.
+// of the fonts that have both: GPOS's pairs those of 'kern' with their
+// values, but for the pairs that an earlier class subtable blocks in
+// shaping (850 of FreeSerif's).
 TEST(KernInfo, InstalledFonts)
 {
     struct Case {
@@ -347,7 +348,7 @@ TEST(KernInfo, InstalledFonts)
         int number;
         size_t kernPairs, gposPairs; // 0: no 'kern' table
     } cases[] = {{"DejaVuSans.ttf", 0, 2727, 2727},
-                 {"FreeSerif.otf", 0, 49440, 49440},
+                 {"FreeSerif.otf", 0, 49440, 48590},
                  {"NotoSansCJK-Regular.ttc", 0, 0, 20728}};
     for (const Case &c : cases) {
         const std::string path = fontPath(c.font);
@@ -369,7 +370,7 @@ TEST(KernInfo, InstalledFonts)
             std::vector<Pair> a = kern, b = gpos;
             std::sort(a.begin(), a.end());
             std::sort(b.begin(), b.end());
-            EXPECT_TRUE(a == b) << c.font;
+            EXPECT_TRUE(std::includes(a.begin(), a.end(), b.begin(), b.end())) << c.font;
         }
     }
 }

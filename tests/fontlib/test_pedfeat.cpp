@@ -201,6 +201,16 @@ TEST(PedScanner, TokenCases)
         {"language aa{", "K_language(language) T_TAG(aa{) Eof()", ""},
         {"feature liga{", "K_feature(feature) T_TAG(liga) \\{({) Eof()", ""},
         {".notdef", "T_GNAME(.notdef) Eof()", ""},
+        // A hyphen inside a name that begins with a letter, "_" or "." is a
+        // name character; after digits, alone or first it is not.
+        {"ra-sidd.ini a-z a- a - z a -z", "T_GNAME(ra-sidd.ini) T_GNAME(a-z) T_GNAME(a-) T_GNAME(a) \\-(-) T_GNAME(z) "
+                                          "T_GNAME(a) \\-(-) T_GNAME(z) Eof()",
+         ""},
+        {"@a-b \\a-b \\12-\\13 10-20", "T_GCLASS(@a-b) T_GNAME(a-b) T_CID(\\12) \\-(-) T_CID(\\13) T_NUM(10) T_NUM(-20) Eof()",
+         ""},
+        {"sub-x lookup L-1", "T_GNAME(sub-x) K_lookup(lookup) T_LABEL(L) T_NUM(-1) Eof()", ""},
+        // A negative number with a fraction.
+        {"-12.5 -1.x", "T_FONTREV(-12.5) T_GNAME(x) Eof()", "invalid token"},
     };
     for (const Case &c : cases) {
         std::string msgs;
@@ -283,7 +293,9 @@ TEST(PedScanner, Names)
     EXPECT_EQ(0x44455520u, str2tag("DEU"));
     EXPECT_STREQ("DEU ", ped_strtag(str2tag("DEU")));
     EXPECT_STREQ("statement", ped_type_name(28));
-    EXPECT_STREQ("type 29", ped_type_name(29));
+    EXPECT_STREQ("value record definition", ped_type_name(29));
+    EXPECT_STREQ("anonymous block", ped_type_name(34));
+    EXPECT_STREQ("type 35", ped_type_name(35));
     EXPECT_STREQ("type -1", ped_type_name(-1));
     EXPECT_EQ(0, ped_callback_error(0));
     EXPECT_EQ(10003, ped_callback_error(3));
@@ -306,10 +318,12 @@ TEST(PedGrammar, StatementExamples)
          "17 f 0 'f' | 17 i 0 'i' | 17 f_i 0 'f_i' | 11 - 0 'sub f i by f_i;' | 3 liga 0 'feature liga { sub f i by "
          "f_i; } liga;'",
          true},
+        // A closing label or tag other than the opening one is an error; the
+        // block keeps its opening name.
         {"feature kern { lookup L1 { pos a b 10; } L2; } kern;",
          "17 a 0 'a' | 17 b 0 'b' | 23 - 10 '10' | 21 - 0 '10' | 16 - 0 'pos a b 10;' | 5 L1 0 'lookup L1 { pos a b "
          "10; } L2;' | 3 kern 0 'feature kern { lookup L1 { pos a b 10; } L2; } kern;'",
-         true},
+         false},
         {"feature kern { lookup L1; } kern;", "6 L1 0 'lookup L1;' | 3 kern 0 'feature kern { lookup L1; } kern;'",
          true},
         {"feature x { ; } x;", "28 - 0 ';' | 3 x    0 'feature x { ; } x;'", true},
@@ -347,7 +361,7 @@ TEST(PedGrammar, StatementExamples)
          "2 OS/2 0 'table OS/2 { TypoAscender 800; Panose 2 0 5 3 0 0 0 0 0 0; Vendor \"ABCD\"; } OS/2;'", true},
         {"table OS/2 { XHeight 500; CapHeight 700; } OS/2;",
          "23 - 500 '500' | 23 - 700 '700' | 2 OS/2 0 'table OS/2 { XHeight 500; CapHeight 700; } OS/2;'", true},
-        {"table name { nameid 1 \"x\"; } xxxx;", "2 name 0 'table name { nameid 1 \"x\"; } xxxx;'", true},
+        {"table name { nameid 1 \"x\"; } xxxx;", "2 name 0 'table name { nameid 1 \"x\"; } xxxx;'", false},
         {"table GDEF { } GDEF;", "2 GDEF 0 'table GDEF { } GDEF;'", true},
         {"table GDEF { GlyphClassDef @BASE, , @MARK, ; } GDEF;",
          "19 @BASE 0 '@BASE' | 19 @MARK 0 '@MARK' | 2 GDEF 0 'table GDEF { GlyphClassDef @BASE, , @MARK, ; } GDEF;'",
@@ -451,6 +465,158 @@ TEST(PedGrammar, RuleKinds)
     }
 }
 
+// The statements of the feature file syntax beyond the base grammar (the
+// syntax the external feature compiler takes), each with its range, name
+// and value, and no message.
+TEST(PedGrammar, FeatureFileSyntaxBeyondTheBase)
+{
+    struct Case {
+        const char *in;
+        const char *out;
+    };
+    const Case cases[] = {
+        // Hyphens in glyph and class names; "a-z" is one glyph statement
+        // (whoever knows the glyphs reads it as a range when no glyph has
+        // that name), "a - z" and "a -z" are ranges.
+        {"@C = [a-z a - z a -z \\1-\\3 @a-b];",
+         "17 a-z 0 'a-z' | 17 a 0 'a' | 20 - 0 '-' | 17 z 0 'z' | 17 a 0 'a' | 20 - 0 '-' | 17 z 0 'z' | 17 - 1 "
+         "'\\1' | 20 - 0 '-' | 17 - 3 '\\3' | 19 @a-b 0 '@a-b' | 18 - 0 '[a-z a - z a -z \\1-\\3 @a-b]' | 8 @C 0 "
+         "'@C = [a-z a - z a -z \\1-\\3 @a-b];'"},
+        {"feature liga { sub ra-sidd.ini by ra; } liga;",
+         "17 ra-sidd.ini 0 'ra-sidd.ini' | 17 ra 0 'ra' | 11 - 0 'sub ra-sidd.ini by ra;' | 3 liga 0 'feature liga "
+         "{ sub ra-sidd.ini by ra; } liga;'"},
+        // Several lookups at one position, in substitutions and positionings.
+        {"feature f { sub a' lookup L1 lookup L2 b; pos a' lookup L1 lookup L2 b' lookup L3; } f;",
+         "17 a 0 'a' | 17 b 0 'b' | 10 - 0 'sub a' lookup L1 lookup L2 b;' | 17 a 0 'a' | 17 b 0 'b' | 14 - 0 'pos "
+         "a' lookup L1 lookup L2 b' lookup L3;' | 3 f    0 'feature f { sub a' lookup L1 lookup L2 b; pos a' lookup "
+         "L1 lookup L2 b' lookup L3; } f;'"},
+        // Named value records and anchors (the top level only).
+        {"valueRecordDef <0 0 -50 0> KA;",
+         "23 - 0 '0' | 23 - 0 '0' | 23 - -50 '-50' | 23 - 0 '0' | 22 - 0 '<0 0 -50 0>' | 29 KA 0 'valueRecordDef <0 0 "
+         "-50 0> KA;'"},
+        {"valueRecordDef -20 KB;", "23 - -20 '-20' | 21 - 0 '-20' | 29 KB 0 'valueRecordDef -20 KB;'"},
+        {"anchorDef 300 0 contourpoint 5 A2;",
+         "23 - 300 '300' | 23 - 0 '0' | 30 A2 5 'anchorDef 300 0 contourpoint 5 A2;'"},
+        // Device tables, null value records and null anchors.
+        {"feature kern { pos a b <0 0 -50 0 <device 11 -1, 12 -2> <device NULL> <device NULL> <device NULL>>; } kern;",
+         "17 a 0 'a' | 17 b 0 'b' | 23 - 0 '0' | 23 - 0 '0' | 23 - -50 '-50' | 23 - 0 '0' | 31 - 2 '<device 11 -1, 12 "
+         "-2>' | 31 - 0 '<device NULL>' | 31 - 0 '<device NULL>' | 31 - 0 '<device NULL>' | 22 - 0 '<0 0 -50 0 <device "
+         "11 -1, 12 -2> <device NULL> <device NULL> <device NULL>>' | 16 - 0 'pos a b <0 0 -50 0 <device 11 -1, 12 -2> "
+         "<device NULL> <device NULL> <device NULL>>;' | 3 kern 0 'feature kern { pos a b <0 0 -50 0 <device 11 -1, 12 "
+         "-2> <device NULL> <device NULL> <device NULL>>; } kern;'"},
+        {"markClass acute <anchor 0 0 <device 11 1> <device NULL>> @T;",
+         "17 acute 0 'acute' | 23 - 0 '0' | 23 - 0 '0' | 31 - 1 '<device 11 1>' | 31 - 0 '<device NULL>' | 9 @T 0 "
+         "'markClass acute <anchor 0 0 <device 11 1> <device NULL>> @T;'"},
+        {"feature kern { pos a b <NULL>; } kern;",
+         "17 a 0 'a' | 17 b 0 'b' | 22 - 0 '<NULL>' | 16 - 0 'pos a b <NULL>;' | 3 kern 0 'feature kern { pos a b "
+         "<NULL>; } kern;'"},
+        {"feature mark { pos base a <anchor NULL> mark @T; } mark;",
+         "17 a 0 'a' | 14 - 0 'pos base a <anchor NULL> mark @T;' | 3 mark 0 'feature mark { pos base a <anchor NULL> "
+         "mark @T; } mark;'"},
+        // "required" adds 2 to the language statement's value.
+        {"feature f { language DEU exclude_dflt required; language DEU required; } f;",
+         "27 DEU  2 'language DEU exclude_dflt required;' | 27 DEU  3 'language DEU required;' | 3 f    0 'feature f { "
+         "language DEU exclude_dflt required; language DEU required; } f;'"},
+        // A class written in place after the two class flags.
+        {"feature f { lookupflag UseMarkFilteringSet [acute grave]; lookupflag MarkAttachmentType [acute]; } f;",
+         "17 acute 0 'acute' | 17 grave 0 'grave' | 18 - 0 '[acute grave]' | 25 - 0 'lookupflag UseMarkFilteringSet "
+         "[acute grave];' | 17 acute 0 'acute' | 18 - 0 '[acute]' | 25 - 0 'lookupflag MarkAttachmentType [acute];' | "
+         "3 f    0 'feature f { lookupflag UseMarkFilteringSet [acute grave]; lookupflag MarkAttachmentType [acute]; "
+         "} f;'"},
+        // Feature names and character variant parameters.
+        {"feature ss01 { featureNames { name \"Alt\"; name 3 1 0x409 \"Alt\"; }; } ss01;",
+         "32 - 0 'featureNames { name \"Alt\"; name 3 1 0x409 \"Alt\"; };' | 3 ss01 0 'feature ss01 { featureNames { "
+         "name \"Alt\"; name 3 1 0x409 \"Alt\"; }; } ss01;'"},
+        {"lookup L { featureNames { name \"A\"; }; } L;",
+         "32 - 0 'featureNames { name \"A\"; };' | 4 L 0 'lookup L { featureNames { name \"A\"; }; } L;'"},
+        {"feature cv01 { cvParameters { FeatUILabelNameID { name \"x\"; }; ParamUILabelNameID { name 1 \"p\"; }; "
+         "Character 0x61; Character 98; }; } cv01;",
+         "33 - 0 'cvParameters { FeatUILabelNameID { name \"x\"; }; ParamUILabelNameID { name 1 \"p\"; }; Character "
+         "0x61; Character 98; };' | 3 cv01 0 'feature cv01 { cvParameters { FeatUILabelNameID { name \"x\"; }; "
+         "ParamUILabelNameID { name 1 \"p\"; }; Character 0x61; Character 98; }; } cv01;'"},
+        // The words of cvParameters, STAT and the OS/2 additions stay glyph
+        // names elsewhere.
+        {"@W = [Character required flag location STAT];",
+         "17 Character 0 'Character' | 17 required 0 'required' | 17 flag 0 'flag' | 17 location 0 'location' | 17 "
+         "STAT 0 'STAT' | 18 - 0 '[Character required flag location STAT]' | 8 @W 0 '@W = [Character required flag "
+         "location STAT];'"},
+        // Anonymous blocks: the body up to the line of "}", the tag and ";".
+        {"anon sbit {\n  72 % x ; } foo\n} sbit;\nfeature f { ; } f;",
+         "34 sbit 0 'anon sbit {\n  72 % x ; } foo\n} sbit;' | 28 - 0 ';' | 3 f    0 'feature f { ; } f;'"},
+        {"anonymous ab { # c\n } ab ;", "34 ab   0 'anonymous ab { # c\n } ab ;'"},
+        // Tables head, hhea, vhea, vmtx, STAT and the OS/2 additions.
+        {"table head { FontRevision 1.1; } head;", "2 head 0 'table head { FontRevision 1.1; } head;'"},
+        {"table hhea { CaretOffset -50; Ascender 800; ; LineGap 10; } hhea;",
+         "23 - -50 '-50' | 23 - 800 '800' | 23 - 10 '10' | 2 hhea 0 'table hhea { CaretOffset -50; Ascender 800; ; "
+         "LineGap 10; } hhea;'"},
+        {"table vhea { VertTypoAscender 500; VertTypoDescender -500; VertTypoLineGap 0; } vhea;",
+         "23 - 500 '500' | 23 - -500 '-500' | 23 - 0 '0' | 2 vhea 0 'table vhea { VertTypoAscender 500; "
+         "VertTypoDescender -500; VertTypoLineGap 0; } vhea;'"},
+        {"table vmtx { VertOriginY a 800; VertAdvanceY \\12 1000; } vmtx;",
+         "17 a 0 'a' | 23 - 800 '800' | 17 - 12 '\\12' | 23 - 1000 '1000' | 2 vmtx 0 'table vmtx { VertOriginY a 800; "
+         "VertAdvanceY \\12 1000; } vmtx;'"},
+        {"table OS/2 { LowerOpSize 80; UpperOpSize 120; FamilyClass 0x0805; WeightClass 400; } OS/2;",
+         "2 OS/2 0 'table OS/2 { LowerOpSize 80; UpperOpSize 120; FamilyClass 0x0805; WeightClass 400; } OS/2;'"},
+        {"table STAT { ElidedFallbackName { name \"Regular\"; }; ElidedFallbackNameID 2; DesignAxis wght 0 { name "
+         "\"Weight\"; }; DesignAxis opsz 1 { name 3 1 0x409 \"Optical\"; }; AxisValue { location wght 400 300 500; "
+         "name \"Regular\"; flag OlderSiblingFontAttribute ElidableAxisValueName; }; AxisValue { location slnt -12.5; "
+         "location opsz 8.5; name \"LC\"; }; } STAT;",
+         "2 STAT 0 'table STAT { ElidedFallbackName { name \"Regular\"; }; ElidedFallbackNameID 2; DesignAxis wght 0 { "
+         "name \"Weight\"; }; DesignAxis opsz 1 { name 3 1 0x409 \"Optical\"; }; AxisValue { location wght 400 300 "
+         "500; name \"Regular\"; flag OlderSiblingFontAttribute ElidableAxisValueName; }; AxisValue { location slnt "
+         "-12.5; location opsz 8.5; name \"LC\"; }; } STAT;'"},
+    };
+    for (const Case &c : cases) {
+        Parsed p;
+        parseText(&p, c.in);
+        EXPECT_EQ(0, p.result) << c.in;
+        EXPECT_EQ(c.out, describeAll(p.fcx, p.list)) << c.in;
+        EXPECT_EQ("", p.msgs) << c.in;
+        EXPECT_EQ(0u, ped_ctx_error_count(p.fcx)) << c.in;
+    }
+}
+
+// Refused statements: the first recorded error with its file, line and
+// column.
+TEST(PedGrammar, RefusedWithTheirPositions)
+{
+    struct Case {
+        const char *in;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"feature liga { sub a by b; } ligx;", "t.fea:1:30: closing tag 'ligx' doesn't match starting tag 'liga' of block"},
+        {"lookup L1 { sub a by b; } L2;", "t.fea:1:27: closing label 'L2' doesn't match starting label 'L1' of block"},
+        {"feature kern { lookup L1 { pos a b 10; } L2; } kern;",
+         "t.fea:1:42: closing label 'L2' doesn't match starting label 'L1' of block"},
+        {"feature f {\n  sub a by b;\n} fx;", "t.fea:3:3: closing tag 'fx' doesn't match starting tag 'f' of block"},
+        {"table hhea { Ascender 800; } head;", "t.fea:1:30: closing tag 'head' doesn't match starting tag 'hhea' of block"},
+        {"table OS/2 { FSType 0; } OS/3;", "t.fea:1:26: closing tag 'OS/3' doesn't match starting tag 'OS/2' of block"},
+        {"table STAT { ElidedFallbackNameID 2; } stat;",
+         "t.fea:1:40: closing tag 'stat' doesn't match starting tag 'STAT' of block"},
+        {"table head { FontRevision 2; } head;", "t.fea:1:27: syntax error at \"2\" missing FONTREV"},
+        {"table vmtx { VertOriginY [a b] 800; } vmtx;", "t.fea:1:26: syntax error at \"[\" missing { CID GNAME }"},
+        {"table hhea { } hhea;",
+         "t.fea:1:14: syntax error at \"}\" missing { Ascender Descender LineGap CaretOffset \";\" }"},
+        {"feature ss01 { featureNames { }; } ss01;", "t.fea:1:31: syntax error at \"}\" missing { name \";\" }"},
+        {"feature f { valueRecordDef 1 A; } f;", "t.fea:1:13: syntax error at \"valueRecordDef\" missing"},
+        {"feature f { language DEU required exclude_dflt; } f;",
+         "t.fea:1:35: syntax error at \"exclude_dflt\" missing \";\""},
+        {"feature kern { pos a <0 0 0 0 <device 1>>; } kern;", "t.fea:1:40: syntax error at \">\" missing NUM"},
+        {"anon sbit {\n 1\n", "t.fea:3:1: syntax error at \"EOF\" missing \"}\""},
+        {"anon sbit { x\n} sbit;", "t.fea:1:13: invalid token"},
+        {"anon sbit\n 1\n} sbit;", "t.fea:2:2: syntax error at \"1\" missing \"{\""},
+    };
+    for (const Case &c : cases) {
+        Parsed p;
+        parseText(&p, c.in);
+        ASSERT_LE(1u, ped_ctx_error_count(p.fcx)) << c.in;
+        char buf[256];
+        std::string e = ped_error_format(p.fcx, ped_ctx_error_at(p.fcx, 0), buf, sizeof buf);
+        EXPECT_EQ(0u, e.find(c.error)) << c.in << "\n" << e;
+    }
+}
+
 TEST(PedGrammar, SyntaxErrorsAtTopLevel)
 {
     struct Case {
@@ -460,14 +626,17 @@ TEST(PedGrammar, SyntaxErrorsAtTopLevel)
     };
     const Case cases[] = {
         {"", "", "[WARNING] Parser message: line 1: syntax error at \"EOF\" missing { feature table languagesystem "
-                 "lookup markClass GCLASS \";\" }.\n"},
+                 "lookup anon anchordef valueRecordDef markClass GCLASS \";\" }.\n"},
         {"# only a comment\n  ", "", "syntax error at \"EOF\""},
         {"feature x { } x;", "28", "syntax error at \"}\""},
         {"lookup L { lookup M; } L;", "", "syntax error"},
-        {"table head { FontRevision 1.1; } head;", "28",
-         "[WARNING] Parser message: line 1: syntax error at \"head\" missing { BASE GDEF name OS/2 }.\n"},
+        {"table cmap { } cmap;", "28",
+         "[WARNING] Parser message: line 1: syntax error at \"cmap\" missing { BASE GDEF head hhea name OS/2 vhea "
+         "vmtx }.\n"},
         {"table name { } name;", "2", "syntax error at \"}\""},
-        {"feature f { anchorDef 1 2 A; } f;", "28", "syntax error at \"anchorDef\""},
+        // anchorDef stands at the top level only: the feature block fails
+        // and the parse resumes there.
+        {"feature f { anchorDef 1 2 A; } f;", "23 23 30:A", "syntax error at \"anchorDef\""},
         {"table OS/2 { } OS/2;", "2", "syntax error at \"}\""},
         {"table GDEF { GlyphClassDef a, , , ; } GDEF;", "2:GDEF", "syntax error at \"a\""},
         {"table name { nameid 1 2 3 \"x\"; } name;", "2:name", "syntax error at \"\"\" missing { NUMEXT NUM }"},

@@ -611,6 +611,11 @@ TEST(PedPairs, AssignFromStatements)
         {"pos a -5;", 0, ""},
         {"pos a b c -5;", 0, ""},
         {"pos a <1 2 3 4> b;", 0, ""},
+        // Device tables count for nothing in the pair; a null value record
+        // is a pair of zeros; a named one is no pair here.
+        {"pos a b <1 2 3 4 <device 11 -1> <device NULL> <device NULL> <device NULL>>;", 0, "0 a b 1 2 3 4"},
+        {"pos a b < NULL >;", 0, "0 a b 0 0 0 0"},
+        {"pos a b <KA>;", 0, ""},
     };
     for (const Case &c : cases) {
         Doc d(std::string("feature kern { ") + c.rule + " } kern;");

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -223,6 +224,14 @@ TEST_F(RwbEps, WalkAndStatuses)
     struct stat st;
     EXPECT_NE(stat(missing.c_str(), &st), 0);
     EXPECT_EQ(rwb_export_eps(nullptr, "c", "t", f.c_str()), 100);
+    // A coordinate that is not finite: 103 before anything is written.
+    load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, std::numeric_limits<float>::infinity(), 800}, {13, 0, 0}},
+         RWBS_KXY_BE, 1000);
+    const std::string inf = path("inf.eps");
+    EXPECT_EQ(rwb_export_eps(b.b, "c", "t", inf.c_str()), RWBSEXP_EPS_RANGE_ERR);
+    EXPECT_NE(stat(inf.c_str(), &st), 0);
+    load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, 500, std::nanf("")}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
+    EXPECT_EQ(rwb_export_eps(b.b, "c", "t", inf.c_str()), RWBSEXP_EPS_RANGE_ERR);
     // Titles cannot end their comment line.
     load(b.b, {{12, 0, 0}, {13, 1000, 0}, {13, 500, 800}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
     ASSERT_EQ(rwb_export_eps(b.b, "a\nb", "x\r\n(y) deletefile", f.c_str()), 0);
@@ -292,7 +301,12 @@ TEST_F(RwbEps, ImportMetrics)
         const char *text;
         int32_t status;
     } failing[] = {{nullptr, 18}, {"(/etc/passwd) (r) file\n", 19}, {"0 0 moveto 1 0 lineto 1 1 lineto fill foo\n", 20},
-                   {"0 1 4999 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n", 1}};
+                   {"0 1 4999 { 3 mul 0 moveto 1 0 rlineto 0 1 rlineto closepath fill } for\n", 1},
+                   // Coordinates that are not finite, or beyond 32,767 units once scaled.
+                   {"1e38 1e38 scale 0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n", 21},
+                   {"0 0 moveto 1e38 0 1e38 1e38 -1e38 1e38 curveto closepath fill\n", 21},
+                   {"0 0 moveto 929 0 lineto 929 10 lineto closepath fill\n", 21},
+                   {"0 0 moveto 10 0 lineto 10 -929 lineto closepath fill\n", 21}};
     for (const auto &c : failing) {
         const std::string p = path(c.text ? "fail.eps" : "absent.eps");
         if (c.text)
@@ -302,6 +316,12 @@ TEST_F(RwbEps, ImportMetrics)
         EXPECT_EQ(rwb_ista(e.b), 1000 + c.status) << (c.text ? c.text : "absent");
         EXPECT_EQ(rwb_other_error(e.b), c.status);
     }
+    // 928 points wide is 32,738 units: imported.
+    velmotest::writeFile(f, "0 0 moveto 928 0 lineto 928 10 lineto closepath fill\n");
+    Buffer wide(rwb_import_eps(f.c_str(), 15000));
+    EXPECT_EQ(rwb_ista(wide.b), 0);
+    EXPECT_NEAR(rwb_xmax(wide.b), 32737.8, 0.1);
+    EXPECT_STREQ(eps2be_status_text(21), "a coordinate is not finite or lies beyond 32767 font units");
     // Painting nothing: success, no points.
     velmotest::writeFile(f, "%!PS\n");
     Buffer n(rwb_import_eps(f.c_str(), 15000));
@@ -650,6 +670,96 @@ TEST_F(RwbEps, PenOutputFilesImported)
         EXPECT_LT(differAwayFromEdges(gs, ft), gs.ink() / 100 + 1);
     }
     EXPECT_GE(files.size(), 12u);
+}
+
+// A square imported (as the glyph editor does: turned like the glyph, then
+// appended) into a glyph it overlaps fills where it lies, whichever way the
+// file drew it, in a TrueType and a CFF glyph: FreeType's nonzero render of
+// the result is Ghostscript's render of the square over the glyph's.
+TEST_F(RwbEps, ImportedSquareFillsOverTheGlyphEitherWay)
+{
+    if (!haveGhostscript())
+        GTEST_SKIP() << "Ghostscript missing";
+    Quiet q;
+    const double u = 35.27777777777778; // units of the import a point
+    const struct {
+        const char *font;
+        int32_t kind, upm;
+    } targets[] = {{"DejaVuSans.ttf", RWBS_KXY_QQ, 2048}, {"FreeSerif.otf", RWBS_KXY_BE, 1000}};
+    struct Case {
+        std::string name, eps;
+        int32_t kind, upm;
+        std::unique_ptr<Buffer> glyph, result;
+        size_t page;
+    };
+    std::vector<Case> cases;
+    GsBatch batch;
+    for (const auto &t : targets) {
+        const std::string font = velmotest::fontPath(t.font);
+        ASSERT_FALSE(font.empty());
+        const unsigned gid = static_cast<unsigned>(std::stoi(velmotest::fontToolsEval(font, "f.getGlyphID('o')")));
+        const FontGlyph g = velmotest::toolGlyph(font, gid);
+        ASSERT_GT(g.k.size(), 8u);
+        std::vector<Pt> pts;
+        for (size_t i = 0; i < g.k.size(); i++)
+            pts.push_back({g.k[i], g.x[i], g.y[i]});
+        // A square from the origin over the lower left of the ring and the counter.
+        const double side = 0.4 * t.upm / u;
+        for (bool ccw : {true, false}) {
+            Case c;
+            c.name = std::string(t.font) + (ccw ? " counter-clockwise" : " clockwise");
+            c.kind = t.kind;
+            c.upm = t.upm;
+            char text[256];
+            std::snprintf(text, sizeof text,
+                          ccw ? "0 0 moveto %.6f 0 lineto %.6f %.6f lineto 0 %.6f lineto closepath fill\n"
+                              : "0 0 moveto 0 %.6f lineto %.6f %.6f lineto %.6f 0 lineto closepath fill\n",
+                          side, side, side, side);
+            c.eps = path(std::string(t.font) + (ccw ? "-ccw.eps" : "-cw.eps"));
+            ASSERT_TRUE(velmotest::writeFile(c.eps, std::string("%!PS-Adobe-3.0 EPSF-3.0\n") + text));
+            c.glyph.reset(new Buffer);
+            load(c.glyph->b, pts, t.kind, t.upm, 1000, 0);
+            c.result.reset(new Buffer(rwb_dup(c.glyph->b)));
+            Buffer square(rwb_import_eps(c.eps.c_str(), t.upm));
+            ASSERT_EQ(rwb_ista(square.b), 0) << c.name;
+            ASSERT_EQ(rwb_orient_like(c.result->b, square.b), 0);
+            rwb_set_seltype(square.b, RWBS_SEL_CNT);
+            rwb_sel(square.b, 5);
+            ASSERT_EQ(rwb_append_selected_contours(c.result->b, square.b), 0) << c.name;
+            ASSERT_EQ(rwb_number_of_contours(c.result->b), rwb_number_of_contours(c.glyph->b) + 1);
+            // The append places the square from the glyph's origin: the
+            // page of the file is moved to where it went.
+            float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+            rwb_contour_bbox(c.result->b, rwb_number_of_contours(c.result->b) - 1, &xmin, &xmax, &ymin, &ymax);
+            const double x0 = -0.1 * t.upm, span = 1.2 * t.upm;
+            c.page = batch.add(c.eps, (x0 - xmin) / u, (x0 - ymin) / u, span / u);
+            cases.push_back(std::move(c));
+        }
+    }
+    ASSERT_TRUE(batch.run(path("squares")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double x0 = -0.1 * c.upm, span = 1.2 * c.upm;
+        const bool cubic = c.kind == RWBS_KXY_BE;
+        const ftraster::Raster glyph = velmotest::renderBuffer(c.glyph->b, cubic, x0, x0, span);
+        const ftraster::Raster result = velmotest::renderBuffer(c.result->b, cubic, x0, x0, span);
+        ftraster::Raster both = batch.pages[c.page];
+        EXPECT_GT(both.ink(), 2000);
+        for (size_t i = 0; i < both.px.size(); i++)
+            both.px[i] = std::max(both.px[i], glyph.px[i]);
+        EXPECT_LT(differAwayFromEdges(both, result), both.ink() / 100 + 1);
+    }
+    // A glyph without contours takes its kind's way: clockwise outer
+    // contours for TrueType, counter-clockwise for CFF.
+    for (int32_t kind : {RWBS_KXY_QQ, RWBS_KXY_BE}) {
+        Buffer empty;
+        load(empty.b, {}, kind, 1000);
+        Buffer square(rwb_import_eps(cases[0].eps.c_str(), 1000));
+        ASSERT_EQ(rwb_orient_like(empty.b, square.b), 0);
+        int16_t sense = 0;
+        ASSERT_TRUE(rwb_contour_header(square.b, 0, 0, &sense, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(sense, kind == RWBS_KXY_BE ? 1 : -1);
+    }
 }
 
 } // namespace

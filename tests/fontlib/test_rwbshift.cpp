@@ -1,8 +1,9 @@
 // Shifting selected points: contour walking, the tangential and section
 // shifts of BE outlines, the plain shift they fall back on for other kinds,
-// and the refusal without a selection.
+// and the refusals without a selection or beyond what fonts hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "rwbdata.h"
@@ -171,6 +172,60 @@ TEST(RwbShift, OtherKindsShiftPlainlyAndASelectionIsNeeded)
     ASSERT_EQ(rwb_shift_smooth_selected_points(b.p, -5, -5), 0);
     EXPECT_FLOAT_EQ(b.p->x[3], 0);
     EXPECT_FLOAT_EQ(b.p->y[3], 100);
+}
+
+// Every shift refuses an offset that is not finite, or a result with a
+// point that is not finite or moved beyond the 16-bit coordinate range, and
+// the outline keeps its points; one that ends at the range's edge, or leaves
+// an unmoved point beyond it as it was, is done.
+TEST(RwbShift, ShiftsBeyondWhatFontsHoldAreRefused)
+{
+    typedef int32_t (*Shift)(rwb_data *, float, float);
+    const Shift shifts[] = {rwb_shift_selected_points, rwb_shift_smooth_selected_points,
+                            rwb_shift_tangential_selected_points, rwb_shift_section_selected_points};
+    struct Case {
+        const char *what;
+        float dx, dy;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"within", 100, -100, true},
+        {"by 40000", 40000, 40000, false},
+        {"by -40000", -40000, -40000, false},
+        {"an offset not finite", NAN, 0, false},
+        {"an infinite offset", 0, INFINITY, false},
+        {"by 3e38", 3e38f, 3e38f, false},
+    };
+    for (size_t i = 0; i < sizeof shifts / sizeof shifts[0]; i++)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(i);
+            const Shift shift = shifts[i];
+            Buf b;
+            load(b.p, RWBS_KXY_BE, 1000, kBe);
+            rwbtest::selectPoints(b.p, 1, 3);
+            const int32_t st = shift(b.p, c.dx, c.dy);
+            if (c.ok) {
+                EXPECT_EQ(st, 0);
+                continue;
+            }
+            EXPECT_EQ(st, RWBS_INVAL_ARG);
+            EXPECT_EQ(b.p->ista, RWBS_INVAL_ARG);
+            ASSERT_EQ(b.p->zqtot, (int32_t)kBe.size());
+            expectClose(b.p, kBe);
+            for (size_t i = 0; i < kBe.size(); ++i)
+                EXPECT_EQ(b.p->k[i], kBe[i].k) << i;
+        }
+    // To the edge of the range; a point already beyond it that stays.
+    Buf b;
+    load(b.p, RWBS_KXY_QQ, 1000, {{0, 0, 12}, {100, 0, 13}, {40000, 100, 13}, {0, 0, 13}});
+    rwbtest::selectPoints(b.p, 1, 1);
+    EXPECT_EQ(rwb_shift_selected_points(b.p, 32667, -32768), 0);
+    EXPECT_EQ(b.p->x[2], 40000.f);
+    EXPECT_EQ(b.p->x[1], 32767.f);
+    EXPECT_EQ(b.p->y[1], -32768.f);
+    EXPECT_EQ(rwb_shift_selected_points(b.p, 1, 0), RWBS_INVAL_ARG);
+    EXPECT_EQ(b.p->x[1], 32767.f);
 }
 
 } // namespace test_rwbshift

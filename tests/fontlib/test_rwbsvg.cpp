@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -680,8 +681,9 @@ TEST_F(RwbSvg, EveryDejaVuGlyphComesBackWithItsFill)
 }
 
 // Coordinates that are finite in the text but not as floats after relative
-// addition or conversion are an import error, not infinite points; the
-// export refuses a NaN it is handed.
+// addition or conversion are an import error, not infinite points, and
+// finite ones beyond the 16-bit range are refused; the export refuses a NaN
+// it is handed.
 TEST_F(RwbSvg, NonFiniteCoordinatesAreAnImportError)
 {
     const char *paths[] = {
@@ -700,11 +702,28 @@ TEST_F(RwbSvg, NonFiniteCoordinatesAreAnImportError)
         EXPECT_EQ(rwb_other_error(b.b), 14);
         EXPECT_EQ(b.b->zqtot, 0);
     }
-    // Large but finite floats still import.
-    writeFile(path("big.svg"), svgDoc("<path d=\"M 3e38 0 L 3e38 10 L 0 0 Z\"/>"));
-    Buffer ok(rwb_import_svg(path("big.svg").c_str()));
-    EXPECT_EQ(rwb_ista(ok.b), 0);
-    EXPECT_EQ(ok.b->zqtot, 4);
+    // Finite coordinates that no font table holds (beyond -32767 to 32767)
+    // are refused whole with their own status; those at the limits import.
+    struct Range {
+        const char *d;
+        bool ok;
+    };
+    const Range ranges[] = {
+        {"M 3e38 0 L 3e38 10 L 0 0 Z", false},
+        {"M 1e30 1e30 l 1e30 0 l 0 1e30 z", false},
+        {"M 0 0 L 32768 0 L 0 10 Z", false},
+        {"M 0 0 L 0 -32768 L 10 0 Z", false},
+        {"M -32767 -32767 L 32767 -32767 L 32767 32767 Z", true},
+    };
+    for (const Range &r : ranges) {
+        SCOPED_TRACE(r.d);
+        writeFile(path("big.svg"), svgDoc(std::string("<path d=\"") + r.d + "\"/>"));
+        Buffer big(rwb_import_svg(path("big.svg").c_str()));
+        ASSERT_TRUE(big.b);
+        EXPECT_EQ(rwb_other_error(big.b), r.ok ? 0 : RWBSIMP_RANGE_ERROR);
+        EXPECT_EQ(rwb_ista(big.b), r.ok ? 0 : 1000 + RWBSIMP_RANGE_ERROR);
+        EXPECT_EQ(big.b->zqtot, r.ok ? 4 : 0);
+    }
     // The export: NaN points and metrics are refused.
     Buffer n;
     load(n.b, {{12, 0, 0}, {13, NAN, 10}, {13, 10, 10}, {13, 0, 0}}, RWBS_KXY_BE, 1000);
@@ -793,11 +812,22 @@ TEST_F(RwbSvg, ManyGlyphsExportSyncedOnceAtTheEnd)
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(readFile(many + "/bad.svg"), "before");
     EXPECT_EQ(rwb_export_svg_sync(many.c_str()), 0);
-    // Only the five targets are in the folder: no temporary file stays.
+    // Only the five targets are in the folder: no temporary file stays. Each
+    // new file has the mode the file-creation mask gives (not mkstemp's 0600).
+    const mode_t mask = umask(0);
+    umask(mask);
     int files = 0;
     if (DIR *d = opendir(many.c_str())) {
-        while (dirent *e = readdir(d))
-            files += e->d_name[0] != '.';
+        while (dirent *e = readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            ++files;
+            struct stat st;
+            ASSERT_EQ(stat((many + "/" + e->d_name).c_str(), &st), 0);
+            if (std::strcmp(e->d_name, "bad.svg") != 0) {
+                EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << e->d_name;
+            }
+        }
         closedir(d);
     }
     EXPECT_EQ(files, 5);

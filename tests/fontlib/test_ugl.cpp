@@ -1591,8 +1591,15 @@ TEST(UglStatistics, DejaVuAgainstFontTools)
     std::string line36 = "C -1 ; WX " + fontToolsEval(f.path, "f['hmtx'][f.getGlyphOrder()[36]][0]") + " ; N GID36 ; B " +
                          fontToolsEval(f.path, "'%d %d %d %d' % tuple(getattr(f['glyf'][f.getGlyphOrder()[36]], k) "
                                                "for k in ('xMin', 'yMin', 'xMax', 'yMax'))") +
-                         "\n";
+                         " ;\n";
     EXPECT_NE(text.find(line36), std::string::npos) << line36;
+    // As fontTools' afmLib reads it: every glyph a character.
+    const std::string read = tempDir() + "/d.read";
+    ASSERT_EQ(runCommand(fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/afm_read.py' '" + afm + "' > '" + read + "'"),
+              0);
+    const std::string parsed = readFile(read);
+    EXPECT_EQ(parsed.find("\nE "), std::string::npos) << parsed.substr(0, 300);
+    EXPECT_EQ(size_t(std::count(parsed.begin(), parsed.end(), '\n')), 1 + size_t(uglNumberOfGlyphEntries(f.s.p)));
     EXPECT_EQ(uglAfmSave(f.s.p, "/nonexistent/dir/x.afm"), 1);
 }
 
@@ -1726,17 +1733,140 @@ TEST(UglWriteGlyf, CoordinatesBeyondSixteenBitsAreRefused)
         testing::internal::CaptureStdout();
         const int32_t st = uglIntExtGlyfData(s.p, 0, &t.glyf, &t.gl, &t.loca, &t.ll, &t.format, &t.upm);
         testing::internal::GetCapturedStdout();
+        const char *why = nullptr;
         if (!c.ok) {
-            EXPECT_NE(st, 0);
+            EXPECT_EQ(st, UGL_GLYPH_UNFIT);
             EXPECT_EQ(t.glyf, nullptr);
+            EXPECT_EQ(uglWriteFault(s.p, &why), 0);
+            // Points beyond the fields are named; a step between two points
+            // inside them is the record writer's refusal.
+            EXPECT_NE(std::string(why).find(c.x0 == -20000 ? "the steps between them" : "point 0 at ("),
+                      std::string::npos)
+                << why;
             continue;
         }
         ASSERT_EQ(st, 0);
+        EXPECT_EQ(uglWriteFault(s.p, &why), -1);
+        EXPECT_STREQ(why, "");
         SfntGlyph g;
         ASSERT_EQ(uglLoadGlyfIntern(s.p, 0, &g), 0);
         EXPECT_EQ(g.glyphHeader.xMin, (int16_t)c.x0);
         EXPECT_EQ(g.glyphHeader.xMax, (int16_t)c.x1);
         ttglyfExit(&g);
+    }
+}
+
+// What no 'CFF ' or 'glyf' glyph holds, as the writers place the points (x
+// moved by lsb - xmin; rounded for 'glyf'): the first fault named.
+TEST(UglWriteFault, OutlinesTheTablesCannotHold)
+{
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char *what;
+        float x1, y1;
+        double twid, lsb;
+        const char *cff, *glyf; // the reason's start, null when written
+    };
+    const Case cases[] = {
+        {"in range", 100, 100, 500, 0, nullptr, nullptr},
+        {"at the edges", 32767, -32768, 65535, -32768, nullptr, nullptr},
+        {"a point not finite", nan, 100, 500, 0, "point 1 is not finite", "point 1 is not finite"},
+        {"a point at infinity", 100, -inf, 500, 0, "point 1 is not finite", "point 1 is not finite"},
+        {"y at 40000", 100, 40000, 500, 0, "point 1 at (100, 40000) lies beyond", "point 1 at (100, 40000) lies"},
+        {"x moved by the side bearing", 100, 100, 500, 32700, "point 1 at (32800, 100) lies beyond",
+         "point 1 at (32800, 100) lies beyond"},
+        {"32767.4 rounds into 'glyf'", 32767.4f, 0, 500, 0, "point 1 at (32767.4, 0) lies beyond", nullptr},
+        {"32767.6 rounds out of 'glyf'", 32767.6f, 0, 500, 0, "point 1 at (32767.6, 0) lies beyond",
+         "point 1 at (32768, 0) lies beyond"},
+        {"a side bearing not finite", 100, 100, 500, NAN, "its left side bearing is not finite",
+         "its left side bearing is not finite"},
+        {"an advance of 65536", 100, 100, 65536, 0, "its advance width 65536 lies beyond 0 to 65535",
+         "its advance width 65536 lies beyond 0 to 65535"},
+        {"a negative advance", 100, 100, -1, 0, "its advance width -1 lies beyond", "its advance width -1 lies"},
+        {"an advance not finite", 100, 100, INFINITY, 0, "its advance width is not finite",
+         "its advance width is not finite"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rwb_data *o = rwb_alloc();
+        const int16_t k[] = {12, 13, 13, 13};
+        const float x[] = {0, c.x1, 0, 0}, y[] = {0, c.y1, 100, 0};
+        rwb_copy_flags(o, RWBS_KXY_QQ);
+        rwb_copy_kh(o, 1000);
+        ASSERT_EQ(rwb_copy_kxy(o, 4, k, x, y), 0);
+        rwb_copy_header_hv(o, -1, c.twid, c.lsb, 1000, 0);
+        char buf[160];
+        for (uint32_t type : {(uint32_t)UGL_FONT_CFF, (uint32_t)UGL_FONT_GLYF}) {
+            const char *want = type == UGL_FONT_CFF ? c.cff : c.glyf;
+            const char *got = uglOutlineUnfit(o, type, buf, sizeof buf);
+            if (!want) {
+                EXPECT_EQ(got, nullptr) << type << ": " << got;
+                continue;
+            }
+            ASSERT_NE(got, nullptr) << type;
+            EXPECT_EQ(std::string(got).rfind(want, 0), 0u) << type << ": " << got;
+        }
+        rwb_free(&o);
+    }
+    // An empty glyph has no points to place: only its advance counts.
+    rwb_data *e = rwb_alloc();
+    rwb_copy_flags(e, RWBS_KXY_QQ);
+    rwb_copy_header_hv(e, -1, 500, NAN, 1000, 0);
+    char buf[160];
+    EXPECT_EQ(uglOutlineUnfit(e, UGL_FONT_GLYF, buf, sizeof buf), nullptr);
+    rwb_free(&e);
+}
+
+// An edited 'CFF ' glyph the table cannot hold fails the write, named with
+// the reason: a point beyond 16 bits or not finite (the store's check), a
+// step between two points beyond the charstring range (the writer's). The
+// glyphs before and after it are not the subject; a good edit writes.
+TEST(UglWriteCff, GlyphsTheTableCannotHoldAreRefused)
+{
+    const std::string cff = kitCff({{".notdef", -1}, {"a", 97}, {"b", 98}});
+    struct Case {
+        const char *what;
+        float x0, x1, y1;
+        const char *why; // null: written
+    };
+    const Case cases[] = {
+        {"in range", 0, 300, 300, nullptr},
+        {"y at 40000", 0, 300, 40000, "point 2 at (300, 40000) lies beyond the 16-bit range"},
+        {"x scaled to infinity", 0, INFINITY, 300, "point 1 is not finite"},
+        {"a step of 40000", -20000, 20000, 300,
+         "a step between two of its points, or a stem edge, is not finite or beyond the 16.16 range"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Store s;
+        ASSERT_EQ(uglExtIntCff(u8(cff), (uint32_t)cff.size(), &s.p), 0);
+        rwb_data *o = rwb_alloc();
+        const int16_t k[] = {12, 13, 13, 13};
+        const float x[] = {c.x0, c.x1, c.x1, c.x0}, y[] = {0, 0, c.y1, 0};
+        rwb_copy_flags(o, RWBS_KXY_BE);
+        rwb_copy_kh(o, 1000);
+        ASSERT_EQ(rwb_copy_kxy(o, 4, k, x, y), 0);
+        rwb_copy_header_hv(o, -1, 500, c.x0, 1000, 0);
+        ASSERT_EQ(uglIndexSetRwb(s.p, 1, o, 1), 0);
+        rwb_free(&o);
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        testing::internal::CaptureStdout();
+        const int32_t st = uglIntExtCff(s.p, UGL_WRITE_NOHINTS, &out, &len);
+        testing::internal::GetCapturedStdout();
+        const char *why = nullptr;
+        if (!c.why) {
+            EXPECT_EQ(st, 0);
+            EXPECT_EQ(uglWriteFault(s.p, &why), -1);
+            free(out);
+            continue;
+        }
+        EXPECT_EQ(st, UGL_GLYPH_UNFIT);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(uglWriteFault(s.p, &why), 1);
+        EXPECT_EQ(std::string(why).rfind(c.why, 0), 0u) << why;
+        EXPECT_EQ(s.p->opflags, 0u);
+        EXPECT_EQ(s.p->windex, -1);
     }
 }
 

@@ -7,6 +7,7 @@
 #                  format), the table; single glyph records for glyf
 #   seeds/sfnt/    the small fonts and a small collection as whole files
 #   seeds/files/   text files and a CFF font for the file readers
+#   seeds/fea/     feature texts of the statements beyond the base grammar
 # The damaged and built cases of the regression tests add themselves to the
 # same folders when the tests run with VELMO_FUZZ_SEEDS set (tests/common/
 # fuzzseed.h). Usage: tests/fuzz/seeds.py [OUTDIR]   (default tests/fuzz/seeds)
@@ -106,3 +107,80 @@ for i, t in enumerate(texts):
     put('files', 'text%d' % i, t)
 put('files', 'freeserif_cff', b'\x05' + made['freeserif'])
 put('files', 'notocjk_cff', b'\x05' + made['notocjk'])
+
+# Feature texts for the fea target: the statements beyond the base grammar
+# (the syntax the external compiler takes), and their refusals.
+os.makedirs(os.path.join(out, 'fea'), exist_ok=True)
+fea_beyond = """languagesystem DFLT dflt;
+languagesystem latn DEU;
+valueRecordDef <0 0 -50 0> KA;
+valueRecordDef -20 KB;
+anchorDef 300 0 A1;
+anchorDef 300 0 contourpoint 5 A2;
+anon sbit {
+  72 % anything ; } foo
+} sbit;
+anonymous ab { # comment
+ } ab ;
+@H = [a-z a - z a -z \\1-\\3 @a-b ra-sidd.ini \\a-b];
+@a-b = [Character required flag location STAT];
+markClass acute <anchor 0 0 <device 11 1> <device NULL>> @T;
+markClass grave <anchor A1> @T;
+lookup L1 { sub a by b; } L1;
+lookup L2 { featureNames { name "A"; }; sub b by c; } L2;
+feature calt { sub x a' lookup L1 lookup L2 b; pos a' lookup L1 lookup L2 b' lookup L1; } calt;
+feature kern {
+  pos a b <KA>; pos a c <KB>;
+  pos a b <0 0 -50 0 <device 11 -1, 12 -2> <device NULL> <device NULL> <device NULL>>;
+  pos a d <NULL>; pos cursive a <anchor NULL> <anchor 10 10 <device NULL> <device 12 -1>>;
+  script latn; language DEU exclude_dflt required; language TRK required;
+} kern;
+feature mark {
+  lookupflag UseMarkFilteringSet [acute grave]; lookupflag MarkAttachmentType [acute] IgnoreLigatures;
+  pos base a <anchor A2> mark @T; pos base e <anchor NULL> mark @T;
+} mark;
+feature ss01 { featureNames { name "Alt"; name 1 "Alt"; name 3 1 0x409 "Alt"; }; sub a by b; } ss01;
+feature cv01 {
+  cvParameters {
+    FeatUILabelNameID { name "Alt a"; name 1 0 0 "Alt a"; };
+    FeatUITooltipTextNameID { name "t"; };
+    SampleTextNameID { name "s"; };
+    ParamUILabelNameID { name "p1"; };
+    ParamUILabelNameID { name "p2"; };
+    Character 0x61; Character 98;
+  };
+  sub a by b;
+} cv01;
+table head { FontRevision 1.1; } head;
+table hhea { CaretOffset -50; Ascender 800; Descender -200; LineGap 10; } hhea;
+table vhea { VertTypoAscender 500; VertTypoDescender -500; VertTypoLineGap 0; } vhea;
+table vmtx { VertOriginY a 800; VertAdvanceY \\12 1000; } vmtx;
+table OS/2 { LowerOpSize 80; UpperOpSize 120; FamilyClass 0x0805; FSType 4; } OS/2;
+table STAT {
+  ElidedFallbackName { name "Regular"; };
+  ElidedFallbackNameID 2;
+  DesignAxis wght 0 { name "Weight"; };
+  DesignAxis opsz 1 { name 3 1 0x409 "Optical"; };
+  AxisValue { location wght 400 300 500; name "Regular"; flag OlderSiblingFontAttribute ElidableAxisValueName; };
+  AxisValue { location slnt -12.5; location opsz 8.5; name "LC"; };
+} STAT;
+"""
+# One refusal a seed: the parse resumes after some of them only at the end.
+fea_refused = """feature liga { sub a by b; } ligx;
+lookup L1 { sub a by b; } L2;
+feature kern { lookup L1 { pos a b 10; } L3; } kern;
+table hhea { Ascender 800; } head;
+table STAT { ElidedFallbackNameID 2; } stat;
+table head { FontRevision 2; } head;
+table vmtx { VertOriginY [a b] 800; } vmtx;
+feature ss01 { featureNames { }; } ss01;
+feature f { valueRecordDef 1 A; anchorDef 1 2 B; language DEU required exclude_dflt; } f;
+feature kern { pos a <0 0 0 0 <device 1>>; pos a <0 0 0 0 <device 1 2,>>; } kern;
+feature cv01 { cvParameters { Character; FeatUILabelNameID { }; }; } cv01;
+@C = [a- z -a a-];
+anon sbit { x\\n} sbit;
+anon sbit\\n 1\\n
+"""
+put('fea', 'syntax_beyond.fea', fea_beyond.encode())
+for i, line in enumerate(fea_refused.splitlines()):
+    put('fea', 'syntax_refused%02d.fea' % i, line.encode().decode('unicode_escape').encode() + b'\n')

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <iostream>
 
+#include "libmessages.h"
 #include "qttesthelpers.h"
 #include "qzynclipboard.h"
 #include "qzynffotf.h"
@@ -321,8 +322,14 @@ TEST(OTF, FailedWriteKeepsChanges)
     QDir().mkdir(dir);
     f.setFilePath(dir + "/b.ttf");
     QDir().rmdir(dir);
-    std::string out = captureOut([&] { f.saveChildNodes(); });
-    EXPECT_NE(out.find("[ERROR] SfntWrite() failed with error code "), std::string::npos) << out;
+    // Without an application object the log goes where the library's
+    // messages go: collected here.
+    LibMessages said;
+    f.saveChildNodes();
+    EXPECT_NE(said.text.find("[ERROR] SfntWrite() failed with error code "), std::string::npos) << said.text;
+    // The library names the file and the reason (the application logs it).
+    EXPECT_EQ(said.errors,
+              "[ERROR] file \"" + (dir + "/b.ttf").toStdString() + "\" not written: No such file or directory\n");
     EXPECT_EQ(f.status(), 2);
     EXPECT_TRUE(f.changed());
 }

@@ -11,6 +11,8 @@ KIND:
   bare     as three without 'name' (no table of the feature export)
   layout   as three with a GSUB (ligature, single) and a GPOS (pair) compiled
            by feaLib
+  many     .notdef and 21,999 boxes g00001 ... g21999 without codes: more
+           glyphs than the header block of a .be file holds
 """
 import sys
 
@@ -39,16 +41,19 @@ def main():
     if kind == "layout":
         glyphs += ["B", "A_B", "B.alt"]
         cmap[0x42] = "B"
+    if kind == "many":
+        glyphs = [".notdef"] + ["g%05d" % i for i in range(1, 22000)]
+        cmap = {}
     fb = FontBuilder(1000, isTTF=True)
     fb.setupGlyphOrder(glyphs)
     fb.setupCharacterMap(cmap if kind != "nocmap" else {})
     outlines = {}
     for i, name in enumerate(glyphs):
         pen = TTGlyphPen(None)
-        box(pen, 50, 0, 450 + 10 * i, 700)
+        box(pen, 50, 0, 450 + 10 * (i % 50), 700)
         outlines[name] = pen.glyph()
     fb.setupGlyf(outlines)
-    fb.setupHorizontalMetrics({n: (500 + 10 * i, 50) for i, n in enumerate(glyphs)})
+    fb.setupHorizontalMetrics({n: (500 + 10 * (i % 50), 50) for i, n in enumerate(glyphs)})
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     if kind != "bare":
         fb.setupNameTable({"familyName": "Export Fixture", "styleName": "Regular"})

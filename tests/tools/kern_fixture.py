@@ -4,8 +4,12 @@ fontTools' fontBuilder and feaLib (glyphs .notdef, g01-g40 unless said).
 
 usage: kern_fixture.py OUTDIR (writes OUTDIR/kern-CASE.ttf for every case)
 cases: vf5, vf1, class_vf5, two_features, extension, dup_same, dup_diff,
-f1_f2_f1, no_gpos, class0 (3,000 glyphs, one class pair of class 0 against
-class 0 over a coverage of every glyph).
+f1_f2_f1, two_lookups (one pair adjusted by two lookups, the feature naming
+the later first), f2_blocks_f1 (a class subtable before a pair subtable of
+one lookup), no_gpos, class0 (3,000 glyphs, one class pair of class 0 against
+class 0 over a coverage of every glyph), class0_listed (feaLib makes class
+0 of the larger first class [g02 g05 g06] and writes ClassDef1 in format 1
+over g01..g03 = 1 0 1, listing g02 with class 0).
 """
 import sys
 
@@ -28,8 +32,13 @@ CASES = {
     "dup_diff": "feature kern { pos [g01 g02] [g03] -20; subtable; pos [g01] [g03 g04] -25; } kern;",
     "f1_f2_f1": "lookup A { pos g01 g02 -10; } A;\nlookup B { pos [g01] [g02 g03] -20; } B;\n"
                 "lookup C { pos g01 g02 -30; } C;\nfeature kern { lookup A; lookup B; lookup C; } kern;",
+    "two_lookups": "lookup A { pos g01 g02 -10; } A;\nlookup B { pos g01 g02 -15; pos g03 g04 5; } B;\n"
+                   "feature kern { lookup B; lookup A; } kern;",
+    "f2_blocks_f1": "lookup L { pos g01 g03 -40; pos g06 g03 -8; pos [g01 g05] [g02] -30; } L;\n"
+                    "feature kern { lookup L; } kern;",
     "no_gpos": None,
     "class0": "feature kern { pos [g01 g02] [g03 g04] -5; } kern;",
+    "class0_listed": "feature kern { pos [g01 g03] [g04] -20; pos [g02 g05 g06] [g04] -50; } kern;",
 }
 
 
@@ -66,6 +75,12 @@ def build(case, out):
             wrapped.append(ext)
         lookup.LookupType = 9
         lookup.SubTable = wrapped
+    if case == "f2_blocks_f1":
+        # The class subtable first: it covers g01, so g01 g03 of the pair
+        # subtable after it never applies.
+        lookup = font["GPOS"].table.LookupList.Lookup[0]
+        lookup.SubTable.reverse()
+        assert [st.Format for st in lookup.SubTable] == [2, 1]
     if case == "class0":
         st = otTables.PairPos()
         st.Format = 2

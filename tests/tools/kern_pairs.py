@@ -4,13 +4,16 @@ value" line (glyph ids) per pair after a first line with the count.
 
 kern: the format 0 subtables of a version 0 'kern' table in order.
 gpos: the pair adjustment lookups (type 2, and type 9 wrapping type 2) of
-GPOS: features in list order, each lookup at its first reference, subtables
-in order. Format 1: each pair whose first value record has an XAdvance is
-appended. Format 2 (first format XAdvance alone, second empty only): every
-nonzero class combination gives the pairs of its left members (class 0: the
-coverage glyphs of class 0, in coverage order; else the listed glyphs) and
-right members (class 0: every glyph not listed, ascending), kept only when
-the glyph pair is not yet in the list.
+GPOS as shaping applies them: every lookup some feature references, once,
+in the order of the lookup list; in a lookup the first subtable that
+applies to a pair gives its value (format 1: the pairs it lists; format 2:
+every pair whose left glyph its coverage holds, zero values too), the
+values of the lookups summed, pairs in the order they first get one.
+Format 1 lists a pair whose first value format has XAdvance. Format 2
+gives, for every class combination with a nonzero XAdvance, the pairs of
+its left members (class 0: the coverage glyphs of class 0, in coverage
+order; else the listed glyphs its coverage holds) and right members (class
+0: every glyph not listed, ascending).
 
 usage: kern_pairs.py FONT NUMBER kern|gpos
 """
@@ -36,30 +39,34 @@ def gpos_pairs(font):
     n = font["maxp"].numGlyphs
     out, index = [], {}
 
-    def add(l, r, v, check):
+    def add(l, r, v):
         if (l, r) in index:
-            if check:
-                return
+            out[index[(l, r)]][2] += v
         else:
             index[(l, r)] = len(out)
-        out.append((l, r, v))
+            out.append([l, r, v])
 
-    def subtable(st):
+    def subtable(st, covered, applied):
         if st.Format == 1:
-            if not st.ValueFormat1 & 4:
-                return
             cov = st.Coverage.glyphs
             for i, ps in enumerate(st.PairSet):
                 if i >= len(cov):
                     break
+                l = gid(cov[i])
+                if l in covered:
+                    continue
                 for rec in ps.PairValueRecord:
-                    add(gid(cov[i]), gid(rec.SecondGlyph), getattr(rec.Value1, "XAdvance", 0) or 0, False)
+                    r = gid(rec.SecondGlyph)
+                    if (l, r) in applied:
+                        continue
+                    applied.add((l, r))
+                    if st.ValueFormat1 & 4:
+                        add(l, r, getattr(rec.Value1, "XAdvance", 0) or 0)
         elif st.Format == 2:
-            if st.ValueFormat1 != 4 or st.ValueFormat2 != 0:
-                return
+            cov = [gid(g) for g in st.Coverage.glyphs]
+            incov = set(cov)
             c1 = {gid(g): c for g, c in st.ClassDef1.classDefs.items()}
             c2 = {gid(g): c for g, c in st.ClassDef2.classDefs.items()}
-            listed1 = sorted(c1.items())
             lefts = [[] for _ in range(st.Class1Count)]
             rights = [[] for _ in range(st.Class2Count)]
             for g, c in sorted(c1.items()):
@@ -68,37 +75,44 @@ def gpos_pairs(font):
             for g, c in sorted(c2.items()):
                 if 0 < c < st.Class2Count:
                     rights[c].append(g)
-            lefts[0] = [gid(g) for g in st.Coverage.glyphs if gid(g) not in c1]
-            rights[0] = [g for g in range(n) if g not in c2]
-            for i, row in enumerate(st.Class1Record):
-                for j, rec in enumerate(row.Class2Record):
-                    v = getattr(rec.Value1, "XAdvance", 0) or 0
-                    if v == 0:
-                        continue
-                    for l in lefts[i]:
-                        for r in rights[j]:
-                            add(l, r, v, True)
+            if lefts:
+                lefts[0] = [g for g in cov if g not in c1]
+            if rights:
+                rights[0] = [g for g in range(n) if g not in c2]
+            lefts = [[g for g in ls if g in incov and g not in covered] for ls in lefts]
+            if st.ValueFormat1 & 4:
+                for i, row in enumerate(st.Class1Record):
+                    for j, rec in enumerate(row.Class2Record):
+                        v = getattr(rec.Value1, "XAdvance", 0) or 0
+                        if v == 0:
+                            continue
+                        for l in lefts[i]:
+                            for r in rights[j]:
+                                if (l, r) not in applied:
+                                    add(l, r, v)
+            covered.update(cov)
 
     if "GPOS" not in font:
         return out
     t = font["GPOS"].table
     lookups = t.LookupList.Lookup if t.LookupList else []
-    done = set()
+    wanted = set()
     for rec in (t.FeatureList.FeatureRecord if t.FeatureList else []):
         for li in rec.Feature.LookupListIndex:
-            if li in done or li >= len(lookups):
-                continue
-            done.add(li)
-            lk = lookups[li]
-            for st in lk.SubTable:
-                if lk.LookupType == 9:
-                    if st.ExtensionLookupType != 2:
-                        continue
-                    st = st.ExtSubTable
-                elif lk.LookupType != 2:
+            if li < len(lookups):
+                wanted.add(li)
+    for li in sorted(wanted):
+        lk = lookups[li]
+        covered, applied = set(), set()
+        for st in lk.SubTable:
+            if lk.LookupType == 9:
+                if st.ExtensionLookupType != 2:
                     continue
-                subtable(st)
-    return out
+                st = st.ExtSubTable
+            elif lk.LookupType != 2:
+                continue
+            subtable(st, covered, applied)
+    return [tuple(p) for p in out]
 
 
 def main():

@@ -21,7 +21,7 @@ def inner(velmo, font, outdir):
     # The entry follows the three first ones and the viewers before it that
     # the program has: each entry is tried from the fourth on; a window of
     # another entry stays open until the font closes.
-    run, main, lv = start_with_tool(velmo, font, "layoutviewer", range(3, 6),
+    run, main, lv = start_with_tool(velmo, font, "layoutviewer", range(3, 8),
                                     "Velmo GPOS/GSUB Viewer - " + os.path.basename(font), "layout viewer")
     # The layout combo follows the TTC combo (hidden) in the tab order.
     focus(lv)

@@ -25,7 +25,7 @@ def inner(velmo, font, outdir):
     # the program has: each entry from the fourth to the sixth is tried, the
     # sixth (its place in this build) first; a window of another entry stays
     # open until the font closes.
-    run, main, lv = start_with_tool(velmo, font, "lookupdisplays", (5, 4, 3),
+    run, main, lv = start_with_tool(velmo, font, "lookupdisplays", (6, 5, 4, 3),
                                     "Velmo GPOS/GSUB Viewer - " + os.path.basename(font), "layout viewer")
     # The layout combo follows the TTC combo (hidden) in the tab order; the
     # feature combo is three tabs on, the lookup combo four.

@@ -15,9 +15,9 @@ from xvfb_velmo import Velmo, screenshot, settled, tools_window, top_windows, wi
 
 # Title beginnings of the windows and the entry's place among the enabled
 # entries of the menu, steps down from the first (searched around it).
-TOOLS = [("Velmo 'kern' Table Viewer - ", 4, "velmo_kernviewer"),
-         ("Velmo Table Comparator - ", 7, "velmo_comparator"),
-         ("Velmo Glyph Copy Tool", 8, "velmo_glyfcopytool")]
+TOOLS = [("Velmo 'kern' Table Viewer - ", 5, "velmo_kernviewer"),
+         ("Velmo Table Comparator - ", 8, "velmo_comparator"),
+         ("Velmo Glyph Copy Tool", 9, "velmo_glyfcopytool")]
 
 
 def inner(velmo, *fonts_outdir):

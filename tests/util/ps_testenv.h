@@ -80,6 +80,7 @@ struct Env {
                             &E->Blackgeneration, &E->Colorremoval})
             PS_Deaccess_Item(E, *f);
         int64_t used = E->Budget.VM_Used;
+        PS_Free_Item_Records(E);
         PS_Free_Environment_Texts(E);
         VM_Free_VM(sizeof(PS_Environment), E, 0);
         utilSetOutputSink(OldSink);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "epsmain.h"
+#include "pshostile.h"
 #include "testfonts.h"
 #include "util_out.h"
 #include "vm_util.h"
@@ -70,7 +71,7 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
 {
     Import r = run(file("tri.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
                                    "newpath 10 -20 moveto 110 -20 lineto 110 80 lineto closepath fill\n"
-                                   "0 0 moveto 10 10 20 0 30 0 curveto 40 0 lineto stroke\n"));
+                                   "0 0 moveto 10 -10 20 0 30 0 curveto 40 0 lineto stroke\n"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.labels(), "12 13 13 13 12 14 14 15 13");
     EXPECT_FLOAT_EQ(r.x[1], 110);
@@ -90,6 +91,33 @@ TEST_F(EpsMain, HeaderWordsAndLabels)
     EXPECT_EQ(r.head[17], -1); // not touched
     EXPECT_EQ(r.head[18], 2 + 12);
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(EpsMain, OuterContoursComeCounterClockwiseWithTheirHoles)
+{
+    // A clockwise square holding a counter-clockwise one (a hole) and a
+    // clockwise one (filled under the nonzero rule): the outer square and
+    // all it holds turn, start points and closing copies kept.
+    Import r = run(file("turn.eps", "0 0 moveto 0 100 lineto 100 100 lineto 100 0 lineto closepath\n"
+                                    "25 25 moveto 45 25 lineto 45 75 lineto 25 75 lineto closepath\n"
+                                    "55 25 moveto 55 75 lineto 75 75 lineto 75 25 lineto closepath fill\n"
+                                    "200 0 moveto 300 0 lineto 300 100 lineto 200 100 lineto closepath fill\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
+    auto at = [&](int i) { return std::to_string(int(r.x[i])) + "," + std::to_string(int(r.y[i])); };
+    std::string outer, holes, other;
+    for (int i = 0; i < 5; i++)
+        outer += at(i) + " ";
+    EXPECT_EQ(outer, "0,0 100,0 100,100 0,100 0,0 ");
+    for (int i = 5; i < 15; i++)
+        holes += at(i) + " ";
+    // The hole now runs clockwise, the filled inner square counter-clockwise.
+    EXPECT_TRUE(holes == "25,25 25,75 45,75 45,25 25,25 55,25 75,25 75,75 55,75 55,25 " ||
+                holes == "55,25 75,25 75,75 55,75 55,25 25,25 25,75 45,75 45,25 25,25 ")
+        << holes;
+    for (int i = 15; i < 20; i++)
+        other += at(i) + " ";
+    EXPECT_EQ(other, "200,0 300,0 300,100 200,100 200,0 "); // counter-clockwise already
 }
 
 TEST_F(EpsMain, NothingPainted)
@@ -120,6 +148,37 @@ TEST_F(EpsMain, ColoursInOrderOfFirstUseAndNesting)
     EXPECT_EQ(run(file("twice.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath gsave fill grestore stroke\n")).n(),
               8);
     EXPECT_EQ(run(file("once.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill stroke\n")).n(), 4);
+}
+
+TEST_F(EpsMain, ExitEndsTheLoopBeforeTheRestOfItsBody)
+{
+    // Three squares painted in a loop that exits from inside an if: the rest
+    // of the body does not run once more (Ghostscript paints three).
+    Import r = run(file("squares.eps", "/i 0 def { /i i 1 add def i 3 gt { exit } if\n"
+                                       "i 20 mul 0 moveto 10 0 rlineto 0 10 rlineto -10 0 rlineto closepath fill } loop\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13 13 12 13 13 13 13 12 13 13 13 13");
+    EXPECT_FLOAT_EQ(r.head[13], 70);
+}
+
+TEST_F(EpsMain, TextInAFontTheFileDoesNotEmbedIsLeftOut)
+{
+    // No font folder is named: the fonts are empty, their text draws
+    // nothing and has no width, the square is imported and the fonts are
+    // named once each.
+    Import r = run(file("text.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"
+                                    "/Helvetica findfont 100 scalefont setfont 0 0 moveto (A) show\n"
+                                    "currentpoint pop 0 eq { 0 0 moveto 10 0 lineto 10 10 lineto closepath fill } if\n"
+                                    "/Times-Roman findfont 12 scalefont setfont 0 0 moveto (B) dup stringwidth\n"
+                                    "pop 0 ne { 1 0 rlineto } if show /Helvetica findfont pop (C) true charpath\n"
+                                    "currentpoint pop 0 ne { fill } if\n"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.labels(), "12 13 13 13");
+    EXPECT_STREQ(eps2be_missing_fonts(), "Helvetica, Times-Roman");
+    // Embedded fonts and a file without text name none.
+    r = run(file("square.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_STREQ(eps2be_missing_fonts(), "");
 }
 
 // A zigzag contour of exactly N points (a start, N - 2 corners, the closing copy).
@@ -309,6 +368,50 @@ TEST_F(EpsMain, EndlessLoopIsStoppedByTheBudget)
     // Painting without end: collection stops at the point limit.
     r = run(file("paintloop.eps", "{ 0 0 moveto 1 0 lineto 1 1 lineto 0 1 lineto 0 2 lineto stroke } loop\n"));
     EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(EpsMain, ThePollCancelsTheRun)
+{
+    // Polled about every 10,000 operations; true at the third call stops
+    // the run with 22 and nothing delivered; the next import polls nothing.
+    struct Counter {
+        int calls = 0;
+        static bool poll(void *C) { return ++static_cast<Counter *>(C)->calls >= 3; }
+    } counter;
+    eps2be_set_poll(Counter::poll, &counter);
+    Import r = run(file("endless.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill {} loop\n"));
+    eps2be_set_poll(nullptr, nullptr);
+    EXPECT_EQ(r.status, 22);
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_STREQ(eps2be_error_name(), "interrupt");
+    EXPECT_LT(eps2be_operations(), 30000);
+    EXPECT_EQ(r.k[0], -7);
+    EXPECT_STREQ(eps2be_status_text(22), "cancelled");
+    r = run(file("square.eps", "0 0 moveto 10 0 lineto 10 10 lineto closepath fill\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(counter.calls, 3);
+}
+
+TEST_F(EpsMain, HostileFilesEndOnTheBudget)
+{
+    // Each file repeats work that grows with what it touches, or loops
+    // cheaply for ever: each ends on the budget ("limitcheck"), on memory
+    // ("VMerror") or at the point limit (1), with nothing delivered. A
+    // twentieth of the default budget keeps the test quick; the benchmark
+    // bench_epshostile runs them with the defaults and prints the times.
+    eps2be_set_budget(500000, 0);
+    for (const velmotest::HostileEps &h : velmotest::hostileEpsFiles()) {
+        Import r = run(file(std::string(h.Name) + ".eps", h.Text));
+        const std::string error = eps2be_error_name();
+        if (r.status == 1) {
+            EXPECT_STREQ(h.Name, "arc"); // paints without end: the point limit
+            continue;
+        }
+        EXPECT_EQ(r.status, 19) << h.Name << " " << r.out.substr(0, 300);
+        EXPECT_TRUE(error == "limitcheck" || error == "VMerror") << h.Name << " " << error;
+        EXPECT_EQ(r.k[0], -7) << h.Name;
+    }
+    eps2be_set_budget(0, 0);
 }
 
 } // namespace

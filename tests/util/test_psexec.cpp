@@ -315,7 +315,8 @@ TEST(PSExec, ProgramsAndControl)
         {"0 0 1 {} for", ""},
         {"2147483646 1 2147483647 {} for", "2147483646 2147483647"},
         {"{1 exit 2} loop 3", "1 3"},
-        {"4 {1 true {exit} if 2} repeat", "1 2"},
+        {"4 {1 true {exit} if 2} repeat", "1"},
+        {"{{exit} stopped 8 exit} loop", "true 8"},
         {"{nosuchname} stopped", "true"},
         {"{1} stopped", "1 false"},
         {"5 stopped", "5 false"},
@@ -754,16 +755,13 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
     for (size_t i = 0; i < gs.size(); ++i)
         EXPECT_EQ(velmotest::psResult(same[i]), gs[i]) << same[i];
     // Deliberate deviations: the clamp of large decimal integers (Ghostscript
-    // 10 reads them as reals) and radix numbers wrapping at 32 bits; exit
-    // abandons only the innermost running procedure (the rest of a loop body
-    // still runs once); a lone last hexadecimal digit is dropped (Ghostscript
-    // pads it with 0).
+    // 10 reads them as reals) and radix numbers wrapping at 32 bits; a lone
+    // last hexadecimal digit is dropped (Ghostscript pads it with 0).
     const struct {
         const char *program, *ours;
     } differ[] = {
         {"99999999999", "2147483647"},
         {"16#100000001", "1"},
-        {"4 {1 true {exit} if 2} repeat", "1 2"},
         {"<414>", "(A)"},
     };
     std::vector<std::string> programs;
@@ -774,6 +772,44 @@ TEST(PSOracle, StackAndControlOperatorsAgreeWithGhostscript)
         EXPECT_EQ(velmotest::psResult(differ[i].program), differ[i].ours);
         EXPECT_NE(gs[i], differ[i].ours) << differ[i].program;
     }
+}
+
+TEST(PSOracle, LoopIdiomsAgreeWithGhostscript)
+{
+    // exit leaves the innermost loop at once, from any depth of if, ifelse,
+    // exec and procedures; the rest of the body does not run again.
+    std::string probe;
+    if (!velmotest::gsResult("1", &probe))
+        GTEST_SKIP() << "Ghostscript missing";
+    const char *idioms[] = {
+        // Euclid's gcd: 21
+        "1071 462 { dup 0 eq { pop exit } if exch 1 index mod } loop",
+        "4 {1 true {exit} if 2} repeat",
+        "0 { 1 add dup 4 lt { } { exit } ifelse 99 pop } loop",
+        "0 { 1 add dup 5 ge { dup 3 gt { exit } { } ifelse } if } loop",
+        "/q { { exit } if } def /p { true q 99 } def 0 { 1 add p } loop",
+        "0 { 1 add dup 3 eq { (exit) cvx exec } if } loop",
+        "0 { 1 add { dup 2 eq { exit } if } exec 7 pop } loop",
+        "0 1 10 { dup 5 eq { exit } if } for",
+        "0 0.5 10 { dup 1.5 ge { exit } if } for",
+        "10 -2 0 { dup 6 le { exit } if 1 pop } for",
+        "[1 2 3 4] { dup 3 eq { exit } if } forall",
+        "(abcd) { dup 99 eq { exit } if } forall",
+        "1 dict dup /a 1 put { pop pop 7 exit 8 } forall",
+        "3 { 2 { 1 exit 9 } repeat 5 } repeat",
+        "0 1 2 { { 10 exit } loop } for",
+        "0 { 1 add dup 2 eq { { exit } loop } if dup 3 eq { exit } if } loop",
+        "{ { exit } stopped 8 exit } loop",
+        "5 { 1 } repeat 0 { 1 add dup 1000 eq { exit } if } loop",
+        "newpath 0 0 moveto 1 1 lineto 2 2 lineto { pop pop 1 } { pop pop 2 exit } {} {} pathforall",
+        "{ 1 exit } loop { 2 exit } loop 3 { 3 } repeat",
+    };
+    const std::vector<std::string> programs(std::begin(idioms), std::end(idioms));
+    std::vector<std::string> gs;
+    ASSERT_TRUE(velmotest::gsResults(programs, &gs));
+    EXPECT_EQ(gs[0], "21");
+    for (size_t i = 0; i < gs.size(); ++i)
+        EXPECT_EQ(velmotest::psResult(programs[i]), gs[i]) << programs[i];
 }
 
 } // namespace test_psexec

@@ -348,7 +348,8 @@ TEST(PSCopy, ShallowCopies)
     PS_Item *litc = PS_Copy(e, lit);
     EXPECT_EQ(litc->Attribute, PS_Attr_Literal);
     EXPECT_EQ(show(litc), "/n");
-    EXPECT_NE(litc->UU.Name_Val, lit->UU.Name_Val);
+    EXPECT_NE(litc, lit);
+    EXPECT_EQ(litc->UU.Name_Val, lit->UU.Name_Val); // names are interned: one record a text
 
     PS_Item *op = PS_Create_OpCode_Item(e, PS_Op_fill);
     op->UU.U9.Proc_Entry = PS_Function_pop;

@@ -199,6 +199,38 @@ TEST_F(OTFGlyfCopyToolTest, AppendWithUnicodeSavedAndReadByFontTools)
     viewsApp()->setFiles({});
 }
 
+// The Unicode fields of a font with a 4-byte subtable take no code above
+// 10FFFF (its last digit is refused as it is typed) and leave a surrogate
+// unconfirmed, the copy button off; 10FFFF itself is taken.
+TEST_F(OTFGlyfCopyToolTest, UnicodeFieldsTakeNoCodeACmapCannotMap)
+{
+    const QString path = copyFont("DejaVuSans.ttf", "copycodes.ttf");
+    std::unique_ptr<QZYNffOTF> target = openFont(path.toStdString(), 1);
+    viewsApp()->setFiles({target.get()});
+    OTFGlyfCopyTool w;
+    w.show();
+    ASSERT_EQ(w.targetUnicodeValidator()->type(), 17);
+    for (QLineEdit *edit : {w.m_source_unicode_edit, w.m_target_unicode_edit}) {
+        typeInto(edit, "0x110000");
+        EXPECT_EQ(edit->text(), w.targetUnicodeValidator()->value(0x11000));
+        typeInto(edit, "1114112");
+        EXPECT_EQ(edit->text(), w.targetUnicodeValidator()->value(111411));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, "0xD800");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(edit->isModified());
+        EXPECT_FALSE(w.m_copy_button->isEnabled());
+        typeInto(edit, "0x10FFFF");
+        EXPECT_FALSE(edit->isModified());
+        EXPECT_EQ(edit->text(), w.targetUnicodeValidator()->value(0x10FFFF));
+        EXPECT_TRUE(w.m_copy_button->isEnabled());
+    }
+    EXPECT_EQ(w.targetUnicode(), 0x10FFFF);
+    viewsApp()->setFiles({});
+}
+
 TEST_F(OTFGlyfCopyToolTest, OwnUnicodeRangePerSideSameFontAndSelfCopy)
 {
     std::unique_ptr<QZYNffOTF> source = openFont(fontPath("DejaVuSans-Bold.ttf"), 1);

@@ -338,6 +338,17 @@ TEST_F(OTFGlyfDisplayTest, CodeRowsEqualReverseMapping)
             EXPECT_EQ(rows[r]->varselCombo()->isVisibleTo(&w), tool[size_t(r)].format == 14);
         }
         saveShot(w, QString("otfglyfdisplay-rows-") + (font[0] == QLatin1Char(0x44) ? "dejavu" : "cjk"));
+        // Codes mapped to glyph 0 are missing characters: .notdef lists
+        // none of them and offers nothing to delete.
+        captureOut([&] { w.setCharInfo(0); });
+        for (OTFSubCodeWidget *row : w.m_CodeWidget->rows()) {
+            EXPECT_EQ(row->codeCombo()->count(), 0);
+            EXPECT_FALSE(row->codeCombo()->isEnabled());
+            EXPECT_FALSE(row->delButton()->isEnabled());
+        }
+        captureOut([&] { w.setCharInfo(int(gid)); });
+        for (OTFSubCodeWidget *row : w.m_CodeWidget->rows())
+            EXPECT_EQ(row->delButton()->isEnabled(), row->codeCombo()->count() > 0);
     }
 }
 

@@ -1,0 +1,179 @@
+// Benchmark: our PostScript interpreter against Ghostscript on the same EPS
+// files: the 1 MB benchmark EPS (benchepsfile.h) and the pen-output EPS
+// files of the tests (tests/tools/glyph_eps.py over glyphs of DejaVu Sans,
+// FreeSerif and Noto Sans CJK). For each file, the best of the runs of
+//   interpreter  the file run in an environment made before the clock starts
+//                (the import's painting hooks installed, import mode),
+//   import       rwb_import_eps, as the glyph editor calls it,
+//   gs           gs -dNODISPLAY running the file, timed inside Ghostscript
+//                (realtime around "save (file) run restore"),
+// a small file run many times a measure. Goals: interpreter <= 1.0 x gs,
+// import <= 1.5 x gs. Arguments: the runs (5), then EPS files to measure
+// instead of the ones written.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "benchepsfile.h"
+#include "benchtime.h"
+#include "epsmain.h"
+#include "ps_dict.h"
+#include "ps_exec.h"
+#include "ps_file.h"
+#include "ps_init.h"
+#include "ps_stack.h"
+#include "ps_to_be.h"
+#include "rwbdata.h"
+#include "rwbeps.h"
+#include "testfonts.h"
+#include "util_out.h"
+
+using velmobench::best;
+using velmobench::nowMs;
+
+namespace {
+
+void silent(void *, const char *) {}
+
+// Runs the file Reps times in an environment made beforehand: the
+// milliseconds of the runs.
+double interpreter(const std::string &File, int Reps)
+{
+    PS_Environment *e = nullptr;
+    PS_Init(e, Varying(""), Varying(""));
+    if (!e)
+        return -1;
+    PS_Set_Import_File(e, Varying(File.c_str()));
+    if (PS_Push_Dict(e, e->PS_System_Dict)) {
+        PS_Item *err = PS_Redefine_Function(e, Varying("fill"), PS_To_BE_Color_Fill);
+        PS_Deaccess_Item(e, err);
+        err = PS_Redefine_Function(e, Varying("stroke"), PS_To_BE_Color_Stroke);
+        PS_Deaccess_Item(e, err);
+        err = PS_Redefine_Function(e, Varying("eofill"), PS_To_BE_Color_Eofill);
+        PS_Deaccess_Item(e, err);
+        PS_Item *d = PS_Pop_Dict(e);
+        PS_Deaccess_Item(e, d);
+    }
+    const std::string text = "/tmpuser 200 dict def tmpuser begin (" + File + ") run end";
+    double total = 0;
+    for (int r = 0; r < Reps; r++) {
+        PS_Converter_Set_Limit(PS_BE_Converter(), 29999);
+        PS_Item *s = PS_Create_String_Const(e, Varying(text.c_str()));
+        s->Attribute = PS_Attr_Executable;
+        const double t0 = nowMs();
+        PS_Push_Exec(e, s);
+        PS_Execute(e);
+        total += nowMs() - t0;
+        PS_Reset(e);
+        TGF_Dispose_Sign_Chain(e->Postscript_Color_Signs, 0);
+        PS_Converter_Set_Limit(PS_BE_Converter(), 0);
+    }
+    PS_Delete(e);
+    return total;
+}
+
+double import(const std::string &File, int Reps)
+{
+    double total = 0;
+    for (int r = 0; r < Reps; r++) {
+        const double t0 = nowMs();
+        rwb_data *b = rwb_import_eps(File.c_str(), 15000);
+        total += nowMs() - t0;
+        rwb_free(&b);
+    }
+    return total;
+}
+
+// Ghostscript's milliseconds for Reps runs of the file, the best of Runs
+// measures in one process; -1 without Ghostscript.
+double ghostscript(const std::string &File, int Reps, int Runs)
+{
+    const std::string out = velmotest::tempDir() + "/gs.txt";
+    char prog[512];
+    std::snprintf(prog, sizeof prog,
+                  "/F (%s) def /B 1e9 def %d { realtime %d { save F run restore } repeat realtime exch sub "
+                  "dup B lt { /B exch def } { pop } ifelse } repeat B ==",
+                  File.c_str(), Runs, Reps);
+    const std::string cmd = "gs -q -dNODISPLAY -dSAFER -dBATCH --permit-file-read='" + File + "' -c '" + prog +
+                            "' > '" + out + "' 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0)
+        return -1;
+    const std::string text = velmotest::readFile(out);
+    const size_t nl = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    return std::atof(text.c_str() + (nl == std::string::npos ? 0 : nl + 1));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int runs = argc > 1 ? atoi(argv[1]) : 5;
+    std::vector<std::string> files;
+    for (int i = 2; i < argc; i++)
+        files.push_back(argv[i]);
+    const std::string dir = velmotest::tempDir();
+    if (files.empty()) {
+        files.push_back(dir + "/glyphs.eps");
+        if (!velmobench::writeBenchmarkEps(files.back()))
+            return 1;
+        const struct {
+            const char *font, *scale, *gids;
+        } pens[] = {{"DejaVuSans.ttf", "0.3", "40 60 80 100 1400 2000"},
+                    {"FreeSerif.otf", "0.6", "40 60 80 100 600 1500"},
+                    {"NotoSansCJK-Regular.ttc", "0.6", "5000 20000 30000 45000"}};
+        for (const auto &p : pens) {
+            const std::string out = dir + "/" + p.font;
+            const std::string cmd = velmotest::fontToolsPython() + " '" + VELMO_TEST_TOOLS + "/glyph_eps.py' '" +
+                                    velmotest::fontPath(p.font) + "' 0 '" + out + "' " + p.scale + " " + p.gids +
+                                    " > '" + dir + "/list.txt'";
+            if (velmotest::runCommand(cmd) != 0) {
+                fprintf(stderr, "could not write the pen files: %s\n", cmd.c_str());
+                return 1;
+            }
+            for (const char *g = p.gids; *g;) {
+                const std::string gid(g, strcspn(g, " "));
+                files.push_back(out + "/" + gid + ".eps");
+                g += gid.size();
+                while (*g == ' ')
+                    g++;
+            }
+        }
+    }
+    UtilOutputSink old = utilSetOutputSink({silent, nullptr});
+    double sumInterp = 0, sumImport = 0, sumGs = 0, bigInterp = 0, bigImport = 0, bigGs = 0;
+    for (const std::string &f : files) {
+        const size_t bytes = velmotest::readFile(f).size();
+        const int reps = bytes < 100000 ? 100 : 1;
+        std::vector<double> in, im;
+        for (int r = 0; r < runs; r++) {
+            in.push_back(interpreter(f, reps) / reps);
+            im.push_back(import(f, reps) / reps);
+        }
+        const double gs = ghostscript(f, reps, runs) / reps;
+        utilSetOutputSink(old);
+        printf("%-60s %8zu bytes  interpreter %8.3f ms  import %8.3f ms  gs %8.3f ms  %5.2f x  %5.2f x\n",
+               f.substr(f.size() > 60 ? f.size() - 60 : 0).c_str(), bytes, best(in), best(im), gs,
+               gs > 0 ? best(in) / gs : 0.0, gs > 0 ? best(im) / gs : 0.0);
+        fflush(stdout);
+        utilSetOutputSink({silent, nullptr});
+        if (&f == &files.front()) {
+            bigInterp = best(in);
+            bigImport = best(im);
+            bigGs = gs;
+        } else {
+            sumInterp += best(in);
+            sumImport += best(im);
+            sumGs += gs;
+        }
+    }
+    utilSetOutputSink(old);
+    if (bigGs > 0)
+        printf("epsvsgs: first file: interpreter %.2f x gs (goal 1.0), import %.2f x gs (goal 1.5)\n",
+               bigInterp / bigGs, bigImport / bigGs);
+    if (sumGs > 0)
+        printf("epsvsgs: the other files together: interpreter %.2f x gs, import %.2f x gs\n", sumInterp / sumGs,
+               sumImport / sumGs);
+    return 0;
+}
